@@ -1,0 +1,26 @@
+# One static library per layer, built from every source under its folder.
+function(quindle_layer name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  quindle_warnings(${name})
+endfunction()
+
+# A test program per layer: every *.cpp under tests/<layer>/.
+function(quindle_tests name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    QUINDLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    QUINDLE_ASSET_ROOT="${QUINDLE_ASSET_ROOT}"
+    QUINDLE_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  quindle_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
