@@ -1,0 +1,301 @@
+// The frame loop and the bookkeeping of live components and deferred destruction.
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+
+namespace engine
+{
+
+namespace
+{
+Engine* g_current = nullptr;
+}
+
+Engine* Engine::Current()
+{
+    return g_current;
+}
+
+Engine::Engine()
+{
+    m_previous = g_current;
+    g_current = this;
+    m_scenes = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine()
+{
+    g_current = this;
+    m_quitting = true;
+    for (Scene* s : m_scenes->AllScenes())
+    {
+        for (std::size_t i = 0; i < s->m_roots.size(); ++i) DestroyObjectTree(*s->m_roots[i]);
+        s->m_roots.clear();
+    }
+    if (m_staging)
+    {
+        DestroyObjectTree(*m_staging);
+        m_staging.reset();
+    }
+    m_routines.StopEverything();
+    m_timers.CancelAll();
+    m_scenes.reset();
+    g_current = m_previous;
+}
+
+GameObject& Engine::Staging()
+{
+    if (!m_staging)
+    {
+        m_staging = std::make_unique<GameObject>(GameObject::Key{}, "[staging]");
+        auto t = std::make_unique<Transform>();
+        t->m_gameObject = m_staging.get();
+        m_staging->m_transform = t.get();
+        m_staging->m_components.push_back(std::move(t));
+        m_staging->m_activeSelf = false;
+    }
+    return *m_staging;
+}
+
+void Engine::Register(Component* c)
+{
+    c->m_engineIndex = static_cast<std::int32_t>(m_components.size());
+    m_components.push_back(c);
+    ++m_liveComponents;
+}
+
+void Engine::Unregister(Component* c)
+{
+    if (c->m_engineIndex < 0) return;
+    m_components[static_cast<std::size_t>(c->m_engineIndex)] = nullptr;
+    c->m_engineIndex = -1;
+    --m_liveComponents;
+    m_needsCompact = true;
+}
+
+int Engine::AddHook(FramePhase phase, std::function<void()> hook)
+{
+    const int id = m_nextHookId++;
+    m_hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveHook(int id)
+{
+    for (auto& h : m_hooks)
+        if (h.id == id) h.fn = nullptr;
+}
+
+void Engine::RunHooks(FramePhase phase)
+{
+    for (std::size_t i = 0; i < m_hooks.size(); ++i)
+        if (m_hooks[i].phase == phase && m_hooks[i].fn)
+        {
+            auto fn = m_hooks[i].fn; // a hook may add hooks
+            fn();
+        }
+}
+
+template <typename F>
+void Engine::ForEachComponent(F&& f)
+{
+    const std::size_t n = m_components.size();
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        Component* c = m_components[i];
+        if (c && c->m_enableCalled && !c->IsDestroying()) f(*c);
+    }
+}
+
+void Engine::Step(double unscaledDelta)
+{
+    g_current = this;
+    TimeState& t = m_time;
+    ++t.frameCount;
+    const float udt = static_cast<float>(std::max(0.0, unscaledDelta));
+    t.unscaledDeltaTime = udt;
+    t.unscaledTime += udt;
+    t.realtimeSinceStartup += udt;
+    t.deltaTime = std::min(udt, t.maximumDeltaTime) * t.timeScale;
+    t.time += t.deltaTime;
+
+    Input::BeginFrame(t.realtimeSinceStartup);
+    RunHooks(FramePhase::BeforeFrame);
+
+    // Fixed steps, as many as the accumulated scaled time asks for.
+    m_fixedAccumulator += t.deltaTime;
+    const float frameDelta = t.deltaTime;
+    while (t.fixedDeltaTime > 0 && m_fixedAccumulator + 1e-7 >= t.fixedDeltaTime)
+    {
+        m_fixedAccumulator -= t.fixedDeltaTime;
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedTimeStep = true;
+        t.deltaTime = t.fixedDeltaTime;
+        ForEachComponent([](Component& c) {
+            if (c.m_started) c.FixedUpdate();
+        });
+        RunHooks(FramePhase::FixedStep);
+        m_routines.ResumeAfterFixedUpdate(t.frameCount);
+        t.inFixedTimeStep = false;
+        t.deltaTime = frameDelta;
+    }
+
+    const std::uint64_t frame = t.frameCount;
+    ForEachComponent([frame](Component& c) {
+        if (!c.m_started && c.m_createdFrame < frame)
+        {
+            c.m_started = true;
+            c.Start();
+        }
+    });
+    ForEachComponent([frame](Component& c) {
+        if (c.m_started && c.m_createdFrame < frame) c.Update();
+    });
+    m_timers.Update(t.deltaTime, t.unscaledDeltaTime);
+    RunHooks(FramePhase::Update);
+    m_routines.ResumeAfterUpdate(frame, t.time, t.realtimeSinceStartup);
+
+    ForEachComponent([frame](Component& c) {
+        if (c.m_started && c.m_createdFrame < frame) c.LateUpdate();
+    });
+    RunHooks(FramePhase::LateUpdate);
+    RunHooks(FramePhase::Draw);
+    m_routines.ResumeEndOfFrame(frame);
+    RunHooks(FramePhase::EndOfFrame);
+
+    FlushDestroyed();
+    m_scenes->ProcessPending();
+    FlushDestroyed();
+
+    if (m_needsCompact)
+    {
+        std::erase(m_components, nullptr);
+        for (std::size_t i = 0; i < m_components.size(); ++i)
+            m_components[i]->m_engineIndex = static_cast<std::int32_t>(i);
+        m_needsCompact = false;
+    }
+    std::erase_if(m_hooks, [](const Hook& h) { return !h.fn; });
+}
+
+void Engine::SetApplicationPaused(bool paused)
+{
+    m_paused = paused;
+    ForEachComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::SetApplicationFocus(bool focused)
+{
+    ForEachComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void Engine::Quit()
+{
+    if (m_quitting) return;
+    m_quitting = true;
+    ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
+    for (Scene* s : m_scenes->AllScenes())
+    {
+        for (std::size_t i = 0; i < s->m_roots.size(); ++i) DestroyObjectTree(*s->m_roots[i]);
+        s->m_roots.clear();
+    }
+    m_routines.StopEverything();
+}
+
+void Engine::DestroyLater(Object* object)
+{
+    if (!object || object->IsDestroying() || !object->IsAlive()) return;
+    if (auto* tr = dynamic_cast<Transform*>(object))
+    {
+        Log::Error("A transform cannot be destroyed on its own; destroy its object");
+        (void)tr;
+        return;
+    }
+    struct Access : Object
+    {
+        static void Mark(Object& o) { static_cast<Access&>(o).MarkDestroying(); }
+    };
+    // The whole subtree stops updating now; the callbacks and the memory go at the end of the frame.
+    std::function<void(Object&)> mark = [&](Object& o) {
+        Access::Mark(o);
+        if (auto* go = dynamic_cast<GameObject*>(&o))
+        {
+            for (auto& c : go->m_components) Access::Mark(*c);
+            for (auto& child : go->m_children) mark(*child);
+        }
+    };
+    mark(*object);
+    m_pendingDestroy.emplace_back(object);
+}
+
+void Engine::DestroyNow(Object* object)
+{
+    if (!object || !object->IsAlive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(object))
+    {
+        DestroyObjectTree(*go);
+        auto* list = go->m_parent ? &go->m_parent->m_children : (go->m_scene ? &go->m_scene->m_roots : nullptr);
+        if (list)
+            std::erase_if(*list, [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
+    }
+    else if (auto* c = dynamic_cast<Component*>(object))
+    {
+        if (dynamic_cast<Transform*>(c)) return;
+        GameObject& owner = c->GetGameObject();
+        DestroyComponent(*c);
+        std::erase_if(owner.m_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+}
+
+void Engine::DestroyComponent(Component& c)
+{
+    if (c.m_destroyed) return;
+    m_routines.StopAll(&c);
+    if (c.m_enableCalled)
+    {
+        c.m_enableCalled = false;
+        c.OnDisable();
+    }
+    c.m_destroyed = true;
+    if (c.m_awoken) c.OnDestroy();
+    m_routines.StopAll(&c);
+    Unregister(&c);
+    struct Access : Object
+    {
+        static void Kill(Object& o) { static_cast<Access&>(o).MarkDead(); }
+    };
+    Access::Kill(c);
+}
+
+void Engine::DestroyObjectTree(GameObject& go)
+{
+    if (!go.IsAlive()) return;
+    for (std::size_t i = 0; i < go.m_children.size(); ++i) DestroyObjectTree(*go.m_children[i]);
+    for (std::size_t i = go.m_components.size(); i-- > 0;) DestroyComponent(*go.m_components[i]);
+    go.m_activeInHierarchy = false;
+    struct Access : Object
+    {
+        static void Kill(Object& o) { static_cast<Access&>(o).MarkDead(); }
+    };
+    Access::Kill(go);
+}
+
+void Engine::FlushDestroyed()
+{
+    // Destroy callbacks may destroy more; keep going until nothing is left.
+    for (int round = 0; round < 64 && !m_pendingDestroy.empty(); ++round)
+    {
+        auto pending = std::move(m_pendingDestroy);
+        m_pendingDestroy.clear();
+        for (auto& ref : pending)
+            if (Object* o = ref.Get()) DestroyNow(o);
+    }
+}
+
+} // namespace engine

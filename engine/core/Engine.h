@@ -1,0 +1,113 @@
+// The engine instance: object registry, frame loop, time, routines, timers, scenes and application events.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/Time.h"
+#include "engine/time/TimerService.h"
+
+namespace engine
+{
+
+class Component;
+class GameObject;
+
+// Points of the frame where systems outside the component loop hook in.
+enum class FramePhase
+{
+    BeforeFrame, // input, network completions
+    FixedStep,   // after the fixed updates of one step (triggers)
+    Update,      // after component updates (timers, tweens)
+    LateUpdate,  // after late updates
+    Draw,        // drawing; must not change game state
+    EndOfFrame,  // after end-of-frame routines, before destruction
+};
+
+class Engine
+{
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine created last and still alive (one per process in the game, one per test).
+    static Engine* Current();
+
+    // Runs one frame that took `unscaledDelta` real seconds.
+    void Step(double unscaledDelta);
+    void RunFrames(int frames, double unscaledDelta)
+    {
+        for (int i = 0; i < frames; ++i) Step(unscaledDelta);
+    }
+
+    TimeState& GetTime() { return m_time; }
+    const TimeState& GetTime() const { return m_time; }
+    RoutineScheduler& Routines() { return m_routines; }
+    TimerService& Timers() { return m_timers; }
+    SceneManager& Scenes() { return *m_scenes; }
+
+    // Hooks are called in the order they were added. Returns an id for RemoveHook.
+    int AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(int id);
+
+    // Application events, sent to every active and enabled component.
+    void SetApplicationPaused(bool paused);
+    void SetApplicationFocus(bool focused);
+    bool IsApplicationPaused() const { return m_paused; }
+    // Calls quit on every component, then destroys everything.
+    void Quit();
+    bool IsQuitting() const { return m_quitting; }
+    void RequestQuit() { m_quitRequested = true; }
+    bool QuitRequested() const { return m_quitRequested; }
+
+    void DestroyLater(Object* object);
+    void DestroyNow(Object* object);
+    std::size_t LiveComponentCount() const { return m_liveComponents; }
+
+    // Where templates are assembled before their objects wake up.
+    GameObject& Staging();
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class SceneManager;
+
+    void Register(Component* c);
+    void Unregister(Component* c);
+    void RunHooks(FramePhase phase);
+    void FlushDestroyed();
+    void DestroyObjectTree(GameObject& go);
+    void DestroyComponent(Component& c);
+    template <typename F>
+    void ForEachComponent(F&& f);
+
+    TimeState m_time;
+    RoutineScheduler m_routines;
+    TimerService m_timers;
+    std::unique_ptr<SceneManager> m_scenes;
+    std::vector<Component*> m_components;
+    std::size_t m_liveComponents = 0;
+    bool m_needsCompact = false;
+    double m_fixedAccumulator = 0;
+    struct Hook
+    {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> m_hooks;
+    int m_nextHookId = 1;
+    std::vector<Ref<Object>> m_pendingDestroy;
+    std::unique_ptr<GameObject> m_staging;
+    Engine* m_previous = nullptr;
+    bool m_paused = false;
+    bool m_quitting = false;
+    bool m_quitRequested = false;
+};
+
+} // namespace engine

@@ -1,0 +1,227 @@
+// Component life cycle, frame order, deferred destruction, scenes and templates.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+
+using namespace engine;
+
+namespace
+{
+std::vector<std::string> g_log;
+
+struct Recorder : Component
+{
+    std::string tag;
+    explicit Recorder(std::string t = "c") : tag(std::move(t)) {}
+    void Awake() override { g_log.push_back(tag + ".awake"); }
+    void OnEnable() override { g_log.push_back(tag + ".enable"); }
+    void Start() override { g_log.push_back(tag + ".start"); }
+    void Update() override { g_log.push_back(tag + ".update"); }
+    void LateUpdate() override { g_log.push_back(tag + ".late"); }
+    void OnDisable() override { g_log.push_back(tag + ".disable"); }
+    void OnDestroy() override { g_log.push_back(tag + ".destroy"); }
+};
+
+struct FrameOrder : Component
+{
+    void Update() override { g_log.push_back("update"); }
+    void LateUpdate() override { g_log.push_back("late"); }
+    void Start() override
+    {
+        StartRoutine(Frames());
+        StartRoutine(EndOfFrames());
+    }
+    Routine Frames()
+    {
+        for (;;)
+        {
+            co_await NextFrame{};
+            g_log.push_back("routine");
+        }
+    }
+    Routine EndOfFrames()
+    {
+        for (;;)
+        {
+            co_await WaitForEndOfFrame{};
+            g_log.push_back("endofframe");
+        }
+    }
+};
+
+class Engine_Core : public ::testing::Test
+{
+protected:
+    void SetUp() override { g_log.clear(); }
+    Engine engine;
+};
+} // namespace
+
+TEST_F(Engine_Core, AwakeAndEnableAtOnceStartBeforeFirstUpdateNextFrame)
+{
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Recorder>();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.awake", "c.enable"}));
+    g_log.clear();
+    engine.Step(0.016);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.start", "c.update", "c.late"}));
+    g_log.clear();
+    engine.Step(0.016);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.update", "c.late"}));
+}
+
+TEST_F(Engine_Core, ComponentMadeDuringAFrameUpdatesFromTheNextFrame)
+{
+    struct Spawner : Component
+    {
+        bool done = false;
+        void Update() override
+        {
+            if (done) return;
+            done = true;
+            GetGameObject().AddComponent<Recorder>("new");
+        }
+    };
+    GameObject::Create("a")->AddComponent<Spawner>();
+    engine.Step(0.016);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"new.awake", "new.enable"}));
+    g_log.clear();
+    engine.Step(0.016);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"new.start", "new.update", "new.late"}));
+}
+
+TEST_F(Engine_Core, FrameRunsUpdateRoutinesLateUpdateThenEndOfFrame)
+{
+    GameObject::Create("a")->AddComponent<FrameOrder>();
+    engine.Step(0.016); // start; routines wait from here
+    g_log.clear();
+    engine.Step(0.016);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"update", "routine", "late", "endofframe"}));
+}
+
+TEST_F(Engine_Core, InactiveParentDefersAwakeAndDeactivationDisables)
+{
+    GameObject* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("c", &parent->GetTransform());
+    child->AddComponent<Recorder>();
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.awake", "c.enable"}));
+    g_log.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.disable"}));
+}
+
+TEST_F(Engine_Core, DestroyIsDeferredToTheEndOfTheFrameAndRefsEmpty)
+{
+    GameObject* go = GameObject::Create("a");
+    auto& rec = go->AddComponent<Recorder>();
+    GameObject* child = GameObject::Create("child", &go->GetTransform());
+    Ref<GameObject> ref(go);
+    Ref<GameObject> childRef(child);
+    Ref<Recorder> recRef(rec);
+    engine.Step(0.016);
+    g_log.clear();
+    Destroy(go);
+    EXPECT_TRUE(ref); // still alive until the frame ends
+    engine.Step(0.016);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(recRef);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.disable", "c.destroy"}));
+}
+
+TEST_F(Engine_Core, SetParentKeepsWorldPositionAndRefusesCycles)
+{
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    a->GetTransform().SetPosition({10, 0, 0});
+    a->GetTransform().SetLocalScale({2, 2, 2});
+    b->GetTransform().SetPosition({12, 4, 0});
+    b->GetTransform().SetParent(&a->GetTransform());
+    const Vector3 p = b->GetTransform().GetPosition();
+    EXPECT_NEAR(p.x, 12, 1e-4);
+    EXPECT_NEAR(p.y, 4, 1e-4);
+    EXPECT_NEAR(b->GetTransform().GetLocalPosition().x, 1, 1e-4);
+    a->GetTransform().SetParent(&b->GetTransform()); // would be a cycle
+    EXPECT_EQ(b->GetTransform().GetParent(), &a->GetTransform());
+    EXPECT_EQ(a->GetTransform().GetParent(), nullptr);
+    EXPECT_EQ(a->GetTransform().Find("b"), &b->GetTransform());
+}
+
+TEST_F(Engine_Core, SingleLoadReplacesScenesAndKeepsDontDestroyOnLoadObjects)
+{
+    SceneManager::RegisterScene("TestA", [](Scene&) { GameObject::Create("inA")->AddComponent<Recorder>("a"); });
+    SceneManager::RegisterScene("TestB", [](Scene&) { GameObject::Create("inB"); });
+    Scene* a = engine.Scenes().LoadScene("TestA");
+    ASSERT_NE(a, nullptr);
+    GameObject* kept = GameObject::Create("kept");
+    DontDestroyOnLoad(kept);
+    Ref<GameObject> keptRef(kept);
+    Ref<GameObject> inA(a->Find("inA"));
+    ASSERT_TRUE(inA);
+    g_log.clear();
+    auto op = engine.Scenes().LoadSceneAsync("TestB");
+    EXPECT_FALSE(op->isDone);
+    engine.Step(0.016);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FALSE(inA);
+    EXPECT_TRUE(keptRef);
+    EXPECT_EQ(engine.Scenes().GetActiveScene()->GetName(), "TestB");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.start", "a.update", "a.late", "a.disable", "a.destroy"}));
+    Scene* additive = engine.Scenes().LoadScene("TestA", LoadSceneMode::Additive);
+    ASSERT_NE(additive, nullptr);
+    EXPECT_EQ(engine.Scenes().SceneCount(), 2);
+    EXPECT_EQ(engine.Scenes().GetActiveScene()->GetName(), "TestB");
+    EXPECT_TRUE(engine.Scenes().LoadSceneAsync("Nope")->failed);
+}
+
+TEST_F(Engine_Core, TemplatesWakeTheWholeHierarchyAtOnce)
+{
+    struct LooksForChild : Component
+    {
+        bool found = false;
+        void Awake() override { found = GetTransform().Find("Child") != nullptr; }
+    };
+    Templates::Register("Assets/Test/Thing.prefab", [](GameObject& root) {
+        root.AddComponent<LooksForChild>();
+        GameObject::Create("Child", &root.GetTransform());
+    });
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* a = Instantiate("Assets/Test/Thing.prefab", &parent->GetTransform());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetName(), "Thing");
+    EXPECT_TRUE(a->GetComponent<LooksForChild>()->found);
+    EXPECT_EQ(a->GetTransform().GetParent(), &parent->GetTransform());
+    GameObject* b = Instantiate(*a);
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->GetComponent<LooksForChild>()->found);
+    EXPECT_EQ(Instantiate("Assets/Test/Missing.prefab"), nullptr);
+}
+
+TEST_F(Engine_Core, ApplicationEventsReachActiveComponents)
+{
+    struct App : Component
+    {
+        std::vector<std::string> seen;
+        void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+        void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+        void OnApplicationQuit() override { seen.push_back("quit"); g_log.push_back("quit"); }
+        void OnDestroy() override { g_log.push_back("destroy"); }
+    };
+    auto& app = GameObject::Create("a")->AddComponent<App>();
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationFocus(false);
+    EXPECT_EQ(app.seen, (std::vector<std::string>{"pause", "blur"}));
+    engine.Quit();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"quit", "destroy"}));
+}
