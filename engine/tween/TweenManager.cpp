@@ -388,12 +388,14 @@ bool TweenManager::MoveSequence(TweenCore& c, float target, bool fire)
 
     if (!fire || target < c.position)
     {
-        // A jump: the children only need to end up where they would be at `target`.
+        // A jump (or a nested sequence played backwards by its yoyo parent): the children only need to
+        // end up where they would be at `target`.
         const Split s = SplitAt(c, target);
-        if (!RenderChildren(c, c.renderedTime, RenderedTime(c, s.cycle, s.inCycle), false, false)) return false;
+        if (!RenderChildren(c, c.renderedTime, RenderedTime(c, s.cycle, s.inCycle), fire, false)) return false;
         c.position = target;
         c.completedLoops = s.completed;
         c.cycleStartPending = s.inCycle <= 0 && (c.loops < 0 || s.completed < c.loops);
+        if (fire && !Invoke(c, &TweenCore::onUpdate, serial)) return false;
         return Finish(c, fire);
     }
 
@@ -421,7 +423,8 @@ bool TweenManager::MoveSequence(TweenCore& c, float target, bool fire)
         if (!Invoke(c, &TweenCore::onStepComplete, serial)) return false;
         // A restart puts every child back at its start before the next cycle plays.
         if (c.loopType != LoopType::Yoyo && !RenderChildren(c, c.renderedTime, 0, false, false)) return false;
-        c.cycleStartPending = true;
+        // After a backward yoyo cycle the callbacks at 0 have just run on the way back.
+        c.cycleStartPending = c.loopType != LoopType::Yoyo;
     }
 
     if (!Invoke(c, &TweenCore::onUpdate, serial)) return false;
@@ -472,7 +475,7 @@ bool TweenManager::RenderChildren(TweenCore& seq, float from, float to, bool fir
             detail::SequenceItem& item = items[i];
             if (!item.tween)
             {
-                if (fire && item.callback && item.start < from && item.start > to)
+                if (fire && item.callback && item.start < from && item.start >= to)
                 {
                     item.callback();
                     if (!seq.alive || seq.serial != serial) return false;

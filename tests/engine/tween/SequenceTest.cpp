@@ -128,6 +128,16 @@ TEST_F(Engine_TweenSequence, RestartLoopsRewindChildrenAndYoyoPlaysBackwards)
     tweens.Update(1.0f, 1.0f);
     EXPECT_EQ(x, 0);
     EXPECT_EQ(calls, 1); // the callback at the end is passed once going forward, not again on the way back
+
+    // A callback in the middle is passed both ways, in the sequence and in a sequence nested in it.
+    std::vector<std::string> passes;
+    Sequence inner = tweens.NewSequence();
+    inner.AppendInterval(1).InsertCallback(0.25f, [&] { passes.push_back("inner"); });
+    Sequence outer = tweens.NewSequence();
+    outer.Append(inner).InsertCallback(0.5f, [&] { passes.push_back("outer"); }).SetLoops(2, LoopType::Yoyo);
+    outer.InsertCallback(0, [&] { passes.push_back("zero"); }); // at the start, and on the return to it
+    Run(10, 0.25f);
+    EXPECT_EQ(passes, (std::vector<std::string>{"inner", "zero", "outer", "outer", "inner", "zero"}));
 }
 
 TEST_F(Engine_TweenSequence, EndlessLoopsWithADelayPauseAtTheFrontOfEveryCycle)
