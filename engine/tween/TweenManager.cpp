@@ -18,11 +18,11 @@ using detail::TweenCore;
 namespace
 {
 
-constexpr float Infinity = std::numeric_limits<float>::infinity();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-float TotalDuration(const TweenCore& c)
+double TotalDuration(const TweenCore& c)
 {
-    return c.loops < 0 ? Infinity : c.duration * static_cast<float>(c.loops);
+    return c.loops < 0 ? Infinity : static_cast<double>(c.duration) * c.loops;
 }
 
 // Where a position over all cycles falls: cycles completed, the cycle it is in, and the time within it.
@@ -33,15 +33,20 @@ struct Split
     float inCycle;
 };
 
-Split SplitAt(const TweenCore& c, float position)
+Split SplitAt(const TweenCore& c, double position)
 {
     if (c.loops >= 0 && position >= TotalDuration(c)) return {c.loops, c.loops - 1, c.duration};
     if (c.duration <= 0) return {0, 0, 0};
-    int k = static_cast<int>(std::floor(position / c.duration));
+    // Mostly the position is still in the cycle it was in last time: no division needed.
+    const double sameCycle = position - static_cast<double>(c.completedLoops) * c.duration;
+    if (sameCycle >= 0 && sameCycle < c.duration && (c.loops < 0 || c.completedLoops < c.loops))
+        return {c.completedLoops, c.completedLoops, static_cast<float>(sameCycle)};
+    const double cycles = std::floor(position / c.duration);
+    int k = cycles > 2e9 ? 2000000000 : static_cast<int>(cycles);
     if (c.loops >= 0) k = std::min(k, c.loops - 1);
     k = std::max(k, 0);
-    const float in = std::clamp(position - static_cast<float>(k) * c.duration, 0.0f, c.duration);
-    return {k, k, in};
+    const double in = position - static_cast<double>(k) * c.duration;
+    return {k, k, std::clamp(static_cast<float>(in), 0.0f, c.duration)};
 }
 
 float EaseProgress(const TweenCore& c, float t)
@@ -252,6 +257,14 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime)
     const std::size_t n = m_active.size();
     for (std::size_t i = 0; i < n; ++i)
     {
+        // Tweens live apart on the heap: ask for the next ones early.
+        if (i + 4 < n)
+        {
+            const TweenCore* ahead = m_active[i + 4].core;
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            __builtin_prefetch(m_active[i + 2].core->plugin.get());
+        }
         const Entry e = m_active[i];
         TweenCore& c = *e.core;
         if (c.generation != e.generation || !c.alive || c.nested) continue;
@@ -330,7 +343,7 @@ float TweenManager::RenderedTime(const TweenCore& c, int cycle, float inCycle) c
     return EaseProgress(c, t) * c.duration;
 }
 
-bool TweenManager::MoveTo(TweenCore& c, float target, bool fire)
+bool TweenManager::MoveTo(TweenCore& c, double target, bool fire)
 {
     if (c.isSequence) return MoveSequence(c, target, fire);
     const std::uint32_t serial = ++c.serial;
@@ -345,7 +358,7 @@ bool TweenManager::MoveTo(TweenCore& c, float target, bool fire)
         return !fire || Invoke(c, &TweenCore::onStepComplete, serial);
     }
 
-    target = std::clamp(target, 0.0f, TotalDuration(c));
+    target = std::clamp(target, 0.0, TotalDuration(c));
     const int before = c.completedLoops;
     const Split s = SplitAt(c, target);
     c.position = target;
@@ -360,7 +373,7 @@ bool TweenManager::MoveTo(TweenCore& c, float target, bool fire)
     return Finish(c, fire);
 }
 
-bool TweenManager::MoveSequence(TweenCore& c, float target, bool fire)
+bool TweenManager::MoveSequence(TweenCore& c, double target, bool fire)
 {
     const std::uint32_t serial = ++c.serial;
     c.touched = true;
@@ -383,8 +396,8 @@ bool TweenManager::MoveSequence(TweenCore& c, float target, bool fire)
         return Finish(c, fire);
     }
 
-    const float total = TotalDuration(c);
-    target = std::clamp(target, 0.0f, total);
+    const double total = TotalDuration(c);
+    target = std::clamp(target, 0.0, total);
 
     if (!fire || target < c.position)
     {
@@ -404,10 +417,10 @@ bool TweenManager::MoveSequence(TweenCore& c, float target, bool fire)
     for (;;)
     {
         const bool last = c.loops >= 0 && k >= c.loops - 1;
-        const float cycleEnd = static_cast<float>(k + 1) * length;
+        const double cycleEnd = static_cast<double>(k + 1) * length;
         if (target < cycleEnd || last)
         {
-            const float in = std::clamp(target - static_cast<float>(k) * length, 0.0f, length);
+            const float in = std::clamp(static_cast<float>(target - static_cast<double>(k) * length), 0.0f, length);
             const bool includeStart = c.cycleStartPending;
             c.cycleStartPending = false;
             if (!RenderChildren(c, c.renderedTime, RenderedTime(c, k, in), true, includeStart)) return false;
@@ -574,7 +587,7 @@ void TweenManager::GotoCore(TweenCore& c, float time, bool andPlay)
         c.captured = true;
     }
     c.playing = andPlay;
-    MoveTo(c, std::max(0.0f, time), false);
+    MoveTo(c, std::max(0.0, static_cast<double>(time)), false);
 }
 
 void TweenManager::RewindCore(TweenCore& c, bool includeDelay)
@@ -650,7 +663,7 @@ void TweenManager::InsertCore(TweenCore& seq, float time, TweenCore& child)
     const float start = time + (child.isSequence ? 0.0f : child.delay);
     child.delay = 0;
     child.elapsedDelay = 0;
-    const float end = start + TotalDuration(child);
+    const float end = start + static_cast<float>(TotalDuration(child));
     const auto at = std::upper_bound(seq.items.begin(), seq.items.end(), start,
                                      [](float t, const detail::SequenceItem& item) { return t < item.start; });
     seq.items.insert(at, detail::SequenceItem{start, end, &child, {}});

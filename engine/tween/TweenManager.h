@@ -125,8 +125,8 @@ private:
     // Time and rendering.
     void Advance(Core& c, float delta);
     bool Startup(Core& c, bool fire);
-    bool MoveTo(Core& c, float target, bool fire);
-    bool MoveSequence(Core& c, float target, bool fire);
+    bool MoveTo(Core& c, double target, bool fire);
+    bool MoveSequence(Core& c, double target, bool fire);
     bool RenderChildren(Core& seq, float from, float to, bool fire, bool includeStart);
     bool Finish(Core& c, bool fire);
     void ApplyValue(Core& c, int cycle, float inCycle);

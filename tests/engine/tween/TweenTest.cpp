@@ -402,7 +402,18 @@ TEST_F(Engine_Tween, FacadeUsesTheCurrentManager)
     EXPECT_EQ(t.Manager(), &tweens);
     Tweens::Update(0.5f, 0.5f);
     EXPECT_NEAR(x, 3, 1e-5f);
-    EXPECT_EQ(Tweens::KillAll(), 1);
+    Sequence s = Tweens::Sequence();
+    s.Append(Tweens::To<float>([&] { return x; }, [&](float v) { x = v; }, 0.0f, 1)).SetId("seq");
+    EXPECT_TRUE(Tweens::IsTweening("seq"));
+    EXPECT_EQ(Tweens::KillAll(), 2);
     Tweens::SetManager(nullptr);
     EXPECT_NE(&Tweens::Manager(), &tweens);
+}
+
+TEST_F(Engine_Tween, EndlessTweensKeepTheirPaceAfterHours)
+{
+    MoveX(10, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    tweens.Update(36000, 36000); // ten hours: back at the start of a forward cycle
+    Run(15, 1.0f / 60.0f);
+    EXPECT_NEAR(x, 2.5f, 1e-3f);
 }
