@@ -26,7 +26,8 @@ bool TweenHandle::IsPlaying() const
 {
     const TweenCore* c = Core();
     if (!c) return false;
-    while (c->parent) c = c->parent; // a nested tween plays while its sequence does
+    while (c->parent)
+        c = c->parent; // a nested tween plays while its sequence does
     return c->playing && !c->complete;
 }
 

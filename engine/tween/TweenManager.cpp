@@ -157,7 +157,8 @@ void TweenManager::Flush()
     {
         std::vector<TweenCore*> batch;
         batch.swap(m_toRelease);
-        for (TweenCore* c : batch) Release(*c);
+        for (TweenCore* c : batch)
+            Release(*c);
     }
     --m_depth;
     m_flushing = false;
@@ -174,15 +175,14 @@ Tween TweenManager::MakeTweener(std::unique_ptr<detail::TweenPlugin> plugin, flo
     return Tween(HandleOf(c));
 }
 
-template <typename T>
-Tween TweenManager::To(Getter<T> getter, Setter<T> setter, T end, float duration)
+template <typename T> Tween TweenManager::To(Getter<T> getter, Setter<T> setter, T end, float duration)
 {
     if constexpr (std::is_same_v<T, Quaternion>)
-        return MakeTweener(std::make_unique<detail::QuaternionPlugin>(std::move(getter), std::move(setter), end),
-                           duration);
+        return MakeTweener(
+            std::make_unique<detail::QuaternionPlugin>(std::move(getter), std::move(setter), end), duration);
     else
-        return MakeTweener(std::make_unique<detail::ValuePlugin<T>>(std::move(getter), std::move(setter), end),
-                           duration);
+        return MakeTweener(
+            std::make_unique<detail::ValuePlugin<T>>(std::move(getter), std::move(setter), end), duration);
 }
 
 template Tween TweenManager::To<float>(Getter<float>, Setter<float>, float, float);
@@ -197,15 +197,16 @@ Tween TweenManager::Float(float from, float to, float duration, std::function<vo
     return To<float>([from] { return from; }, std::move(onUpdate), to, duration);
 }
 
-Tween TweenManager::Rotate(Getter<Quaternion> getter, Setter<Quaternion> setter, Vector3 endEuler, float duration,
-                           RotateMode mode)
+Tween TweenManager::Rotate(Getter<Quaternion> getter, Setter<Quaternion> setter, Vector3 endEuler,
+                           float duration, RotateMode mode)
 {
-    return MakeTweener(std::make_unique<detail::RotationPlugin>(std::move(getter), std::move(setter), endEuler, mode),
-                       duration);
+    return MakeTweener(
+        std::make_unique<detail::RotationPlugin>(std::move(getter), std::move(setter), endEuler, mode),
+        duration);
 }
 
-Tween TweenManager::Jump(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 end, float jumpPower, int numJumps,
-                         float duration)
+Tween TweenManager::Jump(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 end, float jumpPower,
+                         int numJumps, float duration)
 {
     return MakeTweener(
         std::make_unique<detail::JumpPlugin>(std::move(getter), std::move(setter), end, jumpPower, numJumps),
@@ -216,27 +217,27 @@ Tween TweenManager::Shake(Getter<Vector3> getter, Setter<Vector3> setter, float 
                           int vibrato, float randomness, bool fadeOut, bool planar)
 {
     auto offsets = TweenVibration::Shake(duration, strength, vibrato, randomness, fadeOut, planar, m_random);
-    return MakeTweener(
-               std::make_unique<detail::VibrationPlugin>(std::move(getter), std::move(setter), std::move(offsets)),
-               duration)
+    return MakeTweener(std::make_unique<detail::VibrationPlugin>(std::move(getter), std::move(setter),
+                                                                 std::move(offsets)),
+                       duration)
         .SetEase(Ease::Linear);
 }
 
-Tween TweenManager::Punch(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 punch, float duration, int vibrato,
-                          float elasticity)
+Tween TweenManager::Punch(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 punch, float duration,
+                          int vibrato, float elasticity)
 {
     auto offsets = TweenVibration::Punch(duration, punch, vibrato, elasticity);
-    return MakeTweener(
-               std::make_unique<detail::VibrationPlugin>(std::move(getter), std::move(setter), std::move(offsets)),
-               duration)
+    return MakeTweener(std::make_unique<detail::VibrationPlugin>(std::move(getter), std::move(setter),
+                                                                 std::move(offsets)),
+                       duration)
         .SetEase(Ease::Linear);
 }
 
 Tween TweenManager::Path(Getter<Vector3> getter, Setter<Vector3> setter, std::vector<Vector3> waypoints,
                          float duration, PathOptions options)
 {
-    return MakeTweener(std::make_unique<detail::PathPlugin>(std::move(getter), std::move(setter), std::move(waypoints),
-                                                            std::move(options)),
+    return MakeTweener(std::make_unique<detail::PathPlugin>(std::move(getter), std::move(setter),
+                                                            std::move(waypoints), std::move(options)),
                        duration);
 }
 
@@ -276,9 +277,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime)
         if (!c.playing) continue;
         Advance(c, (c.realTime ? unscaledDeltaTime : deltaTime) * c.timeScale);
     }
-    std::erase_if(m_active, [](const Entry& e) {
-        return e.core->generation != e.generation || !e.core->alive || e.core->nested;
-    });
+    std::erase_if(m_active, [](const Entry& e)
+                  { return e.core->generation != e.generation || !e.core->alive || e.core->nested; });
 }
 
 void TweenManager::Advance(TweenCore& c, float delta)
@@ -404,7 +404,8 @@ bool TweenManager::MoveSequence(TweenCore& c, double target, bool fire)
         // A jump (or a nested sequence played backwards by its yoyo parent): the children only need to
         // end up where they would be at `target`.
         const Split s = SplitAt(c, target);
-        if (!RenderChildren(c, c.renderedTime, RenderedTime(c, s.cycle, s.inCycle), fire, false)) return false;
+        if (!RenderChildren(c, c.renderedTime, RenderedTime(c, s.cycle, s.inCycle), fire, false))
+            return false;
         c.position = target;
         c.completedLoops = s.completed;
         c.cycleStartPending = s.inCycle <= 0 && (c.loops < 0 || s.completed < c.loops);
@@ -420,7 +421,8 @@ bool TweenManager::MoveSequence(TweenCore& c, double target, bool fire)
         const double cycleEnd = static_cast<double>(k + 1) * length;
         if (target < cycleEnd || last)
         {
-            const float in = std::clamp(static_cast<float>(target - static_cast<double>(k) * length), 0.0f, length);
+            const float in =
+                std::clamp(static_cast<float>(target - static_cast<double>(k) * length), 0.0f, length);
             const bool includeStart = c.cycleStartPending;
             c.cycleStartPending = false;
             if (!RenderChildren(c, c.renderedTime, RenderedTime(c, k, in), true, includeStart)) return false;
@@ -631,8 +633,9 @@ bool TweenManager::CanChange(const TweenCore& seq) const
 {
     if (seq.touched || seq.nested)
     {
-        Log::Warning(seq.touched ? "Tween sequence: cannot add to a sequence that has already started"
-                                 : "Tween sequence: cannot add to a sequence that is inside another sequence");
+        Log::Warning(seq.touched
+                         ? "Tween sequence: cannot add to a sequence that has already started"
+                         : "Tween sequence: cannot add to a sequence that is inside another sequence");
         return false;
     }
     return true;
@@ -664,8 +667,9 @@ void TweenManager::InsertCore(TweenCore& seq, float time, TweenCore& child)
     child.delay = 0;
     child.elapsedDelay = 0;
     const float end = start + static_cast<float>(TotalDuration(child));
-    const auto at = std::upper_bound(seq.items.begin(), seq.items.end(), start,
-                                     [](float t, const detail::SequenceItem& item) { return t < item.start; });
+    const auto at =
+        std::upper_bound(seq.items.begin(), seq.items.end(), start,
+                         [](float t, const detail::SequenceItem& item) { return t < item.start; });
     seq.items.insert(at, detail::SequenceItem{start, end, &child, {}});
     seq.duration = std::max(seq.duration, end);
     seq.lastElementStart = time;
@@ -692,8 +696,7 @@ void TweenManager::SetSequenceDelay(TweenCore& seq, float seconds)
 // ---------------------------------------------------------------------------------------------------
 // Finding tweens
 
-template <typename Match>
-int TweenManager::KillWhere(Match match, bool complete)
+template <typename Match> int TweenManager::KillWhere(Match match, bool complete)
 {
     Scope scope(*this);
     int count = 0;
@@ -709,8 +712,7 @@ int TweenManager::KillWhere(Match match, bool complete)
     return count;
 }
 
-template <typename Match>
-int TweenManager::CompleteWhere(Match match)
+template <typename Match> int TweenManager::CompleteWhere(Match match)
 {
     Scope scope(*this);
     int count = 0;
@@ -726,8 +728,7 @@ int TweenManager::CompleteWhere(Match match)
     return count;
 }
 
-template <typename Match>
-bool TweenManager::AnyWhere(Match match, bool alsoPlaying) const
+template <typename Match> bool TweenManager::AnyWhere(Match match, bool alsoPlaying) const
 {
     for (const Entry& e : m_active)
     {
@@ -754,16 +755,34 @@ auto ByTarget(const Object& target)
 }
 } // namespace
 
-int TweenManager::Kill(int id, bool complete) { return KillWhere(ByIntId(id), complete); }
-int TweenManager::Kill(std::string_view id, bool complete) { return KillWhere(ByStringId(id), complete); }
-int TweenManager::Kill(const Object& target, bool complete) { return KillWhere(ByTarget(target), complete); }
+int TweenManager::Kill(int id, bool complete)
+{
+    return KillWhere(ByIntId(id), complete);
+}
+int TweenManager::Kill(std::string_view id, bool complete)
+{
+    return KillWhere(ByStringId(id), complete);
+}
+int TweenManager::Kill(const Object& target, bool complete)
+{
+    return KillWhere(ByTarget(target), complete);
+}
 int TweenManager::KillAll(bool complete)
 {
     return KillWhere([](const TweenCore&) { return true; }, complete);
 }
-int TweenManager::Complete(int id) { return CompleteWhere(ByIntId(id)); }
-int TweenManager::Complete(std::string_view id) { return CompleteWhere(ByStringId(id)); }
-int TweenManager::Complete(const Object& target) { return CompleteWhere(ByTarget(target)); }
+int TweenManager::Complete(int id)
+{
+    return CompleteWhere(ByIntId(id));
+}
+int TweenManager::Complete(std::string_view id)
+{
+    return CompleteWhere(ByStringId(id));
+}
+int TweenManager::Complete(const Object& target)
+{
+    return CompleteWhere(ByTarget(target));
+}
 int TweenManager::CompleteAll()
 {
     return CompleteWhere([](const TweenCore&) { return true; });
@@ -772,7 +791,10 @@ bool TweenManager::IsTweening(const Object& target, bool alsoPlaying) const
 {
     return AnyWhere(ByTarget(target), alsoPlaying);
 }
-bool TweenManager::IsTweening(int id, bool alsoPlaying) const { return AnyWhere(ByIntId(id), alsoPlaying); }
+bool TweenManager::IsTweening(int id, bool alsoPlaying) const
+{
+    return AnyWhere(ByIntId(id), alsoPlaying);
+}
 bool TweenManager::IsTweening(std::string_view id, bool alsoPlaying) const
 {
     return AnyWhere(ByStringId(id), alsoPlaying);
