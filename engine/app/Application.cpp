@@ -12,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/storage/Preferences.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -23,10 +25,12 @@ Application::Application(RunOptions options) : m_options(std::move(options)) {}
 
 Application::~Application()
 {
-    if (m_reportSection) RunReport::RemoveSection(m_reportSection);
+    for (int id : m_reportSections) RunReport::RemoveSection(id);
     if (m_engine) m_engine->Quit();
     m_engine.reset();
     m_renderer.reset();
+    Http::Shutdown();
+    Preferences::Close();
 }
 
 std::string Application::DefaultDataDir()
@@ -90,16 +94,21 @@ bool Application::Open(std::string& error)
         m_hasScript = true;
     }
 
+    // A store that cannot be opened is reported by the store itself; the game then keeps its
+    // preferences in memory for this run rather than refusing to start.
+    if (!Preferences::Open(m_dataDir)) Log::Warning("Preferences are kept in memory only for this run");
+
     m_engine = std::make_unique<Engine>();
+    m_engine->AddHook(FramePhase::BeforeFrame, [] { Http::Pump(); });
     m_engine->AddHook(FramePhase::Draw, [this] { Draw(); });
-    m_reportSection = RunReport::AddSection("frames", [this] { return nlohmann::json(m_frames); });
-    RunReport::AddSection("scenes", [this] {
+    m_reportSections.push_back(RunReport::AddSection("frames", [this] { return nlohmann::json(m_frames); }));
+    m_reportSections.push_back(RunReport::AddSection("scenes", [this] {
         nlohmann::json scenes = nlohmann::json::array();
         if (m_engine)
             for (int i = 0; i < m_engine->Scenes().SceneCount(); ++i)
                 scenes.push_back(m_engine->Scenes().GetSceneAt(i)->GetName());
         return scenes;
-    });
+    }));
     return true;
 }
 

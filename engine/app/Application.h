@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/InputScript.h"
@@ -46,7 +47,7 @@ private:
     InputScript m_script;
     bool m_hasScript = false;
     bool m_windowed = false;
-    int m_reportSection = 0;
+    std::vector<int> m_reportSections;
     int m_frames = 0;
 };
 
