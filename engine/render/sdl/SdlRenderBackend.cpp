@@ -85,6 +85,12 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const WindowO
     }
     auto backend = std::make_unique<SdlRenderBackend>(Private{});
     backend->m_videoStarted = true;
+    std::string why;
+    if (!VideoDriverShowsWindows(&why))
+    {
+        SetError(error, "no display: " + why);
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
@@ -121,6 +127,26 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
     backend->m_renderer = SDL_CreateSoftwareRenderer(backend->m_surface);
     if (!backend->InitRenderer(error)) return nullptr;
     return backend;
+}
+
+bool SdlRenderBackend::VideoDriverShowsWindows(std::string* reason)
+{
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (!current)
+    {
+        SetError(reason, "SDL video is not started");
+        return false;
+    }
+    const std::string driver = current;
+    const bool invisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (invisible && !(asked && SDL_strcasecmp(asked, current) == 0))
+    {
+        SetError(reason, "only SDL's '" + driver + "' video driver started, which shows nothing");
+        return false;
+    }
+    SetError(reason, "video driver " + driver);
+    return true;
 }
 
 bool SdlRenderBackend::InitRenderer(std::string* error)

@@ -41,6 +41,11 @@ public:
     // Software drawing into a width x height picture in memory; touches no video driver.
     static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height, std::string* error = nullptr);
 
+    // With SDL video started: whether its driver shows windows to anyone. SDL falls back by itself on
+    // its offscreen or dummy drivers when there is no display; that counts as a display only when
+    // those drivers were asked for by name (SDL_VIDEODRIVER). reason names the driver either way.
+    static bool VideoDriverShowsWindows(std::string* reason = nullptr);
+
     explicit SdlRenderBackend(Private);
     ~SdlRenderBackend() override;
 
