@@ -100,9 +100,9 @@ bool Image::LoadFile(const std::string& path, Image& out, std::string* error)
 
 bool Image::Decode(std::span<const std::uint8_t> bytes, const std::string& name, Image& out, std::string* error)
 {
-    if (bytes.empty())
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX))
     {
-        SetError(error, "cannot decode image '" + name + "': no bytes");
+        SetError(error, "cannot decode image '" + name + "': " + (bytes.empty() ? "no bytes" : "too large"));
         return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -447,8 +447,8 @@ FontPtr RenderBackend::LoadFont(const std::string& path, int pixelSize)
 
 Vector2 RenderBackend::MeasureText(const Font& font, std::string_view text, float wrapWidth, float lineSpacing)
 {
-    m_layout.Build(font, text, wrapWidth, lineSpacing);
-    return {m_layout.Width(), m_layout.Height()};
+    const TextLayout& layout = m_layouts.Get(font, text, wrapWidth, lineSpacing);
+    return {layout.Width(), layout.Height()};
 }
 
 void RenderBackend::DrawText(const Font& font, std::string_view text, Vector2 position, const TextStyle& style)
@@ -460,10 +460,10 @@ void RenderBackend::DrawText(const Font& font, std::string_view text, Vector2 po
     }
     if (text.empty() || style.color.a <= 0 || ClippedAway()) return;
     ++m_stats.texts;
-    m_layout.Build(font, text, style.wrapWidth, style.lineSpacing);
+    const TextLayout& layout = m_layouts.Get(font, text, style.wrapWidth, style.lineSpacing);
     const Color32 color = Color32::From(style.color);
     float y = position.y;
-    for (const TextLine& line : m_layout.Lines())
+    for (const TextLine& line : layout.Lines())
     {
         if (line.length > 0)
         {
@@ -478,7 +478,7 @@ void RenderBackend::DrawText(const Font& font, std::string_view text, Vector2 po
             // Whole pixels keep the glyphs as sharp as they were rasterised.
             DoDrawTextLine(font, text.substr(line.begin, line.length), {std::round(x), std::round(y)}, color);
         }
-        y += m_layout.LineAdvance();
+        y += layout.LineAdvance();
     }
 }
 

@@ -14,7 +14,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/render/TextLayout.h"
+#include "engine/render/TextLayoutCache.h"
 #include "engine/render/Texture.h"
 
 namespace engine::render
@@ -32,7 +32,8 @@ public:
     RenderBackend& operator=(const RenderBackend&) = delete;
 
     // ---- Frames
-    // Clears the frame, drops any clipping and render target left from before, and starts counting.
+    // Clears the frame, drops any viewport, clipping and render target left from before, and starts
+    // counting.
     void BeginFrame(Color clearColor);
     // Shows the frame (window) or keeps it for SavePNG (offscreen).
     void EndFrame();
@@ -161,7 +162,7 @@ private:
     RenderStats m_lastStats;
     int m_rejectLogs = 0;
     std::unordered_map<std::string, FontPtr> m_fonts;
-    TextLayout m_layout;
+    TextLayoutCache m_layouts;
     std::vector<Vertex> m_shapeVertices;
     std::vector<int> m_shapeIndices;
 };

@@ -63,8 +63,13 @@ void TextLayout::BreakParagraph(const Font& font, std::string_view text, std::si
         return e;
     };
 
+    // Each word is measured on its own and the line's width kept as a running sum; only when that sum
+    // comes close to the limit is the whole line measured, since kerning and shaping across words
+    // shift it by a pixel or two. Measuring every candidate line whole made long paragraphs slow.
+    const float margin = std::max(2.0f, 0.15f * static_cast<float>(font.PixelSize()));
     std::size_t lineBegin = begin;
     std::size_t lineEnd = begin; // end of the last word that fits
+    float lineWidth = 0;         // running sum up to lineEnd
     std::size_t i = begin;
     while (i < end)
     {
@@ -75,9 +80,13 @@ void TextLayout::BreakParagraph(const Font& font, std::string_view text, std::si
         while (wordEnd < end && text[wordEnd] != ' ') ++wordEnd;
         if (wordBegin == end) break; // only trailing spaces left
 
-        if (width(lineBegin, wordEnd) <= wrapWidth)
+        const float withWord = lineWidth + width(i, wordEnd);
+        const bool fits = withWord <= wrapWidth - margin ||
+                          (withWord <= wrapWidth + margin && width(lineBegin, wordEnd) <= wrapWidth);
+        if (fits)
         {
             lineEnd = wordEnd;
+            lineWidth = withWord;
             i = wordEnd;
             continue;
         }
@@ -87,6 +96,7 @@ void TextLayout::BreakParagraph(const Font& font, std::string_view text, std::si
             Emit(font, text, lineBegin, trimEnd(lineBegin, lineEnd));
             lineBegin = wordBegin;
             lineEnd = wordBegin;
+            lineWidth = 0;
             i = wordBegin;
             continue;
         }
@@ -103,11 +113,13 @@ void TextLayout::BreakParagraph(const Font& font, std::string_view text, std::si
             Emit(font, text, lineBegin, cut);
             lineBegin = cut;
             lineEnd = cut;
+            lineWidth = 0;
             i = cut;
         }
         else
         {
             lineEnd = wordEnd;
+            lineWidth = width(lineBegin, wordEnd);
             i = wordEnd;
         }
     }

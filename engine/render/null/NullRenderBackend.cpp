@@ -40,7 +40,11 @@ bool NullRenderBackend::ReadLastFrame(Image& out)
     return true;
 }
 
-void NullRenderBackend::DoBeginFrame(Color) { m_lines.clear(); }
+void NullRenderBackend::DoBeginFrame(Color)
+{
+    m_lines.clear();
+    m_viewport.reset();
+}
 
 TexturePtr NullRenderBackend::DoCreateTexture(int width, int height, std::span<const std::uint8_t>,
                                               const TextureOptions&, std::string name)

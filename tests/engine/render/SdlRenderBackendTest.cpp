@@ -1,6 +1,9 @@
 // Offscreen SDL drawing checked pixel by pixel, including the demo scene written to PNG.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -245,10 +248,25 @@ TEST_F(Engine_SdlRender, LoadsTexturesFromPngBytesAndFiles)
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const TexturePtr fromBytes = r->LoadTexture(bytes, "small.png");
     ASSERT_TRUE(fromBytes);
+    // JPEG too; its colours come back close, not exact.
+    const std::string jpeg = std::string(QUINDLE_TEST_BINARY_DIR) + "/render_small.jpg";
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(s);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
+        ASSERT_EQ(IMG_SaveJPG(s, jpeg.c_str(), 95), 0) << IMG_GetError();
+        SDL_FreeSurface(s);
+    }
+    const TexturePtr fromJpeg = r->LoadTexture(jpeg);
+    ASSERT_TRUE(fromJpeg);
+    EXPECT_EQ(fromJpeg->Width(), 8);
+
     r->BeginFrame(Color::black());
     r->DrawTexture(*fromBytes, {0, 0, 30, 20});
+    r->DrawTexture(*fromJpeg, {40, 0, 16, 8});
     r->EndFrame();
     EXPECT_TRUE(Near(r->ReadPixel(15, 10), {10, 20, 30, 255}));
+    EXPECT_TRUE(Near(r->ReadPixel(48, 4), {200, 100, 50, 255}, 8));
 }
 
 TEST_F(Engine_SdlRender, BadInputIsRefusedNotFatal)
