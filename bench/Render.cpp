@@ -18,19 +18,21 @@ namespace
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 // 400 sprites, 100 shapes and 40 labels: about a busy board or world screen.
-void DrawBusyFrame(RenderBackend& r, const Texture& sprite, const Font& font, const std::vector<std::string>& labels,
-                   int frame)
+void DrawBusyFrame(RenderBackend& r, const Texture& sprite, const Font& font,
+                   const std::vector<std::string>& labels, int frame)
 {
     r.BeginFrame(Color::FromBytes(20, 24, 32));
     for (int i = 0; i < 400; ++i)
     {
         const float x = static_cast<float>((i * 37 + frame) % 680);
         const float y = static_cast<float>((i * 53) % 1240);
-        r.DrawTexturedQuad(sprite, {0, 0, 32, 32}, Quad::Rotated({x, y}, {48, 48}, static_cast<float>(i % 90)));
+        r.DrawTexturedQuad(sprite, {0, 0, 32, 32},
+                           Quad::Rotated({x, y}, {48, 48}, static_cast<float>(i % 90)));
     }
     for (int i = 0; i < 50; ++i)
     {
-        r.FillCircle({static_cast<float>(i * 13 % 700), static_cast<float>(i * 29 % 1260)}, 12, Color::green());
+        r.FillCircle({static_cast<float>(i * 13 % 700), static_cast<float>(i * 29 % 1260)}, 12,
+                     Color::green());
         r.FillRoundedRect({static_cast<float>(i * 17 % 600), static_cast<float>(i * 31 % 1200), 90, 40}, 10,
                           Color::FromBytes(60, 120, 220));
     }
@@ -39,8 +41,7 @@ void DrawBusyFrame(RenderBackend& r, const Texture& sprite, const Font& font, co
     r.EndFrame();
 }
 
-template <typename Make>
-void RunBusyFrames(benchmark::State& state, Make make)
+template <typename Make> void RunBusyFrames(benchmark::State& state, Make make)
 {
     auto r = make();
     if (!r)
@@ -56,9 +57,11 @@ void RunBusyFrames(benchmark::State& state, Make make)
         return;
     }
     std::vector<std::string> labels;
-    for (int i = 0; i < 40; ++i) labels.push_back("Coins " + std::to_string(i * 1250));
+    for (int i = 0; i < 40; ++i)
+        labels.push_back("Coins " + std::to_string(i * 1250));
     int frame = 0;
-    for (auto _ : state) DrawBusyFrame(*r, *sprite, *font, labels, frame++);
+    for (auto _ : state)
+        DrawBusyFrame(*r, *sprite, *font, labels, frame++);
 }
 
 void BM_NullBusyFrame(benchmark::State& state)
@@ -79,7 +82,8 @@ void BM_MeasureWrappedText(benchmark::State& state)
     const FontPtr font = r.LoadFont(kFont, 20);
     const std::string text = "Collect the coins from every shop on the street to unlock the next district, "
                              "then clear three boards in a row for a bonus.";
-    for (auto _ : state) benchmark::DoNotOptimize(r.MeasureText(*font, text, 300));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(r.MeasureText(*font, text, 300));
 }
 BENCHMARK(BM_MeasureWrappedText)->Unit(benchmark::kMicrosecond);
 

@@ -35,7 +35,8 @@ const std::vector<Vector2>& UnitCircle(int segments)
 void EllipsePoints(std::vector<Vector2>& out, Vector2 center, Vector2 radii, int segments)
 {
     out.clear();
-    for (const Vector2& u : UnitCircle(segments)) out.push_back({center.x + u.x * radii.x, center.y + u.y * radii.y});
+    for (const Vector2& u : UnitCircle(segments))
+        out.push_back({center.x + u.x * radii.x, center.y + u.y * radii.y});
 }
 } // namespace
 
@@ -51,7 +52,8 @@ void ShapeBuilder::AppendFan(std::vector<Vertex>& v, std::vector<int>& i, Vector
     if (ring.size() < 3) return;
     const int base = static_cast<int>(v.size());
     v.push_back({center, c, {}});
-    for (const Vector2& p : ring) v.push_back({p, c, {}});
+    for (const Vector2& p : ring)
+        v.push_back({p, c, {}});
     const int n = static_cast<int>(ring.size());
     for (int s = 0; s < n; ++s)
     {
@@ -90,8 +92,8 @@ void ShapeBuilder::AppendEllipse(std::vector<Vertex>& v, std::vector<int>& i, Ve
     AppendFan(v, i, center, g_outer, c);
 }
 
-void ShapeBuilder::AppendEllipseOutline(std::vector<Vertex>& v, std::vector<int>& i, Vector2 center, Vector2 radii,
-                                        float thickness, Color32 c)
+void ShapeBuilder::AppendEllipseOutline(std::vector<Vertex>& v, std::vector<int>& i, Vector2 center,
+                                        Vector2 radii, float thickness, Color32 c)
 {
     if (!(radii.x > 0) || !(radii.y > 0) || !(thickness > 0)) return;
     if (thickness >= std::min(radii.x, radii.y))
@@ -138,8 +140,8 @@ void ShapeBuilder::AppendRoundedRect(std::vector<Vertex>& v, std::vector<int>& i
     AppendFan(v, i, r.center(), g_outer, c);
 }
 
-void ShapeBuilder::AppendRoundedRectOutline(std::vector<Vertex>& v, std::vector<int>& i, const Rect& r, float radius,
-                                            float thickness, Color32 c)
+void ShapeBuilder::AppendRoundedRectOutline(std::vector<Vertex>& v, std::vector<int>& i, const Rect& r,
+                                            float radius, float thickness, Color32 c)
 {
     if (!(r.width > 0) || !(r.height > 0) || !(thickness > 0)) return;
     if (thickness * 2 >= std::min(r.width, r.height))
@@ -157,8 +159,8 @@ void ShapeBuilder::AppendRoundedRectOutline(std::vector<Vertex>& v, std::vector<
     AppendStrip(v, i, g_outer, g_inner, c);
 }
 
-void ShapeBuilder::AppendLine(std::vector<Vertex>& v, std::vector<int>& i, Vector2 a, Vector2 b, float thickness,
-                              Color32 c)
+void ShapeBuilder::AppendLine(std::vector<Vertex>& v, std::vector<int>& i, Vector2 a, Vector2 b,
+                              float thickness, Color32 c)
 {
     if (!(thickness > 0)) return;
     const Vector2 d = b - a;

@@ -10,12 +10,16 @@ namespace engine::render
 
 namespace
 {
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::size_t NextCodePoint(std::string_view s, std::size_t i)
 {
     ++i;
-    while (i < s.size() && IsContinuation(s[i])) ++i;
+    while (i < s.size() && IsContinuation(s[i]))
+        ++i;
     return i;
 }
 } // namespace
@@ -39,7 +43,8 @@ void TextLayout::Build(const Font& font, std::string_view text, float wrapWidth,
         if (end == text.size()) break;
         start = end + 1;
     }
-    for (const TextLine& line : m_lines) m_width = std::max(m_width, line.width);
+    for (const TextLine& line : m_lines)
+        m_width = std::max(m_width, line.width);
     m_height = font.LineHeight() + m_lineAdvance * static_cast<float>(m_lines.size() - 1);
 }
 
@@ -58,8 +63,10 @@ void TextLayout::BreakParagraph(const Font& font, std::string_view text, std::si
     }
 
     auto width = [&](std::size_t b, std::size_t e) { return font.MeasureWidth(text.substr(b, e - b)); };
-    auto trimEnd = [&](std::size_t b, std::size_t e) {
-        while (e > b && text[e - 1] == ' ') --e;
+    auto trimEnd = [&](std::size_t b, std::size_t e)
+    {
+        while (e > b && text[e - 1] == ' ')
+            --e;
         return e;
     };
 
@@ -75,9 +82,11 @@ void TextLayout::BreakParagraph(const Font& font, std::string_view text, std::si
     {
         // The next word with the spaces before it.
         std::size_t wordBegin = i;
-        while (wordBegin < end && text[wordBegin] == ' ') ++wordBegin;
+        while (wordBegin < end && text[wordBegin] == ' ')
+            ++wordBegin;
         std::size_t wordEnd = wordBegin;
-        while (wordEnd < end && text[wordEnd] != ' ') ++wordEnd;
+        while (wordEnd < end && text[wordEnd] != ' ')
+            ++wordEnd;
         if (wordBegin == end) break; // only trailing spaces left
 
         const float withWord = lineWidth + width(i, wordEnd);

@@ -9,9 +9,12 @@
 namespace engine::render
 {
 
-TextLayoutCache::TextLayoutCache(std::size_t maxEntries) : m_maxEntries(std::max<std::size_t>(maxEntries, 1)) {}
+TextLayoutCache::TextLayoutCache(std::size_t maxEntries) : m_maxEntries(std::max<std::size_t>(maxEntries, 1))
+{
+}
 
-const TextLayout& TextLayoutCache::Get(const Font& font, std::string_view text, float wrapWidth, float lineSpacing)
+const TextLayout& TextLayoutCache::Get(const Font& font, std::string_view text, float wrapWidth,
+                                       float lineSpacing)
 {
     const std::uint32_t id = font.Id();
     m_key.resize(sizeof id + sizeof wrapWidth + sizeof lineSpacing);

@@ -33,17 +33,18 @@ protected:
 
 bool Near(Color32 a, Color32 b, int tolerance = 3)
 {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
-           std::abs(a.a - b.a) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
 }
 
 ::testing::AssertionResult PixelIs(const Image& img, int x, int y, Color32 want, int tolerance = 3)
 {
     const Color32 got = img.At(x, y);
     if (Near(got, want, tolerance)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << int(got.r) << "," << int(got.g)
-                                         << "," << int(got.b) << "," << int(got.a) << " want " << int(want.r) << ","
-                                         << int(want.g) << "," << int(want.b) << "," << int(want.a);
+    return ::testing::AssertionFailure()
+           << "pixel (" << x << "," << y << ") is " << int(got.r) << "," << int(got.g) << "," << int(got.b)
+           << "," << int(got.a) << " want " << int(want.r) << "," << int(want.g) << "," << int(want.b) << ","
+           << int(want.a);
 }
 
 int CountDiffering(const Image& img, const RectInt& box, Color32 background)
@@ -229,7 +230,8 @@ TEST_F(Engine_SdlRender, TextCacheStaysWithinItsBound)
     const FontPtr font = r->LoadFont(enginetest::kDemoFont, 12);
     ASSERT_TRUE(font);
     r->BeginFrame(Color::black());
-    for (int i = 0; i < 50; ++i) r->DrawText(*font, "line " + std::to_string(i), {0, 0});
+    for (int i = 0; i < 50; ++i)
+        r->DrawText(*font, "line " + std::to_string(i), {0, 0});
     r->EndFrame();
     EXPECT_EQ(r->GetTextCache().Count(), 8u);
     EXPECT_EQ(r->GetStats().textCacheMisses, 50);
@@ -245,7 +247,8 @@ TEST_F(Engine_SdlRender, LoadsTexturesFromPngBytesAndFiles)
     EXPECT_EQ(fromFile->Width(), 3);
     EXPECT_EQ(fromFile->Height(), 2);
     std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     const TexturePtr fromBytes = r->LoadTexture(bytes, "small.png");
     ASSERT_TRUE(fromBytes);
     // JPEG too; its colours come back close, not exact.
