@@ -18,6 +18,7 @@
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine
 {
@@ -123,6 +124,7 @@ void Application::Draw()
     Camera* camera = Camera::Main();
     m_renderer->BeginFrame(camera ? camera->backgroundColor : Color::black());
     DrawWorld(*m_renderer);
+    ui::UISystem::Draw(*m_renderer);
     if (drawOverlay) drawOverlay(*m_renderer);
     m_renderer->EndFrame();
 }
