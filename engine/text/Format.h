@@ -22,7 +22,6 @@ void AppendFormat(std::string& out, const Culture& culture, std::string_view for
 inline std::string FormatList(const Culture& culture, std::string_view format, std::span<const FormatArg> args)
 {
     std::string out;
-    out.reserve(format.size() + 16);
     AppendFormat(out, culture, format, args);
     return out;
 }

@@ -50,10 +50,11 @@ MidpointRounding ModeNamed(const std::string& name)
     return modes.at(name);
 }
 
-std::vector<std::string> RunOracle()
+std::vector<std::string> RunOracle(int& status)
 {
     const std::string command = std::string("python3 \"") + QUINDLE_SOURCE_DIR + "/tests/engine/text/decimal_oracle.py\"";
     std::vector<std::string> lines;
+    status = -1;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return lines;
     std::string line;
@@ -68,7 +69,7 @@ std::vector<std::string> RunOracle()
             line.clear();
         }
     }
-    pclose(pipe);
+    status = pclose(pipe);
     return lines;
 }
 
@@ -78,7 +79,9 @@ std::vector<std::string> RunOracle()
 // rounding mode, parse, conversion and the "F"/"N" formats must agree to the last digit.
 TEST(Engine_Decimal, AgreesWithExactOracle)
 {
-    const std::vector<std::string> lines = RunOracle();
+    int status = 0;
+    const std::vector<std::string> lines = RunOracle(status);
+    ASSERT_EQ(status, 0) << "the oracle script failed its own checks";
     ASSERT_GT(lines.size(), 25000u) << "the oracle script did not run (python3 missing?)";
     std::map<std::string, int> counts;
     std::map<std::string, int> failed;

@@ -295,23 +295,47 @@ def show(f):
     return v if isinstance(v, str) else text(v)
 
 
+# The integer model above is checked against the decimal module: every rounded result must be the
+# exact result quantized half to even at the result's scale, and every overflow must really be
+# past 96 bits at scale 0.
+EXACT = decimal.Context(prec=400, rounding=decimal.ROUND_HALF_EVEN, Emax=10 ** 6, Emin=-10 ** 6)
+
+
+def checked(op, a, b):
+    fn = {"ADD": add, "SUB": sub, "MUL": mul, "DIV": div}[op]
+    x, y = decimal.Decimal(text(a)), decimal.Decimal(text(b))
+    try:
+        v = fn(a, b)
+    except Overflow:
+        exact = {"ADD": EXACT.add, "SUB": EXACT.subtract, "MUL": EXACT.multiply, "DIV": EXACT.divide}[op](x, y)
+        assert abs(exact.quantize(decimal.Decimal(1), context=EXACT)) >= MAX, (op, a, b)
+        return "OVERFLOW"
+    if isinstance(v, str):
+        return v
+    exact = {"ADD": EXACT.add, "SUB": EXACT.subtract, "MUL": EXACT.multiply, "DIV": EXACT.divide}[op](x, y)
+    want = exact.quantize(decimal.Decimal(1).scaleb(-v[2]), context=EXACT)
+    assert decimal.Decimal(text(v)) == want, (op, a, b, text(v), want)
+    assert v[1] < MAX and 0 <= v[2] <= MAXSCALE
+    return text(v)
+
+
 out = []
 N = 3000
-for op, fn in (("ADD", add), ("SUB", sub), ("MUL", mul), ("DIV", div)):
+for op in ("ADD", "SUB", "MUL", "DIV"):
     for _ in range(N):
         a, b = rand_dec(), rand_dec()
-        out.append("%s %s %s %s" % (op, text(a), text(b), show(lambda: fn(a, b))))
+        out.append("%s %s %s %s" % (op, text(a), text(b), checked(op, a, b)))
 # Quotients that come out exact, and divisors that repeat.
 for _ in range(800):
     b = (random.random() < 0.5, random.randrange(1, 10 ** random.randint(1, 8)), random.randint(0, 10))
     c = (random.random() < 0.5, random.randrange(0, 10 ** random.randint(1, 10)), random.randint(0, 10))
     a = mul(b, c)
-    out.append("DIV %s %s %s" % (text(a), text(b), show(lambda: div(a, b))))
+    out.append("DIV %s %s %s" % (text(a), text(b), checked("DIV", a, b)))
 for d in (3, 7, 9, 11, 13, 17, 30, 70, 3000):
     for _ in range(30):
         a = rand_dec()
         b = (False, d, random.randint(0, 3))
-        out.append("DIV %s %s %s" % (text(a), text(b), show(lambda: div(a, b))))
+        out.append("DIV %s %s %s" % (text(a), text(b), checked("DIV", a, b)))
 for _ in range(2000):
     a, b = rand_dec(), rand_dec()
     if random.random() < 0.3:
