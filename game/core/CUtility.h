@@ -1,7 +1,7 @@
 // Direction and angle helpers and random picks from lists.
 #pragma once
 
-#include "engine/math/Random.h"
+#include "engine/core/Random.h"
 #include "engine/math/Vector.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 // Random subsets of lists and a two-variable swap.
 #pragma once
 
-#include "engine/math/Random.h"
+#include "engine/core/Random.h"
 
 #include <array>
 #include <span>
