@@ -28,8 +28,8 @@ inline constexpr int DiamondChange = 218;         // no arguments
 inline constexpr int OnPurchaseSuccess = 219;     // string product id
 inline constexpr int OnPurchaseFreeDiamond = 220; // no arguments
 inline constexpr int AiOverseerChange = 221;      // no arguments
-inline constexpr int ShowInfiniteStackBtn =
-    222; // bool show, then the unit's object or nothing (always two elements)
+// bool show, then the unit's object or nothing (always two elements)
+inline constexpr int ShowInfiniteStackBtn = 222;
 inline constexpr int VideoTicketChange = 223;          // no arguments
 inline constexpr int BoxFloorChange = 224;             // never announced
 inline constexpr int UGUIFormOpen = 300;               // int form type id

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "game/core/LocalDateTime.h"
-#include "game/core/PrefsShim.h"
+#include "engine/storage/Preferences.h"
 #include "game/core/TimeTool.h"
 
 namespace Quindle

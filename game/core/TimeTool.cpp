@@ -2,10 +2,16 @@
 #include "game/core/TimeTool.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/formats/Json.h"
+#include "engine/net/Http.h"
+#include "engine/storage/Preferences.h"
 #include "game/core/Constant.h"
-#include "game/core/PrefsShim.h"
 
 namespace Quindle
 {
@@ -69,6 +75,30 @@ std::string FillFields(std::string_view placeholder, const std::vector<std::stri
         out += c;
     }
     return out;
+}
+
+constexpr const char* kServerTimePath = "/a/qd/open/system/time";
+
+std::string& ServerAddress()
+{
+    static std::string address;
+    return address;
+}
+
+// The one place that talks to the game server; to be re-pointed at the game's web-request client
+// (which adds the login cookie and the test time-stamp header) once that exists.
+void PostToGameServer(const std::string& path, std::function<void(const engine::HttpResponse&)> onDone)
+{
+    tzset();
+    engine::HttpRequest request;
+    request.method = engine::HttpMethod::Post;
+    request.url = ServerAddress() + path;
+    request.headers.emplace_back("Content-Type", "application/json;charset=utf-8");
+    request.timeoutSeconds = 10;
+    // `timezone` is seconds west of UTC, standard time.
+    request.SetBody(engine::Json::Dump(
+        nlohmann::json{{"time_zone", TimeTool::TimeZoneText(static_cast<int>(-timezone))}}));
+    engine::Http::Send(std::move(request), std::move(onDone));
 }
 
 std::string Field(int value, bool zeroPrefix)
@@ -178,6 +208,60 @@ std::string TimeTool::FormatCountdown(int totalSeconds, CountdownFormat formatTy
         return FillFields(placeholder, {Field(roundUp ? Ht + 1 : Ht, false)});
     }
     return "format error";
+}
+
+void TimeTool::SetServerAddress(std::string baseAddress)
+{
+    ServerAddress() = std::move(baseAddress);
+}
+
+std::string TimeTool::TimeZoneText(int standardOffsetSeconds)
+{
+    const int minutes = std::abs(standardOffsetSeconds) / 60;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "GMT%c%02d:%02d", standardOffsetSeconds < 0 ? '-' : '+', minutes / 60,
+                  minutes % 60);
+    return buf;
+}
+
+std::optional<std::int64_t> TimeTool::ReadServerTimeReply(std::string_view body)
+{
+    std::string error;
+    const auto json = engine::Json::Parse(body, "server time reply", &error);
+    if (!json)
+    {
+        engine::Log::Warning(error);
+        return std::nullopt;
+    }
+    if (!json->is_object()) return std::nullopt;
+    const auto code = json->find("error_code");
+    if (code != json->end() && !(code->is_number_integer() && code->get<std::int64_t>() == 0))
+        return std::nullopt;
+    const auto data = json->find("data");
+    if (data == json->end() || !data->is_object()) return std::nullopt;
+    // A payload without its time stamp is no answer: time 0 would pass for a real reading.
+    const auto timestamp = data->find("timestamp");
+    if (timestamp == data->end() || !timestamp->is_number_integer()) return std::nullopt;
+    return timestamp->get<std::int64_t>();
+}
+
+void TimeTool::GetTimeStampServer(std::function<void(std::int64_t)> result, std::function<void()> fail)
+{
+    PostToGameServer(
+        kServerTimePath,
+        [result = std::move(result), fail = std::move(fail)](const engine::HttpResponse& response)
+        {
+            const std::optional<std::int64_t> timestamp =
+                response.IsSuccess() ? ReadServerTimeReply(response.BodyText()) : std::nullopt;
+            if (timestamp)
+            {
+                if (result) result(*timestamp);
+            }
+            else if (fail)
+            {
+                fail();
+            }
+        });
 }
 
 } // namespace Quindle

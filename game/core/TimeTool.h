@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +48,18 @@ public:
     // outside the enumeration.
     static std::string FormatCountdown(int totalSeconds, CountdownFormat formatType,
                                        std::string_view placeholder, bool fillzero);
+
+    // Asks the game server for its time; returns at once. `result` gets the server's Unix time in
+    // seconds, `fail` is called on any failure (no answer, an error status, a server error code, a
+    // reply without a readable time stamp); either may be empty. The callbacks run on the main thread
+    // from the frame that delivers network replies (engine::Http::Pump).
+    static void GetTimeStampServer(std::function<void(std::int64_t)> result, std::function<void()> fail);
+    // The game server's origin ("https://host"); request paths are appended to it directly.
+    static void SetServerAddress(std::string baseAddress);
+    // The time stamp of a reply envelope {"data": {"timestamp": N}, "error_code": 0, "msg": ...}.
+    static std::optional<std::int64_t> ReadServerTimeReply(std::string_view body);
+    // The zone part of every game-server request: "GMT+08:00", the standard offset without summer time.
+    static std::string TimeZoneText(int standardOffsetSeconds);
 
 private:
     static std::int64_t TicksSinceFirstLogin();

@@ -5,7 +5,7 @@
 
 #include "game/core/DailyCounter.h"
 #include "game/core/LocalDateTime.h"
-#include "game/core/PrefsShim.h"
+#include "engine/storage/Preferences.h"
 
 using namespace Quindle;
 

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "game/core/Constant.h"
 #include "game/core/LocalDateTime.h"
-#include "game/core/PrefsShim.h"
+#include "engine/storage/Preferences.h"
 #include "game/core/RealTimeManager.h"
 #include "game/core/TimeTool.h"
 
