@@ -42,7 +42,6 @@ constexpr void CivilFromDays(std::int64_t z, std::int64_t& y, unsigned& m, unsig
 
 // 0001-01-01 lies this many days before 1970-01-01.
 constexpr std::int64_t kEpochDays = 719162;
-constexpr std::int64_t kUnixEpochTicks = kEpochDays * LocalDateTime::TicksPerDay;
 
 int DaysInMonth(int year, int month)
 {
