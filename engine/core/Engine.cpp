@@ -9,6 +9,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine
 {
@@ -28,6 +30,8 @@ Engine::Engine()
     m_previous = g_current;
     g_current = this;
     m_scenes = std::make_unique<SceneManager>();
+    m_tweens = std::make_unique<TweenManager>();
+    engine::Tweens::SetManager(m_tweens.get());
 }
 
 Engine::~Engine()
@@ -46,8 +50,11 @@ Engine::~Engine()
     }
     m_routines.StopEverything();
     m_timers.CancelAll();
+    m_tweens->KillAll();
     m_scenes.reset();
     g_current = m_previous;
+    engine::Tweens::SetManager(m_previous ? m_previous->m_tweens.get() : nullptr);
+    m_tweens.reset();
 }
 
 GameObject& Engine::Staging()
@@ -117,6 +124,7 @@ void Engine::ForEachComponent(F&& f)
 void Engine::Step(double unscaledDelta)
 {
     g_current = this;
+    engine::Tweens::SetManager(m_tweens.get());
     TimeState& t = m_time;
     ++t.frameCount;
     const float udt = static_cast<float>(std::max(0.0, unscaledDelta));
@@ -159,6 +167,7 @@ void Engine::Step(double unscaledDelta)
         if (c.m_started && c.m_createdFrame < frame) c.Update();
     });
     m_timers.Update(t.deltaTime, t.unscaledDeltaTime);
+    m_tweens->Update(t.deltaTime, t.unscaledDeltaTime);
     RunHooks(FramePhase::Update);
     m_routines.ResumeAfterUpdate(frame, t.time, t.realtimeSinceStartup);
 

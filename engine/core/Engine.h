@@ -12,6 +12,11 @@
 
 namespace engine
 {
+class TweenManager;
+}
+
+namespace engine
+{
 
 class Component;
 class GameObject;
@@ -50,6 +55,8 @@ public:
     RoutineScheduler& Routines() { return m_routines; }
     TimerService& Timers() { return m_timers; }
     SceneManager& Scenes() { return *m_scenes; }
+    // Each engine runs its own tweens; the current engine's manager serves the Tweens facade.
+    TweenManager& Tweens() { return *m_tweens; }
 
     // Hooks are called in the order they were added. Returns an id for RemoveHook.
     int AddHook(FramePhase phase, std::function<void()> hook);
@@ -90,6 +97,7 @@ private:
     RoutineScheduler m_routines;
     TimerService m_timers;
     std::unique_ptr<SceneManager> m_scenes;
+    std::unique_ptr<TweenManager> m_tweens;
     std::vector<Component*> m_components;
     std::size_t m_liveComponents = 0;
     bool m_needsCompact = false;

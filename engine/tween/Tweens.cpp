@@ -1,7 +1,6 @@
 // The current tween manager and its hook into the engine's frame.
 #include "engine/tween/Tweens.h"
 
-#include "engine/core/Engine.h"
 
 namespace engine
 {
@@ -21,16 +20,6 @@ TweenManager& Tweens::Manager()
 void Tweens::SetManager(TweenManager* manager)
 {
     g_current = manager;
-}
-
-int Tweens::AttachTo(Engine& engine)
-{
-    return engine.AddHook(FramePhase::Update,
-                          [&engine]
-                          {
-                              const TimeState& t = engine.GetTime();
-                              Manager().Update(t.deltaTime, t.unscaledDeltaTime);
-                          });
 }
 
 } // namespace engine

@@ -8,7 +8,6 @@
 namespace engine
 {
 
-class Engine;
 
 // Static shortcuts to one manager: a process-wide one unless another is made current.
 class Tweens
@@ -20,9 +19,6 @@ public:
     static TweenManager& Manager();
     // Makes `manager` current (nullptr goes back to the process-wide one).
     static void SetManager(TweenManager* manager);
-    // Advances the current manager in every frame of `engine`, after the components' updates, on the
-    // frame's scaled and unscaled delta. Returns the engine's hook id.
-    static int AttachTo(Engine& engine);
 
     template <typename T> static Tween To(Getter<T> getter, Setter<T> setter, T end, float duration)
     {

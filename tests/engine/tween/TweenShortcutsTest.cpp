@@ -39,15 +39,8 @@ struct FakeRect : Object
 class Engine_TweenShortcuts : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        Tweens::SetManager(&tweens);
-        Tweens::AttachTo(engine);
-    }
-    void TearDown() override { Tweens::SetManager(nullptr); }
-
     Engine engine;
-    TweenManager tweens;
+    TweenManager& tweens = engine.Tweens();
 };
 
 } // namespace
