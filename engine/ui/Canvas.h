@@ -64,6 +64,9 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
+    float GetAlpha() const { return alpha; }
+    void SetAlpha(float a) { alpha = a; }
+
     // Combined over the enclosing groups of an object.
     static float AlphaOf(const GameObject& go);
     static bool InteractableOf(const GameObject& go);

@@ -76,6 +76,12 @@ public:
     // Shrinks (positive) or grows the box used for raycasts: left, bottom, right, top.
     Vector4 raycastPadding;
 
+    // Accessors in the shape the tween shortcuts (colour and fade tweens) expect.
+    Color GetColor() const { return color; }
+    void SetColor(Color c) { color = c; }
+    float GetAlpha() const { return color.a; }
+    void SetAlpha(float a) { color.a = a; }
+
     RectTransform* GetRectTransform() const;
     Canvas* GetCanvas() const;
 
