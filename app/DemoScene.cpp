@@ -9,7 +9,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "engine/time/Time.h"
+#include "engine/tween/TweenShortcuts.h"
 
 namespace QuindleApp
 {
@@ -41,18 +41,6 @@ render::TexturePtr MakeBall(render::RenderBackend& r, Color base, const std::str
     return r.CreateTexture(img, {}, name);
 }
 
-struct Bob : Component
-{
-    float phase = 0;
-    Vector3 origin;
-    void Start() override { origin = GetTransform().GetLocalPosition(); }
-    void Update() override
-    {
-        phase += Time::DeltaTime();
-        GetTransform().SetLocalPosition(origin + Vector3{0, std::sin(phase * 3) * 0.4f, 0});
-        GetTransform().SetLocalEulerAngles({0, 0, std::sin(phase * 2) * 15});
-    }
-};
 } // namespace
 
 void RegisterDemoScene(render::RenderBackend& renderer)
@@ -78,7 +66,8 @@ void RegisterDemoScene(render::RenderBackend& renderer)
         hero->GetTransform().SetLocalPosition({0, 1.2f, 0});
         hero->GetTransform().SetLocalScale({1.8f, 1.8f, 1});
         hero->AddComponent<SpriteRenderer>().sprite = balls[4];
-        hero->AddComponent<Bob>();
+        // The one tween of the demo: a bob up and down, forever.
+        DOLocalMoveY(hero->GetTransform(), 1.8f, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
         GameObject* title = GameObject::Create("Title");
         title->GetTransform().SetLocalPosition({0, 3.4f, 0});
         auto& text = title->AddComponent<TextRenderer2D>();
