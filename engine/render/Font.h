@@ -1,0 +1,63 @@
+// A font at one pixel size: real TrueType metrics through SDL_ttf, or a fixed-width estimate for tests.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct _TTF_Font;
+
+namespace engine::render
+{
+
+class TtfLibrary;
+
+class Font
+{
+public:
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // nullptr (and error set, naming the file) when the file is missing or not a font.
+    static std::shared_ptr<Font> Load(const std::string& path, int pixelSize, std::string* error = nullptr);
+    // No file: every code point is half the pixel size wide and a line is 1.2 times the size, rounded
+    // up, so layouts come out the same on every machine.
+    static std::shared_ptr<Font> Estimated(int pixelSize);
+
+    const std::string& Path() const { return m_path; }
+    int PixelSize() const { return m_pixelSize; }
+    std::uint32_t Id() const { return m_id; }
+    bool HasRealMetrics() const { return m_font != nullptr; }
+    float LineHeight() const { return m_lineHeight; }
+    float Ascent() const { return m_ascent; }
+
+    // Advance width of one line of UTF-8 text (no newlines), in pixels.
+    float MeasureWidth(std::string_view line) const;
+
+    // For the backend that rasterises; null for an estimated font.
+    _TTF_Font* Native() const { return m_font; }
+
+private:
+    struct Private
+    {
+    };
+
+public:
+    Font(Private, std::string path, int pixelSize);
+
+private:
+    std::string m_path;
+    int m_pixelSize;
+    std::uint32_t m_id;
+    float m_lineHeight = 0;
+    float m_ascent = 0;
+    _TTF_Font* m_font = nullptr;
+    // Keeps SDL_ttf initialised for as long as any font needs it.
+    std::shared_ptr<TtfLibrary> m_library;
+};
+
+using FontPtr = std::shared_ptr<Font>;
+
+} // namespace engine::render

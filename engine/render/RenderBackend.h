@@ -1,0 +1,169 @@
+// The drawing interface of the engine: frames, textures, render targets, shapes, clipping and text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Font.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
+
+namespace engine::render
+{
+
+// Coordinates are pixels of the current target with y pointing down; on the frame they are in the
+// logical size when one is set. Bad input (a destroyed texture, an index past the vertices, a
+// non-finite position) is refused and logged, never drawn and never fatal. Shapes, outlines and text
+// layout are built here once, on top of the few primitives a backend provides.
+class RenderBackend
+{
+public:
+    virtual ~RenderBackend();
+    RenderBackend(const RenderBackend&) = delete;
+    RenderBackend& operator=(const RenderBackend&) = delete;
+
+    // ---- Frames
+    // Clears the frame, drops any clipping and render target left from before, and starts counting.
+    void BeginFrame(Color clearColor);
+    // Shows the frame (window) or keeps it for SavePNG (offscreen).
+    void EndFrame();
+    bool InFrame() const { return m_inFrame; }
+    std::int64_t FramesEnded() const { return m_framesEnded; }
+
+    // ---- Sizes
+    // Pixels of the window's drawable area, or of the offscreen picture.
+    virtual Vector2Int GetOutputSize() const = 0;
+    // Draw in a fixed space scaled onto the output with its aspect kept (bars fill the rest); 0x0 ends it.
+    virtual void SetLogicalSize(int width, int height) = 0;
+    // The space frame coordinates are in: the logical size when set, else the output size.
+    virtual Vector2Int GetDrawSize() const = 0;
+    // A part of the frame that coordinates then start at (and are clipped to); nullopt is the whole.
+    virtual void SetViewport(std::optional<RectInt> viewport) = 0;
+
+    // ---- Textures
+    // rgba holds width * height pixels of R, G, B, A bytes, rows top to bottom.
+    TexturePtr CreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
+                             const TextureOptions& options = {}, std::string name = {});
+    TexturePtr CreateTexture(const Image& image, const TextureOptions& options = {}, std::string name = {});
+    // PNG or JPEG; nullptr (logged with the path) when it cannot be read.
+    TexturePtr LoadTexture(const std::string& path, const TextureOptions& options = {});
+    TexturePtr LoadTexture(std::span<const std::uint8_t> bytes, const std::string& name,
+                           const TextureOptions& options = {});
+    // A texture that can be drawn into (SetRenderTarget) and then drawn like any other; starts clear.
+    TexturePtr CreateRenderTarget(int width, int height, std::string name = {});
+    // Frees the pixels now; every handle to it reads invalid from then on.
+    void DestroyTexture(Texture& texture);
+
+    // Draw into target from now on (nullptr: the frame again). Each target has its own clipping.
+    bool SetRenderTarget(const TexturePtr& target);
+    const TexturePtr& GetRenderTarget() const { return m_target; }
+    // Fills the whole current target, clipping and viewport aside.
+    void Clear(Color color);
+
+    // Pixels of the current target as they are now (area in target pixels, clipped to it).
+    bool ReadPixels(Image& out, std::optional<RectInt> area = std::nullopt);
+    Color32 ReadPixel(int x, int y);
+    // The last finished frame.
+    virtual bool ReadLastFrame(Image& out) = 0;
+    bool SavePNG(const std::string& path);
+
+    // ---- Drawing
+    // Triangles of vertices picked by indices (three per triangle); texture may be null for plain colour.
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      BlendMode blend = BlendMode::Alpha);
+    // The source rectangle (texture pixels; a negative size mirrors) stretched over the quad's corners.
+    void DrawTexturedQuad(const Texture& texture, const Rect& source, const Quad& dest, Color tint = Color::white(),
+                          BlendMode blend = BlendMode::Alpha);
+    void DrawTexture(const Texture& texture, const Rect& dest, Color tint = Color::white(),
+                     BlendMode blend = BlendMode::Alpha);
+    void FillRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Alpha);
+    // Outlines lie inside the shape's edge, thickness pixels wide.
+    void DrawRectOutline(const Rect& rect, Color color, float thickness = 1);
+    void FillEllipse(Vector2 center, Vector2 radii, Color color);
+    void DrawEllipseOutline(Vector2 center, Vector2 radii, Color color, float thickness = 1);
+    void FillCircle(Vector2 center, float radius, Color color) { FillEllipse(center, {radius, radius}, color); }
+    void DrawCircleOutline(Vector2 center, float radius, Color color, float thickness = 1)
+    {
+        DrawEllipseOutline(center, {radius, radius}, color, thickness);
+    }
+    void FillRoundedRect(const Rect& rect, float radius, Color color);
+    void DrawRoundedRectOutline(const Rect& rect, float radius, Color color, float thickness = 1);
+    void DrawLine(Vector2 from, Vector2 to, Color color, float thickness = 1);
+
+    // ---- Clipping (intersected with the enclosing clip; pops match pushes)
+    void PushClip(const Rect& rect);
+    void PopClip();
+    std::optional<Rect> CurrentClip() const;
+
+    // ---- Text
+    // Cached by path and size; nullptr (logged once) when the font cannot be opened.
+    FontPtr LoadFont(const std::string& path, int pixelSize);
+    Vector2 MeasureText(const Font& font, std::string_view text, float wrapWidth = 0, float lineSpacing = 1.0f);
+    void DrawText(const Font& font, std::string_view text, Vector2 position, const TextStyle& style = {});
+
+    // ---- Counters
+    const RenderStats& GetStats() const { return m_lastStats; } // the last finished frame
+    const RenderStats& GetFrameStats() const { return m_stats; } // this frame so far
+
+protected:
+    RenderBackend() = default;
+
+    virtual void DoBeginFrame(Color clearColor) = 0;
+    virtual void DoEndFrame() = 0;
+    virtual TexturePtr DoCreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
+                                       const TextureOptions& options, std::string name) = 0;
+    virtual TexturePtr DoCreateRenderTarget(int width, int height, std::string name) = 0;
+    virtual void DoDestroyTexture(Texture& texture) = 0;
+    virtual bool DoSetRenderTarget(Texture* target) = 0;
+    virtual void DoClear(Color32 color) = 0;
+    // area is already inside the target.
+    virtual bool DoReadPixels(Image& out, const RectInt& area) = 0;
+    virtual void DoDrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                                BlendMode blend) = 0;
+    virtual void DoFillRect(const Rect& rect, Color32 color, BlendMode blend) = 0;
+    virtual void DoSetClip(const Rect* clip) = 0;
+    // One laid-out line at a whole-pixel top-left corner.
+    virtual void DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color) = 0;
+    // Whether LoadFont("") gives a fixed-width estimate (only backends that never rasterise).
+    virtual bool EstimatesFonts() const { return false; }
+
+    Vector2Int CurrentTargetSize() const;
+    void Reject(std::string_view why);
+    static void MarkInvalid(Texture& texture) { texture.Invalidate(); }
+    // Counts a draw that a backend makes on its own behalf (a text line's quad), and text cache use.
+    void CountDraw(int triangles);
+    void CountTextCache(bool hit) { ++(hit ? m_stats.textCacheHits : m_stats.textCacheMisses); }
+
+private:
+    bool ValidTexture(const Texture* texture, const char* what);
+    void SubmitGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                        BlendMode blend);
+    std::vector<Rect>& ActiveClips() { return m_target ? m_targetClips : m_frameClips; }
+    const std::vector<Rect>& ActiveClips() const { return m_target ? m_targetClips : m_frameClips; }
+    void ApplyClip();
+    bool ClippedAway() const;
+
+    bool m_inFrame = false;
+    std::int64_t m_framesEnded = 0;
+    TexturePtr m_target;
+    std::vector<Rect> m_frameClips;
+    std::vector<Rect> m_targetClips;
+    RenderStats m_stats;
+    RenderStats m_lastStats;
+    int m_rejectLogs = 0;
+    std::unordered_map<std::string, FontPtr> m_fonts;
+    TextLayout m_layout;
+    std::vector<Vertex> m_shapeVertices;
+    std::vector<int> m_shapeIndices;
+};
+
+} // namespace engine::render

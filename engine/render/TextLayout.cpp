@@ -1,0 +1,118 @@
+// Greedy line breaking measured with the font's own advances, so wrapping matches what is drawn.
+#include "engine/render/TextLayout.h"
+
+#include <algorithm>
+
+#include "engine/render/Font.h"
+
+namespace engine::render
+{
+
+namespace
+{
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::size_t NextCodePoint(std::string_view s, std::size_t i)
+{
+    ++i;
+    while (i < s.size() && IsContinuation(s[i])) ++i;
+    return i;
+}
+} // namespace
+
+void TextLayout::Build(const Font& font, std::string_view text, float wrapWidth, float lineSpacing)
+{
+    m_lines.clear();
+    m_width = 0;
+    m_height = 0;
+    m_lineAdvance = font.LineHeight() * lineSpacing;
+    if (text.empty()) return;
+
+    std::size_t start = 0;
+    while (start <= text.size())
+    {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::size_t paragraphEnd = end;
+        if (paragraphEnd > start && text[paragraphEnd - 1] == '\r') --paragraphEnd;
+        BreakParagraph(font, text, start, paragraphEnd, wrapWidth);
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    for (const TextLine& line : m_lines) m_width = std::max(m_width, line.width);
+    m_height = font.LineHeight() + m_lineAdvance * static_cast<float>(m_lines.size() - 1);
+}
+
+void TextLayout::Emit(const Font& font, std::string_view text, std::size_t begin, std::size_t end)
+{
+    m_lines.push_back({begin, end - begin, font.MeasureWidth(text.substr(begin, end - begin))});
+}
+
+void TextLayout::BreakParagraph(const Font& font, std::string_view text, std::size_t begin, std::size_t end,
+                                float wrapWidth)
+{
+    if (wrapWidth <= 0 || begin == end || font.MeasureWidth(text.substr(begin, end - begin)) <= wrapWidth)
+    {
+        Emit(font, text, begin, end);
+        return;
+    }
+
+    auto width = [&](std::size_t b, std::size_t e) { return font.MeasureWidth(text.substr(b, e - b)); };
+    auto trimEnd = [&](std::size_t b, std::size_t e) {
+        while (e > b && text[e - 1] == ' ') --e;
+        return e;
+    };
+
+    std::size_t lineBegin = begin;
+    std::size_t lineEnd = begin; // end of the last word that fits
+    std::size_t i = begin;
+    while (i < end)
+    {
+        // The next word with the spaces before it.
+        std::size_t wordBegin = i;
+        while (wordBegin < end && text[wordBegin] == ' ') ++wordBegin;
+        std::size_t wordEnd = wordBegin;
+        while (wordEnd < end && text[wordEnd] != ' ') ++wordEnd;
+        if (wordBegin == end) break; // only trailing spaces left
+
+        if (width(lineBegin, wordEnd) <= wrapWidth)
+        {
+            lineEnd = wordEnd;
+            i = wordEnd;
+            continue;
+        }
+        if (lineEnd > lineBegin)
+        {
+            // The word moves to a new line; the spaces before it are dropped.
+            Emit(font, text, lineBegin, trimEnd(lineBegin, lineEnd));
+            lineBegin = wordBegin;
+            lineEnd = wordBegin;
+            i = wordBegin;
+            continue;
+        }
+        // A word wider than the whole line: cut it between code points, at least one per line.
+        std::size_t cut = NextCodePoint(text, wordBegin);
+        while (cut < wordEnd)
+        {
+            const std::size_t next = NextCodePoint(text, cut);
+            if (width(lineBegin, next) > wrapWidth) break;
+            cut = next;
+        }
+        if (cut < wordEnd)
+        {
+            Emit(font, text, lineBegin, cut);
+            lineBegin = cut;
+            lineEnd = cut;
+            i = cut;
+        }
+        else
+        {
+            lineEnd = wordEnd;
+            i = wordEnd;
+        }
+    }
+    // An all-space paragraph still takes its line.
+    if (lineEnd > lineBegin || lineBegin == begin) Emit(font, text, lineBegin, trimEnd(lineBegin, lineEnd));
+}
+
+} // namespace engine::render

@@ -1,0 +1,485 @@
+// SDL2 drawing: SDL_RenderGeometry for every textured or shaded shape, SDL_ttf for text lines.
+#include "engine/render/sdl/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace engine::render
+{
+
+static_assert(sizeof(Color32) == sizeof(SDL_Color) && alignof(Color32) == alignof(SDL_Color),
+              "vertex colours go to SDL as they are");
+static_assert(sizeof(Vector2) == 2 * sizeof(float), "vertex positions go to SDL as float pairs");
+
+class SdlTexture final : public Texture
+{
+public:
+    SdlTexture(const RenderBackend& owner, SDL_Texture* native, int width, int height, bool target, std::string name)
+        : Texture(owner, width, height, target, std::move(name)), m_native(native)
+    {
+    }
+    ~SdlTexture() override { Release(); }
+
+    SDL_Texture* Native() const { return m_native; }
+    void Release()
+    {
+        if (m_native) SDL_DestroyTexture(m_native);
+        m_native = nullptr;
+    }
+
+private:
+    SDL_Texture* m_native;
+};
+
+namespace
+{
+SDL_BlendMode ToSdl(BlendMode mode)
+{
+    switch (mode)
+    {
+    case BlendMode::None: return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::Modulate: return SDL_BLENDMODE_MOD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+void SetError(std::string* error, std::string message)
+{
+    if (error) *error = std::move(message);
+}
+
+struct SurfaceDeleter
+{
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+} // namespace
+
+// ---- Creation
+
+SdlRenderBackend::SdlRenderBackend(Private) {}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const WindowOptions& options, std::string* error)
+{
+    if (options.width <= 0 || options.height <= 0)
+    {
+        SetError(error, "window size " + std::to_string(options.width) + "x" + std::to_string(options.height) +
+                            " is not positive");
+        return nullptr;
+    }
+    if (options.highDpi) SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        SetError(error, SdlError("no display"));
+        return nullptr;
+    }
+    auto backend = std::make_unique<SdlRenderBackend>(Private{});
+    backend->m_videoStarted = true;
+    std::string why;
+    if (!VideoDriverShowsWindows(&why))
+    {
+        SetError(error, "no display: " + why);
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    backend->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         options.width, options.height, flags);
+    if (!backend->m_window)
+    {
+        SetError(error, SdlError("cannot open a window"));
+        return nullptr;
+    }
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    backend->m_renderer = SDL_CreateRenderer(backend->m_window, -1, rendererFlags);
+    // Machines without a GPU driver (remote desktops, CI) still get a picture from the software one.
+    if (!backend->m_renderer) backend->m_renderer = SDL_CreateRenderer(backend->m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!backend->InitRenderer(error)) return nullptr;
+    return backend;
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height, std::string* error)
+{
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
+    {
+        SetError(error, "offscreen size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range");
+        return nullptr;
+    }
+    auto backend = std::make_unique<SdlRenderBackend>(Private{});
+    backend->m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!backend->m_surface)
+    {
+        SetError(error, SdlError("cannot make the offscreen picture"));
+        return nullptr;
+    }
+    backend->m_renderer = SDL_CreateSoftwareRenderer(backend->m_surface);
+    if (!backend->InitRenderer(error)) return nullptr;
+    return backend;
+}
+
+bool SdlRenderBackend::VideoDriverShowsWindows(std::string* reason)
+{
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (!current)
+    {
+        SetError(reason, "SDL video is not started");
+        return false;
+    }
+    const std::string driver = current;
+    const bool invisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (invisible && !(asked && SDL_strcasecmp(asked, current) == 0))
+    {
+        SetError(reason, "only SDL's '" + driver + "' video driver started, which shows nothing");
+        return false;
+    }
+    SetError(reason, "video driver " + driver);
+    return true;
+}
+
+bool SdlRenderBackend::InitRenderer(std::string* error)
+{
+    if (!m_renderer)
+    {
+        SetError(error, SdlError("cannot make a renderer"));
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer, &info) == 0)
+        m_maxTextureSide = std::min(info.max_texture_width > 0 ? info.max_texture_width : 16384,
+                                    info.max_texture_height > 0 ? info.max_texture_height : 16384);
+    if (!SDL_RenderTargetSupported(m_renderer))
+        Log::Warning(std::string("renderer '") + info.name + "' cannot draw into textures");
+    SyncLogicalSize();
+    return true;
+}
+
+SdlRenderBackend::~SdlRenderBackend()
+{
+    m_textCache.Clear();
+    // Handles may outlive us; their pixels go now, with the renderer that holds them.
+    for (const auto& weak : m_textures)
+    {
+        if (auto texture = weak.lock())
+        {
+            texture->Release();
+            MarkInvalid(*texture);
+        }
+    }
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+    if (m_surface) SDL_FreeSurface(m_surface);
+    if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::uint32_t SdlRenderBackend::GetWindowId() const { return m_window ? SDL_GetWindowID(m_window) : 0; }
+
+std::string SdlRenderBackend::GetRendererName() const
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer, &info) != 0) return "?";
+    return info.name;
+}
+
+// ---- Sizes
+
+Vector2Int SdlRenderBackend::GetOutputSize() const
+{
+    if (m_surface) return {m_surface->w, m_surface->h};
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    return {w, h};
+}
+
+void SdlRenderBackend::SetLogicalSize(int width, int height)
+{
+    m_explicitLogicalSize = width > 0 && height > 0;
+    if (m_explicitLogicalSize)
+    {
+        m_logicalSize = {width, height};
+        SDL_RenderSetLogicalSize(m_renderer, width, height);
+    }
+    else
+        SyncLogicalSize();
+}
+
+void SdlRenderBackend::SyncLogicalSize()
+{
+    if (m_explicitLogicalSize) return;
+    // Without a chosen size we still set one, equal to the drawable pixels: SDL then maps pointer
+    // positions from window points to those pixels, which keeps high-DPI windows consistent.
+    const Vector2Int output = GetOutputSize();
+    if (output.x <= 0 || output.y <= 0 || output == m_logicalSize) return;
+    m_logicalSize = output;
+    SDL_RenderSetLogicalSize(m_renderer, output.x, output.y);
+}
+
+Vector2Int SdlRenderBackend::GetDrawSize() const { return m_logicalSize; }
+
+void SdlRenderBackend::SetViewport(std::optional<RectInt> viewport)
+{
+    if (viewport)
+    {
+        const SDL_Rect r{viewport->x, viewport->y, viewport->width, viewport->height};
+        SDL_RenderSetViewport(m_renderer, &r);
+    }
+    else
+        SDL_RenderSetViewport(m_renderer, nullptr);
+}
+
+// ---- Frames
+
+void SdlRenderBackend::DoBeginFrame(Color clearColor)
+{
+    SyncLogicalSize();
+    SDL_RenderSetViewport(m_renderer, nullptr);
+    const Color32 c = Color32::From(clearColor);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(m_renderer);
+}
+
+void SdlRenderBackend::DoEndFrame()
+{
+    if (m_window)
+    {
+        if (m_keepLastFrame)
+        {
+            const Vector2Int size = GetOutputSize();
+            if (!DoReadPixels(m_lastFrame, {0, 0, size.x, size.y})) m_lastFrame = Image();
+        }
+        SDL_RenderPresent(m_renderer);
+    }
+    else
+        SDL_RenderFlush(m_renderer);
+}
+
+bool SdlRenderBackend::ReadSurface(Image& out) const
+{
+    SDL_RenderFlush(m_renderer);
+    Image image(m_surface->w, m_surface->h);
+    if (SDL_ConvertPixels(m_surface->w, m_surface->h, m_surface->format->format, m_surface->pixels, m_surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.Pixels().data(), m_surface->w * 4) != 0)
+        return false;
+    out = std::move(image);
+    return true;
+}
+
+bool SdlRenderBackend::ReadLastFrame(Image& out)
+{
+    if (m_surface) return ReadSurface(out);
+    if (m_lastFrame.Empty()) return false;
+    out = m_lastFrame;
+    return true;
+}
+
+// ---- Textures
+
+std::shared_ptr<SdlTexture> SdlRenderBackend::Adopt(SDL_Texture* native, int width, int height, bool target,
+                                                    std::string name)
+{
+    auto texture = std::make_shared<SdlTexture>(*this, native, width, height, target, std::move(name));
+    if (m_textures.size() >= 64 && m_textures.size() == m_textures.capacity())
+        std::erase_if(m_textures, [](const auto& w) { return w.expired(); });
+    m_textures.push_back(texture);
+    return texture;
+}
+
+TexturePtr SdlRenderBackend::DoCreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
+                                             const TextureOptions& options, std::string name)
+{
+    if (width > m_maxTextureSide || height > m_maxTextureSide)
+    {
+        Log::Error("CreateTexture '" + name + "': " + std::to_string(width) + "x" + std::to_string(height) +
+                   " is larger than this renderer's " + std::to_string(m_maxTextureSide));
+        return nullptr;
+    }
+    SDL_Texture* native =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!native || SDL_UpdateTexture(native, nullptr, rgba.data(), width * 4) != 0)
+    {
+        Log::Error("CreateTexture '" + name + "': " + SDL_GetError());
+        if (native) SDL_DestroyTexture(native);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, options.filter == TextureFilter::Nearest ? SDL_ScaleModeNearest
+                                                                             : SDL_ScaleModeLinear);
+    return Adopt(native, width, height, false, std::move(name));
+}
+
+TexturePtr SdlRenderBackend::DoCreateRenderTarget(int width, int height, std::string name)
+{
+    if (!SDL_RenderTargetSupported(m_renderer))
+    {
+        Log::Error("CreateRenderTarget '" + name + "': this renderer cannot draw into textures");
+        return nullptr;
+    }
+    SDL_Texture* native =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!native)
+    {
+        Log::Error("CreateRenderTarget '" + name + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    // New target memory holds whatever was there; start it transparent.
+    SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
+    SDL_SetRenderTarget(m_renderer, native);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderTarget(m_renderer, previous);
+    return Adopt(native, width, height, true, std::move(name));
+}
+
+void SdlRenderBackend::DoDestroyTexture(Texture& texture) { static_cast<SdlTexture&>(texture).Release(); }
+
+bool SdlRenderBackend::DoSetRenderTarget(Texture* target)
+{
+    SDL_Texture* native = target ? static_cast<SdlTexture*>(target)->Native() : nullptr;
+    if (SDL_SetRenderTarget(m_renderer, native) != 0)
+    {
+        Log::Error("SetRenderTarget: " + std::string(SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
+void SdlRenderBackend::DoClear(Color32 c)
+{
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(m_renderer);
+}
+
+bool SdlRenderBackend::DoReadPixels(Image& out, const RectInt& area)
+{
+    if (m_surface && !GetRenderTarget())
+    {
+        Image whole;
+        if (!ReadSurface(whole)) return false;
+        Image part(area.width, area.height);
+        for (int y = 0; y < area.height; ++y)
+            std::memcpy(part.Pixels().data() + static_cast<std::size_t>(y) * area.width * 4,
+                        whole.Pixels().data() + (static_cast<std::size_t>(area.y + y) * whole.Width() + area.x) * 4,
+                        static_cast<std::size_t>(area.width) * 4);
+        out = std::move(part);
+        return true;
+    }
+    // SDL reads in output pixels, limited to the viewport; widen it to the whole target meanwhile.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    int logicalW = 0;
+    int logicalH = 0;
+    SDL_RenderGetLogicalSize(m_renderer, &logicalW, &logicalH);
+    const bool onFrame = !GetRenderTarget();
+    if (onFrame && logicalW > 0) SDL_RenderSetLogicalSize(m_renderer, 0, 0);
+    SDL_RenderSetViewport(m_renderer, nullptr);
+    Image image(area.width, area.height);
+    const SDL_Rect r{area.x, area.y, area.width, area.height};
+    const bool ok = SDL_RenderReadPixels(m_renderer, &r, SDL_PIXELFORMAT_RGBA32, image.Pixels().data(),
+                                         area.width * 4) == 0;
+    if (onFrame && logicalW > 0) SDL_RenderSetLogicalSize(m_renderer, logicalW, logicalH);
+    SDL_RenderSetViewport(m_renderer, &viewport);
+    if (!ok)
+    {
+        Log::Error("ReadPixels: " + std::string(SDL_GetError()));
+        return false;
+    }
+    out = std::move(image);
+    return true;
+}
+
+// ---- Drawing
+
+void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                                      std::span<const int> indices, BlendMode blend)
+{
+    SDL_Texture* native = texture ? static_cast<const SdlTexture*>(texture)->Native() : nullptr;
+    if (native)
+        SDL_SetTextureBlendMode(native, ToSdl(blend));
+    else
+        SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(blend));
+    const Vertex& first = vertices.front();
+    SDL_RenderGeometryRaw(m_renderer, native, &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
+                          native ? &first.uv.x : nullptr, sizeof(Vertex), static_cast<int>(vertices.size()),
+                          indices.data(), static_cast<int>(indices.size()), sizeof(int));
+}
+
+void SdlRenderBackend::DoFillRect(const Rect& rect, Color32 c, BlendMode blend)
+{
+    SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(blend));
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+    SDL_RenderFillRectF(m_renderer, &r);
+}
+
+void SdlRenderBackend::DoSetClip(const Rect* clip)
+{
+    if (!clip)
+    {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    const int x0 = static_cast<int>(std::lround(clip->x));
+    const int y0 = static_cast<int>(std::lround(clip->y));
+    const int x1 = static_cast<int>(std::lround(clip->xMax()));
+    const int y1 = static_cast<int>(std::lround(clip->yMax()));
+    const SDL_Rect r{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
+    SDL_RenderSetClipRect(m_renderer, &r);
+}
+
+void SdlRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color)
+{
+    if (!font.Native())
+    {
+        Reject("DrawText: font of size " + std::to_string(font.PixelSize()) + " has no glyphs to draw");
+        return;
+    }
+    // Lines are rasterised once in white and tinted at draw time, so one texture serves every colour.
+    TexturePtr texture = m_textCache.Find(font.Id(), line);
+    CountTextCache(texture != nullptr);
+    if (!texture)
+    {
+        const std::string text(line);
+        std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
+            TTF_RenderUTF8_Blended(font.Native(), text.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (!surface)
+        {
+            Reject("DrawText: cannot rasterise '" + text + "': " + TTF_GetError());
+            return;
+        }
+        SDL_Texture* native = SDL_CreateTextureFromSurface(m_renderer, surface.get());
+        if (!native)
+        {
+            Reject("DrawText: " + std::string(SDL_GetError()));
+            return;
+        }
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        texture = Adopt(native, surface->w, surface->h, false, "text:" + text);
+        m_textCache.Insert(font.Id(), line, texture);
+    }
+    const float w = static_cast<float>(texture->Width());
+    const float h = static_cast<float>(texture->Height());
+    const Vertex quad[4] = {{topLeft, color, {0, 0}},
+                            {{topLeft.x + w, topLeft.y}, color, {1, 0}},
+                            {{topLeft.x + w, topLeft.y + h}, color, {1, 1}},
+                            {{topLeft.x, topLeft.y + h}, color, {0, 1}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    CountDraw(2);
+    DoDrawGeometry(texture.get(), quad, kIndices, BlendMode::Alpha);
+}
+
+} // namespace engine::render

@@ -1,0 +1,106 @@
+// The SDL2 renderer: a desktop window (resizable, high-DPI aware) or an offscreen picture that needs
+// no display at all.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/TextTextureCache.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine::render
+{
+
+struct WindowOptions
+{
+    std::string title = "Quindle";
+    int width = 720;
+    int height = 1280;
+    bool resizable = true;
+    bool highDpi = true;
+    bool vsync = true;
+};
+
+class SdlTexture;
+
+class SdlRenderBackend final : public RenderBackend
+{
+    struct Private
+    {
+    };
+
+public:
+    // nullptr (and error set) when there is no display or no renderer to be had.
+    static std::unique_ptr<SdlRenderBackend> CreateWindowed(const WindowOptions& options, std::string* error = nullptr);
+    // Software drawing into a width x height picture in memory; touches no video driver.
+    static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height, std::string* error = nullptr);
+
+    // With SDL video started: whether its driver shows windows to anyone. SDL falls back by itself on
+    // its offscreen or dummy drivers when there is no display; that counts as a display only when
+    // those drivers were asked for by name (SDL_VIDEODRIVER). reason names the driver either way.
+    static bool VideoDriverShowsWindows(std::string* reason = nullptr);
+
+    explicit SdlRenderBackend(Private);
+    ~SdlRenderBackend() override;
+
+    bool IsOffscreen() const { return m_window == nullptr; }
+    SDL_Window* GetWindow() const { return m_window; }
+    std::uint32_t GetWindowId() const;
+    std::string GetRendererName() const;
+
+    Vector2Int GetOutputSize() const override;
+    void SetLogicalSize(int width, int height) override;
+    Vector2Int GetDrawSize() const override;
+    void SetViewport(std::optional<RectInt> viewport) override;
+
+    // A window's picture is gone once shown; with this set, each EndFrame copies it first so that
+    // ReadLastFrame and SavePNG work there too. Offscreen frames are always kept.
+    void SetKeepLastFrame(bool keep) { m_keepLastFrame = keep; }
+    bool ReadLastFrame(Image& out) override;
+
+    void SetTextCacheLimits(std::size_t maxEntries, std::size_t maxBytes) { m_textCache.SetLimits(maxEntries, maxBytes); }
+    const TextTextureCache& GetTextCache() const { return m_textCache; }
+
+protected:
+    void DoBeginFrame(Color clearColor) override;
+    void DoEndFrame() override;
+    TexturePtr DoCreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
+                               const TextureOptions& options, std::string name) override;
+    TexturePtr DoCreateRenderTarget(int width, int height, std::string name) override;
+    void DoDestroyTexture(Texture& texture) override;
+    bool DoSetRenderTarget(Texture* target) override;
+    void DoClear(Color32 color) override;
+    bool DoReadPixels(Image& out, const RectInt& area) override;
+    void DoDrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                        BlendMode blend) override;
+    void DoFillRect(const Rect& rect, Color32 color, BlendMode blend) override;
+    void DoSetClip(const Rect* clip) override;
+    void DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color) override;
+
+private:
+    bool InitRenderer(std::string* error);
+    std::shared_ptr<SdlTexture> Adopt(SDL_Texture* native, int width, int height, bool target, std::string name);
+    void SyncLogicalSize();
+    bool ReadSurface(Image& out) const;
+
+    SDL_Window* m_window = nullptr;
+    SDL_Surface* m_surface = nullptr; // offscreen picture
+    SDL_Renderer* m_renderer = nullptr;
+    bool m_videoStarted = false;
+    bool m_explicitLogicalSize = false;
+    Vector2Int m_logicalSize;
+    bool m_keepLastFrame = false;
+    Image m_lastFrame;
+    int m_maxTextureSide = 0;
+    // Every texture handed out, so that none is freed after the renderer that owns its pixels.
+    std::vector<std::weak_ptr<SdlTexture>> m_textures;
+    TextTextureCache m_textCache;
+};
+
+} // namespace engine::render

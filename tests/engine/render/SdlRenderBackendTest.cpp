@@ -1,0 +1,321 @@
+// Offscreen SDL drawing checked pixel by pixel, including the demo scene written to PNG.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/render/RenderDemo.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
+
+using namespace engine;
+using namespace engine::render;
+
+namespace
+{
+
+class Engine_SdlRender : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        r = SdlRenderBackend::CreateOffscreen(enginetest::kDemoWidth, enginetest::kDemoHeight, &error);
+        ASSERT_TRUE(r) << error;
+    }
+
+    std::unique_ptr<SdlRenderBackend> r;
+};
+
+bool Near(Color32 a, Color32 b, int tolerance = 3)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+           std::abs(a.a - b.a) <= tolerance;
+}
+
+::testing::AssertionResult PixelIs(const Image& img, int x, int y, Color32 want, int tolerance = 3)
+{
+    const Color32 got = img.At(x, y);
+    if (Near(got, want, tolerance)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << int(got.r) << "," << int(got.g)
+                                         << "," << int(got.b) << "," << int(got.a) << " want " << int(want.r) << ","
+                                         << int(want.g) << "," << int(want.b) << "," << int(want.a);
+}
+
+int CountDiffering(const Image& img, const RectInt& box, Color32 background)
+{
+    int n = 0;
+    for (int y = box.y; y < box.y + box.height; ++y)
+        for (int x = box.x; x < box.x + box.width; ++x)
+            if (!Near(img.At(x, y), background, 8)) ++n;
+    return n;
+}
+
+const Color32 kBackground = Color32::From(enginetest::kDemoBackground);
+
+TEST_F(Engine_SdlRender, DemoSceneDrawsEveryKindAndSavesPng)
+{
+    const enginetest::DemoLayout at;
+    ASSERT_TRUE(enginetest::DrawDemoFrame(*r, at));
+    Image frame;
+    ASSERT_TRUE(r->ReadLastFrame(frame));
+    ASSERT_EQ(frame.Width(), enginetest::kDemoWidth);
+
+    // Filled rectangle: red inside, background just outside.
+    EXPECT_TRUE(PixelIs(frame, 40, 30, {255, 0, 0, 255}));
+    EXPECT_TRUE(PixelIs(frame, 71, 30, kBackground));
+    // Nearest-filtered checker: each texel is a 12-pixel square.
+    EXPECT_TRUE(PixelIs(frame, 80 + 6, 10 + 6, {255, 255, 255, 255}));
+    EXPECT_TRUE(PixelIs(frame, 80 + 18, 10 + 6, {255, 140, 0, 255}));
+    // The quad turned by 45 degrees covers its centre, and not the corner of its unturned box, which
+    // lies outside the diamond.
+    EXPECT_FALSE(Near(frame.At(190, 35), kBackground, 8));
+    EXPECT_TRUE(PixelIs(frame, 190 - 18, 35 - 18, kBackground));
+    // The colour triangle mixes its corners near its centroid.
+    const Color32 mid = frame.At(60, 103);
+    EXPECT_GT(mid.r, 40);
+    EXPECT_GT(mid.g, 40);
+    EXPECT_GT(mid.b, 40);
+    // Filled circle and ring.
+    EXPECT_TRUE(PixelIs(frame, 150, 110, {0, 255, 0, 255}));
+    EXPECT_TRUE(PixelIs(frame, 150 + 20, 110 - 20, kBackground));
+    EXPECT_TRUE(PixelIs(frame, 215, 110, kBackground));
+    EXPECT_TRUE(PixelIs(frame, 215 + 23, 110, Color32::From(Color::yellow())));
+    // Rounded rectangle: fill in the middle, outline on the edge, corner left open.
+    EXPECT_TRUE(PixelIs(frame, 280, 100, {60, 120, 220, 255}));
+    EXPECT_TRUE(PixelIs(frame, 280, 80, {255, 255, 255, 255}));
+    EXPECT_TRUE(PixelIs(frame, 251, 81, kBackground));
+    // Text leaves glyph pixels inside its measured box.
+    const FontPtr font = r->LoadFont(enginetest::kDemoFont, 20);
+    const Vector2 size = r->MeasureText(*font, "Hello, Quindle!");
+    const RectInt textBox{130, 160, static_cast<int>(size.x), static_cast<int>(size.y)};
+    EXPECT_GT(CountDiffering(frame, textBox, kBackground), 100);
+    // The render target's clear colour and its circle.
+    EXPECT_TRUE(PixelIs(frame, 281, 196, {200, 0, 200, 255}));
+    EXPECT_TRUE(PixelIs(frame, 296, 211, {255, 255, 255, 255}));
+
+    const std::string path = std::string(QUINDLE_TEST_BINARY_DIR) + "/render_demo.png";
+    ASSERT_TRUE(r->SavePNG(path));
+    Image back;
+    std::string error;
+    ASSERT_TRUE(Image::LoadFile(path, back, &error)) << error;
+    ASSERT_EQ(back.Width(), frame.Width());
+    ASSERT_EQ(back.Height(), frame.Height());
+    EXPECT_TRUE(std::equal(back.Pixels().begin(), back.Pixels().end(), frame.Pixels().begin()));
+}
+
+TEST_F(Engine_SdlRender, BlendModesCombineAsNamed)
+{
+    r->BeginFrame(Color::FromBytes(0, 0, 200));
+    r->FillRect({0, 0, 10, 10}, Color::red().WithAlpha(0.5f), BlendMode::Alpha);
+    r->FillRect({10, 0, 10, 10}, Color::FromBytes(100, 0, 0), BlendMode::Additive);
+    r->FillRect({20, 0, 10, 10}, Color::FromBytes(128, 128, 128), BlendMode::Modulate);
+    r->FillRect({30, 0, 10, 10}, Color::red().WithAlpha(0.0f), BlendMode::None);
+    r->EndFrame();
+    Image f;
+    ASSERT_TRUE(r->ReadLastFrame(f));
+    EXPECT_TRUE(PixelIs(f, 5, 5, {128, 0, 100, 255}, 4));
+    EXPECT_TRUE(PixelIs(f, 15, 5, {100, 0, 200, 255}));
+    EXPECT_TRUE(PixelIs(f, 25, 5, {0, 0, 100, 255}, 4));
+    EXPECT_TRUE(PixelIs(f, 35, 5, {255, 0, 0, 0}));
+}
+
+TEST_F(Engine_SdlRender, TintMultipliesTextureAndSourceRectPicksTexels)
+{
+    Image img(2, 1);
+    img.Set(0, 0, {255, 255, 255, 255});
+    img.Set(1, 0, {0, 255, 0, 255});
+    const TexturePtr tex = r->CreateTexture(img, {TextureFilter::Nearest});
+    ASSERT_TRUE(tex);
+    r->BeginFrame(Color::black());
+    r->DrawTexturedQuad(*tex, {0, 0, 1, 1}, Quad::FromRect({0, 0, 20, 20}), Color::FromBytes(255, 0, 0));
+    r->DrawTexturedQuad(*tex, {1, 0, 1, 1}, Quad::FromRect({20, 0, 20, 20}));
+    // A negative source width mirrors: the left half of the destination shows the right texel.
+    r->DrawTexturedQuad(*tex, {2, 0, -2, 1}, Quad::FromRect({40, 0, 20, 20}));
+    r->EndFrame();
+    Image f;
+    ASSERT_TRUE(r->ReadLastFrame(f));
+    EXPECT_TRUE(PixelIs(f, 10, 10, {255, 0, 0, 255}));
+    EXPECT_TRUE(PixelIs(f, 30, 10, {0, 255, 0, 255}));
+    EXPECT_TRUE(PixelIs(f, 44, 10, {0, 255, 0, 255}));
+    EXPECT_TRUE(PixelIs(f, 56, 10, {255, 255, 255, 255}));
+}
+
+TEST_F(Engine_SdlRender, ClipsNestAndEachTargetKeepsItsOwn)
+{
+    const TexturePtr target = r->CreateRenderTarget(8, 8);
+    ASSERT_TRUE(target);
+    r->BeginFrame(Color::black());
+    r->PushClip({10, 10, 20, 20});
+    r->PushClip({20, 0, 100, 100}); // leaves 20..30 x 10..30
+    EXPECT_EQ(r->CurrentClip(), (Rect{20, 10, 10, 20}));
+    // A target starts unclipped and its drawing does not disturb the frame's clip.
+    ASSERT_TRUE(r->SetRenderTarget(target));
+    EXPECT_FALSE(r->CurrentClip());
+    r->Clear(Color::blue());
+    EXPECT_TRUE(Near(r->ReadPixel(1, 1), {0, 0, 255, 255}));
+    ASSERT_TRUE(r->SetRenderTarget(nullptr));
+    r->FillRect({0, 0, 100, 100}, Color::white());
+    r->PopClip();
+    r->PopClip();
+    r->PushClip({50, 50, 0, 10}); // empty: nothing draws
+    r->FillRect({0, 0, 100, 100}, Color::red());
+    r->PopClip();
+    r->EndFrame();
+    Image f;
+    ASSERT_TRUE(r->ReadLastFrame(f));
+    EXPECT_TRUE(PixelIs(f, 25, 20, {255, 255, 255, 255}));
+    EXPECT_TRUE(PixelIs(f, 15, 20, {0, 0, 0, 255}));
+    EXPECT_TRUE(PixelIs(f, 25, 35, {0, 0, 0, 255}));
+    EXPECT_TRUE(PixelIs(f, 50, 55, {0, 0, 0, 255}));
+}
+
+TEST_F(Engine_SdlRender, LogicalSizeScalesDrawingOntoTheOutput)
+{
+    r->SetLogicalSize(160, 120); // half of the 320x240 picture
+    EXPECT_EQ(r->GetDrawSize(), (Vector2Int{160, 120}));
+    r->BeginFrame(Color::black());
+    r->FillRect({0, 0, 80, 60}, Color::green());
+    r->EndFrame();
+    Image f;
+    ASSERT_TRUE(r->ReadLastFrame(f));
+    EXPECT_EQ(f.Width(), 320);
+    EXPECT_TRUE(PixelIs(f, 150, 110, {0, 255, 0, 255}));
+    EXPECT_TRUE(PixelIs(f, 170, 130, {0, 0, 0, 255}));
+    r->SetLogicalSize(0, 0);
+    EXPECT_EQ(r->GetDrawSize(), (Vector2Int{320, 240}));
+}
+
+TEST_F(Engine_SdlRender, TextWrapsAlignsAndReusesCachedLines)
+{
+    const FontPtr font = r->LoadFont(enginetest::kDemoFont, 16);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font, r->LoadFont(enginetest::kDemoFont, 16));
+    const Vector2 one = r->MeasureText(*font, "one two three four");
+    const Vector2 wrapped = r->MeasureText(*font, "one two three four", one.x * 0.6f);
+    EXPECT_GT(wrapped.y, one.y * 1.5f);
+    EXPECT_LE(wrapped.x, one.x * 0.6f);
+
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        r->BeginFrame(Color::black());
+        r->DrawText(*font, "Right", {300, 10}, {Color::white(), TextAlign::Right});
+        r->DrawText(*font, "Right", {300, 40}, {Color::red(), TextAlign::Right});
+        r->EndFrame();
+    }
+    // The second frame, and the second colour, come from the cache.
+    EXPECT_EQ(r->GetStats().textCacheMisses, 0);
+    EXPECT_EQ(r->GetStats().textCacheHits, 2);
+    Image f;
+    ASSERT_TRUE(r->ReadLastFrame(f));
+    const int w = static_cast<int>(r->MeasureText(*font, "Right").x);
+    EXPECT_GT(CountDiffering(f, {300 - w, 10, w, 20}, {0, 0, 0, 255}), 30);
+    EXPECT_EQ(CountDiffering(f, {300, 0, 20, 60}, {0, 0, 0, 255}), 0);
+    // Red text is red: tinting works on the shared white line.
+    bool sawRed = false;
+    for (int y = 40; y < 60; ++y)
+        for (int x = 300 - w; x < 300; ++x)
+            if (f.At(x, y).r > 200 && f.At(x, y).g < 30) sawRed = true;
+    EXPECT_TRUE(sawRed);
+}
+
+TEST_F(Engine_SdlRender, TextCacheStaysWithinItsBound)
+{
+    r->SetTextCacheLimits(8, 1u << 20);
+    const FontPtr font = r->LoadFont(enginetest::kDemoFont, 12);
+    ASSERT_TRUE(font);
+    r->BeginFrame(Color::black());
+    for (int i = 0; i < 50; ++i) r->DrawText(*font, "line " + std::to_string(i), {0, 0});
+    r->EndFrame();
+    EXPECT_EQ(r->GetTextCache().Count(), 8u);
+    EXPECT_EQ(r->GetStats().textCacheMisses, 50);
+}
+
+TEST_F(Engine_SdlRender, LoadsTexturesFromPngBytesAndFiles)
+{
+    Image img(3, 2, {10, 20, 30, 255});
+    const std::string path = std::string(QUINDLE_TEST_BINARY_DIR) + "/render_small.png";
+    ASSERT_TRUE(img.SavePNG(path));
+    const TexturePtr fromFile = r->LoadTexture(path);
+    ASSERT_TRUE(fromFile);
+    EXPECT_EQ(fromFile->Width(), 3);
+    EXPECT_EQ(fromFile->Height(), 2);
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const TexturePtr fromBytes = r->LoadTexture(bytes, "small.png");
+    ASSERT_TRUE(fromBytes);
+    r->BeginFrame(Color::black());
+    r->DrawTexture(*fromBytes, {0, 0, 30, 20});
+    r->EndFrame();
+    EXPECT_TRUE(Near(r->ReadPixel(15, 10), {10, 20, 30, 255}));
+}
+
+TEST_F(Engine_SdlRender, BadInputIsRefusedNotFatal)
+{
+    EXPECT_FALSE(r->LoadTexture("/no/such/file.png"));
+    const std::vector<std::uint8_t> junk{1, 2, 3, 4, 5};
+    EXPECT_FALSE(r->LoadTexture(junk, "junk.png"));
+    EXPECT_FALSE(r->CreateTexture(2, 2, junk));
+    EXPECT_FALSE(r->CreateTexture(0, 5, {}));
+    EXPECT_FALSE(r->CreateRenderTarget(-1, 4));
+    EXPECT_FALSE(r->LoadFont("/no/such/font.ttf", 12));
+    EXPECT_FALSE(r->LoadFont(enginetest::kDemoFont, 0));
+    EXPECT_FALSE(r->LoadFont("", 12)); // only the null renderer estimates
+
+    Image img(1, 1, {255, 255, 255, 255});
+    TexturePtr tex = r->CreateTexture(img);
+    ASSERT_TRUE(tex);
+    EXPECT_FALSE(r->SetRenderTarget(tex)); // not a render target
+
+    r->BeginFrame(Color::black());
+    const Vertex v[3] = {{{0, 0}}, {{10, 0}}, {{0, 10}}};
+    const int outside[3] = {0, 1, 7};
+    const int partial[2] = {0, 1};
+    r->DrawGeometry(nullptr, v, outside);
+    r->DrawGeometry(nullptr, v, partial);
+    const Vertex nan[3] = {{{NAN, 0}}, {{10, 0}}, {{0, 10}}};
+    const int tri[3] = {0, 1, 2};
+    r->DrawGeometry(nullptr, nan, tri);
+    r->FillRect({0, 0, INFINITY, 4}, Color::red());
+    r->DestroyTexture(*tex);
+    EXPECT_FALSE(tex->IsValid());
+    r->DrawTexture(*tex, {0, 0, 10, 10});
+    r->PopClip(); // unmatched
+    r->EndFrame();
+    EXPECT_EQ(r->GetStats().rejected, 5);
+    EXPECT_EQ(r->GetStats().drawCalls, 0);
+    EXPECT_TRUE(Near(r->ReadPixel(2, 2), {0, 0, 0, 255}));
+}
+
+TEST(Engine_SdlRenderLifetime, HandlesOutliveTheirRenderer)
+{
+    TexturePtr tex;
+    FontPtr font;
+    {
+        auto r = SdlRenderBackend::CreateOffscreen(16, 16);
+        ASSERT_TRUE(r);
+        tex = r->CreateTexture(Image(2, 2, {1, 2, 3, 255}));
+        font = r->LoadFont(enginetest::kDemoFont, 10);
+        ASSERT_TRUE(tex && font);
+        EXPECT_TRUE(tex->IsValid());
+    }
+    // The renderer's pixels are gone with it; the handle says so and is safe to drop later.
+    EXPECT_FALSE(tex->IsValid());
+    EXPECT_GT(font->MeasureWidth("abc"), 0);
+    auto other = SdlRenderBackend::CreateOffscreen(16, 16);
+    ASSERT_TRUE(other);
+    other->BeginFrame(Color::black());
+    other->DrawTexture(*tex, {0, 0, 4, 4}); // another renderer's, and dead: refused
+    other->EndFrame();
+    EXPECT_EQ(other->GetStats().rejected, 1);
+}
+
+TEST(Engine_SdlRenderOffscreen, RefusesSizesItCannotMake)
+{
+    std::string error;
+    EXPECT_FALSE(SdlRenderBackend::CreateOffscreen(0, 10, &error));
+    EXPECT_NE(error.find("0x10"), std::string::npos);
+}
+
+} // namespace
