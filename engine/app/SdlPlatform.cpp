@@ -9,75 +9,94 @@
 namespace engine
 {
 
-const char* ToString(PlatformEventType type)
-{
-    switch (type)
-    {
-    case PlatformEventType::Quit: return "Quit";
-    case PlatformEventType::PointerDown: return "PointerDown";
-    case PlatformEventType::PointerMove: return "PointerMove";
-    case PlatformEventType::PointerUp: return "PointerUp";
-    case PlatformEventType::KeyDown: return "KeyDown";
-    case PlatformEventType::KeyUp: return "KeyUp";
-    case PlatformEventType::TextInput: return "TextInput";
-    case PlatformEventType::FocusGained: return "FocusGained";
-    case PlatformEventType::FocusLost: return "FocusLost";
-    case PlatformEventType::Paused: return "Paused";
-    case PlatformEventType::Resumed: return "Resumed";
-    case PlatformEventType::WindowResized: return "WindowResized";
-    }
-    return "?";
-}
-
 namespace
 {
 KeyCode ToKey(SDL_Keycode k)
 {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Keypad1) + (k - SDLK_KP_1));
     switch (k)
     {
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_BACKSPACE:
+        return KeyCode::Backspace;
+    case SDLK_TAB:
+        return KeyCode::Tab;
+    case SDLK_RETURN:
+        return KeyCode::Return;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Escape;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_INSERT: return KeyCode::Insert;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    case SDLK_PAGEUP: return KeyCode::PageUp;
-    case SDLK_PAGEDOWN: return KeyCode::PageDown;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_MINUS: return KeyCode::Minus;
-    case SDLK_EQUALS: return KeyCode::Equals;
-    case SDLK_COMMA: return KeyCode::Comma;
-    case SDLK_PERIOD: return KeyCode::Period;
-    case SDLK_SLASH: return KeyCode::Slash;
-    case SDLK_BACKSLASH: return KeyCode::Backslash;
-    case SDLK_SEMICOLON: return KeyCode::Semicolon;
-    case SDLK_QUOTE: return KeyCode::Quote;
-    case SDLK_LEFTBRACKET: return KeyCode::LeftBracket;
-    case SDLK_RIGHTBRACKET: return KeyCode::RightBracket;
-    case SDLK_BACKQUOTE: return KeyCode::BackQuote;
-    case SDLK_KP_0: return KeyCode::Keypad0;
-    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-    case SDLK_KP_PLUS: return KeyCode::KeypadPlus;
-    case SDLK_KP_MINUS: return KeyCode::KeypadMinus;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    default: return KeyCode::None;
+    case SDLK_AC_BACK:
+        return KeyCode::Escape;
+    case SDLK_SPACE:
+        return KeyCode::Space;
+    case SDLK_DELETE:
+        return KeyCode::Delete;
+    case SDLK_INSERT:
+        return KeyCode::Insert;
+    case SDLK_HOME:
+        return KeyCode::Home;
+    case SDLK_END:
+        return KeyCode::End;
+    case SDLK_PAGEUP:
+        return KeyCode::PageUp;
+    case SDLK_PAGEDOWN:
+        return KeyCode::PageDown;
+    case SDLK_UP:
+        return KeyCode::UpArrow;
+    case SDLK_DOWN:
+        return KeyCode::DownArrow;
+    case SDLK_LEFT:
+        return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+        return KeyCode::RightArrow;
+    case SDLK_MINUS:
+        return KeyCode::Minus;
+    case SDLK_EQUALS:
+        return KeyCode::Equals;
+    case SDLK_COMMA:
+        return KeyCode::Comma;
+    case SDLK_PERIOD:
+        return KeyCode::Period;
+    case SDLK_SLASH:
+        return KeyCode::Slash;
+    case SDLK_BACKSLASH:
+        return KeyCode::Backslash;
+    case SDLK_SEMICOLON:
+        return KeyCode::Semicolon;
+    case SDLK_QUOTE:
+        return KeyCode::Quote;
+    case SDLK_LEFTBRACKET:
+        return KeyCode::LeftBracket;
+    case SDLK_RIGHTBRACKET:
+        return KeyCode::RightBracket;
+    case SDLK_BACKQUOTE:
+        return KeyCode::BackQuote;
+    case SDLK_KP_0:
+        return KeyCode::Keypad0;
+    case SDLK_KP_ENTER:
+        return KeyCode::KeypadEnter;
+    case SDLK_KP_PLUS:
+        return KeyCode::KeypadPlus;
+    case SDLK_KP_MINUS:
+        return KeyCode::KeypadMinus;
+    case SDLK_LSHIFT:
+        return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+        return KeyCode::RightShift;
+    case SDLK_LCTRL:
+        return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+        return KeyCode::RightControl;
+    case SDLK_LALT:
+        return KeyCode::LeftAlt;
+    case SDLK_RALT:
+        return KeyCode::RightAlt;
+    default:
+        return KeyCode::None;
     }
 }
 
@@ -94,10 +113,14 @@ int ToButton(Uint8 b)
 {
     switch (b)
     {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return b - 1;
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return b - 1;
     }
 }
 } // namespace
@@ -157,13 +180,16 @@ std::optional<PlatformEvent> SdlPlatform::Translate(const SDL_Event& e)
     switch (e.type)
     {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: out.type = PlatformEventType::Quit; return out;
+    case SDL_APP_TERMINATING:
+        out.type = PlatformEventType::Quit;
+        return out;
 
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         // Touches also arrive as fingers; their mouse copies would press twice.
         if (e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-        out.type = e.type == SDL_MOUSEBUTTONDOWN ? PlatformEventType::PointerDown : PlatformEventType::PointerUp;
+        out.type =
+            e.type == SDL_MOUSEBUTTONDOWN ? PlatformEventType::PointerDown : PlatformEventType::PointerUp;
         out.button = ToButton(e.button.button);
         out.position = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
         return out;
@@ -179,9 +205,9 @@ std::optional<PlatformEvent> SdlPlatform::Translate(const SDL_Event& e)
     {
         const int slot = FingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
         if (slot < 0) return std::nullopt; // an eleventh finger, or one we never saw go down
-        out.type = e.type == SDL_FINGERDOWN   ? PlatformEventType::PointerDown
-                   : e.type == SDL_FINGERUP   ? PlatformEventType::PointerUp
-                                              : PlatformEventType::PointerMove;
+        out.type = e.type == SDL_FINGERDOWN ? PlatformEventType::PointerDown
+                   : e.type == SDL_FINGERUP ? PlatformEventType::PointerUp
+                                            : PlatformEventType::PointerMove;
         if (e.type == SDL_FINGERUP) m_fingerDown[slot] = false;
         out.pointerId = slot;
         out.position = {e.tfinger.x * static_cast<float>(m_pointerSpace.x),
@@ -219,8 +245,12 @@ std::optional<PlatformEvent> SdlPlatform::Translate(const SDL_Event& e)
             out.type = PlatformEventType::WindowResized;
             out.size = {e.window.data1, e.window.data2};
             return out;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = PlatformEventType::FocusGained; return out;
-        case SDL_WINDOWEVENT_FOCUS_LOST: out.type = PlatformEventType::FocusLost; return out;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out.type = PlatformEventType::FocusGained;
+            return out;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            out.type = PlatformEventType::FocusLost;
+            return out;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (m_paused) return std::nullopt;
             m_paused = true;
@@ -232,14 +262,22 @@ std::optional<PlatformEvent> SdlPlatform::Translate(const SDL_Event& e)
             m_paused = false;
             out.type = PlatformEventType::Resumed;
             return out;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
         }
 
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
-void SdlPlatform::StartTextInput() { SDL_StartTextInput(); }
-void SdlPlatform::StopTextInput() { SDL_StopTextInput(); }
+void SdlPlatform::StartTextInput()
+{
+    SDL_StartTextInput();
+}
+void SdlPlatform::StopTextInput()
+{
+    SDL_StopTextInput();
+}
 
 } // namespace engine

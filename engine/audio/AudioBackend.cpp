@@ -20,7 +20,8 @@ AudioClipPtr AudioBackend::LoadClip(const std::string& path)
         Log::Error("LoadClip: cannot open '" + path + "'");
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     return LoadClip(bytes, path);
 }
 

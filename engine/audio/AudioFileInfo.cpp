@@ -8,7 +8,10 @@ namespace engine::audio
 
 namespace
 {
-std::uint32_t U16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+std::uint32_t U16(const std::uint8_t* p)
+{
+    return p[0] | (p[1] << 8);
+}
 std::uint32_t U32(const std::uint8_t* p)
 {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
@@ -17,7 +20,8 @@ std::uint32_t U32(const std::uint8_t* p)
 std::int64_t I64(const std::uint8_t* p)
 {
     std::uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+    for (int i = 7; i >= 0; --i)
+        v = (v << 8) | p[i];
     return static_cast<std::int64_t>(v);
 }
 bool Fail(std::string* error, const std::string& name, const std::string& what)
@@ -26,7 +30,8 @@ bool Fail(std::string* error, const std::string& name, const std::string& what)
     return false;
 }
 
-bool ProbeWav(std::span<const std::uint8_t> b, const std::string& name, AudioFileInfo& out, std::string* error)
+bool ProbeWav(std::span<const std::uint8_t> b, const std::string& name, AudioFileInfo& out,
+              std::string* error)
 {
     if (b.size() < 12 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
         return Fail(error, name, "RIFF file is not WAVE");
@@ -51,8 +56,9 @@ bool ProbeWav(std::span<const std::uint8_t> b, const std::string& name, AudioFil
             out.sampleRate = static_cast<int>(U32(b.data() + body + 4));
             blockAlign = U16(b.data() + body + 12);
             if (out.channels <= 0 || out.sampleRate <= 0 || blockAlign == 0)
-                return Fail(error, name, "WAV format chunk at byte " + std::to_string(pos) +
-                                             " has no channels, rate or block size");
+                return Fail(error, name,
+                            "WAV format chunk at byte " + std::to_string(pos) +
+                                " has no channels, rate or block size");
             haveFormat = true;
         }
         else if (id == "fact" && available >= 4)
@@ -60,12 +66,14 @@ bool ProbeWav(std::span<const std::uint8_t> b, const std::string& name, AudioFil
         else if (id == "data")
         {
             if (!haveFormat)
-                return Fail(error, name, "WAV data at byte " + std::to_string(pos) + " comes before its format");
+                return Fail(error, name,
+                            "WAV data at byte " + std::to_string(pos) + " comes before its format");
             // Streamed writers leave the size open (0 or all ones); a cut file is measured as far as it goes.
             std::uint64_t dataBytes = size;
             if (dataBytes == 0 || dataBytes > available) dataBytes = available;
             const bool pcm = formatTag == 1 || formatTag == 3 || formatTag == 0xFFFE;
-            out.frames = (!pcm && factFrames >= 0) ? factFrames : static_cast<std::int64_t>(dataBytes / blockAlign);
+            out.frames =
+                (!pcm && factFrames >= 0) ? factFrames : static_cast<std::int64_t>(dataBytes / blockAlign);
             out.format = "wav";
             out.duration = static_cast<double>(out.frames) / out.sampleRate;
             return true;
@@ -88,12 +96,14 @@ bool PageAt(std::span<const std::uint8_t> b, std::size_t pos, std::size_t& paylo
     return true;
 }
 
-bool ProbeOgg(std::span<const std::uint8_t> b, const std::string& name, AudioFileInfo& out, std::string* error)
+bool ProbeOgg(std::span<const std::uint8_t> b, const std::string& name, AudioFileInfo& out,
+              std::string* error)
 {
     std::size_t payload = 0;
     std::int64_t granule = 0;
     std::uint32_t serial = 0;
-    if (!PageAt(b, 0, payload, granule, serial)) return Fail(error, name, "Ogg first page header is cut short");
+    if (!PageAt(b, 0, payload, granule, serial))
+        return Fail(error, name, "Ogg first page header is cut short");
     const std::uint8_t* p = b.data() + payload;
     const std::size_t left = b.size() - payload;
     std::int64_t preSkip = 0;
@@ -111,9 +121,11 @@ bool ProbeOgg(std::span<const std::uint8_t> b, const std::string& name, AudioFil
         out.sampleRate = 48000; // Opus positions always count at 48 kHz
     }
     else
-        return Fail(error, name, "Ogg stream at byte " + std::to_string(payload) + " is neither Vorbis nor Opus");
+        return Fail(error, name,
+                    "Ogg stream at byte " + std::to_string(payload) + " is neither Vorbis nor Opus");
     if (out.channels <= 0 || out.sampleRate <= 0)
-        return Fail(error, name, "Ogg header at byte " + std::to_string(payload) + " has no channels or rate");
+        return Fail(error, name,
+                    "Ogg header at byte " + std::to_string(payload) + " has no channels or rate");
 
     // The last page of the stream that ends a packet carries the total sample position.
     for (std::size_t pos = b.size() >= 27 ? b.size() - 27 : 0;; --pos)
@@ -137,8 +149,10 @@ bool AudioFileInfo::Probe(std::span<const std::uint8_t> bytes, const std::string
                           std::string* error)
 {
     out = {};
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0) return ProbeWav(bytes, name, out, error);
-    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return ProbeOgg(bytes, name, out, error);
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "RIFF", 4) == 0)
+        return ProbeWav(bytes, name, out, error);
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0)
+        return ProbeOgg(bytes, name, out, error);
     return Fail(error, name, "not a WAV or Ogg file");
 }
 

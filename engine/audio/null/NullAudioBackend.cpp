@@ -21,7 +21,10 @@ public:
 };
 } // namespace
 
-NullAudioBackend::NullAudioBackend() { m_musicVoice = CreateVoice(); }
+NullAudioBackend::NullAudioBackend()
+{
+    m_musicVoice = CreateVoice();
+}
 
 NullAudioBackend::~NullAudioBackend() = default;
 

@@ -46,7 +46,10 @@ struct ChunkDeleter
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
 // Pitch steps of 1/20: close enough to hear as the asked pitch, few enough to cache.
-int PitchKey(float pitch) { return static_cast<int>(std::lround(pitch * 20.0f)); }
+int PitchKey(float pitch)
+{
+    return static_cast<int>(std::lround(pitch * 20.0f));
+}
 
 class SdlClip final : public AudioClip
 {
@@ -66,8 +69,9 @@ public:
         if (const auto it = m_variants.find(key); it != m_variants.end()) return it->second.get();
         SDL_AudioCVT cvt;
         const int from = static_cast<int>(std::lround(m_device->frequency * key / 20.0));
-        if (SDL_BuildAudioCVT(&cvt, m_device->format, static_cast<Uint8>(m_device->channels), from, m_device->format,
-                              static_cast<Uint8>(m_device->channels), m_device->frequency) < 0)
+        if (SDL_BuildAudioCVT(&cvt, m_device->format, static_cast<Uint8>(m_device->channels), from,
+                              m_device->format, static_cast<Uint8>(m_device->channels),
+                              m_device->frequency) < 0)
         {
             Log::Warning("pitch " + std::to_string(pitch) + " of '" + Name() + "': " + SDL_GetError());
             return m_chunk.get();
@@ -101,7 +105,8 @@ private:
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Create(const SdlAudioOptions& options, std::string* error)
 {
-    auto fail = [&](std::string message) -> std::unique_ptr<SdlAudioBackend> {
+    auto fail = [&](std::string message) -> std::unique_ptr<SdlAudioBackend>
+    {
         if (error) *error = std::move(message);
         return nullptr;
     };
@@ -133,7 +138,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Create(const SdlAudioOptions& 
 }
 
 SdlAudioBackend::SdlAudioBackend(Private, std::shared_ptr<MixerDevice> device, int channels)
-    : m_device(std::move(device)), m_channels(channels), m_channelOwner(static_cast<std::size_t>(channels), kNoVoice)
+    : m_device(std::move(device)), m_channels(channels),
+      m_channelOwner(static_cast<std::size_t>(channels), kNoVoice)
 {
     m_musicVoice = CreateVoice();
 }
@@ -188,7 +194,8 @@ const SdlAudioBackend::Voice* SdlAudioBackend::Find(VoiceId voice) const
 bool SdlAudioBackend::Sounding(const Voice& v) const
 {
     // A channel may have finished and been taken by another voice since; only the pairing counts.
-    return v.channel >= 0 && m_channelOwner[static_cast<std::size_t>(v.channel)] == v.id && Mix_Playing(v.channel);
+    return v.channel >= 0 && m_channelOwner[static_cast<std::size_t>(v.channel)] == v.id &&
+           Mix_Playing(v.channel);
 }
 
 void SdlAudioBackend::Halt(Voice& v)
@@ -246,7 +253,8 @@ void SdlAudioBackend::Play(VoiceId voice, const AudioClipPtr& clip, const VoiceP
     const int channel = voice == m_musicVoice ? kMusicChannel : FreeChannel();
     if (channel < 0)
     {
-        Log::Warning("Play '" + clip->Name() + "': all " + std::to_string(m_channels - 1) + " channels are busy");
+        Log::Warning("Play '" + clip->Name() + "': all " + std::to_string(m_channels - 1) +
+                     " channels are busy");
         return;
     }
     if (channel == kMusicChannel) Mix_HaltChannel(kMusicChannel);

@@ -12,7 +12,7 @@ namespace engine::audio
 
 struct SdlAudioOptions
 {
-    std::string driver;   // empty: SDL's choice; "dummy" plays to nowhere in real time
+    std::string driver; // empty: SDL's choice; "dummy" plays to nowhere in real time
     int frequency = 44100;
     int mixChannels = 32; // sounds at once, the music channel aside
 };
@@ -27,7 +27,8 @@ class SdlAudioBackend final : public AudioBackend
 
 public:
     // nullptr (and error set) when no sound device opens; one backend at a time owns the device.
-    static std::unique_ptr<SdlAudioBackend> Create(const SdlAudioOptions& options = {}, std::string* error = nullptr);
+    static std::unique_ptr<SdlAudioBackend> Create(const SdlAudioOptions& options = {},
+                                                   std::string* error = nullptr);
     SdlAudioBackend(Private, std::shared_ptr<MixerDevice> device, int channels);
     ~SdlAudioBackend() override;
 

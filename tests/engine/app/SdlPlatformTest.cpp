@@ -90,11 +90,12 @@ TEST(Engine_SdlPlatform, TranslatesPointersKeysAndText)
     EXPECT_TRUE(esc->repeat);
     EXPECT_EQ(esc->modifiers, ModifierShift);
     EXPECT_EQ(p.Translate(Key(SDL_KEYDOWN, SDLK_AC_BACK))->key, KeyCode::Escape); // a phone's back key
-    const std::pair<SDL_Keycode, KeyCode> keys[] = {{SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},
-                                                    {SDLK_0, KeyCode::Alpha0},      {SDLK_9, KeyCode::Alpha9},
-                                                    {SDLK_F12, KeyCode::F12},       {SDLK_KP_7, KeyCode::Keypad7},
-                                                    {SDLK_RETURN, KeyCode::Return}, {SDLK_LEFT, KeyCode::LeftArrow}};
-    for (const auto& [sym, key] : keys) EXPECT_EQ(p.Translate(Key(SDL_KEYUP, sym))->key, key) << sym;
+    const std::pair<SDL_Keycode, KeyCode> keys[] = {
+        {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},           {SDLK_0, KeyCode::Alpha0},
+        {SDLK_9, KeyCode::Alpha9},      {SDLK_F12, KeyCode::F12},       {SDLK_KP_7, KeyCode::Keypad7},
+        {SDLK_RETURN, KeyCode::Return}, {SDLK_LEFT, KeyCode::LeftArrow}};
+    for (const auto& [sym, key] : keys)
+        EXPECT_EQ(p.Translate(Key(SDL_KEYUP, sym))->key, key) << sym;
     EXPECT_FALSE(p.Translate(Key(SDL_KEYDOWN, SDLK_VOLUMEUP)));
 
     SDL_Event text{};

@@ -118,7 +118,8 @@ TEST(Engine_AudioFileInfo, MeasuresOggOpusLessItsPreSkip)
 {
     // One page with the Opus head; its granule position says 48312 samples at 48 kHz.
     std::vector<std::uint8_t> page{'O', 'g', 'g', 'S', 0, 2};
-    for (int i = 0; i < 8; ++i) page.push_back(static_cast<std::uint8_t>((48312ll >> (8 * i)) & 0xff));
+    for (int i = 0; i < 8; ++i)
+        page.push_back(static_cast<std::uint8_t>((48312ll >> (8 * i)) & 0xff));
     enginetest::PutU32(page, 77); // serial
     enginetest::PutU32(page, 0);  // sequence
     enginetest::PutU32(page, 0);  // checksum, not checked

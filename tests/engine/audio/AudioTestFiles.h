@@ -22,7 +22,8 @@ inline void PutU32(std::vector<std::uint8_t>& b, std::uint32_t v)
 }
 inline void PutTag(std::vector<std::uint8_t>& b, const char* tag)
 {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(tag[i]));
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<std::uint8_t>(tag[i]));
 }
 
 // A PCM WAV of a quiet 440 Hz tone.

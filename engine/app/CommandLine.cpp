@@ -1,0 +1,112 @@
+// Parsing and usage text of the runner's flags.
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace engine
+{
+
+namespace
+{
+template <typename T>
+bool ParseNumber(const std::string& text, T& out)
+{
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+bool ParseDouble(const std::string& text, double& out)
+{
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size();
+}
+} // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args)
+{
+    ParseResult r;
+    RunOptions& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i)
+    {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size())
+            {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--frames")
+        {
+            if (!value(v)) return r;
+            if (!ParseNumber(v, o.frames) || o.frames < 0) r.error = "--frames needs a whole number, not '" + v + "'";
+        }
+        else if (a == "--dt")
+        {
+            if (!value(v)) return r;
+            if (!ParseDouble(v, o.dt) || o.dt <= 0 || o.dt > 1) r.error = "--dt needs seconds in (0, 1], not '" + v + "'";
+        }
+        else if (a == "--seed")
+        {
+            if (!value(v)) return r;
+            std::uint64_t s = 0;
+            if (!ParseNumber(v, s)) r.error = "--seed needs a whole number, not '" + v + "'";
+            o.seed = s;
+        }
+        else if (a == "--level")
+        {
+            if (!value(v)) return r;
+            if (!ParseNumber(v, o.level) || o.level < 1) r.error = "--level needs a level number, not '" + v + "'";
+        }
+        else if (a == "--size")
+        {
+            if (!value(v)) return r;
+            const auto x = v.find('x');
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
+                !ParseNumber(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64)
+                r.error = "--size needs WIDTHxHEIGHT, not '" + v + "'";
+        }
+        else if (a == "--screenshot") { if (!value(o.screenshot)) return r; }
+        else if (a == "--data-dir") { if (!value(o.dataDir)) return r; }
+        else if (a == "--input") { if (!value(o.inputFile)) return r; }
+        else if (a == "--report") { if (!value(o.reportFile)) return r; }
+        else r.error = "unknown flag '" + a + "' (see --help)";
+        if (!r.error.empty()) return r;
+    }
+    return r;
+}
+
+std::string UsageText(const std::string& program)
+{
+    return "Usage: " + program + R"( [flags]
+
+Starts Quindle in a window.
+
+  --headless          no window: draw offscreen, no sound
+  --frames N          run N frames, then quit
+  --dt SECONDS        fixed frame time (default: the clock in a window, 1/60 headless)
+  --screenshot PATH   write the last frame as a PNG
+  --data-dir DIR      where the save store, logs and analytics go (default: ~/.local/share/quindle)
+  --input FILE        play timed input: lines of "TIME tap X Y", "TIME down|move|up X Y",
+                      "TIME drag X1 Y1 X2 Y2 SECONDS", "TIME key NAME" (pixels from the top left)
+  --report FILE       write the state at exit as JSON
+  --seed N            seed the random numbers
+  --level N           open normal match-3 level N directly
+  --autoplay          let the bot play the level opened with --level
+  --size WxH          window or frame size in pixels (default 540x960)
+  --version           print the version
+  --help              print this text
+)";
+}
+
+} // namespace engine

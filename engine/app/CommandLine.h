@@ -1,0 +1,39 @@
+// The runner's command-line flags.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+struct RunOptions
+{
+    bool headless = false;
+    int frames = -1;        // run this many frames, then quit; -1 runs until the window closes
+    double dt = 0;          // fixed frame time in seconds; 0 follows the clock (windowed) or 1/60 (headless)
+    std::string screenshot; // PNG of the last frame
+    std::string dataDir;    // save store, logs, analytics
+    std::string inputFile;  // timed taps, drags and keys
+    std::string reportFile; // JSON state at exit
+    std::optional<std::uint64_t> seed;
+    int level = -1;         // open this normal match-3 level directly
+    bool autoplay = false;  // let the bot play the level
+    int width = 540;        // window size in pixels (a phone's 9:16)
+    int height = 960;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult
+{
+    RunOptions options;
+    std::string error; // empty when the flags were good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText(const std::string& program);
+
+} // namespace engine

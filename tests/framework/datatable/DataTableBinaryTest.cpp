@@ -1,0 +1,134 @@
+// Byte-level cases of the data-table binary form: 7-bit integers, strings, scalars and record windows.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+#include "framework/datatable/DataTableBinary.h"
+
+using framework::BinaryReader;
+using framework::BinaryReadError;
+using framework::BinaryWriter;
+using Bytes = std::vector<std::uint8_t>;
+
+TEST(Framework_DataTableBinary, SevenBitIntegersEncodeAndReadBack)
+{
+    const struct
+    {
+        std::int32_t value;
+        Bytes bytes;
+    } cases[] = {
+        {0, {0x00}},
+        {1, {0x01}},
+        {127, {0x7F}},
+        {128, {0x80, 0x01}},
+        {300, {0xAC, 0x02}},
+        {16384, {0x80, 0x80, 0x01}},
+        {-1, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}},
+        {INT_MAX, {0xFF, 0xFF, 0xFF, 0xFF, 0x07}},
+        {INT_MIN, {0x80, 0x80, 0x80, 0x80, 0x08}},
+    };
+    for (const auto& c : cases)
+    {
+        BinaryWriter writer;
+        writer.Write7BitEncodedInt32(c.value);
+        EXPECT_EQ(writer.Bytes(), c.bytes) << c.value;
+        BinaryReader reader(c.bytes);
+        EXPECT_EQ(reader.Read7BitEncodedInt32(), c.value);
+        EXPECT_EQ(reader.Remaining(), 0u);
+    }
+}
+
+TEST(Framework_DataTableBinary, MalformedOrTruncatedSevenBitIntegerIsAnErrorWithItsOffset)
+{
+    const Bytes unfinished = {0x01, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01};
+    BinaryReader reader(unfinished);
+    EXPECT_EQ(reader.Read7BitEncodedInt32(), 1);
+    try
+    {
+        reader.Read7BitEncodedInt32();
+        FAIL() << "an integer unfinished after five bytes must not read";
+    }
+    catch (const BinaryReadError& e)
+    {
+        EXPECT_EQ(e.Offset(), 1u);
+    }
+
+    const Bytes truncated = {0x80, 0x80};
+    BinaryReader short_(truncated);
+    EXPECT_THROW(short_.Read7BitEncodedInt32(), BinaryReadError);
+}
+
+TEST(Framework_DataTableBinary, StringsAreByteCountedUtf8)
+{
+    BinaryWriter writer;
+    writer.WriteString("");
+    writer.WriteString("\xC3\xA4\xC3\xB6\xC3\xBC"); // three 2-byte characters
+    const Bytes expected = {0x00, 0x06, 0xC3, 0xA4, 0xC3, 0xB6, 0xC3, 0xBC};
+    EXPECT_EQ(writer.Bytes(), expected);
+
+    BinaryReader reader(writer.Bytes());
+    EXPECT_EQ(reader.ReadString(), "");
+    EXPECT_EQ(reader.ReadString(), "\xC3\xA4\xC3\xB6\xC3\xBC");
+
+    const Bytes cut = {0x05, 'a', 'b'};
+    BinaryReader cutReader(cut);
+    try
+    {
+        cutReader.ReadString();
+        FAIL();
+    }
+    catch (const BinaryReadError& e)
+    {
+        EXPECT_EQ(e.Offset(), 1u); // where the missing bytes would start
+        EXPECT_NE(std::string(e.what()).find("string"), std::string::npos);
+    }
+}
+
+TEST(Framework_DataTableBinary, ScalarsAreLittleEndian)
+{
+    BinaryWriter writer;
+    writer.WriteInt32(0x01020304);
+    writer.WriteInt64(-2);
+    writer.WriteSingle(1.0f);
+    writer.WriteDouble(-0.5);
+    writer.WriteBoolean(true);
+    writer.WriteByte(7);
+    const Bytes& b = writer.Bytes();
+    ASSERT_EQ(b.size(), 4u + 8 + 4 + 8 + 1 + 1);
+    EXPECT_EQ((Bytes{b.begin(), b.begin() + 4}), (Bytes{0x04, 0x03, 0x02, 0x01}));
+    EXPECT_EQ((Bytes{b.begin() + 12, b.begin() + 16}), (Bytes{0x00, 0x00, 0x80, 0x3F}));
+
+    BinaryReader reader(b);
+    EXPECT_EQ(reader.ReadInt32(), 0x01020304);
+    EXPECT_EQ(reader.ReadInt64(), -2);
+    EXPECT_EQ(reader.ReadSingle(), 1.0f);
+    EXPECT_EQ(reader.ReadDouble(), -0.5);
+    EXPECT_TRUE(reader.ReadBoolean());
+    EXPECT_EQ(reader.ReadByte(), 7);
+
+    // Any non-zero byte is true.
+    const Bytes flags = {0x00, 0x02};
+    BinaryReader flagReader(flags);
+    EXPECT_FALSE(flagReader.ReadBoolean());
+    EXPECT_TRUE(flagReader.ReadBoolean());
+}
+
+TEST(Framework_DataTableBinary, AWindowEndsAtItsRecordNotAtTheBuffer)
+{
+    const Bytes file = {0xAA, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06};
+    BinaryReader reader(file, 1, 3);
+    EXPECT_EQ(reader.Position(), 1u);
+    EXPECT_EQ(reader.ReadByte(), 0x01);
+    try
+    {
+        reader.ReadInt32();
+        FAIL() << "a read may not run into the next record";
+    }
+    catch (const BinaryReadError& e)
+    {
+        EXPECT_EQ(e.Offset(), 2u);
+        EXPECT_NE(std::string(e.what()).find("byte 4"), std::string::npos) << e.what();
+    }
+}
