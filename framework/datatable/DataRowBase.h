@@ -1,7 +1,6 @@
 // Base of every data-table row: an integer id and the two parsers, of the text form and of the binary form.
 #pragma once
 
-#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -9,13 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/UserData.h"
+
 namespace framework
 {
 
 class BinaryWriter;
-
-// Whatever the caller of a load hands through to its success or failure callback.
-using UserData = std::any;
 
 // A text cell that does not parse, or a row with too few cells. `Column` is 1-based within the line (0: unknown).
 class DataRowParseError : public std::runtime_error
