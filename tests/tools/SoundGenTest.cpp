@@ -250,6 +250,10 @@ TEST_F(Tools_SoundGen, BadRecipesAreRefusedWithTheirJsonPath)
          "test.json: instruments.pluck.wave: unknown wave 'sqare'"},
         {R"({ "sounds": [ { "name": "x", "file": "x.wav", "layers": [ { "instrument": "lute", "note": "C5", "length": 1 } ] } ] })",
          "sounds[0].layers[0].instrument: no instrument 'lute'"},
+        // A runaway sequence would hold up the build for minutes.
+        {R"({ "sounds": [ { "name": "x", "file": "x.wav", "loop": true, "beats": 8,
+             "layers": [ { "wave": "sine", "notes": "C4:64", "repeat": 200 } ] } ] })",
+         "sounds[0]: its notes add up to 5770 s of sound; at most 3600 s"},
         // A derived sound's own keys are blamed on it, the inherited ones on the base.
         {R"({ "sounds": [ )" + good + R"(, { "name": "z", "file": "z.wav", "base": "ok", "peak": 3 } ] })",
          "sounds[1].peak: 3 is out of range 0.01 to 1"},

@@ -25,6 +25,8 @@ using nlohmann::json;
 // Longer sounds are surely a typo, and would cost memory for nothing.
 constexpr double kMaxSeconds = 60.0;
 constexpr std::size_t kMaxVoices = 20000;
+// All voices of one sound together; keeps a runaway recipe from holding up the build for minutes.
+constexpr double kMaxVoiceSeconds = 3600.0;
 constexpr std::size_t kMaxErrors = 20;
 
 struct Failure
@@ -544,6 +546,11 @@ SoundRecipe ParseSound(const Object& sound, const std::string& where, const std:
         ctx.layerIndex = i;
         ParseLayer(layer, path, ctx, recipe.voices);
     }
+    double voiceSeconds = 0.0;
+    for (const Voice& v : recipe.voices) voiceSeconds += v.length + v.envelope.release;
+    if (voiceSeconds > kMaxVoiceSeconds)
+        Fail(where, "its notes add up to " + Format(voiceSeconds) + " s of sound; at most " + Format(kMaxVoiceSeconds) +
+                        " s");
     if (!recipe.loop && recipe.duration <= 0.0)
     {
         double end = 0.0;
