@@ -1,5 +1,5 @@
-// The sound generator: WAV files of the right shape, envelopes that do what the recipe says, the same bytes on
-// every run, bad recipes refused with their JSON path, and every shipped recipe rendering clean.
+// The sound generator: WAV files of the right shape, envelopes that do what the recipe says, the same bytes
+// on every run, bad recipes refused with their JSON path, and every shipped recipe rendering clean.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,13 +47,15 @@ std::vector<SoundRecipe> ParseOk(const std::string& text)
 std::uint32_t U32(const std::string& b, std::size_t at)
 {
     std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<std::uint8_t>(b[at + static_cast<std::size_t>(i)]);
+    for (int i = 3; i >= 0; --i)
+        v = v << 8 | static_cast<std::uint8_t>(b[at + static_cast<std::size_t>(i)]);
     return v;
 }
 
 std::uint16_t U16(const std::string& b, std::size_t at)
 {
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8);
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1])
+                                                                             << 8);
 }
 
 struct Wav
@@ -81,14 +83,16 @@ Wav ReadWav(const fs::path& path)
     EXPECT_EQ(U16(b, 34), 16u);
     EXPECT_EQ(b.substr(36, 4), "data");
     EXPECT_EQ(U32(b, 40), b.size() - 44);
-    for (std::size_t i = 44; i + 1 < b.size(); i += 2) wav.samples.push_back(static_cast<std::int16_t>(U16(b, i)));
+    for (std::size_t i = 44; i + 1 < b.size(); i += 2)
+        wav.samples.push_back(static_cast<std::int16_t>(U16(b, i)));
     return wav;
 }
 
 double MaxAbs(const std::vector<float>& s, std::size_t from, std::size_t to)
 {
     double m = 0.0;
-    for (std::size_t i = from; i < std::min(to, s.size()); ++i) m = std::max(m, static_cast<double>(std::abs(s[i])));
+    for (std::size_t i = from; i < std::min(to, s.size()); ++i)
+        m = std::max(m, static_cast<double>(std::abs(s[i])));
     return m;
 }
 
@@ -167,7 +171,8 @@ TEST_F(Tools_SoundGen, WritesSixteenBitWavFilesOfTheRecipeLength)
 TEST_F(Tools_SoundGen, EnvelopeFollowsTheRecipe)
 {
     // 441 Hz: one period is exactly 100 samples, so the peak of any 100-sample window is the envelope there.
-    const auto sounds = ParseOk(R"({ "sounds": [ { "name": "env", "file": "e.wav", "peak": 0.5, "duration": 0.7,
+    const auto sounds =
+        ParseOk(R"({ "sounds": [ { "name": "env", "file": "e.wav", "peak": 0.5, "duration": 0.7,
         "layers": [ { "wave": "sine", "freq": 441, "start": 0.1, "length": 0.3,
                       "envelope": { "attack": 0.05, "decay": 0.1, "sustain": 0.5, "release": 0.1 } } ] } ] })");
     ASSERT_EQ(sounds.size(), 1u);
@@ -210,13 +215,15 @@ TEST_F(Tools_SoundGen, SameRecipeSameBytesAndUnchangedFilesAreLeftAlone)
 
 TEST_F(Tools_SoundGen, BadRecipesAreRefusedWithTheirJsonPath)
 {
-    const std::string good = R"({ "name": "ok", "file": "ok.wav", "layers": [ { "wave": "sine", "freq": 440, "length": 0.1 } ] })";
+    const std::string good =
+        R"({ "name": "ok", "file": "ok.wav", "layers": [ { "wave": "sine", "freq": 440, "length": 0.1 } ] })";
     const struct
     {
         std::string text;
         std::string error;
     } cases[] = {
-        {R"({ "sounds": [ )" + good + R"(, { "name": "x", "file": "x.wav", "layers": [ { "wave": "sin", "length": 1 } ] } ] })",
+        {R"({ "sounds": [ )" + good +
+             R"(, { "name": "x", "file": "x.wav", "layers": [ { "wave": "sin", "length": 1 } ] } ] })",
          "test.json: sounds[1].layers[0].wave: unknown wave 'sin'"},
         {R"({ "sounds": [ { "name": "x", "file": "x.wav", "layers": [ { "wave": "sine", "freq": 440, "length": 1,
              "envelope": { "atack": 0.1 } } ] } ] })",
@@ -225,7 +232,8 @@ TEST_F(Tools_SoundGen, BadRecipesAreRefusedWithTheirJsonPath)
          "sounds[0].layers[0].freq: -5 is out of range"},
         {R"({ "sounds": [ { "name": "x", "file": "x.wav", "layers": [ { "wave": "sine", "freq": "loud", "length": 1 } ] } ] })",
          "sounds[0].layers[0].freq: expected a number"},
-        {R"({ "sounds": [ )" + good + R"(, { "name": "x", "file": "x.wav", "layers": [ { "wave": "saw", "notes": "C4 H4:2" } ] } ] })",
+        {R"({ "sounds": [ )" + good +
+             R"(, { "name": "x", "file": "x.wav", "layers": [ { "wave": "saw", "notes": "C4 H4:2" } ] } ] })",
          "sounds[1].layers[0].notes: note 2 'H4:2': unknown note name 'H4'"},
         {R"({ "sounds": [ { "name": "x", "file": "x.wav", "layers": [ { "wave": "saw", "notes": "C4:0" } ] } ] })",
          "sounds[0].layers[0].notes: note 1 'C4:0': length after ':'"},
@@ -257,7 +265,8 @@ TEST_F(Tools_SoundGen, BadRecipesAreRefusedWithTheirJsonPath)
         // A derived sound's own keys are blamed on it, the inherited ones on the base.
         {R"({ "sounds": [ )" + good + R"(, { "name": "z", "file": "z.wav", "base": "ok", "peak": 3 } ] })",
          "sounds[1].peak: 3 is out of range 0.01 to 1"},
-        {"{ \"sounds\": [\n  { \"name\": \"x\",\n    \"file\" \"x.wav\" } ] }", "test.json:3:18: syntax error while parsing object separator"},
+        {"{ \"sounds\": [\n  { \"name\": \"x\",\n    \"file\" \"x.wav\" } ] }",
+         "test.json:3:18: syntax error while parsing object separator"},
     };
     for (const auto& c : cases)
     {
@@ -266,8 +275,9 @@ TEST_F(Tools_SoundGen, BadRecipesAreRefusedWithTheirJsonPath)
         EXPECT_FALSE(RecipeParser::Parse(c.text, "test.json", sounds, errors)) << c.text;
         EXPECT_TRUE(sounds.empty());
         ASSERT_FALSE(errors.empty()) << c.text;
-        const bool found = std::any_of(errors.begin(), errors.end(),
-                                       [&](const std::string& e) { return e.find(c.error) != std::string::npos; });
+        const bool found =
+            std::any_of(errors.begin(), errors.end(),
+                        [&](const std::string& e) { return e.find(c.error) != std::string::npos; });
         EXPECT_TRUE(found) << "wanted: " << c.error << "\ngot: " << errors[0];
     }
 }
@@ -279,7 +289,8 @@ TEST_F(Tools_SoundGen, ToolWritesNothingWhenAnyRecipeIsBad)
         "layers": [ { "wave": "sine", "note": "C4", "length": 1 }, { "wave": "noise", "length": 1, "gain": 9 } ] } ] })");
     const std::string root = (dir / "assets").string();
     EXPECT_EQ(Run({"-o", root, (dir / "good.json").string(), (dir / "bad.json").string()}), 1);
-    EXPECT_NE(err.str().find("bad.json: sounds[0].layers[1].gain: 9 is out of range"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("bad.json: sounds[0].layers[1].gain: 9 is out of range"), std::string::npos)
+        << err.str();
     EXPECT_FALSE(fs::exists(root));
 
     // Two files writing the same sound would race each other in the build.
@@ -294,7 +305,8 @@ TEST_F(Tools_SoundGen, ToolWritesNothingWhenAnyRecipeIsBad)
 TEST_F(Tools_SoundGen, LoopsFoldTheirTailsBackToTheStart)
 {
     // The last note rings on past the loop's end; its tail and its echo must come round at the start.
-    const auto sounds = ParseOk(R"({ "sounds": [ { "name": "l", "file": "l.wav", "tempo": 120, "beats": 4, "loop": true,
+    const auto sounds =
+        ParseOk(R"({ "sounds": [ { "name": "l", "file": "l.wav", "tempo": 120, "beats": 4, "loop": true,
         "echo": { "delay": 0.375, "feedback": 0.5, "mix": 0.5 },
         "layers": [ { "wave": "saw", "notes": "r:3 A3:1", "gate": 1, "lowpass": 2000,
                       "envelope": { "attack": 0.01, "release": 0.6 } } ] } ] })");
@@ -312,7 +324,8 @@ TEST_F(Tools_SoundGen, NoteNames)
     {
         const char* name;
         double freq;
-    } cases[] = {{"A4", 440.0}, {"A5", 880.0}, {"C4", 261.6256}, {"C#4", 277.1826}, {"Db4", 277.1826}, {"Bb-1", 14.5676}};
+    } cases[] = {{"A4", 440.0},     {"A5", 880.0},     {"C4", 261.6256},
+                 {"C#4", 277.1826}, {"Db4", 277.1826}, {"Bb-1", 14.5676}};
     for (const auto& c : cases)
     {
         double f = 0.0;
@@ -338,7 +351,8 @@ struct Content
 
 const Content& ShippedSounds()
 {
-    static const Content content = [] {
+    static const Content content = []
+    {
         Content c;
         const fs::path folder = fs::path(QUINDLE_SOURCE_DIR) / "content/sounds";
         std::vector<fs::path> files;
@@ -388,7 +402,8 @@ TEST_F(Tools_SoundGen, EveryShippedRecipeRendersWithoutClippingOrClicks)
         for (int c = 0; c < recipe.channels; ++c)
         {
             const auto ch = static_cast<std::size_t>(recipe.channels);
-            const double join = std::abs(s[static_cast<std::size_t>(c)] - s[(frames - 1) * ch + static_cast<std::size_t>(c)]);
+            const double join =
+                std::abs(s[static_cast<std::size_t>(c)] - s[(frames - 1) * ch + static_cast<std::size_t>(c)]);
             const double around = std::max(MaxStep(s, recipe.channels, c, frames - 441, frames),
                                            MaxStep(s, recipe.channels, c, 0, 441));
             EXPECT_LE(join, 2.0 * around + 1e-3) << file << " clicks where it loops, channel " << c;
@@ -409,7 +424,8 @@ TEST_F(Tools_SoundGen, EverySoundOfTheSoundTableHasItsRecipe)
         std::vector<std::string> cells;
         std::stringstream cellStream(line);
         std::string cell;
-        while (std::getline(cellStream, cell, '|')) cells.push_back(cell);
+        while (std::getline(cellStream, cell, '|'))
+            cells.push_back(cell);
         ASSERT_GE(cells.size(), 12u) << line;
         ++rows;
         const std::string file = "GameMain/Resources/Sounds/" + cells[3] + "/" + cells[1] + ".wav";
@@ -431,18 +447,84 @@ TEST_F(Tools_SoundGen, MatchThreeSoundsExistAndCascadesRiseInPitch)
 {
     const Content& content = ShippedSounds();
     // The names the match-3 board, its blockers and its screens play from "CandySounds/".
-    for (const char* name :
-         {"Button", "Error", "CandyMatch", "lianxiao1", "lianxiao2", "lianxiao3", "lianxiao4", "lianxiao5",
-          "daojuhecheng", "LineVerticalHorizontal", "CandyWrap", "ColorBomb", "rainbowzhuan", "rainbowzha",
-          "caihonglianjie", "shuangcaihongqiu", "shuangqiuxuli", "shuangzhadan", "tworainbow", "feijizhuang",
-          "welldone", "bushuzhuanhuan", "ReachedGoal", "shengchengdaoju", "daojuzengjia", "huodedaoju",
-          "BuyPopButton", "ConfirmSelect", "beautiful", "dazzling", "trendy", "vougue", "radiant", "avantgrade",
-          "Snow", "MovableSnow", "Vase", "Pearl", "Cushion1", "Cushion2", "SpreadCotton", "Cloud", "CloudExpand",
-          "Vine", "Monster", "LawnBroken", "Ice", "Cotton", "Coin", "Collectable", "CurtainCollect",
-          "CurtainDisapper", "Garland", "xiaogou1", "xiaogou2", "IcePillarBreak", "IcePillarMinus1", "jiugui1",
-          "jiugui2", "yilaguan1", "yilaguan2", "ColorBoxBroken", "ColorBoxLayerDown", "Phonograph1", "Phonograph2",
-          "Phonograph3", "MusicalNote1", "MusicalNote2", "JewelOpen", "JewelBroken", "BushBroken", "BushLayerDown",
-          "Cupboard", "CupboardPlateBroken", "Perfume", "Camera", "BoneCansFlash", "BoneCansBroken"})
+    for (const char* name : {"Button",
+                             "Error",
+                             "CandyMatch",
+                             "lianxiao1",
+                             "lianxiao2",
+                             "lianxiao3",
+                             "lianxiao4",
+                             "lianxiao5",
+                             "daojuhecheng",
+                             "LineVerticalHorizontal",
+                             "CandyWrap",
+                             "ColorBomb",
+                             "rainbowzhuan",
+                             "rainbowzha",
+                             "caihonglianjie",
+                             "shuangcaihongqiu",
+                             "shuangqiuxuli",
+                             "shuangzhadan",
+                             "tworainbow",
+                             "feijizhuang",
+                             "welldone",
+                             "bushuzhuanhuan",
+                             "ReachedGoal",
+                             "shengchengdaoju",
+                             "daojuzengjia",
+                             "huodedaoju",
+                             "BuyPopButton",
+                             "ConfirmSelect",
+                             "beautiful",
+                             "dazzling",
+                             "trendy",
+                             "vougue",
+                             "radiant",
+                             "avantgrade",
+                             "Snow",
+                             "MovableSnow",
+                             "Vase",
+                             "Pearl",
+                             "Cushion1",
+                             "Cushion2",
+                             "SpreadCotton",
+                             "Cloud",
+                             "CloudExpand",
+                             "Vine",
+                             "Monster",
+                             "LawnBroken",
+                             "Ice",
+                             "Cotton",
+                             "Coin",
+                             "Collectable",
+                             "CurtainCollect",
+                             "CurtainDisapper",
+                             "Garland",
+                             "xiaogou1",
+                             "xiaogou2",
+                             "IcePillarBreak",
+                             "IcePillarMinus1",
+                             "jiugui1",
+                             "jiugui2",
+                             "yilaguan1",
+                             "yilaguan2",
+                             "ColorBoxBroken",
+                             "ColorBoxLayerDown",
+                             "Phonograph1",
+                             "Phonograph2",
+                             "Phonograph3",
+                             "MusicalNote1",
+                             "MusicalNote2",
+                             "JewelOpen",
+                             "JewelBroken",
+                             "BushBroken",
+                             "BushLayerDown",
+                             "Cupboard",
+                             "CupboardPlateBroken",
+                             "Perfume",
+                             "Camera",
+                             "BoneCansFlash",
+                             "BoneCansBroken"})
     {
         const std::string file = std::string("GameMain/Resources/CandySounds/") + name + ".wav";
         EXPECT_TRUE(content.byFile.count(file)) << "no recipe writes " << file;
@@ -451,7 +533,8 @@ TEST_F(Tools_SoundGen, MatchThreeSoundsExistAndCascadesRiseInPitch)
     double previous = 0.0;
     for (int n = 1; n <= 5; ++n)
     {
-        const auto it = content.byFile.find("GameMain/Resources/CandySounds/lianxiao" + std::to_string(n) + ".wav");
+        const auto it =
+            content.byFile.find("GameMain/Resources/CandySounds/lianxiao" + std::to_string(n) + ".wav");
         ASSERT_NE(it, content.byFile.end());
         double top = 0.0;
         for (const Voice& v : it->second.voices)

@@ -1,4 +1,5 @@
-// Reads a file of sound recipes (JSON) into sounds ready to synthesise; refuses bad recipes with their JSON path.
+// Reads a file of sound recipes (JSON) into sounds ready to synthesise; refuses bad recipes with their JSON
+// path.
 #include "tools/soundgen/RecipeParser.h"
 
 #include <nlohmann/json.hpp>
@@ -71,13 +72,15 @@ Object Members(const json& value, const std::string& path)
 {
     if (!value.is_object()) Fail(path, "expected an object");
     Object object;
-    for (auto it = value.begin(); it != value.end(); ++it) object[it.key()] = Field{&it.value(), Join(path, it.key())};
+    for (auto it = value.begin(); it != value.end(); ++it)
+        object[it.key()] = Field{&it.value(), Join(path, it.key())};
     return object;
 }
 
 void Overlay(Object& base, const Object& over)
 {
-    for (const auto& [key, field] : over) base[key] = field;
+    for (const auto& [key, field] : over)
+        base[key] = field;
 }
 
 void CheckKeys(const Object& object, const std::set<std::string>& allowed, const char* what)
@@ -137,8 +140,8 @@ void CheckRelativePath(const std::string& path, const std::string& where)
     if (path.front() == '/') Fail(where, "'" + path + "' must be relative to the asset root");
     for (const char c : path)
     {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                           c == '-' || c == '.' || c == '/';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '-' || c == '.' || c == '/';
         if (!plain) Fail(where, "'" + path + "' holds the character '" + std::string(1, c) + "'");
     }
     std::size_t begin = 0;
@@ -240,7 +243,8 @@ Timbre TimbreOf(const Object& layer, const std::string& where)
         if (targets != 1) Fail(field->path, "give exactly one of 'to', 'ratio' or 'semitones'");
         t.sweepTo = OptionalNumber(s, "to", 20.0, 20000.0);
         t.sweepRatio = OptionalNumber(s, "ratio", 0.01, 100.0);
-        if (const auto semis = OptionalNumber(s, "semitones", -96.0, 96.0)) t.sweepRatio = std::exp2(*semis / 12.0);
+        if (const auto semis = OptionalNumber(s, "semitones", -96.0, 96.0))
+            t.sweepRatio = std::exp2(*semis / 12.0);
         t.sweepTime = OptionalNumber(s, "time", 0.001, kMaxSeconds);
         const std::string curve = String(s, "curve", "exp");
         if (curve != "exp" && curve != "linear")
@@ -269,8 +273,10 @@ Timbre TimbreOf(const Object& layer, const std::string& where)
 void Tune(Voice& v, const Timbre& t, double freq, double ratio, const std::string& where)
 {
     v.freq = freq * ratio;
-    if (t.sweepTo) v.sweepTo = *t.sweepTo * ratio;
-    else if (t.sweepRatio) v.sweepTo = v.freq * *t.sweepRatio;
+    if (t.sweepTo)
+        v.sweepTo = *t.sweepTo * ratio;
+    else if (t.sweepRatio)
+        v.sweepTo = v.freq * *t.sweepRatio;
     v.sweepTime = t.sweepTime.value_or(v.length);
     const double top = std::max(v.freq, v.sweepTo);
     if (v.wave != Wave::Noise && (v.freq < 20.0 || top > 20000.0))
@@ -305,11 +311,12 @@ std::optional<double> BasePitch(const Object& layer)
 }
 
 const std::set<std::string> kLayerKeys = {
-    "instrument", "wave",  "freq",     "note",    "start",   "length", "notes",  "step",    "gate", "repeat",
-    "transpose",  "gain",  "pan",      "duty",    "envelope", "sweep", "vibrato", "tremolo", "lowpass",
-    "highpass",   "seed"};
+    "instrument", "wave",  "freq",    "note",      "start",   "length",   "notes",
+    "step",       "gate",  "repeat",  "transpose", "gain",    "pan",      "duty",
+    "envelope",   "sweep", "vibrato", "tremolo",   "lowpass", "highpass", "seed"};
 
-void ParseLayer(const Object& layer, const std::string& where, const SoundContext& ctx, std::vector<Voice>& voices)
+void ParseLayer(const Object& layer, const std::string& where, const SoundContext& ctx,
+                std::vector<Voice>& voices)
 {
     CheckKeys(layer, kLayerKeys, "a layer");
     const Timbre timbre = TimbreOf(layer, where);
@@ -330,7 +337,8 @@ void ParseLayer(const Object& layer, const std::string& where, const SoundContex
     if (!notes)
     {
         for (const char* key : {"step", "gate", "repeat"})
-            if (const Field* f = Find(layer, key)) Fail(f->path, std::string("'") + key + "' belongs with 'notes'");
+            if (const Field* f = Find(layer, key))
+                Fail(f->path, std::string("'") + key + "' belongs with 'notes'");
         const Field* length = Find(layer, "length");
         if (!length) Fail(where, "missing key 'length' (or 'notes')");
         Voice v = timbre.voice;
@@ -345,7 +353,8 @@ void ParseLayer(const Object& layer, const std::string& where, const SoundContex
 
     // A sequence: "C5:1 E5:0.5@0.7 | G4+B4+D5:2 r:1 x" -- pitch or chord, ':' length in beats, '@' loudness;
     // "r" or "-" rests, "x" plays the layer's own pitch, "|" marks a bar for the reader.
-    if (const Field* f = Find(layer, "length")) Fail(f->path, "a layer with 'notes' takes 'gate', not 'length'");
+    if (const Field* f = Find(layer, "length"))
+        Fail(f->path, "a layer with 'notes' takes 'gate', not 'length'");
     if (!notes->value->is_string()) Fail(notes->path, "expected a string of notes");
     const double step = Number(layer, "step", 1.0, 1.0 / 64.0, 64.0);
     const double gate = Number(layer, "gate", 0.9, 0.01, 1.0);
@@ -411,7 +420,9 @@ void ParseLayer(const Object& layer, const std::string& where, const SoundContex
                 if (name == "x")
                 {
                     if (!base && timbre.voice.wave != Wave::Noise)
-                        Fail(tokenPath, what + "'x' plays the layer's own pitch, and the layer gives no 'freq' or 'note'");
+                        Fail(tokenPath,
+                             what +
+                                 "'x' plays the layer's own pitch, and the layer gives no 'freq' or 'note'");
                     f = base.value_or(440.0);
                 }
                 else if (!RecipeParser::NoteFrequency(name, f))
@@ -448,9 +459,9 @@ void ParseLayer(const Object& layer, const std::string& where, const SoundContex
         }
 }
 
-const std::set<std::string> kSoundKeys = {"name",  "file",     "note",   "base",   "channels", "tempo",
-                                          "beats", "duration", "loop",   "peak",   "fadeIn",   "fadeOut",
-                                          "echo",  "transpose", "layers"};
+const std::set<std::string> kSoundKeys = {"name",   "file",    "note",     "base",      "channels",
+                                          "tempo",  "beats",   "duration", "loop",      "peak",
+                                          "fadeIn", "fadeOut", "echo",     "transpose", "layers"};
 
 double VoiceEnd(const Voice& v)
 {
@@ -547,14 +558,16 @@ SoundRecipe ParseSound(const Object& sound, const std::string& where, const std:
         ParseLayer(layer, path, ctx, recipe.voices);
     }
     double voiceSeconds = 0.0;
-    for (const Voice& v : recipe.voices) voiceSeconds += v.length + v.envelope.release;
+    for (const Voice& v : recipe.voices)
+        voiceSeconds += v.length + v.envelope.release;
     if (voiceSeconds > kMaxVoiceSeconds)
-        Fail(where, "its notes add up to " + Format(voiceSeconds) + " s of sound; at most " + Format(kMaxVoiceSeconds) +
-                        " s");
+        Fail(where, "its notes add up to " + Format(voiceSeconds) + " s of sound; at most " +
+                        Format(kMaxVoiceSeconds) + " s");
     if (!recipe.loop && recipe.duration <= 0.0)
     {
         double end = 0.0;
-        for (const Voice& v : recipe.voices) end = std::max(end, VoiceEnd(v));
+        for (const Voice& v : recipe.voices)
+            end = std::max(end, VoiceEnd(v));
         if (end > kMaxSeconds)
             Fail(where, "its notes last " + Format(end) + " s; at most " + Format(kMaxSeconds) + " s");
     }
@@ -569,8 +582,10 @@ bool RecipeParser::NoteFrequency(std::string_view name, double& freq)
     if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return false;
     int semitone = kSemitone[name[0] - 'A'];
     std::size_t i = 1;
-    if (name[i] == '#') ++semitone, ++i;
-    else if (name[i] == 'b') --semitone, ++i;
+    if (name[i] == '#')
+        ++semitone, ++i;
+    else if (name[i] == 'b')
+        --semitone, ++i;
     bool negative = false;
     if (i < name.size() && name[i] == '-') negative = true, ++i;
     if (i + 1 != name.size() || name[i] < '0' || name[i] > '9') return false;
@@ -600,16 +615,18 @@ bool RecipeParser::Parse(std::string_view text, std::string_view source, std::ve
         const std::size_t column = what.find("column ");
         const std::size_t cut = column == std::string::npos ? std::string::npos : what.find(": ", column);
         if (cut != std::string::npos) what = what.substr(cut + 2);
-        errors.push_back(std::string(source) + ":" + std::to_string(pos.line) + ":" + std::to_string(pos.column) +
-                         ": " + what);
+        errors.push_back(std::string(source) + ":" + std::to_string(pos.line) + ":" +
+                         std::to_string(pos.column) + ": " + what);
         return false;
     }
 
     // A fault in a base shows again in every sound built on it; say it once.
-    auto report = [&](const Failure& f) {
+    auto report = [&](const Failure& f)
+    {
         const std::string message = prefix + (f.path.empty() ? "" : f.path + ": ") + f.message;
         if (errors.size() - errorsBefore >= kMaxErrors) return;
-        if (std::find(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end(), message) == errors.end())
+        if (std::find(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end(), message) ==
+            errors.end())
             errors.push_back(message);
     };
 
@@ -632,7 +649,8 @@ bool RecipeParser::Parse(std::string_view text, std::string_view source, std::ve
             for (const auto& [name, def] : defs)
             {
                 Object inst = Members(*def.value, def.path);
-                if (const Field* f = Find(inst, "instrument")) Fail(f->path, "an instrument cannot name another");
+                if (const Field* f = Find(inst, "instrument"))
+                    Fail(f->path, "an instrument cannot name another");
                 CheckKeys(inst, kLayerKeys, "an instrument");
                 instruments[name] = std::move(inst);
             }
@@ -676,7 +694,8 @@ bool RecipeParser::Parse(std::string_view text, std::string_view source, std::ve
 
     std::vector<Object> merged(count);
     std::vector<int> state(count, 0); // 0 not yet, 1 in progress, 2 done
-    auto resolve = [&](auto&& self, std::size_t i) -> const Object& {
+    auto resolve = [&](auto&& self, std::size_t i) -> const Object&
+    {
         if (state[i] == 2) return merged[i];
         if (state[i] == 1) Fail(Find(own[i], "base")->path, "its bases lead back to itself");
         state[i] = 1;

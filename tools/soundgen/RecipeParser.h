@@ -1,4 +1,5 @@
-// Reads a file of sound recipes (JSON) into sounds ready to synthesise; refuses bad recipes with their JSON path.
+// Reads a file of sound recipes (JSON) into sounds ready to synthesise; refuses bad recipes with their JSON
+// path.
 #pragma once
 
 #include <filesystem>
@@ -20,7 +21,8 @@ class RecipeParser
 {
 public:
     // Each error reads "<source>: <json path>: <what>", e.g. "ui.json: sounds[3].layers[0].wave: unknown wave
-    // 'sin' ..."; malformed JSON reads "<source>:<line>:<column>: <what>". On any error `sounds` is left empty.
+    // 'sin' ..."; malformed JSON reads "<source>:<line>:<column>: <what>". On any error `sounds` is left
+    // empty.
     static bool Parse(std::string_view text, std::string_view source, std::vector<SoundRecipe>& sounds,
                       std::vector<std::string>& errors);
     static bool LoadFile(const std::filesystem::path& path, std::vector<SoundRecipe>& sounds,

@@ -34,8 +34,9 @@ bool SameContent(const std::filesystem::path& path, const std::vector<std::uint8
     if (std::filesystem::file_size(path, ec) != bytes.size() || ec) return false;
     std::ifstream in(path, std::ios::binary);
     const std::vector<char> old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return old.size() == bytes.size() && std::equal(old.begin(), old.end(), bytes.begin(),
-                                                    [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+    return old.size() == bytes.size() &&
+           std::equal(old.begin(), old.end(), bytes.begin(),
+                      [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
 }
 
 // Writes beside the target and renames, so an interrupted build never leaves half a sound behind.
@@ -87,18 +88,24 @@ int SoundGenTool::Run(const std::vector<std::string>& args, std::ostream& out, s
     for (std::size_t i = 0; i < args.size(); ++i)
     {
         const std::string& a = args[i];
-        if (a == "-o" && i + 1 < args.size()) root = args[++i];
-        else if (a == "--stamp" && i + 1 < args.size()) stamp = args[++i];
+        if (a == "-o" && i + 1 < args.size())
+            root = args[++i];
+        else if (a == "--stamp" && i + 1 < args.size())
+            stamp = args[++i];
         else if (a == "-j" && i + 1 < args.size())
         {
             const std::string& n = args[++i];
-            if (n.empty() || n.size() > 3 || !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            if (n.empty() || n.size() > 3 ||
+                !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
                 return Usage(err);
             jobs = std::clamp(static_cast<unsigned>(std::stoi(n)), 1u, 64u);
         }
-        else if (a == "--check") checkOnly = true;
-        else if (!a.empty() && a[0] == '-') return Usage(err);
-        else inputs.push_back(a);
+        else if (a == "--check")
+            checkOnly = true;
+        else if (!a.empty() && a[0] == '-')
+            return Usage(err);
+        else
+            inputs.push_back(a);
     }
     if (inputs.empty() || (checkOnly == !root.empty())) return Usage(err);
 
@@ -114,21 +121,23 @@ int SoundGenTool::Run(const std::vector<std::string>& args, std::ostream& out, s
         {
             const auto [it, fresh] = writers.emplace(s.file, input);
             if (!fresh)
-                errors.push_back(input + ": sound '" + s.name + "' writes '" + s.file + "', as " + it->second +
-                                 " already does");
+                errors.push_back(input + ": sound '" + s.name + "' writes '" + s.file + "', as " +
+                                 it->second + " already does");
             sounds.push_back(std::move(s));
         }
     }
     if (!errors.empty())
     {
-        for (const std::string& e : errors) err << e << "\n";
+        for (const std::string& e : errors)
+            err << e << "\n";
         return 1;
     }
 
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> written{0};
     std::vector<std::string> failures(sounds.size());
-    auto work = [&] {
+    auto work = [&]
+    {
         for (std::size_t i = next++; i < sounds.size(); i = next++)
         {
             const SoundRecipe& s = sounds[i];
@@ -143,9 +152,11 @@ int SoundGenTool::Run(const std::vector<std::string>& args, std::ostream& out, s
     };
     std::vector<std::thread> workers;
     const unsigned count = std::min<unsigned>(jobs, static_cast<unsigned>(sounds.size()));
-    for (unsigned t = 1; t < count; ++t) workers.emplace_back(work);
+    for (unsigned t = 1; t < count; ++t)
+        workers.emplace_back(work);
     work();
-    for (std::thread& t : workers) t.join();
+    for (std::thread& t : workers)
+        t.join();
 
     int failed = 0;
     for (const std::string& f : failures)
@@ -166,7 +177,8 @@ int SoundGenTool::Run(const std::vector<std::string>& args, std::ostream& out, s
             return 1;
         }
     }
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
     out << "soundgen: " << sounds.size() << " sounds" << (checkOnly ? " checked" : "") << ", " << written
         << " written, " << ms.count() << " ms\n";
     return 0;

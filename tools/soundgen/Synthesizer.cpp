@@ -1,4 +1,5 @@
-// Turns a parsed sound recipe into samples: oscillators, envelopes, sweeps, filters, echo, normalising and fades.
+// Turns a parsed sound recipe into samples: oscillators, envelopes, sweeps, filters, echo, normalising and
+// fades.
 #include "tools/soundgen/Synthesizer.h"
 
 #include <algorithm>
@@ -60,7 +61,8 @@ double Bend(double x, double curve)
 // The level of a voice `t` seconds after its start.
 double EnvelopeLevel(const Envelope& e, double attack, double decay, double release, double length, double t)
 {
-    auto held = [&](double at) {
+    auto held = [&](double at)
+    {
         if (at < attack) return at / attack;
         if (at < attack + decay)
         {
@@ -155,7 +157,8 @@ void RenderVoice(const Voice& v, const Target& out)
             freq = v.sweepExponential ? v.freq * std::exp(sweepLog * x) : v.freq + (v.sweepTo - v.freq) * x;
         }
         if (v.vibratoRate > 0.0 && v.vibratoDepth > 0.0 && t > v.vibratoDelay)
-            freq *= std::exp2(v.vibratoDepth / 12.0 * std::sin(kTwoPi * v.vibratoRate * (t - v.vibratoDelay)));
+            freq *=
+                std::exp2(v.vibratoDepth / 12.0 * std::sin(kTwoPi * v.vibratoRate * (t - v.vibratoDelay)));
         const double dt = std::min(freq / kRate, 0.5);
 
         double s = Oscillate(v, phase, dt, noise);
@@ -199,10 +202,12 @@ void ApplyEcho(const Echo& echo, std::vector<double>& mix, std::size_t frames, i
     for (int c = 0; c < channels; ++c)
     {
         std::fill(wet.begin(), wet.end(), 0.0);
-        auto dry = [&](std::size_t f) { return mix[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)]; };
+        auto dry = [&](std::size_t f)
+        { return mix[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)]; };
         if (!wrap)
         {
-            for (std::size_t f = delay; f < frames; ++f) wet[f] = dry(f - delay) + echo.feedback * wet[f - delay];
+            for (std::size_t f = delay; f < frames; ++f)
+                wet[f] = dry(f - delay) + echo.feedback * wet[f - delay];
         }
         else
         {
@@ -244,13 +249,16 @@ std::vector<float> Synthesizer::Render(const SoundRecipe& recipe)
     const int channels = recipe.channels;
     std::vector<double> mix(frames * static_cast<std::size_t>(channels), 0.0);
     const Target target{mix, frames, channels, recipe.loop};
-    for (const Voice& v : recipe.voices) RenderVoice(v, target);
+    for (const Voice& v : recipe.voices)
+        RenderVoice(v, target);
     if (recipe.echo.enabled) ApplyEcho(recipe.echo, mix, frames, channels, recipe.loop);
 
     double peak = 0.0;
-    for (const double s : mix) peak = std::max(peak, std::abs(s));
+    for (const double s : mix)
+        peak = std::max(peak, std::abs(s));
     const double scale = peak > 0.0 ? recipe.peak / peak : 0.0;
-    for (double& s : mix) s *= scale;
+    for (double& s : mix)
+        s *= scale;
 
     if (!recipe.loop)
     {

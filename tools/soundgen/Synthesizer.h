@@ -1,4 +1,5 @@
-// Turns a parsed sound recipe into samples: oscillators, envelopes, sweeps, filters, echo, normalising and fades.
+// Turns a parsed sound recipe into samples: oscillators, envelopes, sweeps, filters, echo, normalising and
+// fades.
 #pragma once
 
 #include <cstdint>

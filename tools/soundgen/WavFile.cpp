@@ -9,7 +9,8 @@ namespace
 
 void Put32(std::vector<std::uint8_t>& out, std::uint32_t v)
 {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
 void Put16(std::vector<std::uint8_t>& out, std::uint16_t v)
@@ -25,7 +26,8 @@ void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5])
 
 } // namespace
 
-std::vector<std::uint8_t> WavFile::Encode(const std::vector<std::int16_t>& samples, int channels, int sampleRate)
+std::vector<std::uint8_t> WavFile::Encode(const std::vector<std::int16_t>& samples, int channels,
+                                          int sampleRate)
 {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     const auto blockAlign = static_cast<std::uint16_t>(channels * 2);
@@ -44,7 +46,8 @@ std::vector<std::uint8_t> WavFile::Encode(const std::vector<std::int16_t>& sampl
     Put16(out, 16);
     PutTag(out, "data");
     Put32(out, dataBytes);
-    for (const std::int16_t s : samples) Put16(out, static_cast<std::uint16_t>(s));
+    for (const std::int16_t s : samples)
+        Put16(out, static_cast<std::uint16_t>(s));
     return out;
 }
 

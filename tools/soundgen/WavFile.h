@@ -13,7 +13,8 @@ public:
     static constexpr std::size_t kHeaderSize = 44;
 
     // `samples` are interleaved frames of `channels` samples each.
-    static std::vector<std::uint8_t> Encode(const std::vector<std::int16_t>& samples, int channels, int sampleRate);
+    static std::vector<std::uint8_t> Encode(const std::vector<std::int16_t>& samples, int channels,
+                                            int sampleRate);
 };
 
 } // namespace Quindle::SoundGen
