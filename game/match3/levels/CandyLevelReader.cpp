@@ -35,6 +35,7 @@ constexpr std::string_view MultiTileClassNames[] = {
     "WineCoolerData",
 };
 constexpr std::string_view CurtainClassName = "Pombrel.Game.Common.CurtainData";
+constexpr int MaxCollectableAmount = 99999;
 
 // Thrown inside the reader only; ReadText turns it into a LevelReadError.
 struct ReadFailure
@@ -589,6 +590,24 @@ public:
                 {
                     Scope cell(*this, j);
                     checkIndex(level.bigObjects[i]->tiles[j]);
+                }
+            }
+        }
+        {
+            // Collectable goals become one board entry per unit, so an absurd target would
+            // exhaust memory before play could begin.
+            Scope list(*this, "goals");
+            for (std::size_t i = 0; i < level.goals.size(); ++i)
+            {
+                const CandyGoal* goal = level.goals[i].get();
+                if (goal->Class() != GoalClass::CollectCollectable) continue;
+                const int amount = static_cast<const CollectCollectableGoal*>(goal)->amount;
+                if (amount > MaxCollectableAmount)
+                {
+                    Scope item(*this, i);
+                    Scope f(*this, "amount");
+                    Fail(std::to_string(amount) + " collectables cannot be placed (at most " +
+                         std::to_string(MaxCollectableAmount) + ")");
                 }
             }
         }

@@ -36,7 +36,8 @@ long long NameAsInteger(const std::string& name)
 
 void FileUtils::SetResourcesRoot(fs::path root)
 {
-    RootOverride() = std::move(root);
+    if (root.empty()) RootOverride().reset();
+    else RootOverride() = std::move(root);
 }
 
 fs::path FileUtils::ResourcesRoot()

@@ -13,7 +13,8 @@ class FileUtils
 {
 public:
     // Folder that resources paths are relative to. Until set, the asset root named by the
-    // QUINDLE_ASSET_ROOT environment variable (else "assets") followed by "GameMain/Resources".
+    // QUINDLE_ASSET_ROOT environment variable (else "assets") followed by "GameMain/Resources";
+    // an empty path goes back to that.
     static void SetResourcesRoot(std::filesystem::path root);
     static std::filesystem::path ResourcesRoot();
 
