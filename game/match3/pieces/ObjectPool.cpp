@@ -58,9 +58,17 @@ void ObjectPool::ReturnObject(engine::GameObject* obj)
 
 void ObjectPool::Reset()
 {
-    const auto active = GetGameObject().GetComponentsInChildren<PooledObject>(false);
-    for (auto it = active.rbegin(); it != active.rend(); ++it)
-        if ((*it)->pool.Get() == this) ReturnObject(&(*it)->GetGameObject());
+    // The copies a pool makes are its direct children.
+    engine::Transform& holder = GetTransform();
+    std::vector<engine::GameObject*> active;
+    for (int i = 0; i < holder.GetChildCount(); ++i)
+    {
+        engine::GameObject& child = holder.GetChild(i)->GetGameObject();
+        if (!child.ActiveSelf()) continue;
+        const auto* pooled = child.GetComponent<PooledObject>();
+        if (pooled && pooled->pool.Get() == this) active.push_back(&child);
+    }
+    for (auto it = active.rbegin(); it != active.rend(); ++it) ReturnObject(*it);
 }
 
 } // namespace Pombrel::Core

@@ -40,7 +40,7 @@ public:
     engine::GameObject* GetObject();
     // Deactivates the object and puts it on the stack (once).
     void ReturnObject(engine::GameObject* obj);
-    // Returns every active object under the pool, last found first.
+    // Returns every active copy the pool made, last found first.
     void Reset();
     bool IsPoolFull() const { return static_cast<int>(instances.size()) > initialSize; }
     int WaitingCount() const { return static_cast<int>(instances.size()); }

@@ -26,7 +26,9 @@ TilePool::Pool TilePool::MakePool(const std::string& templatePath, int initialSi
     }
     engine::GameObject* holder = engine::GameObject::Create(templatePath.substr(templatePath.rfind('/') + 1) + "Pool",
                                                             &GetTransform());
-    return Pool(&holder->AddComponent<Core::ObjectPool>(std::move(tmpl), initialSize));
+    Pool pool(&holder->AddComponent<Core::ObjectPool>(std::move(tmpl), initialSize));
+    m_pools.push_back(pool);
+    return pool;
 }
 
 void TilePool::CreateBoardPools()
@@ -55,7 +57,8 @@ void TilePool::CreateBoardPools()
 
 void TilePool::ResetAll()
 {
-    for (auto* pool : GetGameObject().GetComponentsInChildren<Core::ObjectPool>(true)) pool->Reset();
+    for (const Pool& pool : m_pools)
+        if (pool) pool->Reset();
 }
 
 } // namespace Pombrel::Game::Common

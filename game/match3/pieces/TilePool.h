@@ -20,6 +20,9 @@ public:
     void CreateBoardPools();
     // Returns every piece handed out by any pool under this one.
     void ResetAll();
+    // Makes a child pool of a registered template (nothing when there is no such template); the
+    // pools of later piece kinds are added the same way.
+    Pool MakePool(const std::string& templatePath, int initialSize);
 
     Core::ObjectPool* GetCandyPool(CandyColor color) const { return At(candies, static_cast<int>(color)); }
     Core::ObjectPool* GetChangeableCandyPool(CandyColor color) const
@@ -69,7 +72,7 @@ private:
         return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get()
                                                                     : nullptr;
     }
-    Pool MakePool(const std::string& templatePath, int initialSize);
+    std::vector<Pool> m_pools;
 };
 
 } // namespace Pombrel::Game::Common
