@@ -34,7 +34,8 @@ struct Board
     {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         Pombrel::Game::Scenes::CandyGameSceneTemplate::Register();
-        scene = engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path)->GetComponent<CandyGameScene>();
+        scene = engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path)
+                    ->GetComponent<CandyGameScene>();
         scene->SetLevel(CandyLevelReader::ReadText(LevelText(30), nullptr));
         scene->BuildBoard();
         engine.Step(1.0 / 60); // pools fill
@@ -59,14 +60,16 @@ BENCHMARK(BM_BoardSetUp)->Unit(benchmark::kMicrosecond);
 void BM_DetectAllMatches(benchmark::State& state)
 {
     Board board;
-    for (auto _ : state) benchmark::DoNotOptimize(board.scene->DetectAllMatches());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(board.scene->DetectAllMatches());
 }
 BENCHMARK(BM_DetectAllMatches)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadLevel(benchmark::State& state)
 {
     const std::string text = LevelText(30);
-    for (auto _ : state) benchmark::DoNotOptimize(CandyLevelReader::ReadText(text, nullptr));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CandyLevelReader::ReadText(text, nullptr));
 }
 BENCHMARK(BM_ReadLevel)->Unit(benchmark::kMicrosecond);
 

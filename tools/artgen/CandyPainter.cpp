@@ -15,21 +15,51 @@ struct V2
 {
     float x = 0, y = 0;
 };
-V2 operator+(V2 a, V2 b) { return {a.x + b.x, a.y + b.y}; }
-V2 operator-(V2 a, V2 b) { return {a.x - b.x, a.y - b.y}; }
-V2 operator*(V2 a, float s) { return {a.x * s, a.y * s}; }
-float Dot(V2 a, V2 b) { return a.x * b.x + a.y * b.y; }
-float Len(V2 a) { return std::sqrt(Dot(a, a)); }
-V2 Abs(V2 a) { return {std::fabs(a.x), std::fabs(a.y)}; }
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+V2 operator+(V2 a, V2 b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+V2 operator-(V2 a, V2 b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+V2 operator*(V2 a, float s)
+{
+    return {a.x * s, a.y * s};
+}
+float Dot(V2 a, V2 b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+float Len(V2 a)
+{
+    return std::sqrt(Dot(a, a));
+}
+V2 Abs(V2 a)
+{
+    return {std::fabs(a.x), std::fabs(a.y)};
+}
+float Clamp01(float v)
+{
+    return std::clamp(v, 0.0f, 1.0f);
+}
 float Smooth(float a, float b, float v)
 {
     const float t = Clamp01((v - a) / (b - a));
     return t * t * (3 - 2 * t);
 }
-Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-Rgb Scale(Rgb a, float s) { return {a.r * s, a.g * s, a.b * s}; }
-Rgb Add(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
+Rgb Mix(Rgb a, Rgb b, float t)
+{
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+Rgb Scale(Rgb a, float s)
+{
+    return {a.r * s, a.g * s, a.b * s};
+}
+Rgb Add(Rgb a, Rgb b)
+{
+    return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
 V2 Rotate(V2 p, float degrees)
 {
     const float a = degrees * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
@@ -52,7 +82,10 @@ void Over(Paint& under, Rgb top, float alpha)
 
 // --- Shapes, distances in pixels around the origin (y grows downwards) ---------------------
 
-float SdCircle(V2 p, float r) { return Len(p) - r; }
+float SdCircle(V2 p, float r)
+{
+    return Len(p) - r;
+}
 
 float SdRoundBox(V2 p, V2 half, float r)
 {
@@ -127,10 +160,10 @@ struct Light
 };
 
 // A solid whose edge rounds over `bevel` pixels, lit from the top left.
-template <typename Sd>
-Light LightAt(Sd&& sd, V2 p, float bevel)
+template <typename Sd> Light LightAt(Sd&& sd, V2 p, float bevel)
 {
-    const auto height = [&](V2 q) {
+    const auto height = [&](V2 q)
+    {
         const float t = Clamp01(-sd(q) / bevel);
         return std::sqrt(1 - (1 - t) * (1 - t)) * bevel;
     };
@@ -165,8 +198,7 @@ const Rgb White{1, 1, 1};
 const Rgb Ink{0.12f, 0.05f, 0.08f};
 
 // A soft drop shadow under a shape.
-template <typename Sd>
-void Shadow(Paint& out, Sd&& sd, V2 p, float s)
+template <typename Sd> void Shadow(Paint& out, Sd&& sd, V2 p, float s)
 {
     const float d = sd(p - V2{0, 0.05f * s});
     Over(out, Ink, 0.32f * (1 - Smooth(-0.04f * s, 0.06f * s, d)));
@@ -204,7 +236,8 @@ Paint SampleCandy(const CandyRecipe& r, V2 p, float s)
         const float period = 0.23f * s;
         const float u = (along - bow) / period;
         const float band = std::fabs(u - std::round(u));
-        const float mask = (1 - Smooth(0.15f, 0.19f, band)) * (std::fabs(along - bow) < 1.5f * period ? 1.0f : 0.0f);
+        const float mask =
+            (1 - Smooth(0.15f, 0.19f, band)) * (std::fabs(along - bow) < 1.5f * period ? 1.0f : 0.0f);
         const Rgb stripe = Scale(Mix(White, r.light, 0.12f), 0.78f + 0.3f * light.diffuse);
         const float edge = 1 - Smooth(0.0f, 3.2f, -d);
         c = Mix(c, Mix(stripe, r.dark, edge * 0.6f), mask * 0.92f);
@@ -220,10 +253,12 @@ Paint SampleWrapped(const CandyRecipe& r, V2 p, float s)
 {
     Paint out;
     // Twisted wrapper ends on either side of a round sweet.
-    const auto flap = [&](V2 q) {
+    const auto flap = [&](V2 q)
+    {
         q.x = std::fabs(q.x);
         const V2 t = q - V2{0.32f * s, 0};
-        const float fan = std::max(std::fabs(t.y) - (0.11f * s + 0.62f * std::max(t.x, 0.0f)), std::fabs(t.x) - 0.15f * s);
+        const float fan =
+            std::max(std::fabs(t.y) - (0.11f * s + 0.62f * std::max(t.x, 0.0f)), std::fabs(t.x) - 0.15f * s);
         return std::max(fan, -(q.x - 0.14f * s)) - 0.02f * s;
     };
     const auto ball = [&](V2 q) { return SdCircle(q, 0.33f * s); };
@@ -250,7 +285,6 @@ Paint SampleWrapped(const CandyRecipe& r, V2 p, float s)
     {
         const Light light = LightAt(ball, p, 0.22f * s);
         Rgb c = BodyTone(r, db, p * 1.4f, s, light);
-        // A thin wrapper band round the middle.
         c = Add(c, Scale(White, light.specular * 0.6f));
         Over(out, c, 1);
         Gloss(out, p, db, {-0.1f * s, -0.14f * s}, {0.12f * s, 0.06f * s}, -35, 0.6f);
@@ -258,7 +292,9 @@ Paint SampleWrapped(const CandyRecipe& r, V2 p, float s)
     // The twist knots.
     for (float side : {-1.0f, 1.0f})
     {
-        const auto knot = [&](V2 q) { return SdRoundBox(q - V2{side * 0.325f * s, 0}, {0.028f * s, 0.075f * s}, 0.025f * s); };
+        const auto knot = [&](V2 q) {
+            return SdRoundBox(q - V2{side * 0.325f * s, 0}, {0.028f * s, 0.075f * s}, 0.025f * s);
+        };
         const float dk = knot(p);
         if (dk < 0)
         {
@@ -320,15 +356,18 @@ Paint SampleFly(const CandyRecipe& r, V2 p, float s)
         float angle;
     };
     const Wing wings[] = {{{0.27f, -0.13f}, {0.21f, 0.115f}, -28}, {{0.24f, 0.12f}, {0.15f, 0.075f}, 24}};
-    const auto wing = [&](V2 q, const Wing& w, float side) {
+    const auto wing = [&](V2 q, const Wing& w, float side)
+    {
         const V2 local = Rotate(q - V2{side * w.at.x * s, w.at.y * s}, side * w.angle);
         const float k = std::min(w.radii.x, w.radii.y) * s;
         return (Len({local.x / (w.radii.x * s), local.y / (w.radii.y * s)}) - 1) * k;
     };
-    const auto all = [&](V2 q) {
+    const auto all = [&](V2 q)
+    {
         float d = ball(q);
         for (const Wing& w : wings)
-            for (float side : {-1.0f, 1.0f}) d = std::min(d, wing(q, w, side));
+            for (float side : {-1.0f, 1.0f})
+                d = std::min(d, wing(q, w, side));
         return d;
     };
     Shadow(out, all, p, s);
@@ -341,12 +380,14 @@ Paint SampleFly(const CandyRecipe& r, V2 p, float s)
             const float across = Clamp01(0.5f - local.y / (2 * w.radii.y * s));
             Rgb c = Mix(White, Rgb{0.78f, 0.9f, 1.0f}, 0.25f + 0.45f * across);
             // Veins running out from the body.
-            const float vein = 1 - Smooth(0.4f, 1.4f, std::fabs(std::fmod(local.y + 4 * s, 0.055f * s) - 0.0275f * s));
-            c = Mix(c, Rgb{0.55f, 0.72f, 0.95f}, vein * 0.45f * Smooth(0.0f, 0.3f * s, std::fabs(local.x) + 0.2f * s));
+            const float vein =
+                1 - Smooth(0.4f, 1.4f, std::fabs(std::fmod(local.y + 4 * s, 0.055f * s) - 0.0275f * s));
+            c = Mix(c, Rgb{0.55f, 0.72f, 0.95f},
+                    vein * 0.45f * Smooth(0.0f, 0.3f * s, std::fabs(local.x) + 0.2f * s));
             c = Mix(c, Rgb{0.35f, 0.5f, 0.85f}, (1 - Smooth(0.0f, 2.2f, -dw)) * 0.9f);
             Over(out, c, 0.93f);
-            Gloss(out, p, dw, V2{side * (w.at.x - 0.03f) * s, (w.at.y - 0.03f) * s}, {w.radii.x * 0.5f * s, w.radii.y * 0.3f * s},
-                  side * -w.angle, 0.35f);
+            Gloss(out, p, dw, V2{side * (w.at.x - 0.03f) * s, (w.at.y - 0.03f) * s},
+                  {w.radii.x * 0.5f * s, w.radii.y * 0.3f * s}, side * -w.angle, 0.35f);
         }
     const float d = ball(p);
     if (d < 0)
@@ -383,7 +424,10 @@ bool ParseRgb(const std::string& text, Rgb& out)
     for (std::size_t i = 1; i < 7; ++i)
     {
         const char c = text[i];
-        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        const int digit = c >= '0' && c <= '9'   ? c - '0'
+                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
         if (digit < 0) return false;
         value = value * 16 + static_cast<unsigned>(digit);
     }
@@ -423,10 +467,14 @@ std::vector<std::uint8_t> PaintCandy(const CandyRecipe& recipe)
                                     static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / ss} -
                                  centre;
                     Paint paint;
-                    if (recipe.kind == "wrapped") paint = SampleWrapped(recipe, p, s);
-                    else if (recipe.kind == "bomb") paint = SampleBomb(recipe, p, s);
-                    else if (recipe.kind == "fly") paint = SampleFly(recipe, p, s);
-                    else paint = SampleCandy(recipe, p, s);
+                    if (recipe.kind == "wrapped")
+                        paint = SampleWrapped(recipe, p, s);
+                    else if (recipe.kind == "bomb")
+                        paint = SampleBomb(recipe, p, s);
+                    else if (recipe.kind == "fly")
+                        paint = SampleFly(recipe, p, s);
+                    else
+                        paint = SampleCandy(recipe, p, s);
                     sum = Add(sum, paint.c);
                     alpha += paint.a;
                 }

@@ -16,10 +16,10 @@ struct Rgb
 // One sprite to draw.
 struct CandyRecipe
 {
-    std::string path;       // asset path without extension, "CandyGame/RedNew"
-    std::string kind;       // plain, hstriped, vstriped, wrapped, bomb, fly
-    std::string shape;      // circle, square, diamond, hexagon, star, heart
-    Rgb base, light, dark;  // body colour, its lit and its shaded tone
+    std::string path;      // asset path without extension, "CandyGame/RedNew"
+    std::string kind;      // plain, hstriped, vstriped, wrapped, bomb, fly
+    std::string shape;     // circle, square, diamond, hexagon, star, heart
+    Rgb base, light, dark; // body colour, its lit and its shaded tone
     int size = 128;
 };
 

@@ -45,7 +45,8 @@ bool ReadRecipes(const fs::path& file, std::vector<CandyRecipe>& out)
     while (std::getline(in, line))
     {
         ++number;
-        if (const auto hash = line.find('#'); hash != std::string::npos && (hash == 0 || line[hash - 1] == ' '))
+        if (const auto hash = line.find('#');
+            hash != std::string::npos && (hash == 0 || line[hash - 1] == ' '))
             if (line.find_first_not_of(" \t") == hash) continue;
         std::istringstream words(line);
         std::string directive;
@@ -56,7 +57,8 @@ bool ReadRecipes(const fs::path& file, std::vector<CandyRecipe>& out)
         if (directive == "candy")
             ok = static_cast<bool>(words >> name >> r.shape >> base >> light >> dark);
         else if (directive == "sprite")
-            ok = static_cast<bool>(words >> r.path >> r.kind >> r.shape >> base >> light >> dark) && Contains(Kinds(), r.kind);
+            ok = static_cast<bool>(words >> r.path >> r.kind >> r.shape >> base >> light >> dark) &&
+                 Contains(Kinds(), r.kind);
         ok = ok && Contains(Shapes(), r.shape) && ParseRgb(base, r.base) && ParseRgb(light, r.light) &&
              ParseRgb(dark, r.dark);
         if (!ok)
@@ -69,8 +71,10 @@ bool ReadRecipes(const fs::path& file, std::vector<CandyRecipe>& out)
             out.push_back(r);
             continue;
         }
-        const std::pair<const char*, const char*> variants[] = {
-            {"plain", "New"}, {"hstriped", "HorizontalStripedNew"}, {"vstriped", "VerticalStripedNew"}, {"wrapped", "WrappedNew"}};
+        const std::pair<const char*, const char*> variants[] = {{"plain", "New"},
+                                                                {"hstriped", "HorizontalStripedNew"},
+                                                                {"vstriped", "VerticalStripedNew"},
+                                                                {"wrapped", "WrappedNew"}};
         for (const auto& [kind, suffix] : variants)
         {
             CandyRecipe v = r;
@@ -115,7 +119,8 @@ void Blit(SDL_Surface* into, const std::vector<std::uint8_t>& rgba, int size, in
             const std::uint8_t* s = &rgba[static_cast<std::size_t>((x + y * size) * 4)];
             std::uint8_t* d = dst + (atY + y) * into->pitch + (atX + x) * 4;
             const float a = s[3] / 255.0f;
-            for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>(s[c] * a + d[c] * (1 - a) + 0.5f);
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<std::uint8_t>(s[c] * a + d[c] * (1 - a) + 0.5f);
             d[3] = 255;
         }
 }

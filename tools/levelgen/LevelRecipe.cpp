@@ -12,7 +12,7 @@ using namespace Pombrel::Game::Common;
 
 const std::vector<std::string>& LevelRecipe::HolePatterns()
 {
-    static const std::vector<std::string> patterns{"none",      "corners", "diamond", "top-notch",
+    static const std::vector<std::string> patterns{"none",         "corners", "diamond", "top-notch",
                                                    "bottom-notch", "pillars", "sides",   "arch"};
     return patterns;
 }
@@ -91,8 +91,8 @@ bool LevelRecipe::Parse(const std::string& line, LevelRecipe& out, std::string& 
         {
             const auto x = value.find('x');
             ok = x != std::string::npos && ParseInt(value.substr(0, x), out.width) &&
-                 ParseInt(value.substr(x + 1), out.height) && out.width >= 3 && out.height >= 3 && out.width <= 12 &&
-                 out.height <= 12;
+                 ParseInt(value.substr(x + 1), out.height) && out.width >= 3 && out.height >= 3 &&
+                 out.width <= 12 && out.height <= 12;
         }
         else if (key == "colors")
         {
@@ -131,8 +131,10 @@ bool LevelRecipe::Parse(const std::string& line, LevelRecipe& out, std::string& 
             out.holes = value;
             ok = std::find(p.begin(), p.end(), value) != p.end();
         }
-        else if (key == "ice") ok = ParseInt(value, out.ice) && out.ice >= 0;
-        else if (key == "moves") ok = value == "auto" ? (out.moves = 0, true) : ParseInt(value, out.moves) && out.moves > 0;
+        else if (key == "ice")
+            ok = ParseInt(value, out.ice) && out.ice >= 0;
+        else if (key == "moves")
+            ok = value == "auto" ? (out.moves = 0, true) : ParseInt(value, out.moves) && out.moves > 0;
         else if (key == "win")
         {
             try
@@ -145,7 +147,8 @@ bool LevelRecipe::Parse(const std::string& line, LevelRecipe& out, std::string& 
             }
             ok = ok && out.win > 0 && out.win <= 1;
         }
-        else if (key == "slack") ok = ParseInt(value, out.slack) && out.slack >= 0;
+        else if (key == "slack")
+            ok = ParseInt(value, out.slack) && out.slack >= 0;
         else if (key == "seed")
         {
             int s = 0;
@@ -174,9 +177,11 @@ bool LevelRecipe::Parse(const std::string& line, LevelRecipe& out, std::string& 
         return false;
     }
     for (const auto& g : out.goals)
-        if (!out.colors.empty() && std::find(out.colors.begin(), out.colors.end(), g.color) == out.colors.end())
+        if (!out.colors.empty() &&
+            std::find(out.colors.begin(), out.colors.end(), g.color) == out.colors.end())
         {
-            error = std::string("goal colour ") + std::string(EnumName(g.color)) + " is not among the colours";
+            error =
+                std::string("goal colour ") + std::string(EnumName(g.color)) + " is not among the colours";
             return false;
         }
     return true;
@@ -237,14 +242,16 @@ std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe)
         }
     // Ice gathers round a point below the middle of the board, where lines are made most often.
     std::shuffle(iceCandidates.begin(), iceCandidates.end(), rng);
-    const auto distance = [&](int index) {
+    const auto distance = [&](int index)
+    {
         const double dx = index % w - (w - 1) / 2.0, dy = index / w - (h - 1) * 0.6;
         return dx * dx + dy * dy;
     };
     std::stable_sort(iceCandidates.begin(), iceCandidates.end(),
                      [&](int a, int b) { return distance(a) < distance(b); });
     const int ice = std::min<int>(recipe.ice, static_cast<int>(iceCandidates.size()));
-    for (int i = 0; i < ice; ++i) level->tiles[static_cast<std::size_t>(iceCandidates[i])]->elementType = ElementType::Ice;
+    for (int i = 0; i < ice; ++i)
+        level->tiles[static_cast<std::size_t>(iceCandidates[i])]->elementType = ElementType::Ice;
 
     for (const auto& g : recipe.goals)
     {

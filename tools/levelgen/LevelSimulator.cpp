@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 
 #include "engine/core/GameObject.h"
@@ -25,7 +25,8 @@ using Pombrel::Game::Scenes::CandyGameScene;
 double SimReport::WinRate(int moves) const
 {
     if (movesToWin.empty()) return 0;
-    const auto won = std::count_if(movesToWin.begin(), movesToWin.end(), [moves](int m) { return m >= 0 && m <= moves; });
+    const auto won =
+        std::count_if(movesToWin.begin(), movesToWin.end(), [moves](int m) { return m >= 0 && m <= moves; });
     return static_cast<double>(won) / static_cast<double>(movesToWin.size());
 }
 
@@ -148,9 +149,15 @@ private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x + y * m_w); }
     bool On(int x, int y) const { return x >= 0 && y >= 0 && x < m_w && y < m_h; }
     bool Hole(int x, int y) const { return !On(x, y) || m_hole[Index(x, y)]; }
-    Special SpecialAt(int x, int y) const { return Hole(x, y) ? None : static_cast<Special>(m_special[Index(x, y)]); }
+    Special SpecialAt(int x, int y) const
+    {
+        return Hole(x, y) ? None : static_cast<Special>(m_special[Index(x, y)]);
+    }
     // The colour a cell matches with; specials and empty cells match nothing.
-    int Color(int x, int y) const { return Hole(x, y) || SpecialAt(x, y) != None ? -1 : m_color[Index(x, y)]; }
+    int Color(int x, int y) const
+    {
+        return Hole(x, y) || SpecialAt(x, y) != None ? -1 : m_color[Index(x, y)];
+    }
     bool Filled(int x, int y) const { return !Hole(x, y) && m_color[Index(x, y)] >= 0; }
     void Swap(int ax, int ay, int bx, int by)
     {
@@ -176,14 +183,19 @@ private:
         const int c = Color(x, y);
         if (c < 0) return 0;
         int l = x, r = x, u = y, d = y;
-        while (Color(l - 1, y) == c) --l;
-        while (Color(r + 1, y) == c) ++r;
-        while (Color(x, u - 1) == c) --u;
-        while (Color(x, d + 1) == c) ++d;
+        while (Color(l - 1, y) == c)
+            --l;
+        while (Color(r + 1, y) == c)
+            ++r;
+        while (Color(x, u - 1) == c)
+            --u;
+        while (Color(x, d + 1) == c)
+            ++d;
         int score = 0;
         const bool row = r - l >= 2, column = d - u >= 2;
         if (row)
-            for (int i = l; i <= r; ++i) score += Worth(i, y);
+            for (int i = l; i <= r; ++i)
+                score += Worth(i, y);
         if (column)
             for (int j = u; j <= d; ++j)
                 if (j != y || !row) score += Worth(x, j);
@@ -208,7 +220,8 @@ private:
                     Swap(x, y, nx, ny);
                     if (score <= 0 || score < best) continue;
                     if (score > best) best = score, ties = 0;
-                    if (std::uniform_int_distribution<int>(0, ties++)(m_rng) == 0) m_sx = x, m_sy = y, m_tx = nx, m_ty = ny;
+                    if (std::uniform_int_distribution<int>(0, ties++)(m_rng) == 0)
+                        m_sx = x, m_sy = y, m_tx = nx, m_ty = ny;
                 }
             }
         return best;
@@ -240,15 +253,20 @@ private:
         if (!Filled(x, y) || clear[Index(x, y)]) return;
         clear[Index(x, y)] = true;
         const Special s = SpecialAt(x, y);
-        auto take = [&](int i, int j) {
+        auto take = [&](int i, int j)
+        {
             if (!Filled(i, j)) return;
-            if (SpecialAt(i, j) != None) Blast(i, j, clear);
-            else clear[Index(i, j)] = true;
+            if (SpecialAt(i, j) != None)
+                Blast(i, j, clear);
+            else
+                clear[Index(i, j)] = true;
         };
         if (s == Horizontal)
-            for (int i = 0; i < m_w; ++i) take(i, y);
+            for (int i = 0; i < m_w; ++i)
+                take(i, y);
         else if (s == Vertical)
-            for (int j = 0; j < m_h; ++j) take(x, j);
+            for (int j = 0; j < m_h; ++j)
+                take(x, j);
         else if (s == Wrapped)
         {
             for (int dy = -2; dy <= 2; ++dy)
@@ -307,28 +325,31 @@ private:
                     if (Color(x - 1, y) != c && Color(x + 1, y) == c && Color(x + 2, y) == c)
                     {
                         int n = 0;
-                        while (Color(x + n, y) == c) ++n;
+                        while (Color(x + n, y) == c)
+                            ++n;
                         segments.push_back({x, y, n, true});
                     }
                     if (Color(x, y - 1) != c && Color(x, y + 1) == c && Color(x, y + 2) == c)
                     {
                         int n = 0;
-                        while (Color(x, y + n) == c) ++n;
+                        while (Color(x, y + n) == c)
+                            ++n;
                         segments.push_back({x, y, n, false});
                     }
                 }
             if (segments.empty()) return;
             std::fill(clear.begin(), clear.end(), false);
             for (const Segment& s : segments)
-                for (int k = 0; k < s.length; ++k) clear[Index(s.x + (s.horizontal ? k : 0), s.y + (s.horizontal ? 0 : k))] = true;
+                for (int k = 0; k < s.length; ++k)
+                    clear[Index(s.x + (s.horizontal ? k : 0), s.y + (s.horizontal ? 0 : k))] = true;
             // One special a segment that earns one; a crossing makes one wrapped candy for both.
             std::vector<std::pair<std::size_t, std::pair<Special, int>>> made;
             std::vector<bool> used(segments.size());
             for (std::size_t a = 0; a < segments.size(); ++a)
                 for (std::size_t b = a + 1; b < segments.size(); ++b)
                 {
-                    const Segment &h = segments[a].horizontal ? segments[a] : segments[b];
-                    const Segment &v = segments[a].horizontal ? segments[b] : segments[a];
+                    const Segment& h = segments[a].horizontal ? segments[a] : segments[b];
+                    const Segment& v = segments[a].horizontal ? segments[b] : segments[a];
                     if (segments[a].horizontal == segments[b].horizontal || used[a] || used[b]) continue;
                     if (v.x >= h.x && v.x < h.x + h.length && h.y >= v.y && h.y < v.y + v.length)
                     {
@@ -347,7 +368,8 @@ private:
                     const int cx = s.x + (s.horizontal ? k : 0), cy = s.y + (s.horizontal ? 0 : k);
                     if ((cx == ax && cy == ay) || (cx == bx && cy == by)) pick = k;
                 }
-                const std::size_t at = Index(s.x + (s.horizontal ? pick : 0), s.y + (s.horizontal ? 0 : pick));
+                const std::size_t at =
+                    Index(s.x + (s.horizontal ? pick : 0), s.y + (s.horizontal ? 0 : pick));
                 made.push_back({at, {kind, m_color[at]}});
             }
             Clear(clear);
@@ -366,7 +388,8 @@ private:
         for (int x = 0; x < m_w; ++x)
         {
             int write = m_h - 1;
-            while (write >= 0 && Hole(x, write)) --write;
+            while (write >= 0 && Hole(x, write))
+                --write;
             for (int y = write; y >= 0 && !Hole(x, y); --y)
                 if (Filled(x, y))
                 {
@@ -403,7 +426,8 @@ private:
             std::vector<int> goal;
             for (int c : cands)
                 if (m_got[c] < m_need[c]) goal.push_back(c);
-            if (!goal.empty()) return goal[std::uniform_int_distribution<std::size_t>(0, goal.size() - 1)(m_rng)];
+            if (!goal.empty())
+                return goal[std::uniform_int_distribution<std::size_t>(0, goal.size() - 1)(m_rng)];
         }
         std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
         return cands[pick(m_rng)];
@@ -483,11 +507,13 @@ SimReport Simulate(const CandyLevel& level, const SimOptions& options)
         report.movesToWin.push_back(moves);
     }
     engine::DestroyImmediate(root);
-    std::sort(report.movesToWin.begin(), report.movesToWin.end(), [](int a, int b) {
-        if (a < 0) return false;
-        if (b < 0) return true;
-        return a < b;
-    });
+    std::sort(report.movesToWin.begin(), report.movesToWin.end(),
+              [](int a, int b)
+              {
+                  if (a < 0) return false;
+                  if (b < 0) return true;
+                  return a < b;
+              });
     return report;
 }
 

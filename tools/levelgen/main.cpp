@@ -85,8 +85,9 @@ bool MakeLevel(const LevelRecipe& recipe, int runs, const fs::path& out)
         std::cerr << "cannot write " << out << "\n";
         return false;
     }
-    std::printf("%-4d %-40s moves %3d  wins %5.1f%%  median %3d  -> %s\n", recipe.id, recipe.ToString().c_str(),
-                level->limit, report.WinRate(level->limit) * 100, report.Median(), out.string().c_str());
+    std::printf("%-4d %-40s moves %3d  wins %5.1f%%  median %3d  -> %s\n", recipe.id,
+                recipe.ToString().c_str(), level->limit, report.WinRate(level->limit) * 100, report.Median(),
+                out.string().c_str());
     return true;
 }
 
@@ -96,7 +97,8 @@ int Make(std::vector<std::string> args)
     const std::string out = TakeOption(args, "out", "");
     if (out.empty() || args.empty()) return Usage();
     std::string line, error;
-    for (const auto& a : args) line += a + " ";
+    for (const auto& a : args)
+        line += a + " ";
     LevelRecipe recipe;
     if (!LevelRecipe::Parse(line, recipe, error))
     {
@@ -144,9 +146,9 @@ int Check(std::vector<std::string> args)
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(args[0]))
         if (e.is_regular_file()) files.push_back(e.path());
-    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-        return std::atoi(a.stem().string().c_str()) < std::atoi(b.stem().string().c_str());
-    });
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b)
+              { return std::atoi(a.stem().string().c_str()) < std::atoi(b.stem().string().c_str()); });
     int failed = 0;
     for (const auto& file : files)
     {
@@ -171,8 +173,8 @@ int Check(std::vector<std::string> args)
             continue;
         }
         const double rate = report.WinRate(level->limit);
-        std::printf("%-40s moves %3d  wins %5.1f%%  median %3d%s\n", file.string().c_str(), level->limit, rate * 100,
-                    report.Median(), rate < minWin ? "  TOO HARD" : "");
+        std::printf("%-40s moves %3d  wins %5.1f%%  median %3d%s\n", file.string().c_str(), level->limit,
+                    rate * 100, report.Median(), rate < minWin ? "  TOO HARD" : "");
         if (rate < minWin) ++failed;
     }
     return failed ? 1 : 0;

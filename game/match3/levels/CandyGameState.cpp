@@ -6,11 +6,11 @@ namespace Pombrel::Game::Common
 
 namespace
 {
-template <typename K>
-void ResetMap(std::map<K, std::int32_t>& counts)
+template <typename K> void ResetMap(std::map<K, std::int32_t>& counts)
 {
     counts.clear();
-    for (int i = 0; i < EnumCount<K>(); ++i) counts.emplace(static_cast<K>(i), 0);
+    for (int i = 0; i < EnumCount<K>(); ++i)
+        counts.emplace(static_cast<K>(i), 0);
 }
 } // namespace
 

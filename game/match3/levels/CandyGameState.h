@@ -29,8 +29,7 @@ public:
     void AddExtraCoinCount(int count) { collectedDroppableBlocks[DroppableBlockType::Coin] += count; }
 
     // Count of a kind, 0 when the kind has no entry.
-    template <typename K>
-    static std::int32_t Read(const std::map<K, std::int32_t>& counts, K kind)
+    template <typename K> static std::int32_t Read(const std::map<K, std::int32_t>& counts, K kind)
     {
         const auto it = counts.find(kind);
         return it == counts.end() ? 0 : it->second;

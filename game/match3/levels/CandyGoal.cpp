@@ -18,8 +18,10 @@ std::string GoalText(std::string_view name, long long amount)
 bool CollectMovableBlockGoal::IsComplete(const CandyGameState& s) const
 {
     MovableBlockType counted = blockType;
-    if (blockType == MovableBlockType::Vase) counted = MovableBlockType::Vase2;
-    else if (blockType == MovableBlockType::Pearl4) counted = MovableBlockType::Pearl3;
+    if (blockType == MovableBlockType::Vase)
+        counted = MovableBlockType::Vase2;
+    else if (blockType == MovableBlockType::Pearl4)
+        counted = MovableBlockType::Pearl3;
     return s.Read(s.collectedMovableBlocks, counted) >= amount;
 }
 
@@ -38,8 +40,7 @@ bool AllGoalsComplete(const GoalList& goals, const CandyGameState& state)
 
 namespace
 {
-template <typename F>
-std::string JoinGoals(const GoalList& goals, F&& text)
+template <typename F> std::string JoinGoals(const GoalList& goals, F&& text)
 {
     std::string out = "{";
     bool any = false;
@@ -50,8 +51,10 @@ std::string JoinGoals(const GoalList& goals, F&& text)
         out += ',';
         any = true;
     }
-    if (any) out.back() = '}';
-    else out += '}';
+    if (any)
+        out.back() = '}';
+    else
+        out += '}';
     return out;
 }
 } // namespace

@@ -46,8 +46,7 @@ public:
 std::string GoalText(std::string_view name, long long amount);
 
 // The goals that count one kind of the tallies against a target.
-template <typename K, GoalClass C>
-class CountedGoal : public CandyGoal
+template <typename K, GoalClass C> class CountedGoal : public CandyGoal
 {
 public:
     GoalClass Class() const override { return C; }
@@ -71,7 +70,10 @@ class CollectCandyGoal : public CountedGoal<CandyColor, GoalClass::CollectCandy>
 {
 public:
     CandyColor Kind() const override { return candyType; }
-    std::int32_t Count(const CandyGameState& s) const override { return s.Read(s.collectedCandies, candyType); }
+    std::int32_t Count(const CandyGameState& s) const override
+    {
+        return s.Read(s.collectedCandies, candyType);
+    }
     CandyColor candyType = CandyColor::Blue;
 };
 
@@ -79,7 +81,10 @@ class CollectObstacleGoal : public CountedGoal<ObstacleType, GoalClass::CollectO
 {
 public:
     ObstacleType Kind() const override { return obstacleType; }
-    std::int32_t Count(const CandyGameState& s) const override { return s.Read(s.collectedObstacle, obstacleType); }
+    std::int32_t Count(const CandyGameState& s) const override
+    {
+        return s.Read(s.collectedObstacle, obstacleType);
+    }
     ObstacleType obstacleType = ObstacleType::Photo;
 };
 
@@ -87,7 +92,10 @@ class CollectElementGoal : public CountedGoal<ElementType, GoalClass::CollectEle
 {
 public:
     ElementType Kind() const override { return elementType; }
-    std::int32_t Count(const CandyGameState& s) const override { return s.Read(s.collectedElements, elementType); }
+    std::int32_t Count(const CandyGameState& s) const override
+    {
+        return s.Read(s.collectedElements, elementType);
+    }
     ElementType elementType = ElementType::None;
 };
 
@@ -95,7 +103,10 @@ class CollectCoverGoal : public CountedGoal<CoverType, GoalClass::CollectCover>
 {
 public:
     CoverType Kind() const override { return coverType; }
-    std::int32_t Count(const CandyGameState& s) const override { return s.Read(s.collectedCovers, coverType); }
+    std::int32_t Count(const CandyGameState& s) const override
+    {
+        return s.Read(s.collectedCovers, coverType);
+    }
     CoverType coverType = CoverType::None;
 };
 
@@ -126,7 +137,10 @@ class CollectMovableBlockGoal : public CountedGoal<MovableBlockType, GoalClass::
 public:
     MovableBlockType Kind() const override { return blockType; }
     // The count of the goal's own kind, as the remaining text reports it.
-    std::int32_t Count(const CandyGameState& s) const override { return s.Read(s.collectedMovableBlocks, blockType); }
+    std::int32_t Count(const CandyGameState& s) const override
+    {
+        return s.Read(s.collectedMovableBlocks, blockType);
+    }
     // A vase is collected as its cracked stage and a four-stage pearl as its third stage, so those
     // are the counts that complete the goal.
     bool IsComplete(const CandyGameState& s) const override;

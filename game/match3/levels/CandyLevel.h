@@ -27,8 +27,9 @@ public:
     // The record of a cell, or none for a hole or an index off the board.
     CandyLevelTile* Cell(int index) const
     {
-        return index >= 0 && index < static_cast<int>(tiles.size()) ? tiles[static_cast<std::size_t>(index)].get()
-                                                                     : nullptr;
+        return index >= 0 && index < static_cast<int>(tiles.size())
+                   ? tiles[static_cast<std::size_t>(index)].get()
+                   : nullptr;
     }
     int CellCount() const { return width * height; }
 

@@ -29,9 +29,12 @@ constexpr std::string_view GoalClassNames[] = {
     "Pombrel.Game.Common.CollectCoinGoal",         "Pombrel.Game.Common.CollectExtraCoinGoal",
 };
 constexpr std::string_view MultiTileClassNames[] = {
-    "Pombrel.Game.Common.MultiTileObject", "Pombrel.Game.Common.BushData",
-    "Pombrel.Game.Common.CupboardData",    "Pombrel.Game.Common.SafeBoxData",
-    "GarlandData",                         "IcePillarData",
+    "Pombrel.Game.Common.MultiTileObject",
+    "Pombrel.Game.Common.BushData",
+    "Pombrel.Game.Common.CupboardData",
+    "Pombrel.Game.Common.SafeBoxData",
+    "GarlandData",
+    "IcePillarData",
     "WineCoolerData",
 };
 constexpr std::string_view CurtainClassName = "Pombrel.Game.Common.CurtainData";
@@ -48,22 +51,32 @@ std::string_view KindName(const json& v)
 {
     switch (v.type())
     {
-    case json::value_t::null: return "null";
-    case json::value_t::object: return "an object";
-    case json::value_t::array: return "an array";
-    case json::value_t::string: return "a string";
-    case json::value_t::boolean: return "a boolean";
+    case json::value_t::null:
+        return "null";
+    case json::value_t::object:
+        return "an object";
+    case json::value_t::array:
+        return "an array";
+    case json::value_t::string:
+        return "a string";
+    case json::value_t::boolean:
+        return "a boolean";
     case json::value_t::number_integer:
-    case json::value_t::number_unsigned: return "an integer";
-    case json::value_t::number_float: return "a number";
-    default: return "an unreadable value";
+    case json::value_t::number_unsigned:
+        return "an integer";
+    case json::value_t::number_float:
+        return "a number";
+    default:
+        return "an unreadable value";
     }
 }
 
 std::string_view Trim(std::string_view s)
 {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -115,7 +128,8 @@ public:
             if (v.is_number_unsigned())
             {
                 const auto u = v.get<std::uint64_t>();
-                if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) Fail("integer out of range");
+                if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+                    Fail("integer out of range");
                 return static_cast<int>(u);
             }
             const auto i = v.get<std::int64_t>();
@@ -149,8 +163,7 @@ public:
     }
 
     // A name, a comma-separated list of names combined bit by bit, or the value's number.
-    template <typename E>
-    E AsEnum(const json& v, std::string_view enumName) const
+    template <typename E> E AsEnum(const json& v, std::string_view enumName) const
     {
         long long value = 0;
         if (v.is_string())
@@ -169,15 +182,16 @@ public:
                 rest = rest.substr(comma + 1);
             }
             if (!IsDefinedEnum<E>(value))
-                Fail("'" + text + "' combines to " + std::to_string(value) + ", which " + std::string(enumName) +
-                     " does not have");
+                Fail("'" + text + "' combines to " + std::to_string(value) + ", which " +
+                     std::string(enumName) + " does not have");
             return static_cast<E>(value);
         }
         if (v.is_number_integer() || v.is_number_unsigned())
         {
             if (v.is_number_unsigned() && v.get<std::uint64_t>() > (1ull << 40))
                 Fail(std::string(enumName) + " has no value " + v.dump());
-            value = v.is_number_unsigned() ? static_cast<long long>(v.get<std::uint64_t>()) : v.get<std::int64_t>();
+            value = v.is_number_unsigned() ? static_cast<long long>(v.get<std::uint64_t>())
+                                           : v.get<std::int64_t>();
             if (!IsDefinedEnum<E>(value))
                 Fail(std::string(enumName) + " has no value " + std::to_string(value));
             return static_cast<E>(value);
@@ -185,8 +199,7 @@ public:
         FailKind(v, "a " + std::string(enumName) + " name or number");
     }
 
-    template <typename T, typename F>
-    void Field(const json& obj, std::string_view key, T& out, F&& convert)
+    template <typename T, typename F> void Field(const json& obj, std::string_view key, T& out, F&& convert)
     {
         const json* v = Member(obj, key);
         if (!v) return;
@@ -202,8 +215,7 @@ public:
     {
         Field(obj, key, out, [&](const json& v) { return AsBool(v); });
     }
-    template <typename E>
-    void Enum(const json& obj, std::string_view key, E& out, std::string_view enumName)
+    template <typename E> void Enum(const json& obj, std::string_view key, E& out, std::string_view enumName)
     {
         Field(obj, key, out, [&](const json& v) { return AsEnum<E>(v, enumName); });
     }
@@ -283,7 +295,9 @@ public:
         std::unique_ptr<CandyLevelTile> tile;
         switch (static_cast<LevelTileClass>(cls))
         {
-        case LevelTileClass::Base: tile = std::make_unique<CandyLevelTile>(); break;
+        case LevelTileClass::Base:
+            tile = std::make_unique<CandyLevelTile>();
+            break;
         case LevelTileClass::Candy:
         {
             auto t = std::make_unique<CandyTile>();
@@ -415,8 +429,10 @@ public:
             Int(o, "amount", g->amount);
             return g;
         }
-        case GoalClass::CollectCoin: return std::make_unique<CollectCoinGoal>();
-        case GoalClass::CollectExtraCoin: return std::make_unique<CollectExtraCoinGoal>();
+        case GoalClass::CollectCoin:
+            return std::make_unique<CollectCoinGoal>();
+        case GoalClass::CollectExtraCoin:
+            return std::make_unique<CollectExtraCoinGoal>();
         }
         Fail("unreadable goal");
     }
@@ -440,8 +456,12 @@ public:
         std::unique_ptr<MultiTileObject> m;
         switch (static_cast<MultiTileClass>(cls))
         {
-        case MultiTileClass::Base: m = std::make_unique<MultiTileObject>(); break;
-        case MultiTileClass::Bush: m = std::make_unique<BushData>(); break;
+        case MultiTileClass::Base:
+            m = std::make_unique<MultiTileObject>();
+            break;
+        case MultiTileClass::Bush:
+            m = std::make_unique<BushData>();
+            break;
         case MultiTileClass::Cupboard:
         {
             auto d = std::make_unique<CupboardData>();
@@ -544,20 +564,21 @@ public:
         if (level.width < 1 || level.height < 1)
         {
             Scope s(*this, level.width < 1 ? "width" : "height");
-            Fail("the board needs at least one column and one row, found " + std::to_string(level.width) + " x " +
-                 std::to_string(level.height));
+            Fail("the board needs at least one column and one row, found " + std::to_string(level.width) +
+                 " x " + std::to_string(level.height));
         }
         const long long cells = static_cast<long long>(level.width) * level.height;
         if (static_cast<long long>(level.tiles.size()) != cells)
         {
             Scope s(*this, "tiles");
-            if (!Member(root, "tiles")) Fail("missing; a " + std::to_string(level.width) + " x " +
-                                             std::to_string(level.height) + " board needs " + std::to_string(cells) +
-                                             " cells");
-            Fail("holds " + std::to_string(level.tiles.size()) + " cells; a " + std::to_string(level.width) + " x " +
-                 std::to_string(level.height) + " board needs " + std::to_string(cells));
+            if (!Member(root, "tiles"))
+                Fail("missing; a " + std::to_string(level.width) + " x " + std::to_string(level.height) +
+                     " board needs " + std::to_string(cells) + " cells");
+            Fail("holds " + std::to_string(level.tiles.size()) + " cells; a " + std::to_string(level.width) +
+                 " x " + std::to_string(level.height) + " board needs " + std::to_string(cells));
         }
-        auto checkIndex = [&](int index) {
+        auto checkIndex = [&](int index)
+        {
             if (index < 0 || index >= cells)
                 Fail("cell index " + std::to_string(index) + " is off the board (cells 0 to " +
                      std::to_string(cells - 1) + ")");
@@ -676,7 +697,8 @@ std::string_view CandyLevelReader::MultiTileClassName(MultiTileClass c)
 std::unique_ptr<CandyLevel> CandyLevelReader::ReadText(std::string_view text, LevelReadError* error,
                                                        std::string_view fileName)
 {
-    auto fail = [&](std::string path, std::string message) -> std::unique_ptr<CandyLevel> {
+    auto fail = [&](std::string path, std::string message) -> std::unique_ptr<CandyLevel>
+    {
         if (error) *error = LevelReadError{std::string(fileName), std::move(path), std::move(message)};
         return nullptr;
     };

@@ -31,7 +31,8 @@ bool CandyLevelTile::CanSpawnOrIsBottomElement() const
     if (Class() == LevelTileClass::MovableBlock &&
         static_cast<const MovableBlockTile*>(this)->type == MovableBlockType::Cushion)
         return true;
-    return elementType == ElementType::Ice || elementType == ElementType::Ice2 || elementType == ElementType::Ice3;
+    return elementType == ElementType::Ice || elementType == ElementType::Ice2 ||
+           elementType == ElementType::Ice3;
 }
 
 SpecialBlockTile::SpecialBlockTile(const CandyLevelTile* source) : CandyLevelTile(source)
@@ -55,8 +56,10 @@ bool SpecialBlockTile::IsUnbreakable() const
     case SpecialBlockType::ShoesBox3:
     case SpecialBlockType::Camera:
     case SpecialBlockType::CloudCreater:
-    case SpecialBlockType::Phonograph: return true;
-    default: return false;
+    case SpecialBlockType::Phonograph:
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -85,7 +85,10 @@ public:
     SpecialBlockTile() = default;
     // Keeps the shoe-box counts of a special-block source; the other own fields start at their defaults.
     explicit SpecialBlockTile(const CandyLevelTile* source);
-    SpecialBlockTile(const CandyLevelTile* source, SpecialBlockType t) : SpecialBlockTile(source) { type = t; }
+    SpecialBlockTile(const CandyLevelTile* source, SpecialBlockType t) : SpecialBlockTile(source)
+    {
+        type = t;
+    }
     LevelTileClass Class() const override { return LevelTileClass::SpecialBlock; }
 
     // Blockers that no hit ever breaks.
@@ -128,7 +131,9 @@ class DroppableBlockTile : public CandyLevelTile
 public:
     DroppableBlockTile() = default;
     explicit DroppableBlockTile(const CandyLevelTile* source) : CandyLevelTile(source) {}
-    DroppableBlockTile(const CandyLevelTile* source, DroppableBlockType t) : CandyLevelTile(source), type(t) {}
+    DroppableBlockTile(const CandyLevelTile* source, DroppableBlockType t) : CandyLevelTile(source), type(t)
+    {
+    }
     LevelTileClass Class() const override { return LevelTileClass::DroppableBlock; }
 
     DroppableBlockType type = DroppableBlockType::Coin;

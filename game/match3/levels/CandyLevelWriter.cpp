@@ -14,8 +14,7 @@ using ojson = nlohmann::ordered_json;
 namespace
 {
 
-template <typename E>
-std::string Name(E value)
+template <typename E> std::string Name(E value)
 {
     return std::string(EnumName(value));
 }
@@ -31,25 +30,27 @@ double Shortest(float value)
     return out;
 }
 
-template <typename E>
-ojson Names(const std::vector<E>& values)
+template <typename E> ojson Names(const std::vector<E>& values)
 {
     ojson list = ojson::array();
-    for (E v : values) list.push_back(Name(v));
+    for (E v : values)
+        list.push_back(Name(v));
     return list;
 }
 
 ojson Floats(const std::vector<float>& values)
 {
     ojson list = ojson::array();
-    for (float v : values) list.push_back(Shortest(v));
+    for (float v : values)
+        list.push_back(Shortest(v));
     return list;
 }
 
 ojson Ints(const std::vector<int>& values)
 {
     ojson list = ojson::array();
-    for (int v : values) list.push_back(v);
+    for (int v : values)
+        list.push_back(v);
     return list;
 }
 
@@ -59,9 +60,14 @@ ojson Cell(const CandyLevelTile& t)
     o["$type"] = std::string(CandyLevelReader::TileClassName(t.Class()));
     switch (t.Class())
     {
-    case LevelTileClass::Base: break;
-    case LevelTileClass::Candy: o["type"] = Name(static_cast<const CandyTile&>(t).type); break;
-    case LevelTileClass::SpecialCandy: o["type"] = Name(static_cast<const SpecialCandyTile&>(t).type); break;
+    case LevelTileClass::Base:
+        break;
+    case LevelTileClass::Candy:
+        o["type"] = Name(static_cast<const CandyTile&>(t).type);
+        break;
+    case LevelTileClass::SpecialCandy:
+        o["type"] = Name(static_cast<const SpecialCandyTile&>(t).type);
+        break;
     case LevelTileClass::SpecialBlock:
     {
         const auto& b = static_cast<const SpecialBlockTile&>(t);
@@ -75,9 +81,15 @@ ojson Cell(const CandyLevelTile& t)
             o["generatorPerfumeType"] = Name(b.generatorPerfumeType);
         break;
     }
-    case LevelTileClass::MovableBlock: o["type"] = Name(static_cast<const MovableBlockTile&>(t).type); break;
-    case LevelTileClass::Collectable: o["type"] = Name(static_cast<const CollectableTile&>(t).type); break;
-    case LevelTileClass::DroppableBlock: o["type"] = Name(static_cast<const DroppableBlockTile&>(t).type); break;
+    case LevelTileClass::MovableBlock:
+        o["type"] = Name(static_cast<const MovableBlockTile&>(t).type);
+        break;
+    case LevelTileClass::Collectable:
+        o["type"] = Name(static_cast<const CollectableTile&>(t).type);
+        break;
+    case LevelTileClass::DroppableBlock:
+        o["type"] = Name(static_cast<const DroppableBlockTile&>(t).type);
+        break;
     case LevelTileClass::Empty:
     {
         const auto& e = static_cast<const EmptyTile&>(t);
@@ -100,7 +112,8 @@ ojson Cell(const CandyLevelTile& t)
     if (!t.availableGeneratorTypesWeightingSpecial.empty())
     {
         ojson list = ojson::array();
-        for (bool b : t.availableGeneratorTypesWeightingSpecial) list.push_back(b);
+        for (bool b : t.availableGeneratorTypesWeightingSpecial)
+            list.push_back(b);
         o["availableGeneratorTypesWeightingSpecial"] = list;
     }
     if (t.topBorder) o["topBorder"] = true;
@@ -158,7 +171,9 @@ ojson Goal(const CandyGoal& g)
         o["amount"] = c.amount;
         break;
     }
-    case GoalClass::DestroyAllCloud: o["completed"] = static_cast<const DestroyAllCloudGoal&>(g).completed; break;
+    case GoalClass::DestroyAllCloud:
+        o["completed"] = static_cast<const DestroyAllCloudGoal&>(g).completed;
+        break;
     case GoalClass::CollectMovableBlock:
     {
         const auto& c = static_cast<const CollectMovableBlockGoal&>(g);
@@ -167,7 +182,8 @@ ojson Goal(const CandyGoal& g)
         break;
     }
     case GoalClass::CollectCoin:
-    case GoalClass::CollectExtraCoin: break;
+    case GoalClass::CollectExtraCoin:
+        break;
     }
     return o;
 }
@@ -181,9 +197,14 @@ ojson MultiTile(const MultiTileObject& m)
     switch (m.Class())
     {
     case MultiTileClass::Base:
-    case MultiTileClass::Bush: break;
-    case MultiTileClass::Cupboard: o["plateNum"] = static_cast<const CupboardData&>(m).plateNum; break;
-    case MultiTileClass::SafeBox: o["safeLayer"] = static_cast<const SafeBoxData&>(m).safeLayer; break;
+    case MultiTileClass::Bush:
+        break;
+    case MultiTileClass::Cupboard:
+        o["plateNum"] = static_cast<const CupboardData&>(m).plateNum;
+        break;
+    case MultiTileClass::SafeBox:
+        o["safeLayer"] = static_cast<const SafeBoxData&>(m).safeLayer;
+        break;
     case MultiTileClass::Garland:
         o["Direction"] = static_cast<const GarlandData&>(m).Direction;
         o["IconIndex"] = static_cast<const GarlandData&>(m).IconIndex;
@@ -192,7 +213,9 @@ ojson MultiTile(const MultiTileObject& m)
         o["Direction"] = static_cast<const IcePillarData&>(m).Direction;
         o["IconIndex"] = static_cast<const IcePillarData&>(m).IconIndex;
         break;
-    case MultiTileClass::WineCooler: o["colors"] = Names(static_cast<const WineCoolerData&>(m).colors); break;
+    case MultiTileClass::WineCooler:
+        o["colors"] = Names(static_cast<const WineCoolerData&>(m).colors);
+        break;
     }
     return o;
 }
@@ -221,8 +244,7 @@ public:
         m_text += value.dump();
     }
     // A list with one element per line.
-    template <typename It, typename F>
-    void List(const char* key, It begin, It end, F&& element)
+    template <typename It, typename F> void List(const char* key, It begin, It end, F&& element)
     {
         Separate();
         m_text += "  \"";
@@ -244,7 +266,11 @@ public:
     }
 
 private:
-    void Separate() { m_text += m_any ? ",\n" : "{\n"; m_any = true; }
+    void Separate()
+    {
+        m_text += m_any ? ",\n" : "{\n";
+        m_any = true;
+    }
     std::string m_text;
     bool m_any = false;
 };

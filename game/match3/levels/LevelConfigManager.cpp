@@ -47,7 +47,8 @@ void LevelConfigManager::OnDestroy()
 int LevelConfigManager::RealLevelCircleIndex()
 {
     const LevelConfigManager* manager = Instance();
-    if (manager && manager->localConfig.period_level_id > 0 && Core::Match3Settings::GetInt("AllowRemoteLevel", 1) > 0)
+    if (manager && manager->localConfig.period_level_id > 0 &&
+        Core::Match3Settings::GetInt("AllowRemoteLevel", 1) > 0)
         return manager->localConfig.period_level_id;
     return LevelCircleIndex;
 }
@@ -85,8 +86,10 @@ std::string LevelConfigManager::LevelFilePath(int levelId, const LevelConfigData
     if (testMode)
     {
         const int mode = Core::Match3Settings::GetInt("TestLevelMode", 0);
-        if (mode == 1) folder = HardFolder;
-        else if (mode != 0) return std::string(NormalFolder) + "1";
+        if (mode == 1)
+            folder = HardFolder;
+        else if (mode != 0)
+            return std::string(NormalFolder) + "1";
     }
     return folder + std::to_string(levelId);
 }

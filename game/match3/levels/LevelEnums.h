@@ -6,13 +6,41 @@
 namespace Pombrel::Game::Common
 {
 
-enum class LevelType : int { Normal, Bonus };
-enum class LimitType : int { Moves, Time };
-enum class AwardedSpecialCandyType : int { Striped, Wrapped };
-enum class ObstacleType : int { Photo, Perfume, Bone, Plate, Jewel, Dog, Wine };
+enum class LevelType : int
+{
+    Normal,
+    Bonus
+};
+enum class LimitType : int
+{
+    Moves,
+    Time
+};
+enum class AwardedSpecialCandyType : int
+{
+    Striped,
+    Wrapped
+};
+enum class ObstacleType : int
+{
+    Photo,
+    Perfume,
+    Bone,
+    Plate,
+    Jewel,
+    Dog,
+    Wine
+};
 
 // A bit set; the level file stores it as a plain integer on the cloud maker's cell.
-enum class CloudCreaterDirectionType : int { None = 0, Up = 1, Down = 2, Left = 4, Right = 8 };
+enum class CloudCreaterDirectionType : int
+{
+    None = 0,
+    Up = 1,
+    Down = 2,
+    Left = 4,
+    Right = 8
+};
 
 template <> struct EnumNames<LevelType>
 {

@@ -31,7 +31,10 @@ public:
     static void UseMemoryStore();
 
     static bool HasSetting(const std::string& key) { return Store().HasSetting(key); }
-    static int GetInt(const std::string& key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
+    static int GetInt(const std::string& key, int defaultValue = 0)
+    {
+        return Store().GetInt(key, defaultValue);
+    }
     static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
     static std::string GetString(const std::string& key, const std::string& defaultValue = {})
     {

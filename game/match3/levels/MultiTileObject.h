@@ -22,7 +22,13 @@ enum class MultiTileClass : int
 class MultiTileObject
 {
 public:
-    enum class Layer : int { Bottom, Middle, Cover, TopCover };
+    enum class Layer : int
+    {
+        Bottom,
+        Middle,
+        Cover,
+        TopCover
+    };
 
     virtual ~MultiTileObject() = default;
     virtual MultiTileClass Class() const { return MultiTileClass::Base; }

@@ -83,20 +83,62 @@ int PuzzleMatchManager::MaxCrossLevel()
     return std::max(0, Match3Settings::GetInt("next_level", 0) - 1);
 }
 
-int PuzzleMatchManager::NoRepeatMaxCrossLevel() { return Match3Settings::GetInt("no_repeat_max_cross_level", 0); }
-void PuzzleMatchManager::SetNoRepeatMaxCrossLevel(int v) { Match3Settings::SetInt("no_repeat_max_cross_level", v); }
-int PuzzleMatchManager::PassBonusLevelCount() { return Match3Settings::GetInt("pass_bonus_count", 0); }
-void PuzzleMatchManager::SetPassBonusLevelCount(int v) { Match3Settings::SetInt("pass_bonus_count", v); }
-int PuzzleMatchManager::UseBoosterCount() { return Match3Settings::GetInt("use_booster_cnt", 0); }
-void PuzzleMatchManager::SetUseBoosterCount(int v) { Match3Settings::SetInt("use_booster_cnt", v); }
-int PuzzleMatchManager::HavePlayLevel8() { return Match3Settings::GetInt("played_level8", 0); }
-void PuzzleMatchManager::SetHavePlayLevel8(int v) { Match3Settings::SetInt("played_level8", v); }
-int PuzzleMatchManager::HavePlayLevel10() { return Match3Settings::GetInt("played_level10", 0); }
-void PuzzleMatchManager::SetHavePlayLevel10(int v) { Match3Settings::SetInt("played_level10", v); }
-int PuzzleMatchManager::HavePlayLevel13() { return Match3Settings::GetInt("HavePlayLevel13", 0); }
-void PuzzleMatchManager::SetHavePlayLevel13(int v) { Match3Settings::SetInt("HavePlayLevel13", v); }
-int PuzzleMatchManager::HaveShowDialogInLevel13() { return Match3Settings::GetInt("HaveShowDialogInLevel13", 0); }
-void PuzzleMatchManager::SetHaveShowDialogInLevel13(int v) { Match3Settings::SetInt("HaveShowDialogInLevel13", v); }
+int PuzzleMatchManager::NoRepeatMaxCrossLevel()
+{
+    return Match3Settings::GetInt("no_repeat_max_cross_level", 0);
+}
+void PuzzleMatchManager::SetNoRepeatMaxCrossLevel(int v)
+{
+    Match3Settings::SetInt("no_repeat_max_cross_level", v);
+}
+int PuzzleMatchManager::PassBonusLevelCount()
+{
+    return Match3Settings::GetInt("pass_bonus_count", 0);
+}
+void PuzzleMatchManager::SetPassBonusLevelCount(int v)
+{
+    Match3Settings::SetInt("pass_bonus_count", v);
+}
+int PuzzleMatchManager::UseBoosterCount()
+{
+    return Match3Settings::GetInt("use_booster_cnt", 0);
+}
+void PuzzleMatchManager::SetUseBoosterCount(int v)
+{
+    Match3Settings::SetInt("use_booster_cnt", v);
+}
+int PuzzleMatchManager::HavePlayLevel8()
+{
+    return Match3Settings::GetInt("played_level8", 0);
+}
+void PuzzleMatchManager::SetHavePlayLevel8(int v)
+{
+    Match3Settings::SetInt("played_level8", v);
+}
+int PuzzleMatchManager::HavePlayLevel10()
+{
+    return Match3Settings::GetInt("played_level10", 0);
+}
+void PuzzleMatchManager::SetHavePlayLevel10(int v)
+{
+    Match3Settings::SetInt("played_level10", v);
+}
+int PuzzleMatchManager::HavePlayLevel13()
+{
+    return Match3Settings::GetInt("HavePlayLevel13", 0);
+}
+void PuzzleMatchManager::SetHavePlayLevel13(int v)
+{
+    Match3Settings::SetInt("HavePlayLevel13", v);
+}
+int PuzzleMatchManager::HaveShowDialogInLevel13()
+{
+    return Match3Settings::GetInt("HaveShowDialogInLevel13", 0);
+}
+void PuzzleMatchManager::SetHaveShowDialogInLevel13(int v)
+{
+    Match3Settings::SetInt("HaveShowDialogInLevel13", v);
+}
 
 std::string PuzzleMatchManager::FirstOpenDate()
 {
@@ -105,7 +147,8 @@ std::string PuzzleMatchManager::FirstOpenDate()
 
 void PuzzleMatchManager::SetFirstOpenDate(const std::string& date)
 {
-    if (!Match3Settings::HasSetting("app_first_open_date")) Match3Settings::SetString("app_first_open_date", date);
+    if (!Match3Settings::HasSetting("app_first_open_date"))
+        Match3Settings::SetString("app_first_open_date", date);
 }
 
 int PuzzleMatchManager::GetLevelCurrentFailTimes(int newTimes)

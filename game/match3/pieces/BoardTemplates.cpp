@@ -25,8 +25,7 @@ std::string ColorName(CandyColor color)
 }
 
 // Adds the piece and its body and effect children.
-template <typename T>
-T& Piece(engine::GameObject& root)
+template <typename T> T& Piece(engine::GameObject& root)
 {
     T& tile = root.AddComponent<T>();
     tile.mainTrans = &engine::GameObject::Create("Main", &root.GetTransform())->GetTransform();
@@ -69,35 +68,38 @@ void BoardTemplates::Register()
     for (int c = 0; c < CandyColorCount; ++c)
     {
         const auto color = static_cast<CandyColor>(c);
-        engine::Templates::Register(CandyPath(color), [color](engine::GameObject& root) {
-            auto& candy = Piece<Candy>(root);
-            candy.color = color;
-            candy.spriteName = CandySpriteName(color);
-        });
-        engine::Templates::Register(ChangeableCandyPath(color), [color](engine::GameObject& root) {
-            auto& candy = Piece<ChangeableCandy>(root);
-            candy.color = color;
-            candy.spriteName = CandySpriteName(color);
-        });
+        engine::Templates::Register(CandyPath(color),
+                                    [color](engine::GameObject& root)
+                                    {
+                                        auto& candy = Piece<Candy>(root);
+                                        candy.color = color;
+                                        candy.spriteName = CandySpriteName(color);
+                                    });
+        engine::Templates::Register(ChangeableCandyPath(color),
+                                    [color](engine::GameObject& root)
+                                    {
+                                        auto& candy = Piece<ChangeableCandy>(root);
+                                        candy.color = color;
+                                        candy.spriteName = CandySpriteName(color);
+                                    });
         for (StripeDirection d : {StripeDirection::Horizontal, StripeDirection::Vertical})
-            engine::Templates::Register(StripedCandyPath(d, color), [color, d](engine::GameObject& root) {
-                auto& candy = Piece<StripedCandy>(root);
-                candy.color = color;
-                candy.direction = d;
-            });
-        engine::Templates::Register(WrappedCandyPath(color), [color](engine::GameObject& root) {
-            Piece<WrappedCandy>(root).color = color;
-        });
+            engine::Templates::Register(StripedCandyPath(d, color),
+                                        [color, d](engine::GameObject& root)
+                                        {
+                                            auto& candy = Piece<StripedCandy>(root);
+                                            candy.color = color;
+                                            candy.direction = d;
+                                        });
+        engine::Templates::Register(WrappedCandyPath(color), [color](engine::GameObject& root)
+                                    { Piece<WrappedCandy>(root).color = color; });
     }
     engine::Templates::Register(ColorBombPath, [](engine::GameObject& root) { Piece<CandyColorBomb>(root); });
-    engine::Templates::Register(FlyCandyPath, [](engine::GameObject& root) {
-        Piece<FlyCandy>(root).spriteName = "CandyGame/FlyNew";
-    });
+    engine::Templates::Register(FlyCandyPath, [](engine::GameObject& root)
+                                { Piece<FlyCandy>(root).spriteName = "CandyGame/FlyNew"; });
     engine::Templates::Register(BlankPath, [](engine::GameObject& root) { Piece<Blank>(root); });
     for (ElementType e : {ElementType::Ice, ElementType::Ice2, ElementType::Ice3})
-        engine::Templates::Register(ElementPath(e), [e](engine::GameObject& root) {
-            Piece<Element>(root).currentElementType = e;
-        });
+        engine::Templates::Register(ElementPath(e), [e](engine::GameObject& root)
+                                    { Piece<Element>(root).currentElementType = e; });
 }
 
 } // namespace Pombrel::Game::Common

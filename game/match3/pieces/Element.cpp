@@ -9,10 +9,17 @@ void Element::Init()
     Tile::Init();
     switch (currentElementType)
     {
-    case ElementType::Ice: spriteName = "CandyGame/IceNew"; break;
-    case ElementType::Ice2: spriteName = "CandyGame/IceNew2"; break;
-    case ElementType::Ice3: spriteName = "CandyGame/IceNew3"; break;
-    default: break;
+    case ElementType::Ice:
+        spriteName = "CandyGame/IceNew";
+        break;
+    case ElementType::Ice2:
+        spriteName = "CandyGame/IceNew2";
+        break;
+    case ElementType::Ice3:
+        spriteName = "CandyGame/IceNew3";
+        break;
+    default:
+        break;
     }
 }
 

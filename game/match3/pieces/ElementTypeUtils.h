@@ -14,9 +14,12 @@ struct ElementTypeUtils
         switch (type)
         {
         case ElementType::Ice2:
-        case ElementType::Ice3: return ElementType::Ice;
-        case ElementType::Lawn2: return ElementType::Lawn;
-        default: return type;
+        case ElementType::Ice3:
+            return ElementType::Ice;
+        case ElementType::Lawn2:
+            return ElementType::Lawn;
+        default:
+            return type;
         }
     }
     static constexpr bool IsSame(ElementType a, ElementType b) { return BaseType(a) == BaseType(b); }
@@ -25,10 +28,14 @@ struct ElementTypeUtils
     {
         switch (type)
         {
-        case ElementType::Ice2: return 2;
-        case ElementType::Ice3: return 3;
-        case ElementType::Lawn2: return 2;
-        default: return 1;
+        case ElementType::Ice2:
+            return 2;
+        case ElementType::Ice3:
+            return 3;
+        case ElementType::Lawn2:
+            return 2;
+        default:
+            return 1;
         }
     }
 };

@@ -10,32 +10,27 @@ namespace Pombrel::Game::Common
 {
 
 // Specialised for every enumeration that level files store; values run from 0 without gaps.
-template <typename E>
-struct EnumNames;
+template <typename E> struct EnumNames;
 
-template <typename E>
-constexpr int EnumCount()
+template <typename E> constexpr int EnumCount()
 {
     return static_cast<int>(EnumNames<E>::names.size());
 }
 
-template <typename E>
-constexpr bool IsDefinedEnum(long long value)
+template <typename E> constexpr bool IsDefinedEnum(long long value)
 {
     return value >= 0 && value < EnumCount<E>();
 }
 
 // The identifier of a value; empty for a value outside the enumeration.
-template <typename E>
-constexpr std::string_view EnumName(E value)
+template <typename E> constexpr std::string_view EnumName(E value)
 {
     const auto i = static_cast<long long>(static_cast<std::underlying_type_t<E>>(value));
     return IsDefinedEnum<E>(i) ? EnumNames<E>::names[static_cast<std::size_t>(i)] : std::string_view{};
 }
 
 // Exact, case-sensitive match of an identifier.
-template <typename E>
-constexpr bool TryParseEnumName(std::string_view name, E& out)
+template <typename E> constexpr bool TryParseEnumName(std::string_view name, E& out)
 {
     const auto& names = EnumNames<E>::names;
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -47,8 +42,7 @@ constexpr bool TryParseEnumName(std::string_view name, E& out)
     return false;
 }
 
-template <typename E>
-constexpr int ToInt(E value)
+template <typename E> constexpr int ToInt(E value)
 {
     return static_cast<int>(value);
 }

@@ -15,7 +15,8 @@ std::vector<Match> ScanLines(const MatchGrid& grid, bool horizontal, bool extend
     const int length = horizontal ? grid.Width() : grid.Height();
     const MatchType type = horizontal ? MatchType::Horizontal : MatchType::Vertical;
     auto color = [&](int line, int i) { return horizontal ? grid.Color(i, line) : grid.Color(line, i); };
-    auto canMatch = [&](int line, int i) { return horizontal ? grid.CanMatch(i, line) : grid.CanMatch(line, i); };
+    auto canMatch = [&](int line, int i)
+    { return horizontal ? grid.CanMatch(i, line) : grid.CanMatch(line, i); };
     auto tile = [&](int line, int i) { return horizontal ? grid.TileAt(i, line) : grid.TileAt(line, i); };
 
     for (int line = 0; line < lines; ++line)

@@ -21,11 +21,13 @@ struct Match
     void AddTile(Tile* tile) { tiles.emplace_back(tile); }
     bool Contains(const Tile* tile) const
     {
-        return std::any_of(tiles.begin(), tiles.end(), [tile](const engine::Ref<Tile>& t) { return t.Get() == tile; });
+        return std::any_of(tiles.begin(), tiles.end(),
+                           [tile](const engine::Ref<Tile>& t) { return t.Get() == tile; });
     }
     bool SharesTileWith(const Match& other) const
     {
-        return std::any_of(tiles.begin(), tiles.end(), [&](const engine::Ref<Tile>& t) { return other.Contains(t.Get()); });
+        return std::any_of(tiles.begin(), tiles.end(),
+                           [&](const engine::Ref<Tile>& t) { return other.Contains(t.Get()); });
     }
 };
 
@@ -46,9 +48,11 @@ constexpr MatchSpecial SpecialForMatch(MatchType type, std::size_t pieceCount)
 {
     if (type == MatchType::OShaped) return MatchSpecial::Fly;
     if (pieceCount >= 5)
-        return type == MatchType::TShaped || type == MatchType::LShaped ? MatchSpecial::Wrapped : MatchSpecial::ColorBomb;
+        return type == MatchType::TShaped || type == MatchType::LShaped ? MatchSpecial::Wrapped
+                                                                        : MatchSpecial::ColorBomb;
     if (pieceCount == 4)
-        return type == MatchType::Horizontal ? MatchSpecial::VerticalStriped : MatchSpecial::HorizontalStriped;
+        return type == MatchType::Horizontal ? MatchSpecial::VerticalStriped
+                                             : MatchSpecial::HorizontalStriped;
     return MatchSpecial::None;
 }
 inline MatchSpecial SpecialForMatch(const Match& match)

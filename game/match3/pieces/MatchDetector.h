@@ -14,7 +14,10 @@ class MatchDetector
 public:
     virtual ~MatchDetector() = default;
     // A new list of the matches of this detector's shape on the board.
-    std::vector<Match> DetectMatches(const Scenes::CandyGameScene& scene) const { return DetectMatches(MatchGrid(scene)); }
+    std::vector<Match> DetectMatches(const Scenes::CandyGameScene& scene) const
+    {
+        return DetectMatches(MatchGrid(scene));
+    }
     // The same over a snapshot, so that several detectors can share one.
     virtual std::vector<Match> DetectMatches(const MatchGrid& grid) const = 0;
 };

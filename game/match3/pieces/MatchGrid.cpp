@@ -21,7 +21,8 @@ MatchGrid::MatchGrid(const Scenes::CandyGameScene& scene)
             cell.tile = scene.GetTile(x, y);
             if (!cell.canMatch || !cell.tile) continue;
             const Candy* candy = cell.tile->AsCandy();
-            if (candy && candy->CanHorizontalOrVerticalMatch()) cell.color = static_cast<std::int8_t>(candy->color);
+            if (candy && candy->CanHorizontalOrVerticalMatch())
+                cell.color = static_cast<std::int8_t>(candy->color);
         }
 }
 

@@ -68,7 +68,8 @@ void ObjectPool::Reset()
         const auto* pooled = child.GetComponent<PooledObject>();
         if (pooled && pooled->pool.Get() == this) active.push_back(&child);
     }
-    for (auto it = active.rbegin(); it != active.rend(); ++it) ReturnObject(*it);
+    for (auto it = active.rbegin(); it != active.rend(); ++it)
+        ReturnObject(*it);
 }
 
 } // namespace Pombrel::Core

@@ -70,7 +70,8 @@ std::vector<Match> DetectFigures(const MatchGrid& grid, const std::array<Figure,
                 Match match;
                 match.type = type;
                 match.AddTile(grid.TileAt(x, y));
-                for (const Step& s : f.cells) match.AddTile(grid.TileAt(x + s.dx, y + s.dy));
+                for (const Step& s : f.cells)
+                    match.AddTile(grid.TileAt(x + s.dx, y + s.dy));
                 int across = 3, along = 3; // the row and the column through the centre
                 for (int a = 0; a < f.armCount; ++a)
                 {
@@ -84,7 +85,8 @@ std::vector<Match> DetectFigures(const MatchGrid& grid, const std::array<Figure,
                     }
                 }
                 // A figure with a line of five is a line.
-                if (across > 4 || along > 4) match.type = along > 4 ? MatchType::Vertical : MatchType::Horizontal;
+                if (across > 4 || along > 4)
+                    match.type = along > 4 ? MatchType::Vertical : MatchType::Horizontal;
                 matches.push_back(std::move(match));
             }
         }
@@ -109,7 +111,8 @@ std::vector<Match> OshapedMatchDetector::DetectMatches(const MatchGrid& grid) co
         for (int x = 0; x < grid.Width(); ++x)
         {
             const int c = grid.Color(x, y);
-            if (c < 0 || grid.Color(x + 1, y) != c || grid.Color(x, y + 1) != c || grid.Color(x + 1, y + 1) != c)
+            if (c < 0 || grid.Color(x + 1, y) != c || grid.Color(x, y + 1) != c ||
+                grid.Color(x + 1, y + 1) != c)
                 continue;
             Match match;
             match.type = MatchType::OShaped;
@@ -117,7 +120,8 @@ std::vector<Match> OshapedMatchDetector::DetectMatches(const MatchGrid& grid) co
             match.AddTile(grid.TileAt(x + 1, y));
             match.AddTile(grid.TileAt(x, y + 1));
             match.AddTile(grid.TileAt(x + 1, y + 1));
-            constexpr std::array<Step, 8> border{{{-1, 0}, {-1, 1}, {0, -1}, {1, -1}, {2, 0}, {2, 1}, {0, 2}, {1, 2}}};
+            constexpr std::array<Step, 8> border{
+                {{-1, 0}, {-1, 1}, {0, -1}, {1, -1}, {2, 0}, {2, 1}, {0, 2}, {1, 2}}};
             for (const Step& s : border)
                 if (grid.Color(x + s.dx, y + s.dy) == c) match.AddTile(grid.TileAt(x + s.dx, y + s.dy));
             matches.push_back(std::move(match));

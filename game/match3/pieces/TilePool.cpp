@@ -12,7 +12,8 @@ namespace Pombrel::Game::Common
 
 Core::ObjectPool* TilePool::GetSpecialBlockPool(SpecialBlockType type) const
 {
-    if (type == SpecialBlockType::ShoesBox2 || type == SpecialBlockType::ShoesBox3) type = SpecialBlockType::ShoesBox1;
+    if (type == SpecialBlockType::ShoesBox2 || type == SpecialBlockType::ShoesBox3)
+        type = SpecialBlockType::ShoesBox1;
     return At(specialBlocks, static_cast<int>(type));
 }
 
@@ -24,8 +25,8 @@ TilePool::Pool TilePool::MakePool(const std::string& templatePath, int initialSi
         engine::Log::Error("TilePool: no piece template at '" + templatePath + "'");
         return {};
     }
-    engine::GameObject* holder = engine::GameObject::Create(templatePath.substr(templatePath.rfind('/') + 1) + "Pool",
-                                                            &GetTransform());
+    engine::GameObject* holder = engine::GameObject::Create(
+        templatePath.substr(templatePath.rfind('/') + 1) + "Pool", &GetTransform());
     Pool pool(&holder->AddComponent<Core::ObjectPool>(std::move(tmpl), initialSize));
     m_pools.push_back(pool);
     return pool;

@@ -29,7 +29,10 @@ public:
     {
         return At(changeableCandies, static_cast<int>(color));
     }
-    Core::ObjectPool* GetWrappedCandyPool(CandyColor color) const { return At(wrappedCandies, static_cast<int>(color)); }
+    Core::ObjectPool* GetWrappedCandyPool(CandyColor color) const
+    {
+        return At(wrappedCandies, static_cast<int>(color));
+    }
     Core::ObjectPool* GetStripedCandyPool(StripeDirection direction, CandyColor color) const
     {
         return At(direction == StripeDirection::Vertical ? verticalStripedCandies : horizontalStripedCandies,
@@ -37,7 +40,10 @@ public:
     }
     // The three shoe-box stages share one pool.
     Core::ObjectPool* GetSpecialBlockPool(SpecialBlockType type) const;
-    Core::ObjectPool* GetCollectablePool(CollectableType type) const { return At(collectables, static_cast<int>(type)); }
+    Core::ObjectPool* GetCollectablePool(CollectableType type) const
+    {
+        return At(collectables, static_cast<int>(type));
+    }
     Core::ObjectPool* GetElementPool(ElementType type) const { return At(elements, static_cast<int>(type)); }
     Core::ObjectPool* GetCoverPool(CoverType type) const { return At(covers, static_cast<int>(type)); }
     Core::ObjectPool* GetMovableBlockPool(MovableBlockType type) const
@@ -69,8 +75,9 @@ public:
 private:
     static Core::ObjectPool* At(const std::vector<Pool>& list, int index)
     {
-        return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)].Get()
-                                                                    : nullptr;
+        return index >= 0 && index < static_cast<int>(list.size())
+                   ? list[static_cast<std::size_t>(index)].Get()
+                   : nullptr;
     }
     std::vector<Pool> m_pools;
 };

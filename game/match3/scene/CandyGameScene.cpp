@@ -1,4 +1,5 @@
-// The scene controller's board: indexing, flags, set-up from the level, the piece factory and match detection.
+// The scene controller's board: indexing, flags, set-up from the level, the piece factory and match
+// detection.
 #include "game/match3/scene/CandyGameScene.h"
 
 #include <algorithm>
@@ -23,16 +24,29 @@ namespace Pombrel::Game::Scenes
 
 using namespace Common;
 
-const std::vector<std::string> CandyGameScene::Flag::BlockUserInputFlags{
-    SwapTile,   FlyShoe,         FlyMusicalNote,     ExpandCloud,        ExplodeColorBombWithBomb,
-    ExplodeColorBombWithCandy, OnRoundPlay, AddBoardBooster, StripedBombExplode, FlyCandyFlying};
+const std::vector<std::string> CandyGameScene::Flag::BlockUserInputFlags{SwapTile,
+                                                                         FlyShoe,
+                                                                         FlyMusicalNote,
+                                                                         ExpandCloud,
+                                                                         ExplodeColorBombWithBomb,
+                                                                         ExplodeColorBombWithCandy,
+                                                                         OnRoundPlay,
+                                                                         AddBoardBooster,
+                                                                         StripedBombExplode,
+                                                                         FlyCandyFlying};
 const std::vector<std::string> CandyGameScene::Flag::BlockExtraPropFlags{
     DropTile, MatchCandy, FlyShoe, ExpandCloud, FlyMusicalNote, StripedBombExplode};
 const std::vector<std::string> CandyGameScene::Flag::BlockDropItemFlags{
     ExplodeColorBombWithBomb, StripedBombExplode, MatchTileCreatingBooster, FlyCandyFlying};
-const std::vector<std::string> CandyGameScene::Flag::BlockSpawnGoodFlags{
-    OnRoundPlay, AddBoardBooster, SwapTile, ExplodeColorBombWithBomb, ExplodeColorBombWithCandy,
-    DropTile,    MatchCandy,      StripedBombExplode, FlyCandyFlying};
+const std::vector<std::string> CandyGameScene::Flag::BlockSpawnGoodFlags{OnRoundPlay,
+                                                                         AddBoardBooster,
+                                                                         SwapTile,
+                                                                         ExplodeColorBombWithBomb,
+                                                                         ExplodeColorBombWithCandy,
+                                                                         DropTile,
+                                                                         MatchCandy,
+                                                                         StripedBombExplode,
+                                                                         FlyCandyFlying};
 
 namespace
 {
@@ -51,7 +65,8 @@ bool SameColorCandies(const Tile* a, const Tile* b, CandyColor& color)
 {
     const Candy* ca = a ? a->AsCandy() : nullptr;
     const Candy* cb = b ? b->AsCandy() : nullptr;
-    if (!ca || !cb || !ca->CanHorizontalOrVerticalMatch() || !cb->CanHorizontalOrVerticalMatch()) return false;
+    if (!ca || !cb || !ca->CanHorizontalOrVerticalMatch() || !cb->CanHorizontalOrVerticalMatch())
+        return false;
     if (ca->color != cb->color) return false;
     color = ca->color;
     return true;
@@ -59,7 +74,8 @@ bool SameColorCandies(const Tile* a, const Tile* b, CandyColor& color)
 
 void RemoveColor(std::vector<WeightedCandyColor>& list, CandyColor color)
 {
-    list.erase(std::remove_if(list.begin(), list.end(), [color](const WeightedCandyColor& e) { return e.color == color; }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [color](const WeightedCandyColor& e) { return e.color == color; }),
                list.end());
 }
 } // namespace
@@ -144,7 +160,7 @@ Tile* CandyGameScene::GetTile(int x, int y) const
 Tile* CandyGameScene::GetTileAt(int index) const
 {
     return index >= 0 && index < static_cast<int>(tiles.size()) ? tiles[static_cast<std::size_t>(index)].Get()
-                                                                 : nullptr;
+                                                                : nullptr;
 }
 
 Tile* CandyGameScene::GetCachedTile(int x, int y) const
@@ -286,7 +302,8 @@ bool CandyGameScene::BuildBoard()
     tiles.reserve(cells);
     cachedTiles.clear();
     cachedTiles.reserve(cells);
-    for (auto* list : {&ices, &ices2, &ices3, &floor, &vines, &monsters}) list->assign(cells, {});
+    for (auto* list : {&ices, &ices2, &ices3, &floor, &vines, &monsters})
+        list->assign(cells, {});
     lawn.clear();
     lawn2.clear();
     cotton.clear();
@@ -298,8 +315,8 @@ bool CandyGameScene::BuildBoard()
         if (goal && goal->Class() == GoalClass::CollectCollectable)
         {
             const auto* g = static_cast<const CollectCollectableGoal*>(goal.get());
-            remainCollectables.insert(remainCollectables.end(), static_cast<std::size_t>(std::max(0, g->amount)),
-                                      g->collectableType);
+            remainCollectables.insert(remainCollectables.end(),
+                                      static_cast<std::size_t>(std::max(0, g->amount)), g->collectableType);
         }
 
     tilePool->ResetAll();
@@ -317,7 +334,8 @@ bool CandyGameScene::BuildBoard()
             Tile* tile = CreateTileFromLevel(level->Cell(x + y * width), x, y);
             if (tile)
             {
-                tile->GetTransform().SetPosition({static_cast<float>(x) * pitchX, -static_cast<float>(y) * pitchY, 0});
+                tile->GetTransform().SetPosition(
+                    {static_cast<float>(x) * pitchX, -static_cast<float>(y) * pitchY, 0});
                 if (const auto* cell = level->Cell(x + y * width);
                     cell && cell->Class() == LevelTileClass::Collectable)
                 {
@@ -338,7 +356,8 @@ bool CandyGameScene::BuildBoard()
         {
             const engine::Vector2 p = CellWorldPosition(x, y);
             tilePositions.push_back(p);
-            if (Tile* tile = tiles[static_cast<std::size_t>(x + y * width)].Get()) tile->GetTransform().SetPosition(p);
+            if (Tile* tile = tiles[static_cast<std::size_t>(x + y * width)].Get())
+                tile->GetTransform().SetPosition(p);
         }
 
     tileCurtainTag.assign(cells, 0);
@@ -349,22 +368,29 @@ bool CandyGameScene::BuildBoard()
             const CandyLevelTile* cell = level->Cell(static_cast<int>(index));
             if (!cell) continue;
             const engine::Vector3 at = tilePositions[index];
-            if (Core::ObjectPool* pool = tilePool->GetElementPool(cell->elementType))
-                if (Tile* element = Spawn(pool, "element"))
+            if (cell->elementType != ElementType::None)
+                if (Tile* element = Spawn(tilePool->GetElementPool(cell->elementType), "element"))
                 {
                     element->x = x;
                     element->y = y;
                     element->GetTransform().SetPosition(at);
                     switch (cell->elementType)
                     {
-                    case ElementType::Ice: ices[index] = element; break;
-                    case ElementType::Ice2: ices2[index] = element; break;
-                    case ElementType::Ice3: ices3[index] = element; break;
+                    case ElementType::Ice:
+                        ices[index] = element;
+                        break;
+                    case ElementType::Ice2:
+                        ices2[index] = element;
+                        break;
+                    case ElementType::Ice3:
+                        ices3[index] = element;
+                        break;
                     case ElementType::Floor:
                         element->GetGameObject().SetName("floor_" + CellName(x, y));
                         floor[index] = element;
                         break;
-                    default: break;
+                    default:
+                        break;
                     }
                 }
             if (Tile* blank = Spawn(tilePool->blankPool.Get(), "blank"))
@@ -440,10 +466,12 @@ Tile* CandyGameScene::Spawn(Core::ObjectPool* pool, const char* what)
 {
     if (!pool)
     {
-        if (std::find(m_loggedMissingPools.begin(), m_loggedMissingPools.end(), what) == m_loggedMissingPools.end())
+        if (std::find(m_loggedMissingPools.begin(), m_loggedMissingPools.end(), what) ==
+            m_loggedMissingPools.end())
         {
             m_loggedMissingPools.emplace_back(what);
-            engine::Log::Warning(std::string("CandyGameScene: no pool for ") + what + "; the cell stays empty");
+            engine::Log::Warning(std::string("CandyGameScene: no pool for ") + what +
+                                 "; the cell stays empty");
         }
         return nullptr;
     }
@@ -465,7 +493,8 @@ Tile* CandyGameScene::SpawnCandy(CandyColor color)
 std::vector<WeightedCandyColor> CandyGameScene::LevelColors() const
 {
     if (!level) return {};
-    return WeightedCandyColor::CreateWeightedCandyColors(level->availableColors, level->availableColorsWeighting);
+    return WeightedCandyColor::CreateWeightedCandyColors(level->availableColors,
+                                                         level->availableColorsWeighting);
 }
 
 void CandyGameScene::OnCreateTile(Tile* tile, int x, int y)
@@ -504,10 +533,14 @@ Tile* CandyGameScene::CreateTileFromLevel(const CandyLevelTile* levelTile, int x
         if (type <= 17)
         {
             const auto color = static_cast<CandyColor>(type % 6);
-            if (type < 6) tile = Spawn(tilePool->GetStripedCandyPool(StripeDirection::Horizontal, color), "striped candy");
+            if (type < 6)
+                tile =
+                    Spawn(tilePool->GetStripedCandyPool(StripeDirection::Horizontal, color), "striped candy");
             else if (type < 12)
-                tile = Spawn(tilePool->GetStripedCandyPool(StripeDirection::Vertical, color), "striped candy");
-            else tile = Spawn(tilePool->GetWrappedCandyPool(color), "wrapped candy");
+                tile =
+                    Spawn(tilePool->GetStripedCandyPool(StripeDirection::Vertical, color), "striped candy");
+            else
+                tile = Spawn(tilePool->GetWrappedCandyPool(color), "wrapped candy");
         }
         else if (type == static_cast<int>(SpecialCandyType::ColorBomb))
             tile = Spawn(tilePool->colorBombPool.Get(), "colour bomb");
@@ -519,10 +552,13 @@ Tile* CandyGameScene::CreateTileFromLevel(const CandyLevelTile* levelTile, int x
             const WeightedCandyColor* pick = WeightedColorList::Random(colors, random);
             const CandyColor color = pick ? pick->color : CandyColor::Blue;
             if (type == static_cast<int>(SpecialCandyType::RandomHorizontalStriped))
-                tile = Spawn(tilePool->GetStripedCandyPool(StripeDirection::Horizontal, color), "striped candy");
+                tile =
+                    Spawn(tilePool->GetStripedCandyPool(StripeDirection::Horizontal, color), "striped candy");
             else if (type == static_cast<int>(SpecialCandyType::RandomVerticalStriped))
-                tile = Spawn(tilePool->GetStripedCandyPool(StripeDirection::Vertical, color), "striped candy");
-            else tile = Spawn(tilePool->GetWrappedCandyPool(color), "wrapped candy");
+                tile =
+                    Spawn(tilePool->GetStripedCandyPool(StripeDirection::Vertical, color), "striped candy");
+            else
+                tile = Spawn(tilePool->GetWrappedCandyPool(color), "wrapped candy");
         }
         break;
     }
@@ -535,14 +571,16 @@ Tile* CandyGameScene::CreateTileFromLevel(const CandyLevelTile* levelTile, int x
                      "movable block");
         break;
     case LevelTileClass::Collectable:
-        tile = Spawn(tilePool->GetCollectablePool(static_cast<const CollectableTile*>(levelTile)->type), "collectable");
+        tile = Spawn(tilePool->GetCollectablePool(static_cast<const CollectableTile*>(levelTile)->type),
+                     "collectable");
         break;
     case LevelTileClass::DroppableBlock:
         tile = Spawn(tilePool->GetDroppableBlockPool(static_cast<const DroppableBlockTile*>(levelTile)->type),
                      "droppable block");
         break;
     case LevelTileClass::Base:
-    case LevelTileClass::Empty: return nullptr;
+    case LevelTileClass::Empty:
+        return nullptr;
     }
     OnCreateTile(tile, x, y);
     return tile;
@@ -554,7 +592,8 @@ bool CandyGameScene::IsUncompletedCandyGoalColor(CandyColor color, int& count) c
     if (!level) return false;
     for (const auto& goal : level->goals)
         if (goal && goal->Class() == GoalClass::CollectCandy &&
-            static_cast<const CollectCandyGoal*>(goal.get())->candyType == color && !goal->IsComplete(gameState))
+            static_cast<const CollectCandyGoal*>(goal.get())->candyType == color &&
+            !goal->IsComplete(gameState))
             ++count;
     return count > 0;
 }
@@ -576,12 +615,14 @@ bool CandyGameScene::CheckGeneratorTileCreateNum(const CandyGoal& goal) const
 {
     if (goal.Class() != GoalClass::CollectMovableBlock) return false;
     const auto& g = static_cast<const CollectMovableBlockGoal&>(goal);
-    const auto collected = [&](MovableBlockType t) { return gameState.Read(gameState.collectedMovableBlocks, t); };
+    const auto collected = [&](MovableBlockType t)
+    { return gameState.Read(gameState.collectedMovableBlocks, t); };
     int total = 0;
     switch (g.blockType)
     {
     case MovableBlockType::Pearl4:
-        total = CountMovableBlocksOnBoard({MovableBlockType::Pearl, MovableBlockType::Pearl2, MovableBlockType::Pearl3}) +
+        total = CountMovableBlocksOnBoard(
+                    {MovableBlockType::Pearl, MovableBlockType::Pearl2, MovableBlockType::Pearl3}) +
                 collected(MovableBlockType::Pearl4);
         break;
     case MovableBlockType::Vase:
@@ -589,9 +630,11 @@ bool CandyGameScene::CheckGeneratorTileCreateNum(const CandyGoal& goal) const
                 collected(MovableBlockType::Vase2);
         break;
     case MovableBlockType::MovableSnow:
-        total = CountMovableBlocksOnBoard({MovableBlockType::MovableSnow}) + collected(MovableBlockType::MovableSnow);
+        total = CountMovableBlocksOnBoard({MovableBlockType::MovableSnow}) +
+                collected(MovableBlockType::MovableSnow);
         break;
-    default: return false;
+    default:
+        return false;
     }
     return total >= g.amount;
 }
@@ -666,9 +709,11 @@ Tile* CandyGameScene::CreateTile(int x, int y, bool runtime, const std::vector<G
             auto list = WeightedGeneratorType::CreateWeightedGeneratorType(*types, w);
             if (remainCollectables.empty())
                 list.erase(std::remove_if(list.begin(), list.end(),
-                                          [](const WeightedGeneratorType& e) { return e.type == GeneratorType::Gold; }),
+                                          [](const WeightedGeneratorType& e)
+                                          { return e.type == GeneratorType::Gold; }),
                            list.end());
-            if (const WeightedGeneratorType* pick = WeightedGeneratorList::Random(list, random)) type = pick->type;
+            if (const WeightedGeneratorType* pick = WeightedGeneratorList::Random(list, random))
+                type = pick->type;
         }
         tile = CreateTileByGenetorType(x, y, runtime, static_cast<int>(type));
     }
@@ -698,23 +743,34 @@ Tile* CandyGameScene::CreateTileByGenetorType(int x, int y, bool runtime, int ge
     }
     switch (type)
     {
-    case GeneratorType::ColorBomb: return Spawn(tilePool->colorBombPool.Get(), "colour bomb");
-    case GeneratorType::Fly: return Spawn(tilePool->flyCandyPool.Get(), "fly candy");
+    case GeneratorType::ColorBomb:
+        return Spawn(tilePool->colorBombPool.Get(), "colour bomb");
+    case GeneratorType::Fly:
+        return Spawn(tilePool->flyCandyPool.Get(), "fly candy");
     case GeneratorType::MovableSnow:
         return Spawn(tilePool->GetMovableBlockPool(MovableBlockType::MovableSnow), "movable block");
-    case GeneratorType::Vase: return Spawn(tilePool->GetMovableBlockPool(MovableBlockType::Vase), "movable block");
-    case GeneratorType::Pearl: return Spawn(tilePool->GetMovableBlockPool(MovableBlockType::Pearl), "movable block");
-    case GeneratorType::Cushion: return Spawn(tilePool->GetMovableBlockPool(MovableBlockType::Cushion), "movable block");
-    case GeneratorType::Juice1: return Spawn(tilePool->GetMovableBlockPool(MovableBlockType::Juice1), "movable block");
-    case GeneratorType::Juice2: return Spawn(tilePool->GetMovableBlockPool(MovableBlockType::Juice2), "movable block");
-    case GeneratorType::Coin: return Spawn(tilePool->GetDroppableBlockPool(DroppableBlockType::Coin), "droppable block");
-    case GeneratorType::Gold: return TakeRemainCollectable();
+    case GeneratorType::Vase:
+        return Spawn(tilePool->GetMovableBlockPool(MovableBlockType::Vase), "movable block");
+    case GeneratorType::Pearl:
+        return Spawn(tilePool->GetMovableBlockPool(MovableBlockType::Pearl), "movable block");
+    case GeneratorType::Cushion:
+        return Spawn(tilePool->GetMovableBlockPool(MovableBlockType::Cushion), "movable block");
+    case GeneratorType::Juice1:
+        return Spawn(tilePool->GetMovableBlockPool(MovableBlockType::Juice1), "movable block");
+    case GeneratorType::Juice2:
+        return Spawn(tilePool->GetMovableBlockPool(MovableBlockType::Juice2), "movable block");
+    case GeneratorType::Coin:
+        return Spawn(tilePool->GetDroppableBlockPool(DroppableBlockType::Coin), "droppable block");
+    case GeneratorType::Gold:
+        return TakeRemainCollectable();
     case GeneratorType::Random:
     case GeneratorType::RandomHorizontalStriped:
     case GeneratorType::RandomVerticalStriped:
     case GeneratorType::RandomWrapped:
-    case GeneratorType::Changeable: break;
-    default: return nullptr;
+    case GeneratorType::Changeable:
+        break;
+    default:
+        return nullptr;
     }
 
     // A colour that would not complete a line with the two pieces to the left or the two above.
@@ -747,8 +803,10 @@ Tile* CandyGameScene::CreateTileByGenetorType(int x, int y, bool runtime, int ge
         return Spawn(tilePool->GetStripedCandyPool(StripeDirection::Horizontal, color), "striped candy");
     case GeneratorType::RandomVerticalStriped:
         return Spawn(tilePool->GetStripedCandyPool(StripeDirection::Vertical, color), "striped candy");
-    case GeneratorType::RandomWrapped: return Spawn(tilePool->GetWrappedCandyPool(color), "wrapped candy");
-    default: return Spawn(tilePool->GetChangeableCandyPool(color), "changeable candy");
+    case GeneratorType::RandomWrapped:
+        return Spawn(tilePool->GetWrappedCandyPool(color), "wrapped candy");
+    default:
+        return Spawn(tilePool->GetChangeableCandyPool(color), "changeable candy");
     }
 }
 
@@ -832,26 +890,33 @@ std::vector<CandyColor> CandyGameScene::GetRuleOutColor(const Tile* tile) const
     const int x = tile->x, y = tile->y;
     const std::pair<int, int> pairs[] = {{-1, -2}, {-1, 1}, {1, 2}};
     CandyColor color{};
-    auto add = [&](const Tile* a, const Tile* b) {
-        if (SameColorCandies(a, b, color) && std::find(out.begin(), out.end(), color) == out.end()) out.push_back(color);
+    auto add = [&](const Tile* a, const Tile* b)
+    {
+        if (SameColorCandies(a, b, color) && std::find(out.begin(), out.end(), color) == out.end())
+            out.push_back(color);
     };
-    for (const auto& [a, b] : pairs) add(GetTile(x + a, y), GetTile(x + b, y));
-    for (const auto& [a, b] : pairs) add(GetTile(x, y + a), GetTile(x, y + b));
+    for (const auto& [a, b] : pairs)
+        add(GetTile(x + a, y), GetTile(x + b, y));
+    for (const auto& [a, b] : pairs)
+        add(GetTile(x, y + a), GetTile(x, y + b));
     return out;
 }
 
-Tile* CandyGameScene::ChangeRandomTileColorWhenCanEliminate(Tile* firstTile, Tile* secondTile, Tile* currentTile,
+Tile* CandyGameScene::ChangeRandomTileColorWhenCanEliminate(Tile* firstTile, Tile* secondTile,
+                                                            Tile* currentTile,
                                                             const std::vector<CandyColor>& ruleOutColors)
 {
     if (!CheckColorSame(firstTile, secondTile) || !CheckColorSame(firstTile, currentTile)) return currentTile;
     const CandyColor current = currentTile->AsCandy()->color;
     auto choices = LevelColors();
-    for (CandyColor c : ruleOutColors) RemoveColor(choices, c);
+    for (CandyColor c : ruleOutColors)
+        RemoveColor(choices, c);
     const bool other = std::any_of(choices.begin(), choices.end(),
                                    [current](const WeightedCandyColor& e) { return e.color != current; });
     if (!other) return secondTile;
     CandyColor next = current;
-    while (next == current) next = choices[static_cast<std::size_t>(random.Range(0, static_cast<int>(choices.size())))].color;
+    while (next == current)
+        next = choices[static_cast<std::size_t>(random.Range(0, static_cast<int>(choices.size())))].color;
 
     Tile* fresh = SpawnCandy(next);
     if (!fresh) return currentTile;
@@ -882,11 +947,16 @@ void CandyGameScene::ChangeRandomSprite()
         const int x = candy->x, y = candy->y;
         const auto ruleOut = GetRuleOutColor(candy);
         Tile* current = candy;
-        current = ChangeRandomTileColorWhenCanEliminate(GetTile(x - 1, y), GetTile(x + 1, y), current, ruleOut);
-        current = ChangeRandomTileColorWhenCanEliminate(GetTile(x - 2, y), GetTile(x - 1, y), current, ruleOut);
-        current = ChangeRandomTileColorWhenCanEliminate(GetTile(x + 1, y), GetTile(x + 2, y), current, ruleOut);
-        current = ChangeRandomTileColorWhenCanEliminate(GetTile(x, y - 1), GetTile(x, y + 1), current, ruleOut);
-        current = ChangeRandomTileColorWhenCanEliminate(GetTile(x, y - 2), GetTile(x, y - 1), current, ruleOut);
+        current =
+            ChangeRandomTileColorWhenCanEliminate(GetTile(x - 1, y), GetTile(x + 1, y), current, ruleOut);
+        current =
+            ChangeRandomTileColorWhenCanEliminate(GetTile(x - 2, y), GetTile(x - 1, y), current, ruleOut);
+        current =
+            ChangeRandomTileColorWhenCanEliminate(GetTile(x + 1, y), GetTile(x + 2, y), current, ruleOut);
+        current =
+            ChangeRandomTileColorWhenCanEliminate(GetTile(x, y - 1), GetTile(x, y + 1), current, ruleOut);
+        current =
+            ChangeRandomTileColorWhenCanEliminate(GetTile(x, y - 2), GetTile(x, y - 1), current, ruleOut);
         ChangeRandomTileColorWhenCanEliminate(GetTile(x, y + 1), GetTile(x, y + 2), current, ruleOut);
     }
 }

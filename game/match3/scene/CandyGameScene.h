@@ -44,7 +44,13 @@ class CandyGameScene : public engine::Component
 {
 public:
     // The phase of a level.
-    enum class GameProcedure : int { NoStart, Playing, Pause, End };
+    enum class GameProcedure : int
+    {
+        NoStart,
+        Playing,
+        Pause,
+        End
+    };
 
     // Names of the turn-engine flags, and the lists that hold back input, extra props, dropped
     // items and thrown goods while any of their flags is set.
@@ -210,7 +216,7 @@ public:
     void ChangeRandomSprite();
     std::vector<CandyColor> GetRuleOutColor(const Tile* tile) const;
     Tile* ChangeRandomTileColorWhenCanEliminate(Tile* firstTile, Tile* secondTile, Tile* currentTile,
-                                               const std::vector<CandyColor>& ruleOutColors);
+                                                const std::vector<CandyColor>& ruleOutColors);
     // Both are candies that may take part in lines, of one colour.
     static bool CheckColorSame(const Tile* first, const Tile* second);
     // Puts a new piece on a cell: its cell, name, look, position and slot.

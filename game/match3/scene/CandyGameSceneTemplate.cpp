@@ -17,12 +17,15 @@ void CandyGameSceneTemplate::Register()
     if (registered) return;
     registered = true;
     Common::BoardTemplates::Register();
-    engine::Templates::Register(Path, [](engine::GameObject& root) {
-        engine::GameObject* pools = engine::GameObject::Create("TilePool", &root.GetTransform());
-        auto& tilePool = pools->AddComponent<Common::TilePool>();
-        tilePool.CreateBoardPools();
-        root.AddComponent<CandyGameScene>().tilePool = &tilePool;
-    });
+    engine::Templates::Register(Path,
+                                [](engine::GameObject& root)
+                                {
+                                    engine::GameObject* pools =
+                                        engine::GameObject::Create("TilePool", &root.GetTransform());
+                                    auto& tilePool = pools->AddComponent<Common::TilePool>();
+                                    tilePool.CreateBoardPools();
+                                    root.AddComponent<CandyGameScene>().tilePool = &tilePool;
+                                });
 }
 
 } // namespace Pombrel::Game::Scenes

@@ -36,8 +36,10 @@ long long NameAsInteger(const std::string& name)
 
 void FileUtils::SetResourcesRoot(fs::path root)
 {
-    if (root.empty()) RootOverride().reset();
-    else RootOverride() = std::move(root);
+    if (root.empty())
+        RootOverride().reset();
+    else
+        RootOverride() = std::move(root);
 }
 
 fs::path FileUtils::ResourcesRoot()
@@ -122,10 +124,12 @@ std::vector<std::string> FileUtils::SortDirFile(const std::string& dirPath)
         const bool text = ext.empty() || ext == ".json" || ext == ".txt" || ext == ".bytes";
         if (text) names.push_back(p.stem().string());
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        const long long va = NameAsInteger(a), vb = NameAsInteger(b);
-        return va != vb ? va < vb : a < b;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b)
+              {
+                  const long long va = NameAsInteger(a), vb = NameAsInteger(b);
+                  return va != vb ? va < vb : a < b;
+              });
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }

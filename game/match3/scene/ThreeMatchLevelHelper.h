@@ -27,12 +27,11 @@ public:
 
     // Up, Down, Left, Right for each bit set in the cell's cloud-maker directions; all four when
     // none is set or the cell holds no special block.
-    static std::vector<Game::Common::CloudCreaterDirectionType> CloudDirections(
-        const Game::Common::CandyLevelTile* cell);
+    static std::vector<Game::Common::CloudCreaterDirectionType>
+    CloudDirections(const Game::Common::CandyLevelTile* cell);
 
     // For each index a random partner in [0, count) is drawn and, when it differs, the two swap.
-    template <typename T>
-    static void Shuffle(std::vector<T>& list, BoardRandom& random)
+    template <typename T> static void Shuffle(std::vector<T>& list, BoardRandom& random)
     {
         const int count = static_cast<int>(list.size());
         for (int i = 0; i < count; ++i)

@@ -28,19 +28,23 @@ const Entry* WeightedRandom(const std::vector<Entry>& list, Core::BoardRandom& r
 {
     if (list.empty()) return nullptr;
     float total = 0;
-    for (const Entry& e : list) total += e.weight;
+    for (const Entry& e : list)
+        total += e.weight;
     float r = random.Range(0.0f, total);
     for (const Entry& e : list)
     {
-        if (r > e.weight) r -= e.weight;
-        else return &e;
+        if (r > e.weight)
+            r -= e.weight;
+        else
+            return &e;
     }
     return &list.front();
 }
 
 struct WeightedColorList
 {
-    static const WeightedCandyColor* Random(const std::vector<WeightedCandyColor>& list, Core::BoardRandom& random)
+    static const WeightedCandyColor* Random(const std::vector<WeightedCandyColor>& list,
+                                            Core::BoardRandom& random)
     {
         return WeightedRandom(list, random);
     }

@@ -14,8 +14,8 @@ struct WeightedGeneratorType
     float weight = 1;
 
     // As for colours: the weights apply only when there is one per type.
-    static std::vector<WeightedGeneratorType> CreateWeightedGeneratorType(const std::vector<GeneratorType>& types,
-                                                                         const std::vector<float>& weights);
+    static std::vector<WeightedGeneratorType>
+    CreateWeightedGeneratorType(const std::vector<GeneratorType>& types, const std::vector<float>& weights);
 };
 
 struct WeightedGeneratorList
@@ -29,7 +29,8 @@ struct WeightedGeneratorList
     {
         return Search(list, type) != nullptr;
     }
-    static const WeightedGeneratorType* Search(const std::vector<WeightedGeneratorType>* list, GeneratorType type)
+    static const WeightedGeneratorType* Search(const std::vector<WeightedGeneratorType>* list,
+                                               GeneratorType type)
     {
         if (!list) return nullptr;
         for (const auto& e : *list)

@@ -50,19 +50,25 @@ inline std::unique_ptr<CandyLevel> LevelFromRows(const std::vector<std::string>&
                 cell = std::make_unique<CandyTile>(nullptr, static_cast<CandyType>(j));
                 cell->coverType = CoverType::Monster;
             }
-            else if (c == '?') cell = std::make_unique<CandyTile>(nullptr, CandyType::Random);
+            else if (c == '?')
+                cell = std::make_unique<CandyTile>(nullptr, CandyType::Random);
             else if (c == '~')
             {
                 cell = std::make_unique<CandyTile>(nullptr, CandyType::Random);
                 cell->topCoverType = TopCoverType::Curtain;
             }
-            else if (c == '_') cell = std::make_unique<EmptyTile>();
-            else if (c == '1') cell = std::make_unique<SpecialCandyTile>(nullptr, SpecialCandyType::ColorBomb);
-            else if (c == '2') cell = std::make_unique<SpecialCandyTile>(nullptr, SpecialCandyType::Fly);
+            else if (c == '_')
+                cell = std::make_unique<EmptyTile>();
+            else if (c == '1')
+                cell = std::make_unique<SpecialCandyTile>(nullptr, SpecialCandyType::ColorBomb);
+            else if (c == '2')
+                cell = std::make_unique<SpecialCandyTile>(nullptr, SpecialCandyType::Fly);
             else if (c == '3')
                 cell = std::make_unique<SpecialCandyTile>(nullptr, SpecialCandyType::RedHorizontalStriped);
-            else if (c == '4') cell = std::make_unique<SpecialCandyTile>(nullptr, SpecialCandyType::RedVerticalStriped);
-            else if (c == '5') cell = std::make_unique<SpecialCandyTile>(nullptr, SpecialCandyType::RedWrapped);
+            else if (c == '4')
+                cell = std::make_unique<SpecialCandyTile>(nullptr, SpecialCandyType::RedVerticalStriped);
+            else if (c == '5')
+                cell = std::make_unique<SpecialCandyTile>(nullptr, SpecialCandyType::RedWrapped);
             level->tiles.push_back(std::move(cell));
         }
     return level;
@@ -88,7 +94,8 @@ protected:
         scene->SetLevel(std::move(level));
         ASSERT_TRUE(scene->BuildBoard());
     }
-    void Build(const std::vector<std::string>& rows, std::vector<CandyColor> colors = AllColors, unsigned seed = 1)
+    void Build(const std::vector<std::string>& rows, std::vector<CandyColor> colors = AllColors,
+               unsigned seed = 1)
     {
         Build(LevelFromRows(rows, std::move(colors)), seed);
     }

@@ -38,14 +38,16 @@ TEST_F(Game_Match3BoardSetup, RandomBoardsStartWithoutLinesOverManySeeds)
         const int height = 5 + static_cast<int>(layout() % 5);
         const int colorCount = 3 + static_cast<int>(seed % 4);
         std::vector<CandyColor> colors(AllColors.begin(), AllColors.begin() + colorCount);
-        std::vector<std::string> rows(static_cast<std::size_t>(height), std::string(static_cast<std::size_t>(width), '?'));
+        std::vector<std::string> rows(static_cast<std::size_t>(height),
+                                      std::string(static_cast<std::size_t>(width), '?'));
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
             {
                 const unsigned r = layout() % 20;
                 if (r == 0) rows[y][x] = '#';
                 // Fixed candies only on a checkerboard, so two never stand side by side.
-                else if (r == 1 && (x + y) % 2 == 0) rows[y][x] = "BGOPRY"[layout() % colorCount];
+                else if (r == 1 && (x + y) % 2 == 0)
+                    rows[y][x] = "BGOPRY"[layout() % colorCount];
             }
         Build(rows, colors, seed);
         ASSERT_TRUE(scene->DetectAllMatches().empty()) << "seed " << seed;
@@ -180,7 +182,8 @@ TEST_F(Game_Match3BoardSetup, LayersBlanksAndCurtainTags)
     scene->GetTile(1, 0)->UpdateGameState(state);
     scene->GetTile(0, 0)->UpdateGameState(state);
     int total = 0;
-    for (const auto& [color, n] : state.collectedCandies) total += n;
+    for (const auto& [color, n] : state.collectedCandies)
+        total += n;
     EXPECT_EQ(total, 1);
 }
 
@@ -190,9 +193,11 @@ TEST_F(Game_Match3BoardSetup, RebuildingRecyclesEveryPiece)
     engine.Step(1.0 / 60); // pools fill on their first frame
     Build({"??????", "??????", "??????", "??????", "??????", "??????"}, AllColors, 2);
     const auto pooled = scene->GetGameObject().GetComponentsInChildren<Tile>(true).size();
-    for (int i = 0; i < 5; ++i) Build({"??????", "??????", "??????", "??????", "??????", "??????"}, AllColors, 3 + i);
+    for (int i = 0; i < 5; ++i)
+        Build({"??????", "??????", "??????", "??????", "??????", "??????"}, AllColors, 3 + i);
     EXPECT_EQ(scene->GetGameObject().GetComponentsInChildren<Tile>(true).size(), pooled);
-    EXPECT_EQ(scene->GetGameObject().GetComponentsInChildren<Tile>(false).size(), 36u + 36u); // candies and blanks
+    EXPECT_EQ(scene->GetGameObject().GetComponentsInChildren<Tile>(false).size(),
+              36u + 36u); // candies and blanks
 }
 
 TEST_F(Game_Match3BoardSetup, SameSeedSameBoard)

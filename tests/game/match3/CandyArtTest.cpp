@@ -28,11 +28,13 @@ TEST_F(Game_Match3CandyArt, EverySpriteAPieceShowsExists)
                                                        static_cast<SpecialCandyType>(c + 6),
                                                        static_cast<SpecialCandyType>(c + 12)};
         level->tiles[0] = std::make_unique<CandyTile>(nullptr, static_cast<CandyType>(c));
-        for (std::size_t i = 0; i < 3; ++i) level->tiles[i + 1] = std::make_unique<SpecialCandyTile>(nullptr, specials[i]);
+        for (std::size_t i = 0; i < 3; ++i)
+            level->tiles[i + 1] = std::make_unique<SpecialCandyTile>(nullptr, specials[i]);
         level->tiles[4] = std::make_unique<SpecialCandyTile>(nullptr, SpecialCandyType::ColorBomb);
         level->tiles[5] = std::make_unique<SpecialCandyTile>(nullptr, SpecialCandyType::Fly);
         Build(std::move(level));
-        for (int x = 0; x < 6; ++x) names.push_back(scene->GetTile(x, 0)->spriteName);
+        for (int x = 0; x < 6; ++x)
+            names.push_back(scene->GetTile(x, 0)->spriteName);
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
@@ -47,9 +49,8 @@ TEST_F(Game_Match3CandyArt, EverySpriteAPieceShowsExists)
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->w, 128) << name;
         EXPECT_EQ(image->h, 128) << name;
-        const auto alpha = [&](int x, int y) {
-            return static_cast<const std::uint8_t*>(image->pixels)[y * image->pitch + x * 4 + 3];
-        };
+        const auto alpha = [&](int x, int y)
+        { return static_cast<const std::uint8_t*>(image->pixels)[y * image->pitch + x * 4 + 3]; };
         EXPECT_EQ(alpha(0, 0), 0) << name;
         EXPECT_EQ(alpha(127, 0), 0) << name;
         EXPECT_EQ(alpha(64, 60), 255) << name;

@@ -20,7 +20,8 @@ namespace
 std::vector<fs::path> LevelFiles()
 {
     std::vector<fs::path> files;
-    for (const auto& e : fs::recursive_directory_iterator(fs::path(QUINDLE_SOURCE_DIR) / "content" / "levels"))
+    for (const auto& e :
+         fs::recursive_directory_iterator(fs::path(QUINDLE_SOURCE_DIR) / "content" / "levels"))
         if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     return files;
@@ -90,7 +91,8 @@ TEST_F(Game_Match3ContentLevels, NormalLevelsLoadByNumberAndBuildPlayableBoards)
         for (int x = 0; x < level.width; ++x)
         {
             int y = 0;
-            while (y < level.height && !level.Cell(x + y * level.width)) ++y;
+            while (y < level.height && !level.Cell(x + y * level.width))
+                ++y;
             ASSERT_LT(y, level.height) << "level " << n << " column " << x;
             EXPECT_TRUE(level.Cell(x + y * level.width)->isGenerator) << "level " << n << " column " << x;
         }

@@ -76,7 +76,8 @@ TEST_F(Game_Match3Goals, CountedGoalsCompleteAtTheirTargetAndNeverReportBelowZer
     red.amount = 10;
     EXPECT_FALSE(red.IsComplete(state));
     EXPECT_EQ(red.GetLeftAmountString(state), "\"Red\":10");
-    for (int i = 0; i < 12; ++i) state.AddCandy(CandyColor::Red);
+    for (int i = 0; i < 12; ++i)
+        state.AddCandy(CandyColor::Red);
     EXPECT_TRUE(red.IsComplete(state));
     EXPECT_EQ(red.GetLeftAmountString(state), "\"Red\":0");
     EXPECT_EQ(red.ToString(), "\"Red\":10");
@@ -86,7 +87,8 @@ TEST_F(Game_Match3Goals, CountedGoalsCompleteAtTheirTargetAndNeverReportBelowZer
     CollectSpecialBlockGoal snow;
     snow.specialBlockType = SpecialBlockType::Snow2;
     snow.amount = 5;
-    for (int i = 0; i < 5; ++i) state.AddSpecialBlock(SpecialBlockType::Snow2);
+    for (int i = 0; i < 5; ++i)
+        state.AddSpecialBlock(SpecialBlockType::Snow2);
     EXPECT_TRUE(snow.IsComplete(state));
     snow.AddAmount(4);
     EXPECT_FALSE(snow.IsComplete(state));
@@ -110,7 +112,8 @@ TEST_F(Game_Match3Goals, CountedGoalsCompleteAtTheirTargetAndNeverReportBelowZer
     cases.push_back({std::move(obstacle), [&] { state.AddObstacle(ObstacleType::Plate); }, "\"Plate\":"});
     cases.push_back({std::move(element), [&] { state.AddElement(ElementType::Floor); }, "\"Floor\":"});
     cases.push_back({std::move(cover), [&] { state.AddCover(CoverType::Vine); }, "\"Vine\":"});
-    cases.push_back({std::move(collectable), [&] { state.AddCollectable(CollectableType::Gold); }, "\"Gold\":"});
+    cases.push_back(
+        {std::move(collectable), [&] { state.AddCollectable(CollectableType::Gold); }, "\"Gold\":"});
     for (auto& c : cases)
     {
         c.goal->AddAmount(2);
@@ -128,7 +131,8 @@ TEST_F(Game_Match3Goals, MovableBlockGoalsFoldTheirLastStage)
     CollectMovableBlockGoal vase;
     vase.blockType = MovableBlockType::Vase;
     vase.amount = 3;
-    for (int i = 0; i < 3; ++i) state.AddMovableBlock(MovableBlockType::Vase2);
+    for (int i = 0; i < 3; ++i)
+        state.AddMovableBlock(MovableBlockType::Vase2);
     // Complete on the cracked stage's count, while the remaining text reads its own kind.
     EXPECT_TRUE(vase.IsComplete(state));
     EXPECT_EQ(vase.GetLeftAmountString(state), "\"Vase\":3");

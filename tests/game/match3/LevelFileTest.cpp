@@ -1,4 +1,5 @@
-// Level files: every "$type", the enumeration forms, null cells, faults with their JSON paths, and round trips.
+// Level files: every "$type", the enumeration forms, null cells, faults with their JSON paths, and round
+// trips.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,8 +70,7 @@ std::unique_ptr<CandyLevel> Read(const std::string& text, LevelReadError* error 
     return CandyLevelReader::ReadText(text, error, "test");
 }
 
-template <typename T>
-const T& As(const CandyLevelTile* t)
+template <typename T> const T& As(const CandyLevelTile* t)
 {
     EXPECT_NE(dynamic_cast<const T*>(t), nullptr);
     return *static_cast<const T*>(t);
@@ -90,8 +90,8 @@ TEST(Game_Match3LevelFile, ReadsEveryClassAndField)
     EXPECT_FALSE(level->globalGenerateCollectable);
     EXPECT_FALSE(level->awardSpecialCandies);
     EXPECT_EQ(level->awardedSpecialCandyType, AwardedSpecialCandyType::Wrapped);
-    EXPECT_EQ(level->availableColors,
-              (std::vector<CandyColor>{CandyColor::Blue, CandyColor::Green, CandyColor::Red, CandyColor::Yellow}));
+    EXPECT_EQ(level->availableColors, (std::vector<CandyColor>{CandyColor::Blue, CandyColor::Green,
+                                                               CandyColor::Red, CandyColor::Yellow}));
     EXPECT_EQ(level->availableColorsWeighting, (std::vector<float>{1, 1, 0.5f, 2}));
 
     ASSERT_EQ(level->tiles.size(), 9u);
@@ -99,8 +99,9 @@ TEST(Game_Match3LevelFile, ReadsEveryClassAndField)
     EXPECT_EQ(candy.type, CandyType::Red);
     EXPECT_EQ(candy.elementType, ElementType::Ice);
     EXPECT_TRUE(candy.isGenerator);
-    EXPECT_EQ(candy.availableGeneratorTypes,
-              (std::vector<GeneratorType>{GeneratorType::Random, GeneratorType::Gold, GeneratorType::Purple}));
+    EXPECT_EQ(
+        candy.availableGeneratorTypes,
+        (std::vector<GeneratorType>{GeneratorType::Random, GeneratorType::Gold, GeneratorType::Purple}));
     EXPECT_EQ(candy.availableGeneratorTypesWeighting, (std::vector<float>{1, 2.5f, 0}));
     EXPECT_EQ(candy.availableGeneratorTypesWeightingSpecial, (std::vector<bool>{false, true, false}));
     EXPECT_TRUE(candy.topBorder && candy.leftBorder && !candy.bottomBorder && !candy.rightBorder);
@@ -135,10 +136,12 @@ TEST(Game_Match3LevelFile, ReadsEveryClassAndField)
     EXPECT_EQ(level->curtainDatas[0].width, 2);
 
     ASSERT_EQ(level->bigObjects.size(), 7u);
-    const MultiTileClass classes[] = {MultiTileClass::Base,    MultiTileClass::Bush,      MultiTileClass::Cupboard,
-                                      MultiTileClass::SafeBox, MultiTileClass::Garland,   MultiTileClass::IcePillar,
+    const MultiTileClass classes[] = {MultiTileClass::Base,      MultiTileClass::Bush,
+                                      MultiTileClass::Cupboard,  MultiTileClass::SafeBox,
+                                      MultiTileClass::Garland,   MultiTileClass::IcePillar,
                                       MultiTileClass::WineCooler};
-    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(level->bigObjects[i]->Class(), classes[i]) << i;
+    for (std::size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(level->bigObjects[i]->Class(), classes[i]) << i;
     EXPECT_EQ(level->bigObjects[2]->layer, MultiTileObject::Layer::Cover);
     EXPECT_EQ(static_cast<const CupboardData&>(*level->bigObjects[2]).plateNum, 4);
     EXPECT_EQ(static_cast<const SafeBoxData&>(*level->bigObjects[3]).safeLayer, 3);
@@ -147,14 +150,14 @@ TEST(Game_Match3LevelFile, ReadsEveryClassAndField)
     EXPECT_EQ(static_cast<const WineCoolerData&>(*level->bigObjects[6]).colors,
               (std::vector<CandyColor>{CandyColor::Blue, CandyColor::Yellow}));
 
-    const GoalClass goals[] = {GoalClass::CollectCandy,        GoalClass::CollectObstacle,
-                               GoalClass::CollectElement,      GoalClass::CollectCover,
-                               GoalClass::CollectSpecialBlock, GoalClass::CollectCollectable,
-                               GoalClass::DestroyAllCloud,     GoalClass::CollectMovableBlock,
-                               GoalClass::CollectMovableBlock, GoalClass::CollectCoin,
-                               GoalClass::CollectExtraCoin};
+    const GoalClass goals[] = {
+        GoalClass::CollectCandy,    GoalClass::CollectObstacle,     GoalClass::CollectElement,
+        GoalClass::CollectCover,    GoalClass::CollectSpecialBlock, GoalClass::CollectCollectable,
+        GoalClass::DestroyAllCloud, GoalClass::CollectMovableBlock, GoalClass::CollectMovableBlock,
+        GoalClass::CollectCoin,     GoalClass::CollectExtraCoin};
     ASSERT_EQ(level->goals.size(), std::size(goals));
-    for (std::size_t i = 0; i < std::size(goals); ++i) EXPECT_EQ(level->goals[i]->Class(), goals[i]) << i;
+    for (std::size_t i = 0; i < std::size(goals); ++i)
+        EXPECT_EQ(level->goals[i]->Class(), goals[i]) << i;
     EXPECT_EQ(level->goals[0]->ToString(), "\"Yellow\":20");
     EXPECT_EQ(level->goals[1]->ToString(), "\"Wine\":2");
     EXPECT_EQ(level->goals[4]->ToString(), "\"WineCooler\":5");
@@ -187,9 +190,8 @@ TEST(Game_Match3LevelFile, LevelQueries)
 
 TEST(Game_Match3LevelFile, EnumerationsByNameNumberOrCombinedNames)
 {
-    const auto read = [](const std::string& color) {
-        return Read(R"({"width":1,"height":1,"tiles":[null],"availableColors":[)" + color + "]}");
-    };
+    const auto read = [](const std::string& color)
+    { return Read(R"({"width":1,"height":1,"tiles":[null],"availableColors":[)" + color + "]}"); };
     EXPECT_EQ(read("3")->availableColors[0], CandyColor::Purple);
     EXPECT_EQ(read("\"Purple\"")->availableColors[0], CandyColor::Purple);
     // Names joined by commas combine bit by bit: Green (1) | Orange (2) is Purple (3).
@@ -200,16 +202,16 @@ TEST(Game_Match3LevelFile, EnumerationsByNameNumberOrCombinedNames)
         std::string value;
         std::string message;
     };
-    for (const Bad& bad : {Bad{"\"purple\"", "CandyColor has no value named 'purple'"},
-                           Bad{"6", "CandyColor has no value 6"}, Bad{"-1", "CandyColor has no value -1"},
-                           Bad{"\"Red,\"", "CandyColor has no value named ''"},
-                           Bad{"\"Red, Orange\"", "combines to 6"}, Bad{"true", "expected a CandyColor name"},
-                           Bad{"2.5", "expected a CandyColor name"}})
+    for (const Bad& bad :
+         {Bad{"\"purple\"", "CandyColor has no value named 'purple'"}, Bad{"6", "CandyColor has no value 6"},
+          Bad{"-1", "CandyColor has no value -1"}, Bad{"\"Red,\"", "CandyColor has no value named ''"},
+          Bad{"\"Red, Orange\"", "combines to 6"}, Bad{"true", "expected a CandyColor name"},
+          Bad{"2.5", "expected a CandyColor name"}})
     {
         LevelReadError error;
-        EXPECT_EQ(CandyLevelReader::ReadText(R"({"width":1,"height":1,"tiles":[null],"availableColors":["Red",)" +
-                                                 bad.value + "]}",
-                                             &error, "test"),
+        EXPECT_EQ(CandyLevelReader::ReadText(
+                      R"({"width":1,"height":1,"tiles":[null],"availableColors":["Red",)" + bad.value + "]}",
+                      &error, "test"),
                   nullptr)
             << bad.value;
         EXPECT_EQ(error.path, "availableColors[1]") << bad.value;
@@ -251,52 +253,70 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"syntax", "{\n  \"width\": 2,\n  \"height\" 2\n}", "", "line 3, column 12"},
         FaultCase{"not an object", "[1]", "", "expected an object"},
-        FaultCase{"bad cell enum", Board(Cell + "," + Cell + R"(,{"$type":"Pombrel.Game.Common.CandyTile","type":"Pink"},)" + Cell),
-                  "tiles[2].type", "CandyType has no value named 'Pink'"},
-        FaultCase{"unknown cell class", Board(Cell + R"(,{"$type":"Pombrel.Game.Common.Lollipop"},)" + Cell + "," + Cell),
+        FaultCase{
+            "bad cell enum",
+            Board(Cell + "," + Cell + R"(,{"$type":"Pombrel.Game.Common.CandyTile","type":"Pink"},)" + Cell),
+            "tiles[2].type", "CandyType has no value named 'Pink'"},
+        FaultCase{"unknown cell class",
+                  Board(Cell + R"(,{"$type":"Pombrel.Game.Common.Lollipop"},)" + Cell + "," + Cell),
                   "tiles[1].$type", "not a level cell class"},
-        FaultCase{"cell of the wrong kind", Board(Cell + ",7," + Cell + "," + Cell), "tiles[1]", "expected an object"},
+        FaultCase{"cell of the wrong kind", Board(Cell + ",7," + Cell + "," + Cell), "tiles[1]",
+                  "expected an object"},
         FaultCase{"wrong field kind", Board(FourCells, R"(,"limit":"ten")"), "limit", "expected an integer"},
-        FaultCase{"fraction for an integer", Board(FourCells, R"(,"limit":2.5)"), "limit", "expected an integer"},
+        FaultCase{"fraction for an integer", Board(FourCells, R"(,"limit":2.5)"), "limit",
+                  "expected an integer"},
         FaultCase{"integer too large", Board(FourCells, R"(,"limit":4294967296)"), "limit", "out of range"},
         FaultCase{"bool as text", Board(FourCells, R"(,"awardSpecialCandies":"yes")"), "awardSpecialCandies",
                   "expected true or false"},
-        FaultCase{"goal without class", Board(FourCells, R"(,"goals":[{"candyType":"Red","amount":3}])"), "goals[0]",
-                  "needs a \"$type\""},
-        FaultCase{"cell class as goal", Board(FourCells, R"(,"goals":[{"$type":"Pombrel.Game.Common.CandyTile"}])"),
+        FaultCase{"goal without class", Board(FourCells, R"(,"goals":[{"candyType":"Red","amount":3}])"),
+                  "goals[0]", "needs a \"$type\""},
+        FaultCase{"cell class as goal",
+                  Board(FourCells, R"(,"goals":[{"$type":"Pombrel.Game.Common.CandyTile"}])"),
                   "goals[0].$type", "not a goal class"},
-        FaultCase{"bad goal enum",
-                  Board(FourCells,
-                        R"(,"goals":[{"$type":"Pombrel.Game.Common.CollectCandyGoal","candyType":"Red","amount":1},)"
-                        R"({"$type":"Pombrel.Game.Common.CollectObstacleGoal","obstacleType":"Sock"}])"),
-                  "goals[1].obstacleType", "ObstacleType has no value named 'Sock'"},
+        FaultCase{
+            "bad goal enum",
+            Board(
+                FourCells,
+                R"(,"goals":[{"$type":"Pombrel.Game.Common.CollectCandyGoal","candyType":"Red","amount":1},)"
+                R"({"$type":"Pombrel.Game.Common.CollectObstacleGoal","obstacleType":"Sock"}])"),
+            "goals[1].obstacleType", "ObstacleType has no value named 'Sock'"},
         FaultCase{"too few cells", Board(Cell + "," + Cell), "tiles", "holds 2 cells; a 2 x 2 board needs 4"},
         FaultCase{"no cells", R"({"width":2,"height":2})", "tiles", "missing"},
         FaultCase{"no board", R"({"width":0,"height":2,"tiles":[]})", "width", "at least one column"},
-        FaultCase{"teleport partner off the board",
-                  Board(Cell + R"(,{"$type":"Pombrel.Game.Common.CandyTile","teleportType":"PassFrom","teleportIndex":4},)" +
-                        Cell + "," + Cell),
-                  "tiles[1].teleportIndex", "cell index 4 is off the board"},
+        FaultCase{
+            "teleport partner off the board",
+            Board(
+                Cell +
+                R"(,{"$type":"Pombrel.Game.Common.CandyTile","teleportType":"PassFrom","teleportIndex":4},)" +
+                Cell + "," + Cell),
+            "tiles[1].teleportIndex", "cell index 4 is off the board"},
         FaultCase{"second teleport partner off the board",
                   Board(Cell + "," + Cell + "," + Cell +
                         R"(,{"teleportType":"TeleportFromAndTo","teleportIndex":1,"teleport2Index":-1})"),
                   "tiles[3].teleport2Index", "cell index -1 is off the board"},
-        FaultCase{"multi-cell blocker off the board",
-                  Board(FourCells, R"(,"bigObjects":[{"tiles":[0]},{"$type":"Pombrel.Game.Common.BushData","tiles":[1,9]}])"),
-                  "bigObjects[1].tiles[1]", "cell index 9 is off the board"},
-        FaultCase{"unknown blocker class", Board(FourCells, R"(,"bigObjects":[{"$type":"SofaData","tiles":[1]}])"),
+        FaultCase{
+            "multi-cell blocker off the board",
+            Board(FourCells,
+                  R"(,"bigObjects":[{"tiles":[0]},{"$type":"Pombrel.Game.Common.BushData","tiles":[1,9]}])"),
+            "bigObjects[1].tiles[1]", "cell index 9 is off the board"},
+        FaultCase{"unknown blocker class",
+                  Board(FourCells, R"(,"bigObjects":[{"$type":"SofaData","tiles":[1]}])"),
                   "bigObjects[0].$type", "not a multi-cell blocker class"},
         FaultCase{"curtain cell off the board",
                   Board(FourCells, R"(,"curtainDatas":[{"curtainColor":"Red","curtainIndex":[0,1,17]}])"),
                   "curtainDatas[0].curtainIndex[2]", "cell index 17 is off the board"},
-        FaultCase{"wrong level class", R"({"$type":"Pombrel.Game.Common.CandyTile","width":1,"height":1,"tiles":[null]})",
-                  "$type", "is not Pombrel.Game.Common.CandyLevel"},
-        FaultCase{"absurd collectable goal",
-                  Board(FourCells, R"(,"goals":[{"$type":"Pombrel.Game.Common.CollectCollectableGoal","amount":2000000000}])"),
-                  "goals[0].amount", "cannot be placed"},
-        FaultCase{"list of the wrong kind", Board(FourCells, R"(,"availableColors":"Red")"), "availableColors",
-                  "expected a list"}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) {
+        FaultCase{"wrong level class",
+                  R"({"$type":"Pombrel.Game.Common.CandyTile","width":1,"height":1,"tiles":[null]})", "$type",
+                  "is not Pombrel.Game.Common.CandyLevel"},
+        FaultCase{
+            "absurd collectable goal",
+            Board(FourCells,
+                  R"(,"goals":[{"$type":"Pombrel.Game.Common.CollectCollectableGoal","amount":2000000000}])"),
+            "goals[0].amount", "cannot be placed"},
+        FaultCase{"list of the wrong kind", Board(FourCells, R"(,"availableColors":"Red")"),
+                  "availableColors", "expected a list"}),
+    [](const ::testing::TestParamInfo<FaultCase>& info)
+    {
         std::string name = info.param.name;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
@@ -326,7 +346,8 @@ TEST(Game_Match3LevelFile, WriteReadWriteGivesTheSameBytes)
     EXPECT_NE(once.find(R"("candyColor":"Purple")"), std::string::npos);
     EXPECT_NE(once.find("\n    null,\n"), std::string::npos);
     EXPECT_NE(once.find(R"("availableColorsWeighting": [1.0,1.0,0.5,2.0])"), std::string::npos);
-    EXPECT_EQ(again->tiles[0]->availableGeneratorTypesWeighting, level->tiles[0]->availableGeneratorTypesWeighting);
+    EXPECT_EQ(again->tiles[0]->availableGeneratorTypesWeighting,
+              level->tiles[0]->availableGeneratorTypesWeighting);
 }
 
 TEST(Game_Match3LevelFile, CellCopiesKeepTheBaseFieldsButNotTheMarks)

@@ -32,7 +32,8 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(root);
         FileUtils::SetResourcesRoot(root);
-        for (int n : {1, 2, 10, 320, 1400}) Write("CandyLevels/Normal/" + std::to_string(n) + ".json", Level(n));
+        for (int n : {1, 2, 10, 320, 1400})
+            Write("CandyLevels/Normal/" + std::to_string(n) + ".json", Level(n));
         Write("CandyLevels/Hard/2.json", Level(1002));
         Write("CandyLevels/Bonus/7.json", "not even json");
         Write("CandyLevels/Normal/broken.json", "{");
@@ -118,7 +119,8 @@ TEST_F(Game_Match3LevelNumbering, LoadsByNumberFromTheRightFolder)
     EXPECT_EQ(manager.LoadCandyLevelConfig(5, &error), nullptr);
     EXPECT_EQ(error.file, "CandyLevels/Normal/5");
     EXPECT_EQ(CandyLevelReader::Load("CandyLevels/Normal/broken", &error), nullptr);
-    EXPECT_NE(error.ToString().find("CandyLevels/Normal/broken: line 1"), std::string::npos) << error.ToString();
+    EXPECT_NE(error.ToString().find("CandyLevels/Normal/broken: line 1"), std::string::npos)
+        << error.ToString();
 }
 
 TEST_F(Game_Match3LevelNumbering, BonusLevelsAreKnownByTheirFileAlone)
@@ -202,7 +204,8 @@ TEST_F(Game_Match3LevelNumbering, LevelHelpers)
     Pombrel::Core::BoardRandom random(9);
     std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8};
     ThreeMatchLevelHelper::Shuffle(list, random);
-    EXPECT_TRUE(std::is_permutation(list.begin(), list.end(), std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}.begin()));
+    EXPECT_TRUE(
+        std::is_permutation(list.begin(), list.end(), std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}.begin()));
     EXPECT_NE(list, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 

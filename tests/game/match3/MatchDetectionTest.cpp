@@ -1,4 +1,5 @@
-// Match detection: lines of 3, 4 and 5, T and L figures, squares, the merge order and the special each shape earns.
+// Match detection: lines of 3, 4 and 5, T and L figures, squares, the merge order and the special each shape
+// earns.
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
@@ -16,7 +17,8 @@ protected:
     static std::vector<std::pair<int, int>> Cells(const Match& m)
     {
         std::vector<std::pair<int, int>> out;
-        for (const auto& t : m.tiles) out.emplace_back(t->x, t->y);
+        for (const auto& t : m.tiles)
+            out.emplace_back(t->x, t->y);
         return out;
     }
 };
@@ -50,19 +52,45 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, Game_Match3Shapes,
     ::testing::Values(
         ShapeCase{"row of three", {"GBGBG", "BRRRB", "GBGBG"}, MatchType::Horizontal, 3, MatchSpecial::None},
-        ShapeCase{"column of three", {"GBG", "BRB", "GRG", "BRB", "GBG"}, MatchType::Vertical, 3, MatchSpecial::None},
-        ShapeCase{"row of four", {"GBGBGB", "BRRRRG", "GBGBGB"}, MatchType::Horizontal, 4,
+        ShapeCase{"column of three",
+                  {"GBG", "BRB", "GRG", "BRB", "GBG"},
+                  MatchType::Vertical,
+                  3,
+                  MatchSpecial::None},
+        ShapeCase{"row of four",
+                  {"GBGBGB", "BRRRRG", "GBGBGB"},
+                  MatchType::Horizontal,
+                  4,
                   MatchSpecial::VerticalStriped},
-        ShapeCase{"column of four", {"GBG", "BRB", "GRG", "BRB", "GRG", "BGB"}, MatchType::Vertical, 4,
+        ShapeCase{"column of four",
+                  {"GBG", "BRB", "GRG", "BRB", "GRG", "BGB"},
+                  MatchType::Vertical,
+                  4,
                   MatchSpecial::HorizontalStriped},
-        ShapeCase{"row of five", {"GBGBGBG", "BRRRRRB", "GBGBGBG"}, MatchType::Horizontal, 5, MatchSpecial::ColorBomb},
-        ShapeCase{"T, bar on top", {"BRRRB", "GBRBG", "BGRGB", "GBGBG"}, MatchType::TShaped, 5, MatchSpecial::Wrapped},
-        ShapeCase{"T, bar upright", {"BRGB", "GRRR", "BRGB", "GBGB"}, MatchType::TShaped, 5, MatchSpecial::Wrapped},
+        ShapeCase{"row of five",
+                  {"GBGBGBG", "BRRRRRB", "GBGBGBG"},
+                  MatchType::Horizontal,
+                  5,
+                  MatchSpecial::ColorBomb},
+        ShapeCase{"T, bar on top",
+                  {"BRRRB", "GBRBG", "BGRGB", "GBGBG"},
+                  MatchType::TShaped,
+                  5,
+                  MatchSpecial::Wrapped},
+        ShapeCase{
+            "T, bar upright", {"BRGB", "GRRR", "BRGB", "GBGB"}, MatchType::TShaped, 5, MatchSpecial::Wrapped},
         ShapeCase{"L", {"RGBG", "RBGB", "RRRG", "GBGB"}, MatchType::LShaped, 5, MatchSpecial::Wrapped},
-        ShapeCase{"L mirrored", {"GBGR", "BGBR", "GRRR", "BGBG"}, MatchType::LShaped, 5, MatchSpecial::Wrapped},
-        ShapeCase{"T with a bar of five is a line", {"RRRRRB", "GBRBGB", "BGRGBG", "GBGBGB"}, MatchType::Horizontal,
-                  7, MatchSpecial::ColorBomb},
-        ShapeCase{"long stem T", {"BRRRB", "GBRBG", "BGRGB", "GBRBG", "BGBGB"}, MatchType::TShaped, 6,
+        ShapeCase{
+            "L mirrored", {"GBGR", "BGBR", "GRRR", "BGBG"}, MatchType::LShaped, 5, MatchSpecial::Wrapped},
+        ShapeCase{"T with a bar of five is a line",
+                  {"RRRRRB", "GBRBGB", "BGRGBG", "GBGBGB"},
+                  MatchType::Horizontal,
+                  7,
+                  MatchSpecial::ColorBomb},
+        ShapeCase{"long stem T",
+                  {"BRRRB", "GBRBG", "BGRGB", "GBRBG", "BGBGB"},
+                  MatchType::TShaped,
+                  6,
                   MatchSpecial::Wrapped}));
 
 TEST_F(Game_Match3Detection, ThreeInARowIsOnlyAThreeMatch)

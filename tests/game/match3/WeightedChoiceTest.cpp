@@ -12,8 +12,8 @@ namespace
 TEST(Game_Match3WeightedChoice, WeightsSetTheShareOfEachEntry)
 {
     BoardRandom random(11);
-    const auto list = WeightedCandyColor::CreateWeightedCandyColors({CandyColor::Red, CandyColor::Blue, CandyColor::Green},
-                                                                    {1, 3, 6});
+    const auto list = WeightedCandyColor::CreateWeightedCandyColors(
+        {CandyColor::Red, CandyColor::Blue, CandyColor::Green}, {1, 3, 6});
     int counts[3] = {};
     const int draws = 20000;
     for (int i = 0; i < draws; ++i)
@@ -32,27 +32,33 @@ TEST(Game_Match3WeightedChoice, ZeroWeightsAreNeverPickedButTheZeroDrawPicksTheF
     BoardRandom random(3);
     const auto list = WeightedGeneratorType::CreateWeightedGeneratorType(
         {GeneratorType::Red, GeneratorType::Blue, GeneratorType::Fly}, {0, 0, 5});
-    for (int i = 0; i < 5000; ++i) EXPECT_EQ(WeightedGeneratorList::Random(list, random)->type, GeneratorType::Fly);
+    for (int i = 0; i < 5000; ++i)
+        EXPECT_EQ(WeightedGeneratorList::Random(list, random)->type, GeneratorType::Fly);
     // All weights zero: the draw is exactly 0, which stops at the first entry.
-    const auto zero = WeightedGeneratorType::CreateWeightedGeneratorType({GeneratorType::Red, GeneratorType::Blue}, {0, 0});
+    const auto zero =
+        WeightedGeneratorType::CreateWeightedGeneratorType({GeneratorType::Red, GeneratorType::Blue}, {0, 0});
     EXPECT_EQ(WeightedGeneratorList::Random(zero, random)->type, GeneratorType::Red);
     EXPECT_EQ(WeightedGeneratorList::Random(std::vector<WeightedGeneratorType>{}, random), nullptr);
 }
 
 TEST(Game_Match3WeightedChoice, WeightListOfAnotherLengthIsIgnored)
 {
-    const auto list = WeightedCandyColor::CreateWeightedCandyColors({CandyColor::Red, CandyColor::Blue, CandyColor::Green},
-                                                                    {9, 1});
-    for (const auto& e : list) EXPECT_EQ(e.weight, 1.0f);
+    const auto list = WeightedCandyColor::CreateWeightedCandyColors(
+        {CandyColor::Red, CandyColor::Blue, CandyColor::Green}, {9, 1});
+    for (const auto& e : list)
+        EXPECT_EQ(e.weight, 1.0f);
     BoardRandom random(5);
     int counts[3] = {};
-    for (int i = 0; i < 9000; ++i) ++counts[WeightedColorList::Random(list, random) - list.data()];
-    for (int c : counts) EXPECT_NEAR(c / 9000.0, 1 / 3.0, 0.02);
+    for (int i = 0; i < 9000; ++i)
+        ++counts[WeightedColorList::Random(list, random) - list.data()];
+    for (int c : counts)
+        EXPECT_NEAR(c / 9000.0, 1 / 3.0, 0.02);
 }
 
 TEST(Game_Match3WeightedChoice, SearchAndContain)
 {
-    const auto list = WeightedGeneratorType::CreateWeightedGeneratorType({GeneratorType::Gold, GeneratorType::Vase}, {});
+    const auto list =
+        WeightedGeneratorType::CreateWeightedGeneratorType({GeneratorType::Gold, GeneratorType::Vase}, {});
     EXPECT_TRUE(WeightedGeneratorList::ContainGeneratorType(&list, GeneratorType::Vase));
     EXPECT_FALSE(WeightedGeneratorList::ContainGeneratorType(&list, GeneratorType::Red));
     EXPECT_EQ(WeightedGeneratorList::Search(&list, GeneratorType::Red), nullptr);

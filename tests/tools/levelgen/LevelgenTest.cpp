@@ -27,7 +27,8 @@ LevelRecipe Recipe(const std::string& line)
 
 TEST(Tools_Levelgen, ParsesRecipesAndRefusesBadOnes)
 {
-    const LevelRecipe r = Recipe("7 size=8x9 colors=5 goals=Red:15,Blue:10,Ice ice=6 holes=diamond moves=22 slack=1");
+    const LevelRecipe r =
+        Recipe("7 size=8x9 colors=5 goals=Red:15,Blue:10,Ice ice=6 holes=diamond moves=22 slack=1");
     EXPECT_EQ(r.id, 7);
     EXPECT_EQ(r.width, 8);
     EXPECT_EQ(r.height, 9);
@@ -38,9 +39,10 @@ TEST(Tools_Levelgen, ParsesRecipesAndRefusesBadOnes)
     EXPECT_TRUE(r.iceGoal);
     EXPECT_EQ(r.moves, 22);
 
-    for (const char* bad : {"", "x size=8x8 goals=Red:5", "3 size=2x8 goals=Red:5", "3 goals=Pink:5",
-                            "3 goals=Red:0", "3 size=8x8", "3 goals=Red:5 holes=swiss", "3 goals=Red:5 speed=9",
-                            "3 goals=Ice", "3 goals=Red:5 colors=Blue,Green,Yellow", "3 goals=Red:5 colors=9"})
+    for (const char* bad :
+         {"", "x size=8x8 goals=Red:5", "3 size=2x8 goals=Red:5", "3 goals=Pink:5", "3 goals=Red:0",
+          "3 size=8x8", "3 goals=Red:5 holes=swiss", "3 goals=Red:5 speed=9", "3 goals=Ice",
+          "3 goals=Red:5 colors=Blue,Green,Yellow", "3 goals=Red:5 colors=9"})
     {
         LevelRecipe out;
         std::string error;
@@ -54,7 +56,8 @@ TEST(Tools_Levelgen, EveryHolePatternKeepsColumnsWholeAndFedFromTheTop)
     for (const auto& pattern : LevelRecipe::HolePatterns())
         for (const char* size : {"7x7", "8x9", "9x9"})
         {
-            const auto level = Generate(Recipe(std::string("1 goals=Red:5 size=") + size + " holes=" + pattern));
+            const auto level =
+                Generate(Recipe(std::string("1 goals=Red:5 size=") + size + " holes=" + pattern));
             ASSERT_EQ(level->tiles.size(), static_cast<std::size_t>(level->width * level->height));
             for (int x = 0; x < level->width; ++x)
             {
@@ -126,7 +129,8 @@ TEST(Tools_Levelgen, ShippedLevelsAreWinnable)
     options.runs = 60;
     options.seed = 1234;
     int checked = 0;
-    for (const auto& e : fs::directory_iterator(fs::path(QUINDLE_SOURCE_DIR) / "content" / "levels" / "Normal"))
+    for (const auto& e :
+         fs::directory_iterator(fs::path(QUINDLE_SOURCE_DIR) / "content" / "levels" / "Normal"))
     {
         std::ifstream in(e.path(), std::ios::binary);
         std::stringstream text;
