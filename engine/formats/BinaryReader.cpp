@@ -1,0 +1,106 @@
+// Reads little-endian values and .NET-style 7-bit lengths and strings from a byte buffer.
+#include "engine/formats/BinaryReader.h"
+
+#include <bit>
+
+namespace engine
+{
+
+BinaryReader::BinaryReader(std::span<const std::uint8_t> data, std::string source)
+    : m_data(data), m_source(std::move(source))
+{
+}
+
+void BinaryReader::Fail(std::size_t offset, const std::string& message)
+{
+    if (!m_error.empty()) return;
+    m_error = (m_source.empty() ? std::string("binary data") : m_source) + ": byte " + std::to_string(offset) + ": " +
+              message;
+}
+
+bool BinaryReader::Take(std::size_t count, const char* what, const std::uint8_t*& out)
+{
+    if (!m_error.empty()) return false;
+    if (count > Remaining())
+    {
+        Fail(m_position, std::string("read past the end: ") + what + " needs " + std::to_string(count) +
+                             " bytes, " + std::to_string(Remaining()) + " left");
+        return false;
+    }
+    out = m_data.data() + m_position;
+    m_position += count;
+    return true;
+}
+
+template <typename T>
+T BinaryReader::ReadLittle(const char* what)
+{
+    const std::uint8_t* p = nullptr;
+    if (!Take(sizeof(T), what, p)) return T{};
+    std::make_unsigned_t<T> value = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<std::make_unsigned_t<T>>(p[i]) << (8 * i);
+    return static_cast<T>(value);
+}
+
+std::uint8_t BinaryReader::ReadByte() { return ReadLittle<std::uint8_t>("Byte"); }
+std::int8_t BinaryReader::ReadSByte() { return ReadLittle<std::int8_t>("SByte"); }
+bool BinaryReader::ReadBoolean() { return ReadLittle<std::uint8_t>("Boolean") != 0; }
+std::int16_t BinaryReader::ReadInt16() { return ReadLittle<std::int16_t>("Int16"); }
+std::uint16_t BinaryReader::ReadUInt16() { return ReadLittle<std::uint16_t>("UInt16"); }
+std::int32_t BinaryReader::ReadInt32() { return ReadLittle<std::int32_t>("Int32"); }
+std::uint32_t BinaryReader::ReadUInt32() { return ReadLittle<std::uint32_t>("UInt32"); }
+std::int64_t BinaryReader::ReadInt64() { return ReadLittle<std::int64_t>("Int64"); }
+std::uint64_t BinaryReader::ReadUInt64() { return ReadLittle<std::uint64_t>("UInt64"); }
+float BinaryReader::ReadSingle() { return std::bit_cast<float>(ReadLittle<std::uint32_t>("Single")); }
+double BinaryReader::ReadDouble() { return std::bit_cast<double>(ReadLittle<std::uint64_t>("Double")); }
+
+std::int32_t BinaryReader::Read7BitEncodedInt()
+{
+    const std::size_t start = m_position;
+    std::uint32_t value = 0;
+    for (int shift = 0; shift < 35; shift += 7)
+    {
+        const std::uint8_t* p = nullptr;
+        if (!Take(1, "7-bit encoded Int32", p)) return 0;
+        const std::uint8_t b = *p;
+        // The fifth byte may only carry the top four bits of a 32-bit value.
+        if (shift == 28 && b > 0x0F)
+        {
+            Fail(start, "bad 7-bit encoded Int32 (more than 32 bits)");
+            return 0;
+        }
+        value |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+        if ((b & 0x80) == 0) return static_cast<std::int32_t>(value);
+    }
+    return 0; // not reached: the fifth byte always ends the loop
+}
+
+std::string BinaryReader::ReadString()
+{
+    const std::size_t start = m_position;
+    const std::int32_t length = Read7BitEncodedInt();
+    if (!Ok()) return {};
+    if (length < 0)
+    {
+        Fail(start, "negative string length " + std::to_string(length));
+        return {};
+    }
+    const std::uint8_t* p = nullptr;
+    if (!Take(static_cast<std::size_t>(length), "String", p)) return {};
+    return std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+}
+
+std::vector<std::uint8_t> BinaryReader::ReadBytes(std::size_t count)
+{
+    const std::uint8_t* p = nullptr;
+    if (!Take(count, "Bytes", p)) return {};
+    return std::vector<std::uint8_t>(p, p + count);
+}
+
+bool BinaryReader::Skip(std::size_t count)
+{
+    const std::uint8_t* p = nullptr;
+    return Take(count, "Skip", p);
+}
+
+} // namespace engine

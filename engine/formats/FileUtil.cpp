@@ -1,0 +1,170 @@
+// Whole-file reads and crash-safe whole-file writes (temporary file, then rename).
+#include "engine/formats/FileUtil.h"
+
+#include "engine/core/Report.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine
+{
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string ErrnoText(int err) { return std::strerror(err); }
+
+bool ReadFd(const fs::path& path, std::string& out, std::string* error)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        ReportError(error, path.string() + ": cannot open: " + ErrnoText(errno));
+        return false;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
+    {
+        ::close(fd);
+        ReportError(error, path.string() + ": is a folder, not a file");
+        return false;
+    }
+    if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;)
+    {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0)
+        {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            ReportError(error, path.string() + ": read failed at byte " + std::to_string(out.size()) + ": " +
+                                   ErrnoText(err));
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> FileUtil::ReadAllBytes(const fs::path& path, std::string* error)
+{
+    std::string text;
+    if (!ReadFd(path, text, error)) return std::nullopt;
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+std::optional<std::string> FileUtil::ReadAllText(const fs::path& path, std::string* error)
+{
+    std::string text;
+    if (!ReadFd(path, text, error)) return std::nullopt;
+    return text;
+}
+
+fs::path FileUtil::TempPathFor(const fs::path& target)
+{
+    static std::atomic<unsigned> counter{0};
+    // Built by appending: g++ 12 misreports the chained-operator+ form under -Wrestrict.
+    std::string name(1, '.');
+    name.append(target.filename().string());
+    name.append(".tmp-");
+    name.append(std::to_string(::getpid()));
+    name.push_back('-');
+    name.append(std::to_string(counter.fetch_add(1)));
+    return target.parent_path() / name;
+}
+
+void FileUtil::SyncDirectory(const fs::path& dir)
+{
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool FileUtil::CommitTemp(const fs::path& temp, const fs::path& target, std::string* error)
+{
+    if (::rename(temp.c_str(), target.c_str()) != 0)
+    {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        ReportError(error, target.string() + ": cannot replace the file: " + ErrnoText(err));
+        return false;
+    }
+    SyncDirectory(target.parent_path());
+    return true;
+}
+
+bool FileUtil::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes, std::string* error)
+{
+    if (path.empty() || !path.has_filename())
+    {
+        ReportError(error, path.string() + ": not a file path");
+        return false;
+    }
+    if (path.has_parent_path() && !EnsureDirectory(path.parent_path(), error)) return false;
+
+    const fs::path temp = TempPathFor(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+    {
+        ReportError(error, path.string() + ": cannot create a temporary file: " + ErrnoText(errno));
+        return false;
+    }
+    auto fail = [&](const std::string& what, int err) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        ReportError(error, path.string() + ": " + what + ": " + ErrnoText(err));
+        return false;
+    };
+    std::size_t done = 0;
+    while (done < bytes.size())
+    {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0)
+        {
+            if (errno == EINTR) continue;
+            return fail("write failed at byte " + std::to_string(done), errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    // The data must be on disk before the rename makes it visible, else a power cut can leave an
+    // empty file under the real name.
+    if (::fsync(fd) != 0) return fail("flush failed", errno);
+    if (::close(fd) != 0)
+    {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        ReportError(error, path.string() + ": close failed: " + ErrnoText(err));
+        return false;
+    }
+    return CommitTemp(temp, path, error);
+}
+
+bool FileUtil::WriteAllText(const fs::path& path, std::string_view text, std::string* error)
+{
+    return WriteAllBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, error);
+}
+
+bool FileUtil::EnsureDirectory(const fs::path& path, std::string* error)
+{
+    if (path.empty()) return true;
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return true;
+    fs::create_directories(path, ec);
+    if (fs::is_directory(path)) return true;
+    ReportError(error, path.string() + ": cannot create the folder" + (ec ? ": " + ec.message() : std::string()));
+    return false;
+}
+
+} // namespace engine

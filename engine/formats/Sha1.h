@@ -1,0 +1,42 @@
+// SHA-1 digest of bytes, texts and files (image cache names are the SHA-1 of their URL).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine
+{
+
+class Sha1
+{
+public:
+    using Digest = std::array<std::uint8_t, 20>;
+
+    Sha1();
+    void Update(std::span<const std::uint8_t> bytes);
+    void Update(std::string_view text);
+    // Ends the digest; the object starts over afterwards.
+    Digest Finish();
+
+    static Digest Of(std::span<const std::uint8_t> bytes);
+    static Digest Of(std::string_view text);
+    // 40 lowercase hexadecimal digits.
+    static std::string Hex(std::span<const std::uint8_t> bytes);
+    static std::string Hex(std::string_view text);
+    static std::optional<std::string> FileHex(const std::filesystem::path& path, std::string* error = nullptr);
+
+private:
+    void Reset();
+    void Block(const std::uint8_t* block);
+
+    std::array<std::uint32_t, 5> m_state;
+    std::array<std::uint8_t, 64> m_buffer;
+    std::uint64_t m_length = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,290 @@
+// Reads zip archives over libzip: lists entries, reads one into memory, unpacks into a folder.
+#include "engine/formats/ZipReader.h"
+
+#include "engine/core/Report.h"
+#include "engine/formats/FileUtil.h"
+
+#include <zip.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine
+{
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string ZipErrorText(int code)
+{
+    zip_error_t err;
+    zip_error_init_with_code(&err, code);
+    std::string text = zip_error_strerror(&err);
+    zip_error_fini(&err);
+    return text;
+}
+
+bool IsInside(const fs::path& child, const fs::path& root)
+{
+    auto c = child.begin();
+    for (auto r = root.begin(); r != root.end(); ++r, ++c)
+    {
+        if (r->empty()) continue; // a trailing separator
+        if (c == child.end() || *c != *r) return false;
+    }
+    return true;
+}
+} // namespace
+
+void ZipReader::Closer::operator()(zip* archive) const { zip_discard(archive); }
+
+std::unique_ptr<ZipReader> ZipReader::Open(const fs::path& path, std::string* error)
+{
+    int code = 0;
+    zip* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+    if (!archive)
+    {
+        ReportError(error, path.string() + ": cannot open the archive: " + ZipErrorText(code));
+        return nullptr;
+    }
+    auto reader = std::make_unique<ZipReader>(Token{});
+    reader->m_archive.reset(archive);
+    reader->m_source = path.string();
+    if (!reader->Load(error)) return nullptr;
+    return reader;
+}
+
+std::unique_ptr<ZipReader> ZipReader::OpenMemory(std::vector<std::uint8_t> bytes, std::string source,
+                                                 std::string* error)
+{
+    auto reader = std::make_unique<ZipReader>(Token{});
+    reader->m_bytes = std::move(bytes);
+    reader->m_source = std::move(source);
+    zip_error_t err;
+    zip_error_init(&err);
+    zip_source_t* src = zip_source_buffer_create(reader->m_bytes.data(), reader->m_bytes.size(), 0, &err);
+    if (!src)
+    {
+        ReportError(error, reader->m_source + ": cannot read the archive: " + zip_error_strerror(&err));
+        zip_error_fini(&err);
+        return nullptr;
+    }
+    zip* archive = zip_open_from_source(src, ZIP_RDONLY, &err);
+    if (!archive)
+    {
+        zip_source_free(src);
+        ReportError(error, reader->m_source + ": cannot open the archive: " + zip_error_strerror(&err));
+        zip_error_fini(&err);
+        return nullptr;
+    }
+    zip_error_fini(&err);
+    reader->m_archive.reset(archive);
+    if (!reader->Load(error)) return nullptr;
+    return reader;
+}
+
+ZipReader::~ZipReader() = default;
+
+bool ZipReader::Load(std::string* error)
+{
+    const zip_int64_t count = zip_get_num_entries(m_archive.get(), 0);
+    if (count < 0)
+    {
+        ReportError(error, m_source + ": cannot list the archive: " + zip_strerror(m_archive.get()));
+        return false;
+    }
+    m_entries.reserve(static_cast<std::size_t>(count));
+    for (zip_int64_t i = 0; i < count; ++i)
+    {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(m_archive.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+        {
+            ReportError(error, m_source + ": entry " + std::to_string(i) + ": " + zip_strerror(m_archive.get()));
+            return false;
+        }
+        ZipEntry entry;
+        entry.name = st.name;
+        entry.size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
+        entry.compressedSize = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
+        entry.index = static_cast<std::uint64_t>(i);
+        m_entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
+const ZipEntry* ZipReader::Find(std::string_view name) const
+{
+    for (const auto& entry : m_entries)
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+bool ZipReader::CopyEntry(const ZipEntry& entry, const std::function<bool(const std::uint8_t*, std::size_t)>& sink,
+                          std::string* error)
+{
+    zip_file_t* file = zip_fopen_index(m_archive.get(), entry.index, 0);
+    if (!file)
+    {
+        ReportError(error, m_source + ": " + entry.name + ": cannot open the entry: " + zip_strerror(m_archive.get()));
+        return false;
+    }
+    std::vector<std::uint8_t> buffer(1 << 16);
+    std::uint64_t done = 0;
+    bool ok = true;
+    for (;;)
+    {
+        const zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());
+        if (n < 0)
+        {
+            ReportError(error, m_source + ": " + entry.name + ": damaged at byte " + std::to_string(done) + ": " +
+                                   zip_file_strerror(file));
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        if (!sink(buffer.data(), static_cast<std::size_t>(n)))
+        {
+            ok = false;
+            break;
+        }
+        done += static_cast<std::uint64_t>(n);
+    }
+    zip_fclose(file);
+    if (ok && done != entry.size)
+    {
+        ReportError(error, m_source + ": " + entry.name + ": " + std::to_string(done) + " bytes instead of " +
+                               std::to_string(entry.size));
+        ok = false;
+    }
+    return ok;
+}
+
+std::optional<std::vector<std::uint8_t>> ZipReader::Read(std::string_view name, std::string* error)
+{
+    const ZipEntry* entry = Find(name);
+    if (!entry)
+    {
+        ReportError(error, m_source + ": no entry named '" + std::string(name) + "'");
+        return std::nullopt;
+    }
+    return Read(*entry, error);
+}
+
+std::optional<std::vector<std::uint8_t>> ZipReader::Read(const ZipEntry& entry, std::string* error)
+{
+    std::vector<std::uint8_t> out;
+    // The stored size is only a hint: a crafted archive may claim gigabytes.
+    out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(entry.size, 64u << 20)));
+    const bool ok = CopyEntry(
+        entry,
+        [&](const std::uint8_t* data, std::size_t size) {
+            out.insert(out.end(), data, data + size);
+            return true;
+        },
+        error);
+    if (!ok) return std::nullopt;
+    return out;
+}
+
+bool ZipReader::IsSafeEntryName(std::string_view name)
+{
+    if (name.empty()) return false;
+    if (name.front() == '/' || name.front() == '\\') return false;
+    if (name.size() >= 2 && name[1] == ':') return false; // "C:..." from archives made on Windows
+    // Archives made on Windows may separate with backslashes; treat both as separators.
+    std::size_t start = 0;
+    while (start <= name.size())
+    {
+        std::size_t end = name.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = name.size();
+        if (name.substr(start, end - start) == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool ZipReader::ExtractTo(const fs::path& folder, const std::function<bool(const ZipEntry&)>& filter,
+                          std::string* error)
+{
+    std::vector<const ZipEntry*> chosen;
+    for (const auto& entry : m_entries)
+    {
+        if (filter && !filter(entry)) continue;
+        if (!IsSafeEntryName(entry.name))
+        {
+            ReportError(error, m_source + ": entry '" + entry.name + "' would land outside " + folder.string() +
+                                   "; nothing was unpacked");
+            return false;
+        }
+        chosen.push_back(&entry);
+    }
+    if (!FileUtil::EnsureDirectory(folder, error)) return false;
+    std::error_code ec;
+    const fs::path root = fs::canonical(folder, ec);
+    if (ec)
+    {
+        ReportError(error, folder.string() + ": " + ec.message());
+        return false;
+    }
+
+    for (const ZipEntry* entry : chosen)
+    {
+        const fs::path target = (root / fs::path(entry->name).relative_path()).lexically_normal();
+        const fs::path dir = entry->IsDirectory() ? target : target.parent_path();
+        if (!FileUtil::EnsureDirectory(dir, error)) return false;
+        // A folder inside the target that is a link to elsewhere must not carry files out of it.
+        const fs::path realDir = fs::canonical(dir, ec);
+        if (ec || !IsInside(realDir, root))
+        {
+            ReportError(error, m_source + ": entry '" + entry->name + "' leads outside " + folder.string());
+            return false;
+        }
+        if (entry->IsDirectory()) continue;
+
+        const fs::path temp = FileUtil::TempPathFor(target);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0)
+        {
+            ReportError(error, temp.string() + ": cannot create: " + std::strerror(errno));
+            return false;
+        }
+        bool ok = CopyEntry(
+            *entry,
+            [&](const std::uint8_t* data, std::size_t size) {
+                while (size > 0)
+                {
+                    const ssize_t n = ::write(fd, data, size);
+                    if (n < 0)
+                    {
+                        if (errno == EINTR) continue;
+                        ReportError(error, target.string() + ": write failed: " + std::strerror(errno));
+                        return false;
+                    }
+                    data += n;
+                    size -= static_cast<std::size_t>(n);
+                }
+                return true;
+            },
+            error);
+        if (ok && ::fsync(fd) != 0)
+        {
+            ReportError(error, target.string() + ": flush failed: " + std::strerror(errno));
+            ok = false;
+        }
+        ::close(fd);
+        if (!ok)
+        {
+            ::unlink(temp.c_str());
+            return false;
+        }
+        if (!FileUtil::CommitTemp(temp, target, error)) return false;
+    }
+    return true;
+}
+
+} // namespace engine

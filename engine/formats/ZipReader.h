@@ -1,0 +1,79 @@
+// Reads zip archives over libzip: lists entries, reads one into memory, unpacks into a folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct zip;
+
+namespace engine
+{
+
+struct ZipEntry
+{
+    std::string name; // as stored, '/' between folders; folders end in '/'
+    std::uint64_t size = 0;
+    std::uint64_t compressedSize = 0;
+    std::uint64_t index = 0;
+    bool IsDirectory() const { return !name.empty() && name.back() == '/'; }
+};
+
+class ZipReader
+{
+    struct Token
+    {
+    };
+
+public:
+    // Made only by Open and OpenMemory.
+    explicit ZipReader(Token) {}
+    static std::unique_ptr<ZipReader> Open(const std::filesystem::path& path, std::string* error = nullptr);
+    // Keeps its own copy of the bytes for as long as the reader lives.
+    static std::unique_ptr<ZipReader> OpenMemory(std::vector<std::uint8_t> bytes, std::string source = "zip",
+                                                 std::string* error = nullptr);
+    ~ZipReader();
+    ZipReader(const ZipReader&) = delete;
+    ZipReader& operator=(const ZipReader&) = delete;
+
+    const std::vector<ZipEntry>& Entries() const { return m_entries; }
+    const ZipEntry* Find(std::string_view name) const;
+
+    // The whole uncompressed entry; a damaged entry (bad checksum, truncated data) is an error.
+    std::optional<std::vector<std::uint8_t>> Read(std::string_view name, std::string* error = nullptr);
+    std::optional<std::vector<std::uint8_t>> Read(const ZipEntry& entry, std::string* error = nullptr);
+
+    // Unpacks every entry the filter accepts (all of them without a filter) under `folder`.
+    // The archive is refused before anything is written when an entry would land outside the
+    // folder (absolute names, "..", drive letters), so a crafted archive cannot overwrite files
+    // elsewhere. Each file is written to a temporary name and renamed once complete.
+    bool ExtractTo(const std::filesystem::path& folder, const std::function<bool(const ZipEntry&)>& filter = {},
+                   std::string* error = nullptr);
+
+    // True when `name` stays inside the folder it is unpacked into.
+    static bool IsSafeEntryName(std::string_view name);
+
+    const std::string& Source() const { return m_source; }
+
+private:
+    bool Load(std::string* error);
+    bool CopyEntry(const ZipEntry& entry, const std::function<bool(const std::uint8_t*, std::size_t)>& sink,
+                   std::string* error);
+
+    struct Closer
+    {
+        void operator()(zip* archive) const;
+    };
+
+    std::vector<std::uint8_t> m_bytes;
+    std::unique_ptr<zip, Closer> m_archive;
+    std::vector<ZipEntry> m_entries;
+    std::string m_source;
+};
+
+} // namespace engine

@@ -1,0 +1,381 @@
+// A key-value store of ints, floats and strings kept in an SQLite file, saved as one transaction.
+#include "engine/storage/PreferenceStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/formats/FileUtil.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+namespace engine
+{
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// Stored in the `type` column; never renumber, old files keep these codes.
+constexpr int kTypeInt = 0;
+constexpr int kTypeFloat = 1;
+constexpr int kTypeString = 2;
+
+// The layout version written into the file; a newer one is left alone rather than misread.
+constexpr int kFormatVersion = 1;
+
+bool IsCorruption(int rc)
+{
+    const int primary = rc & 0xFF;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string TimeStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+} // namespace
+
+void PreferenceStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+PreferenceStore::PreferenceStore() = default;
+
+PreferenceStore::~PreferenceStore() { Close(); }
+
+bool PreferenceStore::Exec(const char* sql, std::string& problem)
+{
+    char* message = nullptr;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+    if (rc == SQLITE_OK) return true;
+    problem = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    return false;
+}
+
+PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem)
+{
+    const auto fail = [&](int rc, std::string what) {
+        problem = std::move(what);
+        CloseDatabase();
+        return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
+    };
+
+    int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
+    sqlite3_busy_timeout(m_db, 2000);
+
+    sqlite3_stmt* raw = nullptr;
+    rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &raw, nullptr);
+    Statement check(raw);
+    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(m_db));
+    rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return fail(rc, sqlite3_errmsg(m_db));
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (!verdict || std::string_view(verdict) != "ok")
+    {
+        // The first finding is enough for the log; the check may list hundreds.
+        std::string first = verdict ? verdict : "no answer";
+        if (const std::size_t end = first.find('\n', first.find('\n') + 1); end != std::string::npos)
+            first = first.substr(0, end) + " ...";
+        problem = "integrity check: " + first;
+        check.reset();
+        CloseDatabase();
+        return OpenResult::Corrupt;
+    }
+    check.reset();
+
+    rc = sqlite3_prepare_v2(m_db, "PRAGMA user_version", -1, &raw, nullptr);
+    Statement versionQuery(raw);
+    if (rc != SQLITE_OK || sqlite3_step(versionQuery.get()) != SQLITE_ROW)
+        return fail(sqlite3_errcode(m_db), sqlite3_errmsg(m_db));
+    const int version = sqlite3_column_int(versionQuery.get(), 0);
+    versionQuery.reset();
+    if (version > kFormatVersion)
+    {
+        problem = "written by a newer version of the game (format " + std::to_string(version) + ")";
+        CloseDatabase();
+        return OpenResult::Failed;
+    }
+
+    // Nothing is written before the file is known to be ours: a database of some other program
+    // with a "prefs" table of another shape is moved aside untouched.
+    rc = sqlite3_prepare_v2(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &raw,
+                            nullptr);
+    Statement tableQuery(raw);
+    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(m_db));
+    rc = sqlite3_step(tableQuery.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(m_db));
+    const bool hasTable = rc == SQLITE_ROW;
+    tableQuery.reset();
+    if (hasTable)
+    {
+        rc = sqlite3_prepare_v2(m_db, "SELECT key, type, value FROM prefs", -1, &raw, nullptr);
+        Statement probe(raw);
+        if (rc != SQLITE_OK)
+            return fail(rc == SQLITE_ERROR ? SQLITE_NOTADB : rc,
+                        std::string("not a preferences store: ") + sqlite3_errmsg(m_db));
+    }
+
+    // The write-ahead log makes a commit one append plus one sync, and a torn append is simply
+    // ignored at the next open; FULL sync makes a finished Save survive a power cut too.
+    if (!Exec("PRAGMA journal_mode=WAL", problem)) return fail(sqlite3_errcode(m_db), problem);
+    if (!Exec("PRAGMA synchronous=FULL", problem)) return fail(sqlite3_errcode(m_db), problem);
+
+    if (!Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+              problem))
+        return fail(sqlite3_errcode(m_db), problem);
+    if (version == 0 && !Exec("PRAGMA user_version=1", problem)) return fail(sqlite3_errcode(m_db), problem);
+
+    rc = sqlite3_prepare_v2(m_db, "SELECT key, type, value FROM prefs", -1, &raw, nullptr);
+    Statement select(raw);
+    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(m_db));
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW)
+    {
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+        std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
+        switch (sqlite3_column_int(select.get(), 1))
+        {
+        case kTypeInt:
+            m_values[std::move(key)] = static_cast<int>(sqlite3_column_int64(select.get(), 2));
+            break;
+        case kTypeFloat:
+            // SQLite keeps a NaN as NULL.
+            m_values[std::move(key)] = sqlite3_column_type(select.get(), 2) == SQLITE_NULL
+                                           ? std::numeric_limits<float>::quiet_NaN()
+                                           : static_cast<float>(sqlite3_column_double(select.get(), 2));
+            break;
+        case kTypeString:
+        {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
+            m_values[std::move(key)] =
+                std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2)));
+            break;
+        }
+        default:
+            Log::Warning(m_path.string() + ": key '" + key + "' has unknown type " +
+                         std::to_string(sqlite3_column_int(select.get(), 1)) + "; ignored");
+            break;
+        }
+    }
+    if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(m_db));
+    select.reset();
+
+    rc = sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1, &raw,
+                            nullptr);
+    m_upsert.reset(raw);
+    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(m_db));
+    rc = sqlite3_prepare_v2(m_db, "DELETE FROM prefs WHERE key = ?1", -1, &raw, nullptr);
+    m_delete.reset(raw);
+    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(m_db));
+    return OpenResult::Ok;
+}
+
+void PreferenceStore::CloseDatabase()
+{
+    m_upsert.reset();
+    m_delete.reset();
+    // close_v2: statements still held by a failing open are finalized after this, not leaked.
+    if (m_db) sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+bool PreferenceStore::MoveAside(std::string& movedTo)
+{
+    std::error_code ec;
+    const std::string base = m_path.string() + ".corrupt-" + TimeStamp();
+    std::string name = base;
+    for (int n = 2; fs::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
+    fs::rename(m_path, name, ec);
+    if (ec)
+    {
+        movedTo = ec.message();
+        return false;
+    }
+    // The log and journal belong to the bad file: left behind they would be replayed into the
+    // fresh store.
+    for (const char* suffix : {"-wal", "-journal"})
+        if (fs::exists(m_path.string() + suffix, ec)) fs::rename(m_path.string() + suffix, name + suffix, ec);
+    fs::remove(m_path.string() + "-shm", ec);
+    movedTo = name;
+    return true;
+}
+
+bool PreferenceStore::Open(const fs::path& file)
+{
+    if (IsOpen())
+        Close();
+    else if (HasUnsavedChanges())
+        Log::Warning(file.string() + ": changes made before the preferences store was opened are dropped");
+    m_values.clear();
+    m_dirty.clear();
+    m_clearAll = false;
+    m_path = file;
+
+    std::string problem;
+    if (!FileUtil::EnsureDirectory(file.parent_path(), &problem))
+    {
+        Log::Error(problem + "; preferences stay in memory only");
+        return false;
+    }
+    OpenResult result = TryOpen(problem);
+    if (result == OpenResult::Corrupt)
+    {
+        m_values.clear();
+        std::string movedTo;
+        if (!MoveAside(movedTo))
+        {
+            Log::Error(file.string() + ": damaged preferences store (" + problem + ") that cannot be moved aside (" +
+                       movedTo + "); preferences stay in memory only");
+            return false;
+        }
+        Log::Error(file.string() + ": damaged preferences store (" + problem + "); moved to " + movedTo +
+                   ", starting empty");
+        result = TryOpen(problem);
+    }
+    if (result != OpenResult::Ok)
+    {
+        m_values.clear();
+        Log::Error(file.string() + ": cannot open the preferences store: " + problem +
+                   "; preferences stay in memory only");
+        return false;
+    }
+    return true;
+}
+
+void PreferenceStore::Close()
+{
+    if (!m_db) return;
+    Save();
+    CloseDatabase();
+}
+
+bool PreferenceStore::Save()
+{
+    if (!HasUnsavedChanges()) return true;
+    if (!m_db)
+    {
+        if (!m_warnedUnsaved)
+            Log::Warning("preferences are kept in memory only: no store file is open" +
+                         (m_path.empty() ? std::string() : " (" + m_path.string() + ")"));
+        m_warnedUnsaved = true;
+        return false;
+    }
+
+    std::string problem;
+    if (!Exec("BEGIN IMMEDIATE", problem))
+    {
+        Log::Error(m_path.string() + ": saving preferences failed: " + problem);
+        return false;
+    }
+    bool ok = !m_clearAll || Exec("DELETE FROM prefs", problem);
+    for (auto it = m_dirty.begin(); ok && it != m_dirty.end(); ++it)
+    {
+        const std::string& key = *it;
+        const auto found = m_values.find(key);
+        sqlite3_stmt* statement = found == m_values.end() ? m_delete.get() : m_upsert.get();
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (found != m_values.end())
+        {
+            const Value& value = found->second;
+            if (const int* i = std::get_if<int>(&value))
+            {
+                sqlite3_bind_int(statement, 2, kTypeInt);
+                sqlite3_bind_int(statement, 3, *i);
+            }
+            else if (const float* f = std::get_if<float>(&value))
+            {
+                sqlite3_bind_int(statement, 2, kTypeFloat);
+                sqlite3_bind_double(statement, 3, *f);
+            }
+            else
+            {
+                const auto& s = std::get<std::string>(value);
+                sqlite3_bind_int(statement, 2, kTypeString);
+                sqlite3_bind_text(statement, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+            }
+        }
+        if (sqlite3_step(statement) != SQLITE_DONE)
+        {
+            problem = "key '" + key + "': " + sqlite3_errmsg(m_db);
+            ok = false;
+        }
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    if (ok) ok = Exec("COMMIT", problem);
+    if (!ok)
+    {
+        std::string ignored;
+        Exec("ROLLBACK", ignored);
+        // The changes stay pending, so the next save tries them again.
+        Log::Error(m_path.string() + ": saving preferences failed: " + problem);
+        return false;
+    }
+    m_dirty.clear();
+    m_clearAll = false;
+    return true;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const
+{
+    const auto it = m_values.find(key);
+    if (it == m_values.end()) return defaultValue;
+    const int* value = std::get_if<int>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const
+{
+    const auto it = m_values.find(key);
+    if (it == m_values.end()) return defaultValue;
+    const float* value = std::get_if<float>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    const auto it = m_values.find(key);
+    if (it == m_values.end()) return std::string(defaultValue);
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value ? *value : std::string(defaultValue);
+}
+
+void PreferenceStore::Set(std::string_view key, Value value)
+{
+    auto it = m_values.find(key);
+    if (it == m_values.end())
+        it = m_values.emplace(std::string(key), std::move(value)).first;
+    else
+        it->second = std::move(value);
+    if (!m_dirty.contains(key)) m_dirty.emplace(it->first);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool PreferenceStore::HasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+
+void PreferenceStore::DeleteKey(std::string_view key)
+{
+    const auto it = m_values.find(key);
+    if (it == m_values.end()) return;
+    if (!m_dirty.contains(key)) m_dirty.emplace(it->first);
+    m_values.erase(it);
+}
+
+void PreferenceStore::DeleteAll()
+{
+    m_values.clear();
+    m_dirty.clear();
+    m_clearAll = true;
+}
+
+} // namespace engine

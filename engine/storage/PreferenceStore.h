@@ -1,0 +1,98 @@
+// A key-value store of ints, floats and strings kept in an SQLite file, saved as one transaction.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine
+{
+
+// Reads and writes go to memory; Save writes every change since the last save in one
+// transaction (write-ahead log, full sync), so a process killed at any moment leaves the file
+// with all of a save or none of it. Used from the main thread.
+class PreferenceStore
+{
+public:
+    // Not backed by a file until Open; changes then live only in memory.
+    PreferenceStore();
+    // Saves and closes.
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // Loads the store from `file`, creating it when missing. A file that is damaged or not a
+    // store at all is reported with its path, moved aside as "<file>.corrupt-<time>", and the
+    // store starts empty. False when no file could be used (the store then stays in memory).
+    bool Open(const std::filesystem::path& file);
+    // Saves, then lets go of the file; the values stay readable in memory.
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+    const std::filesystem::path& Path() const { return m_path; }
+
+    // A key holding another type reads as the default.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    // Setting a key replaces its value and its type.
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the changes made since the last save. True when they are on disk (or there were none).
+    bool Save();
+    bool HasUnsavedChanges() const { return m_clearAll || !m_dirty.empty(); }
+    std::size_t Count() const { return m_values.size(); }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    struct KeyHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    struct StatementDeleter
+    {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    enum class OpenResult
+    {
+        Ok,
+        Corrupt,
+        Failed,
+    };
+
+    OpenResult TryOpen(std::string& problem);
+    bool MoveAside(std::string& movedTo);
+    void CloseDatabase();
+    void Set(std::string_view key, Value value);
+    bool Exec(const char* sql, std::string& problem);
+
+    std::filesystem::path m_path;
+    sqlite3* m_db = nullptr;
+    Statement m_upsert;
+    Statement m_delete;
+    std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> m_values;
+    // Keys set or deleted since the last save; DeleteAll also wipes the table first.
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> m_dirty;
+    bool m_clearAll = false;
+    bool m_warnedUnsaved = false;
+};
+
+} // namespace engine

@@ -1,0 +1,167 @@
+// Zip archives: listing, reading, unpacking, damaged archives and entries that try to escape.
+#include "engine/formats/FileUtil.h"
+#include "engine/formats/ScratchDir.h"
+#include "engine/formats/ZipReader.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+struct Entry
+{
+    std::string name;
+    std::string content; // folders: name ends in '/'
+};
+
+// Writes an archive with libzip itself; `store` keeps the bytes uncompressed so tests can damage them.
+void MakeZip(const fs::path& path, const std::vector<Entry>& entries, bool store = false)
+{
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(archive, nullptr);
+    for (const auto& e : entries)
+    {
+        if (!e.name.empty() && e.name.back() == '/')
+        {
+            ASSERT_GE(zip_dir_add(archive, e.name.substr(0, e.name.size() - 1).c_str(), ZIP_FL_ENC_UTF_8), 0);
+            continue;
+        }
+        zip_source_t* source = zip_source_buffer(archive, e.content.data(), e.content.size(), 0);
+        const zip_int64_t index = zip_file_add(archive, e.name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(index, 0) << e.name;
+        if (store) zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+const std::vector<Entry> kPack = {
+    {"levels/", ""},
+    {"levels/level_1.json", R"({"moves": 20})"},
+    {"levels/level_2.json", std::string(100000, 'x')},
+    {"bin/data.bytes", std::string("\0\1\2\3", 4)},
+};
+
+TEST(Engine_ZipReader, ListsAndReadsFromFileAndMemory)
+{
+    test::ScratchDir dir;
+    MakeZip(dir / "CandyLevels.zip", kPack);
+    auto bytes = engine::FileUtil::ReadAllBytes(dir / "CandyLevels.zip");
+    ASSERT_TRUE(bytes);
+
+    std::string error;
+    auto fromFile = engine::ZipReader::Open(dir / "CandyLevels.zip", &error);
+    auto fromMemory = engine::ZipReader::OpenMemory(*bytes, "download", &error);
+    for (auto* zip : {fromFile.get(), fromMemory.get()})
+    {
+        ASSERT_NE(zip, nullptr) << error;
+        ASSERT_EQ(zip->Entries().size(), kPack.size());
+        EXPECT_TRUE(zip->Entries()[0].IsDirectory());
+        for (const auto& e : kPack)
+        {
+            const engine::ZipEntry* entry = zip->Find(e.name);
+            ASSERT_NE(entry, nullptr) << e.name;
+            EXPECT_EQ(entry->size, e.content.size());
+            if (entry->IsDirectory()) continue;
+            const auto content = zip->Read(e.name, &error);
+            ASSERT_TRUE(content) << error;
+            EXPECT_EQ(std::string(content->begin(), content->end()), e.content);
+        }
+        EXPECT_FALSE(zip->Read("levels/level_3.json", &error));
+        EXPECT_NE(error.find("levels/level_3.json"), std::string::npos);
+        EXPECT_NE(error.find(zip->Source()), std::string::npos);
+    }
+}
+
+TEST(Engine_ZipReader, ExtractsWithAFilter)
+{
+    test::ScratchDir dir;
+    auto entries = kPack;
+    entries.push_back({"__MACOSX/levels/._level_1.json", "junk"});
+    MakeZip(dir / "pack.zip", entries);
+    auto zip = engine::ZipReader::Open(dir / "pack.zip");
+    ASSERT_NE(zip, nullptr);
+    std::string error;
+    const auto out = dir.Path() / "0123abcd";
+    ASSERT_TRUE(zip->ExtractTo(
+        out, [](const engine::ZipEntry& e) { return e.name.find("MACOSX") == std::string::npos; }, &error))
+        << error;
+    EXPECT_EQ(test::ScratchDir::ListOf(out), (std::vector<std::string>{"bin", "levels"}));
+    EXPECT_EQ(test::ScratchDir::ListOf(out / "levels"),
+              (std::vector<std::string>{"level_1.json", "level_2.json"}));
+    EXPECT_EQ(engine::FileUtil::ReadAllText(out / "levels" / "level_2.json"), std::string(100000, 'x'));
+    EXPECT_EQ(engine::FileUtil::ReadAllText(out / "bin" / "data.bytes"), std::string("\0\1\2\3", 4));
+}
+
+TEST(Engine_ZipReader, EntryNamesThatLeaveTheFolder)
+{
+    for (const char* name : {"../evil.txt", "levels/../../evil.txt", "/tmp/evil.txt", "..\\evil.txt",
+                             "levels\\..\\..\\evil.txt", "C:\\evil.txt", "..", ""})
+        EXPECT_FALSE(engine::ZipReader::IsSafeEntryName(name)) << name;
+    for (const char* name : {"a.txt", "levels/a.txt", "./a.txt", "a..b/..c", "levels/"})
+        EXPECT_TRUE(engine::ZipReader::IsSafeEntryName(name)) << name;
+
+    for (const char* evil : {"../evil.txt", "levels/../../evil.txt", "/evil.txt"})
+    {
+        SCOPED_TRACE(evil);
+        test::ScratchDir dir;
+        MakeZip(dir / "slip.zip", {{"levels/ok.json", "{}"}, {evil, "owned"}});
+        auto zip = engine::ZipReader::Open(dir / "slip.zip");
+        ASSERT_NE(zip, nullptr);
+        std::string error;
+        EXPECT_FALSE(zip->ExtractTo(dir / "out", {}, &error));
+        EXPECT_NE(error.find(evil), std::string::npos) << error;
+        // Refused as a whole: not even the harmless entry was written.
+        EXPECT_TRUE(test::ScratchDir::ListOf(dir / "out").empty());
+        EXPECT_EQ(dir.List(), std::vector<std::string>{"slip.zip"});
+    }
+}
+
+TEST(Engine_ZipReader, FolderLinkedOutsideIsRefused)
+{
+    test::ScratchDir dir;
+    fs::create_directories(dir / "out");
+    fs::create_directories(dir / "elsewhere");
+    fs::create_directory_symlink(dir / "elsewhere", dir / "out" / "levels");
+    MakeZip(dir / "pack.zip", {{"levels/level_1.json", "{}"}});
+    auto zip = engine::ZipReader::Open(dir / "pack.zip");
+    ASSERT_NE(zip, nullptr);
+    std::string error;
+    EXPECT_FALSE(zip->ExtractTo(dir / "out", {}, &error));
+    EXPECT_NE(error.find("outside"), std::string::npos) << error;
+    EXPECT_TRUE(test::ScratchDir::ListOf(dir / "elsewhere").empty());
+}
+
+TEST(Engine_ZipReader, DamagedArchivesAreErrors)
+{
+    test::ScratchDir dir;
+    std::string error;
+    ASSERT_TRUE(engine::FileUtil::WriteAllText(dir / "text.zip", "this is no archive"));
+    EXPECT_EQ(engine::ZipReader::Open(dir / "text.zip", &error), nullptr);
+    EXPECT_NE(error.find("text.zip"), std::string::npos) << error;
+    EXPECT_EQ(engine::ZipReader::Open(dir / "missing.zip", &error), nullptr);
+    EXPECT_NE(error.find("missing.zip"), std::string::npos) << error;
+    EXPECT_EQ(engine::ZipReader::OpenMemory({1, 2, 3}, "answer", &error), nullptr);
+    EXPECT_NE(error.find("answer"), std::string::npos) << error;
+
+    // One flipped byte inside a stored entry: the checksum no longer matches.
+    const std::string payload = "PAYLOAD-" + std::string(1000, 'p');
+    MakeZip(dir / "flipped.zip", {{"a.json", "{}"}, {"b.bin", payload}}, true);
+    auto bytes = *engine::FileUtil::ReadAllBytes(dir / "flipped.zip");
+    const std::string raw(bytes.begin(), bytes.end());
+    const std::size_t at = raw.find("PAYLOAD-");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 500] ^= 0x01;
+    auto zip = engine::ZipReader::OpenMemory(bytes, "flipped.zip", &error);
+    ASSERT_NE(zip, nullptr) << error;
+    EXPECT_TRUE(zip->Read("a.json"));
+    EXPECT_FALSE(zip->Read("b.bin", &error));
+    EXPECT_NE(error.find("flipped.zip: b.bin"), std::string::npos) << error;
+    EXPECT_FALSE(zip->ExtractTo(dir / "out", {}, &error));
+    EXPECT_EQ(test::ScratchDir::ListOf(dir / "out"), std::vector<std::string>{"a.json"});
+}
+
+} // namespace

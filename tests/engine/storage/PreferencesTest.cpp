@@ -1,0 +1,397 @@
+// The preferences store: types, restarts, damaged files, and a writer killed in the middle of saving.
+#include "engine/core/Log.h"
+#include "engine/formats/FileUtil.h"
+#include "engine/formats/ScratchDir.h"
+#include "engine/storage/Preferences.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <random>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using engine::PreferenceStore;
+
+// Collects error lines of the log while alive.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        m_id = engine::Log::AddHook([this](engine::LogLevel level, std::string_view message, std::string_view) {
+            if (level >= engine::LogLevel::Warning) m_lines.emplace_back(message);
+        });
+    }
+    ~LogCapture() { engine::Log::RemoveHook(m_id); }
+    bool Contains(std::string_view text) const
+    {
+        for (const auto& line : m_lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    const std::vector<std::string>& Lines() const { return m_lines; }
+
+private:
+    int m_id = 0;
+    std::vector<std::string> m_lines;
+};
+
+void Sql(const fs::path& file, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST(Engine_Preferences, TypedKeysAndDefaults)
+{
+    PreferenceStore prefs; // memory only
+    EXPECT_EQ(prefs.GetInt("missing", 7), 7);
+    prefs.SetInt("Sound", 1);
+    prefs.SetFloat("Volume", 0.25f);
+    prefs.SetString("Language", "de");
+    EXPECT_EQ(prefs.GetInt("Sound"), 1);
+    EXPECT_EQ(prefs.GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(prefs.GetString("Language"), "de");
+    // A key read as another type gives the default, and is still there.
+    EXPECT_EQ(prefs.GetFloat("Sound", -1.0f), -1.0f);
+    EXPECT_EQ(prefs.GetString("Volume", "none"), "none");
+    EXPECT_EQ(prefs.GetInt("Language", 3), 3);
+    EXPECT_TRUE(prefs.HasKey("Sound"));
+    // Setting replaces the type.
+    prefs.SetString("Sound", "on");
+    EXPECT_EQ(prefs.GetInt("Sound", 9), 9);
+    EXPECT_EQ(prefs.GetString("Sound"), "on");
+
+    prefs.DeleteKey("Sound");
+    EXPECT_FALSE(prefs.HasKey("Sound"));
+    EXPECT_EQ(prefs.Count(), 2u);
+    prefs.DeleteAll();
+    EXPECT_EQ(prefs.Count(), 0u);
+    EXPECT_FALSE(prefs.HasKey("Language"));
+}
+
+TEST(Engine_Preferences, ValuesSurviveARestart)
+{
+    test::ScratchDir dir;
+    const auto file = dir / "preferences.db";
+    const std::string odd("nul\0inside \xE2\x82\xAC", 15);
+    {
+        PreferenceStore prefs;
+        ASSERT_TRUE(prefs.Open(file));
+        prefs.SetInt("min", INT_MIN);
+        prefs.SetInt("max", INT_MAX);
+        prefs.SetFloat("third", 1.0f / 3.0f);
+        prefs.SetFloat("inf", -INFINITY);
+        prefs.SetFloat("nan", NAN);
+        prefs.SetString("empty", "");
+        prefs.SetString("odd", odd);
+        prefs.SetString("", "empty key");
+        prefs.SetInt("gone", 1);
+        ASSERT_TRUE(prefs.Save());
+        prefs.DeleteKey("gone");
+        // Close saves the last change.
+    }
+    PreferenceStore prefs;
+    ASSERT_TRUE(prefs.Open(file));
+    EXPECT_EQ(prefs.Count(), 8u);
+    EXPECT_EQ(prefs.GetInt("min"), INT_MIN);
+    EXPECT_EQ(prefs.GetInt("max"), INT_MAX);
+    EXPECT_EQ(prefs.GetFloat("third"), 1.0f / 3.0f);
+    EXPECT_EQ(prefs.GetFloat("inf"), -INFINITY);
+    EXPECT_TRUE(std::isnan(prefs.GetFloat("nan")));
+    EXPECT_TRUE(prefs.HasKey("empty"));
+    EXPECT_EQ(prefs.GetString("empty", "default"), "");
+    EXPECT_EQ(prefs.GetString("odd"), odd);
+    EXPECT_EQ(prefs.GetString(""), "empty key");
+    EXPECT_FALSE(prefs.HasKey("gone"));
+
+    // DeleteAll and new keys in one save.
+    prefs.DeleteAll();
+    prefs.SetInt("fresh", 2);
+    ASSERT_TRUE(prefs.Save());
+    prefs.Close();
+    ASSERT_TRUE(prefs.Open(file));
+    EXPECT_EQ(prefs.Count(), 1u);
+    EXPECT_EQ(prefs.GetInt("fresh"), 2);
+}
+
+TEST(Engine_Preferences, NothingReachesTheFileBeforeSave)
+{
+    test::ScratchDir dir;
+    const auto file = dir / "preferences.db";
+    PreferenceStore writer;
+    ASSERT_TRUE(writer.Open(file));
+    writer.SetInt("coins", 100);
+    EXPECT_TRUE(writer.HasUnsavedChanges());
+    {
+        PreferenceStore reader;
+        ASSERT_TRUE(reader.Open(file));
+        EXPECT_FALSE(reader.HasKey("coins"));
+    }
+    ASSERT_TRUE(writer.Save());
+    EXPECT_FALSE(writer.HasUnsavedChanges());
+    PreferenceStore reader;
+    ASSERT_TRUE(reader.Open(file));
+    EXPECT_EQ(reader.GetInt("coins"), 100);
+}
+
+TEST(Engine_Preferences, StaticStoreInTheDataFolder)
+{
+    test::ScratchDir dir;
+    const auto data = dir.Path() / "data";
+    ASSERT_TRUE(engine::Preferences::Open(data));
+    engine::Preferences::SetInt("Music", 0);
+    engine::Preferences::SetString("UserProxy", "{\"level\":3}");
+    engine::Preferences::Close();
+    EXPECT_TRUE(fs::exists(data / engine::Preferences::kFileName));
+    ASSERT_TRUE(engine::Preferences::Open(data));
+    EXPECT_EQ(engine::Preferences::GetInt("Music", 1), 0);
+    EXPECT_EQ(engine::Preferences::GetString("UserProxy"), "{\"level\":3}");
+    engine::Preferences::Close();
+}
+
+// A store file of many pages, closed so everything is in the main file.
+void FillStore(const fs::path& file)
+{
+    PreferenceStore prefs;
+    ASSERT_TRUE(prefs.Open(file));
+    for (int i = 0; i < 3000; ++i) prefs.SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+    ASSERT_TRUE(prefs.Save());
+}
+
+TEST(Engine_Preferences, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"not a database", [](const fs::path& f) { ASSERT_TRUE(engine::FileUtil::WriteAllText(f, std::string(5000, 'z'))); }},
+        {"truncated",
+         [](const fs::path& f) {
+             FillStore(f);
+             fs::resize_file(f, fs::file_size(f) / 2);
+         }},
+        {"overwritten pages",
+         [](const fs::path& f) {
+             FillStore(f);
+             auto bytes = *engine::FileUtil::ReadAllBytes(f);
+             for (std::size_t i = bytes.size() / 3; i < bytes.size() / 3 + 20000; ++i) bytes[i] = 0xA5;
+             ASSERT_TRUE(engine::FileUtil::WriteAllBytes(f, bytes));
+         }},
+        {"another program's database",
+         [](const fs::path& f) { Sql(f, "CREATE TABLE prefs(name TEXT, payload BLOB); INSERT INTO prefs VALUES('a', x'00');"); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        test::ScratchDir dir;
+        const auto file = dir / "preferences.db";
+        c.damage(file);
+        const auto damaged = engine::FileUtil::ReadAllBytes(file);
+        ASSERT_TRUE(damaged);
+
+        LogCapture log;
+        PreferenceStore prefs;
+        EXPECT_TRUE(prefs.Open(file));
+        EXPECT_EQ(prefs.Count(), 0u);
+        EXPECT_TRUE(log.Contains(file.string() + ": damaged preferences store")) << log.Lines().size();
+
+        std::string aside;
+        for (const auto& name : dir.List())
+            if (name.starts_with("preferences.db.corrupt-")) aside = name;
+        ASSERT_FALSE(aside.empty());
+        EXPECT_TRUE(log.Contains(aside));
+        EXPECT_EQ(engine::FileUtil::ReadAllBytes(dir / aside), damaged);
+
+        // The fresh store works.
+        prefs.SetInt("after", 1);
+        ASSERT_TRUE(prefs.Save());
+        prefs.Close();
+        ASSERT_TRUE(prefs.Open(file));
+        EXPECT_EQ(prefs.GetInt("after"), 1);
+    }
+}
+
+TEST(Engine_Preferences, StoresItCannotUseAreLeftAlone)
+{
+    test::ScratchDir dir;
+    // Written by a newer version: not damaged, so not moved or overwritten.
+    const auto newer = dir / "newer.db";
+    FillStore(newer);
+    Sql(newer, "PRAGMA user_version=99");
+    const auto before = engine::FileUtil::ReadAllBytes(newer);
+    LogCapture log;
+    PreferenceStore prefs;
+    EXPECT_FALSE(prefs.Open(newer));
+    EXPECT_FALSE(prefs.IsOpen());
+    EXPECT_TRUE(log.Contains("newer version"));
+    prefs.SetInt("x", 1);
+    EXPECT_FALSE(prefs.Save());
+    prefs.Close();
+    EXPECT_EQ(engine::FileUtil::ReadAllBytes(newer), before);
+
+    // The data folder cannot be created: the store keeps working in memory.
+    ASSERT_TRUE(engine::FileUtil::WriteAllText(dir / "file", "x"));
+    PreferenceStore blocked;
+    EXPECT_FALSE(blocked.Open(dir.Path() / "file" / "preferences.db"));
+    blocked.SetInt("x", 2);
+    EXPECT_EQ(blocked.GetInt("x"), 2);
+    EXPECT_FALSE(blocked.Save());
+}
+
+// --- A writer killed with SIGKILL in the middle of saving -------------------------------------
+
+constexpr int kKeys = 40;
+const char* const kCrashFileVariable = "QUINDLE_PREFS_CRASH_FILE";
+const char* const kCrashPipeVariable = "QUINDLE_PREFS_CRASH_PIPE";
+
+std::string KeyOf(int k)
+{
+    std::string key = "k";
+    key.append(std::to_string(k));
+    return key;
+}
+
+std::string TextOf(int n)
+{
+    // Appended piece by piece: g++ 12 misreports the chained-operator+ form under -Wrestrict.
+    std::string text = "save-";
+    text.append(std::to_string(n));
+    text.append(static_cast<std::size_t>(n % 700), '.');
+    return text;
+}
+
+// Save number n sets every key to n; every fifth save starts with DeleteAll; "odd" exists only
+// after odd saves. Any mix of two saves is therefore visible.
+void WriteSave(PreferenceStore& prefs, int n)
+{
+    if (n % 5 == 0) prefs.DeleteAll();
+    for (int k = 0; k < kKeys; ++k) prefs.SetInt(KeyOf(k), n);
+    prefs.SetString("text", TextOf(n));
+    prefs.SetFloat("half", n * 0.5f);
+    if (n % 2)
+        prefs.SetInt("odd", n);
+    else
+        prefs.DeleteKey("odd");
+    prefs.SetInt("count", n);
+}
+
+// Runs only in the child process that the crash test starts (see below).
+TEST(Engine_PreferencesCrash, DISABLED_ChildWriter)
+{
+    const char* file = std::getenv(kCrashFileVariable);
+    const char* pipe = std::getenv(kCrashPipeVariable);
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(pipe, nullptr);
+    const int report = std::atoi(pipe);
+    PreferenceStore prefs;
+    ASSERT_TRUE(prefs.Open(file));
+    for (int n = prefs.GetInt("count") + 1;; ++n)
+    {
+        WriteSave(prefs, n);
+        ASSERT_TRUE(prefs.Save());
+        // Tell the parent this save is complete.
+        ASSERT_EQ(::write(report, &n, sizeof n), static_cast<ssize_t>(sizeof n));
+    }
+}
+
+// Every key holds the value of one and the same save.
+int CheckWholeSave(const fs::path& file)
+{
+    PreferenceStore prefs;
+    EXPECT_TRUE(prefs.Open(file));
+    const int n = prefs.GetInt("count", -1);
+    EXPECT_GT(n, 0);
+    for (int k = 0; k < kKeys; ++k) EXPECT_EQ(prefs.GetInt(KeyOf(k), -1), n) << "key " << k;
+    EXPECT_EQ(prefs.GetString("text"), TextOf(n));
+    EXPECT_EQ(prefs.GetFloat("half"), n * 0.5f);
+    EXPECT_EQ(prefs.HasKey("odd"), n % 2 == 1);
+    EXPECT_EQ(prefs.Count(), static_cast<std::size_t>(kKeys + 3 + n % 2));
+    return n;
+}
+
+TEST(Engine_Preferences, KilledWriterLeavesAWholeSave)
+{
+    test::ScratchDir dir;
+    const auto file = dir / "preferences.db";
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(length, 0);
+    self[length] = 0;
+
+    std::mt19937 rng(2024);
+    int last = 0;
+    for (int round = 0; round < 20; ++round)
+    {
+        int fds[2];
+        // Only the write end is inherited by the writer.
+        ASSERT_EQ(::pipe(fds), 0);
+        ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (!std::string_view(*e).starts_with("QUINDLE_PREFS_CRASH_")) env.emplace_back(*e);
+        env.push_back(std::string(kCrashFileVariable) + "=" + file.string());
+        env.push_back(std::string(kCrashPipeVariable) + "=" + std::to_string(fds[1]));
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string filter = "--gtest_filter=Engine_PreferencesCrash.DISABLED_ChildWriter";
+        std::string disabled = "--gtest_also_run_disabled_tests";
+        char* argv[] = {self, filter.data(), disabled.data(), nullptr};
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        ASSERT_EQ(posix_spawn(&child, self, &actions, nullptr, argv, envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+
+        // Let a few saves complete, then kill at an arbitrary moment of the next ones.
+        int reported = last;
+        for (int seen = 0; seen < 5;)
+        {
+            int n = 0;
+            if (::read(fds[0], &n, sizeof n) != static_cast<ssize_t>(sizeof n)) break;
+            reported = n;
+            ++seen;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(rng)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
+        int n = 0;
+        while (::read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) reported = n;
+        ::close(fds[0]);
+        ASSERT_GT(reported, last) << "no save completed in round " << round;
+
+        const int found = CheckWholeSave(file);
+        // Every save that returned is there; at most the one in flight may also have landed.
+        EXPECT_GE(found, reported);
+        EXPECT_LE(found, reported + 1);
+        last = found;
+        if (HasFailure()) break;
+    }
+}
+
+} // namespace
