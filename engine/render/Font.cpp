@@ -63,7 +63,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize, std::st
 {
     if (pixelSize <= 0 || pixelSize > 4096)
     {
-        if (error) *error = "font '" + path + "': pixel size " + std::to_string(pixelSize) + " is out of range";
+        if (error)
+            *error = "font '" + path + "': pixel size " + std::to_string(pixelSize) + " is out of range";
         return nullptr;
     }
     auto library = TtfLibrary::Acquire(error);

@@ -42,8 +42,8 @@ bool FromSurface(SDL_Surface* loaded, const std::string& name, Image& out, std::
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < h; ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * w * 4, src + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(w) * 4);
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * w * 4,
+                    src + static_cast<std::size_t>(y) * rgba->pitch, static_cast<std::size_t>(w) * 4);
     return out.Assign(w, h, std::move(pixels), error);
 }
 } // namespace
@@ -83,8 +83,8 @@ bool Image::Assign(int width, int height, std::vector<std::uint8_t> rgba, std::s
     if (width < 0 || height < 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4)
     {
         SetError(error, "image of " + std::to_string(width) + "x" + std::to_string(height) + " needs " +
-                            std::to_string(static_cast<long long>(width) * height * 4) + " bytes of RGBA, got " +
-                            std::to_string(rgba.size()));
+                            std::to_string(static_cast<long long>(width) * height * 4) +
+                            " bytes of RGBA, got " + std::to_string(rgba.size()));
         return false;
     }
     m_width = width;
@@ -98,11 +98,12 @@ bool Image::LoadFile(const std::string& path, Image& out, std::string* error)
     return FromSurface(IMG_Load(path.c_str()), path, out, error);
 }
 
-bool Image::Decode(std::span<const std::uint8_t> bytes, const std::string& name, Image& out, std::string* error)
+bool Image::Decode(std::span<const std::uint8_t> bytes, const std::string& name, Image& out,
+                   std::string* error)
 {
-    if (bytes.empty())
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX))
     {
-        SetError(error, "cannot decode image '" + name + "': no bytes");
+        SetError(error, "cannot decode image '" + name + "': " + (bytes.empty() ? "no bytes" : "too large"));
         return false;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

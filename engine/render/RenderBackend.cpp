@@ -15,7 +15,10 @@ namespace
 constexpr int kMaxRejectLogs = 20;
 constexpr int kMaxTextureSide = 16384;
 
-bool Finite(Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool Finite(Vector2 p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 bool Finite(const Rect& r)
 {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
@@ -74,8 +77,8 @@ TexturePtr RenderBackend::CreateTexture(int width, int height, std::span<const s
 {
     if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide)
     {
-        Log::Error("CreateTexture '" + name + "': size " + std::to_string(width) + "x" + std::to_string(height) +
-                   " is out of range");
+        Log::Error("CreateTexture '" + name + "': size " + std::to_string(width) + "x" +
+                   std::to_string(height) + " is out of range");
         return nullptr;
     }
     const std::size_t needed = static_cast<std::size_t>(width) * height * 4;
@@ -122,8 +125,8 @@ TexturePtr RenderBackend::CreateRenderTarget(int width, int height, std::string 
 {
     if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide)
     {
-        Log::Error("CreateRenderTarget '" + name + "': size " + std::to_string(width) + "x" + std::to_string(height) +
-                   " is out of range");
+        Log::Error("CreateRenderTarget '" + name + "': size " + std::to_string(width) + "x" +
+                   std::to_string(height) + " is out of range");
         return nullptr;
     }
     return DoCreateRenderTarget(width, height, std::move(name));
@@ -153,7 +156,10 @@ bool RenderBackend::SetRenderTarget(const TexturePtr& target)
     return true;
 }
 
-void RenderBackend::Clear(Color color) { DoClear(Color32::From(color)); }
+void RenderBackend::Clear(Color color)
+{
+    DoClear(Color32::From(color));
+}
 
 Vector2Int RenderBackend::CurrentTargetSize() const
 {
@@ -302,7 +308,8 @@ void RenderBackend::DrawTexturedQuad(const Texture& texture, const Rect& source,
 
 void RenderBackend::DrawTexture(const Texture& texture, const Rect& dest, Color tint, BlendMode blend)
 {
-    DrawTexturedQuad(texture, Rect{0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())},
+    DrawTexturedQuad(texture,
+                     Rect{0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())},
                      Quad::FromRect(dest), tint, blend);
 }
 
@@ -357,7 +364,8 @@ void RenderBackend::FillRoundedRect(const Rect& rect, float radius, Color color)
 {
     m_shapeVertices.clear();
     m_shapeIndices.clear();
-    ShapeBuilder::AppendRoundedRect(m_shapeVertices, m_shapeIndices, Normalised(rect), radius, Color32::From(color));
+    ShapeBuilder::AppendRoundedRect(m_shapeVertices, m_shapeIndices, Normalised(rect), radius,
+                                    Color32::From(color));
     SubmitGeometry(nullptr, m_shapeVertices, m_shapeIndices, BlendMode::Alpha);
 }
 
@@ -365,8 +373,8 @@ void RenderBackend::DrawRoundedRectOutline(const Rect& rect, float radius, Color
 {
     m_shapeVertices.clear();
     m_shapeIndices.clear();
-    ShapeBuilder::AppendRoundedRectOutline(m_shapeVertices, m_shapeIndices, Normalised(rect), radius, thickness,
-                                           Color32::From(color));
+    ShapeBuilder::AppendRoundedRectOutline(m_shapeVertices, m_shapeIndices, Normalised(rect), radius,
+                                           thickness, Color32::From(color));
     SubmitGeometry(nullptr, m_shapeVertices, m_shapeIndices, BlendMode::Alpha);
 }
 
@@ -445,13 +453,15 @@ FontPtr RenderBackend::LoadFont(const std::string& path, int pixelSize)
     return font;
 }
 
-Vector2 RenderBackend::MeasureText(const Font& font, std::string_view text, float wrapWidth, float lineSpacing)
+Vector2 RenderBackend::MeasureText(const Font& font, std::string_view text, float wrapWidth,
+                                   float lineSpacing)
 {
-    m_layout.Build(font, text, wrapWidth, lineSpacing);
-    return {m_layout.Width(), m_layout.Height()};
+    const TextLayout& layout = m_layouts.Get(font, text, wrapWidth, lineSpacing);
+    return {layout.Width(), layout.Height()};
 }
 
-void RenderBackend::DrawText(const Font& font, std::string_view text, Vector2 position, const TextStyle& style)
+void RenderBackend::DrawText(const Font& font, std::string_view text, Vector2 position,
+                             const TextStyle& style)
 {
     if (!Finite(position))
     {
@@ -460,10 +470,10 @@ void RenderBackend::DrawText(const Font& font, std::string_view text, Vector2 po
     }
     if (text.empty() || style.color.a <= 0 || ClippedAway()) return;
     ++m_stats.texts;
-    m_layout.Build(font, text, style.wrapWidth, style.lineSpacing);
+    const TextLayout& layout = m_layouts.Get(font, text, style.wrapWidth, style.lineSpacing);
     const Color32 color = Color32::From(style.color);
     float y = position.y;
-    for (const TextLine& line : m_layout.Lines())
+    for (const TextLine& line : layout.Lines())
     {
         if (line.length > 0)
         {
@@ -471,14 +481,19 @@ void RenderBackend::DrawText(const Font& font, std::string_view text, Vector2 po
             const float room = style.wrapWidth > 0 ? style.wrapWidth : 0;
             switch (style.align)
             {
-            case TextAlign::Left: break;
-            case TextAlign::Center: x += (room - line.width) * 0.5f; break;
-            case TextAlign::Right: x += room - line.width; break;
+            case TextAlign::Left:
+                break;
+            case TextAlign::Center:
+                x += (room - line.width) * 0.5f;
+                break;
+            case TextAlign::Right:
+                x += room - line.width;
+                break;
             }
             // Whole pixels keep the glyphs as sharp as they were rasterised.
             DoDrawTextLine(font, text.substr(line.begin, line.length), {std::round(x), std::round(y)}, color);
         }
-        y += m_layout.LineAdvance();
+        y += layout.LineAdvance();
     }
 }
 

@@ -14,7 +14,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/render/TextLayout.h"
+#include "engine/render/TextLayoutCache.h"
 #include "engine/render/Texture.h"
 
 namespace engine::render
@@ -32,7 +32,8 @@ public:
     RenderBackend& operator=(const RenderBackend&) = delete;
 
     // ---- Frames
-    // Clears the frame, drops any clipping and render target left from before, and starts counting.
+    // Clears the frame, drops any viewport, clipping and render target left from before, and starts
+    // counting.
     void BeginFrame(Color clearColor);
     // Shows the frame (window) or keeps it for SavePNG (offscreen).
     void EndFrame();
@@ -81,8 +82,8 @@ public:
     void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                       BlendMode blend = BlendMode::Alpha);
     // The source rectangle (texture pixels; a negative size mirrors) stretched over the quad's corners.
-    void DrawTexturedQuad(const Texture& texture, const Rect& source, const Quad& dest, Color tint = Color::white(),
-                          BlendMode blend = BlendMode::Alpha);
+    void DrawTexturedQuad(const Texture& texture, const Rect& source, const Quad& dest,
+                          Color tint = Color::white(), BlendMode blend = BlendMode::Alpha);
     void DrawTexture(const Texture& texture, const Rect& dest, Color tint = Color::white(),
                      BlendMode blend = BlendMode::Alpha);
     void FillRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Alpha);
@@ -90,7 +91,10 @@ public:
     void DrawRectOutline(const Rect& rect, Color color, float thickness = 1);
     void FillEllipse(Vector2 center, Vector2 radii, Color color);
     void DrawEllipseOutline(Vector2 center, Vector2 radii, Color color, float thickness = 1);
-    void FillCircle(Vector2 center, float radius, Color color) { FillEllipse(center, {radius, radius}, color); }
+    void FillCircle(Vector2 center, float radius, Color color)
+    {
+        FillEllipse(center, {radius, radius}, color);
+    }
     void DrawCircleOutline(Vector2 center, float radius, Color color, float thickness = 1)
     {
         DrawEllipseOutline(center, {radius, radius}, color, thickness);
@@ -107,11 +111,12 @@ public:
     // ---- Text
     // Cached by path and size; nullptr (logged once) when the font cannot be opened.
     FontPtr LoadFont(const std::string& path, int pixelSize);
-    Vector2 MeasureText(const Font& font, std::string_view text, float wrapWidth = 0, float lineSpacing = 1.0f);
+    Vector2 MeasureText(const Font& font, std::string_view text, float wrapWidth = 0,
+                        float lineSpacing = 1.0f);
     void DrawText(const Font& font, std::string_view text, Vector2 position, const TextStyle& style = {});
 
     // ---- Counters
-    const RenderStats& GetStats() const { return m_lastStats; } // the last finished frame
+    const RenderStats& GetStats() const { return m_lastStats; }  // the last finished frame
     const RenderStats& GetFrameStats() const { return m_stats; } // this frame so far
 
 protected:
@@ -127,8 +132,8 @@ protected:
     virtual void DoClear(Color32 color) = 0;
     // area is already inside the target.
     virtual bool DoReadPixels(Image& out, const RectInt& area) = 0;
-    virtual void DoDrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                                BlendMode blend) = 0;
+    virtual void DoDrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                                std::span<const int> indices, BlendMode blend) = 0;
     virtual void DoFillRect(const Rect& rect, Color32 color, BlendMode blend) = 0;
     virtual void DoSetClip(const Rect* clip) = 0;
     // One laid-out line at a whole-pixel top-left corner.
@@ -145,8 +150,8 @@ protected:
 
 private:
     bool ValidTexture(const Texture* texture, const char* what);
-    void SubmitGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                        BlendMode blend);
+    void SubmitGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                        std::span<const int> indices, BlendMode blend);
     std::vector<Rect>& ActiveClips() { return m_target ? m_targetClips : m_frameClips; }
     const std::vector<Rect>& ActiveClips() const { return m_target ? m_targetClips : m_frameClips; }
     void ApplyClip();
@@ -161,7 +166,7 @@ private:
     RenderStats m_lastStats;
     int m_rejectLogs = 0;
     std::unordered_map<std::string, FontPtr> m_fonts;
-    TextLayout m_layout;
+    TextLayoutCache m_layouts;
     std::vector<Vertex> m_shapeVertices;
     std::vector<int> m_shapeIndices;
 };

@@ -14,7 +14,8 @@ Quad Quad::Rotated(Vector2 position, Vector2 size, float degrees, Vector2 pivot)
     const float c = std::cos(rad);
     const float s = std::sin(rad);
     const Vector2 origin{size.x * pivot.x, size.y * pivot.y};
-    const std::array<Vector2, 4> local{Vector2{0, 0}, Vector2{size.x, 0}, Vector2{size.x, size.y}, Vector2{0, size.y}};
+    const std::array<Vector2, 4> local{Vector2{0, 0}, Vector2{size.x, 0}, Vector2{size.x, size.y},
+                                       Vector2{0, size.y}};
     Quad q;
     for (std::size_t i = 0; i < 4; ++i)
     {

@@ -45,7 +45,8 @@ struct Quad
 
     static constexpr Quad FromRect(const Rect& r)
     {
-        return {{Vector2{r.x, r.y}, Vector2{r.xMax(), r.y}, Vector2{r.xMax(), r.yMax()}, Vector2{r.x, r.yMax()}}};
+        return {
+            {Vector2{r.x, r.y}, Vector2{r.xMax(), r.y}, Vector2{r.xMax(), r.yMax()}, Vector2{r.x, r.yMax()}}};
     }
     // A size x size box turned by degrees (clockwise on screen) about a pivot given in 0..1 of the box,
     // with the pivot placed at position.

@@ -15,14 +15,28 @@ namespace
 thread_local std::vector<Vector2> g_outer;
 thread_local std::vector<Vector2> g_inner;
 
+// Cosine and sine around a full turn, per segment count; shapes are drawn every frame, so the
+// trigonometry is done once.
+const std::vector<Vector2>& UnitCircle(int segments)
+{
+    thread_local std::vector<std::vector<Vector2>> tables(129);
+    auto& table = tables[static_cast<std::size_t>(segments)];
+    if (table.empty())
+    {
+        for (int s = 0; s < segments; ++s)
+        {
+            const float a = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
+            table.push_back({std::cos(a), std::sin(a)});
+        }
+    }
+    return table;
+}
+
 void EllipsePoints(std::vector<Vector2>& out, Vector2 center, Vector2 radii, int segments)
 {
     out.clear();
-    for (int s = 0; s < segments; ++s)
-    {
-        const float a = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
-        out.push_back({center.x + std::cos(a) * radii.x, center.y + std::sin(a) * radii.y});
-    }
+    for (const Vector2& u : UnitCircle(segments))
+        out.push_back({center.x + u.x * radii.x, center.y + u.y * radii.y});
 }
 } // namespace
 
@@ -38,7 +52,8 @@ void ShapeBuilder::AppendFan(std::vector<Vertex>& v, std::vector<int>& i, Vector
     if (ring.size() < 3) return;
     const int base = static_cast<int>(v.size());
     v.push_back({center, c, {}});
-    for (const Vector2& p : ring) v.push_back({p, c, {}});
+    for (const Vector2& p : ring)
+        v.push_back({p, c, {}});
     const int n = static_cast<int>(ring.size());
     for (int s = 0; s < n; ++s)
     {
@@ -77,8 +92,8 @@ void ShapeBuilder::AppendEllipse(std::vector<Vertex>& v, std::vector<int>& i, Ve
     AppendFan(v, i, center, g_outer, c);
 }
 
-void ShapeBuilder::AppendEllipseOutline(std::vector<Vertex>& v, std::vector<int>& i, Vector2 center, Vector2 radii,
-                                        float thickness, Color32 c)
+void ShapeBuilder::AppendEllipseOutline(std::vector<Vertex>& v, std::vector<int>& i, Vector2 center,
+                                        Vector2 radii, float thickness, Color32 c)
 {
     if (!(radii.x > 0) || !(radii.y > 0) || !(thickness > 0)) return;
     if (thickness >= std::min(radii.x, radii.y))
@@ -101,13 +116,16 @@ void ShapeBuilder::AppendRoundedOutlinePoints(std::vector<Vector2>& out, const R
                                 {r.xMax() - radius, r.yMax() - radius},
                                 {r.x + radius, r.yMax() - radius},
                                 {r.x + radius, r.y + radius}};
+    // A full circle of 4 * cornerSegments points: corner k runs from a quarter turn before k's.
+    const auto& unit = UnitCircle(4 * cornerSegments);
+    const int n = 4 * cornerSegments;
     for (int corner = 0; corner < 4; ++corner)
     {
-        const float start = -0.5f * Mathf::PI + 0.5f * Mathf::PI * static_cast<float>(corner);
+        const int start = (corner - 1) * cornerSegments;
         for (int s = 0; s <= cornerSegments; ++s)
         {
-            const float a = start + 0.5f * Mathf::PI * static_cast<float>(s) / static_cast<float>(cornerSegments);
-            out.push_back({centres[corner].x + std::cos(a) * radius, centres[corner].y + std::sin(a) * radius});
+            const Vector2& u = unit[static_cast<std::size_t>((start + s + n) % n)];
+            out.push_back({centres[corner].x + u.x * radius, centres[corner].y + u.y * radius});
         }
     }
 }
@@ -117,13 +135,13 @@ void ShapeBuilder::AppendRoundedRect(std::vector<Vertex>& v, std::vector<int>& i
 {
     if (!(r.width > 0) || !(r.height > 0)) return;
     radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
-    const int cornerSegments = std::max(1, SegmentsFor(radius) / 4);
+    const int cornerSegments = std::clamp(SegmentsFor(radius) / 4, 1, 32);
     AppendRoundedOutlinePoints(g_outer, r, radius, cornerSegments);
     AppendFan(v, i, r.center(), g_outer, c);
 }
 
-void ShapeBuilder::AppendRoundedRectOutline(std::vector<Vertex>& v, std::vector<int>& i, const Rect& r, float radius,
-                                            float thickness, Color32 c)
+void ShapeBuilder::AppendRoundedRectOutline(std::vector<Vertex>& v, std::vector<int>& i, const Rect& r,
+                                            float radius, float thickness, Color32 c)
 {
     if (!(r.width > 0) || !(r.height > 0) || !(thickness > 0)) return;
     if (thickness * 2 >= std::min(r.width, r.height))
@@ -132,7 +150,7 @@ void ShapeBuilder::AppendRoundedRectOutline(std::vector<Vertex>& v, std::vector<
         return;
     }
     radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
-    const int cornerSegments = std::max(1, SegmentsFor(radius) / 4);
+    const int cornerSegments = std::clamp(SegmentsFor(radius) / 4, 1, 32);
     AppendRoundedOutlinePoints(g_outer, r, radius, cornerSegments);
     // The inner edge keeps the same number of points so the two rings pair up; a corner sharper than
     // the thickness collapses into one point, which only makes empty triangles.
@@ -141,8 +159,8 @@ void ShapeBuilder::AppendRoundedRectOutline(std::vector<Vertex>& v, std::vector<
     AppendStrip(v, i, g_outer, g_inner, c);
 }
 
-void ShapeBuilder::AppendLine(std::vector<Vertex>& v, std::vector<int>& i, Vector2 a, Vector2 b, float thickness,
-                              Color32 c)
+void ShapeBuilder::AppendLine(std::vector<Vertex>& v, std::vector<int>& i, Vector2 a, Vector2 b,
+                              float thickness, Color32 c)
 {
     if (!(thickness > 0)) return;
     const Vector2 d = b - a;

@@ -10,12 +10,16 @@ namespace engine::render
 
 namespace
 {
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::size_t NextCodePoint(std::string_view s, std::size_t i)
 {
     ++i;
-    while (i < s.size() && IsContinuation(s[i])) ++i;
+    while (i < s.size() && IsContinuation(s[i]))
+        ++i;
     return i;
 }
 } // namespace
@@ -39,7 +43,8 @@ void TextLayout::Build(const Font& font, std::string_view text, float wrapWidth,
         if (end == text.size()) break;
         start = end + 1;
     }
-    for (const TextLine& line : m_lines) m_width = std::max(m_width, line.width);
+    for (const TextLine& line : m_lines)
+        m_width = std::max(m_width, line.width);
     m_height = font.LineHeight() + m_lineAdvance * static_cast<float>(m_lines.size() - 1);
 }
 
@@ -58,26 +63,39 @@ void TextLayout::BreakParagraph(const Font& font, std::string_view text, std::si
     }
 
     auto width = [&](std::size_t b, std::size_t e) { return font.MeasureWidth(text.substr(b, e - b)); };
-    auto trimEnd = [&](std::size_t b, std::size_t e) {
-        while (e > b && text[e - 1] == ' ') --e;
+    auto trimEnd = [&](std::size_t b, std::size_t e)
+    {
+        while (e > b && text[e - 1] == ' ')
+            --e;
         return e;
     };
 
+    // Each word is measured on its own and the line's width kept as a running sum; only when that sum
+    // comes close to the limit is the whole line measured, since kerning and shaping across words
+    // shift it by a pixel or two. Measuring every candidate line whole made long paragraphs slow.
+    const float margin = std::max(2.0f, 0.15f * static_cast<float>(font.PixelSize()));
     std::size_t lineBegin = begin;
     std::size_t lineEnd = begin; // end of the last word that fits
+    float lineWidth = 0;         // running sum up to lineEnd
     std::size_t i = begin;
     while (i < end)
     {
         // The next word with the spaces before it.
         std::size_t wordBegin = i;
-        while (wordBegin < end && text[wordBegin] == ' ') ++wordBegin;
+        while (wordBegin < end && text[wordBegin] == ' ')
+            ++wordBegin;
         std::size_t wordEnd = wordBegin;
-        while (wordEnd < end && text[wordEnd] != ' ') ++wordEnd;
+        while (wordEnd < end && text[wordEnd] != ' ')
+            ++wordEnd;
         if (wordBegin == end) break; // only trailing spaces left
 
-        if (width(lineBegin, wordEnd) <= wrapWidth)
+        const float withWord = lineWidth + width(i, wordEnd);
+        const bool fits = withWord <= wrapWidth - margin ||
+                          (withWord <= wrapWidth + margin && width(lineBegin, wordEnd) <= wrapWidth);
+        if (fits)
         {
             lineEnd = wordEnd;
+            lineWidth = withWord;
             i = wordEnd;
             continue;
         }
@@ -87,6 +105,7 @@ void TextLayout::BreakParagraph(const Font& font, std::string_view text, std::si
             Emit(font, text, lineBegin, trimEnd(lineBegin, lineEnd));
             lineBegin = wordBegin;
             lineEnd = wordBegin;
+            lineWidth = 0;
             i = wordBegin;
             continue;
         }
@@ -103,11 +122,13 @@ void TextLayout::BreakParagraph(const Font& font, std::string_view text, std::si
             Emit(font, text, lineBegin, cut);
             lineBegin = cut;
             lineEnd = cut;
+            lineWidth = 0;
             i = cut;
         }
         else
         {
             lineEnd = wordEnd;
+            lineWidth = width(lineBegin, wordEnd);
             i = wordEnd;
         }
     }

@@ -31,7 +31,8 @@ public:
     float LineAdvance() const { return m_lineAdvance; }
 
 private:
-    void BreakParagraph(const Font& font, std::string_view text, std::size_t begin, std::size_t end, float wrapWidth);
+    void BreakParagraph(const Font& font, std::string_view text, std::size_t begin, std::size_t end,
+                        float wrapWidth);
     void Emit(const Font& font, std::string_view text, std::size_t begin, std::size_t end);
 
     std::vector<TextLine> m_lines;

@@ -18,7 +18,10 @@ public:
 };
 } // namespace
 
-NullRenderBackend::NullRenderBackend(int width, int height) : m_outputSize{std::max(width, 1), std::max(height, 1)} {}
+NullRenderBackend::NullRenderBackend(int width, int height)
+    : m_outputSize{std::max(width, 1), std::max(height, 1)}
+{
+}
 
 NullRenderBackend::~NullRenderBackend() = default;
 
@@ -32,7 +35,10 @@ Vector2Int NullRenderBackend::GetDrawSize() const
     return m_logicalSize.x > 0 ? m_logicalSize : m_outputSize;
 }
 
-void NullRenderBackend::SetOutputSize(int width, int height) { m_outputSize = {std::max(width, 1), std::max(height, 1)}; }
+void NullRenderBackend::SetOutputSize(int width, int height)
+{
+    m_outputSize = {std::max(width, 1), std::max(height, 1)};
+}
 
 bool NullRenderBackend::ReadLastFrame(Image& out)
 {
@@ -40,7 +46,11 @@ bool NullRenderBackend::ReadLastFrame(Image& out)
     return true;
 }
 
-void NullRenderBackend::DoBeginFrame(Color) { m_lines.clear(); }
+void NullRenderBackend::DoBeginFrame(Color)
+{
+    m_lines.clear();
+    m_viewport.reset();
+}
 
 TexturePtr NullRenderBackend::DoCreateTexture(int width, int height, std::span<const std::uint8_t>,
                                               const TextureOptions&, std::string name)
@@ -61,7 +71,8 @@ bool NullRenderBackend::DoReadPixels(Image& out, const RectInt& area)
     return true;
 }
 
-void NullRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color)
+void NullRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft,
+                                       Color32 color)
 {
     m_lines.push_back({std::string(line), topLeft, color});
     CountDraw(2);

@@ -21,7 +21,8 @@ static_assert(sizeof(Vector2) == 2 * sizeof(float), "vertex positions go to SDL 
 class SdlTexture final : public Texture
 {
 public:
-    SdlTexture(const RenderBackend& owner, SDL_Texture* native, int width, int height, bool target, std::string name)
+    SdlTexture(const RenderBackend& owner, SDL_Texture* native, int width, int height, bool target,
+               std::string name)
         : Texture(owner, width, height, target, std::move(name)), m_native(native)
     {
     }
@@ -44,16 +45,24 @@ SDL_BlendMode ToSdl(BlendMode mode)
 {
     switch (mode)
     {
-    case BlendMode::None: return SDL_BLENDMODE_NONE;
-    case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
-    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-    case BlendMode::Modulate: return SDL_BLENDMODE_MOD;
-    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    case BlendMode::None:
+        return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha:
+        return SDL_BLENDMODE_BLEND;
+    case BlendMode::Additive:
+        return SDL_BLENDMODE_ADD;
+    case BlendMode::Modulate:
+        return SDL_BLENDMODE_MOD;
+    case BlendMode::Multiply:
+        return SDL_BLENDMODE_MUL;
     }
     return SDL_BLENDMODE_BLEND;
 }
 
-std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+std::string SdlError(const char* what)
+{
+    return std::string(what) + ": " + SDL_GetError();
+}
 void SetError(std::string* error, std::string message)
 {
     if (error) *error = std::move(message);
@@ -69,15 +78,16 @@ struct SurfaceDeleter
 
 SdlRenderBackend::SdlRenderBackend(Private) {}
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const WindowOptions& options, std::string* error)
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const WindowOptions& options,
+                                                                   std::string* error)
 {
     if (options.width <= 0 || options.height <= 0)
     {
-        SetError(error, "window size " + std::to_string(options.width) + "x" + std::to_string(options.height) +
-                            " is not positive");
+        SetError(error, "window size " + std::to_string(options.width) + "x" +
+                            std::to_string(options.height) + " is not positive");
         return nullptr;
     }
-    if (options.highDpi) SDL_SetHint("SDL_WINDOWS_DPI_AWARENESS", "permonitorv2");
+    if (options.highDpi) SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
         SetError(error, SdlError("no display"));
@@ -85,11 +95,17 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const WindowO
     }
     auto backend = std::make_unique<SdlRenderBackend>(Private{});
     backend->m_videoStarted = true;
+    std::string why;
+    if (!VideoDriverShowsWindows(&why))
+    {
+        SetError(error, "no display: " + why);
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
-    backend->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         options.width, options.height, flags);
+    backend->m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!backend->m_window)
     {
         SetError(error, SdlError("cannot open a window"));
@@ -99,7 +115,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateWindowed(const WindowO
     if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
     backend->m_renderer = SDL_CreateRenderer(backend->m_window, -1, rendererFlags);
     // Machines without a GPU driver (remote desktops, CI) still get a picture from the software one.
-    if (!backend->m_renderer) backend->m_renderer = SDL_CreateRenderer(backend->m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!backend->m_renderer)
+        backend->m_renderer = SDL_CreateRenderer(backend->m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!backend->InitRenderer(error)) return nullptr;
     return backend;
 }
@@ -108,7 +125,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
 {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384)
     {
-        SetError(error, "offscreen size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range");
+        SetError(error, "offscreen size " + std::to_string(width) + "x" + std::to_string(height) +
+                            " is out of range");
         return nullptr;
     }
     auto backend = std::make_unique<SdlRenderBackend>(Private{});
@@ -121,6 +139,26 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
     backend->m_renderer = SDL_CreateSoftwareRenderer(backend->m_surface);
     if (!backend->InitRenderer(error)) return nullptr;
     return backend;
+}
+
+bool SdlRenderBackend::VideoDriverShowsWindows(std::string* reason)
+{
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (!current)
+    {
+        SetError(reason, "SDL video is not started");
+        return false;
+    }
+    const std::string driver = current;
+    const bool invisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (invisible && !(asked && SDL_strcasecmp(asked, current) == 0))
+    {
+        SetError(reason, "only SDL's '" + driver + "' video driver started, which shows nothing");
+        return false;
+    }
+    SetError(reason, "video driver " + driver);
+    return true;
 }
 
 bool SdlRenderBackend::InitRenderer(std::string* error)
@@ -158,7 +196,10 @@ SdlRenderBackend::~SdlRenderBackend()
     if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-std::uint32_t SdlRenderBackend::GetWindowId() const { return m_window ? SDL_GetWindowID(m_window) : 0; }
+std::uint32_t SdlRenderBackend::GetWindowId() const
+{
+    return m_window ? SDL_GetWindowID(m_window) : 0;
+}
 
 std::string SdlRenderBackend::GetRendererName() const
 {
@@ -201,7 +242,10 @@ void SdlRenderBackend::SyncLogicalSize()
     SDL_RenderSetLogicalSize(m_renderer, output.x, output.y);
 }
 
-Vector2Int SdlRenderBackend::GetDrawSize() const { return m_logicalSize; }
+Vector2Int SdlRenderBackend::GetDrawSize() const
+{
+    return m_logicalSize;
+}
 
 void SdlRenderBackend::SetViewport(std::optional<RectInt> viewport)
 {
@@ -244,8 +288,9 @@ bool SdlRenderBackend::ReadSurface(Image& out) const
 {
     SDL_RenderFlush(m_renderer);
     Image image(m_surface->w, m_surface->h);
-    if (SDL_ConvertPixels(m_surface->w, m_surface->h, m_surface->format->format, m_surface->pixels, m_surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, image.Pixels().data(), m_surface->w * 4) != 0)
+    if (SDL_ConvertPixels(m_surface->w, m_surface->h, m_surface->format->format, m_surface->pixels,
+                          m_surface->pitch, SDL_PIXELFORMAT_RGBA32, image.Pixels().data(),
+                          m_surface->w * 4) != 0)
         return false;
     out = std::move(image);
     return true;
@@ -318,7 +363,10 @@ TexturePtr SdlRenderBackend::DoCreateRenderTarget(int width, int height, std::st
     return Adopt(native, width, height, true, std::move(name));
 }
 
-void SdlRenderBackend::DoDestroyTexture(Texture& texture) { static_cast<SdlTexture&>(texture).Release(); }
+void SdlRenderBackend::DoDestroyTexture(Texture& texture)
+{
+    static_cast<SdlTexture&>(texture).Release();
+}
 
 bool SdlRenderBackend::DoSetRenderTarget(Texture* target)
 {
@@ -346,7 +394,8 @@ bool SdlRenderBackend::DoReadPixels(Image& out, const RectInt& area)
         Image part(area.width, area.height);
         for (int y = 0; y < area.height; ++y)
             std::memcpy(part.Pixels().data() + static_cast<std::size_t>(y) * area.width * 4,
-                        whole.Pixels().data() + (static_cast<std::size_t>(area.y + y) * whole.Width() + area.x) * 4,
+                        whole.Pixels().data() +
+                            (static_cast<std::size_t>(area.y + y) * whole.Width() + area.x) * 4,
                         static_cast<std::size_t>(area.width) * 4);
         out = std::move(part);
         return true;

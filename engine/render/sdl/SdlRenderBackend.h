@@ -37,9 +37,16 @@ class SdlRenderBackend final : public RenderBackend
 
 public:
     // nullptr (and error set) when there is no display or no renderer to be had.
-    static std::unique_ptr<SdlRenderBackend> CreateWindowed(const WindowOptions& options, std::string* error = nullptr);
+    static std::unique_ptr<SdlRenderBackend> CreateWindowed(const WindowOptions& options,
+                                                            std::string* error = nullptr);
     // Software drawing into a width x height picture in memory; touches no video driver.
-    static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height, std::string* error = nullptr);
+    static std::unique_ptr<SdlRenderBackend> CreateOffscreen(int width, int height,
+                                                             std::string* error = nullptr);
+
+    // With SDL video started: whether its driver shows windows to anyone. SDL falls back by itself on
+    // its offscreen or dummy drivers when there is no display; that counts as a display only when
+    // those drivers were asked for by name (SDL_VIDEODRIVER). reason names the driver either way.
+    static bool VideoDriverShowsWindows(std::string* reason = nullptr);
 
     explicit SdlRenderBackend(Private);
     ~SdlRenderBackend() override;
@@ -59,7 +66,10 @@ public:
     void SetKeepLastFrame(bool keep) { m_keepLastFrame = keep; }
     bool ReadLastFrame(Image& out) override;
 
-    void SetTextCacheLimits(std::size_t maxEntries, std::size_t maxBytes) { m_textCache.SetLimits(maxEntries, maxBytes); }
+    void SetTextCacheLimits(std::size_t maxEntries, std::size_t maxBytes)
+    {
+        m_textCache.SetLimits(maxEntries, maxBytes);
+    }
     const TextTextureCache& GetTextCache() const { return m_textCache; }
 
 protected:
@@ -72,15 +82,16 @@ protected:
     bool DoSetRenderTarget(Texture* target) override;
     void DoClear(Color32 color) override;
     bool DoReadPixels(Image& out, const RectInt& area) override;
-    void DoDrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                        BlendMode blend) override;
+    void DoDrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                        std::span<const int> indices, BlendMode blend) override;
     void DoFillRect(const Rect& rect, Color32 color, BlendMode blend) override;
     void DoSetClip(const Rect* clip) override;
     void DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color) override;
 
 private:
     bool InitRenderer(std::string* error);
-    std::shared_ptr<SdlTexture> Adopt(SDL_Texture* native, int width, int height, bool target, std::string name);
+    std::shared_ptr<SdlTexture> Adopt(SDL_Texture* native, int width, int height, bool target,
+                                      std::string name);
     void SyncLogicalSize();
     bool ReadSurface(Image& out) const;
 

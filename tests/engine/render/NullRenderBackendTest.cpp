@@ -111,7 +111,7 @@ TEST(Engine_TextTextureCache, DropsLeastRecentlyUsedPastEitherBound)
     auto tex = [&](int w) { return r.CreateTexture(Image(w, 1)); };
     cache.Insert(1, "a", tex(10));
     cache.Insert(1, "b", tex(10));
-    cache.Insert(2, "a", tex(10)); // same text, other font: its own entry
+    cache.Insert(2, "a", tex(10));   // same text, other font: its own entry
     EXPECT_TRUE(cache.Find(1, "a")); // now the most recent
     cache.Insert(1, "c", tex(10));   // evicts "b"
     EXPECT_TRUE(cache.Find(1, "a"));
@@ -138,7 +138,8 @@ TEST(Engine_ShapeBuilder, ShapesStayInsideTheirBoundsAndIndexTheirOwnVertices)
     ShapeBuilder::AppendRoundedRectOutline(v, i, {10, 10, 80, 80}, 2, 5, {});
     ShapeBuilder::AppendLine(v, i, {10, 10}, {90, 90}, 4, {});
     ASSERT_EQ(i.size() % 3, 0u);
-    for (const int k : i) ASSERT_LT(k, static_cast<int>(v.size()));
+    for (const int k : i)
+        ASSERT_LT(k, static_cast<int>(v.size()));
     for (const auto& p : v)
     {
         EXPECT_GE(p.position.x, 8.5f);

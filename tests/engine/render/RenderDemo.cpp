@@ -31,8 +31,8 @@ bool DrawDemoFrame(RenderBackend& r, const DemoLayout& at)
     r.BeginFrame(kDemoBackground);
     r.FillRect(at.redRect, Color::red());
     r.DrawTexture(*sprite, at.sprite);
-    r.DrawTexturedQuad(*sprite, {0, 0, 4, 4}, Quad::Rotated(at.rotatedCenter, {at.rotatedSize, at.rotatedSize}, 45),
-                       Color::white());
+    r.DrawTexturedQuad(*sprite, {0, 0, 4, 4},
+                       Quad::Rotated(at.rotatedCenter, {at.rotatedSize, at.rotatedSize}, 45), Color::white());
 
     const Vertex tri[3] = {{at.triangle[0], {255, 0, 0, 255}, {}},
                            {at.triangle[1], {0, 255, 0, 255}, {}},

@@ -1,6 +1,9 @@
 // Offscreen SDL drawing checked pixel by pixel, including the demo scene written to PNG.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -30,17 +33,18 @@ protected:
 
 bool Near(Color32 a, Color32 b, int tolerance = 3)
 {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
-           std::abs(a.a - b.a) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
 }
 
 ::testing::AssertionResult PixelIs(const Image& img, int x, int y, Color32 want, int tolerance = 3)
 {
     const Color32 got = img.At(x, y);
     if (Near(got, want, tolerance)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << int(got.r) << "," << int(got.g)
-                                         << "," << int(got.b) << "," << int(got.a) << " want " << int(want.r) << ","
-                                         << int(want.g) << "," << int(want.b) << "," << int(want.a);
+    return ::testing::AssertionFailure()
+           << "pixel (" << x << "," << y << ") is " << int(got.r) << "," << int(got.g) << "," << int(got.b)
+           << "," << int(got.a) << " want " << int(want.r) << "," << int(want.g) << "," << int(want.b) << ","
+           << int(want.a);
 }
 
 int CountDiffering(const Image& img, const RectInt& box, Color32 background)
@@ -226,7 +230,8 @@ TEST_F(Engine_SdlRender, TextCacheStaysWithinItsBound)
     const FontPtr font = r->LoadFont(enginetest::kDemoFont, 12);
     ASSERT_TRUE(font);
     r->BeginFrame(Color::black());
-    for (int i = 0; i < 50; ++i) r->DrawText(*font, "line " + std::to_string(i), {0, 0});
+    for (int i = 0; i < 50; ++i)
+        r->DrawText(*font, "line " + std::to_string(i), {0, 0});
     r->EndFrame();
     EXPECT_EQ(r->GetTextCache().Count(), 8u);
     EXPECT_EQ(r->GetStats().textCacheMisses, 50);
@@ -242,13 +247,29 @@ TEST_F(Engine_SdlRender, LoadsTexturesFromPngBytesAndFiles)
     EXPECT_EQ(fromFile->Width(), 3);
     EXPECT_EQ(fromFile->Height(), 2);
     std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     const TexturePtr fromBytes = r->LoadTexture(bytes, "small.png");
     ASSERT_TRUE(fromBytes);
+    // JPEG too; its colours come back close, not exact.
+    const std::string jpeg = std::string(QUINDLE_TEST_BINARY_DIR) + "/render_small.jpg";
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_TRUE(s);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
+        ASSERT_EQ(IMG_SaveJPG(s, jpeg.c_str(), 95), 0) << IMG_GetError();
+        SDL_FreeSurface(s);
+    }
+    const TexturePtr fromJpeg = r->LoadTexture(jpeg);
+    ASSERT_TRUE(fromJpeg);
+    EXPECT_EQ(fromJpeg->Width(), 8);
+
     r->BeginFrame(Color::black());
     r->DrawTexture(*fromBytes, {0, 0, 30, 20});
+    r->DrawTexture(*fromJpeg, {40, 0, 16, 8});
     r->EndFrame();
     EXPECT_TRUE(Near(r->ReadPixel(15, 10), {10, 20, 30, 255}));
+    EXPECT_TRUE(Near(r->ReadPixel(48, 4), {200, 100, 50, 255}, 8));
 }
 
 TEST_F(Engine_SdlRender, BadInputIsRefusedNotFatal)

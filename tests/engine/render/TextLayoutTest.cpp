@@ -15,7 +15,8 @@ namespace
 std::vector<std::string> Lines(const TextLayout& layout, std::string_view text)
 {
     std::vector<std::string> out;
-    for (const auto& line : layout.Lines()) out.emplace_back(text.substr(line.begin, line.length));
+    for (const auto& line : layout.Lines())
+        out.emplace_back(text.substr(line.begin, line.length));
     return out;
 }
 
@@ -42,7 +43,10 @@ TEST(Engine_TextLayout, BreaksAtNewlinesSpacesAndInsideLongWords)
         {"long word after a short one", "ab cdefghij", 32, {"ab", "cdef", "ghij"}},
         {"spaces at the break are dropped", "ab     cd", 24, {"ab", "cd"}},
         {"narrower than one letter still advances", "abc", 2, {"a", "b", "c"}},
-        {"multi-byte code points stay whole", "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", 16, {"\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9"}},
+        {"multi-byte code points stay whole",
+         "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
+         16,
+         {"\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9"}},
         {"leading indent kept", "  ab", 0, {"  ab"}},
     };
     for (const auto& c : cases)
@@ -89,7 +93,8 @@ TEST(Engine_TextLayout, RealFontWrapMatchesItsOwnMeasure)
     ASSERT_GE(layout.Lines().size(), 3u);
     EXPECT_EQ(Lines(layout, text).front(), "The quick brown");
     for (const auto& line : layout.Lines())
-        EXPECT_FLOAT_EQ(line.width, font->MeasureWidth(std::string_view(text).substr(line.begin, line.length)));
+        EXPECT_FLOAT_EQ(line.width,
+                        font->MeasureWidth(std::string_view(text).substr(line.begin, line.length)));
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+// Cost of a busy frame through the drawing interface: the null renderer (our own overhead) and the
+// SDL software renderer offscreen (what a headless run pays per frame).
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/TextLayout.h"
+#include "engine/render/null/NullRenderBackend.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
+
+using namespace engine;
+using namespace engine::render;
+
+namespace
+{
+
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// 400 sprites, 100 shapes and 40 labels: about a busy board or world screen.
+void DrawBusyFrame(RenderBackend& r, const Texture& sprite, const Font& font,
+                   const std::vector<std::string>& labels, int frame)
+{
+    r.BeginFrame(Color::FromBytes(20, 24, 32));
+    for (int i = 0; i < 400; ++i)
+    {
+        const float x = static_cast<float>((i * 37 + frame) % 680);
+        const float y = static_cast<float>((i * 53) % 1240);
+        r.DrawTexturedQuad(sprite, {0, 0, 32, 32},
+                           Quad::Rotated({x, y}, {48, 48}, static_cast<float>(i % 90)));
+    }
+    for (int i = 0; i < 50; ++i)
+    {
+        r.FillCircle({static_cast<float>(i * 13 % 700), static_cast<float>(i * 29 % 1260)}, 12,
+                     Color::green());
+        r.FillRoundedRect({static_cast<float>(i * 17 % 600), static_cast<float>(i * 31 % 1200), 90, 40}, 10,
+                          Color::FromBytes(60, 120, 220));
+    }
+    for (int i = 0; i < 40; ++i)
+        r.DrawText(font, labels[static_cast<std::size_t>(i)], {static_cast<float>(i % 4 * 170), i * 30.0f});
+    r.EndFrame();
+}
+
+template <typename Make> void RunBusyFrames(benchmark::State& state, Make make)
+{
+    auto r = make();
+    if (!r)
+    {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    const TexturePtr sprite = r->CreateTexture(Image(32, 32, {255, 200, 80, 255}));
+    const FontPtr font = r->LoadFont(kFont, 22);
+    if (!sprite || !font)
+    {
+        state.SkipWithError("no sprite or font");
+        return;
+    }
+    std::vector<std::string> labels;
+    for (int i = 0; i < 40; ++i)
+        labels.push_back("Coins " + std::to_string(i * 1250));
+    int frame = 0;
+    for (auto _ : state)
+        DrawBusyFrame(*r, *sprite, *font, labels, frame++);
+}
+
+void BM_NullBusyFrame(benchmark::State& state)
+{
+    RunBusyFrames(state, [] { return std::make_unique<NullRenderBackend>(720, 1280); });
+}
+BENCHMARK(BM_NullBusyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_SdlOffscreenBusyFrame(benchmark::State& state)
+{
+    RunBusyFrames(state, [] { return SdlRenderBackend::CreateOffscreen(720, 1280); });
+}
+BENCHMARK(BM_SdlOffscreenBusyFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MeasureWrappedText(benchmark::State& state)
+{
+    NullRenderBackend r;
+    const FontPtr font = r.LoadFont(kFont, 20);
+    const std::string text = "Collect the coins from every shop on the street to unlock the next district, "
+                             "then clear three boards in a row for a bonus.";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(r.MeasureText(*font, text, 300));
+}
+BENCHMARK(BM_MeasureWrappedText)->Unit(benchmark::kMicrosecond);
+
+// The same paragraph laid out afresh each time, as when its text changes every frame.
+void BM_LayoutWrappedTextUncached(benchmark::State& state)
+{
+    const auto font = Font::Load(kFont, 20);
+    if (!font)
+    {
+        state.SkipWithError("no font");
+        return;
+    }
+    const std::string text = "Collect the coins from every shop on the street to unlock the next district, "
+                             "then clear three boards in a row for a bonus.";
+    TextLayout layout;
+    for (auto _ : state)
+    {
+        layout.Build(*font, text, 300);
+        benchmark::DoNotOptimize(layout.Height());
+    }
+}
+BENCHMARK(BM_LayoutWrappedTextUncached)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
