@@ -36,7 +36,8 @@ struct XorShift128
 
 XorShift128& State()
 {
-    static XorShift128 state = [] {
+    static XorShift128 state = []
+    {
         XorShift128 s;
         s.Seed(std::random_device{}());
         return s;
@@ -62,9 +63,15 @@ std::uint32_t Below(std::uint32_t range)
 }
 } // namespace
 
-void Random::InitState(std::int32_t seed) { State().Seed(static_cast<std::uint32_t>(seed)); }
+void Random::InitState(std::int32_t seed)
+{
+    State().Seed(static_cast<std::uint32_t>(seed));
+}
 
-std::uint32_t Random::NextUInt() { return State().Next(); }
+std::uint32_t Random::NextUInt()
+{
+    return State().Next();
+}
 
 int Random::Range(int min, int maxExclusive)
 {
@@ -84,7 +91,10 @@ float Random::Value()
     return static_cast<float>(Below(8388609u)) / 8388608.0f;
 }
 
-float Random::Range(float min, float maxInclusive) { return std::lerp(min, maxInclusive, Value()); }
+float Random::Range(float min, float maxInclusive)
+{
+    return std::lerp(min, maxInclusive, Value());
+}
 
 Vector2 Random::InsideUnitCircle()
 {

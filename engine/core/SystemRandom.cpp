@@ -43,7 +43,10 @@ std::uint32_t SystemRandom::Below(std::uint32_t range)
     return static_cast<std::uint32_t>(m >> 32);
 }
 
-int SystemRandom::Next() { return static_cast<int>(Below(2147483647u)); }
+int SystemRandom::Next()
+{
+    return static_cast<int>(Below(2147483647u));
+}
 
 int SystemRandom::Next(int maxExclusive)
 {

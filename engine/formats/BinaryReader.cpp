@@ -14,8 +14,8 @@ BinaryReader::BinaryReader(std::span<const std::uint8_t> data, std::string sourc
 void BinaryReader::Fail(std::size_t offset, const std::string& message)
 {
     if (!m_error.empty()) return;
-    m_error = (m_source.empty() ? std::string("binary data") : m_source) + ": byte " + std::to_string(offset) + ": " +
-              message;
+    m_error = (m_source.empty() ? std::string("binary data") : m_source) + ": byte " +
+              std::to_string(offset) + ": " + message;
 }
 
 bool BinaryReader::Take(std::size_t count, const char* what, const std::uint8_t*& out)
@@ -32,27 +32,60 @@ bool BinaryReader::Take(std::size_t count, const char* what, const std::uint8_t*
     return true;
 }
 
-template <typename T>
-T BinaryReader::ReadLittle(const char* what)
+template <typename T> T BinaryReader::ReadLittle(const char* what)
 {
     const std::uint8_t* p = nullptr;
     if (!Take(sizeof(T), what, p)) return T{};
     std::make_unsigned_t<T> value = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<std::make_unsigned_t<T>>(p[i]) << (8 * i);
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        value |= static_cast<std::make_unsigned_t<T>>(p[i]) << (8 * i);
     return static_cast<T>(value);
 }
 
-std::uint8_t BinaryReader::ReadByte() { return ReadLittle<std::uint8_t>("Byte"); }
-std::int8_t BinaryReader::ReadSByte() { return ReadLittle<std::int8_t>("SByte"); }
-bool BinaryReader::ReadBoolean() { return ReadLittle<std::uint8_t>("Boolean") != 0; }
-std::int16_t BinaryReader::ReadInt16() { return ReadLittle<std::int16_t>("Int16"); }
-std::uint16_t BinaryReader::ReadUInt16() { return ReadLittle<std::uint16_t>("UInt16"); }
-std::int32_t BinaryReader::ReadInt32() { return ReadLittle<std::int32_t>("Int32"); }
-std::uint32_t BinaryReader::ReadUInt32() { return ReadLittle<std::uint32_t>("UInt32"); }
-std::int64_t BinaryReader::ReadInt64() { return ReadLittle<std::int64_t>("Int64"); }
-std::uint64_t BinaryReader::ReadUInt64() { return ReadLittle<std::uint64_t>("UInt64"); }
-float BinaryReader::ReadSingle() { return std::bit_cast<float>(ReadLittle<std::uint32_t>("Single")); }
-double BinaryReader::ReadDouble() { return std::bit_cast<double>(ReadLittle<std::uint64_t>("Double")); }
+std::uint8_t BinaryReader::ReadByte()
+{
+    return ReadLittle<std::uint8_t>("Byte");
+}
+std::int8_t BinaryReader::ReadSByte()
+{
+    return ReadLittle<std::int8_t>("SByte");
+}
+bool BinaryReader::ReadBoolean()
+{
+    return ReadLittle<std::uint8_t>("Boolean") != 0;
+}
+std::int16_t BinaryReader::ReadInt16()
+{
+    return ReadLittle<std::int16_t>("Int16");
+}
+std::uint16_t BinaryReader::ReadUInt16()
+{
+    return ReadLittle<std::uint16_t>("UInt16");
+}
+std::int32_t BinaryReader::ReadInt32()
+{
+    return ReadLittle<std::int32_t>("Int32");
+}
+std::uint32_t BinaryReader::ReadUInt32()
+{
+    return ReadLittle<std::uint32_t>("UInt32");
+}
+std::int64_t BinaryReader::ReadInt64()
+{
+    return ReadLittle<std::int64_t>("Int64");
+}
+std::uint64_t BinaryReader::ReadUInt64()
+{
+    return ReadLittle<std::uint64_t>("UInt64");
+}
+float BinaryReader::ReadSingle()
+{
+    return std::bit_cast<float>(ReadLittle<std::uint32_t>("Single"));
+}
+double BinaryReader::ReadDouble()
+{
+    return std::bit_cast<double>(ReadLittle<std::uint64_t>("Double"));
+}
 
 std::int32_t BinaryReader::Read7BitEncodedInt()
 {

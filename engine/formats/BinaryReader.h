@@ -47,8 +47,7 @@ public:
 private:
     bool Take(std::size_t count, const char* what, const std::uint8_t*& out);
     void Fail(std::size_t offset, const std::string& message);
-    template <typename T>
-    T ReadLittle(const char* what);
+    template <typename T> T ReadLittle(const char* what);
 
     std::span<const std::uint8_t> m_data;
     std::string m_source;

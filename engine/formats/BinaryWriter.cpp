@@ -6,8 +6,14 @@
 namespace engine
 {
 
-void BinaryWriter::WriteSingle(float value) { WriteLittle(std::bit_cast<std::uint32_t>(value)); }
-void BinaryWriter::WriteDouble(double value) { WriteLittle(std::bit_cast<std::uint64_t>(value)); }
+void BinaryWriter::WriteSingle(float value)
+{
+    WriteLittle(std::bit_cast<std::uint32_t>(value));
+}
+void BinaryWriter::WriteDouble(double value)
+{
+    WriteLittle(std::bit_cast<std::uint64_t>(value));
+}
 
 void BinaryWriter::Write7BitEncodedInt(std::int32_t value)
 {

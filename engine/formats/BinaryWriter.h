@@ -34,10 +34,10 @@ public:
     std::size_t Size() const { return m_data.size(); }
 
 private:
-    template <typename T>
-    void WriteLittle(T value)
+    template <typename T> void WriteLittle(T value)
     {
-        for (std::size_t i = 0; i < sizeof(T); ++i) m_data.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            m_data.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
     }
 
     std::vector<std::uint8_t> m_data;

@@ -13,8 +13,8 @@
 namespace engine
 {
 
-bool DigestFile(const std::filesystem::path& path, const std::function<void(std::span<const std::uint8_t>)>& feed,
-                std::string* error)
+bool DigestFile(const std::filesystem::path& path,
+                const std::function<void(std::span<const std::uint8_t>)>& feed, std::string* error)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -22,7 +22,9 @@ bool DigestFile(const std::filesystem::path& path, const std::function<void(std:
         ReportError(error, path.string() + ": cannot open: " + std::strerror(errno));
         return false;
     }
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
     {
         ::close(fd);

@@ -10,7 +10,7 @@
 namespace engine
 {
 
-bool DigestFile(const std::filesystem::path& path, const std::function<void(std::span<const std::uint8_t>)>& feed,
-                std::string* error);
+bool DigestFile(const std::filesystem::path& path,
+                const std::function<void(std::span<const std::uint8_t>)>& feed, std::string* error);
 
 } // namespace engine

@@ -18,7 +18,10 @@ namespace fs = std::filesystem;
 
 namespace
 {
-std::string ErrnoText(int err) { return std::strerror(err); }
+std::string ErrnoText(int err)
+{
+    return std::strerror(err);
+}
 
 bool ReadFd(const fs::path& path, std::string& out, std::string* error)
 {
@@ -28,7 +31,9 @@ bool ReadFd(const fs::path& path, std::string& out, std::string* error)
         ReportError(error, path.string() + ": cannot open: " + ErrnoText(errno));
         return false;
     }
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
     {
         ::close(fd);
@@ -121,7 +126,8 @@ bool FileUtil::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t>
         ReportError(error, path.string() + ": cannot create a temporary file: " + ErrnoText(errno));
         return false;
     }
-    auto fail = [&](const std::string& what, int err) {
+    auto fail = [&](const std::string& what, int err)
+    {
         ::close(fd);
         ::unlink(temp.c_str());
         ReportError(error, path.string() + ": " + what + ": " + ErrnoText(err));
@@ -163,7 +169,8 @@ bool FileUtil::EnsureDirectory(const fs::path& path, std::string* error)
     if (fs::is_directory(path, ec)) return true;
     fs::create_directories(path, ec);
     if (fs::is_directory(path)) return true;
-    ReportError(error, path.string() + ": cannot create the folder" + (ec ? ": " + ec.message() : std::string()));
+    ReportError(error,
+                path.string() + ": cannot create the folder" + (ec ? ": " + ec.message() : std::string()));
     return false;
 }
 

@@ -17,13 +17,15 @@ class FileUtil
 public:
     static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path,
                                                                  std::string* error = nullptr);
-    static std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::string* error = nullptr);
+    static std::optional<std::string> ReadAllText(const std::filesystem::path& path,
+                                                  std::string* error = nullptr);
 
     // Writes into a temporary file beside the target, flushes it to disk and renames it over the
     // target, so readers see the old content or the new one, never a mix. Creates missing folders.
     static bool WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                               std::string* error = nullptr);
-    static bool WriteAllText(const std::filesystem::path& path, std::string_view text, std::string* error = nullptr);
+    static bool WriteAllText(const std::filesystem::path& path, std::string_view text,
+                             std::string* error = nullptr);
 
     // Creates the folder and its parents; true when it exists afterwards.
     static bool EnsureDirectory(const std::filesystem::path& path, std::string* error = nullptr);

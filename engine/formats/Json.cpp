@@ -41,7 +41,8 @@ std::optional<std::size_t> FindTooDeep(std::string_view text)
 std::string Where(std::string_view source, std::string_view text, std::size_t offset)
 {
     const TextPosition pos = TextPosition::Of(text, offset);
-    return std::string(source) + ": line " + std::to_string(pos.line) + ", column " + std::to_string(pos.column) + ": ";
+    return std::string(source) + ": line " + std::to_string(pos.line) + ", column " +
+           std::to_string(pos.column) + ": ";
 }
 } // namespace
 
@@ -49,7 +50,8 @@ std::optional<nlohmann::json> Json::Parse(std::string_view text, std::string_vie
 {
     if (const auto deep = FindTooDeep(text))
     {
-        ReportError(error, Where(source, text, *deep) + "nested deeper than " + std::to_string(kMaxDepth) + " levels");
+        ReportError(error, Where(source, text, *deep) + "nested deeper than " + std::to_string(kMaxDepth) +
+                               " levels");
         return std::nullopt;
     }
     try
@@ -85,7 +87,8 @@ std::string Json::Dump(const nlohmann::json& value, int indent)
     return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-bool Json::SaveFile(const std::filesystem::path& path, const nlohmann::json& value, int indent, std::string* error)
+bool Json::SaveFile(const std::filesystem::path& path, const nlohmann::json& value, int indent,
+                    std::string* error)
 {
     std::string text = Dump(value, indent);
     if (indent >= 0) text += '\n';

@@ -21,7 +21,8 @@ public:
     // Errors read "<source>: line L, column C: <what>".
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string_view source = "json",
                                                std::string* error = nullptr);
-    static std::optional<nlohmann::json> LoadFile(const std::filesystem::path& path, std::string* error = nullptr);
+    static std::optional<nlohmann::json> LoadFile(const std::filesystem::path& path,
+                                                  std::string* error = nullptr);
 
     // Never throws: text that is not valid UTF-8 is written with replacement characters.
     static std::string Dump(const nlohmann::json& value, int indent = -1);

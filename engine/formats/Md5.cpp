@@ -23,13 +23,16 @@ constexpr std::uint32_t kSine[64] = {
     0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391,
 };
 constexpr int kShift[64] = {
-    7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
-    5, 9,  14, 20, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 6, 10, 15, 21, 6, 10, 15, 21,
-    6, 10, 15, 21, 6, 10, 15, 21,
+    7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 5,  9,  14, 20, 5,  9,
+    14, 20, 5,  9,  14, 20, 5,  9,  14, 20, 4,  11, 16, 23, 4,  11, 16, 23, 4,  11, 16, 23,
+    4,  11, 16, 23, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21,
 };
 } // namespace
 
-Md5::Md5() { Reset(); }
+Md5::Md5()
+{
+    Reset();
+}
 
 void Md5::Reset()
 {
@@ -93,7 +96,8 @@ void Md5::Update(std::span<const std::uint8_t> bytes)
         if (used + take < 64) return;
         Block(m_buffer.data());
     }
-    for (; i + 64 <= bytes.size(); i += 64) Block(bytes.data() + i);
+    for (; i + 64 <= bytes.size(); i += 64)
+        Block(bytes.data() + i);
     if (i < bytes.size()) std::memcpy(m_buffer.data(), bytes.data() + i, bytes.size() - i);
 }
 
@@ -110,11 +114,13 @@ Md5::Digest Md5::Finish()
     const std::size_t padLength = used < 56 ? 56 - used : 120 - used;
     Update({pad, padLength});
     std::uint8_t lengthBytes[8];
-    for (int i = 0; i < 8; ++i) lengthBytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        lengthBytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
     Update({lengthBytes, 8});
     Digest out;
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) out[4 * i + j] = static_cast<std::uint8_t>(m_state[i] >> (8 * j));
+        for (int j = 0; j < 4; ++j)
+            out[4 * i + j] = static_cast<std::uint8_t>(m_state[i] >> (8 * j));
     Reset();
     return out;
 }
@@ -133,13 +139,20 @@ Md5::Digest Md5::Of(std::string_view text)
     return md5.Finish();
 }
 
-std::string Md5::Hex(std::span<const std::uint8_t> bytes) { return ToHex(Of(bytes)); }
-std::string Md5::Hex(std::string_view text) { return ToHex(Of(text)); }
+std::string Md5::Hex(std::span<const std::uint8_t> bytes)
+{
+    return ToHex(Of(bytes));
+}
+std::string Md5::Hex(std::string_view text)
+{
+    return ToHex(Of(text));
+}
 
 std::optional<std::string> Md5::FileHex(const std::filesystem::path& path, std::string* error)
 {
     Md5 md5;
-    if (!DigestFile(path, [&](std::span<const std::uint8_t> piece) { md5.Update(piece); }, error))
+    if (!DigestFile(
+            path, [&](std::span<const std::uint8_t> piece) { md5.Update(piece); }, error))
         return std::nullopt;
     return ToHex(md5.Finish());
 }

@@ -29,7 +29,8 @@ public:
     static std::string Hex(std::span<const std::uint8_t> bytes);
     static std::string Hex(std::string_view text);
     // Reads the file in pieces, so large archives need no memory of their size.
-    static std::optional<std::string> FileHex(const std::filesystem::path& path, std::string* error = nullptr);
+    static std::optional<std::string> FileHex(const std::filesystem::path& path,
+                                              std::string* error = nullptr);
 
 private:
     void Reset();

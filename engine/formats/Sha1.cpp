@@ -10,7 +10,10 @@
 namespace engine
 {
 
-Sha1::Sha1() { Reset(); }
+Sha1::Sha1()
+{
+    Reset();
+}
 
 void Sha1::Reset()
 {
@@ -24,7 +27,8 @@ void Sha1::Block(const std::uint8_t* block)
     for (int i = 0; i < 16; ++i)
         w[i] = std::uint32_t(block[4 * i]) << 24 | std::uint32_t(block[4 * i + 1]) << 16 |
                std::uint32_t(block[4 * i + 2]) << 8 | std::uint32_t(block[4 * i + 3]);
-    for (int i = 16; i < 80; ++i) w[i] = std::rotl(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
+    for (int i = 16; i < 80; ++i)
+        w[i] = std::rotl(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
     std::uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3], e = m_state[4];
     for (int i = 0; i < 80; ++i)
     {
@@ -76,7 +80,8 @@ void Sha1::Update(std::span<const std::uint8_t> bytes)
         if (used + take < 64) return;
         Block(m_buffer.data());
     }
-    for (; i + 64 <= bytes.size(); i += 64) Block(bytes.data() + i);
+    for (; i + 64 <= bytes.size(); i += 64)
+        Block(bytes.data() + i);
     if (i < bytes.size()) std::memcpy(m_buffer.data(), bytes.data() + i, bytes.size() - i);
 }
 
@@ -93,11 +98,13 @@ Sha1::Digest Sha1::Finish()
     const std::size_t padLength = used < 56 ? 56 - used : 120 - used;
     Update({pad, padLength});
     std::uint8_t lengthBytes[8];
-    for (int i = 0; i < 8; ++i) lengthBytes[i] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
+    for (int i = 0; i < 8; ++i)
+        lengthBytes[i] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
     Update({lengthBytes, 8});
     Digest out;
     for (int i = 0; i < 5; ++i)
-        for (int j = 0; j < 4; ++j) out[4 * i + j] = static_cast<std::uint8_t>(m_state[i] >> (24 - 8 * j));
+        for (int j = 0; j < 4; ++j)
+            out[4 * i + j] = static_cast<std::uint8_t>(m_state[i] >> (24 - 8 * j));
     Reset();
     return out;
 }
@@ -116,13 +123,20 @@ Sha1::Digest Sha1::Of(std::string_view text)
     return sha.Finish();
 }
 
-std::string Sha1::Hex(std::span<const std::uint8_t> bytes) { return ToHex(Of(bytes)); }
-std::string Sha1::Hex(std::string_view text) { return ToHex(Of(text)); }
+std::string Sha1::Hex(std::span<const std::uint8_t> bytes)
+{
+    return ToHex(Of(bytes));
+}
+std::string Sha1::Hex(std::string_view text)
+{
+    return ToHex(Of(text));
+}
 
 std::optional<std::string> Sha1::FileHex(const std::filesystem::path& path, std::string* error)
 {
     Sha1 sha;
-    if (!DigestFile(path, [&](std::span<const std::uint8_t> piece) { sha.Update(piece); }, error))
+    if (!DigestFile(
+            path, [&](std::span<const std::uint8_t> piece) { sha.Update(piece); }, error))
         return std::nullopt;
     return ToHex(sha.Finish());
 }

@@ -28,7 +28,8 @@ public:
     // 40 lowercase hexadecimal digits.
     static std::string Hex(std::span<const std::uint8_t> bytes);
     static std::string Hex(std::string_view text);
-    static std::optional<std::string> FileHex(const std::filesystem::path& path, std::string* error = nullptr);
+    static std::optional<std::string> FileHex(const std::filesystem::path& path,
+                                              std::string* error = nullptr);
 
 private:
     void Reset();

@@ -8,15 +8,17 @@
 namespace engine
 {
 
-std::unique_ptr<pugi::xml_document> Xml::Parse(std::string_view text, std::string_view source, std::string* error)
+std::unique_ptr<pugi::xml_document> Xml::Parse(std::string_view text, std::string_view source,
+                                               std::string* error)
 {
     auto doc = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result result = doc->load_buffer(text.data(), text.size());
     if (result) return doc;
     const auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(result.offset, 0));
     const TextPosition pos = TextPosition::Of(text, offset);
-    ReportError(error, std::string(source) + ": byte " + std::to_string(offset) + " (line " + std::to_string(pos.line) +
-                           ", column " + std::to_string(pos.column) + "): " + result.description());
+    ReportError(error, std::string(source) + ": byte " + std::to_string(offset) + " (line " +
+                           std::to_string(pos.line) + ", column " + std::to_string(pos.column) +
+                           "): " + result.description());
     return nullptr;
 }
 

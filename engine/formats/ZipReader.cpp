@@ -40,7 +40,10 @@ bool IsInside(const fs::path& child, const fs::path& root)
 }
 } // namespace
 
-void ZipReader::Closer::operator()(zip* archive) const { zip_discard(archive); }
+void ZipReader::Closer::operator()(zip* archive) const
+{
+    zip_discard(archive);
+}
 
 std::unique_ptr<ZipReader> ZipReader::Open(const fs::path& path, std::string* error)
 {
@@ -102,9 +105,11 @@ bool ZipReader::Load(std::string* error)
     {
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(m_archive.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+        if (zip_stat_index(m_archive.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 ||
+            !(st.valid & ZIP_STAT_NAME))
         {
-            ReportError(error, m_source + ": entry " + std::to_string(i) + ": " + zip_strerror(m_archive.get()));
+            ReportError(error,
+                        m_source + ": entry " + std::to_string(i) + ": " + zip_strerror(m_archive.get()));
             return false;
         }
         ZipEntry entry;
@@ -124,13 +129,15 @@ const ZipEntry* ZipReader::Find(std::string_view name) const
     return nullptr;
 }
 
-bool ZipReader::CopyEntry(const ZipEntry& entry, const std::function<bool(const std::uint8_t*, std::size_t)>& sink,
+bool ZipReader::CopyEntry(const ZipEntry& entry,
+                          const std::function<bool(const std::uint8_t*, std::size_t)>& sink,
                           std::string* error)
 {
     zip_file_t* file = zip_fopen_index(m_archive.get(), entry.index, 0);
     if (!file)
     {
-        ReportError(error, m_source + ": " + entry.name + ": cannot open the entry: " + zip_strerror(m_archive.get()));
+        ReportError(error, m_source + ": " + entry.name +
+                               ": cannot open the entry: " + zip_strerror(m_archive.get()));
         return false;
     }
     std::vector<std::uint8_t> buffer(1 << 16);
@@ -141,8 +148,8 @@ bool ZipReader::CopyEntry(const ZipEntry& entry, const std::function<bool(const 
         const zip_int64_t n = zip_fread(file, buffer.data(), buffer.size());
         if (n < 0)
         {
-            ReportError(error, m_source + ": " + entry.name + ": damaged at byte " + std::to_string(done) + ": " +
-                                   zip_file_strerror(file));
+            ReportError(error, m_source + ": " + entry.name + ": damaged at byte " + std::to_string(done) +
+                                   ": " + zip_file_strerror(file));
             ok = false;
             break;
         }
@@ -182,7 +189,8 @@ std::optional<std::vector<std::uint8_t>> ZipReader::Read(const ZipEntry& entry, 
     out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(entry.size, 64u << 20)));
     const bool ok = CopyEntry(
         entry,
-        [&](const std::uint8_t* data, std::size_t size) {
+        [&](const std::uint8_t* data, std::size_t size)
+        {
             out.insert(out.end(), data, data + size);
             return true;
         },
@@ -217,8 +225,8 @@ bool ZipReader::ExtractTo(const fs::path& folder, const std::function<bool(const
         if (filter && !filter(entry)) continue;
         if (!IsSafeEntryName(entry.name))
         {
-            ReportError(error, m_source + ": entry '" + entry.name + "' would land outside " + folder.string() +
-                                   "; nothing was unpacked");
+            ReportError(error, m_source + ": entry '" + entry.name + "' would land outside " +
+                                   folder.string() + "; nothing was unpacked");
             return false;
         }
         chosen.push_back(&entry);
@@ -255,7 +263,8 @@ bool ZipReader::ExtractTo(const fs::path& folder, const std::function<bool(const
         }
         bool ok = CopyEntry(
             *entry,
-            [&](const std::uint8_t* data, std::size_t size) {
+            [&](const std::uint8_t* data, std::size_t size)
+            {
                 while (size > 0)
                 {
                     const ssize_t n = ::write(fd, data, size);

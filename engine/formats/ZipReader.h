@@ -52,8 +52,8 @@ public:
     // The archive is refused before anything is written when an entry would land outside the
     // folder (absolute names, "..", drive letters), so a crafted archive cannot overwrite files
     // elsewhere. Each file is written to a temporary name and renamed once complete.
-    bool ExtractTo(const std::filesystem::path& folder, const std::function<bool(const ZipEntry&)>& filter = {},
-                   std::string* error = nullptr);
+    bool ExtractTo(const std::filesystem::path& folder,
+                   const std::function<bool(const ZipEntry&)>& filter = {}, std::string* error = nullptr);
 
     // True when `name` stays inside the folder it is unpacked into.
     static bool IsSafeEntryName(std::string_view name);

@@ -25,15 +25,19 @@ namespace
 {
 bool SameText(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) {
+                                                  return std::tolower(static_cast<unsigned char>(x)) ==
+                                                         std::tolower(static_cast<unsigned char>(y));
+                                              });
 }
 
 std::string_view Trim(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
         text.remove_suffix(1);
     return text;
 }
@@ -198,15 +202,14 @@ public:
             }
             if (!f.temp.empty())
             {
-                if (!wanted)
-                    ::unlink(f.temp.c_str());
+                if (!wanted) ::unlink(f.temp.c_str());
                 // The data was flushed on the background thread; the rename itself is atomic, and
                 // syncing the folder here would stall the frame for no real gain.
                 else if (::rename(f.temp.c_str(), f.target.c_str()) != 0)
                 {
                     f.response.error = HttpError::File;
-                    f.response.errorText = f.target.string() + ": cannot move the download into place: " +
-                                           std::strerror(errno);
+                    f.response.errorText =
+                        f.target.string() + ": cannot move the download into place: " + std::strerror(errno);
                     ::unlink(f.temp.c_str());
                 }
             }
@@ -248,7 +251,8 @@ private:
             {
                 std::lock_guard lock(m_mutex);
                 if (m_stop) break;
-                for (auto& t : m_incoming) incoming.push_back(std::move(t));
+                for (auto& t : m_incoming)
+                    incoming.push_back(std::move(t));
                 m_incoming.clear();
                 cancelled.swap(m_cancelled);
             }
@@ -337,8 +341,9 @@ private:
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
         curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
         if (t.request.timeoutSeconds > 0)
-            curl_easy_setopt(e, CURLOPT_TIMEOUT_MS,
-                             std::max(1L, static_cast<long>(std::lround(t.request.timeoutSeconds * 1000.0f))));
+            curl_easy_setopt(
+                e, CURLOPT_TIMEOUT_MS,
+                std::max(1L, static_cast<long>(std::lround(t.request.timeoutSeconds * 1000.0f))));
         if (t.request.method == HttpMethod::Post)
         {
             static const char empty[] = "";
@@ -346,7 +351,8 @@ private:
             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request.body.size()));
             // Always set, even when empty: without it curl would read the body from stdin.
             curl_easy_setopt(e, CURLOPT_POSTFIELDS,
-                             t.request.body.empty() ? empty : reinterpret_cast<const char*>(t.request.body.data()));
+                             t.request.body.empty() ? empty
+                                                    : reinterpret_cast<const char*>(t.request.body.data()));
         }
         bool hasExpect = false;
         curl_slist* list = nullptr;
@@ -454,10 +460,25 @@ HttpHandle Http::Download(HttpRequest request, fs::path target, Callback onDone)
     return Client::Get().Submit(std::move(request), std::move(target), std::move(onDone));
 }
 
-bool Http::Cancel(HttpHandle handle) { return Client::Get().Cancel(handle); }
-bool Http::IsPending(HttpHandle handle) { return Client::Get().IsPending(handle); }
-std::size_t Http::PendingCount() { return Client::Get().PendingCount(); }
-void Http::Pump() { Client::Get().Pump(); }
-void Http::Shutdown() { Client::Get().Shutdown(); }
+bool Http::Cancel(HttpHandle handle)
+{
+    return Client::Get().Cancel(handle);
+}
+bool Http::IsPending(HttpHandle handle)
+{
+    return Client::Get().IsPending(handle);
+}
+std::size_t Http::PendingCount()
+{
+    return Client::Get().PendingCount();
+}
+void Http::Pump()
+{
+    Client::Get().Pump();
+}
+void Http::Shutdown()
+{
+    Client::Get().Shutdown();
+}
 
 } // namespace engine

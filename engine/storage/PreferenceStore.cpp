@@ -43,11 +43,17 @@ std::string TimeStamp()
 }
 } // namespace
 
-void PreferenceStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void PreferenceStore::StatementDeleter::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore::~PreferenceStore() { Close(); }
+PreferenceStore::~PreferenceStore()
+{
+    Close();
+}
 
 bool PreferenceStore::Exec(const char* sql, std::string& problem)
 {
@@ -61,7 +67,8 @@ bool PreferenceStore::Exec(const char* sql, std::string& problem)
 
 PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem)
 {
-    const auto fail = [&](int rc, std::string what) {
+    const auto fail = [&](int rc, std::string what)
+    {
         problem = std::move(what);
         CloseDatabase();
         return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
@@ -70,6 +77,9 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem)
     int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail(rc, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
     sqlite3_busy_timeout(m_db, 2000);
+    // Until the file is known to be healthy, closing must not fold the log into it or delete the
+    // log: a damaged store is moved aside exactly as it was found.
+    SetKeepLogOnClose(true);
 
     sqlite3_stmt* raw = nullptr;
     rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &raw, nullptr);
@@ -106,8 +116,8 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem)
 
     // Nothing is written before the file is known to be ours: a database of some other program
     // with a "prefs" table of another shape is moved aside untouched.
-    rc = sqlite3_prepare_v2(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &raw,
-                            nullptr);
+    rc = sqlite3_prepare_v2(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1,
+                            &raw, nullptr);
     Statement tableQuery(raw);
     if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(m_db));
     rc = sqlite3_step(tableQuery.get());
@@ -139,7 +149,8 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem)
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW)
     {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
+        std::string key(keyText ? keyText : "",
+                        static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
         switch (sqlite3_column_int(select.get(), 1))
         {
         case kTypeInt:
@@ -154,8 +165,8 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem)
         case kTypeString:
         {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
-            m_values[std::move(key)] =
-                std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2)));
+            m_values[std::move(key)] = std::string(
+                text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2)));
             break;
         }
         default:
@@ -167,14 +178,22 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem)
     if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(m_db));
     select.reset();
 
-    rc = sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1, &raw,
-                            nullptr);
+    rc = sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1,
+                            &raw, nullptr);
     m_upsert.reset(raw);
     if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(m_db));
     rc = sqlite3_prepare_v2(m_db, "DELETE FROM prefs WHERE key = ?1", -1, &raw, nullptr);
     m_delete.reset(raw);
     if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(m_db));
+    SetKeepLogOnClose(false);
     return OpenResult::Ok;
+}
+
+void PreferenceStore::SetKeepLogOnClose(bool keep)
+{
+    int persist = keep ? 1 : 0;
+    sqlite3_file_control(m_db, "main", SQLITE_FCNTL_PERSIST_WAL, &persist);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
 }
 
 void PreferenceStore::CloseDatabase()
@@ -191,7 +210,8 @@ bool PreferenceStore::MoveAside(std::string& movedTo)
     std::error_code ec;
     const std::string base = m_path.string() + ".corrupt-" + TimeStamp();
     std::string name = base;
-    for (int n = 2; fs::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(name, ec); ++n)
+        name = base + "-" + std::to_string(n);
     fs::rename(m_path, name, ec);
     if (ec)
     {
@@ -201,7 +221,14 @@ bool PreferenceStore::MoveAside(std::string& movedTo)
     // The log and journal belong to the bad file: left behind they would be replayed into the
     // fresh store.
     for (const char* suffix : {"-wal", "-journal"})
-        if (fs::exists(m_path.string() + suffix, ec)) fs::rename(m_path.string() + suffix, name + suffix, ec);
+    {
+        const std::string side = m_path.string() + suffix;
+        if (!fs::exists(side, ec)) continue;
+        if (fs::file_size(side, ec) == 0)
+            fs::remove(side, ec);
+        else
+            fs::rename(side, name + suffix, ec);
+    }
     fs::remove(m_path.string() + "-shm", ec);
     movedTo = name;
     return true;
@@ -231,8 +258,8 @@ bool PreferenceStore::Open(const fs::path& file)
         std::string movedTo;
         if (!MoveAside(movedTo))
         {
-            Log::Error(file.string() + ": damaged preferences store (" + problem + ") that cannot be moved aside (" +
-                       movedTo + "); preferences stay in memory only");
+            Log::Error(file.string() + ": damaged preferences store (" + problem +
+                       ") that cannot be moved aside (" + movedTo + "); preferences stay in memory only");
             return false;
         }
         Log::Error(file.string() + ": damaged preferences store (" + problem + "); moved to " + movedTo +
@@ -357,11 +384,23 @@ void PreferenceStore::Set(std::string_view key, Value value)
     if (!m_dirty.contains(key)) m_dirty.emplace(it->first);
 }
 
-void PreferenceStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
-void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void PreferenceStore::SetInt(std::string_view key, int value)
+{
+    Set(key, value);
+}
+void PreferenceStore::SetFloat(std::string_view key, float value)
+{
+    Set(key, value);
+}
+void PreferenceStore::SetString(std::string_view key, std::string_view value)
+{
+    Set(key, std::string(value));
+}
 
-bool PreferenceStore::HasKey(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+bool PreferenceStore::HasKey(std::string_view key) const
+{
+    return m_values.find(key) != m_values.end();
+}
 
 void PreferenceStore::DeleteKey(std::string_view key)
 {

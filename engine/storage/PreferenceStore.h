@@ -81,6 +81,7 @@ private:
     OpenResult TryOpen(std::string& problem);
     bool MoveAside(std::string& movedTo);
     void CloseDatabase();
+    void SetKeepLogOnClose(bool keep);
     void Set(std::string_view key, Value value);
     bool Exec(const char* sql, std::string& problem);
 

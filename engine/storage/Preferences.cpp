@@ -10,7 +10,8 @@ PreferenceStore& Preferences::Current()
 {
     // The log's hook list must outlive the store, whose destructor may still report a failed
     // save at exit: touching it first makes it be destroyed after the store.
-    static PreferenceStore& store = []() -> PreferenceStore& {
+    static PreferenceStore& store = []() -> PreferenceStore&
+    {
         Log::RemoveHook(0);
         static PreferenceStore instance;
         return instance;
@@ -18,8 +19,14 @@ PreferenceStore& Preferences::Current()
     return store;
 }
 
-bool Preferences::Open(const std::filesystem::path& dataDir) { return Current().Open(dataDir / kFileName); }
+bool Preferences::Open(const std::filesystem::path& dataDir)
+{
+    return Current().Open(dataDir / kFileName);
+}
 
-void Preferences::Close() { Current().Close(); }
+void Preferences::Close()
+{
+    Current().Close();
+}
 
 } // namespace engine

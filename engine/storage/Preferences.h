@@ -22,7 +22,10 @@ public:
     static void Close();
     static PreferenceStore& Current();
 
-    static int GetInt(std::string_view key, int defaultValue = 0) { return Current().GetInt(key, defaultValue); }
+    static int GetInt(std::string_view key, int defaultValue = 0)
+    {
+        return Current().GetInt(key, defaultValue);
+    }
     static float GetFloat(std::string_view key, float defaultValue = 0.0f)
     {
         return Current().GetFloat(key, defaultValue);

@@ -42,8 +42,9 @@ TEST(Engine_Random, IntegerRanges)
     {
         int min, max, low, high; // expected results lie in [low, high]
     };
-    for (const Case c : {Case{0, 10, 0, 9}, Case{-5, 5, -5, 4}, Case{5, 5, 5, 5}, Case{10, 0, 1, 10},
-                         Case{INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1}, Case{INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1}})
+    for (const Case c :
+         {Case{0, 10, 0, 9}, Case{-5, 5, -5, 4}, Case{5, 5, 5, 5}, Case{10, 0, 1, 10},
+          Case{INT_MIN, INT_MAX, INT_MIN, INT_MAX - 1}, Case{INT_MAX - 1, INT_MAX, INT_MAX - 1, INT_MAX - 1}})
         for (int i = 0; i < 2000; ++i)
         {
             const int v = Random::Range(c.min, c.max);
@@ -53,8 +54,10 @@ TEST(Engine_Random, IntegerRanges)
 
     // Every value of a small range comes up about equally often.
     std::vector<int> counts(6);
-    for (int i = 0; i < 60000; ++i) ++counts[Random::Range(0, 6)];
-    for (int n : counts) EXPECT_NEAR(n, 10000, 600);
+    for (int i = 0; i < 60000; ++i)
+        ++counts[Random::Range(0, 6)];
+    for (int n : counts)
+        EXPECT_NEAR(n, 10000, 600);
 }
 
 TEST(Engine_Random, FloatsAndVectors)
@@ -89,7 +92,8 @@ TEST(Engine_Random, FloatsAndVectors)
     EXPECT_NEAR(valueSum / kDraws, 0.5, 0.01);
     // Even over the disc's area: the inner half radius holds a quarter of the points.
     EXPECT_NEAR(innerHalf / double(kDraws), 0.25, 0.01);
-    for (float sum : sphereSum) EXPECT_NEAR(sum / kDraws, 0.0, 0.02);
+    for (float sum : sphereSum)
+        EXPECT_NEAR(sum / kDraws, 0.0, 0.02);
     EXPECT_EQ(Random::Range(4.0f, 4.0f), 4.0f);
 }
 
@@ -127,7 +131,8 @@ TEST(Engine_SystemRandom, OwnSequenceAndBounds)
         ASSERT_GE(d, 0.0);
         ASSERT_LT(d, 1.0);
     }
-    for (int n : seen) EXPECT_GT(n, 2500);
+    for (int n : seen)
+        EXPECT_GT(n, 2500);
     EXPECT_EQ(r.Next(0), 0);
     EXPECT_EQ(r.Next(-4), 0);
     EXPECT_EQ(r.Next(9, 9), 9);

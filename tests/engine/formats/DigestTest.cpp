@@ -1,8 +1,8 @@
 // MD5 and SHA-1 against published vectors, pieces fed in any split, and files.
 #include "engine/formats/FileUtil.h"
 #include "engine/formats/Md5.h"
-#include "engine/formats/Sha1.h"
 #include "engine/formats/ScratchDir.h"
+#include "engine/formats/Sha1.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,8 @@ const std::vector<Vector>& Vectors()
          "57edf4a22be3c955ac49da2e2107b67a", "50abf5706a150990a08b2c5ea40fa0e585554732"},
         {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6",
          "2fd4e1c67a2d28fced849ee1bb76e7391b93eb12"},
-        {std::string(1000000, 'a'), "7707d6ae4e027c70eea2a935c2296f21", "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
+        {std::string(1000000, 'a'), "7707d6ae4e027c70eea2a935c2296f21",
+         "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
     };
     return vectors;
 }
@@ -50,7 +51,8 @@ TEST(Engine_Digest, KnownVectors)
 TEST(Engine_Digest, PiecesGiveTheSameDigestAsOneShot)
 {
     std::string text;
-    for (int i = 0; i < 130; ++i) text.push_back(static_cast<char>('A' + i % 26));
+    for (int i = 0; i < 130; ++i)
+        text.push_back(static_cast<char>('A' + i % 26));
     for (std::size_t length : {55u, 56u, 63u, 64u, 65u, 119u, 120u, 128u, 130u})
     {
         const std::string_view whole(text.data(), length);

@@ -11,7 +11,8 @@ namespace
 
 TEST(Engine_Json, ParsesAndRoundTrips)
 {
-    const std::string text = R"({"level": 12, "goals": [{"kind": "snow", "count": 30}], "name": "caf\u00e9", "f": 1.5})";
+    const std::string text =
+        R"({"level": 12, "goals": [{"kind": "snow", "count": 30}], "name": "caf\u00e9", "f": 1.5})";
     std::string error;
     const auto value = engine::Json::Parse(text, "level_12.json", &error);
     ASSERT_TRUE(value) << error;
@@ -67,7 +68,8 @@ TEST(Engine_Json, DumpSurvivesInvalidUtf8)
 TEST(Engine_Json, FilesSaveAtomicallyAndLoad)
 {
     test::ScratchDir dir;
-    ASSERT_TRUE(engine::Json::SaveFile(dir / "grade_config.json", {{"md5", "abc"}, {"period_level_id", 40}}, 2));
+    ASSERT_TRUE(
+        engine::Json::SaveFile(dir / "grade_config.json", {{"md5", "abc"}, {"period_level_id", 40}}, 2));
     EXPECT_EQ(dir.List(), std::vector<std::string>{"grade_config.json"});
     const auto loaded = engine::Json::LoadFile(dir / "grade_config.json");
     ASSERT_TRUE(loaded);
@@ -84,7 +86,8 @@ TEST(Engine_Json, FilesSaveAtomicallyAndLoad)
 TEST(Engine_Xml, ParsesAndReportsOffsets)
 {
     std::string error;
-    const auto doc = engine::Xml::Parse("<assets><asset id=\"3\" path=\"UI/Main\"/></assets>", "AssetTable.xml", &error);
+    const auto doc =
+        engine::Xml::Parse("<assets><asset id=\"3\" path=\"UI/Main\"/></assets>", "AssetTable.xml", &error);
     ASSERT_TRUE(doc) << error;
     EXPECT_EQ(doc->child("assets").child("asset").attribute("id").as_int(), 3);
 
@@ -92,7 +95,8 @@ TEST(Engine_Xml, ParsesAndReportsOffsets)
     EXPECT_FALSE(engine::Xml::Parse(bad, "AssetTable.xml", &error));
     pugi::xml_document probe;
     const auto offset = probe.load_buffer(bad.data(), bad.size()).offset;
-    EXPECT_EQ(error.rfind("AssetTable.xml: byte " + std::to_string(offset) + " (line 3, column ", 0), 0u) << error;
+    EXPECT_EQ(error.rfind("AssetTable.xml: byte " + std::to_string(offset) + " (line 3, column ", 0), 0u)
+        << error;
     EXPECT_NE(error.find("mismatch"), std::string::npos) << error;
 
     EXPECT_FALSE(engine::Xml::LoadFile("/nonexistent/AssetTable.xml", &error));

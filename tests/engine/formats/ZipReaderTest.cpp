@@ -1,7 +1,7 @@
 // Zip archives: listing, reading, unpacking, damaged archives and entries that try to escape.
+#include "engine/formats/ZipReader.h"
 #include "engine/formats/FileUtil.h"
 #include "engine/formats/ScratchDir.h"
-#include "engine/formats/ZipReader.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>

@@ -1,7 +1,7 @@
 // HTTP against a loopback server: answers, error statuses, time-outs, downloads and cancelling.
+#include "engine/net/Http.h"
 #include "engine/formats/FileUtil.h"
 #include "engine/formats/ScratchDir.h"
-#include "engine/net/Http.h"
 #include "engine/net/TestHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -28,36 +28,50 @@ protected:
         // A proxy from the environment must not get between us and the loopback server.
         ::setenv("NO_PROXY", "127.0.0.1", 1);
         ::setenv("no_proxy", "127.0.0.1", 1);
-        m_server.Route("/hello", [](const test::TestHttpRequest&) {
-            return test::TestHttpReply{200, "hello", {{"X-Level-Pack", "7"}}};
-        });
-        m_server.Route("/echo", [](const test::TestHttpRequest& r) {
-            return test::TestHttpReply{200, r.method + "|" + r.Header("X-Token") + "|" + r.body};
-        });
-        m_server.Route("/missing", [](const test::TestHttpRequest&) { return test::TestHttpReply{404, "not here"}; });
-        m_server.Route("/broken", [](const test::TestHttpRequest&) { return test::TestHttpReply{500, "oops"}; });
-        m_server.Route("/hang", [](const test::TestHttpRequest&) {
-            test::TestHttpReply reply;
-            reply.hang = true;
-            return reply;
-        });
-        m_server.Route("/pack.zip", [](const test::TestHttpRequest&) {
-            return test::TestHttpReply{200, std::string(300000, 'z')};
-        });
-        m_server.Route("/dropped.zip", [](const test::TestHttpRequest&) {
-            test::TestHttpReply reply{200, std::string(300000, 'd')};
-            reply.dropAfter = 120000;
-            return reply;
-        });
-        m_server.Route("/moved", [this](const test::TestHttpRequest&) {
-            return test::TestHttpReply{302, "", {{"Location", m_server.Url("/hello")}}};
-        });
+        m_server.Route("/hello",
+                       [](const test::TestHttpRequest&) {
+                           return test::TestHttpReply{200, "hello", {{"X-Level-Pack", "7"}}};
+                       });
+        m_server.Route(
+            "/echo",
+            [](const test::TestHttpRequest& r) {
+                return test::TestHttpReply{200, r.method + "|" + r.Header("X-Token") + "|" + r.body};
+            });
+        m_server.Route("/missing",
+                       [](const test::TestHttpRequest&) {
+                           return test::TestHttpReply{404, "not here"};
+                       });
+        m_server.Route("/broken",
+                       [](const test::TestHttpRequest&) {
+                           return test::TestHttpReply{500, "oops"};
+                       });
+        m_server.Route("/hang",
+                       [](const test::TestHttpRequest&)
+                       {
+                           test::TestHttpReply reply;
+                           reply.hang = true;
+                           return reply;
+                       });
+        m_server.Route("/pack.zip",
+                       [](const test::TestHttpRequest&) {
+                           return test::TestHttpReply{200, std::string(300000, 'z')};
+                       });
+        m_server.Route("/dropped.zip",
+                       [](const test::TestHttpRequest&)
+                       {
+                           test::TestHttpReply reply{200, std::string(300000, 'd')};
+                           reply.dropAfter = 120000;
+                           return reply;
+                       });
+        m_server.Route("/moved",
+                       [this](const test::TestHttpRequest&) {
+                           return test::TestHttpReply{302, "", {{"Location", m_server.Url("/hello")}}};
+                       });
     }
     void TearDown() override { Http::Shutdown(); }
 
     // Pumps like the frame loop until `done` holds or the time is up.
-    template <typename Done>
-    bool PumpUntil(Done done, std::chrono::milliseconds limit = 10s)
+    template <typename Done> bool PumpUntil(Done done, std::chrono::milliseconds limit = 10s)
     {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end)
@@ -94,13 +108,16 @@ TEST_F(Engine_Http, GetDeliversOnThePumpingThread)
 {
     std::optional<HttpResponse> result;
     std::thread::id deliveredOn;
-    Http::Send({.url = m_server.Url("/hello")}, [&](const HttpResponse& r) {
-        result = r;
-        deliveredOn = std::this_thread::get_id();
-    });
+    Http::Send({.url = m_server.Url("/hello")},
+               [&](const HttpResponse& r)
+               {
+                   result = r;
+                   deliveredOn = std::this_thread::get_id();
+               });
     // The answer arrives in the background but waits for Pump.
     const auto end = std::chrono::steady_clock::now() + 10s;
-    while (m_server.RequestsServed() == 0 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(2ms);
+    while (m_server.RequestsServed() == 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(2ms);
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(result);
     ASSERT_TRUE(PumpUntil([&] { return result.has_value(); }));
@@ -114,7 +131,8 @@ TEST_F(Engine_Http, GetDeliversOnThePumpingThread)
 
 TEST_F(Engine_Http, PostSendsHeadersAndBody)
 {
-    HttpRequest request{.method = engine::HttpMethod::Post, .url = m_server.Url("/echo"), .headers = {{"X-Token", "t1"}}};
+    HttpRequest request{
+        .method = engine::HttpMethod::Post, .url = m_server.Url("/echo"), .headers = {{"X-Token", "t1"}}};
     request.body = {'a', 0, 'b'};
     const auto r = Run(std::move(request));
     ASSERT_TRUE(r);
@@ -192,8 +210,9 @@ TEST_F(Engine_Http, FailedDownloadsLeaveNoFile)
         float timeout;
         HttpError error;
     };
-    for (const Case& c : {Case{"/missing", 0, HttpError::Status}, Case{"/broken", 0, HttpError::Status},
-                          Case{"/dropped.zip", 0, HttpError::Transport}, Case{"/hang", 0.3f, HttpError::Timeout}})
+    for (const Case& c :
+         {Case{"/missing", 0, HttpError::Status}, Case{"/broken", 0, HttpError::Status},
+          Case{"/dropped.zip", 0, HttpError::Transport}, Case{"/hang", 0.3f, HttpError::Timeout}})
     {
         SCOPED_TRACE(c.path);
         test::ScratchDir dir;
@@ -223,7 +242,8 @@ TEST_F(Engine_Http, CancelledRequestsNeverCallBack)
     const auto finished = Http::Download({.url = m_server.Url("/pack.zip")}, dir / "done.zip",
                                          [&](const HttpResponse&) { ++calls; });
     const auto end = std::chrono::steady_clock::now() + 10s;
-    while (m_server.RequestsServed() < 3 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(2ms);
+    while (m_server.RequestsServed() < 3 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(2ms);
     std::this_thread::sleep_for(200ms);
     EXPECT_TRUE(Http::IsPending(request));
     EXPECT_TRUE(Http::Cancel(request));
@@ -250,7 +270,8 @@ TEST_F(Engine_Http, ShutdownDropsWorkInFlight)
     Http::Send({.url = m_server.Url("/hang")}, [&](const HttpResponse&) { ++calls; });
     Http::Download({.url = m_server.Url("/hang")}, dir / "pack.zip", [&](const HttpResponse&) { ++calls; });
     const auto end = std::chrono::steady_clock::now() + 10s;
-    while (m_server.RequestsServed() < 2 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(2ms);
+    while (m_server.RequestsServed() < 2 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(2ms);
     Http::Shutdown();
     Http::Pump();
     EXPECT_EQ(calls, 0);

@@ -27,11 +27,16 @@ const char* Reason(int status)
 {
     switch (status)
     {
-    case 200: return "OK";
-    case 302: return "Found";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -62,7 +67,8 @@ TestHttpServer::TestHttpServer()
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
-    if (::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(m_listen, 64) != 0)
+    if (::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(m_listen, 64) != 0)
         throw std::runtime_error("bind or listen failed");
     socklen_t length = sizeof address;
     ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length);
@@ -81,7 +87,8 @@ TestHttpServer::~TestHttpServer()
         std::lock_guard lock(m_mutex);
         connections.swap(m_connections);
     }
-    for (auto& t : connections) t.join();
+    for (auto& t : connections)
+        t.join();
 }
 
 void TestHttpServer::Route(const std::string& path, Handler handler)
@@ -153,11 +160,13 @@ void TestHttpServer::Serve(int fd)
     {
         const std::size_t start = lineEnd + 2;
         lineEnd = head.find("\r\n", start);
-        const std::string line = head.substr(start, lineEnd == std::string::npos ? std::string::npos : lineEnd - start);
+        const std::string line =
+            head.substr(start, lineEnd == std::string::npos ? std::string::npos : lineEnd - start);
         const std::size_t colon = line.find(':');
         if (colon == std::string::npos) continue;
         std::string value = line.substr(colon + 1);
-        while (!value.empty() && value.front() == ' ') value.erase(0, 1);
+        while (!value.empty() && value.front() == ' ')
+            value.erase(0, 1);
         request.headers.emplace_back(line.substr(0, colon), value);
     }
     request.body = data.substr(headerEnd + 4);
@@ -186,7 +195,8 @@ void TestHttpServer::Serve(int fd)
     }
     std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\n";
     out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n";
-    for (const auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
+    for (const auto& [name, value] : reply.headers)
+        out += name + ": " + value + "\r\n";
     out += "\r\n";
     if (SendAll(fd, out)) SendAll(fd, std::string_view(reply.body).substr(0, reply.dropAfter));
     ::shutdown(fd, SHUT_WR);

@@ -1,8 +1,8 @@
 // The preferences store: types, restarts, damaged files, and a writer killed in the middle of saving.
+#include "engine/storage/Preferences.h"
 #include "engine/core/Log.h"
 #include "engine/formats/FileUtil.h"
 #include "engine/formats/ScratchDir.h"
-#include "engine/storage/Preferences.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -33,9 +33,11 @@ class LogCapture
 public:
     LogCapture()
     {
-        m_id = engine::Log::AddHook([this](engine::LogLevel level, std::string_view message, std::string_view) {
-            if (level >= engine::LogLevel::Warning) m_lines.emplace_back(message);
-        });
+        m_id = engine::Log::AddHook(
+            [this](engine::LogLevel level, std::string_view message, std::string_view)
+            {
+                if (level >= engine::LogLevel::Warning) m_lines.emplace_back(message);
+            });
     }
     ~LogCapture() { engine::Log::RemoveHook(m_id); }
     bool Contains(std::string_view text) const
@@ -172,7 +174,8 @@ void FillStore(const fs::path& file)
 {
     PreferenceStore prefs;
     ASSERT_TRUE(prefs.Open(file));
-    for (int i = 0; i < 3000; ++i) prefs.SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+    for (int i = 0; i < 3000; ++i)
+        prefs.SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
     ASSERT_TRUE(prefs.Save());
 }
 
@@ -182,23 +185,33 @@ TEST(Engine_Preferences, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty)
     {
         const char* name;
         std::function<void(const fs::path&)> damage;
+        bool withLog = false;
     };
     const std::vector<Case> cases = {
-        {"not a database", [](const fs::path& f) { ASSERT_TRUE(engine::FileUtil::WriteAllText(f, std::string(5000, 'z'))); }},
+        {"not a database, with a log beside it",
+         [](const fs::path& f)
+         {
+             ASSERT_TRUE(engine::FileUtil::WriteAllText(f, std::string(5000, 'z')));
+             ASSERT_TRUE(engine::FileUtil::WriteAllText(f.string() + "-wal", "old log"));
+         },
+         true},
         {"truncated",
-         [](const fs::path& f) {
+         [](const fs::path& f)
+         {
              FillStore(f);
              fs::resize_file(f, fs::file_size(f) / 2);
          }},
         {"overwritten pages",
-         [](const fs::path& f) {
+         [](const fs::path& f)
+         {
              FillStore(f);
              auto bytes = *engine::FileUtil::ReadAllBytes(f);
-             for (std::size_t i = bytes.size() / 3; i < bytes.size() / 3 + 20000; ++i) bytes[i] = 0xA5;
+             for (std::size_t i = bytes.size() / 3; i < bytes.size() / 3 + 20000; ++i)
+                 bytes[i] = 0xA5;
              ASSERT_TRUE(engine::FileUtil::WriteAllBytes(f, bytes));
          }},
-        {"another program's database",
-         [](const fs::path& f) { Sql(f, "CREATE TABLE prefs(name TEXT, payload BLOB); INSERT INTO prefs VALUES('a', x'00');"); }},
+        {"another program's database", [](const fs::path& f)
+         { Sql(f, "CREATE TABLE prefs(name TEXT, payload BLOB); INSERT INTO prefs VALUES('a', x'00');"); }},
     };
     for (const auto& c : cases)
     {
@@ -217,7 +230,7 @@ TEST(Engine_Preferences, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty)
 
         std::string aside;
         for (const auto& name : dir.List())
-            if (name.starts_with("preferences.db.corrupt-")) aside = name;
+            if (name.starts_with("preferences.db.corrupt-") && !name.ends_with("-wal")) aside = name;
         ASSERT_FALSE(aside.empty());
         EXPECT_TRUE(log.Contains(aside));
         EXPECT_EQ(engine::FileUtil::ReadAllBytes(dir / aside), damaged);
@@ -228,6 +241,17 @@ TEST(Engine_Preferences, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty)
         prefs.Close();
         ASSERT_TRUE(prefs.Open(file));
         EXPECT_EQ(prefs.GetInt("after"), 1);
+        prefs.Close();
+
+        // A log left by the bad file goes with it instead of being replayed into the new store.
+        std::vector<std::string> expected = {"preferences.db", aside};
+        if (c.withLog)
+        {
+            expected.push_back(aside + "-wal");
+            EXPECT_EQ(engine::FileUtil::ReadAllText(dir / (aside + "-wal")), "old log");
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(dir.List(), expected);
     }
 }
 
@@ -285,7 +309,8 @@ std::string TextOf(int n)
 void WriteSave(PreferenceStore& prefs, int n)
 {
     if (n % 5 == 0) prefs.DeleteAll();
-    for (int k = 0; k < kKeys; ++k) prefs.SetInt(KeyOf(k), n);
+    for (int k = 0; k < kKeys; ++k)
+        prefs.SetInt(KeyOf(k), n);
     prefs.SetString("text", TextOf(n));
     prefs.SetFloat("half", n * 0.5f);
     if (n % 2)
@@ -321,7 +346,8 @@ int CheckWholeSave(const fs::path& file)
     EXPECT_TRUE(prefs.Open(file));
     const int n = prefs.GetInt("count", -1);
     EXPECT_GT(n, 0);
-    for (int k = 0; k < kKeys; ++k) EXPECT_EQ(prefs.GetInt(KeyOf(k), -1), n) << "key " << k;
+    for (int k = 0; k < kKeys; ++k)
+        EXPECT_EQ(prefs.GetInt(KeyOf(k), -1), n) << "key " << k;
     EXPECT_EQ(prefs.GetString("text"), TextOf(n));
     EXPECT_EQ(prefs.GetFloat("half"), n * 0.5f);
     EXPECT_EQ(prefs.HasKey("odd"), n % 2 == 1);
@@ -352,7 +378,8 @@ TEST(Engine_Preferences, KilledWriterLeavesAWholeSave)
         env.push_back(std::string(kCrashFileVariable) + "=" + file.string());
         env.push_back(std::string(kCrashPipeVariable) + "=" + std::to_string(fds[1]));
         std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
+        for (auto& e : env)
+            envp.push_back(e.data());
         envp.push_back(nullptr);
         std::string filter = "--gtest_filter=Engine_PreferencesCrash.DISABLED_ChildWriter";
         std::string disabled = "--gtest_also_run_disabled_tests";
@@ -375,13 +402,15 @@ TEST(Engine_Preferences, KilledWriterLeavesAWholeSave)
             reported = n;
             ++seen;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(rng)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
         int n = 0;
-        while (::read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) reported = n;
+        while (::read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n))
+            reported = n;
         ::close(fds[0]);
         ASSERT_GT(reported, last) << "no save completed in round " << round;
 
