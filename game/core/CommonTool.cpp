@@ -1,4 +1,4 @@
-// Comparison, version and debug-record helpers.
+// Date, comparison, version and debug-record helpers.
 #include "game/core/CommonTool.h"
 
 #include <charconv>
@@ -14,6 +14,21 @@
 
 namespace Quindle
 {
+
+bool CommonTool::IsToday(std::int64_t time)
+{
+    return LocalDateTime::FromUnixSeconds(time).Date() == LocalDateTime::Now().Date();
+}
+
+LocalDateTime CommonTool::UnixToLocalTime(std::int64_t timeStamp)
+{
+    return LocalDateTime::FromUnixSeconds(timeStamp);
+}
+
+std::int64_t CommonTool::LocalTimeToUnix(const LocalDateTime& time)
+{
+    return time.ToUnixSeconds();
+}
 
 bool CommonTool::IsGreater(float a, float b)
 {

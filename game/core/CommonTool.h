@@ -1,11 +1,13 @@
-// Small shared helpers: float comparison, scaled big numbers, the version code and the debug record.
+// Small shared helpers: local days, float comparison, scaled big numbers, the version code, the debug record.
 #pragma once
 
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "framework/localization/Language.h"
 #include "game/core/BigInteger.h"
+#include "game/core/LocalDateTime.h"
 
 namespace Quindle
 {
@@ -13,6 +15,13 @@ namespace Quindle
 class CommonTool
 {
 public:
+    // Whether the local calendar date of the Unix time (seconds) is today's local date.
+    static bool IsToday(std::int64_t time);
+    // The local wall clock at a Unix time, with the zone's offset of that moment (summer time included).
+    static LocalDateTime UnixToLocalTime(std::int64_t timeStamp);
+    // Whole seconds from the Unix epoch to the local wall-clock time.
+    static std::int64_t LocalTimeToUnix(const LocalDateTime& time);
+    static framework::Language GetSystemLanguage() { return framework::SystemLanguage(); }
     // a > b and a is not approximately b.
     static bool IsGreater(float a, float b);
     // a × ⌊b × 1000⌋ / 1000, truncated: b counts to three decimals.

@@ -20,13 +20,6 @@ std::string Describe(const std::shared_ptr<IAssetTableProvider>& p)
 }
 } // namespace
 
-AssetTableRegistry& AssetTableRegistry::Instance()
-{
-    // One registry for the process, made on first use.
-    static AssetTableRegistry instance;
-    return instance;
-}
-
 void AssetTableRegistry::RegisterProvider(std::shared_ptr<IAssetTableProvider> iProvider)
 {
     if (!iProvider) throw std::invalid_argument("AssetTableProvider is null");

@@ -4,16 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "game/core/Singleton.h"
 #include "game/resources/IAssetTableProvider.h"
 
 namespace Quindle
 {
 
-class AssetTableRegistry
+class AssetTableRegistry : public Singleton<AssetTableRegistry>
 {
 public:
-    static AssetTableRegistry& Instance();
-
     // Registering a provider already in the list, or unregistering one in neither list, throws
     // std::invalid_argument naming the provider; the lists are left as they were.
     void RegisterProvider(std::shared_ptr<IAssetTableProvider> iProvider);
