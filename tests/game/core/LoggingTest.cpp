@@ -140,8 +140,9 @@ TEST(Game_GameStartTimerLogger, WritesColdStartAfterTwoSecondsAndSkipsTheFirstSc
 
     // A second copy removes itself.
     engine::GameObject* copy = engine::GameObject::Create("Timer copy");
+    engine::Ref<engine::GameObject> copyRef(copy);
     copy->AddComponent<GameStartTimerLogger>();
     e.Step(0.1);
-    EXPECT_FALSE(engine::Ref<engine::GameObject>(copy)) ;
+    EXPECT_FALSE(copyRef);
     EXPECT_EQ(GameStartTimerLogger::Instance()->GetGameObject().GetName(), "Timer");
 }
