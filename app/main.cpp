@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 int main(int argc, char** argv)
 {
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quindle: %s\n", error.c_str());
         return 2;
     }
+    if (options.seed) engine::Random::InitState(static_cast<std::int32_t>(*options.seed));
     QuindleApp::RegisterDemoScene(app.Renderer());
     app.GetEngine().Scenes().LoadScene(QuindleApp::DemoSceneName);
     return app.Run();

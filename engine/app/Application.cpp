@@ -1,20 +1,24 @@
 // The runner's loop: clock, window events, input scripts, drawing, and the files written at exit.
 #include "engine/app/Application.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
 
 #include "engine/app/RunReport.h"
+#include "engine/app/SdlPlatform.h"
+#include "engine/audio/null/NullAudioBackend.h"
+#include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/storage/Preferences.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine
 {
@@ -23,10 +27,13 @@ Application::Application(RunOptions options) : m_options(std::move(options)) {}
 
 Application::~Application()
 {
-    if (m_reportSection) RunReport::RemoveSection(m_reportSection);
+    for (int id : m_reportSections) RunReport::RemoveSection(id);
     if (m_engine) m_engine->Quit();
     m_engine.reset();
+    m_audio.reset();
     m_renderer.reset();
+    Http::Shutdown();
+    Preferences::Close();
 }
 
 std::string Application::DefaultDataDir()
@@ -52,19 +59,11 @@ bool Application::Open(std::string& error)
     }
     else
     {
-        // SDL falls back to its offscreen driver when nothing can show a window; that is no display.
-        const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        std::string reason;
+        if (!SdlPlatform::DisplayAvailable(&reason))
         {
-            const char* driver = SDL_GetCurrentVideoDriver();
-            const std::string name = driver ? driver : "";
-            const bool asked = wanted && name == wanted;
-            if (!asked && (name == "offscreen" || name == "dummy" || name == "evdev"))
-            {
-                SDL_QuitSubSystem(SDL_INIT_VIDEO);
-                error = "no display was found; run with --headless to draw offscreen";
-                return false;
-            }
+            error = "no display was found (" + reason + "); run with --headless to draw offscreen";
+            return false;
         }
         render::WindowOptions w;
         w.width = m_options.width;
@@ -79,9 +78,18 @@ bool Application::Open(std::string& error)
         // The game lays out for the window's size; the drawable may be larger on high-DPI screens.
         window->SetLogicalSize(m_options.width, m_options.height);
         m_renderer = std::move(window);
+        m_platform = std::make_unique<SdlPlatform>();
         m_windowed = true;
     }
     if (!m_renderer) return false;
+    if (!m_options.headless)
+    {
+        std::string audioError;
+        m_audio = audio::SdlAudioBackend::Create({}, &audioError);
+        // A machine without a sound device still plays, silently.
+        if (!m_audio) Log::Warning("No sound: " + audioError);
+    }
+    if (!m_audio) m_audio = std::make_unique<audio::NullAudioBackend>();
     Screen::SetSize(m_options.width, m_options.height);
 
     if (!m_options.inputFile.empty())
@@ -90,16 +98,24 @@ bool Application::Open(std::string& error)
         m_hasScript = true;
     }
 
+    // A store that cannot be opened is reported by the store itself; the game then keeps its
+    // preferences in memory for this run rather than refusing to start.
+    if (!Preferences::Open(m_dataDir)) Log::Warning("Preferences are kept in memory only for this run");
+
     m_engine = std::make_unique<Engine>();
+    m_engine->AddHook(FramePhase::BeforeFrame, [this] {
+        Http::Pump();
+        m_audio->Update(m_engine->GetTime().unscaledDeltaTime);
+    });
     m_engine->AddHook(FramePhase::Draw, [this] { Draw(); });
-    m_reportSection = RunReport::AddSection("frames", [this] { return nlohmann::json(m_frames); });
-    RunReport::AddSection("scenes", [this] {
+    m_reportSections.push_back(RunReport::AddSection("frames", [this] { return nlohmann::json(m_frames); }));
+    m_reportSections.push_back(RunReport::AddSection("scenes", [this] {
         nlohmann::json scenes = nlohmann::json::array();
         if (m_engine)
             for (int i = 0; i < m_engine->Scenes().SceneCount(); ++i)
                 scenes.push_back(m_engine->Scenes().GetSceneAt(i)->GetName());
         return scenes;
-    });
+    }));
     return true;
 }
 
@@ -108,67 +124,52 @@ void Application::Draw()
     Camera* camera = Camera::Main();
     m_renderer->BeginFrame(camera ? camera->backgroundColor : Color::black());
     DrawWorld(*m_renderer);
+    ui::UISystem::Draw(*m_renderer);
     if (drawOverlay) drawOverlay(*m_renderer);
     m_renderer->EndFrame();
 }
 
 bool Application::PumpWindowEvents()
 {
-    SDL_Event e;
-    auto toScreen = [this](int x, int y) {
-        return Vector2{static_cast<float>(x), static_cast<float>(m_options.height - y)};
-    };
-    while (SDL_PollEvent(&e))
+    m_events.clear();
+    m_platform->SetPointerSpace(m_renderer->GetDrawSize());
+    m_platform->PollEvents(m_events);
+    // Draw coordinates have y down; input has its origin at the bottom left.
+    const float height = static_cast<float>(m_renderer->GetDrawSize().y);
+    for (const PlatformEvent& e : m_events)
     {
+        InputEvent in;
+        in.pointerId = e.pointerId;
+        in.position = {e.position.x, height - e.position.y};
+        in.key = e.key;
         switch (e.type)
         {
-        case SDL_QUIT: return false;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT)
-                Input::Inject({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
-                               0, toScreen(e.button.x, e.button.y)});
+        case PlatformEventType::Quit: return false;
+        case PlatformEventType::PointerDown:
+        case PlatformEventType::PointerUp:
+        case PlatformEventType::PointerMove:
+            if (e.button != 0) break;
+            in.kind = e.type == PlatformEventType::PointerDown ? InputEvent::Kind::PointerDown
+                      : e.type == PlatformEventType::PointerUp ? InputEvent::Kind::PointerUp
+                                                               : InputEvent::Kind::PointerMove;
+            Input::Inject(in);
             break;
-        case SDL_MOUSEMOTION: Input::Inject({InputEvent::Kind::PointerMove, 0, toScreen(e.motion.x, e.motion.y)}); break;
-        case SDL_MOUSEWHEEL:
-        {
-            InputEvent ev{InputEvent::Kind::Scroll};
-            ev.scroll = static_cast<float>(e.wheel.y);
-            Input::Inject(ev);
+        case PlatformEventType::KeyDown:
+        case PlatformEventType::KeyUp:
+            if (e.repeat) break;
+            in.kind = e.type == PlatformEventType::KeyDown ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+            Input::Inject(in);
             break;
-        }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-        {
-            if (e.key.repeat) break;
-            const SDL_Keycode k = e.key.keysym.sym;
-            KeyCode code = KeyCode::None;
-            if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) code = KeyCode::Escape;
-            else if (k == SDLK_RETURN) code = KeyCode::Return;
-            else if (k == SDLK_SPACE) code = KeyCode::Space;
-            else if (k == SDLK_BACKSPACE) code = KeyCode::Backspace;
-            else if (k == SDLK_F1) code = KeyCode::F1;
-            else if (k >= SDLK_a && k <= SDLK_z) code = static_cast<KeyCode>(k);
-            else if (k >= SDLK_0 && k <= SDLK_9) code = static_cast<KeyCode>(k);
-            if (code != KeyCode::None)
-                Input::Inject({e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, 0, {}, code});
+        case PlatformEventType::TextInput:
+            in.kind = InputEvent::Kind::Text;
+            in.text = e.text;
+            Input::Inject(in);
             break;
-        }
-        case SDL_TEXTINPUT:
-        {
-            InputEvent ev{InputEvent::Kind::Text};
-            ev.text = e.text.text;
-            Input::Inject(ev);
-            break;
-        }
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m_engine->SetApplicationFocus(true);
-            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_engine->SetApplicationFocus(false);
-            else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) m_engine->SetApplicationPaused(true);
-            else if (e.window.event == SDL_WINDOWEVENT_RESTORED && m_engine->IsApplicationPaused())
-                m_engine->SetApplicationPaused(false);
-            break;
-        default: break;
+        case PlatformEventType::FocusGained: m_engine->SetApplicationFocus(true); break;
+        case PlatformEventType::FocusLost: m_engine->SetApplicationFocus(false); break;
+        case PlatformEventType::Paused: m_engine->SetApplicationPaused(true); break;
+        case PlatformEventType::Resumed: m_engine->SetApplicationPaused(false); break;
+        case PlatformEventType::WindowResized: break;
         }
     }
     return true;

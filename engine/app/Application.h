@@ -4,14 +4,19 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/CommandLine.h"
 #include "engine/app/InputScript.h"
+#include "engine/app/PlatformEvent.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine
 {
+
+class SdlPlatform;
 
 class Application
 {
@@ -26,6 +31,7 @@ public:
 
     Engine& GetEngine() { return *m_engine; }
     render::RenderBackend& Renderer() { return *m_renderer; }
+    audio::AudioBackend& Audio() { return *m_audio; }
     const RunOptions& Options() const { return m_options; }
     const std::string& DataDir() const { return m_dataDir; }
 
@@ -43,10 +49,13 @@ private:
     std::string m_dataDir;
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<render::RenderBackend> m_renderer;
+    std::unique_ptr<SdlPlatform> m_platform;
+    std::unique_ptr<audio::AudioBackend> m_audio;
+    std::vector<PlatformEvent> m_events;
     InputScript m_script;
     bool m_hasScript = false;
     bool m_windowed = false;
-    int m_reportSection = 0;
+    std::vector<int> m_reportSections;
     int m_frames = 0;
 };
 

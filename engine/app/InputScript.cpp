@@ -22,8 +22,10 @@ KeyCode KeyByName(std::string name)
         {"up", KeyCode::UpArrow},    {"down", KeyCode::DownArrow}, {"f1", KeyCode::F1},
         {"f2", KeyCode::F2},         {"f3", KeyCode::F3}};
     if (auto it = keys.find(name); it != keys.end()) return it->second;
-    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
-        return static_cast<KeyCode>(name[0]);
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'a'));
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
     return KeyCode::None;
 }
 } // namespace

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/app/KeyCode.h"
+#include "engine/input/KeyCode.h"
 #include "engine/math/Vector.h"
 
 namespace engine

@@ -58,6 +58,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
         go->m_scene = scene;
         scene->m_roots.push_back(std::move(owned));
     }
+    go->m_transform->OnCreated();
     go->UpdateActiveInHierarchy(parentActive);
     return go;
 }

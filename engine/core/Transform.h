@@ -10,6 +10,8 @@ namespace engine
 
 class Transform : public Component
 {
+    friend class GameObject;
+
 public:
     Transform* GetParent() const;
     // Moves this object under `parent` (or to the root of its scene); keeps the world position if asked.
@@ -59,6 +61,8 @@ public:
 protected:
     virtual void OnTransformChanged() {}
     virtual void OnParentChanged() {}
+    // Called once the new object is in its place in the hierarchy.
+    virtual void OnCreated() {}
 
 private:
     void Changed();

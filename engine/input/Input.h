@@ -5,31 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/KeyCode.h"
 #include "engine/math/Vector.h"
 
 namespace engine
 {
-
-enum class KeyCode : std::int32_t
-{
-    None = 0,
-    Escape = 27, // also the back key of phones
-    Return = 13,
-    Space = 32,
-    Backspace = 8,
-    Tab = 9,
-    LeftArrow = 276,
-    RightArrow = 275,
-    UpArrow = 273,
-    DownArrow = 274,
-    F1 = 282,
-    F2,
-    F3,
-    A = 'a',
-    B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0 = '0',
-    Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-};
 
 enum class TouchPhase : std::uint8_t
 {

@@ -1,0 +1,123 @@
+// Canvas registry and scaling, and the combined state of canvas groups.
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui
+{
+
+namespace
+{
+std::vector<Canvas*>& Registry()
+{
+    static std::vector<Canvas*> all;
+    return all;
+}
+} // namespace
+
+const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+void Canvas::OnEnable() { Registry().push_back(this); }
+void Canvas::OnDisable() { std::erase(Registry(), this); }
+
+bool Canvas::IsRootCanvas() const
+{
+    for (Transform* t = GetTransform().GetParent(); t; t = t->GetParent())
+        if (auto* c = t->GetGameObject().GetComponent<Canvas>(); c && c->IsEnabled()) return false;
+    return true;
+}
+
+const Canvas& Canvas::SortingCanvas() const
+{
+    if (overrideSorting || IsRootCanvas()) return *this;
+    for (Transform* t = GetTransform().GetParent(); t; t = t->GetParent())
+        if (auto* c = t->GetGameObject().GetComponent<Canvas>(); c && c->IsEnabled()) return c->SortingCanvas();
+    return *this;
+}
+
+RectTransform* Canvas::GetRectTransform() const
+{
+    return dynamic_cast<RectTransform*>(&GetTransform());
+}
+
+void Canvas::LateUpdate()
+{
+    // A root canvas without a scaler covers the screen at scale 1.
+    if (!IsRootCanvas() || GetComponent<CanvasScaler>()) return;
+    if (RectTransform* rt = GetRectTransform())
+    {
+        const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        rt->SetLocalScale({1, 1, 1});
+        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta(screen);
+        rt->SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
+    }
+}
+
+float CanvasScaler::ComputeScale(Vector2 screen) const
+{
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    const float w = std::log2(screen.x / referenceResolution.x);
+    const float h = std::log2(screen.y / referenceResolution.y);
+    const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::pow(2.0f, w + (h - w) * m);
+}
+
+void CanvasScaler::Apply()
+{
+    Canvas* canvas = GetComponent<Canvas>();
+    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!canvas || !rt || !canvas->IsRootCanvas()) return;
+    const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const float s = ComputeScale(screen);
+    canvas->SetScaleFactor(s);
+    const Vector2 size{screen.x / s, screen.y / s};
+    if (rt->GetLocalScale() != Vector3{s, s, 1}) rt->SetLocalScale({s, s, 1});
+    if (rt->GetAnchorMin() != Vector2{0.5f, 0.5f} || rt->GetAnchorMax() != Vector2{0.5f, 0.5f})
+        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    if (rt->GetPivot() != Vector2{0.5f, 0.5f}) rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    const Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0};
+    if (rt->GetLocalPosition() != centre) rt->SetLocalPosition(centre);
+}
+
+float CanvasGroup::AlphaOf(const GameObject& go)
+{
+    float a = 1;
+    for (const Transform* t = &go.GetTransform(); t; t = t->GetParent())
+        if (auto* g = t->GetGameObject().GetComponent<CanvasGroup>(); g && g->IsActiveAndEnabled())
+        {
+            a *= g->alpha;
+            if (g->ignoreParentGroups) break;
+        }
+    return a;
+}
+
+bool CanvasGroup::InteractableOf(const GameObject& go)
+{
+    for (const Transform* t = &go.GetTransform(); t; t = t->GetParent())
+        if (auto* g = t->GetGameObject().GetComponent<CanvasGroup>(); g && g->IsActiveAndEnabled())
+        {
+            if (!g->interactable) return false;
+            if (g->ignoreParentGroups) break;
+        }
+    return true;
+}
+
+bool CanvasGroup::BlocksRaycastsOf(const GameObject& go)
+{
+    for (const Transform* t = &go.GetTransform(); t; t = t->GetParent())
+        if (auto* g = t->GetGameObject().GetComponent<CanvasGroup>(); g && g->IsActiveAndEnabled())
+        {
+            if (!g->blocksRaycasts) return false;
+            if (g->ignoreParentGroups) break;
+        }
+    return true;
+}
+
+} // namespace engine::ui

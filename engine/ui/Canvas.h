@@ -1,0 +1,73 @@
+// Canvases (draw order, scaling to the reference resolution) and canvas groups (alpha, interaction).
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+
+namespace engine::ui
+{
+
+class RectTransform;
+
+class Canvas : public Component
+{
+public:
+    // Order among root canvases, and for nested canvases that override sorting.
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+
+    bool IsRootCanvas() const;
+    // The canvas that decides this canvas's place in the draw order.
+    const Canvas& SortingCanvas() const;
+    int EffectiveSortingOrder() const { return SortingCanvas().sortingOrder; }
+    float ScaleFactor() const { return m_scaleFactor; }
+    void SetScaleFactor(float s) { m_scaleFactor = s; }
+    RectTransform* GetRectTransform() const;
+
+    // Every enabled canvas, in no particular order.
+    static const std::vector<Canvas*>& All();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    float m_scaleFactor = 1;
+};
+
+// Scales a root canvas so that the reference resolution fits the screen.
+class CanvasScaler : public Component
+{
+public:
+    Vector2 referenceResolution{1080, 1920};
+    // 0 matches the width, 1 the height, in between blends them (logarithmically).
+    float matchWidthOrHeight = 0.5f;
+
+    float ComputeScale(Vector2 screen) const;
+    // Applies the scale and the screen-sized box to the canvas now.
+    void Apply();
+
+protected:
+    void OnEnable() override { Apply(); }
+    void LateUpdate() override { Apply(); }
+};
+
+// Fades and locks a subtree: alpha multiplies, interaction and raycasts can be switched off.
+class CanvasGroup : public Component
+{
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // Combined over the enclosing groups of an object.
+    static float AlphaOf(const GameObject& go);
+    static bool InteractableOf(const GameObject& go);
+    static bool BlocksRaycastsOf(const GameObject& go);
+};
+
+} // namespace engine::ui

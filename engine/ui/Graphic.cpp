@@ -1,0 +1,103 @@
+// Graphic meshes in local space, modifiers, drawing through the backend and colour tints.
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui
+{
+
+void VertexHelper::AddQuad(const Rect& r, Color c, const Rect& uv)
+{
+    const int a = AddVert({r.x, r.y}, c, {uv.x, uv.yMax()});
+    const int b = AddVert({r.x, r.yMax()}, c, {uv.x, uv.y});
+    const int d = AddVert({r.xMax(), r.yMax()}, c, {uv.xMax(), uv.y});
+    const int e = AddVert({r.xMax(), r.y}, c, {uv.xMax(), uv.yMax()});
+    AddTriangle(a, b, d);
+    AddTriangle(d, e, a);
+}
+
+RectTransform* Graphic::GetRectTransform() const
+{
+    return dynamic_cast<RectTransform*>(&GetTransform());
+}
+
+Canvas* Graphic::GetCanvas() const
+{
+    return GetComponentInParent<Canvas>();
+}
+
+void Graphic::PopulateMesh(VertexHelper& mesh) const
+{
+    mesh.Clear();
+    if (const RectTransform* rt = GetRectTransform()) mesh.AddQuad(rt->GetRect(), color, {0, 0, 1, 1});
+}
+
+Vector2 Graphic::ToFrame(Vector2 local, int screenHeight) const
+{
+    const Vector3 w = GetTransform().TransformPoint({local.x, local.y, 0});
+    return {w.x, static_cast<float>(screenHeight) - w.y};
+}
+
+void Graphic::DrawMesh(render::RenderBackend& backend, const VertexHelper& mesh, const render::Texture* texture,
+                       const DrawContext& context) const
+{
+    if (mesh.indices.empty()) return;
+    m_frameVertices.resize(mesh.vertices.size());
+    const Color tint = m_tint;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
+    {
+        const UIVertex& v = mesh.vertices[i];
+        Color c = v.color * tint;
+        c.a *= context.alpha;
+        m_frameVertices[i] = {ToFrame(v.position, context.screenHeight), render::Color32::From(c), v.uv};
+    }
+    backend.DrawGeometry(texture, m_frameVertices, mesh.indices);
+}
+
+void Graphic::Draw(render::RenderBackend& backend, const DrawContext& context)
+{
+    PopulateMesh(m_mesh);
+    for (const auto& c : GetGameObject().Components())
+        if (auto* m = dynamic_cast<IMeshModifier*>(c.get()); m && c->IsEnabled()) m->ModifyMesh(m_mesh);
+    DrawMesh(backend, m_mesh, MainTexture(), context);
+}
+
+bool Graphic::Raycast(Vector2 screen) const
+{
+    const RectTransform* rt = GetRectTransform();
+    if (!rt) return false;
+    const Vector2 p = rt->ScreenToLocal(screen);
+    const Rect r = rt->GetRect();
+    return p.x >= r.x + raycastPadding.x && p.x <= r.xMax() - raycastPadding.z && p.y >= r.y + raycastPadding.y &&
+           p.y <= r.yMax() - raycastPadding.w;
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale)
+{
+    if (duration <= 0)
+    {
+        m_tint = target;
+        m_tintDuration = 0;
+        return;
+    }
+    m_tintFrom = m_tint;
+    m_tintTo = target;
+    m_tintElapsed = 0;
+    m_tintDuration = duration;
+    m_tintRealTime = ignoreTimeScale;
+}
+
+void Graphic::Update()
+{
+    if (m_tintDuration <= 0) return;
+    m_tintElapsed += m_tintRealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    const float k = std::min(1.0f, m_tintElapsed / m_tintDuration);
+    m_tint = Color::Lerp(m_tintFrom, m_tintTo, k);
+    if (k >= 1) m_tintDuration = 0;
+}
+
+} // namespace engine::ui

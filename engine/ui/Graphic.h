@@ -1,0 +1,112 @@
+// Base of everything the UI draws: colour, raycast target, the mesh it builds and the hooks that change it.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/render/RenderTypes.h"
+
+namespace engine::render
+{
+class RenderBackend;
+class Texture;
+}
+
+namespace engine::ui
+{
+
+class RectTransform;
+class Canvas;
+
+struct UIVertex
+{
+    Vector2 position; // local space of the graphic's box
+    Color color;
+    Vector2 uv;
+};
+
+// The mesh a graphic builds before modifiers (outlines, gradients) run over it.
+class VertexHelper
+{
+public:
+    void Clear()
+    {
+        vertices.clear();
+        indices.clear();
+    }
+    int AddVert(Vector2 p, Color c, Vector2 uv)
+    {
+        vertices.push_back({p, c, uv});
+        return static_cast<int>(vertices.size()) - 1;
+    }
+    void AddTriangle(int a, int b, int c)
+    {
+        indices.push_back(a);
+        indices.push_back(b);
+        indices.push_back(c);
+    }
+    // Corners bottom left, top left, top right, bottom right.
+    void AddQuad(const Rect& r, Color c, const Rect& uv);
+
+    std::vector<UIVertex> vertices;
+    std::vector<int> indices;
+};
+
+// A component that rewrites the mesh of the graphic on its object (outlines, shadows, gradients).
+class IMeshModifier
+{
+public:
+    virtual ~IMeshModifier() = default;
+    virtual void ModifyMesh(VertexHelper& mesh) = 0;
+};
+
+// Where a graphic is being drawn: the combined alpha of its canvas groups, the screen height for flipping.
+struct DrawContext
+{
+    float alpha = 1;
+    int screenHeight = 0;
+};
+
+class Graphic : public Component
+{
+public:
+    Color color = Color::white();
+    bool raycastTarget = true;
+    // Shrinks (positive) or grows the box used for raycasts: left, bottom, right, top.
+    Vector4 raycastPadding;
+
+    RectTransform* GetRectTransform() const;
+    Canvas* GetCanvas() const;
+
+    virtual void PopulateMesh(VertexHelper& mesh) const;
+    virtual const render::Texture* MainTexture() const { return nullptr; }
+    // Builds the mesh, lets modifiers change it and draws it.
+    virtual void Draw(render::RenderBackend& backend, const DrawContext& context);
+    // Whether a screen point hits this graphic (its box by default).
+    virtual bool Raycast(Vector2 screen) const;
+
+    // Colour tint animation of selectables.
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale);
+    Color TintColor() const { return m_tint; }
+    void SetTint(Color tint) { m_tint = tint; }
+
+protected:
+    void Update() override;
+    // Screen pixels (y down) of a local point, for the backends.
+    Vector2 ToFrame(Vector2 local, int screenHeight) const;
+    void DrawMesh(render::RenderBackend& backend, const VertexHelper& mesh, const render::Texture* texture,
+                  const DrawContext& context) const;
+
+private:
+    Color m_tint = Color::white();
+    Color m_tintFrom = Color::white();
+    Color m_tintTo = Color::white();
+    float m_tintElapsed = 0;
+    float m_tintDuration = 0;
+    bool m_tintRealTime = false;
+    mutable VertexHelper m_mesh;
+    mutable std::vector<render::Vertex> m_frameVertices;
+};
+
+} // namespace engine::ui

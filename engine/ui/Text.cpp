@@ -1,0 +1,323 @@
+// Text layout: colour runs from rich-text tags, word wrapping, best fit, alignment, and drawing.
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui
+{
+
+namespace
+{
+std::map<std::string, std::string>& Names()
+{
+    static std::map<std::string, std::string> names = {
+        {"Regular", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+        {"Bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+    };
+    return names;
+}
+std::map<std::pair<std::string, int>, render::FontPtr>& Cache()
+{
+    static std::map<std::pair<std::string, int>, render::FontPtr> cache;
+    return cache;
+}
+
+bool ParseColor(const std::string& value, Color& out)
+{
+    static const std::map<std::string, Color> named = {
+        {"white", Color::white()}, {"black", Color::black()},   {"red", Color::red()},
+        {"green", Color::green()}, {"blue", Color::blue()},     {"yellow", Color::yellow()},
+        {"grey", Color::gray()},   {"gray", Color::gray()},     {"orange", Color::FromBytes(255, 165, 0)},
+    };
+    if (auto it = named.find(value); it != named.end())
+    {
+        out = it->second;
+        return true;
+    }
+    if (value.size() != 7 && value.size() != 9) return false;
+    if (value[0] != '#') return false;
+    unsigned v = 0;
+    for (std::size_t i = 1; i < value.size(); ++i)
+    {
+        const char c = value[i];
+        v <<= 4;
+        if (c >= '0' && c <= '9') v |= static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f') v |= static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F') v |= static_cast<unsigned>(c - 'A' + 10);
+        else return false;
+    }
+    out = value.size() == 7 ? Color::FromRGBA((v << 8) | 0xff) : Color::FromRGBA(v);
+    return true;
+}
+
+struct Piece
+{
+    std::string text;
+    Color color;
+};
+
+// Splits rich text into coloured pieces; tags that are not understood stay as text.
+std::vector<Piece> Pieces(const std::string& text, Color base, bool rich)
+{
+    std::vector<Piece> out;
+    std::vector<Color> stack{base};
+    std::string current;
+    auto flush = [&] {
+        if (!current.empty()) out.push_back({current, stack.back()});
+        current.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (rich && text[i] == '<')
+        {
+            const std::size_t close = text.find('>', i);
+            if (close != std::string::npos)
+            {
+                const std::string tag = text.substr(i + 1, close - i - 1);
+                Color c;
+                if (tag.rfind("color=", 0) == 0 && ParseColor(tag.substr(6), c))
+                {
+                    flush();
+                    c.a *= base.a;
+                    stack.push_back(c);
+                    i = close;
+                    continue;
+                }
+                if (tag == "/color" && stack.size() > 1)
+                {
+                    flush();
+                    stack.pop_back();
+                    i = close;
+                    continue;
+                }
+                if (tag == "b" || tag == "/b" || tag == "i" || tag == "/i" || tag.rfind("size=", 0) == 0 ||
+                    tag == "/size")
+                {
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        current += text[i];
+    }
+    flush();
+    return out;
+}
+} // namespace
+
+void FontLibrary::Register(const std::string& name, const std::string& path) { Names()[name] = path; }
+
+std::string FontLibrary::PathOf(const std::string& name)
+{
+    auto it = Names().find(name);
+    return it == Names().end() ? name : it->second;
+}
+
+render::FontPtr FontLibrary::Get(const std::string& nameOrPath, int pixelSize)
+{
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    const std::string path = PathOf(nameOrPath);
+    auto key = std::make_pair(path, pixelSize);
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    std::string error;
+    render::FontPtr font = render::Font::Load(path, pixelSize, &error);
+    if (!font)
+    {
+        // A missing font must not blank every label: fall back to the metrics estimate.
+        Log::Error(error);
+        font = render::Font::Estimated(pixelSize);
+    }
+    cache[key] = font;
+    return font;
+}
+
+void FontLibrary::Clear() { Cache().clear(); }
+
+std::string Text::StripTags(const std::string& value)
+{
+    std::string out;
+    for (const Piece& p : Pieces(value, Color::white(), true)) out += p.text;
+    return out;
+}
+
+std::string Text::FontName() const
+{
+    if (fontStyle == FontStyle::Bold && font == "Regular") return "Bold";
+    return font;
+}
+
+std::vector<Text::Line> Text::Layout(int size, float wrapWidth) const
+{
+    std::vector<Line> lines(1);
+    render::FontPtr f = FontLibrary::Get(FontName(), size);
+    const float spaceW = f->MeasureWidth(" ");
+    auto place = [&](const std::string& word, Color c, bool leadingSpace) {
+        Line& line = lines.back();
+        const float gap = leadingSpace && !line.runs.empty() ? spaceW : 0;
+        const float w = f->MeasureWidth(word);
+        if (wrapWidth > 0 && !line.runs.empty() && line.width + gap + w > wrapWidth + 0.5f)
+        {
+            lines.emplace_back();
+            Line& fresh = lines.back();
+            fresh.runs.push_back({word, c, 0});
+            fresh.width = w;
+            return;
+        }
+        if (!line.runs.empty() && line.runs.back().color == c)
+        {
+            Run& r = line.runs.back();
+            if (gap > 0) r.text += ' ';
+            r.text += word;
+        }
+        else
+            line.runs.push_back({(gap > 0 ? " " : "") + word, c, line.width});
+        line.width += gap + w;
+    };
+    for (const Piece& p : Pieces(text, color, richText))
+    {
+        std::size_t i = 0;
+        bool space = false;
+        while (i < p.text.size())
+        {
+            const char ch = p.text[i];
+            if (ch == '\n')
+            {
+                lines.emplace_back();
+                space = false;
+                ++i;
+                continue;
+            }
+            if (ch == ' ')
+            {
+                space = true;
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < p.text.size() && p.text[j] != ' ' && p.text[j] != '\n') ++j;
+            place(p.text.substr(i, j - i), p.color, space || (i > 0 && p.text[i - 1] == ' '));
+            space = false;
+            i = j;
+        }
+        if (!p.text.empty() && p.text.back() == ' ') lines.back().width += 0; // trailing spaces do not count
+    }
+    // Run positions from the measured widths, so colour changes inside a line line up.
+    for (Line& line : lines)
+    {
+        float x = 0;
+        for (Run& r : line.runs)
+        {
+            r.x = x;
+            x += f->MeasureWidth(r.text);
+        }
+        line.width = x;
+    }
+    return lines;
+}
+
+void Text::Relayout() const
+{
+    const RectTransform* rt = GetRectTransform();
+    const Rect r = rt ? rt->GetRect() : Rect{};
+    if (m_layoutText == text && m_layoutWidth == r.width && m_layoutHeight == r.height && m_layoutColor == color &&
+        m_layoutKey == fontSize * 31 + (resizeTextForBestFit ? 1 : 0) + static_cast<int>(fontStyle) * 7)
+        return;
+    m_layoutText = text;
+    m_layoutWidth = r.width;
+    m_layoutHeight = r.height;
+    m_layoutColor = color;
+    m_layoutKey = fontSize * 31 + (resizeTextForBestFit ? 1 : 0) + static_cast<int>(fontStyle) * 7;
+    const float wrap = horizontalOverflow ? 0 : r.width;
+    if (!resizeTextForBestFit)
+    {
+        m_layoutSize = fontSize;
+        m_lines = Layout(fontSize, wrap);
+        return;
+    }
+    // The largest size at which the text fits the box.
+    for (int size = resizeTextMaxSize; size >= resizeTextMinSize; --size)
+    {
+        auto lines = Layout(size, wrap);
+        const float lineH = FontLibrary::Get(FontName(), size)->LineHeight() * lineSpacing;
+        float widest = 0;
+        for (const Line& l : lines) widest = std::max(widest, l.width);
+        if ((lines.size() * lineH <= r.height + 0.5f && widest <= r.width + 0.5f) || size == resizeTextMinSize)
+        {
+            m_layoutSize = size;
+            m_lines = std::move(lines);
+            return;
+        }
+    }
+}
+
+float Text::PreferredWidth() const
+{
+    float widest = 0;
+    for (const Line& l : Layout(fontSize, 0)) widest = std::max(widest, l.width);
+    return widest;
+}
+
+float Text::PreferredHeight() const
+{
+    const RectTransform* rt = GetRectTransform();
+    const float wrap = horizontalOverflow || !rt ? 0 : rt->GetRect().width;
+    const auto lines = Layout(fontSize, wrap);
+    return static_cast<float>(lines.size()) * FontLibrary::Get(FontName(), fontSize)->LineHeight() * lineSpacing;
+}
+
+void Text::Draw(render::RenderBackend& backend, const DrawContext& context)
+{
+    if (text.empty()) return;
+    const RectTransform* rt = GetRectTransform();
+    if (!rt) return;
+    Relayout();
+    const Rect r = rt->GetRect();
+    // Glyphs are rasterised at the size they appear on screen.
+    const float scale = std::fabs(rt->GetLossyScale().y);
+    if (scale <= 1e-4f) return;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(m_layoutSize * scale)));
+    render::FontPtr screenFont = FontLibrary::Get(FontName(), pixelSize);
+    render::FontPtr layoutFont = FontLibrary::Get(FontName(), m_layoutSize);
+    const float lineH = layoutFont->LineHeight() * lineSpacing;
+    const float blockH = lineH * static_cast<float>(m_lines.size());
+    const int a = static_cast<int>(alignment);
+    const int col = a % 3, row = a / 3;
+    float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + blockH) * 0.5f : r.y + blockH;
+
+    std::vector<std::pair<Vector2, Color>> copies;
+    for (const auto& c : GetGameObject().Components())
+        if (auto* e = dynamic_cast<ITextEffect*>(c.get()); e && c->IsEnabled()) e->AddCopies(copies, color);
+
+    const Color tint = TintColor();
+    for (std::size_t li = 0; li < m_lines.size(); ++li)
+    {
+        const Line& line = m_lines[li];
+        const float y = top - lineH * static_cast<float>(li);
+        if (!verticalOverflow && y - lineH < r.y - 0.5f) break;
+        const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - line.width) * 0.5f : r.xMax() - line.width;
+        for (const Run& run : line.runs)
+        {
+            const Vector2 at = ToFrame({x0 + run.x, y}, context.screenHeight);
+            auto draw = [&](Vector2 offset, Color c) {
+                c = c * tint;
+                c.a *= context.alpha;
+                render::TextStyle style;
+                style.color = c;
+                backend.DrawText(*screenFont, run.text, {std::round(at.x + offset.x * scale), std::round(at.y - offset.y * scale)},
+                                 style);
+            };
+            for (const auto& [offset, c] : copies) draw(offset, Color{c.r, c.g, c.b, c.a * run.color.a});
+            draw({0, 0}, run.color);
+        }
+    }
+}
+
+} // namespace engine::ui

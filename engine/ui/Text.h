@@ -1,0 +1,107 @@
+// UI text: TrueType fonts, colour, size, alignment, rich-text colour tags, wrapping and best fit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Font.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui
+{
+
+enum class TextAnchor
+{
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+enum class FontStyle
+{
+    Normal,
+    Bold,
+};
+
+// Fonts by name ("Regular", "Bold", a language's own) mapped to files, loaded once per pixel size.
+class FontLibrary
+{
+public:
+    static void Register(const std::string& name, const std::string& path);
+    static std::string PathOf(const std::string& name);
+    static render::FontPtr Get(const std::string& nameOrPath, int pixelSize);
+    static void Clear();
+};
+
+// Text effects that draw the text again with an offset and colour (outlines, shadows).
+class ITextEffect
+{
+public:
+    virtual ~ITextEffect() = default;
+    virtual void AddCopies(std::vector<std::pair<Vector2, Color>>& copies, Color textColor) const = 0;
+};
+
+class Text : public Graphic
+{
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    std::string font = "Regular"; // a FontLibrary name or a file path
+    FontStyle fontStyle = FontStyle::Normal;
+    int fontSize = 36;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
+    float lineSpacing = 1;
+    bool horizontalOverflow = false; // false wraps at the box's width
+    bool verticalOverflow = true;    // false drops lines below the box
+
+    void SetText(std::string value) { text = std::move(value); }
+    // Size the text wants without wrapping (width) and at the box's width (height), in canvas units.
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+    // The size best fit settled on in the last layout.
+    int CachedFontSize() const { return m_layoutSize; }
+    // The text with rich-text tags removed.
+    static std::string StripTags(const std::string& text);
+
+    void Draw(render::RenderBackend& backend, const DrawContext& context) override;
+    bool Raycast(Vector2 screen) const override { return Graphic::Raycast(screen); }
+
+    struct Run
+    {
+        std::string text;
+        Color color;
+        float x = 0; // canvas units from the line's left
+    };
+    struct Line
+    {
+        std::vector<Run> runs;
+        float width = 0;
+    };
+    // Lays the text out at a size inside a width (0: no wrapping), in canvas units.
+    std::vector<Line> Layout(int size, float wrapWidth) const;
+
+private:
+    std::string FontName() const;
+    void Relayout() const;
+
+    mutable std::vector<Line> m_lines;
+    mutable std::string m_layoutText;
+    mutable int m_layoutSize = 0;
+    mutable float m_layoutWidth = -1;
+    mutable float m_layoutHeight = -1;
+    mutable Color m_layoutColor;
+    mutable int m_layoutKey = 0;
+};
+
+} // namespace engine::ui

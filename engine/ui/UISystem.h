@@ -1,0 +1,36 @@
+// Draws every canvas in order and keeps the draw order that raycasts use.
+#pragma once
+
+#include <vector>
+
+namespace engine::render
+{
+class RenderBackend;
+}
+
+namespace engine::ui
+{
+
+class Graphic;
+
+class UISystem
+{
+public:
+    struct Entry
+    {
+        Graphic* graphic;
+        int sortingOrder;
+        int depth;
+        bool blocksRaycasts;
+        float alpha;
+        int clipIndex; // -1: no clip
+    };
+
+    // Draws all root and overriding canvases by sorting order, each depth first in hierarchy order.
+    static void Draw(render::RenderBackend& backend);
+    // The graphics in the order they would be drawn now (also valid without a renderer).
+    static const std::vector<Entry>& DrawOrder();
+    static void Invalidate();
+};
+
+} // namespace engine::ui

@@ -1,0 +1,164 @@
+// Rect transforms, canvas scaling, draw order and pointer dispatch of the UI toolkit.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UISystem.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace
+{
+class Engine_UI : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Input::Reset();
+        Screen::SetSize(540, 960);
+    }
+    Engine engine;
+};
+} // namespace
+
+TEST_F(Engine_UI, AnchorsPivotAndSizeDeltaFollowTheParentBox)
+{
+    GameObject* parent = CreateUIObject("p");
+    RectOf(parent).SetSizeDelta({400, 200});
+    GameObject* child = CreateUIObject("c", &parent->GetTransform());
+    RectTransform& rt = RectOf(child);
+    rt.SetAnchors({0, 0}, {1, 0}); // stretch along the bottom edge
+    rt.SetPivot({0.5f, 0});
+    rt.SetSizeDelta({-20, 50});
+    rt.SetAnchoredPosition({0, 10});
+    EXPECT_FLOAT_EQ(rt.GetRect().width, 380);
+    EXPECT_FLOAT_EQ(rt.GetRect().height, 50);
+    EXPECT_FLOAT_EQ(rt.GetLocalPosition().y, -90); // parent bottom is -100, plus 10
+    RectOf(parent).SetSizeDelta({600, 400});
+    EXPECT_FLOAT_EQ(rt.GetRect().width, 580);
+    EXPECT_FLOAT_EQ(rt.GetLocalPosition().y, -190);
+    EXPECT_FLOAT_EQ(rt.GetOffsetMin().x, 10);
+    EXPECT_FLOAT_EQ(rt.GetOffsetMax().x, -10);
+    const auto corners = rt.GetWorldCorners();
+    EXPECT_FLOAT_EQ(corners[0].x, -290);
+    EXPECT_FLOAT_EQ(corners[2].y, -140);
+}
+
+TEST_F(Engine_UI, ScalerFitsTheReferenceResolution)
+{
+    GameObject* canvas = CreateRootCanvas("c");
+    auto* scaler = canvas->GetComponent<CanvasScaler>();
+    EXPECT_NEAR(scaler->ComputeScale({540, 960}), 0.5f, 1e-5);
+    scaler->matchWidthOrHeight = 0;
+    EXPECT_NEAR(scaler->ComputeScale({540, 1920}), 0.5f, 1e-5);
+    scaler->matchWidthOrHeight = 1;
+    EXPECT_NEAR(scaler->ComputeScale({540, 1920}), 1.0f, 1e-5);
+    scaler->matchWidthOrHeight = 0.5f;
+    scaler->Apply();
+    const auto c = RectOf(canvas).GetWorldCorners();
+    EXPECT_NEAR(c[0].x, 0, 1e-3);
+    EXPECT_NEAR(c[2].x, 540, 1e-3);
+    EXPECT_NEAR(c[2].y, 960, 1e-3);
+}
+
+TEST_F(Engine_UI, TapReachesExactlyTheTopmostRaycastTarget)
+{
+    GameObject* low = CreateRootCanvas("low", 0);
+    GameObject* high = CreateRootCanvas("high", 10);
+    int lowClicks = 0, highClicks = 0, backClicks = 0;
+    auto makeButton = [](GameObject* parent, const char* name, int& counter) {
+        GameObject* go = CreateUIObject(name, &parent->GetTransform());
+        RectOf(go).SetSizeDelta({400, 200});
+        go->AddComponent<Image>();
+        go->AddComponent<Button>().onClick.AddListener([&counter] { ++counter; });
+        return go;
+    };
+    makeButton(high, "front", highClicks);
+    makeButton(low, "back", lowClicks);
+    // A later sibling in the same canvas draws on top of the earlier one.
+    GameObject* under = makeButton(low, "under", backClicks);
+    under->GetTransform().SetAsFirstSibling();
+    engine.Step(1.0 / 60); // canvases take their size
+    Input::InjectTap({270, 480});
+    engine.RunFrames(3, 1.0 / 60);
+    EXPECT_EQ(highClicks, 1);
+    EXPECT_EQ(lowClicks, 0);
+    EXPECT_EQ(backClicks, 0);
+    ASSERT_NE(EventSystem::Current(), nullptr);
+    const auto hits = EventSystem::Current()->RaycastAll({270, 480});
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].gameObject->GetName(), "front");
+    EXPECT_EQ(hits[1].gameObject->GetName(), "back");
+    EXPECT_EQ(hits[2].gameObject->GetName(), "under");
+    // Outside every button: nothing is hit.
+    Input::InjectTap({10, 10});
+    engine.RunFrames(3, 1.0 / 60);
+    EXPECT_EQ(highClicks, 1);
+}
+
+TEST_F(Engine_UI, GroupsBlockRaycastsAndDisabledButtonsIgnoreTaps)
+{
+    GameObject* canvas = CreateRootCanvas("c");
+    GameObject* go = CreateUIObject("b", &canvas->GetTransform());
+    RectOf(go).SetSizeDelta({400, 200});
+    go->AddComponent<Image>();
+    int clicks = 0;
+    auto& button = go->AddComponent<Button>();
+    button.onClick.AddListener([&] { ++clicks; });
+    auto& group = canvas->AddComponent<CanvasGroup>();
+    group.blocksRaycasts = false;
+    engine.Step(1.0 / 60);
+    Input::InjectTap({270, 480});
+    engine.RunFrames(3, 1.0 / 60);
+    EXPECT_EQ(clicks, 0);
+    group.blocksRaycasts = true;
+    button.SetInteractable(false);
+    Input::InjectTap({270, 480});
+    engine.RunFrames(3, 1.0 / 60);
+    EXPECT_EQ(clicks, 0);
+    button.SetInteractable(true);
+    Input::InjectTap({270, 480});
+    engine.RunFrames(3, 1.0 / 60);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Engine_UI, DragPastTheThresholdCancelsTheClick)
+{
+    struct Dragger : Component, IBeginDragHandler, IDragHandler, IEndDragHandler
+    {
+        int begin = 0, drags = 0, end = 0;
+        void OnBeginDrag(PointerEventData&) override { ++begin; }
+        void OnDrag(PointerEventData&) override { ++drags; }
+        void OnEndDrag(PointerEventData&) override { ++end; }
+    };
+    GameObject* canvas = CreateRootCanvas("c");
+    GameObject* panel = CreateUIObject("panel", &canvas->GetTransform());
+    RectOf(panel).SetSizeDelta({1000, 1000});
+    panel->AddComponent<Image>();
+    auto& dragger = panel->AddComponent<Dragger>();
+    GameObject* go = CreateUIObject("b", &panel->GetTransform());
+    RectOf(go).SetSizeDelta({400, 200});
+    go->AddComponent<Image>();
+    int clicks = 0;
+    go->AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+    engine.Step(1.0 / 60);
+    Input::Inject({InputEvent::Kind::PointerDown, 0, {270, 480}});
+    engine.Step(1.0 / 60);
+    Input::Inject({InputEvent::Kind::PointerMove, 0, {275, 480}});
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(dragger.begin, 0); // under the threshold
+    Input::Inject({InputEvent::Kind::PointerMove, 0, {300, 480}});
+    engine.Step(1.0 / 60);
+    Input::Inject({InputEvent::Kind::PointerUp, 0, {300, 480}});
+    engine.RunFrames(2, 1.0 / 60);
+    EXPECT_EQ(dragger.begin, 1);
+    EXPECT_GE(dragger.drags, 1);
+    EXPECT_EQ(dragger.end, 1);
+    EXPECT_EQ(clicks, 0);
+}
