@@ -1,8 +1,16 @@
 // Id-to-name resolution in front of the resource manager.
 #include "game/resources/ResourceExtension.h"
 
+#include "framework/core/FrameworkRoot.h"
+
 namespace Quindle
 {
+
+framework::IResourceManager* ResourceExtension::CurrentResourceManager()
+{
+    if (framework::FrameworkRoot* root = framework::FrameworkRoot::Current()) return root->Base().GetResourceManager();
+    return ResourceLoaderComponent::Current();
+}
 
 framework::HasAssetResult ResourceExtension::HasAsset(framework::IResourceManager& resComponent, int assetId)
 {

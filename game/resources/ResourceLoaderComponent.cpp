@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "framework/core/FrameworkRoot.h"
 #include "game/resources/AssetRoot.h"
 #include "game/resources/BuiltinResources.h"
 
@@ -60,13 +61,27 @@ double ResourceLoaderComponent::Now()
 
 void ResourceLoaderComponent::Awake()
 {
-    // The framework's managers take their resource manager from here when they start.
     s_Current = engine::Ref<ResourceLoaderComponent>(this);
+    // Every framework manager gets the loader of the framework's resource mode; this one serves the
+    // built-in resources, and stands aside in any other mode.
+    framework::FrameworkRoot* root = framework::FrameworkRoot::Current();
+    if (!root) return;
+    if (root->Base().GetResourceMode() == framework::ResourceMode::BuiltinResources)
+    {
+        root->SetResourceManager(this);
+        SetEnabled(true);
+    }
+    else
+        SetEnabled(false);
 }
 
 void ResourceLoaderComponent::OnDestroy()
 {
     if (s_Current.Get() == this) s_Current.Reset();
+    // The managers must not keep a loader that is gone.
+    if (framework::FrameworkRoot* root = framework::FrameworkRoot::Current())
+        if (root->Base().GetResourceManager(framework::ResourceMode::BuiltinResources) == this)
+            root->SetResourceManager(nullptr);
 }
 
 framework::HasAssetResult ResourceLoaderComponent::HasAsset(const std::string& assetName)

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
+#include "framework/core/FrameworkRoot.h"
+#include "game/resources/ResourceExtension.h"
 #include "engine/core/Template.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/scene2d/Sprite.h"
@@ -416,5 +418,27 @@ TEST(Game_SpriteAtlas, CutsSpritesFromATextureOrTakesSingleFiles)
         std::string error;
         EXPECT_FALSE(parse(c.text, &error)) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " -> " << error;
+    }
+}
+
+TEST(Game_ResourceLoaderRegistration, ServesTheFrameworkInTheBuiltInResourcesModeOnly)
+{
+    engine::Engine e;
+    {
+        framework::FrameworkRoot root(e);
+        engine::GameObject* holder = engine::GameObject::Create("Resources");
+        auto& loader = holder->AddComponent<ResourceLoaderComponent>();
+        EXPECT_EQ(root.Config().ResourceManager(), &loader);
+        EXPECT_EQ(ResourceExtension::CurrentResourceManager(), &loader);
+        EXPECT_TRUE(loader.IsEnabled());
+        engine::DestroyImmediate(holder);
+        EXPECT_EQ(root.Config().ResourceManager(), nullptr) << "no manager keeps a loader that is gone";
+    }
+    {
+        framework::FrameworkRoot root(e);
+        root.Base().SetResourceMode(framework::ResourceMode::Package);
+        auto& loader = engine::GameObject::Create("Resources")->AddComponent<ResourceLoaderComponent>();
+        EXPECT_FALSE(loader.IsEnabled()) << "another mode's loader serves the framework";
+        EXPECT_EQ(root.Base().GetResourceManager(framework::ResourceMode::BuiltinResources), nullptr);
     }
 }
