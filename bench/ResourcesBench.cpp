@@ -102,8 +102,11 @@ static void BM_LoaderFrameWithLoadsInFlight(benchmark::State& state)
     };
     struct NeverSource : BuiltinAssetSource
     {
-        framework::Asset Load(const std::string&, framework::AssetType, std::string*) override { return {}; }
-        std::shared_ptr<BuiltinLoadRequest> LoadAsync(const std::string&, framework::AssetType) override
+        framework::Asset Load(const std::string&, framework::AssetType, std::string*, std::string_view) override
+        {
+            return {};
+        }
+        std::shared_ptr<BuiltinLoadRequest> LoadAsync(const std::string&, framework::AssetType, std::string_view) override
         {
             return std::make_shared<Never>();
         }

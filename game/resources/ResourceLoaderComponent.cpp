@@ -134,7 +134,8 @@ engine::Routine ResourceLoaderComponent::LoadAssetRoutine(WaitingLoadAsset reque
             OnAssetLoadFinished();
             co_return;
         }
-    std::shared_ptr<BuiltinLoadRequest> load = m_Source->LoadAsync(request.resourcePath, request.assetType);
+    std::shared_ptr<BuiltinLoadRequest> load = m_Source->LoadAsync(
+        request.resourcePath, request.assetType, BuiltinResources::ExtensionOf(request.assetName));
     const double start = Now();
     while (!load->IsDone())
     {
@@ -194,7 +195,8 @@ Asset ResourceLoaderComponent::LoadAssetSync(const std::string& assetName, Asset
 {
     if (m_EnableCachedAssets)
         if (auto it = m_CachedAssets.find(assetName); it != m_CachedAssets.end()) return it->second;
-    Asset asset = m_Source->Load(BuiltinResources::ResourcePathOf(assetName), assetType);
+    Asset asset = m_Source->Load(BuiltinResources::ResourcePathOf(assetName), assetType, nullptr,
+                                 BuiltinResources::ExtensionOf(assetName));
     if (m_EnableCachedAssets && asset) m_CachedAssets.emplace(assetName, asset);
     return asset;
 }
@@ -227,7 +229,7 @@ void ResourceLoaderComponent::LoadBinary(const std::string& binaryAssetName,
     }
     const std::string path = BuiltinResources::ResourcePathOf(binaryAssetName);
     std::string error;
-    Asset asset = m_Source->Load(path, AssetType::Text, &error);
+    Asset asset = m_Source->Load(path, AssetType::Text, &error, BuiltinResources::ExtensionOf(binaryAssetName));
     const framework::TextAsset* text = asset.Text();
     if (!text)
     {

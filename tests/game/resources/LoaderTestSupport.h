@@ -32,13 +32,15 @@ public:
         framework::Asset Result() override { return asset; }
     };
 
-    framework::Asset Load(const std::string& path, framework::AssetType, std::string* = nullptr) override
+    framework::Asset Load(const std::string& path, framework::AssetType, std::string* = nullptr,
+                          std::string_view = {}) override
     {
         ++syncLoads;
         auto it = assets.find(path);
         return it == assets.end() ? framework::Asset() : it->second;
     }
-    std::shared_ptr<Quindle::BuiltinLoadRequest> LoadAsync(const std::string& path, framework::AssetType) override
+    std::shared_ptr<Quindle::BuiltinLoadRequest> LoadAsync(const std::string& path, framework::AssetType,
+                                                           std::string_view = {}) override
     {
         auto r = std::make_shared<Request>();
         r->path = path;

@@ -303,6 +303,11 @@ TEST(Game_BuiltinResources, ReadsFilesUnderTheAssetRootByKind)
     BuiltinResources& res = *rig.loader->Resources();
     EXPECT_EQ(res.Load("Configs/Hello", AssetType::Text).Text()->text, "hello");
     EXPECT_EQ(res.Load("Configs/Table", AssetType::Any).Text()->text.size(), 2u);
+    // Two files that differ only in extension: the one the asset name names is read.
+    root.Write("GameMain/Resources/Configs/Table.txt", "text form");
+    EXPECT_EQ(rig.loader->LoadAssetSync("Assets/GameMain/Resources/Configs/Table.bytes", AssetType::Text).Text()->text.size(), 2u);
+    EXPECT_EQ(rig.loader->LoadAssetSync("Assets/GameMain/Resources/Configs/Table.txt", AssetType::Text).Text()->text,
+              "text form");
     EXPECT_TRUE(res.Load("Prefabs/Test/Crate#9", AssetType::Any).Template());
     EXPECT_FALSE(res.Load("Configs/Hello", AssetType::Template));
     EXPECT_FALSE(res.Load("Configs/Nothing", AssetType::Text));
