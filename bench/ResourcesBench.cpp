@@ -22,7 +22,8 @@ namespace
 
 std::string ShippedTable()
 {
-    std::ifstream in(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/Configs/AssetTable.xml", std::ios::binary);
+    std::ifstream in(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/Configs/AssetTable.xml",
+                     std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
@@ -50,7 +51,8 @@ static void BM_AssetIdLookupCached(benchmark::State& state)
     auto provider = std::make_shared<AssetTableXMLProvider>(ShippedTable());
     AssetTableRegistry::Instance().RegisterReadOnlyProvider(provider);
     benchmark::DoNotOptimize(AssetTableRegistry::AssetInfoByAssetID(62005));
-    for (auto _ : state) benchmark::DoNotOptimize(AssetTableRegistry::AssetInfoByAssetID(62005)->ProjectPath().size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AssetTableRegistry::AssetInfoByAssetID(62005)->ProjectPath().size());
     AssetTableRegistry::Instance().UnregisterProvider(provider);
 }
 BENCHMARK(BM_AssetIdLookupCached);
@@ -86,8 +88,10 @@ static void BM_LoadAssetCached(benchmark::State& state)
     benchmark::DoNotOptimize(loader.LoadAssetSync(name, framework::AssetType::Text));
     int answers = 0;
     auto callbacks = std::make_shared<framework::LoadAssetCallbacks>();
-    callbacks->success = [&](const std::string&, const framework::Asset&, float, const framework::UserData&) { ++answers; };
-    for (auto _ : state) loader.LoadAsset(name, callbacks);
+    callbacks->success = [&](const std::string&, const framework::Asset&, float, const framework::UserData&)
+    { ++answers; };
+    for (auto _ : state)
+        loader.LoadAsset(name, callbacks);
     benchmark::DoNotOptimize(answers);
 }
 BENCHMARK(BM_LoadAssetCached);
@@ -102,11 +106,13 @@ static void BM_LoaderFrameWithLoadsInFlight(benchmark::State& state)
     };
     struct NeverSource : BuiltinAssetSource
     {
-        framework::Asset Load(const std::string&, framework::AssetType, std::string*, std::string_view) override
+        framework::Asset Load(const std::string&, framework::AssetType, std::string*,
+                              std::string_view) override
         {
             return {};
         }
-        std::shared_ptr<BuiltinLoadRequest> LoadAsync(const std::string&, framework::AssetType, std::string_view) override
+        std::shared_ptr<BuiltinLoadRequest> LoadAsync(const std::string&, framework::AssetType,
+                                                      std::string_view) override
         {
             return std::make_shared<Never>();
         }
@@ -116,8 +122,10 @@ static void BM_LoaderFrameWithLoadsInFlight(benchmark::State& state)
     auto& loader = engine::GameObject::Create("Resources")->AddComponent<ResourceLoaderComponent>();
     loader.SetSource(std::make_shared<NeverSource>());
     auto callbacks = std::make_shared<framework::LoadAssetCallbacks>();
-    for (int i = 0; i < 20; ++i) loader.LoadAsset("Assets/GameMain/Resources/X/" + std::to_string(i) + ".txt", callbacks);
-    for (auto _ : state) e.Step(0.0); // real time stands still, so nothing times out
+    for (int i = 0; i < 20; ++i)
+        loader.LoadAsset("Assets/GameMain/Resources/X/" + std::to_string(i) + ".txt", callbacks);
+    for (auto _ : state)
+        e.Step(0.0); // real time stands still, so nothing times out
 }
 BENCHMARK(BM_LoaderFrameWithLoadsInFlight);
 

@@ -67,7 +67,8 @@ engine::Routine AutoDestroy::FadoutAndDestroy()
         co_return;
     }
     float t = 0;
-    for (auto& c : mVertexColors) c.a = 1;
+    for (auto& c : mVertexColors)
+        c.a = 1;
     WriteMeshColors(mVertexColors);
     co_await engine::NextFrame();
     while (true)
@@ -80,7 +81,8 @@ engine::Routine AutoDestroy::FadoutAndDestroy()
             co_await engine::NextFrame();
             co_return;
         }
-        for (auto& c : mVertexColors) c.a = 1 - t;
+        for (auto& c : mVertexColors)
+            c.a = 1 - t;
         WriteMeshColors(mVertexColors);
         co_await engine::NextFrame();
     }

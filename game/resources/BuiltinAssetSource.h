@@ -31,7 +31,8 @@ public:
     // extension of the asset name ("bytes"): of two files that differ only in extension, that one is taken.
     virtual framework::Asset Load(const std::string& resourcePath, framework::AssetType type,
                                   std::string* error = nullptr, std::string_view extensionHint = {}) = 0;
-    virtual std::shared_ptr<BuiltinLoadRequest> LoadAsync(const std::string& resourcePath, framework::AssetType type,
+    virtual std::shared_ptr<BuiltinLoadRequest> LoadAsync(const std::string& resourcePath,
+                                                          framework::AssetType type,
                                                           std::string_view extensionHint = {}) = 0;
 };
 

@@ -31,7 +31,8 @@ constexpr const char* AudioExtensions[] = {"wav", "ogg", "mp3"};
 class NextFrameRequest final : public BuiltinLoadRequest
 {
 public:
-    NextFrameRequest(std::weak_ptr<BuiltinResources> store, std::string path, AssetType type, std::string_view hint)
+    NextFrameRequest(std::weak_ptr<BuiltinResources> store, std::string path, AssetType type,
+                     std::string_view hint)
         : m_store(std::move(store)), m_path(std::move(path)), m_type(type), m_hint(hint)
     {
         if (const engine::Engine* e = engine::Engine::Current()) m_frame = e->GetTime().frameCount;
@@ -60,14 +61,19 @@ private:
 
 BuiltinResources::BuiltinResources()
 {
-    RegisterObjectKind("spriteatlas", [](std::span<const std::uint8_t> bytes, const std::string& file,
-                                         BuiltinResources& resources, std::string& error) -> Asset {
-        auto atlas = SpriteAtlas::Parse(
-            bytes, file,
-            [&resources](const std::string& path, std::string& why) { return resources.LoadTextureFile(path, why); },
-            &error);
-        return atlas ? Asset::Make<SpriteAtlas>(AssetType::Object, std::shared_ptr<const SpriteAtlas>(atlas)) : Asset();
-    });
+    RegisterObjectKind("spriteatlas",
+                       [](std::span<const std::uint8_t> bytes, const std::string& file,
+                          BuiltinResources& resources, std::string& error) -> Asset
+                       {
+                           auto atlas = SpriteAtlas::Parse(
+                               bytes, file,
+                               [&resources](const std::string& path, std::string& why)
+                               { return resources.LoadTextureFile(path, why); },
+                               &error);
+                           return atlas ? Asset::Make<SpriteAtlas>(AssetType::Object,
+                                                                   std::shared_ptr<const SpriteAtlas>(atlas))
+                                        : Asset();
+                       });
 }
 
 void BuiltinResources::RegisterObjectKind(const std::string& extension, ObjectLoader loader)
@@ -106,17 +112,23 @@ std::vector<BuiltinResources::Candidate> BuiltinResources::CandidatesFor(AssetTy
     std::vector<Candidate> out;
     const bool any = type == AssetType::Any;
     if (any || type == AssetType::Text)
-        for (const char* e : TextExtensions) out.push_back({e, AssetType::Text});
+        for (const char* e : TextExtensions)
+            out.push_back({e, AssetType::Text});
     if (any || type == AssetType::Texture)
-        for (const char* e : ImageExtensions) out.push_back({e, AssetType::Texture});
+        for (const char* e : ImageExtensions)
+            out.push_back({e, AssetType::Texture});
     if (type == AssetType::Sprite)
-        for (const char* e : ImageExtensions) out.push_back({e, AssetType::Sprite});
+        for (const char* e : ImageExtensions)
+            out.push_back({e, AssetType::Sprite});
     if (any || type == AssetType::AudioClip)
-        for (const char* e : AudioExtensions) out.push_back({e, AssetType::AudioClip});
+        for (const char* e : AudioExtensions)
+            out.push_back({e, AssetType::AudioClip});
     if (any || type == AssetType::Object)
-        for (const auto& [e, loader] : m_ObjectKinds) out.push_back({e, AssetType::Object});
+        for (const auto& [e, loader] : m_ObjectKinds)
+            out.push_back({e, AssetType::Object});
     // The file the asset name names comes first.
-    std::stable_partition(out.begin(), out.end(), [&](const Candidate& c) { return c.extension == extensionHint; });
+    std::stable_partition(out.begin(), out.end(),
+                          [&](const Candidate& c) { return c.extension == extensionHint; });
     return out;
 }
 
@@ -160,7 +172,8 @@ Asset BuiltinResources::Load(const std::string& resourcePath, AssetType type, st
     return {};
 }
 
-Asset BuiltinResources::LoadFile(const std::string& file, const std::string& displayName, const Candidate& candidate, std::string& error)
+Asset BuiltinResources::LoadFile(const std::string& file, const std::string& displayName,
+                                 const Candidate& candidate, std::string& error)
 {
     auto bytes = engine::FileUtil::ReadAllBytes(file, &error);
     if (!bytes) return {};
@@ -220,13 +233,14 @@ Asset BuiltinResources::LoadFile(const std::string& file, const std::string& dis
     return {};
 }
 
-std::shared_ptr<BuiltinLoadRequest> BuiltinResources::LoadAsync(const std::string& resourcePath, AssetType type,
-                                                               std::string_view extensionHint)
+std::shared_ptr<BuiltinLoadRequest>
+BuiltinResources::LoadAsync(const std::string& resourcePath, AssetType type, std::string_view extensionHint)
 {
     return std::make_shared<NextFrameRequest>(weak_from_this(), resourcePath, type, extensionHint);
 }
 
-engine::render::TexturePtr BuiltinResources::LoadTextureFile(const std::string& relativeFile, std::string& error)
+engine::render::TexturePtr BuiltinResources::LoadTextureFile(const std::string& relativeFile,
+                                                             std::string& error)
 {
     const std::string relative = std::string(ResourcesFolder) + "/" + relativeFile;
     std::string reason;

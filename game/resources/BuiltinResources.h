@@ -32,13 +32,15 @@ namespace Quindle
 // resource path itself. With the kind Any, a template comes first, then the file kinds in that order.
 // Of two files that differ only in extension, the one named by the asset name is taken. A path that
 // would leave the asset root is refused and logged.
-class BuiltinResources final : public BuiltinAssetSource, public std::enable_shared_from_this<BuiltinResources>
+class BuiltinResources final : public BuiltinAssetSource,
+                               public std::enable_shared_from_this<BuiltinResources>
 {
 public:
     static constexpr std::string_view ResourcesFolder = "GameMain/Resources";
 
-    using ObjectLoader = std::function<framework::Asset(std::span<const std::uint8_t> bytes, const std::string& file,
-                                                        BuiltinResources& resources, std::string& error)>;
+    using ObjectLoader =
+        std::function<framework::Asset(std::span<const std::uint8_t> bytes, const std::string& file,
+                                       BuiltinResources& resources, std::string& error)>;
 
     BuiltinResources();
 
@@ -53,8 +55,8 @@ public:
     // before the last "." (a name without "." is kept whole).
     static std::string ResourcePathOf(std::string_view assetName);
 
-    framework::Asset Load(const std::string& resourcePath, framework::AssetType type, std::string* error = nullptr,
-                          std::string_view extensionHint = {}) override;
+    framework::Asset Load(const std::string& resourcePath, framework::AssetType type,
+                          std::string* error = nullptr, std::string_view extensionHint = {}) override;
     // Done on the frame after it was asked for.
     std::shared_ptr<BuiltinLoadRequest> LoadAsync(const std::string& resourcePath, framework::AssetType type,
                                                   std::string_view extensionHint = {}) override;
@@ -71,7 +73,8 @@ private:
         framework::AssetType kind;
     };
     std::vector<Candidate> CandidatesFor(framework::AssetType type, std::string_view extensionHint) const;
-    framework::Asset LoadFile(const std::string& file, const std::string& displayName, const Candidate& candidate, std::string& error);
+    framework::Asset LoadFile(const std::string& file, const std::string& displayName,
+                              const Candidate& candidate, std::string& error);
 
     engine::render::RenderBackend* m_Renderer = nullptr;
     engine::audio::AudioBackend* m_Audio = nullptr;

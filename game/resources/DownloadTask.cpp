@@ -36,7 +36,8 @@ DownloadTask::DownloadTask(std::string url, std::string path) : m_Url(std::move(
 
 void DownloadTask::StartDownload(DownloadCallback)
 {
-    if (!m_Url.empty() && !m_Path.empty() && !m_LocalFilePath.empty()) FileTool::EnsureDirectoryFor(m_LocalFilePath);
+    if (!m_Url.empty() && !m_Path.empty() && !m_LocalFilePath.empty())
+        FileTool::EnsureDirectoryFor(m_LocalFilePath);
 }
 
 } // namespace Quindle

@@ -11,7 +11,8 @@ namespace Quindle
 // Called once the transfer has ended: the local path, and whether the whole file is there. After a failure
 // (network error, time-out, an error status, a file that could not be written) no file was written and
 // `error` says why.
-using DownloadCallback = std::function<void(const std::string& localFilePath, bool success, const std::string& error)>;
+using DownloadCallback =
+    std::function<void(const std::string& localFilePath, bool success, const std::string& error)>;
 
 class DownloadTask
 {

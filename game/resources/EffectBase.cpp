@@ -11,7 +11,8 @@ void EffectBase::OnInit(PrefabPoolManager& ppm)
 {
     // Collected before the base deactivates the object, so "active" means active in the template.
     m_particleSystem.clear();
-    for (EffectPlayable* p : GetGameObject().GetComponentsInChildren<EffectPlayable>(false)) m_particleSystem.emplace_back(p);
+    for (EffectPlayable* p : GetGameObject().GetComponentsInChildren<EffectPlayable>(false))
+        m_particleSystem.emplace_back(p);
     ActivatablePoolPrefabBase::OnInit(ppm);
 }
 

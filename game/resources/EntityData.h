@@ -46,7 +46,8 @@ protected:
     void OnShow(const framework::UserData& userData) override
     {
         framework::EntityLogic::OnShow(userData);
-        if (const auto* data = framework::UserDataAs<std::shared_ptr<EntityData>>(userData)) m_EntityData = *data;
+        if (const auto* data = framework::UserDataAs<std::shared_ptr<EntityData>>(userData))
+            m_EntityData = *data;
     }
 
 private:

@@ -23,8 +23,9 @@ bool EntityExtension::AttachEntity(framework::EntityManager& entityComponent, En
 }
 
 void EntityExtension::ShowEntity(framework::EntityManager& entityComponent,
-                                 framework::EntityManager::LogicFactory logicType, const std::string& entityGroup,
-                                 int priority, std::shared_ptr<EntityData> data)
+                                 framework::EntityManager::LogicFactory logicType,
+                                 const std::string& entityGroup, int priority,
+                                 std::shared_ptr<EntityData> data)
 {
     if (!data) return;
     auto info = AssetTableRegistry::AssetInfoByAssetID(data->TypeId());

@@ -20,11 +20,12 @@ public:
 
     // Shows entity data->Id() from the template the asset table names for data->TypeId(), with the data as
     // the user data; nothing without data or without an entry.
-    static void ShowEntity(framework::EntityManager& entityComponent, framework::EntityManager::LogicFactory logicType,
-                           const std::string& entityGroup, int priority, std::shared_ptr<EntityData> data);
+    static void ShowEntity(framework::EntityManager& entityComponent,
+                           framework::EntityManager::LogicFactory logicType, const std::string& entityGroup,
+                           int priority, std::shared_ptr<EntityData> data);
     template <typename TLogic>
-    static void ShowEntity(framework::EntityManager& entityComponent, const std::string& entityGroup, int priority,
-                           std::shared_ptr<EntityData> data)
+    static void ShowEntity(framework::EntityManager& entityComponent, const std::string& entityGroup,
+                           int priority, std::shared_ptr<EntityData> data)
     {
         ShowEntity(
             entityComponent,

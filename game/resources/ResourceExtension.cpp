@@ -8,7 +8,8 @@ namespace Quindle
 
 framework::IResourceManager* ResourceExtension::CurrentResourceManager()
 {
-    if (framework::FrameworkRoot* root = framework::FrameworkRoot::Current()) return root->Base().GetResourceManager();
+    if (framework::FrameworkRoot* root = framework::FrameworkRoot::Current())
+        return root->Base().GetResourceManager();
     return ResourceLoaderComponent::Current();
 }
 
@@ -26,7 +27,8 @@ void ResourceExtension::LoadAsset(framework::IResourceManager& resComponent, int
 {
     auto info = AssetTableRegistry::AssetInfoByAssetID(assetId);
     if (!info) return;
-    resComponent.LoadAsset(info->ProjectPath(), assetType, priority, std::move(callbacks), std::move(userData));
+    resComponent.LoadAsset(info->ProjectPath(), assetType, priority, std::move(callbacks),
+                           std::move(userData));
 }
 
 } // namespace Quindle

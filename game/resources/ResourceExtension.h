@@ -22,8 +22,9 @@ public:
 
     static framework::HasAssetResult HasAsset(framework::IResourceManager& resComponent, int assetId);
 
-    static void LoadAsset(framework::IResourceManager& resComponent, int assetId, framework::AssetType assetType,
-                          int priority, std::shared_ptr<const framework::LoadAssetCallbacks> callbacks,
+    static void LoadAsset(framework::IResourceManager& resComponent, int assetId,
+                          framework::AssetType assetType, int priority,
+                          std::shared_ptr<const framework::LoadAssetCallbacks> callbacks,
                           framework::UserData userData = {});
     static void LoadAsset(framework::IResourceManager& resComponent, int assetId, int priority,
                           std::shared_ptr<const framework::LoadAssetCallbacks> callbacks,
@@ -32,11 +33,13 @@ public:
         LoadAsset(resComponent, assetId, framework::AssetType::Any, priority, std::move(callbacks),
                   std::move(userData));
     }
-    static void LoadAsset(framework::IResourceManager& resComponent, int assetId, framework::AssetType assetType,
+    static void LoadAsset(framework::IResourceManager& resComponent, int assetId,
+                          framework::AssetType assetType,
                           std::shared_ptr<const framework::LoadAssetCallbacks> callbacks,
                           framework::UserData userData = {})
     {
-        LoadAsset(resComponent, assetId, assetType, DefaultPriority, std::move(callbacks), std::move(userData));
+        LoadAsset(resComponent, assetId, assetType, DefaultPriority, std::move(callbacks),
+                  std::move(userData));
     }
     static void LoadAsset(framework::IResourceManager& resComponent, int assetId,
                           std::shared_ptr<const framework::LoadAssetCallbacks> callbacks,
@@ -48,15 +51,15 @@ public:
 
     // Loads at once through the current resource manager (the resource component passed to the other forms
     // is not needed); null when the id has no entry or nothing is there.
-    template <typename T>
-    static std::shared_ptr<const T> LoadAssetSync(int assetId)
+    template <typename T> static std::shared_ptr<const T> LoadAssetSync(int assetId)
     {
         auto info = AssetTableRegistry::AssetInfoByAssetID(assetId);
         if (!info) return nullptr;
         framework::IResourceManager* manager = CurrentResourceManager();
         if (auto* loader = dynamic_cast<ResourceLoaderComponent*>(manager))
             return loader->LoadAssetSync<T>(info->ProjectPath());
-        return manager ? manager->LoadAssetSync(info->ProjectPath(), AssetTypeOf<T>()).template Get<T>() : nullptr;
+        return manager ? manager->LoadAssetSync(info->ProjectPath(), AssetTypeOf<T>()).template Get<T>()
+                       : nullptr;
     }
 };
 

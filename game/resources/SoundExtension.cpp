@@ -63,8 +63,8 @@ std::optional<int> SoundExtension::PlayMusic(framework::SoundManager& soundCompo
     params.volumeInSoundGroup = row->Volume();
     params.fadeInSeconds = FadeVolumeDuration;
     params.spatialBlend = row->SpatialBlend();
-    s_MusicSerialId =
-        soundComponent.PlaySound(info->ProjectPath(), row->SoundGroup(), MusicLoadPriority, params, std::move(userData));
+    s_MusicSerialId = soundComponent.PlaySound(info->ProjectPath(), row->SoundGroup(), MusicLoadPriority,
+                                               params, std::move(userData));
     return s_MusicSerialId;
 }
 
@@ -98,8 +98,9 @@ std::optional<int> SoundExtension::PlaySound(framework::SoundManager& soundCompo
     return PlaySound(soundComponent, soundId, 1.0f, loop, nullptr, {});
 }
 
-std::optional<int> SoundExtension::PlaySound(framework::SoundManager& soundComponent, int assetId, float soundVolume,
-                                             bool loop, Entity* /*bindingEntity*/, framework::UserData userData)
+std::optional<int> SoundExtension::PlaySound(framework::SoundManager& soundComponent, int assetId,
+                                             float soundVolume, bool loop, Entity* /*bindingEntity*/,
+                                             framework::UserData userData)
 {
     auto info = AssetTableRegistry::AssetInfoByAssetID(assetId);
     if (!info) return std::nullopt;
@@ -108,7 +109,8 @@ std::optional<int> SoundExtension::PlaySound(framework::SoundManager& soundCompo
     params.loop = loop;
     params.volumeInSoundGroup = soundVolume;
     params.spatialBlend = 0;
-    return soundComponent.PlaySound(info->ProjectPath(), SoundGroup, SoundLoadPriority, params, std::move(userData));
+    return soundComponent.PlaySound(info->ProjectPath(), SoundGroup, SoundLoadPriority, params,
+                                    std::move(userData));
 }
 
 bool SoundExtension::IsMuted(framework::SoundManager& soundComponent, const std::string& soundGroupName)
@@ -118,7 +120,8 @@ bool SoundExtension::IsMuted(framework::SoundManager& soundComponent, const std:
     return group ? group->Mute() : true;
 }
 
-void SoundExtension::Mute(framework::SoundManager& soundComponent, const std::string& soundGroupName, bool mute)
+void SoundExtension::Mute(framework::SoundManager& soundComponent, const std::string& soundGroupName,
+                          bool mute)
 {
     if (soundGroupName.empty()) return;
     framework::SoundGroup* group = soundComponent.GetSoundGroup(soundGroupName);
@@ -138,7 +141,8 @@ float SoundExtension::GetVolume(framework::SoundManager& soundComponent, const s
     return group ? group->Volume() : 0;
 }
 
-void SoundExtension::SetVolume(framework::SoundManager& soundComponent, const std::string& soundGroupName, float volume)
+void SoundExtension::SetVolume(framework::SoundManager& soundComponent, const std::string& soundGroupName,
+                               float volume)
 {
     if (soundGroupName.empty()) return;
     framework::SoundGroup* group = soundComponent.GetSoundGroup(soundGroupName);

@@ -37,15 +37,17 @@ public:
     static std::optional<int> PlaySound(framework::SoundManager& soundComponent, int soundId, bool loop);
     // The clip of an asset id in the group "Sound". The framework's sounds do not follow entities yet, so
     // a binding entity is accepted and not followed (the clips played this way are not positional).
-    static std::optional<int> PlaySound(framework::SoundManager& soundComponent, int assetId, float soundVolume,
-                                        bool loop, Entity* bindingEntity, framework::UserData userData);
+    static std::optional<int> PlaySound(framework::SoundManager& soundComponent, int assetId,
+                                        float soundVolume, bool loop, Entity* bindingEntity,
+                                        framework::UserData userData);
 
     // True for an empty name or a group that does not exist.
     static bool IsMuted(framework::SoundManager& soundComponent, const std::string& soundGroupName);
     static void Mute(framework::SoundManager& soundComponent, const std::string& soundGroupName, bool mute);
     // 0 for an empty name or a group that does not exist.
     static float GetVolume(framework::SoundManager& soundComponent, const std::string& soundGroupName);
-    static void SetVolume(framework::SoundManager& soundComponent, const std::string& soundGroupName, float volume);
+    static void SetVolume(framework::SoundManager& soundComponent, const std::string& soundGroupName,
+                          float volume);
 
     static std::string MutedKey(const std::string& soundGroupName);
     static std::string VolumeKey(const std::string& soundGroupName);

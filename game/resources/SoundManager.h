@@ -27,10 +27,14 @@ public:
     // Plays the sound row unless the same id was played less than maxInterval seconds of game time ago.
     void PlaySoundFast(int soundId, float maxInterval);
     // Plays the row, then calls actionSuccess, only when the node is on screen; otherwise does nothing.
-    void PlaySoundInView(int sooundId, const engine::Transform& transf, const std::function<void()>& actionSuccess);
+    void PlaySoundInView(int sooundId, const engine::Transform& transf,
+                         const std::function<void()>& actionSuccess);
 
     // The idle world's scene controller says what is on screen; until it is set, nothing is.
-    static void SetOnScreenTest(std::function<bool(const engine::Transform&)> test) { OnScreenTest() = std::move(test); }
+    static void SetOnScreenTest(std::function<bool(const engine::Transform&)> test)
+    {
+        OnScreenTest() = std::move(test);
+    }
 
     const SoundPlayRecord* Record(int soundId) const
     {

@@ -35,18 +35,21 @@ void WebFileDownload::StartDownload(DownloadCallback callback)
         request.url = m_Url;
         request.timeoutSeconds = m_Timeout;
         std::weak_ptr<Transfer> weak = transfer;
-        transfer->handle = engine::Http::Download(std::move(request), m_LocalFilePath, [weak](const engine::HttpResponse& r) {
-            if (auto t = weak.lock())
-            {
-                t->response = r;
-                t->done = true;
-            }
-        });
+        transfer->handle = engine::Http::Download(std::move(request), m_LocalFilePath,
+                                                  [weak](const engine::HttpResponse& r)
+                                                  {
+                                                      if (auto t = weak.lock())
+                                                      {
+                                                          t->response = r;
+                                                          t->done = true;
+                                                      }
+                                                  });
     }
     CoroutineHelper::Instance()->StartRoutine(TransferRoutine(transfer, std::move(callback)));
 }
 
-engine::Routine WebFileDownload::TransferRoutine(std::shared_ptr<Transfer> transfer, DownloadCallback callback)
+engine::Routine WebFileDownload::TransferRoutine(std::shared_ptr<Transfer> transfer,
+                                                 DownloadCallback callback)
 {
     Transfer* t = transfer.get();
     co_await engine::WaitUntil([t] { return t->done; });

@@ -31,7 +31,10 @@ struct Outcome
 std::optional<Outcome> RunDownload(engine::Engine& e, WebFileDownload& task, std::chrono::seconds limit = 10s)
 {
     std::optional<Outcome> outcome;
-    task.StartDownload([&](const std::string& path, bool ok, const std::string& error) { outcome = Outcome{path, ok, error}; });
+    task.StartDownload(
+        [&](const std::string& path, bool ok, const std::string& error) {
+            outcome = Outcome{path, ok, error};
+        });
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!outcome && std::chrono::steady_clock::now() < end)
     {
@@ -53,13 +56,21 @@ protected:
     Game_WebFileDownload()
     {
         pump = e.AddHook(engine::FramePhase::BeforeFrame, [] { engine::Http::Pump(); });
-        server.Route("/files/pack.zip", [](const test::TestHttpRequest&) { return test::TestHttpReply{200, "PK-data", {}}; });
-        server.Route("/files/missing.zip", [](const test::TestHttpRequest&) { return test::TestHttpReply{404, "not here", {}}; });
-        server.Route("/files/slow.zip", [](const test::TestHttpRequest&) {
-            test::TestHttpReply r;
-            r.hang = true;
-            return r;
-        });
+        server.Route("/files/pack.zip",
+                     [](const test::TestHttpRequest&) {
+                         return test::TestHttpReply{200, "PK-data", {}};
+                     });
+        server.Route("/files/missing.zip",
+                     [](const test::TestHttpRequest&) {
+                         return test::TestHttpReply{404, "not here", {}};
+                     });
+        server.Route("/files/slow.zip",
+                     [](const test::TestHttpRequest&)
+                     {
+                         test::TestHttpReply r;
+                         r.hang = true;
+                         return r;
+                     });
     }
     engine::Engine e;
     int pump = 0;
@@ -78,8 +89,8 @@ TEST(Game_DownloadTask, TakesTheFileNameFromTheAddress)
     EXPECT_FALSE(plain.IsDownloading());
     EXPECT_EQ(WebFileDownload("http://host/x/data.tar.gz?v=3#top", "F").LocalFilePath(), "F/data.tar.gz");
     EXPECT_EQ(WebFileDownload("http://host/x/README", "F").LocalFilePath(), "F/README");
-    for (const char* bad : {"http://host/x/..", "http://host/x/", "http://host", "http://host/a/..%5c..\\evil.zip",
-                            "http://host/C:evil.zip"})
+    for (const char* bad : {"http://host/x/..", "http://host/x/", "http://host",
+                            "http://host/a/..%5c..\\evil.zip", "http://host/C:evil.zip"})
         EXPECT_EQ(WebFileDownload(bad, "F").LocalFilePath(), "") << bad;
     // Encoded characters stay as they are, so an encoded ".." is just a name inside the folder.
     EXPECT_EQ(WebFileDownload("http://host/%2E%2E%2Fetc", "F").LocalFilePath(), "F/%2E%2E%2Fetc");
@@ -109,7 +120,8 @@ TEST_F(Game_WebFileDownload, AnErrorStatusIsAFailureAndLeavesNoFile)
     EXPECT_FALSE(outcome->success);
     EXPECT_NE(outcome->error.find("404"), std::string::npos) << outcome->error;
     EXPECT_EQ(Read(dir / "missing.zip"), "older copy") << "the error page is not written over the file";
-    EXPECT_EQ(test::ScratchDir::ListOf(dir.Path()), std::vector<std::string>{"missing.zip"}) << "no partial file";
+    EXPECT_EQ(test::ScratchDir::ListOf(dir.Path()), std::vector<std::string>{"missing.zip"})
+        << "no partial file";
 }
 
 TEST_F(Game_WebFileDownload, ATransferThatTakesTooLongFails)
@@ -146,6 +158,7 @@ TEST_F(Game_WebFileDownload, DisposingDropsTheTransferAndItsCallback)
         EXPECT_TRUE(task.IsDownloading());
         e.Step(0.016);
     } // destroyed in flight
-    for (int i = 0; i < 10; ++i) e.Step(0.016);
+    for (int i = 0; i < 10; ++i)
+        e.Step(0.016);
     EXPECT_FALSE(called);
 }

@@ -33,7 +33,8 @@ struct ScopedTable
 {
     std::shared_ptr<AssetTableXMLProvider> provider;
     explicit ScopedTable(const std::string& entries)
-        : provider(std::make_shared<AssetTableXMLProvider>("<AssetTable>" + entries + "</AssetTable>", "test"))
+        : provider(
+              std::make_shared<AssetTableXMLProvider>("<AssetTable>" + entries + "</AssetTable>", "test"))
     {
         AssetTableRegistry::Instance().RegisterReadOnlyProvider(provider);
     }
@@ -43,7 +44,10 @@ struct ScopedTable
 struct ScopedWorldLevel
 {
     int level = 1;
-    ScopedWorldLevel() { WorldLevel::SetProvider([this] { return level; }); }
+    ScopedWorldLevel()
+    {
+        WorldLevel::SetProvider([this] { return level; });
+    }
     ~ScopedWorldLevel() { WorldLevel::SetProvider({}); }
 };
 
@@ -122,13 +126,16 @@ TEST(Game_AutoDestroy, FadesTheMeshOverASecondThenRemoves)
 TEST(Game_AutoDestroy, APooledObjectGoesBackToItsPoolAndCanFadeAgain)
 {
     ScopedWorldLevel world;
-    ScopedTable table(R"(<AssetInfo AID="5101" NWE="Popup#5101" RPA="Assets/GameMain/Resources/Prefabs/Test" EXT="prefab"/>)");
-    engine::Templates::Register("Assets/GameMain/Resources/Prefabs/Test/Popup#5101.prefab", [](engine::GameObject& root) {
-        root.AddComponent<Popup>();
-        auto& d = root.AddComponent<FadingMesh>();
-        d.delayTime = 0.1f;
-        d.fadout = true;
-    });
+    ScopedTable table(
+        R"(<AssetInfo AID="5101" NWE="Popup#5101" RPA="Assets/GameMain/Resources/Prefabs/Test" EXT="prefab"/>)");
+    engine::Templates::Register("Assets/GameMain/Resources/Prefabs/Test/Popup#5101.prefab",
+                                [](engine::GameObject& root)
+                                {
+                                    root.AddComponent<Popup>();
+                                    auto& d = root.AddComponent<FadingMesh>();
+                                    d.delayTime = 0.1f;
+                                    d.fadout = true;
+                                });
     test::LoaderRig rig;
     auto& ppm = engine::GameObject::Create("Pools")->AddComponent<PrefabPoolManager>();
     ppm.AddConfiguredPool(5101, "Popup", 1);
@@ -149,16 +156,21 @@ TEST(Game_AutoDestroy, APooledObjectGoesBackToItsPoolAndCanFadeAgain)
 
 TEST(Game_EffectBase, ResetsItsPlacementAndPlaysItsActiveParts)
 {
-    ScopedTable table(R"(<AssetInfo AID="5201" NWE="Burst#5201" RPA="Assets/GameMain/Resources/Prefabs/Test" EXT="prefab"/>)");
-    engine::Templates::Register("Assets/GameMain/Resources/Prefabs/Test/Burst#5201.prefab", [](engine::GameObject& root) {
-        root.AddComponent<EffectBase>();
-        root.AddComponent<Sparks>();
-        engine::GameObject* child = engine::GameObject::Create("Child", &root.GetTransform());
-        child->AddComponent<Sparks>();
-        engine::GameObject* off = engine::GameObject::Create("Off", &root.GetTransform());
-        off->AddComponent<Sparks>();
-        off->SetActive(false);
-    });
+    ScopedTable table(
+        R"(<AssetInfo AID="5201" NWE="Burst#5201" RPA="Assets/GameMain/Resources/Prefabs/Test" EXT="prefab"/>)");
+    engine::Templates::Register("Assets/GameMain/Resources/Prefabs/Test/Burst#5201.prefab",
+                                [](engine::GameObject& root)
+                                {
+                                    root.AddComponent<EffectBase>();
+                                    root.AddComponent<Sparks>();
+                                    engine::GameObject* child =
+                                        engine::GameObject::Create("Child", &root.GetTransform());
+                                    child->AddComponent<Sparks>();
+                                    engine::GameObject* off =
+                                        engine::GameObject::Create("Off", &root.GetTransform());
+                                    off->AddComponent<Sparks>();
+                                    off->SetActive(false);
+                                });
     test::LoaderRig rig;
     auto& ppm = engine::GameObject::Create("Pools")->AddComponent<PrefabPoolManager>();
     ppm.AddConfiguredPool(5201, "Burst", 1);
@@ -181,8 +193,10 @@ TEST(Game_SpriteAtlasManager, LoadsAnAtlasOnceAndRetriesOneThatDidNotLoad)
     engine::render::Image icon(4, 4, {0, 255, 0, 255});
     std::filesystem::create_directories(root.Path() / "GameMain/Resources/Sprites");
     ASSERT_TRUE(icon.SavePNG((root.Path() / "GameMain/Resources/Sprites/coin.png").string()));
-    root.Write("GameMain/Resources/Atlases/Main#40003.spriteatlas", R"({"sprites": [{"name": "coin", "file": "Sprites/coin.png"}]})");
-    ScopedTable table(R"(<AssetInfo AID="40003" NWE="Main#40003" RPA="Assets/GameMain/Resources/Atlases" EXT="spriteatlas"/>
+    root.Write("GameMain/Resources/Atlases/Main#40003.spriteatlas",
+               R"({"sprites": [{"name": "coin", "file": "Sprites/coin.png"}]})");
+    ScopedTable table(
+        R"(<AssetInfo AID="40003" NWE="Main#40003" RPA="Assets/GameMain/Resources/Atlases" EXT="spriteatlas"/>
         <AssetInfo AID="40001" NWE="Setting#40001" RPA="Assets/GameMain/Resources/Atlases" EXT="spriteatlas"/>)");
     test::LoaderRig rig;
     engine::render::NullRenderBackend renderer(32, 32);
@@ -200,7 +214,8 @@ TEST(Game_SpriteAtlasManager, LoadsAnAtlasOnceAndRetriesOneThatDidNotLoad)
     EXPECT_EQ(atlases.GetSprite(AtlasID::Setting, "gear"), nullptr);
     EXPECT_FALSE(atlases.IsLoaded(AtlasID::Setting));
     EXPECT_EQ(atlases.GetSprite(12345, "x"), nullptr) << "an atlas id without entry";
-    root.Write("GameMain/Resources/Atlases/Setting#40001.spriteatlas", R"({"sprites": [{"name": "gear", "file": "Sprites/coin.png"}]})");
+    root.Write("GameMain/Resources/Atlases/Setting#40001.spriteatlas",
+               R"({"sprites": [{"name": "gear", "file": "Sprites/coin.png"}]})");
     EXPECT_NE(atlases.GetSprite(AtlasID::Setting, "gear"), nullptr) << "tried again on the next request";
     SpriteAtlasManager::DestroyInstance();
 }
@@ -228,8 +243,10 @@ TEST(Game_EntityExtension, ShowsByTheAssetIdOfTheTemplate)
     {
         CrateData(int id, int type) : EntityData(id, type) {}
     };
-    ScopedTable table(R"(<AssetInfo AID="5301" NWE="Crate#5301" RPA="Assets/GameMain/Resources/Prefabs/Test" EXT="prefab"/>)");
-    engine::Templates::Register("Assets/GameMain/Resources/Prefabs/Test/Crate#5301.prefab", [](engine::GameObject&) {});
+    ScopedTable table(
+        R"(<AssetInfo AID="5301" NWE="Crate#5301" RPA="Assets/GameMain/Resources/Prefabs/Test" EXT="prefab"/>)");
+    engine::Templates::Register("Assets/GameMain/Resources/Prefabs/Test/Crate#5301.prefab",
+                                [](engine::GameObject&) {});
     test::LoaderRig rig;
     framework::EventManager events;
     framework::ObjectPoolManager pools;
@@ -243,7 +260,8 @@ TEST(Game_EntityExtension, ShowsByTheAssetIdOfTheTemplate)
     auto data = std::make_shared<CrateData>(7, 5301);
     data->SetPosition({1, 2, 3});
     EntityExtension::ShowEntity<Crate>(entities, "Props", 0, data);
-    EntityExtension::ShowEntity<Crate>(entities, "Props", 0, std::make_shared<CrateData>(8, 9999)); // no entry
+    EntityExtension::ShowEntity<Crate>(entities, "Props", 0,
+                                       std::make_shared<CrateData>(8, 9999)); // no entry
     EntityExtension::ShowEntity<Crate>(entities, "Props", 0, nullptr);
     for (int i = 0; i < 3; ++i)
     {

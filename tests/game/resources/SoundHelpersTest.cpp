@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/audio/null/NullAudioBackend.h"
 #include "engine/audio/AudioTestFiles.h"
+#include "engine/audio/null/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/Preferences.h"
@@ -31,11 +31,13 @@ protected:
     void SetUp() override
     {
         // The shipped Sound table and two clips in a scratch asset root.
-        std::ifstream table(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/DataTables/Sound.bytes", std::ios::binary);
+        std::ifstream table(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/DataTables/Sound.bytes",
+                            std::ios::binary);
         root.Write("GameMain/Resources/DataTables/Sound.bytes",
                    std::string((std::istreambuf_iterator<char>(table)), std::istreambuf_iterator<char>()));
         const auto wav = enginetest::MakeWav(22050, 1, 2205);
-        for (const char* name : {"GameMain/Resources/Sounds/music#61001.wav", "GameMain/Resources/Sounds/cash#62005.wav"})
+        for (const char* name :
+             {"GameMain/Resources/Sounds/music#61001.wav", "GameMain/Resources/Sounds/cash#62005.wav"})
             root.Write(name, std::string(wav.begin(), wav.end()));
         m_table = std::make_shared<AssetTableXMLProvider>(
             R"(<AssetTable><AssetInfo AID="61001" NWE="music#61001" RPA="Assets/GameMain/Resources/Sounds" EXT="wav"/>
@@ -48,7 +50,8 @@ protected:
         framework->UseAudioBackend(audio, "Music");
         framework::SoundGroupOptions options;
         options.agentCount = 4;
-        for (const char* group : {"Music", "Sound", "UISound"}) ASSERT_TRUE(framework->Sound().AddSoundGroup(group, options));
+        for (const char* group : {"Music", "Sound", "UISound"})
+            ASSERT_TRUE(framework->Sound().AddSoundGroup(group, options));
         DataTableRegistry::RegisterAll(framework->DataTable());
         ASSERT_TRUE(DataTableExtension::LoadDataTable(framework->DataTable(), "Sound",
                                                       DataTableRegistry::GetDataTableAsset("Sound")));
@@ -122,7 +125,8 @@ TEST_F(Game_SoundHelpers, MuteAndVolumeAreStoredAndSaved)
     EXPECT_TRUE(SoundExtension::IsMuted(Sound(), "NoSuchGroup"));
     EXPECT_EQ(SoundExtension::GetVolume(Sound(), ""), 0.0f);
     SoundExtension::Mute(Sound(), "NoSuchGroup", true);
-    EXPECT_FALSE(engine::Preferences::HasKey("Setting.NoSuchGroupMuted")) << "nothing stored for a missing group";
+    EXPECT_FALSE(engine::Preferences::HasKey("Setting.NoSuchGroupMuted"))
+        << "nothing stored for a missing group";
     EXPECT_EQ(SoundExtension::MutedKey("UISound"), "Setting.UISoundMuted");
     framework.reset(); // it saves the settings on its way out, while the file is still open
     engine::Preferences::Close();
