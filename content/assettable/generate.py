@@ -46,10 +46,6 @@ def data_table_names():
     return re.findall(r'"([^"]+)"', block)
 
 
-def slug(text):
-    return re.sub(r"[^A-Za-z0-9]+", "_", text).strip("_").lower()
-
-
 def guid(path):
     h = hashlib.md5(path.encode("utf-8")).hexdigest()
     return "-".join([h[0:8], h[8:12], h[12:16], h[16:20], h[20:32]])
@@ -79,7 +75,8 @@ def main():
     for cells in rows("Sound"):
         sound_id, asset_id = int(cells[1]), int(cells[2])
         assert asset_id == 60000 + sound_id, "sound %d has clip %d, not %d" % (sound_id, asset_id, 60000 + sound_id)
-        entries.append(entry(asset_id, RESOURCES + "/Sounds", "%s#%d" % (slug(cells[0]), asset_id), "wav"))
+        # The sound generator writes each clip as Sounds/<group>/<sound id>.wav.
+        entries.append(entry(asset_id, RESOURCES + "/Sounds/" + cells[3], str(sound_id), "wav"))
 
     ids = [aid for aid, _ in entries]
     duplicates = sorted({aid for aid in ids if ids.count(aid) > 1})

@@ -112,7 +112,10 @@ TEST_F(Game_ShippedAssetTable, StartUpLoadsAllSucceedAndEveryIdInUseHasItsEntry)
         EXPECT_EQ(sound->AssetId(), 60000 + sound->Id());
         auto info = AssetTableRegistry::AssetInfoByAssetID(sound->AssetId());
         ASSERT_NE(info, nullptr) << "sound " << sound->Id();
-        EXPECT_EQ(info->ResourceDir(), "Assets/GameMain/Resources/Sounds");
+        EXPECT_EQ(info->ResourceDir(), "Assets/GameMain/Resources/Sounds/" + sound->SoundGroup());
+        // The clip the sound generator wrote is where the entry points.
+        const std::string file = std::string(QUINDLE_ASSET_ROOT) + "/" + info->ProjectPath().substr(std::string("Assets/").size());
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
         ids.insert(sound->AssetId());
     }
     for (const DRScene* scene : scenes->GetAllDataRows())
