@@ -33,7 +33,7 @@ void AppendFormat(std::string& out, const Culture& culture, std::string_view for
 {
     const std::size_t len = format.size();
     std::size_t pos = 0;
-    std::string spec; // only used when a hole's format has escaped braces
+    std::string picture; // only used when a hole's format has escaped braces
     for (;;)
     {
         // Literal text up to the next hole.
@@ -131,13 +131,13 @@ void AppendFormat(std::string& out, const Culture& culture, std::string_view for
             itemFormat = format.substr(specStart, pos - specStart);
             if (escaped)
             {
-                spec.clear();
+                picture.clear();
                 for (std::size_t i = 0; i < itemFormat.size(); ++i)
                 {
-                    spec.push_back(itemFormat[i]);
+                    picture.push_back(itemFormat[i]);
                     if ((itemFormat[i] == '{' || itemFormat[i] == '}') && i + 1 < itemFormat.size()) ++i;
                 }
-                itemFormat = spec;
+                itemFormat = picture;
             }
         }
         if (pos == len || format[pos] != '}') Fail(format, pos, "expected '}'");

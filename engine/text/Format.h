@@ -13,8 +13,8 @@
 namespace engine
 {
 
-// Fills the holes of `format`: "{index[,width][:spec]}" where index picks the argument, width pads
-// with spaces (right-aligned, or left-aligned when negative) and spec is a number format (see
+// Fills the holes of `format`: "{index[,width][:picture]}" where index picks the argument, width pads
+// with spaces (right-aligned, or left-aligned when negative) and picture is a number format (see
 // NumberFormatter.h). "{{" and "}}" stand for braces. Throws FormatError for a malformed format or an
 // index past the arguments, naming the position.
 void AppendFormat(std::string& out, const Culture& culture, std::string_view format, std::span<const FormatArg> args);
