@@ -162,11 +162,12 @@ protected:
     static std::string Text(const std::string& key) { return engine::Preferences::GetString(key); }
     static nlohmann::json Json(const std::string& key) { return nlohmann::json::parse(Text(key)); }
     static void Put(const std::string& key, const std::string& text) { engine::Preferences::SetString(key, text); }
-    // A stored user whose stage and highest stage are given, with the first-launch version.
-    static void StoreUser(int level, int maxLevel, const std::string& activateVersion = "")
+    // A stored user whose stage and highest stage are given, first launched at `activateVersion` (a
+    // current one unless told; null leaves the version unrecorded).
+    static void StoreUser(int level, int maxLevel, const char* activateVersion = "5.2.0")
     {
         Put("UserProxy", "{\"Level\":" + std::to_string(level) + ",\"MaxLevel\":" + std::to_string(maxLevel) + "}");
-        if (!activateVersion.empty()) engine::Preferences::SetString("ActivateVersion", activateVersion);
+        if (activateVersion) engine::Preferences::SetString("ActivateVersion", activateVersion);
     }
 
     engine::Engine engine;
