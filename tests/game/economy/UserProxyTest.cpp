@@ -75,6 +75,11 @@ TEST_F(Game_UserProxy, SpendingRefusesWhatIsNotThereAndTheTicketGuideIsDueOnce)
     EXPECT_EQ(engine::Preferences::GetInt(UserProxy::kHasShowVideoTicketGuideDialog), 0);
     EXPECT_TRUE(User().UseTicket(1, VideoTicketTransferType::CBeltUpgrade));
     EXPECT_EQ(engine::Preferences::GetInt(UserProxy::kHasShowVideoTicketGuideDialog), 1);
+
+    // Earned-cash totals of a long game stop at the top of their range instead of wrapping round.
+    User().AddEarnCoin(2'000'000'000);
+    User().AddEarnCoin(2'000'000'000);
+    EXPECT_EQ(User().SumEarnCoin(), 2'147'483'647);
 }
 
 TEST_F(Game_UserProxy, PackedGuideStatusAndPerStageStatistics)
