@@ -2,10 +2,12 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine::ui
 {
@@ -19,6 +21,25 @@ void VertexHelper::AddQuad(const Rect& r, Color c, const Rect& uv)
     AddTriangle(a, b, d);
     AddTriangle(d, e, a);
 }
+
+void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const
+{
+    stream.clear();
+    stream.reserve(indices.size());
+    for (int i : indices)
+        if (i >= 0 && static_cast<std::size_t>(i) < vertices.size()) stream.push_back(vertices[static_cast<std::size_t>(i)]);
+}
+
+void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& stream)
+{
+    const int base = static_cast<int>(vertices.size());
+    const std::size_t whole = stream.size() - stream.size() % 3;
+    vertices.insert(vertices.end(), stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(whole));
+    for (std::size_t i = 0; i < whole; ++i) indices.push_back(base + static_cast<int>(i));
+}
+
+void Graphic::OnEnable() { UISystem::Invalidate(); }
+void Graphic::OnDisable() { UISystem::Invalidate(); }
 
 RectTransform* Graphic::GetRectTransform() const
 {
@@ -47,7 +68,7 @@ void Graphic::DrawMesh(render::RenderBackend& backend, const VertexHelper& mesh,
 {
     if (mesh.indices.empty()) return;
     m_frameVertices.resize(mesh.vertices.size());
-    const Color tint = m_tint;
+    const Color tint = TintColor();
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
     {
         const UIVertex& v = mesh.vertices[i];
@@ -62,7 +83,7 @@ void Graphic::Draw(render::RenderBackend& backend, const DrawContext& context)
 {
     PopulateMesh(m_mesh);
     for (const auto& c : GetGameObject().Components())
-        if (auto* m = dynamic_cast<IMeshModifier*>(c.get()); m && c->IsEnabled()) m->ModifyMesh(m_mesh);
+        if (auto* m = dynamic_cast<IMeshModifier*>(c.get()); m && c->IsActiveAndEnabled()) m->ModifyMesh(m_mesh);
     DrawMesh(backend, m_mesh, MainTexture(), context);
 }
 
@@ -91,13 +112,38 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale)
     m_tintRealTime = ignoreTimeScale;
 }
 
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale)
+{
+    alpha = Mathf::Clamp01(alpha);
+    if (duration <= 0)
+    {
+        m_fade = alpha;
+        m_fadeDuration = 0;
+        return;
+    }
+    m_fadeFrom = m_fade;
+    m_fadeTo = alpha;
+    m_fadeElapsed = 0;
+    m_fadeDuration = duration;
+    m_fadeRealTime = ignoreTimeScale;
+}
+
 void Graphic::Update()
 {
-    if (m_tintDuration <= 0) return;
-    m_tintElapsed += m_tintRealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-    const float k = std::min(1.0f, m_tintElapsed / m_tintDuration);
-    m_tint = Color::Lerp(m_tintFrom, m_tintTo, k);
-    if (k >= 1) m_tintDuration = 0;
+    if (m_tintDuration > 0)
+    {
+        m_tintElapsed += m_tintRealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+        const float k = std::min(1.0f, m_tintElapsed / m_tintDuration);
+        m_tint = Color::Lerp(m_tintFrom, m_tintTo, k);
+        if (k >= 1) m_tintDuration = 0;
+    }
+    if (m_fadeDuration > 0)
+    {
+        m_fadeElapsed += m_fadeRealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+        const float k = std::min(1.0f, m_fadeElapsed / m_fadeDuration);
+        m_fade = Mathf::Lerp(m_fadeFrom, m_fadeTo, k);
+        if (k >= 1) m_fadeDuration = 0;
+    }
 }
 
 } // namespace engine::ui

@@ -48,6 +48,12 @@ public:
     }
     // Corners bottom left, top left, top right, bottom right.
     void AddQuad(const Rect& r, Color c, const Rect& uv);
+    int CurrentVertCount() const { return static_cast<int>(vertices.size()); }
+    int CurrentIndexCount() const { return static_cast<int>(indices.size()); }
+    // The mesh as a plain triangle list (three vertices per triangle, shared corners repeated), for
+    // effects that work on vertex copies; and back.
+    void GetUIVertexStream(std::vector<UIVertex>& stream) const;
+    void AddUIVertexTriangleStream(const std::vector<UIVertex>& stream);
 
     std::vector<UIVertex> vertices;
     std::vector<int> indices;
@@ -88,10 +94,17 @@ public:
 
     // Colour tint animation of selectables.
     void CrossFadeColor(Color target, float duration, bool ignoreTimeScale);
-    Color TintColor() const { return m_tint; }
+    // Fades the graphic in or out (toggle marks), apart from the colour tint.
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // The tint with the fade applied: what multiplies the mesh colours when drawn.
+    Color TintColor() const { return {m_tint.r, m_tint.g, m_tint.b, m_tint.a * m_fade}; }
     void SetTint(Color tint) { m_tint = tint; }
+    float FadeAlpha() const { return m_fade; }
 
 protected:
+    // The draw order holds graphics by pointer: it is rebuilt once one comes or goes.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     // Screen pixels (y down) of a local point, for the backends.
     Vector2 ToFrame(Vector2 local, int screenHeight) const;
@@ -105,6 +118,12 @@ private:
     float m_tintElapsed = 0;
     float m_tintDuration = 0;
     bool m_tintRealTime = false;
+    float m_fade = 1;
+    float m_fadeFrom = 1;
+    float m_fadeTo = 1;
+    float m_fadeElapsed = 0;
+    float m_fadeDuration = 0;
+    bool m_fadeRealTime = false;
     mutable VertexHelper m_mesh;
     mutable std::vector<render::Vertex> m_frameVertices;
 };

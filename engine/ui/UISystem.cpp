@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
@@ -88,6 +89,8 @@ struct Walker
 
 void Build()
 {
+    // Layouts settle before anything is drawn or hit, so both see the same boxes.
+    LayoutRebuilder::RebuildDirty();
     g_order.clear();
     g_clips.clear();
     std::vector<Canvas*> sorting;
@@ -125,6 +128,13 @@ const std::vector<UISystem::Entry>& UISystem::DrawOrder()
 }
 
 void UISystem::Invalidate() { g_valid = false; }
+
+bool UISystem::InsideClip(const Entry& entry, Vector2 screen)
+{
+    if (entry.clipIndex < 0 || static_cast<std::size_t>(entry.clipIndex) >= g_clips.size()) return true;
+    const Rect& r = g_clips[static_cast<std::size_t>(entry.clipIndex)];
+    return screen.x >= r.x && screen.x <= r.xMax() && screen.y >= r.y && screen.y <= r.yMax();
+}
 
 void UISystem::Draw(render::RenderBackend& backend)
 {
