@@ -6,6 +6,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -43,7 +44,13 @@ void Graphic::OnDisable() { UISystem::Invalidate(); }
 
 RectTransform* Graphic::GetRectTransform() const
 {
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    // An object keeps the transform it was made with, so the cast is done once.
+    if (!m_rectLooked)
+    {
+        m_rect = dynamic_cast<RectTransform*>(&GetTransform());
+        m_rectLooked = true;
+    }
+    return m_rect;
 }
 
 Canvas* Graphic::GetCanvas() const
@@ -63,18 +70,37 @@ Vector2 Graphic::ToFrame(Vector2 local, int screenHeight) const
     return {w.x, static_cast<float>(screenHeight) - w.y};
 }
 
+Vector2 Graphic::ToFrame(Vector2 local, const DrawContext& context) const
+{
+    if (!context.hasWorld) return ToFrame(local, context.screenHeight);
+    const Vector3 w = context.worldOrigin + context.worldAxisX * local.x + context.worldAxisY * local.y;
+    return {w.x, static_cast<float>(context.screenHeight) - w.y};
+}
+
 void Graphic::DrawMesh(render::RenderBackend& backend, const VertexHelper& mesh, const render::Texture* texture,
                        const DrawContext& context) const
 {
     if (mesh.indices.empty()) return;
     m_frameVertices.resize(mesh.vertices.size());
     const Color tint = TintColor();
+    // The object's transform is affine: map the origin and the two axes once, then each vertex is two
+    // multiply-adds instead of a walk up the hierarchy.
+    Vector3 o = context.worldOrigin, ex = context.worldAxisX, ey = context.worldAxisY;
+    if (!context.hasWorld)
+    {
+        o = GetTransform().TransformPoint({0, 0, 0});
+        ex = GetTransform().TransformPoint({1, 0, 0}) - o;
+        ey = GetTransform().TransformPoint({0, 1, 0}) - o;
+    }
+    const float h = static_cast<float>(context.screenHeight);
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
     {
         const UIVertex& v = mesh.vertices[i];
         Color c = v.color * tint;
         c.a *= context.alpha;
-        m_frameVertices[i] = {ToFrame(v.position, context.screenHeight), render::Color32::From(c), v.uv};
+        const Vector2 frame{o.x + ex.x * v.position.x + ey.x * v.position.y,
+                            h - (o.y + ex.y * v.position.x + ey.y * v.position.y)};
+        m_frameVertices[i] = {frame, render::Color32::From(c), v.uv};
     }
     backend.DrawGeometry(texture, m_frameVertices, mesh.indices);
 }
@@ -83,7 +109,8 @@ void Graphic::Draw(render::RenderBackend& backend, const DrawContext& context)
 {
     PopulateMesh(m_mesh);
     for (const auto& c : GetGameObject().Components())
-        if (auto* m = dynamic_cast<IMeshModifier*>(c.get()); m && c->IsActiveAndEnabled()) m->ModifyMesh(m_mesh);
+        if ((KindsOf(*c) & kKindMeshModifier) && c->IsActiveAndEnabled())
+            dynamic_cast<IMeshModifier*>(c.get())->ModifyMesh(m_mesh);
     DrawMesh(backend, m_mesh, MainTexture(), context);
 }
 

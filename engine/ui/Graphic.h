@@ -72,6 +72,10 @@ struct DrawContext
 {
     float alpha = 1;
     int screenHeight = 0;
+    // The graphic's local-to-screen mapping when the caller worked it out already (the UI system does
+    // while walking the hierarchy): screen point = origin + axisX * x + axisY * y.
+    bool hasWorld = false;
+    Vector3 worldOrigin, worldAxisX, worldAxisY;
 };
 
 class Graphic : public Component
@@ -108,6 +112,7 @@ protected:
     void Update() override;
     // Screen pixels (y down) of a local point, for the backends.
     Vector2 ToFrame(Vector2 local, int screenHeight) const;
+    Vector2 ToFrame(Vector2 local, const DrawContext& context) const;
     void DrawMesh(render::RenderBackend& backend, const VertexHelper& mesh, const render::Texture* texture,
                   const DrawContext& context) const;
 
@@ -124,6 +129,8 @@ private:
     float m_fadeElapsed = 0;
     float m_fadeDuration = 0;
     bool m_fadeRealTime = false;
+    mutable RectTransform* m_rect = nullptr;
+    mutable bool m_rectLooked = false;
     mutable VertexHelper m_mesh;
     mutable std::vector<render::Vertex> m_frameVertices;
 };

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <functional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
@@ -30,29 +32,46 @@ std::vector<Entry>& Registry()
 
 std::uint64_t g_rebuilds = 0;
 
-bool IsGroup(const Component& c)
+bool IsGroup(std::uint32_t kinds)
 {
-    return dynamic_cast<const ILayoutController*>(&c) && !dynamic_cast<const ILayoutSelfController*>(&c);
+    return (kinds & kKindLayoutController) && !(kinds & kKindLayoutSelfController);
 }
 
 bool HasEnabledGroup(const GameObject& go)
 {
     for (const auto& c : go.Components())
-        if (c->IsActiveAndEnabled() && IsGroup(*c)) return true;
+        if (IsGroup(KindsOf(*c)) && c->IsActiveAndEnabled()) return true;
     return false;
 }
 
-std::uint64_t ElementsKey(const GameObject& go)
+// The layout keys of an object's elements. On a controller's own object a group stands in with its
+// settings only: its children are in the controller's key already.
+std::uint64_t ElementsKey(const GameObject& go, bool ownObject)
 {
     std::uint64_t k = 0x454cull;
     for (const auto& c : go.Components())
     {
-        if (!c->IsActiveAndEnabled()) continue;
-        if (auto* e = dynamic_cast<const ILayoutElement*>(c.get())) k = HashCombine(k, e->LayoutInputKey());
-        if (auto* i = dynamic_cast<const ILayoutIgnorer*>(c.get()))
-            k = HashCombine(k, static_cast<std::uint64_t>(i->IgnoreLayout()));
+        const std::uint32_t kinds = KindsOf(*c);
+        if (!(kinds & (kKindLayoutElement | kKindLayoutIgnorer | kKindLayoutController)) || !c->IsActiveAndEnabled())
+            continue;
+        if (ownObject && (kinds & kKindLayoutController))
+        {
+            k = HashCombine(k, dynamic_cast<const ILayoutController*>(c.get())->SettingsKey());
+            continue;
+        }
+        if (kinds & kKindLayoutElement) k = HashCombine(k, dynamic_cast<const ILayoutElement*>(c.get())->LayoutInputKey());
+        if (kinds & kKindLayoutIgnorer)
+            k = HashCombine(k, static_cast<std::uint64_t>(dynamic_cast<const ILayoutIgnorer*>(c.get())->IgnoreLayout()));
     }
     return k;
+}
+
+// While changes are looked for, each box's children are keyed once, however many controllers ask.
+bool g_memoActive = false;
+std::unordered_map<const RectTransform*, std::uint64_t>& ChildrenMemo()
+{
+    static std::unordered_map<const RectTransform*, std::uint64_t> memo;
+    return memo;
 }
 
 // Sizes first: children before parents, but only below groups, which are what read children's sizes.
@@ -82,9 +101,10 @@ void Control(RectTransform& rect, int axis, std::vector<Component*>& visited)
     for (int pass = 0; pass < 2; ++pass)
         for (const auto& c : go.Components())
         {
+            const std::uint32_t kinds = KindsOf(*c);
+            if (!(kinds & kKindLayoutController) || !c->IsActiveAndEnabled()) continue;
+            if (((kinds & kKindLayoutSelfController) != 0) != (pass == 0)) continue;
             auto* ctl = dynamic_cast<ILayoutController*>(c.get());
-            if (!ctl || !c->IsActiveAndEnabled()) continue;
-            if ((dynamic_cast<ILayoutSelfController*>(ctl) != nullptr) != (pass == 0)) continue;
             any = true;
             if (axis == 0)
                 ctl->SetLayoutHorizontal();
@@ -147,6 +167,8 @@ std::uint64_t LayoutRebuilder::RebuildCount()
 
 std::uint64_t LayoutRebuilder::ChildrenKey(const RectTransform& rect)
 {
+    if (g_memoActive)
+        if (auto it = ChildrenMemo().find(&rect); it != ChildrenMemo().end()) return it->second;
     const int n = rect.GetChildCount();
     std::uint64_t k = HashCombine(0x4348ull, static_cast<std::uint64_t>(n));
     for (int i = 0; i < n; ++i)
@@ -162,8 +184,9 @@ std::uint64_t LayoutRebuilder::ChildrenKey(const RectTransform& rect)
             // group's to set.
             k = HashCombine(k, static_cast<std::uint64_t>(crt->LayoutVersion()));
         }
-        k = HashCombine(k, ElementsKey(go));
+        k = HashCombine(k, ElementsKey(go, false));
     }
+    if (g_memoActive) ChildrenMemo()[&rect] = k;
     return k;
 }
 
@@ -175,7 +198,7 @@ std::uint64_t LayoutRebuilder::StateKey(const Component& controller)
     const auto* rect = dynamic_cast<const RectTransform*>(&controller.GetTransform());
     if (!rect) return k;
     k = HashCombine(k, static_cast<std::uint64_t>(rect->LayoutVersion()));
-    k = HashCombine(k, ElementsKey(controller.GetGameObject()));
+    k = HashCombine(k, ElementsKey(controller.GetGameObject(), true));
     return HashCombine(k, ChildrenKey(*rect));
 }
 
@@ -217,6 +240,8 @@ void LayoutRebuilder::RebuildDirty()
     for (int pass = 0; pass < 4; ++pass)
     {
         roots.clear();
+        ChildrenMemo().clear();
+        g_memoActive = true;
         for (Entry& e : registry)
         {
             if (!e.controller->IsActiveAndEnabled()) continue;
@@ -225,6 +250,7 @@ void LayoutRebuilder::RebuildDirty()
             if (RectTransform* root = LayoutRoot(*e.controller))
                 if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
         }
+        g_memoActive = false;
         if (roots.empty()) return;
         std::sort(roots.begin(), roots.end(),
                   [](const RectTransform* a, const RectTransform* b) { return Depth(a) < Depth(b); });

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui
@@ -285,6 +286,29 @@ std::uint64_t Text::LayoutInputKey() const
     return k;
 }
 
+Rect Text::DrawnBounds() const
+{
+    const RectTransform* rt = GetRectTransform();
+    if (!rt) return {};
+    const Rect r = rt->GetRect();
+    if (text.empty()) return r;
+    Relayout();
+    const float lineH = FontLibrary::Get(FontName(), m_layoutSize > 0 ? m_layoutSize : fontSize)->LineHeight() * lineSpacing;
+    const float blockH = lineH * static_cast<float>(m_lines.size());
+    const int a = static_cast<int>(alignment);
+    const int col = a % 3, row = a / 3;
+    const float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + blockH) * 0.5f : r.y + blockH;
+    float x0 = r.x, x1 = r.xMax();
+    for (const Line& line : m_lines)
+    {
+        const float lx = col == 0 ? r.x : col == 1 ? r.x + (r.width - line.width) * 0.5f : r.xMax() - line.width;
+        x0 = std::min(x0, lx);
+        x1 = std::max(x1, lx + line.width);
+    }
+    const float y0 = std::min(r.y, top - blockH), y1 = std::max(r.yMax(), top);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Rect Text::EndCaretRect(float width) const
 {
     const RectTransform* rt = GetRectTransform();
@@ -329,7 +353,8 @@ void Text::Draw(render::RenderBackend& backend, const DrawContext& context)
 
     std::vector<std::pair<Vector2, Color>> copies;
     for (const auto& c : GetGameObject().Components())
-        if (auto* e = dynamic_cast<ITextEffect*>(c.get()); e && c->IsActiveAndEnabled()) e->AddCopies(copies, color);
+        if ((KindsOf(*c) & kKindTextEffect) && c->IsActiveAndEnabled())
+            dynamic_cast<ITextEffect*>(c.get())->AddCopies(copies, color);
 
     const Color tint = TintColor();
     for (std::size_t li = 0; li < m_lines.size(); ++li)
@@ -340,7 +365,7 @@ void Text::Draw(render::RenderBackend& backend, const DrawContext& context)
         const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - line.width) * 0.5f : r.xMax() - line.width;
         for (const Run& run : line.runs)
         {
-            const Vector2 at = ToFrame({x0 + run.x, y}, context.screenHeight);
+            const Vector2 at = ToFrame({x0 + run.x, y}, context);
             auto draw = [&](Vector2 offset, Color c) {
                 c = c * tint;
                 c.a *= context.alpha;

@@ -90,6 +90,8 @@ public:
         std::vector<Run> runs;
         float width = 0;
     };
+    // The box joined with where the laid-out lines reach (overflowing text goes past its box).
+    Rect DrawnBounds() const;
     // A caret after the last character (trailing spaces included), in local space, as wide as asked and
     // one line high.
     Rect EndCaretRect(float width) const;

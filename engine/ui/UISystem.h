@@ -26,6 +26,8 @@ public:
         bool blocksRaycasts;
         float alpha;
         int clipIndex; // -1: no clip
+        // Where the graphic's local space lands on the screen (y up): origin plus axes.
+        Vector3 worldOrigin, worldAxisX, worldAxisY;
     };
 
     // Draws all root and overriding canvases by sorting order, each depth first in hierarchy order.

@@ -1,4 +1,5 @@
-// The built UI atlas: every sprite the screens use is there, packed apart, nine-slice friendly; bad recipes are named.
+// The built UI atlas: every sprite the screens use is there, packed apart, nine-slice friendly; bad recipes
+// are named.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,8 +22,8 @@ const std::filesystem::path kUiDir = std::filesystem::path(QUINDLE_ASSET_ROOT) /
 nlohmann::json ReadJson(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
-                                 nullptr, false);
+    return nlohmann::json::parse(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), nullptr, false);
 }
 
 struct Box
@@ -42,7 +43,8 @@ int RunUiart(const std::string& args, std::string& output)
     if (!p) return -1;
     std::array<char, 512> buf{};
     output.clear();
-    while (fgets(buf.data(), buf.size(), p)) output += buf.data();
+    while (fgets(buf.data(), buf.size(), p))
+        output += buf.data();
     const int status = pclose(p);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -55,18 +57,42 @@ TEST(Tools_UIAtlas, HoldsEverySpritePackedApartWithSoundBorders)
     ASSERT_TRUE(doc.is_object()) << "no atlas description in " << kUiDir;
     engine::render::Image atlas;
     std::string error;
-    ASSERT_TRUE(engine::render::Image::LoadFile((kUiDir / doc["texture"].get<std::string>()).string(), atlas, &error))
+    ASSERT_TRUE(
+        engine::render::Image::LoadFile((kUiDir / doc["texture"].get<std::string>()).string(), atlas, &error))
         << error;
     EXPECT_EQ(atlas.Width(), doc["size"][0].get<int>());
     EXPECT_EQ(atlas.Height(), doc["size"][1].get<int>());
 
-    const std::set<std::string> wanted = {
-        "panel", "panel_card", "ribbon", "toast_bg", "input_bg", "background", "button_primary", "button_secondary",
-        "button_disabled", "button_close", "checkbox", "knob", "progress_frame", "progress_fill", "badge_red",
-        "badge_blue", "star", "heart", "coin", "diamond", "lock", "checkmark", "gear", "arrow_left", "arrow_right",
-        "arrow_up", "arrow_down"};
+    const std::set<std::string> wanted = {"panel",
+                                          "panel_card",
+                                          "ribbon",
+                                          "toast_bg",
+                                          "input_bg",
+                                          "background",
+                                          "button_primary",
+                                          "button_secondary",
+                                          "button_disabled",
+                                          "button_close",
+                                          "checkbox",
+                                          "knob",
+                                          "progress_frame",
+                                          "progress_fill",
+                                          "badge_red",
+                                          "badge_blue",
+                                          "star",
+                                          "heart",
+                                          "coin",
+                                          "diamond",
+                                          "lock",
+                                          "checkmark",
+                                          "gear",
+                                          "arrow_left",
+                                          "arrow_right",
+                                          "arrow_up",
+                                          "arrow_down"};
     const auto& sprites = doc["sprites"];
-    for (const std::string& name : wanted) EXPECT_TRUE(sprites.contains(name)) << name;
+    for (const std::string& name : wanted)
+        EXPECT_TRUE(sprites.contains(name)) << name;
     EXPECT_FALSE(sprites.contains("button")) << "bases of other sprites are not drawn themselves";
 
     std::vector<std::pair<std::string, Box>> boxes;
@@ -79,18 +105,21 @@ TEST(Tools_UIAtlas, HoldsEverySpritePackedApartWithSoundBorders)
         ASSERT_LE(b.x + b.w, atlas.Width() - 1);
         ASSERT_LE(b.y + b.h, atlas.Height() - 1);
         for (const auto& [other, o] : boxes)
-            EXPECT_FALSE(b.x < o.x + o.w + 1 && o.x < b.x + b.w + 1 && b.y < o.y + o.h + 1 && o.y < b.y + b.h + 1)
+            EXPECT_FALSE(b.x < o.x + o.w + 1 && o.x < b.x + b.w + 1 && b.y < o.y + o.h + 1 &&
+                         o.y < b.y + b.h + 1)
                 << "touches " << other;
         boxes.push_back({name, b});
 
         // Something is drawn, and not to the very edge of a free-standing icon.
         int opaque = 0;
         for (int y = 0; y < b.h; ++y)
-            for (int x = 0; x < b.w; ++x) opaque += atlas.At(b.x + x, b.y + y).a > 128;
+            for (int x = 0; x < b.w; ++x)
+                opaque += atlas.At(b.x + x, b.y + y).a > 128;
         EXPECT_GT(opaque, b.w * b.h / 10);
 
         const auto& border = s["border"]; // left, bottom, right, top
-        const int l = border[0].get<int>(), bo = border[1].get<int>(), r = border[2].get<int>(), t = border[3].get<int>();
+        const int l = border[0].get<int>(), bo = border[1].get<int>(), r = border[2].get<int>(),
+                  t = border[3].get<int>();
         EXPECT_LT(l + r, b.w);
         EXPECT_LT(t + bo, b.h);
         if (l + r == 0) continue;
@@ -134,8 +163,8 @@ TEST(Tools_UIAtlas, BadRecipesAreRefusedWithFileAndKey)
         const auto file = dir / "bad.json";
         std::ofstream(file) << c.text;
         std::string out;
-        EXPECT_EQ(RunUiart("--png " + (dir / "out.png").string() + " --json " + (dir / "out.json").string() + " " +
-                               file.string(),
+        EXPECT_EQ(RunUiart("--png " + (dir / "out.png").string() + " --json " + (dir / "out.json").string() +
+                               " " + file.string(),
                            out),
                   1);
         EXPECT_NE(out.find(file.string()), std::string::npos) << out;

@@ -9,16 +9,19 @@ namespace uiart
 
 engine::render::Image AtlasPacker::Pack(std::vector<PackedSprite>& sprites, int width, int padding)
 {
-    for (const PackedSprite& s : sprites) width = std::max(width, s.image.Width() + 2 * padding);
+    for (const PackedSprite& s : sprites)
+        width = std::max(width, s.image.Width() + 2 * padding);
     std::vector<std::size_t> order(sprites.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (sprites[a].image.Height() != sprites[b].image.Height())
-            return sprites[a].image.Height() > sprites[b].image.Height();
-        if (sprites[a].image.Width() != sprites[b].image.Width())
-            return sprites[a].image.Width() > sprites[b].image.Width();
-        return sprites[a].name < sprites[b].name;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b)
+                     {
+                         if (sprites[a].image.Height() != sprites[b].image.Height())
+                             return sprites[a].image.Height() > sprites[b].image.Height();
+                         if (sprites[a].image.Width() != sprites[b].image.Width())
+                             return sprites[a].image.Width() > sprites[b].image.Width();
+                         return sprites[a].name < sprites[b].name;
+                     });
     // Skyline, bottom-left: each sprite goes where its top edge ends lowest (then leftmost).
     struct Segment
     {

@@ -17,8 +17,14 @@ namespace
 {
 constexpr float kPi = 3.14159265358979f;
 
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-float Length(Vector2 v) { return std::sqrt(Dot(v, v)); }
+float Dot(Vector2 a, Vector2 b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+float Length(Vector2 v)
+{
+    return std::sqrt(Dot(v, v));
+}
 
 float Coverage(float distance, float blur)
 {
@@ -43,8 +49,10 @@ Color Paint::At(Vector2 p, const Rect& box) const
 {
     switch (kind)
     {
-    case Kind::None: return Color::clear();
-    case Kind::Solid: return color;
+    case Kind::None:
+        return Color::clear();
+    case Kind::Solid:
+        return color;
     case Kind::Linear:
     case Kind::Radial:
     {
@@ -125,13 +133,16 @@ void Canvas::Draw(const Layer& layer)
             const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             const float d = layer.shape(p - layer.offset) - layer.grow;
             if (d > layer.blur + 1) continue;
-            Pixel& px = m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)];
+            Pixel& px = m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+                                 static_cast<std::size_t>(x)];
             const float cover = Coverage(d, layer.blur) * layer.opacity;
-            if (layer.fill.kind != Paint::Kind::None) Blend(px, layer.fill.At(p, layer.box), cover, layer.mode);
+            if (layer.fill.kind != Paint::Kind::None)
+                Blend(px, layer.fill.At(p, layer.box), cover, layer.mode);
             if (layer.stroke.kind != Paint::Kind::None && layer.strokeWidth > 0)
             {
                 // The band between the edge and the edge moved inwards by the width.
-                const float band = std::max(0.0f, cover - Coverage(d + layer.strokeWidth, layer.blur) * layer.opacity);
+                const float band =
+                    std::max(0.0f, cover - Coverage(d + layer.strokeWidth, layer.blur) * layer.opacity);
                 Blend(px, layer.stroke.At(p, layer.box), band, layer.mode);
             }
         }
@@ -143,12 +154,13 @@ engine::render::Image Canvas::ToImage() const
     for (int y = 0; y < m_height; ++y)
         for (int x = 0; x < m_width; ++x)
         {
-            const Pixel& p =
-                m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)];
+            const Pixel& p = m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+                                      static_cast<std::size_t>(x)];
             engine::render::Color32 c{0, 0, 0, 0};
             if (p.a > 1e-5f)
             {
-                auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+                auto byte = [](float v)
+                { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
                 c = {byte(p.r / p.a), byte(p.g / p.a), byte(p.b / p.a), byte(p.a)};
             }
             img.Set(x, y, c);
@@ -164,7 +176,8 @@ DistanceField RoundRect(const Rect& box, float radius)
     const Vector2 c = box.center();
     const Vector2 half{box.width * 0.5f, box.height * 0.5f};
     const float r = std::clamp(radius, 0.0f, std::min(half.x, half.y));
-    return [c, half, r](Vector2 p) {
+    return [c, half, r](Vector2 p)
+    {
         const Vector2 q{std::fabs(p.x - c.x) - (half.x - r), std::fabs(p.y - c.y) - (half.y - r)};
         const Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
         return Length(outside) + std::min(std::max(q.x, q.y), 0.0f) - r;
@@ -180,7 +193,8 @@ DistanceField Ellipse(Vector2 center, Vector2 radii)
 {
     const float rx = std::max(radii.x, 0.01f), ry = std::max(radii.y, 0.01f);
     // Good enough near the edge, which is all that anti-aliasing needs.
-    return [center, rx, ry](Vector2 p) {
+    return [center, rx, ry](Vector2 p)
+    {
         const Vector2 q{(p.x - center.x) / rx, (p.y - center.y) / ry};
         const float k = Length(q);
         if (k < 1e-6f) return -std::min(rx, ry);
@@ -191,7 +205,8 @@ DistanceField Ellipse(Vector2 center, Vector2 radii)
 
 DistanceField Polygon(std::vector<Vector2> v)
 {
-    return [v = std::move(v)](Vector2 p) {
+    return [v = std::move(v)](Vector2 p)
+    {
         const std::size_t n = v.size();
         if (n < 3) return 1e9f;
         float d = Dot(p - v[0], p - v[0]);
@@ -202,7 +217,7 @@ DistanceField Polygon(std::vector<Vector2> v)
             const float h = std::clamp(Dot(w, e) / std::max(Dot(e, e), 1e-12f), 0.0f, 1.0f);
             const Vector2 b = w - e * h;
             d = std::min(d, Dot(b, b));
-            const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+            const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
             if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
         }
         return s * std::sqrt(d);
@@ -211,12 +226,14 @@ DistanceField Polygon(std::vector<Vector2> v)
 
 DistanceField Paths(std::vector<std::vector<Vector2>> paths, float width)
 {
-    return [paths = std::move(paths), half = width * 0.5f](Vector2 p) {
+    return [paths = std::move(paths), half = width * 0.5f](Vector2 p)
+    {
         float d = 1e9f;
         for (const auto& path : paths)
         {
             if (path.size() == 1) d = std::min(d, Length(p - path[0]));
-            for (std::size_t i = 1; i < path.size(); ++i) d = std::min(d, SegmentDistance(p, path[i - 1], path[i]));
+            for (std::size_t i = 1; i < path.size(); ++i)
+                d = std::min(d, SegmentDistance(p, path[i - 1], path[i]));
         }
         return d - half;
     };
@@ -228,7 +245,8 @@ DistanceField Heart(const Rect& box)
     const float sx = box.width / 1.2071f, sy = box.height / 1.1036f;
     const float s = std::min(sx, sy);
     const Vector2 origin{box.x + box.width * 0.5f, box.y + box.height * 0.5f + 1.1036f * s * 0.5f};
-    return [origin, s](Vector2 p) {
+    return [origin, s](Vector2 p)
+    {
         Vector2 q{std::fabs(p.x - origin.x) / s, (origin.y - p.y) / s};
         float d;
         if (q.y + q.x > 1.0f)
@@ -251,7 +269,8 @@ std::vector<Vector2> StarPoints(Vector2 center, float radius, int count, float i
     for (int i = 0; i < count * 2; ++i)
     {
         const float r = i % 2 == 0 ? radius : radius * inner;
-        const float a = (rotationDeg - 90.0f) * kPi / 180.0f + static_cast<float>(i) * kPi / static_cast<float>(count);
+        const float a =
+            (rotationDeg - 90.0f) * kPi / 180.0f + static_cast<float>(i) * kPi / static_cast<float>(count);
         pts.push_back({center.x + std::cos(a) * r, center.y + std::sin(a) * r});
     }
     return pts;
@@ -262,7 +281,9 @@ std::vector<Vector2> GearPoints(Vector2 center, float tipRadius, float rootRadiu
     std::vector<Vector2> pts;
     teeth = std::max(teeth, 3);
     const float step = 2 * kPi / static_cast<float>(teeth);
-    auto at = [&](float a, float r) { pts.push_back({center.x + std::cos(a) * r, center.y + std::sin(a) * r}); };
+    auto at = [&](float a, float r) {
+        pts.push_back({center.x + std::cos(a) * r, center.y + std::sin(a) * r});
+    };
     for (int i = 0; i < teeth; ++i)
     {
         const float a0 = static_cast<float>(i) * step - kPi / 2;
@@ -282,7 +303,8 @@ std::vector<Vector2> ArcPoints(Vector2 center, float radius, float fromDeg, floa
     segments = std::max(segments, 1);
     for (int i = 0; i <= segments; ++i)
     {
-        const float a = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(segments)) * kPi / 180;
+        const float a =
+            (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(segments)) * kPi / 180;
         pts.push_back({center.x + std::cos(a) * radius, center.y + std::sin(a) * radius});
     }
     return pts;
@@ -293,7 +315,8 @@ DistanceField Text(const std::string& text, const std::string& fontPath, int pix
 {
     auto font = engine::render::Font::Load(fontPath, pixelSize, error);
     if (!font || !font->Native()) return {};
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font->Native(), text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(font->Native(), text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!rendered)
     {
         if (error) *error = std::string("cannot draw text '") + text + "': " + TTF_GetError();
@@ -327,13 +350,13 @@ DistanceField Text(const std::string& text, const std::string& fontPath, int pix
     const float ox = box.center().x - static_cast<float>(w) * 0.5f;
     const float oy = box.center().y - static_cast<float>(inkTop + inkBottom + 1) * 0.5f;
     // Not a true distance: 0.5 - coverage, so that the painter's one-pixel ramp gives the glyph's own edge.
-    return [mask, w, h, ox, oy](Vector2 p) {
+    return [mask, w, h, ox, oy](Vector2 p)
+    {
         const float fx = p.x - ox - 0.5f, fy = p.y - oy - 0.5f;
         const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
         const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
-        auto at = [&](int x, int y) {
-            return x < 0 || y < 0 || x >= w || y >= h ? 0.0f : (*mask)[static_cast<std::size_t>(y * w + x)];
-        };
+        auto at = [&](int x, int y)
+        { return x < 0 || y < 0 || x >= w || y >= h ? 0.0f : (*mask)[static_cast<std::size_t>(y * w + x)]; };
         const float a = (at(x0, y0) * (1 - tx) + at(x0 + 1, y0) * tx) * (1 - ty) +
                         (at(x0, y0 + 1) * (1 - tx) + at(x0 + 1, y0 + 1) * tx) * ty;
         return 0.5f - a;

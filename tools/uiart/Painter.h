@@ -1,4 +1,5 @@
-// Drawing of UI sprites in premultiplied float RGBA: shapes by signed distance, gradient fills, strokes, soft shadows.
+// Drawing of UI sprites in premultiplied float RGBA: shapes by signed distance, gradient fills, strokes, soft
+// shadows.
 #pragma once
 
 #include <functional>
@@ -56,11 +57,11 @@ struct Layer
     DistanceField shape;
     Rect box; // the box that gradients and normalized points refer to
     Paint fill;
-    Paint stroke;           // an inner outline along the edge
-    float strokeWidth = 0;  // pixels
-    Vector2 offset;         // pixels
-    float grow = 0;         // pixels the shape is widened by (rounds corners)
-    float blur = 0;         // pixels of soft edge (shadows, glows)
+    Paint stroke;          // an inner outline along the edge
+    float strokeWidth = 0; // pixels
+    Vector2 offset;        // pixels
+    float grow = 0;        // pixels the shape is widened by (rounds corners)
+    float blur = 0;        // pixels of soft edge (shadows, glows)
     float opacity = 1;
     BlendMode mode = BlendMode::Normal;
 };

@@ -1,4 +1,5 @@
-// Lays out a screen of every widget with the UI atlas and draws it offscreen to a PNG, to judge the art in use.
+// Lays out a screen of every widget with the UI atlas and draws it offscreen to a PNG, to judge the art in
+// use.
 //   uiart_preview --atlas UIAtlas.json --out preview.png [--size 720x1280]
 #include <cstdio>
 #include <fstream>
@@ -48,7 +49,8 @@ bool LoadAtlas(render::RenderBackend& backend, const std::string& jsonPath, std:
     nlohmann::json doc;
     try
     {
-        doc = nlohmann::json::parse(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        doc = nlohmann::json::parse(
+            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     }
     catch (const nlohmann::json::exception& e)
     {
@@ -97,7 +99,8 @@ RectTransform& Place(GameObject* go, Vector2 anchor, Vector2 pos, Vector2 size)
     return rt;
 }
 
-Image& Img(GameObject* parent, const std::string& sprite, Vector2 pos, Vector2 size, Vector2 anchor = {0.5f, 0.5f})
+Image& Img(GameObject* parent, const std::string& sprite, Vector2 pos, Vector2 size,
+           Vector2 anchor = {0.5f, 0.5f})
 {
     GameObject* go = CreateUIObject(sprite, &parent->GetTransform());
     Place(go, anchor, pos, size);
@@ -107,8 +110,8 @@ Image& Img(GameObject* parent, const std::string& sprite, Vector2 pos, Vector2 s
     return img;
 }
 
-Text& Label(GameObject* parent, const std::string& s, int size, Color color, TextAnchor align = TextAnchor::MiddleCenter,
-            bool outline = false)
+Text& Label(GameObject* parent, const std::string& s, int size, Color color,
+            TextAnchor align = TextAnchor::MiddleCenter, bool outline = false)
 {
     GameObject* go = CreateUIObject("label", &parent->GetTransform());
     RectOf(go).Stretch();
@@ -130,7 +133,8 @@ Text& Label(GameObject* parent, const std::string& s, int size, Color color, Tex
     return t;
 }
 
-GameObject* MakeButton(GameObject* parent, const std::string& sprite, const std::string& text, Vector2 pos, Vector2 size)
+GameObject* MakeButton(GameObject* parent, const std::string& sprite, const std::string& text, Vector2 pos,
+                       Vector2 size)
 {
     Image& img = Img(parent, sprite, pos, size);
     img.GetGameObject().AddComponent<Button>();
@@ -172,8 +176,10 @@ int main(int argc, char** argv)
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string a = argv[i];
-        if (a == "--atlas") atlas = argv[i + 1];
-        else if (a == "--out") out = argv[i + 1];
+        if (a == "--atlas")
+            atlas = argv[i + 1];
+        else if (a == "--out")
+            out = argv[i + 1];
         else if (a == "--size" && std::sscanf(argv[i + 1], "%dx%d", &width, &height) != 2)
         {
             std::cerr << "uiart_preview: --size WIDTHxHEIGHT\n";
@@ -319,7 +325,8 @@ int main(int argc, char** argv)
         list.padding = {10, 10, 10, 10};
         list.childForceExpandHeight = false;
         content->AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
-        const char* names[] = {"Candy shop", "Bakery line", "Ice cream stand", "Lollipop farm", "Chocolate works"};
+        const char* names[] = {"Candy shop", "Bakery line", "Ice cream stand", "Lollipop farm",
+                               "Chocolate works"};
         const char* icons[] = {"coin", "gear", "star", "lock", "diamond"};
         for (int i = 0; i < 5; ++i)
         {
@@ -333,7 +340,8 @@ int main(int argc, char** argv)
             RectOf(nameBox).Stretch();
             RectOf(nameBox).SetOffsetMin({140, 0});
             Label(nameBox, names[i], 38, ink, TextAnchor::MiddleLeft);
-            Image& go = Img(item, i == 3 ? "button_disabled" : "button_primary", {-90, 0}, {150, 84}, {1, 0.5f});
+            Image& go =
+                Img(item, i == 3 ? "button_disabled" : "button_primary", {-90, 0}, {150, 84}, {1, 0.5f});
             GameObject* lb = CreateUIObject("text", &go.GetTransform());
             RectOf(lb).Stretch();
             RectOf(lb).SetOffsetMin({0, 8});

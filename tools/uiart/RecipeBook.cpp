@@ -14,7 +14,8 @@ namespace
 constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-bool Number(const nlohmann::json& j, const char* key, float& out, const std::string& where, std::string& error)
+bool Number(const nlohmann::json& j, const char* key, float& out, const std::string& where,
+            std::string& error)
 {
     if (!j.contains(key)) return true;
     if (!j[key].is_number())
@@ -118,7 +119,8 @@ bool RecipeBook::LoadFile(const std::string& path, std::string& error)
     {
         const auto& s = sprites[i];
         const std::string where = path + ": sprites[" + std::to_string(i) + "]";
-        if (!s.is_object() || !s.contains("name") || !s["name"].is_string() || s["name"].get<std::string>().empty())
+        if (!s.is_object() || !s.contains("name") || !s["name"].is_string() ||
+            s["name"].get<std::string>().empty())
         {
             error = where + ": a sprite needs a name";
             return false;
@@ -194,9 +196,11 @@ bool RecipeBook::LoadFile(const std::string& path, std::string& error)
 bool RecipeBook::Resolve(std::string& error)
 {
     std::map<std::string, std::size_t> byName;
-    for (std::size_t i = 0; i < m_sprites.size(); ++i) byName[m_sprites[i].name] = i;
+    for (std::size_t i = 0; i < m_sprites.size(); ++i)
+        byName[m_sprites[i].name] = i;
     std::vector<int> state(m_sprites.size(), 0); // 0 new, 1 resolving, 2 done
-    std::function<bool(std::size_t)> resolve = [&](std::size_t i) -> bool {
+    std::function<bool(std::size_t)> resolve = [&](std::size_t i) -> bool
+    {
         SpriteRecipe& s = m_sprites[i];
         if (state[i] == 2) return true;
         if (state[i] == 1)
@@ -222,7 +226,8 @@ bool RecipeBook::Resolve(std::string& error)
             }
             if (s.border == engine::Vector4{}) s.border = base.border;
             if (s.layers.empty()) s.layers = base.layers;
-            for (const auto& [k, v] : base.palette) s.palette.emplace(k, v); // own entries win
+            for (const auto& [k, v] : base.palette)
+                s.palette.emplace(k, v); // own entries win
         }
         if (s.width <= 0 || s.height <= 0 || s.width > 2048 || s.height > 2048)
         {
@@ -244,7 +249,8 @@ bool RecipeBook::Resolve(std::string& error)
     return true;
 }
 
-bool RecipeBook::ParseColor(const SpriteRecipe& sprite, const std::string& text, Color& out, std::string& error) const
+bool RecipeBook::ParseColor(const SpriteRecipe& sprite, const std::string& text, Color& out,
+                            std::string& error) const
 {
     std::string value = text;
     float alpha = 1;
@@ -264,8 +270,10 @@ bool RecipeBook::ParseColor(const SpriteRecipe& sprite, const std::string& text,
             }
             name = name.substr(0, slash);
         }
-        if (auto it = sprite.palette.find(name); it != sprite.palette.end()) value = it->second;
-        else if (auto g = m_palette.find(name); g != m_palette.end()) value = g->second;
+        if (auto it = sprite.palette.find(name); it != sprite.palette.end())
+            value = it->second;
+        else if (auto g = m_palette.find(name); g != m_palette.end())
+            value = g->second;
         else
         {
             error = "no palette colour '" + name + "'";
@@ -282,9 +290,12 @@ bool RecipeBook::ParseColor(const SpriteRecipe& sprite, const std::string& text,
     {
         const char c = value[i];
         int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
         else
         {
             error = "colour '" + text + "' has a character that is not hexadecimal";
@@ -297,8 +308,8 @@ bool RecipeBook::ParseColor(const SpriteRecipe& sprite, const std::string& text,
     return true;
 }
 
-bool RecipeBook::ParsePaint(const SpriteRecipe& sprite, const nlohmann::json& j, const std::string& where, Paint& out,
-                            std::string& error) const
+bool RecipeBook::ParsePaint(const SpriteRecipe& sprite, const nlohmann::json& j, const std::string& where,
+                            Paint& out, std::string& error) const
 {
     out = {};
     if (j.is_null()) return true;
@@ -327,7 +338,8 @@ bool RecipeBook::ParsePaint(const SpriteRecipe& sprite, const nlohmann::json& j,
         error = gw + ".stops: at least two stops [t, colour] are expected";
         return false;
     }
-    if (!Number(g, "angle", out.angle, gw, error) || !Number(g, "radius", out.radius, gw, error)) return false;
+    if (!Number(g, "angle", out.angle, gw, error) || !Number(g, "radius", out.radius, gw, error))
+        return false;
     if (g.contains("center") && !Vec2(g["center"], gw + ".center", out.center, error)) return false;
     float last = -1;
     for (std::size_t i = 0; i < g["stops"].size(); ++i)
@@ -356,13 +368,13 @@ bool RecipeBook::ParsePaint(const SpriteRecipe& sprite, const nlohmann::json& j,
     return true;
 }
 
-bool RecipeBook::ParseLayer(const SpriteRecipe& sprite, const nlohmann::json& j, const std::string& where, Layer& out,
-                            std::string& error) const
+bool RecipeBook::ParseLayer(const SpriteRecipe& sprite, const nlohmann::json& j, const std::string& where,
+                            Layer& out, std::string& error) const
 {
-    static const std::set<std::string> known = {"shape", "box",  "inset",  "radius", "points", "paths", "width",
-                                                "count", "inner", "rotation", "teeth", "root", "taper", "from",
-                                                "to",    "center", "text", "font", "size", "offset", "grow",
-                                                "blur",  "opacity", "mode", "fill", "stroke", "note"};
+    static const std::set<std::string> known = {
+        "shape",    "box",    "inset", "radius", "points",  "paths", "width",  "count",  "inner",
+        "rotation", "teeth",  "root",  "taper",  "from",    "to",    "center", "text",   "font",
+        "size",     "offset", "grow",  "blur",   "opacity", "mode",  "fill",   "stroke", "note"};
     if (!j.is_object())
     {
         error = where + ": a layer object is expected";
@@ -393,8 +405,8 @@ bool RecipeBook::ParseLayer(const SpriteRecipe& sprite, const nlohmann::json& j,
         float l, t, r, b;
         if (in.is_number())
             l = t = r = b = in.get<float>();
-        else if (in.is_array() && in.size() == 4 && in[0].is_number() && in[1].is_number() && in[2].is_number() &&
-                 in[3].is_number())
+        else if (in.is_array() && in.size() == 4 && in[0].is_number() && in[1].is_number() &&
+                 in[2].is_number() && in[3].is_number())
         {
             l = in[0].get<float>();
             t = in[1].get<float>();
@@ -411,8 +423,8 @@ bool RecipeBook::ParseLayer(const SpriteRecipe& sprite, const nlohmann::json& j,
     out.box = box;
     const Vector2 centre = box.center();
     const float half = std::min(box.width, box.height) * 0.5f;
-    float radius = -1, width = 4, inner = 0.5f, rotation = 0, count = 5, teeth = 8, root = 0.78f, taper = 0.35f,
-          from = 180, to = 360, size = 48;
+    float radius = -1, width = 4, inner = 0.5f, rotation = 0, count = 5, teeth = 8, root = 0.78f,
+          taper = 0.35f, from = 180, to = 360, size = 48;
     if (!Number(j, "radius", radius, where, error) || !Number(j, "width", width, where, error) ||
         !Number(j, "inner", inner, where, error) || !Number(j, "rotation", rotation, where, error) ||
         !Number(j, "count", count, where, error) || !Number(j, "teeth", teeth, where, error) ||
@@ -496,15 +508,19 @@ bool RecipeBook::ParseLayer(const SpriteRecipe& sprite, const nlohmann::json& j,
     }
 
     const std::string mode = j.value("mode", std::string("normal"));
-    if (mode == "normal") out.mode = BlendMode::Normal;
-    else if (mode == "inside") out.mode = BlendMode::Inside;
-    else if (mode == "erase") out.mode = BlendMode::Erase;
+    if (mode == "normal")
+        out.mode = BlendMode::Normal;
+    else if (mode == "inside")
+        out.mode = BlendMode::Inside;
+    else if (mode == "erase")
+        out.mode = BlendMode::Erase;
     else
     {
         error = where + ".mode: normal, inside or erase is expected";
         return false;
     }
-    if (mode == "erase" && !j.contains("fill")) out.fill = {Paint::Kind::Solid, Color::black()};
+    if (mode == "erase" && !j.contains("fill"))
+        out.fill = {Paint::Kind::Solid, Color::black()};
     else if (j.contains("fill") && !ParsePaint(sprite, j["fill"], where + ".fill", out.fill, error))
         return false;
     if (j.contains("stroke"))
@@ -517,7 +533,8 @@ bool RecipeBook::ParseLayer(const SpriteRecipe& sprite, const nlohmann::json& j,
             return false;
         }
         out.strokeWidth = s["width"].get<float>();
-        if (!ParsePaint(sprite, s.contains("color") ? s["color"] : s["fill"], where + ".stroke", out.stroke, error))
+        if (!ParsePaint(sprite, s.contains("color") ? s["color"] : s["fill"], where + ".stroke", out.stroke,
+                        error))
             return false;
     }
     return true;
@@ -528,7 +545,8 @@ bool RecipeBook::Draw(const SpriteRecipe& sprite, Canvas& canvas, std::string& e
     for (std::size_t i = 0; i < sprite.layers.size(); ++i)
     {
         Layer layer;
-        if (!ParseLayer(sprite, sprite.layers[i], sprite.where + ".layers[" + std::to_string(i) + "]", layer, error))
+        if (!ParseLayer(sprite, sprite.layers[i], sprite.where + ".layers[" + std::to_string(i) + "]", layer,
+                        error))
             return false;
         canvas.Draw(layer);
     }

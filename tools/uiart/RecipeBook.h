@@ -39,7 +39,8 @@ public:
     bool Draw(const SpriteRecipe& sprite, Canvas& canvas, std::string& error) const;
 
 private:
-    bool ParseColor(const SpriteRecipe& sprite, const std::string& text, Color& out, std::string& error) const;
+    bool ParseColor(const SpriteRecipe& sprite, const std::string& text, Color& out,
+                    std::string& error) const;
     bool ParsePaint(const SpriteRecipe& sprite, const nlohmann::json& j, const std::string& where, Paint& out,
                     std::string& error) const;
     bool ParseLayer(const SpriteRecipe& sprite, const nlohmann::json& j, const std::string& where, Layer& out,

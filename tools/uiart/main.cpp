@@ -1,7 +1,9 @@
-// The UI art generator: draws the UI sprites from their recipes and writes one atlas picture and its description.
+// The UI art generator: draws the UI sprites from their recipes and writes one atlas picture and its
+// description.
 //   uiart --png OUT.png --json OUT.json RECIPE.json...
 //   uiart --sprite NAME --png OUT.png [--zoom N] RECIPE.json...   one sprite alone, enlarged N times, on a
-//                                                                  checkerboard, for looking at while authoring
+//                                                                  checkerboard, for looking at while
+//                                                                  authoring
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -130,7 +132,8 @@ int main(int argc, char** argv)
             {
                 const engine::render::Color32 c = one.At(x / zoom, y / zoom);
                 const int check = ((x / 16) + (y / 16)) % 2 ? 200 : 235;
-                auto mix = [&](int v) { return static_cast<std::uint8_t>((v * c.a + check * (255 - c.a)) / 255); };
+                auto mix = [&](int v)
+                { return static_cast<std::uint8_t>((v * c.a + check * (255 - c.a)) / 255); };
                 big.Set(x, y, {mix(c.r), mix(c.g), mix(c.b), 255});
             }
         if (!WritePng(big, png, error))
