@@ -106,14 +106,14 @@ int BuildingProxy::CurrentStage() const
     return user ? user->Level() : 1;
 }
 
-void BuildingProxy::GrantInitialIncome(int stage)
+bool BuildingProxy::GrantInitialIncome(int stage)
 {
     const auto* incomes = ProxyManager::Table<DRLevelIncomeConfig>();
     const DRLevelIncomeConfig* row = incomes ? incomes->GetDataRow(stage) : nullptr;
     ItemProxy* items = ProxyManager::GetItemProxy();
-    if (!row || !items) return;
-    items->AddItem(ItemProxy::CashId, row->InitialIncome(), CoinTransferType::Undefine,
-                   engine::Decimal(row->InitialIncome()));
+    if (!row || !items) return false;
+    return items->AddItem(ItemProxy::CashId, row->InitialIncome(), CoinTransferType::Undefine,
+                          engine::Decimal(row->InitialIncome()));
 }
 
 void BuildingProxy::RemoveOldSave()
@@ -124,34 +124,37 @@ void BuildingProxy::RemoveOldSave()
     const std::string marker508 = ProxyName() + ClearedV508Suffix;
     const UserProxy* user = ProxyManager::GetUserProxy();
     const int maxLevel = user ? user->MaxLevel() : 1;
-    auto& settings = ProxyManager::Settings();
-    bool ran = true;
+    bool changed = false;
+    const auto remove = [&](int stage) {
+        if (!HasStoredModel(KeyFor(stage))) return;
+        RemoveStoredModel(KeyFor(stage));
+        changed = true;
+    };
     if (VersionTool::IsWithin(version, "5.0.0", "5.0.5") && engine::Preferences::GetInt(marker505, 0) == 0)
     {
-        for (int s = 1; s <= maxLevel; ++s) settings.RemoveSetting(KeyFor(s));
+        for (int s = 1; s <= maxLevel; ++s) remove(s);
     }
     else if (VersionTool::Compare(version, "5.0.6") <= 0 && engine::Preferences::GetInt(marker506, 0) == 0)
     {
-        for (int s = 2; s <= std::min(4, maxLevel); ++s) settings.RemoveSetting(KeyFor(s));
-        if (maxLevel == 2) GrantInitialIncome(2);
+        for (int s = 2; s <= std::min(4, maxLevel); ++s) remove(s);
+        if (maxLevel == 2) changed |= GrantInitialIncome(2);
     }
     else if (VersionTool::Compare(version, "5.0.8") <= 0 && engine::Preferences::GetInt(marker508, 0) == 0)
     {
-        settings.RemoveSetting(KeyFor(2));
-        if (maxLevel == 2) GrantInitialIncome(2);
+        remove(2);
+        if (maxLevel == 2) changed |= GrantInitialIncome(2);
     }
     else
     {
-        ran = false;
+        return;
     }
-    if (!ran) return;
     // One clean-up per install: the later steps only repeat what the first one did (removing the
-    // progress made since and granting the income again), so all markers are set together, and reach
-    // the disk with the removal itself.
+    // progress made since and granting the income again), so all markers are set together.
     engine::Preferences::SetInt(marker505, 1);
     engine::Preferences::SetInt(marker506, 1);
     engine::Preferences::SetInt(marker508, 1);
-    CommitNow();
+    // The removal, the granted cash and the markers reach the disk in one write.
+    if (changed) CommitNow();
 }
 
 void BuildingProxy::OnRegister()
@@ -197,11 +200,8 @@ void BuildingProxy::RepairStageOnce()
     const auto* levels = ProxyManager::Table<DRLevel>();
     const DRLevel* row = target > 0 && levels ? levels->GetDataRow(target) : nullptr;
     const auto layout = row ? ProxyManager::Layouts().ForConfigId(row->LevelConfigId()) : std::nullopt;
-    if (!layout)
-    {
-        CommitNow();
-        return;
-    }
+    // The flag goes with the next write: until then a crash only lets the same check run again.
+    if (!layout) return;
     const std::size_t n = Buildings->size();
     user->userModel().Level = target;
     user->Save();

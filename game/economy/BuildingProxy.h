@@ -83,7 +83,7 @@ public:
 private:
     int CurrentStage() const;
     void RemoveOldSave();
-    void GrantInitialIncome(int stage);
+    bool GrantInitialIncome(int stage);
     void RepairStageOnce();
     int RepairTargetStage() const;
     std::vector<BuildingData*> CashBuildings(BuildingModel& model, const StageLayout& layout) const;

@@ -114,29 +114,34 @@ void CBeltLevelProxy::RemoveOldSave()
     const std::string marker508 = ProxyName() + ClearedV508Suffix;
     const UserProxy* user = ProxyManager::GetUserProxy();
     const int maxLevel = user ? user->MaxLevel() : 1;
-    auto& settings = ProxyManager::Settings();
+    bool changed = false;
+    const auto remove = [&](int level) {
+        if (!HasStoredModel(KeyFor(level))) return;
+        RemoveStoredModel(KeyFor(level));
+        changed = true;
+    };
     if (VersionTool::IsWithin(version, "5.0.0", "5.0.5") && engine::Preferences::GetInt(marker505, 0) != 1)
     {
-        for (int level = 1; level <= maxLevel; ++level) settings.RemoveSetting(KeyFor(level));
+        for (int level = 1; level <= maxLevel; ++level) remove(level);
     }
     else if (VersionTool::Compare(version, "5.0.6") <= 0 && engine::Preferences::GetInt(marker506, 0) != 1)
     {
-        for (int level = 2; level <= std::min(4, maxLevel); ++level) settings.RemoveSetting(KeyFor(level));
+        for (int level = 2; level <= std::min(4, maxLevel); ++level) remove(level);
     }
     else if (VersionTool::Compare(version, "5.0.8") <= 0 && engine::Preferences::GetInt(marker508, 0) != 1)
     {
-        settings.RemoveSetting(KeyFor(2));
+        remove(2);
     }
     else
     {
         return;
     }
     // One clean-up per install: each later step would only remove again the lines the player has
-    // levelled since. The markers reach the disk together with the removal.
+    // levelled since.
     engine::Preferences::SetInt(marker505, 1);
     engine::Preferences::SetInt(marker506, 1);
     engine::Preferences::SetInt(marker508, 1);
-    CommitNow();
+    if (changed) CommitNow();
 }
 
 void CBeltLevelProxy::Save()
