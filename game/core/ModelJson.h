@@ -47,6 +47,12 @@ template <typename T> struct IsSequence<std::deque<T>> : std::true_type
 template <typename T> struct IsOptional : std::false_type
 {
 };
+template <typename T> struct IsTextMap : std::false_type
+{
+};
+template <typename V> struct IsTextMap<std::map<std::string, V>> : std::true_type
+{
+};
 template <typename T> struct IsOptional<std::optional<T>> : std::true_type
 {
 };
@@ -58,8 +64,8 @@ template <typename T> struct IsOptional<std::optional<T>> : std::true_type
 template <typename T>
 concept JsonModel = requires(T& t, ModelJsonDetail::FieldProbe& probe) { T::VisitFields(t, probe); };
 
-// Values: int, bool, text, Decimal, lists (vector, deque) and optionals of them, text-to-text maps and
-// nested models. An absent optional is written as null. A member missing from a stored text keeps the
+// Values: int, bool, double, text, Decimal, lists (vector, deque) and optionals of them, maps from text
+// to any of these, and nested models. An absent optional is written as null. A member missing from a stored text keeps the
 // value the model's constructor gave it, and so does a null where the member cannot be absent; a member
 // of the wrong kind, a whole number out of range or a text that is no JSON object is an error.
 class ModelJson
@@ -74,6 +80,11 @@ public:
         {
             return Ordered(value);
         }
+        else if constexpr (std::is_same_v<T, double>)
+        {
+            // Not a number or infinite has no JSON form: written as null, read back as the default.
+            return std::isfinite(value) ? Ordered(value) : Ordered(nullptr);
+        }
         else if constexpr (std::is_same_v<T, engine::Decimal>)
         {
             return WriteDecimal(value);
@@ -82,10 +93,10 @@ public:
         {
             return value ? Write(*value) : Ordered(nullptr);
         }
-        else if constexpr (std::is_same_v<T, std::map<std::string, std::string>>)
+        else if constexpr (IsTextMap<T>::value)
         {
             Ordered object = Ordered::object();
-            for (const auto& [k, v] : value) object[k] = v;
+            for (const auto& [k, v] : value) object[k] = Write(v);
             return object;
         }
         else if constexpr (IsSequence<T>::value)
@@ -128,6 +139,12 @@ public:
             if (!j.is_string()) Fail(path, "a text", j);
             value = j.get<std::string>();
         }
+        else if constexpr (std::is_same_v<T, double>)
+        {
+            if (j.is_null()) return;
+            if (!j.is_number()) Fail(path, "a number", j);
+            value = j.get<double>();
+        }
         else if constexpr (std::is_same_v<T, engine::Decimal>)
         {
             value = ReadDecimal(j, path);
@@ -143,15 +160,16 @@ public:
             Read(j, inner, path);
             value = std::move(inner);
         }
-        else if constexpr (std::is_same_v<T, std::map<std::string, std::string>>)
+        else if constexpr (IsTextMap<T>::value)
         {
             if (j.is_null()) return;
             if (!j.is_object()) Fail(path, "an object", j);
             value.clear();
             for (auto it = j.begin(); it != j.end(); ++it)
             {
-                if (!it->is_string()) Fail(path + "." + it.key(), "a text", *it);
-                value[it.key()] = it->get<std::string>();
+                typename T::mapped_type item{};
+                Read(*it, item, path + "." + it.key());
+                value[it.key()] = std::move(item);
             }
         }
         else if constexpr (IsSequence<T>::value)

@@ -10,6 +10,8 @@
 #include "game/economy/RecruitmentProxy.h"
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
+#include "game/match3/levels/ThreeMatchProxy.h"
+#include "game/match3/levels/ThreeMatchUserProxy.h"
 
 namespace Quindle
 {
@@ -45,7 +47,7 @@ void ProxyManager::InitProxy(ProxyContext context)
     ProxyManager& manager = Instance();
     manager.SetContext(std::move(context));
     // Each proxy may read those above it while it is built, never those below. The places of the
-    // sign-in, task guide, home land, free cash gift, rank, props and match-3 proxies stay in this order
+    // sign-in, task guide, home land, free cash gift, rank and props proxies stay in this order
     // for when they arrive.
     manager.RegisterProxy(std::make_unique<UserProxy>(UserProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<ItemProxy>(ItemProxy::RegistryName));
@@ -62,8 +64,10 @@ void ProxyManager::InitProxy(ProxyContext context)
     // 13: RankProxy
     manager.RegisterProxy(std::make_unique<StoreProxy>(StoreProxy::RegistryName));
     // 15: PropsProxy
-    // 16: ThreeMatchUserProxy
-    // 17: ThreeMatchProxy
+    using Pombrel::Game::Common::ThreeMatchProxy;
+    using Pombrel::Game::Common::ThreeMatchUserProxy;
+    manager.RegisterProxy(std::make_unique<ThreeMatchUserProxy>(ThreeMatchUserProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<ThreeMatchProxy>(ThreeMatchProxy::RegistryName));
 }
 
 void ProxyManager::CheckAndCreateOldSave()
@@ -111,5 +115,15 @@ NewRecruitmentProxy* ProxyManager::GetNewRecruitmentProxy()
 }
 CBeltLevelProxy* ProxyManager::GetCBeltLevelProxy() { return Typed<CBeltLevelProxy>(CBeltLevelProxy::RegistryName); }
 StoreProxy* ProxyManager::GetStoreProxy() { return Typed<StoreProxy>(StoreProxy::RegistryName); }
+Pombrel::Game::Common::ThreeMatchUserProxy* ProxyManager::GetThreeMatchUserProxy()
+{
+    using Pombrel::Game::Common::ThreeMatchUserProxy;
+    return Typed<ThreeMatchUserProxy>(ThreeMatchUserProxy::RegistryName);
+}
+Pombrel::Game::Common::ThreeMatchProxy* ProxyManager::GetThreeMatchProxy()
+{
+    using Pombrel::Game::Common::ThreeMatchProxy;
+    return Typed<ThreeMatchProxy>(ThreeMatchProxy::RegistryName);
+}
 
 } // namespace Quindle

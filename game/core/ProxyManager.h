@@ -13,6 +13,12 @@
 #include "game/core/Singleton.h"
 #include "game/economy/StageLayout.h"
 
+namespace Pombrel::Game::Common
+{
+class ThreeMatchUserProxy;
+class ThreeMatchProxy;
+} // namespace Pombrel::Game::Common
+
 namespace Quindle
 {
 
@@ -91,6 +97,8 @@ public:
     static NewRecruitmentProxy* GetNewRecruitmentProxy();
     static CBeltLevelProxy* GetCBeltLevelProxy();
     static StoreProxy* GetStoreProxy();
+    static Pombrel::Game::Common::ThreeMatchUserProxy* GetThreeMatchUserProxy();
+    static Pombrel::Game::Common::ThreeMatchProxy* GetThreeMatchProxy();
 
 private:
     template <typename T> static T* Typed(const char* name)

@@ -1,43 +1,80 @@
-// The in-memory settings store used until the game's own store is handed over.
+// The match-3 code's settings: the game's settings store, or an in-memory one for tests.
 #include "game/match3/levels/Match3Settings.h"
 
 #include <map>
 #include <variant>
+
+#include "game/core/ProxyManager.h"
 
 namespace Pombrel::Core
 {
 
 namespace
 {
+// Resolved on every call, so it follows the store that start-up hands the proxies.
+class GameSettingStore final : public SettingStore
+{
+public:
+    static framework::SettingManager& Settings() { return Quindle::ProxyManager::Settings(); }
+
+    bool HasSetting(const std::string& key) const override { return Settings().HasSetting(key); }
+    int GetInt(const std::string& key, int defaultValue) const override
+    {
+        return Settings().GetInt(key, defaultValue);
+    }
+    void SetInt(const std::string& key, int value) override { Settings().SetInt(key, value); }
+    float GetFloat(const std::string& key, float defaultValue) const override
+    {
+        return Settings().GetFloat(key, defaultValue);
+    }
+    void SetFloat(const std::string& key, float value) override { Settings().SetFloat(key, value); }
+    std::string GetString(const std::string& key, const std::string& defaultValue) const override
+    {
+        return Settings().GetString(key, defaultValue);
+    }
+    void SetString(const std::string& key, const std::string& value) override
+    {
+        Settings().SetString(key, value);
+    }
+    void RemoveSetting(const std::string& key) override { Settings().RemoveSetting(key); }
+    bool Save() override { return Settings().Save(); }
+};
+
 class MemoryStore final : public SettingStore
 {
 public:
     bool HasSetting(const std::string& key) const override { return m_values.count(key) != 0; }
-    int GetInt(const std::string& key, int defaultValue) const override
-    {
-        const auto it = m_values.find(key);
-        if (it == m_values.end()) return defaultValue;
-        if (const int* v = std::get_if<int>(&it->second)) return *v;
-        return defaultValue;
-    }
+    int GetInt(const std::string& key, int defaultValue) const override { return Get(key, defaultValue); }
     void SetInt(const std::string& key, int value) override { m_values[key] = value; }
+    float GetFloat(const std::string& key, float defaultValue) const override
+    {
+        return Get(key, defaultValue);
+    }
+    void SetFloat(const std::string& key, float value) override { m_values[key] = value; }
     std::string GetString(const std::string& key, const std::string& defaultValue) const override
     {
-        const auto it = m_values.find(key);
-        if (it == m_values.end()) return defaultValue;
-        if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
-        return defaultValue;
+        return Get(key, defaultValue);
     }
     void SetString(const std::string& key, const std::string& value) override { m_values[key] = value; }
     void RemoveSetting(const std::string& key) override { m_values.erase(key); }
+    bool Save() override { return true; }
 
 private:
-    std::map<std::string, std::variant<int, std::string>> m_values;
+    // Like the real store, a key holding another type reads as the default.
+    template <typename T> T Get(const std::string& key, const T& defaultValue) const
+    {
+        const auto it = m_values.find(key);
+        if (it == m_values.end()) return defaultValue;
+        if (const T* v = std::get_if<T>(&it->second)) return *v;
+        return defaultValue;
+    }
+
+    std::map<std::string, std::variant<int, float, std::string>> m_values;
 };
 
 std::shared_ptr<SettingStore>& Current()
 {
-    static std::shared_ptr<SettingStore> store = std::make_shared<MemoryStore>();
+    static std::shared_ptr<SettingStore> store = std::make_shared<GameSettingStore>();
     return store;
 }
 } // namespace
@@ -49,7 +86,12 @@ SettingStore& Match3Settings::Store()
 
 void Match3Settings::Use(std::shared_ptr<SettingStore> store)
 {
-    Current() = store ? std::move(store) : std::make_shared<MemoryStore>();
+    Current() = store ? std::move(store) : std::make_shared<GameSettingStore>();
+}
+
+void Match3Settings::UseGameSettings()
+{
+    Current() = std::make_shared<GameSettingStore>();
 }
 
 void Match3Settings::UseMemoryStore()

@@ -15,19 +15,25 @@ public:
     virtual bool HasSetting(const std::string& key) const = 0;
     virtual int GetInt(const std::string& key, int defaultValue) const = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
+    virtual float GetFloat(const std::string& key, float defaultValue) const = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual void RemoveSetting(const std::string& key) = 0;
+    // Writes the changes to the disk; false when they could not be written.
+    virtual bool Save() = 0;
 };
 
 class Match3Settings
 {
 public:
-    // The store the match-3 code reads and writes; an in-memory store until the game hands it
-    // its own settings store.
+    // The store the match-3 code reads and writes: the game's settings store (the one the proxies
+    // use), unless another was handed over.
     static SettingStore& Store();
     static void Use(std::shared_ptr<SettingStore> store);
-    // A fresh in-memory store (tests start from nothing).
+    // Back to the game's settings store.
+    static void UseGameSettings();
+    // A fresh in-memory store that is never written (tests of the numbering start from nothing).
     static void UseMemoryStore();
 
     static bool HasSetting(const std::string& key) { return Store().HasSetting(key); }
@@ -36,12 +42,18 @@ public:
         return Store().GetInt(key, defaultValue);
     }
     static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f)
+    {
+        return Store().GetFloat(key, defaultValue);
+    }
+    static void SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
     static std::string GetString(const std::string& key, const std::string& defaultValue = {})
     {
         return Store().GetString(key, defaultValue);
     }
     static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
     static void RemoveSetting(const std::string& key) { Store().RemoveSetting(key); }
+    static bool Save() { return Store().Save(); }
 };
 
 } // namespace Pombrel::Core

@@ -65,7 +65,8 @@ TEST_F(Game_ProxyManager, AFirstStartWritesEveryModelOnceHalfASecondLater)
 {
     const std::vector<std::string> keys = {"UserProxy",        "ItemProxy",          "BuildingProxy_1",
                                            "FlowLineProxy",    "RecruitmentProxy",   "CBeltCManagerProxy",
-                                           "NewRecruitmentProxy", "CBeltLevelProxy_1"};
+                                           "NewRecruitmentProxy", "CBeltLevelProxy_1",  "ThreeMatchUserProxy",
+                                           "ThreeMatchProxy"};
     Start();
     for (const auto& key : keys) EXPECT_FALSE(Has(key)) << key;
     EXPECT_EQ(DataSavingHelper::Instance()->PendingCount(), keys.size());
