@@ -1,0 +1,34 @@
+// The current tween manager and its hook into the engine's frame.
+#include "engine/tween/Tweens.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine
+{
+
+namespace
+{
+TweenManager* g_current = nullptr;
+}
+
+TweenManager& Tweens::Manager()
+{
+    if (g_current) return *g_current;
+    static TweenManager processWide;
+    return processWide;
+}
+
+void Tweens::SetManager(TweenManager* manager)
+{
+    g_current = manager;
+}
+
+int Tweens::AttachTo(Engine& engine)
+{
+    return engine.AddHook(FramePhase::Update, [&engine] {
+        const TimeState& t = engine.GetTime();
+        Manager().Update(t.deltaTime, t.unscaledDeltaTime);
+    });
+}
+
+} // namespace engine
