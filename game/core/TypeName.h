@@ -1,0 +1,13 @@
+// The plain class name of a type, without namespaces, for objects named after their class.
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace Quindle
+{
+
+// `Quindle::CoroutineHelper` gives "CoroutineHelper"; template arguments are kept.
+std::string SimpleTypeName(const std::type_info& type);
+
+} // namespace Quindle
