@@ -1,0 +1,125 @@
+// Dictionary storage, lookups and the road of a dictionary read.
+#include "framework/localization/LocalizationManager.h"
+
+#include "engine/core/Log.h"
+#include "framework/event/EventManager.h"
+#include "framework/localization/DefaultLocalizationHelper.h"
+#include "framework/localization/LocalizationEvents.h"
+
+namespace framework
+{
+
+LocalizationManager::LocalizationManager(EventManager* eventManager)
+    : m_eventManager(eventManager),
+      m_helper(std::make_unique<DefaultLocalizationHelper>()),
+      m_reader("dictionary",
+               DataAssetReader::Handlers{
+                   [this](const std::string& name, const Asset& asset, const UserData& userData) {
+                       return m_helper && m_helper->ReadData(*this, name, asset, userData);
+                   },
+                   [this](const std::string& name, std::span<const std::uint8_t> bytes, const UserData& userData) {
+                       return m_helper && m_helper->ReadData(*this, name, bytes, userData);
+                   },
+                   [this](const Asset& asset) {
+                       if (m_helper) m_helper->ReleaseDataAsset(*this, asset);
+                   },
+                   [this](const std::string& name, float duration, const UserData& userData) {
+                       if (m_eventManager)
+                           m_eventManager->Fire(this, LoadDictionarySuccessEventArgs::Create(name, duration, userData));
+                   },
+                   [this](const std::string& name, const std::string& error, const UserData& userData) {
+                       engine::Log::Warning(error);
+                       if (m_eventManager)
+                           m_eventManager->Fire(this, LoadDictionaryFailureEventArgs::Create(name, error, userData));
+                   }}),
+      m_language(SystemLanguage()),
+      m_systemLanguage(m_language)
+{
+}
+
+LocalizationManager::~LocalizationManager() = default;
+
+void LocalizationManager::SetLanguage(Language language)
+{
+    if (language == Language::Unspecified)
+    {
+        engine::Log::Error("Language is invalid.");
+        return;
+    }
+    m_language = language;
+}
+
+void LocalizationManager::ReadData(const std::string& dictionaryAssetName, int priority, UserData userData)
+{
+    if (!m_helper)
+    {
+        const std::string error = "You must set localization helper first (dictionary '" + dictionaryAssetName + "').";
+        engine::Log::Error(error);
+        if (m_eventManager)
+            m_eventManager->Fire(this, LoadDictionaryFailureEventArgs::Create(dictionaryAssetName, error, std::move(userData)));
+        return;
+    }
+    m_reader.Read(m_resourceManager, dictionaryAssetName, priority, std::move(userData));
+}
+
+bool LocalizationManager::ParseData(std::string_view dictionaryString, const UserData& userData)
+{
+    return m_helper && m_helper->ParseData(*this, dictionaryString, userData);
+}
+
+bool LocalizationManager::ParseData(std::span<const std::uint8_t> dictionaryBytes, const UserData& userData)
+{
+    return ParseData(std::string_view(reinterpret_cast<const char*>(dictionaryBytes.data()), dictionaryBytes.size()),
+                     userData);
+}
+
+std::string LocalizationManager::GetString(const std::string& key) const
+{
+    auto it = m_dictionary.find(key);
+    return it == m_dictionary.end() ? "<NoKey>" + key : it->second;
+}
+
+std::string LocalizationManager::Format(const std::string& key, std::span<const std::string> args) const
+{
+    auto it = m_dictionary.find(key);
+    if (it == m_dictionary.end()) return "<NoKey>" + key;
+    if (auto text = FormatComposite(it->second, args)) return *text;
+    engine::Log::Warning("Localization text of key '" + key + "' does not fit its " + std::to_string(args.size()) +
+                         " arguments: '" + it->second + "'.");
+    return "<Error>" + key + "," + it->second;
+}
+
+bool LocalizationManager::HasRawString(const std::string& key) const
+{
+    return m_dictionary.count(key) != 0;
+}
+
+std::string LocalizationManager::GetRawString(const std::string& key) const
+{
+    auto it = m_dictionary.find(key);
+    return it == m_dictionary.end() ? std::string() : it->second;
+}
+
+bool LocalizationManager::AddRawString(const std::string& key, std::string value)
+{
+    if (key.empty() || HasRawString(key)) return false;
+    m_dictionary.emplace(key, std::move(value));
+    return true;
+}
+
+bool LocalizationManager::RemoveRawString(const std::string& key)
+{
+    return m_dictionary.erase(key) != 0;
+}
+
+void LocalizationManager::RemoveAllRawStrings()
+{
+    m_dictionary.clear();
+}
+
+void LocalizationManager::Shutdown()
+{
+    RemoveAllRawStrings();
+}
+
+} // namespace framework
