@@ -17,6 +17,7 @@
 #include "framework/ui/UIFormEvents.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/Constant.h"
+#include "game/core/CsvConfigHelper.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/LocalDateTime.h"
@@ -274,7 +275,12 @@ void ProcedurePreload::OnLoadConfigFailure(const void*, const framework::GameEve
 {
     const auto* args = As<framework::LoadConfigFailureEventArgs>(e);
     if (!args || !framework::UserDataIs(args->userData, this)) return;
-    StartupFailures::Add("global configuration", args->configAssetName, args->errorMessage);
+    // The manager only knows that the reader said no; the reader knows the row.
+    std::string error = args->errorMessage;
+    framework::ConfigManager* config = GameEntry::Config();
+    if (auto* reader = config ? dynamic_cast<CsvConfigHelper*>(config->ConfigHelper()) : nullptr)
+        if (!reader->LastError().empty()) error += " " + reader->LastError();
+    StartupFailures::Add("global configuration", args->configAssetName, error);
 }
 
 void ProcedurePreload::OnLoadDataTableSuccess(const void*, const framework::GameEventArgs& e)
