@@ -1,0 +1,147 @@
+// Consent, the launch bar and the end of the launch.
+#include "game/ui/LaunchPage.h"
+
+#include <algorithm>
+
+#include "engine/app/Url.h"
+#include "engine/storage/Preferences.h"
+#include "framework/setting/SettingManager.h"
+#include "framework/ui/UIManager.h"
+#include "game/core/Constant.h"
+#include "game/core/EventManager.h"
+#include "game/core/LocalDateTime.h"
+#include "game/ui/UIServices.h"
+
+#ifndef QUINDLE_VERSION
+#define QUINDLE_VERSION "0.0.0"
+#endif
+
+namespace Quindle
+{
+
+void LaunchPage::OnInit(const framework::UserData& userData)
+{
+    UGuiForm::OnInit(userData);
+    if (ProgressBar* bar = m_Process.Get()) bar->GetGameObject().SetActive(false);
+    if (engine::GameObject* consent = firstLaunch.Get()) consent->SetActive(false);
+    if (auto* const* host = framework::UserDataAs<ILaunchPageHost*>(userData)) m_PreLoadState = *host;
+    SetProgress(0);
+    m_IsLaunching = false;
+    policyTextContainerRect = policyTextContainer;
+}
+
+void LaunchPage::OnOpen(const framework::UserData& userData)
+{
+    UGuiForm::OnOpen(userData);
+    if (auto* const* host = framework::UserDataAs<ILaunchPageHost*>(userData)) m_PreLoadState = *host;
+    m_finished = false;
+    framework::SettingManager* settings = UIServices::Setting();
+    if (settings && settings->GetBool(EulaSetting, false))
+    {
+        if (engine::GameObject* consent = firstLaunch.Get()) consent->SetActive(false);
+        OnPlayButton();
+        if (engine::Preferences::GetString(ActivateVersionKey).empty())
+            engine::Preferences::SetString(ActivateVersionKey, "1.0.0");
+        return;
+    }
+    if (engine::GameObject* consent = firstLaunch.Get()) consent->SetActive(true);
+    engine::Preferences::SetInt(LaunchInterstitialKey, 1);
+    engine::Preferences::SetString(ActivateVersionKey, QUINDLE_VERSION);
+    engine::Preferences::SetString(ActivateDateKey, LocalDateTime::Now().ToString());
+    LayoutPolicyLine();
+}
+
+void LaunchPage::OnPlayButton()
+{
+    if (engine::GameObject* consent = firstLaunch.Get()) consent->SetActive(false);
+    if (ProgressBar* bar = m_Process.Get()) bar->GetGameObject().SetActive(true);
+    m_IsLaunching = true;
+}
+
+void LaunchPage::OnEULA() { OnClickLink(UserLicenceUrl); }
+void LaunchPage::OnPP() { OnClickLink(PrivacyPolicyUrl); }
+void LaunchPage::OnClickLink(const std::string& link) { engine::Url::Open(link); }
+
+float LaunchPage::Progress() const
+{
+    const ProgressBar* bar = m_Process.Get();
+    return bar ? bar->GetValue() : 0.0f;
+}
+
+void LaunchPage::SetProgress(float value)
+{
+    if (ProgressBar* bar = m_Process.Get()) bar->SetValue(value);
+}
+
+void LaunchPage::Finish()
+{
+    m_IsLaunching = false;
+    m_finished = true;
+    if (m_PreLoadState) m_PreLoadState->OnLaunchPageFinished();
+    if (framework::SettingManager* settings = UIServices::Setting())
+    {
+        settings->SetBool(EulaSetting, true);
+        settings->Save();
+    }
+    EventManager::Instance().NotifyEvent(Constant::Event::ApplicationStart);
+}
+
+void LaunchPage::OnUpdate(float elapseSeconds, float realElapseSeconds)
+{
+    UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
+    if (m_IsLaunching && loadingTime > 0)
+    {
+        SetProgress(Progress() + elapseSeconds / loadingTime);
+        if (Progress() >= FinishedValue) Finish();
+    }
+    // The consent line goes onto two lines when it is wider than the screen.
+    engine::ui::RectTransform* container = policyTextContainer.Get();
+    engine::ui::RectTransform* second = policyTextContainer_2.Get();
+    engine::ui::Text* last = policyText_5.Get();
+    if (!m_policyWrapped && container && second && last)
+    {
+        float screenWidth = 0;
+        if (framework::UIManager* ui = UIServices::UI())
+            if (engine::GameObject* root = ui->InstanceRoot())
+                if (auto* rt = dynamic_cast<engine::ui::RectTransform*>(&root->GetTransform()))
+                    screenWidth = rt->GetRect().width;
+        if (screenWidth > 0 && container->GetRect().width > screenWidth)
+        {
+            last->GetTransform().SetParent(second, false);
+            m_policyWrapped = true;
+            LayoutPolicyLine();
+        }
+    }
+}
+
+void LaunchPage::LayoutPolicyLine()
+{
+    // Each line holds its texts side by side, centred; the line's width follows its texts.
+    for (engine::ui::RectTransform* line : {policyTextContainer.Get(), policyTextContainer_2.Get()})
+    {
+        if (!line) continue;
+        float width = 0;
+        std::vector<std::pair<engine::ui::RectTransform*, float>> parts;
+        for (int i = 0; i < line->GetChildCount(); ++i)
+        {
+            auto* rt = dynamic_cast<engine::ui::RectTransform*>(line->GetChild(i));
+            engine::ui::Text* text = rt ? rt->GetGameObject().GetComponent<engine::ui::Text>() : nullptr;
+            if (!text || !rt->GetGameObject().ActiveSelf()) continue;
+            const float w = text->PreferredWidth() + 8;
+            parts.push_back({rt, w});
+            width += w;
+        }
+        line->SetSizeWithCurrentAnchors(0, width);
+        float x = -width * 0.5f;
+        for (auto& [rt, w] : parts)
+        {
+            rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            rt->SetPivot({0, 0.5f});
+            rt->SetSizeDelta({w, line->GetRect().height});
+            rt->SetAnchoredPosition({x, 0});
+            x += w;
+        }
+    }
+}
+
+} // namespace Quindle

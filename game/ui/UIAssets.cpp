@@ -1,0 +1,54 @@
+// Asset names of the UI by id.
+#include "game/ui/UIAssets.h"
+
+#include "engine/core/Template.h"
+#include "framework/datatable/DataTableManager.h"
+#include "framework/resource/IResourceManager.h"
+#include "game/datatables/DRUIForm.h"
+#include "game/ui/UIServices.h"
+
+namespace Quindle
+{
+
+namespace
+{
+UIAssets::Resolver& CurrentResolver()
+{
+    static UIAssets::Resolver resolver;
+    return resolver;
+}
+
+std::optional<std::string> FromFormRows(int assetId)
+{
+    framework::DataTableManager* tables = UIServices::DataTable();
+    if (!tables) return std::nullopt;
+    const auto* table = tables->GetDataTable<DRUIForm>();
+    const DRUIForm* row = table ? table->GetDataRow(assetId) : nullptr;
+    if (!row || row->AssetName().empty()) return std::nullopt;
+    return UIAssets::FormAssetName(row->AssetName());
+}
+} // namespace
+
+std::string UIAssets::FormAssetName(std::string_view formAssetName)
+{
+    return "Assets/GameMain/Resources/Prefabs/UI/" + std::string(formAssetName) + ".prefab";
+}
+
+std::optional<std::string> UIAssets::AssetNameOf(int assetId)
+{
+    if (const Resolver& resolver = CurrentResolver()) return resolver(assetId);
+    return FromFormRows(assetId);
+}
+
+void UIAssets::SetResolver(Resolver resolver) { CurrentResolver() = std::move(resolver); }
+
+std::shared_ptr<const engine::Template> UIAssets::LoadTemplateSync(int assetId)
+{
+    const auto name = AssetNameOf(assetId);
+    if (!name) return nullptr;
+    if (framework::IResourceManager* resources = UIServices::Resource())
+        return resources->LoadAssetSync(*name, framework::AssetType::Template).Template();
+    return engine::Templates::Find(*name);
+}
+
+} // namespace Quindle

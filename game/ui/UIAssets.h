@@ -1,0 +1,36 @@
+// Asset ids of the UI to asset names, and templates loaded by id at once.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine
+{
+struct Template;
+}
+
+namespace Quindle
+{
+
+class UIAssets
+{
+public:
+    // Where the form templates live: "Assets/GameMain/Resources/Prefabs/UI/" + name + ".prefab".
+    static std::string FormAssetName(std::string_view formAssetName);
+
+    // The project path of an asset id. The asset table answers once it is installed as the resolver;
+    // until then a form id resolves through its UI form row (the row's asset name under the form folder)
+    // and any other id has no entry.
+    static std::optional<std::string> AssetNameOf(int assetId);
+    using Resolver = std::function<std::optional<std::string>(int assetId)>;
+    static void SetResolver(Resolver resolver);
+
+    // The template of an asset id, loaded at once through the resource manager (or straight from the
+    // registered templates while no resource manager is set); null when there is none.
+    static std::shared_ptr<const engine::Template> LoadTemplateSync(int assetId);
+};
+
+} // namespace Quindle
