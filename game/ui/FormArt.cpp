@@ -19,12 +19,15 @@ using engine::ui::VertexHelper;
 
 constexpr float kPi = 3.14159265358979f;
 
-// The outline of a rounded rectangle, counter-clockwise from the bottom-left corner's arc.
-std::vector<Vector2> RoundedOutline(const Rect& r, float radius)
+int CornerSegments(float radius) { return radius < 1 ? 1 : std::clamp(static_cast<int>(radius / 3), 4, 16); }
+
+// The outline of a rounded rectangle, counter-clockwise from the bottom-left corner's arc; `seg` points per
+// corner arc (0: as many as the radius asks for).
+std::vector<Vector2> RoundedOutline(const Rect& r, float radius, int seg = 0)
 {
     radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
     std::vector<Vector2> pts;
-    const int seg = radius < 1 ? 1 : std::clamp(static_cast<int>(radius / 3), 4, 16);
+    if (seg <= 0) seg = CornerSegments(radius);
     const Vector2 centres[4] = {{r.x + radius, r.y + radius},
                                 {r.xMax() - radius, r.y + radius},
                                 {r.xMax() - radius, r.yMax() - radius},
@@ -96,11 +99,13 @@ void RoundedBox::PopulateMesh(VertexHelper& mesh) const
     {
         const float w = std::min(borderWidth, std::min(r.width, r.height) * 0.5f);
         const Rect in{r.x + w, r.y + w, r.width - 2 * w, r.height - 2 * w};
-        // Both outlines have the same number of points when the radius stays above zero.
+        // Both outlines get the same number of points, so that the band between them pairs up.
+        const float outer = std::max(radius, w + 0.01f);
         const float inner = std::max(radius - w, 0.01f);
+        const int seg = CornerSegments(outer);
         Color edge = borderColor;
         edge.a *= color.a;
-        Strip(mesh, RoundedOutline(r, std::max(radius, w + 0.01f)), RoundedOutline(in, inner), edge);
+        Strip(mesh, RoundedOutline(r, outer, seg), RoundedOutline(in, inner, seg), edge);
     }
 }
 

@@ -19,6 +19,8 @@
 namespace Quindle
 {
 
+const char* LaunchPage::ApplicationVersion() { return QUINDLE_VERSION; }
+
 void LaunchPage::OnInit(const framework::UserData& userData)
 {
     UGuiForm::OnInit(userData);
@@ -46,7 +48,7 @@ void LaunchPage::OnOpen(const framework::UserData& userData)
     }
     if (engine::GameObject* consent = firstLaunch.Get()) consent->SetActive(true);
     engine::Preferences::SetInt(LaunchInterstitialKey, 1);
-    engine::Preferences::SetString(ActivateVersionKey, QUINDLE_VERSION);
+    engine::Preferences::SetString(ActivateVersionKey, ApplicationVersion());
     engine::Preferences::SetString(ActivateDateKey, LocalDateTime::Now().ToString());
     LayoutPolicyLine();
 }

@@ -52,6 +52,9 @@ public:
     void OnClickLink(const std::string& link);
     void setUpLocalization() {}
 
+    // The version the game was built as ("0.1.0").
+    static const char* ApplicationVersion();
+
     // The launch bar, 0 to 1, and whether it has finished.
     float Progress() const;
     bool IsLaunching() const { return m_IsLaunching; }

@@ -109,7 +109,7 @@ void BuildLaunchPage(GameObject& root)
     page.loadingText = &loading;
 
     // The consent a new player gives once.
-    RoundedBox& consent = B::Box(root, "FirstLaunch", Bottom, {0, 110}, {960, 560}, FormStyle::PanelTop,
+    RoundedBox& consent = B::Box(root, "FirstLaunch", Bottom, {0, 110}, {1000, 560}, FormStyle::PanelTop,
                                  FormStyle::PanelBottom, 48);
     consent.borderWidth = 10;
     consent.borderColor = FormStyle::PanelEdge;
@@ -125,17 +125,17 @@ void BuildLaunchPage(GameObject& root)
     page.policyTextContainer_2 = &engine::ui::RectOf(line2);
     const Ref<LaunchPage> self(&page);
     auto part = [&](const char* name, const char* text, bool link) -> engine::ui::Text& {
-        engine::ui::Text& t = B::Label(line1, name, text, 38, link ? FormStyle::Link : FormStyle::Ink,
+        engine::ui::Text& t = B::Label(line1, name, text, 36, link ? FormStyle::Link : FormStyle::Ink,
                                        TextAnchor::MiddleCenter, Centre, {0, 0}, {200, 60}, link);
         return t;
     };
-    page.policyText_1 = &part("PolicyText_1", "By playing you accept the", false);
+    page.policyText_1 = &part("PolicyText_1", "I accept the", false);
     engine::ui::Text& eula = part("PolicyText_2", "User Licence", true);
     page.policyText_2 = &eula;
     page.policyText_3 = &part("PolicyText_3", "and the", false);
     engine::ui::Text& privacy = part("PolicyText_4", "Privacy Policy", true);
     page.policyText_4 = &privacy;
-    page.policyText_5 = &part("PolicyText_5", "of the game.", false);
+    page.policyText_5 = &part("PolicyText_5", "of Quindle.", false);
     for (auto [text, open] : {std::pair{&eula, &LaunchPage::OnEULA}, std::pair{&privacy, &LaunchPage::OnPP}})
     {
         text->raycastTarget = true;
@@ -332,7 +332,7 @@ const std::vector<UIFormTemplates::Entry>& UIFormTemplates::Forms()
 void UIFormTemplates::RegisterAll()
 {
     for (const Builder& b : kBuilders)
-        engine::Templates::Register(UIAssets::FormAssetName(b.assetName), [build = b.build](GameObject& root) {
+        engine::ui::RegisterUITemplate(UIAssets::FormAssetName(b.assetName), [build = b.build](GameObject& root) {
             root.SetLayer(5);
             build(root);
         });

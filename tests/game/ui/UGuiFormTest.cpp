@@ -57,14 +57,14 @@ const std::string kLayered = "Assets/Test/UI/Layered#19001.prefab";
 void RegisterTestTemplates()
 {
     for (const char* name : {"SuccessDialog#10005", "FailDialog#10006", "BoxOfCashUI#10011", "UIMainForm#10000"})
-        engine::Templates::Register(UIAssets::FormAssetName(name), [](GameObject& root) {
+        engine::ui::RegisterUITemplate(UIAssets::FormAssetName(name), [](GameObject& root) {
             root.AddComponent<PlainForm>();
             GameObject* place = engine::ui::CreateUIObject("InnerPlace", &root.GetTransform());
             place->AddComponent<InnerFormLoader>().innerformId = kInnerAsset;
         });
-    engine::Templates::Register(kInnerName, [](GameObject& root) { root.AddComponent<Part>(); });
+    engine::ui::RegisterUITemplate(kInnerName, [](GameObject& root) { root.AddComponent<Part>(); });
     // A template canvas at order 5 with a nested canvas at 7, a sorting helper and an effect.
-    engine::Templates::Register(kLayered, [](GameObject& root) {
+    engine::ui::RegisterUITemplate(kLayered, [](GameObject& root) {
         root.AddComponent<engine::ui::Canvas>().sortingOrder = 5;
         root.AddComponent<PlainForm>();
         GameObject* nested = engine::ui::CreateUIObject("Nested", &root.GetTransform());
