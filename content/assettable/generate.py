@@ -3,7 +3,7 @@
 
 The entries follow from the data tables, so that an id can never name one thing in a table and another here:
 the UI forms from UIForm.txt (the form id is the asset id, the form's asset name its file name), the sound
-clips from Sound.txt (the clip of sound s is asset 60000 + s), the 33 data tables, the global configuration
+clips from Sound.txt (the clip of sound s is asset 60000 + s, the file Sounds/<group>/<s>.wav), the 33 data tables, the global configuration
 and the two scenes. Run `python3 content/assettable/generate.py` after changing those tables and commit the
 result; the test Game_ShippedAssetTable fails when the two disagree.
 
@@ -79,7 +79,8 @@ def main():
     for cells in rows("Sound"):
         sound_id, asset_id = int(cells[1]), int(cells[2])
         assert asset_id == 60000 + sound_id, "sound %d has clip %d, not %d" % (sound_id, asset_id, 60000 + sound_id)
-        entries.append(entry(asset_id, RESOURCES + "/Sounds", "%s#%d" % (slug(cells[0]), asset_id), "wav"))
+        # The sound generator writes the clip of row s of group g to Sounds/<g>/<s>.wav.
+        entries.append(entry(asset_id, RESOURCES + "/Sounds/" + cells[3], str(sound_id), "wav"))
 
     ids = [aid for aid, _ in entries]
     duplicates = sorted({aid for aid in ids if ids.count(aid) > 1})

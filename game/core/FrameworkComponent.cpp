@@ -24,6 +24,11 @@
 #include "game/resources/BuiltinResources.h"
 #include "game/resources/ResourceLoaderComponent.h"
 #include "game/resources/SoundExtension.h"
+#include "game/ui/SceneTransition.h"
+#include "game/ui/UIAssets.h"
+#include "game/ui/UIFormSetup.h"
+#include "game/ui/UIFormsReport.h"
+#include "game/ui/UIServices.h"
 
 namespace Quindle
 {
@@ -37,20 +42,9 @@ int AgentCountOf(const std::string& group)
     if (group == "UISound") return 4;
     return 1;
 }
-
-struct FormGroup
-{
-    const char* name;
-    int depth;
-};
-// The world's forms, then dialogs above them, then the launch page and the level cover above everything.
-constexpr FormGroup FormGroups[] = {{"Default-0", 0}, {"Dialog-0", 1}, {"Loading-0", 2}};
 } // namespace
 
-FrameworkComponent::FrameworkComponent(GameHost host, engine::GameObject* uiInstanceRoot)
-    : m_host(std::move(host)), m_uiInstanceRoot(uiInstanceRoot)
-{
-}
+FrameworkComponent::FrameworkComponent(GameHost host) : m_host(std::move(host)) {}
 
 FrameworkComponent::~FrameworkComponent() = default;
 
@@ -112,8 +106,21 @@ void FrameworkComponent::SetUpSound()
 void FrameworkComponent::SetUpForms()
 {
     framework::UIManager& ui = m_root->UI();
-    if (engine::GameObject* root = m_uiInstanceRoot.Get()) ui.SetInstanceRoot(&root->GetTransform());
-    for (const FormGroup& group : FormGroups) ui.AddUIGroup(group.name, group.depth);
+    UIServices::Managers managers;
+    managers.ui = &ui;
+    managers.dataTable = &m_root->DataTable();
+    managers.setting = &m_root->Setting();
+    managers.localization = &m_root->Localization();
+    managers.resource = m_root->Base().GetResourceManager();
+    framework::SoundManager* sound = &m_root->Sound();
+    managers.playUISound = [sound](int soundId) { SoundExtension::PlaySound(*sound, soundId); };
+    UIServices::Set(std::move(managers));
+    if (!UIFormSetup::Install(ui)) engine::Log::Error("The form groups could not be set up: no form can open.");
+    m_formsReportSection = UIFormsReport::Register(ui);
+    SceneTransition::SetCurrentProcedure([]() -> ISceneProcedure* {
+        framework::ProcedureManager* procedures = GameEntry::Procedure();
+        return procedures ? dynamic_cast<ISceneProcedure*>(procedures->CurrentProcedure()) : nullptr;
+    });
 }
 
 void FrameworkComponent::Start()
@@ -144,14 +151,18 @@ void FrameworkComponent::OnDestroy()
 void FrameworkComponent::Shutdown()
 {
     engine::RunReport::RemoveSection(m_reportSection);
-    m_reportSection = 0;
+    engine::RunReport::RemoveSection(m_formsReportSection);
+    m_reportSection = m_formsReportSection = 0;
+    SceneTransition::SetCurrentProcedure(nullptr);
     if (m_root)
     {
         // The procedures leave while every manager and the entry component are still there.
         m_root->Shutdown();
         GameEntry::ClearComponents();
+        UIServices::Clear();
         m_root.reset();
     }
+    UIAssets::SetResolver(nullptr);
     AssetTableXMLProvider::ReleaseInstance();
     SoundExtension::Reset();
     MainController::Reset();

@@ -24,19 +24,19 @@ class FileLogHelper;
 // Added last to the entry object, so that it wakes after the loader and the entry component and shuts the
 // framework down before any of them goes. At wake-up it makes the framework and sets it up as the entry
 // scene would in an editor: the built-in loader, the configuration reader, the row classes, the sound
-// groups and the form groups. At the end of its first frame, once the entry component has cached the
+// groups, and the forms' root canvas, groups and templates. At the end of its first frame, once the entry component has cached the
 // managers, it builds the procedure machine and enters ProcedureLaunch.
 class FrameworkComponent : public engine::Component
 {
 public:
-    FrameworkComponent(GameHost host, engine::GameObject* uiInstanceRoot);
+    explicit FrameworkComponent(GameHost host);
     ~FrameworkComponent() override;
 
     static FrameworkComponent* Current() { return s_current.Get(); }
     framework::FrameworkRoot* Root() const { return m_root.get(); }
     const GameHost& Host() const { return m_host; }
 
-    // The sound groups and the form groups of the game, each with its depth.
+    // The sound groups of the game.
     static constexpr const char* SoundGroups[] = {"Music", "Sound", "UISound", "SleepBGMusic"};
 
 protected:
@@ -51,10 +51,10 @@ private:
     void Shutdown();
 
     GameHost m_host;
-    engine::Ref<engine::GameObject> m_uiInstanceRoot;
     std::unique_ptr<framework::FrameworkRoot> m_root;
     std::unique_ptr<FileLogHelper> m_logHelper;
     int m_reportSection = 0;
+    int m_formsReportSection = 0;
     static inline engine::Ref<FrameworkComponent> s_current;
 };
 

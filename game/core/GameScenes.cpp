@@ -8,17 +8,17 @@
 #include "engine/formats/Json.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/BuiltinDataComponent.h"
 #include "game/core/ExceptionLogger.h"
+#include "framework/core/FrameworkRoot.h"
 #include "game/core/FrameworkComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameStartTimerLogger.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceLoaderComponent.h"
+#include "game/ui/FormArt.h"
 
 namespace Quindle
 {
@@ -38,19 +38,28 @@ void BuildLaunchCanvas(GameObject& uiRoot)
 {
     GameObject* canvas = engine::ui::CreateUIObject(GameScenes::LaunchCanvasName, &uiRoot.GetTransform());
     canvas->SetLayer(5);
-    canvas->AddComponent<engine::ui::Canvas>().sortingOrder = -100;
-    canvas->AddComponent<engine::ui::CanvasScaler>();
+    engine::ui::RectOf(canvas).Stretch();
+    // Below every form group: the launch page covers it as soon as it opens.
+    auto& order = canvas->AddComponent<engine::ui::Canvas>();
+    order.overrideSorting = true;
+    order.sortingOrder = -100;
+    // The launch page's own sky, so that its opening is not a flash of another colour.
     GameObject* background = engine::ui::CreateUIObject("Background", &canvas->GetTransform());
     engine::ui::RectOf(background).Stretch();
-    background->AddComponent<engine::ui::Image>().color = engine::Color::FromBytes(255, 176, 74);
+    auto& sky = background->AddComponent<RoundedBox>();
+    sky.radius = 0;
+    sky.gradient = true;
+    sky.color = engine::Color::FromBytes(112, 214, 255);
+    sky.bottomColor = engine::Color::FromBytes(40, 110, 214);
+    sky.raycastTarget = false;
     GameObject* title = engine::ui::CreateUIObject("Title", &canvas->GetTransform());
     auto& rect = engine::ui::RectOf(title);
     rect.SetAnchors({0, 0.5f}, {1, 0.5f});
     rect.SetSizeDelta({0, 240});
-    rect.SetAnchoredPosition({0, 220});
+    rect.SetAnchoredPosition({0, 170});
     auto& text = title->AddComponent<engine::ui::Text>();
     text.text = "Quindle";
-    text.fontSize = 150;
+    text.fontSize = 170;
     text.fontStyle = engine::ui::FontStyle::Bold;
     text.alignment = engine::ui::TextAnchor::MiddleCenter;
     text.color = engine::Color::white();
@@ -58,17 +67,6 @@ void BuildLaunchCanvas(GameObject& uiRoot)
 
 void BuildEntryScene(const GameHost& host)
 {
-    if (!engine::ui::EventSystem::Current())
-    {
-        GameObject* events = GameObject::Create("EventSystem");
-        events->AddComponent<engine::ui::EventSystem>();
-        engine::DontDestroyOnLoad(events);
-    }
-    GameObject* uiRoot = engine::ui::CreateUIObject(GameScenes::UIRootName);
-    uiRoot->SetLayer(5);
-    engine::DontDestroyOnLoad(uiRoot);
-    BuildLaunchCanvas(*uiRoot);
-
     GameObject* timer = GameObject::Create("GameStartTimerLogger");
     timer->AddComponent<GameStartTimerLogger>();
 
@@ -81,7 +79,9 @@ void BuildEntryScene(const GameHost& host)
     entry->AddComponent<ExceptionLogger>();
     entry->AddComponent<BuiltinDataComponent>().m_BuildInfoTextAsset = BuildInfoText(host);
     entry->AddComponent<GameEntry>();
-    entry->AddComponent<FrameworkComponent>(host, uiRoot);
+    auto& framework = entry->AddComponent<FrameworkComponent>(host);
+    if (framework.Root())
+        if (GameObject* formRoot = framework.Root()->UI().InstanceRoot()) BuildLaunchCanvas(*formRoot);
 }
 
 GameObject& BuildCamera(engine::Color background)

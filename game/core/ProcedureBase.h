@@ -6,13 +6,14 @@
 #include "engine/core/Object.h"
 #include "framework/procedure/ProcedureBase.h"
 #include "game/core/EventArg.h"
+#include "game/ui/SceneTransition.h"
 
 namespace Quindle
 {
 
 using ProcedureOwner = framework::ProcedureOwner;
 
-class ProcedureBase : public framework::ProcedureBase
+class ProcedureBase : public framework::ProcedureBase, public ISceneProcedure
 {
 public:
     // Confirmation dialogs run their confirm action at once while this is true (start-up has no dialogs yet).
@@ -23,7 +24,9 @@ public:
     // Leaves the current procedure for the scene whose id the global configuration holds under `sceneKey`
     // ("Scene.SuccessScene", "Scene.CandyGameScene"). Ignored while a scene change is under way, so a double
     // tap starts one change. `needFade` is kept for the callers; the cover belongs to the scene transition.
-    void SwitchScene(const std::string& sceneKey, bool needFade);
+    void SwitchScene(const std::string& sceneKey, bool needFade) override;
+    // Which of the two scenes this procedure runs, for the scene transition's cover.
+    Kind SceneKind() const override { return Kind::Other; }
     void Escape() {}
 
     // The machine that entered this procedure last; empty before the first entry or once it is destroyed.

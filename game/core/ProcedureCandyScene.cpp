@@ -4,7 +4,7 @@
 #include "framework/event/EventManager.h"
 #include "framework/ui/UIFormEvents.h"
 #include "game/core/GameEntry.h"
-#include "game/core/StartupForms.h"
+#include "game/core/SceneForms.h"
 
 namespace Quindle
 {
@@ -20,7 +20,7 @@ void ProcedureCandyScene::OnEnter(ProcedureOwner& procedureOwner)
 {
     ProcedureBase::OnEnter(procedureOwner);
     Subscribe();
-    StartupForms::Close(StartupForms::UIMainForm);
+    SceneForms::Close(UIFormType::UIMainForm);
     // The banner advert is hidden here once the ads manager exists.
 }
 

@@ -15,6 +15,7 @@ namespace Quindle
 class ProcedureCandyScene final : public ProcedureBase
 {
 public:
+    Kind SceneKind() const override { return Kind::Match3; }
     bool IsStarted() const { return m_StartGame; }
     void StartGame() { m_StartGame = true; }
     void Clear() override;

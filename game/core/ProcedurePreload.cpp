@@ -28,6 +28,9 @@
 #include "game/resources/AssetUtility.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceExtension.h"
+#include "game/ui/UIAssets.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/ui/UIFormMonitor.h"
 
 namespace Quindle
 {
@@ -103,7 +106,8 @@ void ProcedurePreload::OnEnter(ProcedureOwner& procedureOwner)
     OpenLaunchPage();
     m_process = 0;
     // The ads and purchase managers start here once the services subsystem provides them; the tween
-    // engine has no fixed capacity to set; the form monitor registers its listeners with the forms.
+    // engine has no fixed capacity to set.
+    UIFormMonitor::Instance().Init();
 }
 
 void ProcedurePreload::PreloadResources()
@@ -210,7 +214,8 @@ void ProcedurePreload::OpenLaunchPage()
         StartupFailures::Add("launch page", asset, "the game has no UI manager");
         return;
     }
-    ui->OpenUIForm(asset, LaunchPageGroup, LaunchPagePriority, false, this);
+    // The page keeps the procedure to tell it when its bar is full.
+    ui->OpenUIForm(asset, LaunchPageGroup, LaunchPagePriority, false, static_cast<ILaunchPageHost*>(this));
 }
 
 void ProcedurePreload::Subscribe()
@@ -326,15 +331,13 @@ void ProcedurePreload::OnOpenUIFormSuccess(const void*, const framework::GameEve
 {
     const auto* args = As<framework::OpenUIFormSuccessEventArgs>(e);
     if (!args) return;
-    framework::UIFormLogic* form = args->uiForm.Get();
-    if (form && form->UIFormAssetName() == AssetUtility::GetUIPrefab(LaunchPageAsset))
-        m_loadingForm = engine::Ref<framework::UIFormLogic>(form);
+    if (auto* page = dynamic_cast<LaunchPage*>(args->uiForm.Get())) m_loadingForm = engine::Ref<LaunchPage>(page);
 }
 
 void ProcedurePreload::OnOpenUIFormFailure(const void*, const framework::GameEventArgs& e)
 {
     const auto* args = As<framework::OpenUIFormFailureEventArgs>(e);
-    if (!args || !framework::UserDataIs(args->userData, this)) return;
+    if (!args || !framework::UserDataIs(args->userData, static_cast<ILaunchPageHost*>(this))) return;
     // Without the launch page nobody finishes the bar, and the preload would wait for good.
     StartupFailures::Add("launch page", args->uiFormAssetName, args->errorMessage);
 }
@@ -353,6 +356,12 @@ void ProcedurePreload::OnAssetTableLoaded(const std::string& assetName, const st
     }
     m_LoadedFlag[key] = true;
     m_loadMilliseconds[key] = NowMilliseconds() - m_assetTableIssued;
+    // Form templates by asset id come from the asset table from now on.
+    UIAssets::SetResolver([](int assetId) -> std::optional<std::string> {
+        auto info = AssetTableRegistry::AssetInfoByAssetID(assetId);
+        if (!info) return std::nullopt;
+        return info->ProjectPath();
+    });
     LogLoadTime("asset table", key, assetName);
     PreLoadUI();
     // The migration of saves from before the proxies runs here once the proxy registry is in place.
@@ -450,8 +459,8 @@ void ProcedurePreload::OnLeave(ProcedureOwner& procedureOwner, bool isShutdown)
 {
     Unsubscribe();
     m_Agree = false;
-    if (framework::UIFormLogic* page = m_loadingForm.Get())
-        if (framework::UIManager* ui = GameEntry::UI()) ui->CloseUIForm(*page);
+    if (LaunchPage* page = m_loadingForm.Get())
+        if (framework::UIManager* ui = GameEntry::UI()) UIComponentExtend::CloseUIForm(*ui, *page);
     m_loadingForm.Reset();
     // Loads still in flight find nobody from here on.
     m_self.reset();

@@ -11,6 +11,7 @@
 #include "framework/event/EventHandler.h"
 #include "game/core/ProcedureBase.h"
 #include "game/datatables/DataTableRegistry.h"
+#include "game/ui/LaunchPage.h"
 #include "game/resources/PoolTransform.h"
 
 namespace framework
@@ -26,7 +27,7 @@ namespace Quindle
 // idle world once every key is true and the launch page has finished its bar, in either order. A load that
 // fails stops the start-up: the failure is reported through StartupFailures (log, panel over the launch
 // page, run report) and its key stays false.
-class ProcedurePreload final : public ProcedureBase
+class ProcedurePreload final : public ProcedureBase, public ILaunchPageHost
 {
 public:
     static constexpr const auto& DataTableNames = DataTableRegistry::DataTableNames;
@@ -51,6 +52,7 @@ public:
 
     // The launch page calls it when its own bar has reached its end.
     void LoadingFinish() { m_Agree = true; }
+    void OnLaunchPageFinished() override { LoadingFinish(); }
     // Adds to the progress and announces the total (event 204).
     void UpdateProcess(float process);
 
@@ -61,7 +63,7 @@ public:
     const std::map<std::string, bool>& LoadedFlags() const { return m_LoadedFlag; }
     // The keys still waiting, in key order.
     std::vector<std::string> PendingLoads() const;
-    framework::UIFormLogic* LoadingForm() const { return m_loadingForm.Get(); }
+    LaunchPage* LoadingForm() const { return m_loadingForm.Get(); }
 
     // The asset-table key of a table name: "AssetTable.AssetTable".
     static std::string AssetTableKey(const std::string& tableName) { return "AssetTable." + tableName; }
@@ -104,7 +106,7 @@ private:
     int excelLoadedIndex = 0;
     bool m_IsInitProxy = false;
     bool m_Agree = false;
-    engine::Ref<framework::UIFormLogic> m_loadingForm;
+    engine::Ref<LaunchPage> m_loadingForm;
     float m_process = 0;
 
     // One preload run of the pooled objects.

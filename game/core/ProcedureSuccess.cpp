@@ -8,7 +8,7 @@
 #include "framework/ui/UIFormEvents.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/GameEntry.h"
-#include "game/core/StartupForms.h"
+#include "game/core/SceneForms.h"
 
 namespace Quindle
 {
@@ -25,9 +25,9 @@ void ProcedureSuccess::OnEnter(ProcedureOwner& procedureOwner)
 {
     ProcedureBase::OnEnter(procedureOwner);
     Subscribe();
-    StartupForms::Open(StartupForms::UIMainForm, this);
-    StartupForms::Open(StartupForms::UIFloat);
-    StartupForms::Open(StartupForms::UINormalGuide);
+    SceneForms::Open(UIFormType::UIMainForm, this);
+    SceneForms::Open(UIFormType::UIFloat);
+    SceneForms::Open(UIFormType::UINormalGuide);
     // The world's controller, its cameras for the coordinate helpers and its forms are handed over here
     // once the idle world has its scene controller.
     if (isFirstIntoHall)
@@ -70,9 +70,9 @@ void ProcedureSuccess::OnOpenUIFormSuccess(const void*, const framework::GameEve
 void ProcedureSuccess::OnLeave(ProcedureOwner& procedureOwner, bool isShutdown)
 {
     // The guide overlay drops its pointers first, once the guides exist.
-    StartupForms::Close(StartupForms::UIMainForm);
-    StartupForms::Close(StartupForms::UIFloat);
-    StartupForms::Close(StartupForms::UINormalGuide);
+    SceneForms::Close(UIFormType::UIMainForm);
+    SceneForms::Close(UIFormType::UIFloat);
+    SceneForms::Close(UIFormType::UINormalGuide);
     // The world's controller clears its resources here once it exists.
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
     Unsubscribe();

@@ -16,6 +16,7 @@ class ProcedureSuccess final : public ProcedureBase
 public:
     static constexpr const char* LaunchCanvasName = "LaunchCanvas";
 
+    Kind SceneKind() const override { return Kind::IdleWorld; }
     bool IsStarted() const { return m_StartGame; }
     void StartGame() { m_StartGame = true; }
     // True until the idle world has been entered once.

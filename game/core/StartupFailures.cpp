@@ -87,7 +87,7 @@ void StartupFailures::ShowPanel()
         engine::GameObject* shade = engine::ui::CreateUIObject("Shade", &panel->GetTransform());
         engine::ui::RectOf(shade).Stretch();
         auto& image = shade->AddComponent<engine::ui::Image>();
-        image.color = engine::Color(0.08f, 0.06f, 0.12f, 0.86f);
+        image.color = engine::Color(0.08f, 0.06f, 0.12f, 0.92f);
         // Taps stop here: nothing under the message may start anything while the game cannot run.
         image.raycastTarget = true;
         engine::GameObject* label = engine::ui::CreateUIObject("Message", &shade->GetTransform());

@@ -17,14 +17,19 @@ std::string GroupKey(const char* suffix, const std::string& group)
 {
     return "Setting." + group + suffix;
 }
+
+const DRSound* SoundRow(int soundId)
+{
+    framework::DataTableManager* tables = GameEntry::DataTable();
+    auto* table = tables ? tables->GetDataTable<DRSound>() : nullptr;
+    return table ? table->GetDataRow(soundId) : nullptr;
+}
 } // namespace
 
 std::optional<int> SoundExtension::PlayMusic(framework::SoundManager& soundComponent, int musicId,
                                              framework::UserData userData)
 {
-    framework::DataTableManager* tables = GameEntry::DataTable();
-    auto* table = tables ? tables->GetDataTable<DRSound>() : nullptr;
-    const DRSound* row = table ? table->GetDataRow(musicId) : nullptr;
+    const DRSound* row = SoundRow(musicId);
     if (!row) return std::nullopt;
     auto info = AssetTableRegistry::AssetInfoByAssetID(row->AssetId());
     if (!info) return std::nullopt;
@@ -37,6 +42,24 @@ std::optional<int> SoundExtension::PlayMusic(framework::SoundManager& soundCompo
     s_MusicSerialId = soundComponent.PlaySound(info->ProjectPath(), row->SoundGroup(), MusicLoadPriority, params,
                                                std::move(userData));
     return s_MusicSerialId;
+}
+
+std::optional<int> SoundExtension::PlaySound(framework::SoundManager& soundComponent, int soundId)
+{
+    const DRSound* row = SoundRow(soundId);
+    if (!row) return std::nullopt;
+    auto info = AssetTableRegistry::AssetInfoByAssetID(row->AssetId());
+    if (!info) return std::nullopt;
+    framework::PlaySoundParams params;
+    params.priority = row->Priority();
+    params.loop = row->Loop();
+    params.volumeInSoundGroup = row->Volume();
+    params.spatialBlend = row->SpatialBlend();
+    params.time = row->Time();
+    params.maxDistance = row->MaxDistance();
+    params.dopplerLevel = row->DopplerLevel();
+    params.pitch = row->Pitch();
+    return soundComponent.PlaySound(info->ProjectPath(), row->SoundGroup(), SoundLoadPriority, params);
 }
 
 void SoundExtension::StopMusic(framework::SoundManager& soundComponent)

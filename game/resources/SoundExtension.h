@@ -22,6 +22,7 @@ public:
     static constexpr float FadeVolumeDuration = 1.0f;
     static constexpr int MusicPriority = 64;
     static constexpr int MusicLoadPriority = 20;
+    static constexpr int SoundLoadPriority = 30;
 
     // Plays the row as music and remembers its serial id. Music already playing is not stopped.
     static std::optional<int> PlayMusic(framework::SoundManager& soundComponent, int musicId,
@@ -29,6 +30,8 @@ public:
     // Stops the remembered music with a one-second fade-out and forgets it.
     static void StopMusic(framework::SoundManager& soundComponent);
     static std::optional<int> MusicSerialId() { return s_MusicSerialId; }
+    // Plays the row as an effect with every field of the row applied.
+    static std::optional<int> PlaySound(framework::SoundManager& soundComponent, int soundId);
 
     // True for an empty name or a group that does not exist.
     static bool IsMuted(framework::SoundManager& soundComponent, const std::string& soundGroupName);

@@ -109,7 +109,11 @@ TEST_F(Game_ShippedAssetTable, StartUpLoadsAllSucceedAndEveryIdInUseHasItsEntry)
         EXPECT_EQ(sound->AssetId(), 60000 + sound->Id());
         auto info = AssetTableRegistry::AssetInfoByAssetID(sound->AssetId());
         ASSERT_NE(info, nullptr) << "sound " << sound->Id();
-        EXPECT_EQ(info->ResourceDir(), "Assets/GameMain/Resources/Sounds");
+        // The sound generator's file of the row: Sounds/<group>/<id>.wav, really in the asset root.
+        EXPECT_EQ(info->ProjectPath(), "Assets/GameMain/Resources/Sounds/" + sound->SoundGroup() + "/" +
+                                           std::to_string(sound->Id()) + ".wav");
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QUINDLE_ASSET_ROOT) / info->ProjectPath().substr(7)))
+            << info->ProjectPath();
         ids.insert(sound->AssetId());
     }
     for (const DRScene* scene : scenes->GetAllDataRows())

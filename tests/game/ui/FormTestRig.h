@@ -129,7 +129,7 @@ public:
         m.resource = &resources;
         UIServices::Set(m);
         UIFormSetup::Install(ui);
-        m_tweenHook = engine::Tweens::AttachTo(engine);
+        // Each engine runs its own tweens in its update phase; nothing to attach.
         m_uiHook = engine.AddHook(engine::FramePhase::Update, [this] {
             const auto& t = engine.GetTime();
             pools.Update(t.deltaTime, t.unscaledDeltaTime);
