@@ -28,7 +28,8 @@ BigInteger::BigInteger(std::int64_t value) : m_negative(value < 0)
 
 void BigInteger::Trim()
 {
-    while (!m_limbs.empty() && m_limbs.back() == 0) m_limbs.pop_back();
+    while (!m_limbs.empty() && m_limbs.back() == 0)
+        m_limbs.pop_back();
     if (m_limbs.empty()) m_negative = false;
 }
 
@@ -49,7 +50,8 @@ std::optional<BigInteger> BigInteger::Parse(std::string_view text)
     {
         const std::size_t start = end >= i + 9 ? end - 9 : i;
         std::uint32_t limb = 0;
-        for (std::size_t k = start; k < end; ++k) limb = limb * 10 + static_cast<std::uint32_t>(text[k] - '0');
+        for (std::size_t k = start; k < end; ++k)
+            limb = limb * 10 + static_cast<std::uint32_t>(text[k] - '0');
         out.m_limbs.push_back(limb);
         end = start;
     }
@@ -78,7 +80,8 @@ void BigInteger::MultiplyMagnitude(std::uint64_t factor)
     const std::uint64_t high = factor / Base;
     const std::vector<std::uint32_t> original = m_limbs;
     auto mulAdd = [](std::vector<std::uint32_t>& acc, const std::vector<std::uint32_t>& a, std::uint64_t f,
-                     std::size_t shift) {
+                     std::size_t shift)
+    {
         if (f == 0) return;
         std::uint64_t carry = 0;
         std::size_t i = 0;

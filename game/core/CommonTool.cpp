@@ -71,7 +71,8 @@ bool CommonTool::AppendDebugRecord(const std::string& path, const std::map<std::
     const std::string file = DebugRecordPath();
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-    const std::string text = "path:" + path + ",valueDic:" + engine::Json::Dump(nlohmann::json(dic)) + "\n\n\n";
+    const std::string text =
+        "path:" + path + ",valueDic:" + engine::Json::Dump(nlohmann::json(dic)) + "\n\n\n";
     std::FILE* f = std::fopen(file.c_str(), "ab");
     if (!f) return false;
     const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();

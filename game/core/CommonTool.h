@@ -29,8 +29,8 @@ public:
     // The version text with every "." removed, as an integer (1.10.2 gives 1102); 0 when that is no number.
     static int GetVersionCode(std::string_view version);
     static int GetVersionCode();
-    // Appends "path:<path>,valueDic:<dic as JSON>\n\n" and a line end to "Doc/record.txt" two folders above the
-    // data folder; a development aid. False when the file could not be written.
+    // Appends "path:<path>,valueDic:<dic as JSON>\n\n" and a line end to "Doc/record.txt" two folders above
+    // the data folder; a development aid. False when the file could not be written.
     static bool AppendDebugRecord(const std::string& path, const std::map<std::string, std::string>& dic);
     static std::string DebugRecordPath();
 };

@@ -91,7 +91,8 @@ bool CsvConfigHelper::ParseData(framework::ConfigManager& configManager, std::st
             while (true)
             {
                 const std::size_t bar = line.find(ColumnSplitSeparator, start);
-                const std::string_view field = line.substr(start, bar == std::string_view::npos ? bar : bar - start);
+                const std::string_view field =
+                    line.substr(start, bar == std::string_view::npos ? bar : bar - start);
                 if (count < ColumnCount) fields[count] = field;
                 ++count;
                 if (bar == std::string_view::npos) break;
@@ -102,7 +103,8 @@ bool CsvConfigHelper::ParseData(framework::ConfigManager& configManager, std::st
                             " fields, not " + std::to_string(ColumnCount));
             const std::string name(fields[2]);
             if (!configManager.AddConfig(name, fields[3]))
-                return Fail(m_Source + ": row " + std::to_string(row) + ": config '" + name + "' is given twice");
+                return Fail(m_Source + ": row " + std::to_string(row) + ": config '" + name +
+                            "' is given twice");
         }
         if (sepLength == 0) break;
         pos = end + sepLength;
@@ -110,8 +112,8 @@ bool CsvConfigHelper::ParseData(framework::ConfigManager& configManager, std::st
     return true;
 }
 
-bool CsvConfigHelper::ParseData(framework::ConfigManager& configManager, std::span<const std::uint8_t> configBytes,
-                                const framework::UserData&)
+bool CsvConfigHelper::ParseData(framework::ConfigManager& configManager,
+                                std::span<const std::uint8_t> configBytes, const framework::UserData&)
 {
     m_LastError.clear();
     engine::BinaryReader reader(configBytes, m_Source);
@@ -127,9 +129,11 @@ bool CsvConfigHelper::ParseData(framework::ConfigManager& configManager, std::sp
     return true;
 }
 
-void CsvConfigHelper::ReleaseDataAsset(framework::ConfigManager& configManager, const framework::Asset& configAsset)
+void CsvConfigHelper::ReleaseDataAsset(framework::ConfigManager& configManager,
+                                       const framework::Asset& configAsset)
 {
-    if (framework::IResourceManager* resources = configManager.ResourceManager()) resources->UnloadAsset(configAsset);
+    if (framework::IResourceManager* resources = configManager.ResourceManager())
+        resources->UnloadAsset(configAsset);
 }
 
 } // namespace Quindle

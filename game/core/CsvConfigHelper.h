@@ -32,7 +32,8 @@ public:
                    const framework::UserData& userData) override;
     bool ParseData(framework::ConfigManager& configManager, std::span<const std::uint8_t> configBytes,
                    const framework::UserData& userData) override;
-    void ReleaseDataAsset(framework::ConfigManager& configManager, const framework::Asset& configAsset) override;
+    void ReleaseDataAsset(framework::ConfigManager& configManager,
+                          const framework::Asset& configAsset) override;
 
     // What went wrong in the last failed parse, with the file and the row or byte; empty after a success.
     const std::string& LastError() const { return m_LastError; }

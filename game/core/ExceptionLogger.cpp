@@ -20,9 +20,8 @@ void ExceptionLogger::SetReporter(Reporter reporter)
 
 void ExceptionLogger::Awake()
 {
-    m_HookId = engine::Log::AddHook([this](engine::LogLevel level, std::string_view message, std::string_view trace) {
-        OnLog(message, trace, level);
-    });
+    m_HookId = engine::Log::AddHook([this](engine::LogLevel level, std::string_view message,
+                                           std::string_view trace) { OnLog(message, trace, level); });
 }
 
 void ExceptionLogger::OnDestroy()

@@ -19,15 +19,17 @@ std::string JoinPath(const std::string& folder, const char* file)
 } // namespace
 
 FileLogHelper::FileLogHelper(const std::string& dataFolder)
-    : m_CurrentLogPath(JoinPath(dataFolder, "current.log")), m_PreviousLogPath(JoinPath(dataFolder, "previous.log"))
+    : m_CurrentLogPath(JoinPath(dataFolder, "current.log")),
+      m_PreviousLogPath(JoinPath(dataFolder, "previous.log"))
 {
-    m_HookId = engine::Log::AddHook([this](engine::LogLevel level, std::string_view message, std::string_view trace) {
-        OnLogMessageReceived(message, trace, level);
-    });
+    m_HookId =
+        engine::Log::AddHook([this](engine::LogLevel level, std::string_view message, std::string_view trace)
+                             { OnLogMessageReceived(message, trace, level); });
     std::error_code ec;
     if (std::filesystem::exists(m_PreviousLogPath, ec)) std::filesystem::remove(m_PreviousLogPath, ec);
     ec.clear();
-    if (std::filesystem::exists(m_CurrentLogPath, ec)) std::filesystem::rename(m_CurrentLogPath, m_PreviousLogPath, ec);
+    if (std::filesystem::exists(m_CurrentLogPath, ec))
+        std::filesystem::rename(m_CurrentLogPath, m_PreviousLogPath, ec);
 }
 
 FileLogHelper::~FileLogHelper()
@@ -39,11 +41,15 @@ const char* FileLogHelper::TypeName(engine::LogLevel type)
 {
     switch (type)
     {
-    case engine::LogLevel::Error: return "Error";
-    case engine::LogLevel::Warning: return "Warning";
-    case engine::LogLevel::Exception: return "Exception";
+    case engine::LogLevel::Error:
+        return "Error";
+    case engine::LogLevel::Warning:
+        return "Warning";
+    case engine::LogLevel::Exception:
+        return "Exception";
     case engine::LogLevel::Debug:
-    case engine::LogLevel::Info: return "Log";
+    case engine::LogLevel::Info:
+        return "Log";
     }
     return "Log";
 }
@@ -57,8 +63,9 @@ std::string FileLogHelper::NowText()
     std::tm local{};
     localtime_r(&seconds, &local);
     char text[96];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(millis));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(millis));
     return text;
 }
 

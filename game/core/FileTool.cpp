@@ -24,7 +24,8 @@ bool FileTool::EnsureDirectoryFor(const std::string& filePath)
     return engine::FileUtil::EnsureDirectory(folder, &error);
 }
 
-bool FileTool::WriteAllBytes(const std::string& filePath, std::span<const std::uint8_t> bytes, std::string* error)
+bool FileTool::WriteAllBytes(const std::string& filePath, std::span<const std::uint8_t> bytes,
+                             std::string* error)
 {
     return engine::FileUtil::WriteAllBytes(filePath, bytes, error);
 }

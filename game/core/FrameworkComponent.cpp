@@ -56,7 +56,6 @@ void FrameworkComponent::Awake()
     MainController::Reset();
     GameEntry::ClearComponents();
     StartupFailures::Clear();
-    SoundExtension::Reset();
     AssetTableXMLProvider::ReleaseInstance();
     if (!m_host.dataFolder.empty()) m_logHelper = std::make_unique<FileLogHelper>(m_host.dataFolder);
 
@@ -164,7 +163,6 @@ void FrameworkComponent::Shutdown()
     }
     UIAssets::SetResolver(nullptr);
     AssetTableXMLProvider::ReleaseInstance();
-    SoundExtension::Reset();
     MainController::Reset();
     StartupFailures::Clear();
     m_logHelper.reset();

@@ -85,7 +85,8 @@ void GameStartTimerLogger::WriteColdStart()
     std::snprintf(text, sizeof text,
                   "Cold start timer\n first activity: %d ms\n engine activity: %d ms\n sdk start: %d ms\n"
                   " first frame: %d ms\n total: %d ms\n real time since start-up: %.3f s",
-                  PhaseMilliseconds, PhaseMilliseconds, PhaseMilliseconds, PhaseMilliseconds, PhaseMilliseconds, real);
+                  PhaseMilliseconds, PhaseMilliseconds, PhaseMilliseconds, PhaseMilliseconds,
+                  PhaseMilliseconds, real);
     engine::Log::Info(text);
     engine::Preferences::SetInt(FirstRecordTimeKey, 0);
 }

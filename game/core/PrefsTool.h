@@ -20,7 +20,10 @@ class PrefsTool
 public:
     static void SetInt(std::string_view key, int value) { engine::Preferences::SetInt(key, value); }
     static void SetFloat(std::string_view key, float value) { engine::Preferences::SetFloat(key, value); }
-    static void SetString(std::string_view key, std::string_view value) { engine::Preferences::SetString(key, value); }
+    static void SetString(std::string_view key, std::string_view value)
+    {
+        engine::Preferences::SetString(key, value);
+    }
     // Kept as decimal text.
     static void SetLong(std::string_view key, std::int64_t value);
     static bool SetBigInteger(std::string_view key, const BigInteger& value);
@@ -38,15 +41,13 @@ public:
     static std::int64_t GetLong(std::string_view key, std::int64_t defaultValue);
 
     // Kept as JSON text.
-    template <typename T>
-    static void SetObject(std::string_view key, const T& value)
+    template <typename T> static void SetObject(std::string_view key, const T& value)
     {
         engine::Preferences::SetString(key, engine::Json::Dump(nlohmann::json(value)));
     }
     // The object decoded from the stored JSON text; the default argument is not used. Text that is not
     // JSON of a T gives a default-constructed T and is reported with the key.
-    template <typename T>
-    static T GetObject(std::string_view key, const T& /*defaultValue*/ = T())
+    template <typename T> static T GetObject(std::string_view key, const T& /*defaultValue*/ = T())
     {
         const std::string text = GetString(key, "");
         std::string error;

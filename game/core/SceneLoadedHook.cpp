@@ -8,8 +8,9 @@ void ListenSceneLoaded(engine::SceneManager& scenes, engine::Ref<engine::Object>
                        std::function<void(engine::Scene&, engine::LoadSceneMode)> listener)
 {
     auto previous = std::move(scenes.sceneLoaded);
-    scenes.sceneLoaded = [owner, listener = std::move(listener), previous = std::move(previous)](
-                             engine::Scene& scene, engine::LoadSceneMode mode) {
+    scenes.sceneLoaded = [owner, listener = std::move(listener),
+                          previous = std::move(previous)](engine::Scene& scene, engine::LoadSceneMode mode)
+    {
         if (previous) previous(scene, mode);
         if (owner) listener(scene, mode);
     };

@@ -41,9 +41,9 @@ class AssetExtensions
 public:
     // The names of the members in value order; "none" names the kind without extension.
     static constexpr std::array<std::string_view, 24> Names = {
-        "none", "meta", "prefab", "asset", "bytes", "txt", "xml", "anim",
-        "controller", "mat", "otf", "ttf", "shader", "fbx", "scene", "png",
-        "tga", "jpg", "jpeg", "exr", "ogg", "mp3", "wav", "spriteatlas",
+        "none",       "meta", "prefab", "asset", "bytes",  "txt", "xml",   "anim",
+        "controller", "mat",  "otf",    "ttf",   "shader", "fbx", "scene", "png",
+        "tga",        "jpg",  "jpeg",   "exr",   "ogg",    "mp3", "wav",   "spriteatlas",
     };
 
     // The member name of the kind ("png"); empty text for none and for a value outside the enumeration.

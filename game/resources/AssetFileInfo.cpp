@@ -36,7 +36,8 @@ void ReplaceAll(std::string& s, std::string_view what, std::string_view with)
 void AssetFileInfo::SetDataPath(const std::string& dataPath)
 {
     std::string p = Slashes(dataPath);
-    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    while (p.size() > 1 && p.back() == '/')
+        p.pop_back();
     DataPathStorage() = p;
 }
 
@@ -50,8 +51,8 @@ const std::string& AssetFileInfo::DataPath()
 AssetFileInfo::AssetFileInfo(const std::string& iPath) : m_ProjectPath(Slashes(iPath))
 {
     const std::string& data = DataPath();
-    if (!data.empty() && m_ProjectPath.size() > data.size() && m_ProjectPath.compare(0, data.size(), data) == 0 &&
-        m_ProjectPath[data.size()] == '/')
+    if (!data.empty() && m_ProjectPath.size() > data.size() &&
+        m_ProjectPath.compare(0, data.size(), data) == 0 && m_ProjectPath[data.size()] == '/')
         m_ProjectPath = "Assets" + m_ProjectPath.substr(data.size());
 }
 
@@ -112,7 +113,8 @@ std::string AssetFileInfo::BundleName() const
     if (!IsValidAsset()) return {};
     std::string dir = ProjectDirectory() + "/";
     ReplaceAll(dir, AssetUtility::ResourcesPrefix, "");
-    while (!dir.empty() && dir.back() == '/') dir.pop_back();
+    while (!dir.empty() && dir.back() == '/')
+        dir.pop_back();
     std::replace(dir.begin(), dir.end(), '/', '_');
     return dir;
 }

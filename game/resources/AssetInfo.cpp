@@ -6,14 +6,10 @@
 namespace Quindle
 {
 
-AssetInfo::AssetInfo(int iAssetID, std::string iGUID, std::string iNameWithotExtension, std::string iBundleName,
-                     std::string iResourceDir, AssetExtension iExtension)
-    : mAssetID(iAssetID),
-      mGUID(std::move(iGUID)),
-      mNameWithotExtension(std::move(iNameWithotExtension)),
-      mBundleName(std::move(iBundleName)),
-      mResourceDir(std::move(iResourceDir)),
-      mExtension(iExtension)
+AssetInfo::AssetInfo(int iAssetID, std::string iGUID, std::string iNameWithotExtension,
+                     std::string iBundleName, std::string iResourceDir, AssetExtension iExtension)
+    : mAssetID(iAssetID), mGUID(std::move(iGUID)), mNameWithotExtension(std::move(iNameWithotExtension)),
+      mBundleName(std::move(iBundleName)), mResourceDir(std::move(iResourceDir)), mExtension(iExtension)
 {
     std::erase(mGUID, '-');
     std::replace(mBundleName.begin(), mBundleName.end(), '\\', '/');
@@ -28,7 +24,8 @@ std::string AssetInfo::Extension() const
 const std::string& AssetInfo::Name() const
 {
     if (mName.empty())
-        mName = mExtension == AssetExtension::none ? mNameWithotExtension : mNameWithotExtension + "." + Extension();
+        mName = mExtension == AssetExtension::none ? mNameWithotExtension
+                                                   : mNameWithotExtension + "." + Extension();
     return mName;
 }
 
@@ -41,7 +38,8 @@ const std::string& AssetInfo::ResourcePath() const
 const std::string& AssetInfo::ProjectPath() const
 {
     if (mProjectPath.empty())
-        mProjectPath = mExtension == AssetExtension::none ? ResourcePath() : ResourcePath() + "." + Extension();
+        mProjectPath =
+            mExtension == AssetExtension::none ? ResourcePath() : ResourcePath() + "." + Extension();
     return mProjectPath;
 }
 

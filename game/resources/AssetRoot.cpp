@@ -30,7 +30,8 @@ std::filesystem::path AssetRoot::Get()
 
 bool AssetRoot::IsSafeRelativePath(std::string_view path, std::string* reason)
 {
-    auto fail = [&](const char* why) {
+    auto fail = [&](const char* why)
+    {
         if (reason)
         {
             std::string text;

@@ -26,7 +26,8 @@ public:
 
     // The file at <root>/<relative> when the path is safe and the file really lies under the root.
     // Nothing when it is refused (reason set) or does not exist (reason empty).
-    static std::optional<std::filesystem::path> Resolve(std::string_view relative, std::string* reason = nullptr);
+    static std::optional<std::filesystem::path> Resolve(std::string_view relative,
+                                                        std::string* reason = nullptr);
 
     // Whether `file` (which exists) lies under `folder` once both are made canonical.
     static bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& file);

@@ -50,7 +50,8 @@ void AssetTableRegistry::UnregisterProvider(const std::shared_ptr<IAssetTablePro
         m_ReadOnlyProviders.erase(it);
         return;
     }
-    throw std::invalid_argument("取消註冊 AssetTableProvider : " + Describe(iProvider) + " 但這個提供者尚未註冊");
+    throw std::invalid_argument("取消註冊 AssetTableProvider : " + Describe(iProvider) +
+                                " 但這個提供者尚未註冊");
 }
 
 bool AssetTableRegistry::ContainsProvider(const std::shared_ptr<IAssetTableProvider>& iProvider) const
@@ -66,8 +67,10 @@ bool AssetTableRegistry::HasProviders()
 
 void AssetTableRegistry::ReleaseAllProviders()
 {
-    for (auto it = m_Providers.rbegin(); it != m_Providers.rend(); ++it) (*it)->Release();
-    for (auto it = m_ReadOnlyProviders.rbegin(); it != m_ReadOnlyProviders.rend(); ++it) (*it)->Release();
+    for (auto it = m_Providers.rbegin(); it != m_Providers.rend(); ++it)
+        (*it)->Release();
+    for (auto it = m_ReadOnlyProviders.rbegin(); it != m_ReadOnlyProviders.rend(); ++it)
+        (*it)->Release();
 }
 
 std::shared_ptr<const AssetInfo> AssetTableRegistry::AssetInfoByAssetID(int iAssetID)

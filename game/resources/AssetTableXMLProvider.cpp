@@ -39,7 +39,8 @@ AssetTableXMLProvider::AssetTableXMLProvider(std::string_view assetTable, std::s
         engine::Log::Error(m_LoadError);
         return;
     }
-    for (pugi::xml_node node : root.children(EntryName)) m_Elements.push_back(node);
+    for (pugi::xml_node node : root.children(EntryName))
+        m_Elements.push_back(node);
     if (m_Elements.empty())
     {
         m_LoadError = m_Source + ": Can not find 'AssetInfo' node in AssetTable.";

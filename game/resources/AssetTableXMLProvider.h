@@ -15,7 +15,8 @@ namespace Quindle
 {
 
 // File format: a root element AssetTable whose direct children AssetInfo carry the attributes AID (id in
-// decimal), NWE (file name without extension), GID (GUID), BDN (bundle name), RPA (project folder, no trailing
+// decimal), NWE (file name without extension), GID (GUID), BDN (bundle name), RPA (project folder, no
+// trailing
 // "/") and EXT (extension kind by name). Missing attributes read as empty text.
 class AssetTableXMLProvider final : public IAssetTableProvider
 {

@@ -1,4 +1,5 @@
-// The asset names of the files the game addresses by name: configuration, tables, dictionaries, scenes, forms.
+// The asset names of the files the game addresses by name: configuration, tables, dictionaries, scenes,
+// forms.
 #pragma once
 
 #include <string>

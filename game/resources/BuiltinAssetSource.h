@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/resource/Asset.h"
 
@@ -26,11 +27,13 @@ public:
     virtual ~BuiltinAssetSource() = default;
 
     // Empty when there is nothing at the path. When it was not simply missing (a refused path, a file that
-    // could not be decoded) the reason goes to `error` when given, else to the log.
+    // could not be decoded) the reason goes to `error` when given, else to the log. `extensionHint` is the
+    // extension of the asset name ("bytes"): of two files that differ only in extension, that one is taken.
     virtual framework::Asset Load(const std::string& resourcePath, framework::AssetType type,
-                                  std::string* error = nullptr) = 0;
+                                  std::string* error = nullptr, std::string_view extensionHint = {}) = 0;
     virtual std::shared_ptr<BuiltinLoadRequest> LoadAsync(const std::string& resourcePath,
-                                                          framework::AssetType type) = 0;
+                                                          framework::AssetType type,
+                                                          std::string_view extensionHint = {}) = 0;
 };
 
 } // namespace Quindle

@@ -1,6 +1,8 @@
 // Reading built-in assets from the asset root by resource path and kind.
 #include "game/resources/BuiltinResources.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -29,8 +31,9 @@ constexpr const char* AudioExtensions[] = {"wav", "ogg", "mp3"};
 class NextFrameRequest final : public BuiltinLoadRequest
 {
 public:
-    NextFrameRequest(std::weak_ptr<BuiltinResources> store, std::string path, AssetType type)
-        : m_store(std::move(store)), m_path(std::move(path)), m_type(type)
+    NextFrameRequest(std::weak_ptr<BuiltinResources> store, std::string path, AssetType type,
+                     std::string_view hint)
+        : m_store(std::move(store)), m_path(std::move(path)), m_type(type), m_hint(hint)
     {
         if (const engine::Engine* e = engine::Engine::Current()) m_frame = e->GetTime().frameCount;
     }
@@ -39,7 +42,7 @@ public:
         if (m_done) return true;
         const engine::Engine* e = engine::Engine::Current();
         if (e && e->GetTime().frameCount <= m_frame) return false;
-        if (auto store = m_store.lock()) m_result = store->Load(m_path, m_type);
+        if (auto store = m_store.lock()) m_result = store->Load(m_path, m_type, nullptr, m_hint);
         m_done = true;
         return true;
     }
@@ -49,6 +52,7 @@ private:
     std::weak_ptr<BuiltinResources> m_store;
     std::string m_path;
     AssetType m_type;
+    std::string m_hint;
     std::uint64_t m_frame = 0;
     bool m_done = false;
     Asset m_result;
@@ -57,14 +61,19 @@ private:
 
 BuiltinResources::BuiltinResources()
 {
-    RegisterObjectKind("spriteatlas", [](std::span<const std::uint8_t> bytes, const std::string& file,
-                                         BuiltinResources& resources, std::string& error) -> Asset {
-        auto atlas = SpriteAtlas::Parse(
-            bytes, file,
-            [&resources](const std::string& path, std::string& why) { return resources.LoadTextureFile(path, why); },
-            &error);
-        return atlas ? Asset::Make<SpriteAtlas>(AssetType::Object, std::shared_ptr<const SpriteAtlas>(atlas)) : Asset();
-    });
+    RegisterObjectKind("spriteatlas",
+                       [](std::span<const std::uint8_t> bytes, const std::string& file,
+                          BuiltinResources& resources, std::string& error) -> Asset
+                       {
+                           auto atlas = SpriteAtlas::Parse(
+                               bytes, file,
+                               [&resources](const std::string& path, std::string& why)
+                               { return resources.LoadTextureFile(path, why); },
+                               &error);
+                           return atlas ? Asset::Make<SpriteAtlas>(AssetType::Object,
+                                                                   std::shared_ptr<const SpriteAtlas>(atlas))
+                                        : Asset();
+                       });
 }
 
 void BuiltinResources::RegisterObjectKind(const std::string& extension, ObjectLoader loader)
@@ -89,24 +98,42 @@ std::string BuiltinResources::ResourcePathOf(std::string_view assetName)
     return path;
 }
 
-std::vector<BuiltinResources::Candidate> BuiltinResources::CandidatesFor(AssetType type) const
+std::string_view BuiltinResources::ExtensionOf(std::string_view assetName)
+{
+    const std::size_t slash = assetName.find_last_of('/');
+    const std::size_t dot = assetName.find_last_of('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
+    return assetName.substr(dot + 1);
+}
+
+std::vector<BuiltinResources::Candidate> BuiltinResources::CandidatesFor(AssetType type,
+                                                                         std::string_view extensionHint) const
 {
     std::vector<Candidate> out;
     const bool any = type == AssetType::Any;
     if (any || type == AssetType::Text)
-        for (const char* e : TextExtensions) out.push_back({e, AssetType::Text});
+        for (const char* e : TextExtensions)
+            out.push_back({e, AssetType::Text});
     if (any || type == AssetType::Texture)
-        for (const char* e : ImageExtensions) out.push_back({e, AssetType::Texture});
+        for (const char* e : ImageExtensions)
+            out.push_back({e, AssetType::Texture});
     if (type == AssetType::Sprite)
-        for (const char* e : ImageExtensions) out.push_back({e, AssetType::Sprite});
+        for (const char* e : ImageExtensions)
+            out.push_back({e, AssetType::Sprite});
     if (any || type == AssetType::AudioClip)
-        for (const char* e : AudioExtensions) out.push_back({e, AssetType::AudioClip});
+        for (const char* e : AudioExtensions)
+            out.push_back({e, AssetType::AudioClip});
     if (any || type == AssetType::Object)
-        for (const auto& [e, loader] : m_ObjectKinds) out.push_back({e, AssetType::Object});
+        for (const auto& [e, loader] : m_ObjectKinds)
+            out.push_back({e, AssetType::Object});
+    // The file the asset name names comes first.
+    std::stable_partition(out.begin(), out.end(),
+                          [&](const Candidate& c) { return c.extension == extensionHint; });
     return out;
 }
 
-Asset BuiltinResources::Load(const std::string& resourcePath, AssetType type, std::string* error)
+Asset BuiltinResources::Load(const std::string& resourcePath, AssetType type, std::string* error,
+                             std::string_view extensionHint)
 {
     if (error) error->clear();
     std::string reason;
@@ -124,7 +151,7 @@ Asset BuiltinResources::Load(const std::string& resourcePath, AssetType type, st
         if (tmpl) return Asset::FromTemplate(std::move(tmpl));
         if (type == AssetType::Template) return {};
     }
-    for (const Candidate& c : CandidatesFor(type))
+    for (const Candidate& c : CandidatesFor(type, extensionHint))
     {
         const std::string relative = std::string(ResourcesFolder) + "/" + resourcePath + "." + c.extension;
         auto file = AssetRoot::Resolve(relative, &reason);
@@ -145,7 +172,8 @@ Asset BuiltinResources::Load(const std::string& resourcePath, AssetType type, st
     return {};
 }
 
-Asset BuiltinResources::LoadFile(const std::string& file, const std::string& displayName, const Candidate& candidate, std::string& error)
+Asset BuiltinResources::LoadFile(const std::string& file, const std::string& displayName,
+                                 const Candidate& candidate, std::string& error)
 {
     auto bytes = engine::FileUtil::ReadAllBytes(file, &error);
     if (!bytes) return {};
@@ -205,12 +233,14 @@ Asset BuiltinResources::LoadFile(const std::string& file, const std::string& dis
     return {};
 }
 
-std::shared_ptr<BuiltinLoadRequest> BuiltinResources::LoadAsync(const std::string& resourcePath, AssetType type)
+std::shared_ptr<BuiltinLoadRequest>
+BuiltinResources::LoadAsync(const std::string& resourcePath, AssetType type, std::string_view extensionHint)
 {
-    return std::make_shared<NextFrameRequest>(weak_from_this(), resourcePath, type);
+    return std::make_shared<NextFrameRequest>(weak_from_this(), resourcePath, type, extensionHint);
 }
 
-engine::render::TexturePtr BuiltinResources::LoadTextureFile(const std::string& relativeFile, std::string& error)
+engine::render::TexturePtr BuiltinResources::LoadTextureFile(const std::string& relativeFile,
+                                                             std::string& error)
 {
     const std::string relative = std::string(ResourcesFolder) + "/" + relativeFile;
     std::string reason;

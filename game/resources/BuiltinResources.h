@@ -30,14 +30,17 @@ namespace Quindle
 // audio clips (wav, ogg, mp3), and the object kinds registered by extension (spriteatlas). Templates are
 // the engine's registered templates, found under "Assets/GameMain/Resources/<path>.prefab" or under the
 // resource path itself. With the kind Any, a template comes first, then the file kinds in that order.
-// A path that would leave the asset root is refused and logged.
-class BuiltinResources final : public BuiltinAssetSource, public std::enable_shared_from_this<BuiltinResources>
+// Of two files that differ only in extension, the one named by the asset name is taken. A path that
+// would leave the asset root is refused and logged.
+class BuiltinResources final : public BuiltinAssetSource,
+                               public std::enable_shared_from_this<BuiltinResources>
 {
 public:
     static constexpr std::string_view ResourcesFolder = "GameMain/Resources";
 
-    using ObjectLoader = std::function<framework::Asset(std::span<const std::uint8_t> bytes, const std::string& file,
-                                                        BuiltinResources& resources, std::string& error)>;
+    using ObjectLoader =
+        std::function<framework::Asset(std::span<const std::uint8_t> bytes, const std::string& file,
+                                       BuiltinResources& resources, std::string& error)>;
 
     BuiltinResources();
 
@@ -53,9 +56,12 @@ public:
     static std::string ResourcePathOf(std::string_view assetName);
 
     framework::Asset Load(const std::string& resourcePath, framework::AssetType type,
-                          std::string* error = nullptr) override;
+                          std::string* error = nullptr, std::string_view extensionHint = {}) override;
     // Done on the frame after it was asked for.
-    std::shared_ptr<BuiltinLoadRequest> LoadAsync(const std::string& resourcePath, framework::AssetType type) override;
+    std::shared_ptr<BuiltinLoadRequest> LoadAsync(const std::string& resourcePath, framework::AssetType type,
+                                                  std::string_view extensionHint = {}) override;
+    // The extension of an asset name, without its "." ("" when the file name has none).
+    static std::string_view ExtensionOf(std::string_view assetName);
 
     // A texture by its path relative to the resources folder, extension included (atlas entries use it).
     engine::render::TexturePtr LoadTextureFile(const std::string& relativeFile, std::string& error);
@@ -66,8 +72,9 @@ private:
         std::string extension;
         framework::AssetType kind;
     };
-    std::vector<Candidate> CandidatesFor(framework::AssetType type) const;
-    framework::Asset LoadFile(const std::string& file, const std::string& displayName, const Candidate& candidate, std::string& error);
+    std::vector<Candidate> CandidatesFor(framework::AssetType type, std::string_view extensionHint) const;
+    framework::Asset LoadFile(const std::string& file, const std::string& displayName,
+                              const Candidate& candidate, std::string& error);
 
     engine::render::RenderBackend* m_Renderer = nullptr;
     engine::audio::AudioBackend* m_Audio = nullptr;

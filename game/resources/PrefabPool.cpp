@@ -25,8 +25,9 @@ float RealTimeNow()
 std::string PrefabPool::ToString() const
 {
     const PoolPrefabBase* source = PrefabSource.Get();
-    return (source ? source->GetGameObject().GetName() : std::string("null")) + " T" + std::to_string(TotalCount()) +
-           "-U" + std::to_string(UsedCount()) + ":F" + std::to_string(FreeCount());
+    return (source ? source->GetGameObject().GetName() : std::string("null")) + " T" +
+           std::to_string(TotalCount()) + "-U" + std::to_string(UsedCount()) + ":F" +
+           std::to_string(FreeCount());
 }
 
 bool PrefabPool::AdoptTemplate(const std::shared_ptr<const engine::Template>& tmpl, PrefabPoolManager& ppm)
@@ -123,13 +124,16 @@ bool PrefabPool::InitializeAsync(engine::Transform* root, PrefabPoolManager& ppm
     std::weak_ptr<PrefabPool> self = weak_from_this();
     engine::Ref<engine::Transform> rootRef(root);
     engine::Ref<PrefabPoolManager> manager(&ppm);
-    callbacks->success = [self, rootRef, manager, keepAsPrefabSource, initCallBack](
-                             const std::string&, const framework::Asset& asset, float, const framework::UserData&) {
+    callbacks->success =
+        [self, rootRef, manager, keepAsPrefabSource,
+         initCallBack](const std::string&, const framework::Asset& asset, float, const framework::UserData&)
+    {
         auto pool = self.lock();
         PrefabPoolManager* ppm = manager.Get();
         if (!pool || !ppm) return;
         if (!pool->PrefabSource && !pool->AdoptTemplate(asset.Template(), *ppm)) return;
-        if (pool->Initialize(pool->PrefabSource.Get(), pool->Count, rootRef.Get(), *ppm, keepAsPrefabSource) &&
+        if (pool->Initialize(pool->PrefabSource.Get(), pool->Count, rootRef.Get(), *ppm,
+                             keepAsPrefabSource) &&
             initCallBack)
             initCallBack();
     };
@@ -191,7 +195,8 @@ void PrefabPool::Delete(PoolPrefabBase& inst, PrefabPoolManager& ppm, engine::Tr
     m_Free->emplace_back(&inst);
     if (m_Used)
     {
-        auto it = std::find_if(m_Used->begin(), m_Used->end(), [&](const auto& r) { return r.Get() == &inst; });
+        auto it =
+            std::find_if(m_Used->begin(), m_Used->end(), [&](const auto& r) { return r.Get() == &inst; });
         if (it != m_Used->end()) m_Used->erase(it);
     }
     inst.GetTransform().SetParent(root);

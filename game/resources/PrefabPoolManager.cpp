@@ -142,13 +142,15 @@ bool PrefabPoolManager::CreatePool(PoolPrefabBase& ppb, int poolSize, bool keepA
 int PrefabPoolManager::GetTotalCount() const
 {
     int total = 0;
-    for (const auto& pool : PoolValues) total += pool->TotalCount();
+    for (const auto& pool : PoolValues)
+        total += pool->TotalCount();
     return total;
 }
 
 void PrefabPoolManager::Purge()
 {
-    for (const auto& pool : PoolValues) pool->Purge();
+    for (const auto& pool : PoolValues)
+        pool->Purge();
 }
 
 void PrefabPoolManager::PurgeNotResident()

@@ -41,11 +41,7 @@ public:
     void InitForLevel(int worldLevel);
 
     PoolPrefabBase* Spawn(int assetId);
-    template <typename T>
-    T* Spawn(int assetId)
-    {
-        return dynamic_cast<T*>(Spawn(assetId));
-    }
+    template <typename T> T* Spawn(int assetId) { return dynamic_cast<T*>(Spawn(assetId)); }
     PoolPrefabBase* Peek(int assetId);
     bool IsInPool(int assetId) const { return Pools.count(assetId) != 0; }
     // Gives the instance back to the live pool of its asset id; without one nothing happens.

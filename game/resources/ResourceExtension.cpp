@@ -1,8 +1,17 @@
 // Id-to-name resolution in front of the resource manager.
 #include "game/resources/ResourceExtension.h"
 
+#include "framework/core/FrameworkRoot.h"
+
 namespace Quindle
 {
+
+framework::IResourceManager* ResourceExtension::CurrentResourceManager()
+{
+    if (framework::FrameworkRoot* root = framework::FrameworkRoot::Current())
+        return root->Base().GetResourceManager();
+    return ResourceLoaderComponent::Current();
+}
 
 framework::HasAssetResult ResourceExtension::HasAsset(framework::IResourceManager& resComponent, int assetId)
 {
@@ -18,7 +27,8 @@ void ResourceExtension::LoadAsset(framework::IResourceManager& resComponent, int
 {
     auto info = AssetTableRegistry::AssetInfoByAssetID(assetId);
     if (!info) return;
-    resComponent.LoadAsset(info->ProjectPath(), assetType, priority, std::move(callbacks), std::move(userData));
+    resComponent.LoadAsset(info->ProjectPath(), assetType, priority, std::move(callbacks),
+                           std::move(userData));
 }
 
 } // namespace Quindle

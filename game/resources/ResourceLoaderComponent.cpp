@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "framework/core/FrameworkRoot.h"
 #include "game/resources/AssetRoot.h"
 #include "game/resources/BuiltinResources.h"
 
@@ -35,8 +36,8 @@ std::string SceneNameOf(const std::string& sceneAssetName)
 
 std::string Where(const std::string& resourcePath)
 {
-    return "'" + std::string(BuiltinResources::ResourcesFolder) + "/" + resourcePath + ".*' under the asset root '" +
-           AssetRoot::Get().string() + "'";
+    return "'" + std::string(BuiltinResources::ResourcesFolder) + "/" + resourcePath +
+           ".*' under the asset root '" + AssetRoot::Get().string() + "'";
 }
 } // namespace
 
@@ -60,13 +61,27 @@ double ResourceLoaderComponent::Now()
 
 void ResourceLoaderComponent::Awake()
 {
-    // The framework's managers take their resource manager from here when they start.
     s_Current = engine::Ref<ResourceLoaderComponent>(this);
+    // Every framework manager gets the loader of the framework's resource mode; this one serves the
+    // built-in resources, and stands aside in any other mode.
+    framework::FrameworkRoot* root = framework::FrameworkRoot::Current();
+    if (!root) return;
+    if (root->Base().GetResourceMode() == framework::ResourceMode::BuiltinResources)
+    {
+        root->SetResourceManager(this);
+        SetEnabled(true);
+    }
+    else
+        SetEnabled(false);
 }
 
 void ResourceLoaderComponent::OnDestroy()
 {
     if (s_Current.Get() == this) s_Current.Reset();
+    // The managers must not keep a loader that is gone.
+    if (framework::FrameworkRoot* root = framework::FrameworkRoot::Current())
+        if (root->Base().GetResourceManager(framework::ResourceMode::BuiltinResources) == this)
+            root->SetResourceManager(nullptr);
 }
 
 framework::HasAssetResult ResourceLoaderComponent::HasAsset(const std::string& assetName)
@@ -75,12 +90,12 @@ framework::HasAssetResult ResourceLoaderComponent::HasAsset(const std::string& a
     return assetName.empty() ? framework::HasAssetResult::NotExist : framework::HasAssetResult::BinaryOnDisk;
 }
 
-void ResourceLoaderComponent::LoadAsset(const std::string& assetName, AssetType assetType, int priority,
-                                        std::shared_ptr<const framework::LoadAssetCallbacks> loadAssetCallbacks,
-                                        framework::UserData userData)
+void ResourceLoaderComponent::LoadAsset(
+    const std::string& assetName, AssetType assetType, int priority,
+    std::shared_ptr<const framework::LoadAssetCallbacks> loadAssetCallbacks, framework::UserData userData)
 {
     if (!loadAssetCallbacks) return;
-    WaitingLoadAsset request{assetName, assetType, priority, Now(), std::move(loadAssetCallbacks),
+    WaitingLoadAsset request{assetName,           assetType, priority, Now(), std::move(loadAssetCallbacks),
                              std::move(userData), {}};
     if (assetName.empty())
     {
@@ -89,13 +104,15 @@ void ResourceLoaderComponent::LoadAsset(const std::string& assetName, AssetType 
     }
     if (!StartsWithAssets(assetName))
     {
-        ReportAssetFailure(request, LoadResourceStatus::NotExist, "Asset name '" + assetName + "' is invalid.");
+        ReportAssetFailure(request, LoadResourceStatus::NotExist,
+                           "Asset name '" + assetName + "' is invalid.");
         return;
     }
     if (m_EnableCachedAssets)
         if (auto it = m_CachedAssets.find(assetName); it != m_CachedAssets.end())
         {
-            if (request.callbacks->success) request.callbacks->success(assetName, it->second, 0.0f, request.userData);
+            if (request.callbacks->success)
+                request.callbacks->success(assetName, it->second, 0.0f, request.userData);
             return;
         }
     request.resourcePath = BuiltinResources::ResourcePathOf(assetName);
@@ -119,7 +136,8 @@ engine::Routine ResourceLoaderComponent::LoadAssetRoutine(WaitingLoadAsset reque
             OnAssetLoadFinished();
             co_return;
         }
-    std::shared_ptr<BuiltinLoadRequest> load = m_Source->LoadAsync(request.resourcePath, request.assetType);
+    std::shared_ptr<BuiltinLoadRequest> load = m_Source->LoadAsync(
+        request.resourcePath, request.assetType, BuiltinResources::ExtensionOf(request.assetName));
     const double start = Now();
     while (!load->IsDone())
     {
@@ -146,7 +164,8 @@ engine::Routine ResourceLoaderComponent::LoadAssetRoutine(WaitingLoadAsset reque
     if (m_EnableCachedAssets && !m_CachedAssets.count(request.assetName))
         m_CachedAssets.emplace(request.assetName, asset);
     if (request.callbacks->success)
-        request.callbacks->success(request.assetName, asset, static_cast<float>(Now() - start), request.userData);
+        request.callbacks->success(request.assetName, asset, static_cast<float>(Now() - start),
+                                   request.userData);
     OnAssetLoadFinished();
 }
 
@@ -166,7 +185,8 @@ void ResourceLoaderComponent::ReportAssetFailure(const WaitingLoadAsset& request
 {
     engine::Log::Error("Load asset failure, asset name '" + request.assetName + "', status '" +
                        framework::ToString(status) + "': " + message);
-    if (request.callbacks->failure) request.callbacks->failure(request.assetName, status, message, request.userData);
+    if (request.callbacks->failure)
+        request.callbacks->failure(request.assetName, status, message, request.userData);
 }
 
 void ResourceLoaderComponent::ReportWrongType(const std::string& assetName, const Asset& asset)
@@ -179,18 +199,20 @@ Asset ResourceLoaderComponent::LoadAssetSync(const std::string& assetName, Asset
 {
     if (m_EnableCachedAssets)
         if (auto it = m_CachedAssets.find(assetName); it != m_CachedAssets.end()) return it->second;
-    Asset asset = m_Source->Load(BuiltinResources::ResourcePathOf(assetName), assetType);
+    Asset asset = m_Source->Load(BuiltinResources::ResourcePathOf(assetName), assetType, nullptr,
+                                 BuiltinResources::ExtensionOf(assetName));
     if (m_EnableCachedAssets && asset) m_CachedAssets.emplace(assetName, asset);
     return asset;
 }
 
-void ResourceLoaderComponent::LoadBinary(const std::string& binaryAssetName,
-                                         std::shared_ptr<const framework::LoadBinaryCallbacks> loadBinaryCallbacks,
-                                         framework::UserData userData)
+void ResourceLoaderComponent::LoadBinary(
+    const std::string& binaryAssetName,
+    std::shared_ptr<const framework::LoadBinaryCallbacks> loadBinaryCallbacks, framework::UserData userData)
 {
     if (!loadBinaryCallbacks) return;
     const auto& cb = *loadBinaryCallbacks;
-    auto fail = [&](LoadResourceStatus status, const std::string& message) {
+    auto fail = [&](LoadResourceStatus status, const std::string& message)
+    {
         engine::Log::Error("Load binary failure, asset name '" + binaryAssetName + "': " + message);
         if (cb.failure) cb.failure(binaryAssetName, status, message, userData);
     };
@@ -212,7 +234,8 @@ void ResourceLoaderComponent::LoadBinary(const std::string& binaryAssetName,
     }
     const std::string path = BuiltinResources::ResourcePathOf(binaryAssetName);
     std::string error;
-    Asset asset = m_Source->Load(path, AssetType::Text, &error);
+    Asset asset =
+        m_Source->Load(path, AssetType::Text, &error, BuiltinResources::ExtensionOf(binaryAssetName));
     const framework::TextAsset* text = asset.Text();
     if (!text)
     {
@@ -242,14 +265,16 @@ void ResourceLoaderComponent::SetReadWritePath(const std::string& path)
     if (!path.empty()) m_ReadWritePath = path;
 }
 
-void ResourceLoaderComponent::LoadScene(const std::string& sceneAssetName, int priority,
-                                        std::shared_ptr<const framework::LoadSceneCallbacks> loadSceneCallbacks,
-                                        framework::UserData userData)
+void ResourceLoaderComponent::LoadScene(
+    const std::string& sceneAssetName, int priority,
+    std::shared_ptr<const framework::LoadSceneCallbacks> loadSceneCallbacks, framework::UserData userData)
 {
     if (!loadSceneCallbacks) return;
-    auto fail = [&](LoadResourceStatus status, const std::string& message) {
+    auto fail = [&](LoadResourceStatus status, const std::string& message)
+    {
         engine::Log::Error("Load scene failure, asset name '" + sceneAssetName + "': " + message);
-        if (loadSceneCallbacks->failure) loadSceneCallbacks->failure(sceneAssetName, status, message, userData);
+        if (loadSceneCallbacks->failure)
+            loadSceneCallbacks->failure(sceneAssetName, status, message, userData);
     };
     if (sceneAssetName.empty())
     {
@@ -266,8 +291,8 @@ void ResourceLoaderComponent::LoadScene(const std::string& sceneAssetName, int p
         return;
     }
     auto operation = e->Scenes().LoadSceneAsync(name, engine::LoadSceneMode::Additive);
-    m_LoadingScenes.push_back(
-        {std::move(operation), sceneAssetName, priority, Now(), std::move(loadSceneCallbacks), std::move(userData)});
+    m_LoadingScenes.push_back({std::move(operation), sceneAssetName, priority, Now(),
+                               std::move(loadSceneCallbacks), std::move(userData)});
 }
 
 void ResourceLoaderComponent::Update()
@@ -286,12 +311,13 @@ void ResourceLoaderComponent::Update()
         it = m_LoadingScenes.erase(it);
         if (!done.operation->failed)
         {
-            if (cb.success) cb.success(done.sceneAssetName, static_cast<float>(Now() - done.startTime), done.userData);
+            if (cb.success)
+                cb.success(done.sceneAssetName, static_cast<float>(Now() - done.startTime), done.userData);
         }
         else
         {
-            engine::Log::Error("Load scene failure, asset name '" + done.sceneAssetName + "': " +
-                               done.operation->error);
+            engine::Log::Error("Load scene failure, asset name '" + done.sceneAssetName +
+                               "': " + done.operation->error);
             if (cb.failure)
                 cb.failure(done.sceneAssetName, LoadResourceStatus::AssetError,
                            "Can not load this scene from asset database.", done.userData);
@@ -299,9 +325,9 @@ void ResourceLoaderComponent::Update()
     }
 }
 
-void ResourceLoaderComponent::UnloadScene(const std::string& sceneAssetName,
-                                          std::shared_ptr<const framework::UnloadSceneCallbacks> unloadSceneCallbacks,
-                                          framework::UserData userData)
+void ResourceLoaderComponent::UnloadScene(
+    const std::string& sceneAssetName,
+    std::shared_ptr<const framework::UnloadSceneCallbacks> unloadSceneCallbacks, framework::UserData userData)
 {
     if (!unloadSceneCallbacks || sceneAssetName.empty()) return;
     engine::Engine* e = engine::Engine::Current();

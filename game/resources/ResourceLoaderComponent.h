@@ -24,15 +24,20 @@ class BuiltinResources;
 class SpriteAtlas;
 
 // The asset kind a C++ type is loaded as.
-template <typename T>
-constexpr framework::AssetType AssetTypeOf()
+template <typename T> constexpr framework::AssetType AssetTypeOf()
 {
-    if constexpr (std::is_same_v<T, framework::TextAsset>) return framework::AssetType::Text;
-    else if constexpr (std::is_same_v<T, engine::render::Texture>) return framework::AssetType::Texture;
-    else if constexpr (std::is_same_v<T, engine::Sprite>) return framework::AssetType::Sprite;
-    else if constexpr (std::is_same_v<T, engine::Template>) return framework::AssetType::Template;
-    else if constexpr (std::is_same_v<T, engine::audio::AudioClip>) return framework::AssetType::AudioClip;
-    else return framework::AssetType::Object;
+    if constexpr (std::is_same_v<T, framework::TextAsset>)
+        return framework::AssetType::Text;
+    else if constexpr (std::is_same_v<T, engine::render::Texture>)
+        return framework::AssetType::Texture;
+    else if constexpr (std::is_same_v<T, engine::Sprite>)
+        return framework::AssetType::Sprite;
+    else if constexpr (std::is_same_v<T, engine::Template>)
+        return framework::AssetType::Template;
+    else if constexpr (std::is_same_v<T, engine::audio::AudioClip>)
+        return framework::AssetType::AudioClip;
+    else
+        return framework::AssetType::Object;
 }
 
 // Asset names are project paths ("Assets/GameMain/Resources/Configs/AssetTable.xml"); the built-in resource
@@ -94,25 +99,27 @@ public:
     {
         LoadAsset(assetName, assetType, priority, std::move(callbacks), framework::UserData{});
     }
-    void LoadAsset(const std::string& assetName, std::shared_ptr<const framework::LoadAssetCallbacks> callbacks,
+    void LoadAsset(const std::string& assetName,
+                   std::shared_ptr<const framework::LoadAssetCallbacks> callbacks,
                    framework::UserData userData = {})
     {
         LoadAsset(assetName, framework::AssetType::Any, 0, std::move(callbacks), std::move(userData));
     }
     void LoadAsset(const std::string& assetName, framework::AssetType assetType,
-                   std::shared_ptr<const framework::LoadAssetCallbacks> callbacks, framework::UserData userData = {})
+                   std::shared_ptr<const framework::LoadAssetCallbacks> callbacks,
+                   framework::UserData userData = {})
     {
         LoadAsset(assetName, assetType, 0, std::move(callbacks), std::move(userData));
     }
     void LoadAsset(const std::string& assetName, int priority,
-                   std::shared_ptr<const framework::LoadAssetCallbacks> callbacks, framework::UserData userData = {})
+                   std::shared_ptr<const framework::LoadAssetCallbacks> callbacks,
+                   framework::UserData userData = {})
     {
         LoadAsset(assetName, framework::AssetType::Any, priority, std::move(callbacks), std::move(userData));
     }
 
     // The asset as a T, or null. A cached asset of another type is reported and gives null.
-    template <typename T>
-    std::shared_ptr<const T> LoadAssetSync(const std::string& assetName)
+    template <typename T> std::shared_ptr<const T> LoadAssetSync(const std::string& assetName)
     {
         framework::Asset asset = LoadAssetSync(assetName, AssetTypeOf<T>());
         if (!asset) return nullptr;

@@ -10,23 +10,21 @@
 namespace Quindle
 {
 
-template <typename T>
-struct IsSharedPtr : std::false_type
+template <typename T> struct IsSharedPtr : std::false_type
 {
 };
-template <typename U>
-struct IsSharedPtr<std::shared_ptr<U>> : std::true_type
+template <typename U> struct IsSharedPtr<std::shared_ptr<U>> : std::true_type
 {
 };
 
 // Get pops the object released last (or makes a new one); Release pushes it back. The pool keeps no list
 // of what it handed out and never trims: release each object once. T is a value that keeps its storage
 // when moved (a std::vector) or a std::shared_ptr, whose new objects are made with make_shared.
-template <typename T>
-class ReusableObjectPool
+template <typename T> class ReusableObjectPool
 {
 public:
-    explicit ReusableObjectPool(std::function<void(T&)> actionOnGet = {}, std::function<void(T&)> actionOnRelease = {})
+    explicit ReusableObjectPool(std::function<void(T&)> actionOnGet = {},
+                                std::function<void(T&)> actionOnRelease = {})
         : m_ActionOnGet(std::move(actionOnGet)), m_ActionOnRelease(std::move(actionOnRelease))
     {
     }

@@ -1,4 +1,4 @@
-// The game's conventions on top of the framework's sound manager: music by sound-table id, stored group switches.
+// The game's way of playing sound: music and effects by sound row id, clips by asset id, stored switches.
 #pragma once
 
 #include <optional>
@@ -14,36 +14,43 @@ class SoundManager;
 namespace Quindle
 {
 
-// Sounds are asked for by the id of a sound-table row; the clip is found through the asset table by the
-// row's asset id. A missing row or asset id plays nothing and says nothing.
+class Entity;
+
+// Rows come from the Sound table, clips from the asset table; mute and volume changes are stored in the
+// settings under "Setting.<group>Muted" and "Setting.<group>Volume" and saved at once. A missing row, asset
+// or group plays, changes and stores nothing.
 class SoundExtension
 {
 public:
     static constexpr float FadeVolumeDuration = 1.0f;
-    static constexpr int MusicPriority = 64;
-    static constexpr int MusicLoadPriority = 20;
-    static constexpr int SoundLoadPriority = 30;
 
-    // Plays the row as music and remembers its serial id. Music already playing is not stopped.
+    // Plays the row as music and remembers it; music already playing goes on (stop it first if need be).
     static std::optional<int> PlayMusic(framework::SoundManager& soundComponent, int musicId,
                                         framework::UserData userData = {});
-    // Stops the remembered music with a one-second fade-out and forgets it.
+    // Fades the remembered music out over a second and forgets it.
     static void StopMusic(framework::SoundManager& soundComponent);
     static std::optional<int> MusicSerialId() { return s_MusicSerialId; }
-    // Plays the row as an effect with every field of the row applied.
+
+    // The row as an effect, with all its settings.
     static std::optional<int> PlaySound(framework::SoundManager& soundComponent, int soundId);
+    // The clip of an asset id, in the group "Sound" at full volume.
+    static std::optional<int> PlaySound(framework::SoundManager& soundComponent, int soundId, bool loop);
+    // The clip of an asset id in the group "Sound". The framework's sounds do not follow entities yet, so
+    // a binding entity is accepted and not followed (the clips played this way are not positional).
+    static std::optional<int> PlaySound(framework::SoundManager& soundComponent, int assetId,
+                                        float soundVolume, bool loop, Entity* bindingEntity,
+                                        framework::UserData userData);
 
     // True for an empty name or a group that does not exist.
     static bool IsMuted(framework::SoundManager& soundComponent, const std::string& soundGroupName);
-    // Sets the group's switch, stores it under "Setting.<group>Muted" and saves the settings store.
     static void Mute(framework::SoundManager& soundComponent, const std::string& soundGroupName, bool mute);
     // 0 for an empty name or a group that does not exist.
     static float GetVolume(framework::SoundManager& soundComponent, const std::string& soundGroupName);
-    // Sets the group's volume, stores it under "Setting.<group>Volume" and saves the settings store.
-    static void SetVolume(framework::SoundManager& soundComponent, const std::string& soundGroupName, float volume);
+    static void SetVolume(framework::SoundManager& soundComponent, const std::string& soundGroupName,
+                          float volume);
 
-    // Forgets the remembered music (a new run of the game starts without any).
-    static void Reset() { s_MusicSerialId.reset(); }
+    static std::string MutedKey(const std::string& soundGroupName);
+    static std::string VolumeKey(const std::string& soundGroupName);
 
 private:
     static inline std::optional<int> s_MusicSerialId;

@@ -31,7 +31,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::span<const std::uint8_t> by
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::string problem;
     auto json = engine::Json::Parse(text, name, &problem);
-    auto fail = [&](const std::string& what) -> std::shared_ptr<SpriteAtlas> {
+    auto fail = [&](const std::string& what) -> std::shared_ptr<SpriteAtlas>
+    {
         engine::ReportError(error, what);
         return nullptr;
     };
@@ -41,7 +42,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::span<const std::uint8_t> by
     if (json->contains("pixelsPerUnit"))
     {
         const auto& ppu = (*json)["pixelsPerUnit"];
-        if (!ppu.is_number() || !(ppu.get<float>() > 0)) return fail(name + ": 'pixelsPerUnit' must be a positive number");
+        if (!ppu.is_number() || !(ppu.get<float>() > 0))
+            return fail(name + ": 'pixelsPerUnit' must be a positive number");
         pixelsPerUnit = ppu.get<float>();
     }
     engine::render::TexturePtr packed;
@@ -71,7 +73,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::span<const std::uint8_t> by
         sprite->pixelsPerUnit = pixelsPerUnit;
         if (entry.contains("file"))
         {
-            if (!entry["file"].is_string()) return fail(where + " '" + spriteName + "': 'file' must be a path");
+            if (!entry["file"].is_string())
+                return fail(where + " '" + spriteName + "': 'file' must be a path");
             std::string why;
             sprite->texture = loadTexture ? loadTexture(entry["file"].get<std::string>(), why) : nullptr;
             if (!sprite->texture) return fail(where + " '" + spriteName + "': " + why);
@@ -80,7 +83,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::span<const std::uint8_t> by
         }
         else
         {
-            if (!packed) return fail(where + " '" + spriteName + "' has no 'file' and the atlas has no 'texture'");
+            if (!packed)
+                return fail(where + " '" + spriteName + "' has no 'file' and the atlas has no 'texture'");
             float r[4];
             if (!entry.contains("rect") || !ReadFloats(entry["rect"], 4, r))
                 return fail(where + " '" + spriteName + "': 'rect' must be [x, y, width, height]");
@@ -93,7 +97,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::span<const std::uint8_t> by
         if (entry.contains("pivot"))
         {
             float p[2];
-            if (!ReadFloats(entry["pivot"], 2, p)) return fail(where + " '" + spriteName + "': 'pivot' must be [x, y]");
+            if (!ReadFloats(entry["pivot"], 2, p))
+                return fail(where + " '" + spriteName + "': 'pivot' must be [x, y]");
             sprite->pivot = {p[0], p[1]};
         }
         if (entry.contains("border"))
@@ -118,7 +123,8 @@ std::vector<std::string> SpriteAtlas::SpriteNames() const
 {
     std::vector<std::string> names;
     names.reserve(m_Sprites.size());
-    for (const auto& [n, s] : m_Sprites) names.push_back(n);
+    for (const auto& [n, s] : m_Sprites)
+        names.push_back(n);
     std::sort(names.begin(), names.end());
     return names;
 }

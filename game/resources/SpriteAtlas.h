@@ -26,7 +26,8 @@ class SpriteAtlas
 {
 public:
     // Loads a texture by its path relative to the built-in resources folder; null (error set) when it cannot.
-    using TextureLoader = std::function<engine::render::TexturePtr(const std::string& path, std::string& error)>;
+    using TextureLoader =
+        std::function<engine::render::TexturePtr(const std::string& path, std::string& error)>;
 
     // Null, with the error naming the atlas and the entry, when the description is not valid.
     static std::shared_ptr<SpriteAtlas> Parse(std::span<const std::uint8_t> bytes, const std::string& name,

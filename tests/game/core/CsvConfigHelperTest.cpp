@@ -45,9 +45,10 @@ std::vector<std::uint8_t> Binary(const std::vector<std::pair<std::string, std::s
 TEST(Game_CsvConfigHelper, ReadsRowsOfFourFieldsAndSkipsCommentsAndEmptyRows)
 {
     framework::ConfigManager manager;
-    const Parsed p = ParseText("# a comment|x|y|z|w\r\n\r\nidle|int|Scene.SuccessScene|1\rmatch|int|Scene.CandyGameScene|2\n"
-                               "note|text|Empty.Value|\n#last\n",
-                               manager);
+    const Parsed p = ParseText(
+        "# a comment|x|y|z|w\r\n\r\nidle|int|Scene.SuccessScene|1\rmatch|int|Scene.CandyGameScene|2\n"
+        "note|text|Empty.Value|\n#last\n",
+        manager);
     EXPECT_TRUE(p.ok) << p.error;
     EXPECT_EQ(p.count, 3);
     EXPECT_EQ(manager.GetInt("Scene.SuccessScene"), 1);
@@ -61,17 +62,16 @@ TEST(Game_CsvConfigHelper, EdgeCasesOfTheTextForm)
     {
         const char* text;
         bool ok;
-        int count;           // values held afterwards
-        const char* error;   // part of the reported fault
+        int count;         // values held afterwards
+        const char* error; // part of the reported fault
     };
     for (const Case& c : {
-             Case{"", true, 0, ""},
-             Case{"a|b|One|1\n", true, 1, ""},                     // trailing line break
-             Case{"a|b|One|1\r\n\r\n\r\n", true, 1, ""},            // several empty rows at the end
+             Case{"", true, 0, ""}, Case{"a|b|One|1\n", true, 1, ""}, // trailing line break
+             Case{"a|b|One|1\r\n\r\n\r\n", true, 1, ""},              // several empty rows at the end
              Case{"a|b|One\n", false, 0, "row 1 has 3 fields, not 4"},
              Case{"a|b|One|1\na|b|Two|2|extra\n", false, 1, "row 2 has 5 fields, not 4"},
              Case{"a|b|One|1\r\nc|d|One|2", false, 1, "row 2: config 'One' is given twice"},
-             Case{" #not a comment|b|X|1", true, 1, ""},           // only a "#" in the first place is a comment
+             Case{" #not a comment|b|X|1", true, 1, ""}, // only a "#" in the first place is a comment
          })
     {
         framework::ConfigManager manager;
@@ -92,7 +92,8 @@ TEST(Game_CsvConfigHelper, OnlyTheExactBytesExtensionSelectsTheBinaryForm)
     {
         framework::ConfigManager manager;
         CsvConfigHelper helper;
-        EXPECT_TRUE(helper.ReadData(manager, "Assets/GameMain/Resources/Configs/GlobalConfig.bytes", bytes, {}));
+        EXPECT_TRUE(
+            helper.ReadData(manager, "Assets/GameMain/Resources/Configs/GlobalConfig.bytes", bytes, {}));
         EXPECT_EQ(manager.GetInt("Scene.SuccessScene"), 1);
         EXPECT_EQ(manager.GetString("Name"), "é");
     }
@@ -100,14 +101,16 @@ TEST(Game_CsvConfigHelper, OnlyTheExactBytesExtensionSelectsTheBinaryForm)
         // The same name in capitals is text: the length bytes make a row of one field, which fails.
         framework::ConfigManager manager;
         CsvConfigHelper helper;
-        EXPECT_FALSE(helper.ReadData(manager, "Assets/GameMain/Resources/Configs/GlobalConfig.BYTES", bytes, {}));
+        EXPECT_FALSE(
+            helper.ReadData(manager, "Assets/GameMain/Resources/Configs/GlobalConfig.BYTES", bytes, {}));
         EXPECT_EQ(manager.Count(), 0);
         framework::ConfigManager manager2;
         const std::string withBom = "\xEF\xBB\xBF# bom\na|b|X|1";
-        EXPECT_TRUE(helper.ReadData(manager2, "GlobalConfig.BYTES",
-                                    std::span<const std::uint8_t>(
-                                        reinterpret_cast<const std::uint8_t*>(withBom.data()), withBom.size()),
-                                    {}));
+        EXPECT_TRUE(
+            helper.ReadData(manager2, "GlobalConfig.BYTES",
+                            std::span<const std::uint8_t>(
+                                reinterpret_cast<const std::uint8_t*>(withBom.data()), withBom.size()),
+                            {}));
         EXPECT_EQ(manager2.GetInt("X"), 1) << "a byte-order mark does not spoil the first row";
     }
     {
@@ -117,7 +120,8 @@ TEST(Game_CsvConfigHelper, OnlyTheExactBytesExtensionSelectsTheBinaryForm)
         cut.resize(cut.size() - 1);
         EXPECT_FALSE(helper.ReadData(manager, "GlobalConfig.bytes", cut, {}));
         EXPECT_EQ(manager.Count(), 1) << "values added before the fault stay";
-        EXPECT_NE(helper.LastError().find("GlobalConfig.bytes: byte"), std::string::npos) << helper.LastError();
+        EXPECT_NE(helper.LastError().find("GlobalConfig.bytes: byte"), std::string::npos)
+            << helper.LastError();
         framework::ConfigManager again;
         const auto twice = Binary({{"A", "1"}, {"A", "2"}});
         EXPECT_FALSE(helper.ReadData(again, "GlobalConfig.bytes", twice, {}));
@@ -126,6 +130,7 @@ TEST(Game_CsvConfigHelper, OnlyTheExactBytesExtensionSelectsTheBinaryForm)
     {
         framework::ConfigManager manager;
         CsvConfigHelper helper;
-        EXPECT_FALSE(helper.ReadData(manager, "GlobalConfig.csv", framework::Asset(), {})) << "not a text asset";
+        EXPECT_FALSE(helper.ReadData(manager, "GlobalConfig.csv", framework::Asset(), {}))
+            << "not a text asset";
     }
 }

@@ -34,13 +34,15 @@ struct LogCapture
     int id;
     LogCapture()
     {
-        id = engine::Log::AddHook([this](engine::LogLevel, std::string_view m, std::string_view) { lines.emplace_back(m); });
+        id = engine::Log::AddHook([this](engine::LogLevel, std::string_view m, std::string_view)
+                                  { lines.emplace_back(m); });
     }
     ~LogCapture() { engine::Log::RemoveHook(id); }
     int Count(const std::string& part) const
     {
         int n = 0;
-        for (const auto& l : lines) n += l.find(part) != std::string::npos ? 1 : 0;
+        for (const auto& l : lines)
+            n += l.find(part) != std::string::npos ? 1 : 0;
         return n;
     }
 };
@@ -68,16 +70,19 @@ TEST(Game_FileLogHelper, KeepsExactlyTwoRuns)
     }
     EXPECT_EQ(Read(dir / "previous.log").find("run one"), std::string::npos) << "the first run is dropped";
     EXPECT_NE(Read(dir / "previous.log").find("run two"), std::string::npos);
-    EXPECT_TRUE(std::regex_match(Read(dir / "current.log"),
-                                 std::regex(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\]\[Error\] run three\n<Empty StackTrace>\n)")))
+    EXPECT_TRUE(std::regex_match(
+        Read(dir / "current.log"),
+        std::regex(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\]\[Error\] run three\n<Empty StackTrace>\n)")))
         << Read(dir / "current.log");
 }
 
 TEST(Game_FileLogHelper, FormatsEntriesAndSwallowsFileErrors)
 {
-    EXPECT_EQ(FileLogHelper::FormatEntry("2024-01-02 03:04:05.006", engine::LogLevel::Exception, "boom", "at A\nat B"),
+    EXPECT_EQ(FileLogHelper::FormatEntry("2024-01-02 03:04:05.006", engine::LogLevel::Exception, "boom",
+                                         "at A\nat B"),
               "[2024-01-02 03:04:05.006][Exception] boom\nat A\nat B\n");
-    EXPECT_EQ(FileLogHelper::FormatEntry("t", engine::LogLevel::Info, "", ""), "[t][Log] <Empty Message>\n<Empty StackTrace>\n");
+    EXPECT_EQ(FileLogHelper::FormatEntry("t", engine::LogLevel::Info, "", ""),
+              "[t][Log] <Empty Message>\n<Empty StackTrace>\n");
     EXPECT_STREQ(FileLogHelper::TypeName(engine::LogLevel::Debug), "Log");
     EXPECT_STREQ(FileLogHelper::TypeName(engine::LogLevel::Warning), "Warning");
 
@@ -88,10 +93,12 @@ TEST(Game_FileLogHelper, FormatsEntriesAndSwallowsFileErrors)
 TEST(Game_ExceptionLogger, ReportsErrorsAndExceptionsOnly)
 {
     std::vector<std::string> reports;
-    ExceptionLogger::SetReporter([&](EngineFaultKind kind, std::string_view condition, std::string_view trace) {
-        reports.push_back((kind == EngineFaultKind::Error ? "error " : "exception ") + std::string(condition) + "|" +
-                          std::string(trace));
-    });
+    ExceptionLogger::SetReporter(
+        [&](EngineFaultKind kind, std::string_view condition, std::string_view trace)
+        {
+            reports.push_back((kind == EngineFaultKind::Error ? "error " : "exception ") +
+                              std::string(condition) + "|" + std::string(trace));
+        });
     {
         engine::Engine e;
         engine::GameObject* holder = engine::GameObject::Create("Logger");
@@ -140,8 +147,9 @@ TEST(Game_GameStartTimerLogger, WritesColdStartAfterTwoSecondsAndSkipsTheFirstSc
 
     // A second copy removes itself.
     engine::GameObject* copy = engine::GameObject::Create("Timer copy");
+    engine::Ref<engine::GameObject> copyRef(copy);
     copy->AddComponent<GameStartTimerLogger>();
     e.Step(0.1);
-    EXPECT_FALSE(engine::Ref<engine::GameObject>(copy)) ;
+    EXPECT_FALSE(copyRef);
     EXPECT_EQ(GameStartTimerLogger::Instance()->GetGameObject().GetName(), "Timer");
 }

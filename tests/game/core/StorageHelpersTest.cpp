@@ -23,7 +23,10 @@ struct Point
 {
     int x = 0, y = 0;
 };
-void to_json(nlohmann::json& j, const Point& p) { j = {{"x", p.x}, {"y", p.y}}; }
+void to_json(nlohmann::json& j, const Point& p)
+{
+    j = {{"x", p.x}, {"y", p.y}};
+}
 void from_json(const nlohmann::json& j, Point& p)
 {
     p.x = j.at("x").get<int>();
@@ -86,7 +89,8 @@ TEST(Game_BigInteger, TextAndScaledMultiplication)
         EXPECT_EQ(BigInteger::Parse(text)->ToString(), text);
     EXPECT_EQ(BigInteger::Parse("+05")->ToString(), "5");
     EXPECT_EQ(BigInteger::Parse("-0")->ToString(), "0");
-    for (const char* bad : {"", "-", "1.5", "1e3", " 1"}) EXPECT_FALSE(BigInteger::Parse(bad)) << bad;
+    for (const char* bad : {"", "-", "1.5", "1e3", " 1"})
+        EXPECT_FALSE(BigInteger::Parse(bad)) << bad;
 
     EXPECT_EQ(CommonTool::MultiplyBig(1000, 1.2345f).ToString(), "1234");
     EXPECT_EQ(CommonTool::MultiplyBig(1, 1.9999f).ToString(), "1") << "truncates";

@@ -1,4 +1,5 @@
-// The asset table: entry derivation, the XML provider, the registry, the asset name rules and file descriptors.
+// The asset table: entry derivation, the XML provider, the registry, the asset name rules and file
+// descriptors.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,7 +22,8 @@ namespace
 class ScopedProvider
 {
 public:
-    explicit ScopedProvider(std::shared_ptr<IAssetTableProvider> p, bool readOnly = true) : m_provider(std::move(p))
+    explicit ScopedProvider(std::shared_ptr<IAssetTableProvider> p, bool readOnly = true)
+        : m_provider(std::move(p))
     {
         if (readOnly)
             AssetTableRegistry::Instance().RegisterReadOnlyProvider(m_provider);
@@ -63,7 +65,8 @@ private:
 
 TEST(Game_AssetInfo, DerivesNamesAndPathsFromTheEntry)
 {
-    const AssetInfo png(12, "a1-b2-c3", "Store#12", "ui\\forms/main", "Assets/GameMain/Resources/UI", AssetExtension::png);
+    const AssetInfo png(12, "a1-b2-c3", "Store#12", "ui\\forms/main", "Assets/GameMain/Resources/UI",
+                        AssetExtension::png);
     EXPECT_EQ(png.GUID(), "a1b2c3");
     EXPECT_EQ(png.BundleName(), "ui_forms_main");
     EXPECT_EQ(png.Extension(), "png");
@@ -77,10 +80,11 @@ TEST(Game_AssetInfo, DerivesNamesAndPathsFromTheEntry)
     EXPECT_EQ(none.ResourcePath(), "/Readme"); // an empty folder still gets its "/"
     EXPECT_EQ(none.ProjectPath(), "/Readme");
 
-    EXPECT_EQ(png.ToString(), "[AssetInfo:\n AssetID=12, GUID=a1b2c3,\n Name=Store#12.png,\n NameWithoutExtension=Store#12,\n"
-                              " Extension=png,\n BundleName=ui_forms_main,\n"
-                              " ProjectPath=Assets/GameMain/Resources/UI/Store#12.png,\n"
-                              " ResourcePath=Assets/GameMain/Resources/UI/Store#12\n]");
+    EXPECT_EQ(png.ToString(),
+              "[AssetInfo:\n AssetID=12, GUID=a1b2c3,\n Name=Store#12.png,\n NameWithoutExtension=Store#12,\n"
+              " Extension=png,\n BundleName=ui_forms_main,\n"
+              " ProjectPath=Assets/GameMain/Resources/UI/Store#12.png,\n"
+              " ResourcePath=Assets/GameMain/Resources/UI/Store#12\n]");
 }
 
 TEST(Game_AssetInfo, ExtensionKindsAreReadWithoutRegardToCase)
@@ -121,7 +125,7 @@ TEST(Game_AssetTableXMLProvider, LooksUpEntriesByTheirIdText)
     EXPECT_EQ(seven->BundleName(), "x_y");
     EXPECT_EQ(provider->AssetInfoByAssetID(7), seven); // kept once built
 
-    EXPECT_EQ(provider->AssetInfoByAssetID(8), nullptr);  // not an AssetInfo element
+    EXPECT_EQ(provider->AssetInfoByAssetID(8), nullptr); // not an AssetInfo element
     auto nine = provider->AssetInfoByAssetID(9);
     ASSERT_NE(nine, nullptr);
     EXPECT_EQ(nine->ExtensionKind(), AssetExtension::none);
@@ -136,13 +140,14 @@ TEST(Game_AssetTableXMLProvider, TextWithoutTheExpectedElementsKnowsNoId)
         const char* text;
         const char* error;
     };
-    for (const Case& c : {Case{"<Table><AssetInfo AID=\"1\"/></Table>", "Can not find 'AssetTable' node in AssetTable."},
-                          Case{"<AssetTable><Info AID=\"1\"/></AssetTable>", "Can not find 'AssetInfo' node in AssetTable."},
-                          Case{"<AssetTable><AssetInfo AID=\"1\"", "test table: byte"},
-                          Case{"", "test table: byte 0"}})
+    for (const Case& c :
+         {Case{"<Table><AssetInfo AID=\"1\"/></Table>", "Can not find 'AssetTable' node in AssetTable."},
+          Case{"<AssetTable><Info AID=\"1\"/></AssetTable>", "Can not find 'AssetInfo' node in AssetTable."},
+          Case{"<AssetTable><AssetInfo AID=\"1\"", "test table: byte"}, Case{"", "test table: byte 0"}})
     {
         auto provider = Xml(c.text);
-        EXPECT_NE(provider->LoadError().find(c.error), std::string::npos) << c.text << " -> " << provider->LoadError();
+        EXPECT_NE(provider->LoadError().find(c.error), std::string::npos)
+            << c.text << " -> " << provider->LoadError();
         EXPECT_EQ(provider->AssetInfoCount(), 0);
         EXPECT_EQ(provider->AssetInfoByAssetID(1), nullptr);
     }
@@ -175,8 +180,10 @@ TEST(Game_AssetTableXMLProvider, CreateAndRegisterKeepsTheFirstTable)
 {
     AssetTableXMLProvider::ReleaseInstance();
     EXPECT_EQ(AssetTableRegistry::AssetInfoByAssetID(4242), nullptr); // nothing before the table arrives
-    AssetTableXMLProvider::CreateAndRegister("<AssetTable><AssetInfo AID=\"4242\" NWE=\"First\"/></AssetTable>");
-    AssetTableXMLProvider::CreateAndRegister("<AssetTable><AssetInfo AID=\"4242\" NWE=\"Second\"/></AssetTable>");
+    AssetTableXMLProvider::CreateAndRegister(
+        "<AssetTable><AssetInfo AID=\"4242\" NWE=\"First\"/></AssetTable>");
+    AssetTableXMLProvider::CreateAndRegister(
+        "<AssetTable><AssetInfo AID=\"4242\" NWE=\"Second\"/></AssetTable>");
     auto info = AssetTableRegistry::AssetInfoByAssetID(4242);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->NameWithoutExtension(), "First");
@@ -197,7 +204,8 @@ TEST(Game_AssetTableRegistry, AsksWritableProvidersFirstNewestFirst)
         auto writable = std::make_shared<OneEntryProvider>(5, "writable");
         ScopedProvider c(writable, false);
         EXPECT_TRUE(AssetTableRegistry::ContainsProviderStatic(writable));
-        EXPECT_FALSE(AssetTableRegistry::ContainsProviderStatic(readOnlyNew)); // only the writable list counts
+        EXPECT_FALSE(
+            AssetTableRegistry::ContainsProviderStatic(readOnlyNew)); // only the writable list counts
         EXPECT_EQ(AssetTableRegistry::AssetInfoByAssetID(5)->NameWithoutExtension(), "writable");
 
         OneEntryProvider::releases.clear();
@@ -231,7 +239,8 @@ TEST(Game_AssetTableRegistry, RejectsTwiceRegisteredAndUnknownProviders)
     }
     catch (const std::invalid_argument& e)
     {
-        EXPECT_EQ(std::string(e.what()), "取消註冊 AssetTableProvider : OneEntry(stranger) 但這個提供者尚未註冊");
+        EXPECT_EQ(std::string(e.what()),
+                  "取消註冊 AssetTableProvider : OneEntry(stranger) 但這個提供者尚未註冊");
     }
     AssetTableRegistry::Instance().RegisterProvider(p); // the writable list is a list of its own
     EXPECT_THROW(AssetTableRegistry::Instance().RegisterProvider(p), std::invalid_argument);
@@ -247,16 +256,21 @@ TEST(Game_AssetUtility, BuildsTheNamesOfFilesAddressedByName)
         const char* expected;
     };
     for (const Case& c : {
-             Case{AssetUtility::GetConfigAsset("GlobalConfig", false), "Assets/GameMain/Resources/Configs/GlobalConfig.csv"},
-             Case{AssetUtility::GetConfigAsset("GlobalConfig", true), "Assets/GameMain/Resources/Configs/GlobalConfig.bytes"},
-             Case{AssetUtility::GetDataTableAsset("Scene", true), "Assets/GameMain/Resources/DataTables/Scene.bytes"},
-             Case{AssetUtility::GetDataTableAsset("Scene", false), "Assets/GameMain/Resources/DataTables/Scene.txt"},
+             Case{AssetUtility::GetConfigAsset("GlobalConfig", false),
+                  "Assets/GameMain/Resources/Configs/GlobalConfig.csv"},
+             Case{AssetUtility::GetConfigAsset("GlobalConfig", true),
+                  "Assets/GameMain/Resources/Configs/GlobalConfig.bytes"},
+             Case{AssetUtility::GetDataTableAsset("Scene", true),
+                  "Assets/GameMain/Resources/DataTables/Scene.bytes"},
+             Case{AssetUtility::GetDataTableAsset("Scene", false),
+                  "Assets/GameMain/Resources/DataTables/Scene.txt"},
              Case{AssetUtility::GetJsonConfigAsset("Ab", false), "Assets/GameMain/Resources/Configs/Ab.txt"},
              Case{AssetUtility::GetDictionaryAsset("uiText_English", false),
                   "Assets/GameMain/Resources/Localization/uiText_English.csv"},
              Case{AssetUtility::GetFontAsset("Main"), "Assets/GameMain/Resources/Fonts/Main.otf"},
              Case{AssetUtility::GetShaderAsset("Grey"), "Assets/GameMain/Resources/Shader/Grey.shader"},
-             Case{AssetUtility::GetAssetTable("AssetTable"), "Assets/GameMain/Resources/Configs/AssetTable.xml"},
+             Case{AssetUtility::GetAssetTable("AssetTable"),
+                  "Assets/GameMain/Resources/Configs/AssetTable.xml"},
              Case{AssetUtility::GetSceneAsset("SuccessScene"), "Assets/GameMain/Scenes/SuccessScene.scene"},
              Case{AssetUtility::GetUIPrefab("UILaunchPage#10003"),
                   "Assets/GameMain/Resources/Prefabs/UI/UILaunchPage#10003.prefab"},
@@ -284,9 +298,10 @@ TEST(Game_AssetFileInfo, DerivesTheEntryOfAnAssetFile)
         const char* path;
         int id;
     };
-    for (const Case& c : {Case{"Assets/GameMain/Resources/A/Two#3#4.png", -1}, Case{"Assets/GameMain/Resources/A/X#.png", -1},
-                          Case{"Assets/GameMain/Resources/A/X#12a.png", -1}, Case{"Assets/GameMain/Resources/A/X.png", -1},
-                          Case{"Assets/GameMain/Resources/A/X#-5.png", -5}, Case{"Assets/GameMain/Resources/A/X#7", 7}})
+    for (const Case& c :
+         {Case{"Assets/GameMain/Resources/A/Two#3#4.png", -1}, Case{"Assets/GameMain/Resources/A/X#.png", -1},
+          Case{"Assets/GameMain/Resources/A/X#12a.png", -1}, Case{"Assets/GameMain/Resources/A/X.png", -1},
+          Case{"Assets/GameMain/Resources/A/X#-5.png", -5}, Case{"Assets/GameMain/Resources/A/X#7", 7}})
         EXPECT_EQ(AssetFileInfo(c.path).AssetIdFromName(), c.id) << c.path;
 
     const AssetFileInfo outside("Assets/Art/Store#12.png");

@@ -32,13 +32,15 @@ public:
         framework::Asset Result() override { return asset; }
     };
 
-    framework::Asset Load(const std::string& path, framework::AssetType, std::string* = nullptr) override
+    framework::Asset Load(const std::string& path, framework::AssetType, std::string* = nullptr,
+                          std::string_view = {}) override
     {
         ++syncLoads;
         auto it = assets.find(path);
         return it == assets.end() ? framework::Asset() : it->second;
     }
-    std::shared_ptr<Quindle::BuiltinLoadRequest> LoadAsync(const std::string& path, framework::AssetType) override
+    std::shared_ptr<Quindle::BuiltinLoadRequest> LoadAsync(const std::string& path, framework::AssetType,
+                                                           std::string_view = {}) override
     {
         auto r = std::make_shared<Request>();
         r->path = path;
@@ -85,15 +87,20 @@ struct LoadLog
     {
         auto cb = std::make_shared<framework::LoadAssetCallbacks>();
         cb->success = [this](const std::string& name, const framework::Asset& asset, float duration,
-                             const framework::UserData&) { entries.push_back({true, name, asset, duration, {}, {}}); };
-        cb->failure = [this](const std::string& name, framework::LoadResourceStatus status, const std::string& message,
-                             const framework::UserData&) { entries.push_back({false, name, {}, 0, status, message}); };
+                             const framework::UserData&) {
+            entries.push_back({true, name, asset, duration, {}, {}});
+        };
+        cb->failure = [this](const std::string& name, framework::LoadResourceStatus status,
+                             const std::string& message, const framework::UserData&) {
+            entries.push_back({false, name, {}, 0, status, message});
+        };
         return cb;
     }
     int Successes() const
     {
         int n = 0;
-        for (const auto& e : entries) n += e.success ? 1 : 0;
+        for (const auto& e : entries)
+            n += e.success ? 1 : 0;
         return n;
     }
     int Failures() const { return static_cast<int>(entries.size()) - Successes(); }

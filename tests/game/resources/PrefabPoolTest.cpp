@@ -1,4 +1,5 @@
-// Pools by asset id: handing out and taking back, growth, peeking, per-level purges and pools made from objects.
+// Pools by asset id: handing out and taking back, growth, peeking, per-level purges and pools made from
+// objects.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -46,7 +47,8 @@ std::string TemplatePath(int id)
 
 void RegisterUnitTemplate(int id)
 {
-    engine::Templates::Register(TemplatePath(id), [](engine::GameObject& root) { root.AddComponent<Unit>(); });
+    engine::Templates::Register(TemplatePath(id),
+                                [](engine::GameObject& root) { root.AddComponent<Unit>(); });
 }
 
 class Game_PrefabPool : public ::testing::Test
@@ -60,7 +62,8 @@ protected:
                      "\" RPA=\"Assets/GameMain/Resources/Prefabs/PoolTest\" EXT=\"prefab\"/>";
         m_table = std::make_shared<AssetTableXMLProvider>(table + "</AssetTable>", "pool test table");
         AssetTableRegistry::Instance().RegisterReadOnlyProvider(m_table);
-        for (int id : {5001, 5002, 5003, 5004}) RegisterUnitTemplate(id);
+        for (int id : {5001, 5002, 5003, 5004})
+            RegisterUnitTemplate(id);
 
         engine::GameObject* world = engine::GameObject::Create("World");
         engine::GameObject* holder = engine::GameObject::Create("Pools", &world->GetTransform());
@@ -200,7 +203,8 @@ TEST_F(Game_PrefabPool, CreatePoolReplacesATakenId)
     free.AssetId = 7001;
     EXPECT_FALSE(ppm->CreatePool(free, 2, true));
     EXPECT_EQ(free.AssetId, 7001);
-    EXPECT_EQ(source->GetTransform().GetParent(), ManagerTransform()) << "kept as the template, under the manager";
+    EXPECT_EQ(source->GetTransform().GetParent(), ManagerTransform())
+        << "kept as the template, under the manager";
     EXPECT_EQ(ppm->Pools.at(7001)->FreeCount(), 2);
     EXPECT_EQ(ppm->PoolInfo.back(), "Unit#5004");
 
@@ -226,11 +230,12 @@ TEST_F(Game_PrefabPool, CreatePoolReplacesATakenId)
 TEST(Game_ReusableObjectPool, ReusesReleasedObjectsLastInFirstOut)
 {
     int gets = 0, releases = 0;
-    ReusableObjectPool<std::shared_ptr<std::vector<int>>> pool(
-        [&](auto&) { ++gets; }, [&](auto& list) {
-            ++releases;
-            list->clear();
-        });
+    ReusableObjectPool<std::shared_ptr<std::vector<int>>> pool([&](auto&) { ++gets; },
+                                                               [&](auto& list)
+                                                               {
+                                                                   ++releases;
+                                                                   list->clear();
+                                                               });
     auto first = pool.Get();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(pool.CountAll(), 1);

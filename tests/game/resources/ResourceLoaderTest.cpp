@@ -8,8 +8,10 @@
 #include "engine/core/Template.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/scene2d/Sprite.h"
+#include "framework/core/FrameworkRoot.h"
 #include "game/resources/BuiltinResources.h"
 #include "game/resources/LoaderTestSupport.h"
+#include "game/resources/ResourceExtension.h"
 #include "game/resources/SpriteAtlas.h"
 
 using namespace Quindle;
@@ -35,13 +37,15 @@ protected:
     void SetUp() override
     {
         source = std::make_shared<test::ManualSource>();
-        for (int i = 0; i < 10; ++i) source->AddText(Path(i), "text " + std::to_string(i));
+        for (int i = 0; i < 10; ++i)
+            source->AddText(Path(i), "text " + std::to_string(i));
         rig.loader->SetSource(source);
     }
     std::vector<std::string> Started() const
     {
         std::vector<std::string> out;
-        for (const auto& r : source->requests) out.push_back(r->path);
+        for (const auto& r : source->requests)
+            out.push_back(r->path);
         return out;
     }
 
@@ -55,7 +59,8 @@ protected:
 TEST_F(Game_ResourceLoader, RunsFiveLoadsAtOnceAndStartsWaitingOnesInArrivalOrder)
 {
     auto cb = log.Callbacks();
-    for (int i = 0; i < 7; ++i) rig.loader->LoadAsset(Name(i), AssetType::Text, 100 - i * 10, cb);
+    for (int i = 0; i < 7; ++i)
+        rig.loader->LoadAsset(Name(i), AssetType::Text, 100 - i * 10, cb);
     EXPECT_EQ(rig.loader->LoadingAssetCount(), 5);
     EXPECT_EQ(rig.loader->WaitingAssetCount(), 2);
     EXPECT_EQ(Started().size(), 5u);
@@ -105,7 +110,8 @@ TEST_F(Game_ResourceLoader, AnswersCachedNamesWithinTheCall)
 TEST_F(Game_ResourceLoader, AWaitingLoadCachedMeanwhileIsAnsweredFromTheCache)
 {
     auto cb = log.Callbacks();
-    for (int i = 0; i < 5; ++i) rig.loader->LoadAsset(Name(i), cb);
+    for (int i = 0; i < 5; ++i)
+        rig.loader->LoadAsset(Name(i), cb);
     rig.loader->LoadAsset(Name(0), cb); // waits behind the five, for a name being loaded already
     EXPECT_EQ(rig.loader->WaitingAssetCount(), 1);
     source->Finish(Path(0));
@@ -134,9 +140,10 @@ TEST_F(Game_ResourceLoader, TwoLoadsOfOneNameRunSideBySideAndTheFirstFillsTheCac
 TEST_F(Game_ResourceLoader, GivesUpAfterTenSecondsOfRealTimeAndFreesTheSlot)
 {
     auto cb = log.Callbacks();
-    for (int i = 0; i < 6; ++i) rig.loader->LoadAsset(Name(i), cb);
+    for (int i = 0; i < 6; ++i)
+        rig.loader->LoadAsset(Name(i), cb);
     rig.engine.GetTime().timeScale = 0; // real time, not game time, counts
-    rig.Frames(99, 0.1);                 // 9.9 s
+    rig.Frames(99, 0.1);                // 9.9 s
     EXPECT_EQ(log.entries.size(), 0u);
     rig.Frames(1, 0.1);
     ASSERT_EQ(log.Failures(), 5);
@@ -149,7 +156,8 @@ TEST_F(Game_ResourceLoader, GivesUpAfterTenSecondsOfRealTimeAndFreesTheSlot)
     EXPECT_EQ(source->requests[5]->path, Path(5));
 
     // The abandoned requests finishing late change nothing.
-    for (int i = 0; i < 5; ++i) source->Finish(Path(i));
+    for (int i = 0; i < 5; ++i)
+        source->Finish(Path(i));
     rig.Frames(5, 0.1);
     EXPECT_EQ(log.Successes(), 0);
     EXPECT_FALSE(rig.loader->IsCached(Name(0)));
@@ -194,7 +202,8 @@ TEST_F(Game_ResourceLoader, SynchronousLoadsWithoutCacheGoToTheSourceEveryTime)
 
     rig.loader->SetEnableCachedAssets(true);
     EXPECT_TRUE(rig.loader->LoadAssetSync<framework::TextAsset>(Name(4)));
-    EXPECT_EQ(rig.loader->LoadAssetSync<engine::Template>(Name(4)), nullptr) << "a cached text is no template";
+    EXPECT_EQ(rig.loader->LoadAssetSync<engine::Template>(Name(4)), nullptr)
+        << "a cached text is no template";
     EXPECT_EQ(rig.loader->LoadAssetSync("Assets/GameMain/Resources/None.txt", AssetType::Text), Asset());
     EXPECT_EQ(rig.loader->CachedAssetCount(), 1u) << "nothing found is not cached";
 }
@@ -207,12 +216,12 @@ TEST_F(Game_ResourceLoader, DataFilesAreReadAsBytesWithinTheCall)
 
     std::vector<std::string> outcomes;
     auto cb = std::make_shared<framework::LoadBinaryCallbacks>();
-    cb->success = [&](const std::string& name, std::span<const std::uint8_t> bytes, float d, const framework::UserData&) {
-        outcomes.push_back("ok " + name + " " + std::to_string(bytes.size()) + " " + std::to_string(d));
-    };
-    cb->failure = [&](const std::string& name, LoadResourceStatus s, const std::string& m, const framework::UserData&) {
-        outcomes.push_back(std::string("fail ") + framework::ToString(s) + " " + name + ": " + m);
-    };
+    cb->success =
+        [&](const std::string& name, std::span<const std::uint8_t> bytes, float d, const framework::UserData&)
+    { outcomes.push_back("ok " + name + " " + std::to_string(bytes.size()) + " " + std::to_string(d)); };
+    cb->failure =
+        [&](const std::string& name, LoadResourceStatus s, const std::string& m, const framework::UserData&)
+    { outcomes.push_back(std::string("fail ") + framework::ToString(s) + " " + name + ": " + m); };
     rig.loader->LoadBinary("Assets/GameMain/Resources/DataTables/Scene.bytes", cb, {});
     rig.loader->LoadBinary("", cb, {});
     rig.loader->LoadBinary("DataTables/Scene.bytes", cb, {});
@@ -221,36 +230,40 @@ TEST_F(Game_ResourceLoader, DataFilesAreReadAsBytesWithinTheCall)
     ASSERT_EQ(outcomes.size(), 5u);
     EXPECT_EQ(outcomes[0], "ok Assets/GameMain/Resources/DataTables/Scene.bytes 4 0.000000");
     EXPECT_EQ(outcomes[1], "fail NotExist : Binary asset name is invalid.");
-    EXPECT_EQ(outcomes[2], "fail NotExist DataTables/Scene.bytes: Binary asset name 'DataTables/Scene.bytes' is invalid.");
-    EXPECT_EQ(outcomes[3].rfind("fail AssetError Assets/GameMain/Resources/DataTables/Scene: ", 0), 0u) << outcomes[3];
-    EXPECT_EQ(outcomes[4].rfind("fail AssetError Assets/GameMain/Resources/DataTables/Missing.bytes: There is no text "
-                                "asset at 'GameMain/Resources/DataTables/Missing.*'",
-                                0),
+    EXPECT_EQ(outcomes[2],
+              "fail NotExist DataTables/Scene.bytes: Binary asset name 'DataTables/Scene.bytes' is invalid.");
+    EXPECT_EQ(outcomes[3].rfind("fail AssetError Assets/GameMain/Resources/DataTables/Scene: ", 0), 0u)
+        << outcomes[3];
+    EXPECT_EQ(outcomes[4].rfind(
+                  "fail AssetError Assets/GameMain/Resources/DataTables/Missing.bytes: There is no text "
+                  "asset at 'GameMain/Resources/DataTables/Missing.*'",
+                  0),
               0u)
         << outcomes[4];
 }
 
 TEST_F(Game_ResourceLoader, LoadsScenesAdditivelyAndReportsOnEachFrame)
 {
-    engine::SceneManager::RegisterScene("LoaderTestScene", [](engine::Scene&) { engine::GameObject::Create("In scene"); });
+    engine::SceneManager::RegisterScene("LoaderTestScene",
+                                        [](engine::Scene&) { engine::GameObject::Create("In scene"); });
     std::vector<std::string> outcomes;
     auto cb = std::make_shared<framework::LoadSceneCallbacks>();
-    cb->success = [&](const std::string& n, float, const framework::UserData&) { outcomes.push_back("ok " + n); };
-    cb->failure = [&](const std::string& n, LoadResourceStatus s, const std::string& m, const framework::UserData&) {
-        outcomes.push_back(std::string("fail ") + framework::ToString(s) + " " + n + ": " + m);
-    };
-    cb->update = [&](const std::string& n, float p, const framework::UserData&) {
-        outcomes.push_back("update " + n + " " + std::to_string(p));
-    };
+    cb->success = [&](const std::string& n, float, const framework::UserData&)
+    { outcomes.push_back("ok " + n); };
+    cb->failure =
+        [&](const std::string& n, LoadResourceStatus s, const std::string& m, const framework::UserData&)
+    { outcomes.push_back(std::string("fail ") + framework::ToString(s) + " " + n + ": " + m); };
+    cb->update = [&](const std::string& n, float p, const framework::UserData&)
+    { outcomes.push_back("update " + n + " " + std::to_string(p)); };
     const int before = rig.engine.Scenes().SceneCount();
     rig.loader->LoadScene("Assets/GameMain/Scenes/LoaderTestScene.scene", 0, cb, {});
     rig.loader->LoadScene("", 0, cb, {});
     rig.loader->LoadScene("Assets/GameMain/Scenes/NotBuilt.scene", 0, cb, {});
     ASSERT_EQ(outcomes.size(), 2u);
     EXPECT_EQ(outcomes[0], "fail NotExist : Scene asset name is invalid.");
-    EXPECT_EQ(outcomes[1],
-              "fail NotExist Assets/GameMain/Scenes/NotBuilt.scene: Scene 'Assets/GameMain/Scenes/NotBuilt.scene' is "
-              "not part of the build.");
+    EXPECT_EQ(outcomes[1], "fail NotExist Assets/GameMain/Scenes/NotBuilt.scene: Scene "
+                           "'Assets/GameMain/Scenes/NotBuilt.scene' is "
+                           "not part of the build.");
     rig.Frames(1); // the engine loads it at the end of this frame
     rig.Frames(1);
     ASSERT_EQ(outcomes.size(), 4u);
@@ -301,6 +314,16 @@ TEST(Game_BuiltinResources, ReadsFilesUnderTheAssetRootByKind)
     BuiltinResources& res = *rig.loader->Resources();
     EXPECT_EQ(res.Load("Configs/Hello", AssetType::Text).Text()->text, "hello");
     EXPECT_EQ(res.Load("Configs/Table", AssetType::Any).Text()->text.size(), 2u);
+    // Two files that differ only in extension: the one the asset name names is read.
+    root.Write("GameMain/Resources/Configs/Table.txt", "text form");
+    EXPECT_EQ(rig.loader->LoadAssetSync("Assets/GameMain/Resources/Configs/Table.bytes", AssetType::Text)
+                  .Text()
+                  ->text.size(),
+              2u);
+    EXPECT_EQ(rig.loader->LoadAssetSync("Assets/GameMain/Resources/Configs/Table.txt", AssetType::Text)
+                  .Text()
+                  ->text,
+              "text form");
     EXPECT_TRUE(res.Load("Prefabs/Test/Crate#9", AssetType::Any).Template());
     EXPECT_FALSE(res.Load("Configs/Hello", AssetType::Template));
     EXPECT_FALSE(res.Load("Configs/Nothing", AssetType::Text));
@@ -318,9 +341,11 @@ TEST(Game_BuiltinResources, ReadsFilesUnderTheAssetRootByKind)
     EXPECT_EQ(sprite->rect.height, 3);
 
     // Through the loader, by asset name, the way loads by id arrive.
-    EXPECT_EQ(rig.loader->LoadAssetSync<framework::TextAsset>("Assets/GameMain/Resources/Configs/Hello.txt")->text,
-              "hello");
-    EXPECT_TRUE(rig.loader->LoadAssetSync<engine::Template>("Assets/GameMain/Resources/Prefabs/Test/Crate#9.prefab"));
+    EXPECT_EQ(
+        rig.loader->LoadAssetSync<framework::TextAsset>("Assets/GameMain/Resources/Configs/Hello.txt")->text,
+        "hello");
+    EXPECT_TRUE(
+        rig.loader->LoadAssetSync<engine::Template>("Assets/GameMain/Resources/Prefabs/Test/Crate#9.prefab"));
 
     // The asynchronous form finishes on the next frame.
     test::LoadLog log;
@@ -339,27 +364,28 @@ TEST(Game_BuiltinResources, RefusesPathsThatLeaveTheAssetRoot)
     test::ScratchDir outside;
     std::ofstream(outside / "secret.txt") << "secret";
     root.Write("GameMain/Resources/Configs/Ok.txt", "ok");
-    std::filesystem::create_symlink(outside / "secret.txt", root.Path() / "GameMain/Resources/Configs/Linked.txt");
+    std::filesystem::create_symlink(outside / "secret.txt",
+                                    root.Path() / "GameMain/Resources/Configs/Linked.txt");
     std::filesystem::create_directory_symlink(outside.Path(), root.Path() / "GameMain/Resources/Elsewhere");
 
-    const std::string rel = std::filesystem::relative(outside / "secret", root.Path() / "GameMain/Resources").string();
-    for (const std::string& name :
-         {"Assets/GameMain/Resources/" + rel + ".txt", std::string("Assets/GameMain/Resources/../../secret.txt"),
-          "Assets/GameMain/Resources/" + (outside / "secret").string() + ".txt",
-          std::string("Assets/GameMain/Resources/Configs/Linked.txt"),
-          std::string("Assets/GameMain/Resources/Elsewhere/secret.txt"),
-          std::string("Assets/GameMain/Resources/Configs\\..\\..\\secret.txt"),
-          std::string("Assets/GameMain/Resources/C:/secret.txt"), std::string("Assets/GameMain/Resources//etc/passwd.txt")})
+    const std::string rel =
+        std::filesystem::relative(outside / "secret", root.Path() / "GameMain/Resources").string();
+    for (const std::string& name : {"Assets/GameMain/Resources/" + rel + ".txt",
+                                    std::string("Assets/GameMain/Resources/../../secret.txt"),
+                                    "Assets/GameMain/Resources/" + (outside / "secret").string() + ".txt",
+                                    std::string("Assets/GameMain/Resources/Configs/Linked.txt"),
+                                    std::string("Assets/GameMain/Resources/Elsewhere/secret.txt"),
+                                    std::string("Assets/GameMain/Resources/Configs\\..\\..\\secret.txt"),
+                                    std::string("Assets/GameMain/Resources/C:/secret.txt"),
+                                    std::string("Assets/GameMain/Resources//etc/passwd.txt")})
     {
         EXPECT_FALSE(rig.loader->LoadAssetSync(name, AssetType::Text)) << name;
         std::string failure;
         auto cb = std::make_shared<framework::LoadBinaryCallbacks>();
-        cb->success = [&](const std::string&, std::span<const std::uint8_t>, float, const framework::UserData&) {
-            failure = "read";
-        };
-        cb->failure = [&](const std::string&, LoadResourceStatus, const std::string& m, const framework::UserData&) {
-            failure = m;
-        };
+        cb->success = [&](const std::string&, std::span<const std::uint8_t>, float,
+                          const framework::UserData&) { failure = "read"; };
+        cb->failure = [&](const std::string&, LoadResourceStatus, const std::string& m,
+                          const framework::UserData&) { failure = m; };
         rig.loader->LoadBinary(name, cb, {});
         EXPECT_NE(failure, "read") << name;
         EXPECT_FALSE(failure.empty()) << name;
@@ -374,15 +400,18 @@ TEST(Game_BuiltinResources, RefusesPathsThatLeaveTheAssetRoot)
 TEST(Game_SpriteAtlas, CutsSpritesFromATextureOrTakesSingleFiles)
 {
     engine::render::NullRenderBackend renderer(64, 64);
-    auto load = [&](const std::string& path, std::string& error) -> engine::render::TexturePtr {
-        if (path == "Atlases/Main.png") return renderer.CreateTexture(engine::render::Image(32, 16), {}, path);
+    auto load = [&](const std::string& path, std::string& error) -> engine::render::TexturePtr
+    {
+        if (path == "Atlases/Main.png")
+            return renderer.CreateTexture(engine::render::Image(32, 16), {}, path);
         if (path == "Sprites/gem.png") return renderer.CreateTexture(engine::render::Image(5, 6), {}, path);
         error = "'" + path + "' does not exist";
         return nullptr;
     };
-    auto parse = [&](const std::string& text, std::string* error) {
-        return SpriteAtlas::Parse({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, "Main.spriteatlas",
-                                  load, error);
+    auto parse = [&](const std::string& text, std::string* error)
+    {
+        return SpriteAtlas::Parse({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+                                  "Main.spriteatlas", load, error);
     };
     auto atlas = parse(R"({"texture": "Atlases/Main.png", "pixelsPerUnit": 50, "sprites": [
         {"name": "coin", "rect": [0, 0, 16, 16], "pivot": [0.5, 0], "border": [1, 2, 3, 4]},
@@ -404,17 +433,43 @@ TEST(Game_SpriteAtlas, CutsSpritesFromATextureOrTakesSingleFiles)
         const char* text;
         const char* error;
     };
-    for (const Case& c : {Case{"{", "Main.spriteatlas: line"},
-                          Case{R"({"sprites": [{"name": "a", "rect": [0, 0, 1, 1]}]})", "has no 'file' and the atlas"},
-                          Case{R"({"texture": "Atlases/Main.png", "sprites": [{"name": "a", "rect": [20, 0, 16, 16]}]})",
-                               "does not lie inside"},
-                          Case{R"({"sprites": [{"name": "a", "file": "Sprites/none.png"}]})", "'Sprites/none.png' does not exist"},
-                          Case{R"({"sprites": [{"name": "a", "file": "Sprites/gem.png"}, {"name": "a", "file": "Sprites/gem.png"}]})",
-                               "named twice"},
-                          Case{R"({"sprites": {}})", "'sprites' must be a list"}})
+    for (
+        const Case& c :
+        {Case{"{", "Main.spriteatlas: line"},
+         Case{R"({"sprites": [{"name": "a", "rect": [0, 0, 1, 1]}]})", "has no 'file' and the atlas"},
+         Case{R"({"texture": "Atlases/Main.png", "sprites": [{"name": "a", "rect": [20, 0, 16, 16]}]})",
+              "does not lie inside"},
+         Case{R"({"sprites": [{"name": "a", "file": "Sprites/none.png"}]})",
+              "'Sprites/none.png' does not exist"},
+         Case{
+             R"({"sprites": [{"name": "a", "file": "Sprites/gem.png"}, {"name": "a", "file": "Sprites/gem.png"}]})",
+             "named twice"},
+         Case{R"({"sprites": {}})", "'sprites' must be a list"}})
     {
         std::string error;
         EXPECT_FALSE(parse(c.text, &error)) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " -> " << error;
+    }
+}
+
+TEST(Game_ResourceLoaderRegistration, ServesTheFrameworkInTheBuiltInResourcesModeOnly)
+{
+    engine::Engine e;
+    {
+        framework::FrameworkRoot root(e);
+        engine::GameObject* holder = engine::GameObject::Create("Resources");
+        auto& loader = holder->AddComponent<ResourceLoaderComponent>();
+        EXPECT_EQ(root.Config().ResourceManager(), &loader);
+        EXPECT_EQ(ResourceExtension::CurrentResourceManager(), &loader);
+        EXPECT_TRUE(loader.IsEnabled());
+        engine::DestroyImmediate(holder);
+        EXPECT_EQ(root.Config().ResourceManager(), nullptr) << "no manager keeps a loader that is gone";
+    }
+    {
+        framework::FrameworkRoot root(e);
+        root.Base().SetResourceMode(framework::ResourceMode::Package);
+        auto& loader = engine::GameObject::Create("Resources")->AddComponent<ResourceLoaderComponent>();
+        EXPECT_FALSE(loader.IsEnabled()) << "another mode's loader serves the framework";
+        EXPECT_EQ(root.Base().GetResourceManager(framework::ResourceMode::BuiltinResources), nullptr);
     }
 }

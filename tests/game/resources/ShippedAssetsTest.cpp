@@ -44,9 +44,8 @@ protected:
     {
         std::optional<std::vector<std::uint8_t>> out;
         auto cb = std::make_shared<framework::LoadBinaryCallbacks>();
-        cb->success = [&](const std::string&, std::span<const std::uint8_t> bytes, float, const framework::UserData&) {
-            out.emplace(bytes.begin(), bytes.end());
-        };
+        cb->success = [&](const std::string&, std::span<const std::uint8_t> bytes, float,
+                          const framework::UserData&) { out.emplace(bytes.begin(), bytes.end()); };
         cb->failure = [&](const std::string&, framework::LoadResourceStatus, const std::string& m,
                           const framework::UserData&) { error = m; };
         rig.loader->LoadBinary(name, cb, {});
@@ -71,11 +70,13 @@ TEST_F(Game_ShippedAssetTable, StartUpLoadsAllSucceedAndEveryIdInUseHasItsEntry)
     // The 33 tables.
     framework::DataTableManager tables;
     DataTableRegistry::RegisterAll(tables);
-    tables.SetReadBytesFunction([this](const std::string& name, std::string& error) { return ReadBinary(name, error); });
+    tables.SetReadBytesFunction([this](const std::string& name, std::string& error)
+                                { return ReadBinary(name, error); });
     std::vector<std::string> failures;
     int loaded = 0;
     tables.SetLoadSuccessCallback([&](const framework::LoadDataTableSuccessEventArgs&) { ++loaded; });
-    tables.SetLoadFailureCallback([&](const framework::LoadDataTableFailureEventArgs& e) { failures.push_back(e.errorMessage); });
+    tables.SetLoadFailureCallback([&](const framework::LoadDataTableFailureEventArgs& e)
+                                  { failures.push_back(e.errorMessage); });
     for (std::string_view name : DataTableRegistry::DataTableNames)
         DataTableExtension::LoadDataTable(tables, name, AssetUtility::GetDataTableAsset(name, true));
     tables.Update();
@@ -90,10 +91,12 @@ TEST_F(Game_ShippedAssetTable, StartUpLoadsAllSucceedAndEveryIdInUseHasItsEntry)
 
     // The asset table, loaded asynchronously as a text asset and handed to its provider.
     test::LoadLog log;
-    rig.loader->LoadAsset(AssetUtility::GetAssetTable("AssetTable"), framework::AssetType::Text, 50, log.Callbacks());
+    rig.loader->LoadAsset(AssetUtility::GetAssetTable("AssetTable"), framework::AssetType::Text, 50,
+                          log.Callbacks());
     rig.Frames(1);
     ASSERT_EQ(log.Successes(), 1);
-    AssetTableXMLProvider::CreateAndRegister(log.entries[0].asset.Text()->text, AssetUtility::GetAssetTable("AssetTable"));
+    AssetTableXMLProvider::CreateAndRegister(log.entries[0].asset.Text()->text,
+                                             AssetUtility::GetAssetTable("AssetTable"));
     ASSERT_EQ(AssetTableXMLProvider::Instance()->LoadError(), "");
 
     std::set<int> ids;
@@ -133,7 +136,8 @@ TEST_F(Game_ShippedAssetTable, StartUpLoadsAllSucceedAndEveryIdInUseHasItsEntry)
         ++tablesWithEntry;
     }
     EXPECT_EQ(tablesWithEntry, 33);
-    EXPECT_TRUE(ResourceExtension::LoadAssetSync<framework::TextAsset>(90000)) << "the global configuration by id";
+    EXPECT_TRUE(ResourceExtension::LoadAssetSync<framework::TextAsset>(90000))
+        << "the global configuration by id";
     EXPECT_TRUE(ResourceExtension::LoadAssetSync<framework::TextAsset>(90001)) << "the asset table by id";
     EXPECT_EQ(AssetTableXMLProvider::Instance()->AssetInfoCount(), 2 + 33 + 2 + static_cast<int>(ids.size()))
         << "no entry for an id nobody uses, and no id given twice";
@@ -141,7 +145,9 @@ TEST_F(Game_ShippedAssetTable, StartUpLoadsAllSucceedAndEveryIdInUseHasItsEntry)
 
 TEST_F(Game_ShippedAssetTable, LoadsByAnUnknownIdDoNothing)
 {
-    AssetTableXMLProvider::CreateAndRegister("<AssetTable><AssetInfo AID=\"1\" NWE=\"A\" RPA=\"Assets/GameMain/Resources/X\" EXT=\"txt\"/></AssetTable>");
+    AssetTableXMLProvider::CreateAndRegister(
+        "<AssetTable><AssetInfo AID=\"1\" NWE=\"A\" RPA=\"Assets/GameMain/Resources/X\" "
+        "EXT=\"txt\"/></AssetTable>");
     test::LoadLog log;
     ResourceExtension::LoadAsset(*rig.loader, 999, log.Callbacks());
     rig.Frames(3);
