@@ -1,0 +1,119 @@
+// The economy's hot paths: a cash sale (change, announcement and the debounced save it schedules), the
+// write that follows, and a frame with every proxy's save pending.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+#include "engine/time/Time.h"
+#include "framework/datatable/DataTableManager.h"
+#include "game/core/DataSavingHelper.h"
+#include "game/core/ProxyManager.h"
+#include "game/datatables/DataTableExtension.h"
+#include "game/datatables/DataTableRegistry.h"
+#include "game/economy/ItemProxy.h"
+#include "game/economy/UserProxy.h"
+
+namespace
+{
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::optional<Bytes> ReadAsset(const std::string& name, std::string& error)
+{
+    const auto path = std::filesystem::path(QUINDLE_ASSET_ROOT) / name.substr(7);
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        error = "no file " + path.string();
+        return std::nullopt;
+    }
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The shipped tables and the proxies over a store in a scratch folder.
+struct World
+{
+    World()
+    {
+        engine::Log::SetConsoleLevel(engine::LogLevel::Exception);
+        folder = std::filesystem::temp_directory_path() / "quindle-economy-bench";
+        std::filesystem::remove_all(folder);
+        engine::Preferences::Open(folder);
+        Quindle::DataTableRegistry::RegisterAll(tables);
+        tables.SetReadBytesFunction(ReadAsset);
+        for (const std::string_view name : Quindle::DataTableRegistry::DataTableNames)
+            Quindle::DataTableExtension::LoadDataTable(tables, name, Quindle::DataTableRegistry::GetDataTableAsset(name));
+        tables.Update();
+        Quindle::ProxyContext context;
+        context.dataTables = &tables;
+        Quindle::ProxyManager::InitProxy(context);
+        engine.Step(0.6);
+    }
+    ~World()
+    {
+        Quindle::ProxyManager::DestroyInstance();
+        engine::Preferences::Close();
+        std::filesystem::remove_all(folder);
+    }
+    bool Ready() const { return tables.GetDataTable("Quindle.DRItem") != nullptr; }
+
+    engine::Engine engine;
+    std::filesystem::path folder;
+    framework::DataTableManager tables;
+};
+
+void BM_CashSale(benchmark::State& state)
+{
+    World world;
+    if (!world.Ready()) state.SkipWithError("build the assets target first");
+    Quindle::ItemProxy& items = *Quindle::ProxyManager::GetItemProxy();
+    const engine::Decimal price = engine::Decimal::Parse("12.5");
+    for (auto _ : state)
+    {
+        items.AddItem(Quindle::ItemProxy::CashId, 12, Quindle::CoinTransferType::Store, price);
+    }
+    state.counters["items"] = static_cast<double>(items.Model().items.size());
+}
+BENCHMARK(BM_CashSale)->Unit(benchmark::kMicrosecond);
+
+void BM_ItemModelWriteAndFlush(benchmark::State& state)
+{
+    World world;
+    if (!world.Ready()) state.SkipWithError("build the assets target first");
+    Quindle::ItemProxy& items = *Quindle::ProxyManager::GetItemProxy();
+    int n = 0;
+    for (auto _ : state)
+    {
+        items.AddItem(Quindle::ItemProxy::CashId, 1, Quindle::CoinTransferType::Store, engine::Decimal(++n));
+        Quindle::DataSavingHelper::Instance()->FlushAll();
+    }
+}
+BENCHMARK(BM_ItemModelWriteAndFlush)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithEverySavePending(benchmark::State& state)
+{
+    World world;
+    if (!world.Ready()) state.SkipWithError("build the assets target first");
+    Quindle::ProxyManager::GetItemProxy()->AddItem(1, 1, Quindle::CoinTransferType::Store, engine::Decimal(1));
+    Quindle::ProxyManager::GetUserProxy()->AddDiamond(1);
+    engine::Time::SetTimeScale(0); // the saves stay pending (until the 2 s of real time run out)
+    for (auto _ : state)
+    {
+        world.engine.Step(0.0);
+    }
+    state.counters["pending"] = static_cast<double>(Quindle::DataSavingHelper::Instance()->PendingCount());
+    engine::Time::SetTimeScale(1);
+}
+BENCHMARK(BM_FrameWithEverySavePending)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,98 @@
+// Debounced saving per settings key, with a cap on how long a change may stay unwritten.
+#include "game/core/DataSavingHelper.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/time/Time.h"
+#include "game/core/ProxyManager.h"
+
+namespace Quindle
+{
+
+void DataSavingHelper::Save(const std::string& key, std::function<void()> operation)
+{
+    const double now = engine::Time::TimeSinceStart();
+    const double real = engine::Time::RealtimeSinceStartup();
+    double firstUnsaved = real;
+    if (auto it = savingGroup.find(key); it != savingGroup.end())
+    {
+        firstUnsaved = it->second.firstUnsaved;
+        StopRoutine(it->second.routine);
+    }
+    PendingSave& pending = savingGroup[key];
+    pending.operation = std::move(operation);
+    pending.firstUnsaved = firstUnsaved;
+    const double deadline = firstUnsaved + MaxUnsavedTime;
+    if (real >= deadline)
+    {
+        // Changed without pause for the whole allowance: written now rather than after yet another delay.
+        RunPending(key);
+        return;
+    }
+    pending.routine = StartRoutine(SaveOperation(key, now + SaveDelay, deadline));
+}
+
+engine::Routine DataSavingHelper::SaveOperation(std::string key, double due, double deadline)
+{
+    co_await engine::WaitUntil([due, deadline] {
+        return engine::Time::TimeSinceStart() >= due || engine::Time::RealtimeSinceStartup() >= deadline;
+    });
+    RunPending(key);
+}
+
+void DataSavingHelper::RunPending(const std::string& key)
+{
+    auto it = savingGroup.find(key);
+    if (it == savingGroup.end()) return;
+    std::function<void()> operation = std::move(it->second.operation);
+    savingGroup.erase(it);
+    if (operation) operation();
+}
+
+void DataSavingHelper::FlushAll()
+{
+    // Taken out first: an operation may schedule another save, which then waits its turn as usual.
+    std::map<std::string, PendingSave> pending = std::exchange(savingGroup, {});
+    struct Batch
+    {
+        bool outer = !s_flushingAll;
+        Batch() { s_flushingAll = true; }
+        ~Batch()
+        {
+            if (outer) s_flushingAll = false;
+        }
+    };
+    {
+        Batch batch;
+        for (auto& [key, save] : pending)
+        {
+            StopRoutine(save.routine);
+            if (save.operation) save.operation();
+        }
+    }
+    // Also writes the single keys changed since the last write.
+    ProxyManager::Settings().Save();
+}
+
+void DataSavingHelper::OnApplicationPause(bool paused)
+{
+    if (paused) FlushAll();
+}
+
+void DataSavingHelper::OnApplicationFocus(bool focused)
+{
+    if (!focused) FlushAll();
+}
+
+void DataSavingHelper::OnApplicationQuit()
+{
+    FlushAll();
+}
+
+void DataSavingHelper::OnDestroy()
+{
+    if (!savingGroup.empty()) FlushAll();
+}
+
+} // namespace Quindle

@@ -1,0 +1,59 @@
+// Debounced saving: a burst of changes to one settings key is written once, shortly after it settles.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/time/Routine.h"
+#include "game/core/MonoSingleton.h"
+
+namespace Quindle
+{
+
+// For each key only the last operation given runs, once SaveDelay seconds of game time have passed
+// without a further save of that key. A key that keeps changing is still written once MaxUnsavedTime
+// seconds of real time have passed since its first unwritten change, and every pending write runs at once
+// when the game goes to the background, loses focus or quits (or the helper is destroyed): a killed
+// process loses at most the last MaxUnsavedTime seconds, also while the game speed is 0.
+class DataSavingHelper : public MonoSingleton<DataSavingHelper>
+{
+public:
+    static constexpr double SaveDelay = 0.5;
+    static constexpr double MaxUnsavedTime = 2.0;
+
+    // Schedules `operation` for `key`, dropping the one still pending for it. An empty operation waits
+    // like any other and then does nothing.
+    void Save(const std::string& key, std::function<void()> operation);
+
+    // Runs every pending operation now, then flushes the settings store.
+    void FlushAll();
+
+    bool IsPending(const std::string& key) const { return savingGroup.count(key) != 0; }
+    // True while FlushAll runs its operations: their writes then reach the disk together, in its one
+    // final flush (so a one-time migration lands whole with its marker, or not at all).
+    static bool IsFlushingAll() { return s_flushingAll; }
+    std::size_t PendingCount() const { return savingGroup.size(); }
+
+protected:
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    struct PendingSave
+    {
+        std::function<void()> operation;
+        double firstUnsaved = 0; // real time of the first change not written yet
+        engine::RoutineHandle routine;
+    };
+
+    engine::Routine SaveOperation(std::string key, double due, double deadline);
+    void RunPending(const std::string& key);
+
+    std::map<std::string, PendingSave> savingGroup;
+    static inline bool s_flushingAll = false;
+};
+
+} // namespace Quindle

@@ -1,0 +1,112 @@
+// The production-line manager proxy: worker speed, less sleep and storage improvements bought per line.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <string>
+#include <utility>
+
+#include "game/core/BaseProxy.h"
+
+namespace Quindle
+{
+
+enum class CBCUpgradeType
+{
+    WorkerSpeed = 1,
+    LessSleep = 2,
+    GoodsStorageCapacity = 3,
+};
+
+class CBeltCManagerProxy final : public BaseProxy
+{
+public:
+    static constexpr const char* RegistryName = "CBeltCManagerProxy";
+    static constexpr const char* IsFirstCBCManagerCreatKey = "GMData_IsFirstCBCManagerCreat";
+
+    struct CBeltCManagerData
+    {
+        int CBeltBuildingId = 0;
+        int WorkerSpeedLevel = 0;
+        int LessSleepLevel = 0;
+        int GoodsStorageCapacityLevel = 0;
+        int TempLevel1 = 0;
+        int TempLevel2 = 0;
+
+        void SetCBeltCManagerId(int id) { CBeltBuildingId = id; }
+
+        template <typename Self, typename Visit> static void VisitFields(Self& s, Visit& visit)
+        {
+            visit("CBeltBuildingId", s.CBeltBuildingId);
+            visit("WorkerSpeedLevel", s.WorkerSpeedLevel);
+            visit("LessSleepLevel", s.LessSleepLevel);
+            visit("GoodsStorageCapacityLevel", s.GoodsStorageCapacityLevel);
+            visit("TempLevel1", s.TempLevel1);
+            visit("TempLevel2", s.TempLevel2);
+        }
+    };
+
+    // Stored under "CBeltCManagerProxy"; one record per line, in order of first use. A deque, so that a
+    // record handed out stays put while others are added.
+    struct CBCManagerModel
+    {
+        std::deque<CBeltCManagerData> CBeltCDataList;
+
+        template <typename Self, typename Visit> static void VisitFields(Self& s, Visit& visit)
+        {
+            visit("CBeltCDataList", s.CBeltCDataList);
+        }
+    };
+
+    // The line whose manager waits for the first-creation flag.
+    static constexpr int FirstWaitCreatBuildingId = 4;
+    // Lines with a manager, by world level (row = level - 1); empty cells are 0.
+    static constexpr std::array<std::array<int, 8>, 8> CBeltBuildingIdArray = {{
+        {0, 0, 0, 0, 0, 0, 0, 0},
+        {4, 21, 0, 0, 0, 0, 0, 0},
+        {10, 11, 12, 0, 0, 0, 0, 0},
+        {6, 8, 7, 26, 0, 0, 0, 0},
+        {5, 14, 21, 28, 36, 0, 0, 0},
+        {13, 14, 15, 16, 17, 0, 0, 0},
+        {22, 25, 34, 26, 27, 23, 24, 35},
+        {11, 46, 18, 39, 25, 32, 0, 0},
+    }};
+    // (line, partner): an improvement bought for the line is also given to the partner.
+    static constexpr std::array<std::pair<int, int>, 2> CBeltBuildingIdLink = {{{20, 22}, {36, 37}}};
+    // Extra working time, as a fraction of the working time, by less-sleep level 0 to 3.
+    static constexpr std::array<float, 4> WorkingIncreaseDurationArry = {0.0f, 0.3f, 0.7f, 1.5f};
+    static constexpr int CBeltCManagerMaxLevel = 3;
+
+    explicit CBeltCManagerProxy(std::string proxyName = RegistryName);
+
+    void OnRegister() override {}
+    void Save() override;
+
+    const CBCManagerModel& cBCMangerModel() const { return m_model; }
+
+    static bool IsFirstCBCManagerCreat();
+    static void SetIsFirstCBCManagerCreat(bool value);
+
+    void NewData();
+    // The line's record; a new one with all levels 0 is appended when missing (saved with the next save).
+    CBeltCManagerData& GetCBeltCManagerData(int cBeltBuildingId);
+    int GetCurrentUpgradeLevel(int cBeltBuildingId, CBCUpgradeType type);
+    void SetDataLevelUp(int cBeltBuildingId, CBCUpgradeType type);
+    // 0 when the line has no partner.
+    int TryGetLinkBulidingId(int buildingId) const;
+    // Whether the line has a manager in the current world level (levels beyond the table have none).
+    bool IsCBeltCanCreat(int buildingId) const;
+    // 1-based place of the line in the current level's row; 10 when it is not there.
+    int GetCbSceneSequenceId(int cbBulidingId) const;
+    // Improvements never carry from one world level to the next.
+    void ClearCBeltCManagerProxyData();
+    // The extra working time of a worker at a line with that less-sleep level.
+    static float ExtraWorkingTime(float workingDuration, int lessSleepLevel);
+
+private:
+    const std::array<int, 8>* CurrentRow() const;
+
+    CBCManagerModel m_model;
+};
+
+} // namespace Quindle

@@ -1,0 +1,89 @@
+// The factory improvement proxy (registered as "FlowLineProxy"): per-stage levels of the three boss upgrades.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/core/BaseProxy.h"
+
+namespace Quindle
+{
+
+enum class FactoryUpgradeType
+{
+    Speed = 1,
+    SaleBonus = 2,
+    Capacity = 3,
+};
+
+class FactoryImprovementProxy final : public BaseProxy
+{
+public:
+    static constexpr const char* RegistryName = "FlowLineProxy";
+
+    // One stage's improvement levels; only Speed, SaleBonus and Capacity are ever raised.
+    struct FactoryLevelData
+    {
+        int LevelWorkerProductSpeed = 0;
+        int LevelFlowLineSpeed = 0;
+        int LevelGoodsStorage = 0;
+        int Speed = 0;
+        int SaleBonus = 0;
+        int Capacity = 0;
+        int LevelTempNum1 = 0;
+        int LevelTempNum2 = 0;
+
+        template <typename Self, typename Visit> static void VisitFields(Self& s, Visit& visit)
+        {
+            visit("LevelWorkerProductSpeed", s.LevelWorkerProductSpeed);
+            visit("LevelFlowLineSpeed", s.LevelFlowLineSpeed);
+            visit("LevelGoodsStorage", s.LevelGoodsStorage);
+            visit("Speed", s.Speed);
+            visit("SaleBonus", s.SaleBonus);
+            visit("Capacity", s.Capacity);
+            visit("LevelTempNum1", s.LevelTempNum1);
+            visit("LevelTempNum2", s.LevelTempNum2);
+        }
+    };
+
+    // Stored under "FlowLineProxy": one entry per stage, the first for stage 1.
+    struct FactoryImprovementModel
+    {
+        std::vector<FactoryLevelData> FactoryLevelDataList;
+
+        template <typename Self, typename Visit> static void VisitFields(Self& s, Visit& visit)
+        {
+            visit("FactoryLevelDataList", s.FactoryLevelDataList);
+        }
+    };
+
+    // The stage of the list's first entry.
+    static constexpr int levelStartFlowLine = 1;
+
+    explicit FactoryImprovementProxy(std::string proxyName = RegistryName);
+
+    void OnRegister() override {}
+    void Save() override;
+
+    const FactoryImprovementModel& factoryImprovementModel() const { return m_model; }
+
+    // In this version the improvements change no game value: every one reports level 0, effect 0,
+    // maximum 3 and never maximal, whatever is stored.
+    bool IsUpgradeMax(int /*stage*/, FactoryUpgradeType /*type*/) const { return false; }
+    int GetCurrentUpgradeLevel(int /*stage*/, FactoryUpgradeType /*type*/) const { return 0; }
+    int GetMaxLevel(int /*stage*/, FactoryUpgradeType /*type*/) const { return 3; }
+    float GetCurrentUpgradeLevelEffectValue(int /*stage*/, FactoryUpgradeType /*type*/) const { return 0.0f; }
+
+    // Adds 1 to that improvement of the stage and saves (also for another type, without change). Older
+    // saves hold only three entries: the list grows to reach the stage.
+    void SetDataLevelUp(int stage, FactoryUpgradeType type);
+    // The stage's entry (the list grows to reach it); null for a stage below 1.
+    FactoryLevelData* GetFlowLineLevelData(int stage);
+    // Drops the last entry (a test aid, not called by the game).
+    void TestDelete_FactoryLevelDataListData();
+
+private:
+    FactoryImprovementModel m_model;
+};
+
+} // namespace Quindle

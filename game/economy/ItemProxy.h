@@ -1,0 +1,117 @@
+// The player's inventory proxy: one count and one exact decimal amount per item kind; item 1 is cash.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/text/Decimal.h"
+#include "framework/datatable/DataTable.h"
+#include "game/core/BaseProxy.h"
+
+namespace Quindle
+{
+
+class DRItem;
+
+// The source or sink of a cash change, reported to analytics with it.
+enum class CoinTransferType
+{
+    LevelInit = 0,
+    BoxOfCash = 1,
+    SlapDropItem = 2,
+    SettlementClerk = 3,
+    BearMakingPart = 4,
+    CarMakingPart = 5,
+    RexMakingPart = 6,
+    PlaneMakingPart = 7,
+    TransportationItemUI = 8,
+    UIFactoryImprovementItem = 9,
+    UnLockBuilding = 10,
+    UnLockAiporter = 11,
+    UnLockLift = 12,
+    FreeCashUI = 13,
+    UnLockOverseer = 14,
+    ClientOrder = 15,
+    FactoryUnlock = 16,
+    FactoryCollect = 17,
+    Store = 18,
+    OverseerUpgrade = 19,
+    PorterUpgrade = 20,
+    WaitorUpgrade = 21,
+    StoreUnlock = 22,
+    StoreUpgrade = 23,
+    CandyGame = 24,
+    Undefine = 99,
+};
+
+// One held item kind.
+struct Item
+{
+    int itemId = 0;
+    int count = 0;
+    // Exact amount; for cash the balance. Stored rounded to a whole number.
+    engine::Decimal decimalCount;
+
+    template <typename Self, typename Visit> static void VisitFields(Self& s, Visit& visit)
+    {
+        visit("itemId", s.itemId);
+        visit("count", s.count);
+        visit("decimalCount", s.decimalCount);
+    }
+};
+
+// Stored under "ItemProxy".
+struct ItemModel
+{
+    std::vector<Item> items;
+
+    template <typename Self, typename Visit> static void VisitFields(Self& s, Visit& visit)
+    {
+        visit("items", s.items);
+    }
+};
+
+class ItemProxy final : public BaseProxy
+{
+public:
+    static constexpr const char* RegistryName = "ItemProxy";
+    static constexpr int CashId = 1;
+
+    explicit ItemProxy(std::string proxyName = RegistryName);
+
+    void OnRegister() override {}
+    // Writes a copy whose amounts are rounded to whole numbers (half to even); the live amounts keep
+    // their fractions for the rest of the run.
+    void Save() override;
+
+    const ItemModel& Model() const { return m_model; }
+
+    // The held entry, or null.
+    Item* GetItem(int itemId);
+    const Item* GetItem(int itemId) const;
+    // Cash: held with an amount above 0; other items: held with a count above 0.
+    bool HasItem(int itemId) const;
+    int ItemCount(int itemId) const;
+    engine::Decimal ItemDecimalCount(int itemId) const;
+
+    // False, and no change, when the item table has no row for the id. Cash also counts towards the
+    // earned-cash totals and announces the currency change.
+    bool AddItem(int itemId, int count, CoinTransferType coinTransferType, const engine::Decimal& decimalCount);
+    // False when the table has no row or nothing is held. The amount stops at 0; the count does not.
+    // The balance is not checked: callers compare ItemDecimalCount with the price first.
+    bool UseItem(int itemId, int count, CoinTransferType coinTransferType, const engine::Decimal& decimalCount);
+
+    void ClearItems();
+    void ClearCash();
+    // Empties every stacked item (table type 2).
+    void ClearStackItems();
+
+    const framework::DataTable<DRItem>* ItemTables = nullptr;
+
+private:
+    bool HasRow(int itemId) const;
+
+    ItemModel m_model;
+};
+
+} // namespace Quindle

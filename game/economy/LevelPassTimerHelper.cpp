@@ -1,0 +1,62 @@
+// Play time records.
+#include "game/economy/LevelPassTimerHelper.h"
+
+#include "engine/core/Random.h"
+#include "engine/time/Time.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/EconomyMath.h"
+
+namespace Quindle
+{
+
+int LevelPassTimerHelper::LevelPassTimeRecord()
+{
+    return ProxyManager::Settings().GetInt(LevelPassTimeRecordKey, 0);
+}
+
+void LevelPassTimerHelper::SetLevelPassTimeRecord(int seconds)
+{
+    ProxyManager::Settings().SetInt(LevelPassTimeRecordKey, seconds);
+}
+
+int LevelPassTimerHelper::LifeTimeRecord()
+{
+    return ProxyManager::Settings().GetInt(LifeTimeRecordKey, 0);
+}
+
+void LevelPassTimerHelper::SetLifeTimeRecord(int seconds)
+{
+    ProxyManager::Settings().SetInt(LifeTimeRecordKey, seconds);
+}
+
+void LevelPassTimerHelper::Start()
+{
+    timeUpdateRecord = static_cast<float>(LevelPassTimeRecord());
+}
+
+void LevelPassTimerHelper::FixedUpdate()
+{
+    const float dt = engine::Time::FixedDeltaTime();
+    timeUpdateRecord += dt;
+    recordFireTime += dt;
+    if (recordFireTime < recordInterTime) return;
+    SetLifeTimeRecord(EconomyMath::AddClamped(LifeTimeRecord(), EconomyMath::FloatWhole(recordFireTime)));
+    recordFireTime = 0;
+    recordInterTime = static_cast<float>(engine::Random::Range(4, 8));
+    RecordTime();
+}
+
+void LevelPassTimerHelper::RecordTime()
+{
+    SetLevelPassTimeRecord(EconomyMath::FloatWhole(timeUpdateRecord));
+}
+
+int LevelPassTimerHelper::GetLevelPassTimeAndReset()
+{
+    const int seconds = LevelPassTimeRecord();
+    SetLevelPassTimeRecord(0);
+    timeUpdateRecord = 0;
+    return seconds;
+}
+
+} // namespace Quindle
