@@ -51,8 +51,6 @@ UIManager::UIManager(EventManager& eventManager, ObjectPoolManager& objectPoolMa
 UIManager::~UIManager()
 {
     Shutdown();
-    if (m_pool) m_objectPoolManager.DestroyObjectPool(m_pool);
-    m_pool = nullptr;
 }
 
 engine::GameObject* UIManager::InstanceRoot()
@@ -387,7 +385,14 @@ void UIManager::Shutdown()
     CloseAllLoadingUIForms();
     m_showed.Clear();
     m_cache.Clear();
-    if (m_pool) m_pool->ReleaseAllUnused();
+    // The instance pool goes now: the pool manager may shut down before this manager is destroyed, and a
+    // pool it dropped must not be reached from here again.
+    if (m_pool)
+    {
+        m_pool->ReleaseAllUnused();
+        m_objectPoolManager.DestroyObjectPool(m_pool);
+        m_pool = nullptr;
+    }
     m_groups.clear();
     for (auto& [name, go] : m_groupObjects)
         if (engine::GameObject* g = go.Get()) engine::Destroy(g);

@@ -10,6 +10,8 @@
 #include "framework/core/FrameworkRoot.h"
 #include "framework/pool/ReferencePool.h"
 #include "game/core/CsvConfigHelper.h"
+#include "game/core/DataSavingHelper.h"
+#include "game/core/ProxyManager.h"
 #include "game/core/FileLogHelper.h"
 #include "game/core/GameEntry.h"
 #include "game/core/MainController.h"
@@ -153,6 +155,10 @@ void FrameworkComponent::Shutdown()
     engine::RunReport::RemoveSection(m_formsReportSection);
     m_reportSection = m_formsReportSection = 0;
     SceneTransition::SetCurrentProcedure(nullptr);
+    // Saves still waiting for their debounce are written now, while the proxies and the settings store
+    // they write to are there; then the proxies go with the run that made them.
+    if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();
+    if (ProxyManager::HasInstance()) ProxyManager::DestroyInstance();
     if (m_root)
     {
         // The procedures leave while every manager and the entry component are still there.

@@ -20,7 +20,9 @@
 #include "game/core/CsvConfigHelper.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEntry.h"
+#include "game/core/FrameworkComponent.h"
 #include "game/core/LocalDateTime.h"
+#include "game/core/ProxyManager.h"
 #include "game/core/StartupFailures.h"
 #include "game/datatables/DataTableExtension.h"
 #include "game/resources/AssetTableRegistry.h"
@@ -84,6 +86,7 @@ void ProcedurePreload::Clear()
     m_assetTableIssued = 0;
     m_preloadStarted = 0;
     m_loadTimesLogged = false;
+    m_assetTableLoaded = false;
 }
 
 std::vector<std::string> ProcedurePreload::PendingLoads() const
@@ -363,8 +366,9 @@ void ProcedurePreload::OnAssetTableLoaded(const std::string& assetName, const st
         return info->ProjectPath();
     });
     LogLoadTime("asset table", key, assetName);
+    m_assetTableLoaded = true;
     PreLoadUI();
-    // The migration of saves from before the proxies runs here once the proxy registry is in place.
+    if (m_IsInitProxy) ProxyManager::CheckAndCreateOldSave();
 }
 
 void ProcedurePreload::OnAssetTableFailed(const std::string& assetName, const std::string& error)
@@ -421,8 +425,14 @@ void ProcedurePreload::InitProxys()
     m_IsInitProxy = true;
     if (engine::Preferences::GetString(Constant::Setting::ApplicationVersionKey, "").empty())
         engine::Preferences::SetString(Constant::Setting::LoginDateTimeRecord, LocalDateTime::Now().ToString());
-    // The 17 data proxies are created here once the proxy registry is in place, then the sign-in,
-    // free-trial and home-land managers of the meta features.
+    ProxyContext context;
+    context.dataTables = GameEntry::DataTable();
+    context.settings = GameEntry::Setting();
+    if (FrameworkComponent* framework = FrameworkComponent::Current()) context.applicationVersion = framework->Host().version;
+    ProxyManager::InitProxy(std::move(context));
+    // The sign-in, free-trial and home-land managers of the meta features start here once they exist.
+    // The old-save migration needs both the proxies and the asset table; it runs after the later of the two.
+    if (m_assetTableLoaded) ProxyManager::CheckAndCreateOldSave();
 }
 
 void ProcedurePreload::LogLoadTime(const std::string& what, const std::string& key, const std::string& assetName)

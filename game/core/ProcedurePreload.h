@@ -123,6 +123,7 @@ private:
     double m_assetTableIssued = 0;
     double m_preloadStarted = 0;
     bool m_loadTimesLogged = false;
+    bool m_assetTableLoaded = false;
 };
 
 } // namespace Quindle

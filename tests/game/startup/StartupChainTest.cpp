@@ -14,6 +14,7 @@
 #include "game/core/ProcedureChangeScene.h"
 #include "game/core/ProcedurePreload.h"
 #include "game/core/ProcedureSuccess.h"
+#include "game/core/ProxyManager.h"
 #include "game/core/StartupFailures.h"
 #include "game/resources/SoundExtension.h"
 #include "game/startup/StartupRig.h"
@@ -49,6 +50,10 @@ TEST(Game_Startup, ReachesTheIdleWorldThroughPreloadAndReportsIt)
 
     ASSERT_TRUE(rig.RunUntilIn<ProcedureSuccess>(900));
     EXPECT_TRUE(StartupFailures::All().empty()) << StartupFailures::Describe();
+    // The proxies were made once the configuration and the tables were in; a first start records its date.
+    EXPECT_NE(ProxyManager::GetUserProxy(), nullptr);
+    EXPECT_NE(ProxyManager::GetStoreProxy(), nullptr);
+    EXPECT_FALSE(engine::Preferences::GetString("GMDateLoginDateTimeRecord", "").empty());
     EXPECT_EQ(MainController::CurSceneType(), 1);
     EXPECT_EQ(rig.LoadedSceneNames(), (std::vector<std::string>{"Launcher", "SuccessScene"}));
 
@@ -174,4 +179,20 @@ TEST(Game_Startup, SwitchesWhenTheLaterOfLoadsAndLaunchBarIsDone)
         rig.Frames(1);
         EXPECT_NE(rig.CurrentAs<ProcedureChangeScene>(), nullptr);
     }
+}
+
+TEST(Game_Startup, AFirstStartWaitsOnTheLaunchPageUntilTheLicenceIsAccepted)
+{
+    StartupRig rig(QUINDLE_ASSET_ROOT, {}, false);
+    rig.Frames(600);
+    auto* preload = rig.CurrentAs<ProcedurePreload>();
+    ASSERT_NE(preload, nullptr);
+    EXPECT_TRUE(preload->PendingLoads().empty());
+    LaunchPage* page = preload->LoadingForm();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->IsLaunching());
+    // What the page's play button does; the bar then runs and the game goes on by itself.
+    page->OnPlayButton();
+    ASSERT_TRUE(rig.RunUntilIn<ProcedureSuccess>(600));
+    EXPECT_TRUE(GameEntry::Setting()->GetBool("EULA", false));
 }
