@@ -1,0 +1,47 @@
+// The match-3 code's door to the game's settings store (typed values by key that survive restarts).
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Pombrel::Core
+{
+
+// What the match-3 code needs of a settings store.
+class SettingStore
+{
+public:
+    virtual ~SettingStore() = default;
+    virtual bool HasSetting(const std::string& key) const = 0;
+    virtual int GetInt(const std::string& key, int defaultValue) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual void RemoveSetting(const std::string& key) = 0;
+};
+
+class Match3Settings
+{
+public:
+    // The store the match-3 code reads and writes; an in-memory store until the game hands it
+    // its own settings store.
+    static SettingStore& Store();
+    static void Use(std::shared_ptr<SettingStore> store);
+    // A fresh in-memory store (tests start from nothing).
+    static void UseMemoryStore();
+
+    static bool HasSetting(const std::string& key) { return Store().HasSetting(key); }
+    static int GetInt(const std::string& key, int defaultValue = 0)
+    {
+        return Store().GetInt(key, defaultValue);
+    }
+    static void SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
+    static std::string GetString(const std::string& key, const std::string& defaultValue = {})
+    {
+        return Store().GetString(key, defaultValue);
+    }
+    static void SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+    static void RemoveSetting(const std::string& key) { Store().RemoveSetting(key); }
+};
+
+} // namespace Pombrel::Core

@@ -1,0 +1,105 @@
+// Piece templates: a root carrying the piece component, a "Main" child for the body and an "Fx" child.
+#include "game/match3/pieces/BoardTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "game/match3/pieces/Blank.h"
+#include "game/match3/pieces/CandyColorBomb.h"
+#include "game/match3/pieces/ChangeableCandy.h"
+#include "game/match3/pieces/Element.h"
+#include "game/match3/pieces/FlyCandy.h"
+#include "game/match3/pieces/StripedCandy.h"
+#include "game/match3/pieces/WrappedCandy.h"
+
+namespace Pombrel::Game::Common
+{
+
+namespace
+{
+const std::string Prefix = "Prefabs/Match3/";
+
+std::string ColorName(CandyColor color)
+{
+    return std::string(EnumName(color));
+}
+
+// Adds the piece and its body and effect children.
+template <typename T> T& Piece(engine::GameObject& root)
+{
+    T& tile = root.AddComponent<T>();
+    tile.mainTrans = &engine::GameObject::Create("Main", &root.GetTransform())->GetTransform();
+    tile.fxTrans = &engine::GameObject::Create("Fx", &root.GetTransform())->GetTransform();
+    return tile;
+}
+} // namespace
+
+std::string BoardTemplates::CandyPath(CandyColor color)
+{
+    return Prefix + ColorName(color) + "CandyNew";
+}
+
+std::string BoardTemplates::ChangeableCandyPath(CandyColor color)
+{
+    return Prefix + ColorName(color) + "ChangeableCandyNew";
+}
+
+std::string BoardTemplates::StripedCandyPath(StripeDirection direction, CandyColor color)
+{
+    return Prefix + ColorName(color) + (direction == StripeDirection::Vertical ? "Vertical" : "Horizontal") +
+           "StripedCandyNew";
+}
+
+std::string BoardTemplates::WrappedCandyPath(CandyColor color)
+{
+    return Prefix + ColorName(color) + "WrappedCandyNew";
+}
+
+std::string BoardTemplates::ElementPath(ElementType type)
+{
+    return Prefix + std::string(EnumName(type)) + "ElementNew";
+}
+
+void BoardTemplates::Register()
+{
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    for (int c = 0; c < CandyColorCount; ++c)
+    {
+        const auto color = static_cast<CandyColor>(c);
+        engine::Templates::Register(CandyPath(color),
+                                    [color](engine::GameObject& root)
+                                    {
+                                        auto& candy = Piece<Candy>(root);
+                                        candy.color = color;
+                                        candy.spriteName = CandySpriteName(color);
+                                    });
+        engine::Templates::Register(ChangeableCandyPath(color),
+                                    [color](engine::GameObject& root)
+                                    {
+                                        auto& candy = Piece<ChangeableCandy>(root);
+                                        candy.color = color;
+                                        candy.spriteName = CandySpriteName(color);
+                                    });
+        for (StripeDirection d : {StripeDirection::Horizontal, StripeDirection::Vertical})
+            engine::Templates::Register(StripedCandyPath(d, color),
+                                        [color, d](engine::GameObject& root)
+                                        {
+                                            auto& candy = Piece<StripedCandy>(root);
+                                            candy.color = color;
+                                            candy.direction = d;
+                                        });
+        engine::Templates::Register(WrappedCandyPath(color), [color](engine::GameObject& root)
+                                    { Piece<WrappedCandy>(root).color = color; });
+    }
+    engine::Templates::Register(ColorBombPath, [](engine::GameObject& root) { Piece<CandyColorBomb>(root); });
+    engine::Templates::Register(FlyCandyPath, [](engine::GameObject& root)
+                                { Piece<FlyCandy>(root).spriteName = "CandyGame/FlyNew"; });
+    engine::Templates::Register(BlankPath, [](engine::GameObject& root) { Piece<Blank>(root); });
+    for (ElementType e : {ElementType::Ice, ElementType::Ice2, ElementType::Ice3})
+        engine::Templates::Register(ElementPath(e), [e](engine::GameObject& root)
+                                    { Piece<Element>(root).currentElementType = e; });
+}
+
+} // namespace Pombrel::Game::Common

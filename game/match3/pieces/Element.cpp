@@ -1,0 +1,26 @@
+// Elements: the look of each stage of ice.
+#include "game/match3/pieces/Element.h"
+
+namespace Pombrel::Game::Common
+{
+
+void Element::Init()
+{
+    Tile::Init();
+    switch (currentElementType)
+    {
+    case ElementType::Ice:
+        spriteName = "CandyGame/IceNew";
+        break;
+    case ElementType::Ice2:
+        spriteName = "CandyGame/IceNew2";
+        break;
+    case ElementType::Ice3:
+        spriteName = "CandyGame/IceNew3";
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Pombrel::Game::Common

@@ -1,0 +1,63 @@
+// One match the detectors found: its shape and its pieces in the order found.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/pieces/Tile.h"
+
+namespace Pombrel::Game::Common
+{
+
+struct Match
+{
+    MatchType type = MatchType::Horizontal;
+    std::vector<engine::Ref<Tile>> tiles;
+    // This match creates a special candy.
+    bool willCreateBomb = false;
+
+    void AddTile(Tile* tile) { tiles.emplace_back(tile); }
+    bool Contains(const Tile* tile) const
+    {
+        return std::any_of(tiles.begin(), tiles.end(),
+                           [tile](const engine::Ref<Tile>& t) { return t.Get() == tile; });
+    }
+    bool SharesTileWith(const Match& other) const
+    {
+        return std::any_of(tiles.begin(), tiles.end(),
+                           [&](const engine::Ref<Tile>& t) { return other.Contains(t.Get()); });
+    }
+};
+
+// The special candy a resolved match earns.
+enum class MatchSpecial : int
+{
+    None,
+    HorizontalStriped,
+    VerticalStriped,
+    Wrapped,
+    ColorBomb,
+    Fly,
+};
+
+// A square gives a fly candy; five or more a wrapped candy for a T or L and a colour bomb for a
+// line; four a striped candy across the line (a row of four gives vertical stripes); three nothing.
+constexpr MatchSpecial SpecialForMatch(MatchType type, std::size_t pieceCount)
+{
+    if (type == MatchType::OShaped) return MatchSpecial::Fly;
+    if (pieceCount >= 5)
+        return type == MatchType::TShaped || type == MatchType::LShaped ? MatchSpecial::Wrapped
+                                                                        : MatchSpecial::ColorBomb;
+    if (pieceCount == 4)
+        return type == MatchType::Horizontal ? MatchSpecial::VerticalStriped
+                                             : MatchSpecial::HorizontalStriped;
+    return MatchSpecial::None;
+}
+inline MatchSpecial SpecialForMatch(const Match& match)
+{
+    return SpecialForMatch(match.type, match.tiles.size());
+}
+
+} // namespace Pombrel::Game::Common

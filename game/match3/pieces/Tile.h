@@ -1,0 +1,92 @@
+// Base of every piece that stands on a board cell: its cell, its scratch marks and the hooks the board calls.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector.h"
+#include "game/match3/levels/CandyGameState.h"
+#include "game/match3/pieces/PieceKinds.h"
+
+namespace Pombrel::Game::Scenes
+{
+class CandyGameScene;
+}
+
+namespace Pombrel::Game::Common
+{
+
+class Candy;
+
+// The concrete piece class, for the board's quick tests of what stands on a cell.
+enum class TileKind : int
+{
+    Other,
+    Candy,
+    ChangeableCandy,
+    StripedCandy,
+    WrappedCandy,
+    FlyCandy,
+    ColorBomb,
+    Blank,
+    Element,
+};
+
+class Tile : public engine::Component
+{
+public:
+    static constexpr float tweenDuration = 0.6f;
+
+    // The running scene controller, or nothing when no level scene runs.
+    static Scenes::CandyGameScene* scene();
+
+    virtual TileKind Kind() const { return TileKind::Other; }
+    // This piece as a candy (striped, wrapped and fly candies are candies too), or nothing.
+    virtual Candy* AsCandy() { return nullptr; }
+    const Candy* AsCandy() const { return const_cast<Tile*>(this)->AsCandy(); }
+
+    engine::Vector2Int pos() const { return {x, y}; }
+    int GetIndex(int width) const { return x + width * y; }
+
+    // The pieces this explosion destroys.
+    virtual std::vector<engine::Ref<Tile>> Explode() = 0;
+    // Adds this piece to the level's tallies.
+    virtual void UpdateGameState(CandyGameState& state) = 0;
+    // Full reset of the piece's look and locks; runs every time the piece comes out of a pool.
+    virtual void Init();
+    virtual void OnGravityEnd() {}
+    virtual void OnTerminusGravityEnd(OperationType /*operationType*/) {}
+    virtual void OnDeSpawn() {}
+    virtual int HitPriority() const { return 100; }
+    virtual std::vector<engine::Vector2Int> ExplosionIndexList() const { return {}; }
+    // The kind of a piece that is a movable blocker; nothing for every other piece.
+    virtual std::optional<MovableBlockType> GetMovableBlockType() const { return std::nullopt; }
+
+    // The child that carries the visible body; teleports move it, not the piece.
+    engine::Ref<engine::Transform> mainTrans;
+    // The child holding the piece's attached effects.
+    engine::Ref<engine::Transform> fxTrans;
+    // Resources path of the body's sprite, drawn by the view ("CandyGame/RedNew").
+    std::string spriteName;
+
+    int x = 0;
+    int y = 0;
+    bool lockExplosion = false;
+    bool lockGravity = false;
+    bool destructable = true;
+    bool generateByReward = false;
+    bool isExplod = false;
+    bool isShouldExploded = false;
+    bool tempMatch = false;
+    bool isReplace = false;
+    bool IsSpawningShoes = false;
+
+protected:
+    void OnEnable() override;
+};
+
+} // namespace Pombrel::Game::Common

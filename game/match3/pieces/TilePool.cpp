@@ -1,0 +1,65 @@
+// Building the board's pools from the piece templates.
+#include "game/match3/pieces/TilePool.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "game/match3/pieces/BoardTemplates.h"
+
+namespace Pombrel::Game::Common
+{
+
+Core::ObjectPool* TilePool::GetSpecialBlockPool(SpecialBlockType type) const
+{
+    if (type == SpecialBlockType::ShoesBox2 || type == SpecialBlockType::ShoesBox3)
+        type = SpecialBlockType::ShoesBox1;
+    return At(specialBlocks, static_cast<int>(type));
+}
+
+TilePool::Pool TilePool::MakePool(const std::string& templatePath, int initialSize)
+{
+    auto tmpl = engine::Templates::Find(templatePath);
+    if (!tmpl)
+    {
+        engine::Log::Error("TilePool: no piece template at '" + templatePath + "'");
+        return {};
+    }
+    engine::GameObject* holder = engine::GameObject::Create(
+        templatePath.substr(templatePath.rfind('/') + 1) + "Pool", &GetTransform());
+    Pool pool(&holder->AddComponent<Core::ObjectPool>(std::move(tmpl), initialSize));
+    m_pools.push_back(pool);
+    return pool;
+}
+
+void TilePool::CreateBoardPools()
+{
+    BoardTemplates::Register();
+    // Enough of each colour for a full board, so a level start makes no new copies.
+    constexpr int candyPoolSize = 48;
+    constexpr int specialPoolSize = 8;
+    for (int c = 0; c < CandyColorCount; ++c)
+    {
+        const auto color = static_cast<CandyColor>(c);
+        candies[c] = MakePool(BoardTemplates::CandyPath(color), candyPoolSize);
+        changeableCandies[c] = MakePool(BoardTemplates::ChangeableCandyPath(color), specialPoolSize);
+        horizontalStripedCandies[c] =
+            MakePool(BoardTemplates::StripedCandyPath(StripeDirection::Horizontal, color), specialPoolSize);
+        verticalStripedCandies[c] =
+            MakePool(BoardTemplates::StripedCandyPath(StripeDirection::Vertical, color), specialPoolSize);
+        wrappedCandies[c] = MakePool(BoardTemplates::WrappedCandyPath(color), specialPoolSize);
+    }
+    colorBombPool = MakePool(BoardTemplates::ColorBombPath, specialPoolSize);
+    flyCandyPool = MakePool(BoardTemplates::FlyCandyPath, specialPoolSize);
+    blankPool = MakePool(BoardTemplates::BlankPath, 2 * candyPoolSize);
+    for (ElementType e : {ElementType::Ice, ElementType::Ice2, ElementType::Ice3})
+        elements[static_cast<int>(e)] = MakePool(BoardTemplates::ElementPath(e), 2 * specialPoolSize);
+}
+
+void TilePool::ResetAll()
+{
+    for (const Pool& pool : m_pools)
+        if (pool) pool->Reset();
+}
+
+} // namespace Pombrel::Game::Common

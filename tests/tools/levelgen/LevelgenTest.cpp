@@ -1,0 +1,149 @@
+// The level generator: recipes, board shapes, goals, and the simulated player that picks the moves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "LevelRecipe.h"
+#include "LevelSimulator.h"
+#include "engine/core/Engine.h"
+#include "game/match3/levels/CandyLevelReader.h"
+
+using namespace levelgen;
+using namespace Pombrel::Game::Common;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+LevelRecipe Recipe(const std::string& line)
+{
+    LevelRecipe r;
+    std::string error;
+    EXPECT_TRUE(LevelRecipe::Parse(line, r, error)) << line << ": " << error;
+    return r;
+}
+
+TEST(Tools_Levelgen, ParsesRecipesAndRefusesBadOnes)
+{
+    const LevelRecipe r =
+        Recipe("7 size=8x9 colors=5 goals=Red:15,Blue:10,Ice ice=6 holes=diamond moves=22 slack=1");
+    EXPECT_EQ(r.id, 7);
+    EXPECT_EQ(r.width, 8);
+    EXPECT_EQ(r.height, 9);
+    EXPECT_EQ(r.colorCount, 5);
+    ASSERT_EQ(r.goals.size(), 2u);
+    EXPECT_EQ(r.goals[1].color, CandyColor::Blue);
+    EXPECT_EQ(r.goals[1].amount, 10);
+    EXPECT_TRUE(r.iceGoal);
+    EXPECT_EQ(r.moves, 22);
+
+    for (const char* bad :
+         {"", "x size=8x8 goals=Red:5", "3 size=2x8 goals=Red:5", "3 goals=Pink:5", "3 goals=Red:0",
+          "3 size=8x8", "3 goals=Red:5 holes=swiss", "3 goals=Red:5 speed=9", "3 goals=Ice",
+          "3 goals=Red:5 colors=Blue,Green,Yellow", "3 goals=Red:5 colors=9"})
+    {
+        LevelRecipe out;
+        std::string error;
+        EXPECT_FALSE(LevelRecipe::Parse(bad, out, error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
+TEST(Tools_Levelgen, EveryHolePatternKeepsColumnsWholeAndFedFromTheTop)
+{
+    for (const auto& pattern : LevelRecipe::HolePatterns())
+        for (const char* size : {"7x7", "8x9", "9x9"})
+        {
+            const auto level =
+                Generate(Recipe(std::string("1 goals=Red:5 size=") + size + " holes=" + pattern));
+            ASSERT_EQ(level->tiles.size(), static_cast<std::size_t>(level->width * level->height));
+            for (int x = 0; x < level->width; ++x)
+            {
+                int runs = 0, generators = 0;
+                for (int y = 0; y < level->height; ++y)
+                {
+                    const CandyLevelTile* cell = level->Cell(x + y * level->width);
+                    if (cell && (y == 0 || !level->Cell(x + (y - 1) * level->width))) ++runs;
+                    if (cell && cell->isGenerator) ++generators;
+                }
+                EXPECT_EQ(runs, 1) << pattern << " " << size << " column " << x;
+                EXPECT_EQ(generators, 1) << pattern << " " << size << " column " << x;
+            }
+        }
+}
+
+TEST(Tools_Levelgen, ColoursGoalsAndIce)
+{
+    const auto level = Generate(Recipe("4 colors=4 goals=Purple:12,Ice ice=7"));
+    EXPECT_EQ(level->availableColors.size(), 4u);
+    EXPECT_NE(std::find(level->availableColors.begin(), level->availableColors.end(), CandyColor::Purple),
+              level->availableColors.end());
+    EXPECT_EQ(level->GetElementNum(ElementType::Ice), 7);
+    ASSERT_EQ(level->goals.size(), 2u);
+    EXPECT_EQ(level->goals[0]->ToString(), "\"Purple\":12");
+    EXPECT_EQ(level->goals[1]->ToString(), "\"Ice\":7");
+    // The same recipe always gives the same level.
+    const auto again = Generate(Recipe("4 colors=4 goals=Purple:12,Ice ice=7"));
+    EXPECT_EQ(again->availableColors, level->availableColors);
+    for (std::size_t i = 0; i < level->tiles.size(); ++i)
+        EXPECT_EQ(again->tiles[i]->elementType, level->tiles[i]->elementType);
+}
+
+TEST(Tools_Levelgen, SimulatedPlayWinsEasyLevelsAndRefusesShapesItCannotPlay)
+{
+    engine::Engine engine;
+    SimOptions options;
+    options.runs = 40;
+    const auto easy = Generate(Recipe("1 size=7x7 colors=4 goals=Red:10"));
+    const SimReport report = Simulate(*easy, options);
+    ASSERT_TRUE(report.Ok()) << report.error;
+    ASSERT_EQ(report.movesToWin.size(), 40u);
+    EXPECT_EQ(report.WinRate(60), 1.0);
+    EXPECT_TRUE(std::is_sorted(report.movesToWin.begin(), report.movesToWin.end()));
+    const int moves = report.MovesFor(0.9);
+    EXPECT_GT(moves, 0);
+    EXPECT_GE(report.WinRate(moves), 0.9);
+    EXPECT_LT(report.WinRate(moves - 1), 0.9);
+
+    // A hole in the middle of a column.
+    auto holed = Generate(Recipe("1 size=7x7 colors=4 goals=Red:10"));
+    holed->tiles[3 + 3 * 7].reset();
+    EXPECT_FALSE(Simulate(*holed, options).Ok());
+
+    // A goal no game can reach within the cap.
+    const auto hopeless = Generate(Recipe("1 size=5x5 colors=6 goals=Red:5000"));
+    options.moveCap = 20;
+    const SimReport lost = Simulate(*hopeless, options);
+    EXPECT_EQ(lost.WinRate(20), 0.0);
+    EXPECT_EQ(lost.MovesFor(0.5), 0);
+}
+
+// The shipped normal levels are all won by the simulated player within their moves, most of the
+// time; people, who also make combos, win them more often.
+TEST(Tools_Levelgen, ShippedLevelsAreWinnable)
+{
+    engine::Engine engine;
+    SimOptions options;
+    options.runs = 60;
+    options.seed = 1234;
+    int checked = 0;
+    for (const auto& e :
+         fs::directory_iterator(fs::path(QUINDLE_SOURCE_DIR) / "content" / "levels" / "Normal"))
+    {
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        LevelReadError error;
+        const auto level = CandyLevelReader::ReadText(text.str(), &error, e.path().string());
+        ASSERT_NE(level, nullptr) << error.ToString();
+        const SimReport report = Simulate(*level, options);
+        ASSERT_TRUE(report.Ok()) << e.path() << ": " << report.error;
+        EXPECT_GE(report.WinRate(level->limit), 0.7) << e.path();
+        ++checked;
+    }
+    EXPECT_GE(checked, 30);
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+// A level recipe: the few parameters a generated level is made from, and the level they make.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/match3/levels/CandyLevel.h"
+
+namespace levelgen
+{
+
+using Pombrel::Game::Common::CandyColor;
+using Pombrel::Game::Common::CandyLevel;
+
+struct ColorGoal
+{
+    CandyColor color = CandyColor::Red;
+    int amount = 0;
+};
+
+struct LevelRecipe
+{
+    int id = 0;
+    int width = 9;
+    int height = 9;
+    // How many colours (goal colours first), or the explicit list.
+    int colorCount = 5;
+    std::vector<CandyColor> colors;
+    std::vector<ColorGoal> goals;
+    // Clear every ice cell as a goal as well.
+    bool iceGoal = false;
+    // Cells with one layer of ice, gathered round a point below the middle of the board.
+    int ice = 0;
+    // One of HolePatterns().
+    std::string holes = "none";
+    // 0: chosen by the simulator so that `win` of its games end in a win, plus `slack`.
+    int moves = 0;
+    double win = 0.95;
+    int slack = 0;
+    unsigned seed = 0;
+
+    static const std::vector<std::string>& HolePatterns();
+    // Reads "ID key=value ..." (the same keys as the fields, goals as "Red:20,Blue:15,Ice",
+    // size as "8x9", moves as a number or "auto"). On failure returns false with the reason.
+    static bool Parse(const std::string& line, LevelRecipe& out, std::string& error);
+    std::string ToString() const;
+};
+
+// The level of a recipe, with moves still unset when they are to be chosen by simulation.
+std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe);
+
+} // namespace levelgen
