@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
 #include "engine/formats/Json.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +19,7 @@
 #include "game/core/GameStartTimerLogger.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceLoaderComponent.h"
+#include "game/match3/scene/CandyGameSceneTemplate.h"
 #include "game/ui/FormArt.h"
 
 namespace Quindle
@@ -101,6 +103,9 @@ void GameScenes::Register(GameHost host)
     });
     engine::SceneManager::RegisterScene(CandyGameSceneName, [](engine::Scene&) {
         BuildCamera(engine::Color::FromBytes(64, 40, 96));
+        // The board's controller with its piece pools; it sets a level up once one is handed to it.
+        Pombrel::Game::Scenes::CandyGameSceneTemplate::Register();
+        engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path);
     });
 }
 

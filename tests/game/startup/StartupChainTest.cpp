@@ -16,6 +16,7 @@
 #include "game/core/ProcedureSuccess.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/StartupFailures.h"
+#include "game/match3/scene/CandyGameScene.h"
 #include "game/resources/SoundExtension.h"
 #include "game/startup/StartupRig.h"
 
@@ -115,6 +116,8 @@ TEST(Game_Startup, SceneSwitchesAnnounceTheirEventsInOrderWithTheirArguments)
         EXPECT_EQ(log.entries.back().value, leg.to);
         EXPECT_EQ(MainController::CurSceneType(), leg.to);
         EXPECT_EQ(rig.LoadedSceneNames(), leg.scenes);
+        // The level scene brings its board controller, and takes it away again.
+        EXPECT_EQ(Pombrel::Game::Scenes::CandyGameScene::Instance() != nullptr, leg.to == 2);
     }
     EXPECT_NE(rig.CurrentAs<ProcedureSuccess>(), nullptr);
     EXPECT_EQ(rig.UnexpectedErrors(), std::vector<std::string>{});
