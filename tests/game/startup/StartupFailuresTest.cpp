@@ -9,7 +9,10 @@
 #include "engine/app/RunReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/ProcedureChangeScene.h"
 #include "game/core/ProcedurePreload.h"
+#include "game/core/ProcedureSuccess.h"
+#include "game/datatables/DataTableCompiler.h"
 #include "game/core/StartupFailures.h"
 #include "game/startup/StartupRig.h"
 
@@ -111,3 +114,27 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"MissingAssetTable", [](const CopiedAssetRoot& r) { r.Remove("Configs/AssetTable.xml"); },
                    "asset table", "Configs/AssetTable.xml", "AssetTable.AssetTable", "AssetTable"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST(Game_StartupSceneChange, ASceneThatFailsToLoadIsReportedAndTheOldOneStays)
+{
+    CopiedAssetRoot root;
+    // The level scene's row names a scene that is not part of the build.
+    const auto compiled = DataTableCompiler::Compile(
+        "Scene", "# note | Id | AssetName | BackgroundMusicId\nidle world|1|SuccessScene|1001\nmatch-3|2|NoSuchScene|0\n",
+        "Scene.txt");
+    ASSERT_TRUE(compiled.ok) << compiled.error;
+    root.Write("DataTables/Scene.bytes", std::string(compiled.bytes.begin(), compiled.bytes.end()));
+    StartupRig rig(root.Path());
+    ASSERT_TRUE(rig.RunUntilIn<ProcedureSuccess>());
+    ASSERT_TRUE(StartupFailures::All().empty());
+
+    rig.CurrentAs<ProcedureSuccess>()->SwitchScene("Scene.CandyGameScene", false);
+    rig.Frames(60);
+    ASSERT_NE(rig.CurrentAs<ProcedureChangeScene>(), nullptr);
+    EXPECT_FALSE(rig.CurrentAs<ProcedureChangeScene>()->IsChangeSceneComplete());
+    ASSERT_EQ(StartupFailures::All().size(), 1u);
+    EXPECT_EQ(StartupFailures::All()[0].what, "scene 'NoSuchScene'");
+    EXPECT_EQ(StartupFailures::All()[0].asset, "Assets/GameMain/Scenes/NoSuchScene.scene");
+    EXPECT_NE(StartupFailures::Panel(), nullptr);
+    EXPECT_EQ(rig.LoadedSceneNames(), (std::vector<std::string>{"Launcher", "SuccessScene"}));
+}
