@@ -2,6 +2,7 @@
 #include "game/ui/UIAssets.h"
 
 #include "engine/core/Template.h"
+#include "engine/scene2d/Sprite.h"
 #include "framework/datatable/DataTableManager.h"
 #include "framework/resource/IResourceManager.h"
 #include "game/datatables/DRUIForm.h"
@@ -49,6 +50,14 @@ std::shared_ptr<const engine::Template> UIAssets::LoadTemplateSync(int assetId)
     if (framework::IResourceManager* resources = UIServices::Resource())
         return resources->LoadAssetSync(*name, framework::AssetType::Template).Template();
     return engine::Templates::Find(*name);
+}
+
+std::shared_ptr<const engine::Sprite> UIAssets::LoadResourceSprite(const std::string& resourcePath)
+{
+    framework::IResourceManager* resources = UIServices::Resource();
+    if (!resources || resourcePath.empty()) return nullptr;
+    const std::string name = "Assets/GameMain/Resources/" + resourcePath + ".png";
+    return resources->LoadAssetSync(name, framework::AssetType::Sprite).Get<engine::Sprite>();
 }
 
 } // namespace Quindle

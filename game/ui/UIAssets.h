@@ -10,6 +10,7 @@
 namespace engine
 {
 struct Template;
+struct Sprite;
 }
 
 namespace Quindle
@@ -31,6 +32,10 @@ public:
     // The template of an asset id, loaded at once through the resource manager (or straight from the
     // registered templates while no resource manager is set); null when there is none.
     static std::shared_ptr<const engine::Template> LoadTemplateSync(int assetId);
+
+    // A sprite of the built-in resources by its resource path ("LocalizationImage/English/Play"), loaded at
+    // once from "Assets/GameMain/Resources/<path>.png"; null when there is none.
+    static std::shared_ptr<const engine::Sprite> LoadResourceSprite(const std::string& resourcePath);
 };
 
 } // namespace Quindle
