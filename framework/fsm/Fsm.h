@@ -155,7 +155,7 @@ private:
     void Shutdown() override
     {
         if (m_destroyed) return;
-        m_destroyed = true; // first, so a state that asks for a change while leaving is refused
+        MarkGone(); // first, so a state that asks for a change while leaving is refused
         Busy busy(*this);
         if (m_current)
         {

@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "framework/core/Variable.h"
 
 namespace framework
@@ -14,7 +15,9 @@ namespace framework
 
 class FsmManager;
 
-class FsmBase
+// An engine object only for its liveness: an engine::Ref<Fsm<T>> kept by an owner reads as empty from
+// the moment the machine is destroyed, so "missing or destroyed" is one safe test.
+class FsmBase : public engine::Object
 {
 public:
     virtual ~FsmBase() = default;
@@ -56,6 +59,11 @@ protected:
     explicit FsmBase(std::string name) : m_name(std::move(name)) {}
 
     void ClearData() { m_data.clear(); }
+    void MarkGone()
+    {
+        m_destroyed = true;
+        MarkDead();
+    }
 
     float m_currentStateTime = 0;
     bool m_destroyed = false;

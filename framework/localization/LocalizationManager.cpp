@@ -79,14 +79,10 @@ std::string LocalizationManager::GetString(const std::string& key) const
     return it == m_dictionary.end() ? "<NoKey>" + key : it->second;
 }
 
-std::string LocalizationManager::Format(const std::string& key, std::span<const std::string> args) const
+std::string LocalizationManager::FormatFailed(const std::string& key, const std::string& text, const std::string& why)
 {
-    auto it = m_dictionary.find(key);
-    if (it == m_dictionary.end()) return "<NoKey>" + key;
-    if (auto text = FormatComposite(it->second, args)) return *text;
-    engine::Log::Warning("Localization text of key '" + key + "' does not fit its " + std::to_string(args.size()) +
-                         " arguments: '" + it->second + "'.");
-    return "<Error>" + key + "," + it->second;
+    engine::Log::Warning("Localization text of key '" + key + "' does not fit its arguments: " + why);
+    return "<Error>" + key + "," + text;
 }
 
 bool LocalizationManager::HasRawString(const std::string& key) const

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/core/CompositeFormat.h"
+#include "engine/text/Format.h"
 #include "framework/localization/ILocalizationHelper.h"
 #include "framework/localization/Language.h"
 #include "framework/resource/DataAssetReader.h"
@@ -47,13 +47,21 @@ public:
 
     // The text of the key, or "<NoKey>" followed by the key when the dictionary lacks it.
     std::string GetString(const std::string& key) const;
-    // The text with "{0}", "{1}", ... replaced by the arguments; "<NoKey>key" for a missing key and
-    // "<Error>key,text" (with a warning) when the text and the arguments do not fit together.
+    // The text with "{0}", "{1:N1}", ... filled from the arguments in the device's culture; "<NoKey>key"
+    // for a missing key and "<Error>key,text" (with a warning) when the text and the arguments do not fit.
     template <typename... Args>
     std::string GetString(const std::string& key, const Args&... args) const
     {
-        const std::vector<std::string> texts{ToText(args)...};
-        return Format(key, texts);
+        auto it = m_dictionary.find(key);
+        if (it == m_dictionary.end()) return "<NoKey>" + key;
+        try
+        {
+            return engine::Format(it->second, args...);
+        }
+        catch (const engine::FormatError& e)
+        {
+            return FormatFailed(key, it->second, e.what());
+        }
     }
     bool HasRawString(const std::string& key) const;
     // The stored text, unformatted; empty when missing.
@@ -67,7 +75,7 @@ public:
     void Shutdown();
 
 private:
-    std::string Format(const std::string& key, std::span<const std::string> args) const;
+    static std::string FormatFailed(const std::string& key, const std::string& text, const std::string& why);
 
     EventManager* m_eventManager;
     IResourceManager* m_resourceManager = nullptr;

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/time/Calendar.h"
+
 namespace Quindle
 {
 
@@ -40,20 +42,12 @@ constexpr void CivilFromDays(std::int64_t z, std::int64_t& y, unsigned& m, unsig
 
 // 0001-01-01 lies this many days before 1970-01-01.
 constexpr std::int64_t kEpochDays = 719162;
-constexpr std::int64_t kUnixEpochTicks = kEpochDays * LocalDateTime::TicksPerDay;
 
 int DaysInMonth(int year, int month)
 {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return month == 2 && leap ? 29 : days[month - 1];
-}
-
-LocalDateTime FromTm(const std::tm& tm, std::int64_t extraTicks)
-{
-    return LocalDateTime::FromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                                    tm.tm_sec)
-        .AddTicks(extraTicks);
 }
 } // namespace
 
@@ -115,48 +109,19 @@ int LocalDateTime::Day() const
 
 LocalDateTime LocalDateTime::Now()
 {
-    using namespace std::chrono;
-    const auto sinceEpoch = system_clock::now().time_since_epoch();
-    const auto ticks = duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch).count();
-    const std::int64_t seconds =
-        ticks >= 0 ? ticks / TicksPerSecond : (ticks - TicksPerSecond + 1) / TicksPerSecond;
-    return FromUnixSeconds(seconds).AddTicks(ticks - seconds * TicksPerSecond);
+    // The engine's clock, so that tests and the debug clock offset move the game's time too.
+    return FromTicks(engine::Calendar::ToLocalTicks(engine::Calendar::NowUnixMilliseconds()));
 }
 
 LocalDateTime LocalDateTime::FromUnixSeconds(std::int64_t seconds)
 {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    if (localtime_r(&t, &tm)) return FromTm(tm, 0);
-    // Beyond what the zone data covers: no zone offset to apply.
-    return FromTicks(kUnixEpochTicks + seconds * TicksPerSecond);
+    return FromTicks(engine::Calendar::ToLocalTicks(seconds * 1000));
 }
 
 std::int64_t LocalDateTime::ToUnixSeconds() const
 {
-    int y, mo, d;
-    Civil(y, mo, d);
-    std::tm tm{};
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = Hour();
-    tm.tm_min = Minute();
-    tm.tm_sec = Second();
-    tm.tm_isdst = -1; // let the zone say whether summer time applies
-    errno = 0;
-    const std::time_t t = std::mktime(&tm);
-    // -1 is also a real answer (one second before the epoch); only an error code makes it a failure.
-    if (t == static_cast<std::time_t>(-1) && errno != 0)
-    {
-        const std::int64_t wall = m_ticks / TicksPerSecond - kEpochDays * 86400;
-        // Outside the zone data: use today's offset.
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        return wall - local.tm_gmtoff;
-    }
-    return static_cast<std::int64_t>(t);
+    const std::int64_t ms = engine::Calendar::FromLocalTicks(m_ticks);
+    return ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
 }
 
 std::string LocalDateTime::ToString() const

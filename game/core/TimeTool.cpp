@@ -1,6 +1,8 @@
 // Time stamps, local days and countdown texts.
 #include "game/core/TimeTool.h"
 
+#include "engine/time/Calendar.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -112,11 +114,8 @@ std::string Field(int value, bool zeroPrefix)
 
 std::int64_t TimeTool::GetTimeStamp(bool bflag)
 {
-    using namespace std::chrono;
-    // Ticks of 100 ns, the clock's resolution on the devices the game was made for.
-    const std::int64_t ticks = duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-                                   system_clock::now().time_since_epoch())
-                                   .count();
+    // Ticks of 100 ns from the engine's clock, so that tests can move it.
+    const std::int64_t ticks = engine::Calendar::NowUnixMilliseconds() * LocalDateTime::TicksPerMillisecond;
     return DivideRoundHalfEven(ticks,
                                bflag ? LocalDateTime::TicksPerSecond : LocalDateTime::TicksPerMillisecond);
 }

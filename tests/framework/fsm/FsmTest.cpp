@@ -99,7 +99,10 @@ TEST_F(Framework_Fsm, PooledStatesInitEnterUpdateAndGoBackToThePoolOnDestroy)
     EXPECT_EQ(fsm->CurrentStateName(), "(anonymous namespace)::Idle");
 
     g_log.clear();
+    engine::Ref<Fsm<Walker>> kept(fsm); // what an owner keeps to tell "missing or destroyed"
+    EXPECT_TRUE(kept);
     EXPECT_TRUE(fsms.DestroyFsm<Walker>("WalkerFsm_1"));
+    EXPECT_FALSE(kept);
     EXPECT_EQ(g_log, (std::vector<std::string>{"idle.leave!", "idle.destroy", "run.destroy"}));
     EXPECT_FALSE(fsms.HasFsm<Walker>("WalkerFsm_1"));
     EXPECT_EQ(fsms.Count(), 0);

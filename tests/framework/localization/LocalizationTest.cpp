@@ -71,11 +71,13 @@ TEST(Framework_Localization, GetStringFillsArgumentsAndReportsMisfits)
     LocalizationManager l;
     l.AddRawString("greet", "Hi {0}, you have {1} coins and {2,5}|{3,-3}|");
     l.AddRawString("braces", "{{literal}} {0}");
-    l.AddRawString("spec", "{0:N1}");
+    l.AddRawString("badformat", "{0:Q7}");
+    l.AddRawString("number", "{0:N1}k");
     EXPECT_EQ(l.GetString("greet", "Ann", 42, "x", 1.5), "Hi Ann, you have 42 coins and     x|1.5|");
     EXPECT_EQ(l.GetString("braces", true), "{literal} True");
     EXPECT_EQ(l.GetString("greet", "only one"), "<Error>greet,Hi {0}, you have {1} coins and {2,5}|{3,-3}|");
-    EXPECT_EQ(l.GetString("spec", 2.25), "<Error>spec,{0:N1}");
+    EXPECT_EQ(l.GetString("badformat", 2.25), "<Error>badformat,{0:Q7}");
+    EXPECT_EQ(l.GetString("number", 1234.5), "1,234.5k"); // the device culture is the invariant one until set
     EXPECT_EQ(l.GetString("missing", 1), "<NoKey>missing");
     EXPECT_FALSE(l.AddRawString("greet", "again"));
     EXPECT_FALSE(l.AddRawString("", "empty key"));
