@@ -24,7 +24,9 @@ void BM_Update10kFloatTweens(benchmark::State& state)
     for (std::size_t i = 0; i < values.size(); ++i)
     {
         float* v = &values[i];
-        tweens.To<float>([v] { return *v; }, [v](float x) { *v = x; }, 100.0f, 1.0f + 0.0001f * static_cast<float>(i))
+        tweens
+            .To<float>([v] { return *v; }, [v](float x) { *v = x; }, 100.0f,
+                       1.0f + 0.0001f * static_cast<float>(i))
             .SetLoops(-1, LoopType::Yoyo);
     }
     tweens.Update(Frame, Frame);
@@ -50,7 +52,8 @@ void BM_Update10kTransformMoves(benchmark::State& state)
             .SetLoops(-1, LoopType::Yoyo);
     }
     tweens.Update(Frame, Frame);
-    for (auto _ : state) tweens.Update(Frame, Frame);
+    for (auto _ : state)
+        tweens.Update(Frame, Frame);
     state.SetItemsProcessed(state.iterations() * 10000);
     Tweens::SetManager(nullptr);
 }
@@ -90,9 +93,11 @@ void BM_MakePlayAndRecycle1000(benchmark::State& state)
         for (std::size_t i = 0; i < values.size(); ++i)
         {
             float* v = &values[i];
-            tweens.To<float>([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.1f).OnComplete([v] { *v = 0; });
+            tweens.To<float>([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.1f)
+                .OnComplete([v] { *v = 0; });
         }
-        for (int f = 0; f < 8; ++f) tweens.Update(Frame, Frame);
+        for (int f = 0; f < 8; ++f)
+            tweens.Update(Frame, Frame);
         benchmark::DoNotOptimize(values.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<long>(values.size()));

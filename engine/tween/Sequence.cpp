@@ -84,8 +84,9 @@ Sequence& Sequence::InsertCallback(float time, std::function<void()> callback)
     TweenCore* seq = Core();
     if (!seq || !m_manager->CanChange(*seq)) return *this;
     time = std::max(0.0f, time);
-    const auto at = std::upper_bound(seq->items.begin(), seq->items.end(), time,
-                                     [](float t, const detail::SequenceItem& item) { return t < item.start; });
+    const auto at =
+        std::upper_bound(seq->items.begin(), seq->items.end(), time,
+                         [](float t, const detail::SequenceItem& item) { return t < item.start; });
     seq->items.insert(at, detail::SequenceItem{time, time, nullptr, std::move(callback)});
     seq->duration = std::max(seq->duration, time);
     return *this;

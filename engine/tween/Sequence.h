@@ -11,7 +11,8 @@ namespace engine
 // Elements are laid on the timeline when they are added, before the sequence first advances; after
 // that it is locked and additions are refused. A nested tween keeps its ease, loops (endless loops count
 // as one cycle) and callbacks, its delay becomes part of its place, and the sequence drives it: its start
-// values are read when the sequence first reaches it. The sequence's duration is the end of its last
+// values are read when the sequence first reaches it; its playback settings (pause, real time, time
+// scale) are the sequence's. The sequence's duration is the end of its last
 // element; its own ease (linear unless set) warps the whole timeline. A callback runs when the timeline
 // passes or reaches its time: going forward, and in the backward cycles of a yoyo going back (a callback
 // at the very end runs once at the turn, one at 0 once per return to the start).

@@ -26,7 +26,8 @@ bool TweenHandle::IsPlaying() const
 {
     const TweenCore* c = Core();
     if (!c) return false;
-    while (c->parent) c = c->parent; // a nested tween plays while its sequence does
+    while (c->parent)
+        c = c->parent; // a nested tween plays while its sequence does
     return c->playing && !c->complete;
 }
 
@@ -60,9 +61,10 @@ float TweenHandle::Elapsed(bool includeLoops) const
 {
     const TweenCore* c = Core();
     if (!c) return 0;
-    if (includeLoops) return c->position;
+    if (includeLoops) return static_cast<float>(c->position);
     if (c->complete) return c->duration;
-    return std::clamp(c->position - static_cast<float>(c->completedLoops) * c->duration, 0.0f, c->duration);
+    const double inCycle = c->position - static_cast<double>(c->completedLoops) * c->duration;
+    return std::clamp(static_cast<float>(inCycle), 0.0f, c->duration);
 }
 
 float TweenHandle::ElapsedPercentage(bool includeLoops) const
@@ -71,8 +73,8 @@ float TweenHandle::ElapsedPercentage(bool includeLoops) const
     if (!c) return 0;
     if (includeLoops && c->loops >= 0)
     {
-        const float total = c->duration * static_cast<float>(c->loops);
-        return total > 0 ? c->position / total : (c->complete ? 1.0f : 0.0f);
+        const double total = static_cast<double>(c->duration) * c->loops;
+        return total > 0 ? static_cast<float>(c->position / total) : (c->complete ? 1.0f : 0.0f);
     }
     if (c->duration <= 0) return c->complete ? 1.0f : 0.0f;
     return Elapsed(false) / c->duration;

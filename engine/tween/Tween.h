@@ -96,23 +96,42 @@ protected:
 };
 
 // The chainable face of a handle: `Tweens::To(...).SetEase(Ease::InSine).SetLoops(-1, LoopType::Yoyo)`.
-template <typename Self>
-class TweenApi : public TweenHandle
+template <typename Self> class TweenApi : public TweenHandle
 {
 public:
     TweenApi() = default;
     explicit TweenApi(const TweenHandle& handle) : TweenHandle(handle) {}
 
     // Playback.
-    Self& Pause() { DoPause(); return Me(); }
-    Self& Play() { DoPlay(); return Me(); }
+    Self& Pause()
+    {
+        DoPause();
+        return Me();
+    }
+    Self& Play()
+    {
+        DoPlay();
+        return Me();
+    }
     // Back to the start and playing again (the delay too, unless told otherwise).
-    Self& Restart(bool includeDelay = true) { DoRestart(includeDelay); return Me(); }
+    Self& Restart(bool includeDelay = true)
+    {
+        DoRestart(includeDelay);
+        return Me();
+    }
     // Back to the start, paused.
-    Self& Rewind(bool includeDelay = true) { DoRewind(includeDelay); return Me(); }
+    Self& Rewind(bool includeDelay = true)
+    {
+        DoRewind(includeDelay);
+        return Me();
+    }
     // Jumps to `time` (over all cycles, without the delay) and pauses unless `andPlay`. No callback runs on
-    // the way; a jump to the very end completes the tween.
-    Self& Goto(float time, bool andPlay = false) { DoGoto(time, andPlay); return Me(); }
+    // the way; a jump to the very end completes the tween, with OnComplete and auto-kill as usual.
+    Self& Goto(float time, bool andPlay = false)
+    {
+        DoGoto(time, andPlay);
+        return Me();
+    }
     // Stops the tween for good. OnComplete runs only when asked to complete first; OnKill always runs.
     void Kill(bool complete = false) { DoKill(complete); }
     // Jumps to the end (of the current cycle for endless loops) and completes: OnComplete runs, and the
@@ -123,38 +142,119 @@ public:
     // Settings. Timing (delay, loops) can only change before the tween first advances.
     // A tween's delay passes once before its first cycle; a sequence's delay is an interval at its front,
     // so every cycle of a looping sequence begins with it.
-    Self& SetDelay(float seconds) { DoSetDelay(seconds); return Me(); }
-    Self& SetEase(Ease ease) { DoSetEase(ease, -1, -1); return Me(); }
+    Self& SetDelay(float seconds)
+    {
+        DoSetDelay(seconds);
+        return Me();
+    }
+    Self& SetEase(Ease ease)
+    {
+        DoSetEase(ease, -1, -1);
+        return Me();
+    }
     // Overshoot for Back, number of blinks for Flash.
-    Self& SetEase(Ease ease, float overshoot) { DoSetEase(ease, overshoot, -1); return Me(); }
+    Self& SetEase(Ease ease, float overshoot)
+    {
+        DoSetEase(ease, overshoot, -1);
+        return Me();
+    }
     // Amplitude and period for Elastic.
-    Self& SetEase(Ease ease, float amplitude, float period) { DoSetEase(ease, amplitude, period); return Me(); }
+    Self& SetEase(Ease ease, float amplitude, float period)
+    {
+        DoSetEase(ease, amplitude, period);
+        return Me();
+    }
     // The curve is read from time 0 to its last key over each cycle.
-    Self& SetEase(const AnimationCurve& curve) { DoSetEase(std::make_shared<const AnimationCurve>(curve)); return Me(); }
-    Self& SetEase(std::shared_ptr<const AnimationCurve> curve) { DoSetEase(std::move(curve)); return Me(); }
+    Self& SetEase(const AnimationCurve& curve)
+    {
+        DoSetEase(std::make_shared<const AnimationCurve>(curve));
+        return Me();
+    }
+    Self& SetEase(std::shared_ptr<const AnimationCurve> curve)
+    {
+        DoSetEase(std::move(curve));
+        return Me();
+    }
     // `loops` cycles in all; -1 loops for ever.
-    Self& SetLoops(int loops, LoopType type = LoopType::Restart) { DoSetLoops(loops, type); return Me(); }
+    Self& SetLoops(int loops, LoopType type = LoopType::Restart)
+    {
+        DoSetLoops(loops, type);
+        return Me();
+    }
     // With `realTime` the tween runs on unscaled time and goes on while the game's time scale is 0.
-    Self& SetUpdate(bool realTime) { DoSetUpdate(realTime); return Me(); }
+    Self& SetUpdate(bool realTime)
+    {
+        DoSetUpdate(realTime);
+        return Me();
+    }
     // The tween's own speed factor on top of the game's time scale.
-    Self& SetTimeScale(float scale) { DoSetTimeScale(scale); return Me(); }
-    Self& SetId(int id) { DoSetId(id); return Me(); }
-    Self& SetId(std::string id) { DoSetId(std::move(id)); return Me(); }
+    Self& SetTimeScale(float scale)
+    {
+        DoSetTimeScale(scale);
+        return Me();
+    }
+    Self& SetId(int id)
+    {
+        DoSetId(id);
+        return Me();
+    }
+    Self& SetId(std::string id)
+    {
+        DoSetId(std::move(id));
+        return Me();
+    }
     // The tween is killed, without callbacks, once its target is destroyed; Kill and Complete by target
     // find it.
-    Self& SetTarget(const Object& target) { DoSetTarget(&target); return Me(); }
-    Self& SetTarget(const Object* target) { DoSetTarget(target); return Me(); }
+    Self& SetTarget(const Object& target)
+    {
+        DoSetTarget(&target);
+        return Me();
+    }
+    Self& SetTarget(const Object* target)
+    {
+        DoSetTarget(target);
+        return Me();
+    }
+    template <typename T> Self& SetTarget(const Ref<T>& target)
+    {
+        DoSetTarget(static_cast<const Object*>(target.Get()));
+        return Me();
+    }
     // With auto-kill off a completed tween stays, at its end, until it is killed, and can be restarted.
-    Self& SetAutoKill(bool autoKill = true) { DoSetAutoKill(autoKill); return Me(); }
+    Self& SetAutoKill(bool autoKill = true)
+    {
+        DoSetAutoKill(autoKill);
+        return Me();
+    }
 
     // Callbacks. OnStart runs once, when the tween first starts after its delay.
-    Self& OnStart(std::function<void()> f) { DoSetCallback(Callback::Start, std::move(f)); return Me(); }
+    Self& OnStart(std::function<void()> f)
+    {
+        DoSetCallback(Callback::Start, std::move(f));
+        return Me();
+    }
     // After every step that moved the tween.
-    Self& OnUpdate(std::function<void()> f) { DoSetCallback(Callback::Update, std::move(f)); return Me(); }
+    Self& OnUpdate(std::function<void()> f)
+    {
+        DoSetCallback(Callback::Update, std::move(f));
+        return Me();
+    }
     // At the end of every cycle.
-    Self& OnStepComplete(std::function<void()> f) { DoSetCallback(Callback::StepComplete, std::move(f)); return Me(); }
-    Self& OnComplete(std::function<void()> f) { DoSetCallback(Callback::Complete, std::move(f)); return Me(); }
-    Self& OnKill(std::function<void()> f) { DoSetCallback(Callback::Kill, std::move(f)); return Me(); }
+    Self& OnStepComplete(std::function<void()> f)
+    {
+        DoSetCallback(Callback::StepComplete, std::move(f));
+        return Me();
+    }
+    Self& OnComplete(std::function<void()> f)
+    {
+        DoSetCallback(Callback::Complete, std::move(f));
+        return Me();
+    }
+    Self& OnKill(std::function<void()> f)
+    {
+        DoSetCallback(Callback::Kill, std::move(f));
+        return Me();
+    }
 
 private:
     Self& Me() { return static_cast<Self&>(*this); }
@@ -165,7 +265,7 @@ class Tween : public TweenApi<Tween>
 {
 public:
     Tween() = default;
-    Tween(const TweenHandle& handle) : TweenApi<Tween>(handle) {}  // NOLINT: a sequence is a tween too
+    Tween(const TweenHandle& handle) : TweenApi<Tween>(handle) {} // NOLINT: a sequence is a tween too
 
     // The end value is added to the value at the start.
     Tween& SetRelative(bool relative = true);

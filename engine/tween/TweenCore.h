@@ -37,17 +37,30 @@ struct SequenceItem
 
 struct TweenCore
 {
-    std::uint32_t slot = 0;
-    std::uint32_t generation = 1;
+    // The fields read on every frame come first, so that a frame touches as few cache lines as it can.
+    std::unique_ptr<TweenPlugin> plugin;
+    std::shared_ptr<Liveness> targetLife;
+    double position = 0; // over all cycles, without the delay (double: endless tweens run for hours)
+    float delay = 0;
+    float elapsedDelay = 0;
+    float duration = 0; // one cycle
+    float timeScale = 1;
+    int loops = 1; // -1: endless
+    int completedLoops = 0;
     // Bumped by every change of position, so a caller can tell that a callback moved the tween.
     std::uint32_t serial = 0;
+    std::uint32_t generation = 1;
+    Ease ease = Ease::OutQuad;
+    float easeOvershoot = -1;
+    float easePeriod = -1;
+    LoopType loopType = LoopType::Restart;
 
     bool alive = false; // created and not killed
     bool isSequence = false;
     bool nested = false;
     bool playing = true;
-    bool touched = false; // advanced or moved at least once (too late to nest or to change its timing)
-    bool started = false; // start-up done and OnStart called
+    bool touched = false;  // advanced or moved at least once (too late to nest or to change its timing)
+    bool started = false;  // start-up done and OnStart called
     bool captured = false; // start values read
     bool complete = false;
     bool realTime = false;
@@ -57,33 +70,19 @@ struct TweenCore
     bool snapping = false;
     bool cycleStartPending = true; // a sequence's callbacks at the very start of a cycle are still due
 
-    float delay = 0;
-    float elapsedDelay = 0;
-    float duration = 0; // one cycle
-    int loops = 1;      // -1: endless
-    LoopType loopType = LoopType::Restart;
-    float timeScale = 1;
-    float position = 0; // over all cycles, without the delay
-    int completedLoops = 0;
-
-    Ease ease = Ease::OutQuad;
-    float easeOvershoot = -1;
-    float easePeriod = -1;
+    std::function<void()> onUpdate;
     std::shared_ptr<const AnimationCurve> curve;
 
+    std::uint32_t slot = 0;
     const Object* target = nullptr;
-    std::shared_ptr<Liveness> targetLife;
     bool hasIntId = false;
     int intId = 0;
     std::string stringId;
 
     std::function<void()> onStart;
-    std::function<void()> onUpdate;
     std::function<void()> onStepComplete;
     std::function<void()> onComplete;
     std::function<void()> onKill;
-
-    std::unique_ptr<TweenPlugin> plugin;
 
     TweenCore* parent = nullptr;
     std::vector<SequenceItem> items; // by start time; equal starts in the order they were added

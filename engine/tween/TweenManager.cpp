@@ -18,11 +18,11 @@ using detail::TweenCore;
 namespace
 {
 
-constexpr float Infinity = std::numeric_limits<float>::infinity();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-float TotalDuration(const TweenCore& c)
+double TotalDuration(const TweenCore& c)
 {
-    return c.loops < 0 ? Infinity : c.duration * static_cast<float>(c.loops);
+    return c.loops < 0 ? Infinity : static_cast<double>(c.duration) * c.loops;
 }
 
 // Where a position over all cycles falls: cycles completed, the cycle it is in, and the time within it.
@@ -33,15 +33,20 @@ struct Split
     float inCycle;
 };
 
-Split SplitAt(const TweenCore& c, float position)
+Split SplitAt(const TweenCore& c, double position)
 {
     if (c.loops >= 0 && position >= TotalDuration(c)) return {c.loops, c.loops - 1, c.duration};
     if (c.duration <= 0) return {0, 0, 0};
-    int k = static_cast<int>(std::floor(position / c.duration));
+    // Mostly the position is still in the cycle it was in last time: no division needed.
+    const double sameCycle = position - static_cast<double>(c.completedLoops) * c.duration;
+    if (sameCycle >= 0 && sameCycle < c.duration && (c.loops < 0 || c.completedLoops < c.loops))
+        return {c.completedLoops, c.completedLoops, static_cast<float>(sameCycle)};
+    const double cycles = std::floor(position / c.duration);
+    int k = cycles > 2e9 ? 2000000000 : static_cast<int>(cycles);
     if (c.loops >= 0) k = std::min(k, c.loops - 1);
     k = std::max(k, 0);
-    const float in = std::clamp(position - static_cast<float>(k) * c.duration, 0.0f, c.duration);
-    return {k, k, in};
+    const double in = position - static_cast<double>(k) * c.duration;
+    return {k, k, std::clamp(static_cast<float>(in), 0.0f, c.duration)};
 }
 
 float EaseProgress(const TweenCore& c, float t)
@@ -152,7 +157,8 @@ void TweenManager::Flush()
     {
         std::vector<TweenCore*> batch;
         batch.swap(m_toRelease);
-        for (TweenCore* c : batch) Release(*c);
+        for (TweenCore* c : batch)
+            Release(*c);
     }
     --m_depth;
     m_flushing = false;
@@ -169,15 +175,14 @@ Tween TweenManager::MakeTweener(std::unique_ptr<detail::TweenPlugin> plugin, flo
     return Tween(HandleOf(c));
 }
 
-template <typename T>
-Tween TweenManager::To(Getter<T> getter, Setter<T> setter, T end, float duration)
+template <typename T> Tween TweenManager::To(Getter<T> getter, Setter<T> setter, T end, float duration)
 {
     if constexpr (std::is_same_v<T, Quaternion>)
-        return MakeTweener(std::make_unique<detail::QuaternionPlugin>(std::move(getter), std::move(setter), end),
-                           duration);
+        return MakeTweener(
+            std::make_unique<detail::QuaternionPlugin>(std::move(getter), std::move(setter), end), duration);
     else
-        return MakeTweener(std::make_unique<detail::ValuePlugin<T>>(std::move(getter), std::move(setter), end),
-                           duration);
+        return MakeTweener(
+            std::make_unique<detail::ValuePlugin<T>>(std::move(getter), std::move(setter), end), duration);
 }
 
 template Tween TweenManager::To<float>(Getter<float>, Setter<float>, float, float);
@@ -192,15 +197,16 @@ Tween TweenManager::Float(float from, float to, float duration, std::function<vo
     return To<float>([from] { return from; }, std::move(onUpdate), to, duration);
 }
 
-Tween TweenManager::Rotate(Getter<Quaternion> getter, Setter<Quaternion> setter, Vector3 endEuler, float duration,
-                           RotateMode mode)
+Tween TweenManager::Rotate(Getter<Quaternion> getter, Setter<Quaternion> setter, Vector3 endEuler,
+                           float duration, RotateMode mode)
 {
-    return MakeTweener(std::make_unique<detail::RotationPlugin>(std::move(getter), std::move(setter), endEuler, mode),
-                       duration);
+    return MakeTweener(
+        std::make_unique<detail::RotationPlugin>(std::move(getter), std::move(setter), endEuler, mode),
+        duration);
 }
 
-Tween TweenManager::Jump(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 end, float jumpPower, int numJumps,
-                         float duration)
+Tween TweenManager::Jump(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 end, float jumpPower,
+                         int numJumps, float duration)
 {
     return MakeTweener(
         std::make_unique<detail::JumpPlugin>(std::move(getter), std::move(setter), end, jumpPower, numJumps),
@@ -211,27 +217,27 @@ Tween TweenManager::Shake(Getter<Vector3> getter, Setter<Vector3> setter, float 
                           int vibrato, float randomness, bool fadeOut, bool planar)
 {
     auto offsets = TweenVibration::Shake(duration, strength, vibrato, randomness, fadeOut, planar, m_random);
-    return MakeTweener(
-               std::make_unique<detail::VibrationPlugin>(std::move(getter), std::move(setter), std::move(offsets)),
-               duration)
+    return MakeTweener(std::make_unique<detail::VibrationPlugin>(std::move(getter), std::move(setter),
+                                                                 std::move(offsets)),
+                       duration)
         .SetEase(Ease::Linear);
 }
 
-Tween TweenManager::Punch(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 punch, float duration, int vibrato,
-                          float elasticity)
+Tween TweenManager::Punch(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 punch, float duration,
+                          int vibrato, float elasticity)
 {
     auto offsets = TweenVibration::Punch(duration, punch, vibrato, elasticity);
-    return MakeTweener(
-               std::make_unique<detail::VibrationPlugin>(std::move(getter), std::move(setter), std::move(offsets)),
-               duration)
+    return MakeTweener(std::make_unique<detail::VibrationPlugin>(std::move(getter), std::move(setter),
+                                                                 std::move(offsets)),
+                       duration)
         .SetEase(Ease::Linear);
 }
 
 Tween TweenManager::Path(Getter<Vector3> getter, Setter<Vector3> setter, std::vector<Vector3> waypoints,
                          float duration, PathOptions options)
 {
-    return MakeTweener(std::make_unique<detail::PathPlugin>(std::move(getter), std::move(setter), std::move(waypoints),
-                                                            std::move(options)),
+    return MakeTweener(std::make_unique<detail::PathPlugin>(std::move(getter), std::move(setter),
+                                                            std::move(waypoints), std::move(options)),
                        duration);
 }
 
@@ -252,6 +258,14 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime)
     const std::size_t n = m_active.size();
     for (std::size_t i = 0; i < n; ++i)
     {
+        // Tweens live apart on the heap: ask for the next ones early.
+        if (i + 4 < n)
+        {
+            const TweenCore* ahead = m_active[i + 4].core;
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+            __builtin_prefetch(m_active[i + 2].core->plugin.get());
+        }
         const Entry e = m_active[i];
         TweenCore& c = *e.core;
         if (c.generation != e.generation || !c.alive || c.nested) continue;
@@ -263,9 +277,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime)
         if (!c.playing) continue;
         Advance(c, (c.realTime ? unscaledDeltaTime : deltaTime) * c.timeScale);
     }
-    std::erase_if(m_active, [](const Entry& e) {
-        return e.core->generation != e.generation || !e.core->alive || e.core->nested;
-    });
+    std::erase_if(m_active, [](const Entry& e)
+                  { return e.core->generation != e.generation || !e.core->alive || e.core->nested; });
 }
 
 void TweenManager::Advance(TweenCore& c, float delta)
@@ -330,7 +343,7 @@ float TweenManager::RenderedTime(const TweenCore& c, int cycle, float inCycle) c
     return EaseProgress(c, t) * c.duration;
 }
 
-bool TweenManager::MoveTo(TweenCore& c, float target, bool fire)
+bool TweenManager::MoveTo(TweenCore& c, double target, bool fire)
 {
     if (c.isSequence) return MoveSequence(c, target, fire);
     const std::uint32_t serial = ++c.serial;
@@ -345,7 +358,7 @@ bool TweenManager::MoveTo(TweenCore& c, float target, bool fire)
         return !fire || Invoke(c, &TweenCore::onStepComplete, serial);
     }
 
-    target = std::clamp(target, 0.0f, TotalDuration(c));
+    target = std::clamp(target, 0.0, TotalDuration(c));
     const int before = c.completedLoops;
     const Split s = SplitAt(c, target);
     c.position = target;
@@ -360,7 +373,7 @@ bool TweenManager::MoveTo(TweenCore& c, float target, bool fire)
     return Finish(c, fire);
 }
 
-bool TweenManager::MoveSequence(TweenCore& c, float target, bool fire)
+bool TweenManager::MoveSequence(TweenCore& c, double target, bool fire)
 {
     const std::uint32_t serial = ++c.serial;
     c.touched = true;
@@ -383,15 +396,16 @@ bool TweenManager::MoveSequence(TweenCore& c, float target, bool fire)
         return Finish(c, fire);
     }
 
-    const float total = TotalDuration(c);
-    target = std::clamp(target, 0.0f, total);
+    const double total = TotalDuration(c);
+    target = std::clamp(target, 0.0, total);
 
     if (!fire || target < c.position)
     {
         // A jump (or a nested sequence played backwards by its yoyo parent): the children only need to
         // end up where they would be at `target`.
         const Split s = SplitAt(c, target);
-        if (!RenderChildren(c, c.renderedTime, RenderedTime(c, s.cycle, s.inCycle), fire, false)) return false;
+        if (!RenderChildren(c, c.renderedTime, RenderedTime(c, s.cycle, s.inCycle), fire, false))
+            return false;
         c.position = target;
         c.completedLoops = s.completed;
         c.cycleStartPending = s.inCycle <= 0 && (c.loops < 0 || s.completed < c.loops);
@@ -404,10 +418,11 @@ bool TweenManager::MoveSequence(TweenCore& c, float target, bool fire)
     for (;;)
     {
         const bool last = c.loops >= 0 && k >= c.loops - 1;
-        const float cycleEnd = static_cast<float>(k + 1) * length;
+        const double cycleEnd = static_cast<double>(k + 1) * length;
         if (target < cycleEnd || last)
         {
-            const float in = std::clamp(target - static_cast<float>(k) * length, 0.0f, length);
+            const float in =
+                std::clamp(static_cast<float>(target - static_cast<double>(k) * length), 0.0f, length);
             const bool includeStart = c.cycleStartPending;
             c.cycleStartPending = false;
             if (!RenderChildren(c, c.renderedTime, RenderedTime(c, k, in), true, includeStart)) return false;
@@ -574,7 +589,7 @@ void TweenManager::GotoCore(TweenCore& c, float time, bool andPlay)
         c.captured = true;
     }
     c.playing = andPlay;
-    MoveTo(c, std::max(0.0f, time), false);
+    MoveTo(c, std::max(0.0, static_cast<double>(time)), false);
 }
 
 void TweenManager::RewindCore(TweenCore& c, bool includeDelay)
@@ -618,8 +633,9 @@ bool TweenManager::CanChange(const TweenCore& seq) const
 {
     if (seq.touched || seq.nested)
     {
-        Log::Warning(seq.touched ? "Tween sequence: cannot add to a sequence that has already started"
-                                 : "Tween sequence: cannot add to a sequence that is inside another sequence");
+        Log::Warning(seq.touched
+                         ? "Tween sequence: cannot add to a sequence that has already started"
+                         : "Tween sequence: cannot add to a sequence that is inside another sequence");
         return false;
     }
     return true;
@@ -650,9 +666,10 @@ void TweenManager::InsertCore(TweenCore& seq, float time, TweenCore& child)
     const float start = time + (child.isSequence ? 0.0f : child.delay);
     child.delay = 0;
     child.elapsedDelay = 0;
-    const float end = start + TotalDuration(child);
-    const auto at = std::upper_bound(seq.items.begin(), seq.items.end(), start,
-                                     [](float t, const detail::SequenceItem& item) { return t < item.start; });
+    const float end = start + static_cast<float>(TotalDuration(child));
+    const auto at =
+        std::upper_bound(seq.items.begin(), seq.items.end(), start,
+                         [](float t, const detail::SequenceItem& item) { return t < item.start; });
     seq.items.insert(at, detail::SequenceItem{start, end, &child, {}});
     seq.duration = std::max(seq.duration, end);
     seq.lastElementStart = time;
@@ -679,8 +696,7 @@ void TweenManager::SetSequenceDelay(TweenCore& seq, float seconds)
 // ---------------------------------------------------------------------------------------------------
 // Finding tweens
 
-template <typename Match>
-int TweenManager::KillWhere(Match match, bool complete)
+template <typename Match> int TweenManager::KillWhere(Match match, bool complete)
 {
     Scope scope(*this);
     int count = 0;
@@ -696,8 +712,7 @@ int TweenManager::KillWhere(Match match, bool complete)
     return count;
 }
 
-template <typename Match>
-int TweenManager::CompleteWhere(Match match)
+template <typename Match> int TweenManager::CompleteWhere(Match match)
 {
     Scope scope(*this);
     int count = 0;
@@ -713,8 +728,7 @@ int TweenManager::CompleteWhere(Match match)
     return count;
 }
 
-template <typename Match>
-bool TweenManager::AnyWhere(Match match, bool alsoPlaying) const
+template <typename Match> bool TweenManager::AnyWhere(Match match, bool alsoPlaying) const
 {
     for (const Entry& e : m_active)
     {
@@ -741,16 +755,34 @@ auto ByTarget(const Object& target)
 }
 } // namespace
 
-int TweenManager::Kill(int id, bool complete) { return KillWhere(ByIntId(id), complete); }
-int TweenManager::Kill(std::string_view id, bool complete) { return KillWhere(ByStringId(id), complete); }
-int TweenManager::Kill(const Object& target, bool complete) { return KillWhere(ByTarget(target), complete); }
+int TweenManager::Kill(int id, bool complete)
+{
+    return KillWhere(ByIntId(id), complete);
+}
+int TweenManager::Kill(std::string_view id, bool complete)
+{
+    return KillWhere(ByStringId(id), complete);
+}
+int TweenManager::Kill(const Object& target, bool complete)
+{
+    return KillWhere(ByTarget(target), complete);
+}
 int TweenManager::KillAll(bool complete)
 {
     return KillWhere([](const TweenCore&) { return true; }, complete);
 }
-int TweenManager::Complete(int id) { return CompleteWhere(ByIntId(id)); }
-int TweenManager::Complete(std::string_view id) { return CompleteWhere(ByStringId(id)); }
-int TweenManager::Complete(const Object& target) { return CompleteWhere(ByTarget(target)); }
+int TweenManager::Complete(int id)
+{
+    return CompleteWhere(ByIntId(id));
+}
+int TweenManager::Complete(std::string_view id)
+{
+    return CompleteWhere(ByStringId(id));
+}
+int TweenManager::Complete(const Object& target)
+{
+    return CompleteWhere(ByTarget(target));
+}
 int TweenManager::CompleteAll()
 {
     return CompleteWhere([](const TweenCore&) { return true; });
@@ -759,7 +791,10 @@ bool TweenManager::IsTweening(const Object& target, bool alsoPlaying) const
 {
     return AnyWhere(ByTarget(target), alsoPlaying);
 }
-bool TweenManager::IsTweening(int id, bool alsoPlaying) const { return AnyWhere(ByIntId(id), alsoPlaying); }
+bool TweenManager::IsTweening(int id, bool alsoPlaying) const
+{
+    return AnyWhere(ByIntId(id), alsoPlaying);
+}
 bool TweenManager::IsTweening(std::string_view id, bool alsoPlaying) const
 {
     return AnyWhere(ByStringId(id), alsoPlaying);

@@ -31,10 +31,8 @@ class TweenPlugin;
 class TweenManager
 {
 public:
-    template <typename T>
-    using Getter = std::type_identity_t<std::function<T()>>;
-    template <typename T>
-    using Setter = std::type_identity_t<std::function<void(T)>>;
+    template <typename T> using Getter = std::type_identity_t<std::function<T()>>;
+    template <typename T> using Setter = std::type_identity_t<std::function<void(T)>>;
 
     TweenManager();
     ~TweenManager();
@@ -47,8 +45,7 @@ public:
 
     // A tween of any value through a getter and a setter, from the value at its start to `end`.
     // T is float, int, Vector2, Vector3, Color or Quaternion, taken from `end`.
-    template <typename T>
-    Tween To(Getter<T> getter, Setter<T> setter, T end, float duration);
+    template <typename T> Tween To(Getter<T> getter, Setter<T> setter, T end, float duration);
     // A float from `from` to `to`, handed to `onUpdate` on every step.
     Tween Float(float from, float to, float duration, std::function<void(float)> onUpdate);
     // A rotation to `endEuler` (degrees) in the given mode.
@@ -58,11 +55,11 @@ public:
     Tween Jump(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 end, float jumpPower, int numJumps,
                float duration);
     // A shake around the start value that returns to it; linear unless eased otherwise.
-    Tween Shake(Getter<Vector3> getter, Setter<Vector3> setter, float duration, Vector3 strength, int vibrato = 10,
-                float randomness = 90, bool fadeOut = true, bool planar = false);
+    Tween Shake(Getter<Vector3> getter, Setter<Vector3> setter, float duration, Vector3 strength,
+                int vibrato = 10, float randomness = 90, bool fadeOut = true, bool planar = false);
     // A punch towards `punch` that swings back to the start value; linear unless eased otherwise.
-    Tween Punch(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 punch, float duration, int vibrato = 10,
-                float elasticity = 1);
+    Tween Punch(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 punch, float duration,
+                int vibrato = 10, float elasticity = 1);
     // A move from the current value along a path through `waypoints`.
     Tween Path(Getter<Vector3> getter, Setter<Vector3> setter, std::vector<Vector3> waypoints, float duration,
                PathOptions options = {});
@@ -125,8 +122,8 @@ private:
     // Time and rendering.
     void Advance(Core& c, float delta);
     bool Startup(Core& c, bool fire);
-    bool MoveTo(Core& c, float target, bool fire);
-    bool MoveSequence(Core& c, float target, bool fire);
+    bool MoveTo(Core& c, double target, bool fire);
+    bool MoveSequence(Core& c, double target, bool fire);
     bool RenderChildren(Core& seq, float from, float to, bool fire, bool includeStart);
     bool Finish(Core& c, bool fire);
     void ApplyValue(Core& c, int cycle, float inCycle);
@@ -150,12 +147,9 @@ private:
     void Shift(Core& seq, float seconds);
     void SetSequenceDelay(Core& seq, float seconds);
 
-    template <typename Match>
-    int KillWhere(Match match, bool complete);
-    template <typename Match>
-    int CompleteWhere(Match match);
-    template <typename Match>
-    bool AnyWhere(Match match, bool alsoPlaying) const;
+    template <typename Match> int KillWhere(Match match, bool complete);
+    template <typename Match> int CompleteWhere(Match match);
+    template <typename Match> bool AnyWhere(Match match, bool alsoPlaying) const;
 
     std::vector<std::unique_ptr<Core>> m_slots;
     std::vector<std::uint32_t> m_free;

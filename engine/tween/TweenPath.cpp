@@ -102,7 +102,8 @@ Quaternion TweenPath::FacingRotation(Vector3 d, PathMode mode, Vector3 up)
     return Quaternion::identity();
 }
 
-std::optional<Quaternion> TweenPath::OrientationAt(float percent, float lookAhead, PathMode mode, Vector3 up) const
+std::optional<Quaternion> TweenPath::OrientationAt(float percent, float lookAhead, PathMode mode,
+                                                   Vector3 up) const
 {
     if (mode == PathMode::Ignore) return std::nullopt;
     // A look-ahead of zero would compare a point with itself.
@@ -110,7 +111,8 @@ std::optional<Quaternion> TweenPath::OrientationAt(float percent, float lookAhea
     const float p = Mathf::Clamp01(percent);
     const Vector3 here = PointAt(p);
     Vector3 d = PointAt(std::min(p + ahead, 1.0f)) - here;
-    if (d.SqrMagnitude() < 1e-12f) d = here - PointAt(std::max(p - ahead, 0.0f)); // at the end: keep the arrival
+    if (d.SqrMagnitude() < 1e-12f)
+        d = here - PointAt(std::max(p - ahead, 0.0f)); // at the end: keep the arrival
     if (mode == PathMode::TopDown2D || mode == PathMode::Sidescroller2D) d.z = 0;
     if (d.SqrMagnitude() < 1e-12f) return std::nullopt;
     return FacingRotation(d, mode, up);

@@ -17,10 +17,22 @@
 namespace engine::detail
 {
 
-inline float Snap(float v) { return std::round(v); }
-inline Vector2 Snap(Vector2 v) { return {std::round(v.x), std::round(v.y)}; }
-inline Vector3 Snap(Vector3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
-inline Color Snap(Color c) { return c; }
+inline float Snap(float v)
+{
+    return std::round(v);
+}
+inline Vector2 Snap(Vector2 v)
+{
+    return {std::round(v.x), std::round(v.y)};
+}
+inline Vector3 Snap(Vector3 v)
+{
+    return {std::round(v.x), std::round(v.y), std::round(v.z)};
+}
+inline Color Snap(Color c)
+{
+    return c;
+}
 
 // Slerp without the clamp, so that overshooting eases (back, elastic) overshoot rotations too.
 inline Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t)
@@ -33,7 +45,8 @@ inline Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t)
     }
     if (d > 0.9995f)
     {
-        Quaternion r{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
+        Quaternion r{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                     a.w + (b.w - a.w) * t};
         const float m = std::sqrt(Quaternion::Dot(r, r));
         return {r.x / m, r.y / m, r.z / m, r.w / m};
     }
@@ -58,8 +71,7 @@ inline Quaternion Power(Quaternion q, int n)
 }
 
 // float, int, Vector2, Vector3 and Color: start + change * progress.
-template <typename T>
-class ValuePlugin final : public TweenPlugin
+template <typename T> class ValuePlugin final : public TweenPlugin
 {
     using Repr = std::conditional_t<std::is_same_v<T, int>, float, T>;
 
@@ -102,8 +114,8 @@ private:
 class RotationPlugin final : public TweenPlugin
 {
 public:
-    RotationPlugin(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Vector3 endEuler,
-                   RotateMode mode)
+    RotationPlugin(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+                   Vector3 endEuler, RotateMode mode)
         : m_getter(std::move(getter)), m_setter(std::move(setter)), m_given(endEuler), m_mode(mode)
     {
     }
@@ -161,7 +173,8 @@ private:
 class QuaternionPlugin final : public TweenPlugin
 {
 public:
-    QuaternionPlugin(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Quaternion end)
+    QuaternionPlugin(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+                     Quaternion end)
         : m_getter(std::move(getter)), m_setter(std::move(setter)), m_given(end)
     {
     }
@@ -234,7 +247,8 @@ private:
 class VibrationPlugin final : public TweenPlugin
 {
 public:
-    VibrationPlugin(std::function<Vector3()> getter, std::function<void(Vector3)> setter, std::vector<Vector3> offsets)
+    VibrationPlugin(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                    std::vector<Vector3> offsets)
         : m_getter(std::move(getter)), m_setter(std::move(setter)), m_offsets(std::move(offsets))
     {
     }
@@ -262,8 +276,8 @@ private:
 class PathPlugin final : public TweenPlugin
 {
 public:
-    PathPlugin(std::function<Vector3()> getter, std::function<void(Vector3)> setter, std::vector<Vector3> waypoints,
-               PathOptions options)
+    PathPlugin(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+               std::vector<Vector3> waypoints, PathOptions options)
         : m_getter(std::move(getter)), m_setter(std::move(setter)), m_waypoints(std::move(waypoints)),
           m_options(std::move(options))
     {
@@ -275,7 +289,8 @@ public:
         std::vector<Vector3> points;
         points.reserve(m_waypoints.size() + 1);
         points.push_back(start);
-        for (const Vector3& w : m_waypoints) points.push_back(c.relative ? start + w : w);
+        for (const Vector3& w : m_waypoints)
+            points.push_back(c.relative ? start + w : w);
         m_waypoints.clear();
         m_waypoints.shrink_to_fit();
         m_path = TweenPath(std::move(points), m_options.type, m_options.resolution);

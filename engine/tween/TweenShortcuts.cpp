@@ -37,11 +37,13 @@ Tween Axis(Transform& t, VectorGet get, VectorSet set, int axis, float end, floa
     Transform* p = &t;
     return M()
         .To<float>(
-            [p, get, axis] {
+            [p, get, axis]
+            {
                 Vector3 v = (p->*get)();
                 return AxisOf(v, axis);
             },
-            [p, get, set, axis](float x) {
+            [p, get, set, axis](float x)
+            {
                 Vector3 v = (p->*get)();
                 AxisOf(v, axis) = x;
                 (p->*set)(v);
@@ -55,7 +57,8 @@ Tween Rotation(Transform& t, RotationGet get, RotationSet set, Vector3 end, floa
 {
     Transform* p = &t;
     return M()
-        .Rotate([p, get] { return (p->*get)(); }, [p, set](Quaternion q) { (p->*set)(q); }, end, duration, mode)
+        .Rotate([p, get] { return (p->*get)(); }, [p, set](Quaternion q) { (p->*set)(q); }, end, duration,
+                mode)
         .SetTarget(t);
 }
 
@@ -63,7 +66,8 @@ Tween RotationTo(Transform& t, RotationGet get, RotationSet set, Quaternion end,
 {
     Transform* p = &t;
     return M()
-        .To<Quaternion>([p, get] { return (p->*get)(); }, [p, set](Quaternion q) { (p->*set)(q); }, end, duration)
+        .To<Quaternion>([p, get] { return (p->*get)(); }, [p, set](Quaternion q) { (p->*set)(q); }, end,
+                        duration)
         .SetTarget(t);
 }
 
@@ -72,7 +76,8 @@ Tween JumpOf(Transform& t, VectorGet get, VectorSet set, Vector3 end, float powe
 {
     Transform* p = &t;
     return M()
-        .Jump([p, get] { return (p->*get)(); }, [p, set](Vector3 v) { (p->*set)(v); }, end, power, jumps, duration)
+        .Jump([p, get] { return (p->*get)(); }, [p, set](Vector3 v) { (p->*set)(v); }, end, power, jumps,
+              duration)
         .SetTarget(t)
         .SetSnapping(snapping);
 }
@@ -86,20 +91,21 @@ Tween PathOf(Transform& t, VectorGet get, VectorSet set, RotationSet turn, std::
     options.mode = mode;
     options.resolution = resolution;
     options.lookAhead = lookAhead;
-    if (lookAhead >= 0 && mode != PathMode::Ignore) options.orientation = [p, turn](Quaternion q) { (p->*turn)(q); };
+    if (lookAhead >= 0 && mode != PathMode::Ignore)
+        options.orientation = [p, turn](Quaternion q) { (p->*turn)(q); };
     return M()
-        .Path([p, get] { return (p->*get)(); }, [p, set](Vector3 v) { (p->*set)(v); }, std::move(waypoints), duration,
-              std::move(options))
+        .Path([p, get] { return (p->*get)(); }, [p, set](Vector3 v) { (p->*set)(v); }, std::move(waypoints),
+              duration, std::move(options))
         .SetTarget(t);
 }
 
-Tween LocalPositionShake(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool snapping,
-                         bool fadeOut)
+Tween LocalPositionShake(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
+                         bool snapping, bool fadeOut)
 {
     Transform* p = &t;
     return M()
-        .Shake([p] { return p->GetLocalPosition(); }, [p](Vector3 v) { p->SetLocalPosition(v); }, duration, strength,
-               vibrato, randomness, fadeOut, strength.z == 0)
+        .Shake([p] { return p->GetLocalPosition(); }, [p](Vector3 v) { p->SetLocalPosition(v); }, duration,
+               strength, vibrato, randomness, fadeOut, strength.z == 0)
         .SetTarget(t)
         .SetSnapping(snapping);
 }
@@ -108,8 +114,8 @@ Tween EulerShake(Transform& t, float duration, Vector3 strength, int vibrato, fl
 {
     Transform* p = &t;
     return M()
-        .Shake([p] { return p->GetLocalEulerAngles(); }, [p](Vector3 v) { p->SetLocalEulerAngles(v); }, duration,
-               strength, vibrato, randomness, fadeOut, false)
+        .Shake([p] { return p->GetLocalEulerAngles(); }, [p](Vector3 v) { p->SetLocalEulerAngles(v); },
+               duration, strength, vibrato, randomness, fadeOut, false)
         .SetTarget(t);
 }
 
@@ -117,18 +123,18 @@ Tween ScaleShake(Transform& t, float duration, Vector3 strength, int vibrato, fl
 {
     Transform* p = &t;
     return M()
-        .Shake([p] { return p->GetLocalScale(); }, [p](Vector3 v) { p->SetLocalScale(v); }, duration, strength,
-               vibrato, randomness, fadeOut, false)
+        .Shake([p] { return p->GetLocalScale(); }, [p](Vector3 v) { p->SetLocalScale(v); }, duration,
+               strength, vibrato, randomness, fadeOut, false)
         .SetTarget(t);
 }
 
-Tween PunchOf(Transform& t, VectorGet get, VectorSet set, Vector3 punch, float duration, int vibrato, float elasticity,
-              bool snapping)
+Tween PunchOf(Transform& t, VectorGet get, VectorSet set, Vector3 punch, float duration, int vibrato,
+              float elasticity, bool snapping)
 {
     Transform* p = &t;
     return M()
-        .Punch([p, get] { return (p->*get)(); }, [p, set](Vector3 v) { (p->*set)(v); }, punch, duration, vibrato,
-               elasticity)
+        .Punch([p, get] { return (p->*get)(); }, [p, set](Vector3 v) { (p->*set)(v); }, punch, duration,
+               vibrato, elasticity)
         .SetTarget(t)
         .SetSnapping(snapping);
 }
@@ -208,29 +214,33 @@ Tween DOLocalRotateQuaternion(Transform& t, Quaternion end, float duration)
 
 Tween DOJump(Transform& t, Vector3 end, float jumpPower, int numJumps, float duration, bool snapping)
 {
-    return JumpOf(t, &Transform::GetPosition, &Transform::SetPosition, end, jumpPower, numJumps, duration, snapping);
+    return JumpOf(t, &Transform::GetPosition, &Transform::SetPosition, end, jumpPower, numJumps, duration,
+                  snapping);
 }
 Tween DOLocalJump(Transform& t, Vector3 end, float jumpPower, int numJumps, float duration, bool snapping)
 {
-    return JumpOf(t, &Transform::GetLocalPosition, &Transform::SetLocalPosition, end, jumpPower, numJumps, duration,
-                  snapping);
+    return JumpOf(t, &Transform::GetLocalPosition, &Transform::SetLocalPosition, end, jumpPower, numJumps,
+                  duration, snapping);
 }
 
-Tween DOShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness, bool snapping,
-                      bool fadeOut)
+Tween DOShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness,
+                      bool snapping, bool fadeOut)
 {
-    return LocalPositionShake(t, duration, Vector3{strength, strength, 0}, vibrato, randomness, snapping, fadeOut);
+    return LocalPositionShake(t, duration, Vector3{strength, strength, 0}, vibrato, randomness, snapping,
+                              fadeOut);
 }
-Tween DOShakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool snapping,
-                      bool fadeOut)
+Tween DOShakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
+                      bool snapping, bool fadeOut)
 {
     return LocalPositionShake(t, duration, strength, vibrato, randomness, snapping, fadeOut);
 }
-Tween DOShakeRotation(Transform& t, float duration, float strength, int vibrato, float randomness, bool fadeOut)
+Tween DOShakeRotation(Transform& t, float duration, float strength, int vibrato, float randomness,
+                      bool fadeOut)
 {
     return EulerShake(t, duration, Vector3{strength, strength, strength}, vibrato, randomness, fadeOut);
 }
-Tween DOShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut)
+Tween DOShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
+                      bool fadeOut)
 {
     return EulerShake(t, duration, strength, vibrato, randomness, fadeOut);
 }
@@ -238,32 +248,34 @@ Tween DOShakeScale(Transform& t, float duration, float strength, int vibrato, fl
 {
     return ScaleShake(t, duration, Vector3{strength, strength, strength}, vibrato, randomness, fadeOut);
 }
-Tween DOShakeScale(Transform& t, float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut)
+Tween DOShakeScale(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
+                   bool fadeOut)
 {
     return ScaleShake(t, duration, strength, vibrato, randomness, fadeOut);
 }
 
-Tween DOPunchPosition(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity, bool snapping)
+Tween DOPunchPosition(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity,
+                      bool snapping)
 {
     return PunchOf(t, &Transform::GetLocalPosition, &Transform::SetLocalPosition, punch, duration, vibrato,
                    elasticity, snapping);
 }
 Tween DOPunchScale(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity)
 {
-    return PunchOf(t, &Transform::GetLocalScale, &Transform::SetLocalScale, punch, duration, vibrato, elasticity,
-                   false);
+    return PunchOf(t, &Transform::GetLocalScale, &Transform::SetLocalScale, punch, duration, vibrato,
+                   elasticity, false);
 }
 Tween DOPunchRotation(Transform& t, Vector3 punch, float duration, int vibrato, float elasticity)
 {
-    return PunchOf(t, &Transform::GetLocalEulerAngles, &Transform::SetLocalEulerAngles, punch, duration, vibrato,
-                   elasticity, false);
+    return PunchOf(t, &Transform::GetLocalEulerAngles, &Transform::SetLocalEulerAngles, punch, duration,
+                   vibrato, elasticity, false);
 }
 
 Tween DOPath(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type, PathMode mode,
              int resolution, float lookAhead)
 {
-    return PathOf(t, &Transform::GetPosition, &Transform::SetPosition, &Transform::SetRotation, std::move(waypoints),
-                  duration, type, mode, resolution, lookAhead);
+    return PathOf(t, &Transform::GetPosition, &Transform::SetPosition, &Transform::SetRotation,
+                  std::move(waypoints), duration, type, mode, resolution, lookAhead);
 }
 Tween DOLocalPath(Transform& t, std::vector<Vector3> waypoints, float duration, PathType type, PathMode mode,
                   int resolution, float lookAhead)

@@ -22,8 +22,8 @@ int StepCount(float duration, int vibrato)
 
 } // namespace
 
-std::vector<Vector3> Shake(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut, bool planar,
-                           std::minstd_rand& random)
+std::vector<Vector3> Shake(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut,
+                           bool planar, std::minstd_rand& random)
 {
     const int steps = StepCount(duration, vibrato);
     randomness = Mathf::Clamp(randomness, 0.0f, 180.0f);
@@ -35,8 +35,7 @@ std::vector<Vector3> Shake(float duration, Vector3 strength, int vibrato, float 
     offsets.push_back(Vector3{});
     float angle = full(random);
     Vector3 direction;
-    if (!planar)
-        direction = Quaternion::Euler(full(random), full(random), 0) * Vector3::forward();
+    if (!planar) direction = Quaternion::Euler(full(random), full(random), 0) * Vector3::forward();
     for (int i = 1; i < steps; ++i)
     {
         if (i > 1)
@@ -47,8 +46,9 @@ std::vector<Vector3> Shake(float duration, Vector3 strength, int vibrato, float 
             else
                 direction = Quaternion::Euler(turn(random), turn(random), turn(random)) * -direction;
         }
-        const Vector3 d = planar ? Vector3{std::cos(angle * Mathf::Deg2Rad), std::sin(angle * Mathf::Deg2Rad), 0}
-                                 : direction.Normalized();
+        const Vector3 d = planar
+                              ? Vector3{std::cos(angle * Mathf::Deg2Rad), std::sin(angle * Mathf::Deg2Rad), 0}
+                              : direction.Normalized();
         const float fade = fadeOut ? static_cast<float>(steps - i + 1) / static_cast<float>(steps) : 1.0f;
         offsets.push_back(Vector3::Scale(d, strength) * fade);
     }

@@ -13,8 +13,8 @@ namespace engine::TweenVibration
 // (at least one), each at most `strength` on every axis and turned from the opposite of the last by up
 // to `randomness` degrees; with `fadeOut` they shrink towards the end. With `planar` the offsets stay
 // in the xy plane.
-std::vector<Vector3> Shake(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut, bool planar,
-                           std::minstd_rand& random);
+std::vector<Vector3> Shake(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut,
+                           bool planar, std::minstd_rand& random);
 
 // Offsets for a punch: out to `punch`, then back and forth around the start with a shrinking swing;
 // `elasticity` (0..1) is how far each swing goes past the start compared with the swing before.

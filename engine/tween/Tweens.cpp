@@ -25,10 +25,12 @@ void Tweens::SetManager(TweenManager* manager)
 
 int Tweens::AttachTo(Engine& engine)
 {
-    return engine.AddHook(FramePhase::Update, [&engine] {
-        const TimeState& t = engine.GetTime();
-        Manager().Update(t.deltaTime, t.unscaledDeltaTime);
-    });
+    return engine.AddHook(FramePhase::Update,
+                          [&engine]
+                          {
+                              const TimeState& t = engine.GetTime();
+                              Manager().Update(t.deltaTime, t.unscaledDeltaTime);
+                          });
 }
 
 } // namespace engine

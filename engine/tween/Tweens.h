@@ -14,10 +14,8 @@ class Engine;
 class Tweens
 {
 public:
-    template <typename T>
-    using Getter = TweenManager::Getter<T>;
-    template <typename T>
-    using Setter = TweenManager::Setter<T>;
+    template <typename T> using Getter = TweenManager::Getter<T>;
+    template <typename T> using Setter = TweenManager::Setter<T>;
 
     static TweenManager& Manager();
     // Makes `manager` current (nullptr goes back to the process-wide one).
@@ -26,8 +24,7 @@ public:
     // frame's scaled and unscaled delta. Returns the engine's hook id.
     static int AttachTo(Engine& engine);
 
-    template <typename T>
-    static Tween To(Getter<T> getter, Setter<T> setter, T end, float duration)
+    template <typename T> static Tween To(Getter<T> getter, Setter<T> setter, T end, float duration)
     {
         return Manager().To<T>(std::move(getter), std::move(setter), end, duration);
     }
@@ -37,7 +34,10 @@ public:
     }
     static engine::Sequence Sequence() { return Manager().NewSequence(); }
 
-    static void Update(float deltaTime, float unscaledDeltaTime) { Manager().Update(deltaTime, unscaledDeltaTime); }
+    static void Update(float deltaTime, float unscaledDeltaTime)
+    {
+        Manager().Update(deltaTime, unscaledDeltaTime);
+    }
     static int Kill(int id, bool complete = false) { return Manager().Kill(id, complete); }
     static int Kill(std::string_view id, bool complete = false) { return Manager().Kill(id, complete); }
     static int Kill(const Object& target, bool complete = false) { return Manager().Kill(target, complete); }

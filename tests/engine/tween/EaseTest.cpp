@@ -43,39 +43,47 @@ const std::vector<Case>& Cases()
         {Ease::InOutQuad, [](double x) { return x < 0.5 ? 2 * x * x : 1 - std::pow(-2 * x + 2, 2) / 2; }},
         {Ease::InCubic, [](double x) { return x * x * x; }},
         {Ease::OutCubic, [](double x) { return 1 - std::pow(1 - x, 3); }},
-        {Ease::InOutCubic, [](double x) { return x < 0.5 ? 4 * x * x * x : 1 - std::pow(-2 * x + 2, 3) / 2; }},
+        {Ease::InOutCubic,
+         [](double x) { return x < 0.5 ? 4 * x * x * x : 1 - std::pow(-2 * x + 2, 3) / 2; }},
         {Ease::InQuart, [](double x) { return std::pow(x, 4); }},
         {Ease::OutQuart, [](double x) { return 1 - std::pow(1 - x, 4); }},
-        {Ease::InOutQuart, [](double x) { return x < 0.5 ? 8 * std::pow(x, 4) : 1 - std::pow(-2 * x + 2, 4) / 2; }},
+        {Ease::InOutQuart,
+         [](double x) { return x < 0.5 ? 8 * std::pow(x, 4) : 1 - std::pow(-2 * x + 2, 4) / 2; }},
         {Ease::InQuint, [](double x) { return std::pow(x, 5); }},
         {Ease::OutQuint, [](double x) { return 1 - std::pow(1 - x, 5); }},
-        {Ease::InOutQuint, [](double x) { return x < 0.5 ? 16 * std::pow(x, 5) : 1 - std::pow(-2 * x + 2, 5) / 2; }},
+        {Ease::InOutQuint,
+         [](double x) { return x < 0.5 ? 16 * std::pow(x, 5) : 1 - std::pow(-2 * x + 2, 5) / 2; }},
         {Ease::InExpo, [](double x) { return x == 0 ? 0 : std::pow(2, 10 * x - 10); }},
         {Ease::OutExpo, [](double x) { return x == 1 ? 1 : 1 - std::pow(2, -10 * x); }},
         {Ease::InOutExpo,
-         [](double x) {
+         [](double x)
+         {
              if (x == 0 || x == 1) return x;
              return x < 0.5 ? std::pow(2, 20 * x - 10) / 2 : (2 - std::pow(2, -20 * x + 10)) / 2;
          }},
         {Ease::InCirc, [](double x) { return 1 - std::sqrt(1 - x * x); }},
         {Ease::OutCirc, [](double x) { return std::sqrt(1 - std::pow(x - 1, 2)); }},
         {Ease::InOutCirc,
-         [](double x) {
+         [](double x)
+         {
              return x < 0.5 ? (1 - std::sqrt(1 - std::pow(2 * x, 2))) / 2
                             : (std::sqrt(1 - std::pow(-2 * x + 2, 2)) + 1) / 2;
          }},
         {Ease::InElastic,
-         [](double x) {
+         [](double x)
+         {
              if (x == 0 || x == 1) return x;
              return -std::pow(2, 10 * x - 10) * std::sin((x * 10 - 10.75) * c4);
          }},
         {Ease::OutElastic,
-         [](double x) {
+         [](double x)
+         {
              if (x == 0 || x == 1) return x;
              return std::pow(2, -10 * x) * std::sin((x * 10 - 0.75) * c4) + 1;
          }},
         {Ease::InOutElastic,
-         [](double x) {
+         [](double x)
+         {
              if (x == 0 || x == 1) return x;
              return x < 0.5 ? -(std::pow(2, 20 * x - 10) * std::sin((20 * x - 11.125) * c5)) / 2
                             : (std::pow(2, -20 * x + 10) * std::sin((20 * x - 11.125) * c5)) / 2 + 1;
@@ -83,7 +91,8 @@ const std::vector<Case>& Cases()
         {Ease::InBack, [](double x) { return c3 * x * x * x - c1 * x * x; }},
         {Ease::OutBack, [](double x) { return 1 + c3 * std::pow(x - 1, 3) + c1 * std::pow(x - 1, 2); }},
         {Ease::InOutBack,
-         [](double x) {
+         [](double x)
+         {
              return x < 0.5 ? (std::pow(2 * x, 2) * ((c2 + 1) * 2 * x - c2)) / 2
                             : (std::pow(2 * x - 2, 2) * ((c2 + 1) * (x * 2 - 2) + c2) + 2) / 2;
          }},
@@ -131,7 +140,8 @@ TEST(Engine_Ease, BackOvershootAndElasticParameters)
     EXPECT_NEAR(Easing::Evaluate(Ease::InBack, 0.5f, 0.0f), 0.125f, 1e-6f);
 
     // A larger amplitude swings further; amplitudes below 1 count as 1.
-    EXPECT_NEAR(Easing::Evaluate(Ease::OutElastic, 0.3f, 0.5f, 0.3f), Easing::Evaluate(Ease::OutElastic, 0.3f), 1e-6f);
+    EXPECT_NEAR(Easing::Evaluate(Ease::OutElastic, 0.3f, 0.5f, 0.3f),
+                Easing::Evaluate(Ease::OutElastic, 0.3f), 1e-6f);
     const double a = 2, p = 0.5, x = 0.2;
     const double s = p / (2 * Pi) * std::asin(1 / a);
     EXPECT_NEAR(Easing::Evaluate(Ease::OutElastic, 0.2f, 2.0f, 0.5f),

@@ -22,7 +22,8 @@ protected:
     Tween Linear(float& value, float end, float duration)
     {
         float* p = &value;
-        return tweens.To<float>([p] { return *p; }, [p](float v) { *p = v; }, end, duration).SetEase(Ease::Linear);
+        return tweens.To<float>([p] { return *p; }, [p](float v) { *p = v; }, end, duration)
+            .SetEase(Ease::Linear);
     }
     std::function<void()> Note(std::string what)
     {
@@ -30,7 +31,8 @@ protected:
     }
     void Run(int frames, float dt)
     {
-        for (int i = 0; i < frames; ++i) tweens.Update(dt, dt);
+        for (int i = 0; i < frames; ++i)
+            tweens.Update(dt, dt);
     }
 };
 
@@ -43,11 +45,11 @@ TEST_F(Engine_TweenSequence, AppendJoinInsertAndIntervalsLayTheTimeline)
     auto Mark = [&](std::string name) { return [&, name] { starts.emplace_back(name, elapsed); }; };
     float a = 0, b = 0, c = 0, d = 0;
     Sequence s = tweens.NewSequence();
-    s.Append(Linear(a, 1, 1).OnStart(Mark("a")))             // 0 .. 1
-        .Join(Linear(b, 1, 0.5f).OnStart(Mark("b")))         // 0 .. 0.5
-        .Append(Linear(c, 1, 1).OnStart(Mark("c")))          // 1 .. 2
+    s.Append(Linear(a, 1, 1).OnStart(Mark("a")))              // 0 .. 1
+        .Join(Linear(b, 1, 0.5f).OnStart(Mark("b")))          // 0 .. 0.5
+        .Append(Linear(c, 1, 1).OnStart(Mark("c")))           // 1 .. 2
         .Insert(0.25f, Linear(d, 1, 0.5f).OnStart(Mark("d"))) // 0.25 .. 0.75
-        .AppendInterval(0.5f)                               // .. 2.5
+        .AppendInterval(0.5f)                                 // .. 2.5
         .AppendCallback(Mark("end"))
         .InsertCallback(0, Mark("zero"))
         .OnComplete(Mark("complete"));
@@ -59,7 +61,8 @@ TEST_F(Engine_TweenSequence, AppendJoinInsertAndIntervalsLayTheTimeline)
     }
     // Elements at the same time run in the order they were added.
     const std::vector<std::pair<std::string, float>> expected = {
-        {"a", 0.125f}, {"b", 0.125f}, {"zero", 0.125f}, {"d", 0.25f}, {"c", 1.0f}, {"end", 2.5f}, {"complete", 2.5f}};
+        {"a", 0.125f}, {"b", 0.125f}, {"zero", 0.125f},  {"d", 0.25f},
+        {"c", 1.0f},   {"end", 2.5f}, {"complete", 2.5f}};
     ASSERT_EQ(starts.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
     {

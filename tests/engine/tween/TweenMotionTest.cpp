@@ -29,14 +29,16 @@ protected:
     }
     TweenManager::Setter<Vector3> Set()
     {
-        return [this](Vector3 v) {
+        return [this](Vector3 v)
+        {
             p = v;
             trace.push_back(v);
         };
     }
     void Run(int frames, float dt)
     {
-        for (int i = 0; i < frames; ++i) tweens.Update(dt, dt);
+        for (int i = 0; i < frames; ++i)
+            tweens.Update(dt, dt);
     }
 };
 
@@ -49,7 +51,8 @@ TEST_F(Engine_TweenMotion, JumpRisesByItsPowerOverEachJumpAndLands)
     Run(1010, 0.001f);
     ASSERT_FALSE(trace.empty());
     float top = -1e9f;
-    for (const Vector3& v : trace) top = std::max(top, v.y);
+    for (const Vector3& v : trace)
+        top = std::max(top, v.y);
     EXPECT_NEAR(top, 3, 1e-3f); // start height + power
     EXPECT_LE(top, 3 + 1e-5f);
     // Half-way the first jump has landed and the second begins; a quarter in, the first is at its top.
@@ -64,7 +67,8 @@ TEST_F(Engine_TweenMotion, JumpBetweenHeightsStaysUnderTheHigherEndPlusPower)
     p = {0, 0, 0};
     tweens.Jump(Get(), Set(), Vector3{0, 3, 0}, 1, 1, 1).SetEase(Ease::Linear);
     Run(110, 0.01f);
-    for (const Vector3& v : trace) EXPECT_LE(v.y, 4 + 1e-5f);
+    for (const Vector3& v : trace)
+        EXPECT_LE(v.y, 4 + 1e-5f);
     EXPECT_EQ(p.y, 3);
 }
 
@@ -132,7 +136,8 @@ TEST_F(Engine_TweenMotion, PunchGoesOutThenSwingsBackToTheStart)
     EXPECT_EQ(p, (Vector3{1, 1, 1}));
 
     const auto stiff = TweenVibration::Punch(1, Vector3{1, 0, 0}, 10, 0);
-    for (const Vector3& o : stiff) EXPECT_GE(o.x, 0);
+    for (const Vector3& o : stiff)
+        EXPECT_GE(o.x, 0);
 }
 
 TEST(Engine_TweenPath, LinearPathsRunAtConstantSpeed)
@@ -154,7 +159,8 @@ TEST(Engine_TweenPath, CurvesPassThroughTheirPoints)
     for (const Vector3& w : points)
     {
         float closest = 1e9f;
-        for (int i = 0; i <= 2000; ++i) closest = std::min(closest, Vector3::Distance(curve.PointAt(i / 2000.0f), w));
+        for (int i = 0; i <= 2000; ++i)
+            closest = std::min(closest, Vector3::Distance(curve.PointAt(i / 2000.0f), w));
         EXPECT_LT(closest, 0.01f);
     }
 
@@ -184,8 +190,8 @@ TEST_F(Engine_TweenMotion, PathTweenStartsWhereTheValueIsAndFacesAlong)
     tweens.Update(1, 1);
     EXPECT_EQ(p, (Vector3{5, 5, 0}));
 
-    EXPECT_NEAR(TweenPath::FacingRotation({0, 1, 0}, PathMode::Sidescroller2D, Vector3::up()).EulerAngles().z, 90,
-                0.01f);
+    EXPECT_NEAR(TweenPath::FacingRotation({0, 1, 0}, PathMode::Sidescroller2D, Vector3::up()).EulerAngles().z,
+                90, 0.01f);
     const Quaternion forward = TweenPath::FacingRotation({1, 0, 0}, PathMode::Full3D, Vector3::up());
     EXPECT_NEAR(Vector3::Distance(forward * Vector3::forward(), {1, 0, 0}), 0, 1e-5f);
 }

@@ -33,7 +33,8 @@ protected:
     }
     void Run(int frames, float dt)
     {
-        for (int i = 0; i < frames; ++i) tweens.Update(dt, dt);
+        for (int i = 0; i < frames; ++i)
+            tweens.Update(dt, dt);
     }
 };
 
@@ -75,7 +76,7 @@ TEST_F(Engine_Tween, DelayPassesOnceAndTheStartValueIsReadAfterIt)
     Tween t = MoveX(10, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetLoops(2).OnStart(Note("start"));
     tweens.Update(0.3f, 0.3f);
     EXPECT_TRUE(log.empty());
-    x = 4; // moved by something else while the tween waits
+    x = 4;                     // moved by something else while the tween waits
     tweens.Update(0.3f, 0.3f); // 0.1 s into the tween
     EXPECT_EQ(log, (std::vector<std::string>{"start"}));
     EXPECT_NEAR(x, 4 + 6 * 0.1f, 1e-5f);
@@ -104,7 +105,8 @@ TEST_F(Engine_Tween, LoopTypes)
     {
         x = 0;
         int steps = 0;
-        Tween t = MoveX(10, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; });
+        Tween t =
+            MoveX(10, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnStepComplete([&] { ++steps; });
         tweens.Update(0.25f, 0.25f);
         EXPECT_NEAR(x, c.at[0], 1e-4f);
         tweens.Update(1.0f, 1.0f);
@@ -121,7 +123,8 @@ TEST_F(Engine_Tween, LoopTypes)
 TEST_F(Engine_Tween, EndlessLoopsRunUntilCompletedAtTheEndOfTheirCycle)
 {
     int steps = 0;
-    Tween t = MoveX(10, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] { ++steps; });
+    Tween t =
+        MoveX(10, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] { ++steps; });
     t.OnComplete(Note("complete"));
     Run(35, 0.1f); // 3.5 s: backwards half-way through the fourth cycle
     EXPECT_TRUE(t.IsActive());
@@ -215,7 +218,7 @@ TEST_F(Engine_Tween, KillAndCompleteByIdAndTarget)
     float y = 0;
     auto Y = [&](float end) { return tweens.To<float>([&] { return y; }, [&](float v) { y = v; }, end, 1); };
     MoveX(1, 1).SetId(7).SetTarget(a);
-    MoveX(2, 1).SetId("swap").SetTarget(b);
+    MoveX(2, 1).SetId("swap").SetTarget(Ref<Object>(b));
     Y(3).SetId(7).OnComplete(Note("y.complete"));
     EXPECT_TRUE(tweens.IsTweening(7));
     EXPECT_TRUE(tweens.IsTweening("swap"));
@@ -250,16 +253,19 @@ TEST_F(Engine_Tween, KillsFromCallbacksAreSafe)
     EXPECT_EQ(z, 0);
     EXPECT_EQ(log, (std::vector<std::string>{"later.kill"}));
 
-    for (int i = 0; i < 5; ++i) MoveX(1, 1).OnUpdate([&] { tweens.KillAll(); });
+    for (int i = 0; i < 5; ++i)
+        MoveX(1, 1).OnUpdate([&] { tweens.KillAll(); });
     tweens.Update(0.1f, 0.1f);
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 
     // A tween restarted from its own completion lives on.
     int completions = 0;
     Tween again;
-    again = MoveX(1, 0.1f).OnComplete([&] {
-        if (++completions < 3) again.Restart();
-    });
+    again = MoveX(1, 0.1f).OnComplete(
+        [&]
+        {
+            if (++completions < 3) again.Restart();
+        });
     Run(10, 0.15f);
     EXPECT_EQ(completions, 3);
     EXPECT_FALSE(again.IsActive());
@@ -268,10 +274,12 @@ TEST_F(Engine_Tween, KillsFromCallbacksAreSafe)
 TEST_F(Engine_Tween, ReplacingACallbackFromInsideItIsSafe)
 {
     Tween t = MoveX(1, 1);
-    t.OnUpdate([&, t]() mutable {
-        log.push_back("first");
-        t.OnUpdate([&] { log.push_back("second"); });
-    });
+    t.OnUpdate(
+        [&, t]() mutable
+        {
+            log.push_back("first");
+            t.OnUpdate([&] { log.push_back("second"); });
+        });
     Run(2, 0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
 }
@@ -343,11 +351,14 @@ TEST_F(Engine_Tween, CurveEaseAndOtherValueKinds)
     Vector3 v;
     Quaternion q;
     tweens.To<int>([&] { return n; }, [&](int value) { n = value; }, 100, 1).SetEase(Ease::Linear);
-    tweens.To<Color>([&] { return c; }, [&](Color value) { c = value; }, Color::white(), 1).SetEase(Ease::Linear);
+    tweens.To<Color>([&] { return c; }, [&](Color value) { c = value; }, Color::white(), 1)
+        .SetEase(Ease::Linear);
     tweens.To<Vector3>([&] { return v; }, [&](Vector3 value) { v = value; }, Vector3{2, 4, 6}, 1)
         .SetEase(Ease::Linear)
         .SetSnapping();
-    tweens.To<Quaternion>([&] { return q; }, [&](Quaternion value) { q = value; }, Quaternion::Euler(0, 0, 90), 1)
+    tweens
+        .To<Quaternion>([&] { return q; }, [&](Quaternion value) { q = value; }, Quaternion::Euler(0, 0, 90),
+                        1)
         .SetEase(Ease::Linear);
     tweens.Update(0.255f, 0.255f);
     EXPECT_EQ(n, 26);
@@ -363,7 +374,9 @@ TEST_F(Engine_Tween, RotationModes)
     auto Get = [&] { return q; };
     auto Set = [&](Quaternion v) { q = v; };
     // Two full turns: the quaternion is back where it was, but the angle went round on the way.
-    tweens.Rotate(Get, Set, Vector3{0, 0, 720}, 1, RotateMode::FastBeyond360).SetRelative().SetEase(Ease::Linear);
+    tweens.Rotate(Get, Set, Vector3{0, 0, 720}, 1, RotateMode::FastBeyond360)
+        .SetRelative()
+        .SetEase(Ease::Linear);
     tweens.Update(0.125f, 0.125f);
     EXPECT_NEAR(q.EulerAngles().z, 100, 0.01f);
     tweens.Update(1, 1);
@@ -402,7 +415,18 @@ TEST_F(Engine_Tween, FacadeUsesTheCurrentManager)
     EXPECT_EQ(t.Manager(), &tweens);
     Tweens::Update(0.5f, 0.5f);
     EXPECT_NEAR(x, 3, 1e-5f);
-    EXPECT_EQ(Tweens::KillAll(), 1);
+    Sequence s = Tweens::Sequence();
+    s.Append(Tweens::To<float>([&] { return x; }, [&](float v) { x = v; }, 0.0f, 1)).SetId("seq");
+    EXPECT_TRUE(Tweens::IsTweening("seq"));
+    EXPECT_EQ(Tweens::KillAll(), 2);
     Tweens::SetManager(nullptr);
     EXPECT_NE(&Tweens::Manager(), &tweens);
+}
+
+TEST_F(Engine_Tween, EndlessTweensKeepTheirPaceAfterHours)
+{
+    MoveX(10, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    tweens.Update(36000, 36000); // ten hours: back at the start of a forward cycle
+    Run(15, 1.0f / 60.0f);
+    EXPECT_NEAR(x, 2.5f, 1e-3f);
 }
