@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Writes AssetTable.xml, the table that turns every asset id of the game into its file.
+
+The entries follow from the data tables, so that an id can never name one thing in a table and another here:
+the UI forms from UIForm.txt (the form id is the asset id, the form's asset name its file name), the sound
+clips from Sound.txt (the clip of sound s is asset 60000 + s), the 33 data tables, the global configuration
+and the two scenes. Run `python3 content/assettable/generate.py` after changing those tables and commit the
+result; the test Game_ShippedAssetTable fails when the two disagree.
+
+Asset file names carry their id after "#", as in "UILaunchPage#10003". The GID of an entry is a stable text
+made from its path, so that regenerating the file changes nothing that did not change.
+"""
+
+import hashlib
+import os
+import re
+from xml.sax.saxutils import quoteattr
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TABLES = os.path.join(HERE, "..", "datatables")
+REGISTRY = os.path.join(HERE, "..", "..", "game", "datatables", "DataTableRegistry.h")
+
+RESOURCES = "Assets/GameMain/Resources"
+SCENES = "Assets/GameMain/Scenes"
+
+# Ids of the files that are addressed by name rather than by id, kept out of the ranges of the content.
+GLOBAL_CONFIG_ID = 90000
+ASSET_TABLE_ID = 90001
+DATA_TABLE_BASE_ID = 90100
+SCENE_BASE_ID = 80000
+
+
+def rows(table):
+    """The cells of every row of a table's text form (comments skipped)."""
+    with open(os.path.join(TABLES, table + ".txt"), encoding="utf-8") as f:
+        for line in f.read().splitlines():
+            if line.startswith("#"):
+                continue
+            yield [cell.strip('"') for cell in line.split("|")]
+
+
+def data_table_names():
+    with open(REGISTRY, encoding="utf-8") as f:
+        text = f.read()
+    block = re.search(r"DataTableNames = \{(.*?)\};", text, re.S).group(1)
+    return re.findall(r'"([^"]+)"', block)
+
+
+def slug(text):
+    return re.sub(r"[^A-Za-z0-9]+", "_", text).strip("_").lower()
+
+
+def guid(path):
+    h = hashlib.md5(path.encode("utf-8")).hexdigest()
+    return "-".join([h[0:8], h[8:12], h[12:16], h[16:20], h[20:32]])
+
+
+def bundle(folder):
+    return folder[len(RESOURCES) + 1:].replace("/", "_") if folder.startswith(RESOURCES + "/") else ""
+
+
+def entry(aid, folder, name, ext):
+    path = folder + "/" + name + ("." + ext if ext else "")
+    return (aid, {"AID": str(aid), "NWE": name, "GID": guid(path), "BDN": bundle(folder), "RPA": folder, "EXT": ext})
+
+
+def main():
+    entries = []
+    # The global configuration is a .csv file, which is no asset kind: its entry has no extension, and the
+    # built-in loader finds the file by its name alone.
+    entries.append(entry(GLOBAL_CONFIG_ID, RESOURCES + "/Configs", "GlobalConfig", ""))
+    entries.append(entry(ASSET_TABLE_ID, RESOURCES + "/Configs", "AssetTable", "xml"))
+    for index, name in enumerate(data_table_names()):
+        entries.append(entry(DATA_TABLE_BASE_ID + index, RESOURCES + "/DataTables", name, "bytes"))
+    for cells in rows("Scene"):
+        entries.append(entry(SCENE_BASE_ID + int(cells[1]), SCENES, cells[2], "scene"))
+    for cells in rows("UIForm"):
+        entries.append(entry(int(cells[1]), RESOURCES + "/Prefabs/UI", cells[2], "prefab"))
+    for cells in rows("Sound"):
+        sound_id, asset_id = int(cells[1]), int(cells[2])
+        assert asset_id == 60000 + sound_id, "sound %d has clip %d, not %d" % (sound_id, asset_id, 60000 + sound_id)
+        entries.append(entry(asset_id, RESOURCES + "/Sounds", "%s#%d" % (slug(cells[0]), asset_id), "wav"))
+
+    ids = [aid for aid, _ in entries]
+    duplicates = sorted({aid for aid in ids if ids.count(aid) > 1})
+    assert not duplicates, "asset ids given twice: %s" % duplicates
+
+    lines = ['<?xml version="1.0" encoding="utf-8"?>',
+             "<!-- Written by content/assettable/generate.py from the data tables; edit the script, not this file. -->",
+             "<AssetTable>"]
+    for aid, attrs in sorted(entries, key=lambda e: e[0]):
+        lines.append("  <AssetInfo " + " ".join("%s=%s" % (k, quoteattr(v)) for k, v in attrs.items()) + " />")
+    lines.append("</AssetTable>")
+    with open(os.path.join(HERE, "AssetTable.xml"), "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+    print("AssetTable.xml: %d entries" % len(entries))
+
+
+if __name__ == "__main__":
+    main()

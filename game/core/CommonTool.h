@@ -1,0 +1,38 @@
+// Small shared helpers: local days, float comparison, scaled big numbers, the version code, the debug record.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "framework/localization/Language.h"
+#include "game/core/BigInteger.h"
+#include "game/core/LocalDateTime.h"
+
+namespace Quindle
+{
+
+class CommonTool
+{
+public:
+    // Whether the local calendar date of the Unix time (seconds) is today's local date.
+    static bool IsToday(std::int64_t time);
+    // The local wall clock at a Unix time, with the zone's offset of that moment (summer time included).
+    static LocalDateTime UnixToLocalTime(std::int64_t timeStamp);
+    // Whole seconds from the Unix epoch to the local wall-clock time.
+    static std::int64_t LocalTimeToUnix(const LocalDateTime& time);
+    static framework::Language GetSystemLanguage() { return framework::SystemLanguage(); }
+    // a > b and a is not approximately b.
+    static bool IsGreater(float a, float b);
+    // a × ⌊b × 1000⌋ / 1000, truncated: b counts to three decimals.
+    static BigInteger MultiplyBig(const BigInteger& a, float b);
+    // The version text with every "." removed, as an integer (1.10.2 gives 1102); 0 when that is no number.
+    static int GetVersionCode(std::string_view version);
+    static int GetVersionCode();
+    // Appends "path:<path>,valueDic:<dic as JSON>\n\n" and a line end to "Doc/record.txt" two folders above
+    // the data folder; a development aid. False when the file could not be written.
+    static bool AppendDebugRecord(const std::string& path, const std::map<std::string, std::string>& dic);
+    static std::string DebugRecordPath();
+};
+
+} // namespace Quindle

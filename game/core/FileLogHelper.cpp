@@ -1,0 +1,93 @@
+// The log file of the run and the rotation that keeps the previous run's log.
+#include "game/core/FileLogHelper.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+namespace Quindle
+{
+
+namespace
+{
+std::string JoinPath(const std::string& folder, const char* file)
+{
+    return (std::filesystem::path(folder) / file).generic_string();
+}
+} // namespace
+
+FileLogHelper::FileLogHelper(const std::string& dataFolder)
+    : m_CurrentLogPath(JoinPath(dataFolder, "current.log")),
+      m_PreviousLogPath(JoinPath(dataFolder, "previous.log"))
+{
+    m_HookId =
+        engine::Log::AddHook([this](engine::LogLevel level, std::string_view message, std::string_view trace)
+                             { OnLogMessageReceived(message, trace, level); });
+    std::error_code ec;
+    if (std::filesystem::exists(m_PreviousLogPath, ec)) std::filesystem::remove(m_PreviousLogPath, ec);
+    ec.clear();
+    if (std::filesystem::exists(m_CurrentLogPath, ec))
+        std::filesystem::rename(m_CurrentLogPath, m_PreviousLogPath, ec);
+}
+
+FileLogHelper::~FileLogHelper()
+{
+    engine::Log::RemoveHook(m_HookId);
+}
+
+const char* FileLogHelper::TypeName(engine::LogLevel type)
+{
+    switch (type)
+    {
+    case engine::LogLevel::Error:
+        return "Error";
+    case engine::LogLevel::Warning:
+        return "Warning";
+    case engine::LogLevel::Exception:
+        return "Exception";
+    case engine::LogLevel::Debug:
+    case engine::LogLevel::Info:
+        return "Log";
+    }
+    return "Log";
+}
+
+std::string FileLogHelper::NowText()
+{
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[96];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900,
+                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(millis));
+    return text;
+}
+
+std::string FileLogHelper::FormatEntry(std::string_view localTime, engine::LogLevel type,
+                                       std::string_view logMessage, std::string_view stackTrace)
+{
+    std::string entry;
+    entry.reserve(localTime.size() + logMessage.size() + stackTrace.size() + 32);
+    entry.append("[").append(localTime).append("][").append(TypeName(type)).append("] ");
+    entry.append(logMessage.empty() ? std::string_view("<Empty Message>") : logMessage).append("\n");
+    entry.append(stackTrace.empty() ? std::string_view("<Empty StackTrace>") : stackTrace).append("\n");
+    return entry;
+}
+
+void FileLogHelper::OnLogMessageReceived(std::string_view logMessage, std::string_view stackTrace,
+                                         engine::LogLevel type)
+{
+    const std::string entry = FormatEntry(NowText(), type, logMessage, stackTrace);
+    std::FILE* file = std::fopen(m_CurrentLogPath.c_str(), "ab");
+    if (!file) return;
+    std::fwrite(entry.data(), 1, entry.size(), file);
+    std::fclose(file);
+}
+
+} // namespace Quindle

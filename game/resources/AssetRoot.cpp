@@ -1,0 +1,105 @@
+// The asset root and the checks that keep built-in reads inside it.
+#include "game/resources/AssetRoot.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace Quindle
+{
+
+namespace
+{
+std::optional<std::filesystem::path>& Stored()
+{
+    static std::optional<std::filesystem::path> root;
+    return root;
+}
+} // namespace
+
+void AssetRoot::Set(const std::filesystem::path& root)
+{
+    Stored() = root;
+}
+
+std::filesystem::path AssetRoot::Get()
+{
+    if (Stored()) return *Stored();
+    if (const char* env = std::getenv("QUINDLE_ASSET_ROOT"); env && *env) return env;
+    return {};
+}
+
+bool AssetRoot::IsSafeRelativePath(std::string_view path, std::string* reason)
+{
+    auto fail = [&](const char* why)
+    {
+        if (reason)
+        {
+            std::string text;
+            text.append("'").append(path).append("' ").append(why);
+            *reason = std::move(text);
+        }
+        return false;
+    };
+    if (path.empty()) return fail("is empty");
+    if (path.front() == '/') return fail("is an absolute path");
+    for (char c : path)
+    {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return fail("holds a control character");
+        if (c == '\\') return fail("holds a backslash");
+        if (c == ':') return fail("names a drive or stream");
+    }
+    std::size_t start = 0;
+    while (start <= path.size())
+    {
+        const std::size_t slash = path.find('/', start);
+        const std::string_view segment =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (segment.empty()) return fail("has an empty path segment");
+        if (segment == "." || segment == "..") return fail("leaves its folder with '.' or '..'");
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+bool AssetRoot::IsInside(const std::filesystem::path& folder, const std::filesystem::path& file)
+{
+    std::error_code ec;
+    const auto base = std::filesystem::canonical(folder, ec);
+    if (ec) return false;
+    const auto real = std::filesystem::canonical(file, ec);
+    if (ec) return false;
+    auto b = base.begin();
+    auto r = real.begin();
+    for (; b != base.end(); ++b, ++r)
+        if (r == real.end() || *b != *r) return false;
+    return true;
+}
+
+std::optional<std::filesystem::path> AssetRoot::Resolve(std::string_view relative, std::string* reason)
+{
+    if (reason) reason->clear();
+    if (!IsSafeRelativePath(relative, reason)) return std::nullopt;
+    const std::filesystem::path root = Get();
+    if (root.empty())
+    {
+        if (reason) *reason = "no asset root is set";
+        return std::nullopt;
+    }
+    const std::filesystem::path file = root / std::filesystem::path(std::string(relative));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    if (!IsInside(root, file))
+    {
+        if (reason)
+        {
+            std::string text;
+            text.append("'").append(relative).append("' leads outside the asset root");
+            *reason = std::move(text);
+        }
+        return std::nullopt;
+    }
+    return file;
+}
+
+} // namespace Quindle
