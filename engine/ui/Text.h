@@ -6,6 +6,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
 
 namespace engine::ui
 {
@@ -47,7 +48,7 @@ public:
     virtual void AddCopies(std::vector<std::pair<Vector2, Color>>& copies, Color textColor) const = 0;
 };
 
-class Text : public Graphic
+class Text : public Graphic, public ILayoutElement
 {
 public:
     Text() { raycastTarget = false; }
@@ -67,8 +68,9 @@ public:
 
     void SetText(std::string value) { text = std::move(value); }
     // Size the text wants without wrapping (width) and at the box's width (height), in canvas units.
-    float PreferredWidth() const;
-    float PreferredHeight() const;
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+    std::uint64_t LayoutInputKey() const override;
     // The size best fit settled on in the last layout.
     int CachedFontSize() const { return m_layoutSize; }
     // The text with rich-text tags removed.
@@ -88,6 +90,11 @@ public:
         std::vector<Run> runs;
         float width = 0;
     };
+    // The box joined with where the laid-out lines reach (overflowing text goes past its box).
+    Rect DrawnBounds() const;
+    // A caret after the last character (trailing spaces included), in local space, as wide as asked and
+    // one line high.
+    Rect EndCaretRect(float width) const;
     // Lays the text out at a size inside a width (0: no wrapping), in canvas units.
     std::vector<Line> Layout(int size, float wrapWidth) const;
 
