@@ -1,6 +1,7 @@
 // What a component is to the UI (graphic, mask, layout element...), worked out once per component type.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine
@@ -10,6 +11,12 @@ class Component;
 
 namespace engine::ui
 {
+
+class ILayoutElement;
+class ILayoutIgnorer;
+class ILayoutController;
+class IMeshModifier;
+class ITextEffect;
 
 // Per-frame walks test these bits instead of casting every component of every object: a cast per
 // component per frame is what a busy screen would otherwise spend most of its time on.
@@ -31,5 +38,13 @@ enum ComponentKind : std::uint32_t
 
 // The kinds of a component's own (most derived) type.
 std::uint32_t KindsOf(const Component& component);
+
+// The component seen through one of the UI's interfaces, or null when its type has none. The place of
+// each interface inside an object of a given type is found once, so this costs no cast.
+ILayoutElement* AsLayoutElement(Component& component);
+ILayoutIgnorer* AsLayoutIgnorer(Component& component);
+ILayoutController* AsLayoutController(Component& component);
+IMeshModifier* AsMeshModifier(Component& component);
+ITextEffect* AsTextEffect(Component& component);
 
 } // namespace engine::ui

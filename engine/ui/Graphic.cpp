@@ -109,8 +109,7 @@ void Graphic::Draw(render::RenderBackend& backend, const DrawContext& context)
 {
     PopulateMesh(m_mesh);
     for (const auto& c : GetGameObject().Components())
-        if ((KindsOf(*c) & kKindMeshModifier) && c->IsActiveAndEnabled())
-            dynamic_cast<IMeshModifier*>(c.get())->ModifyMesh(m_mesh);
+        if (IMeshModifier* m = AsMeshModifier(*c); m && c->IsActiveAndEnabled()) m->ModifyMesh(m_mesh);
     DrawMesh(backend, m_mesh, MainTexture(), context);
 }
 

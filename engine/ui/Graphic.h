@@ -91,6 +91,9 @@ public:
 
     virtual void PopulateMesh(VertexHelper& mesh) const;
     virtual const render::Texture* MainTexture() const { return nullptr; }
+    // Meshes are built afresh on every draw, so a change of colour, sprite or effect settings needs no
+    // marking; kept for effects that announce their changes.
+    void SetVerticesDirty() {}
     // Builds the mesh, lets modifiers change it and draws it.
     virtual void Draw(render::RenderBackend& backend, const DrawContext& context);
     // Whether a screen point hits this graphic (its box by default).

@@ -260,7 +260,7 @@ void InputField::EnsureCaret()
     Text* t = textComponent.Get();
     if (!t) return;
     GameObject* caret = m_caret.Get();
-    if (caret && &caret->GetTransform().GetParent()->GetGameObject() == &t->GetGameObject()) return;
+    if (caret && caret->GetTransform().GetParent() == &t->GetTransform()) return;
     // A child of the text, so that it is drawn right after it and clipped with it.
     caret = CreateUIObject("Caret", &t->GetTransform());
     RectOf(caret).Stretch();

@@ -56,12 +56,12 @@ std::uint64_t ElementsKey(const GameObject& go, bool ownObject)
             continue;
         if (ownObject && (kinds & kKindLayoutController))
         {
-            k = HashCombine(k, dynamic_cast<const ILayoutController*>(c.get())->SettingsKey());
+            k = HashCombine(k, AsLayoutController(*c)->SettingsKey());
             continue;
         }
-        if (kinds & kKindLayoutElement) k = HashCombine(k, dynamic_cast<const ILayoutElement*>(c.get())->LayoutInputKey());
+        if (kinds & kKindLayoutElement) k = HashCombine(k, AsLayoutElement(*c)->LayoutInputKey());
         if (kinds & kKindLayoutIgnorer)
-            k = HashCombine(k, static_cast<std::uint64_t>(dynamic_cast<const ILayoutIgnorer*>(c.get())->IgnoreLayout()));
+            k = HashCombine(k, static_cast<std::uint64_t>(AsLayoutIgnorer(*c)->IgnoreLayout()));
     }
     return k;
 }
@@ -83,7 +83,7 @@ void Calculate(RectTransform& rect, int axis)
         for (int i = 0; i < rect.GetChildCount(); ++i)
             if (auto* child = dynamic_cast<RectTransform*>(rect.GetChild(i))) Calculate(*child, axis);
     for (const auto& c : go.Components())
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get()); e && c->IsActiveAndEnabled())
+        if (auto* e = AsLayoutElement(*c); e && c->IsActiveAndEnabled())
         {
             if (axis == 0)
                 e->CalculateLayoutInputHorizontal();
@@ -104,7 +104,7 @@ void Control(RectTransform& rect, int axis, std::vector<Component*>& visited)
             const std::uint32_t kinds = KindsOf(*c);
             if (!(kinds & kKindLayoutController) || !c->IsActiveAndEnabled()) continue;
             if (((kinds & kKindLayoutSelfController) != 0) != (pass == 0)) continue;
-            auto* ctl = dynamic_cast<ILayoutController*>(c.get());
+            auto* ctl = AsLayoutController(*c);
             any = true;
             if (axis == 0)
                 ctl->SetLayoutHorizontal();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
@@ -19,7 +20,7 @@ template <typename F> float Property(const RectTransform& rect, F&& read, float 
     int priority = -2147483647;
     for (const auto& c : rect.GetGameObject().Components())
     {
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+        const ILayoutElement* e = AsLayoutElement(*c);
         if (!e || !c->IsActiveAndEnabled()) continue;
         const float v = read(*e);
         if (v < 0) continue;
@@ -65,7 +66,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis)
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect)
 {
     for (const auto& c : rect.GetGameObject().Components())
-        if (auto* i = dynamic_cast<const ILayoutIgnorer*>(c.get());
+        if (const ILayoutIgnorer* i = AsLayoutIgnorer(*c);
             i && c->IsActiveAndEnabled() && i->IgnoreLayout())
             return true;
     return false;

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/ComponentKinds.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui
@@ -141,7 +142,11 @@ render::FontPtr FontLibrary::Get(const std::string& nameOrPath, int pixelSize)
     return font;
 }
 
-void FontLibrary::Clear() { Cache().clear(); }
+void FontLibrary::Clear()
+{
+    GlyphAtlas::Clear();
+    Cache().clear();
+}
 
 std::string Text::StripTags(const std::string& value)
 {
@@ -332,9 +337,105 @@ Rect Text::EndCaretRect(float width) const
     return {x, top - lineH * static_cast<float>(count), width, lineH};
 }
 
+bool Text::DrawsAsMesh() const
+{
+    bool modified = false;
+    for (const auto& c : GetGameObject().Components())
+        if ((KindsOf(*c) & kKindMeshModifier) && c->IsActiveAndEnabled()) modified = true;
+    if (!modified) return false;
+    // Glyph pictures need a real font; the measuring stand-in has none.
+    return FontLibrary::Get(FontName(), std::max(1, fontSize))->Native() != nullptr;
+}
+
+const render::Texture* Text::MainTexture() const
+{
+    return m_drawBackend && m_meshAtlas ? m_meshAtlas->Texture(*m_drawBackend) : nullptr;
+}
+
+void Text::PopulateMesh(VertexHelper& mesh) const
+{
+    mesh.Clear();
+    m_meshAtlas = nullptr;
+    const RectTransform* rt = GetRectTransform();
+    if (!rt || text.empty()) return;
+    Relayout();
+    const Rect r = rt->GetRect();
+    const float scale = std::fabs(rt->GetLossyScale().y);
+    if (scale <= 1e-4f) return;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(m_layoutSize * scale)));
+    render::FontPtr screenFont = FontLibrary::Get(FontName(), pixelSize);
+    GlyphAtlas* atlas = GlyphAtlas::For(*screenFont);
+    if (!atlas) return;
+    m_meshAtlas = atlas;
+    render::FontPtr layoutFont = FontLibrary::Get(FontName(), m_layoutSize);
+    const float lineH = layoutFont->LineHeight() * lineSpacing;
+    const float blockH = lineH * static_cast<float>(m_lines.size());
+    const int a = static_cast<int>(alignment);
+    const int col = a % 3, row = a / 3;
+    const float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + blockH) * 0.5f : r.y + blockH;
+    // Runs start on whole screen pixels, as drawn lines do, so glyphs stay sharp.
+    const Vector3 origin = GetTransform().TransformPoint({0, 0, 0});
+    auto snap = [&](float local, float originAxis) {
+        const float screen = originAxis + local * scale;
+        return local + (std::round(screen) - screen) / scale;
+    };
+    for (std::size_t li = 0; li < m_lines.size(); ++li)
+    {
+        const Line& line = m_lines[li];
+        const float y = snap(top - lineH * static_cast<float>(li), origin.y);
+        if (!verticalOverflow && top - lineH * static_cast<float>(li + 1) < r.y - 0.5f) break;
+        const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - line.width) * 0.5f : r.xMax() - line.width;
+        for (const Run& run : line.runs)
+        {
+            const float startX = snap(x0 + run.x, origin.x);
+            float pen = 0; // screen pixels from the run's start
+            char32_t previous = 0;
+            for (std::size_t i = 0; i < run.text.size();)
+            {
+                // UTF-8 to code points; a malformed byte stands for itself.
+                const auto b = static_cast<unsigned char>(run.text[i]);
+                char32_t cp = b;
+                int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+                if (extra && i + static_cast<std::size_t>(extra) < run.text.size())
+                {
+                    cp = b & (0x3F >> extra);
+                    for (int k = 1; k <= extra; ++k)
+                        cp = (cp << 6) | (static_cast<unsigned char>(run.text[i + static_cast<std::size_t>(k)]) & 0x3F);
+                }
+                else
+                    extra = 0;
+                i += static_cast<std::size_t>(extra) + 1;
+                if (previous) pen += atlas->Kerning(previous, cp);
+                const GlyphAtlas::Glyph& g = atlas->Get(cp);
+                if (g.valid)
+                {
+                    const float left = startX + (pen + g.x) / scale, right = left + g.width / scale;
+                    const float gtop = y - g.y / scale, gbottom = gtop - g.height / scale;
+                    const int tl = mesh.AddVert({left, gtop}, run.color, {g.uv.x, g.uv.y});
+                    mesh.AddVert({right, gtop}, run.color, {g.uv.xMax(), g.uv.y});
+                    mesh.AddVert({right, gbottom}, run.color, {g.uv.xMax(), g.uv.yMax()});
+                    mesh.AddVert({left, gbottom}, run.color, {g.uv.x, g.uv.yMax()});
+                    mesh.AddTriangle(tl, tl + 1, tl + 2);
+                    mesh.AddTriangle(tl + 2, tl + 3, tl);
+                }
+                pen += g.advance;
+                previous = cp;
+            }
+        }
+    }
+}
+
 void Text::Draw(render::RenderBackend& backend, const DrawContext& context)
 {
     if (text.empty()) return;
+    if (DrawsAsMesh())
+    {
+        // Built, modified and drawn like any graphic; the texture is the glyph page of this backend.
+        m_drawBackend = &backend;
+        Graphic::Draw(backend, context);
+        m_drawBackend = nullptr;
+        return;
+    }
     const RectTransform* rt = GetRectTransform();
     if (!rt) return;
     Relayout();
@@ -353,8 +454,7 @@ void Text::Draw(render::RenderBackend& backend, const DrawContext& context)
 
     std::vector<std::pair<Vector2, Color>> copies;
     for (const auto& c : GetGameObject().Components())
-        if ((KindsOf(*c) & kKindTextEffect) && c->IsActiveAndEnabled())
-            dynamic_cast<ITextEffect*>(c.get())->AddCopies(copies, color);
+        if (ITextEffect* e = AsTextEffect(*c); e && c->IsActiveAndEnabled()) e->AddCopies(copies, color);
 
     const Color tint = TintColor();
     for (std::size_t li = 0; li < m_lines.size(); ++li)

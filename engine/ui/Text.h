@@ -11,6 +11,8 @@
 namespace engine::ui
 {
 
+class GlyphAtlas;
+
 enum class TextAnchor
 {
     UpperLeft,
@@ -77,6 +79,12 @@ public:
     static std::string StripTags(const std::string& text);
 
     void Draw(render::RenderBackend& backend, const DrawContext& context) override;
+    // A text with mesh effects on it is drawn as a mesh of glyph quads (corners top left, top right,
+    // bottom right, bottom left, so six stream vertices a character) over a glyph atlas; others draw
+    // their lines directly, which is cheaper.
+    bool DrawsAsMesh() const;
+    void PopulateMesh(VertexHelper& mesh) const override;
+    const render::Texture* MainTexture() const override;
     bool Raycast(Vector2 screen) const override { return Graphic::Raycast(screen); }
 
     struct Run
@@ -109,6 +117,8 @@ private:
     mutable float m_layoutHeight = -1;
     mutable Color m_layoutColor;
     mutable int m_layoutKey = 0;
+    mutable GlyphAtlas* m_meshAtlas = nullptr;
+    mutable render::RenderBackend* m_drawBackend = nullptr;
 };
 
 } // namespace engine::ui

@@ -1,6 +1,9 @@
 // Shadows, outlines and gradients on image meshes and on texts.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/null/NullRenderBackend.h"
@@ -104,27 +107,85 @@ TEST_F(Engine_UIEffects, EffectsReachTheBackendWhenDrawn)
     GameObject* go = CreateUIObject("image", &canvas->GetTransform());
     go->AddComponent<Image>();
     go->AddComponent<Outline>();
-    GameObject* label = CreateUIObject("label", &canvas->GetTransform());
-    RectOf(label).SetSizeDelta({600, 100});
-    auto& text = label->AddComponent<Text>();
-    text.text = "Lives";
-    auto& shadow = label->AddComponent<Shadow>();
-    shadow.SetEffectDistance({4, -4});
-    shadow.SetEffectColor(Color::FromBytes(0, 0, 0, 200));
+    auto label = [&](const char* name, const std::string& font, bool shadow) -> Text&
+    {
+        GameObject* l = CreateUIObject(name, &canvas->GetTransform());
+        RectOf(l).SetSizeDelta({600, 100});
+        auto& text = l->AddComponent<Text>();
+        text.text = "Lives";
+        text.font = font;
+        if (shadow)
+        {
+            auto& s = l->AddComponent<Shadow>();
+            s.SetEffectDistance({4, -4});
+            s.SetEffectColor(Color::FromBytes(0, 0, 0, 200));
+        }
+        return text;
+    };
+    Text& plain = label("plain", "Regular", false);
+    Text& shadowed = label("shadowed", "Regular", true);
+    // A font that cannot be opened falls back to measuring only: no glyphs, so copies of whole lines.
+    Text& estimated = label("estimated", "/nonexistent/font.ttf", true);
     engine.Step(1.0 / 60);
+    EXPECT_FALSE(plain.DrawsAsMesh());
+    EXPECT_TRUE(shadowed.DrawsAsMesh());
+    EXPECT_FALSE(estimated.DrawsAsMesh());
 
     render::NullRenderBackend backend(540, 960);
     backend.BeginFrame(Color::black());
     UISystem::Draw(backend);
     const auto& lines = backend.DrawnLines();
-    ASSERT_EQ(lines.size(), 2u); // the shadow, then the text
-    // The quad and its four outline copies, besides a quad per text line.
-    EXPECT_EQ(backend.GetFrameStats().triangles - 2 * static_cast<int>(lines.size()), 10);
-    EXPECT_EQ(lines[0].color.a, 200);
+    ASSERT_EQ(lines.size(), 3u); // the plain text; the estimated text's shadow, then the text
+    EXPECT_EQ(lines[1].color.a, 200);
     // Four canvas units are two pixels at this scale; y is down on the frame.
-    EXPECT_NEAR(lines[0].position.x - lines[1].position.x, 2, 1.01);
-    EXPECT_NEAR(lines[0].position.y - lines[1].position.y, 2, 1.01);
+    EXPECT_NEAR(lines[1].position.x - lines[2].position.x, 2, 1.01);
+    EXPECT_NEAR(lines[1].position.y - lines[2].position.y, 2, 1.01);
+    // The outlined quad (five quads), and five glyph quads twice (shadow and text), besides a quad per line.
+    EXPECT_EQ(backend.GetFrameStats().triangles - 2 * static_cast<int>(lines.size()), 10 + 2 * 2 * 5);
     backend.EndFrame();
+}
+
+TEST_F(Engine_UIEffects, TextMeshesAreGlyphQuadsThatEffectsChange)
+{
+    GameObject* go = CreateUIObject("label");
+    RectOf(go).SetSizeDelta({400, 100});
+    auto& text = go->AddComponent<Text>();
+    text.text = "A B";
+    text.fontSize = 40;
+    text.color = Color::FromBytes(10, 20, 30);
+    VertexHelper mesh;
+    text.PopulateMesh(mesh);
+    std::vector<UIVertex> stream;
+    mesh.GetUIVertexStream(stream);
+    ASSERT_EQ(stream.size(), 12u); // two characters with ink; the space has none
+    // Top left, top right, bottom right, bottom right, bottom left, top left.
+    EXPECT_LT(stream[0].position.x, stream[1].position.x);
+    EXPECT_EQ(stream[0].position.y, stream[1].position.y);
+    EXPECT_GT(stream[1].position.y, stream[2].position.y);
+    EXPECT_EQ(stream[2].position, stream[3].position);
+    EXPECT_EQ(stream[4].position.x, stream[0].position.x);
+    EXPECT_EQ(stream[5].position, stream[0].position);
+    EXPECT_LT(stream[1].position.x, stream[6].position.x); // the second glyph follows the first
+    EXPECT_EQ(render::Color32::From(stream[0].color), (render::Color32{10, 20, 30, 255}));
+    // The glyphs sit inside the line: below the box's top, above one line height under it.
+    const float top = RectOf(go).GetRect().yMax();
+    for (const UIVertex& v : stream)
+    {
+        EXPECT_LE(v.position.y, top + 1e-3);
+        EXPECT_GE(v.position.y, top - 60);
+    }
+
+    // A gradient on the text colours its glyphs from bottom to top.
+    auto& g = go->AddComponent<Gradient>();
+    g.startColor = Color::FromBytes(255, 0, 0);
+    g.endColor = Color::FromBytes(0, 0, 255);
+    text.color = Color::white();
+    EXPECT_TRUE(text.DrawsAsMesh());
+    text.PopulateMesh(mesh);
+    g.ModifyMesh(mesh);
+    mesh.GetUIVertexStream(stream);
+    EXPECT_GT(render::Color32::From(stream[0].color).b, render::Color32::From(stream[2].color).b);
+    EXPECT_LT(render::Color32::From(stream[0].color).r, render::Color32::From(stream[2].color).r);
 }
 
 TEST_F(Engine_UIEffects, GradientBlendsAcrossTheWholeMesh)
