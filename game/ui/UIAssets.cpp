@@ -6,6 +6,8 @@
 #include "framework/datatable/DataTableManager.h"
 #include "framework/resource/IResourceManager.h"
 #include "game/datatables/DRUIForm.h"
+#include "game/resources/AssetInfo.h"
+#include "game/resources/AssetTableRegistry.h"
 #include "game/ui/UIServices.h"
 
 namespace Quindle
@@ -38,6 +40,13 @@ std::string UIAssets::FormAssetName(std::string_view formAssetName)
 std::optional<std::string> UIAssets::AssetNameOf(int assetId)
 {
     if (const Resolver& resolver = CurrentResolver()) return resolver(assetId);
+    // Once the asset table is loaded it alone answers; an id it lacks has no asset.
+    if (AssetTableRegistry::HasProviders())
+    {
+        const auto info = AssetTableRegistry::AssetInfoByAssetID(assetId);
+        if (!info) return std::nullopt;
+        return info->ProjectPath();
+    }
     return FromFormRows(assetId);
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/CanvasScalerAdjust.h"
 #include "game/ui/ScreenMarginHelper.h"
@@ -129,8 +130,10 @@ TEST_F(Game_ScreenAdaptation, WidthsAndCorners)
     GameObject* go = engine::ui::CreateUIObject("Strip");
     auto& rt = engine::ui::RectOf(go);
     rt.SetSizeDelta({300, 120});
+    auto& element = go->AddComponent<engine::ui::LayoutElement>();
     go->AddComponent<ScreenWidthUI>().UpdateWidth(640);
     EXPECT_EQ(rt.GetSize(), engine::Vector2(640, 120));
+    EXPECT_FLOAT_EQ(element.preferredWidth, 640);
     const auto corners = ScreenUtil::GetCorners(rt, false);
     EXPECT_FLOAT_EQ(corners[2].x - corners[0].x, 640);
     EXPECT_FLOAT_EQ(corners[1].y - corners[0].y, 120);
