@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/SelectionDialogUI.h"
@@ -137,4 +139,31 @@ TEST_F(Game_UIPointer, FadesReachTheirTargetAtOnceWithoutDuration)
         names.push_back(g.GetGameObject().GetName());
     });
     EXPECT_EQ(names, (std::vector<std::string>{"Faded", "Grandchild"}));
+}
+
+TEST_F(Game_UIPointer, SnappingBringsAChildToTheScrollersOriginOnItsScrollingAxis)
+{
+    GameObject* canvas = engine::ui::CreateRootCanvas("Lists", 30000);
+    GameObject* view = engine::ui::CreateUIObject("View", &canvas->GetTransform());
+    engine::ui::RectOf(view).SetSizeDelta({600, 800});
+    auto& scroller = view->AddComponent<engine::ui::ScrollRect>();
+    scroller.horizontal = false;
+    GameObject* content = engine::ui::CreateUIObject("Content", &view->GetTransform());
+    engine::ui::RectOf(content).SetSizeDelta({600, 3000});
+    engine::ui::RectOf(content).SetAnchoredPosition({40, 0});
+    scroller.content = &engine::ui::RectOf(content);
+    GameObject* row = engine::ui::CreateUIObject("Row", &content->GetTransform());
+    engine::ui::RectOf(row).SetAnchoredPosition({100, -900});
+    const Vector2 at = UIExtension::SnapToPosition(scroller, engine::ui::RectOf(row));
+    EXPECT_FLOAT_EQ(at.x, 40);  // not a scrolling axis: the content's own place
+    EXPECT_FLOAT_EQ(at.y, 900); // the row comes up to the origin
+    UIExtension::SnapTo(scroller, engine::ui::RectOf(row));
+    EXPECT_EQ(engine::ui::RectOf(content).GetAnchoredPosition(), Vector2(40, 900));
+    UIExtension::SnapToFixedPosition(scroller, 120, true);
+    EXPECT_EQ(engine::ui::RectOf(content).GetAnchoredPosition(), Vector2(40, 120));
+
+    auto& slider = view->AddComponent<engine::ui::Slider>();
+    slider.StartRoutine(UIExtension::SmoothValue(&slider, 0.8f, 0.25f));
+    rig.Frames(20);
+    EXPECT_FLOAT_EQ(slider.GetValue(), 0.8f);
 }
