@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine::ui
 {
@@ -21,8 +22,16 @@ std::vector<Canvas*>& Registry()
 } // namespace
 
 const std::vector<Canvas*>& Canvas::All() { return Registry(); }
-void Canvas::OnEnable() { Registry().push_back(this); }
-void Canvas::OnDisable() { std::erase(Registry(), this); }
+void Canvas::OnEnable()
+{
+    Registry().push_back(this);
+    UISystem::Invalidate();
+}
+void Canvas::OnDisable()
+{
+    std::erase(Registry(), this);
+    UISystem::Invalidate();
+}
 
 bool Canvas::IsRootCanvas() const
 {

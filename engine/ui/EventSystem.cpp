@@ -65,7 +65,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const
         const UISystem::Entry& e = *it;
         Graphic* g = e.graphic;
         if (!g->raycastTarget || !e.blocksRaycasts || !g->IsActiveAndEnabled()) continue;
-        if (!g->Raycast(screen)) continue;
+        if (!UISystem::InsideClip(e, screen) || !g->Raycast(screen)) continue;
         hits.push_back({g, &g->GetGameObject(), e.sortingOrder, e.depth});
     }
     return hits;
@@ -133,6 +133,7 @@ void EventSystem::Process(int id, Vector2 position, bool pressed, bool released,
         d.pressPosition = position;
         d.eligibleForClick = true;
         d.dragging = false;
+        d.useDragThreshold = true;
         d.rawPointerPress = current;
         GameObject* press = FindHandler<IPointerDownHandler>(current);
         if (press) Send<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
@@ -151,7 +152,8 @@ void EventSystem::Process(int id, Vector2 position, bool pressed, bool released,
     if (down && !pressed)
     {
         GameObject* drag = d.pointerDrag.Get();
-        if (drag && !d.dragging && Vector2::Distance(d.pressPosition, position) >= dragThreshold)
+        const float moved = Vector2::Distance(d.pressPosition, position);
+        if (drag && !d.dragging && moved > 0 && (!d.useDragThreshold || moved >= dragThreshold))
         {
             Send<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
             d.dragging = true;

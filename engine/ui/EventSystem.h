@@ -29,6 +29,8 @@ struct PointerEventData
     Ref<GameObject> pointerDrag;         // object that takes the drag
     Ref<GameObject> pointerCurrentRaycast;
     bool dragging = false;
+    // Controls that follow the finger at once (sliders, scrollbars) clear this when a drag may start.
+    bool useDragThreshold = true;
     bool eligibleForClick = false;
     int clickCount = 0;
     double clickTime = 0;

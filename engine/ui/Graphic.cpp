@@ -2,10 +2,13 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine::ui
 {
@@ -20,9 +23,34 @@ void VertexHelper::AddQuad(const Rect& r, Color c, const Rect& uv)
     AddTriangle(d, e, a);
 }
 
+void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const
+{
+    stream.clear();
+    stream.reserve(indices.size());
+    for (int i : indices)
+        if (i >= 0 && static_cast<std::size_t>(i) < vertices.size()) stream.push_back(vertices[static_cast<std::size_t>(i)]);
+}
+
+void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& stream)
+{
+    const int base = static_cast<int>(vertices.size());
+    const std::size_t whole = stream.size() - stream.size() % 3;
+    vertices.insert(vertices.end(), stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(whole));
+    for (std::size_t i = 0; i < whole; ++i) indices.push_back(base + static_cast<int>(i));
+}
+
+void Graphic::OnEnable() { UISystem::Invalidate(); }
+void Graphic::OnDisable() { UISystem::Invalidate(); }
+
 RectTransform* Graphic::GetRectTransform() const
 {
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    // An object keeps the transform it was made with, so the cast is done once.
+    if (!m_rectLooked)
+    {
+        m_rect = dynamic_cast<RectTransform*>(&GetTransform());
+        m_rectLooked = true;
+    }
+    return m_rect;
 }
 
 Canvas* Graphic::GetCanvas() const
@@ -42,18 +70,37 @@ Vector2 Graphic::ToFrame(Vector2 local, int screenHeight) const
     return {w.x, static_cast<float>(screenHeight) - w.y};
 }
 
+Vector2 Graphic::ToFrame(Vector2 local, const DrawContext& context) const
+{
+    if (!context.hasWorld) return ToFrame(local, context.screenHeight);
+    const Vector3 w = context.worldOrigin + context.worldAxisX * local.x + context.worldAxisY * local.y;
+    return {w.x, static_cast<float>(context.screenHeight) - w.y};
+}
+
 void Graphic::DrawMesh(render::RenderBackend& backend, const VertexHelper& mesh, const render::Texture* texture,
                        const DrawContext& context) const
 {
     if (mesh.indices.empty()) return;
     m_frameVertices.resize(mesh.vertices.size());
-    const Color tint = m_tint;
+    const Color tint = TintColor();
+    // The object's transform is affine: map the origin and the two axes once, then each vertex is two
+    // multiply-adds instead of a walk up the hierarchy.
+    Vector3 o = context.worldOrigin, ex = context.worldAxisX, ey = context.worldAxisY;
+    if (!context.hasWorld)
+    {
+        o = GetTransform().TransformPoint({0, 0, 0});
+        ex = GetTransform().TransformPoint({1, 0, 0}) - o;
+        ey = GetTransform().TransformPoint({0, 1, 0}) - o;
+    }
+    const float h = static_cast<float>(context.screenHeight);
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
     {
         const UIVertex& v = mesh.vertices[i];
         Color c = v.color * tint;
         c.a *= context.alpha;
-        m_frameVertices[i] = {ToFrame(v.position, context.screenHeight), render::Color32::From(c), v.uv};
+        const Vector2 frame{o.x + ex.x * v.position.x + ey.x * v.position.y,
+                            h - (o.y + ex.y * v.position.x + ey.y * v.position.y)};
+        m_frameVertices[i] = {frame, render::Color32::From(c), v.uv};
     }
     backend.DrawGeometry(texture, m_frameVertices, mesh.indices);
 }
@@ -62,7 +109,7 @@ void Graphic::Draw(render::RenderBackend& backend, const DrawContext& context)
 {
     PopulateMesh(m_mesh);
     for (const auto& c : GetGameObject().Components())
-        if (auto* m = dynamic_cast<IMeshModifier*>(c.get()); m && c->IsEnabled()) m->ModifyMesh(m_mesh);
+        if (IMeshModifier* m = AsMeshModifier(*c); m && c->IsActiveAndEnabled()) m->ModifyMesh(m_mesh);
     DrawMesh(backend, m_mesh, MainTexture(), context);
 }
 
@@ -91,13 +138,38 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale)
     m_tintRealTime = ignoreTimeScale;
 }
 
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale)
+{
+    alpha = Mathf::Clamp01(alpha);
+    if (duration <= 0)
+    {
+        m_fade = alpha;
+        m_fadeDuration = 0;
+        return;
+    }
+    m_fadeFrom = m_fade;
+    m_fadeTo = alpha;
+    m_fadeElapsed = 0;
+    m_fadeDuration = duration;
+    m_fadeRealTime = ignoreTimeScale;
+}
+
 void Graphic::Update()
 {
-    if (m_tintDuration <= 0) return;
-    m_tintElapsed += m_tintRealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-    const float k = std::min(1.0f, m_tintElapsed / m_tintDuration);
-    m_tint = Color::Lerp(m_tintFrom, m_tintTo, k);
-    if (k >= 1) m_tintDuration = 0;
+    if (m_tintDuration > 0)
+    {
+        m_tintElapsed += m_tintRealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+        const float k = std::min(1.0f, m_tintElapsed / m_tintDuration);
+        m_tint = Color::Lerp(m_tintFrom, m_tintTo, k);
+        if (k >= 1) m_tintDuration = 0;
+    }
+    if (m_fadeDuration > 0)
+    {
+        m_fadeElapsed += m_fadeRealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+        const float k = std::min(1.0f, m_fadeElapsed / m_fadeDuration);
+        m_fade = Mathf::Lerp(m_fadeFrom, m_fadeTo, k);
+        if (k >= 1) m_fadeDuration = 0;
+    }
 }
 
 } // namespace engine::ui

@@ -48,6 +48,12 @@ public:
     }
     // Corners bottom left, top left, top right, bottom right.
     void AddQuad(const Rect& r, Color c, const Rect& uv);
+    int CurrentVertCount() const { return static_cast<int>(vertices.size()); }
+    int CurrentIndexCount() const { return static_cast<int>(indices.size()); }
+    // The mesh as a plain triangle list (three vertices per triangle, shared corners repeated), for
+    // effects that work on vertex copies; and back.
+    void GetUIVertexStream(std::vector<UIVertex>& stream) const;
+    void AddUIVertexTriangleStream(const std::vector<UIVertex>& stream);
 
     std::vector<UIVertex> vertices;
     std::vector<int> indices;
@@ -66,6 +72,10 @@ struct DrawContext
 {
     float alpha = 1;
     int screenHeight = 0;
+    // The graphic's local-to-screen mapping when the caller worked it out already (the UI system does
+    // while walking the hierarchy): screen point = origin + axisX * x + axisY * y.
+    bool hasWorld = false;
+    Vector3 worldOrigin, worldAxisX, worldAxisY;
 };
 
 class Graphic : public Component
@@ -87,6 +97,9 @@ public:
 
     virtual void PopulateMesh(VertexHelper& mesh) const;
     virtual const render::Texture* MainTexture() const { return nullptr; }
+    // Meshes are built afresh on every draw, so a change of colour, sprite or effect settings needs no
+    // marking; kept for effects that announce their changes.
+    void SetVerticesDirty() {}
     // Builds the mesh, lets modifiers change it and draws it.
     virtual void Draw(render::RenderBackend& backend, const DrawContext& context);
     // Whether a screen point hits this graphic (its box by default).
@@ -94,13 +107,21 @@ public:
 
     // Colour tint animation of selectables.
     void CrossFadeColor(Color target, float duration, bool ignoreTimeScale);
-    Color TintColor() const { return m_tint; }
+    // Fades the graphic in or out (toggle marks), apart from the colour tint.
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // The tint with the fade applied: what multiplies the mesh colours when drawn.
+    Color TintColor() const { return {m_tint.r, m_tint.g, m_tint.b, m_tint.a * m_fade}; }
     void SetTint(Color tint) { m_tint = tint; }
+    float FadeAlpha() const { return m_fade; }
 
 protected:
+    // The draw order holds graphics by pointer: it is rebuilt once one comes or goes.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     // Screen pixels (y down) of a local point, for the backends.
     Vector2 ToFrame(Vector2 local, int screenHeight) const;
+    Vector2 ToFrame(Vector2 local, const DrawContext& context) const;
     void DrawMesh(render::RenderBackend& backend, const VertexHelper& mesh, const render::Texture* texture,
                   const DrawContext& context) const;
 
@@ -111,6 +132,14 @@ private:
     float m_tintElapsed = 0;
     float m_tintDuration = 0;
     bool m_tintRealTime = false;
+    float m_fade = 1;
+    float m_fadeFrom = 1;
+    float m_fadeTo = 1;
+    float m_fadeElapsed = 0;
+    float m_fadeDuration = 0;
+    bool m_fadeRealTime = false;
+    mutable RectTransform* m_rect = nullptr;
+    mutable bool m_rectLooked = false;
     mutable VertexHelper m_mesh;
     mutable std::vector<render::Vertex> m_frameVertices;
 };

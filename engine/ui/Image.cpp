@@ -200,3 +200,31 @@ void RawImage::PopulateMesh(VertexHelper& mesh) const
 }
 
 } // namespace engine::ui
+
+namespace engine::ui
+{
+
+namespace
+{
+float PreferredAlong(const Image& image, int axis)
+{
+    if (!image.sprite) return 0;
+    const Sprite& s = *image.sprite;
+    const float m = image.pixelsPerUnitMultiplier > 0 ? image.pixelsPerUnitMultiplier : 1;
+    if (image.type == Image::Type::Sliced || image.type == Image::Type::Tiled)
+        return (axis == 0 ? s.border.x + s.border.z : s.border.y + s.border.w) / m;
+    return (axis == 0 ? s.rect.width : s.rect.height) / m;
+}
+} // namespace
+
+float Image::PreferredWidth() const { return PreferredAlong(*this, 0); }
+float Image::PreferredHeight() const { return PreferredAlong(*this, 1); }
+
+std::uint64_t Image::LayoutInputKey() const
+{
+    std::uint64_t k = HashCombine(0x494dull, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(sprite.get())));
+    k = HashCombine(k, static_cast<std::uint64_t>(type));
+    return HashCombine(k, pixelsPerUnitMultiplier);
+}
+
+} // namespace engine::ui

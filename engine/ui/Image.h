@@ -3,11 +3,12 @@
 
 #include "engine/scene2d/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
 
 namespace engine::ui
 {
 
-class Image : public Graphic
+class Image : public Graphic, public ILayoutElement
 {
 public:
     enum class Type
@@ -38,6 +39,10 @@ public:
     float pixelsPerUnitMultiplier = 1;
 
     void SetNativeSize();
+    // Layout sizes: the sprite's size, or for sliced images the size of its borders.
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+    std::uint64_t LayoutInputKey() const override;
     void PopulateMesh(VertexHelper& mesh) const override;
     const render::Texture* MainTexture() const override;
 

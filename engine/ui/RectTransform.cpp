@@ -17,10 +17,16 @@ Rect RectTransform::ParentRect() const
 
 Rect RectTransform::GetRect() const
 {
+    const int sw = Screen::Width(), sh = Screen::Height();
+    if (m_cachedScreenW == sw && m_cachedScreenH == sh && m_cachedVersion == m_layoutVersion) return m_cachedRect;
     const Rect parent = ParentRect();
     const float w = parent.width * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x;
     const float h = parent.height * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y;
-    return {-m_pivot.x * w, -m_pivot.y * h, w, h};
+    m_cachedRect = {-m_pivot.x * w, -m_pivot.y * h, w, h};
+    m_cachedVersion = m_layoutVersion;
+    m_cachedScreenW = sw;
+    m_cachedScreenH = sh;
+    return m_cachedRect;
 }
 
 Vector2 RectTransform::AnchorReference() const

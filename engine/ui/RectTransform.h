@@ -66,6 +66,11 @@ private:
     Vector2 m_sizeDelta{100, 100};
     std::uint32_t m_layoutVersion = 0;
     bool m_applying = false;
+    // The box is asked for many times a frame and changes rarely: kept until the layout version or the
+    // screen (which a root box follows) changes.
+    mutable Rect m_cachedRect;
+    mutable std::uint32_t m_cachedVersion = 0;
+    mutable int m_cachedScreenW = -1, m_cachedScreenH = -1;
 };
 
 } // namespace engine::ui

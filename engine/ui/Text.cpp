@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/ui/ComponentKinds.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui
@@ -139,7 +142,11 @@ render::FontPtr FontLibrary::Get(const std::string& nameOrPath, int pixelSize)
     return font;
 }
 
-void FontLibrary::Clear() { Cache().clear(); }
+void FontLibrary::Clear()
+{
+    GlyphAtlas::Clear();
+    Cache().clear();
+}
 
 std::string Text::StripTags(const std::string& value)
 {
@@ -158,28 +165,28 @@ std::vector<Text::Line> Text::Layout(int size, float wrapWidth) const
 {
     std::vector<Line> lines(1);
     render::FontPtr f = FontLibrary::Get(FontName(), size);
-    const float spaceW = f->MeasureWidth(" ");
+    // Widths are measured over whole runs, as they are drawn, so that a box fitted to the preferred width
+    // does not wrap its own text (kerning makes word-by-word sums differ).
     auto place = [&](const std::string& word, Color c, bool leadingSpace) {
         Line& line = lines.back();
-        const float gap = leadingSpace && !line.runs.empty() ? spaceW : 0;
-        const float w = f->MeasureWidth(word);
-        if (wrapWidth > 0 && !line.runs.empty() && line.width + gap + w > wrapWidth + 0.5f)
+        const bool gap = leadingSpace && !line.runs.empty();
+        const bool extend = !line.runs.empty() && line.runs.back().color == c;
+        const std::string piece = (gap ? " " : "") + word;
+        const float candidate = extend ? line.runs.back().x + f->MeasureWidth(line.runs.back().text + piece)
+                                       : line.width + f->MeasureWidth(piece);
+        if (wrapWidth > 0 && !line.runs.empty() && candidate > wrapWidth + 0.5f)
         {
             lines.emplace_back();
             Line& fresh = lines.back();
             fresh.runs.push_back({word, c, 0});
-            fresh.width = w;
+            fresh.width = f->MeasureWidth(word);
             return;
         }
-        if (!line.runs.empty() && line.runs.back().color == c)
-        {
-            Run& r = line.runs.back();
-            if (gap > 0) r.text += ' ';
-            r.text += word;
-        }
+        if (extend)
+            line.runs.back().text += piece;
         else
-            line.runs.push_back({(gap > 0 ? " " : "") + word, c, line.width});
-        line.width += gap + w;
+            line.runs.push_back({piece, c, line.width});
+        line.width = candidate;
     };
     for (const Piece& p : Pieces(text, color, richText))
     {
@@ -273,9 +280,162 @@ float Text::PreferredHeight() const
     return static_cast<float>(lines.size()) * FontLibrary::Get(FontName(), fontSize)->LineHeight() * lineSpacing;
 }
 
+std::uint64_t Text::LayoutInputKey() const
+{
+    std::uint64_t k = HashCombine(0x5458ull, static_cast<std::uint64_t>(std::hash<std::string>{}(text)));
+    k = HashCombine(k, static_cast<std::uint64_t>(std::hash<std::string>{}(font)));
+    k = HashCombine(k, static_cast<std::uint64_t>(fontSize));
+    k = HashCombine(k, static_cast<std::uint64_t>(fontStyle));
+    k = HashCombine(k, lineSpacing);
+    k = HashCombine(k, static_cast<std::uint64_t>(horizontalOverflow) | (static_cast<std::uint64_t>(richText) << 1));
+    return k;
+}
+
+Rect Text::DrawnBounds() const
+{
+    const RectTransform* rt = GetRectTransform();
+    if (!rt) return {};
+    const Rect r = rt->GetRect();
+    if (text.empty()) return r;
+    Relayout();
+    const float lineH = FontLibrary::Get(FontName(), m_layoutSize > 0 ? m_layoutSize : fontSize)->LineHeight() * lineSpacing;
+    const float blockH = lineH * static_cast<float>(m_lines.size());
+    const int a = static_cast<int>(alignment);
+    const int col = a % 3, row = a / 3;
+    const float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + blockH) * 0.5f : r.y + blockH;
+    float x0 = r.x, x1 = r.xMax();
+    for (const Line& line : m_lines)
+    {
+        const float lx = col == 0 ? r.x : col == 1 ? r.x + (r.width - line.width) * 0.5f : r.xMax() - line.width;
+        x0 = std::min(x0, lx);
+        x1 = std::max(x1, lx + line.width);
+    }
+    const float y0 = std::min(r.y, top - blockH), y1 = std::max(r.yMax(), top);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Text::EndCaretRect(float width) const
+{
+    const RectTransform* rt = GetRectTransform();
+    if (!rt) return {};
+    Relayout();
+    const Rect r = rt->GetRect();
+    const int size = m_layoutSize > 0 ? m_layoutSize : fontSize;
+    render::FontPtr font = FontLibrary::Get(FontName(), size);
+    const float lineH = font->LineHeight() * lineSpacing;
+    const std::size_t count = std::max<std::size_t>(1, m_lines.size());
+    const float blockH = lineH * static_cast<float>(count);
+    const int a = static_cast<int>(alignment);
+    const int col = a % 3, row = a / 3;
+    const float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + blockH) * 0.5f : r.y + blockH;
+    const float lineWidth = m_lines.empty() ? 0 : m_lines.back().width;
+    // Layout drops trailing spaces; the caret still moves past them as they are typed.
+    std::size_t trailing = 0;
+    for (auto it = text.rbegin(); it != text.rend() && *it == ' '; ++it) ++trailing;
+    const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - lineWidth) * 0.5f : r.xMax() - lineWidth;
+    const float x = x0 + lineWidth + static_cast<float>(trailing) * font->MeasureWidth(" ");
+    return {x, top - lineH * static_cast<float>(count), width, lineH};
+}
+
+bool Text::DrawsAsMesh() const
+{
+    bool modified = false;
+    for (const auto& c : GetGameObject().Components())
+        if ((KindsOf(*c) & kKindMeshModifier) && c->IsActiveAndEnabled()) modified = true;
+    if (!modified) return false;
+    // Glyph pictures need a real font; the measuring stand-in has none.
+    return FontLibrary::Get(FontName(), std::max(1, fontSize))->Native() != nullptr;
+}
+
+const render::Texture* Text::MainTexture() const
+{
+    return m_drawBackend && m_meshAtlas ? m_meshAtlas->Texture(*m_drawBackend) : nullptr;
+}
+
+void Text::PopulateMesh(VertexHelper& mesh) const
+{
+    mesh.Clear();
+    m_meshAtlas = nullptr;
+    const RectTransform* rt = GetRectTransform();
+    if (!rt || text.empty()) return;
+    Relayout();
+    const Rect r = rt->GetRect();
+    const float scale = std::fabs(rt->GetLossyScale().y);
+    if (scale <= 1e-4f) return;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(m_layoutSize * scale)));
+    render::FontPtr screenFont = FontLibrary::Get(FontName(), pixelSize);
+    GlyphAtlas* atlas = GlyphAtlas::For(*screenFont);
+    if (!atlas) return;
+    m_meshAtlas = atlas;
+    render::FontPtr layoutFont = FontLibrary::Get(FontName(), m_layoutSize);
+    const float lineH = layoutFont->LineHeight() * lineSpacing;
+    const float blockH = lineH * static_cast<float>(m_lines.size());
+    const int a = static_cast<int>(alignment);
+    const int col = a % 3, row = a / 3;
+    const float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + blockH) * 0.5f : r.y + blockH;
+    // Runs start on whole screen pixels, as drawn lines do, so glyphs stay sharp.
+    const Vector3 origin = GetTransform().TransformPoint({0, 0, 0});
+    auto snap = [&](float local, float originAxis) {
+        const float screen = originAxis + local * scale;
+        return local + (std::round(screen) - screen) / scale;
+    };
+    for (std::size_t li = 0; li < m_lines.size(); ++li)
+    {
+        const Line& line = m_lines[li];
+        const float y = snap(top - lineH * static_cast<float>(li), origin.y);
+        if (!verticalOverflow && top - lineH * static_cast<float>(li + 1) < r.y - 0.5f) break;
+        const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - line.width) * 0.5f : r.xMax() - line.width;
+        for (const Run& run : line.runs)
+        {
+            const float startX = snap(x0 + run.x, origin.x);
+            float pen = 0; // screen pixels from the run's start
+            char32_t previous = 0;
+            for (std::size_t i = 0; i < run.text.size();)
+            {
+                // UTF-8 to code points; a malformed byte stands for itself.
+                const auto b = static_cast<unsigned char>(run.text[i]);
+                char32_t cp = b;
+                int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+                if (extra && i + static_cast<std::size_t>(extra) < run.text.size())
+                {
+                    cp = b & (0x3F >> extra);
+                    for (int k = 1; k <= extra; ++k)
+                        cp = (cp << 6) | (static_cast<unsigned char>(run.text[i + static_cast<std::size_t>(k)]) & 0x3F);
+                }
+                else
+                    extra = 0;
+                i += static_cast<std::size_t>(extra) + 1;
+                if (previous) pen += atlas->Kerning(previous, cp);
+                const GlyphAtlas::Glyph& g = atlas->Get(cp);
+                if (g.valid)
+                {
+                    const float left = startX + (pen + g.x) / scale, right = left + g.width / scale;
+                    const float gtop = y - g.y / scale, gbottom = gtop - g.height / scale;
+                    const int tl = mesh.AddVert({left, gtop}, run.color, {g.uv.x, g.uv.y});
+                    mesh.AddVert({right, gtop}, run.color, {g.uv.xMax(), g.uv.y});
+                    mesh.AddVert({right, gbottom}, run.color, {g.uv.xMax(), g.uv.yMax()});
+                    mesh.AddVert({left, gbottom}, run.color, {g.uv.x, g.uv.yMax()});
+                    mesh.AddTriangle(tl, tl + 1, tl + 2);
+                    mesh.AddTriangle(tl + 2, tl + 3, tl);
+                }
+                pen += g.advance;
+                previous = cp;
+            }
+        }
+    }
+}
+
 void Text::Draw(render::RenderBackend& backend, const DrawContext& context)
 {
     if (text.empty()) return;
+    if (DrawsAsMesh())
+    {
+        // Built, modified and drawn like any graphic; the texture is the glyph page of this backend.
+        m_drawBackend = &backend;
+        Graphic::Draw(backend, context);
+        m_drawBackend = nullptr;
+        return;
+    }
     const RectTransform* rt = GetRectTransform();
     if (!rt) return;
     Relayout();
@@ -294,7 +454,7 @@ void Text::Draw(render::RenderBackend& backend, const DrawContext& context)
 
     std::vector<std::pair<Vector2, Color>> copies;
     for (const auto& c : GetGameObject().Components())
-        if (auto* e = dynamic_cast<ITextEffect*>(c.get()); e && c->IsEnabled()) e->AddCopies(copies, color);
+        if (ITextEffect* e = AsTextEffect(*c); e && c->IsActiveAndEnabled()) e->AddCopies(copies, color);
 
     const Color tint = TintColor();
     for (std::size_t li = 0; li < m_lines.size(); ++li)
@@ -305,7 +465,7 @@ void Text::Draw(render::RenderBackend& backend, const DrawContext& context)
         const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - line.width) * 0.5f : r.xMax() - line.width;
         for (const Run& run : line.runs)
         {
-            const Vector2 at = ToFrame({x0 + run.x, y}, context.screenHeight);
+            const Vector2 at = ToFrame({x0 + run.x, y}, context);
             auto draw = [&](Vector2 offset, Color c) {
                 c = c * tint;
                 c.a *= context.alpha;

@@ -6,9 +6,12 @@
 
 #include "engine/render/Font.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
 
 namespace engine::ui
 {
+
+class GlyphAtlas;
 
 enum class TextAnchor
 {
@@ -47,7 +50,7 @@ public:
     virtual void AddCopies(std::vector<std::pair<Vector2, Color>>& copies, Color textColor) const = 0;
 };
 
-class Text : public Graphic
+class Text : public Graphic, public ILayoutElement
 {
 public:
     Text() { raycastTarget = false; }
@@ -67,14 +70,21 @@ public:
 
     void SetText(std::string value) { text = std::move(value); }
     // Size the text wants without wrapping (width) and at the box's width (height), in canvas units.
-    float PreferredWidth() const;
-    float PreferredHeight() const;
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+    std::uint64_t LayoutInputKey() const override;
     // The size best fit settled on in the last layout.
     int CachedFontSize() const { return m_layoutSize; }
     // The text with rich-text tags removed.
     static std::string StripTags(const std::string& text);
 
     void Draw(render::RenderBackend& backend, const DrawContext& context) override;
+    // A text with mesh effects on it is drawn as a mesh of glyph quads (corners top left, top right,
+    // bottom right, bottom left, so six stream vertices a character) over a glyph atlas; others draw
+    // their lines directly, which is cheaper.
+    bool DrawsAsMesh() const;
+    void PopulateMesh(VertexHelper& mesh) const override;
+    const render::Texture* MainTexture() const override;
     bool Raycast(Vector2 screen) const override { return Graphic::Raycast(screen); }
 
     struct Run
@@ -88,6 +98,11 @@ public:
         std::vector<Run> runs;
         float width = 0;
     };
+    // The box joined with where the laid-out lines reach (overflowing text goes past its box).
+    Rect DrawnBounds() const;
+    // A caret after the last character (trailing spaces included), in local space, as wide as asked and
+    // one line high.
+    Rect EndCaretRect(float width) const;
     // Lays the text out at a size inside a width (0: no wrapping), in canvas units.
     std::vector<Line> Layout(int size, float wrapWidth) const;
 
@@ -102,6 +117,8 @@ private:
     mutable float m_layoutHeight = -1;
     mutable Color m_layoutColor;
     mutable int m_layoutKey = 0;
+    mutable GlyphAtlas* m_meshAtlas = nullptr;
+    mutable render::RenderBackend* m_drawBackend = nullptr;
 };
 
 } // namespace engine::ui

@@ -8,9 +8,12 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine::ui
 {
@@ -45,34 +48,70 @@ Rect Intersect(const Rect& a, const Rect& b)
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// A transform's mapping to the screen, built parent to child while walking, so that no graphic walks
+// up the hierarchy again for every corner it draws.
+struct Affine
+{
+    Vector3 o, ex{1, 0, 0}, ey{0, 1, 0}, ez{0, 0, 1};
+    Vector3 Linear(Vector3 v) const { return ex * v.x + ey * v.y + ez * v.z; }
+
+    static Affine Of(const Transform& t)
+    {
+        Affine a;
+        a.o = t.TransformPoint({0, 0, 0});
+        a.ex = t.TransformPoint({1, 0, 0}) - a.o;
+        a.ey = t.TransformPoint({0, 1, 0}) - a.o;
+        a.ez = t.TransformPoint({0, 0, 1}) - a.o;
+        return a;
+    }
+    Affine Child(const Transform& t) const
+    {
+        const Quaternion q = t.GetLocalRotation();
+        const Vector3 s = t.GetLocalScale();
+        Affine c;
+        c.o = o + Linear(t.GetLocalPosition());
+        c.ex = Linear(q * Vector3{s.x, 0, 0});
+        c.ey = Linear(q * Vector3{0, s.y, 0});
+        c.ez = Linear(q * Vector3{0, 0, s.z});
+        return c;
+    }
+};
+
 struct Walker
 {
     const Canvas* sorting;
     int order;
     int depth = 0;
 
-    void Visit(GameObject& go, int clip, float groupAlpha, bool blocks)
+    void Visit(GameObject& go, int clip, float groupAlpha, bool blocks, const Affine& world)
     {
         if (!go.ActiveInHierarchy()) return;
-        if (const Canvas* c = go.GetComponent<Canvas>(); c && c->IsEnabled() && c != sorting &&
-                                                         &c->SortingCanvas() == c)
-            return; // drawn in its own turn
-        for (const auto& comp : go.Components())
-        {
-            auto* g = dynamic_cast<CanvasGroup*>(comp.get());
-            if (!g || !g->IsActiveAndEnabled()) continue;
-            groupAlpha = g->ignoreParentGroups ? g->alpha : groupAlpha * g->alpha;
-            blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
-        }
+        // One pass over the components, telling them apart by their cached kinds.
+        const Canvas* canvas = nullptr;
+        const Mask* mask = nullptr;
+        const RectMask2D* rm = nullptr;
         Graphic* graphic = nullptr;
         for (const auto& comp : go.Components())
-            if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->IsActiveAndEnabled()) graphic = g;
-        const Mask* mask = go.GetComponent<Mask>();
+        {
+            const std::uint32_t k = KindsOf(*comp);
+            if (!k) continue;
+            if ((k & kKindCanvas) && !canvas) canvas = static_cast<const Canvas*>(comp.get());
+            if ((k & kKindMask) && !mask) mask = static_cast<const Mask*>(comp.get());
+            if ((k & kKindRectMask) && !rm) rm = static_cast<const RectMask2D*>(comp.get());
+            if ((k & kKindGraphic) && comp->IsActiveAndEnabled()) graphic = static_cast<Graphic*>(comp.get());
+            if ((k & kKindCanvasGroup) && comp->IsActiveAndEnabled())
+            {
+                const auto* g = static_cast<const CanvasGroup*>(comp.get());
+                groupAlpha = g->ignoreParentGroups ? g->alpha : groupAlpha * g->alpha;
+                blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
+            }
+        }
+        if (canvas && canvas->IsEnabled() && canvas != sorting && &canvas->SortingCanvas() == canvas)
+            return; // drawn in its own turn
         const bool maskActive = mask && mask->IsEnabled();
         if (graphic && !(maskActive && !mask->showMaskGraphic))
-            g_order.push_back({graphic, order, depth++, blocks, groupAlpha, clip});
+            g_order.push_back({graphic, order, depth++, blocks, groupAlpha, clip, world.o, world.ex, world.ey});
         int childClip = clip;
-        const RectMask2D* rm = go.GetComponent<RectMask2D>();
         if ((rm && rm->IsEnabled()) || maskActive)
             if (auto* rt = dynamic_cast<RectTransform*>(&go.GetTransform()))
             {
@@ -82,12 +121,43 @@ struct Walker
                 childClip = static_cast<int>(g_clips.size()) - 1;
             }
         Transform& t = go.GetTransform();
-        for (int i = 0; i < t.GetChildCount(); ++i) Visit(t.GetChild(i)->GetGameObject(), childClip, groupAlpha, blocks);
+        for (int i = 0; i < t.GetChildCount(); ++i)
+        {
+            Transform& child = *t.GetChild(i);
+            if (child.GetGameObject().ActiveInHierarchy())
+                Visit(child.GetGameObject(), childClip, groupAlpha, blocks, world.Child(child));
+        }
     }
 };
 
+// Whether a graphic lies wholly outside its mask (long scroll lists are mostly out of view). Texts
+// that may overflow their box, and effects that draw beside it, keep a margin or are always drawn.
+bool ClippedAway(const UISystem::Entry& e, const Rect& clip)
+{
+    const Graphic& g = *e.graphic;
+    const RectTransform* rt = g.GetRectTransform();
+    if (!rt) return false;
+    float margin = 32;
+    for (const auto& c : g.GetGameObject().Components())
+        if (KindsOf(*c) & (kKindMeshModifier | kKindTextEffect)) margin = 96;
+    const auto* text = (KindsOf(g) & kKindText) ? static_cast<const Text*>(&g) : nullptr;
+    const Rect r = text ? text->DrawnBounds() : rt->GetRect();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vector2 p : {Vector2{r.x, r.y}, Vector2{r.xMax(), r.y}, Vector2{r.x, r.yMax()}, Vector2{r.xMax(), r.yMax()}})
+    {
+        const Vector3 w = e.worldOrigin + e.worldAxisX * p.x + e.worldAxisY * p.y;
+        x0 = std::min(x0, w.x);
+        y0 = std::min(y0, w.y);
+        x1 = std::max(x1, w.x);
+        y1 = std::max(y1, w.y);
+    }
+    return x1 + margin < clip.x || x0 - margin > clip.xMax() || y1 + margin < clip.y || y0 - margin > clip.yMax();
+}
+
 void Build()
 {
+    // Layouts settle before anything is drawn or hit, so both see the same boxes.
+    LayoutRebuilder::RebuildDirty();
     g_order.clear();
     g_clips.clear();
     std::vector<Canvas*> sorting;
@@ -110,7 +180,7 @@ void Build()
                 alpha *= g->alpha;
                 blocks = blocks && g->blocksRaycasts;
             }
-        w.Visit(c->GetGameObject(), -1, alpha, blocks);
+        w.Visit(c->GetGameObject(), -1, alpha, blocks, Affine::Of(c->GetTransform()));
         depth = w.depth;
     }
     g_builtFrame = Time::FrameCount();
@@ -125,6 +195,13 @@ const std::vector<UISystem::Entry>& UISystem::DrawOrder()
 }
 
 void UISystem::Invalidate() { g_valid = false; }
+
+bool UISystem::InsideClip(const Entry& entry, Vector2 screen)
+{
+    if (entry.clipIndex < 0 || static_cast<std::size_t>(entry.clipIndex) >= g_clips.size()) return true;
+    const Rect& r = g_clips[static_cast<std::size_t>(entry.clipIndex)];
+    return screen.x >= r.x && screen.x <= r.xMax() && screen.y >= r.y && screen.y <= r.yMax();
+}
 
 void UISystem::Draw(render::RenderBackend& backend)
 {
@@ -145,7 +222,12 @@ void UISystem::Draw(render::RenderBackend& backend)
             }
         }
         if (e.alpha <= 0.001f) continue;
+        if (currentClip >= 0 && ClippedAway(e, g_clips[static_cast<std::size_t>(currentClip)])) continue;
         ctx.alpha = e.alpha;
+        ctx.hasWorld = true;
+        ctx.worldOrigin = e.worldOrigin;
+        ctx.worldAxisX = e.worldAxisX;
+        ctx.worldAxisY = e.worldAxisY;
         e.graphic->Draw(backend, ctx);
     }
     if (currentClip >= 0) backend.PopClip();

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "engine/math/Color.h"
+
 namespace engine::render
 {
 class RenderBackend;
@@ -24,6 +26,8 @@ public:
         bool blocksRaycasts;
         float alpha;
         int clipIndex; // -1: no clip
+        // Where the graphic's local space lands on the screen (y up): origin plus axes.
+        Vector3 worldOrigin, worldAxisX, worldAxisY;
     };
 
     // Draws all root and overriding canvases by sorting order, each depth first in hierarchy order.
@@ -31,6 +35,9 @@ public:
     // The graphics in the order they would be drawn now (also valid without a renderer).
     static const std::vector<Entry>& DrawOrder();
     static void Invalidate();
+    // Whether a screen point (origin bottom left) lies inside the clipping that applies to an entry;
+    // graphics clipped away by a mask take no pointer events there.
+    static bool InsideClip(const Entry& entry, Vector2 screen);
 };
 
 } // namespace engine::ui

@@ -50,7 +50,7 @@ public:
     static FrameworkRoot* Current();
 
     // Registers the loader for the built-in resources mode and hands the current mode's loader to every
-    // manager that loads (configuration, data tables, dictionaries, scenes, entities, sounds, forms). It must
+    // manager that loads (configuration, data tables, dictionaries, scenes, entities, sounds, UI forms). It must
     // outlive the root or be replaced first.
     void SetResourceManager(IResourceManager* resourceManager);
     // Sound groups then play on this backend, one voice per agent; the group named `musicGroupName`

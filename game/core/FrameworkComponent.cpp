@@ -27,7 +27,6 @@
 #include "game/resources/ResourceLoaderComponent.h"
 #include "game/resources/SoundExtension.h"
 #include "game/ui/SceneTransition.h"
-#include "game/ui/UIAssets.h"
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/UIFormsReport.h"
 #include "game/ui/UIServices.h"
@@ -167,7 +166,6 @@ void FrameworkComponent::Shutdown()
         UIServices::Clear();
         m_root.reset();
     }
-    UIAssets::SetResolver(nullptr);
     AssetTableXMLProvider::ReleaseInstance();
     MainController::Reset();
     StartupFailures::Clear();

@@ -16,7 +16,7 @@ namespace Quindle
 // A multicast event; listeners are called in subscription order. Subscribing and unsubscribing swap the
 // list, so they may happen from any thread and during a call.
 template <typename... Args>
-class InputEvent
+class InputCallbacks
 {
 public:
     using Callback = Delegate<Args...>;
@@ -68,14 +68,14 @@ public:
     static constexpr int DoubleClickDistance = 20;
     static constexpr float SlideDistance = 50.0f;
 
-    InputEvent<> mouseDown;               // a press that is neither a double click nor over the UI
-    InputEvent<> mouseUp;                 // a release
-    InputEvent<> doubleClick;             // a second press close in time and place
-    InputEvent<> mouseDragStart;          // the pointer left the slide circle soon after the press
-    InputEvent<engine::Vector2> mouseDrag;  // movement of this frame, pixels
-    InputEvent<engine::Vector2> mouseSlide; // unit direction of a quick flick, at release
-    InputEvent<> mouseHover;              // every frame while held
-    InputEvent<> escapeClick;             // the back key
+    InputCallbacks<> mouseDown;               // a press that is neither a double click nor over the UI
+    InputCallbacks<> mouseUp;                 // a release
+    InputCallbacks<> doubleClick;             // a second press close in time and place
+    InputCallbacks<> mouseDragStart;          // the pointer left the slide circle soon after the press
+    InputCallbacks<engine::Vector2> mouseDrag;  // movement of this frame, pixels
+    InputCallbacks<engine::Vector2> mouseSlide; // unit direction of a quick flick, at release
+    InputCallbacks<> mouseHover;              // every frame while held
+    InputCallbacks<> escapeClick;             // the back key
 
     // Switches all events and queries off or on.
     void SetEnable(bool iEnable) { SetEnabled(iEnable); }

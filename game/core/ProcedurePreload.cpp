@@ -30,7 +30,6 @@
 #include "game/resources/AssetUtility.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceExtension.h"
-#include "game/ui/UIAssets.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormMonitor.h"
 
@@ -359,12 +358,6 @@ void ProcedurePreload::OnAssetTableLoaded(const std::string& assetName, const st
     }
     m_LoadedFlag[key] = true;
     m_loadMilliseconds[key] = NowMilliseconds() - m_assetTableIssued;
-    // Form templates by asset id come from the asset table from now on.
-    UIAssets::SetResolver([](int assetId) -> std::optional<std::string> {
-        auto info = AssetTableRegistry::AssetInfoByAssetID(assetId);
-        if (!info) return std::nullopt;
-        return info->ProjectPath();
-    });
     LogLoadTime("asset table", key, assetName);
     m_assetTableLoaded = true;
     PreLoadUI();

@@ -24,10 +24,9 @@ void BaseDialog::OnInit(const framework::UserData& userData)
         m_savedAxes.clear();
         for (const auto& view : scrollRects)
         {
-            IScrollAxes* axes = ScrollViews::AxesOf(view);
-            m_savedAxes.emplace_back(axes->GetVertical(), axes->GetHorizontal());
-            axes->SetVertical(false);
-            axes->SetHorizontal(false);
+            m_savedAxes.emplace_back(view->vertical, view->horizontal);
+            view->vertical = false;
+            view->horizontal = false;
         }
     }
     m_initialised = true;
@@ -66,10 +65,10 @@ void BaseDialog::OnCompleteScale()
 {
     if (scrollRects.empty()) return;
     for (std::size_t i = 0; i < scrollRects.size() && i < m_savedAxes.size(); ++i)
-        if (IScrollAxes* axes = ScrollViews::AxesOf(scrollRects[i]))
+        if (engine::ui::ScrollRect* view = scrollRects[i].Get())
         {
-            axes->SetVertical(m_savedAxes[i].vertical);
-            axes->SetHorizontal(m_savedAxes[i].horizontal);
+            view->vertical = m_savedAxes[i].vertical;
+            view->horizontal = m_savedAxes[i].horizontal;
         }
     scrollRects.clear();
 }

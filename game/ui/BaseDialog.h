@@ -29,7 +29,7 @@ public:
     float MaskAlpha() const { return m_maskAlpha; }
     bool Initialised() const { return m_initialised; }
     // The scroll views still held back from their first opening.
-    const std::vector<engine::Ref<engine::Component>>& ScrollRects() const { return scrollRects; }
+    const std::vector<engine::Ref<engine::ui::ScrollRect>>& ScrollRects() const { return scrollRects; }
 
     using UGuiForm::Close;
     // Scales the panel out in 0.3 s (back-in curve) and fades the mask, then closes at once.
@@ -48,7 +48,7 @@ protected:
 private:
     void FadeMask(float from, float to, float seconds);
 
-    std::vector<engine::Ref<engine::Component>> scrollRects;
+    std::vector<engine::Ref<engine::ui::ScrollRect>> scrollRects;
     float m_maskAlpha = DefaultMaskAlpha;
     bool m_initialised = false;
     std::vector<ScrollAxesState> m_savedAxes;

@@ -94,19 +94,29 @@ void RoundedBox::PopulateMesh(VertexHelper& mesh) const
         shade.a *= color.a;
         Fan(mesh, s, RoundedOutline(s, radius), shade, shade);
     }
-    Fan(mesh, r, RoundedOutline(r, radius), top, bottom);
-    if (borderWidth > 0)
+    if (borderWidth <= 0)
     {
-        const float w = std::min(borderWidth, std::min(r.width, r.height) * 0.5f);
-        const Rect in{r.x + w, r.y + w, r.width - 2 * w, r.height - 2 * w};
-        // Both outlines get the same number of points, so that the band between them pairs up.
-        const float outer = std::max(radius, w + 0.01f);
-        const float inner = std::max(radius - w, 0.01f);
-        const int seg = CornerSegments(outer);
-        Color edge = borderColor;
-        edge.a *= color.a;
-        Strip(mesh, RoundedOutline(r, outer, seg), RoundedOutline(in, inner, seg), edge);
+        Fan(mesh, r, RoundedOutline(r, radius), top, bottom);
+        return;
     }
+    const float w = std::min(borderWidth, std::min(r.width, r.height) * 0.5f);
+    const Rect in{r.x + w, r.y + w, r.width - 2 * w, r.height - 2 * w};
+    Color edge = borderColor;
+    edge.a *= color.a;
+    if (top.a >= 1 && bottom.a >= 1)
+    {
+        // An opaque box: the whole box in the edge colour with the inner box over it, so that no seam can
+        // open between a band and the fill.
+        Fan(mesh, r, RoundedOutline(r, std::max(radius, w)), edge, edge);
+        if (in.width > 0 && in.height > 0) Fan(mesh, in, RoundedOutline(in, std::max(radius - w, 0.0f)), top, bottom);
+        return;
+    }
+    // A see-through box: the fill, and a band inside its edge (both outlines with the same number of points).
+    Fan(mesh, r, RoundedOutline(r, radius), top, bottom);
+    const float outer = std::max(radius, w + 0.01f);
+    const float inner = std::max(radius - w, 0.01f);
+    const int seg = CornerSegments(outer);
+    Strip(mesh, RoundedOutline(r, outer, seg), RoundedOutline(in, inner, seg), edge);
 }
 
 void LoadingRing::PopulateMesh(VertexHelper& mesh) const
@@ -138,20 +148,6 @@ void TextShadow::AddCopies(std::vector<std::pair<Vector2, Color>>& copies, Color
             for (int dy = -1; dy <= 1; ++dy)
                 if (dx || dy) copies.push_back({{dx * outline, dy * outline}, c});
     if (offset.x != 0 || offset.y != 0) copies.push_back({offset, c});
-}
-
-void ProgressBar::SetValue(float value)
-{
-    m_value = std::clamp(value, 0.0f, 1.0f);
-    engine::ui::RectTransform* rt = fill.Get();
-    if (!rt) return;
-    rt->SetAnchors({0, 0}, {m_value, 1});
-    // Below its minimum width the fill keeps its rounded shape and grows from the left.
-    const auto* track = dynamic_cast<engine::ui::RectTransform*>(rt->GetParent());
-    const float width = track ? track->GetRect().width * m_value : 0;
-    const float extra = m_value > 0 ? std::max(0.0f, minimumFillWidth - width) : 0;
-    rt->SetOffsetMin({0, 0});
-    rt->SetOffsetMax({extra, 0});
 }
 
 } // namespace Quindle

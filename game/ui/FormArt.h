@@ -1,5 +1,5 @@
-// Flat drawn art of the form templates: rounded boxes with gradients, borders and shadows, text shadows,
-// a loading ring and a progress bar. The UI atlas sprites take their place where they exist.
+// Flat drawn art of the form templates: rounded boxes with gradients, borders and shadows, text shadows and
+// a loading ring. The UI atlas sprites take their place where they exist.
 #pragma once
 
 #include "engine/core/Object.h"
@@ -48,21 +48,6 @@ public:
 
     void AddCopies(std::vector<std::pair<engine::Vector2, engine::Color>>& copies,
                    engine::Color textColor) const override;
-};
-
-// A bar whose fill covers `Value` (0..1) of its track from the left.
-class ProgressBar : public engine::Component
-{
-public:
-    engine::Ref<engine::ui::RectTransform> fill;
-    // The fill never gets narrower than its rounded ends.
-    float minimumFillWidth = 0;
-
-    float GetValue() const { return m_value; }
-    void SetValue(float value);
-
-private:
-    float m_value = 0;
 };
 
 } // namespace Quindle

@@ -1,7 +1,6 @@
 // Consent, the launch bar and the end of the launch.
 #include "game/ui/LaunchPage.h"
 
-#include <algorithm>
 
 #include "engine/app/Url.h"
 #include "engine/storage/Preferences.h"
@@ -24,7 +23,7 @@ const char* LaunchPage::ApplicationVersion() { return QUINDLE_VERSION; }
 void LaunchPage::OnInit(const framework::UserData& userData)
 {
     UGuiForm::OnInit(userData);
-    if (ProgressBar* bar = m_Process.Get()) bar->GetGameObject().SetActive(false);
+    if (engine::ui::Slider* bar = m_Process.Get()) bar->GetGameObject().SetActive(false);
     if (engine::GameObject* consent = firstLaunch.Get()) consent->SetActive(false);
     if (auto* const* host = framework::UserDataAs<ILaunchPageHost*>(userData)) m_PreLoadState = *host;
     SetProgress(0);
@@ -50,13 +49,12 @@ void LaunchPage::OnOpen(const framework::UserData& userData)
     engine::Preferences::SetInt(LaunchInterstitialKey, 1);
     engine::Preferences::SetString(ActivateVersionKey, ApplicationVersion());
     engine::Preferences::SetString(ActivateDateKey, LocalDateTime::Now().ToString());
-    LayoutPolicyLine();
 }
 
 void LaunchPage::OnPlayButton()
 {
     if (engine::GameObject* consent = firstLaunch.Get()) consent->SetActive(false);
-    if (ProgressBar* bar = m_Process.Get()) bar->GetGameObject().SetActive(true);
+    if (engine::ui::Slider* bar = m_Process.Get()) bar->GetGameObject().SetActive(true);
     m_IsLaunching = true;
 }
 
@@ -66,13 +64,13 @@ void LaunchPage::OnClickLink(const std::string& link) { engine::Url::Open(link);
 
 float LaunchPage::Progress() const
 {
-    const ProgressBar* bar = m_Process.Get();
+    const engine::ui::Slider* bar = m_Process.Get();
     return bar ? bar->GetValue() : 0.0f;
 }
 
 void LaunchPage::SetProgress(float value)
 {
-    if (ProgressBar* bar = m_Process.Get()) bar->SetValue(value);
+    if (engine::ui::Slider* bar = m_Process.Get()) bar->SetValue(value);
 }
 
 void LaunchPage::Finish()
@@ -111,37 +109,6 @@ void LaunchPage::OnUpdate(float elapseSeconds, float realElapseSeconds)
         {
             last->GetTransform().SetParent(second, false);
             m_policyWrapped = true;
-            LayoutPolicyLine();
-        }
-    }
-}
-
-void LaunchPage::LayoutPolicyLine()
-{
-    // Each line holds its texts side by side, centred; the line's width follows its texts.
-    for (engine::ui::RectTransform* line : {policyTextContainer.Get(), policyTextContainer_2.Get()})
-    {
-        if (!line) continue;
-        float width = 0;
-        std::vector<std::pair<engine::ui::RectTransform*, float>> parts;
-        for (int i = 0; i < line->GetChildCount(); ++i)
-        {
-            auto* rt = dynamic_cast<engine::ui::RectTransform*>(line->GetChild(i));
-            engine::ui::Text* text = rt ? rt->GetGameObject().GetComponent<engine::ui::Text>() : nullptr;
-            if (!text || !rt->GetGameObject().ActiveSelf()) continue;
-            const float w = text->PreferredWidth() + 8;
-            parts.push_back({rt, w});
-            width += w;
-        }
-        line->SetSizeWithCurrentAnchors(0, width);
-        float x = -width * 0.5f;
-        for (auto& [rt, w] : parts)
-        {
-            rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-            rt->SetPivot({0, 0.5f});
-            rt->SetSizeDelta({w, line->GetRect().height});
-            rt->SetAnchoredPosition({x, 0});
-            x += w;
         }
     }
 }

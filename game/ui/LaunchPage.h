@@ -7,8 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/ui/FormArt.h"
 #include "game/ui/UGuiForm.h"
 
 namespace Quindle
@@ -36,7 +36,7 @@ public:
     static constexpr const char* PrivacyPolicyUrl = "https://quindle.games/legal/privacy-policy";
     static constexpr float FinishedValue = 0.99f;
 
-    engine::Ref<ProgressBar> m_Process;
+    engine::Ref<engine::ui::Slider> m_Process;
     engine::Ref<engine::ui::Button> playButton;
     engine::Ref<engine::GameObject> firstLaunch;
     engine::Ref<engine::ui::RectTransform> policyTextContainer;
@@ -68,8 +68,6 @@ protected:
 private:
     void SetProgress(float value);
     void Finish();
-    // Lays the consent line's texts side by side and sizes their container to them.
-    void LayoutPolicyLine();
 
     ILaunchPageHost* m_PreLoadState = nullptr;
     bool m_IsLaunching = false;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/LayoutElement.h"
 
 namespace Quindle
 {
@@ -26,6 +27,7 @@ void TopbarScale::OnEnable()
 
 void ScreenWidthUI::UpdateWidth(float width)
 {
+    if (auto* element = GetComponent<engine::ui::LayoutElement>()) element->preferredWidth = width;
     if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&GetTransform()))
         rect->SetSizeWithCurrentAnchors(0, width);
 }

@@ -32,8 +32,7 @@ private:
 class ScreenWidthUI : public engine::Component
 {
 public:
-    // The rectangle's width (its height kept). The layout element's preferred width follows once the
-    // toolkit has layout elements.
+    // The layout element's preferred width and the rectangle's width (its height kept).
     void UpdateWidth(float width);
 };
 

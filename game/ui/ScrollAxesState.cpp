@@ -4,17 +4,12 @@
 namespace Quindle
 {
 
-std::vector<engine::Ref<engine::Component>> ScrollViews::ActiveBelow(engine::GameObject& root)
+std::vector<engine::Ref<engine::ui::ScrollRect>> ScrollViews::ActiveBelow(engine::GameObject& root)
 {
-    std::vector<engine::Ref<engine::Component>> out;
-    for (engine::Component* c : root.GetComponentsInChildren<engine::Component>())
-        if (dynamic_cast<IScrollAxes*>(c) && c->IsEnabled()) out.emplace_back(c);
+    std::vector<engine::Ref<engine::ui::ScrollRect>> out;
+    for (engine::ui::ScrollRect* s : root.GetComponentsInChildren<engine::ui::ScrollRect>())
+        if (s->IsEnabled()) out.emplace_back(s);
     return out;
-}
-
-IScrollAxes* ScrollViews::AxesOf(const engine::Ref<engine::Component>& view)
-{
-    return dynamic_cast<IScrollAxes*>(view.Get());
 }
 
 } // namespace Quindle

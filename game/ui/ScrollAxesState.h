@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace Quindle
 {
@@ -16,24 +17,11 @@ struct ScrollAxesState
     bool horizontal;
 };
 
-// A scroll view as the dialogs see it: its two scrolling flags.
-class IScrollAxes
-{
-public:
-    virtual ~IScrollAxes() = default;
-    virtual bool GetVertical() const = 0;
-    virtual void SetVertical(bool vertical) = 0;
-    virtual bool GetHorizontal() const = 0;
-    virtual void SetHorizontal(bool horizontal) = 0;
-};
-
 class ScrollViews
 {
 public:
-    // The active scroll views below `root`, in hierarchy order: every enabled component that offers its
-    // scrolling flags. The toolkit's scroll views join here once the widgets have them.
-    static std::vector<engine::Ref<engine::Component>> ActiveBelow(engine::GameObject& root);
-    static IScrollAxes* AxesOf(const engine::Ref<engine::Component>& view);
+    // The active scroll views below `root`, in hierarchy order.
+    static std::vector<engine::Ref<engine::ui::ScrollRect>> ActiveBelow(engine::GameObject& root);
 };
 
 } // namespace Quindle

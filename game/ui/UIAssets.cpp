@@ -2,9 +2,12 @@
 #include "game/ui/UIAssets.h"
 
 #include "engine/core/Template.h"
+#include "engine/scene2d/Sprite.h"
 #include "framework/datatable/DataTableManager.h"
 #include "framework/resource/IResourceManager.h"
 #include "game/datatables/DRUIForm.h"
+#include "game/resources/AssetInfo.h"
+#include "game/resources/AssetTableRegistry.h"
 #include "game/ui/UIServices.h"
 
 namespace Quindle
@@ -37,6 +40,13 @@ std::string UIAssets::FormAssetName(std::string_view formAssetName)
 std::optional<std::string> UIAssets::AssetNameOf(int assetId)
 {
     if (const Resolver& resolver = CurrentResolver()) return resolver(assetId);
+    // Once the asset table is loaded it alone answers; an id it lacks has no asset.
+    if (AssetTableRegistry::HasProviders())
+    {
+        const auto info = AssetTableRegistry::AssetInfoByAssetID(assetId);
+        if (!info) return std::nullopt;
+        return info->ProjectPath();
+    }
     return FromFormRows(assetId);
 }
 
@@ -49,6 +59,14 @@ std::shared_ptr<const engine::Template> UIAssets::LoadTemplateSync(int assetId)
     if (framework::IResourceManager* resources = UIServices::Resource())
         return resources->LoadAssetSync(*name, framework::AssetType::Template).Template();
     return engine::Templates::Find(*name);
+}
+
+std::shared_ptr<const engine::Sprite> UIAssets::LoadResourceSprite(const std::string& resourcePath)
+{
+    framework::IResourceManager* resources = UIServices::Resource();
+    if (!resources || resourcePath.empty()) return nullptr;
+    const std::string name = "Assets/GameMain/Resources/" + resourcePath + ".png";
+    return resources->LoadAssetSync(name, framework::AssetType::Sprite).Get<engine::Sprite>();
 }
 
 } // namespace Quindle

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/math/Mathf.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/time/Time.h"
 #include "game/ui/DialogParams.h"
 
@@ -35,6 +36,56 @@ engine::Routine UIExtension::FadeToAlpha(engine::Ref<engine::ui::CanvasGroup> ca
             if (canvasGroup) canvasGroup->alpha = a;
         },
         alpha, duration);
+}
+
+engine::Routine UIExtension::SmoothValue(engine::Ref<engine::ui::Slider> slider, float value, float duration)
+{
+    engine::Ref<engine::Object> owner(slider.Get());
+    return SmoothValue(
+        owner, [slider] { return slider ? slider->GetValue() : 0.0f; },
+        [slider](float v) {
+            if (slider) slider->SetValue(v);
+        },
+        value, duration);
+}
+
+namespace
+{
+engine::Vector2 InScroller(const engine::ui::ScrollRect& scroller, const engine::Transform& t)
+{
+    const engine::Vector3 p = scroller.GetTransform().InverseTransformPoint(t.GetPosition());
+    return {p.x, p.y};
+}
+
+engine::ui::RectTransform* LaidOutContent(engine::ui::ScrollRect& scroller)
+{
+    engine::ui::RectTransform* content = scroller.content.Get();
+    if (content) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+    return content;
+}
+} // namespace
+
+engine::Vector2 UIExtension::SnapToPosition(engine::ui::ScrollRect& scroller, engine::ui::RectTransform& child)
+{
+    engine::ui::RectTransform* content = LaidOutContent(scroller);
+    if (!content) return {};
+    const engine::Vector2 c = InScroller(scroller, *content);
+    const engine::Vector2 t = InScroller(scroller, child);
+    return {scroller.horizontal ? c.x - t.x : c.x, scroller.vertical ? c.y - t.y : c.y};
+}
+
+void UIExtension::SnapTo(engine::ui::ScrollRect& scroller, engine::ui::RectTransform& child)
+{
+    const engine::Vector2 position = SnapToPosition(scroller, child);
+    if (engine::ui::RectTransform* content = scroller.content.Get()) content->SetAnchoredPosition(position);
+}
+
+void UIExtension::SnapToFixedPosition(engine::ui::ScrollRect& scroller, float fixValue, bool isVertical)
+{
+    engine::ui::RectTransform* content = LaidOutContent(scroller);
+    if (!content) return;
+    const engine::Vector2 current = InScroller(scroller, *content);
+    content->SetAnchoredPosition(isVertical ? engine::Vector2{current.x, fixValue} : engine::Vector2{fixValue, current.y});
 }
 
 namespace

@@ -9,6 +9,8 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 
 namespace framework
 {
@@ -30,8 +32,18 @@ public:
     // It ends early, leaving the value where it is, once `owner` is destroyed.
     static engine::Routine SmoothValue(engine::Ref<engine::Object> owner, std::function<float()> get,
                                        std::function<void(float)> set, float target, float duration);
-    // The same on a canvas group's alpha.
+    // The same on a canvas group's alpha, and on a slider's value.
     static engine::Routine FadeToAlpha(engine::Ref<engine::ui::CanvasGroup> canvasGroup, float alpha, float duration);
+    static engine::Routine SmoothValue(engine::Ref<engine::ui::Slider> slider, float value, float duration);
+
+    // After laying the scroll view out, the content position that brings `child` to the scroller's origin:
+    // positions in the scroller's local space, on each scrolling axis content minus child, on any other
+    // axis the content's own.
+    static engine::Vector2 SnapToPosition(engine::ui::ScrollRect& scroller, engine::ui::RectTransform& child);
+    static void SnapTo(engine::ui::ScrollRect& scroller, engine::ui::RectTransform& child);
+    // Sets one coordinate of the content's anchored position (y when vertical), the other one being the
+    // content's position in the scroller's local space.
+    static void SnapToFixedPosition(engine::ui::ScrollRect& scroller, float fixValue, bool isVertical);
 
     // Calls `action` with the T on `transform` (if it has one), then visits each child that is a rect
     // transform, in child order.

@@ -3,7 +3,10 @@
 
 #include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/CheckNetwalkDialog.h"
 #include "game/ui/FormBuilder.h"
@@ -94,14 +97,19 @@ void BuildLaunchPage(GameObject& root)
     GameObject& fillArea = B::Child(track.GetGameObject(), "Fill Area");
     B::Fill(fillArea, {9, 9, 9, 9});
     GameObject& fill = B::Child(fillArea, "Fill");
+    B::Fill(fill);
     auto& fillBox = fill.AddComponent<RoundedBox>();
     fillBox.color = Color::FromBytes(255, 236, 96);
     fillBox.gradient = true;
     fillBox.bottomColor = Color::FromBytes(255, 160, 20);
     fillBox.radius = 21;
-    auto& bar = track.GetGameObject().AddComponent<ProgressBar>();
-    bar.fill = &engine::ui::RectOf(fill);
-    bar.minimumFillWidth = 42;
+    fillBox.raycastTarget = false;
+    auto& bar = track.GetGameObject().AddComponent<engine::ui::Slider>();
+    bar.fillRect = &engine::ui::RectOf(fill);
+    // The player watches the bar; it does not follow taps.
+    bar.transition = engine::ui::Selectable::Transition::None;
+    bar.SetInteractable(false);
+    track.raycastTarget = false;
     page.m_Process = &bar;
     engine::ui::Text& loading = B::Label(track.GetGameObject(), "LoadingText", "Loading...", 46, Color::white(),
                                          TextAnchor::MiddleCenter, Top, {0, 80}, {780, 70}, true);
@@ -117,10 +125,21 @@ void BuildLaunchPage(GameObject& root)
     page.firstLaunch = &consent.GetGameObject();
     B::Label(consent.GetGameObject(), "Welcome", "Welcome to Quindle!", 62, FormStyle::Ink, TextAnchor::MiddleCenter,
              Top, {0, -40}, {900, 90}, true);
-    GameObject& line1 = B::Child(consent.GetGameObject(), "PolicyTextContainer");
-    B::Place(line1, Top, {0, -160}, {900, 60});
-    GameObject& line2 = B::Child(consent.GetGameObject(), "PolicyTextContainer_2");
-    B::Place(line2, Top, {0, -222}, {900, 60});
+    // Each line of the consent sets its texts side by side and is as wide as they are.
+    auto line = [&](const char* name, float y) -> GameObject& {
+        GameObject& go = B::Child(consent.GetGameObject(), name);
+        B::Place(go, Top, {0, y}, {900, 60});
+        engine::ui::RectOf(go).SetPivot({0.5f, 1});
+        auto& row = go.AddComponent<engine::ui::HorizontalLayoutGroup>();
+        row.spacing = 10;
+        row.childAlignment = TextAnchor::MiddleCenter;
+        row.childForceExpandWidth = false;
+        row.childForceExpandHeight = true;
+        go.AddComponent<engine::ui::ContentSizeFitter>().horizontalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+        return go;
+    };
+    GameObject& line1 = line("PolicyTextContainer", -130);
+    GameObject& line2 = line("PolicyTextContainer_2", -192);
     page.policyTextContainer = &engine::ui::RectOf(line1);
     page.policyTextContainer_2 = &engine::ui::RectOf(line2);
     const Ref<LaunchPage> self(&page);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 
 #include "engine/core/Log.h"
 
@@ -170,8 +171,11 @@ bool SdlRenderBackend::InitRenderer(std::string* error)
     }
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(m_renderer, &info) == 0)
+    {
+        m_software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || std::string(info.name) == "software";
         m_maxTextureSide = std::min(info.max_texture_width > 0 ? info.max_texture_width : 16384,
                                     info.max_texture_height > 0 ? info.max_texture_height : 16384);
+    }
     if (!SDL_RenderTargetSupported(m_renderer))
         Log::Warning(std::string("renderer '") + info.name + "' cannot draw into textures");
     SyncLogicalSize();
@@ -434,11 +438,72 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
         SDL_SetTextureBlendMode(native, ToSdl(blend));
     else
         SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(blend));
+    if (native && m_software)
+    {
+        SplitLargeTriangles(vertices, indices, texture->Width());
+        if (!m_splitIndices.empty())
+        {
+            vertices = m_splitVertices;
+            indices = m_splitIndices;
+        }
+    }
     const Vertex& first = vertices.front();
     SDL_RenderGeometryRaw(m_renderer, native, &first.position.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
                           native ? &first.uv.x : nullptr, sizeof(Vertex), static_cast<int>(vertices.size()),
                           indices.data(), static_cast<int>(indices.size()), sizeof(int));
+}
+
+void SdlRenderBackend::SplitLargeTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
+                                            int textureWidth)
+{
+    m_splitIndices.clear();
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(m_renderer, &sx, &sy);
+    // A quarter of the overflow point, for rounding and for the scale to the output.
+    const double limit = static_cast<double>(1 << 26) / std::max(1, textureWidth) / std::max(1e-3, double(sx) * sy);
+    auto area = [&](const Vertex& a, const Vertex& b, const Vertex& c) {
+        return std::fabs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                         static_cast<double>(c.position.x - a.position.x) * (b.position.y - a.position.y)) *
+               0.5;
+    };
+    bool any = false;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        if (area(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
+                 vertices[static_cast<std::size_t>(indices[i + 2])]) > limit)
+        {
+            any = true;
+            break;
+        }
+    if (!any) return;
+    m_splitVertices.assign(vertices.begin(), vertices.end());
+    auto mid = [&](int a, int b) {
+        const Vertex& va = m_splitVertices[static_cast<std::size_t>(a)];
+        const Vertex& vb = m_splitVertices[static_cast<std::size_t>(b)];
+        auto avg = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x + y + 1) / 2); };
+        const Vertex m{(va.position + vb.position) * 0.5f,
+                       {avg(va.color.r, vb.color.r), avg(va.color.g, vb.color.g), avg(va.color.b, vb.color.b),
+                        avg(va.color.a, vb.color.a)},
+                       (va.uv + vb.uv) * 0.5f};
+        m_splitVertices.push_back(m);
+        return static_cast<int>(m_splitVertices.size()) - 1;
+    };
+    // Each cut halves every edge: four triangles of a quarter of the area.
+    std::function<void(int, int, int, int)> emit = [&](int a, int b, int c, int depth) {
+        const double size = area(m_splitVertices[static_cast<std::size_t>(a)], m_splitVertices[static_cast<std::size_t>(b)],
+                                 m_splitVertices[static_cast<std::size_t>(c)]);
+        if (size <= limit || depth >= 8)
+        {
+            m_splitIndices.insert(m_splitIndices.end(), {a, b, c});
+            return;
+        }
+        const int ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
+        emit(a, ab, ca, depth + 1);
+        emit(ab, b, bc, depth + 1);
+        emit(ca, bc, c, depth + 1);
+        emit(ab, bc, ca, depth + 1);
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) emit(indices[i], indices[i + 1], indices[i + 2], 0);
 }
 
 void SdlRenderBackend::DoFillRect(const Rect& rect, Color32 c, BlendMode blend)

@@ -146,6 +146,35 @@ TEST_F(Engine_SdlRender, TintMultipliesTextureAndSourceRectPicksTexels)
     EXPECT_TRUE(PixelIs(f, 56, 10, {255, 255, 255, 255}));
 }
 
+TEST_F(Engine_SdlRender, LargeTexturedTrianglesDrawWithoutCrashing)
+{
+    // A wide atlas stretched over a tall frame: SDL's software triangles overflow past an area times
+    // texture width of 2^28 unless the backend cuts them smaller.
+    std::string error;
+    auto big = SdlRenderBackend::CreateOffscreen(1080, 1920, &error);
+    ASSERT_TRUE(big) << error;
+    Image img(1024, 480, {0, 0, 255, 255});
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 512; ++x) img.Set(x, y, {255, 0, 0, 255});
+    const TexturePtr tex = big->CreateTexture(img, {TextureFilter::Nearest});
+    ASSERT_TRUE(tex);
+    big->BeginFrame(Color::black());
+    // Corners in the order the UI builds quads (bottom left first), which SDL cannot turn into a blit.
+    const Color32 white{255, 255, 255, 255};
+    const Vertex quad[4] = {{{0, 1920}, white, {0, 1}},
+                            {{0, 0}, white, {0, 0}},
+                            {{1080, 0}, white, {1, 0}},
+                            {{1080, 1920}, white, {1, 1}}};
+    const int indices[6] = {0, 1, 2, 2, 3, 0};
+    big->DrawGeometry(tex.get(), quad, indices);
+    big->EndFrame();
+    Image f;
+    ASSERT_TRUE(big->ReadLastFrame(f));
+    EXPECT_TRUE(PixelIs(f, 100, 100, {255, 0, 0, 255}));
+    EXPECT_TRUE(PixelIs(f, 1000, 1800, {0, 0, 255, 255}));
+    EXPECT_TRUE(PixelIs(f, 530, 960, {255, 0, 0, 255}));
+}
+
 TEST_F(Engine_SdlRender, ClipsNestAndEachTargetKeepsItsOwn)
 {
     const TexturePtr target = r->CreateRenderTarget(8, 8);

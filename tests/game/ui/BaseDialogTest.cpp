@@ -7,6 +7,7 @@
 
 #include "engine/core/Template.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/BaseDialog.h"
 #include "game/ui/CheckNetwalkDialog.h"
@@ -21,14 +22,16 @@ using engine::GameObject;
 
 namespace
 {
-struct FakeScroll : engine::Component, IScrollAxes
+// A scroll view that scrolls on one axis.
+engine::ui::ScrollRect& ScrollView(GameObject& parent, const char* name, bool vertical)
 {
-    bool vertical = false, horizontal = false;
-    bool GetVertical() const override { return vertical; }
-    void SetVertical(bool v) override { vertical = v; }
-    bool GetHorizontal() const override { return horizontal; }
-    void SetHorizontal(bool h) override { horizontal = h; }
-};
+    GameObject* go = engine::ui::CreateUIObject(name, &parent.GetTransform());
+    auto& view = go->AddComponent<engine::ui::ScrollRect>();
+    view.vertical = vertical;
+    view.horizontal = !vertical;
+    view.content = &engine::ui::RectOf(engine::ui::CreateUIObject("Content", &go->GetTransform()));
+    return view;
+}
 struct ListDialog : BaseDialog
 {
 };
@@ -45,8 +48,8 @@ protected:
             auto& dialog = root.AddComponent<ListDialog>();
             GameObject* panel = engine::ui::CreateUIObject("Panel", &root.GetTransform());
             dialog.panel = &panel->GetTransform();
-            engine::ui::CreateUIObject("Rows", &panel->GetTransform())->AddComponent<FakeScroll>().vertical = true;
-            engine::ui::CreateUIObject("Tabs", &panel->GetTransform())->AddComponent<FakeScroll>().horizontal = true;
+            ScrollView(*panel, "Rows", true);
+            ScrollView(*panel, "Tabs", false);
         });
         engine::ui::RegisterUITemplate(kCommonDialog, [](GameObject& root) {
             auto& dialog = root.AddComponent<UICommonDialog>();
@@ -131,8 +134,8 @@ TEST_F(Game_BaseDialog, ScrollViewsStayStillOnlyDuringTheFirstOpening)
     rig.ui.OpenUIForm(kListDialog, "Dialog-0");
     auto* dialog = dynamic_cast<ListDialog*>(rig.ui.GetUIForm(kListDialog));
     ASSERT_NE(dialog, nullptr);
-    auto* rows = dialog->panel->Find("Rows")->GetGameObject().GetComponent<FakeScroll>();
-    auto* tabs = dialog->panel->Find("Tabs")->GetGameObject().GetComponent<FakeScroll>();
+    auto* rows = dialog->panel->Find("Rows")->GetGameObject().GetComponent<engine::ui::ScrollRect>();
+    auto* tabs = dialog->panel->Find("Tabs")->GetGameObject().GetComponent<engine::ui::ScrollRect>();
     EXPECT_EQ(dialog->ScrollRects().size(), 2u);
     for (int k = 0; k < 29; ++k)
     {

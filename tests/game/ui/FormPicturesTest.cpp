@@ -4,10 +4,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/ui/UISystem.h"
+#include "game/resources/AssetInfo.h"
+#include "game/resources/AssetTableXMLProvider.h"
 #include "game/ui/LaunchPage.h"
 #include "game/ui/QuitGameDialog.h"
 #include "game/ui/SelectionDialogUI.h"
@@ -59,6 +63,20 @@ TEST_F(Game_FormPictures, EveryTemplateIsRegisteredUnderItsRowsAssetName)
         ASSERT_TRUE(name.has_value()) << entry.assetName;
         EXPECT_EQ(*name, UIAssets::FormAssetName(entry.assetName));
         EXPECT_TRUE(engine::Templates::Exists(*name)) << *name;
+    }
+}
+
+TEST(Game_FormAssets, TheShippedAssetTableNamesEveryFormTemplate)
+{
+    std::ifstream in(std::string(QUINDLE_SOURCE_DIR) + "/content/assettable/AssetTable.xml");
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    AssetTableXMLProvider table(xml);
+    ASSERT_TRUE(table.LoadError().empty()) << table.LoadError();
+    for (const auto& entry : UIFormTemplates::Forms())
+    {
+        const auto info = table.AssetInfoByAssetID(ToInt(entry.form));
+        ASSERT_NE(info, nullptr) << entry.assetName;
+        EXPECT_EQ(info->ProjectPath(), UIAssets::FormAssetName(entry.assetName));
     }
 }
 

@@ -10,7 +10,10 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/Constant.h"
 #include "game/ui/LaunchPage.h"
+#include "engine/app/RunReport.h"
+#include "framework/core/FrameworkRoot.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/UIForms.h"
 #include "game/ui/FormTestRig.h"
 
 using namespace Quindle;
@@ -124,4 +127,43 @@ TEST_F(Game_LaunchPage, RendersWithItsBarPartWay)
     // The sky above is bright blue.
     const engine::render::Color32 sky = frame.At(20, 20);
     EXPECT_GT(sky.b, 200);
+}
+
+TEST(Game_UIFormsFacade, TheStartUpChainOpensTheLaunchPageAndFollowsItsBarThroughOneFacade)
+{
+    engine::Engine engine;
+    framework::FrameworkRoot root(engine);
+    test::TemplateResources resources;
+    root.SetResourceManager(&resources);
+    DataTableRegistry::RegisterAll(root.DataTable());
+    root.DataTable().SetReadBytesFunction([](const std::string& path, std::string&) -> std::optional<std::vector<std::uint8_t>> {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    DataTableExtension::LoadDataTable(root.DataTable(), "UIForm", std::string(QUINDLE_SOURCE_DIR) + "/content/datatables/UIForm.txt");
+    UIServices::Managers m;
+    m.ui = &root.UI();
+    m.dataTable = &root.DataTable();
+    m.setting = &root.Setting();
+    UIServices::Set(m);
+    EventManager::DestroyInstance();
+    root.Setting().SetBool(LaunchPage::EulaSetting, true);
+
+    ASSERT_TRUE(UIForms::Install(root.UI()));
+    EXPECT_FALSE(UIForms::Install(root.UI()));
+    EXPECT_FALSE(UIForms::IsOpen(UIFormType::LaunchUI));
+    EXPECT_FLOAT_EQ(UIForms::LaunchProgress(), 0);
+    ASSERT_TRUE(UIForms::Open(UIFormType::LaunchUI).has_value());
+    EXPECT_TRUE(UIForms::IsOpen(UIFormType::LaunchUI));
+    engine.RunFrames(120, 1.0 / 60); // the framework root drives the forms' updates
+    EXPECT_NEAR(UIForms::LaunchProgress(), 0.5f, 0.02f);
+    EXPECT_EQ(engine::RunReport::Build()["forms"], nlohmann::json::parse("[10003]"));
+    engine.RunFrames(120, 1.0 / 60);
+    EXPECT_TRUE(UIForms::LaunchFinished());
+    UIForms::CloseAll();
+    EXPECT_FALSE(UIForms::IsOpen(UIFormType::LaunchUI));
+    UIForms::Uninstall();
+    EXPECT_FALSE(engine::RunReport::Build().contains("forms"));
+    UIServices::Clear();
+    EventManager::DestroyInstance();
 }

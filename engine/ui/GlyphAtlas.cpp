@@ -1,0 +1,156 @@
+// Glyph rasterising with SDL_ttf into a growing page; the page is uploaded whenever it changed.
+#include "engine/ui/GlyphAtlas.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine::ui
+{
+
+namespace
+{
+std::unordered_map<std::uint32_t, std::unique_ptr<GlyphAtlas>>& Atlases()
+{
+    static std::unordered_map<std::uint32_t, std::unique_ptr<GlyphAtlas>> atlases;
+    return atlases;
+}
+constexpr int kMaxPage = 2048;
+} // namespace
+
+GlyphAtlas* GlyphAtlas::For(const render::Font& font)
+{
+    if (!font.Native()) return nullptr;
+    auto& all = Atlases();
+    auto it = all.find(font.Id());
+    if (it == all.end()) it = all.emplace(font.Id(), std::make_unique<GlyphAtlas>(font)).first;
+    return it->second.get();
+}
+
+void GlyphAtlas::Clear()
+{
+    Atlases().clear();
+}
+
+GlyphAtlas::GlyphAtlas(const render::Font& font) : m_font(font), m_page(256, 256) {}
+
+bool GlyphAtlas::Place(int w, int h, int& x, int& y)
+{
+    if (w + 2 > m_page.Width()) return false;
+    if (m_penX + w + 1 > m_page.Width())
+    {
+        m_penX = 1;
+        m_penY += m_rowHeight + 1;
+        m_rowHeight = 0;
+    }
+    if (m_penY + h + 1 > m_page.Height()) return false;
+    x = m_penX;
+    y = m_penY;
+    m_penX += w + 1;
+    m_rowHeight = std::max(m_rowHeight, h);
+    return true;
+}
+
+void GlyphAtlas::Grow()
+{
+    // Twice the size, the old glyphs kept where they were; their uvs shrink accordingly.
+    const int w = m_page.Width() * 2, h = m_page.Height() * 2;
+    render::Image bigger(w, h);
+    for (int y = 0; y < m_page.Height(); ++y)
+        for (int x = 0; x < m_page.Width(); ++x)
+            bigger.Set(x, y, m_page.At(x, y));
+    for (auto& [cp, g] : m_glyphs)
+        g.uv = {g.uv.x * 0.5f, g.uv.y * 0.5f, g.uv.width * 0.5f, g.uv.height * 0.5f};
+    if (m_penX > 1 || m_rowHeight > 0)
+    {
+        // Carry on below the glyphs already placed, with the new width available.
+        m_penY += m_rowHeight + 1;
+        m_penX = 1;
+        m_rowHeight = 0;
+    }
+    m_page = std::move(bigger);
+    ++m_version;
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t cp)
+{
+    if (auto it = m_glyphs.find(cp); it != m_glyphs.end()) return it->second;
+    Glyph g;
+    TTF_Font* native = m_font.Native();
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(native, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
+        g.advance = static_cast<float>(advance);
+    SDL_Surface* rendered =
+        cp > 0x20 ? TTF_RenderGlyph32_Blended(native, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255})
+                  : nullptr;
+    SDL_Surface* surface = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (rendered) SDL_FreeSurface(rendered);
+    if (surface)
+    {
+        // Only the inked part goes into the page (and into the mesh).
+        int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+        auto alpha = [&](int x, int y)
+        { return static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3]; };
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x)
+                if (alpha(x, y) > 0)
+                {
+                    x0 = std::min(x0, x);
+                    y0 = std::min(y0, y);
+                    x1 = std::max(x1, x);
+                    y1 = std::max(y1, y);
+                }
+        if (x1 >= x0)
+        {
+            const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+            int px = 0, py = 0;
+            bool placed = Place(w, h, px, py);
+            while (!placed && m_page.Width() < kMaxPage)
+            {
+                Grow();
+                placed = Place(w, h, px, py);
+            }
+            if (placed)
+            {
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        m_page.Set(px + x, py + y, {255, 255, 255, alpha(x0 + x, y0 + y)});
+                const float pw = static_cast<float>(m_page.Width()), ph = static_cast<float>(m_page.Height());
+                g.valid = true;
+                g.x = static_cast<float>(x0 + std::min(0, minx));
+                g.y = static_cast<float>(y0);
+                g.width = static_cast<float>(w);
+                g.height = static_cast<float>(h);
+                g.uv = {static_cast<float>(px) / pw, static_cast<float>(py) / ph, static_cast<float>(w) / pw,
+                        static_cast<float>(h) / ph};
+                ++m_version;
+            }
+        }
+        SDL_FreeSurface(surface);
+    }
+    return m_glyphs.emplace(cp, g).first->second;
+}
+
+float GlyphAtlas::Kerning(char32_t left, char32_t right) const
+{
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(m_font.Native(), static_cast<Uint32>(left),
+                                                             static_cast<Uint32>(right)));
+}
+
+const render::Texture* GlyphAtlas::Texture(render::RenderBackend& backend)
+{
+    if (!m_texture || !m_texture->IsValid() || !m_texture->BelongsTo(backend) ||
+        m_uploadedVersion != m_version)
+    {
+        if (m_texture && m_texture->IsValid() && m_texture->BelongsTo(backend))
+            backend.DestroyTexture(*m_texture);
+        m_texture = backend.CreateTexture(m_page, {}, "glyphs");
+        m_uploadedVersion = m_version;
+    }
+    return m_texture.get();
+}
+
+} // namespace engine::ui

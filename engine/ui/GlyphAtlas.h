@@ -1,0 +1,61 @@
+// Glyph pictures of a font at one pixel size, packed into a texture, so texts can be drawn as meshes
+// that mesh effects (outlines, gradients) can work on.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/math/Color.h"
+#include "engine/render/Font.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+
+namespace engine::render
+{
+class RenderBackend;
+}
+
+namespace engine::ui
+{
+
+class GlyphAtlas
+{
+public:
+    struct Glyph
+    {
+        bool valid = false;
+        // Ink box in pixels from the pen position (x) and the line's top (y, down).
+        float x = 0, y = 0, width = 0, height = 0;
+        float advance = 0;
+        Rect uv; // 0..1 of the page, v down
+    };
+
+    // The atlas of a font (one per font and size, kept while the font lives); null for a font without
+    // glyph outlines (the measuring stand-in).
+    static GlyphAtlas* For(const render::Font& font);
+    static void Clear();
+
+    explicit GlyphAtlas(const render::Font& font);
+    // Rasterises the glyph on first use. An empty glyph (a space) has no ink but an advance.
+    const Glyph& Get(char32_t codePoint);
+    // Pixels between two glyphs beyond their advances.
+    float Kerning(char32_t left, char32_t right) const;
+    // The page as a texture of this backend, uploaded again after new glyphs were added.
+    const render::Texture* Texture(render::RenderBackend& backend);
+    std::uint32_t Version() const { return m_version; }
+
+private:
+    bool Place(int w, int h, int& x, int& y);
+    void Grow();
+
+    const render::Font& m_font;
+    render::Image m_page;
+    std::unordered_map<char32_t, Glyph> m_glyphs;
+    int m_penX = 1, m_penY = 1, m_rowHeight = 0;
+    std::uint32_t m_version = 1;
+    std::uint32_t m_uploadedVersion = 0;
+    render::TexturePtr m_texture;
+};
+
+} // namespace engine::ui
