@@ -132,8 +132,9 @@ TEST_F(Game_LaunchPage, RendersWithItsBarPartWay)
 TEST(Game_UIFormsFacade, TheStartUpChainOpensTheLaunchPageAndFollowsItsBarThroughOneFacade)
 {
     engine::Engine engine;
-    framework::FrameworkRoot root(engine);
+    // The loader outlives the root: the root's shutdown hands the form instances back to it.
     test::TemplateResources resources;
+    framework::FrameworkRoot root(engine);
     root.SetResourceManager(&resources);
     DataTableRegistry::RegisterAll(root.DataTable());
     root.DataTable().SetReadBytesFunction([](const std::string& path, std::string&) -> std::optional<std::vector<std::uint8_t>> {
