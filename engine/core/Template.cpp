@@ -29,9 +29,10 @@ std::string Stem(const std::string& path)
 }
 } // namespace
 
-void Templates::Register(const std::string& path, std::function<void(GameObject& root)> build)
+void Templates::Register(const std::string& path, std::function<void(GameObject& root)> build,
+                         std::function<std::unique_ptr<Transform>()> rootTransform)
 {
-    Registry()[path] = std::make_shared<const Template>(Template{path, std::move(build)});
+    Registry()[path] = std::make_shared<const Template>(Template{path, std::move(build), std::move(rootTransform)});
 }
 
 std::shared_ptr<const Template> Templates::Find(const std::string& path)
@@ -52,7 +53,8 @@ GameObject* Instantiate(const std::shared_ptr<const Template>& tmpl, Transform* 
     Engine* engine = Engine::Current();
     if (!tmpl || !engine) return nullptr;
     // Built under an inactive holder, so that nothing wakes before the whole hierarchy exists.
-    GameObject* root = GameObject::Create(Stem(tmpl->path), &engine->Staging().GetTransform());
+    GameObject* root = GameObject::Create(Stem(tmpl->path), &engine->Staging().GetTransform(),
+                                          tmpl->rootTransform ? tmpl->rootTransform() : nullptr);
     root->SetSourceTemplate(tmpl);
     if (tmpl->build) tmpl->build(*root);
     root->GetTransform().SetParent(parent, false);
@@ -78,8 +80,10 @@ GameObject* Instantiate(const GameObject& original, Transform* parent)
         return nullptr;
     }
     Engine* engine = Engine::Current();
-    GameObject* root = GameObject::Create(original.GetName(), &engine->Staging().GetTransform());
-    root->SetSourceTemplate(original.SourceTemplate());
+    const auto& tmpl = original.SourceTemplate();
+    GameObject* root = GameObject::Create(original.GetName(), &engine->Staging().GetTransform(),
+                                          tmpl->rootTransform ? tmpl->rootTransform() : nullptr);
+    root->SetSourceTemplate(tmpl);
     original.SourceTemplate()->build(*root);
     const Transform& from = original.GetTransform();
     root->GetTransform().SetLocalPosition(from.GetLocalPosition());

@@ -17,12 +17,15 @@ struct Template
     std::string path;
     // Fills the new root object: components, children, their settings.
     std::function<void(GameObject& root)> build;
+    // Makes the root's transform when it is of a derived kind (the rect transform of a UI template).
+    std::function<std::unique_ptr<Transform>()> rootTransform;
 };
 
 class Templates
 {
 public:
-    static void Register(const std::string& path, std::function<void(GameObject& root)> build);
+    static void Register(const std::string& path, std::function<void(GameObject& root)> build,
+                         std::function<std::unique_ptr<Transform>()> rootTransform = {});
     static std::shared_ptr<const Template> Find(const std::string& path);
     static bool Exists(const std::string& path) { return Find(path) != nullptr; }
     static std::vector<std::string> Paths();

@@ -34,6 +34,7 @@ FrameworkRoot::FrameworkRoot(engine::Engine& engine) : m_engine(engine), m_previ
     m_scene = std::make_unique<SceneManager>(*m_event);
     m_entity = std::make_unique<EntityManager>(*m_event, *m_objectPool);
     m_sound = std::make_unique<SoundManager>(*m_event);
+    m_ui = std::make_unique<UIManager>(*m_event, *m_objectPool);
     m_webRequest = std::make_unique<WebRequestManager>(*m_event);
     m_download = std::make_unique<DownloadManager>(*m_event);
 
@@ -71,6 +72,7 @@ void FrameworkRoot::SetResourceManager(IResourceManager* resourceManager)
     m_scene->SetResourceManager(current);
     m_entity->SetResourceManager(current);
     m_sound->SetResourceManager(current);
+    m_ui->SetResourceManager(current);
     // Data tables are read within the call, as bytes: the loader answers such reads at once.
     if (!current)
     {
@@ -115,6 +117,7 @@ void FrameworkRoot::Update(float elapsedSeconds, float realElapsedSeconds)
     m_download->Update(elapsedSeconds, realElapsedSeconds);
     m_sound->Update(elapsedSeconds, realElapsedSeconds);
     m_entity->Update(elapsedSeconds, realElapsedSeconds);
+    m_ui->Update(elapsedSeconds, realElapsedSeconds);
     m_fsm->Update(elapsedSeconds, realElapsedSeconds);
     m_objectPool->Update(elapsedSeconds, realElapsedSeconds);
 }
@@ -128,6 +131,7 @@ void FrameworkRoot::Shutdown()
     m_download->Shutdown();
     m_webRequest->Shutdown();
     m_sound->Shutdown();
+    m_ui->Shutdown();
     m_entity->Shutdown();
     m_scene->Shutdown();
     m_setting->Shutdown();

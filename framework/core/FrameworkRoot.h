@@ -17,6 +17,7 @@
 #include "framework/scene/SceneManager.h"
 #include "framework/setting/SettingManager.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/ui/UIManager.h"
 #include "framework/webrequest/WebRequestManager.h"
 
 namespace engine
@@ -49,7 +50,7 @@ public:
     static FrameworkRoot* Current();
 
     // Registers the loader for the built-in resources mode and hands the current mode's loader to every
-    // manager that loads (configuration, data tables, dictionaries, scenes, entities, sounds). It must
+    // manager that loads (configuration, data tables, dictionaries, scenes, entities, sounds, UI forms). It must
     // outlive the root or be replaced first.
     void SetResourceManager(IResourceManager* resourceManager);
     // Sound groups then play on this backend, one voice per agent; the group named `musicGroupName`
@@ -68,6 +69,7 @@ public:
     SceneManager& Scene() { return *m_scene; }
     EntityManager& Entity() { return *m_entity; }
     SoundManager& Sound() { return *m_sound; }
+    UIManager& UI() { return *m_ui; }
     WebRequestManager& WebRequest() { return *m_webRequest; }
     DownloadManager& Download() { return *m_download; }
 
@@ -96,6 +98,7 @@ private:
     std::unique_ptr<SceneManager> m_scene;
     std::unique_ptr<EntityManager> m_entity;
     std::unique_ptr<SoundManager> m_sound;
+    std::unique_ptr<UIManager> m_ui;
     std::unique_ptr<WebRequestManager> m_webRequest;
     std::unique_ptr<DownloadManager> m_download;
 };

@@ -29,6 +29,9 @@ public:
         return s_instance.Get();
     }
 
+    // Whether a live T exists now; unlike Instance() it never makes one (for shutdown paths).
+    static bool HasInstance() { return s_instance.Get() != nullptr; }
+
     static T* CreateInstance()
     {
         if (!s_instance && !s_creating)

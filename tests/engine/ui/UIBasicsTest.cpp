@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -161,4 +162,19 @@ TEST_F(Engine_UI, DragPastTheThresholdCancelsTheClick)
     EXPECT_GE(dragger.drags, 1);
     EXPECT_EQ(dragger.end, 1);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Engine_UI, UITemplatesHaveARectTransformAtTheirRoot)
+{
+    RegisterUITemplate("Assets/Test/UI/Panel.prefab", [](GameObject& root) {
+        RectOf(root).SetSizeDelta({300, 200});
+        CreateUIObject("Child", &root.GetTransform());
+    });
+    GameObject* canvas = CreateRootCanvas("c");
+    GameObject* panel = Instantiate("Assets/Test/UI/Panel.prefab", &canvas->GetTransform());
+    ASSERT_NE(dynamic_cast<RectTransform*>(&panel->GetTransform()), nullptr);
+    EXPECT_EQ(RectOf(panel).GetSize(), Vector2(300, 200));
+    GameObject* copy = Instantiate(*panel, &canvas->GetTransform());
+    ASSERT_NE(dynamic_cast<RectTransform*>(&copy->GetTransform()), nullptr);
+    EXPECT_NE(copy->GetTransform().Find("Child"), nullptr);
 }

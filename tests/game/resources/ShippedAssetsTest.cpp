@@ -112,10 +112,11 @@ TEST_F(Game_ShippedAssetTable, StartUpLoadsAllSucceedAndEveryIdInUseHasItsEntry)
         EXPECT_EQ(sound->AssetId(), 60000 + sound->Id());
         auto info = AssetTableRegistry::AssetInfoByAssetID(sound->AssetId());
         ASSERT_NE(info, nullptr) << "sound " << sound->Id();
-        EXPECT_EQ(info->ResourceDir(), "Assets/GameMain/Resources/Sounds/" + sound->SoundGroup());
-        // The clip the sound generator wrote is where the entry points.
-        const std::string file = std::string(QUINDLE_ASSET_ROOT) + "/" + info->ProjectPath().substr(std::string("Assets/").size());
-        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+        // The sound generator's file of the row: Sounds/<group>/<id>.wav, really in the asset root.
+        EXPECT_EQ(info->ProjectPath(), "Assets/GameMain/Resources/Sounds/" + sound->SoundGroup() + "/" +
+                                           std::to_string(sound->Id()) + ".wav");
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QUINDLE_ASSET_ROOT) / info->ProjectPath().substr(7)))
+            << info->ProjectPath();
         ids.insert(sound->AssetId());
     }
     for (const DRScene* scene : scenes->GetAllDataRows())

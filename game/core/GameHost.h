@@ -1,0 +1,34 @@
+// What the runner hands the game before its entry scene loads.
+#pragma once
+
+#include <string>
+
+namespace engine
+{
+namespace render
+{
+class RenderBackend;
+}
+namespace audio
+{
+class AudioBackend;
+}
+} // namespace engine
+
+namespace Quindle
+{
+
+// The backends must outlive every run of the game's scenes; either may be absent (tests without sound).
+struct GameHost
+{
+    engine::render::RenderBackend* renderer = nullptr;
+    engine::audio::AudioBackend* audio = nullptr;
+    // Saves, logs and analytics; without one nothing is written to files.
+    std::string dataFolder;
+    // The build's version text, written into the build information.
+    std::string version;
+    // A normal level to open straight away (quindle --level N); 0 or less starts in the idle world.
+    int normalLevel = 0;
+};
+
+} // namespace Quindle

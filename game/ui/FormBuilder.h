@@ -1,0 +1,79 @@
+// Shorthands and the shared look of the form templates, laid out on the 1080 x 1920 reference canvas.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/ui/FormArt.h"
+
+namespace Quindle
+{
+
+// The colours of the game's screens.
+namespace FormStyle
+{
+inline const engine::Color Ink = engine::Color::FromBytes(92, 54, 33);
+inline const engine::Color PanelTop = engine::Color::FromBytes(255, 250, 238);
+inline const engine::Color PanelBottom = engine::Color::FromBytes(255, 236, 204);
+inline const engine::Color PanelEdge = engine::Color::FromBytes(222, 160, 92);
+inline const engine::Color HeaderTop = engine::Color::FromBytes(255, 184, 77);
+inline const engine::Color HeaderBottom = engine::Color::FromBytes(255, 128, 36);
+inline const engine::Color Outline = engine::Color::FromBytes(120, 50, 10, 220);
+inline const engine::Color Link = engine::Color::FromBytes(30, 120, 230);
+
+struct ButtonColors
+{
+    engine::Color top;
+    engine::Color bottom;
+    engine::Color edge;
+    engine::Color outline;
+};
+inline const ButtonColors Green{engine::Color::FromBytes(124, 226, 92), engine::Color::FromBytes(46, 170, 64),
+                                engine::Color::FromBytes(28, 120, 44), engine::Color::FromBytes(24, 96, 36, 230)};
+inline const ButtonColors Red{engine::Color::FromBytes(255, 126, 110), engine::Color::FromBytes(226, 64, 60),
+                              engine::Color::FromBytes(160, 36, 36), engine::Color::FromBytes(130, 28, 28, 230)};
+inline const ButtonColors Blue{engine::Color::FromBytes(110, 196, 255), engine::Color::FromBytes(40, 128, 232),
+                               engine::Color::FromBytes(24, 84, 170), engine::Color::FromBytes(20, 70, 140, 230)};
+} // namespace FormStyle
+
+class FormBuilder
+{
+public:
+    // A child with a rect transform.
+    static engine::GameObject& Child(engine::GameObject& parent, const std::string& name);
+    // Anchored and pivoted at `anchor` of the parent (0..1 each way), at `position` from there, of `size`.
+    static engine::ui::RectTransform& Place(engine::GameObject& go, engine::Vector2 anchor, engine::Vector2 position,
+                                            engine::Vector2 size);
+    // Covers the parent, less the margins (left, bottom, right, top).
+    static engine::ui::RectTransform& Fill(engine::GameObject& go, engine::Vector4 margins = {});
+
+    static RoundedBox& Box(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
+                           engine::Vector2 position, engine::Vector2 size, engine::Color top, engine::Color bottom,
+                           float radius);
+    static engine::ui::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
+                                   int fontSize, engine::Color color, engine::ui::TextAnchor alignment,
+                                   engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                                   bool bold = false);
+    // A white outlined title.
+    static engine::ui::Text& Title(engine::GameObject& parent, const std::string& name, const std::string& text,
+                                   int fontSize, engine::Vector2 anchor, engine::Vector2 position,
+                                   engine::Vector2 size, engine::Color outline = FormStyle::Outline);
+    // A raised, rounded button with an outlined label; `label` receives the label's text if wanted.
+    static engine::ui::Button& Button(engine::GameObject& parent, const std::string& name, const std::string& text,
+                                      engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                                      const FormStyle::ButtonColors& colors, engine::ui::Text** label = nullptr);
+    // A round red button with a cross, for the top-right corner of a panel.
+    static engine::ui::Button& CloseButton(engine::GameObject& panel, const std::string& name);
+    // The dark mask that covers the screen behind a dialog.
+    static RoundedBox& DimMask(engine::GameObject& root);
+    // A dialog panel in the middle of the screen, with an orange header carrying the title.
+    static engine::GameObject& DialogPanel(engine::GameObject& root, engine::Vector2 size, const std::string& title);
+};
+
+} // namespace Quindle

@@ -1,0 +1,63 @@
+// The covered scene switch.
+#include "game/ui/SceneTransition.h"
+
+#include "framework/ui/UIManager.h"
+#include "game/core/Constant.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/ui/UIServices.h"
+
+namespace Quindle
+{
+
+namespace
+{
+std::function<ISceneProcedure*()>& CurrentSource()
+{
+    static std::function<ISceneProcedure*()> source;
+    return source;
+}
+
+ISceneProcedure* Current()
+{
+    const auto& source = CurrentSource();
+    return source ? source() : nullptr;
+}
+} // namespace
+
+void SceneTransition::SetCurrentProcedure(std::function<ISceneProcedure*()> currentProcedure)
+{
+    CurrentSource() = std::move(currentProcedure);
+}
+
+void SceneTransition::PerformTransition(const std::string& sceneConfig, float)
+{
+    StartRoutine(Transition(sceneConfig));
+}
+
+engine::Routine SceneTransition::Transition(std::string sceneConfig)
+{
+    ISceneProcedure* start = Current();
+    const bool intoLevel = sceneConfig == Constant::Config::CandyScene;
+    const bool covered = start && ((start->SceneKind() == ISceneProcedure::Kind::IdleWorld && intoLevel) ||
+                                   (start->SceneKind() == ISceneProcedure::Kind::Match3 &&
+                                    sceneConfig == Constant::Config::SceneSuccess));
+    if (!covered)
+    {
+        if (start) start->SwitchScene(sceneConfig, false);
+        co_return;
+    }
+    if (framework::UIManager* ui = UIServices::UI()) UIComponentExtend::OpenUIForm(*ui, UIFormType::UILaunchCandy);
+    co_await engine::WaitForSeconds(CoverSeconds);
+    start->SwitchScene(sceneConfig, false);
+    const ISceneProcedure::Kind target = intoLevel ? ISceneProcedure::Kind::Match3 : ISceneProcedure::Kind::IdleWorld;
+    // Bound first: g++ 12 destroys objects made inside a co_await operand twice.
+    engine::WaitUntil arrived([target] {
+        ISceneProcedure* now = Current();
+        return now && now->SceneKind() == target;
+    });
+    co_await arrived;
+    co_await engine::WaitForSeconds(CoverSeconds);
+    if (framework::UIManager* ui = UIServices::UI()) UIComponentExtend::CloseUIForm(*ui, UIFormType::UILaunchCandy);
+}
+
+} // namespace Quindle

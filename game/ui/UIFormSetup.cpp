@@ -1,0 +1,43 @@
+// The form layers of the game.
+#include "game/ui/UIFormSetup.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIFactory.h"
+#include "framework/ui/UIManager.h"
+#include "game/core/Constant.h"
+#include "game/ui/UGuiGroupHelper.h"
+#include "game/ui/UIAdapter.h"
+#include "game/ui/UIFormTemplates.h"
+
+namespace Quindle
+{
+
+bool UIFormSetup::Install(framework::UIManager& ui)
+{
+    if (!engine::Engine::Current()) return false;
+    for (const Group& g : Groups)
+        if (ui.HasUIGroup(std::string(g.name))) return false;
+    UIFormTemplates::RegisterAll();
+    // The root canvas goes in before the first group, which is made under it.
+    if (ui.UIGroupCount() == 0)
+    {
+        engine::GameObject* root = engine::ui::CreateRootCanvas("UI Form Instances", 0);
+        root->SetLayer(Constant::Layer::UILayerId());
+        if (auto* scaler = root->GetComponent<engine::ui::CanvasScaler>())
+            scaler->referenceResolution = {static_cast<float>(ReferenceWidth), static_cast<float>(ReferenceHeight)};
+        root->AddComponent<UIAdapter>();
+        engine::DontDestroyOnLoad(root);
+        ui.SetInstanceRoot(&root->GetTransform());
+    }
+    for (const Group& g : Groups)
+        ui.AddUIGroup(std::string(g.name), g.depth, [](engine::GameObject& go) -> framework::UIGroupHelperBase& {
+            return go.AddComponent<UGuiGroupHelper>();
+        });
+    return true;
+}
+
+} // namespace Quindle

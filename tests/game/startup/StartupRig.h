@@ -1,0 +1,196 @@
+// A real engine running the game's start-up headless, frame by frame, on the null backends.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/null/NullAudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/formats/ScratchDir.h"
+#include "engine/render/null/NullRenderBackend.h"
+#include "engine/storage/Preferences.h"
+#include "framework/procedure/ProcedureManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameScenes.h"
+#include "game/resources/AssetRoot.h"
+
+namespace test
+{
+
+// Settings written before the game starts, as a returning player's store would hold them.
+struct StartupSettings
+{
+    std::vector<std::pair<std::string, std::string>> strings;
+    std::vector<std::pair<std::string, int>> ints;
+};
+
+class StartupRig
+{
+public:
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    // `assetRoot` defaults to the built assets. The player has accepted the licence before ("EULA"), so the
+    // launch page runs its bar at once, unless `returningPlayer` is false.
+    explicit StartupRig(std::filesystem::path assetRoot = QUINDLE_ASSET_ROOT, StartupSettings settings = {},
+                        bool returningPlayer = true)
+        : m_previousRoot(Quindle::AssetRoot::Get())
+    {
+        Quindle::AssetRoot::Set(assetRoot);
+        engine::Preferences::Open(m_data.Path());
+        if (returningPlayer) engine::Preferences::SetInt("EULA", 1);
+        for (const auto& [key, value] : settings.strings) engine::Preferences::SetString(key, value);
+        for (const auto& [key, value] : settings.ints) engine::Preferences::SetInt(key, value);
+        engine::Preferences::Save();
+        m_logHook = engine::Log::AddHook([this](engine::LogLevel level, std::string_view message, std::string_view) {
+            if (level >= engine::LogLevel::Error) errors.emplace_back(message);
+        });
+        m_engine = std::make_unique<engine::Engine>();
+        Quindle::GameHost host;
+        host.renderer = &m_renderer;
+        host.audio = &m_audio;
+        host.dataFolder = m_data.Path().string();
+        host.version = "1.0.0";
+        Quindle::GameScenes::Register(host);
+        m_engine->Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);
+    }
+
+    ~StartupRig()
+    {
+        m_engine->Quit();
+        m_engine.reset();
+        engine::Log::RemoveHook(m_logHook);
+        engine::Preferences::Close();
+        Quindle::AssetRoot::Set(m_previousRoot);
+    }
+
+    engine::Engine& Engine() { return *m_engine; }
+    const std::filesystem::path& DataFolder() const { return m_data.Path(); }
+
+    void Frames(int n) { m_engine->RunFrames(n, FrameSeconds); }
+    // Steps frames until the condition holds; false when it still does not after `maxFrames`.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 1200)
+    {
+        for (int i = 0; i < maxFrames; ++i)
+        {
+            if (condition()) return true;
+            m_engine->Step(FrameSeconds);
+        }
+        return condition();
+    }
+
+    framework::ProcedureBase* Current() const
+    {
+        framework::ProcedureManager* procedures = Quindle::GameEntry::Procedure();
+        return procedures ? procedures->CurrentProcedure() : nullptr;
+    }
+    template <typename T>
+    T* CurrentAs() const
+    {
+        return dynamic_cast<T*>(Current());
+    }
+    template <typename T>
+    bool RunUntilIn(int maxFrames = 1200)
+    {
+        return RunUntil([this] { return CurrentAs<T>() != nullptr; }, maxFrames);
+    }
+
+    std::vector<std::string> LoadedSceneNames() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < m_engine->Scenes().SceneCount(); ++i)
+            names.push_back(m_engine->Scenes().GetSceneAt(i)->GetName());
+        return names;
+    }
+
+    // Error lines of the engine log since the rig started.
+    std::vector<std::string> errors;
+    // The same without the one failure every start has for now: the preload also loads the main form's
+    // template (asset 10000), which comes with the idle world and is not built yet.
+    std::vector<std::string> UnexpectedErrors() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& e : errors)
+            if (e.find("UIMainForm#10000") == std::string::npos) out.push_back(e);
+        return out;
+    }
+
+private:
+    std::filesystem::path m_previousRoot;
+    ScratchDir m_data;
+    engine::render::NullRenderBackend m_renderer{540, 960};
+    engine::audio::NullAudioBackend m_audio;
+    std::unique_ptr<engine::Engine> m_engine;
+    int m_logHook = 0;
+};
+
+// A copy of the built data files (configuration, tables, text tables, asset table) that a test may damage.
+class CopiedAssetRoot
+{
+public:
+    CopiedAssetRoot()
+    {
+        const std::filesystem::path from = std::filesystem::path(QUINDLE_ASSET_ROOT) / "GameMain/Resources";
+        const std::filesystem::path to = m_dir.Path() / "GameMain/Resources";
+        for (const char* folder : {"Configs", "DataTables", "Localization"})
+        {
+            std::filesystem::create_directories(to / folder);
+            std::filesystem::copy(from / folder, to / folder, std::filesystem::copy_options::recursive);
+        }
+    }
+    const std::filesystem::path& Path() const { return m_dir.Path(); }
+    std::filesystem::path File(const std::string& relative) const { return m_dir.Path() / "GameMain/Resources" / relative; }
+    void Write(const std::string& relative, const std::string& bytes) const
+    {
+        std::ofstream(File(relative), std::ios::binary | std::ios::trunc) << bytes;
+    }
+    void Remove(const std::string& relative) const { std::filesystem::remove(File(relative)); }
+
+private:
+    ScratchDir m_dir;
+};
+
+// Every announcement of the scene ids 200, 201 and 202, in order, with its first argument.
+struct SceneEventLog
+{
+    struct Entry
+    {
+        int id;
+        double value;
+        bool isInt;
+    };
+
+    SceneEventLog()
+    {
+        for (int id : {200, 201, 202})
+        {
+            auto listener = Quindle::EventManager::EventDelegate([this, id](const Quindle::EventArgList& args) {
+                entries.push_back({id, args.size() > 0 ? args[0].AsDouble(-1) : -1, args.size() > 0 && args[0].Is<int>()});
+            });
+            Quindle::EventManager::Instance().AddEventListener(id, listener);
+            m_listeners.emplace_back(id, listener);
+        }
+    }
+    ~SceneEventLog()
+    {
+        for (auto& [id, listener] : m_listeners) Quindle::EventManager::Instance().RemoveEventListener(id, listener);
+    }
+    std::vector<int> Ids() const
+    {
+        std::vector<int> ids;
+        for (const Entry& e : entries) ids.push_back(e.id);
+        return ids;
+    }
+
+    std::vector<Entry> entries;
+
+private:
+    std::vector<std::pair<int, Quindle::EventManager::EventDelegate>> m_listeners;
+};
+
+} // namespace test

@@ -1,0 +1,242 @@
+// Dialogs: the opening and closing scale sampled frame by frame, the mask, scroll views during the first
+// opening, and the confirm, two-choice, quit and no-network dialogs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Template.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIFactory.h"
+#include "game/ui/BaseDialog.h"
+#include "game/ui/CheckNetwalkDialog.h"
+#include "game/ui/QuitGameDialog.h"
+#include "game/ui/SelectionDialogUI.h"
+#include "game/ui/UICommonDialog.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/ui/FormTestRig.h"
+
+using namespace Quindle;
+using engine::GameObject;
+
+namespace
+{
+// A scroll view that scrolls on one axis.
+engine::ui::ScrollRect& ScrollView(GameObject& parent, const char* name, bool vertical)
+{
+    GameObject* go = engine::ui::CreateUIObject(name, &parent.GetTransform());
+    auto& view = go->AddComponent<engine::ui::ScrollRect>();
+    view.vertical = vertical;
+    view.horizontal = !vertical;
+    view.content = &engine::ui::RectOf(engine::ui::CreateUIObject("Content", &go->GetTransform()));
+    return view;
+}
+struct ListDialog : BaseDialog
+{
+};
+
+const std::string kListDialog = "Assets/Test/UI/ListDialog#19002.prefab";
+const std::string kCommonDialog = "Assets/Test/UI/CommonDialog#19003.prefab";
+
+class Game_BaseDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine::ui::RegisterUITemplate(kListDialog, [](GameObject& root) {
+            auto& dialog = root.AddComponent<ListDialog>();
+            GameObject* panel = engine::ui::CreateUIObject("Panel", &root.GetTransform());
+            dialog.panel = &panel->GetTransform();
+            ScrollView(*panel, "Rows", true);
+            ScrollView(*panel, "Tabs", false);
+        });
+        engine::ui::RegisterUITemplate(kCommonDialog, [](GameObject& root) {
+            auto& dialog = root.AddComponent<UICommonDialog>();
+            dialog.m_ContextText = &engine::ui::CreateUIObject("Context", &root.GetTransform())->AddComponent<engine::ui::Text>();
+            dialog.m_ConfirmText = &engine::ui::CreateUIObject("Confirm", &root.GetTransform())->AddComponent<engine::ui::Text>();
+            GameObject* cancel = engine::ui::CreateUIObject("Cancel", &root.GetTransform());
+            dialog.m_CancelGo = cancel;
+            dialog.m_CancelText = &engine::ui::CreateUIObject("Text", &cancel->GetTransform())->AddComponent<engine::ui::Text>();
+        });
+        rig.Frame();
+    }
+    template <typename T>
+    T* Form(UIFormType type)
+    {
+        return dynamic_cast<T*>(UIComponentExtend::GetUIForm(rig.ui, type));
+    }
+    test::FormTestRig rig;
+};
+
+float PanelScale(BaseDialog& dialog) { return dialog.panel->GetLocalScale().x; }
+} // namespace
+
+TEST_F(Game_BaseDialog, ScalesInOverHalfASecondWithBackOutAndOutOverThreeTenthsWithBackIn)
+{
+    bool yes = false;
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::SelectionDialog,
+                                  framework::UserData(SelectionDialogData::Create("Sell it?", "Sell", "Keep", nullptr,
+                                                                                  [&] { yes = true; }, nullptr)));
+    auto* dialog = Form<SelectionDialogUI>(UIFormType::SelectionDialog);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->desText->text, "Sell it?");
+    EXPECT_EQ(dialog->yesText->text, "Sell");
+    EXPECT_FLOAT_EQ(PanelScale(*dialog), 0);
+    EXPECT_FLOAT_EQ(dialog->maskBg->color.a, 0);
+    float peak = 0;
+    const int openFrames = 30; // 0.5 s at 60 frames a second
+    for (int k = 1; k <= openFrames + 2; ++k)
+    {
+        rig.Frame();
+        const float t = std::min(1.0f, static_cast<float>(k / 60.0 / 0.5));
+        EXPECT_NEAR(PanelScale(*dialog), engine::Easing::Evaluate(engine::Ease::OutBack, t), 2e-3) << "frame " << k;
+        peak = std::max(peak, PanelScale(*dialog));
+    }
+    EXPECT_GT(peak, 1.05f); // it overshoots before it settles
+    EXPECT_FLOAT_EQ(PanelScale(*dialog), 1);
+    EXPECT_NEAR(dialog->maskBg->color.a, BaseDialog::MaskedAlpha, 1e-5);
+
+    dialog->OnClickYes();
+    EXPECT_TRUE(yes);
+    for (int k = 1; k <= 17; ++k)
+    {
+        rig.Frame();
+        const float t = static_cast<float>(k / 60.0 / 0.3);
+        EXPECT_NEAR(PanelScale(*dialog), 1 - engine::Easing::Evaluate(engine::Ease::InBack, t), 2e-3) << "frame " << k;
+        EXPECT_TRUE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::SelectionDialog)) << "frame " << k;
+    }
+    rig.Frame();
+    rig.Frame();
+    EXPECT_FALSE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::SelectionDialog));
+}
+
+TEST_F(Game_BaseDialog, AnOpeningDuringTheClosingAnimationStartsOverAndTheOldCloseNeverLands)
+{
+    rig.ui.OpenUIForm(kListDialog, "Dialog-0");
+    rig.Frames(40);
+    auto* dialog = dynamic_cast<ListDialog*>(rig.ui.GetUIForm(kListDialog));
+    ASSERT_NE(dialog, nullptr);
+    dialog->Close();
+    rig.Frames(5);
+    // Closed at once meanwhile (a scene switch closes everything) and opened again at once.
+    rig.ui.CloseUIForm(*dialog);
+    rig.Frame();
+    rig.ui.OpenUIForm(kListDialog, "Dialog-0");
+    EXPECT_FLOAT_EQ(PanelScale(*dialog), 0);
+    rig.Frames(40);
+    EXPECT_TRUE(rig.ui.HasUIForm(kListDialog));
+    EXPECT_FLOAT_EQ(PanelScale(*dialog), 1);
+}
+
+TEST_F(Game_BaseDialog, ScrollViewsStayStillOnlyDuringTheFirstOpening)
+{
+    rig.ui.OpenUIForm(kListDialog, "Dialog-0");
+    auto* dialog = dynamic_cast<ListDialog*>(rig.ui.GetUIForm(kListDialog));
+    ASSERT_NE(dialog, nullptr);
+    auto* rows = dialog->panel->Find("Rows")->GetGameObject().GetComponent<engine::ui::ScrollRect>();
+    auto* tabs = dialog->panel->Find("Tabs")->GetGameObject().GetComponent<engine::ui::ScrollRect>();
+    EXPECT_EQ(dialog->ScrollRects().size(), 2u);
+    for (int k = 0; k < 29; ++k)
+    {
+        rig.Frame();
+        EXPECT_FALSE(rows->vertical || rows->horizontal || tabs->vertical || tabs->horizontal) << "frame " << k;
+    }
+    rig.Frames(2);
+    EXPECT_TRUE(rows->vertical);
+    EXPECT_FALSE(rows->horizontal);
+    EXPECT_FALSE(tabs->vertical);
+    EXPECT_TRUE(tabs->horizontal);
+    EXPECT_TRUE(dialog->ScrollRects().empty());
+
+    // Later openings leave the scroll views as they are.
+    rig.ui.CloseUIForm(*dialog);
+    rig.Frame();
+    tabs->horizontal = false;
+    rig.ui.OpenUIForm(kListDialog, "Dialog-0");
+    rig.Frames(40);
+    EXPECT_TRUE(rows->vertical);
+    EXPECT_FALSE(tabs->horizontal);
+    // No mask: the mask alpha stays at its default and nothing fades.
+    EXPECT_FLOAT_EQ(dialog->MaskAlpha(), BaseDialog::DefaultMaskAlpha);
+}
+
+TEST_F(Game_BaseDialog, TheConfirmDialogRunsItsActionOnceAndShowsCancelOnlyWithACancelAction)
+{
+    int confirmed = 0;
+    rig.ui.OpenUIForm(kCommonDialog, "Dialog-0", 50, false,
+                      framework::UserData(CommonDialogData::Create("Spend 5 diamonds?", "Spend", [&] { ++confirmed; }, "No", nullptr)));
+    auto* dialog = dynamic_cast<UICommonDialog*>(rig.ui.GetUIForm(kCommonDialog));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_ContextText->text, "Spend 5 diamonds?");
+    EXPECT_EQ(dialog->m_ConfirmText->text, "Spend");
+    EXPECT_FALSE(dialog->m_CancelGo->ActiveSelf());
+    dialog->OnConfirm();
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(rig.ui.HasUIForm(kCommonDialog));
+    EXPECT_EQ(dialog->DialogData(), nullptr);
+    rig.Frame();
+
+    int cancelled = 0;
+    rig.ui.OpenUIForm(kCommonDialog, "Dialog-0", 50, false,
+                      framework::UserData(CommonDialogData::Create("Leave?", "Yes", nullptr, "Stay", [&] { ++cancelled; })));
+    EXPECT_TRUE(dialog->m_CancelGo->ActiveSelf());
+    EXPECT_EQ(dialog->m_CancelText->text, "Stay");
+    dialog->OnCancel();
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(confirmed, 1);
+    rig.Frame();
+
+    // Without data it closes at once.
+    rig.ui.OpenUIForm(kCommonDialog, "Dialog-0");
+    EXPECT_FALSE(rig.ui.HasUIForm(kCommonDialog));
+}
+
+TEST_F(Game_BaseDialog, ConfirmingTheQuitDialogQuitsOnceAndContinuingHidesTheSettingsPage)
+{
+    int quits = 0;
+    QuitGameDialogData data;
+    data.levelNum = 12;
+    data.ConfirmBlock = [&] { ++quits; };
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::QuitGameDialog, framework::UserData(data));
+    rig.Frames(31);
+    auto* dialog = Form<QuitGameDialog>(UIFormType::QuitGameDialog);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Data()->levelNum, 12);
+    dialog->OnConfirmBtnClick();
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::QuitGameDialog));
+    rig.Frame();
+
+    GameObject* settings = engine::ui::CreateUIObject("SettingPage");
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::QuitGameDialog, framework::UserData(data));
+    Form<QuitGameDialog>(UIFormType::QuitGameDialog)->OnContinueBtnClick();
+    EXPECT_FALSE(settings->ActiveSelf());
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::QuitGameDialog));
+}
+
+TEST_F(Game_BaseDialog, TheNoNetworkDialogComesBackWhileOfflineFromLevelTwoOn)
+{
+    int level = 1;
+    bool online = false;
+    CheckNetwalkDialog::SetSources([&] { return level; }, [&] { return online; });
+    CheckNetwalkDialog::CheckNetwork();
+    EXPECT_FALSE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::CheckNetwork));
+    level = 2;
+    CheckNetwalkDialog::CheckNetwork();
+    ASSERT_TRUE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::CheckNetwork));
+    rig.Frames(31);
+    auto* dialog = Form<CheckNetwalkDialog>(UIFormType::CheckNetwork);
+    dialog->btnTry->Press();
+    rig.Frames(19); // the closing animation
+    EXPECT_FALSE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::CheckNetwork));
+    rig.Frames(6); // 0.1 s later
+    EXPECT_TRUE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::CheckNetwork));
+    online = true;
+    rig.Frames(31);
+    Form<CheckNetwalkDialog>(UIFormType::CheckNetwork)->btnTry->Press();
+    rig.Frames(40);
+    EXPECT_FALSE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::CheckNetwork));
+    CheckNetwalkDialog::SetSources(nullptr, nullptr);
+}
