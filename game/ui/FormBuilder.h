@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -33,13 +34,17 @@ struct ButtonColors
     engine::Color bottom;
     engine::Color edge;
     engine::Color outline;
+    const char* sprite; // the UI atlas sprite of the button
 };
 inline const ButtonColors Green{engine::Color::FromBytes(124, 226, 92), engine::Color::FromBytes(46, 170, 64),
-                                engine::Color::FromBytes(28, 120, 44), engine::Color::FromBytes(24, 96, 36, 230)};
+                                engine::Color::FromBytes(28, 120, 44), engine::Color::FromBytes(24, 96, 36, 230),
+                                "button_primary"};
 inline const ButtonColors Red{engine::Color::FromBytes(255, 126, 110), engine::Color::FromBytes(226, 64, 60),
-                              engine::Color::FromBytes(160, 36, 36), engine::Color::FromBytes(130, 28, 28, 230)};
+                              engine::Color::FromBytes(160, 36, 36), engine::Color::FromBytes(130, 28, 28, 230),
+                              "button_danger"};
 inline const ButtonColors Blue{engine::Color::FromBytes(110, 196, 255), engine::Color::FromBytes(40, 128, 232),
-                               engine::Color::FromBytes(24, 84, 170), engine::Color::FromBytes(20, 70, 140, 230)};
+                               engine::Color::FromBytes(24, 84, 170), engine::Color::FromBytes(20, 70, 140, 230),
+                               "button_secondary"};
 } // namespace FormStyle
 
 class FormBuilder
@@ -56,6 +61,11 @@ public:
     static RoundedBox& Box(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
                            engine::Vector2 position, engine::Vector2 size, engine::Color top, engine::Color bottom,
                            float radius);
+    // The UI atlas sprite `sprite` (nine-sliced when it has borders) when the atlas is loaded, else a flat
+    // box drawn by `flat`.
+    static engine::ui::Graphic& Art(engine::GameObject& parent, const std::string& name, const char* sprite,
+                                    engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                                    const std::function<void(RoundedBox&)>& flat);
     static engine::ui::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
                                    int fontSize, engine::Color color, engine::ui::TextAnchor alignment,
                                    engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,

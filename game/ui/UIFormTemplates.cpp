@@ -90,20 +90,23 @@ void BuildLaunchPage(GameObject& root)
     tagline.GetGameObject().AddComponent<TextShadow>().color = Color(0.05f, 0.2f, 0.5f, 0.5f);
 
     // The launch bar.
-    RoundedBox& track = B::Box(root, "Progress", Bottom, {0, 250}, {780, 60}, Color(0.02f, 0.12f, 0.3f, 0.55f),
-                               Color(0.02f, 0.12f, 0.3f, 0.7f), 30);
-    track.borderWidth = 5;
-    track.borderColor = Color(1, 1, 1, 0.85f);
+    engine::ui::Graphic& track = B::Art(root, "Progress", "progress_frame", Bottom, {0, 250}, {780, 64}, [](RoundedBox& box) {
+        box.color = Color(0.02f, 0.12f, 0.3f, 0.55f);
+        box.bottomColor = Color(0.02f, 0.12f, 0.3f, 0.7f);
+        box.radius = 32;
+        box.borderWidth = 5;
+        box.borderColor = Color(1, 1, 1, 0.85f);
+    });
     GameObject& fillArea = B::Child(track.GetGameObject(), "Fill Area");
     B::Fill(fillArea, {9, 9, 9, 9});
-    GameObject& fill = B::Child(fillArea, "Fill");
+    engine::ui::Graphic& fillArt = B::Art(fillArea, "Fill", "progress_fill_gold", Centre, {0, 0}, {0, 0}, [](RoundedBox& box) {
+        box.color = Color::FromBytes(255, 236, 96);
+        box.bottomColor = Color::FromBytes(255, 160, 20);
+        box.radius = 23;
+    });
+    GameObject& fill = fillArt.GetGameObject();
     B::Fill(fill);
-    auto& fillBox = fill.AddComponent<RoundedBox>();
-    fillBox.color = Color::FromBytes(255, 236, 96);
-    fillBox.gradient = true;
-    fillBox.bottomColor = Color::FromBytes(255, 160, 20);
-    fillBox.radius = 21;
-    fillBox.raycastTarget = false;
+    fillArt.raycastTarget = false;
     auto& bar = track.GetGameObject().AddComponent<engine::ui::Slider>();
     bar.fillRect = &engine::ui::RectOf(fill);
     // The player watches the bar; it does not follow taps.
@@ -112,7 +115,7 @@ void BuildLaunchPage(GameObject& root)
     track.raycastTarget = false;
     page.m_Process = &bar;
     engine::ui::Text& loading = B::Label(track.GetGameObject(), "LoadingText", "Loading...", 46, Color::white(),
-                                         TextAnchor::MiddleCenter, Top, {0, 80}, {780, 70}, true);
+                                         TextAnchor::MiddleCenter, Top, {0, 84}, {780, 70}, true);
     loading.GetGameObject().AddComponent<TextShadow>().color = Color(0.05f, 0.2f, 0.5f, 0.6f);
     page.loadingText = &loading;
 
@@ -180,10 +183,13 @@ void BuildToast(GameObject& root)
     auto& toast = root.AddComponent<GlobalToast>();
     // The toast lets taps through to what is under it.
     root.AddComponent<engine::ui::CanvasGroup>().blocksRaycasts = false;
-    RoundedBox& pill = B::Box(root, "Background", Centre, {0, -260}, {920, 150}, Color(0.08f, 0.06f, 0.05f, 0.82f),
-                              Color(0.02f, 0.02f, 0.02f, 0.88f), 75);
-    pill.borderWidth = 4;
-    pill.borderColor = Color(1, 1, 1, 0.25f);
+    engine::ui::Graphic& pill = B::Art(root, "Background", "toast_bg", Centre, {0, -260}, {920, 150}, [](RoundedBox& box) {
+        box.color = Color(0.08f, 0.06f, 0.05f, 0.82f);
+        box.bottomColor = Color(0.02f, 0.02f, 0.02f, 0.88f);
+        box.radius = 75;
+        box.borderWidth = 4;
+        box.borderColor = Color(1, 1, 1, 0.25f);
+    });
     engine::ui::Text& text = B::Label(pill.GetGameObject(), "Text", "", 46, Color::white(), TextAnchor::MiddleCenter,
                                       Centre, {0, 0}, {860, 130});
     text.resizeTextForBestFit = true;
@@ -304,12 +310,15 @@ void BuildQuitGameDialog(GameObject& root)
     B::CloseButton(panel, "CloseButton").onClick.AddListener([self] {
         if (self) self->OnCloseBtnClick();
     });
-    RoundedBox& heart = B::Box(panel, "Life", Top, {0, -150}, {200, 200}, Color::FromBytes(255, 110, 140),
-                               Color::FromBytes(220, 40, 80), 100);
-    heart.borderWidth = 8;
-    heart.borderColor = Color::white();
+    engine::ui::Graphic& heart = B::Art(panel, "Life", "heart", Top, {0, -140}, {220, 220}, [](RoundedBox& box) {
+        box.color = Color::FromBytes(255, 110, 140);
+        box.bottomColor = Color::FromBytes(220, 40, 80);
+        box.radius = 110;
+        box.borderWidth = 8;
+        box.borderColor = Color::white();
+    });
     heart.raycastTarget = false;
-    B::Title(heart.GetGameObject(), "Minus", "-1", 96, Centre, {0, 4}, {200, 200}, Color::FromBytes(140, 10, 40, 230));
+    B::Title(heart.GetGameObject(), "Minus", "-1", 84, Centre, {0, 8}, {220, 220}, Color::FromBytes(140, 10, 40, 230));
     B::Label(panel, "Message", "If you leave now, you will lose a life.", 46, FormStyle::Ink, TextAnchor::MiddleCenter,
              Centre, {0, -60}, {800, 160});
     B::Button(panel, "QuitButton", "Quit", Bottom, {-200, 70}, {340, 140}, FormStyle::Red).onClick.AddListener([self] {

@@ -15,6 +15,7 @@
 #include "game/ui/LaunchPage.h"
 #include "game/ui/QuitGameDialog.h"
 #include "game/ui/SelectionDialogUI.h"
+#include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormTemplates.h"
 #include "game/ui/FormTestRig.h"
@@ -30,8 +31,12 @@ protected:
     {
         renderer = engine::render::SdlRenderBackend::CreateOffscreen(540, 960);
         ASSERT_NE(renderer, nullptr);
+        std::string error;
+        ASSERT_TRUE(UIAtlasSprites::Load(*renderer, std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/UI/UIAtlas.json", error))
+            << error;
         rig.Frame();
     }
+    void TearDown() override { UIAtlasSprites::Unload(); }
     // Draws the frame, keeps it as <name>.png and returns it.
     engine::render::Image Picture(const std::string& name)
     {
@@ -135,7 +140,8 @@ TEST_F(Game_FormPictures, TheToastTheLoadingPopupAndTheCover)
     UIComponentExtend::OpenUIForm(rig.ui, UIFormType::GlobalToast, framework::UserData(std::string("Not enough cash.")));
     rig.Frames(2);
     auto frame = Picture("toast");
-    EXPECT_TRUE(Near(frame.At(100, 480 + 130), 12, 10, 8, 20)) << "the toast's dark pill";
+    const auto pill = frame.At(100, 480 + 130);
+    EXPECT_TRUE(pill.r < 90 && pill.g < 90 && pill.b < 110) << "the toast's dark pill";
     EXPECT_TRUE(Near(frame.At(10, 10), 60, 140, 90, 4)) << "the world shows round the toast";
     UIComponentExtend::CloseUIForm(rig.ui, UIFormType::GlobalToast);
 

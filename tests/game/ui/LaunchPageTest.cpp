@@ -12,6 +12,7 @@
 #include "game/ui/LaunchPage.h"
 #include "engine/app/RunReport.h"
 #include "framework/core/FrameworkRoot.h"
+#include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIForms.h"
 #include "game/ui/FormTestRig.h"
@@ -104,6 +105,9 @@ TEST_F(Game_LaunchPage, RendersWithItsBarPartWay)
 {
     auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(540, 960);
     ASSERT_NE(renderer, nullptr);
+    std::string error;
+    ASSERT_TRUE(UIAtlasSprites::Load(*renderer, std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/UI/UIAtlas.json", error))
+        << error;
     rig.settings.SetBool(LaunchPage::EulaSetting, true);
     LaunchPage* page = Open();
     rig.Frames(96); // 1.6 s of 4: the bar is at 0.4
@@ -127,6 +131,7 @@ TEST_F(Game_LaunchPage, RendersWithItsBarPartWay)
     // The sky above is bright blue.
     const engine::render::Color32 sky = frame.At(20, 20);
     EXPECT_GT(sky.b, 200);
+    UIAtlasSprites::Unload();
 }
 
 TEST(Game_UIFormsFacade, TheStartUpChainOpensTheLaunchPageAndFollowsItsBarThroughOneFacade)
