@@ -51,8 +51,6 @@ UIManager::UIManager(EventManager& eventManager, ObjectPoolManager& objectPoolMa
 UIManager::~UIManager()
 {
     Shutdown();
-    if (m_pool) m_objectPoolManager.DestroyObjectPool(m_pool);
-    m_pool = nullptr;
 }
 
 engine::GameObject* UIManager::InstanceRoot()
@@ -387,7 +385,13 @@ void UIManager::Shutdown()
     CloseAllLoadingUIForms();
     m_showed.Clear();
     m_cache.Clear();
-    if (m_pool) m_pool->ReleaseAllUnused();
+    // The pool goes with the manager: whoever shuts the pool manager down next must not find it dangling.
+    if (m_pool)
+    {
+        m_pool->ReleaseAllUnused();
+        m_objectPoolManager.DestroyObjectPool(m_pool);
+        m_pool = nullptr;
+    }
     m_groups.clear();
     for (auto& [name, go] : m_groupObjects)
         if (engine::GameObject* g = go.Get()) engine::Destroy(g);

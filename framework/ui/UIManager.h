@@ -101,7 +101,8 @@ public:
 
     // Gives closed instances back to the pool, then OnUpdate of every open form that is not paused.
     void Update(float elapseSeconds, float realElapseSeconds);
-    // Closes everything (with isShutdown), drops the groups, the pool and their objects.
+    // Closes everything (with isShutdown), drops the groups, the pool and their objects. The manager opens
+    // nothing afterwards.
     void Shutdown();
 
 private:

@@ -269,4 +269,8 @@ TEST_F(Framework_UIManager, ShutdownClosesEveryFormAsShutdown)
     EXPECT_EQ(g_log, (std::vector<std::string>{"shutdown Shop#1", "shutdown Notice#2", "recycle Shop#1",
                                                "recycle Notice#2"}));
     EXPECT_EQ(ui.UIGroupCount(), 0);
+    // The instance pool went with it; a pool manager that shuts down after it finds nothing of it.
+    EXPECT_EQ(ui.InstancePool(), nullptr);
+    EXPECT_EQ(ui.OpenUIForm(kShop, "Default"), 0);
+    pools.Shutdown();
 }

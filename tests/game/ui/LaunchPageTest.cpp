@@ -137,8 +137,8 @@ TEST_F(Game_LaunchPage, RendersWithItsBarPartWay)
 TEST(Game_UIFormsFacade, TheStartUpChainOpensTheLaunchPageAndFollowsItsBarThroughOneFacade)
 {
     engine::Engine engine;
+    test::TemplateResources resources; // outlives the root, as the root asks
     framework::FrameworkRoot root(engine);
-    test::TemplateResources resources;
     root.SetResourceManager(&resources);
     DataTableRegistry::RegisterAll(root.DataTable());
     root.DataTable().SetReadBytesFunction([](const std::string& path, std::string&) -> std::optional<std::vector<std::uint8_t>> {
