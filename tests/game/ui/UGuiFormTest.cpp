@@ -17,6 +17,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIDepth.h"
 #include "game/ui/UIEffectDepth.h"
+#include "game/ui/UIEffectLoader.h"
 #include "game/ui/UIFormsReport.h"
 #include "game/ui/FormTestRig.h"
 
@@ -372,4 +373,43 @@ TEST_F(Game_UIForms, TheRunReportListsTheOpenFormIds)
     const nlohmann::json report = engine::RunReport::Build();
     engine::RunReport::RemoveSection(section);
     EXPECT_EQ(report["forms"], nlohmann::json::parse("[10000, 10004, 10003]"));
+}
+
+TEST_F(Game_UIForms, LoadersBringInTheirTemplatesOnceAndStayEmptyWithoutOne)
+{
+    engine::ui::RegisterUITemplate("Assets/Test/UI/Sparkle.prefab", [](GameObject& root) {
+        GameObject::Create("Back", &root.GetTransform())->AddComponent<engine::SpriteRenderer>().sortingOrder = -1;
+        GameObject::Create("Front", &root.GetTransform())->AddComponent<engine::SpriteRenderer>().sortingOrder = 4;
+    });
+    UIAssets::SetResolver([](int id) -> std::optional<std::string> {
+        if (id == 88001) return std::string("Assets/Test/UI/Sparkle.prefab");
+        if (id == 88002) return std::string("Assets/Test/UI/NoSuchEffect.prefab");
+        return std::nullopt;
+    });
+    GameObject* canvas = engine::ui::CreateRootCanvas("Effects", 400);
+    auto make = [&](int asset) {
+        GameObject* go = engine::ui::CreateUIObject("Loader", &canvas->GetTransform());
+        go->SetActive(false);
+        auto& loader = go->AddComponent<UIEffectLoader>();
+        loader.EffectAssetId = asset;
+        go->SetActive(true);
+        return &loader;
+    };
+    UIEffectLoader* loader = make(88001);
+    ASSERT_TRUE(loader->Loaded);
+    ASSERT_TRUE(loader->EffectTrans);
+    EXPECT_EQ(loader->EffectTrans->GetGameObject().GetLayer(), Constant::Layer::FXLayerId());
+    EXPECT_EQ(loader->EffectTrans->Find("Back")->GetGameObject().GetLayer(), Constant::Layer::FXLayerId());
+    rig.Frame(); // the effect's sorter starts and packs its renderers around the canvas at 400
+    EXPECT_EQ(loader->EffectTrans->Find("Back")->GetGameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder, 399);
+    EXPECT_EQ(loader->EffectTrans->Find("Front")->GetGameObject().GetComponent<engine::SpriteRenderer>()->sortingOrder, 401);
+    loader->LoadEffect(); // loaded already: nothing new
+    EXPECT_EQ(loader->GetTransform().GetChildCount(), 1);
+
+    EXPECT_FALSE(make(88002)->Loaded);
+    GameObject* place = engine::ui::CreateUIObject("InnerPlace", &canvas->GetTransform());
+    auto& inner = place->AddComponent<InnerFormLoader>();
+    inner.innerformId = 88002;
+    EXPECT_EQ(inner.GetInnerForm(), nullptr);
+    EXPECT_FALSE(inner.Loaded());
 }
