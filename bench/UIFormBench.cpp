@@ -14,7 +14,8 @@ static void BM_OpenAndCloseAPooledDialog(benchmark::State& state)
 {
     test::FormTestRig rig;
     rig.Frame();
-    const auto data = framework::UserData(SelectionDialogData::Create("?", "Yes", "No", nullptr, nullptr, nullptr));
+    const auto data =
+        framework::UserData(SelectionDialogData::Create("?", "Yes", "No", nullptr, nullptr, nullptr));
     UIComponentExtend::OpenUIForm(rig.ui, UIFormType::SelectionDialog, data);
     UIComponentExtend::CloseUIForm(rig.ui, UIFormType::SelectionDialog);
     rig.ui.Update(0, 0);
@@ -33,8 +34,9 @@ static void BM_FrameWithOpenForms(benchmark::State& state)
     test::FormTestRig rig(540, 960);
     rig.Frame();
     UIComponentExtend::OpenUIForm(rig.ui, UIFormType::LaunchUI);
-    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::SelectionDialog,
-                                  framework::UserData(SelectionDialogData::Create("?", "Yes", "No", nullptr, nullptr, nullptr)));
+    UIComponentExtend::OpenUIForm(
+        rig.ui, UIFormType::SelectionDialog,
+        framework::UserData(SelectionDialogData::Create("?", "Yes", "No", nullptr, nullptr, nullptr)));
     UIComponentExtend::OpenUIForm(rig.ui, UIFormType::QuitGameDialog);
     UIComponentExtend::OpenUIForm(rig.ui, UIFormType::LoadingUI);
     rig.Frames(40);
@@ -43,7 +45,8 @@ static void BM_FrameWithOpenForms(benchmark::State& state)
     {
         // A toast every half second, so the pool and the group order work as in play.
         if (frame++ % 30 == 0)
-            UIComponentExtend::OpenUIForm(rig.ui, UIFormType::GlobalToast, framework::UserData(std::string("Hi")));
+            UIComponentExtend::OpenUIForm(rig.ui, UIFormType::GlobalToast,
+                                          framework::UserData(std::string("Hi")));
         rig.Frame();
     }
 }

@@ -57,8 +57,9 @@ RoundedBox& FormBuilder::Box(GameObject& parent, const std::string& name, Vector
     return box;
 }
 
-engine::ui::Graphic& FormBuilder::Art(GameObject& parent, const std::string& name, const char* sprite, Vector2 anchor,
-                                     Vector2 position, Vector2 size, const std::function<void(RoundedBox&)>& flat)
+engine::ui::Graphic& FormBuilder::Art(GameObject& parent, const std::string& name, const char* sprite,
+                                      Vector2 anchor, Vector2 position, Vector2 size,
+                                      const std::function<void(RoundedBox&)>& flat)
 {
     if (engine::SpritePtr s = sprite ? UIAtlasSprites::Get(sprite) : nullptr)
     {
@@ -78,7 +79,8 @@ engine::ui::Graphic& FormBuilder::Art(GameObject& parent, const std::string& nam
 }
 
 Text& FormBuilder::Label(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
-                         Color color, TextAnchor alignment, Vector2 anchor, Vector2 position, Vector2 size, bool bold)
+                         Color color, TextAnchor alignment, Vector2 anchor, Vector2 position, Vector2 size,
+                         bool bold)
 {
     GameObject& go = Child(parent, name);
     Place(go, anchor, position, size);
@@ -94,7 +96,8 @@ Text& FormBuilder::Label(GameObject& parent, const std::string& name, const std:
 Text& FormBuilder::Title(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                          Vector2 anchor, Vector2 position, Vector2 size, Color outline)
 {
-    Text& label = Label(parent, name, text, fontSize, Color::white(), TextAnchor::MiddleCenter, anchor, position, size, true);
+    Text& label = Label(parent, name, text, fontSize, Color::white(), TextAnchor::MiddleCenter, anchor,
+                        position, size, true);
     auto& shadow = label.GetGameObject().AddComponent<TextShadow>();
     shadow.color = outline;
     shadow.outline = fontSize / 18.0f;
@@ -106,19 +109,24 @@ engine::ui::Button& FormBuilder::Button(GameObject& parent, const std::string& n
                                         Vector2 anchor, Vector2 position, Vector2 size,
                                         const FormStyle::ButtonColors& colors, Text** label)
 {
-    engine::ui::Graphic& face = Art(parent, name, colors.sprite, anchor, position, size, [&](RoundedBox& box) {
-        box.color = colors.top;
-        box.bottomColor = colors.bottom;
-        box.radius = size.y * 0.32f;
-        box.borderWidth = 6;
-        box.borderColor = colors.edge;
-        box.shadowOffset = {0, -12};
-        box.shadowColor = Color(colors.edge.r * 0.6f, colors.edge.g * 0.6f, colors.edge.b * 0.6f, 0.9f);
-        // A soft shine across the upper half.
-        RoundedBox& shine = Box(box.GetGameObject(), "Shine", {0.5f, 1}, {0, -12}, {size.x - 36, size.y * 0.36f},
-                                Color(1, 1, 1, 0.35f), Color(1, 1, 1, 0.05f), size.y * 0.18f);
-        shine.raycastTarget = false;
-    });
+    engine::ui::Graphic& face =
+        Art(parent, name, colors.sprite, anchor, position, size,
+            [&](RoundedBox& box)
+            {
+                box.color = colors.top;
+                box.bottomColor = colors.bottom;
+                box.radius = size.y * 0.32f;
+                box.borderWidth = 6;
+                box.borderColor = colors.edge;
+                box.shadowOffset = {0, -12};
+                box.shadowColor =
+                    Color(colors.edge.r * 0.6f, colors.edge.g * 0.6f, colors.edge.b * 0.6f, 0.9f);
+                // A soft shine across the upper half.
+                RoundedBox& shine =
+                    Box(box.GetGameObject(), "Shine", {0.5f, 1}, {0, -12}, {size.x - 36, size.y * 0.36f},
+                        Color(1, 1, 1, 0.35f), Color(1, 1, 1, 0.05f), size.y * 0.18f);
+                shine.raycastTarget = false;
+            });
     // The atlas buttons carry their lip at the bottom: the label sits a little higher.
     const float lift = UIAtlasSprites::IsLoaded() ? size.y * 0.06f : 4.0f;
     Text& caption = Title(face.GetGameObject(), "Label", text, static_cast<int>(size.y * 0.4f), {0.5f, 0.5f},
@@ -134,14 +142,16 @@ engine::ui::Button& FormBuilder::Button(GameObject& parent, const std::string& n
 engine::ui::Button& FormBuilder::CloseButton(GameObject& panel, const std::string& name)
 {
     const bool atlas = UIAtlasSprites::Get("button_close") != nullptr;
-    engine::ui::Graphic& face = Art(panel, name, "button_close", {1, 1}, {20, 20}, {120, 120}, [](RoundedBox& box) {
-        box.color = FormStyle::Red.top;
-        box.bottomColor = FormStyle::Red.bottom;
-        box.radius = 60;
-        box.borderWidth = 7;
-        box.borderColor = Color::white();
-        box.shadowOffset = {0, -8};
-    });
+    engine::ui::Graphic& face = Art(panel, name, "button_close", {1, 1}, {20, 20}, {120, 120},
+                                    [](RoundedBox& box)
+                                    {
+                                        box.color = FormStyle::Red.top;
+                                        box.bottomColor = FormStyle::Red.bottom;
+                                        box.radius = 60;
+                                        box.borderWidth = 7;
+                                        box.borderColor = Color::white();
+                                        box.shadowOffset = {0, -8};
+                                    });
     // The atlas button has its cross drawn in.
     if (!atlas)
     {
@@ -166,18 +176,21 @@ RoundedBox& FormBuilder::DimMask(GameObject& root)
 
 GameObject& FormBuilder::DialogPanel(GameObject& root, Vector2 size, const std::string& title)
 {
-    engine::ui::Graphic& panel = Art(root, "Panel", "panel", {0.5f, 0.5f}, {0, 0}, size, [](RoundedBox& box) {
-        box.color = FormStyle::PanelTop;
-        box.bottomColor = FormStyle::PanelBottom;
-        box.radius = 48;
-        box.borderWidth = 10;
-        box.borderColor = FormStyle::PanelEdge;
-        box.shadowOffset = {0, -18};
-        box.shadowColor = Color(0, 0, 0, 0.35f);
-    });
+    engine::ui::Graphic& panel = Art(root, "Panel", "panel", {0.5f, 0.5f}, {0, 0}, size,
+                                     [](RoundedBox& box)
+                                     {
+                                         box.color = FormStyle::PanelTop;
+                                         box.bottomColor = FormStyle::PanelBottom;
+                                         box.radius = 48;
+                                         box.borderWidth = 10;
+                                         box.borderColor = FormStyle::PanelEdge;
+                                         box.shadowOffset = {0, -18};
+                                         box.shadowColor = Color(0, 0, 0, 0.35f);
+                                     });
     const Vector2 ribbon{std::min(size.x - 120, 720.0f), 150};
     engine::ui::Graphic& header = Art(panel.GetGameObject(), "Header", "ribbon", {0.5f, 1}, {0, 56}, ribbon,
-                                      [](RoundedBox& box) {
+                                      [](RoundedBox& box)
+                                      {
                                           box.color = FormStyle::HeaderTop;
                                           box.bottomColor = FormStyle::HeaderBottom;
                                           box.radius = 40;
@@ -185,7 +198,8 @@ GameObject& FormBuilder::DialogPanel(GameObject& root, Vector2 size, const std::
                                           box.borderColor = Color::FromBytes(200, 90, 20);
                                           box.shadowOffset = {0, -10};
                                       });
-    const Color outline = UIAtlasSprites::IsLoaded() ? Color::FromBytes(90, 40, 130, 235) : FormStyle::Outline;
+    const Color outline =
+        UIAtlasSprites::IsLoaded() ? Color::FromBytes(90, 40, 130, 235) : FormStyle::Outline;
     Title(header.GetGameObject(), "Title", title, 68, {0.5f, 0.5f}, {0, 8}, {ribbon.x - 40, 150}, outline);
     return panel.GetGameObject();
 }

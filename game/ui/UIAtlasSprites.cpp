@@ -39,7 +39,8 @@ std::string UIAtlasSprites::DefaultDescriptionPath()
     return (AssetRoot::Get() / "GameMain/Resources/UI/UIAtlas.json").string();
 }
 
-bool UIAtlasSprites::Load(engine::render::RenderBackend& renderer, const std::string& descriptionPath, std::string& error)
+bool UIAtlasSprites::Load(engine::render::RenderBackend& renderer, const std::string& descriptionPath,
+                          std::string& error)
 {
     std::ifstream in(descriptionPath, std::ios::binary);
     if (!in)
@@ -47,8 +48,8 @@ bool UIAtlasSprites::Load(engine::render::RenderBackend& renderer, const std::st
         error = descriptionPath + ": cannot be read";
         return false;
     }
-    const nlohmann::json doc =
-        nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), nullptr, false);
+    const nlohmann::json doc = nlohmann::json::parse(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object())
     {
         error = descriptionPath + ": not an atlas description (no \"sprites\" object)";
@@ -81,8 +82,8 @@ bool UIAtlasSprites::Load(engine::render::RenderBackend& renderer, const std::st
             error = descriptionPath + ": sprite '" + name + "' has a bad pivot";
             return false;
         }
-        if (rect[0] < 0 || rect[1] < 0 || rect[2] <= 0 || rect[3] <= 0 || rect[0] + rect[2] > texture->Width() ||
-            rect[1] + rect[3] > texture->Height())
+        if (rect[0] < 0 || rect[1] < 0 || rect[2] <= 0 || rect[3] <= 0 ||
+            rect[0] + rect[2] > texture->Width() || rect[1] + rect[3] > texture->Height())
         {
             error = descriptionPath + ": sprite '" + name + "' lies outside the picture";
             return false;
@@ -105,8 +106,14 @@ engine::SpritePtr UIAtlasSprites::Get(const std::string& name)
     return it == Sprites().end() ? nullptr : it->second;
 }
 
-bool UIAtlasSprites::IsLoaded() { return !Sprites().empty(); }
+bool UIAtlasSprites::IsLoaded()
+{
+    return !Sprites().empty();
+}
 
-void UIAtlasSprites::Unload() { Sprites().clear(); }
+void UIAtlasSprites::Unload()
+{
+    Sprites().clear();
+}
 
 } // namespace Quindle

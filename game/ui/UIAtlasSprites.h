@@ -20,7 +20,8 @@ class UIAtlasSprites
 {
 public:
     // Loads the atlas into textures of `renderer`; false, with the reason in `error`, when it cannot.
-    static bool Load(engine::render::RenderBackend& renderer, const std::string& descriptionPath, std::string& error);
+    static bool Load(engine::render::RenderBackend& renderer, const std::string& descriptionPath,
+                     std::string& error);
     // The description under the asset root: <root>/GameMain/Resources/UI/UIAtlas.json.
     static std::string DefaultDescriptionPath();
     // Null when the atlas is not loaded or has no such sprite.

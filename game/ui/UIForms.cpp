@@ -3,9 +3,9 @@
 
 #include "engine/app/RunReport.h"
 #include "engine/core/Log.h"
-#include "game/ui/UIAtlasSprites.h"
 #include "framework/ui/UIManager.h"
 #include "game/ui/LaunchPage.h"
+#include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormMonitor.h"
 #include "game/ui/UIFormSetup.h"

@@ -4,18 +4,18 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/app/RunReport.h"
 #include "engine/app/Url.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UISystem.h"
-#include "game/core/Constant.h"
-#include "game/ui/LaunchPage.h"
-#include "engine/app/RunReport.h"
 #include "framework/core/FrameworkRoot.h"
+#include "game/core/Constant.h"
+#include "game/ui/FormTestRig.h"
+#include "game/ui/LaunchPage.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIForms.h"
-#include "game/ui/FormTestRig.h"
 
 using namespace Quindle;
 
@@ -33,12 +33,14 @@ protected:
     void SetUp() override
     {
         rig.Frame();
-        EventManager::Instance().AddEventListener(Constant::Event::ApplicationStart,
-                                                  EventManager::EventDelegate([this](const EventArgList&) { ++started; }));
+        EventManager::Instance().AddEventListener(
+            Constant::Event::ApplicationStart,
+            EventManager::EventDelegate([this](const EventArgList&) { ++started; }));
     }
     LaunchPage* Open()
     {
-        UIComponentExtend::OpenUIForm(rig.ui, UIFormType::LaunchUI, framework::UserData(static_cast<ILaunchPageHost*>(&preload)));
+        UIComponentExtend::OpenUIForm(rig.ui, UIFormType::LaunchUI,
+                                      framework::UserData(static_cast<ILaunchPageHost*>(&preload)));
         return dynamic_cast<LaunchPage*>(UIComponentExtend::GetUIForm(rig.ui, UIFormType::LaunchUI));
     }
     test::FormTestRig rig{540, 960};
@@ -53,17 +55,20 @@ TEST_F(Game_LaunchPage, ANewPlayerAcceptsFirstThenTheBarFillsInFourSecondsAndThe
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->firstLaunch->ActiveSelf());
     EXPECT_FALSE(page->m_Process->GetGameObject().ActiveSelf());
-    EXPECT_EQ(engine::Preferences::GetString(LaunchPage::ActivateVersionKey), std::string(LaunchPage::ApplicationVersion()));
+    EXPECT_EQ(engine::Preferences::GetString(LaunchPage::ActivateVersionKey),
+              std::string(LaunchPage::ApplicationVersion()));
     EXPECT_EQ(engine::Preferences::GetInt(LaunchPage::LaunchInterstitialKey), 1);
     EXPECT_FALSE(engine::Preferences::GetString(LaunchPage::ActivateDateKey).empty());
     rig.Frames(60);
     EXPECT_FLOAT_EQ(page->Progress(), 0); // nothing moves before the player accepts
 
     std::vector<std::string> opened;
-    engine::Url::SetOpener([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    engine::Url::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
     page->OnEULA();
     page->OnPP();
     engine::Url::SetOpener(nullptr);
@@ -106,7 +111,8 @@ TEST_F(Game_LaunchPage, RendersWithItsBarPartWay)
     auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(540, 960);
     ASSERT_NE(renderer, nullptr);
     std::string error;
-    ASSERT_TRUE(UIAtlasSprites::Load(*renderer, std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/UI/UIAtlas.json", error))
+    ASSERT_TRUE(UIAtlasSprites::Load(
+        *renderer, std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/UI/UIAtlas.json", error))
         << error;
     rig.settings.SetBool(LaunchPage::EulaSetting, true);
     LaunchPage* page = Open();
@@ -141,11 +147,15 @@ TEST(Game_UIFormsFacade, TheStartUpChainOpensTheLaunchPageAndFollowsItsBarThroug
     framework::FrameworkRoot root(engine);
     root.SetResourceManager(&resources);
     DataTableRegistry::RegisterAll(root.DataTable());
-    root.DataTable().SetReadBytesFunction([](const std::string& path, std::string&) -> std::optional<std::vector<std::uint8_t>> {
-        std::ifstream in(path, std::ios::binary);
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    });
-    DataTableExtension::LoadDataTable(root.DataTable(), "UIForm", std::string(QUINDLE_SOURCE_DIR) + "/content/datatables/UIForm.txt");
+    root.DataTable().SetReadBytesFunction(
+        [](const std::string& path, std::string&) -> std::optional<std::vector<std::uint8_t>>
+        {
+            std::ifstream in(path, std::ios::binary);
+            return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                             std::istreambuf_iterator<char>());
+        });
+    DataTableExtension::LoadDataTable(root.DataTable(), "UIForm",
+                                      std::string(QUINDLE_SOURCE_DIR) + "/content/datatables/UIForm.txt");
     UIServices::Managers m;
     m.ui = &root.UI();
     m.dataTable = &root.DataTable();
