@@ -28,6 +28,9 @@ bool Url::Open(const std::string& url)
     return true;
 }
 
-void Url::SetOpener(std::function<bool(const std::string&)> opener) { Opener() = std::move(opener); }
+void Url::SetOpener(std::function<bool(const std::string&)> opener)
+{
+    Opener() = std::move(opener);
+}
 
 } // namespace engine

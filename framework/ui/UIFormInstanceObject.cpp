@@ -6,7 +6,8 @@
 namespace framework
 {
 
-std::unique_ptr<UIFormInstanceObject> UIFormInstanceObject::Create(const std::string& assetName, Asset formAsset,
+std::unique_ptr<UIFormInstanceObject> UIFormInstanceObject::Create(const std::string& assetName,
+                                                                   Asset formAsset,
                                                                    engine::GameObject& instance,
                                                                    IResourceManager* resourceManager)
 {

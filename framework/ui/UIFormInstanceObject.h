@@ -18,7 +18,8 @@ class UIFormInstanceObject : public ObjectBase
 {
 public:
     static std::unique_ptr<UIFormInstanceObject> Create(const std::string& assetName, Asset formAsset,
-                                                        engine::GameObject& instance, IResourceManager* resourceManager);
+                                                        engine::GameObject& instance,
+                                                        IResourceManager* resourceManager);
     engine::GameObject* Instance() const { return m_instance.Get(); }
     void Clear() override;
 

@@ -32,12 +32,24 @@ void UIFormLogic::OnClose(bool, const UserData&)
     m_available = false;
 }
 
-void UIFormLogic::OnPause() { SetVisible(false); }
+void UIFormLogic::OnPause()
+{
+    SetVisible(false);
+}
 
-void UIFormLogic::OnResume() { SetVisible(true); }
+void UIFormLogic::OnResume()
+{
+    SetVisible(true);
+}
 
-void UIFormLogic::OnDepthChanged(int, int depthInUIGroup) { m_depthInUIGroup = depthInUIGroup; }
+void UIFormLogic::OnDepthChanged(int, int depthInUIGroup)
+{
+    m_depthInUIGroup = depthInUIGroup;
+}
 
-void UIFormLogic::InternalSetVisible(bool visible) { GetGameObject().SetActive(visible); }
+void UIFormLogic::InternalSetVisible(bool visible)
+{
+    GetGameObject().SetActive(visible);
+}
 
 } // namespace framework

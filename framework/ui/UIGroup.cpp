@@ -44,7 +44,8 @@ UIFormLogic* UIGroup::GetUIForm(int serialId) const
 UIFormLogic* UIGroup::GetUIForm(const std::string& uiFormAssetName) const
 {
     for (const Info& info : m_forms)
-        if (UIFormLogic* form = info.form.Get(); form && form->UIFormAssetName() == uiFormAssetName) return form;
+        if (UIFormLogic* form = info.form.Get(); form && form->UIFormAssetName() == uiFormAssetName)
+            return form;
     return nullptr;
 }
 
@@ -86,7 +87,8 @@ void UIGroup::RemoveUIForm(UIFormLogic& form)
 
 void UIGroup::RefocusUIForm(UIFormLogic& form)
 {
-    auto it = std::find_if(m_forms.begin(), m_forms.end(), [&](const Info& info) { return info.form.Get() == &form; });
+    auto it = std::find_if(m_forms.begin(), m_forms.end(),
+                           [&](const Info& info) { return info.form.Get() == &form; });
     if (it == m_forms.end()) return;
     std::rotate(m_forms.begin(), it, it + 1);
 }
@@ -98,7 +100,8 @@ void UIGroup::Refresh()
     // A callback may open or close forms; walk a snapshot and look each form up again.
     std::vector<engine::Ref<UIFormLogic>> order;
     order.reserve(m_forms.size());
-    for (const Info& info : m_forms) order.push_back(info.form);
+    for (const Info& info : m_forms)
+        order.push_back(info.form);
 
     bool pause = m_pause;
     bool cover = false;
@@ -165,7 +168,8 @@ void UIGroup::Update(float elapseSeconds, float realElapseSeconds)
     for (const Info& info : m_forms)
         if (!info.paused) order.push_back(info.form);
     for (const auto& ref : order)
-        if (UIFormLogic* form = ref.Get(); form && form->Available()) form->OnUpdate(elapseSeconds, realElapseSeconds);
+        if (UIFormLogic* form = ref.Get(); form && form->Available())
+            form->OnUpdate(elapseSeconds, realElapseSeconds);
 }
 
 } // namespace framework

@@ -24,8 +24,7 @@ class EventManager;
 class IResourceManager;
 class ObjectPoolManager;
 class UIFormInstanceObject;
-template <typename T>
-class ObjectPool;
+template <typename T> class ObjectPool;
 
 struct UIManagerOptions
 {
@@ -45,7 +44,8 @@ public:
     // Puts the group's helper on the group's object; the default is the plain UIGroupHelperBase.
     using GroupHelperFactory = std::function<UIGroupHelperBase&(engine::GameObject& groupObject)>;
 
-    UIManager(EventManager& eventManager, ObjectPoolManager& objectPoolManager, UIManagerOptions options = {});
+    UIManager(EventManager& eventManager, ObjectPoolManager& objectPoolManager,
+              UIManagerOptions options = {});
     ~UIManager();
     UIManager(const UIManager&) = delete;
     UIManager& operator=(const UIManager&) = delete;
@@ -53,7 +53,10 @@ public:
     void SetResourceManager(IResourceManager* resourceManager) { m_resourceManager = resourceManager; }
     // The object the group objects go under (the game's root canvas). Without one the manager makes a plain
     // object of its own, kept across scene loads. Set it before the first group.
-    void SetInstanceRoot(engine::Transform* root) { m_instanceRoot = root ? &root->GetGameObject() : nullptr; }
+    void SetInstanceRoot(engine::Transform* root)
+    {
+        m_instanceRoot = root ? &root->GetGameObject() : nullptr;
+    }
     engine::GameObject* InstanceRoot();
 
     // False for an empty or taken name, or without a running engine to hold the group's object.
@@ -101,7 +104,8 @@ public:
 
     // Gives closed instances back to the pool, then OnUpdate of every open form that is not paused.
     void Update(float elapseSeconds, float realElapseSeconds);
-    // Closes everything (with isShutdown), drops the groups, the pool and their objects.
+    // Closes everything (with isShutdown), drops the groups, the pool and their objects. The manager opens
+    // nothing afterwards.
     void Shutdown();
 
 private:
@@ -119,13 +123,15 @@ private:
         const void* poolTarget = nullptr;
     };
 
-    void OnLoadSuccess(const std::string& assetName, const Asset& asset, float duration, const Loading& loading);
+    void OnLoadSuccess(const std::string& assetName, const Asset& asset, float duration,
+                       const Loading& loading);
     void OnLoadFailure(const std::string& assetName, const std::string& error, const Loading& loading);
-    void InternalOpen(int serialId, const std::string& assetName, UIGroup& group, engine::GameObject& instance,
-                      bool pauseCoveredUIForm, bool isNew, float duration, const UserData& userData);
+    void InternalOpen(int serialId, const std::string& assetName, UIGroup& group,
+                      engine::GameObject& instance, bool pauseCoveredUIForm, bool isNew, float duration,
+                      const UserData& userData);
     void InternalClose(UIFormLogic& form, bool isShutdown, const UserData& userData);
-    void FireFailure(int serialId, const std::string& assetName, const std::string& groupName, bool pauseCovered,
-                     const std::string& error, UserData userData);
+    void FireFailure(int serialId, const std::string& assetName, const std::string& groupName,
+                     bool pauseCovered, const std::string& error, UserData userData);
     void RecycleClosed();
     engine::GameObject* GroupObject(const UIGroup& group) const;
 

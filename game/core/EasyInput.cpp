@@ -63,8 +63,7 @@ int EasyInput::WorldFormCount() const
     return group ? group->UIFormCount() : 0;
 }
 
-template <typename F>
-void EasyInput::Dispatch(F&& call)
+template <typename F> void EasyInput::Dispatch(F&& call)
 {
     // By index, rereading the length: a listener registered during the pass is called in it.
     for (std::size_t i = 0; i < listeners.size(); ++i)
@@ -77,11 +76,13 @@ void EasyInput::Dispatch(F&& call)
         }
         call(*e.listener);
     }
-    std::erase_if(listeners, [](const Entry& e) {
-        if (!e.tracked) return false;
-        auto life = e.life.lock();
-        return !life || !life->alive;
-    });
+    std::erase_if(listeners,
+                  [](const Entry& e)
+                  {
+                      if (!e.tracked) return false;
+                      auto life = e.life.lock();
+                      return !life || !life->alive;
+                  });
 }
 
 void EasyInput::Update()
@@ -102,7 +103,9 @@ void EasyInput::Update()
         }
         break;
     }
-    case engine::TouchPhase::Moved: Dispatch([&](ITouchListener& l) { l.OnMouseMove(touch.position); }); break;
+    case engine::TouchPhase::Moved:
+        Dispatch([&](ITouchListener& l) { l.OnMouseMove(touch.position); });
+        break;
     case engine::TouchPhase::Ended:
         if (IsTopHitIgnored() && WorldFormCount() <= 1 && isPressed)
             Dispatch([](ITouchListener& l) { l.OnMouseClick(); });
@@ -110,7 +113,8 @@ void EasyInput::Update()
         Dispatch([](ITouchListener& l) { l.OnMouseUp(); });
         break;
     case engine::TouchPhase::Stationary:
-    case engine::TouchPhase::Canceled: break;
+    case engine::TouchPhase::Canceled:
+        break;
     }
 }
 

@@ -51,8 +51,7 @@ private:
         bool tracked;
     };
     int WorldFormCount() const;
-    template <typename F>
-    void Dispatch(F&& call);
+    template <typename F> void Dispatch(F&& call);
 
     std::vector<Entry> listeners;
     std::unordered_map<std::int64_t, engine::Ref<engine::GameObject>> ignoreUIs;

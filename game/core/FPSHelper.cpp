@@ -34,7 +34,8 @@ engine::GameObject* OverlayCanvas(const char* name, int order)
 {
     engine::GameObject* canvas = engine::ui::CreateUIObject(name);
     canvas->AddComponent<engine::ui::Canvas>().sortingOrder = order;
-    if (!engine::ui::EventSystem::Current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
+    if (!engine::ui::EventSystem::Current())
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
     return canvas;
 }
 } // namespace
@@ -144,7 +145,8 @@ void ShowFPS::Awake()
 {
     engine::GameObject* canvas = OverlayCanvas("ShowFPS Overlay", FPSHelper::OverlayOrder - 1);
     m_canvas = canvas;
-    auto label = [&](const char* name, float width, float right, float top) {
+    auto label = [&](const char* name, float width, float right, float top)
+    {
         engine::GameObject* go = engine::ui::CreateUIObject(name, &canvas->GetTransform());
         auto& rt = engine::ui::RectOf(go);
         rt.SetAnchors({1, 1}, {1, 1});
@@ -161,7 +163,10 @@ void ShowFPS::Awake()
     m_delay = label("Delay", 1000, 0, 50);
 }
 
-void ShowFPS::Start() { lastFrame = engine::Time::RealtimeSinceStartup(); }
+void ShowFPS::Start()
+{
+    lastFrame = engine::Time::RealtimeSinceStartup();
+}
 
 void ShowFPS::Update()
 {

@@ -1,4 +1,5 @@
-// Diagnostic frame-rate overlays: two draggable readings (the last second and the last minute) and a corner label.
+// Diagnostic frame-rate overlays: two draggable readings (the last second and the last minute) and a corner
+// label.
 #pragma once
 
 #include <string>

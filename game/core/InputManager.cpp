@@ -18,9 +18,18 @@ engine::Vector2 Pointer()
 }
 } // namespace
 
-bool InputManager::GetKey(engine::KeyCode iCode) const { return IsEnabled() && engine::Input::GetKey(iCode); }
-bool InputManager::GetKeyDown(engine::KeyCode iCode) const { return IsEnabled() && engine::Input::GetKeyDown(iCode); }
-bool InputManager::GetKeyUp(engine::KeyCode iCode) const { return IsEnabled() && engine::Input::GetKeyUp(iCode); }
+bool InputManager::GetKey(engine::KeyCode iCode) const
+{
+    return IsEnabled() && engine::Input::GetKey(iCode);
+}
+bool InputManager::GetKeyDown(engine::KeyCode iCode) const
+{
+    return IsEnabled() && engine::Input::GetKeyDown(iCode);
+}
+bool InputManager::GetKeyUp(engine::KeyCode iCode) const
+{
+    return IsEnabled() && engine::Input::GetKeyUp(iCode);
+}
 
 engine::Vector3 InputManager::mousePosition()
 {
@@ -37,9 +46,15 @@ const std::vector<engine::Touch>* InputManager::touchs() const
     return IsEnabled() ? &engine::Input::Touches() : nullptr;
 }
 
-float InputManager::mouseScrollWheelAxis() const { return IsEnabled() ? engine::Input::MouseScrollDelta() : 0.0f; }
+float InputManager::mouseScrollWheelAxis() const
+{
+    return IsEnabled() ? engine::Input::MouseScrollDelta() : 0.0f;
+}
 
-engine::Vector2 InputManager::GetMoveDelta() const { return engine::Input::GetTouch(0).deltaPosition; }
+engine::Vector2 InputManager::GetMoveDelta() const
+{
+    return engine::Input::GetTouch(0).deltaPosition;
+}
 
 bool InputManager::DoubleClickTest()
 {
@@ -75,12 +90,15 @@ void InputManager::Update()
     if (engine::Input::GetMouseButtonDown(0))
     {
         isDragging = false;
-        if (DoubleClickTest()) doubleClick.Invoke();
-        else if (!PointerOverUI()) mouseDown.Invoke();
+        if (DoubleClickTest())
+            doubleClick.Invoke();
+        else if (!PointerOverUI())
+            mouseDown.Invoke();
     }
     else if (engine::Input::GetMouseButton(0) && !engine::Input::GetMouseButtonUp(0))
     {
-        if (isDragging) mouseDrag.Invoke(Pointer() - lastFramePosition);
+        if (isDragging)
+            mouseDrag.Invoke(Pointer() - lastFramePosition);
         else if (SlideTest(direction))
         {
             isDragging = true;
@@ -100,6 +118,9 @@ void InputManager::Update()
     }
 }
 
-void InputManager::LateUpdate() { lastFramePosition = Pointer(); }
+void InputManager::LateUpdate()
+{
+    lastFramePosition = Pointer();
+}
 
 } // namespace Quindle

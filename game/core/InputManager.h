@@ -1,4 +1,5 @@
-// The primary pointer and the back key as game events: press, release, double click, drags, slides, hold, escape.
+// The primary pointer and the back key as game events: press, release, double click, drags, slides, hold,
+// escape.
 #pragma once
 
 #include <memory>
@@ -15,8 +16,7 @@ namespace Quindle
 
 // A multicast event; listeners are called in subscription order. Subscribing and unsubscribing swap the
 // list, so they may happen from any thread and during a call.
-template <typename... Args>
-class InputCallbacks
+template <typename... Args> class InputCallbacks
 {
 public:
     using Callback = Delegate<Args...>;
@@ -48,7 +48,8 @@ public:
             std::lock_guard lock(m_mutex);
             list = m_list;
         }
-        for (const Callback& c : *list) c(args...);
+        for (const Callback& c : *list)
+            c(args...);
     }
     int Count() const
     {
@@ -68,14 +69,14 @@ public:
     static constexpr int DoubleClickDistance = 20;
     static constexpr float SlideDistance = 50.0f;
 
-    InputCallbacks<> mouseDown;               // a press that is neither a double click nor over the UI
-    InputCallbacks<> mouseUp;                 // a release
-    InputCallbacks<> doubleClick;             // a second press close in time and place
-    InputCallbacks<> mouseDragStart;          // the pointer left the slide circle soon after the press
+    InputCallbacks<> mouseDown;                 // a press that is neither a double click nor over the UI
+    InputCallbacks<> mouseUp;                   // a release
+    InputCallbacks<> doubleClick;               // a second press close in time and place
+    InputCallbacks<> mouseDragStart;            // the pointer left the slide circle soon after the press
     InputCallbacks<engine::Vector2> mouseDrag;  // movement of this frame, pixels
     InputCallbacks<engine::Vector2> mouseSlide; // unit direction of a quick flick, at release
-    InputCallbacks<> mouseHover;              // every frame while held
-    InputCallbacks<> escapeClick;             // the back key
+    InputCallbacks<> mouseHover;                // every frame while held
+    InputCallbacks<> escapeClick;               // the back key
 
     // Switches all events and queries off or on.
     void SetEnable(bool iEnable) { SetEnabled(iEnable); }

@@ -1,4 +1,5 @@
-// A message banner of a scene: a text on a dark strip that fades in, stays and fades out, and a voucher badge.
+// A message banner of a scene: a text on a dark strip that fades in, stays and fades out, and a voucher
+// badge.
 #pragma once
 
 #include <string>

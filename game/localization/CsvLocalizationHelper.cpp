@@ -7,7 +7,8 @@
 namespace Quindle
 {
 
-std::string CsvLocalizationHelper::PrepareText(framework::LocalizationManager& localizationManager, std::string text)
+std::string CsvLocalizationHelper::PrepareText(framework::LocalizationManager& localizationManager,
+                                               std::string text)
 {
     if (localizationManager.GetLanguage() != framework::Language::Arabic) return text;
     return ArabicFixer::Fix(text, true, false);

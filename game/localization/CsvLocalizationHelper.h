@@ -1,4 +1,5 @@
-// Reads the game's text tables into the localization dictionary, shaping the texts when the language is Arabic.
+// Reads the game's text tables into the localization dictionary, shaping the texts when the language is
+// Arabic.
 #pragma once
 
 #include "framework/localization/DefaultLocalizationHelper.h"

@@ -33,10 +33,17 @@ void UITTFLocalization::ApplyLanguageFont(const void*)
     const std::string* path = nullptr;
     switch (CurrentLanguage())
     {
-    case framework::Language::Thai: path = &thai; break;
-    case framework::Language::Japanese: path = &jap; break;
-    case framework::Language::Korean: path = &kr; break;
-    default: break;
+    case framework::Language::Thai:
+        path = &thai;
+        break;
+    case framework::Language::Japanese:
+        path = &jap;
+        break;
+    case framework::Language::Korean:
+        path = &kr;
+        break;
+    default:
+        break;
     }
     if (!path)
     {

@@ -1,4 +1,5 @@
-// Gives a label a font that can draw Thai, Japanese or Korean when the player plays in one of those languages.
+// Gives a label a font that can draw Thai, Japanese or Korean when the player plays in one of those
+// languages.
 #pragma once
 
 #include <string>

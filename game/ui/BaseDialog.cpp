@@ -40,7 +40,8 @@ void BaseDialog::FadeMask(float from, float to, float seconds)
     mask->color = engine::Color(0, 0, 0, from);
     const engine::Ref<engine::ui::Graphic> ref(mask);
     engine::Tweens::To<float>([ref] { return ref ? ref->color.a : 0.0f; },
-                              [ref](float a) {
+                              [ref](float a)
+                              {
                                   if (ref) ref->color.a = a;
                               },
                               to, seconds)
@@ -55,9 +56,13 @@ void BaseDialog::OnOpen(const framework::UserData& userData)
     engine::DOKill(target);
     target.SetLocalScale({0, 0, 0});
     const engine::Ref<BaseDialog> self(this);
-    engine::DOScale(target, 1.0f, OpenSeconds).SetEase(engine::Ease::OutBack).OnComplete([self] {
-        if (self) self->OnCompleteScale();
-    });
+    engine::DOScale(target, 1.0f, OpenSeconds)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete(
+            [self]
+            {
+                if (self) self->OnCompleteScale();
+            });
     FadeMask(0, m_maskAlpha, OpenSeconds);
 }
 
@@ -79,9 +84,13 @@ void BaseDialog::Close()
     engine::DOKill(target);
     target.SetLocalScale({1, 1, 1});
     const engine::Ref<BaseDialog> self(this);
-    engine::DOScale(target, 0.0f, CloseSeconds).SetEase(engine::Ease::InBack).OnComplete([self] {
-        if (self) self->UGuiForm::Close(true);
-    });
+    engine::DOScale(target, 0.0f, CloseSeconds)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete(
+            [self]
+            {
+                if (self) self->UGuiForm::Close(true);
+            });
     FadeMask(m_maskAlpha, 0, CloseSeconds);
 }
 

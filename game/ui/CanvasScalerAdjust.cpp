@@ -20,10 +20,12 @@ void CanvasScalerAdjust::Start()
     const float margin = ScreenMarginHelper::GetScreenMarginTop(scaler->referenceResolution.y);
     const engine::Vector4 safe = engine::Screen::SafeArea();
     const float safeRatio = safe.w > 0 ? safe.z / safe.w : 0;
-    const float designRatio = defaultHeight > 0 ? static_cast<float>(defaultWidth) / static_cast<float>(defaultHeight) : 0;
+    const float designRatio =
+        defaultHeight > 0 ? static_cast<float>(defaultWidth) / static_cast<float>(defaultHeight) : 0;
     scaler->matchWidthOrHeight = safeRatio > designRatio ? 1.0f : 0.0f;
     if (enableScreenMarginTop)
-        scaler->referenceResolution = {static_cast<float>(defaultWidth), static_cast<float>(defaultHeight) + margin};
+        scaler->referenceResolution = {static_cast<float>(defaultWidth),
+                                       static_cast<float>(defaultHeight) + margin};
     if (engine::ui::RectTransform* content = root.Get()) content->SetOffsetMax({0, -margin});
     scaler->Apply();
 }

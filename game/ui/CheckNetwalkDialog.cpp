@@ -33,7 +33,8 @@ void CheckNetwalkDialog::CheckNetwork()
     const NetworkSources& s = Sources();
     if (!s.currentLevel || !s.networkReachable) return;
     if (s.currentLevel() > 1 && !s.networkReachable())
-        if (framework::UIManager* ui = UIServices::UI()) UIComponentExtend::OpenUIForm(*ui, UIFormType::CheckNetwork);
+        if (framework::UIManager* ui = UIServices::UI())
+            UIComponentExtend::OpenUIForm(*ui, UIFormType::CheckNetwork);
 }
 
 void CheckNetwalkDialog::OnInit(const framework::UserData& userData)
@@ -42,9 +43,11 @@ void CheckNetwalkDialog::OnInit(const framework::UserData& userData)
     if (engine::ui::Button* button = btnTry.Get())
     {
         const engine::Ref<CheckNetwalkDialog> self(this);
-        button->onClick.AddListener([self] {
-            if (self) self->Close();
-        });
+        button->onClick.AddListener(
+            [self]
+            {
+                if (self) self->Close();
+            });
     }
 }
 
@@ -56,7 +59,8 @@ void CheckNetwalkDialog::OnClose(bool isShutdown, const framework::UserData& use
     {
         engine::TimerService::Options options;
         options.owner = this;
-        e->Timers().Register(RecheckSeconds, [] { CheckNetwork(); }, options);
+        e->Timers().Register(
+            RecheckSeconds, [] { CheckNetwork(); }, options);
     }
 }
 

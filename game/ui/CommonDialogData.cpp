@@ -5,7 +5,8 @@ namespace Quindle
 {
 
 std::shared_ptr<CommonDialogData> CommonDialogData::Create(std::string context, std::string confirm,
-                                                           Action confirmEvent, std::string cancel, Action cancelEvent)
+                                                           Action confirmEvent, std::string cancel,
+                                                           Action cancelEvent)
 {
     auto data = framework::ReferencePool::Acquire<CommonDialogData>();
     data->m_Context = std::move(context);
@@ -13,9 +14,9 @@ std::shared_ptr<CommonDialogData> CommonDialogData::Create(std::string context, 
     data->m_ConfirmEvent = std::move(confirmEvent);
     data->m_Cancel = std::move(cancel);
     data->m_CancelEvent = std::move(cancelEvent);
-    return std::shared_ptr<CommonDialogData>(data.release(), [](CommonDialogData* d) {
-        framework::ReferencePool::Release(std::unique_ptr<CommonDialogData>(d));
-    });
+    return std::shared_ptr<CommonDialogData>(
+        data.release(),
+        [](CommonDialogData* d) { framework::ReferencePool::Release(std::unique_ptr<CommonDialogData>(d)); });
 }
 
 void CommonDialogData::Clear()

@@ -22,8 +22,9 @@ public:
     const Action& CancelEvent() const { return m_CancelEvent; }
 
     // A pooled record; it goes back to the pool when the last holder lets go.
-    static std::shared_ptr<CommonDialogData> Create(std::string context, std::string confirm, Action confirmEvent,
-                                                    std::string cancel, Action cancelEvent);
+    static std::shared_ptr<CommonDialogData> Create(std::string context, std::string confirm,
+                                                    Action confirmEvent, std::string cancel,
+                                                    Action cancelEvent);
     void Clear() override;
 
 private:

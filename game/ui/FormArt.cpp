@@ -19,7 +19,10 @@ using engine::ui::VertexHelper;
 
 constexpr float kPi = 3.14159265358979f;
 
-int CornerSegments(float radius) { return radius < 1 ? 1 : std::clamp(static_cast<int>(radius / 3), 4, 16); }
+int CornerSegments(float radius)
+{
+    return radius < 1 ? 1 : std::clamp(static_cast<int>(radius / 3), 4, 16);
+}
 
 // The outline of a rounded rectangle, counter-clockwise from the bottom-left corner's arc; `seg` points per
 // corner arc (0: as many as the radius asks for).
@@ -55,12 +58,15 @@ void Fan(VertexHelper& mesh, const Rect& r, const std::vector<Vector2>& ring, Co
     const Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
     const int c = mesh.AddVert(centre, Blend(r, centre.y, top, bottom), {0.5f, 0.5f});
     const int first = static_cast<int>(mesh.vertices.size());
-    for (const Vector2& p : ring) mesh.AddVert(p, Blend(r, p.y, top, bottom), {0.5f, 0.5f});
+    for (const Vector2& p : ring)
+        mesh.AddVert(p, Blend(r, p.y, top, bottom), {0.5f, 0.5f});
     const int n = static_cast<int>(ring.size());
-    for (int i = 0; i < n; ++i) mesh.AddTriangle(c, first + i, first + (i + 1) % n);
+    for (int i = 0; i < n; ++i)
+        mesh.AddTriangle(c, first + i, first + (i + 1) % n);
 }
 
-void Strip(VertexHelper& mesh, const std::vector<Vector2>& outer, const std::vector<Vector2>& inner, Color color)
+void Strip(VertexHelper& mesh, const std::vector<Vector2>& outer, const std::vector<Vector2>& inner,
+           Color color)
 {
     const int n = static_cast<int>(std::min(outer.size(), inner.size()));
     const int first = static_cast<int>(mesh.vertices.size());
@@ -108,7 +114,8 @@ void RoundedBox::PopulateMesh(VertexHelper& mesh) const
         // An opaque box: the whole box in the edge colour with the inner box over it, so that no seam can
         // open between a band and the fill.
         Fan(mesh, r, RoundedOutline(r, std::max(radius, w)), edge, edge);
-        if (in.width > 0 && in.height > 0) Fan(mesh, in, RoundedOutline(in, std::max(radius - w, 0.0f)), top, bottom);
+        if (in.width > 0 && in.height > 0)
+            Fan(mesh, in, RoundedOutline(in, std::max(radius - w, 0.0f)), top, bottom);
         return;
     }
     // A see-through box: the fill, and a band inside its edge (both outlines with the same number of points).

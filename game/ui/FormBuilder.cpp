@@ -1,7 +1,11 @@
 // The building blocks of the form templates.
 #include "game/ui/FormBuilder.h"
 
+#include <algorithm>
+
+#include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
+#include "game/ui/UIAtlasSprites.h"
 
 namespace Quindle
 {
@@ -53,8 +57,30 @@ RoundedBox& FormBuilder::Box(GameObject& parent, const std::string& name, Vector
     return box;
 }
 
+engine::ui::Graphic& FormBuilder::Art(GameObject& parent, const std::string& name, const char* sprite,
+                                      Vector2 anchor, Vector2 position, Vector2 size,
+                                      const std::function<void(RoundedBox&)>& flat)
+{
+    if (engine::SpritePtr s = sprite ? UIAtlasSprites::Get(sprite) : nullptr)
+    {
+        GameObject& go = Child(parent, name);
+        Place(go, anchor, position, size);
+        auto& image = go.AddComponent<engine::ui::Image>();
+        image.sprite = s;
+        const engine::Vector4 b = s->border;
+        image.type = (b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0) ? engine::ui::Image::Type::Sliced
+                                                                : engine::ui::Image::Type::Simple;
+        return image;
+    }
+    RoundedBox& box = Box(parent, name, anchor, position, size, Color::white(), Color::white(), 24);
+    if (flat) flat(box);
+    box.gradient = box.color != box.bottomColor;
+    return box;
+}
+
 Text& FormBuilder::Label(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
-                         Color color, TextAnchor alignment, Vector2 anchor, Vector2 position, Vector2 size, bool bold)
+                         Color color, TextAnchor alignment, Vector2 anchor, Vector2 position, Vector2 size,
+                         bool bold)
 {
     GameObject& go = Child(parent, name);
     Place(go, anchor, position, size);
@@ -70,7 +96,8 @@ Text& FormBuilder::Label(GameObject& parent, const std::string& name, const std:
 Text& FormBuilder::Title(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
                          Vector2 anchor, Vector2 position, Vector2 size, Color outline)
 {
-    Text& label = Label(parent, name, text, fontSize, Color::white(), TextAnchor::MiddleCenter, anchor, position, size, true);
+    Text& label = Label(parent, name, text, fontSize, Color::white(), TextAnchor::MiddleCenter, anchor,
+                        position, size, true);
     auto& shadow = label.GetGameObject().AddComponent<TextShadow>();
     shadow.color = outline;
     shadow.outline = fontSize / 18.0f;
@@ -82,17 +109,28 @@ engine::ui::Button& FormBuilder::Button(GameObject& parent, const std::string& n
                                         Vector2 anchor, Vector2 position, Vector2 size,
                                         const FormStyle::ButtonColors& colors, Text** label)
 {
-    RoundedBox& face = Box(parent, name, anchor, position, size, colors.top, colors.bottom, size.y * 0.32f);
-    face.borderWidth = 6;
-    face.borderColor = colors.edge;
-    face.shadowOffset = {0, -12};
-    face.shadowColor = Color(colors.edge.r * 0.6f, colors.edge.g * 0.6f, colors.edge.b * 0.6f, 0.9f);
-    // A soft shine across the upper half.
-    RoundedBox& shine = Box(face.GetGameObject(), "Shine", {0.5f, 1}, {0, -12}, {size.x - 36, size.y * 0.36f},
-                            Color(1, 1, 1, 0.35f), Color(1, 1, 1, 0.05f), size.y * 0.18f);
-    shine.raycastTarget = false;
-    Text& caption = Title(face.GetGameObject(), "Label", text, static_cast<int>(size.y * 0.42f), {0.5f, 0.5f}, {0, 4},
-                          {size.x - 24, size.y}, colors.outline);
+    engine::ui::Graphic& face =
+        Art(parent, name, colors.sprite, anchor, position, size,
+            [&](RoundedBox& box)
+            {
+                box.color = colors.top;
+                box.bottomColor = colors.bottom;
+                box.radius = size.y * 0.32f;
+                box.borderWidth = 6;
+                box.borderColor = colors.edge;
+                box.shadowOffset = {0, -12};
+                box.shadowColor =
+                    Color(colors.edge.r * 0.6f, colors.edge.g * 0.6f, colors.edge.b * 0.6f, 0.9f);
+                // A soft shine across the upper half.
+                RoundedBox& shine =
+                    Box(box.GetGameObject(), "Shine", {0.5f, 1}, {0, -12}, {size.x - 36, size.y * 0.36f},
+                        Color(1, 1, 1, 0.35f), Color(1, 1, 1, 0.05f), size.y * 0.18f);
+                shine.raycastTarget = false;
+            });
+    // The atlas buttons carry their lip at the bottom: the label sits a little higher.
+    const float lift = UIAtlasSprites::IsLoaded() ? size.y * 0.06f : 4.0f;
+    Text& caption = Title(face.GetGameObject(), "Label", text, static_cast<int>(size.y * 0.4f), {0.5f, 0.5f},
+                          {0, lift}, {size.x - 24, size.y}, colors.outline);
     caption.raycastTarget = false;
     if (label) *label = &caption;
     auto& button = face.GetGameObject().AddComponent<engine::ui::Button>();
@@ -103,13 +141,24 @@ engine::ui::Button& FormBuilder::Button(GameObject& parent, const std::string& n
 
 engine::ui::Button& FormBuilder::CloseButton(GameObject& panel, const std::string& name)
 {
-    RoundedBox& face = Box(panel, name, {1, 1}, {20, 20}, {110, 110}, FormStyle::Red.top, FormStyle::Red.bottom, 55);
-    face.borderWidth = 7;
-    face.borderColor = Color::white();
-    face.shadowOffset = {0, -8};
-    Text& cross = Title(face.GetGameObject(), "Cross", "\xC3\x97", 84, {0.5f, 0.5f}, {0, 6}, {110, 110},
-                        FormStyle::Red.outline);
-    cross.raycastTarget = false;
+    const bool atlas = UIAtlasSprites::Get("button_close") != nullptr;
+    engine::ui::Graphic& face = Art(panel, name, "button_close", {1, 1}, {20, 20}, {120, 120},
+                                    [](RoundedBox& box)
+                                    {
+                                        box.color = FormStyle::Red.top;
+                                        box.bottomColor = FormStyle::Red.bottom;
+                                        box.radius = 60;
+                                        box.borderWidth = 7;
+                                        box.borderColor = Color::white();
+                                        box.shadowOffset = {0, -8};
+                                    });
+    // The atlas button has its cross drawn in.
+    if (!atlas)
+    {
+        Text& cross = Title(face.GetGameObject(), "Cross", "\xC3\x97", 90, {0.5f, 0.5f}, {0, 6}, {120, 120},
+                            FormStyle::Red.outline);
+        cross.raycastTarget = false;
+    }
     auto& button = face.GetGameObject().AddComponent<engine::ui::Button>();
     button.targetGraphic = &face;
     return button;
@@ -127,19 +176,31 @@ RoundedBox& FormBuilder::DimMask(GameObject& root)
 
 GameObject& FormBuilder::DialogPanel(GameObject& root, Vector2 size, const std::string& title)
 {
-    RoundedBox& panel = Box(root, "Panel", {0.5f, 0.5f}, {0, 0}, size, FormStyle::PanelTop, FormStyle::PanelBottom, 48);
-    engine::ui::RectOf(panel.GetGameObject()).SetPivot({0.5f, 0.5f});
-    engine::ui::RectOf(panel.GetGameObject()).SetAnchoredPosition({0, 0});
-    panel.borderWidth = 10;
-    panel.borderColor = FormStyle::PanelEdge;
-    panel.shadowOffset = {0, -18};
-    panel.shadowColor = Color(0, 0, 0, 0.35f);
-    RoundedBox& header = Box(panel.GetGameObject(), "Header", {0.5f, 1}, {0, 50}, {size.x - 120, 150},
-                             FormStyle::HeaderTop, FormStyle::HeaderBottom, 40);
-    header.borderWidth = 7;
-    header.borderColor = Color::FromBytes(200, 90, 20);
-    header.shadowOffset = {0, -10};
-    Title(header.GetGameObject(), "Title", title, 68, {0.5f, 0.5f}, {0, 4}, {size.x - 160, 150});
+    engine::ui::Graphic& panel = Art(root, "Panel", "panel", {0.5f, 0.5f}, {0, 0}, size,
+                                     [](RoundedBox& box)
+                                     {
+                                         box.color = FormStyle::PanelTop;
+                                         box.bottomColor = FormStyle::PanelBottom;
+                                         box.radius = 48;
+                                         box.borderWidth = 10;
+                                         box.borderColor = FormStyle::PanelEdge;
+                                         box.shadowOffset = {0, -18};
+                                         box.shadowColor = Color(0, 0, 0, 0.35f);
+                                     });
+    const Vector2 ribbon{std::min(size.x - 120, 720.0f), 150};
+    engine::ui::Graphic& header = Art(panel.GetGameObject(), "Header", "ribbon", {0.5f, 1}, {0, 56}, ribbon,
+                                      [](RoundedBox& box)
+                                      {
+                                          box.color = FormStyle::HeaderTop;
+                                          box.bottomColor = FormStyle::HeaderBottom;
+                                          box.radius = 40;
+                                          box.borderWidth = 7;
+                                          box.borderColor = Color::FromBytes(200, 90, 20);
+                                          box.shadowOffset = {0, -10};
+                                      });
+    const Color outline =
+        UIAtlasSprites::IsLoaded() ? Color::FromBytes(90, 40, 130, 235) : FormStyle::Outline;
+    Title(header.GetGameObject(), "Title", title, 68, {0.5f, 0.5f}, {0, 8}, {ribbon.x - 40, 150}, outline);
     return panel.GetGameObject();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -33,13 +34,17 @@ struct ButtonColors
     engine::Color bottom;
     engine::Color edge;
     engine::Color outline;
+    const char* sprite; // the UI atlas sprite of the button
 };
 inline const ButtonColors Green{engine::Color::FromBytes(124, 226, 92), engine::Color::FromBytes(46, 170, 64),
-                                engine::Color::FromBytes(28, 120, 44), engine::Color::FromBytes(24, 96, 36, 230)};
+                                engine::Color::FromBytes(28, 120, 44),
+                                engine::Color::FromBytes(24, 96, 36, 230), "button_primary"};
 inline const ButtonColors Red{engine::Color::FromBytes(255, 126, 110), engine::Color::FromBytes(226, 64, 60),
-                              engine::Color::FromBytes(160, 36, 36), engine::Color::FromBytes(130, 28, 28, 230)};
-inline const ButtonColors Blue{engine::Color::FromBytes(110, 196, 255), engine::Color::FromBytes(40, 128, 232),
-                               engine::Color::FromBytes(24, 84, 170), engine::Color::FromBytes(20, 70, 140, 230)};
+                              engine::Color::FromBytes(160, 36, 36),
+                              engine::Color::FromBytes(130, 28, 28, 230), "button_danger"};
+inline const ButtonColors Blue{engine::Color::FromBytes(110, 196, 255),
+                               engine::Color::FromBytes(40, 128, 232), engine::Color::FromBytes(24, 84, 170),
+                               engine::Color::FromBytes(20, 70, 140, 230), "button_secondary"};
 } // namespace FormStyle
 
 class FormBuilder
@@ -48,32 +53,41 @@ public:
     // A child with a rect transform.
     static engine::GameObject& Child(engine::GameObject& parent, const std::string& name);
     // Anchored and pivoted at `anchor` of the parent (0..1 each way), at `position` from there, of `size`.
-    static engine::ui::RectTransform& Place(engine::GameObject& go, engine::Vector2 anchor, engine::Vector2 position,
-                                            engine::Vector2 size);
+    static engine::ui::RectTransform& Place(engine::GameObject& go, engine::Vector2 anchor,
+                                            engine::Vector2 position, engine::Vector2 size);
     // Covers the parent, less the margins (left, bottom, right, top).
     static engine::ui::RectTransform& Fill(engine::GameObject& go, engine::Vector4 margins = {});
 
     static RoundedBox& Box(engine::GameObject& parent, const std::string& name, engine::Vector2 anchor,
-                           engine::Vector2 position, engine::Vector2 size, engine::Color top, engine::Color bottom,
-                           float radius);
-    static engine::ui::Text& Label(engine::GameObject& parent, const std::string& name, const std::string& text,
-                                   int fontSize, engine::Color color, engine::ui::TextAnchor alignment,
-                                   engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
-                                   bool bold = false);
+                           engine::Vector2 position, engine::Vector2 size, engine::Color top,
+                           engine::Color bottom, float radius);
+    // The UI atlas sprite `sprite` (nine-sliced when it has borders) when the atlas is loaded, else a flat
+    // box drawn by `flat`.
+    static engine::ui::Graphic& Art(engine::GameObject& parent, const std::string& name, const char* sprite,
+                                    engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                                    const std::function<void(RoundedBox&)>& flat);
+    static engine::ui::Text& Label(engine::GameObject& parent, const std::string& name,
+                                   const std::string& text, int fontSize, engine::Color color,
+                                   engine::ui::TextAnchor alignment, engine::Vector2 anchor,
+                                   engine::Vector2 position, engine::Vector2 size, bool bold = false);
     // A white outlined title.
-    static engine::ui::Text& Title(engine::GameObject& parent, const std::string& name, const std::string& text,
-                                   int fontSize, engine::Vector2 anchor, engine::Vector2 position,
-                                   engine::Vector2 size, engine::Color outline = FormStyle::Outline);
+    static engine::ui::Text& Title(engine::GameObject& parent, const std::string& name,
+                                   const std::string& text, int fontSize, engine::Vector2 anchor,
+                                   engine::Vector2 position, engine::Vector2 size,
+                                   engine::Color outline = FormStyle::Outline);
     // A raised, rounded button with an outlined label; `label` receives the label's text if wanted.
-    static engine::ui::Button& Button(engine::GameObject& parent, const std::string& name, const std::string& text,
-                                      engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
-                                      const FormStyle::ButtonColors& colors, engine::ui::Text** label = nullptr);
+    static engine::ui::Button& Button(engine::GameObject& parent, const std::string& name,
+                                      const std::string& text, engine::Vector2 anchor,
+                                      engine::Vector2 position, engine::Vector2 size,
+                                      const FormStyle::ButtonColors& colors,
+                                      engine::ui::Text** label = nullptr);
     // A round red button with a cross, for the top-right corner of a panel.
     static engine::ui::Button& CloseButton(engine::GameObject& panel, const std::string& name);
     // The dark mask that covers the screen behind a dialog.
     static RoundedBox& DimMask(engine::GameObject& root);
     // A dialog panel in the middle of the screen, with an orange header carrying the title.
-    static engine::GameObject& DialogPanel(engine::GameObject& root, engine::Vector2 size, const std::string& title);
+    static engine::GameObject& DialogPanel(engine::GameObject& root, engine::Vector2 size,
+                                           const std::string& title);
 };
 
 } // namespace Quindle

@@ -22,9 +22,13 @@ void GlobalToast::OnOpen(const framework::UserData& userData)
     options.realTime = true;
     options.owner = this;
     const engine::Ref<GlobalToast> self(this);
-    m_timer = e->Timers().Register(ShowSeconds, [self] {
-        if (self) self->Close();
-    }, options);
+    m_timer = e->Timers().Register(
+        ShowSeconds,
+        [self]
+        {
+            if (self) self->Close();
+        },
+        options);
 }
 
 void GlobalToast::OnClose(bool isShutdown, const framework::UserData& userData)

@@ -1,7 +1,6 @@
 // Consent, the launch bar and the end of the launch.
 #include "game/ui/LaunchPage.h"
 
-
 #include "engine/app/Url.h"
 #include "engine/storage/Preferences.h"
 #include "framework/setting/SettingManager.h"
@@ -18,7 +17,10 @@
 namespace Quindle
 {
 
-const char* LaunchPage::ApplicationVersion() { return QUINDLE_VERSION; }
+const char* LaunchPage::ApplicationVersion()
+{
+    return QUINDLE_VERSION;
+}
 
 void LaunchPage::OnInit(const framework::UserData& userData)
 {
@@ -58,9 +60,18 @@ void LaunchPage::OnPlayButton()
     m_IsLaunching = true;
 }
 
-void LaunchPage::OnEULA() { OnClickLink(UserLicenceUrl); }
-void LaunchPage::OnPP() { OnClickLink(PrivacyPolicyUrl); }
-void LaunchPage::OnClickLink(const std::string& link) { engine::Url::Open(link); }
+void LaunchPage::OnEULA()
+{
+    OnClickLink(UserLicenceUrl);
+}
+void LaunchPage::OnPP()
+{
+    OnClickLink(PrivacyPolicyUrl);
+}
+void LaunchPage::OnClickLink(const std::string& link)
+{
+    engine::Url::Open(link);
+}
 
 float LaunchPage::Progress() const
 {

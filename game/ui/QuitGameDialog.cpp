@@ -53,7 +53,13 @@ void QuitGameDialog::CloseAndHideSettings()
     if (engine::GameObject* settings = FindActiveObject("SettingPage")) settings->SetActive(false);
 }
 
-void QuitGameDialog::OnCloseBtnClick() { CloseAndHideSettings(); }
-void QuitGameDialog::OnContinueBtnClick() { CloseAndHideSettings(); }
+void QuitGameDialog::OnCloseBtnClick()
+{
+    CloseAndHideSettings();
+}
+void QuitGameDialog::OnContinueBtnClick()
+{
+    CloseAndHideSettings();
+}
 
 } // namespace Quindle

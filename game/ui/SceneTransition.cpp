@@ -46,18 +46,23 @@ engine::Routine SceneTransition::Transition(std::string sceneConfig)
         if (start) start->SwitchScene(sceneConfig, false);
         co_return;
     }
-    if (framework::UIManager* ui = UIServices::UI()) UIComponentExtend::OpenUIForm(*ui, UIFormType::UILaunchCandy);
+    if (framework::UIManager* ui = UIServices::UI())
+        UIComponentExtend::OpenUIForm(*ui, UIFormType::UILaunchCandy);
     co_await engine::WaitForSeconds(CoverSeconds);
     start->SwitchScene(sceneConfig, false);
-    const ISceneProcedure::Kind target = intoLevel ? ISceneProcedure::Kind::Match3 : ISceneProcedure::Kind::IdleWorld;
+    const ISceneProcedure::Kind target =
+        intoLevel ? ISceneProcedure::Kind::Match3 : ISceneProcedure::Kind::IdleWorld;
     // Bound first: g++ 12 destroys objects made inside a co_await operand twice.
-    engine::WaitUntil arrived([target] {
-        ISceneProcedure* now = Current();
-        return now && now->SceneKind() == target;
-    });
+    engine::WaitUntil arrived(
+        [target]
+        {
+            ISceneProcedure* now = Current();
+            return now && now->SceneKind() == target;
+        });
     co_await arrived;
     co_await engine::WaitForSeconds(CoverSeconds);
-    if (framework::UIManager* ui = UIServices::UI()) UIComponentExtend::CloseUIForm(*ui, UIFormType::UILaunchCandy);
+    if (framework::UIManager* ui = UIServices::UI())
+        UIComponentExtend::CloseUIForm(*ui, UIFormType::UILaunchCandy);
 }
 
 } // namespace Quindle

@@ -25,8 +25,8 @@ float ScreenMarginHelper::GetScreenMarginTop(float canvasHeight)
     const engine::Vector4 safe = engine::Screen::SafeArea();
     const float width = static_cast<float>(engine::Screen::Width());
     const float height = static_cast<float>(engine::Screen::Height());
-    engine::Log::Info("======== GetScreenMarginTop " + Number(safe.x) + " " + Number(safe.y) + " " + Number(safe.z) +
-                      " " + Number(safe.w) + " " + Number(width) + " " + Number(height));
+    engine::Log::Info("======== GetScreenMarginTop " + Number(safe.x) + " " + Number(safe.y) + " " +
+                      Number(safe.z) + " " + Number(safe.w) + " " + Number(width) + " " + Number(height));
     if (height <= 0) return 0;
     return (height - safe.w - safe.y) / height * canvasHeight;
 }

@@ -12,7 +12,10 @@
 namespace Quindle
 {
 
-void TopbarScale::Awake() { m_baseScale = GetTransform().GetLocalScale().x; }
+void TopbarScale::Awake()
+{
+    m_baseScale = GetTransform().GetLocalScale().x;
+}
 
 void TopbarScale::OnEnable()
 {

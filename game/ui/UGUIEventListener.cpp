@@ -31,7 +31,8 @@ void UITouchPenetrate::OnPointerClick(engine::ui::PointerEventData& eventData)
     {
         if (hit.gameObject == current) continue;
         const engine::Ref<engine::GameObject> target(hit.gameObject);
-        for (engine::ui::IPointerClickHandler* handler : hit.gameObject->GetComponents<engine::ui::IPointerClickHandler>())
+        for (engine::ui::IPointerClickHandler* handler :
+             hit.gameObject->GetComponents<engine::ui::IPointerClickHandler>())
         {
             auto* component = dynamic_cast<engine::Component*>(handler);
             if (!target) break;

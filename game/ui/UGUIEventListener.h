@@ -16,7 +16,10 @@ public:
     std::function<void(engine::GameObject&)> onClick;
 
     // The listener on the object, added when missing.
-    static UGUIEventListener& Get(engine::GameObject& go) { return go.GetOrAddComponent<UGUIEventListener>(); }
+    static UGUIEventListener& Get(engine::GameObject& go)
+    {
+        return go.GetOrAddComponent<UGUIEventListener>();
+    }
 
     void OnPointerClick(engine::ui::PointerEventData& eventData) override;
 };

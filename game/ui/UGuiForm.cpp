@@ -98,7 +98,10 @@ void UGuiForm::SetMainFont(const std::string& mainFont)
     engine::Destroy(warm);
 }
 
-const std::string& UGuiForm::MainFont() { return s_MainFont; }
+const std::string& UGuiForm::MainFont()
+{
+    return s_MainFont;
+}
 
 void UGuiForm::AddEventListener(int eventId, EventManager::EventDelegate func, const std::string& key)
 {
@@ -114,7 +117,8 @@ void UGuiForm::RemoveEventListener(int eventId, const std::string& key)
     if (!eventHash) return;
     const auto it = eventHash->find(std::to_string(eventId) + "_" + key);
     if (it == eventHash->end()) return;
-    EventManager::Instance().RemoveUIEventListener(engine::Ref<engine::Object>(this), eventId, it->second.func);
+    EventManager::Instance().RemoveUIEventListener(engine::Ref<engine::Object>(this), eventId,
+                                                   it->second.func);
     eventHash->erase(it);
 }
 

@@ -1,4 +1,5 @@
-// Sets a canvas scaler's width/height match from the screen's shape, and tells the scale to the reference height.
+// Sets a canvas scaler's width/height match from the screen's shape, and tells the scale to the reference
+// height.
 #pragma once
 
 #include "engine/core/Object.h"

@@ -50,7 +50,10 @@ std::optional<std::string> UIAssets::AssetNameOf(int assetId)
     return FromFormRows(assetId);
 }
 
-void UIAssets::SetResolver(Resolver resolver) { CurrentResolver() = std::move(resolver); }
+void UIAssets::SetResolver(Resolver resolver)
+{
+    CurrentResolver() = std::move(resolver);
+}
 
 std::shared_ptr<const engine::Template> UIAssets::LoadTemplateSync(int assetId)
 {

@@ -11,7 +11,7 @@ namespace engine
 {
 struct Template;
 struct Sprite;
-}
+} // namespace engine
 
 namespace Quindle
 {

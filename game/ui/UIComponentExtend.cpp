@@ -23,8 +23,8 @@ std::string UIComponentExtend::GroupNameOf(const DRUIForm& row)
     return row.UIGroupName() + "-" + std::to_string(row.UIResolution());
 }
 
-std::optional<int> UIComponentExtend::OpenUIForm(framework::UIManager& ui, int formId, framework::UserData userData,
-                                                 bool isEnQueue)
+std::optional<int> UIComponentExtend::OpenUIForm(framework::UIManager& ui, int formId,
+                                                 framework::UserData userData, bool isEnQueue)
 {
     const DRUIForm* row = GetFormRow(formId);
     if (!row) return std::nullopt;
@@ -41,7 +41,8 @@ std::optional<int> UIComponentExtend::OpenUIForm(framework::UIManager& ui, int f
     const std::string groupName = GroupNameOf(*row);
     const bool recorded = ui.ShowedUIInfo().IsExist(row->Id());
     ui.ShowedUIInfo().AddUIInfo(row->Id(), userData);
-    const int serialId = ui.OpenUIForm(*assetName, groupName, LoadPriority, row->PauseCoveredUIForm(), std::move(userData));
+    const int serialId =
+        ui.OpenUIForm(*assetName, groupName, LoadPriority, row->PauseCoveredUIForm(), std::move(userData));
     if (serialId == 0)
     {
         // Refused outright (its group is missing): nothing opened, so nothing stays recorded.

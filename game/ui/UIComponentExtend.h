@@ -28,8 +28,8 @@ public:
 
     // The serial id of the opening form; -1 when it was queued; nothing when nothing was opened (no row, no
     // asset, or a single-instance form that is open or loading already).
-    static std::optional<int> OpenUIForm(framework::UIManager& ui, int formId, framework::UserData userData = {},
-                                         bool isEnQueue = true);
+    static std::optional<int> OpenUIForm(framework::UIManager& ui, int formId,
+                                         framework::UserData userData = {}, bool isEnQueue = true);
     static std::optional<int> OpenUIForm(framework::UIManager& ui, UIFormType formId,
                                          framework::UserData userData = {}, bool isEnQueue = true)
     {
@@ -45,7 +45,8 @@ public:
 
     // The open form with that id, in one group or (with an empty name) in all.
     static UGuiForm* GetUIForm(framework::UIManager& ui, int formId, const std::string& uiGroupName = {});
-    static UGuiForm* GetUIForm(framework::UIManager& ui, UIFormType formId, const std::string& uiGroupName = {})
+    static UGuiForm* GetUIForm(framework::UIManager& ui, UIFormType formId,
+                               const std::string& uiGroupName = {})
     {
         return GetUIForm(ui, ToInt(formId), uiGroupName);
     }

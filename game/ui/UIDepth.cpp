@@ -25,7 +25,8 @@ void UIDepth::SetSortingOrderId(int value)
 void UIDepth::Refresh()
 {
     int order = sortingOrder;
-    if (const engine::ui::Canvas* parent = NearestParentCanvas(*this)) order = parent->sortingOrder + sortingOrder;
+    if (const engine::ui::Canvas* parent = NearestParentCanvas(*this))
+        order = parent->sortingOrder + sortingOrder;
     if (isUI)
     {
         auto& canvas = GetGameObject().GetOrAddComponent<engine::ui::Canvas>();

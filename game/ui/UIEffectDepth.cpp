@@ -26,7 +26,8 @@ std::vector<engine::Ref<engine::Renderer2D>> ActiveRenderersBelow(engine::GameOb
 void UIEffectDepth::Refresh()
 {
     renderers = ActiveRenderersBelow(GetGameObject());
-    if (const engine::ui::Canvas* parent = UIDepth::NearestParentCanvas(*this)) baseDepth = parent->sortingOrder;
+    if (const engine::ui::Canvas* parent = UIDepth::NearestParentCanvas(*this))
+        baseDepth = parent->sortingOrder;
     AutoSorting();
 }
 
@@ -41,13 +42,16 @@ void UIEffectDepth::AutoSorting()
     std::stable_sort(renderers.begin(), renderers.end(),
                      [](const auto& a, const auto& b) { return a->sortingOrder < b->sortingOrder; });
     std::map<int, std::vector<engine::Renderer2D*>> groups;
-    for (auto& r : renderers) groups[r->sortingOrder].push_back(r.Get());
-    int below = static_cast<int>(std::count_if(groups.begin(), groups.end(), [](const auto& g) { return g.first < 0; }));
+    for (auto& r : renderers)
+        groups[r->sortingOrder].push_back(r.Get());
+    int below = static_cast<int>(
+        std::count_if(groups.begin(), groups.end(), [](const auto& g) { return g.first < 0; }));
     int above = 1;
     for (auto& [order, members] : groups)
     {
         const int target = order < 0 ? baseDepth - below-- : baseDepth + above++;
-        for (engine::Renderer2D* r : members) r->sortingOrder = target;
+        for (engine::Renderer2D* r : members)
+            r->sortingOrder = target;
     }
 }
 

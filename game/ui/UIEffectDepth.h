@@ -1,4 +1,5 @@
-// Packs the renderers of an effect around the form canvas: those meant to be behind just below it, the rest above.
+// Packs the renderers of an effect around the form canvas: those meant to be behind just below it, the rest
+// above.
 #pragma once
 
 #include <cstdint>

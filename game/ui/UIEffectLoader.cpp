@@ -16,7 +16,8 @@ void SetLayerRecursively(engine::GameObject& go, int layer)
 {
     go.SetLayer(layer);
     engine::Transform& t = go.GetTransform();
-    for (int i = 0; i < t.GetChildCount(); ++i) SetLayerRecursively(t.GetChild(i)->GetGameObject(), layer);
+    for (int i = 0; i < t.GetChildCount(); ++i)
+        SetLayerRecursively(t.GetChild(i)->GetGameObject(), layer);
 }
 } // namespace
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/math/Mathf.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/time/Time.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "game/ui/DialogParams.h"
 
 namespace Quindle
@@ -27,12 +27,14 @@ engine::Routine UIExtension::SmoothValue(engine::Ref<engine::Object> owner, std:
     set(target);
 }
 
-engine::Routine UIExtension::FadeToAlpha(engine::Ref<engine::ui::CanvasGroup> canvasGroup, float alpha, float duration)
+engine::Routine UIExtension::FadeToAlpha(engine::Ref<engine::ui::CanvasGroup> canvasGroup, float alpha,
+                                         float duration)
 {
     engine::Ref<engine::Object> owner(canvasGroup.Get());
     return SmoothValue(
         owner, [canvasGroup] { return canvasGroup ? canvasGroup->alpha : 0.0f; },
-        [canvasGroup](float a) {
+        [canvasGroup](float a)
+        {
             if (canvasGroup) canvasGroup->alpha = a;
         },
         alpha, duration);
@@ -43,7 +45,8 @@ engine::Routine UIExtension::SmoothValue(engine::Ref<engine::ui::Slider> slider,
     engine::Ref<engine::Object> owner(slider.Get());
     return SmoothValue(
         owner, [slider] { return slider ? slider->GetValue() : 0.0f; },
-        [slider](float v) {
+        [slider](float v)
+        {
             if (slider) slider->SetValue(v);
         },
         value, duration);
@@ -65,7 +68,8 @@ engine::ui::RectTransform* LaidOutContent(engine::ui::ScrollRect& scroller)
 }
 } // namespace
 
-engine::Vector2 UIExtension::SnapToPosition(engine::ui::ScrollRect& scroller, engine::ui::RectTransform& child)
+engine::Vector2 UIExtension::SnapToPosition(engine::ui::ScrollRect& scroller,
+                                            engine::ui::RectTransform& child)
 {
     engine::ui::RectTransform* content = LaidOutContent(scroller);
     if (!content) return {};
@@ -85,13 +89,17 @@ void UIExtension::SnapToFixedPosition(engine::ui::ScrollRect& scroller, float fi
     engine::ui::RectTransform* content = LaidOutContent(scroller);
     if (!content) return;
     const engine::Vector2 current = InScroller(scroller, *content);
-    content->SetAnchoredPosition(isVertical ? engine::Vector2{current.x, fixValue} : engine::Vector2{fixValue, current.y});
+    content->SetAnchoredPosition(isVertical ? engine::Vector2{current.x, fixValue}
+                                            : engine::Vector2{fixValue, current.y});
 }
 
 namespace
 {
 // Native dialogs belong to procedures that ask for them; the game's procedures all use forms.
-bool CurrentProcedureUsesNativeDialog() { return false; }
+bool CurrentProcedureUsesNativeDialog()
+{
+    return false;
+}
 } // namespace
 
 void UIExtension::OpenDialog(framework::UIManager*, const DialogParams& dialogParams)

@@ -33,7 +33,8 @@ public:
     static engine::Routine SmoothValue(engine::Ref<engine::Object> owner, std::function<float()> get,
                                        std::function<void(float)> set, float target, float duration);
     // The same on a canvas group's alpha, and on a slider's value.
-    static engine::Routine FadeToAlpha(engine::Ref<engine::ui::CanvasGroup> canvasGroup, float alpha, float duration);
+    static engine::Routine FadeToAlpha(engine::Ref<engine::ui::CanvasGroup> canvasGroup, float alpha,
+                                       float duration);
     static engine::Routine SmoothValue(engine::Ref<engine::ui::Slider> slider, float value, float duration);
 
     // After laying the scroll view out, the content position that brings `child` to the scroller's origin:

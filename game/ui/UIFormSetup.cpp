@@ -28,15 +28,16 @@ bool UIFormSetup::Install(framework::UIManager& ui)
         engine::GameObject* root = engine::ui::CreateRootCanvas("UI Form Instances", 0);
         root->SetLayer(Constant::Layer::UILayerId());
         if (auto* scaler = root->GetComponent<engine::ui::CanvasScaler>())
-            scaler->referenceResolution = {static_cast<float>(ReferenceWidth), static_cast<float>(ReferenceHeight)};
+            scaler->referenceResolution = {static_cast<float>(ReferenceWidth),
+                                           static_cast<float>(ReferenceHeight)};
         root->AddComponent<UIAdapter>();
         engine::DontDestroyOnLoad(root);
         ui.SetInstanceRoot(&root->GetTransform());
     }
     for (const Group& g : Groups)
-        ui.AddUIGroup(std::string(g.name), g.depth, [](engine::GameObject& go) -> framework::UIGroupHelperBase& {
-            return go.AddComponent<UGuiGroupHelper>();
-        });
+        ui.AddUIGroup(std::string(g.name), g.depth,
+                      [](engine::GameObject& go) -> framework::UIGroupHelperBase&
+                      { return go.AddComponent<UGuiGroupHelper>(); });
     return true;
 }
 

@@ -21,7 +21,8 @@ public:
         int depth;
     };
     // The main screen below the popups, the launch page and the covers above them all.
-    static constexpr std::array<Group, 3> Groups = {Group{"Default-0", 0}, Group{"Dialog-0", 1}, Group{"Loading-0", 2}};
+    static constexpr std::array<Group, 3> Groups = {Group{"Default-0", 0}, Group{"Dialog-0", 1},
+                                                    Group{"Loading-0", 2}};
     static constexpr int ReferenceWidth = 1080;
     static constexpr int ReferenceHeight = 1920;
 

@@ -51,8 +51,9 @@ void Sweet(GameObject& parent, Vector2 position, float size, Color body, Color r
     s.shadowOffset = {0, -size * 0.08f};
     s.shadowColor = Color(0, 0, 0, 0.25f);
     s.raycastTarget = false;
-    RoundedBox& shine = B::Box(s.GetGameObject(), "Shine", {0.35f, 0.7f}, {0, 0}, {size * 0.34f, size * 0.22f},
-                               Color(1, 1, 1, 0.85f), Color(1, 1, 1, 0.3f), size * 0.11f);
+    RoundedBox& shine =
+        B::Box(s.GetGameObject(), "Shine", {0.35f, 0.7f}, {0, 0}, {size * 0.34f, size * 0.22f},
+               Color(1, 1, 1, 0.85f), Color(1, 1, 1, 0.3f), size * 0.11f);
     shine.raycastTarget = false;
 }
 
@@ -84,26 +85,33 @@ void BuildLaunchPage(GameObject& root)
     Sweet(logo, {0, 200}, 250, Color::FromBytes(255, 214, 64), Color::FromBytes(226, 140, 10));
     Sweet(logo, {190, 150}, 210, Color::FromBytes(112, 230, 110), Color::FromBytes(30, 150, 60));
     B::Title(logo, "Title", "Quindle", 170, Centre, {0, -60}, {900, 220}, Color::FromBytes(20, 60, 150, 235));
-    engine::ui::Text& tagline = B::Label(logo, "Tagline", "Build your empire. Match your way up.", 44,
-                                         Color(1, 1, 1, 0.95f), TextAnchor::MiddleCenter, Centre, {0, -200},
-                                         {900, 70});
+    engine::ui::Text& tagline =
+        B::Label(logo, "Tagline", "Build your empire. Match your way up.", 44, Color(1, 1, 1, 0.95f),
+                 TextAnchor::MiddleCenter, Centre, {0, -200}, {900, 70});
     tagline.GetGameObject().AddComponent<TextShadow>().color = Color(0.05f, 0.2f, 0.5f, 0.5f);
 
     // The launch bar.
-    RoundedBox& track = B::Box(root, "Progress", Bottom, {0, 250}, {780, 60}, Color(0.02f, 0.12f, 0.3f, 0.55f),
-                               Color(0.02f, 0.12f, 0.3f, 0.7f), 30);
-    track.borderWidth = 5;
-    track.borderColor = Color(1, 1, 1, 0.85f);
+    engine::ui::Graphic& track = B::Art(root, "Progress", "progress_frame", Bottom, {0, 250}, {780, 64},
+                                        [](RoundedBox& box)
+                                        {
+                                            box.color = Color(0.02f, 0.12f, 0.3f, 0.55f);
+                                            box.bottomColor = Color(0.02f, 0.12f, 0.3f, 0.7f);
+                                            box.radius = 32;
+                                            box.borderWidth = 5;
+                                            box.borderColor = Color(1, 1, 1, 0.85f);
+                                        });
     GameObject& fillArea = B::Child(track.GetGameObject(), "Fill Area");
     B::Fill(fillArea, {9, 9, 9, 9});
-    GameObject& fill = B::Child(fillArea, "Fill");
+    engine::ui::Graphic& fillArt = B::Art(fillArea, "Fill", "progress_fill_gold", Centre, {0, 0}, {0, 0},
+                                          [](RoundedBox& box)
+                                          {
+                                              box.color = Color::FromBytes(255, 236, 96);
+                                              box.bottomColor = Color::FromBytes(255, 160, 20);
+                                              box.radius = 23;
+                                          });
+    GameObject& fill = fillArt.GetGameObject();
     B::Fill(fill);
-    auto& fillBox = fill.AddComponent<RoundedBox>();
-    fillBox.color = Color::FromBytes(255, 236, 96);
-    fillBox.gradient = true;
-    fillBox.bottomColor = Color::FromBytes(255, 160, 20);
-    fillBox.radius = 21;
-    fillBox.raycastTarget = false;
+    fillArt.raycastTarget = false;
     auto& bar = track.GetGameObject().AddComponent<engine::ui::Slider>();
     bar.fillRect = &engine::ui::RectOf(fill);
     // The player watches the bar; it does not follow taps.
@@ -111,8 +119,9 @@ void BuildLaunchPage(GameObject& root)
     bar.SetInteractable(false);
     track.raycastTarget = false;
     page.m_Process = &bar;
-    engine::ui::Text& loading = B::Label(track.GetGameObject(), "LoadingText", "Loading...", 46, Color::white(),
-                                         TextAnchor::MiddleCenter, Top, {0, 80}, {780, 70}, true);
+    engine::ui::Text& loading =
+        B::Label(track.GetGameObject(), "LoadingText", "Loading...", 46, Color::white(),
+                 TextAnchor::MiddleCenter, Top, {0, 84}, {780, 70}, true);
     loading.GetGameObject().AddComponent<TextShadow>().color = Color(0.05f, 0.2f, 0.5f, 0.6f);
     page.loadingText = &loading;
 
@@ -123,10 +132,11 @@ void BuildLaunchPage(GameObject& root)
     consent.borderColor = FormStyle::PanelEdge;
     consent.shadowOffset = {0, -16};
     page.firstLaunch = &consent.GetGameObject();
-    B::Label(consent.GetGameObject(), "Welcome", "Welcome to Quindle!", 62, FormStyle::Ink, TextAnchor::MiddleCenter,
-             Top, {0, -40}, {900, 90}, true);
+    B::Label(consent.GetGameObject(), "Welcome", "Welcome to Quindle!", 62, FormStyle::Ink,
+             TextAnchor::MiddleCenter, Top, {0, -40}, {900, 90}, true);
     // Each line of the consent sets its texts side by side and is as wide as they are.
-    auto line = [&](const char* name, float y) -> GameObject& {
+    auto line = [&](const char* name, float y) -> GameObject&
+    {
         GameObject& go = B::Child(consent.GetGameObject(), name);
         B::Place(go, Top, {0, y}, {900, 60});
         engine::ui::RectOf(go).SetPivot({0.5f, 1});
@@ -135,7 +145,8 @@ void BuildLaunchPage(GameObject& root)
         row.childAlignment = TextAnchor::MiddleCenter;
         row.childForceExpandWidth = false;
         row.childForceExpandHeight = true;
-        go.AddComponent<engine::ui::ContentSizeFitter>().horizontalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+        go.AddComponent<engine::ui::ContentSizeFitter>().horizontalFit =
+            engine::ui::ContentSizeFitter::FitMode::PreferredSize;
         return go;
     };
     GameObject& line1 = line("PolicyTextContainer", -130);
@@ -143,7 +154,8 @@ void BuildLaunchPage(GameObject& root)
     page.policyTextContainer = &engine::ui::RectOf(line1);
     page.policyTextContainer_2 = &engine::ui::RectOf(line2);
     const Ref<LaunchPage> self(&page);
-    auto part = [&](const char* name, const char* text, bool link) -> engine::ui::Text& {
+    auto part = [&](const char* name, const char* text, bool link) -> engine::ui::Text&
+    {
         engine::ui::Text& t = B::Label(line1, name, text, 36, link ? FormStyle::Link : FormStyle::Ink,
                                        TextAnchor::MiddleCenter, Centre, {0, 0}, {200, 60}, link);
         return t;
@@ -160,16 +172,20 @@ void BuildLaunchPage(GameObject& root)
         text->raycastTarget = true;
         auto& link = text->GetGameObject().AddComponent<engine::ui::Button>();
         link.transition = engine::ui::Selectable::Transition::None;
-        link.onClick.AddListener([self, open = open] {
-            if (self) (self.Get()->*open)();
-        });
+        link.onClick.AddListener(
+            [self, open = open]
+            {
+                if (self) (self.Get()->*open)();
+            });
     }
     engine::ui::Text* playLabel = nullptr;
-    engine::ui::Button& play = B::Button(consent.GetGameObject(), "PlayButton", "PLAY", Bottom, {0, 70}, {520, 150},
-                                         FormStyle::Green, &playLabel);
-    play.onClick.AddListener([self] {
-        if (self) self->OnPlayButton();
-    });
+    engine::ui::Button& play = B::Button(consent.GetGameObject(), "PlayButton", "PLAY", Bottom, {0, 70},
+                                         {520, 150}, FormStyle::Green, &playLabel);
+    play.onClick.AddListener(
+        [self]
+        {
+            if (self) self->OnPlayButton();
+        });
     page.playButton = &play;
     page.playText = playLabel;
 }
@@ -180,12 +196,17 @@ void BuildToast(GameObject& root)
     auto& toast = root.AddComponent<GlobalToast>();
     // The toast lets taps through to what is under it.
     root.AddComponent<engine::ui::CanvasGroup>().blocksRaycasts = false;
-    RoundedBox& pill = B::Box(root, "Background", Centre, {0, -260}, {920, 150}, Color(0.08f, 0.06f, 0.05f, 0.82f),
-                              Color(0.02f, 0.02f, 0.02f, 0.88f), 75);
-    pill.borderWidth = 4;
-    pill.borderColor = Color(1, 1, 1, 0.25f);
-    engine::ui::Text& text = B::Label(pill.GetGameObject(), "Text", "", 46, Color::white(), TextAnchor::MiddleCenter,
-                                      Centre, {0, 0}, {860, 130});
+    engine::ui::Graphic& pill = B::Art(root, "Background", "toast_bg", Centre, {0, -260}, {920, 150},
+                                       [](RoundedBox& box)
+                                       {
+                                           box.color = Color(0.08f, 0.06f, 0.05f, 0.82f);
+                                           box.bottomColor = Color(0.02f, 0.02f, 0.02f, 0.88f);
+                                           box.radius = 75;
+                                           box.borderWidth = 4;
+                                           box.borderColor = Color(1, 1, 1, 0.25f);
+                                       });
+    engine::ui::Text& text = B::Label(pill.GetGameObject(), "Text", "", 46, Color::white(),
+                                      TextAnchor::MiddleCenter, Centre, {0, 0}, {860, 130});
     text.resizeTextForBestFit = true;
     text.resizeTextMinSize = 26;
     text.resizeTextMaxSize = 46;
@@ -210,8 +231,8 @@ void BuildLoadingUI(GameObject& root)
     dots.color = Color::FromBytes(255, 214, 64);
     dots.dotRadius = 18;
     dialog.loading = &ring.GetTransform();
-    B::Label(panel.GetGameObject(), "Text", "Loading...", 42, Color::white(), TextAnchor::MiddleCenter, Bottom,
-             {0, 30}, {360, 70}, true);
+    B::Label(panel.GetGameObject(), "Text", "Loading...", 42, Color::white(), TextAnchor::MiddleCenter,
+             Bottom, {0, 30}, {360, 70}, true);
 }
 
 void BuildLaunchCandy(GameObject& root)
@@ -232,7 +253,8 @@ void BuildLaunchCandy(GameObject& root)
     auto& dots = ring.AddComponent<LoadingRing>();
     dots.color = Color::white();
     cover.loading = &ring.GetTransform();
-    B::Title(root, "Text", "Loading...", 64, {0.5f, 0.22f}, {0, 0}, {800, 100}, Color::FromBytes(110, 30, 120, 230));
+    B::Title(root, "Text", "Loading...", 64, {0.5f, 0.22f}, {0, 0}, {800, 100},
+             Color::FromBytes(110, 30, 120, 230));
 }
 
 // A dialog with a panel and title; returns the panel.
@@ -261,20 +283,24 @@ void BuildSelectionDialog(GameObject& root)
     image.color = Color(1, 1, 1, 1);
     image.raycastTarget = false;
     dialog.iconImage = &image;
-    engine::ui::Text& des = B::Label(panel, "Description", "", 46, FormStyle::Ink, TextAnchor::MiddleCenter, Centre,
-                                     {0, -60}, {780, 220});
+    engine::ui::Text& des = B::Label(panel, "Description", "", 46, FormStyle::Ink, TextAnchor::MiddleCenter,
+                                     Centre, {0, -60}, {780, 220});
     dialog.desText = &des;
     const Ref<SelectionDialogUI> self(&dialog);
     engine::ui::Text* noLabel = nullptr;
     engine::ui::Text* yesLabel = nullptr;
     B::Button(panel, "NoButton", "No", Bottom, {-200, 70}, {340, 140}, FormStyle::Red, &noLabel)
-        .onClick.AddListener([self] {
-            if (self) self->OnClickNo();
-        });
+        .onClick.AddListener(
+            [self]
+            {
+                if (self) self->OnClickNo();
+            });
     B::Button(panel, "YesButton", "Yes", Bottom, {200, 70}, {340, 140}, FormStyle::Green, &yesLabel)
-        .onClick.AddListener([self] {
-            if (self) self->OnClickYes();
-        });
+        .onClick.AddListener(
+            [self]
+            {
+                if (self) self->OnClickYes();
+            });
     dialog.noText = noLabel;
     dialog.yesText = yesLabel;
 }
@@ -289,9 +315,10 @@ void BuildCheckNetwork(GameObject& root)
     sign.borderWidth = 9;
     sign.borderColor = Color::white();
     sign.raycastTarget = false;
-    B::Title(sign.GetGameObject(), "Mark", "!", 150, Centre, {0, 6}, {220, 220}, Color::FromBytes(140, 20, 20, 230));
-    B::Label(panel, "Message", "Your connection seems to be lost.\nPlease check your network and try again.", 44,
-             FormStyle::Ink, TextAnchor::MiddleCenter, Centre, {0, -70}, {800, 200});
+    B::Title(sign.GetGameObject(), "Mark", "!", 150, Centre, {0, 6}, {220, 220},
+             Color::FromBytes(140, 20, 20, 230));
+    B::Label(panel, "Message", "Your connection seems to be lost.\nPlease check your network and try again.",
+             44, FormStyle::Ink, TextAnchor::MiddleCenter, Centre, {0, -70}, {800, 200});
     dialog.btnTry = &B::Button(panel, "TryButton", "Try Again", Bottom, {0, 70}, {480, 140}, FormStyle::Blue);
 }
 
@@ -301,24 +328,38 @@ void BuildQuitGameDialog(GameObject& root)
     auto& dialog = root.AddComponent<QuitGameDialog>();
     GameObject& panel = DialogBase(root, dialog, {920, 820}, "Quit Level?");
     const Ref<QuitGameDialog> self(&dialog);
-    B::CloseButton(panel, "CloseButton").onClick.AddListener([self] {
-        if (self) self->OnCloseBtnClick();
-    });
-    RoundedBox& heart = B::Box(panel, "Life", Top, {0, -150}, {200, 200}, Color::FromBytes(255, 110, 140),
-                               Color::FromBytes(220, 40, 80), 100);
-    heart.borderWidth = 8;
-    heart.borderColor = Color::white();
+    B::CloseButton(panel, "CloseButton")
+        .onClick.AddListener(
+            [self]
+            {
+                if (self) self->OnCloseBtnClick();
+            });
+    engine::ui::Graphic& heart = B::Art(panel, "Life", "heart", Top, {0, -140}, {220, 220},
+                                        [](RoundedBox& box)
+                                        {
+                                            box.color = Color::FromBytes(255, 110, 140);
+                                            box.bottomColor = Color::FromBytes(220, 40, 80);
+                                            box.radius = 110;
+                                            box.borderWidth = 8;
+                                            box.borderColor = Color::white();
+                                        });
     heart.raycastTarget = false;
-    B::Title(heart.GetGameObject(), "Minus", "-1", 96, Centre, {0, 4}, {200, 200}, Color::FromBytes(140, 10, 40, 230));
-    B::Label(panel, "Message", "If you leave now, you will lose a life.", 46, FormStyle::Ink, TextAnchor::MiddleCenter,
-             Centre, {0, -60}, {800, 160});
-    B::Button(panel, "QuitButton", "Quit", Bottom, {-200, 70}, {340, 140}, FormStyle::Red).onClick.AddListener([self] {
-        if (self) self->OnConfirmBtnClick();
-    });
+    B::Title(heart.GetGameObject(), "Minus", "-1", 84, Centre, {0, 8}, {220, 220},
+             Color::FromBytes(140, 10, 40, 230));
+    B::Label(panel, "Message", "If you leave now, you will lose a life.", 46, FormStyle::Ink,
+             TextAnchor::MiddleCenter, Centre, {0, -60}, {800, 160});
+    B::Button(panel, "QuitButton", "Quit", Bottom, {-200, 70}, {340, 140}, FormStyle::Red)
+        .onClick.AddListener(
+            [self]
+            {
+                if (self) self->OnConfirmBtnClick();
+            });
     B::Button(panel, "ContinueButton", "Play On", Bottom, {200, 70}, {340, 140}, FormStyle::Green)
-        .onClick.AddListener([self] {
-            if (self) self->OnContinueBtnClick();
-        });
+        .onClick.AddListener(
+            [self]
+            {
+                if (self) self->OnContinueBtnClick();
+            });
 }
 
 struct Builder
@@ -340,9 +381,11 @@ const Builder kBuilders[] = {
 
 const std::vector<UIFormTemplates::Entry>& UIFormTemplates::Forms()
 {
-    static const std::vector<Entry> forms = [] {
+    static const std::vector<Entry> forms = []
+    {
         std::vector<Entry> out;
-        for (const Builder& b : kBuilders) out.push_back({b.form, b.assetName});
+        for (const Builder& b : kBuilders)
+            out.push_back({b.form, b.assetName});
         return out;
     }();
     return forms;
@@ -351,10 +394,12 @@ const std::vector<UIFormTemplates::Entry>& UIFormTemplates::Forms()
 void UIFormTemplates::RegisterAll()
 {
     for (const Builder& b : kBuilders)
-        engine::ui::RegisterUITemplate(UIAssets::FormAssetName(b.assetName), [build = b.build](GameObject& root) {
-            root.SetLayer(5);
-            build(root);
-        });
+        engine::ui::RegisterUITemplate(UIAssets::FormAssetName(b.assetName),
+                                       [build = b.build](GameObject& root)
+                                       {
+                                           root.SetLayer(5);
+                                           build(root);
+                                       });
 }
 
 } // namespace Quindle

@@ -97,6 +97,9 @@ enum class UIFormType : int
     Max = 10999,
 };
 
-constexpr int ToInt(UIFormType type) { return static_cast<int>(type); }
+constexpr int ToInt(UIFormType type)
+{
+    return static_cast<int>(type);
+}
 
 } // namespace Quindle

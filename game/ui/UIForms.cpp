@@ -2,8 +2,10 @@
 #include "game/ui/UIForms.h"
 
 #include "engine/app/RunReport.h"
+#include "engine/core/Log.h"
 #include "framework/ui/UIManager.h"
 #include "game/ui/LaunchPage.h"
+#include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormMonitor.h"
 #include "game/ui/UIFormSetup.h"
@@ -23,8 +25,14 @@ LaunchPage* Page()
 }
 } // namespace
 
-bool UIForms::Install(framework::UIManager& ui)
+bool UIForms::Install(framework::UIManager& ui, engine::render::RenderBackend* renderer)
 {
+    if (renderer && !UIAtlasSprites::IsLoaded())
+    {
+        std::string error;
+        if (!UIAtlasSprites::Load(*renderer, UIAtlasSprites::DefaultDescriptionPath(), error))
+            engine::Log::Warning("The forms draw without the UI atlas: " + error);
+    }
     if (!UIFormSetup::Install(ui)) return false;
     UIFormMonitor::Instance().Init();
     Uninstall();

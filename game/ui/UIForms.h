@@ -10,6 +10,10 @@ namespace framework
 {
 class UIManager;
 }
+namespace engine::render
+{
+class RenderBackend;
+}
 
 namespace Quindle
 {
@@ -23,8 +27,10 @@ class UIForms
 {
 public:
     // The root canvas, the groups "Default-0", "Dialog-0" and "Loading-0", the templates, the form monitor
-    // and the "forms" section of the run report. False when the manager has those groups already.
-    static bool Install(framework::UIManager& ui);
+    // and the "forms" section of the run report; with a renderer also the UI atlas the templates draw with
+    // (without one, or when it cannot be read, they draw flat shapes). False when the manager has those
+    // groups already.
+    static bool Install(framework::UIManager& ui, engine::render::RenderBackend* renderer = nullptr);
     // Takes the report section away again (before the manager goes).
     static void Uninstall();
 

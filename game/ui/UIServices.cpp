@@ -13,8 +13,17 @@ UIServices::Managers& Current()
 }
 } // namespace
 
-void UIServices::Set(Managers managers) { Current() = std::move(managers); }
-void UIServices::Clear() { Current() = Managers(); }
-const UIServices::Managers& UIServices::Get() { return Current(); }
+void UIServices::Set(Managers managers)
+{
+    Current() = std::move(managers);
+}
+void UIServices::Clear()
+{
+    Current() = Managers();
+}
+const UIServices::Managers& UIServices::Get()
+{
+    return Current();
+}
 
 } // namespace Quindle

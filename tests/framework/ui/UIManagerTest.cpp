@@ -1,4 +1,5 @@
-// UI forms: loading and serial ids, reuse of closed instances, multiple instances, depth, covering and pausing.
+// UI forms: loading and serial ids, reuse of closed instances, multiple instances, depth, covering and
+// pausing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,7 +53,8 @@ struct Panel : UIFormLogic
     void OnDepthChanged(int groupDepth, int depthInGroup) override
     {
         UIFormLogic::OnDepthChanged(groupDepth, depthInGroup);
-        g_log.push_back("depth " + Tag() + " " + std::to_string(groupDepth) + "/" + std::to_string(depthInGroup));
+        g_log.push_back("depth " + Tag() + " " + std::to_string(groupDepth) + "/" +
+                        std::to_string(depthInGroup));
     }
     void OnUpdate(float, float) override { ++updates; }
 };
@@ -67,14 +69,18 @@ protected:
     void SetUp() override
     {
         g_log.clear();
-        engine::Templates::Register(kShop, [](engine::GameObject& root) {
-            root.SetName("Shop");
-            root.AddComponent<Panel>();
-        });
-        engine::Templates::Register(kNotice, [](engine::GameObject& root) {
-            root.SetName("Notice");
-            root.AddComponent<Panel>();
-        });
+        engine::Templates::Register(kShop,
+                                    [](engine::GameObject& root)
+                                    {
+                                        root.SetName("Shop");
+                                        root.AddComponent<Panel>();
+                                    });
+        engine::Templates::Register(kNotice,
+                                    [](engine::GameObject& root)
+                                    {
+                                        root.SetName("Notice");
+                                        root.AddComponent<Panel>();
+                                    });
         engine::Templates::Register(kBare, [](engine::GameObject& root) { root.SetName("Bare"); });
         for (const auto& path : {kShop, kNotice, kBare})
             resources.assets[path] = Asset::FromTemplate(engine::Templates::Find(path));
@@ -82,17 +88,27 @@ protected:
         ASSERT_TRUE(ui.AddUIGroup("Default", 0));
         ASSERT_TRUE(ui.AddUIGroup("Dialog", 2));
         EXPECT_FALSE(ui.AddUIGroup("Dialog", 3));
-        events.Subscribe(OpenUIFormSuccessEventArgs::EventId(), EventHandler([](const void*, const GameEventArgs& e) {
-                             const auto& a = static_cast<const OpenUIFormSuccessEventArgs&>(e);
-                             g_log.push_back("event opened " + std::to_string(a.uiForm ? a.uiForm->SerialId() : -1));
-                         }));
-        events.Subscribe(OpenUIFormFailureEventArgs::EventId(), EventHandler([this](const void*, const GameEventArgs& e) {
-                             failures.push_back(static_cast<const OpenUIFormFailureEventArgs&>(e).errorMessage);
-                         }));
-        events.Subscribe(CloseUIFormCompleteEventArgs::EventId(), EventHandler([](const void*, const GameEventArgs& e) {
-                             const auto& a = static_cast<const CloseUIFormCompleteEventArgs&>(e);
-                             g_log.push_back("event closed " + std::to_string(a.serialId) + " " + a.uiGroupName);
-                         }));
+        events.Subscribe(OpenUIFormSuccessEventArgs::EventId(),
+                         EventHandler(
+                             [](const void*, const GameEventArgs& e)
+                             {
+                                 const auto& a = static_cast<const OpenUIFormSuccessEventArgs&>(e);
+                                 g_log.push_back("event opened " +
+                                                 std::to_string(a.uiForm ? a.uiForm->SerialId() : -1));
+                             }));
+        events.Subscribe(
+            OpenUIFormFailureEventArgs::EventId(),
+            EventHandler(
+                [this](const void*, const GameEventArgs& e)
+                { failures.push_back(static_cast<const OpenUIFormFailureEventArgs&>(e).errorMessage); }));
+        events.Subscribe(CloseUIFormCompleteEventArgs::EventId(),
+                         EventHandler(
+                             [](const void*, const GameEventArgs& e)
+                             {
+                                 const auto& a = static_cast<const CloseUIFormCompleteEventArgs&>(e);
+                                 g_log.push_back("event closed " + std::to_string(a.serialId) + " " +
+                                                 a.uiGroupName);
+                             }));
     }
     void TearDown() override { ui.Shutdown(); }
     void Frame(float dt = 0.1f)
@@ -126,7 +142,8 @@ TEST_F(Framework_UIManager, OpensByLoadingAndReusesClosedInstances)
     ASSERT_NE(Form(first), nullptr);
     EXPECT_TRUE(Form(first)->Available());
     EXPECT_EQ(ui.GetUIGroup("Default")->CurrentUIForm(), Form(first));
-    EXPECT_EQ(g_log, (std::vector<std::string>{"init Shop#1", "open Shop#1 hello", "depth Shop#1 0/1", "event opened 1"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"init Shop#1", "open Shop#1 hello", "depth Shop#1 0/1",
+                                               "event opened 1"}));
     engine::GameObject* instance = &Form(first)->GetGameObject();
     EXPECT_EQ(instance->GetTransform().GetParent()->GetGameObject().GetName(), "UI Group - Default");
 
@@ -214,10 +231,12 @@ TEST_F(Framework_UIManager, GroupDepthReachesTheFormsAndTheHelper)
         void SetDepth(int d) override { depth = d; }
     };
     Helper* helper = nullptr;
-    ASSERT_TRUE(ui.AddUIGroup("Loading", 5, [&](engine::GameObject& go) -> UIGroupHelperBase& {
-        helper = &go.AddComponent<Helper>();
-        return *helper;
-    }));
+    ASSERT_TRUE(ui.AddUIGroup("Loading", 5,
+                              [&](engine::GameObject& go) -> UIGroupHelperBase&
+                              {
+                                  helper = &go.AddComponent<Helper>();
+                                  return *helper;
+                              }));
     EXPECT_EQ(helper->depth, 5);
     const int form = ui.OpenUIForm(kShop, "Loading");
     Frame();
@@ -269,4 +288,8 @@ TEST_F(Framework_UIManager, ShutdownClosesEveryFormAsShutdown)
     EXPECT_EQ(g_log, (std::vector<std::string>{"shutdown Shop#1", "shutdown Notice#2", "recycle Shop#1",
                                                "recycle Notice#2"}));
     EXPECT_EQ(ui.UIGroupCount(), 0);
+    // The instance pool went with it; a pool manager that shuts down after it finds nothing of it.
+    EXPECT_EQ(ui.InstancePool(), nullptr);
+    EXPECT_EQ(ui.OpenUIForm(kShop, "Default"), 0);
+    pools.Shutdown();
 }

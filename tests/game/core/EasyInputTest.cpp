@@ -8,10 +8,10 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/EasyInput.h"
+#include "game/ui/FormTestRig.h"
 #include "game/ui/UGUIEventListener.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/FormTestRig.h"
 
 using namespace Quindle;
 using engine::GameObject;
@@ -42,20 +42,24 @@ protected:
     void SetUp() override
     {
         for (const char* name : {"UIMainForm#10000", "UIFloat#10997"})
-            engine::ui::RegisterUITemplate(UIAssets::FormAssetName(name), [name](GameObject& root) {
-                root.AddComponent<MainScreen>();
-                if (std::string(name) != "UIMainForm#10000") return;
-                GameObject* button = engine::ui::CreateUIObject("Button", &root.GetTransform());
-                engine::ui::RectOf(button).SetSizeDelta({300, 300});
-                engine::ui::RectOf(button).SetAnchoredPosition({-300, 0});
-                button->AddComponent<engine::ui::Image>();
-                button->AddComponent<engine::ui::Button>();
-                GameObject* marker = engine::ui::CreateUIObject("Marker", &root.GetTransform());
-                engine::ui::RectOf(marker).SetSizeDelta({300, 300});
-                engine::ui::RectOf(marker).SetAnchoredPosition({300, 0});
-                marker->AddComponent<engine::ui::Image>();
-                marker->AddComponent<UIIgnoreRaycase>();
-            });
+            engine::ui::RegisterUITemplate(UIAssets::FormAssetName(name),
+                                           [name](GameObject& root)
+                                           {
+                                               root.AddComponent<MainScreen>();
+                                               if (std::string(name) != "UIMainForm#10000") return;
+                                               GameObject* button =
+                                                   engine::ui::CreateUIObject("Button", &root.GetTransform());
+                                               engine::ui::RectOf(button).SetSizeDelta({300, 300});
+                                               engine::ui::RectOf(button).SetAnchoredPosition({-300, 0});
+                                               button->AddComponent<engine::ui::Image>();
+                                               button->AddComponent<engine::ui::Button>();
+                                               GameObject* marker =
+                                                   engine::ui::CreateUIObject("Marker", &root.GetTransform());
+                                               engine::ui::RectOf(marker).SetSizeDelta({300, 300});
+                                               engine::ui::RectOf(marker).SetAnchoredPosition({300, 0});
+                                               marker->AddComponent<engine::ui::Image>();
+                                               marker->AddComponent<UIIgnoreRaycase>();
+                                           });
         EasyInput::Instance()->Register(&joystick);
         EasyInput::Instance()->Register(&joystick); // once is enough
         UIComponentExtend::OpenUIForm(rig.ui, UIFormType::UIMainForm);

@@ -1,4 +1,5 @@
-// Frame-rate readings: the one-second and one-minute windows, their colours, the time scale, the corner label.
+// Frame-rate readings: the one-second and one-minute windows, their colours, the time scale, the corner
+// label.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -21,7 +22,8 @@ TEST(Game_FPSHelper, ReadsTheFrameRateOfTheLastSecondAndColoursItByHealth)
         {60, 1, "60.00FPS", engine::Color::green()},
         {20, 1, "20.00FPS", engine::Color::yellow()},
         {10, 1, "10.00FPS", engine::Color::red()}, // 10 is not above 10
-        // Each frame counts the time scale over the scaled frame time: the real frame rate, whatever the scale.
+        // Each frame counts the time scale over the scaled frame time: the real frame rate, whatever the
+        // scale.
         {60, 0.5f, "60.00FPS", engine::Color::green()},
     };
     for (const Case& c : cases)

@@ -1,4 +1,5 @@
-// Pointer gestures: double clicks, drag starts, drags, slides, hold, escape, and the switch that silences them.
+// Pointer gestures: double clicks, drag starts, drags, slides, hold, escape, and the switch that silences
+// them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,12 +32,18 @@ protected:
         input->doubleClick.Subscribe(note("double"));
         input->mouseDragStart.Subscribe(note("dragstart"));
         input->escapeClick.Subscribe(note("escape"));
-        input->mouseDrag.Subscribe(Delegate<Vector2>([this](Vector2 d) {
-            log.push_back("drag " + std::to_string(static_cast<int>(d.x)) + "," + std::to_string(static_cast<int>(d.y)));
-        }));
-        input->mouseSlide.Subscribe(Delegate<Vector2>([this](Vector2 d) {
-            log.push_back("slide " + std::to_string(static_cast<int>(d.x * 10)) + "," + std::to_string(static_cast<int>(d.y * 10)));
-        }));
+        input->mouseDrag.Subscribe(Delegate<Vector2>(
+            [this](Vector2 d)
+            {
+                log.push_back("drag " + std::to_string(static_cast<int>(d.x)) + "," +
+                              std::to_string(static_cast<int>(d.y)));
+            }));
+        input->mouseSlide.Subscribe(Delegate<Vector2>(
+            [this](Vector2 d)
+            {
+                log.push_back("slide " + std::to_string(static_cast<int>(d.x * 10)) + "," +
+                              std::to_string(static_cast<int>(d.y * 10)));
+            }));
         input->mouseHover.Subscribe(Delegate<>([this] { ++hovers; }));
         Frame(); // the manager's first update
     }

@@ -18,18 +18,23 @@ class Game_MessageHandler : public ::testing::Test
 protected:
     void SetUp() override
     {
-        engine::ui::RegisterUITemplate("Assets/Test/UI/Banner.prefab", [](GameObject& root) {
-            auto& banner = root.AddComponent<MessageHandler>();
-            GameObject* strip = engine::ui::CreateUIObject("Strip", &root.GetTransform());
-            engine::ui::RectOf(strip).SetAnchoredPosition({0, 400});
-            banner.backgroundImage = &strip->AddComponent<engine::ui::Image>();
-            banner.messageText = &engine::ui::CreateUIObject("Text", &strip->GetTransform())->AddComponent<engine::ui::Text>();
-            GameObject* ticket = engine::ui::CreateUIObject("Ticket", &root.GetTransform());
-            ticket->AddComponent<engine::ui::CanvasGroup>();
-            ticket->SetActive(false);
-            banner.ticket = ticket;
-            banner.ticketText = &engine::ui::CreateUIObject("Text", &ticket->GetTransform())->AddComponent<engine::ui::Text>();
-        });
+        engine::ui::RegisterUITemplate(
+            "Assets/Test/UI/Banner.prefab",
+            [](GameObject& root)
+            {
+                auto& banner = root.AddComponent<MessageHandler>();
+                GameObject* strip = engine::ui::CreateUIObject("Strip", &root.GetTransform());
+                engine::ui::RectOf(strip).SetAnchoredPosition({0, 400});
+                banner.backgroundImage = &strip->AddComponent<engine::ui::Image>();
+                banner.messageText = &engine::ui::CreateUIObject("Text", &strip->GetTransform())
+                                          ->AddComponent<engine::ui::Text>();
+                GameObject* ticket = engine::ui::CreateUIObject("Ticket", &root.GetTransform());
+                ticket->AddComponent<engine::ui::CanvasGroup>();
+                ticket->SetActive(false);
+                banner.ticket = ticket;
+                banner.ticketText = &engine::ui::CreateUIObject("Text", &ticket->GetTransform())
+                                         ->AddComponent<engine::ui::Text>();
+            });
         banner = engine::Instantiate("Assets/Test/UI/Banner.prefab")->GetComponent<MessageHandler>();
     }
     float Alpha() const { return banner->messageText->color.a; }

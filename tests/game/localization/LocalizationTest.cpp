@@ -37,7 +37,8 @@ std::string U8(std::u32string_view s)
     std::string out;
     for (char32_t c : s)
     {
-        if (c < 0x80) out += static_cast<char>(c);
+        if (c < 0x80)
+            out += static_cast<char>(c);
         else if (c < 0x800)
         {
             out += static_cast<char>(0xC0 | (c >> 6));
@@ -87,8 +88,8 @@ TEST_F(Game_Localization, ArabicTextsAreJoinedAndPutInDisplayOrder)
 {
     localization.SetLanguage(Language::Arabic);
     EXPECT_TRUE(localization.ParseData(U8(U"h\n5|\u0644\u0627\n6|\u0628\u0628\n")));
-    EXPECT_EQ(localization.GetRawString("5"), U8(U"\uFEFB"));         // lam-alef becomes one ligature
-    EXPECT_EQ(localization.GetRawString("6"), U8(U"\uFE90\uFE91"));   // final, then initial: right to left
+    EXPECT_EQ(localization.GetRawString("5"), U8(U"\uFEFB"));       // lam-alef becomes one ligature
+    EXPECT_EQ(localization.GetRawString("6"), U8(U"\uFE90\uFE91")); // final, then initial: right to left
     // Other languages keep their texts as written.
     localization.SetLanguage(Language::English);
     EXPECT_TRUE(localization.ParseData(U8(U"h\n7|\u0628\u0628\n")));
@@ -98,16 +99,17 @@ TEST_F(Game_Localization, ArabicTextsAreJoinedAndPutInDisplayOrder)
 TEST(Game_ArabicFixer, FormsFollowTheNeighboursAndLatinRunsKeepTheirOrder)
 {
     const std::pair<std::u32string, std::u32string> cases[] = {
-        {U"\u0628", U"\uFE8F"},                                  // alone
-        {U"\u0628\u0628\u0628", U"\uFE90\uFE92\uFE91"},          // initial, medial, final, shown reversed
-        {U"\u062F\u0628", U"\uFE8F\uFEA9"},                      // dal does not join the letter after it
-        {U"\u0628\u064E\u0628", U"\uFE90\u064E\uFE91"},          // a mark between keeps the join
-        {U"\u0628\u0644\u0627", U"\uFEFC\uFE91"},                // lam-alef joined to the letter before
-        {U"\u0628 123 ok", U"123 ok \uFE8F"},                    // numbers and Latin words read left to right
-        {U"(\u0628)", U"(\uFE8F)"},                              // brackets mirror
-        {U"\u0628\n\u0628\u0628", U"\uFE8F\n\uFE90\uFE91"},      // line by line
+        {U"\u0628", U"\uFE8F"},                             // alone
+        {U"\u0628\u0628\u0628", U"\uFE90\uFE92\uFE91"},     // initial, medial, final, shown reversed
+        {U"\u062F\u0628", U"\uFE8F\uFEA9"},                 // dal does not join the letter after it
+        {U"\u0628\u064E\u0628", U"\uFE90\u064E\uFE91"},     // a mark between keeps the join
+        {U"\u0628\u0644\u0627", U"\uFEFC\uFE91"},           // lam-alef joined to the letter before
+        {U"\u0628 123 ok", U"123 ok \uFE8F"},               // numbers and Latin words read left to right
+        {U"(\u0628)", U"(\uFE8F)"},                         // brackets mirror
+        {U"\u0628\n\u0628\u0628", U"\uFE8F\n\uFE90\uFE91"}, // line by line
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(ArabicFixer::Fix(U8(in)), U8(out));
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(ArabicFixer::Fix(U8(in)), U8(out));
     EXPECT_EQ(ArabicFixer::Fix(U8(U"\u0628\u064E"), false), U8(U"\uFE8F"));
     EXPECT_EQ(ArabicFixer::Fix("12", true, true), U8(U"\u0661\u0662"));
     // Broken bytes do not stop it.
@@ -117,7 +119,8 @@ TEST(Game_ArabicFixer, FormsFollowTheNeighboursAndLatinRunsKeepTheirOrder)
 TEST(Game_LanguageFonts, LabelsTakeTheFontOfThaiJapaneseAndKoreanAndKeepTheirOwnOtherwise)
 {
     LanguageFonts::RegisterAll();
-    for (const char* name : {LanguageFonts::Japanese, LanguageFonts::Thai, LanguageFonts::Korean, LanguageFonts::Arabic})
+    for (const char* name :
+         {LanguageFonts::Japanese, LanguageFonts::Thai, LanguageFonts::Korean, LanguageFonts::Arabic})
         EXPECT_TRUE(std::filesystem::exists(engine::ui::FontLibrary::PathOf(name))) << name;
 
     engine::Engine engine;
@@ -125,7 +128,8 @@ TEST(Game_LanguageFonts, LabelsTakeTheFontOfThaiJapaneseAndKoreanAndKeepTheirOwn
     UIServices::Managers m;
     m.localization = &localization;
     UIServices::Set(m);
-    auto label = [](const char* font) {
+    auto label = [](const char* font)
+    {
         engine::GameObject* go = engine::ui::CreateUIObject("Label");
         go->SetActive(false);
         go->AddComponent<engine::ui::Text>().font = font;
@@ -160,13 +164,15 @@ TEST(Game_ImageLocalization, ImagesTakeTheirLanguagesSpriteWhenThereIsOne)
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = "play-zh";
     resources.assets["Assets/GameMain/Resources/LocalizationImage/ChineseSimplified/Play.png"] =
-        framework::Asset::Make<engine::Sprite>(framework::AssetType::Sprite, std::shared_ptr<const engine::Sprite>(sprite));
+        framework::Asset::Make<engine::Sprite>(framework::AssetType::Sprite,
+                                               std::shared_ptr<const engine::Sprite>(sprite));
     UIServices::Managers m;
     m.localization = &localization;
     m.resource = &resources;
     UIServices::Set(m);
     auto authored = std::make_shared<engine::Sprite>();
-    auto image = [&](const char* key) {
+    auto image = [&](const char* key)
+    {
         engine::GameObject* go = engine::ui::CreateUIObject("Image");
         go->SetActive(false);
         go->AddComponent<engine::ui::Image>().sprite = authored;

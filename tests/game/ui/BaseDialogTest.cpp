@@ -11,11 +11,11 @@
 #include "engine/ui/UIFactory.h"
 #include "game/ui/BaseDialog.h"
 #include "game/ui/CheckNetwalkDialog.h"
+#include "game/ui/FormTestRig.h"
 #include "game/ui/QuitGameDialog.h"
 #include "game/ui/SelectionDialogUI.h"
 #include "game/ui/UICommonDialog.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/FormTestRig.h"
 
 using namespace Quindle;
 using engine::GameObject;
@@ -44,40 +44,51 @@ class Game_BaseDialog : public ::testing::Test
 protected:
     void SetUp() override
     {
-        engine::ui::RegisterUITemplate(kListDialog, [](GameObject& root) {
-            auto& dialog = root.AddComponent<ListDialog>();
-            GameObject* panel = engine::ui::CreateUIObject("Panel", &root.GetTransform());
-            dialog.panel = &panel->GetTransform();
-            ScrollView(*panel, "Rows", true);
-            ScrollView(*panel, "Tabs", false);
-        });
-        engine::ui::RegisterUITemplate(kCommonDialog, [](GameObject& root) {
-            auto& dialog = root.AddComponent<UICommonDialog>();
-            dialog.m_ContextText = &engine::ui::CreateUIObject("Context", &root.GetTransform())->AddComponent<engine::ui::Text>();
-            dialog.m_ConfirmText = &engine::ui::CreateUIObject("Confirm", &root.GetTransform())->AddComponent<engine::ui::Text>();
-            GameObject* cancel = engine::ui::CreateUIObject("Cancel", &root.GetTransform());
-            dialog.m_CancelGo = cancel;
-            dialog.m_CancelText = &engine::ui::CreateUIObject("Text", &cancel->GetTransform())->AddComponent<engine::ui::Text>();
-        });
+        engine::ui::RegisterUITemplate(kListDialog,
+                                       [](GameObject& root)
+                                       {
+                                           auto& dialog = root.AddComponent<ListDialog>();
+                                           GameObject* panel =
+                                               engine::ui::CreateUIObject("Panel", &root.GetTransform());
+                                           dialog.panel = &panel->GetTransform();
+                                           ScrollView(*panel, "Rows", true);
+                                           ScrollView(*panel, "Tabs", false);
+                                       });
+        engine::ui::RegisterUITemplate(
+            kCommonDialog,
+            [](GameObject& root)
+            {
+                auto& dialog = root.AddComponent<UICommonDialog>();
+                dialog.m_ContextText = &engine::ui::CreateUIObject("Context", &root.GetTransform())
+                                            ->AddComponent<engine::ui::Text>();
+                dialog.m_ConfirmText = &engine::ui::CreateUIObject("Confirm", &root.GetTransform())
+                                            ->AddComponent<engine::ui::Text>();
+                GameObject* cancel = engine::ui::CreateUIObject("Cancel", &root.GetTransform());
+                dialog.m_CancelGo = cancel;
+                dialog.m_CancelText = &engine::ui::CreateUIObject("Text", &cancel->GetTransform())
+                                           ->AddComponent<engine::ui::Text>();
+            });
         rig.Frame();
     }
-    template <typename T>
-    T* Form(UIFormType type)
+    template <typename T> T* Form(UIFormType type)
     {
         return dynamic_cast<T*>(UIComponentExtend::GetUIForm(rig.ui, type));
     }
     test::FormTestRig rig;
 };
 
-float PanelScale(BaseDialog& dialog) { return dialog.panel->GetLocalScale().x; }
+float PanelScale(BaseDialog& dialog)
+{
+    return dialog.panel->GetLocalScale().x;
+}
 } // namespace
 
 TEST_F(Game_BaseDialog, ScalesInOverHalfASecondWithBackOutAndOutOverThreeTenthsWithBackIn)
 {
     bool yes = false;
     UIComponentExtend::OpenUIForm(rig.ui, UIFormType::SelectionDialog,
-                                  framework::UserData(SelectionDialogData::Create("Sell it?", "Sell", "Keep", nullptr,
-                                                                                  [&] { yes = true; }, nullptr)));
+                                  framework::UserData(SelectionDialogData::Create(
+                                      "Sell it?", "Sell", "Keep", nullptr, [&] { yes = true; }, nullptr)));
     auto* dialog = Form<SelectionDialogUI>(UIFormType::SelectionDialog);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->desText->text, "Sell it?");
@@ -90,7 +101,8 @@ TEST_F(Game_BaseDialog, ScalesInOverHalfASecondWithBackOutAndOutOverThreeTenthsW
     {
         rig.Frame();
         const float t = std::min(1.0f, static_cast<float>(k / 60.0 / 0.5));
-        EXPECT_NEAR(PanelScale(*dialog), engine::Easing::Evaluate(engine::Ease::OutBack, t), 2e-3) << "frame " << k;
+        EXPECT_NEAR(PanelScale(*dialog), engine::Easing::Evaluate(engine::Ease::OutBack, t), 2e-3)
+            << "frame " << k;
         peak = std::max(peak, PanelScale(*dialog));
     }
     EXPECT_GT(peak, 1.05f); // it overshoots before it settles
@@ -103,7 +115,8 @@ TEST_F(Game_BaseDialog, ScalesInOverHalfASecondWithBackOutAndOutOverThreeTenthsW
     {
         rig.Frame();
         const float t = static_cast<float>(k / 60.0 / 0.3);
-        EXPECT_NEAR(PanelScale(*dialog), 1 - engine::Easing::Evaluate(engine::Ease::InBack, t), 2e-3) << "frame " << k;
+        EXPECT_NEAR(PanelScale(*dialog), 1 - engine::Easing::Evaluate(engine::Ease::InBack, t), 2e-3)
+            << "frame " << k;
         EXPECT_TRUE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::SelectionDialog)) << "frame " << k;
     }
     rig.Frame();
@@ -140,7 +153,8 @@ TEST_F(Game_BaseDialog, ScrollViewsStayStillOnlyDuringTheFirstOpening)
     for (int k = 0; k < 29; ++k)
     {
         rig.Frame();
-        EXPECT_FALSE(rows->vertical || rows->horizontal || tabs->vertical || tabs->horizontal) << "frame " << k;
+        EXPECT_FALSE(rows->vertical || rows->horizontal || tabs->vertical || tabs->horizontal)
+            << "frame " << k;
     }
     rig.Frames(2);
     EXPECT_TRUE(rows->vertical);
@@ -165,7 +179,8 @@ TEST_F(Game_BaseDialog, TheConfirmDialogRunsItsActionOnceAndShowsCancelOnlyWithA
 {
     int confirmed = 0;
     rig.ui.OpenUIForm(kCommonDialog, "Dialog-0", 50, false,
-                      framework::UserData(CommonDialogData::Create("Spend 5 diamonds?", "Spend", [&] { ++confirmed; }, "No", nullptr)));
+                      framework::UserData(CommonDialogData::Create(
+                          "Spend 5 diamonds?", "Spend", [&] { ++confirmed; }, "No", nullptr)));
     auto* dialog = dynamic_cast<UICommonDialog*>(rig.ui.GetUIForm(kCommonDialog));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->m_ContextText->text, "Spend 5 diamonds?");
@@ -179,7 +194,8 @@ TEST_F(Game_BaseDialog, TheConfirmDialogRunsItsActionOnceAndShowsCancelOnlyWithA
 
     int cancelled = 0;
     rig.ui.OpenUIForm(kCommonDialog, "Dialog-0", 50, false,
-                      framework::UserData(CommonDialogData::Create("Leave?", "Yes", nullptr, "Stay", [&] { ++cancelled; })));
+                      framework::UserData(
+                          CommonDialogData::Create("Leave?", "Yes", nullptr, "Stay", [&] { ++cancelled; })));
     EXPECT_TRUE(dialog->m_CancelGo->ActiveSelf());
     EXPECT_EQ(dialog->m_CancelText->text, "Stay");
     dialog->OnCancel();

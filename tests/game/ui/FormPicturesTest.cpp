@@ -12,12 +12,13 @@
 #include "engine/ui/UISystem.h"
 #include "game/resources/AssetInfo.h"
 #include "game/resources/AssetTableXMLProvider.h"
+#include "game/ui/FormTestRig.h"
 #include "game/ui/LaunchPage.h"
 #include "game/ui/QuitGameDialog.h"
 #include "game/ui/SelectionDialogUI.h"
+#include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormTemplates.h"
-#include "game/ui/FormTestRig.h"
 
 using namespace Quindle;
 
@@ -30,8 +31,13 @@ protected:
     {
         renderer = engine::render::SdlRenderBackend::CreateOffscreen(540, 960);
         ASSERT_NE(renderer, nullptr);
+        std::string error;
+        ASSERT_TRUE(UIAtlasSprites::Load(
+            *renderer, std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/UI/UIAtlas.json", error))
+            << error;
         rig.Frame();
     }
+    void TearDown() override { UIAtlasSprites::Unload(); }
     // Draws the frame, keeps it as <name>.png and returns it.
     engine::render::Image Picture(const std::string& name)
     {
@@ -109,15 +115,16 @@ TEST_F(Game_FormPictures, TheDialogs)
 {
     UIComponentExtend::OpenUIForm(rig.ui, UIFormType::SelectionDialog,
                                   framework::UserData(SelectionDialogData::Create(
-                                      "Hire a porter for 500 cash? He carries goods to your shelves.", "Hire", "Later",
-                                      Coin(*renderer), nullptr, nullptr)));
+                                      "Hire a porter for 500 cash? He carries goods to your shelves.", "Hire",
+                                      "Later", Coin(*renderer), nullptr, nullptr)));
     rig.Frames(40);
     auto frame = Picture("selection_dialog");
     EXPECT_TRUE(Near(frame.At(10, 10), 3, 7, 4, 12)) << "the dark mask over the world";
     EXPECT_TRUE(Near(frame.At(270, 560), 255, 242, 220)) << "the panel";
     UIComponentExtend::CloseUIForm(rig.ui, UIFormType::SelectionDialog);
 
-    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::QuitGameDialog, framework::UserData(QuitGameDialogData{}));
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::QuitGameDialog,
+                                  framework::UserData(QuitGameDialogData{}));
     rig.Frames(40);
     frame = Picture("quit_game_dialog");
     EXPECT_TRUE(Near(frame.At(270, 560), 255, 242, 220));
@@ -132,10 +139,12 @@ TEST_F(Game_FormPictures, TheDialogs)
 
 TEST_F(Game_FormPictures, TheToastTheLoadingPopupAndTheCover)
 {
-    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::GlobalToast, framework::UserData(std::string("Not enough cash.")));
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::GlobalToast,
+                                  framework::UserData(std::string("Not enough cash.")));
     rig.Frames(2);
     auto frame = Picture("toast");
-    EXPECT_TRUE(Near(frame.At(100, 480 + 130), 12, 10, 8, 20)) << "the toast's dark pill";
+    const auto pill = frame.At(100, 480 + 130);
+    EXPECT_TRUE(pill.r < 90 && pill.g < 90 && pill.b < 110) << "the toast's dark pill";
     EXPECT_TRUE(Near(frame.At(10, 10), 60, 140, 90, 4)) << "the world shows round the toast";
     UIComponentExtend::CloseUIForm(rig.ui, UIFormType::GlobalToast);
 

@@ -3,9 +3,9 @@
 
 #include "engine/time/Time.h"
 #include "game/core/MessageManager.h"
+#include "game/ui/FormTestRig.h"
 #include "game/ui/GlobalToast.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/FormTestRig.h"
 
 using namespace Quindle;
 

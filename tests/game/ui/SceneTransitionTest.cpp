@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/core/Constant.h"
+#include "game/ui/FormTestRig.h"
 #include "game/ui/SceneTransition.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/FormTestRig.h"
 
 using namespace Quindle;
 

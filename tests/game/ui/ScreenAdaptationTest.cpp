@@ -1,4 +1,5 @@
-// Screen shapes: the scaler's match, the safe-area margin and the rectangles that clear it, the top bar scale.
+// Screen shapes: the scaler's match, the safe-area margin and the rectangles that clear it, the top bar
+// scale.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -21,7 +22,8 @@ protected:
     void Screen(int w, int h, engine::Vector4 safe = {})
     {
         engine::Screen::SetSize(w, h);
-        engine::Screen::SetSafeArea(safe.z > 0 ? safe : engine::Vector4{0, 0, static_cast<float>(w), static_cast<float>(h)});
+        engine::Screen::SetSafeArea(
+            safe.z > 0 ? safe : engine::Vector4{0, 0, static_cast<float>(w), static_cast<float>(h)});
     }
     void TearDown() override { Screen(1080, 1920); }
     engine::Engine engine;
@@ -35,7 +37,8 @@ TEST_F(Game_ScreenAdaptation, TheAdapterMatchesTheWidthOnTallPhonesAndLeansToThe
         int w, h;
         float match;
     };
-    for (const Case& c : {Case{1080, 2340, 0.0f}, Case{1080, 1920, 0.0f}, Case{1536, 2048, 0.3444f}, Case{1920, 1080, 1.0f}})
+    for (const Case& c :
+         {Case{1080, 2340, 0.0f}, Case{1080, 1920, 0.0f}, Case{1536, 2048, 0.3444f}, Case{1920, 1080, 1.0f}})
     {
         Screen(c.w, c.h);
         GameObject* canvas = engine::ui::CreateRootCanvas("Canvas");
@@ -59,7 +62,8 @@ TEST_F(Game_ScreenAdaptation, TheTopMarginIsThePartOfTheCanvasAboveTheSafeArea)
 
 TEST_F(Game_ScreenAdaptation, TheScalerAdjustChoosesByTheSafeAreaAndMakesRoomForTheMargin)
 {
-    auto make = [](bool margin) {
+    auto make = [](bool margin)
+    {
         GameObject* canvas = engine::ui::CreateRootCanvas("Canvas");
         canvas->GetComponent<engine::ui::CanvasScaler>()->referenceResolution = {1080, 1920};
         GameObject* root = engine::ui::CreateUIObject("Root", &canvas->GetTransform());
@@ -86,7 +90,8 @@ TEST_F(Game_ScreenAdaptation, TheScalerAdjustChoosesByTheSafeAreaAndMakesRoomFor
     EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 0);
     EXPECT_EQ(scaler->referenceResolution, engine::Vector2(1080, 1920));
     const float margin = 96.0f / 2340.0f * 1920.0f;
-    EXPECT_NEAR(engine::ui::RectOf(b->GetTransform().Find("Root")->GetGameObject()).GetOffsetMax().y, -margin, 1e-3);
+    EXPECT_NEAR(engine::ui::RectOf(b->GetTransform().Find("Root")->GetGameObject()).GetOffsetMax().y, -margin,
+                1e-3);
 }
 
 TEST_F(Game_ScreenAdaptation, TopRectanglesMoveBelowTheMarginOrGrowIntoIt)
@@ -111,7 +116,8 @@ TEST_F(Game_ScreenAdaptation, TopRectanglesMoveBelowTheMarginOrGrowIntoIt)
 
 TEST_F(Game_ScreenAdaptation, TheTopBarGrowsOnScreensWiderThanOneToTwo)
 {
-    for (const auto& [w, h, factor] : {std::tuple{1080, 2400, 1.0f}, std::tuple{1536, 2048, 1.5f}, std::tuple{1080, 1920, 1.125f}})
+    for (const auto& [w, h, factor] :
+         {std::tuple{1080, 2400, 1.0f}, std::tuple{1536, 2048, 1.5f}, std::tuple{1080, 1920, 1.125f}})
     {
         Screen(w, h);
         GameObject* bar = engine::ui::CreateUIObject("TopBar");

@@ -11,14 +11,15 @@
 #include "engine/ui/UIFactory.h"
 #include "game/core/Constant.h"
 #include "game/datatables/DRUIForm.h"
+#include "game/ui/FormTestRig.h"
 #include "game/ui/InnerForm.h"
 #include "game/ui/InnerFormLoader.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIDepth.h"
 #include "game/ui/UIEffectDepth.h"
+#include "game/ui/UIEffectLoader.h"
 #include "game/ui/UIFormsReport.h"
-#include "game/ui/FormTestRig.h"
 
 using namespace Quindle;
 using engine::GameObject;
@@ -56,28 +57,37 @@ const std::string kLayered = "Assets/Test/UI/Layered#19001.prefab";
 // Plain templates for the rows this test opens; the inner-form part under its own asset id.
 void RegisterTestTemplates()
 {
-    for (const char* name : {"SuccessDialog#10005", "FailDialog#10006", "BoxOfCashUI#10011", "UIMainForm#10000"})
-        engine::ui::RegisterUITemplate(UIAssets::FormAssetName(name), [](GameObject& root) {
-            root.AddComponent<PlainForm>();
-            GameObject* place = engine::ui::CreateUIObject("InnerPlace", &root.GetTransform());
-            place->AddComponent<InnerFormLoader>().innerformId = kInnerAsset;
-        });
+    for (const char* name :
+         {"SuccessDialog#10005", "FailDialog#10006", "BoxOfCashUI#10011", "UIMainForm#10000"})
+        engine::ui::RegisterUITemplate(UIAssets::FormAssetName(name),
+                                       [](GameObject& root)
+                                       {
+                                           root.AddComponent<PlainForm>();
+                                           GameObject* place =
+                                               engine::ui::CreateUIObject("InnerPlace", &root.GetTransform());
+                                           place->AddComponent<InnerFormLoader>().innerformId = kInnerAsset;
+                                       });
     engine::ui::RegisterUITemplate(kInnerName, [](GameObject& root) { root.AddComponent<Part>(); });
     // A template canvas at order 5 with a nested canvas at 7, a sorting helper and an effect.
-    engine::ui::RegisterUITemplate(kLayered, [](GameObject& root) {
-        root.AddComponent<engine::ui::Canvas>().sortingOrder = 5;
-        root.AddComponent<PlainForm>();
-        GameObject* nested = engine::ui::CreateUIObject("Nested", &root.GetTransform());
-        auto& c = nested->AddComponent<engine::ui::Canvas>();
-        c.sortingOrder = 7;
-        c.overrideSorting = true;
-        GameObject* helper = engine::ui::CreateUIObject("Helper", &root.GetTransform());
-        helper->AddComponent<UIDepth>().sortingOrder = 3;
-        GameObject* effect = engine::ui::CreateUIObject("Effect", &root.GetTransform());
-        effect->AddComponent<UIEffectDepth>();
-        for (int order : {-5, -5, -1, 0, 2})
-            GameObject::Create("Renderer", &effect->GetTransform())->AddComponent<engine::SpriteRenderer>().sortingOrder = order;
-    });
+    engine::ui::RegisterUITemplate(
+        kLayered,
+        [](GameObject& root)
+        {
+            root.AddComponent<engine::ui::Canvas>().sortingOrder = 5;
+            root.AddComponent<PlainForm>();
+            GameObject* nested = engine::ui::CreateUIObject("Nested", &root.GetTransform());
+            auto& c = nested->AddComponent<engine::ui::Canvas>();
+            c.sortingOrder = 7;
+            c.overrideSorting = true;
+            GameObject* helper = engine::ui::CreateUIObject("Helper", &root.GetTransform());
+            helper->AddComponent<UIDepth>().sortingOrder = 3;
+            GameObject* effect = engine::ui::CreateUIObject("Effect", &root.GetTransform());
+            effect->AddComponent<UIEffectDepth>();
+            for (int order : {-5, -5, -1, 0, 2})
+                GameObject::Create("Renderer", &effect->GetTransform())
+                    ->AddComponent<engine::SpriteRenderer>()
+                    .sortingOrder = order;
+        });
 }
 
 class Game_UIForms : public ::testing::Test
@@ -87,15 +97,19 @@ protected:
     {
         g_log.clear();
         RegisterTestTemplates();
-        UIAssets::SetResolver([](int id) -> std::optional<std::string> {
-            if (id == kInnerAsset) return kInnerName;
-            if (const DRUIForm* row = UIComponentExtend::GetFormRow(id)) return UIAssets::FormAssetName(row->AssetName());
-            return std::nullopt;
-        });
-        auto record = [](const char* what) {
-            return EventManager::EventDelegate([what](const EventArgList& args) {
-                g_log.push_back(std::string(what) + " " + std::to_string(args[0].AsInt()));
+        UIAssets::SetResolver(
+            [](int id) -> std::optional<std::string>
+            {
+                if (id == kInnerAsset) return kInnerName;
+                if (const DRUIForm* row = UIComponentExtend::GetFormRow(id))
+                    return UIAssets::FormAssetName(row->AssetName());
+                return std::nullopt;
             });
+        auto record = [](const char* what)
+        {
+            return EventManager::EventDelegate(
+                [what](const EventArgList& args)
+                { g_log.push_back(std::string(what) + " " + std::to_string(args[0].AsInt())); });
         };
         EventManager::Instance().AddEventListener(Constant::Event::UGUIFormOpen, record("event300"));
         EventManager::Instance().AddEventListener(Constant::Event::UGUIFormClose, record("event301"));
@@ -124,7 +138,8 @@ TEST(Game_UIFormAssetName, TheFormIdLiesBetweenTheLastHashAndTheLastDot)
         {"Assets/Name#.prefab", 0},
         {"Assets/Name#12x.prefab", 0},
     };
-    for (const auto& [path, id] : cases) EXPECT_EQ(UGuiForm::FormIdOfAssetName(path), id) << path;
+    for (const auto& [path, id] : cases)
+        EXPECT_EQ(UGuiForm::FormIdOfAssetName(path), id) << path;
 }
 
 TEST_F(Game_UIForms, OpensByIdIntoTheRowsGroupAndAnnouncesOpeningAndClosing)
@@ -224,8 +239,8 @@ TEST_F(Game_UIForms, InnerFormsFollowTheFormLifeCycle)
     rig.Frame(); // the instance goes back to the pool
     ASSERT_GT(Open(UIFormType::UIMainForm).value_or(0), 0);
     EXPECT_EQ(g_log, (std::vector<std::string>{"inner init", "event300 10000", "inner open", "open 10000 -",
-                                               "event301 10000", "inner close", "inner recycle", "event300 10000",
-                                               "inner open", "open 10000 -"}));
+                                               "event301 10000", "inner close", "inner recycle",
+                                               "event300 10000", "inner open", "open 10000 -"}));
 }
 
 TEST_F(Game_UIForms, DepthIsGroupTimesTenThousandPlusPlaceTimesHundredPlusOwnOrder)
@@ -233,23 +248,32 @@ TEST_F(Game_UIForms, DepthIsGroupTimesTenThousandPlusPlaceTimesHundredPlusOwnOrd
     framework::UIGroup* group = rig.ui.GetUIGroup("Loading-0");
     ASSERT_EQ(group->Depth(), 2);
     int serials[3];
-    for (int& s : serials) s = rig.ui.OpenUIForm(kLayered, "Loading-0");
+    for (int& s : serials)
+        s = rig.ui.OpenUIForm(kLayered, "Loading-0");
     auto* third = dynamic_cast<UGuiForm*>(rig.ui.GetUIForm(serials[2]));
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->OriginalDepth(), 5);
     EXPECT_EQ(third->Depth(), 20305);
     GameObject& go = third->GetGameObject();
-    EXPECT_EQ(go.GetTransform().Find("Nested")->GetGameObject().GetComponent<engine::ui::Canvas>()->sortingOrder, 20307);
+    EXPECT_EQ(
+        go.GetTransform().Find("Nested")->GetGameObject().GetComponent<engine::ui::Canvas>()->sortingOrder,
+        20307);
     EXPECT_EQ(dynamic_cast<UGuiForm*>(rig.ui.GetUIForm(serials[0]))->Depth(), 20105);
 
     // The sorting helper follows its canvas; the effect packs its renderers around the form canvas.
     rig.Frame();
-    auto helperOrder = [&] {
-        return go.GetTransform().Find("Helper")->GetGameObject().GetComponent<engine::ui::Canvas>()->sortingOrder;
+    auto helperOrder = [&]
+    {
+        return go.GetTransform()
+            .Find("Helper")
+            ->GetGameObject()
+            .GetComponent<engine::ui::Canvas>()
+            ->sortingOrder;
     };
     EXPECT_EQ(helperOrder(), 20308);
     std::vector<int> effect;
-    for (auto* r : go.GetTransform().Find("Effect")->GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>())
+    for (auto* r :
+         go.GetTransform().Find("Effect")->GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>())
         effect.push_back(r->sortingOrder);
     EXPECT_EQ(effect, (std::vector<int>{20303, 20303, 20304, 20306, 20307}));
 
@@ -258,11 +282,14 @@ TEST_F(Game_UIForms, DepthIsGroupTimesTenThousandPlusPlaceTimesHundredPlusOwnOrd
     rig.ui.CloseUIForm(serials[1]);
     group->SetDepth(3);
     EXPECT_EQ(third->Depth(), 30105);
-    EXPECT_EQ(go.GetTransform().Find("Nested")->GetGameObject().GetComponent<engine::ui::Canvas>()->sortingOrder, 30107);
+    EXPECT_EQ(
+        go.GetTransform().Find("Nested")->GetGameObject().GetComponent<engine::ui::Canvas>()->sortingOrder,
+        30107);
     EXPECT_EQ(helperOrder(), 30108);
     // The effect keeps its back parts behind the form however often it is sorted again.
     effect.clear();
-    for (auto* r : go.GetTransform().Find("Effect")->GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>())
+    for (auto* r :
+         go.GetTransform().Find("Effect")->GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>())
         effect.push_back(r->sortingOrder);
     EXPECT_EQ(effect, (std::vector<int>{30103, 30103, 30104, 30106, 30107}));
 }
@@ -283,7 +310,8 @@ TEST(Game_UISortingHelpers, EffectOrdersPackAroundTheCanvasAndHelpersWithoutCanv
     auto& depth = effect->AddComponent<UIEffectDepth>();
     depth.Refresh();
     std::vector<int> orders;
-    for (auto* r : renderers) orders.push_back(r->sortingOrder);
+    for (auto* r : renderers)
+        orders.push_back(r->sortingOrder);
     EXPECT_EQ(orders, (std::vector<int>{102, 99, 98, 101, 98}));
 
     // Nothing to sort keeps the base.
@@ -309,8 +337,10 @@ TEST_F(Game_UIForms, FormOwnedListenersAreReplacedByKeyAndGoWhenTheFormCloses)
     ASSERT_GT(Open(UIFormType::UIMainForm).value_or(0), 0);
     UGuiForm* form = UIComponentExtend::GetUIForm(rig.ui, UIFormType::UIMainForm);
     int calls = 0;
-    form->AddEventListener(Constant::Event::CurrencyChange, EventManager::EventDelegate([&](const EventArgList&) { ++calls; }), "cash");
-    form->AddEventListener(Constant::Event::CurrencyChange, EventManager::EventDelegate([&](const EventArgList&) { ++calls; }), "cash");
+    form->AddEventListener(Constant::Event::CurrencyChange,
+                           EventManager::EventDelegate([&](const EventArgList&) { ++calls; }), "cash");
+    form->AddEventListener(Constant::Event::CurrencyChange,
+                           EventManager::EventDelegate([&](const EventArgList&) { ++calls; }), "cash");
     EventManager::Instance().NotifyEvent(Constant::Event::CurrencyChange);
     EXPECT_EQ(calls, 1);
     form->RemoveEventListener(Constant::Event::CurrencyChange, "other"); // not there: nothing happens
@@ -372,4 +402,60 @@ TEST_F(Game_UIForms, TheRunReportListsTheOpenFormIds)
     const nlohmann::json report = engine::RunReport::Build();
     engine::RunReport::RemoveSection(section);
     EXPECT_EQ(report["forms"], nlohmann::json::parse("[10000, 10004, 10003]"));
+}
+
+TEST_F(Game_UIForms, LoadersBringInTheirTemplatesOnceAndStayEmptyWithoutOne)
+{
+    engine::ui::RegisterUITemplate("Assets/Test/UI/Sparkle.prefab",
+                                   [](GameObject& root)
+                                   {
+                                       GameObject::Create("Back", &root.GetTransform())
+                                           ->AddComponent<engine::SpriteRenderer>()
+                                           .sortingOrder = -1;
+                                       GameObject::Create("Front", &root.GetTransform())
+                                           ->AddComponent<engine::SpriteRenderer>()
+                                           .sortingOrder = 4;
+                                   });
+    UIAssets::SetResolver(
+        [](int id) -> std::optional<std::string>
+        {
+            if (id == 88001) return std::string("Assets/Test/UI/Sparkle.prefab");
+            if (id == 88002) return std::string("Assets/Test/UI/NoSuchEffect.prefab");
+            return std::nullopt;
+        });
+    GameObject* canvas = engine::ui::CreateRootCanvas("Effects", 400);
+    auto make = [&](int asset)
+    {
+        GameObject* go = engine::ui::CreateUIObject("Loader", &canvas->GetTransform());
+        go->SetActive(false);
+        auto& loader = go->AddComponent<UIEffectLoader>();
+        loader.EffectAssetId = asset;
+        go->SetActive(true);
+        return &loader;
+    };
+    UIEffectLoader* loader = make(88001);
+    ASSERT_TRUE(loader->Loaded);
+    ASSERT_TRUE(loader->EffectTrans);
+    EXPECT_EQ(loader->EffectTrans->GetGameObject().GetLayer(), Constant::Layer::FXLayerId());
+    EXPECT_EQ(loader->EffectTrans->Find("Back")->GetGameObject().GetLayer(), Constant::Layer::FXLayerId());
+    rig.Frame(); // the effect's sorter starts and packs its renderers around the canvas at 400
+    EXPECT_EQ(loader->EffectTrans->Find("Back")
+                  ->GetGameObject()
+                  .GetComponent<engine::SpriteRenderer>()
+                  ->sortingOrder,
+              399);
+    EXPECT_EQ(loader->EffectTrans->Find("Front")
+                  ->GetGameObject()
+                  .GetComponent<engine::SpriteRenderer>()
+                  ->sortingOrder,
+              401);
+    loader->LoadEffect(); // loaded already: nothing new
+    EXPECT_EQ(loader->GetTransform().GetChildCount(), 1);
+
+    EXPECT_FALSE(make(88002)->Loaded);
+    GameObject* place = engine::ui::CreateUIObject("InnerPlace", &canvas->GetTransform());
+    auto& inner = place->AddComponent<InnerFormLoader>();
+    inner.innerformId = 88002;
+    EXPECT_EQ(inner.GetInnerForm(), nullptr);
+    EXPECT_FALSE(inner.Loaded());
 }

@@ -6,15 +6,15 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UIFactory.h"
+#include "game/ui/FormTestRig.h"
 #include "game/ui/SelectionDialogUI.h"
 #include "game/ui/UGUIEventListener.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIExtension.h"
-#include "game/ui/FormTestRig.h"
 
 using namespace Quindle;
 using engine::GameObject;
@@ -32,14 +32,17 @@ protected:
     void SetUp() override
     {
         // A main screen that is one big button.
-        engine::ui::RegisterUITemplate(UIAssets::FormAssetName("UIMainForm#10000"), [this](GameObject& root) {
-            root.AddComponent<MainScreen>();
-            GameObject* button = engine::ui::CreateUIObject("WorldButton", &root.GetTransform());
-            engine::ui::RectOf(button).SetAnchors({0, 0}, {1, 1});
-            engine::ui::RectOf(button).SetSizeDelta({0, 0});
-            button->AddComponent<engine::ui::Image>();
-            button->AddComponent<engine::ui::Button>().onClick.AddListener([this] { ++worldClicks; });
-        });
+        engine::ui::RegisterUITemplate(
+            UIAssets::FormAssetName("UIMainForm#10000"),
+            [this](GameObject& root)
+            {
+                root.AddComponent<MainScreen>();
+                GameObject* button = engine::ui::CreateUIObject("WorldButton", &root.GetTransform());
+                engine::ui::RectOf(button).SetAnchors({0, 0}, {1, 1});
+                engine::ui::RectOf(button).SetSizeDelta({0, 0});
+                button->AddComponent<engine::ui::Image>();
+                button->AddComponent<engine::ui::Button>().onClick.AddListener([this] { ++worldClicks; });
+            });
         UIComponentExtend::OpenUIForm(rig.ui, UIFormType::UIMainForm);
         rig.Frame();
     }
@@ -67,10 +70,11 @@ TEST_F(Game_UIPointer, AnInjectedTapReachesExactlyTheTopmostRaycastTarget)
 
     int yes = 0, no = 0;
     UIComponentExtend::OpenUIForm(rig.ui, UIFormType::SelectionDialog,
-                                  framework::UserData(SelectionDialogData::Create("?", "Yes", "No", nullptr,
-                                                                                  [&] { ++yes; }, [&] { ++no; })));
+                                  framework::UserData(SelectionDialogData::Create(
+                                      "?", "Yes", "No", nullptr, [&] { ++yes; }, [&] { ++no; })));
     rig.Frames(40);
-    auto* dialog = dynamic_cast<SelectionDialogUI*>(UIComponentExtend::GetUIForm(rig.ui, UIFormType::SelectionDialog));
+    auto* dialog =
+        dynamic_cast<SelectionDialogUI*>(UIComponentExtend::GetUIForm(rig.ui, UIFormType::SelectionDialog));
     ASSERT_NE(dialog, nullptr);
     Tap(Centre(*dialog->panel->Find("YesButton")));
     EXPECT_EQ(yes, 1);
@@ -90,7 +94,8 @@ TEST_F(Game_UIPointer, APassThroughHandsTheClickToWhatLiesUnder)
 {
     GameObject* canvas = engine::ui::CreateRootCanvas("Overlay", 30000);
     std::vector<std::string> clicks;
-    auto layer = [&](const char* name) {
+    auto layer = [&](const char* name)
+    {
         GameObject* go = engine::ui::CreateUIObject(name, &canvas->GetTransform());
         engine::ui::RectOf(go).SetSizeDelta({400, 400});
         go->AddComponent<engine::ui::Image>();
@@ -125,7 +130,8 @@ TEST_F(Game_UIPointer, FadesReachTheirTargetAtOnceWithoutDuration)
     holder.StartRoutine(UIExtension::FadeToAlpha(&group, 0.25f, 0));
     EXPECT_FLOAT_EQ(group.alpha, 0.25f);
     float value = 0;
-    holder.StartRoutine(UIExtension::SmoothValue(&holder, [&] { return value; }, [&](float v) { value = v; }, 1, 0.5f));
+    holder.StartRoutine(UIExtension::SmoothValue(
+        &holder, [&] { return value; }, [&](float v) { value = v; }, 1, 0.5f));
     rig.Frames(15);
     EXPECT_GT(value, 0.4f);
     EXPECT_LT(value, 0.6f);
@@ -135,9 +141,8 @@ TEST_F(Game_UIPointer, FadesReachTheirTargetAtOnceWithoutDuration)
     std::vector<std::string> names;
     GameObject* child = engine::ui::CreateUIObject("Child", &go->GetTransform());
     engine::ui::CreateUIObject("Grandchild", &child->GetTransform())->AddComponent<engine::ui::CanvasGroup>();
-    UIExtension::DoWithChildren<engine::ui::CanvasGroup>(go->GetTransform(), [&](engine::ui::CanvasGroup& g) {
-        names.push_back(g.GetGameObject().GetName());
-    });
+    UIExtension::DoWithChildren<engine::ui::CanvasGroup>(go->GetTransform(), [&](engine::ui::CanvasGroup& g)
+                                                         { names.push_back(g.GetGameObject().GetName()); });
     EXPECT_EQ(names, (std::vector<std::string>{"Faded", "Grandchild"}));
 }
 

@@ -1,0 +1,119 @@
+// Reading the UI atlas description.
+#include "game/ui/UIAtlasSprites.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/RenderBackend.h"
+#include "game/resources/AssetRoot.h"
+
+namespace Quindle
+{
+
+namespace
+{
+std::map<std::string, engine::SpritePtr>& Sprites()
+{
+    static std::map<std::string, engine::SpritePtr> sprites;
+    return sprites;
+}
+
+bool Numbers(const nlohmann::json& j, std::size_t count, float* out)
+{
+    if (!j.is_array() || j.size() != count) return false;
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        if (!j[i].is_number()) return false;
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+} // namespace
+
+std::string UIAtlasSprites::DefaultDescriptionPath()
+{
+    return (AssetRoot::Get() / "GameMain/Resources/UI/UIAtlas.json").string();
+}
+
+bool UIAtlasSprites::Load(engine::render::RenderBackend& renderer, const std::string& descriptionPath,
+                          std::string& error)
+{
+    std::ifstream in(descriptionPath, std::ios::binary);
+    if (!in)
+    {
+        error = descriptionPath + ": cannot be read";
+        return false;
+    }
+    const nlohmann::json doc = nlohmann::json::parse(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object())
+    {
+        error = descriptionPath + ": not an atlas description (no \"sprites\" object)";
+        return false;
+    }
+    const std::string dir = descriptionPath.substr(0, descriptionPath.find_last_of('/') + 1);
+    const std::string picture = doc.value("texture", std::string("UIAtlas.png"));
+    engine::render::TexturePtr texture = renderer.LoadTexture(dir + picture);
+    if (!texture)
+    {
+        error = descriptionPath + ": its picture " + picture + " cannot be loaded";
+        return false;
+    }
+    std::map<std::string, engine::SpritePtr> loaded;
+    for (const auto& [name, entry] : doc["sprites"].items())
+    {
+        float rect[4], border[4] = {0, 0, 0, 0}, pivot[2] = {0.5f, 0.5f};
+        if (!entry.is_object() || !Numbers(entry.value("rect", nlohmann::json()), 4, rect))
+        {
+            error = descriptionPath + ": sprite '" + name + "' has no rect of four numbers";
+            return false;
+        }
+        if (entry.contains("border") && !Numbers(entry["border"], 4, border))
+        {
+            error = descriptionPath + ": sprite '" + name + "' has a bad border";
+            return false;
+        }
+        if (entry.contains("pivot") && !Numbers(entry["pivot"], 2, pivot))
+        {
+            error = descriptionPath + ": sprite '" + name + "' has a bad pivot";
+            return false;
+        }
+        if (rect[0] < 0 || rect[1] < 0 || rect[2] <= 0 || rect[3] <= 0 ||
+            rect[0] + rect[2] > texture->Width() || rect[1] + rect[3] > texture->Height())
+        {
+            error = descriptionPath + ": sprite '" + name + "' lies outside the picture";
+            return false;
+        }
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->name = name;
+        sprite->texture = texture;
+        sprite->rect = {rect[0], rect[1], rect[2], rect[3]};
+        sprite->border = {border[0], border[1], border[2], border[3]};
+        sprite->pivot = {pivot[0], pivot[1]};
+        loaded[name] = std::move(sprite);
+    }
+    Sprites() = std::move(loaded);
+    return true;
+}
+
+engine::SpritePtr UIAtlasSprites::Get(const std::string& name)
+{
+    auto it = Sprites().find(name);
+    return it == Sprites().end() ? nullptr : it->second;
+}
+
+bool UIAtlasSprites::IsLoaded()
+{
+    return !Sprites().empty();
+}
+
+void UIAtlasSprites::Unload()
+{
+    Sprites().clear();
+}
+
+} // namespace Quindle

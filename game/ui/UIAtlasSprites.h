@@ -1,0 +1,33 @@
+// The sprites of the UI atlas (panels, ribbons, buttons, bars, toasts, icons), loaded once for the forms.
+#pragma once
+
+#include <string>
+
+#include "engine/scene2d/Sprite.h"
+
+namespace engine::render
+{
+class RenderBackend;
+}
+
+namespace Quindle
+{
+
+// The atlas is the picture "UI/UIAtlas.png" of the built-in resources with its description "UIAtlas.json"
+// (sprite name -> rect from the top left, nine-slice border, pivot). Form templates take their sprites from
+// here and draw flat shapes while it is not loaded (tools, tests without a renderer).
+class UIAtlasSprites
+{
+public:
+    // Loads the atlas into textures of `renderer`; false, with the reason in `error`, when it cannot.
+    static bool Load(engine::render::RenderBackend& renderer, const std::string& descriptionPath,
+                     std::string& error);
+    // The description under the asset root: <root>/GameMain/Resources/UI/UIAtlas.json.
+    static std::string DefaultDescriptionPath();
+    // Null when the atlas is not loaded or has no such sprite.
+    static engine::SpritePtr Get(const std::string& name);
+    static bool IsLoaded();
+    static void Unload();
+};
+
+} // namespace Quindle
