@@ -27,19 +27,22 @@ void BinaryReader::Fail(const BinaryReadFailure& failure, const std::string& mes
               std::to_string(failure.offset) + ": " + message;
 }
 
+// Kept small so that every read inlines it; the failure is worded out of line.
 bool BinaryReader::Take(std::size_t count, const char* what, const std::uint8_t*& out)
 {
-    if (!m_error.empty()) return false;
-    if (count > Remaining())
-    {
-        Fail({BinaryReadFailure::Kind::PastTheEnd, m_position, m_position, count, Remaining()},
-             std::string("read past the end: ") + what + " needs " + std::to_string(count) +
-                             " bytes, " + std::to_string(Remaining()) + " left");
-        return false;
-    }
+    if (count > Remaining() || !m_error.empty()) return TakeFailed(count, what);
     out = m_data.data() + m_position;
     m_position += count;
     return true;
+}
+
+bool BinaryReader::TakeFailed(std::size_t count, const char* what)
+{
+    if (!m_error.empty()) return false; // the first failure stands
+    Fail({BinaryReadFailure::Kind::PastTheEnd, m_position, m_position, count, Remaining()},
+         std::string("read past the end: ") + what + " needs " + std::to_string(count) + " bytes, " +
+             std::to_string(Remaining()) + " left");
+    return false;
 }
 
 template <typename T> T BinaryReader::ReadLittle(const char* what)
@@ -105,26 +108,30 @@ std::int32_t BinaryReader::Read7BitEncodedInt()
     for (int shift = 0; shift < 35; shift += 7)
     {
         const std::uint8_t* p = nullptr;
-        if (!Take(1, "7-bit encoded Int32", p))
-        {
-            // Take named the missing byte; callers also want to know where the integer began.
-            m_failure.kind = BinaryReadFailure::Kind::Truncated7BitInt;
-            m_failure.start = start;
-            return 0;
-        }
+        if (!Take(1, "7-bit encoded Int32", p)) return Bad7BitInt(start, -1);
         const std::uint8_t b = *p;
         // The fifth byte may only carry the top four bits of a 32-bit value.
-        if (shift == 28 && b > 0x0F)
-        {
-            const auto kind = (b & 0x80) != 0 ? BinaryReadFailure::Kind::Unfinished7BitInt
-                                              : BinaryReadFailure::Kind::Oversized7BitInt;
-            Fail({kind, start, start}, "bad 7-bit encoded Int32 (more than 32 bits)");
-            return 0;
-        }
+        if (shift == 28 && b > 0x0F) return Bad7BitInt(start, b);
         value |= static_cast<std::uint32_t>(b & 0x7F) << shift;
         if ((b & 0x80) == 0) return static_cast<std::int32_t>(value);
     }
     return 0; // not reached: the fifth byte always ends the loop
+}
+
+// Out of line, so that the loop above stays a few instructions a byte.
+std::int32_t BinaryReader::Bad7BitInt(std::size_t start, int fifthByte)
+{
+    if (fifthByte < 0)
+    {
+        // Take named the missing byte; callers also want to know where the integer began.
+        m_failure.kind = BinaryReadFailure::Kind::Truncated7BitInt;
+        m_failure.start = start;
+        return 0;
+    }
+    const auto kind = (fifthByte & 0x80) != 0 ? BinaryReadFailure::Kind::Unfinished7BitInt
+                                              : BinaryReadFailure::Kind::Oversized7BitInt;
+    Fail({kind, start, start}, "bad 7-bit encoded Int32 (more than 32 bits)");
+    return 0;
 }
 
 std::string BinaryReader::ReadString()

@@ -72,6 +72,9 @@ public:
 
 private:
     bool Take(std::size_t count, const char* what, const std::uint8_t*& out);
+    bool TakeFailed(std::size_t count, const char* what);
+    // `fifthByte` is -1 when the bytes ran out.
+    std::int32_t Bad7BitInt(std::size_t start, int fifthByte);
     void Fail(const BinaryReadFailure& failure, const std::string& message);
     template <typename T> T ReadLittle(const char* what);
 
