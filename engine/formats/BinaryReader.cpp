@@ -1,35 +1,48 @@
 // Reads little-endian values and .NET-style 7-bit lengths and strings from a byte buffer.
 #include "engine/formats/BinaryReader.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace engine
 {
 
 BinaryReader::BinaryReader(std::span<const std::uint8_t> data, std::string source)
-    : m_data(data), m_source(std::move(source))
+    : BinaryReader(data, 0, data.size(), std::move(source))
 {
 }
 
-void BinaryReader::Fail(std::size_t offset, const std::string& message)
+BinaryReader::BinaryReader(std::span<const std::uint8_t> data, std::size_t start, std::size_t length,
+                           std::string source)
+    : m_data(data), m_source(std::move(source)), m_position(std::min(start, data.size())),
+      m_end(m_position + std::min(length, data.size() - m_position))
+{
+}
+
+void BinaryReader::Fail(const BinaryReadFailure& failure, const std::string& message)
 {
     if (!m_error.empty()) return;
+    m_failure = failure;
     m_error = (m_source.empty() ? std::string("binary data") : m_source) + ": byte " +
-              std::to_string(offset) + ": " + message;
+              std::to_string(failure.offset) + ": " + message;
 }
 
+// Kept small so that every read inlines it; the failure is worded out of line.
 bool BinaryReader::Take(std::size_t count, const char* what, const std::uint8_t*& out)
 {
-    if (!m_error.empty()) return false;
-    if (count > Remaining())
-    {
-        Fail(m_position, std::string("read past the end: ") + what + " needs " + std::to_string(count) +
-                             " bytes, " + std::to_string(Remaining()) + " left");
-        return false;
-    }
+    if (count > Remaining() || !m_error.empty()) return TakeFailed(count, what);
     out = m_data.data() + m_position;
     m_position += count;
     return true;
+}
+
+bool BinaryReader::TakeFailed(std::size_t count, const char* what)
+{
+    if (!m_error.empty()) return false; // the first failure stands
+    Fail({BinaryReadFailure::Kind::PastTheEnd, m_position, m_position, count, Remaining()},
+         std::string("read past the end: ") + what + " needs " + std::to_string(count) + " bytes, " +
+             std::to_string(Remaining()) + " left");
+    return false;
 }
 
 template <typename T> T BinaryReader::ReadLittle(const char* what)
@@ -89,23 +102,36 @@ double BinaryReader::ReadDouble()
 
 std::int32_t BinaryReader::Read7BitEncodedInt()
 {
+    if (!Ok()) return 0;
     const std::size_t start = m_position;
     std::uint32_t value = 0;
     for (int shift = 0; shift < 35; shift += 7)
     {
         const std::uint8_t* p = nullptr;
-        if (!Take(1, "7-bit encoded Int32", p)) return 0;
+        if (!Take(1, "7-bit encoded Int32", p)) return Bad7BitInt(start, -1);
         const std::uint8_t b = *p;
         // The fifth byte may only carry the top four bits of a 32-bit value.
-        if (shift == 28 && b > 0x0F)
-        {
-            Fail(start, "bad 7-bit encoded Int32 (more than 32 bits)");
-            return 0;
-        }
+        if (shift == 28 && b > 0x0F) return Bad7BitInt(start, b);
         value |= static_cast<std::uint32_t>(b & 0x7F) << shift;
         if ((b & 0x80) == 0) return static_cast<std::int32_t>(value);
     }
     return 0; // not reached: the fifth byte always ends the loop
+}
+
+// Out of line, so that the loop above stays a few instructions a byte.
+std::int32_t BinaryReader::Bad7BitInt(std::size_t start, int fifthByte)
+{
+    if (fifthByte < 0)
+    {
+        // Take named the missing byte; callers also want to know where the integer began.
+        m_failure.kind = BinaryReadFailure::Kind::Truncated7BitInt;
+        m_failure.start = start;
+        return 0;
+    }
+    const auto kind = (fifthByte & 0x80) != 0 ? BinaryReadFailure::Kind::Unfinished7BitInt
+                                              : BinaryReadFailure::Kind::Oversized7BitInt;
+    Fail({kind, start, start}, "bad 7-bit encoded Int32 (more than 32 bits)");
+    return 0;
 }
 
 std::string BinaryReader::ReadString()
@@ -115,7 +141,8 @@ std::string BinaryReader::ReadString()
     if (!Ok()) return {};
     if (length < 0)
     {
-        Fail(start, "negative string length " + std::to_string(length));
+        Fail({BinaryReadFailure::Kind::NegativeLength, start, start, 0, 0, length},
+             "negative string length " + std::to_string(length));
         return {};
     }
     const std::uint8_t* p = nullptr;

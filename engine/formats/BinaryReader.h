@@ -9,6 +9,27 @@
 namespace engine
 {
 
+// Why the first failed read failed, for callers that word their own errors (the data-table reader does).
+struct BinaryReadFailure
+{
+    enum class Kind : std::uint8_t
+    {
+        None,
+        PastTheEnd,        // a value or byte run needed more bytes than were left
+        Truncated7BitInt,  // the bytes ran out inside a 7-bit integer
+        Unfinished7BitInt, // the fifth byte of a 7-bit integer still asked for more
+        Oversized7BitInt,  // the fifth byte carried bits above the 32nd
+        NegativeLength,    // a string's length came out below zero
+    };
+
+    Kind kind = Kind::None;
+    std::size_t offset = 0; // the byte Error() names
+    std::size_t start = 0;  // where the value being read began
+    std::size_t needed = 0; // past the end: the bytes the read asked for
+    std::size_t left = 0;   // past the end: the bytes there were
+    std::int32_t length = 0; // negative length: the length read
+};
+
 // Does not own the bytes: they must outlive the reader. A read past the end (or a malformed
 // length) puts the reader into a failed state that names the byte offset; from then on every
 // read gives zero or empty, so a parser can read a whole record and check Ok() once.
@@ -16,6 +37,9 @@ class BinaryReader
 {
 public:
     explicit BinaryReader(std::span<const std::uint8_t> data, std::string source = {});
+    // Reads only the window [start, start + length) of `data`, clipped to it. Positions and the offsets
+    // in errors stay those of the whole buffer, so they point at the byte of the file, not of the record.
+    BinaryReader(std::span<const std::uint8_t> data, std::size_t start, std::size_t length, std::string source = {});
 
     std::uint8_t ReadByte();
     std::int8_t ReadSByte();
@@ -36,23 +60,30 @@ public:
     bool Skip(std::size_t count);
 
     std::size_t Position() const { return m_position; }
-    std::size_t Length() const { return m_data.size(); }
-    std::size_t Remaining() const { return m_data.size() - m_position; }
-    bool AtEnd() const { return m_position >= m_data.size(); }
+    // The offset just past the last byte this reader may read.
+    std::size_t End() const { return m_end; }
+    std::size_t Remaining() const { return m_end - m_position; }
+    bool AtEnd() const { return m_position >= m_end; }
 
     bool Ok() const { return m_error.empty(); }
     // "<source>: byte N: ..." of the first failure, empty while all is well.
     const std::string& Error() const { return m_error; }
+    const BinaryReadFailure& Failure() const { return m_failure; }
 
 private:
     bool Take(std::size_t count, const char* what, const std::uint8_t*& out);
-    void Fail(std::size_t offset, const std::string& message);
+    bool TakeFailed(std::size_t count, const char* what);
+    // `fifthByte` is -1 when the bytes ran out.
+    std::int32_t Bad7BitInt(std::size_t start, int fifthByte);
+    void Fail(const BinaryReadFailure& failure, const std::string& message);
     template <typename T> T ReadLittle(const char* what);
 
     std::span<const std::uint8_t> m_data;
     std::string m_source;
     std::size_t m_position = 0;
+    std::size_t m_end = 0;
     std::string m_error;
+    BinaryReadFailure m_failure;
 };
 
 } // namespace engine

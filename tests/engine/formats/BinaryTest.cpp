@@ -124,4 +124,60 @@ TEST(Engine_Binary, MalformedLengthsAndIntegers)
     }
 }
 
+TEST(Engine_Binary, AWindowReadsOnlyItsBytesAndKeepsFileOffsets)
+{
+    const Bytes file = {0xAA, 0x02, 'h', 'i', 0x05, 0x06};
+    engine::BinaryReader r(file, 1, 4, "t.bytes");
+    EXPECT_EQ(r.Position(), 1u);
+    EXPECT_EQ(r.End(), 5u);
+    EXPECT_EQ(r.ReadString(), "hi");
+    EXPECT_EQ(r.ReadUInt16(), 0); // one byte of the window left; the next one belongs to someone else
+    EXPECT_EQ(r.Error(), "t.bytes: byte 4: read past the end: UInt16 needs 2 bytes, 1 left");
+
+    // A window reaching past the buffer is cut to it.
+    engine::BinaryReader clipped(file, 4, 100);
+    EXPECT_EQ(clipped.End(), file.size());
+    EXPECT_EQ(engine::BinaryReader(file, 9, 1).Remaining(), 0u);
+}
+
+TEST(Engine_Binary, TheFailureSaysWhyAndWhere)
+{
+    using Kind = engine::BinaryReadFailure::Kind;
+    struct Case
+    {
+        Bytes data;
+        bool readString;
+        Kind kind;
+        std::size_t offset, start;
+    };
+    const std::vector<Case> cases = {
+        {{0x80, 0x80}, false, Kind::Truncated7BitInt, 2, 0},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0x8F, 0x01}, false, Kind::Unfinished7BitInt, 0, 0},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0x10}, false, Kind::Oversized7BitInt, 0, 0},
+        {{0xFE, 0xFF, 0xFF, 0xFF, 0x0F}, true, Kind::NegativeLength, 0, 0},
+        {{0x03, 'a'}, true, Kind::PastTheEnd, 1, 1},
+    };
+    for (const auto& c : cases)
+    {
+        engine::BinaryReader r(c.data);
+        if (c.readString)
+            r.ReadString();
+        else
+            r.Read7BitEncodedInt();
+        const engine::BinaryReadFailure& f = r.Failure();
+        EXPECT_EQ(f.kind, c.kind) << r.Error();
+        EXPECT_EQ(f.offset, c.offset) << r.Error();
+        EXPECT_EQ(f.start, c.start) << r.Error();
+    }
+    const Bytes cut = {0x03, 'a'};
+    engine::BinaryReader r(cut);
+    r.ReadString();
+    EXPECT_EQ(r.Failure().needed, 3u);
+    EXPECT_EQ(r.Failure().left, 1u);
+    const Bytes negativeLength = {0xFE, 0xFF, 0xFF, 0xFF, 0x0F};
+    engine::BinaryReader negative(negativeLength);
+    negative.ReadString();
+    EXPECT_EQ(negative.Failure().length, -2);
+}
+
 } // namespace

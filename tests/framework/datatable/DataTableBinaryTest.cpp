@@ -132,3 +132,20 @@ TEST(Framework_DataTableBinary, AWindowEndsAtItsRecordNotAtTheBuffer)
         EXPECT_NE(std::string(e.what()).find("byte 4"), std::string::npos) << e.what();
     }
 }
+
+TEST(Framework_DataTableBinary, AFifthSevenBitByteAbove32BitsIsMalformed)
+{
+    // No writer makes this: the top bits would be thrown away and the row would read a wrong number.
+    const Bytes oversized = {0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
+    BinaryReader reader(oversized, 1, 5);
+    try
+    {
+        reader.Read7BitEncodedInt32();
+        FAIL() << "a value wider than 32 bits must not read";
+    }
+    catch (const BinaryReadError& e)
+    {
+        EXPECT_EQ(e.Offset(), 1u);
+        EXPECT_STREQ(e.what(), "malformed 7-bit integer at byte 1: its fifth byte carries more than 32 bits");
+    }
+}
