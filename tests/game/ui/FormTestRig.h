@@ -140,7 +140,6 @@ public:
     ~FormTestRig()
     {
         engine.RemoveHook(m_uiHook);
-        engine.RemoveHook(m_tweenHook);
         ui.Shutdown();
         UIServices::Clear();
         engine::Tweens::KillAll();
@@ -161,7 +160,6 @@ public:
 
 private:
     int m_uiHook = 0;
-    int m_tweenHook = 0;
 };
 
 } // namespace Quindle::test
