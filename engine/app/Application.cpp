@@ -121,6 +121,9 @@ bool Application::Open(std::string& error)
 
 void Application::Draw()
 {
+    // Drawing never changes the game, and headless nobody sees a frame but the screenshot: skip the
+    // software rasterising of every frame before the last.
+    if (m_options.headless && m_options.frames > 0 && m_frames + 1 < m_options.frames) return;
     Camera* camera = Camera::Main();
     m_renderer->BeginFrame(camera ? camera->backgroundColor : Color::black());
     DrawWorld(*m_renderer);
