@@ -3,11 +3,17 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+
+#include "AutoplayBot.h"
 #include "DemoScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/match3/scene/CandyLevelScene.h"
+#include "game/match3/scene/FileUtils.h"
 
 int main(int argc, char** argv)
 {
@@ -38,6 +44,28 @@ int main(int argc, char** argv)
         return 2;
     }
     if (options.seed) engine::Random::InitState(static_cast<std::int32_t>(*options.seed));
+    // The built-in assets of this build, unless the environment names another asset root.
+    if (!std::getenv("QUINDLE_ASSET_ROOT"))
+        Pombrel::Core::FileUtils::SetResourcesRoot(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources");
+
+    if (options.level > 0)
+    {
+        // A level straight away, with no world before it.
+        Pombrel::Game::Scenes::CandyLevelScene::Options level;
+        level.level = options.level;
+        level.renderer = &app.Renderer();
+        level.audio = &app.Audio();
+        if (options.seed) level.seed = static_cast<std::uint32_t>(*options.seed);
+        Pombrel::Game::Scenes::CandyLevelScene::OpenLevel(app.GetEngine(), level);
+        if (options.autoplay)
+        {
+            auto& bot = engine::GameObject::Create("AutoplayBot")->AddComponent<Quindle::Tools::AutoplayBot>();
+            // A moment on the result before the run ends, so that a last screenshot shows it.
+            bot.quitAfterEndSeconds = 1.5f;
+        }
+        return app.Run();
+    }
+    if (options.autoplay) std::fputs("quindle: --autoplay plays a level; give it one with --level N\n", stderr);
     QuindleApp::RegisterDemoScene(app.Renderer());
     app.GetEngine().Scenes().LoadScene(QuindleApp::DemoSceneName);
     return app.Run();

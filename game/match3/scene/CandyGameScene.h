@@ -546,6 +546,8 @@ public:
     int movesUsed = 0;
 
     // Listeners the board view and the level screens hang on; each may be empty.
+    // The level is loaded and its board about to be built (the view places the board here).
+    std::function<void()> onLevelLoaded;
     std::function<void()> onBoardBuilt;
     std::function<void()> onLimitChanged;
     std::function<void()> onGoalsChanged;

@@ -129,6 +129,7 @@ bool CandyGameScene::ResetLevelData()
             return false;
         }
     }
+    if (onLevelLoaded) onLevelLoaded();
     if (!BuildBoard()) return false;
     if (onBoardBuilt) onBoardBuilt();
 
