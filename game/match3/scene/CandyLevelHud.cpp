@@ -76,6 +76,8 @@ std::string IconOf(const Common::CandyGoal& goal)
     }
 }
 
+constexpr float BandAlpha = 0.72f;
+
 const char* ComplimentWord(int type)
 {
     static const char* words[] = {"Beautiful!", "Dazzling!", "Trendy!", "In vogue!", "Radiant!", "Avant-garde!"};
@@ -122,7 +124,13 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     Label(Box("GoalTitle", &m_goalRow->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "Goal", 40, true,
           engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
 
-    // The message in the middle of the screen, over a shadow of itself.
+    // The message in the middle of the screen, on a band, over a shadow of itself.
+    engine::GameObject* band = Box("MessageBand", root, {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 190});
+    m_band = &band->AddComponent<engine::ui::Image>();
+    m_band->sprite = SpriteOf(CandySpriteLibrary::Panel);
+    m_band->type = engine::ui::Image::Type::Sliced;
+    m_band->color = engine::Color::FromBytes(30, 14, 52, 0);
+    m_band->raycastTarget = false;
     m_messageShadow = &Label(Box("MessageShadow", root, {0, 0.5f}, {1, 0.5f}, {5, 195}, {0, 160}), "", 104, true,
                              engine::Color::FromBytes(40, 10, 60, 0), engine::ui::TextAnchor::MiddleCenter);
     m_message = &Label(Box("Message", root, {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 160}), "", 104, true,
@@ -248,6 +256,7 @@ void CandyLevelHud::ShowMessage(const std::string& text, bool lasting)
     m_messageShadow->SetText(text);
     m_message->color.a = text.empty() ? 0.0f : 1.0f;
     m_messageShadow->color.a = text.empty() ? 0.0f : 0.6f;
+    if (m_band) m_band->color.a = text.empty() ? 0.0f : BandAlpha;
     m_messageLeft = lasting ? -1.0f : 1.1f;
     m_message->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
     engine::DOScale(m_message->GetTransform(), 1.0f, 0.25f).SetEase(engine::Ease::OutBack);
@@ -275,6 +284,7 @@ void CandyLevelHud::LateUpdate()
     const float a = std::clamp(m_messageLeft / 0.35f, 0.0f, 1.0f);
     m_message->color.a = a;
     if (m_messageShadow) m_messageShadow->color.a = a * 0.6f;
+    if (m_band) m_band->color.a = a * BandAlpha;
 }
 
 } // namespace Pombrel::Game::Scenes

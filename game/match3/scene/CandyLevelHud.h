@@ -54,6 +54,7 @@ private:
     std::vector<GoalCell> m_goals;
     engine::Ref<engine::ui::Text> m_message;
     engine::Ref<engine::ui::Text> m_messageShadow;
+    engine::Ref<engine::ui::Image> m_band;
     float m_messageLeft = 0;
     int m_shownLimit = -1;
     std::vector<int> m_shownGoals;
