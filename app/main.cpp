@@ -59,13 +59,15 @@ int main(int argc, char** argv)
         Pombrel::Game::Scenes::CandyLevelScene::OpenLevel(app.GetEngine(), level);
         if (options.autoplay)
         {
-            auto& bot = engine::GameObject::Create("AutoplayBot")->AddComponent<Quindle::Tools::AutoplayBot>();
+            auto& bot =
+                engine::GameObject::Create("AutoplayBot")->AddComponent<Quindle::Tools::AutoplayBot>();
             // A moment on the result before the run ends, so that a last screenshot shows it.
             bot.quitAfterEndSeconds = 1.5f;
         }
         return app.Run();
     }
-    if (options.autoplay) std::fputs("quindle: --autoplay plays a level; give it one with --level N\n", stderr);
+    if (options.autoplay)
+        std::fputs("quindle: --autoplay plays a level; give it one with --level N\n", stderr);
     QuindleApp::RegisterDemoScene(app.Renderer());
     app.GetEngine().Scenes().LoadScene(QuindleApp::DemoSceneName);
     return app.Run();

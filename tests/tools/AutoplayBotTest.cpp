@@ -60,7 +60,8 @@ TEST_F(Tools_AutoplayBot, ChoosesTheHighestRankThenTheLowestThenTheLeftmost)
     engine::GameObject* holder = engine::GameObject::Create("Pieces");
     const auto piece = [&](int x, int y)
     {
-        Tile& t = engine::GameObject::Create("p", &holder->GetTransform())->AddComponent<Pombrel::Game::Common::Candy>();
+        Tile& t = engine::GameObject::Create("p", &holder->GetTransform())
+                      ->AddComponent<Pombrel::Game::Common::Candy>();
         t.x = x;
         t.y = y;
         return &t;
@@ -126,7 +127,8 @@ namespace
 TEST_F(Tools_AutoplayBot, EveryShippedLevelEnds)
 {
     const int last = std::getenv("QUINDLE_AUTOPLAY_SWEEP") ? 30 : 30;
-    const int seeds = std::getenv("QUINDLE_AUTOPLAY_SWEEP") ? std::atoi(std::getenv("QUINDLE_AUTOPLAY_SWEEP")) : 1;
+    const int seeds =
+        std::getenv("QUINDLE_AUTOPLAY_SWEEP") ? std::atoi(std::getenv("QUINDLE_AUTOPLAY_SWEEP")) : 1;
     for (int level = 1; level <= last; ++level)
         for (int seed = 1; seed <= seeds; ++seed)
         {
@@ -135,13 +137,14 @@ TEST_F(Tools_AutoplayBot, EveryShippedLevelEnds)
             CandyGameScene* scene = Play(level, static_cast<std::uint32_t>(seed), 60 * 60 * 10, frames);
             ASSERT_NE(scene, nullptr);
             EXPECT_NE(scene->levelResult, CandyGameScene::LevelResult::None)
-                << "level " << level << " seed " << seed << " after " << frames << " frames, flags:"
-                << [&] {
-                       std::string f;
-                       for (const auto& [name, count] : scene->flagDict)
-                           if (count > 0) f += " " + name + "=" + std::to_string(count);
-                       return f;
-                   }();
+                << "level " << level << " seed " << seed << " after " << frames << " frames, flags:" <<
+                [&]
+            {
+                std::string f;
+                for (const auto& [name, count] : scene->flagDict)
+                    if (count > 0) f += " " + name + "=" + std::to_string(count);
+                return f;
+            }();
             if (std::getenv("QUINDLE_AUTOPLAY_SWEEP"))
                 std::printf("level %d seed %d: %s in %d moves, %d frames\n", level, seed,
                             CandyGameScene::LevelResultName(scene->levelResult), scene->movesUsed, frames);

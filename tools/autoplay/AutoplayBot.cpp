@@ -34,7 +34,8 @@ bool AutoplayBot::BoardTakesInput(const Scene& scene)
     return scene.level && scene.CheckProcedure(Scene::GameProcedure::Playing) &&
            scene.levelResult == Scene::LevelResult::None && !scene.GetFlags(Flag::BlockUserInputFlags) &&
            !scene.GetFlag(Flag::DropTile) && !scene.GetFlag(Flag::MatchCandy) &&
-           !scene.GetFlag(Flag::RegeneratingBoard) && !scene.GetFlag(Flag::AwardBooster) && !scene.AnyTileFalling();
+           !scene.GetFlag(Flag::RegeneratingBoard) && !scene.GetFlag(Flag::AwardBooster) &&
+           !scene.AnyTileFalling();
 }
 
 engine::Vector2 AutoplayBot::ScreenOf(const Scene& scene, int x, int y) const
@@ -72,7 +73,8 @@ void AutoplayBot::Update()
     {
     case Step::Pressed:
         // The press has reached the board this frame; now the finger moves onto the other cell.
-        Inject(static_cast<int>(m_tap ? engine::InputEvent::Kind::PointerUp : engine::InputEvent::Kind::PointerMove),
+        Inject(static_cast<int>(m_tap ? engine::InputEvent::Kind::PointerUp
+                                      : engine::InputEvent::Kind::PointerMove),
                m_to);
         m_step = m_tap ? Step::Idle : Step::Moved;
         return;

@@ -19,7 +19,8 @@ namespace
 // Lifts the bomb's sprites over the board while it works, and lowers them again.
 void RaiseSprites(Tile& bomb, int by)
 {
-    for (engine::SpriteRenderer* r : bomb.GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
+    for (engine::SpriteRenderer* r :
+         bomb.GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
         r->sortingOrder += by;
 }
 } // namespace
@@ -40,8 +41,9 @@ engine::Routine ColorBombCombo::ResolveInternal(std::shared_ptr<ColorBombCombo> 
     const bool aIsBomb = a && a->Kind() == TileKind::ColorBomb;
     engine::Ref<Tile> bombRef(aIsBomb ? a : b);
     Tile* partner = aIsBomb ? b : a;
-    auto* bomb = bombRef && bombRef->Kind() == TileKind::ColorBomb ? static_cast<CandyColorBomb*>(bombRef.Get())
-                                                                   : nullptr;
+    auto* bomb = bombRef && bombRef->Kind() == TileKind::ColorBomb
+                     ? static_cast<CandyColorBomb*>(bombRef.Get())
+                     : nullptr;
     if (!bomb)
     {
         // A pair without a bomb has nothing to set off; the flag must not stay held.

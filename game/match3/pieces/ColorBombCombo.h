@@ -1,4 +1,5 @@
-// The shared run of every colour-bomb combo: pick the colour, mark its candies, wait, clear them, take the bomb away.
+// The shared run of every colour-bomb combo: pick the colour, mark its candies, wait, clear them, take the
+// bomb away.
 #pragma once
 
 #include <memory>

@@ -28,7 +28,8 @@ void ColorBombWithCandyCombo::DelayExplode(Scenes::CandyGameScene& scene)
     for (const engine::Ref<Tile>& ref : scene.tiles)
     {
         Candy* candy = ref ? ref->AsCandy() : nullptr;
-        if (candy && candy->CanHorizontalOrVerticalMatch() && candy->color == color) data.tiles.emplace_back(candy);
+        if (candy && candy->CanHorizontalOrVerticalMatch() && candy->color == color)
+            data.tiles.emplace_back(candy);
     }
     data.explosionType = ExplosionType::Color;
     data.floorAffect = floorEffect;

@@ -1,4 +1,5 @@
-// A colour bomb with a plain candy, an empty cell or nothing: it clears the candy's colour, else the commonest one.
+// A colour bomb with a plain candy, an empty cell or nothing: it clears the candy's colour, else the
+// commonest one.
 #pragma once
 
 #include "game/match3/pieces/ColorBombCombo.h"

@@ -47,12 +47,14 @@ ComboKind ComboDetector::Classify(const Tile* a, const Tile* b, SwapPriority& pr
     if (Pair(a, b, fly, wrapped)) return ComboKind::FlyWithWrapped;
     if (wrapped(a) || wrapped(b))
     {
-        priority = wrapped(a) && wrapped(b) ? SwapPriority::DoubleBoosterSwap : SwapPriority::SingleBoosterSwap;
+        priority =
+            wrapped(a) && wrapped(b) ? SwapPriority::DoubleBoosterSwap : SwapPriority::SingleBoosterSwap;
         return ComboKind::Wrapped;
     }
     if (striped(a) || striped(b))
     {
-        priority = striped(a) && striped(b) ? SwapPriority::DoubleBoosterSwap : SwapPriority::SingleBoosterSwap;
+        priority =
+            striped(a) && striped(b) ? SwapPriority::DoubleBoosterSwap : SwapPriority::SingleBoosterSwap;
         return ComboKind::Striped;
     }
     if (fly(a) && fly(b)) return ComboKind::DoubleFly;

@@ -10,9 +10,8 @@ namespace Pombrel::Game::Common
 
 void StripedCandyCombo::Resolve(Scenes::CandyGameScene& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
 {
-    const auto asStriped = [](Tile* t) -> StripedCandy* {
-        return t && t->Kind() == TileKind::StripedCandy ? static_cast<StripedCandy*>(t) : nullptr;
-    };
+    const auto asStriped = [](Tile* t) -> StripedCandy*
+    { return t && t->Kind() == TileKind::StripedCandy ? static_cast<StripedCandy*>(t) : nullptr; };
     StripedCandy* a = asStriped(tileA.Get());
     StripedCandy* b = asStriped(tileB.Get());
     if (a && b)

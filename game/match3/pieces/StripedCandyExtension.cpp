@@ -27,12 +27,10 @@ void ExplodeOne(CandyGameScene& scene, Tile* tile, Tile* source, bool floorAffec
 // One sweep along a row (`vertical` false) or a column; `i` walks away from the centre.
 engine::Routine Sweep(CandyGameScene* scene, int x, int y, bool vertical, bool forceFloorEffect)
 {
-    const auto at = [&](int i, int side) -> Tile* {
-        return vertical ? scene->GetTile(x, y + side * i) : scene->GetTile(x + side * i, y);
-    };
-    const auto onBoard = [&](int i, int side) {
-        return vertical ? scene->CheckBoardY(y + side * i) : scene->CheckBoardX(x + side * i);
-    };
+    const auto at = [&](int i, int side) -> Tile*
+    { return vertical ? scene->GetTile(x, y + side * i) : scene->GetTile(x + side * i, y); };
+    const auto onBoard = [&](int i, int side)
+    { return vertical ? scene->CheckBoardY(y + side * i) : scene->CheckBoardX(x + side * i); };
     engine::Ref<Tile> centre(scene->GetTile(x, y));
     bool floorNear = forceFloorEffect || scene->HasFloor(centre.Get());
     bool floorFar = floorNear;

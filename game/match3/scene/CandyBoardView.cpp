@@ -90,12 +90,30 @@ void CandyBoardView::Attach(CandyGameScene& scene, engine::Camera& camera)
     scene.selectedTileFx = &selection->GetTransform();
 
     engine::Ref<CandyBoardView> self(this);
-    scene.onLevelLoaded = [self] { if (self) self->FitCamera(); };
-    scene.onBoardBuilt = [self] { if (self) self->OnBoardBuilt(); };
-    scene.onTileExploded = [self](const Common::Tile& t) { if (self) self->Pop(t); };
-    scene.onLineEffect = [self](int x, int y, bool vertical) { if (self) self->Line(x, y, vertical); };
-    scene.onHintChanged = [self](bool shown) { if (self) self->Hint(shown); };
-    scene.onTileLanded = [self](const Common::Tile& t) { if (self) self->Landed(t); };
+    scene.onLevelLoaded = [self]
+    {
+        if (self) self->FitCamera();
+    };
+    scene.onBoardBuilt = [self]
+    {
+        if (self) self->OnBoardBuilt();
+    };
+    scene.onTileExploded = [self](const Common::Tile& t)
+    {
+        if (self) self->Pop(t);
+    };
+    scene.onLineEffect = [self](int x, int y, bool vertical)
+    {
+        if (self) self->Line(x, y, vertical);
+    };
+    scene.onHintChanged = [self](bool shown)
+    {
+        if (self) self->Hint(shown);
+    };
+    scene.onTileLanded = [self](const Common::Tile& t)
+    {
+        if (self) self->Landed(t);
+    };
 }
 
 void CandyBoardView::FitCamera()
@@ -107,8 +125,7 @@ void CandyBoardView::FitCamera()
     const float h = static_cast<float>(std::max(1, engine::Screen::Height()));
     const float pitch = scene->tileW + scene->horizontalSpacing;
     camera->orthographicSize = FitSize(scene->level->width, scene->level->height, pitch, w / h);
-    if (!m_centre)
-        m_centre = &engine::GameObject::Create("BoardCenter", &GetTransform())->GetTransform();
+    if (!m_centre) m_centre = &engine::GameObject::Create("BoardCenter", &GetTransform())->GetTransform();
     m_centre->SetPosition({0, BoardCentreY(camera->orthographicSize), 0});
     scene->boardCenter = m_centre;
     if (engine::SpriteRenderer* back = m_backdrop.Get(); back && back->sprite)
@@ -121,8 +138,8 @@ void CandyBoardView::FitCamera()
     }
 }
 
-engine::SpriteRenderer& CandyBoardView::Take(std::vector<engine::Ref<engine::SpriteRenderer>>& pool, int layer,
-                                             int order)
+engine::SpriteRenderer& CandyBoardView::Take(std::vector<engine::Ref<engine::SpriteRenderer>>& pool,
+                                             int layer, int order)
 {
     for (const auto& ref : pool)
         if (engine::SpriteRenderer* r = ref.Get(); r && !r->GetGameObject().ActiveSelf())
@@ -165,7 +182,8 @@ void CandyBoardView::OnBoardBuilt()
         r.sortingOrder = -1;
         m_board = &r;
     }
-    m_board->sprite = lib->BoardSprite(width, height, playable, cellPixels, static_cast<float>(cellPixels) / pitch);
+    m_board->sprite =
+        lib->BoardSprite(width, height, playable, cellPixels, static_cast<float>(cellPixels) / pitch);
     // The picture's centre is the board's centre.
     const engine::Vector2 first = scene->CellWorldPosition(0, 0);
     const engine::Vector2 last = scene->CellWorldPosition(width - 1, height - 1);
@@ -192,7 +210,11 @@ void CandyBoardView::Pop(const Common::Tile& tile)
                               if (sparkRef) sparkRef->color.a = a;
                           })
         .SetTarget(spark)
-        .OnComplete([sparkRef] { if (sparkRef) sparkRef->GetGameObject().SetActive(false); });
+        .OnComplete(
+            [sparkRef]
+            {
+                if (sparkRef) sparkRef->GetGameObject().SetActive(false);
+            });
 
     if (!tile.mainRenderer || !tile.mainRenderer->sprite) return;
     engine::SpriteRenderer& ghost = Take(m_effects, EffectLayer, 1);
@@ -206,7 +228,11 @@ void CandyBoardView::Pop(const Common::Tile& tile)
                               if (ghostRef) ghostRef->color.a = a;
                           })
         .SetTarget(ghost)
-        .OnComplete([ghostRef] { if (ghostRef) ghostRef->GetGameObject().SetActive(false); });
+        .OnComplete(
+            [ghostRef]
+            {
+                if (ghostRef) ghostRef->GetGameObject().SetActive(false);
+            });
 }
 
 void CandyBoardView::Line(int x, int y, bool vertical)

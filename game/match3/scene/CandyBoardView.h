@@ -51,7 +51,8 @@ protected:
 private:
     void OnBoardBuilt();
     void FitCamera();
-    engine::SpriteRenderer& Take(std::vector<engine::Ref<engine::SpriteRenderer>>& pool, int layer, int order);
+    engine::SpriteRenderer& Take(std::vector<engine::Ref<engine::SpriteRenderer>>& pool, int layer,
+                                 int order);
     void Pop(const Common::Tile& tile);
     void Line(int x, int y, bool vertical);
     void Hint(bool shown);

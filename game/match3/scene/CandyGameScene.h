@@ -49,8 +49,8 @@ using Common::CandyColor;
 using Common::CandyGameState;
 using Common::CandyLevel;
 using Common::CandyLevelTile;
-using Common::GeneratorType;
 using Common::ExplosionData;
+using Common::GeneratorType;
 using Common::Match;
 using Common::SingleExplosionData;
 using Common::SwapPriority;
@@ -366,7 +366,8 @@ public:
 
     // --- Matching --------------------------------------------------------------------------------
     bool HasMatch(int x, int y, std::vector<engine::Ref<Tile>>& tiles, SwapPriority& priority) const;
-    bool HasHorizontalMatch(int x, int y, std::vector<engine::Ref<Tile>>& tiles, SwapPriority& priority) const;
+    bool HasHorizontalMatch(int x, int y, std::vector<engine::Ref<Tile>>& tiles,
+                            SwapPriority& priority) const;
     bool HasVerticalMatch(int x, int y, std::vector<engine::Ref<Tile>>& tiles, SwapPriority& priority) const;
     // Resolves every match on the board; true when any was found.
     bool HandleMatches(bool isPlayerMatch, bool fromUpdate, bool hasGravity);

@@ -195,8 +195,9 @@ void CandyGameScene::ExplodeSingleTile(const SingleExplosionData& data)
 
 engine::Routine CandyGameScene::DelayExplodeColorBomb(engine::Ref<Tile> tile)
 {
-    const auto* bomb =
-        tile && tile->Kind() == TileKind::ColorBomb ? static_cast<const CandyColorBomb*>(tile.Get()) : nullptr;
+    const auto* bomb = tile && tile->Kind() == TileKind::ColorBomb
+                           ? static_cast<const CandyColorBomb*>(tile.Get())
+                           : nullptr;
     if (!bomb || bomb->isExploded) co_await engine::NextFrame();
     co_await engine::WaitWhile([this] { return GetFlag(Flag::DropTile) || GetFlag(Flag::PendingDropTile); });
     ExplodeColorBomb(tile.Get());
@@ -204,7 +205,8 @@ engine::Routine CandyGameScene::DelayExplodeColorBomb(engine::Ref<Tile> tile)
 
 bool CandyGameScene::ExplodeColorBomb(Tile* tile)
 {
-    if (!tile || tile->Kind() != TileKind::ColorBomb || static_cast<CandyColorBomb*>(tile)->isExploded) return false;
+    if (!tile || tile->Kind() != TileKind::ColorBomb || static_cast<CandyColorBomb*>(tile)->isExploded)
+        return false;
     auto combo = std::make_shared<ColorBombWithCandyCombo>();
     combo->tileA = tile;
     combo->Resolve(*this, tiles);
@@ -220,9 +222,11 @@ void CandyGameScene::BuzzRootObject(float duration)
     const float z = t.GetPosition().z;
     engine::Ref<engine::Transform> ref(&t);
     engine::DOShakePosition(t, duration, engine::Vector3{0.1f, 0.1f, 0}, 20, 30, false, true)
-        .OnComplete([ref, z] {
-            if (ref) ref->SetPosition({0, 0, z});
-        });
+        .OnComplete(
+            [ref, z]
+            {
+                if (ref) ref->SetPosition({0, 0, z});
+            });
 }
 
 bool CandyGameScene::HasFloor(const Tile* tile) const

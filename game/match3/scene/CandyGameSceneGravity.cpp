@@ -26,7 +26,8 @@ std::string CellName(int x, int y)
 
 bool IsFromType(TeleportType t)
 {
-    return t == TeleportType::PassFrom || t == TeleportType::TeleportFrom || t == TeleportType::TeleportFromAndTo;
+    return t == TeleportType::PassFrom || t == TeleportType::TeleportFrom ||
+           t == TeleportType::TeleportFromAndTo;
 }
 
 bool IsToType(TeleportType t)
@@ -178,7 +179,8 @@ void CandyGameScene::TilePath::AppendStep(engine::Sequence& seq, int index)
             });
         if (t->mainTrans)
         {
-            seq.Append(engine::DOLocalMove(*t->mainTrans, engine::Vector3::zero(), d).SetEase(engine::Ease::Linear));
+            seq.Append(
+                engine::DOLocalMove(*t->mainTrans, engine::Vector3::zero(), d).SetEase(engine::Ease::Linear));
             seq.Join(engine::DOScale(*t->mainTrans, 1.0f, d).SetEase(engine::Ease::OutQuad));
         }
         else
@@ -298,8 +300,8 @@ int CandyGameScene::GetMoveDownIndex(int x, int y, bool checkTileEmpty) const
         if (IsBlocked(cell)) return -1;
         if (IsFromType(cell->teleportType))
         {
-            const int target =
-                cell->teleportType == TeleportType::TeleportFromAndTo ? cell->teleport2Index : cell->teleportIndex;
+            const int target = cell->teleportType == TeleportType::TeleportFromAndTo ? cell->teleport2Index
+                                                                                     : cell->teleportIndex;
             const CandyLevelTile* exit = level->Cell(target);
             // A target off the board or in a hole takes nothing.
             if (target < 0 || target >= static_cast<int>(tiles.size()) || !exit) return -1;
@@ -349,8 +351,8 @@ int CandyGameScene::GetMoveDownIndex(int x, int y, bool checkTileEmpty) const
             const CandyLevelTile* up = GetCandyLevelTile(cx, cy);
             const CandyLevelTile* under = GetCandyLevelTile(cx, cy + 1);
             const Tile* upPiece = GetTile(cx, cy);
-            if (!up || up->bottomBorder || (under && under->topBorder) || (upPiece && upPiece->IsSpecialBlock()) ||
-                IsBlocked(up))
+            if (!up || up->bottomBorder || (under && under->topBorder) ||
+                (upPiece && upPiece->IsSpecialBlock()) || IsBlocked(up))
             {
                 take = true;
                 break;
@@ -476,7 +478,8 @@ engine::Routine CandyGameScene::GravityRoutine()
     while (GetFlags(Flag::BlockDropItemFlags))
         co_await engine::NextFrame();
     if (!level) co_return;
-    if (GetFlag(Flag::DropTile) || GetFlag(Flag::ExplodeColorBombWithBomb)) SetFlag(Flag::PendingDropTile, true);
+    if (GetFlag(Flag::DropTile) || GetFlag(Flag::ExplodeColorBombWithBomb))
+        SetFlag(Flag::PendingDropTile, true);
     SetFlag(Flag::DropTile, true);
     ClearSuggestedMatch();
     // Every round moves or creates at least one piece; a level whose teleports pass pieces round
@@ -490,8 +493,8 @@ engine::Routine CandyGameScene::GravityRoutine()
         if (!moved && !created) break;
     }
     if (round == maxRounds)
-        engine::Log::Error("CandyGameScene: the fall of level " + std::to_string(level->id) + " did not settle after " +
-                           std::to_string(maxRounds) + " rounds");
+        engine::Log::Error("CandyGameScene: the fall of level " + std::to_string(level->id) +
+                           " did not settle after " + std::to_string(maxRounds) + " rounds");
     UpdatePlayingTilePath();
     needCheckFinish = true;
 }

@@ -84,8 +84,9 @@ void CandyGameScene::HighlightRandomMatch(bool highlightMatch, bool mayRegenerat
                                {
                                    const Tile* a = s.tileA.Get();
                                    const Tile* b = s.tileB.Get();
-                                   return !a || !b || IsCoveredTile(a->x, a->y) || IsCoveredTile(b->x, b->y) ||
-                                          a->IsSpecialBlock() || b->IsSpecialBlock();
+                                   return !a || !b || IsCoveredTile(a->x, a->y) ||
+                                          IsCoveredTile(b->x, b->y) || a->IsSpecialBlock() ||
+                                          b->IsSpecialBlock();
                                }),
                 swaps.end());
 
@@ -132,8 +133,8 @@ void CandyGameScene::HighlightRandomMatch(bool highlightMatch, bool mayRegenerat
 
     CheckEndGame();
 
-    if (hasCandy || openGenerator || !checkOnMoveEnd || GetFlag(Flag::MatchCandy) || GetFlag(Flag::AutoMatch) ||
-        CheckProcedure(GameProcedure::End))
+    if (hasCandy || openGenerator || !checkOnMoveEnd || GetFlag(Flag::MatchCandy) ||
+        GetFlag(Flag::AutoMatch) || CheckProcedure(GameProcedure::End))
     {
         if (hasCandy && !GetFlag(Flag::HighlightingSuggestedMatch) && !GetFlag(Flag::RegeneratingBoard) &&
             frameActionHelper.Count() == 0 && checkOnMoveEnd)

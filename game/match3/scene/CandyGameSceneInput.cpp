@@ -257,9 +257,12 @@ void CandyGameScene::HandleInputSwap(Tile* hitTile, bool isDrag)
     if (engine::Transform* fx = selectedTileFx.Get())
     {
         engine::Ref<engine::Transform> fxRef(fx);
-        engine::DOMove(*fx, hitPos, dragSwapDuration).OnComplete([fxRef] {
-            if (fxRef) fxRef->GetGameObject().SetActive(false);
-        });
+        engine::DOMove(*fx, hitPos, dragSwapDuration)
+            .OnComplete(
+                [fxRef]
+                {
+                    if (fxRef) fxRef->GetGameObject().SetActive(false);
+                });
     }
     if (combo)
         OnEnd(
@@ -287,8 +290,8 @@ void CandyGameScene::HandleInputSwap(Tile* hitTile, bool isDrag)
     operaType = OperationType::Swap;
 }
 
-void CandyGameScene::InvalidSwap(Tile* moving, engine::Vector3 movingHome, engine::Vector3 towards, Tile* other,
-                                 engine::Vector3 otherHome)
+void CandyGameScene::InvalidSwap(Tile* moving, engine::Vector3 movingHome, engine::Vector3 towards,
+                                 Tile* other, engine::Vector3 otherHome)
 {
     SetSortingOrder(moving, 11);
     SetFlag(Flag::SwapTile, true);
@@ -323,9 +326,12 @@ void CandyGameScene::InvalidSwap(Tile* moving, engine::Vector3 movingHome, engin
     if (engine::Transform* fx = selectedTileFx.Get())
     {
         engine::Ref<engine::Transform> fxRef(fx);
-        engine::DOMove(*fx, towards, dragSwapDuration).OnComplete([fxRef] {
-            if (fxRef) fxRef->GetGameObject().SetActive(false);
-        });
+        engine::DOMove(*fx, towards, dragSwapDuration)
+            .OnComplete(
+                [fxRef]
+                {
+                    if (fxRef) fxRef->GetGameObject().SetActive(false);
+                });
     }
     selectedTile.Reset();
     ThreeMatchSoundManager::PlaySound("Error");
@@ -379,9 +385,12 @@ void CandyGameScene::HandleBlankInputSwapInner(Blank* blank, int blankIdx, bool 
     if (engine::Transform* fx = selectedTileFx.Get())
     {
         engine::Ref<engine::Transform> fxRef(fx);
-        engine::DOMove(*fx, blankPos, dragSwapDuration).OnComplete([fxRef] {
-            if (fxRef) fxRef->GetGameObject().SetActive(false);
-        });
+        engine::DOMove(*fx, blankPos, dragSwapDuration)
+            .OnComplete(
+                [fxRef]
+                {
+                    if (fxRef) fxRef->GetGameObject().SetActive(false);
+                });
     }
     if (combo)
         OnEnd(
@@ -459,8 +468,9 @@ void CandyGameScene::RecordBoosterUse(Tile* tile)
 {
     if (!tile || !tile->generateByReward) return;
     const TileKind k = tile->Kind();
-    const bool counted = k == TileKind::StripedCandy || k == TileKind::WrappedCandy ||
-                         (k == TileKind::ColorBomb && !static_cast<const CandyColorBomb*>(tile)->generateByBooster);
+    const bool counted =
+        k == TileKind::StripedCandy || k == TileKind::WrappedCandy ||
+        (k == TileKind::ColorBomb && !static_cast<const CandyColorBomb*>(tile)->generateByBooster);
     if (counted) ++usedRewardBoosters;
 }
 

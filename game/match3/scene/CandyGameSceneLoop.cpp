@@ -76,7 +76,8 @@ engine::Routine CandyGameScene::DelayStartGame()
 {
     co_await engine::WaitForEndOfFrame();
     InitData();
-    Quindle::StringEventCenter::Instance().Dispatch(Quindle::StringEventName::GameSceneActive, nullptr, nullptr);
+    Quindle::StringEventCenter::Instance().Dispatch(Quindle::StringEventName::GameSceneActive, nullptr,
+                                                    nullptr);
     hasShowBallon = false;
 }
 
@@ -187,8 +188,8 @@ engine::Routine CandyGameScene::Countdown()
 {
     while (currentLimit > 0)
     {
-        co_await engine::WaitWhile([this]
-                                   { return GetFlag(Flag::OnCandyGuide) || CheckProcedure(GameProcedure::Pause); });
+        co_await engine::WaitWhile(
+            [this] { return GetFlag(Flag::OnCandyGuide) || CheckProcedure(GameProcedure::Pause); });
         --currentLimit;
         ++usePerform;
         UpdateLimitText();
@@ -218,7 +219,8 @@ void CandyGameScene::Update()
     frameActionHelper.RunFrame();
     UpdateTileMove();
 
-    if (!CheckProcedure(GameProcedure::Playing) || GetFlag(Flag::AwardBooster) || CurrentPopUpCount() > 0) return;
+    if (!CheckProcedure(GameProcedure::Playing) || GetFlag(Flag::AwardBooster) || CurrentPopUpCount() > 0)
+        return;
 
     if (GetFlag(Flag::OnBoosterMode))
         ClearSuggestedMatch();
@@ -226,8 +228,8 @@ void CandyGameScene::Update()
         HandleInput();
 
     const float dt = engine::Time::DeltaTime();
-    if (GetFlag(Flag::OnCandyGuide) || GetFlag(Flag::OnBoosterMode) || GetFlag(Flag::ExplodeColorBombWithBomb) ||
-        GetFlag(Flag::DropTile))
+    if (GetFlag(Flag::OnCandyGuide) || GetFlag(Flag::OnBoosterMode) ||
+        GetFlag(Flag::ExplodeColorBombWithBomb) || GetFlag(Flag::DropTile))
     {
         accSuggestedMatchTime = 0;
         accCheckRegeneratingTime = 0;
@@ -280,8 +282,8 @@ void CandyGameScene::OpenForm(int formId)
 void CandyGameScene::AnnounceLevelEnd(LevelResult result)
 {
     levelResult = result;
-    engine::Log::Info("CandyGameScene: level " + std::to_string(currentSelectLevel) + " " + LevelResultName(result) +
-                      " after " + std::to_string(movesUsed) + " moves");
+    engine::Log::Info("CandyGameScene: level " + std::to_string(currentSelectLevel) + " " +
+                      LevelResultName(result) + " after " + std::to_string(movesUsed) + " moves");
     if (onLevelEnd) onLevelEnd(result);
 }
 
@@ -291,7 +293,8 @@ bool CandyGameScene::GoalsComplete() const
 {
     if (!level) return false;
     return std::all_of(level->goals.begin(), level->goals.end(),
-                       [this](const std::unique_ptr<CandyGoal>& g) { return !g || g->IsComplete(gameState); });
+                       [this](const std::unique_ptr<CandyGoal>& g)
+                       { return !g || g->IsComplete(gameState); });
 }
 
 void CandyGameScene::CheckEndGame()
@@ -445,7 +448,8 @@ engine::Routine CandyGameScene::RegenerateLevel()
         }
     if (!plainCells.empty())
     {
-        const int i = plainCells[static_cast<std::size_t>(random.Range(0, static_cast<int>(plainCells.size())))];
+        const int i =
+            plainCells[static_cast<std::size_t>(random.Range(0, static_cast<int>(plainCells.size())))];
         ReturnObjectIndex(i);
         tiles[static_cast<std::size_t>(i)].Reset();
         const std::vector<GeneratorType> wrapped{GeneratorType::RandomWrapped};

@@ -31,7 +31,8 @@ std::string CellName(int x, int y)
 
 // --- Lines through a cell ------------------------------------------------------------------------
 
-bool CandyGameScene::HasMatch(int x, int y, std::vector<engine::Ref<Tile>>& found, SwapPriority& priority) const
+bool CandyGameScene::HasMatch(int x, int y, std::vector<engine::Ref<Tile>>& found,
+                              SwapPriority& priority) const
 {
     if (HasHorizontalMatch(x, y, found, priority)) return true;
     return HasVerticalMatch(x, y, found, priority);
@@ -207,9 +208,10 @@ bool CandyGameScene::HandleMatches(bool isPlayerMatch, bool fromUpdate, bool has
             if (GetCachedTile(t->x, t->y)) continue;
             candidates.push_back(t);
         }
-        Tile* drawn = candidates.empty()
-                          ? nullptr
-                          : candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))];
+        Tile* drawn =
+            candidates.empty()
+                ? nullptr
+                : candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))];
         CandyColor color = CandyColor::Blue;
         if (drawn)
             if (const Candy* c = drawn->AsCandy()) color = c->color;
@@ -236,7 +238,8 @@ bool CandyGameScene::HandleMatches(bool isPlayerMatch, bool fromUpdate, bool has
             const Tile* last = nullptr;
             std::int64_t lastTime = 0;
             for (const engine::Ref<Tile>& ref : match.tiles)
-                if (const TilePath* p = FindTilePath(ref.Get()); p && (!last || p->FinishTimeStamp > lastTime))
+                if (const TilePath* p = FindTilePath(ref.Get());
+                    p && (!last || p->FinishTimeStamp > lastTime))
                 {
                     last = ref.Get();
                     lastTime = p->FinishTimeStamp;
@@ -381,19 +384,20 @@ Tile* CandyGameScene::CreateHorizontalStripedTile(int x, int y, CandyColor color
                                                   bool /*isPlayerMatch*/)
 {
     if (!tilePool) return nullptr;
-    return SpawnSpecial(tilePool->GetStripedCandyPool(StripeDirection::Horizontal, color), "striped candy", x, y,
-                        isCachedTile);
+    return SpawnSpecial(tilePool->GetStripedCandyPool(StripeDirection::Horizontal, color), "striped candy", x,
+                        y, isCachedTile);
 }
 
 Tile* CandyGameScene::CreateVerticalStripedTile(int x, int y, CandyColor color, bool isCachedTile,
                                                 bool /*isPlayerMatch*/)
 {
     if (!tilePool) return nullptr;
-    return SpawnSpecial(tilePool->GetStripedCandyPool(StripeDirection::Vertical, color), "striped candy", x, y,
-                        isCachedTile);
+    return SpawnSpecial(tilePool->GetStripedCandyPool(StripeDirection::Vertical, color), "striped candy", x,
+                        y, isCachedTile);
 }
 
-Tile* CandyGameScene::CreateWrappedTile(int x, int y, CandyColor color, bool isCachedTile, bool /*isPlayerMatch*/)
+Tile* CandyGameScene::CreateWrappedTile(int x, int y, CandyColor color, bool isCachedTile,
+                                        bool /*isPlayerMatch*/)
 {
     if (!tilePool) return nullptr;
     return SpawnSpecial(tilePool->GetWrappedCandyPool(color), "wrapped candy", x, y, isCachedTile);
@@ -488,13 +492,14 @@ void CandyGameScene::ChangeChangeableCandy()
         for (int draw = 1; draw < 3 && next == oldColor; ++draw)
             next = GetRandomColor(x, y, oldColor, true);
         if (next == oldColor)
-            engine::Log::Error("======= ChangeChangeableCandy " + std::to_string(x) + "," + std::to_string(y) + "  " +
-                               std::string(EnumName(next)));
+            engine::Log::Error("======= ChangeChangeableCandy " + std::to_string(x) + "," +
+                               std::to_string(y) + "  " + std::string(EnumName(next)));
         Tile* fresh = Spawn(tilePool->GetChangeableCandyPool(next), "changeable candy");
         if (!fresh) continue;
         ReturnObject(old);
         OnCreateTile(fresh, x, y);
-        if (auto it = tileAnimTimeDic.find(fresh->GetInstanceID()); it != tileAnimTimeDic.end()) it->second = 0;
+        if (auto it = tileAnimTimeDic.find(fresh->GetInstanceID()); it != tileAnimTimeDic.end())
+            it->second = 0;
         changed = true;
     }
     if (changed) HandleMatches(false, false, true);

@@ -31,8 +31,8 @@ engine::SpritePtr SpriteOf(const std::string& name)
     return lib ? lib->Get(name) : nullptr;
 }
 
-engine::GameObject* Box(const std::string& name, engine::Transform* parent, Vector2 anchorMin, Vector2 anchorMax,
-                        Vector2 position, Vector2 size)
+engine::GameObject* Box(const std::string& name, engine::Transform* parent, Vector2 anchorMin,
+                        Vector2 anchorMax, Vector2 position, Vector2 size)
 {
     engine::GameObject* go = engine::ui::CreateUIObject(name, parent);
     auto& rect = RectOf(go);
@@ -42,8 +42,8 @@ engine::GameObject* Box(const std::string& name, engine::Transform* parent, Vect
     return go;
 }
 
-engine::ui::Text& Label(engine::GameObject* go, const std::string& text, int size, bool bold, engine::Color color,
-                        engine::ui::TextAnchor align)
+engine::ui::Text& Label(engine::GameObject* go, const std::string& text, int size, bool bold,
+                        engine::Color color, engine::ui::TextAnchor align)
 {
     auto& t = go->AddComponent<engine::ui::Text>();
     t.text = text;
@@ -80,7 +80,8 @@ constexpr float BandAlpha = 0.72f;
 
 const char* ComplimentWord(int type)
 {
-    static const char* words[] = {"Beautiful!", "Dazzling!", "Trendy!", "In vogue!", "Radiant!", "Avant-garde!"};
+    static const char* words[] = {"Beautiful!", "Dazzling!", "Trendy!",
+                                  "In vogue!",  "Radiant!",  "Avant-garde!"};
     return words[std::clamp(type, 0, 5)];
 }
 
@@ -107,18 +108,20 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     panel.color = engine::Color::FromBytes(44, 28, 78, 225);
     panel.raycastTarget = false;
 
-    engine::GameObject* movesBox = Box("MovesBox", &bar->GetTransform(), {0, 0}, {0, 1}, {170, 0}, {300, -40});
+    engine::GameObject* movesBox =
+        Box("MovesBox", &bar->GetTransform(), {0, 0}, {0, 1}, {170, 0}, {300, -40});
     auto& movesBack = movesBox->AddComponent<engine::ui::Image>();
     movesBack.sprite = panel.sprite;
     movesBack.type = engine::ui::Image::Type::Sliced;
     movesBack.color = engine::Color::FromBytes(255, 255, 255, 34);
     movesBack.raycastTarget = false;
-    m_level = &Label(Box("Level", &movesBox->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "Level", 40, true,
-                     engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
-    m_moves = &Label(Box("Moves", &movesBox->GetTransform(), {0, 0}, {1, 1}, {0, -8}, {0, -90}), "0", 110, true,
-                     engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
-    m_movesLabel = &Label(Box("MovesLabel", &movesBox->GetTransform(), {0, 0}, {1, 0}, {0, 32}, {0, 50}), "moves",
-                          34, false, engine::Color::FromBytes(220, 205, 255), engine::ui::TextAnchor::MiddleCenter);
+    m_level = &Label(Box("Level", &movesBox->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "Level", 40,
+                     true, engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
+    m_moves = &Label(Box("Moves", &movesBox->GetTransform(), {0, 0}, {1, 1}, {0, -8}, {0, -90}), "0", 110,
+                     true, engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
+    m_movesLabel =
+        &Label(Box("MovesLabel", &movesBox->GetTransform(), {0, 0}, {1, 0}, {0, 32}, {0, 50}), "moves", 34,
+               false, engine::Color::FromBytes(220, 205, 255), engine::ui::TextAnchor::MiddleCenter);
 
     m_goalRow = Box("Goals", &bar->GetTransform(), {0, 0}, {1, 1}, {170, 0}, {-380, -40});
     Label(Box("GoalTitle", &m_goalRow->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "Goal", 40, true,
@@ -131,13 +134,17 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     m_band->type = engine::ui::Image::Type::Sliced;
     m_band->color = engine::Color::FromBytes(30, 14, 52, 0);
     m_band->raycastTarget = false;
-    m_messageShadow = &Label(Box("MessageShadow", root, {0, 0.5f}, {1, 0.5f}, {5, 195}, {0, 160}), "", 104, true,
-                             engine::Color::FromBytes(40, 10, 60, 0), engine::ui::TextAnchor::MiddleCenter);
+    m_messageShadow =
+        &Label(Box("MessageShadow", root, {0, 0.5f}, {1, 0.5f}, {5, 195}, {0, 160}), "", 104, true,
+               engine::Color::FromBytes(40, 10, 60, 0), engine::ui::TextAnchor::MiddleCenter);
     m_message = &Label(Box("Message", root, {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 160}), "", 104, true,
                        engine::Color::FromBytes(255, 236, 120, 0), engine::ui::TextAnchor::MiddleCenter);
 
     engine::Ref<CandyLevelHud> self(this);
-    scene.onLimitChanged = [self] { if (self) self->Refresh(); };
+    scene.onLimitChanged = [self]
+    {
+        if (self) self->Refresh();
+    };
     scene.onGoalsChanged = [self]
     {
         if (!self) return;
@@ -150,7 +157,10 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
         self->ShowMessage(ComplimentWord(type), false);
         ThreeMatchSoundManager::PlaySound(ComplimentSound(type));
     };
-    scene.onOpenPopup = [self](const std::string&) { if (self) self->ShowMessage("Shuffle!", false); };
+    scene.onOpenPopup = [self](const std::string&)
+    {
+        if (self) self->ShowMessage("Shuffle!", false);
+    };
     scene.onLevelEnd = [self](CandyGameScene::LevelResult r)
     {
         if (!self) return;
@@ -189,14 +199,17 @@ void CandyLevelHud::BuildGoals()
         if (i >= static_cast<int>(m_goals.size()))
         {
             GoalCell g;
-            g.root = Box("Goal" + std::to_string(i), &m_goalRow->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {140, 200});
-            engine::GameObject* icon = Box("Icon", &g.root->GetTransform(), {0.5f, 1}, {0.5f, 1}, {0, -62}, {112, 112});
+            g.root = Box("Goal" + std::to_string(i), &m_goalRow->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                         {}, {140, 200});
+            engine::GameObject* icon =
+                Box("Icon", &g.root->GetTransform(), {0.5f, 1}, {0.5f, 1}, {0, -62}, {112, 112});
             g.icon = &icon->AddComponent<engine::ui::Image>();
             g.icon->preserveAspect = true;
             g.icon->raycastTarget = false;
-            g.count = &Label(Box("Count", &g.root->GetTransform(), {0, 0}, {1, 0}, {0, 30}, {0, 64}), "", 54, true,
-                             engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
-            engine::GameObject* tick = Box("Tick", &g.root->GetTransform(), {0.5f, 0}, {0.5f, 0}, {0, 32}, {60, 60});
+            g.count = &Label(Box("Count", &g.root->GetTransform(), {0, 0}, {1, 0}, {0, 30}, {0, 64}), "", 54,
+                             true, engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
+            engine::GameObject* tick =
+                Box("Tick", &g.root->GetTransform(), {0.5f, 0}, {0.5f, 0}, {0, 32}, {60, 60});
             g.tick = &tick->AddComponent<engine::ui::Image>();
             g.tick->sprite = SpriteOf(CandySpriteLibrary::Tick);
             g.tick->raycastTarget = false;
@@ -205,7 +218,8 @@ void CandyLevelHud::BuildGoals()
         GoalCell& g = m_goals[static_cast<std::size_t>(i)];
         g.root->SetActive(true);
         RectOf(*g.root).SetAnchoredPosition({(static_cast<float>(i) - (count - 1) * 0.5f) * cellWidth, -14});
-        const std::string icon = goals[static_cast<std::size_t>(i)] ? IconOf(*goals[static_cast<std::size_t>(i)]) : "";
+        const std::string icon =
+            goals[static_cast<std::size_t>(i)] ? IconOf(*goals[static_cast<std::size_t>(i)]) : "";
         g.icon->sprite = icon.empty() ? nullptr : SpriteOf(icon);
         g.icon->SetEnabled(g.icon->sprite != nullptr);
     }
@@ -227,7 +241,8 @@ void CandyLevelHud::Refresh()
         if (scene->level->limitType == Common::LimitType::Time)
         {
             char text[16];
-            std::snprintf(text, sizeof text, "%02d:%02d", std::max(0, m_shownLimit) / 60, std::max(0, m_shownLimit) % 60);
+            std::snprintf(text, sizeof text, "%02d:%02d", std::max(0, m_shownLimit) / 60,
+                          std::max(0, m_shownLimit) % 60);
             m_moves->SetText(text);
             if (m_movesLabel) m_movesLabel->SetText("time");
         }

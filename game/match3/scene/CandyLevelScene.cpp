@@ -66,10 +66,13 @@ CandyGameScene* CandyLevelScene::OpenLevel(engine::Engine& engine, const Options
     ThreeMatchSoundManager::SetBackend(options.audio);
     engine::SceneManager::RegisterScene(SceneName, Build);
     engine.Scenes().LoadScene(SceneName);
-    static const int section = engine::RunReport::AddSection("level", [] {
-        const CandyGameScene* scene = CandyGameScene::Instance();
-        return scene ? Report(*scene) : nlohmann::json();
-    });
+    static const int section =
+        engine::RunReport::AddSection("level",
+                                      []
+                                      {
+                                          const CandyGameScene* scene = CandyGameScene::Instance();
+                                          return scene ? Report(*scene) : nlohmann::json();
+                                      });
     (void)section;
     return CandyGameScene::Instance();
 }
@@ -102,8 +105,9 @@ nlohmann::json CandyLevelScene::Report(const CandyGameScene& scene)
                 // "\"Red\":7" gives the kind and what is left of it.
                 const std::string left = goal->GetLeftAmountString(scene.gameState);
                 const auto colon = left.rfind(':');
-                goals.push_back({{"goal", goal->GetTypeString()},
-                                 {"left", colon == std::string::npos ? 0 : std::atoi(left.c_str() + colon + 1)}});
+                goals.push_back(
+                    {{"goal", goal->GetTypeString()},
+                     {"left", colon == std::string::npos ? 0 : std::atoi(left.c_str() + colon + 1)}});
             }
     out["goalsLeft"] = goals;
     out["forms"] = scene.openedForms;

@@ -165,7 +165,8 @@ Image TickImage()
                  [&](int x, int y)
                  {
                      const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-                     const float d = std::min(segment(px, py, 12, 34, 26, 48), segment(px, py, 26, 48, 52, 16));
+                     const float d =
+                         std::min(segment(px, py, 12, 34, 26, 48), segment(px, py, 26, 48, 52, 16));
                      const float stroke = Clamp01(6.5f - d);
                      const float edge = Clamp01(9.0f - d);
                      return Rgba(0.2f + 0.8f * (1 - stroke), 0.85f, 0.3f + 0.7f * (1 - stroke), edge);
@@ -235,7 +236,10 @@ engine::SpritePtr CandySpriteLibrary::BoardSprite(int width, int height, const s
     const int w = width * cellPixels + 2 * margin, h = height * cellPixels + 2 * margin;
     const float cp = static_cast<float>(cellPixels);
     const auto open = [&](int cx, int cy)
-    { return cx >= 0 && cy >= 0 && cx < width && cy < height && playable[static_cast<std::size_t>(cx + cy * width)]; };
+    {
+        return cx >= 0 && cy >= 0 && cx < width && cy < height &&
+               playable[static_cast<std::size_t>(cx + cy * width)];
+    };
     // Signed distance to a rounded box around a centre.
     const auto box = [](float px, float py, float cx, float cy, float half, float radius)
     {
@@ -265,11 +269,13 @@ engine::SpritePtr CandySpriteLibrary::BoardSprite(int width, int height, const s
             // Rounding the union rather than each box keeps the edge smooth where cells meet.
             d -= frameRadius;
             const float rim = Clamp01((d + rimWidth) / 1.5f);
-            float r = 0.15f + (1.0f - 0.15f) * rim, g = 0.11f + (0.84f - 0.11f) * rim, b = 0.27f + (0.47f - 0.27f) * rim;
+            float r = 0.15f + (1.0f - 0.15f) * rim, g = 0.11f + (0.84f - 0.11f) * rim,
+                  b = 0.27f + (0.47f - 0.27f) * rim;
             float a = Clamp01(0.5f - d) * 0.95f;
             if (open(cx, cy))
             {
-                const float cover = Clamp01(0.5f - box(fx, fy, (cx + 0.5f) * cp, (cy + 0.5f) * cp, cellHalf, cellRadius));
+                const float cover =
+                    Clamp01(0.5f - box(fx, fy, (cx + 0.5f) * cp, (cy + 0.5f) * cp, cellHalf, cellRadius));
                 const bool even = (cx + cy) % 2 == 0;
                 const float shade = 1.0f - 0.12f * (fy / cp - static_cast<float>(cy));
                 const float cr = (even ? 0.23f : 0.29f) * shade, cg = (even ? 0.20f : 0.26f) * shade,
@@ -321,7 +327,8 @@ engine::SpritePtr CandySpriteLibrary::Draw(const std::string& name)
         return nullptr;
     auto texture = m_renderer.CreateTexture(img, {}, name);
     if (!texture) return nullptr;
-    auto sprite = std::make_shared<engine::Sprite>(*engine::Sprite::FromTexture(std::move(texture), PixelsPerUnit));
+    auto sprite =
+        std::make_shared<engine::Sprite>(*engine::Sprite::FromTexture(std::move(texture), PixelsPerUnit));
     if (name == Panel) sprite->border = {24, 24, 24, 24};
     return sprite;
 }

@@ -1,4 +1,5 @@
-// Spreads costly board work over frames: queued actions run in order while their weights fit the frame's budget.
+// Spreads costly board work over frames: queued actions run in order while their weights fit the frame's
+// budget.
 #pragma once
 
 #include <deque>

@@ -1,4 +1,5 @@
-// Plays the board's sound effects by name ("CandySounds/<name>"), dropping a repeat of the same name within 30 ms.
+// Plays the board's sound effects by name ("CandySounds/<name>"), dropping a repeat of the same name within
+// 30 ms.
 #pragma once
 
 #include <functional>

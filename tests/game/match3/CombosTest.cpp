@@ -4,8 +4,8 @@
 
 #include "BoardFixture.h"
 #include "TurnFixture.h"
-#include "game/match3/pieces/ColorBombCombo.h"
 #include "game/match3/pieces/Blank.h"
+#include "game/match3/pieces/ColorBombCombo.h"
 #include "game/match3/pieces/ComboDetector.h"
 
 using namespace Match3Test;

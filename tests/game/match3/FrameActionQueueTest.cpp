@@ -52,10 +52,12 @@ TEST(Game_Match3FrameActionQueue, ActionsQueuedByAnActionRunLater)
 {
     FrameActionQueue q(10);
     std::string log;
-    q.Enqueue(5, [&] {
-        log += "a";
-        q.Enqueue(6, [&] { log += "b"; });
-    });
+    q.Enqueue(5,
+              [&]
+              {
+                  log += "a";
+                  q.Enqueue(6, [&] { log += "b"; });
+              });
     EXPECT_EQ(RunFrame(q, log), "a");
     EXPECT_EQ(RunFrame(q, log), "b");
 }

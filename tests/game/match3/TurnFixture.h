@@ -30,7 +30,8 @@ using Pombrel::Game::Scenes::CandyGameScene;
 
 inline std::unique_ptr<CandyLevel> ReadFixtureLevel(const std::string& name)
 {
-    const std::string path = std::string(QUINDLE_SOURCE_DIR) + "/tests/game/match3/fixtures/" + name + ".json";
+    const std::string path =
+        std::string(QUINDLE_SOURCE_DIR) + "/tests/game/match3/fixtures/" + name + ".json";
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -70,7 +71,8 @@ protected:
         scene = root->GetComponent<CandyGameScene>();
         ASSERT_NE(scene, nullptr);
         scene->mainCamera = camera;
-        Pombrel::Game::Scenes::ThreeMatchSoundManager::SetListener([this](const std::string& n) { sounds.push_back(n); });
+        Pombrel::Game::Scenes::ThreeMatchSoundManager::SetListener([this](const std::string& n)
+                                                                   { sounds.push_back(n); });
     }
     void TearDown() override { Pombrel::Game::Scenes::ThreeMatchSoundManager::SetListener({}); }
 
@@ -100,8 +102,8 @@ protected:
     {
         return scene->CheckProcedure(CandyGameScene::GameProcedure::Playing) &&
                !scene->GetFlags(CandyGameScene::Flag::BlockUserInputFlags) &&
-               !scene->GetFlag(CandyGameScene::Flag::DropTile) && !scene->GetFlag(CandyGameScene::Flag::MatchCandy) &&
-               !scene->AnyTileFalling();
+               !scene->GetFlag(CandyGameScene::Flag::DropTile) &&
+               !scene->GetFlag(CandyGameScene::Flag::MatchCandy) && !scene->AnyTileFalling();
     }
     // Runs frames until input is open again; false when that takes longer than `limit` seconds.
     bool Settle(double limit = 5)
@@ -156,7 +158,9 @@ protected:
             {
                 const Tile* t = scene->GetTile(x, y);
                 const Candy* c = t ? t->AsCandy() : nullptr;
-                row += !t ? '.' : c && c->CanHorizontalOrVerticalMatch() ? "BGOPRY"[static_cast<int>(c->color)] : '*';
+                row += !t                                       ? '.'
+                       : c && c->CanHorizontalOrVerticalMatch() ? "BGOPRY"[static_cast<int>(c->color)]
+                                                                : '*';
             }
             rows.push_back(row);
         }

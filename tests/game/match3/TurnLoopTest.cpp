@@ -94,7 +94,8 @@ TEST_F(Game_Match3Turn, GoalsMetEndTheLevelInAWin)
     Seconds(2.5);
     EXPECT_EQ(announced, CandyGameScene::LevelResult::Won);
     EXPECT_TRUE(scene->CheckProcedure(CandyGameScene::GameProcedure::End));
-    EXPECT_NE(std::find(scene->openedForms.begin(), scene->openedForms.end(), CandyGameScene::LevelSuccessDialogForm),
+    EXPECT_NE(std::find(scene->openedForms.begin(), scene->openedForms.end(),
+                        CandyGameScene::LevelSuccessDialogForm),
               scene->openedForms.end());
     EXPECT_EQ(Pombrel::Core::Match3Settings::GetInt("level_stars_908"), 3);
     EXPECT_EQ(PuzzleMatchManager::CurrentLevel(), 909);
@@ -106,7 +107,8 @@ TEST_F(Game_Match3Turn, RunningOutOfMovesOpensTheOutOfMovesDialogOnceTheBoardIsQ
     Drag(2, 0, 2, 1);
     EXPECT_EQ(scene->currentLimit, 0);
     Seconds(1.0);
-    EXPECT_EQ(scene->levelResult, CandyGameScene::LevelResult::None) << "the dialog waits for the fall and a pause";
+    EXPECT_EQ(scene->levelResult, CandyGameScene::LevelResult::None)
+        << "the dialog waits for the fall and a pause";
     Seconds(2.0);
     EXPECT_EQ(scene->levelResult, CandyGameScene::LevelResult::OutOfMoves);
     EXPECT_EQ(scene->openedForms, std::vector<int>{CandyGameScene::ContinueStayDialogForm});
