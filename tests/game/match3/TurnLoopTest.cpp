@@ -2,6 +2,7 @@
 // the ends of a level.
 #include <gtest/gtest.h>
 
+#include "BoardFixture.h"
 #include "TurnFixture.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/pieces/CandyColorBomb.h"
@@ -118,6 +119,25 @@ TEST_F(Game_Match3Turn, RunningOutOfMovesOpensTheOutOfMovesDialogOnceTheBoardIsQ
     scene->Continue(5, true);
     EXPECT_TRUE(scene->CheckProcedure(CandyGameScene::GameProcedure::Playing));
     EXPECT_EQ(scene->currentLimit, 5);
+}
+
+// A piece moved into an empty cell stays there only when it makes a line.
+TEST_F(Game_Match3Turn, MoveIntoAnEmptyCellNeedsALine)
+{
+    Start(WithFarGoal(LevelFromRows({"RR_", "GBG", "YRY"})));
+    Drag(2, 1, 2, 0); // the green up into the empty cell makes nothing: it bounces back
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(scene->movesUsed, 0);
+    EXPECT_EQ(scene->GetTile(2, 0), nullptr);
+    EXPECT_TRUE(Played("Error"));
+    Drag(1, 2, 2, 0); // dragged onto a cell that is no neighbour: nothing happens
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(scene->movesUsed, 0);
+    Start(WithFarGoal(LevelFromRows({"RR_", "GBR", "YGY"})));
+    Drag(2, 1, 2, 0);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(scene->movesUsed, 1);
+    EXPECT_EQ(Count(CandyColor::Red), 3);
 }
 
 TEST_F(Game_Match3Turn, InputUnblocksAfterEveryKindOfTurn)
