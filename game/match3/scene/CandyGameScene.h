@@ -553,6 +553,9 @@ public:
     std::function<void()> onLimitChanged;
     std::function<void()> onGoalsChanged;
     std::function<void(int formId)> onOpenForm;
+    // How many forms the dialog group has open; the loop holds still while any is. Nothing counts
+    // as open until the forms are wired in.
+    std::function<int()> openDialogCount;
     std::function<void(LevelResult)> onLevelEnd;
     std::function<void(const Tile&)> onTileExploded;
     std::function<void(int x, int y, bool vertical)> onLineEffect;

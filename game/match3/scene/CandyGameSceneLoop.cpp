@@ -268,8 +268,8 @@ void CandyGameScene::Update()
 
 int CandyGameScene::CurrentPopUpCount() const
 {
-    // The dialogs are not wired in yet: nothing counts as open.
-    return 0;
+    if (TestMode || !openDialogCount) return 0;
+    return openDialogCount();
 }
 
 void CandyGameScene::OpenForm(int formId)

@@ -39,31 +39,33 @@ void Build(engine::Scene&)
 
     CandyGameSceneTemplate::Register();
     engine::GameObject* root = engine::Instantiate(CandyGameSceneTemplate::Path);
-    auto* scene = root ? root->GetComponent<CandyGameScene>() : nullptr;
-    if (!scene) return;
-    scene->mainCamera = &camera;
-    scene->levelToLoad = options.level;
-    scene->startOnSceneStart = true;
-    scene->random.Seed(options.seed ? *options.seed : std::random_device{}());
-
-    if (options.renderer)
-    {
-        engine::GameObject* view = engine::GameObject::Create("BoardView");
-        view->AddComponent<CandyBoardView>().Attach(*scene, camera);
-        engine::GameObject* hud = engine::GameObject::Create("LevelHud");
-        hud->AddComponent<CandyLevelHud>().Attach(*scene);
-    }
+    if (auto* scene = root ? root->GetComponent<CandyGameScene>() : nullptr)
+        CandyLevelScene::Prepare(*scene, camera, options);
 }
 } // namespace
+
+void CandyLevelScene::Prepare(CandyGameScene& scene, engine::Camera& camera, const Options& options)
+{
+    scene.mainCamera = &camera;
+    scene.levelToLoad = options.level;
+    scene.startOnSceneStart = true;
+    scene.random.Seed(options.seed ? *options.seed : std::random_device{}());
+    ThreeMatchSoundManager::SetBackend(options.audio);
+    if (!options.renderer)
+    {
+        CandySpriteLibrary::Uninstall();
+        return;
+    }
+    CandySpriteLibrary::Install(*options.renderer);
+    engine::GameObject* view = engine::GameObject::Create("BoardView");
+    view->AddComponent<CandyBoardView>().Attach(scene, camera);
+    engine::GameObject* hud = engine::GameObject::Create("LevelHud");
+    hud->AddComponent<CandyLevelHud>().Attach(scene);
+}
 
 CandyGameScene* CandyLevelScene::OpenLevel(engine::Engine& engine, const Options& options)
 {
     Pending() = options;
-    if (options.renderer)
-        CandySpriteLibrary::Install(*options.renderer);
-    else
-        CandySpriteLibrary::Uninstall();
-    ThreeMatchSoundManager::SetBackend(options.audio);
     engine::SceneManager::RegisterScene(SceneName, Build);
     engine.Scenes().LoadScene(SceneName);
     static const int section =

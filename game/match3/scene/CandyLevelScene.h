@@ -8,6 +8,7 @@
 
 namespace engine
 {
+class Camera;
 class Engine;
 namespace render
 {
@@ -39,9 +40,14 @@ public:
         std::optional<std::uint32_t> seed;
     };
 
-    // Loads the level scene and starts the level on its first frame. The start-up chain calls this
-    // for a level picked from the world; the runner for `--level N`.
+    // Loads the level scene and starts the level on its first frame. The runner calls this for
+    // `--level N`.
     static CandyGameScene* OpenLevel(engine::Engine& engine, const Options& options);
+
+    // Readies a board already in a scene (a scene built elsewhere, such as the start-up chain's
+    // match-3 scene): the level to play, its deal, and its look when a renderer is given. The level
+    // starts on the board's first frame.
+    static void Prepare(CandyGameScene& scene, engine::Camera& camera, const Options& options);
 
     // The level's state for reports: its number, "won", "failed" or "playing", the moves used and
     // left, what each goal still wants and the screens it asked for.
