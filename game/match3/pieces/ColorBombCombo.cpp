@@ -50,12 +50,19 @@ engine::Routine ColorBombCombo::ResolveInternal(std::shared_ptr<ColorBombCombo> 
         self->DelayExplode(scene);
         co_return;
     }
+    // A bomb caught in an explosion has already left the board for its pool; only a bomb still on
+    // its cell is held there and taken away at the end (its pool may hand the object out again).
+    const int cell = scene.GetTileIndex(bomb->x, bomb->y);
+    const bool onBoard = cell >= 0 && scene.GetTileAt(cell) == bomb;
     bomb->isExploded = true;
-    bomb->lockExplosion = true;
-    bomb->lockGravity = true;
+    if (onBoard)
+    {
+        bomb->lockExplosion = true;
+        bomb->lockGravity = true;
+    }
     self->floorEffect = scene.HasFloor(bomb) || scene.HasFloor(partner);
     self->colorBombPos = bomb->GetTransform().GetPosition();
-    RaiseSprites(*bomb, 2000);
+    if (onBoard) RaiseSprites(*bomb, 2000);
     scene.BuzzRootObject(0.2f);
     const TileKind partnerKind = partner ? partner->Kind() : TileKind::Other;
     const bool partnerPlain = !(partnerKind == TileKind::FlyCandy || partnerKind == TileKind::StripedCandy ||
@@ -71,11 +78,14 @@ engine::Routine ColorBombCombo::ResolveInternal(std::shared_ptr<ColorBombCombo> 
 
     // The bomb leaves the board before its targets explode, so that the fall those explosions
     // start fills its cell too.
-    RaiseSprites(*bomb, -2000);
-    bomb->isExploded = false;
     if (partnerPlain) Scenes::ThreeMatchSoundManager::PlaySound("rainbowzha");
-    scene.ReturnObject(bomb);
-    scene.RemoveFromTiles(bomb);
+    if (onBoard && scene.GetTileAt(cell) == bomb)
+    {
+        RaiseSprites(*bomb, -2000);
+        bomb->isExploded = false;
+        scene.ReturnObject(bomb);
+        scene.RemoveFromTiles(bomb);
+    }
     self->DelayExplode(scene);
 }
 
