@@ -4,13 +4,38 @@
 #include <string>
 #include <vector>
 
+#include "AutoplayBot.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/GameHost.h"
 #include "game/core/GameScenes.h"
+#include "game/match3/scene/CandyLevelScene.h"
+#include "game/match3/scene/FileUtils.h"
 #include "game/resources/AssetRoot.h"
+
+namespace
+{
+// A level straight away, with no world before it (for playing and testing levels).
+int RunLevel(engine::Application& app, const engine::RunOptions& options)
+{
+    Pombrel::Game::Scenes::CandyLevelScene::Options level;
+    level.level = options.level;
+    level.renderer = &app.Renderer();
+    level.audio = &app.Audio();
+    if (options.seed) level.seed = static_cast<std::uint32_t>(*options.seed);
+    Pombrel::Game::Scenes::CandyLevelScene::OpenLevel(app.GetEngine(), level);
+    if (options.autoplay)
+    {
+        auto& bot = engine::GameObject::Create("AutoplayBot")->AddComponent<Quindle::Tools::AutoplayBot>();
+        // A moment on the result before the run ends, so that a last screenshot shows it.
+        bot.quitAfterEndSeconds = 1.5f;
+    }
+    return app.Run();
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -32,9 +57,18 @@ int main(int argc, char** argv)
         std::printf("quindle %s\n", QUINDLE_VERSION);
         return 0;
     }
+    if (options.autoplay && options.level <= 0)
+    {
+        std::fputs("quindle: --autoplay plays a level; give it one with --level N\n", stderr);
+        return 2;
+    }
 
     // The built assets lie beside the build unless QUINDLE_ASSET_ROOT points elsewhere.
-    if (const char* env = std::getenv("QUINDLE_ASSET_ROOT"); !env || !*env) Quindle::AssetRoot::Set(QUINDLE_ASSET_ROOT);
+    if (const char* env = std::getenv("QUINDLE_ASSET_ROOT"); !env || !*env)
+    {
+        Quindle::AssetRoot::Set(QUINDLE_ASSET_ROOT);
+        Pombrel::Core::FileUtils::SetResourcesRoot(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources");
+    }
 
     engine::Application app(options);
     std::string error;
@@ -44,19 +78,13 @@ int main(int argc, char** argv)
         return 2;
     }
     if (options.seed) engine::Random::InitState(static_cast<std::int32_t>(*options.seed));
+    if (options.level > 0) return RunLevel(app, options);
 
     Quindle::GameHost host;
     host.renderer = &app.Renderer();
     host.audio = &app.Audio();
     host.dataFolder = app.DataDir();
     host.version = QUINDLE_VERSION;
-    if (options.level > 0)
-    {
-        // Opening a level straight away needs the level scene to run without the idle world first.
-        engine::Log::Warning("--level " + std::to_string(options.level) +
-                             " is not supported yet: the game starts in the idle world.");
-        host.normalLevel = options.level;
-    }
     Quindle::GameScenes::Register(host);
     app.GetEngine().Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);
     return app.Run();

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/ChangeableCandy.h"
@@ -28,7 +29,14 @@ std::string ColorName(CandyColor color)
 template <typename T> T& Piece(engine::GameObject& root)
 {
     T& tile = root.AddComponent<T>();
-    tile.mainTrans = &engine::GameObject::Create("Main", &root.GetTransform())->GetTransform();
+    engine::GameObject* body = engine::GameObject::Create("Main", &root.GetTransform());
+    tile.mainTrans = &body->GetTransform();
+    auto& renderer = body->AddComponent<engine::SpriteRenderer>();
+    // Candies above the board's cells; a swapped piece rises to 11 while it moves.
+    renderer.sortingLayer = 1;
+    renderer.sortingOrder = 10;
+    tile.mainRenderer = &renderer;
+    root.SetTag("Tile");
     tile.fxTrans = &engine::GameObject::Create("Fx", &root.GetTransform())->GetTransform();
     return tile;
 }
@@ -98,8 +106,14 @@ void BoardTemplates::Register()
                                 { Piece<FlyCandy>(root).spriteName = "CandyGame/FlyNew"; });
     engine::Templates::Register(BlankPath, [](engine::GameObject& root) { Piece<Blank>(root); });
     for (ElementType e : {ElementType::Ice, ElementType::Ice2, ElementType::Ice3})
-        engine::Templates::Register(ElementPath(e), [e](engine::GameObject& root)
-                                    { Piece<Element>(root).currentElementType = e; });
+        engine::Templates::Register(ElementPath(e),
+                                    [e](engine::GameObject& root)
+                                    {
+                                        auto& element = Piece<Element>(root);
+                                        element.currentElementType = e;
+                                        // Ice lies under the candies.
+                                        element.mainRenderer->sortingOrder = 2;
+                                    });
 }
 
 } // namespace Pombrel::Game::Common

@@ -14,6 +14,8 @@ public:
     {
         Tile::Init();
         spriteName = "CandyGame/ColorBombNew";
+        // A bomb that went off while in its pool comes out ready again.
+        isExploded = false;
     }
     std::vector<engine::Ref<Tile>> Explode() override { return {engine::Ref<Tile>(this)}; }
     void UpdateGameState(CandyGameState&) override {}

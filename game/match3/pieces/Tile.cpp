@@ -1,10 +1,34 @@
 // Resetting a piece as it comes out of its pool.
 #include "game/match3/pieces/Tile.h"
 
+#include "engine/core/GameObject.h"
+
 #include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Common
 {
+
+namespace
+{
+std::function<engine::SpritePtr(const std::string&)>& SpriteSource()
+{
+    static std::function<engine::SpritePtr(const std::string&)> source;
+    return source;
+}
+} // namespace
+
+void Tile::SetSpriteSource(std::function<engine::SpritePtr(const std::string&)> source)
+{
+    SpriteSource() = std::move(source);
+}
+
+void Tile::RefreshSprite()
+{
+    engine::SpriteRenderer* renderer = mainRenderer.Get();
+    if (!renderer) return;
+    const auto& source = SpriteSource();
+    renderer->sprite = source && !spriteName.empty() ? source(spriteName) : nullptr;
+}
 
 Scenes::CandyGameScene* Tile::scene()
 {
@@ -15,6 +39,8 @@ void Tile::Init()
 {
     if (engine::Transform* body = mainTrans.Get())
     {
+        // A piece pooled while out of sight (a new piece before its fall) shows again.
+        body->GetGameObject().SetActive(true);
         body->SetLocalScale(engine::Vector3::one());
         body->SetLocalRotation(engine::Quaternion::identity());
         body->SetLocalPosition(engine::Vector3::zero());
@@ -26,6 +52,7 @@ void Tile::Init()
 void Tile::OnEnable()
 {
     Init();
+    RefreshSprite();
     GetTransform().SetLocalScale(engine::Vector3::one());
     GetTransform().SetLocalRotation(engine::Quaternion::identity());
 }

@@ -1,6 +1,7 @@
 // Base of every piece that stands on a board cell: its cell, its scratch marks and the hooks the board calls.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "game/match3/levels/CandyGameState.h"
 #include "game/match3/pieces/PieceKinds.h"
 
@@ -63,6 +65,13 @@ public:
     virtual void OnDeSpawn() {}
     virtual int HitPriority() const { return 100; }
     virtual std::vector<engine::Vector2Int> ExplosionIndexList() const { return {}; }
+    // A board blocker: it is never selected, swapped or moved by gravity.
+    virtual bool IsSpecialBlock() const { return false; }
+    // Shows the sprite named by `spriteName` on the body, through the sprite source the game set.
+    void RefreshSprite();
+    // How the game finds the sprite of a name; without one the pieces draw nothing (tests, tools).
+    static void SetSpriteSource(std::function<engine::SpritePtr(const std::string&)> source);
+
     // The kind of a piece that is a movable blocker; nothing for every other piece.
     virtual std::optional<MovableBlockType> GetMovableBlockType() const { return std::nullopt; }
 
@@ -70,8 +79,10 @@ public:
     engine::Ref<engine::Transform> mainTrans;
     // The child holding the piece's attached effects.
     engine::Ref<engine::Transform> fxTrans;
-    // Resources path of the body's sprite, drawn by the view ("CandyGame/RedNew").
+    // Resources path of the body's sprite ("CandyGame/RedNew").
     std::string spriteName;
+    // The renderer of the body, on `mainTrans`.
+    engine::Ref<engine::SpriteRenderer> mainRenderer;
 
     int x = 0;
     int y = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/Candy.h"
@@ -284,6 +285,7 @@ bool CandyGameScene::BuildBoard()
         engine::Log::Error("CandyGameScene: no tile pool");
         return false;
     }
+    ++m_boardSerial;
     gameProcedure = GameProcedure::NoStart;
     accSuggestedMatchTime = accCheckRegeneratingTime = accAutoTime = 0;
     consecutiveCascades = TotalSpawnMusicalNoteCnt = currentLimit = usePerform = 0;
@@ -293,6 +295,16 @@ bool CandyGameScene::BuildBoard()
     waitToCreateCollectable = 0;
     ClearFlag();
     operaType = OperationType::None;
+    // Nothing of the old board may go on moving over the new one.
+    for (auto& [id, path] : tilePathDic)
+        if (Tile* t = path.tile.Get()) engine::DOKill(t->GetTransform());
+    for (const auto* list : {&tiles, &cachedTiles})
+        for (const engine::Ref<Tile>& ref : *list)
+            if (Tile* t = ref.Get())
+            {
+                engine::DOKill(t->GetTransform());
+                if (t->mainTrans) engine::DOKill(*t->mainTrans);
+            }
     tilePathDic.clear();
 
     const int width = level->width;
@@ -965,6 +977,8 @@ void CandyGameScene::ReturnObject(Tile* tile)
 {
     if (!tile) return;
     tile->OnDeSpawn();
+    engine::DOKill(tile->GetTransform());
+    if (tile->mainTrans) engine::DOKill(*tile->mainTrans);
     const auto path = tilePathDic.find(tile->GetInstanceID());
     if (path != tilePathDic.end()) path->second.isFinish = true;
     engine::GameObject& obj = tile->GetGameObject();

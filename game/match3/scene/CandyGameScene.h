@@ -10,22 +10,35 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector.h"
+#include "engine/time/Routine.h"
+#include "engine/tween/Sequence.h"
 #include "game/match3/levels/CandyGameState.h"
 #include "game/match3/levels/CandyLevel.h"
+#include "game/match3/pieces/ComboDetector.h"
+#include "game/match3/pieces/ExplosionData.h"
 #include "game/match3/pieces/LineMatchDetector.h"
 #include "game/match3/pieces/Match.h"
 #include "game/match3/pieces/ShapeMatchDetector.h"
 #include "game/match3/pieces/Tile.h"
 #include "game/match3/pieces/TilePool.h"
 #include "game/match3/scene/BoardRandom.h"
+#include "game/match3/scene/FrameActionQueue.h"
 #include "game/match3/scene/WeightedCandyColor.h"
 #include "game/match3/scene/WeightedGeneratorType.h"
+
+namespace engine
+{
+class Camera;
+class Transform;
+} // namespace engine
 
 namespace Pombrel::Game::Common
 {
 class Blank;
 class Candy;
+class CandyColorBomb;
 struct LevelReadError;
 } // namespace Pombrel::Game::Common
 
@@ -36,8 +49,11 @@ using Common::CandyColor;
 using Common::CandyGameState;
 using Common::CandyLevel;
 using Common::CandyLevelTile;
+using Common::ExplosionData;
 using Common::GeneratorType;
 using Common::Match;
+using Common::SingleExplosionData;
+using Common::SwapPriority;
 using Common::Tile;
 
 class CandyGameScene : public engine::Component
@@ -87,21 +103,79 @@ public:
         static const std::vector<std::string> BlockSpawnGoodFlags;
     };
 
-    // A falling piece's path.
-    struct TilePath
+    // How a falling piece enters each cell of its path.
+    enum class MoveDirection : int
     {
+        Down,
+        DownLeft,
+        DownRight,
+        Teleport
+    };
+
+    // The path of a falling piece: the cells it passes, played as one chain of move sequences that
+    // starts after a delay and reports the piece's arrival.
+    class TilePath
+    {
+    public:
+        TilePath() = default;
+        TilePath(Tile* tile, CandyGameScene* scene, std::function<void(Tile*)> completeCallback);
+
+        // Lists emptied, not started, not finished; the delay, duration and callback stay.
+        void Reset();
+        // Once a frame: builds and starts the animation of a path that has not started.
+        void UpdateTime(float deltaTime);
+        // Builds the animation from step `index` on (-1 arms the path and hides a new piece).
+        void SetIndex(int index, engine::Sequence* sequence, float delay);
+        // Builds the steps appended since the animation was last built, behind the playing ones.
+        void CheckAppendingAnim();
+        // The local position a move towards a world point of the path aims at.
+        engine::Vector3 GetLocalPath(engine::Vector3 point) const;
+        // The duration of step `index` with its direction.
+        float StepDuration(int index) const;
+        // The sum of every step's duration.
+        float TotalDuration() const;
+
         engine::Ref<Tile> tile;
         engine::Ref<engine::Transform> root;
         std::vector<engine::Vector3> path;
-        std::vector<engine::Vector2Int> directions;
+        std::vector<MoveDirection> directions;
         float delay = 0;
         bool isNewTile = false;
         bool isFinish = false;
         std::int64_t FinishTimeStamp = 0;
-        int currentIndex = 0;
+        int currentIndex = -1;
         float currentTime = 0;
         float currentDuration = 0;
         std::function<void(Tile*)> completeCallback;
+
+    private:
+        void Finish();
+        void OnSequenceComplete();
+        void AppendStep(engine::Sequence& sequence, int index);
+
+        CandyGameScene* m_scene = nullptr;
+        // The move sequences still to play, the playing one first.
+        std::vector<engine::Sequence> m_queue;
+    };
+
+    // A swap that would match or set off a combo; `tileA` is the piece that moves into the matching
+    // cell.
+    struct Swap
+    {
+        engine::Ref<Tile> tileA;
+        engine::Ref<Tile> tileB;
+        // The pieces it would match with (none for a combo).
+        std::vector<engine::Ref<Tile>> matchTileList;
+        SwapPriority priority = SwapPriority::NormalSwap;
+    };
+
+    // How a level ended, for the screens that follow and for reports.
+    enum class LevelResult : int
+    {
+        None,
+        Won,
+        OutOfMoves,
+        Failed
     };
 
     // Generator types queued for a generator cell to hold back combos.
@@ -133,6 +207,16 @@ public:
     static constexpr float moveGoalSpeedExp = 10;
     static constexpr float moveGoalRandom = 0.15f;
     static constexpr float timeautoMatch = 1.0f;
+    static constexpr float MainCameraSize = 11;
+    static constexpr int FrameBudget = 10;
+    // Form ids of the screens a level opens.
+    static constexpr int ContinueStayDialogForm = 10399;
+    static constexpr int LevelFailDialogForm = 10304;
+    static constexpr int LevelSuccessDialogForm = 10308;
+    static constexpr int LevelGoalDialogForm = 10302;
+    // The next level start shows the goal dialog first (set by a failure).
+    static bool needShowNewGoalPopup;
+    static const char* LevelResultName(LevelResult result);
 
     // --- Procedure -------------------------------------------------------------------------------
     void SwitchProcedure(GameProcedure procedure);
@@ -228,6 +312,116 @@ public:
     // Moves left or seconds left.
     void ResetMove(int moves) { currentLimit = moves; }
 
+    // --- Level start, the frame loop and the level end -------------------------------------------
+    // Fits the board camera to tall screens.
+    void InitGameScene();
+    // Shows or hides the level; showing it restarts the level from its data.
+    void OnSceneTransition(bool active);
+    // The level to play, then the full reset and the start.
+    void InitData();
+    // Everything of the level anew: counters, flags, paths, the board from `level` (loaded by
+    // number first unless a level was handed over), the play counter and the camera.
+    bool ResetLevelData();
+    void DoGoalAndGameGuide();
+    // The goal dialog's play button.
+    void OnGoalDialogPlayClick();
+    // Moves or seconds, the goals shown, the procedure Playing.
+    void StartGame();
+    // Ends the level when its goals are met or its limit is used up.
+    void CheckEndGame();
+    void EndGame();
+    void GoalsCompleteDone();
+    void OpenWinPopup();
+    void OpenNoMovesOrTimePopup();
+    // More moves (or a fresh clock) after the level ran out.
+    void Continue(int extraMove, bool fromGameOver);
+    // The fail dialog's way out: counts the failure and restarts the level.
+    void LevelFail();
+    void PauseGame(bool pause);
+    void UpdateLimitText();
+    // Opens a screen by its form id; until the forms are wired in the request is announced to the
+    // listeners of `onOpenForm` and kept in `openedForms`.
+    void OpenForm(int formId);
+    int CurrentPopUpCount() const;
+    // The board was rebuilt this many times; work that outlives a board checks it.
+    unsigned BoardSerial() const { return m_boardSerial; }
+
+    // --- Input and swaps -------------------------------------------------------------------------
+    // The piece under a screen point: a piece on its cell beats the cell's blank marker.
+    Tile* GetRaycastTile(engine::Vector2 screenPoint) const;
+    Tile* GetRaycastTile() const;
+    void HandleInput();
+    void HandleInputSwap(Tile* hitTile, bool isDrag);
+    void HandleBlankInputSwapInner(Common::Blank* blank, int blankIdx, bool isDrag);
+    void HandleInputClick();
+    // Books one player move.
+    void PerformMove();
+    // Stores a piece (or nothing) at a cell of the board list; off the board nothing happens.
+    void SetTile(Tile* tile, int x, int y);
+    void RecordBoosterUse(Tile* tile);
+    // One step of automatic play: every piece that may go is exploded, then the board falls.
+    void FindMatchCandy();
+    // Two cells side by side or one above the other with no border between them.
+    bool AreOpenNeighbours(int x1, int y1, int x2, int y2) const;
+
+    // --- Matching --------------------------------------------------------------------------------
+    bool HasMatch(int x, int y, std::vector<engine::Ref<Tile>>& tiles, SwapPriority& priority) const;
+    bool HasHorizontalMatch(int x, int y, std::vector<engine::Ref<Tile>>& tiles,
+                            SwapPriority& priority) const;
+    bool HasVerticalMatch(int x, int y, std::vector<engine::Ref<Tile>>& tiles, SwapPriority& priority) const;
+    // Resolves every match on the board; true when any was found.
+    bool HandleMatches(bool isPlayerMatch, bool fromUpdate, bool hasGravity);
+    void OnCreateCachedTile(Tile* tile, int x, int y);
+    Tile* CreateHorizontalStripedTile(int x, int y, CandyColor color, bool isCachedTile, bool isPlayerMatch);
+    Tile* CreateVerticalStripedTile(int x, int y, CandyColor color, bool isCachedTile, bool isPlayerMatch);
+    Tile* CreateWrappedTile(int x, int y, CandyColor color, bool isCachedTile, bool isPlayerMatch);
+    Tile* CreateFlyTile(int x, int y, bool isCachedTile, bool isPlayerMatch);
+    Tile* CreateColorBomb(int x, int y, bool isCachedTile, bool isPlayerMatch);
+    // The special candy grows out of the matched pieces; `finish` runs when it stands.
+    void TileSpawnAnimation(Tile* special, const Match& match, std::function<void()> finish);
+    bool CanExplodeTile(const Tile* tile) const;
+    void ChangeChangeableCandy();
+    std::vector<Common::Candy*> GetNormalCandyList(int limitLine) const;
+    const Common::ComboDetector& GetComboDetector() const { return comboDetector; }
+
+    // --- Gravity ---------------------------------------------------------------------------------
+    void ApplyGravity();
+    int GetMoveDownIndex(int x, int y, bool checkTileEmpty) const;
+    bool ApplyGravityInternal(int round);
+    bool CreateTilesInternal(int round);
+    void UpdatePlayingTilePath();
+    void UpdateTileMove();
+    void OnTileMoveEnd(Tile* tile);
+    void OnTileGravityEnd(bool terminus);
+    void OnTileDataGravityEnd();
+    bool IsTeleportFrom(int x, int y) const;
+    bool IsTeleportTo(int x, int y) const;
+    // Some piece is still on its way down.
+    bool AnyTileFalling() const;
+    const TilePath* FindTilePath(const Tile* tile) const;
+
+    // --- Possible swaps, hints and the stuck board -----------------------------------------------
+    std::vector<Swap> DetectPossibleSwaps();
+    const Swap* GetBestSwap(const std::vector<Swap>& swapList);
+    void HighlightRandomMatch(bool highlightMatch, bool mayRegenerateOrFail);
+    void ClearSuggestedMatch();
+
+    // --- Explosions ------------------------------------------------------------------------------
+    void ExplodeTiles(const ExplosionData& data);
+    void ExplodeTileNonRecursive(const ExplosionData& data);
+    void ExplodeSingleTile(const SingleExplosionData& data);
+    bool ExplodeColorBomb(Tile* tile);
+    void BuzzRootObject(float duration);
+    bool HasFloor(const Tile* tile) const;
+    bool CouldExtendFloor(const Tile* tile) const;
+    static bool IsEmptyBlock(const CandyLevelTile* levelTile);
+    // One hit on the cover of a cell, or on the monsters beside an uncovered cell.
+    void DestroyCovers(int x, int y);
+    // One hit on the element under a cell's piece.
+    void DestroyElements(int x, int y);
+    // The end of a destroyed piece: it leaves the board for its pool.
+    void TargetAction(Tile* tile, bool onlyDestroySelf);
+
     // --- State -----------------------------------------------------------------------------------
     bool isActiveScene = false;
     std::unique_ptr<CandyLevel> level;
@@ -320,11 +514,96 @@ public:
     engine::Ref<Common::TilePool> tilePool;
     Core::BoardRandom random;
 
+    // --- Turn-loop state -------------------------------------------------------------------------
+    engine::Ref<Tile> selectedTile;
+    bool drag = false;
+    // The selection marker, placed on the selected piece while one is selected.
+    engine::Ref<engine::Transform> selectedTileFx;
+    engine::Ref<Tile> lastSelectedTile;
+    int lastSelectedTileX = -1;
+    int lastSelectedTileY = -1;
+    CandyColor lastSelectedCandyColor = CandyColor::Blue;
+    engine::Ref<Tile> lastOtherSelectedTile;
+    int lastOtherSelectedTileX = -1;
+    int lastOtherSelectedTileY = -1;
+    CandyColor lastOtherSelectedCandyColor = CandyColor::Blue;
+    Common::ComboDetector comboDetector;
+    FrameActionQueue frameActionHelper{FrameBudget};
+    std::vector<engine::Ref<Tile>> suggestedMatch;
+    engine::Ref<engine::Camera> mainCamera;
+    // The board's root; fall targets are measured from it.
+    engine::Ref<engine::Transform> rootObject;
+    std::shared_ptr<const engine::AnimationCurve> tileDropCurve;
+    float updateTimer = 0;
+    float updateEndTime = 0;
+    bool hasShowBallon = false;
+    // The level to load by number on the next reset; 0 keeps the level that was handed over.
+    int levelToLoad = 0;
+    // Automatic play of the whole board (a test aid): every second all pieces explode.
+    bool autoMatchEnabled = false;
+    LevelResult levelResult = LevelResult::None;
+    std::vector<int> openedForms;
+    // Moves the player made in this level.
+    int movesUsed = 0;
+
+    // Listeners the board view and the level screens hang on; each may be empty.
+    // The level is loaded and its board about to be built (the view places the board here).
+    std::function<void()> onLevelLoaded;
+    std::function<void()> onBoardBuilt;
+    std::function<void()> onLimitChanged;
+    std::function<void()> onGoalsChanged;
+    std::function<void(int formId)> onOpenForm;
+    // How many forms the dialog group has open; the loop holds still while any is. Nothing counts
+    // as open until the forms are wired in.
+    std::function<int()> openDialogCount;
+    std::function<void(LevelResult)> onLevelEnd;
+    std::function<void(const Tile&)> onTileExploded;
+    std::function<void(int x, int y, bool vertical)> onLineEffect;
+    std::function<void(const Common::Candy&, engine::Vector3 from)> onColorBombTarget;
+    std::function<void(bool shown)> onHintChanged;
+    std::function<void(const std::string& path)> onOpenPopup;
+    std::function<void(const Tile&)> onTileLanded;
+    // After three or more cascades: 0 for three, up to 5 for eight or more.
+    std::function<void(int type)> onCompliment;
+    // Special candies set off by a player's swap or tap that a reward had placed.
+    int usedRewardBoosters = 0;
+    // Start the level by itself when the scene object starts (the runner's scene); tests build
+    // their boards by hand.
+    bool startOnSceneStart = false;
+
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    engine::Routine DelayStartGame();
+    engine::Routine Countdown();
+    engine::Routine OpenWinPopupAsync();
+    engine::Routine OpenNoMovesOrTimePopupAsync();
+    engine::Routine RegenerateLevel();
+    engine::Routine GravityRoutine();
+    engine::Routine DelayExplodeColorBomb(engine::Ref<Tile> tile);
+    void FindExplodeTileRecursive(Tile* tile, std::vector<Tile*>& exploded);
+    // Index of a piece in a board list, or -1.
+    int IndexOf(const std::vector<engine::Ref<Tile>>& list, const Tile* tile) const;
+    TilePath& PathFor(Tile* tile);
+    void SwapTweens(Tile* moving, Tile* other, engine::Vector3 movingTo, engine::Vector3 otherTo,
+                    std::function<void()> arrived);
+    void InvalidSwap(Tile* moving, engine::Vector3 movingHome, engine::Vector3 towards, Tile* other,
+                     engine::Vector3 otherHome);
+    void ShowSelection(Tile* tile);
+    void HideSelection();
+    void SetSortingOrder(Tile* tile, int order);
+    // After a combo: a combo that started nothing still closes the move through a fall.
+    void CloseTurnIfIdle();
+    Tile* SpawnSpecial(Core::ObjectPool* pool, const char* what, int x, int y, bool isCachedTile);
+    std::string NewExplosionId();
+    void AnnounceLevelEnd(LevelResult result);
+    bool GoalsComplete() const;
+    void SetNewCandyProtected(Tile* tile, bool value);
+
     // A piece from a pool, or nothing (logged once per missing pool kind).
     Tile* Spawn(Core::ObjectPool* pool, const char* what);
     // The level's colours with their weights.
@@ -335,6 +614,13 @@ private:
     Tile* TakeRemainCollectable();
 
     std::vector<std::string> m_loggedMissingPools;
+    unsigned m_boardSerial = 0;
+    std::vector<std::int64_t> m_pathKeys;
+    std::uint64_t m_explosionSerial = 0;
+    engine::RoutineHandle m_countdown;
+    bool m_gravityRunning = false;
+    // Board operations may wait on this frame's tweens; the per-frame loop runs only after start.
+    bool m_started = false;
 };
 
 } // namespace Pombrel::Game::Scenes

@@ -20,11 +20,18 @@ void CandyGameSceneTemplate::Register()
     engine::Templates::Register(Path,
                                 [](engine::GameObject& root)
                                 {
+                                    // The board's root stands 0.7 above the world origin: fall
+                                    // targets are measured from it (TilePath::GetLocalPath).
+                                    engine::GameObject* board =
+                                        engine::GameObject::Create("Board", &root.GetTransform());
+                                    board->GetTransform().SetLocalPosition({0, 0.7f, 0});
                                     engine::GameObject* pools =
-                                        engine::GameObject::Create("TilePool", &root.GetTransform());
+                                        engine::GameObject::Create("TilePool", &board->GetTransform());
                                     auto& tilePool = pools->AddComponent<Common::TilePool>();
                                     tilePool.CreateBoardPools();
-                                    root.AddComponent<CandyGameScene>().tilePool = &tilePool;
+                                    auto& scene = root.AddComponent<CandyGameScene>();
+                                    scene.tilePool = &tilePool;
+                                    scene.rootObject = &board->GetTransform();
                                 });
 }
 

@@ -1,0 +1,68 @@
+// The shared run of every colour-bomb combo: pick the colour, mark its candies, wait, clear them, take the
+// bomb away.
+#pragma once
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/time/Routine.h"
+#include "game/match3/pieces/Combo.h"
+#include "game/match3/pieces/PieceKinds.h"
+
+namespace Pombrel::Game::Common
+{
+
+class ColorBombCombo : public Combo, public std::enable_shared_from_this<ColorBombCombo>
+{
+public:
+    // How long the lightning plays before the candies go.
+    static constexpr float LightningSeconds = 1.5f;
+
+    // Holds the combo's flag and starts the run on the long-lived routine host. The combo must be
+    // owned by a shared pointer: the run keeps it alive.
+    void Resolve(Scenes::CandyGameScene& scene, std::vector<engine::Ref<Tile>>& tiles) override;
+
+    // The scene flag held while the combo runs.
+    virtual const char* FlagName() const = 0;
+    virtual bool isExplosionDelayed() const { return false; }
+
+    // A shuffled copy: each element in turn is inserted at a random place before the end, so the
+    // first element always ends up last.
+    template <typename T> static std::vector<T> ListRandom(const std::vector<T>& list);
+
+    engine::Vector3 colorBombPos;
+    CandyColor color = CandyColor::Blue;
+    bool floorEffect = false;
+
+protected:
+    virtual void DelayLighting(Scenes::CandyGameScene& scene);
+    // Destroys the targets; this base only lets the flag go.
+    virtual void DelayExplode(Scenes::CandyGameScene& scene);
+    virtual void UpdateColor(Scenes::CandyGameScene& scene) = 0;
+
+    // Marks each target candy as taken (in a random order), so that two runs share them.
+    void FlyEffect(Scenes::CandyGameScene& scene);
+
+private:
+    static engine::Routine ResolveInternal(std::shared_ptr<ColorBombCombo> self,
+                                           engine::Ref<Scenes::CandyGameScene> scene, unsigned boardSerial);
+};
+
+template <typename T> std::vector<T> ColorBombCombo::ListRandom(const std::vector<T>& list)
+{
+    // A fresh generator with the default seed on every call.
+    std::mt19937 draw;
+    std::vector<T> out;
+    out.reserve(list.size());
+    for (const T& item : list)
+    {
+        const std::size_t k =
+            out.empty() ? 0 : std::uniform_int_distribution<std::size_t>(0, out.size() - 1)(draw);
+        out.insert(out.begin() + static_cast<std::ptrdiff_t>(k), item);
+    }
+    return out;
+}
+
+} // namespace Pombrel::Game::Common

@@ -1,0 +1,20 @@
+// A colour bomb with a plain candy, an empty cell or nothing: it clears the candy's colour, else the
+// commonest one.
+#pragma once
+
+#include "game/match3/pieces/ColorBombCombo.h"
+
+namespace Pombrel::Game::Common
+{
+
+class ColorBombWithCandyCombo : public ColorBombCombo
+{
+public:
+    const char* FlagName() const override { return "ExplodeColorBombWithBomb"; }
+
+protected:
+    void DelayExplode(Scenes::CandyGameScene& scene) override;
+    void UpdateColor(Scenes::CandyGameScene& scene) override;
+};
+
+} // namespace Pombrel::Game::Common

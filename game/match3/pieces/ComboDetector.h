@@ -1,0 +1,48 @@
+// Tells whether two swapped pieces form a combo, which kind, and how highly the swap ranks.
+#pragma once
+
+#include <memory>
+
+#include "game/match3/pieces/Combo.h"
+#include "game/match3/pieces/SwapPriority.h"
+
+namespace Pombrel::Game::Common
+{
+
+// Every kind of pair the board knows, in the order the rules are tried.
+enum class ComboKind : int
+{
+    None,
+    TwoColorBomb,
+    ColorBombWithWrapped,
+    ColorBombWithStriped,
+    ColorBombWithFly,
+    ColorBombWithCandy,
+    WrappedWithStriped,
+    FlyWithStriped,
+    FlyWithWrapped,
+    Wrapped,
+    Striped,
+    DoubleFly,
+    Fly,
+};
+
+class ComboDetector
+{
+public:
+    // The first rule that holds for the pair (in either order): colour bomb pairs first, then the
+    // mixed specials, then one or two specials of a kind with anything. A plain pair is None with
+    // NormalSwap. Either piece may be missing.
+    static ComboKind Classify(const Tile* tileA, const Tile* tileB, SwapPriority& swapPriority);
+
+    // A combo object of the pair's kind bound to the two pieces, or nothing. Only the kinds whose
+    // effects the board has (a striped candy with anything, a colour bomb with a plain candy or an
+    // empty cell) make an object; for the other kinds the pair is no combo yet, and the swap ranks
+    // as a plain one, so that a swap the board cannot resolve is never offered or taken.
+    std::shared_ptr<Combo> GetCombo(Tile* tileA, Tile* tileB, SwapPriority& swapPriority) const;
+
+    // Whether GetCombo makes an object for a kind.
+    static bool IsResolvable(ComboKind kind);
+};
+
+} // namespace Pombrel::Game::Common

@@ -1,0 +1,301 @@
+// The board's look: cells laid out when a board is built, the camera fitted, effects from the scene's hooks.
+#include "game/match3/scene/CandyBoardView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
+#include "game/match3/pieces/Candy.h"
+#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/CandySpriteLibrary.h"
+
+namespace Pombrel::Game::Scenes
+{
+
+namespace
+{
+// Sorting: backdrop, frame and cells on layer 0; pieces on layer 1; effects on layer 2.
+constexpr int BoardLayer = 0;
+constexpr int EffectLayer = 2;
+
+engine::SpritePtr SpriteOf(const char* name)
+{
+    CandySpriteLibrary* lib = CandySpriteLibrary::Current();
+    return lib ? lib->Get(name) : nullptr;
+}
+} // namespace
+
+engine::Color CandyBoardView::CandyTint(int candyColor)
+{
+    switch (candyColor)
+    {
+    case 0:
+        return engine::Color::FromBytes(80, 150, 255);
+    case 1:
+        return engine::Color::FromBytes(90, 220, 110);
+    case 2:
+        return engine::Color::FromBytes(255, 160, 60);
+    case 3:
+        return engine::Color::FromBytes(190, 110, 255);
+    case 4:
+        return engine::Color::FromBytes(255, 80, 100);
+    case 5:
+        return engine::Color::FromBytes(255, 225, 70);
+    default:
+        return engine::Color::white();
+    }
+}
+
+float CandyBoardView::FitSize(int boardWidth, int boardHeight, float pitch, float aspect)
+{
+    // Wide enough for the board and a margin on both sides; tall enough for it between the bars.
+    const float byWidth = (static_cast<float>(boardWidth) * pitch + pitch * 0.6f) / (2.0f * aspect);
+    const float usable = 1.0f - TopBarShare - BottomMarginShare;
+    const float byHeight = (static_cast<float>(boardHeight) * pitch + pitch * 0.4f) / (2.0f * usable);
+    return std::max(byWidth, byHeight);
+}
+
+float CandyBoardView::BoardCentreY(float size)
+{
+    // Midway between the bar's lower edge and the bottom margin; the camera itself stays at the origin.
+    return size * (BottomMarginShare - TopBarShare);
+}
+
+void CandyBoardView::Attach(CandyGameScene& scene, engine::Camera& camera)
+{
+    m_scene = &scene;
+    m_camera = &camera;
+    camera.backgroundColor = engine::Color::FromBytes(28, 22, 48);
+
+    engine::GameObject* backdrop = engine::GameObject::Create("Backdrop", &GetTransform());
+    auto& back = backdrop->AddComponent<engine::SpriteRenderer>();
+    back.sprite = SpriteOf(CandySpriteLibrary::Backdrop);
+    back.sortingLayer = BoardLayer;
+    back.sortingOrder = -10;
+    m_backdrop = &back;
+
+    engine::GameObject* selection = engine::GameObject::Create("SelectedTileFx", &GetTransform());
+    auto& ring = selection->AddComponent<engine::SpriteRenderer>();
+    ring.sprite = SpriteOf(CandySpriteLibrary::Selection);
+    ring.sortingLayer = EffectLayer;
+    selection->SetActive(false);
+    m_selection = selection;
+    scene.selectedTileFx = &selection->GetTransform();
+
+    engine::Ref<CandyBoardView> self(this);
+    scene.onLevelLoaded = [self]
+    {
+        if (self) self->FitCamera();
+    };
+    scene.onBoardBuilt = [self]
+    {
+        if (self) self->OnBoardBuilt();
+    };
+    scene.onTileExploded = [self](const Common::Tile& t)
+    {
+        if (self) self->Pop(t);
+    };
+    scene.onLineEffect = [self](int x, int y, bool vertical)
+    {
+        if (self) self->Line(x, y, vertical);
+    };
+    scene.onHintChanged = [self](bool shown)
+    {
+        if (self) self->Hint(shown);
+    };
+    scene.onTileLanded = [self](const Common::Tile& t)
+    {
+        if (self) self->Landed(t);
+    };
+}
+
+void CandyBoardView::FitCamera()
+{
+    CandyGameScene* scene = m_scene.Get();
+    engine::Camera* camera = m_camera.Get();
+    if (!scene || !camera || !scene->level) return;
+    const float w = static_cast<float>(std::max(1, engine::Screen::Width()));
+    const float h = static_cast<float>(std::max(1, engine::Screen::Height()));
+    const float pitch = scene->tileW + scene->horizontalSpacing;
+    camera->orthographicSize = FitSize(scene->level->width, scene->level->height, pitch, w / h);
+    if (!m_centre) m_centre = &engine::GameObject::Create("BoardCenter", &GetTransform())->GetTransform();
+    m_centre->SetPosition({0, BoardCentreY(camera->orthographicSize), 0});
+    scene->boardCenter = m_centre;
+    if (engine::SpriteRenderer* back = m_backdrop.Get(); back && back->sprite)
+    {
+        // The backdrop fills the whole view, whatever its size.
+        const engine::Vector2 size = back->sprite->WorldSize();
+        const float viewH = camera->orthographicSize * 2.2f;
+        const float viewW = viewH * w / h;
+        back->GetTransform().SetLocalScale({viewW / size.x, viewH / size.y, 1});
+    }
+}
+
+engine::SpriteRenderer& CandyBoardView::Take(std::vector<engine::Ref<engine::SpriteRenderer>>& pool,
+                                             int layer, int order)
+{
+    for (const auto& ref : pool)
+        if (engine::SpriteRenderer* r = ref.Get(); r && !r->GetGameObject().ActiveSelf())
+        {
+            r->GetGameObject().SetActive(true);
+            r->sortingLayer = layer;
+            r->sortingOrder = order;
+            r->color = engine::Color::white();
+            r->GetTransform().SetLocalScale(engine::Vector3::one());
+            return *r;
+        }
+    engine::GameObject* obj = engine::GameObject::Create("Effect", &GetTransform());
+    auto& r = obj->AddComponent<engine::SpriteRenderer>();
+    r.sortingLayer = layer;
+    r.sortingOrder = order;
+    pool.emplace_back(&r);
+    return r;
+}
+
+void CandyBoardView::OnBoardBuilt()
+{
+    CandyGameScene* scene = m_scene.Get();
+    CandySpriteLibrary* lib = CandySpriteLibrary::Current();
+    if (!scene || !scene->level || !lib) return;
+    const int width = scene->level->width, height = scene->level->height;
+    std::vector<bool> playable(static_cast<std::size_t>(width * height));
+    for (int i = 0; i < width * height; ++i)
+    {
+        const auto* cell = scene->level->Cell(i);
+        playable[static_cast<std::size_t>(i)] = cell && !CandyGameScene::IsEmptyBlock(cell);
+    }
+    // One picture for the whole board: a single quad is far cheaper to draw than a quad a cell.
+    constexpr int cellPixels = 72;
+    const float pitch = scene->tileW + scene->horizontalSpacing;
+    if (!m_board)
+    {
+        engine::GameObject* obj = engine::GameObject::Create("BoardBackground", &GetTransform());
+        auto& r = obj->AddComponent<engine::SpriteRenderer>();
+        r.sortingLayer = BoardLayer;
+        r.sortingOrder = -1;
+        m_board = &r;
+    }
+    m_board->sprite =
+        lib->BoardSprite(width, height, playable, cellPixels, static_cast<float>(cellPixels) / pitch);
+    // The picture's centre is the board's centre.
+    const engine::Vector2 first = scene->CellWorldPosition(0, 0);
+    const engine::Vector2 last = scene->CellWorldPosition(width - 1, height - 1);
+    m_board->GetTransform().SetPosition({(first.x + last.x) * 0.5f, (first.y + last.y) * 0.5f, 0});
+    m_hinted.clear();
+}
+
+void CandyBoardView::Pop(const Common::Tile& tile)
+{
+    const Common::Candy* candy = tile.AsCandy();
+    const engine::Vector3 at = tile.GetTransform().GetPosition();
+    const engine::Color tint = candy ? CandyTint(static_cast<int>(candy->color)) : engine::Color::white();
+    // A flash of the candy's colour, and the candy itself swelling as it fades.
+    engine::SpriteRenderer& spark = Take(m_effects, EffectLayer, 0);
+    spark.sprite = SpriteOf(CandySpriteLibrary::Spark);
+    spark.color = tint;
+    spark.GetTransform().SetPosition(at);
+    spark.GetTransform().SetLocalScale({0.6f, 0.6f, 1});
+    engine::Ref<engine::SpriteRenderer> sparkRef(&spark);
+    engine::DOScale(spark.GetTransform(), 2.2f, 0.3f).SetEase(engine::Ease::OutQuad);
+    engine::Tweens::Float(1, 0, 0.3f,
+                          [sparkRef](float a)
+                          {
+                              if (sparkRef) sparkRef->color.a = a;
+                          })
+        .SetTarget(spark)
+        .OnComplete(
+            [sparkRef]
+            {
+                if (sparkRef) sparkRef->GetGameObject().SetActive(false);
+            });
+
+    if (!tile.mainRenderer || !tile.mainRenderer->sprite) return;
+    engine::SpriteRenderer& ghost = Take(m_effects, EffectLayer, 1);
+    ghost.sprite = tile.mainRenderer->sprite;
+    ghost.GetTransform().SetPosition(at);
+    engine::Ref<engine::SpriteRenderer> ghostRef(&ghost);
+    engine::DOScale(ghost.GetTransform(), 1.35f, 0.22f).SetEase(engine::Ease::OutQuad);
+    engine::Tweens::Float(1, 0, 0.22f,
+                          [ghostRef](float a)
+                          {
+                              if (ghostRef) ghostRef->color.a = a;
+                          })
+        .SetTarget(ghost)
+        .OnComplete(
+            [ghostRef]
+            {
+                if (ghostRef) ghostRef->GetGameObject().SetActive(false);
+            });
+}
+
+void CandyBoardView::Line(int x, int y, bool vertical)
+{
+    CandyGameScene* scene = m_scene.Get();
+    if (!scene || !scene->level) return;
+    engine::SpriteRenderer& bar = Take(m_effects, EffectLayer, 2);
+    bar.sprite = SpriteOf(CandySpriteLibrary::LineGlow);
+    if (!bar.sprite)
+    {
+        bar.GetGameObject().SetActive(false);
+        return;
+    }
+    const engine::Vector2 at = scene->CellWorldPosition(x, y);
+    const float pitch = scene->tileW + scene->horizontalSpacing;
+    const int cells = vertical ? scene->level->height : scene->level->width;
+    const engine::Vector2 size = bar.sprite->WorldSize();
+    bar.GetTransform().SetPosition({vertical ? at.x : 0.0f, vertical ? 0.0f : at.y, 0});
+    bar.GetTransform().SetLocalEulerAngles({0, 0, vertical ? 90.0f : 0.0f});
+    const float length = static_cast<float>(cells) * pitch / size.x;
+    bar.GetTransform().SetLocalScale({length * 0.2f, pitch * 0.9f / size.y, 1});
+    engine::Ref<engine::SpriteRenderer> barRef(&bar);
+    engine::DOScaleX(bar.GetTransform(), length, 0.12f).SetEase(engine::Ease::OutQuad);
+    engine::Tweens::Float(1, 0, 0.4f,
+                          [barRef](float a)
+                          {
+                              if (barRef) barRef->color.a = a;
+                          })
+        .SetEase(engine::Ease::InQuad)
+        .SetTarget(bar)
+        .OnComplete(
+            [barRef]
+            {
+                if (!barRef) return;
+                barRef->GetTransform().SetLocalEulerAngles(engine::Vector3::zero());
+                barRef->GetGameObject().SetActive(false);
+            });
+}
+
+void CandyBoardView::Hint(bool shown)
+{
+    for (const auto& ref : m_hinted)
+        if (ref && ref->mainTrans) ref->mainTrans->SetLocalScale(engine::Vector3::one());
+    m_hinted.clear();
+    m_hintClock = 0;
+    if (!shown || !m_scene) return;
+    m_hinted = m_scene->suggestedMatch;
+}
+
+void CandyBoardView::Landed(const Common::Tile& tile)
+{
+    if (!tile.mainTrans) return;
+    engine::DOPunchScale(*tile.mainTrans, {0.1f, -0.12f, 0}, 0.22f, 6, 0.6f);
+}
+
+void CandyBoardView::LateUpdate()
+{
+    if (m_hinted.empty()) return;
+    // The hinted pieces breathe until the hint goes.
+    m_hintClock += engine::Time::DeltaTime();
+    const float s = 1.0f + 0.09f * std::sin(m_hintClock * 7.0f);
+    for (const auto& ref : m_hinted)
+        if (ref && ref->mainTrans) ref->mainTrans->SetLocalScale({s, s, 1});
+}
+
+} // namespace Pombrel::Game::Scenes

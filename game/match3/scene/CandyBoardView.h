@@ -1,0 +1,72 @@
+// What the board looks like around its pieces: the backdrop, the cells and their frame, the selection ring,
+// the camera fitted to the board, and the short effects of explosions, sweeps, hints and landings.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace engine
+{
+class Camera;
+class GameObject;
+class Transform;
+class SpriteRenderer;
+} // namespace engine
+
+namespace Pombrel::Game::Common
+{
+class Tile;
+}
+
+namespace Pombrel::Game::Scenes
+{
+
+class CandyGameScene;
+
+class CandyBoardView : public engine::Component
+{
+public:
+    // Hangs the view on the scene's hooks; call once, before the level starts.
+    void Attach(CandyGameScene& scene, engine::Camera& camera);
+
+    // The share of the screen's height the level screen's top bar takes; the board stays below it.
+    static constexpr float TopBarShare = 0.17f;
+    static constexpr float BottomMarginShare = 0.06f;
+
+    // The orthographic size that shows the whole board between the top bar and the bottom margin.
+    static float FitSize(int boardWidth, int boardHeight, float pitch, float aspect);
+
+    // Where the board's centre goes for a camera of that size.
+    static float BoardCentreY(float size);
+
+    static engine::Color CandyTint(int candyColor);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void OnBoardBuilt();
+    void FitCamera();
+    engine::SpriteRenderer& Take(std::vector<engine::Ref<engine::SpriteRenderer>>& pool, int layer,
+                                 int order);
+    void Pop(const Common::Tile& tile);
+    void Line(int x, int y, bool vertical);
+    void Hint(bool shown);
+    void Landed(const Common::Tile& tile);
+
+    engine::Ref<CandyGameScene> m_scene;
+    engine::Ref<engine::Camera> m_camera;
+    engine::Ref<engine::SpriteRenderer> m_backdrop;
+    engine::Ref<engine::GameObject> m_selection;
+    engine::Ref<engine::SpriteRenderer> m_board;
+    engine::Ref<engine::Transform> m_centre;
+    std::vector<engine::Ref<engine::SpriteRenderer>> m_effects;
+    std::vector<engine::Ref<Common::Tile>> m_hinted;
+    float m_hintClock = 0;
+};
+
+} // namespace Pombrel::Game::Scenes

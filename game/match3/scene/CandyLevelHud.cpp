@@ -1,0 +1,305 @@
+// Building the level screen's bar, keeping its counters current and showing its messages.
+#include "game/match3/scene/CandyLevelHud.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/pieces/Candy.h"
+#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/CandySpriteLibrary.h"
+#include "game/match3/scene/ThreeMatchSoundManager.h"
+
+namespace Pombrel::Game::Scenes
+{
+
+namespace
+{
+using engine::Vector2;
+using engine::ui::RectOf;
+
+engine::SpritePtr SpriteOf(const std::string& name)
+{
+    CandySpriteLibrary* lib = CandySpriteLibrary::Current();
+    return lib ? lib->Get(name) : nullptr;
+}
+
+engine::GameObject* Box(const std::string& name, engine::Transform* parent, Vector2 anchorMin,
+                        Vector2 anchorMax, Vector2 position, Vector2 size)
+{
+    engine::GameObject* go = engine::ui::CreateUIObject(name, parent);
+    auto& rect = RectOf(go);
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return go;
+}
+
+engine::ui::Text& Label(engine::GameObject* go, const std::string& text, int size, bool bold,
+                        engine::Color color, engine::ui::TextAnchor align)
+{
+    auto& t = go->AddComponent<engine::ui::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.fontStyle = bold ? engine::ui::FontStyle::Bold : engine::ui::FontStyle::Normal;
+    t.color = color;
+    t.alignment = align;
+    t.horizontalOverflow = true;
+    return t;
+}
+
+// "\"Red\":7" is 7.
+int LeftOf(const Common::CandyGoal& goal, const Common::CandyGameState& state)
+{
+    const std::string text = goal.GetLeftAmountString(state);
+    const auto colon = text.rfind(':');
+    return colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
+}
+
+std::string IconOf(const Common::CandyGoal& goal)
+{
+    switch (goal.Class())
+    {
+    case Common::GoalClass::CollectCandy:
+        return Common::CandySpriteName(static_cast<const Common::CollectCandyGoal&>(goal).candyType);
+    case Common::GoalClass::CollectElement:
+        return "CandyGame/IceNew";
+    default:
+        return {};
+    }
+}
+
+constexpr float BandAlpha = 0.72f;
+
+const char* ComplimentWord(int type)
+{
+    static const char* words[] = {"Beautiful!", "Dazzling!", "Trendy!",
+                                  "In vogue!",  "Radiant!",  "Avant-garde!"};
+    return words[std::clamp(type, 0, 5)];
+}
+
+const char* ComplimentSound(int type)
+{
+    static const char* sounds[] = {"beautiful", "dazzling", "trendy", "vougue", "radiant", "avantgrade"};
+    return sounds[std::clamp(type, 0, 5)];
+}
+} // namespace
+
+void CandyLevelHud::Attach(CandyGameScene& scene)
+{
+    m_scene = &scene;
+    engine::GameObject* canvas = engine::ui::CreateRootCanvas("LevelHud", 10);
+    canvas->GetTransform().SetParent(&GetTransform(), false);
+    m_canvas = canvas;
+    engine::Transform* root = &canvas->GetTransform();
+
+    // The bar across the top.
+    engine::GameObject* bar = Box("TopBar", root, {0, 1}, {1, 1}, {0, -176}, {-48, 304});
+    auto& panel = bar->AddComponent<engine::ui::Image>();
+    panel.sprite = SpriteOf(CandySpriteLibrary::Panel);
+    panel.type = engine::ui::Image::Type::Sliced;
+    panel.color = engine::Color::FromBytes(44, 28, 78, 225);
+    panel.raycastTarget = false;
+
+    engine::GameObject* movesBox =
+        Box("MovesBox", &bar->GetTransform(), {0, 0}, {0, 1}, {170, 0}, {300, -40});
+    auto& movesBack = movesBox->AddComponent<engine::ui::Image>();
+    movesBack.sprite = panel.sprite;
+    movesBack.type = engine::ui::Image::Type::Sliced;
+    movesBack.color = engine::Color::FromBytes(255, 255, 255, 34);
+    movesBack.raycastTarget = false;
+    m_level = &Label(Box("Level", &movesBox->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "Level", 40,
+                     true, engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
+    m_moves = &Label(Box("Moves", &movesBox->GetTransform(), {0, 0}, {1, 1}, {0, -8}, {0, -90}), "0", 110,
+                     true, engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
+    m_movesLabel =
+        &Label(Box("MovesLabel", &movesBox->GetTransform(), {0, 0}, {1, 0}, {0, 32}, {0, 50}), "moves", 34,
+               false, engine::Color::FromBytes(220, 205, 255), engine::ui::TextAnchor::MiddleCenter);
+
+    m_goalRow = Box("Goals", &bar->GetTransform(), {0, 0}, {1, 1}, {170, 0}, {-380, -40});
+    Label(Box("GoalTitle", &m_goalRow->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "Goal", 40, true,
+          engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
+
+    // The message in the middle of the screen, on a band, over a shadow of itself.
+    engine::GameObject* band = Box("MessageBand", root, {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 190});
+    m_band = &band->AddComponent<engine::ui::Image>();
+    m_band->sprite = SpriteOf(CandySpriteLibrary::Panel);
+    m_band->type = engine::ui::Image::Type::Sliced;
+    m_band->color = engine::Color::FromBytes(30, 14, 52, 0);
+    m_band->raycastTarget = false;
+    m_messageShadow =
+        &Label(Box("MessageShadow", root, {0, 0.5f}, {1, 0.5f}, {5, 195}, {0, 160}), "", 104, true,
+               engine::Color::FromBytes(40, 10, 60, 0), engine::ui::TextAnchor::MiddleCenter);
+    m_message = &Label(Box("Message", root, {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 160}), "", 104, true,
+                       engine::Color::FromBytes(255, 236, 120, 0), engine::ui::TextAnchor::MiddleCenter);
+
+    engine::Ref<CandyLevelHud> self(this);
+    scene.onLimitChanged = [self]
+    {
+        if (self) self->Refresh();
+    };
+    scene.onGoalsChanged = [self]
+    {
+        if (!self) return;
+        if (self->m_scene && self->m_scene->BoardSerial() != self->m_builtFor) self->BuildGoals();
+        self->Refresh();
+    };
+    scene.onCompliment = [self](int type)
+    {
+        if (!self) return;
+        self->ShowMessage(ComplimentWord(type), false);
+        ThreeMatchSoundManager::PlaySound(ComplimentSound(type));
+    };
+    scene.onOpenPopup = [self](const std::string&)
+    {
+        if (self) self->ShowMessage("Shuffle!", false);
+    };
+    scene.onLevelEnd = [self](CandyGameScene::LevelResult r)
+    {
+        if (!self) return;
+        switch (r)
+        {
+        case CandyGameScene::LevelResult::Won:
+            self->ShowMessage("Level complete!", true);
+            ThreeMatchSoundManager::PlaySound("welldone");
+            break;
+        case CandyGameScene::LevelResult::OutOfMoves:
+            self->ShowMessage("Out of moves", true);
+            ThreeMatchSoundManager::PlaySound("LevelFail");
+            break;
+        case CandyGameScene::LevelResult::Failed:
+            self->ShowMessage("No moves left", true);
+            ThreeMatchSoundManager::PlaySound("LevelFail");
+            break;
+        case CandyGameScene::LevelResult::None:
+            self->ShowMessage("", false);
+            break;
+        }
+    };
+}
+
+void CandyLevelHud::BuildGoals()
+{
+    CandyGameScene* scene = m_scene.Get();
+    if (!scene || !scene->level || !m_goalRow) return;
+    for (GoalCell& g : m_goals)
+        if (g.root) g.root->SetActive(false);
+    const auto& goals = scene->level->goals;
+    const int count = static_cast<int>(std::min<std::size_t>(goals.size(), 4));
+    constexpr float cellWidth = 150;
+    for (int i = 0; i < count; ++i)
+    {
+        if (i >= static_cast<int>(m_goals.size()))
+        {
+            GoalCell g;
+            g.root = Box("Goal" + std::to_string(i), &m_goalRow->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                         {}, {140, 200});
+            engine::GameObject* icon =
+                Box("Icon", &g.root->GetTransform(), {0.5f, 1}, {0.5f, 1}, {0, -62}, {112, 112});
+            g.icon = &icon->AddComponent<engine::ui::Image>();
+            g.icon->preserveAspect = true;
+            g.icon->raycastTarget = false;
+            g.count = &Label(Box("Count", &g.root->GetTransform(), {0, 0}, {1, 0}, {0, 30}, {0, 64}), "", 54,
+                             true, engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
+            engine::GameObject* tick =
+                Box("Tick", &g.root->GetTransform(), {0.5f, 0}, {0.5f, 0}, {0, 32}, {60, 60});
+            g.tick = &tick->AddComponent<engine::ui::Image>();
+            g.tick->sprite = SpriteOf(CandySpriteLibrary::Tick);
+            g.tick->raycastTarget = false;
+            m_goals.push_back(g);
+        }
+        GoalCell& g = m_goals[static_cast<std::size_t>(i)];
+        g.root->SetActive(true);
+        RectOf(*g.root).SetAnchoredPosition({(static_cast<float>(i) - (count - 1) * 0.5f) * cellWidth, -14});
+        const std::string icon =
+            goals[static_cast<std::size_t>(i)] ? IconOf(*goals[static_cast<std::size_t>(i)]) : "";
+        g.icon->sprite = icon.empty() ? nullptr : SpriteOf(icon);
+        g.icon->SetEnabled(g.icon->sprite != nullptr);
+    }
+    m_shownGoals.assign(static_cast<std::size_t>(count), -1);
+    m_builtFor = scene->BoardSerial();
+}
+
+void CandyLevelHud::Refresh()
+{
+    CandyGameScene* scene = m_scene.Get();
+    if (!scene || !scene->level) return;
+    if (scene->BoardSerial() != m_builtFor) BuildGoals();
+    if (m_level)
+        if (std::string title = "Level " + std::to_string(scene->currentSelectLevel); m_level->text != title)
+            m_level->SetText(std::move(title));
+    if (m_moves && scene->currentLimit != m_shownLimit)
+    {
+        m_shownLimit = scene->currentLimit;
+        if (scene->level->limitType == Common::LimitType::Time)
+        {
+            char text[16];
+            std::snprintf(text, sizeof text, "%02d:%02d", std::max(0, m_shownLimit) / 60,
+                          std::max(0, m_shownLimit) % 60);
+            m_moves->SetText(text);
+            if (m_movesLabel) m_movesLabel->SetText("time");
+        }
+        else
+            m_moves->SetText(std::to_string(std::max(0, m_shownLimit)));
+        m_moves->color = m_shownLimit <= 3 ? engine::Color::FromBytes(255, 120, 120) : engine::Color::white();
+    }
+    const auto& goals = scene->level->goals;
+    for (std::size_t i = 0; i < m_goals.size() && i < m_shownGoals.size() && i < goals.size(); ++i)
+    {
+        if (!goals[i]) continue;
+        const int left = LeftOf(*goals[i], scene->gameState);
+        if (left == m_shownGoals[i]) continue;
+        m_shownGoals[i] = left;
+        GoalCell& g = m_goals[i];
+        g.count->SetText(left > 0 ? std::to_string(left) : "");
+        g.tick->GetGameObject().SetActive(left <= 0);
+        if (g.icon) engine::DOPunchScale(g.icon->GetTransform(), {0.18f, 0.18f, 0}, 0.25f, 6, 0.5f);
+    }
+}
+
+void CandyLevelHud::ShowMessage(const std::string& text, bool lasting)
+{
+    if (!m_message || !m_messageShadow) return;
+    m_message->SetText(text);
+    m_messageShadow->SetText(text);
+    m_message->color.a = text.empty() ? 0.0f : 1.0f;
+    m_messageShadow->color.a = text.empty() ? 0.0f : 0.6f;
+    if (m_band) m_band->color.a = text.empty() ? 0.0f : BandAlpha;
+    m_messageLeft = lasting ? -1.0f : 1.1f;
+    m_message->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
+    engine::DOScale(m_message->GetTransform(), 1.0f, 0.25f).SetEase(engine::Ease::OutBack);
+}
+
+std::string CandyLevelHud::MovesText() const
+{
+    return m_moves ? m_moves->text : std::string();
+}
+
+std::vector<std::string> CandyLevelHud::GoalTexts() const
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < m_shownGoals.size() && i < m_goals.size(); ++i)
+        out.push_back(m_goals[i].count ? m_goals[i].count->text : std::string());
+    return out;
+}
+
+void CandyLevelHud::LateUpdate()
+{
+    // Counters change in many places; reading them once a frame is cheaper than being told.
+    Refresh();
+    if (m_messageLeft <= 0 || !m_message) return;
+    m_messageLeft -= engine::Time::DeltaTime();
+    const float a = std::clamp(m_messageLeft / 0.35f, 0.0f, 1.0f);
+    m_message->color.a = a;
+    if (m_messageShadow) m_messageShadow->color.a = a * 0.6f;
+    if (m_band) m_band->color.a = a * BandAlpha;
+}
+
+} // namespace Pombrel::Game::Scenes

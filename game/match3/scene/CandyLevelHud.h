@@ -1,0 +1,65 @@
+// The level screen's top bar (level number, moves left, what the goals still want) and its short messages.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine::ui
+{
+class Text;
+class Image;
+} // namespace engine::ui
+
+namespace Pombrel::Game::Scenes
+{
+
+class CandyGameScene;
+
+class CandyLevelHud : public engine::Component
+{
+public:
+    // Builds the bar on a canvas of its own and hangs on the scene's hooks.
+    void Attach(CandyGameScene& scene);
+
+    // A word in the middle of the screen; a lasting one stays until the next.
+    void ShowMessage(const std::string& text, bool lasting);
+
+    // What the moves counter and each goal's counter read now (for tests and reports).
+    std::string MovesText() const;
+    std::vector<std::string> GoalTexts() const;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void BuildGoals();
+    void Refresh();
+
+    engine::Ref<CandyGameScene> m_scene;
+    engine::Ref<engine::GameObject> m_canvas;
+    engine::Ref<engine::ui::Text> m_level;
+    engine::Ref<engine::ui::Text> m_moves;
+    engine::Ref<engine::ui::Text> m_movesLabel;
+    engine::Ref<engine::GameObject> m_goalRow;
+    struct GoalCell
+    {
+        engine::Ref<engine::GameObject> root;
+        engine::Ref<engine::ui::Image> icon;
+        engine::Ref<engine::ui::Text> count;
+        engine::Ref<engine::ui::Image> tick;
+    };
+    std::vector<GoalCell> m_goals;
+    engine::Ref<engine::ui::Text> m_message;
+    engine::Ref<engine::ui::Text> m_messageShadow;
+    engine::Ref<engine::ui::Image> m_band;
+    float m_messageLeft = 0;
+    int m_shownLimit = -1;
+    std::vector<int> m_shownGoals;
+    // The board the goal cells were built for.
+    unsigned m_builtFor = 0;
+};
+
+} // namespace Pombrel::Game::Scenes

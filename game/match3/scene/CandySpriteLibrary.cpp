@@ -1,0 +1,336 @@
+// Loading candy art by path, and drawing the board's own shapes into textures once.
+#include "game/match3/scene/CandySpriteLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderBackend.h"
+#include "game/match3/pieces/Tile.h"
+#include "game/match3/scene/FileUtils.h"
+
+namespace Pombrel::Game::Scenes
+{
+
+namespace
+{
+using engine::render::Color32;
+using engine::render::Image;
+
+std::unique_ptr<CandySpriteLibrary>& Installed()
+{
+    static std::unique_ptr<CandySpriteLibrary> library;
+    return library;
+}
+
+float Clamp01(float v)
+{
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+// Signed distance from a pixel centre to a rounded rectangle filling the picture less `inset`.
+float RoundedBox(int x, int y, int w, int h, float radius, float inset)
+{
+    const float px = static_cast<float>(x) + 0.5f - static_cast<float>(w) * 0.5f;
+    const float py = static_cast<float>(y) + 0.5f - static_cast<float>(h) * 0.5f;
+    const float hx = static_cast<float>(w) * 0.5f - inset - radius;
+    const float hy = static_cast<float>(h) * 0.5f - inset - radius;
+    const float qx = std::abs(px) - hx, qy = std::abs(py) - hy;
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+Color32 Rgba(float r, float g, float b, float a)
+{
+    const auto c = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+    return {c(r), c(g), c(b), c(a)};
+}
+
+Image Paint(int w, int h, const std::function<Color32(int, int)>& pixel)
+{
+    Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.Set(x, y, pixel(x, y));
+    return img;
+}
+
+// A cell: a rounded square, lighter at the top, tinted by its renderer.
+Image CellImage()
+{
+    const int n = 128;
+    return Paint(n, n,
+                 [n](int x, int y)
+                 {
+                     const float d = RoundedBox(x, y, n, n, 16, 2);
+                     const float cover = Clamp01(0.5f - d);
+                     const float shade = 1.0f - 0.18f * static_cast<float>(y) / n;
+                     const float rim = Clamp01(1.0f - std::abs(d + 3.0f) / 2.5f) * 0.25f;
+                     return Rgba(shade + rim, shade + rim, shade + rim, cover);
+                 });
+}
+
+Image FrameImage()
+{
+    const int n = 128;
+    return Paint(n, n,
+                 [n](int x, int y)
+                 {
+                     const float d = RoundedBox(x, y, n, n, 34, 1);
+                     return Rgba(1, 1, 1, Clamp01(0.5f - d));
+                 });
+}
+
+Image SelectionImage()
+{
+    const int n = 144;
+    return Paint(n, n,
+                 [n](int x, int y)
+                 {
+                     const float d = RoundedBox(x, y, n, n, 22, 8);
+                     const float ring = Clamp01(1.0f - std::abs(d + 3.0f) / 4.0f);
+                     const float glow = Clamp01(1.0f - std::abs(d) / 9.0f) * 0.45f;
+                     return Rgba(1, 0.97f, 0.75f, std::max(ring, glow));
+                 });
+}
+
+Image SparkImage()
+{
+    const int n = 96;
+    return Paint(n, n,
+                 [n](int x, int y)
+                 {
+                     const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1;
+                     const float dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+                     const float r = std::sqrt(dx * dx + dy * dy);
+                     const float a = Clamp01(1 - r);
+                     return Rgba(1, 1, 1, a * a);
+                 });
+}
+
+Image LineGlowImage()
+{
+    const int w = 256, h = 48;
+    return Paint(w, h,
+                 [](int x, int y)
+                 {
+                     const float v = std::abs((static_cast<float>(y) + 0.5f) / h * 2 - 1);
+                     const float u = std::abs((static_cast<float>(x) + 0.5f) / w * 2 - 1);
+                     const float core = std::exp(-v * v * 18.0f);
+                     const float ends = Clamp01((1.0f - u) * 6.0f);
+                     return Rgba(1, 1, 0.9f + 0.1f * core, core * ends);
+                 });
+}
+
+Image BackdropImage()
+{
+    const int w = 4, h = 256;
+    return Paint(w, h,
+                 [](int, int y)
+                 {
+                     const float t = static_cast<float>(y) / (h - 1);
+                     // Deep plum at the top to a night blue at the bottom.
+                     return Rgba(0.36f - 0.22f * t, 0.16f + 0.02f * t, 0.42f - 0.08f * t, 1);
+                 });
+}
+
+Image PanelImage()
+{
+    const int n = 64;
+    return Paint(n, n,
+                 [n](int x, int y)
+                 {
+                     const float d = RoundedBox(x, y, n, n, 22, 1);
+                     const float cover = Clamp01(0.5f - d);
+                     const float border = Clamp01(1.0f - std::abs(d + 3.0f) / 2.0f);
+                     return Rgba(1, 1, 1, std::max(cover * 0.92f, border));
+                 });
+}
+
+Image TickImage()
+{
+    const int n = 64;
+    // Distance to the two strokes of a tick.
+    const auto segment = [](float px, float py, float ax, float ay, float bx, float by)
+    {
+        const float vx = bx - ax, vy = by - ay;
+        const float t = Clamp01(((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy));
+        return std::hypot(px - ax - t * vx, py - ay - t * vy);
+    };
+    return Paint(n, n,
+                 [&](int x, int y)
+                 {
+                     const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                     const float d =
+                         std::min(segment(px, py, 12, 34, 26, 48), segment(px, py, 26, 48, 52, 16));
+                     const float stroke = Clamp01(6.5f - d);
+                     const float edge = Clamp01(9.0f - d);
+                     return Rgba(0.2f + 0.8f * (1 - stroke), 0.85f, 0.3f + 0.7f * (1 - stroke), edge);
+                 });
+}
+
+// Ice: a frosted square, thicker and more opaque the more layers it has.
+Image IceImage(int layers)
+{
+    const int n = 128;
+    return Paint(n, n,
+                 [n, layers](int x, int y)
+                 {
+                     const float d = RoundedBox(x, y, n, n, 14, 3);
+                     const float cover = Clamp01(0.5f - d);
+                     const float rim = Clamp01(1.0f - std::abs(d + 4.0f) / (2.5f + layers));
+                     const float streak = (x + y) % 40 < 6 ? 0.25f : 0.0f;
+                     const float a = cover * (0.28f + 0.12f * layers + streak) + rim * 0.6f;
+                     return Rgba(0.78f + rim * 0.2f, 0.93f, 1, a);
+                 });
+}
+} // namespace
+
+void CandySpriteLibrary::Install(engine::render::RenderBackend& renderer)
+{
+    Installed() = std::make_unique<CandySpriteLibrary>(renderer);
+    Common::Tile::SetSpriteSource([](const std::string& name)
+                                  { return Installed() ? Installed()->Get(name) : engine::SpritePtr{}; });
+}
+
+void CandySpriteLibrary::Uninstall()
+{
+    Common::Tile::SetSpriteSource({});
+    Installed().reset();
+}
+
+CandySpriteLibrary* CandySpriteLibrary::Current()
+{
+    return Installed().get();
+}
+
+engine::SpritePtr CandySpriteLibrary::Get(const std::string& name)
+{
+    const auto it = m_sprites.find(name);
+    if (it != m_sprites.end()) return it->second;
+    engine::SpritePtr sprite;
+    if (Core::FileUtils::IsSafeResourcePath(name))
+    {
+        const auto file = Core::FileUtils::ResourcesRoot() / (name + ".png");
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec))
+            if (auto texture = m_renderer.LoadTexture(file.string()))
+                sprite = engine::Sprite::FromTexture(std::move(texture), PixelsPerUnit);
+    }
+    if (!sprite) sprite = Draw(name);
+    if (!sprite) engine::Log::Warning("CandySpriteLibrary: no sprite '" + name + "'");
+    m_sprites.emplace(name, sprite);
+    return sprite;
+}
+
+engine::SpritePtr CandySpriteLibrary::BoardSprite(int width, int height, const std::vector<bool>& playable,
+                                                  int cellPixels, float pixelsPerUnit)
+{
+    if (width <= 0 || height <= 0 || cellPixels <= 0 || static_cast<int>(playable.size()) != width * height)
+        return nullptr;
+    const int margin = cellPixels / 7;
+    const int w = width * cellPixels + 2 * margin, h = height * cellPixels + 2 * margin;
+    const float cp = static_cast<float>(cellPixels);
+    const auto open = [&](int cx, int cy)
+    {
+        return cx >= 0 && cy >= 0 && cx < width && cy < height &&
+               playable[static_cast<std::size_t>(cx + cy * width)];
+    };
+    // Signed distance to a rounded box around a centre.
+    const auto box = [](float px, float py, float cx, float cy, float half, float radius)
+    {
+        const float qx = std::abs(px - cx) - (half - radius), qy = std::abs(py - cy) - (half - radius);
+        return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+    };
+    const float frameHalf = cp * 0.5f + static_cast<float>(margin);
+    const float frameRadius = static_cast<float>(margin);
+    const float rimWidth = static_cast<float>(margin) * 0.55f;
+    const float cellHalf = cp * 0.485f;
+    const float cellRadius = cp * 0.14f;
+    Image img(w, h);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px)
+        {
+            const float fx = static_cast<float>(px) + 0.5f - static_cast<float>(margin);
+            const float fy = static_cast<float>(py) + 0.5f - static_cast<float>(margin);
+            const int cx = static_cast<int>(std::floor(fx / cp)), cy = static_cast<int>(std::floor(fy / cp));
+            // The frame is the union of the playable cells grown by the margin: dark inside, with
+            // a gold rim along its edge.
+            float d = 1e9f;
+            for (int oy = -1; oy <= 1; ++oy)
+                for (int ox = -1; ox <= 1; ++ox)
+                    if (open(cx + ox, cy + oy))
+                        d = std::min(d, box(fx, fy, (cx + ox + 0.5f) * cp, (cy + oy + 0.5f) * cp,
+                                            frameHalf - frameRadius, 0));
+            // Rounding the union rather than each box keeps the edge smooth where cells meet.
+            d -= frameRadius;
+            const float rim = Clamp01((d + rimWidth) / 1.5f);
+            float r = 0.15f + (1.0f - 0.15f) * rim, g = 0.11f + (0.84f - 0.11f) * rim,
+                  b = 0.27f + (0.47f - 0.27f) * rim;
+            float a = Clamp01(0.5f - d) * 0.95f;
+            if (open(cx, cy))
+            {
+                const float cover =
+                    Clamp01(0.5f - box(fx, fy, (cx + 0.5f) * cp, (cy + 0.5f) * cp, cellHalf, cellRadius));
+                const bool even = (cx + cy) % 2 == 0;
+                const float shade = 1.0f - 0.12f * (fy / cp - static_cast<float>(cy));
+                const float cr = (even ? 0.23f : 0.29f) * shade, cg = (even ? 0.20f : 0.26f) * shade,
+                            cb = (even ? 0.44f : 0.54f) * shade;
+                // The cell over the frame colour, which shows at its rounded corners.
+                const float ca = cover * 0.96f;
+                const float outA = ca + a * (1 - ca);
+                if (outA > 0)
+                {
+                    r = (cr * ca + r * a * (1 - ca)) / outA;
+                    g = (cg * ca + g * a * (1 - ca)) / outA;
+                    b = (cb * ca + b * a * (1 - ca)) / outA;
+                }
+                a = outA;
+            }
+            img.Set(px, py, Rgba(r, g, b, a));
+        }
+    auto texture = m_renderer.CreateTexture(img, {}, "Board/Background");
+    if (!texture) return nullptr;
+    return engine::Sprite::FromTexture(std::move(texture), pixelsPerUnit);
+}
+
+engine::SpritePtr CandySpriteLibrary::Draw(const std::string& name)
+{
+    Image img;
+    if (name == Cell)
+        img = CellImage();
+    else if (name == CellFrame)
+        img = FrameImage();
+    else if (name == Selection)
+        img = SelectionImage();
+    else if (name == Spark)
+        img = SparkImage();
+    else if (name == LineGlow)
+        img = LineGlowImage();
+    else if (name == Backdrop)
+        img = BackdropImage();
+    else if (name == Panel)
+        img = PanelImage();
+    else if (name == Tick)
+        img = TickImage();
+    else if (name == "CandyGame/IceNew")
+        img = IceImage(1);
+    else if (name == "CandyGame/IceNew2")
+        img = IceImage(2);
+    else if (name == "CandyGame/IceNew3")
+        img = IceImage(3);
+    else
+        return nullptr;
+    auto texture = m_renderer.CreateTexture(img, {}, name);
+    if (!texture) return nullptr;
+    auto sprite =
+        std::make_shared<engine::Sprite>(*engine::Sprite::FromTexture(std::move(texture), PixelsPerUnit));
+    if (name == Panel) sprite->border = {24, 24, 24, 24};
+    return sprite;
+}
+
+} // namespace Pombrel::Game::Scenes

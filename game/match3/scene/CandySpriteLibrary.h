@@ -1,0 +1,58 @@
+// The board's sprites by resources path: candy art read from the asset root, and the plain shapes the board
+// draws itself (cells, frame, ice, the selection ring, effects, panels).
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene2d/Sprite.h"
+
+namespace engine::render
+{
+class RenderBackend;
+}
+
+namespace Pombrel::Game::Scenes
+{
+
+class CandySpriteLibrary
+{
+public:
+    // Names of the shapes drawn here rather than read from files.
+    static constexpr const char* Cell = "Board/Cell";
+    static constexpr const char* CellFrame = "Board/CellFrame";
+    static constexpr const char* Selection = "Board/Selection";
+    static constexpr const char* Spark = "Board/Spark";
+    static constexpr const char* LineGlow = "Board/LineGlow";
+    static constexpr const char* Backdrop = "Board/Backdrop";
+    static constexpr const char* Panel = "Board/Panel";
+    static constexpr const char* Tick = "Board/Tick";
+
+    // Every piece's sprite comes from here from now on; one library per renderer.
+    static void Install(engine::render::RenderBackend& renderer);
+    static void Uninstall();
+    static CandySpriteLibrary* Current();
+
+    explicit CandySpriteLibrary(engine::render::RenderBackend& renderer) : m_renderer(renderer) {}
+
+    // The sprite of a path ("CandyGame/RedNew" is CandyGame/RedNew.png under the resources root),
+    // or nothing when it can be neither read nor drawn (logged once).
+    engine::SpritePtr Get(const std::string& name);
+
+    // The board under the pieces as one picture: a frame round the playable cells and the cells in
+    // two alternating shades, `cellPixels` a cell. `playable` has width x height entries, row by row.
+    engine::SpritePtr BoardSprite(int width, int height, const std::vector<bool>& playable, int cellPixels,
+                                  float pixelsPerUnit);
+
+    // Sprites are drawn at this many pixels per world unit: a 128-pixel candy fills a 1.28 cell.
+    static constexpr float PixelsPerUnit = 100;
+
+private:
+    engine::SpritePtr Draw(const std::string& name);
+
+    engine::render::RenderBackend& m_renderer;
+    std::unordered_map<std::string, engine::SpritePtr> m_sprites;
+};
+
+} // namespace Pombrel::Game::Scenes

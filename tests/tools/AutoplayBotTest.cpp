@@ -1,0 +1,154 @@
+// The autoplay bot: its choice among the possible swaps, and whole levels played through injected drags.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AutoplayBot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/pieces/Candy.h"
+#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/CandyLevelScene.h"
+#include "game/match3/scene/FileUtils.h"
+
+namespace
+{
+
+using Pombrel::Game::Common::SwapPriority;
+using Pombrel::Game::Common::Tile;
+using Pombrel::Game::Scenes::CandyGameScene;
+using Pombrel::Game::Scenes::CandyLevelScene;
+using Quindle::Tools::AutoplayBot;
+
+class Tools_AutoplayBot : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Pombrel::Core::FileUtils::SetResourcesRoot(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources");
+        Pombrel::Core::Match3Settings::UseMemoryStore();
+        engine::Input::Reset();
+        engine::Screen::SetSize(540, 960);
+    }
+    void TearDown() override { Pombrel::Core::FileUtils::SetResourcesRoot({}); }
+
+    // Plays level `number` with the bot until it ends or `maxFrames` have passed.
+    CandyGameScene* Play(int number, std::uint32_t seed, int maxFrames, int& frames)
+    {
+        CandyLevelScene::Options options;
+        options.level = number;
+        options.seed = seed;
+        CandyLevelScene::OpenLevel(engine, options);
+        bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
+        for (frames = 0; frames < maxFrames; ++frames)
+        {
+            engine.Step(1.0 / 60.0);
+            const CandyGameScene* s = CandyGameScene::Instance();
+            if (s && s->levelResult != CandyGameScene::LevelResult::None) break;
+        }
+        return CandyGameScene::Instance();
+    }
+
+    engine::Engine engine;
+    AutoplayBot* bot = nullptr;
+};
+
+TEST_F(Tools_AutoplayBot, ChoosesTheHighestRankThenTheLowestThenTheLeftmost)
+{
+    engine::GameObject* holder = engine::GameObject::Create("Pieces");
+    const auto piece = [&](int x, int y)
+    {
+        Tile& t = engine::GameObject::Create("p", &holder->GetTransform())
+                      ->AddComponent<Pombrel::Game::Common::Candy>();
+        t.x = x;
+        t.y = y;
+        return &t;
+    };
+    using Swap = CandyGameScene::Swap;
+    std::vector<Swap> swaps{{piece(0, 0), piece(1, 0), {}, SwapPriority::NormalSwap},
+                            {piece(2, 5), piece(2, 6), {}, SwapPriority::NormalSwap},
+                            {piece(4, 6), piece(5, 6), {}, SwapPriority::NormalSwap}};
+    EXPECT_EQ(AutoplayBot::Choose(swaps), &swaps[1]) << "lowest first, then leftmost";
+    swaps.push_back({piece(6, 0), piece(6, 1), {}, SwapPriority::WillMerge4});
+    EXPECT_EQ(AutoplayBot::Choose(swaps), &swaps[3]) << "a swap that makes a special comes first";
+    EXPECT_EQ(AutoplayBot::Choose({}), nullptr);
+}
+
+TEST_F(Tools_AutoplayBot, PlaysLevelOneToItsEndThroughDrags)
+{
+    int frames = 0;
+    CandyGameScene* scene = Play(1, 7, 36000, frames);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->levelResult, CandyGameScene::LevelResult::None) << "after " << frames << " frames";
+    EXPECT_GT(bot->movesMade, 0);
+    EXPECT_EQ(scene->movesUsed, bot->movesMade) << "every drag the bot made was a move";
+    const nlohmann::json report = CandyLevelScene::Report(*scene);
+    EXPECT_EQ(report["number"], 1);
+    EXPECT_EQ(report["movesUsed"], scene->movesUsed);
+    if (scene->levelResult == CandyGameScene::LevelResult::Won)
+    {
+        EXPECT_EQ(report["result"], "won");
+        EXPECT_EQ(report["goalsLeft"][0]["left"], 0);
+    }
+    else
+        EXPECT_EQ(report["result"], "failed");
+}
+
+// A bot whose moves never suffice still ends the level: out of moves, reported as failed.
+TEST_F(Tools_AutoplayBot, LevelWithTooFewMovesEndsInAFailure)
+{
+    CandyLevelScene::Options options;
+    options.level = 1;
+    options.seed = 3;
+    CandyLevelScene::OpenLevel(engine, options);
+    engine.Step(1.0 / 60.0);
+    CandyGameScene* scene = CandyGameScene::Instance();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->level);
+    scene->level->goals.front()->AddAmount(1000);
+    scene->currentLimit = 2;
+    bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
+    int frames = 0;
+    for (; frames < 36000 && scene->levelResult == CandyGameScene::LevelResult::None; ++frames)
+        engine.Step(1.0 / 60.0);
+    EXPECT_EQ(scene->levelResult, CandyGameScene::LevelResult::OutOfMoves);
+    EXPECT_EQ(scene->movesUsed, 2);
+    EXPECT_EQ(CandyLevelScene::Report(*scene)["result"], "failed");
+}
+
+} // namespace
+
+namespace
+{
+
+// Every shipped level comes to an end under the bot: won, out of moves, or lost, never stuck.
+TEST_F(Tools_AutoplayBot, EveryShippedLevelEnds)
+{
+    const int last = std::getenv("QUINDLE_AUTOPLAY_SWEEP") ? 30 : 30;
+    const int seeds =
+        std::getenv("QUINDLE_AUTOPLAY_SWEEP") ? std::atoi(std::getenv("QUINDLE_AUTOPLAY_SWEEP")) : 1;
+    for (int level = 1; level <= last; ++level)
+        for (int seed = 1; seed <= seeds; ++seed)
+        {
+            engine::Input::Reset();
+            int frames = 0;
+            CandyGameScene* scene = Play(level, static_cast<std::uint32_t>(seed), 60 * 60 * 10, frames);
+            ASSERT_NE(scene, nullptr);
+            EXPECT_NE(scene->levelResult, CandyGameScene::LevelResult::None)
+                << "level " << level << " seed " << seed << " after " << frames << " frames, flags:" <<
+                [&]
+            {
+                std::string f;
+                for (const auto& [name, count] : scene->flagDict)
+                    if (count > 0) f += " " + name + "=" + std::to_string(count);
+                return f;
+            }();
+            if (std::getenv("QUINDLE_AUTOPLAY_SWEEP"))
+                std::printf("level %d seed %d: %s in %d moves, %d frames\n", level, seed,
+                            CandyGameScene::LevelResultName(scene->levelResult), scene->movesUsed, frames);
+        }
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// The bot's choice and its three-frame drag: press on one piece, move onto the other, let go.
+#include "AutoplayBot.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/time/Time.h"
+#include "game/match3/pieces/Candy.h"
+
+namespace Quindle::Tools
+{
+
+const AutoplayBot::Scene::Swap* AutoplayBot::Choose(const std::vector<Scene::Swap>& swaps)
+{
+    const Scene::Swap* best = nullptr;
+    const auto key = [](const Scene::Swap& s)
+    {
+        const auto* a = s.tileA.Get();
+        const auto* b = s.tileB.Get();
+        const int low = std::max(a ? a->y : 0, b ? b->y : 0);
+        const int left = std::min(a ? a->x : 0, b ? b->x : 0);
+        return std::tuple(static_cast<int>(s.priority), low, -left);
+    };
+    for (const Scene::Swap& s : swaps)
+        if (s.tileA && s.tileB && (!best || key(s) > key(*best))) best = &s;
+    return best;
+}
+
+bool AutoplayBot::BoardTakesInput(const Scene& scene)
+{
+    using Flag = Scene::Flag;
+    return scene.level && scene.CheckProcedure(Scene::GameProcedure::Playing) &&
+           scene.levelResult == Scene::LevelResult::None && !scene.GetFlags(Flag::BlockUserInputFlags) &&
+           !scene.GetFlag(Flag::DropTile) && !scene.GetFlag(Flag::MatchCandy) &&
+           !scene.GetFlag(Flag::RegeneratingBoard) && !scene.GetFlag(Flag::AwardBooster) &&
+           !scene.AnyTileFalling();
+}
+
+engine::Vector2 AutoplayBot::ScreenOf(const Scene& scene, int x, int y) const
+{
+    const engine::Camera* camera = scene.mainCamera ? scene.mainCamera.Get() : engine::Camera::Main();
+    const engine::Vector2 w = scene.CellWorldPosition(x, y);
+    if (!camera) return {};
+    const engine::Vector3 s = camera->WorldToScreenPoint({w.x, w.y, 0});
+    return {s.x, s.y};
+}
+
+void AutoplayBot::Inject(int kind, engine::Vector2 at)
+{
+    engine::InputEvent e;
+    e.kind = static_cast<engine::InputEvent::Kind>(kind);
+    e.position = at;
+    engine::Input::Inject(e);
+}
+
+void AutoplayBot::Update()
+{
+    Scene* scene = Scene::Instance();
+    if (!scene) return;
+    const float dt = engine::Time::UnscaledDeltaTime();
+
+    if (scene->levelResult != Scene::LevelResult::None)
+    {
+        m_endWaited += dt;
+        if (quitAfterEndSeconds >= 0 && m_endWaited >= quitAfterEndSeconds)
+            if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit();
+        return;
+    }
+
+    switch (m_step)
+    {
+    case Step::Pressed:
+        // The press has reached the board this frame; now the finger moves onto the other cell.
+        Inject(static_cast<int>(m_tap ? engine::InputEvent::Kind::PointerUp
+                                      : engine::InputEvent::Kind::PointerMove),
+               m_to);
+        m_step = m_tap ? Step::Idle : Step::Moved;
+        return;
+    case Step::Moved:
+        Inject(static_cast<int>(engine::InputEvent::Kind::PointerUp), m_to);
+        m_step = Step::Idle;
+        return;
+    case Step::Idle:
+        break;
+    }
+
+    if (!BoardTakesInput(*scene) || scene->selectedTile)
+    {
+        m_waited = 0;
+        return;
+    }
+    m_waited += dt;
+    if (m_waited < thinkSeconds) return;
+    m_waited = 0;
+
+    const std::vector<Scene::Swap> swaps = scene->DetectPossibleSwaps();
+    if (const Scene::Swap* swap = Choose(swaps))
+    {
+        Inject(static_cast<int>(engine::InputEvent::Kind::PointerDown),
+               ScreenOf(*scene, swap->tileA->x, swap->tileA->y));
+        m_to = ScreenOf(*scene, swap->tileB->x, swap->tileB->y);
+        m_tap = false;
+        m_step = Step::Pressed;
+        ++movesMade;
+        return;
+    }
+    // No swap: a special the board points at is a move of its own.
+    for (const auto& ref : scene->suggestedMatch)
+        if (const auto* candy = ref ? ref->AsCandy() : nullptr; candy && candy->CanClickExplode())
+        {
+            m_to = ScreenOf(*scene, candy->x, candy->y);
+            Inject(static_cast<int>(engine::InputEvent::Kind::PointerDown), m_to);
+            m_tap = true;
+            m_step = Step::Pressed;
+            ++tapsMade;
+            return;
+        }
+}
+
+} // namespace Quindle::Tools

@@ -1,0 +1,55 @@
+// A player that is a program: whenever the board takes input it picks one of the possible swaps and drags it
+// with injected pointer events, as a finger would, until the level ends.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector.h"
+#include "game/match3/scene/CandyGameScene.h"
+
+namespace Quindle::Tools
+{
+
+class AutoplayBot : public engine::Component
+{
+public:
+    using Scene = Pombrel::Game::Scenes::CandyGameScene;
+
+    // The swap to play: the highest rank first (combos and swaps that make specials beat plain
+    // ones), then the lowest on the board (the fall may cascade), then the leftmost. Nothing for an
+    // empty list.
+    static const Scene::Swap* Choose(const std::vector<Scene::Swap>& swaps);
+
+    // Whether the board would take a move now.
+    static bool BoardTakesInput(const Scene& scene);
+
+    // Seconds to wait once the board takes input, before the next move (a player looks first).
+    float thinkSeconds = 0.25f;
+    // Asks the engine to quit this long after the level has ended; negative keeps running.
+    float quitAfterEndSeconds = -1;
+
+    int movesMade = 0;
+    int tapsMade = 0;
+
+protected:
+    void Update() override;
+
+private:
+    enum class Step
+    {
+        Idle,
+        Pressed,
+        Moved,
+    };
+    engine::Vector2 ScreenOf(const Scene& scene, int x, int y) const;
+    void Inject(int kind, engine::Vector2 at);
+
+    Step m_step = Step::Idle;
+    float m_waited = 0;
+    float m_endWaited = 0;
+    engine::Vector2 m_to;
+    bool m_tap = false;
+};
+
+} // namespace Quindle::Tools
