@@ -123,7 +123,7 @@ void Application::Draw()
 {
     // Drawing never changes the game, and headless nobody sees a frame but the screenshot: skip the
     // software rasterising of every frame before the last.
-    if (m_options.headless && m_options.frames > 0 && m_frames + 1 < m_options.frames) return;
+    if (m_options.headless && m_options.frames > 0 && m_frames + 1 < m_options.frames && !m_drawAnyway) return;
     Camera* camera = Camera::Main();
     m_renderer->BeginFrame(camera ? camera->backgroundColor : Color::black());
     DrawWorld(*m_renderer);
@@ -202,6 +202,12 @@ int Application::Run()
     int status = 0;
     if (!m_options.screenshot.empty())
     {
+        // The game ended before the last frame it was given: draw the frame it ended on.
+        if (m_options.headless && m_options.frames > 0 && m_frames < m_options.frames)
+        {
+            m_drawAnyway = true;
+            Draw();
+        }
         std::filesystem::path p(m_options.screenshot);
         if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
         if (!m_renderer->SavePNG(m_options.screenshot))

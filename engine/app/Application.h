@@ -55,6 +55,7 @@ private:
     InputScript m_script;
     bool m_hasScript = false;
     bool m_windowed = false;
+    bool m_drawAnyway = false;
     std::vector<int> m_reportSections;
     int m_frames = 0;
 };

@@ -440,6 +440,18 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
         SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(blend));
     if (native && m_software)
     {
+        // The software rasteriser maps textures per triangle with limited precision (seams between
+        // neighbouring triangles) and overflows on huge ones; axis-aligned quads go through its exact
+        // scaled blit instead, and only what is left is drawn as triangles.
+        m_restIndices.clear();
+        for (std::size_t i = 0; i + 5 < indices.size(); i += 6)
+            if (!BlitQuad(*static_cast<const SdlTexture*>(texture), native, vertices, indices.subspan(i, 6)))
+                m_restIndices.insert(m_restIndices.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                                     indices.begin() + static_cast<std::ptrdiff_t>(i + 6));
+        for (std::size_t i = indices.size() - indices.size() % 6; i < indices.size(); ++i)
+            m_restIndices.push_back(indices[i]);
+        if (m_restIndices.empty()) return;
+        indices = m_restIndices;
         SplitLargeTriangles(vertices, indices, texture->Width());
         if (!m_splitIndices.empty())
         {
@@ -452,6 +464,70 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
                           native ? &first.uv.x : nullptr, sizeof(Vertex), static_cast<int>(vertices.size()),
                           indices.data(), static_cast<int>(indices.size()), sizeof(int));
+}
+
+bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
+                                std::span<const int> six)
+{
+    // Two triangles over four corners of an upright rectangle, with one colour and texture coordinates
+    // that follow the corners.
+    int corner[4];
+    int count = 0;
+    for (int index : six)
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) return false;
+        bool seen = false;
+        for (int k = 0; k < count; ++k) seen = seen || corner[k] == index;
+        if (seen) continue;
+        if (count == 4) return false;
+        corner[count++] = index;
+    }
+    if (count != 4) return false;
+    const Vertex& v0 = vertices[static_cast<std::size_t>(corner[0])];
+    float x0 = v0.position.x, x1 = x0, y0 = v0.position.y, y1 = y0;
+    for (int k = 1; k < 4; ++k)
+    {
+        const Vertex& v = vertices[static_cast<std::size_t>(corner[k])];
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    if (x1 - x0 < 1 || y1 - y0 < 1) return false;
+    float u0 = 0, u1 = 0, w0 = 0, w1 = 0;
+    bool haveU0 = false, haveU1 = false, haveW0 = false, haveW1 = false;
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-4f; };
+    for (int k = 0; k < 4; ++k)
+    {
+        const Vertex& v = vertices[static_cast<std::size_t>(corner[k])];
+        if (!(v.color == v0.color)) return false;
+        const bool left = same(v.position.x, x0), right = same(v.position.x, x1);
+        const bool top = same(v.position.y, y0), bottom = same(v.position.y, y1);
+        if (left == right || top == bottom) return false;
+        auto take = [&](float& slot, bool& have, float value) {
+            if (have) return same(slot, value);
+            slot = value;
+            have = true;
+            return true;
+        };
+        if (!(left ? take(u0, haveU0, v.uv.x) : take(u1, haveU1, v.uv.x))) return false;
+        if (!(top ? take(w0, haveW0, v.uv.y) : take(w1, haveW1, v.uv.y))) return false;
+    }
+    if (!(haveU0 && haveU1 && haveW0 && haveW1)) return false;
+    const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
+    const SDL_Rect src{static_cast<int>(std::lround(std::min(u0, u1) * tw)),
+                       static_cast<int>(std::lround(std::min(w0, w1) * th)),
+                       static_cast<int>(std::lround(std::fabs(u1 - u0) * tw)),
+                       static_cast<int>(std::lround(std::fabs(w1 - w0) * th))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    const int flip = (u1 < u0 ? SDL_FLIP_HORIZONTAL : 0) | (w1 < w0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(native, v0.color.r, v0.color.g, v0.color.b);
+    SDL_SetTextureAlphaMod(native, v0.color.a);
+    SDL_RenderCopyExF(m_renderer, native, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native, 255);
+    return true;
 }
 
 void SdlRenderBackend::SplitLargeTriangles(std::span<const Vertex> vertices, std::span<const int> indices,

@@ -98,11 +98,15 @@ private:
     // SDL's software triangles overflow (and crash) once a triangle's pixel area times its texture's
     // width passes 2^28; such triangles are cut into smaller ones first.
     void SplitLargeTriangles(std::span<const Vertex> vertices, std::span<const int> indices, int textureWidth);
+    // Draws one upright textured quad with the scaled blit; false when the six indices are not one.
+    bool BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
+                  std::span<const int> six);
 
     SDL_Window* m_window = nullptr;
     bool m_software = false;
     std::vector<Vertex> m_splitVertices;
     std::vector<int> m_splitIndices;
+    std::vector<int> m_restIndices;
     SDL_Surface* m_surface = nullptr; // offscreen picture
     SDL_Renderer* m_renderer = nullptr;
     bool m_videoStarted = false;
