@@ -369,6 +369,8 @@ public:
     bool HasHorizontalMatch(int x, int y, std::vector<engine::Ref<Tile>>& tiles,
                             SwapPriority& priority) const;
     bool HasVerticalMatch(int x, int y, std::vector<engine::Ref<Tile>>& tiles, SwapPriority& priority) const;
+    // One line through (x, y), along the rows or the columns, with the lines that cross it.
+    bool HasLineMatch(int x, int y, bool vertical, std::vector<engine::Ref<Tile>>& tiles, SwapPriority& priority) const;
     // Resolves every match on the board; true when any was found.
     bool HandleMatches(bool isPlayerMatch, bool fromUpdate, bool hasGravity);
     void OnCreateCachedTile(Tile* tile, int x, int y);

@@ -41,67 +41,17 @@ bool CandyGameScene::HasMatch(int x, int y, std::vector<engine::Ref<Tile>>& foun
 bool CandyGameScene::HasHorizontalMatch(int x, int y, std::vector<engine::Ref<Tile>>& found,
                                         SwapPriority& priority) const
 {
-    priority = SwapPriority::NormalSwap;
-    found.clear();
-    if (!level || !CanMatchTile(x, y)) return false;
-    const Candy* candy = GetCandy(x, y);
-    if (!candy) return false;
-    const CandyColor color = candy->color;
-    const auto same = [&](int cx, int cy) { return GetSameColorCandy(cx, cy, color); };
-
-    // The crossing column through (c, y): its candies below, then above, until the first that is not one.
-    std::vector<Tile*> additional;
-    const auto crossing = [&](int c, int cross)
-    {
-        additional.clear();
-        for (int r = y + 1; r < level->height; ++r)
-        {
-            Candy* t = same(c, r);
-            if (!t) break;
-            additional.push_back(t);
-        }
-        for (int r = y - 1; r >= 0; --r)
-        {
-            Candy* t = same(c, r);
-            if (!t) break;
-            additional.push_back(t);
-        }
-        const int len = 1 + static_cast<int>(additional.size());
-        if (len < 3) return cross;
-        for (Tile* t : additional)
-            found.emplace_back(t);
-        return std::max(cross, len);
-    };
-
-    int run = 1;
-    int cross = 1;
-    for (int c = x;; --c)
-    {
-        cross = crossing(c, cross);
-        Candy* next = c - 1 >= 0 ? same(c - 1, y) : nullptr;
-        if (!next) break;
-        found.emplace_back(next);
-        ++run;
-    }
-    for (int c = x + 1; c < level->width; ++c)
-    {
-        Candy* next = same(c, y);
-        if (!next) break;
-        found.emplace_back(next);
-        cross = crossing(c, cross);
-        ++run;
-    }
-    if (run >= 5)
-        priority = SwapPriority::WillMerge5;
-    else if (cross >= 3)
-        priority = SwapPriority::WillMergeTOrL;
-    else if (run >= 4)
-        priority = SwapPriority::WillMerge4;
-    return run >= 3;
+    return HasLineMatch(x, y, false, found, priority);
 }
 
 bool CandyGameScene::HasVerticalMatch(int x, int y, std::vector<engine::Ref<Tile>>& found,
                                       SwapPriority& priority) const
+{
+    return HasLineMatch(x, y, true, found, priority);
+}
+
+bool CandyGameScene::HasLineMatch(int x, int y, bool vertical, std::vector<engine::Ref<Tile>>& found,
+                                  SwapPriority& priority) const
 {
     priority = SwapPriority::NormalSwap;
     found.clear();
@@ -109,22 +59,28 @@ bool CandyGameScene::HasVerticalMatch(int x, int y, std::vector<engine::Ref<Tile
     const Candy* candy = GetCandy(x, y);
     if (!candy) return false;
     const CandyColor color = candy->color;
-    const auto same = [&](int cx, int cy) { return GetSameColorCandy(cx, cy, color); };
+    // Positions along the line (m) and across it (k); a vertical line is the horizontal one transposed.
+    const int lineLength = vertical ? level->height : level->width;
+    const int crossLength = vertical ? level->width : level->height;
+    const int m0 = vertical ? y : x;
+    const int k0 = vertical ? x : y;
+    const auto same = [&](int m, int k) { return vertical ? GetSameColorCandy(k, m, color) : GetSameColorCandy(m, k, color); };
 
-    // The crossing row through (x, r): its candies to the right, then to the left.
+    // The crossing line through (m, k0): its candies on the far side, then on the near side, until the
+    // first that is not one.
     std::vector<Tile*> additional;
-    const auto crossing = [&](int r, int cross)
+    const auto crossing = [&](int m, int cross)
     {
         additional.clear();
-        for (int c = x + 1; c < level->width; ++c)
+        for (int k = k0 + 1; k < crossLength; ++k)
         {
-            Candy* t = same(c, r);
+            Candy* t = same(m, k);
             if (!t) break;
             additional.push_back(t);
         }
-        for (int c = x - 1; c >= 0; --c)
+        for (int k = k0 - 1; k >= 0; --k)
         {
-            Candy* t = same(c, r);
+            Candy* t = same(m, k);
             if (!t) break;
             additional.push_back(t);
         }
@@ -137,20 +93,20 @@ bool CandyGameScene::HasVerticalMatch(int x, int y, std::vector<engine::Ref<Tile
 
     int run = 1;
     int cross = 1;
-    for (int r = y;; --r)
+    for (int m = m0;; --m)
     {
-        cross = crossing(r, cross);
-        Candy* next = r - 1 >= 0 ? same(x, r - 1) : nullptr;
+        cross = crossing(m, cross);
+        Candy* next = m - 1 >= 0 ? same(m - 1, k0) : nullptr;
         if (!next) break;
         found.emplace_back(next);
         ++run;
     }
-    for (int r = y + 1; r < level->height; ++r)
+    for (int m = m0 + 1; m < lineLength; ++m)
     {
-        Candy* next = same(x, r);
+        Candy* next = same(m, k0);
         if (!next) break;
         found.emplace_back(next);
-        cross = crossing(r, cross);
+        cross = crossing(m, cross);
         ++run;
     }
     if (run >= 5)
