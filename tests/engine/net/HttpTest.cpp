@@ -251,7 +251,8 @@ TEST_F(Engine_Http, CancelledRequestsNeverCallBack)
             std::this_thread::sleep_for(2ms);
         return done();
     };
-    // The whole body is in its temporary file; the transfer is then completed in the same step.
+    // The whole body is in its temporary file; curl reports the transfer done in the same step
+    // that wrote its last byte.
     ASSERT_TRUE(waitFor(
         [&]
         {
@@ -263,8 +264,9 @@ TEST_F(Engine_Http, CancelledRequestsNeverCallBack)
             }
             return false;
         }));
-    // The background thread starts this one only after handing the download over, so once the
-    // server has seen it the download is surely waiting for Pump.
+    // The background thread starts this one only after that step has handed the download over, so
+    // once the server has seen it the download is waiting for Pump. (Were it still running, the
+    // cancel would drop it in the background and every check below would still hold.)
     const auto request = Http::Send({.url = m_server.Url("/hang")}, [&](const HttpResponse&) { ++calls; });
     ASSERT_TRUE(waitFor([&] { return m_server.RequestsServed() >= 3; }));
     EXPECT_TRUE(Http::IsPending(request));
