@@ -8,7 +8,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace
@@ -235,16 +237,38 @@ TEST_F(Engine_Http, CancelledRequestsNeverCallBack)
 {
     test::ScratchDir dir;
     int calls = 0;
-    const auto request = Http::Send({.url = m_server.Url("/hang")}, [&](const HttpResponse&) { ++calls; });
     const auto download = Http::Download({.url = m_server.Url("/hang")}, dir / "pack.zip",
                                          [&](const HttpResponse&) { ++calls; });
     // Finished in the background but not yet delivered: cancelling still wins.
     const auto finished = Http::Download({.url = m_server.Url("/pack.zip")}, dir / "done.zip",
                                          [&](const HttpResponse&) { ++calls; });
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (m_server.RequestsServed() < 3 && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(2ms);
-    std::this_thread::sleep_for(200ms);
+    // Waits on what the background thread has done rather than on the clock: a loaded machine
+    // can stall it (a flush to a busy disk takes a second) far beyond any fixed sleep.
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    const auto waitFor = [&](auto done)
+    {
+        while (!done() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(2ms);
+        return done();
+    };
+    // The whole body is in its temporary file; curl reports the transfer done in the same step
+    // that wrote its last byte.
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            for (const std::string& name : dir.List())
+            {
+                std::error_code ec;
+                if (name.starts_with(".done.zip.tmp-") && std::filesystem::file_size(dir / name, ec) == 300000)
+                    return true;
+            }
+            return false;
+        }));
+    // The background thread starts this one only after that step has handed the download over, so
+    // once the server has seen it the download is waiting for Pump. (Were it still running, the
+    // cancel would drop it in the background and every check below would still hold.)
+    const auto request = Http::Send({.url = m_server.Url("/hang")}, [&](const HttpResponse&) { ++calls; });
+    ASSERT_TRUE(waitFor([&] { return m_server.RequestsServed() >= 3; }));
     EXPECT_TRUE(Http::IsPending(request));
     EXPECT_TRUE(Http::Cancel(request));
     EXPECT_TRUE(Http::Cancel(download));
@@ -252,10 +276,13 @@ TEST_F(Engine_Http, CancelledRequestsNeverCallBack)
     EXPECT_FALSE(Http::Cancel(request));
     EXPECT_FALSE(Http::IsPending(request));
     EXPECT_FALSE(Http::Cancel(0));
-    PumpUntil([] { return false; }, 300ms);
+    EXPECT_EQ(Http::PendingCount(), 0u);
+    // The background thread drops the unfinished download's file when it next wakes, and Pump the
+    // finished one's; cancels are taken in order, so by then all three are settled.
+    EXPECT_TRUE(PumpUntil([&] { return dir.List().empty(); }, 20s)) << ::testing::PrintToString(dir.List());
+    Http::Pump();
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(Http::PendingCount(), 0u);
-    EXPECT_TRUE(dir.List().empty());
 
     // Later requests still work.
     const auto r = Run({.url = m_server.Url("/hello")});
