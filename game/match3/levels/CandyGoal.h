@@ -1,6 +1,7 @@
 // A level's goals: what the player must clear, and how much of it is left against the tallies.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,81 +67,67 @@ public:
     int amount = 0;
 };
 
-class CollectCandyGoal : public CountedGoal<CandyColor, GoalClass::CollectCandy>
+// A counted goal read straight from one of the state's tallies, keyed by the goal's own kind.
+template <typename K, GoalClass C, std::map<K, std::int32_t> CandyGameState::*Tally>
+class TalliedGoal : public CountedGoal<K, C>
+{
+public:
+    std::int32_t Count(const CandyGameState& s) const override { return s.Read(s.*Tally, this->Kind()); }
+};
+
+class CollectCandyGoal
+    : public TalliedGoal<CandyColor, GoalClass::CollectCandy, &CandyGameState::collectedCandies>
 {
 public:
     CandyColor Kind() const override { return candyType; }
-    std::int32_t Count(const CandyGameState& s) const override
-    {
-        return s.Read(s.collectedCandies, candyType);
-    }
     CandyColor candyType = CandyColor::Blue;
 };
 
-class CollectObstacleGoal : public CountedGoal<ObstacleType, GoalClass::CollectObstacle>
+class CollectObstacleGoal
+    : public TalliedGoal<ObstacleType, GoalClass::CollectObstacle, &CandyGameState::collectedObstacle>
 {
 public:
     ObstacleType Kind() const override { return obstacleType; }
-    std::int32_t Count(const CandyGameState& s) const override
-    {
-        return s.Read(s.collectedObstacle, obstacleType);
-    }
     ObstacleType obstacleType = ObstacleType::Photo;
 };
 
-class CollectElementGoal : public CountedGoal<ElementType, GoalClass::CollectElement>
+class CollectElementGoal
+    : public TalliedGoal<ElementType, GoalClass::CollectElement, &CandyGameState::collectedElements>
 {
 public:
     ElementType Kind() const override { return elementType; }
-    std::int32_t Count(const CandyGameState& s) const override
-    {
-        return s.Read(s.collectedElements, elementType);
-    }
     ElementType elementType = ElementType::None;
 };
 
-class CollectCoverGoal : public CountedGoal<CoverType, GoalClass::CollectCover>
+class CollectCoverGoal
+    : public TalliedGoal<CoverType, GoalClass::CollectCover, &CandyGameState::collectedCovers>
 {
 public:
     CoverType Kind() const override { return coverType; }
-    std::int32_t Count(const CandyGameState& s) const override
-    {
-        return s.Read(s.collectedCovers, coverType);
-    }
     CoverType coverType = CoverType::None;
 };
 
-class CollectSpecialBlockGoal : public CountedGoal<SpecialBlockType, GoalClass::CollectSpecialBlock>
+class CollectSpecialBlockGoal : public TalliedGoal<SpecialBlockType, GoalClass::CollectSpecialBlock,
+                                                   &CandyGameState::collectedSpecialBlocks>
 {
 public:
     SpecialBlockType Kind() const override { return specialBlockType; }
-    std::int32_t Count(const CandyGameState& s) const override
-    {
-        return s.Read(s.collectedSpecialBlocks, specialBlockType);
-    }
     SpecialBlockType specialBlockType = SpecialBlockType::Snow;
 };
 
-class CollectCollectableGoal : public CountedGoal<CollectableType, GoalClass::CollectCollectable>
+class CollectCollectableGoal : public TalliedGoal<CollectableType, GoalClass::CollectCollectable,
+                                                  &CandyGameState::collectedCollectables>
 {
 public:
     CollectableType Kind() const override { return collectableType; }
-    std::int32_t Count(const CandyGameState& s) const override
-    {
-        return s.Read(s.collectedCollectables, collectableType);
-    }
     CollectableType collectableType = CollectableType::Gold;
 };
 
-class CollectMovableBlockGoal : public CountedGoal<MovableBlockType, GoalClass::CollectMovableBlock>
+class CollectMovableBlockGoal : public TalliedGoal<MovableBlockType, GoalClass::CollectMovableBlock,
+                                                   &CandyGameState::collectedMovableBlocks>
 {
 public:
     MovableBlockType Kind() const override { return blockType; }
-    // The count of the goal's own kind, as the remaining text reports it.
-    std::int32_t Count(const CandyGameState& s) const override
-    {
-        return s.Read(s.collectedMovableBlocks, blockType);
-    }
     // A vase is collected as its cracked stage and a four-stage pearl as its third stage, so those
     // are the counts that complete the goal.
     bool IsComplete(const CandyGameState& s) const override;

@@ -242,6 +242,44 @@ template <> struct EnumNames<CandyColor>
     static constexpr std::array<std::string_view, 6> names{"Blue",   "Green", "Orange",
                                                            "Purple", "Red",   "Yellow"};
 };
+
+// Several name lists run through the same striped and wrapped candies in colour order; they are
+// written once here and joined into each.
+constexpr std::array<std::string_view, 18> ColoredSpecialNames{"BlueHorizontalStriped",
+                                                               "GreenHorizontalStriped",
+                                                               "OrangeHorizontalStriped",
+                                                               "PurpleHorizontalStriped",
+                                                               "RedHorizontalStriped",
+                                                               "YellowHorizontalStriped",
+                                                               "BlueVerticalStriped",
+                                                               "GreenVerticalStriped",
+                                                               "OrangeVerticalStriped",
+                                                               "PurpleVerticalStriped",
+                                                               "RedVerticalStriped",
+                                                               "YellowVerticalStriped",
+                                                               "BlueWrapped",
+                                                               "GreenWrapped",
+                                                               "OrangeWrapped",
+                                                               "PurpleWrapped",
+                                                               "RedWrapped",
+                                                               "YellowWrapped"};
+
+// The lists one after another, as one list.
+template <std::size_t... N>
+constexpr std::array<std::string_view, (N + ...)> JoinNames(const std::array<std::string_view, N>&... parts)
+{
+    std::array<std::string_view, (N + ...)> joined{};
+    std::size_t at = 0;
+    (
+        [&]
+        {
+            for (const std::string_view name : parts)
+                joined[at++] = name;
+        }(),
+        ...);
+    return joined;
+}
+
 template <> struct EnumNames<CandyType>
 {
     static constexpr std::array<std::string_view, 8> names{"Blue", "Green",  "Orange", "Purple",
@@ -249,29 +287,10 @@ template <> struct EnumNames<CandyType>
 };
 template <> struct EnumNames<SpecialCandyType>
 {
-    static constexpr std::array<std::string_view, 23> names{"BlueHorizontalStriped",
-                                                            "GreenHorizontalStriped",
-                                                            "OrangeHorizontalStriped",
-                                                            "PurpleHorizontalStriped",
-                                                            "RedHorizontalStriped",
-                                                            "YellowHorizontalStriped",
-                                                            "BlueVerticalStriped",
-                                                            "GreenVerticalStriped",
-                                                            "OrangeVerticalStriped",
-                                                            "PurpleVerticalStriped",
-                                                            "RedVerticalStriped",
-                                                            "YellowVerticalStriped",
-                                                            "BlueWrapped",
-                                                            "GreenWrapped",
-                                                            "OrangeWrapped",
-                                                            "PurpleWrapped",
-                                                            "RedWrapped",
-                                                            "YellowWrapped",
-                                                            "RandomHorizontalStriped",
-                                                            "RandomVerticalStriped",
-                                                            "RandomWrapped",
-                                                            "ColorBomb",
-                                                            "Fly"};
+    static constexpr std::array<std::string_view, 23> names =
+        JoinNames(ColoredSpecialNames,
+                  std::array<std::string_view, 5>{"RandomHorizontalStriped", "RandomVerticalStriped",
+                                                  "RandomWrapped", "ColorBomb", "Fly"});
 };
 template <> struct EnumNames<SpecialBlockType>
 {
@@ -311,45 +330,12 @@ template <> struct EnumNames<DroppableBlockType>
 };
 template <> struct EnumNames<GeneratorType>
 {
-    static constexpr std::array<std::string_view, 39> names{"Random",
-                                                            "RandomHorizontalStriped",
-                                                            "RandomVerticalStriped",
-                                                            "RandomWrapped",
-                                                            "Changeable",
-                                                            "Blue",
-                                                            "Green",
-                                                            "Orange",
-                                                            "Purple",
-                                                            "Red",
-                                                            "Yellow",
-                                                            "BlueHorizontalStriped",
-                                                            "GreenHorizontalStriped",
-                                                            "OrangeHorizontalStriped",
-                                                            "PurpleHorizontalStriped",
-                                                            "RedHorizontalStriped",
-                                                            "YellowHorizontalStriped",
-                                                            "BlueVerticalStriped",
-                                                            "GreenVerticalStriped",
-                                                            "OrangeVerticalStriped",
-                                                            "PurpleVerticalStriped",
-                                                            "RedVerticalStriped",
-                                                            "YellowVerticalStriped",
-                                                            "BlueWrapped",
-                                                            "GreenWrapped",
-                                                            "OrangeWrapped",
-                                                            "PurpleWrapped",
-                                                            "RedWrapped",
-                                                            "YellowWrapped",
-                                                            "ColorBomb",
-                                                            "MovableSnow",
-                                                            "Coin",
-                                                            "Gold",
-                                                            "Vase",
-                                                            "Pearl",
-                                                            "Cushion",
-                                                            "Juice1",
-                                                            "Juice2",
-                                                            "Fly"};
+    static constexpr std::array<std::string_view, 39> names =
+        JoinNames(std::array<std::string_view, 5>{"Random", "RandomHorizontalStriped",
+                                                  "RandomVerticalStriped", "RandomWrapped", "Changeable"},
+                  EnumNames<CandyColor>::names, ColoredSpecialNames,
+                  std::array<std::string_view, 10>{"ColorBomb", "MovableSnow", "Coin", "Gold", "Vase",
+                                                   "Pearl", "Cushion", "Juice1", "Juice2", "Fly"});
 };
 template <> struct EnumNames<TeleportType>
 {

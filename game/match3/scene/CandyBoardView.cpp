@@ -30,6 +30,24 @@ engine::SpritePtr SpriteOf(const char* name)
     CandySpriteLibrary* lib = CandySpriteLibrary::Current();
     return lib ? lib->Get(name) : nullptr;
 }
+
+// An effect sprite swells to `scale` as it fades out, then hides until it is taken again.
+void SwellAndFade(engine::SpriteRenderer& effect, float scale, float seconds)
+{
+    engine::Ref<engine::SpriteRenderer> effectRef(&effect);
+    engine::DOScale(effect.GetTransform(), scale, seconds).SetEase(engine::Ease::OutQuad);
+    engine::Tweens::Float(1, 0, seconds,
+                          [effectRef](float a)
+                          {
+                              if (effectRef) effectRef->color.a = a;
+                          })
+        .SetTarget(effect)
+        .OnComplete(
+            [effectRef]
+            {
+                if (effectRef) effectRef->GetGameObject().SetActive(false);
+            });
+}
 } // namespace
 
 engine::Color CandyBoardView::CandyTint(int candyColor)
@@ -202,37 +220,13 @@ void CandyBoardView::Pop(const Common::Tile& tile)
     spark.color = tint;
     spark.GetTransform().SetPosition(at);
     spark.GetTransform().SetLocalScale({0.6f, 0.6f, 1});
-    engine::Ref<engine::SpriteRenderer> sparkRef(&spark);
-    engine::DOScale(spark.GetTransform(), 2.2f, 0.3f).SetEase(engine::Ease::OutQuad);
-    engine::Tweens::Float(1, 0, 0.3f,
-                          [sparkRef](float a)
-                          {
-                              if (sparkRef) sparkRef->color.a = a;
-                          })
-        .SetTarget(spark)
-        .OnComplete(
-            [sparkRef]
-            {
-                if (sparkRef) sparkRef->GetGameObject().SetActive(false);
-            });
+    SwellAndFade(spark, 2.2f, 0.3f);
 
     if (!tile.mainRenderer || !tile.mainRenderer->sprite) return;
     engine::SpriteRenderer& ghost = Take(m_effects, EffectLayer, 1);
     ghost.sprite = tile.mainRenderer->sprite;
     ghost.GetTransform().SetPosition(at);
-    engine::Ref<engine::SpriteRenderer> ghostRef(&ghost);
-    engine::DOScale(ghost.GetTransform(), 1.35f, 0.22f).SetEase(engine::Ease::OutQuad);
-    engine::Tweens::Float(1, 0, 0.22f,
-                          [ghostRef](float a)
-                          {
-                              if (ghostRef) ghostRef->color.a = a;
-                          })
-        .SetTarget(ghost)
-        .OnComplete(
-            [ghostRef]
-            {
-                if (ghostRef) ghostRef->GetGameObject().SetActive(false);
-            });
+    SwellAndFade(ghost, 1.35f, 0.22f);
 }
 
 void CandyBoardView::Line(int x, int y, bool vertical)

@@ -595,6 +595,12 @@ private:
                     std::function<void()> arrived);
     void InvalidSwap(Tile* moving, engine::Vector3 movingHome, engine::Vector3 towards, Tile* other,
                      engine::Vector3 otherHome);
+    // The selection marker glides to `towards` and hides there.
+    void MoveSelectionFx(engine::Vector3 towards);
+    // A swap that stands (with a neighbour or into an empty cell): the marker follows `towards`, the
+    // turn resolves once `move` arrives, and the move is booked.
+    void FinishSwap(engine::Tween& move, engine::Vector3 towards, Tile* selected,
+                    std::shared_ptr<Common::Combo> combo);
     void ShowSelection(Tile* tile);
     void HideSelection();
     void SetSortingOrder(Tile* tile, int order);

@@ -206,8 +206,6 @@ void CandyGameScene::HandleInputSwap(Tile* hitTile, bool isDrag)
 
     const engine::Vector3 selectedPos = selected->GetTransform().GetPosition();
     const engine::Vector3 hitPos = hitTile->GetTransform().GetPosition();
-    engine::Ref<Tile> selectedRef(selected);
-    engine::Ref<Tile> hitRef(hitTile);
 
     SwapPriority priority = SwapPriority::NormalSwap;
     std::shared_ptr<Combo> combo = comboDetector.GetCombo(hitTile, selected, priority);
@@ -254,16 +252,27 @@ void CandyGameScene::HandleInputSwap(Tile* hitTile, bool isDrag)
 
     engine::Tween move = engine::DOMove(selected->GetTransform(), hitPos, dragSwapDuration);
     engine::DOMove(hitTile->GetTransform(), selectedPos, dragSwapDuration);
-    if (engine::Transform* fx = selectedTileFx.Get())
-    {
-        engine::Ref<engine::Transform> fxRef(fx);
-        engine::DOMove(*fx, hitPos, dragSwapDuration)
-            .OnComplete(
-                [fxRef]
-                {
-                    if (fxRef) fxRef->GetGameObject().SetActive(false);
-                });
-    }
+    FinishSwap(move, hitPos, selected, combo);
+}
+
+void CandyGameScene::MoveSelectionFx(engine::Vector3 towards)
+{
+    engine::Transform* fx = selectedTileFx.Get();
+    if (!fx) return;
+    engine::Ref<engine::Transform> fxRef(fx);
+    engine::DOMove(*fx, towards, dragSwapDuration)
+        .OnComplete(
+            [fxRef]
+            {
+                if (fxRef) fxRef->GetGameObject().SetActive(false);
+            });
+}
+
+void CandyGameScene::FinishSwap(engine::Tween& move, engine::Vector3 towards, Tile* selected,
+                                std::shared_ptr<Combo> combo)
+{
+    MoveSelectionFx(towards);
+    engine::Ref<Tile> selectedRef(selected);
     if (combo)
         OnEnd(
             move,
@@ -323,16 +332,7 @@ void CandyGameScene::InvalidSwap(Tile* moving, engine::Vector3 movingHome, engin
     }
     else
         OnEnd(out, returnHome, [this] { SetFlag(Flag::SwapTile, false); });
-    if (engine::Transform* fx = selectedTileFx.Get())
-    {
-        engine::Ref<engine::Transform> fxRef(fx);
-        engine::DOMove(*fx, towards, dragSwapDuration)
-            .OnComplete(
-                [fxRef]
-                {
-                    if (fxRef) fxRef->GetGameObject().SetActive(false);
-                });
-    }
+    MoveSelectionFx(towards);
     selectedTile.Reset();
     ThreeMatchSoundManager::PlaySound("Error");
 }
@@ -350,7 +350,6 @@ void CandyGameScene::HandleBlankInputSwapInner(Blank* blank, int blankIdx, bool 
 
     const engine::Vector3 selectedPos = selected->GetTransform().GetPosition();
     const engine::Vector3 blankPos = blank->GetTransform().GetPosition();
-    engine::Ref<Tile> selectedRef(selected);
 
     SwapPriority priority = SwapPriority::NormalSwap;
     std::shared_ptr<Combo> combo = comboDetector.GetCombo(blank, selected, priority);
@@ -382,40 +381,7 @@ void CandyGameScene::HandleBlankInputSwapInner(Blank* blank, int blankIdx, bool 
     if (combo) RecordBoosterUse(selected);
 
     engine::Tween move = engine::DOMove(selected->GetTransform(), blankPos, dragSwapDuration);
-    if (engine::Transform* fx = selectedTileFx.Get())
-    {
-        engine::Ref<engine::Transform> fxRef(fx);
-        engine::DOMove(*fx, blankPos, dragSwapDuration)
-            .OnComplete(
-                [fxRef]
-                {
-                    if (fxRef) fxRef->GetGameObject().SetActive(false);
-                });
-    }
-    if (combo)
-        OnEnd(
-            move,
-            [this, selectedRef, combo]
-            {
-                SetFlag(Flag::SwapTile, false);
-                HandleMatches(true, false, false);
-                SetSortingOrder(selectedRef.Get(), 10);
-                combo->Resolve(*this, tiles);
-                CloseTurnIfIdle();
-            },
-            [this] { SetFlag(Flag::SwapTile, false); });
-    else
-        OnEnd(
-            move,
-            [this, selectedRef]
-            {
-                SetFlag(Flag::SwapTile, false);
-                SetSortingOrder(selectedRef.Get(), 10);
-                HandleMatches(true, false, true);
-            },
-            [this] { SetFlag(Flag::SwapTile, false); });
-    PerformMove();
-    operaType = OperationType::Swap;
+    FinishSwap(move, blankPos, selected, combo);
 }
 
 void CandyGameScene::HandleInputClick()
