@@ -47,13 +47,8 @@ bool EntityManager::AddEntityGroup(const std::string& groupName, EntityGroupOpti
         engine::Log::Error("Entity group '" + groupName + "' needs a running engine.");
         return false;
     }
-    ObjectPoolOptions pool;
-    pool.autoReleaseInterval = options.instanceAutoReleaseInterval;
-    pool.capacity = options.instanceCapacity;
-    pool.expireTime = options.instanceExpireTime;
-    pool.priority = options.instancePriority;
     auto* instances = m_objectPoolManager.CreateSingleSpawnObjectPool<EntityInstanceObject>(
-        "Entity Instance Pool (" + groupName + ")", pool);
+        "Entity Instance Pool (" + groupName + ")", options.ToObjectPoolOptions());
     if (!instances) return false;
     Group group;
     group.name = groupName;

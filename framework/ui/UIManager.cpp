@@ -21,12 +21,8 @@ namespace framework
 UIManager::UIManager(EventManager& eventManager, ObjectPoolManager& objectPoolManager, UIManagerOptions options)
     : m_eventManager(eventManager), m_objectPoolManager(objectPoolManager), m_self(std::make_shared<UIManager*>(this))
 {
-    ObjectPoolOptions pool;
-    pool.autoReleaseInterval = options.instanceAutoReleaseInterval;
-    pool.capacity = options.instanceCapacity;
-    pool.expireTime = options.instanceExpireTime;
-    pool.priority = options.instancePriority;
-    m_pool = m_objectPoolManager.CreateSingleSpawnObjectPool<UIFormInstanceObject>("UI Instance Pool", pool);
+    m_pool = m_objectPoolManager.CreateSingleSpawnObjectPool<UIFormInstanceObject>("UI Instance Pool",
+                                                                               options.ToObjectPoolOptions());
     if (!m_pool) engine::Log::Error("The UI manager could not make its instance pool.");
 
     m_loadCallbacks = MakeManagerLoadCallbacks(m_self, "UI form", &UIManager::OnLoadSuccess, &UIManager::OnLoadFailure);
