@@ -6,6 +6,7 @@
 #include "framework/core/FrameworkException.h"
 #include "framework/core/TextParse.h"
 #include "framework/event/EventManager.h"
+#include "framework/resource/HelperDataHandlers.h"
 #include "framework/resource/IResourceManager.h"
 
 namespace framework
@@ -13,25 +14,8 @@ namespace framework
 
 ConfigManager::ConfigManager(EventManager* eventManager)
     : m_eventManager(eventManager),
-      m_reader("config", DataAssetReader::Handlers{
-                             [this](const std::string& name, const Asset& asset, const UserData& userData) {
-                                 return m_helper && m_helper->ReadData(*this, name, asset, userData);
-                             },
-                             [this](const std::string& name, std::span<const std::uint8_t> bytes, const UserData& userData) {
-                                 return m_helper && m_helper->ReadData(*this, name, bytes, userData);
-                             },
-                             [this](const Asset& asset) {
-                                 if (m_helper) m_helper->ReleaseDataAsset(*this, asset);
-                             },
-                             [this](const std::string& name, float duration, const UserData& userData) {
-                                 if (m_eventManager)
-                                     m_eventManager->Fire(this, LoadConfigSuccessEventArgs::Create(name, duration, userData));
-                             },
-                             [this](const std::string& name, const std::string& error, const UserData& userData) {
-                                 engine::Log::Warning(error);
-                                 if (m_eventManager)
-                                     m_eventManager->Fire(this, LoadConfigFailureEventArgs::Create(name, error, userData));
-                             }})
+      m_reader("config", MakeHelperDataHandlers<LoadConfigSuccessEventArgs, LoadConfigFailureEventArgs>(
+                             *this, m_helper, m_eventManager))
 {
 }
 

@@ -24,7 +24,7 @@ int HexValue(char c)
 } // namespace
 
 DownloadManager::DownloadManager(EventManager& eventManager)
-    : m_eventManager(eventManager), m_self(std::make_shared<DownloadManager*>(this))
+    : HttpTaskQueue(3), m_eventManager(eventManager), m_self(std::make_shared<DownloadManager*>(this))
 {
 }
 
@@ -69,16 +69,13 @@ int DownloadManager::AddDownload(const std::string& downloadPath, const std::str
                                  const std::string& tag, int priority, UserData userData)
 {
     auto task = std::make_unique<Task>();
-    task->serialId = ++m_serial;
+    task->serialId = NextSerialId();
     task->path = downloadPath;
     task->uri = downloadUri;
     task->tag = tag;
     task->priority = priority;
     task->userData = std::move(userData);
-    const int serialId = task->serialId;
-    auto at = std::find_if(m_waiting.begin(), m_waiting.end(), [&](const auto& t) { return t->priority < priority; });
-    m_waiting.insert(at, std::move(task));
-    return serialId;
+    return Enqueue(std::move(task));
 }
 
 int DownloadManager::AddDownloadToFolder(const std::string& folder, const std::string& downloadUri,
@@ -129,11 +126,10 @@ void DownloadManager::Start(std::unique_ptr<Task> task)
 
     engine::HttpRequest request;
     request.url = task->uri;
-    request.timeoutSeconds = m_timeout;
+    request.timeoutSeconds = Timeout();
     const int serialId = task->serialId;
     std::weak_ptr<DownloadManager*> weak = m_self;
-    Task& running = *task;
-    m_running.emplace(serialId, std::move(task));
+    Task& running = AddRunning(std::move(task));
     running.handle = engine::Http::Download(std::move(request), target, [weak, serialId](const engine::HttpResponse& r) {
         if (auto self = weak.lock()) (*self)->Finish(serialId, r);
     });
@@ -141,10 +137,8 @@ void DownloadManager::Start(std::unique_ptr<Task> task)
 
 void DownloadManager::Finish(int serialId, const engine::HttpResponse& response)
 {
-    auto it = m_running.find(serialId);
-    if (it == m_running.end()) return;
-    std::unique_ptr<Task> task = std::move(it->second);
-    m_running.erase(it);
+    std::unique_ptr<Task> task = TakeRunning(serialId);
+    if (!task) return;
     if (!response.IsSuccess())
     {
         const std::string message = response.error == engine::HttpError::Timeout ? "timed out: " + response.errorText
@@ -165,53 +159,30 @@ void DownloadManager::Finish(int serialId, const engine::HttpResponse& response)
 
 bool DownloadManager::RemoveDownload(int serialId)
 {
-    auto w = std::find_if(m_waiting.begin(), m_waiting.end(), [&](const auto& t) { return t->serialId == serialId; });
-    if (w != m_waiting.end())
-    {
-        m_waiting.erase(w);
-        return true;
-    }
-    auto r = m_running.find(serialId);
-    if (r == m_running.end()) return false;
-    engine::Http::Cancel(r->second->handle); // leaves no file
-    m_running.erase(r);
-    return true;
+    return RemoveTask(serialId); // a cancelled download leaves no file
 }
 
 int DownloadManager::RemoveDownloads(const std::string& tag)
 {
-    std::vector<int> ids;
-    for (const auto& t : m_waiting)
-        if (t->tag == tag) ids.push_back(t->serialId);
-    for (const auto& [id, t] : m_running)
-        if (t->tag == tag) ids.push_back(id);
-    for (int id : ids) RemoveDownload(id);
-    return static_cast<int>(ids.size());
+    return RemoveTasks(tag);
 }
 
 void DownloadManager::RemoveAllDownloads()
 {
-    m_waiting.clear();
-    for (auto& [id, t] : m_running) engine::Http::Cancel(t->handle);
-    m_running.clear();
+    RemoveAllTasks();
 }
 
 std::vector<DownloadInfo> DownloadManager::GetAllDownloadInfos() const
 {
     std::vector<DownloadInfo> out;
-    for (const auto& [id, t] : m_running) out.push_back({id, t->path, t->uri, t->tag, t->priority, true});
-    for (const auto& t : m_waiting) out.push_back({t->serialId, t->path, t->uri, t->tag, t->priority, false});
+    for (const auto& [id, t] : RunningTasks()) out.push_back({id, t->path, t->uri, t->tag, t->priority, true});
+    for (const auto& t : WaitingTasks()) out.push_back({t->serialId, t->path, t->uri, t->tag, t->priority, false});
     return out;
 }
 
 void DownloadManager::Update(float, float)
 {
-    while (!m_waiting.empty() && FreeAgentCount() > 0)
-    {
-        std::unique_ptr<Task> task = std::move(m_waiting.front());
-        m_waiting.pop_front();
-        Start(std::move(task));
-    }
+    StartWaiting([this](std::unique_ptr<Task> task) { Start(std::move(task)); });
 }
 
 void DownloadManager::Shutdown()

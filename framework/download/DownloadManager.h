@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/net/Http.h"
+#include "framework/core/HttpTaskQueue.h"
 #include "framework/core/UserData.h"
 
 namespace framework
@@ -28,25 +29,31 @@ struct DownloadInfo
     bool running = false;
 };
 
+// A queued download (the manager's own bookkeeping).
+struct QueuedDownload
+{
+    int serialId = 0;
+    engine::HttpHandle handle = 0;
+    UserData userData;
+    std::string path;
+    std::string uri;
+    std::string tag;
+    int priority = 0;
+    const std::string& Tag() const { return tag; }
+    int Priority() const { return priority; }
+};
+
 // A download writes into a temporary file beside its path and moves it there only once the whole
 // answer arrived with a success status: an HTTP error status, a time-out or a transport error is a
 // DownloadFailure and leaves no file (an older file at the path stays). Outcomes are fired on the event
 // pool as DownloadStart/Success/Failure event args.
-class DownloadManager
+class DownloadManager : public HttpTaskQueue<QueuedDownload>
 {
 public:
     explicit DownloadManager(EventManager& eventManager);
     ~DownloadManager();
     DownloadManager(const DownloadManager&) = delete;
     DownloadManager& operator=(const DownloadManager&) = delete;
-
-    float Timeout() const { return m_timeout; }
-    void SetTimeout(float seconds) { m_timeout = seconds > 0 ? seconds : 0; }
-    int TotalAgentCount() const { return m_agentCount; }
-    void SetAgentCount(int count) { m_agentCount = count > 0 ? count : 1; }
-    int WorkingAgentCount() const { return static_cast<int>(m_running.size()); }
-    int FreeAgentCount() const { return m_agentCount > WorkingAgentCount() ? m_agentCount - WorkingAgentCount() : 0; }
-    int WaitingTaskCount() const { return static_cast<int>(m_waiting.size()); }
 
     // Downloads `downloadUri` to `downloadPath` (its folder is made when missing). Returns the serial id.
     int AddDownload(const std::string& downloadPath, const std::string& downloadUri, const std::string& tag = {},
@@ -68,26 +75,12 @@ public:
     void Shutdown();
 
 private:
-    struct Task
-    {
-        int serialId = 0;
-        std::string path;
-        std::string uri;
-        std::string tag;
-        int priority = 0;
-        UserData userData;
-        engine::HttpHandle handle = 0;
-    };
+    using Task = QueuedDownload;
     void Start(std::unique_ptr<Task> task);
     void Finish(int serialId, const engine::HttpResponse& response);
     void FireFailure(const Task& task, engine::HttpError error, const std::string& message);
 
     EventManager& m_eventManager;
-    float m_timeout = 30.0f;
-    int m_agentCount = 3;
-    int m_serial = 0;
-    std::deque<std::unique_ptr<Task>> m_waiting;
-    std::map<int, std::unique_ptr<Task>> m_running;
     std::shared_ptr<DownloadManager*> m_self;
 };
 

@@ -4,32 +4,19 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
-#include "framework/objectpool/ObjectBase.h"
-#include "framework/resource/Asset.h"
+#include "framework/objectpool/TemplateInstanceObject.h"
 
 namespace framework
 {
 
-class IResourceManager;
-
-class EntityInstanceObject : public ObjectBase
+class EntityInstanceObject final : public TemplateInstanceObject
 {
 public:
     static std::unique_ptr<EntityInstanceObject> Create(const std::string& assetName, Asset entityAsset,
-                                                        engine::GameObject& instance, IResourceManager* resourceManager);
-    engine::GameObject* Instance() const { return m_instance.Get(); }
-    void Clear() override;
-
-protected:
-    // Destroys the instance's object and gives the template back to the resource manager.
-    void Release(bool isShutdown) override;
-
-private:
-    Asset m_asset;
-    engine::Ref<engine::GameObject> m_instance;
-    IResourceManager* m_resourceManager = nullptr;
+                                                        engine::GameObject& instance, IResourceManager* resourceManager)
+    {
+        return CreateAs<EntityInstanceObject>(assetName, std::move(entityAsset), instance, resourceManager);
+    }
 };
 
 } // namespace framework

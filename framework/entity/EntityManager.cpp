@@ -12,6 +12,7 @@
 #include "framework/event/EventManager.h"
 #include "framework/objectpool/ObjectPoolManager.h"
 #include "framework/resource/IResourceManager.h"
+#include "framework/resource/ManagerLoadCallbacks.h"
 
 namespace framework
 {
@@ -19,24 +20,7 @@ namespace framework
 EntityManager::EntityManager(EventManager& eventManager, ObjectPoolManager& objectPoolManager)
     : m_eventManager(eventManager), m_objectPoolManager(objectPoolManager), m_self(std::make_shared<EntityManager*>(this))
 {
-    std::weak_ptr<EntityManager*> weak = m_self;
-    auto callbacks = std::make_shared<LoadAssetCallbacks>();
-    callbacks->success = [weak](const std::string& name, const Asset& asset, float duration, const UserData& userData) {
-        auto self = weak.lock();
-        const auto* loading = UserDataAs<std::shared_ptr<Loading>>(userData);
-        if (self && loading && *loading) (*self)->OnLoadSuccess(name, asset, duration, **loading);
-    };
-    callbacks->failure = [weak](const std::string& name, LoadResourceStatus status, const std::string& error,
-                                const UserData& userData) {
-        auto self = weak.lock();
-        const auto* loading = UserDataAs<std::shared_ptr<Loading>>(userData);
-        if (self && loading && *loading)
-            (*self)->OnLoadFailure(name,
-                                   "Load entity failure, asset name '" + name + "', status '" + ToString(status) +
-                                       "', error message '" + error + "'.",
-                                   **loading);
-    };
-    m_loadCallbacks = callbacks;
+    m_loadCallbacks = MakeManagerLoadCallbacks(m_self, "entity", &EntityManager::OnLoadSuccess, &EntityManager::OnLoadFailure);
 }
 
 EntityManager::~EntityManager()
@@ -63,13 +47,8 @@ bool EntityManager::AddEntityGroup(const std::string& groupName, EntityGroupOpti
         engine::Log::Error("Entity group '" + groupName + "' needs a running engine.");
         return false;
     }
-    ObjectPoolOptions pool;
-    pool.autoReleaseInterval = options.instanceAutoReleaseInterval;
-    pool.capacity = options.instanceCapacity;
-    pool.expireTime = options.instanceExpireTime;
-    pool.priority = options.instancePriority;
     auto* instances = m_objectPoolManager.CreateSingleSpawnObjectPool<EntityInstanceObject>(
-        "Entity Instance Pool (" + groupName + ")", pool);
+        "Entity Instance Pool (" + groupName + ")", options.ToObjectPoolOptions());
     if (!instances) return false;
     Group group;
     group.name = groupName;

@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "framework/core/UserData.h"
 #include "framework/entity/EntityLogic.h"
+#include "framework/objectpool/InstancePoolOptions.h"
 #include "framework/objectpool/ObjectPoolBase.h"
 #include "framework/resource/ResourceTypes.h"
 
@@ -26,13 +27,7 @@ class EntityInstanceObject;
 template <typename T>
 class ObjectPool;
 
-struct EntityGroupOptions
-{
-    float instanceAutoReleaseInterval = 60.0f; // seconds of real time between releases of unused instances
-    int instanceCapacity = 16;                 // unused instances kept beyond this are released
-    float instanceExpireTime = 60.0f;          // unused instances older than this are released
-    int instancePriority = 0;
-};
+using EntityGroupOptions = InstancePoolOptions;
 
 // Showing an entity takes an unused instance of its template from the group's pool, or loads the
 // template through the resource manager and makes a new one; hiding it returns the instance to the

@@ -5,6 +5,7 @@
 #include "framework/event/EventManager.h"
 #include "framework/localization/DefaultLocalizationHelper.h"
 #include "framework/localization/LocalizationEvents.h"
+#include "framework/resource/HelperDataHandlers.h"
 
 namespace framework
 {
@@ -12,26 +13,8 @@ namespace framework
 LocalizationManager::LocalizationManager(EventManager* eventManager)
     : m_eventManager(eventManager),
       m_helper(std::make_unique<DefaultLocalizationHelper>()),
-      m_reader("dictionary",
-               DataAssetReader::Handlers{
-                   [this](const std::string& name, const Asset& asset, const UserData& userData) {
-                       return m_helper && m_helper->ReadData(*this, name, asset, userData);
-                   },
-                   [this](const std::string& name, std::span<const std::uint8_t> bytes, const UserData& userData) {
-                       return m_helper && m_helper->ReadData(*this, name, bytes, userData);
-                   },
-                   [this](const Asset& asset) {
-                       if (m_helper) m_helper->ReleaseDataAsset(*this, asset);
-                   },
-                   [this](const std::string& name, float duration, const UserData& userData) {
-                       if (m_eventManager)
-                           m_eventManager->Fire(this, LoadDictionarySuccessEventArgs::Create(name, duration, userData));
-                   },
-                   [this](const std::string& name, const std::string& error, const UserData& userData) {
-                       engine::Log::Warning(error);
-                       if (m_eventManager)
-                           m_eventManager->Fire(this, LoadDictionaryFailureEventArgs::Create(name, error, userData));
-                   }}),
+      m_reader("dictionary", MakeHelperDataHandlers<LoadDictionarySuccessEventArgs, LoadDictionaryFailureEventArgs>(
+                                 *this, m_helper, m_eventManager)),
       m_language(SystemLanguage()),
       m_systemLanguage(m_language)
 {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "framework/event/EventManager.h"
 #include "framework/resource/IResourceManager.h"
+#include "framework/resource/ManagerLoadCallbacks.h"
 #include "framework/sound/SoundEvents.h"
 
 namespace framework
@@ -12,24 +13,7 @@ namespace framework
 SoundManager::SoundManager(EventManager& eventManager)
     : m_eventManager(eventManager), m_self(std::make_shared<SoundManager*>(this))
 {
-    std::weak_ptr<SoundManager*> weak = m_self;
-    auto callbacks = std::make_shared<LoadAssetCallbacks>();
-    callbacks->success = [weak](const std::string& name, const Asset& asset, float duration, const UserData& userData) {
-        auto self = weak.lock();
-        const auto* loading = UserDataAs<std::shared_ptr<Loading>>(userData);
-        if (self && loading && *loading) (*self)->OnLoadSuccess(name, asset, duration, **loading);
-    };
-    callbacks->failure = [weak](const std::string& name, LoadResourceStatus status, const std::string& error,
-                                const UserData& userData) {
-        auto self = weak.lock();
-        const auto* loading = UserDataAs<std::shared_ptr<Loading>>(userData);
-        if (self && loading && *loading)
-            (*self)->OnLoadFailure(name,
-                                   "Load sound failure, asset name '" + name + "', status '" + ToString(status) +
-                                       "', error message '" + error + "'.",
-                                   **loading);
-    };
-    m_loadCallbacks = callbacks;
+    m_loadCallbacks = MakeManagerLoadCallbacks(m_self, "sound", &SoundManager::OnLoadSuccess, &SoundManager::OnLoadFailure);
 }
 
 SoundManager::~SoundManager()

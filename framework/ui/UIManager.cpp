@@ -11,6 +11,7 @@
 #include "framework/event/EventManager.h"
 #include "framework/objectpool/ObjectPoolManager.h"
 #include "framework/resource/IResourceManager.h"
+#include "framework/resource/ManagerLoadCallbacks.h"
 #include "framework/ui/UIFormEvents.h"
 #include "framework/ui/UIFormInstanceObject.h"
 
@@ -20,32 +21,11 @@ namespace framework
 UIManager::UIManager(EventManager& eventManager, ObjectPoolManager& objectPoolManager, UIManagerOptions options)
     : m_eventManager(eventManager), m_objectPoolManager(objectPoolManager), m_self(std::make_shared<UIManager*>(this))
 {
-    ObjectPoolOptions pool;
-    pool.autoReleaseInterval = options.instanceAutoReleaseInterval;
-    pool.capacity = options.instanceCapacity;
-    pool.expireTime = options.instanceExpireTime;
-    pool.priority = options.instancePriority;
-    m_pool = m_objectPoolManager.CreateSingleSpawnObjectPool<UIFormInstanceObject>("UI Instance Pool", pool);
+    m_pool = m_objectPoolManager.CreateSingleSpawnObjectPool<UIFormInstanceObject>("UI Instance Pool",
+                                                                               options.ToObjectPoolOptions());
     if (!m_pool) engine::Log::Error("The UI manager could not make its instance pool.");
 
-    std::weak_ptr<UIManager*> weak = m_self;
-    auto callbacks = std::make_shared<LoadAssetCallbacks>();
-    callbacks->success = [weak](const std::string& name, const Asset& asset, float duration, const UserData& userData) {
-        auto self = weak.lock();
-        const auto* loading = UserDataAs<std::shared_ptr<Loading>>(userData);
-        if (self && loading && *loading) (*self)->OnLoadSuccess(name, asset, duration, **loading);
-    };
-    callbacks->failure = [weak](const std::string& name, LoadResourceStatus status, const std::string& error,
-                                const UserData& userData) {
-        auto self = weak.lock();
-        const auto* loading = UserDataAs<std::shared_ptr<Loading>>(userData);
-        if (self && loading && *loading)
-            (*self)->OnLoadFailure(name,
-                                   "Load UI form failure, asset name '" + name + "', status '" + ToString(status) +
-                                       "', error message '" + error + "'.",
-                                   **loading);
-    };
-    m_loadCallbacks = callbacks;
+    m_loadCallbacks = MakeManagerLoadCallbacks(m_self, "UI form", &UIManager::OnLoadSuccess, &UIManager::OnLoadFailure);
 }
 
 UIManager::~UIManager()

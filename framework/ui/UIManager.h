@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "framework/core/UserData.h"
+#include "framework/objectpool/InstancePoolOptions.h"
 #include "framework/objectpool/ObjectPoolBase.h"
 #include "framework/resource/ResourceTypes.h"
 #include "framework/ui/UIFormInfoList.h"
@@ -26,13 +27,7 @@ class ObjectPoolManager;
 class UIFormInstanceObject;
 template <typename T> class ObjectPool;
 
-struct UIManagerOptions
-{
-    float instanceAutoReleaseInterval = 60.0f; // real seconds between releases of unused instances
-    int instanceCapacity = 16;                 // unused instances kept beyond this are released
-    float instanceExpireTime = 60.0f;          // unused instances older than this are released
-    int instancePriority = 0;
-};
+using UIManagerOptions = InstancePoolOptions;
 
 // Opening a form takes an unused instance of its template from the instance pool, or loads the template
 // through the resource manager and makes a new one (whose root must carry a UIFormLogic). The form goes on

@@ -11,7 +11,7 @@ namespace framework
 {
 
 WebRequestManager::WebRequestManager(EventManager& eventManager)
-    : m_eventManager(eventManager), m_self(std::make_shared<WebRequestManager*>(this))
+    : HttpTaskQueue(4), m_eventManager(eventManager), m_self(std::make_shared<WebRequestManager*>(this))
 {
 }
 
@@ -47,16 +47,11 @@ int WebRequestManager::AddJsonPost(const std::string& uri, const std::string& js
 int WebRequestManager::AddWebRequest(const std::string& uri, WebRequestOptions options, UserData userData)
 {
     auto task = std::make_unique<Task>();
-    task->serialId = ++m_serial;
+    task->serialId = NextSerialId();
     task->uri = uri;
     task->options = std::move(options);
     task->userData = std::move(userData);
-    const int serialId = task->serialId;
-    // Behind every waiting request of the same or a higher priority.
-    auto at = std::find_if(m_waiting.begin(), m_waiting.end(),
-                           [&](const auto& t) { return t->options.priority < task->options.priority; });
-    m_waiting.insert(at, std::move(task));
-    return serialId;
+    return Enqueue(std::move(task));
 }
 
 void WebRequestManager::Start(std::unique_ptr<Task> task)
@@ -66,7 +61,7 @@ void WebRequestManager::Start(std::unique_ptr<Task> task)
     request.url = task->uri;
     request.headers = task->options.headers;
     request.body = task->options.body;
-    request.timeoutSeconds = task->options.timeoutSeconds > 0 ? task->options.timeoutSeconds : m_timeout;
+    request.timeoutSeconds = task->options.timeoutSeconds > 0 ? task->options.timeoutSeconds : Timeout();
 
     auto e = ReferencePool::Acquire<WebRequestStartEventArgs>();
     e->serialId = task->serialId;
@@ -76,8 +71,7 @@ void WebRequestManager::Start(std::unique_ptr<Task> task)
 
     const int serialId = task->serialId;
     std::weak_ptr<WebRequestManager*> weak = m_self;
-    Task& running = *task;
-    m_running.emplace(serialId, std::move(task));
+    Task& running = AddRunning(std::move(task));
     running.handle = engine::Http::Send(std::move(request), [weak, serialId](const engine::HttpResponse& response) {
         if (auto self = weak.lock()) (*self)->Finish(serialId, response);
     });
@@ -85,10 +79,8 @@ void WebRequestManager::Start(std::unique_ptr<Task> task)
 
 void WebRequestManager::Finish(int serialId, const engine::HttpResponse& response)
 {
-    auto it = m_running.find(serialId);
-    if (it == m_running.end()) return;
-    std::unique_ptr<Task> task = std::move(it->second);
-    m_running.erase(it);
+    std::unique_ptr<Task> task = TakeRunning(serialId);
+    if (!task) return;
     if (response.IsSuccess())
     {
         auto e = ReferencePool::Acquire<WebRequestSuccessEventArgs>();
@@ -115,53 +107,30 @@ void WebRequestManager::Finish(int serialId, const engine::HttpResponse& respons
 
 bool WebRequestManager::RemoveWebRequest(int serialId)
 {
-    auto w = std::find_if(m_waiting.begin(), m_waiting.end(), [&](const auto& t) { return t->serialId == serialId; });
-    if (w != m_waiting.end())
-    {
-        m_waiting.erase(w);
-        return true;
-    }
-    auto r = m_running.find(serialId);
-    if (r == m_running.end()) return false;
-    engine::Http::Cancel(r->second->handle);
-    m_running.erase(r);
-    return true;
+    return RemoveTask(serialId);
 }
 
 int WebRequestManager::RemoveWebRequests(const std::string& tag)
 {
-    std::vector<int> ids;
-    for (const auto& t : m_waiting)
-        if (t->options.tag == tag) ids.push_back(t->serialId);
-    for (const auto& [id, t] : m_running)
-        if (t->options.tag == tag) ids.push_back(id);
-    for (int id : ids) RemoveWebRequest(id);
-    return static_cast<int>(ids.size());
+    return RemoveTasks(tag);
 }
 
 void WebRequestManager::RemoveAllWebRequests()
 {
-    m_waiting.clear();
-    for (auto& [id, t] : m_running) engine::Http::Cancel(t->handle);
-    m_running.clear();
+    RemoveAllTasks();
 }
 
 std::vector<WebRequestInfo> WebRequestManager::GetAllWebRequestInfos() const
 {
     std::vector<WebRequestInfo> out;
-    for (const auto& [id, t] : m_running) out.push_back({id, t->uri, t->options.tag, t->options.priority, true});
-    for (const auto& t : m_waiting) out.push_back({t->serialId, t->uri, t->options.tag, t->options.priority, false});
+    for (const auto& [id, t] : RunningTasks()) out.push_back({id, t->uri, t->options.tag, t->options.priority, true});
+    for (const auto& t : WaitingTasks()) out.push_back({t->serialId, t->uri, t->options.tag, t->options.priority, false});
     return out;
 }
 
 void WebRequestManager::Update(float, float)
 {
-    while (!m_waiting.empty() && FreeAgentCount() > 0)
-    {
-        std::unique_ptr<Task> task = std::move(m_waiting.front());
-        m_waiting.pop_front();
-        Start(std::move(task));
-    }
+    StartWaiting([this](std::unique_ptr<Task> task) { Start(std::move(task)); });
 }
 
 void WebRequestManager::Shutdown()

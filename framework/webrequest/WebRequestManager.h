@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/net/Http.h"
+#include "framework/core/HttpTaskQueue.h"
 #include "framework/core/UserData.h"
 
 namespace framework
@@ -36,25 +37,28 @@ struct WebRequestInfo
     bool running = false;
 };
 
+// A queued request (the manager's own bookkeeping).
+struct QueuedWebRequest
+{
+    int serialId = 0;
+    std::string uri;
+    WebRequestOptions options;
+    UserData userData;
+    engine::HttpHandle handle = 0;
+    const std::string& Tag() const { return options.tag; }
+    int Priority() const { return options.priority; }
+};
+
 // Outcomes arrive on the main thread when the HTTP client is pumped, and are fired on the event pool as
 // WebRequestStart/Success/Failure event args. An HTTP error status, a time-out or a transport error is a
 // failure whose message says which.
-class WebRequestManager
+class WebRequestManager : public HttpTaskQueue<QueuedWebRequest>
 {
 public:
     explicit WebRequestManager(EventManager& eventManager);
     ~WebRequestManager();
     WebRequestManager(const WebRequestManager&) = delete;
     WebRequestManager& operator=(const WebRequestManager&) = delete;
-
-    float Timeout() const { return m_timeout; }
-    void SetTimeout(float seconds) { m_timeout = seconds > 0 ? seconds : 0; }
-    int TotalAgentCount() const { return m_agentCount; }
-    // How many requests run at once (at least 1).
-    void SetAgentCount(int count) { m_agentCount = count > 0 ? count : 1; }
-    int WorkingAgentCount() const { return static_cast<int>(m_running.size()); }
-    int FreeAgentCount() const { return m_agentCount > WorkingAgentCount() ? m_agentCount - WorkingAgentCount() : 0; }
-    int WaitingTaskCount() const { return static_cast<int>(m_waiting.size()); }
 
     // A GET. Returns the request's serial id.
     int AddWebRequest(const std::string& uri, UserData userData = {});
@@ -76,23 +80,11 @@ public:
     void Shutdown();
 
 private:
-    struct Task
-    {
-        int serialId = 0;
-        std::string uri;
-        WebRequestOptions options;
-        UserData userData;
-        engine::HttpHandle handle = 0;
-    };
+    using Task = QueuedWebRequest;
     void Start(std::unique_ptr<Task> task);
     void Finish(int serialId, const engine::HttpResponse& response);
 
     EventManager& m_eventManager;
-    float m_timeout = 30.0f;
-    int m_agentCount = 4;
-    int m_serial = 0;
-    std::deque<std::unique_ptr<Task>> m_waiting;
-    std::map<int, std::unique_ptr<Task>> m_running;
     std::shared_ptr<WebRequestManager*> m_self;
 };
 
