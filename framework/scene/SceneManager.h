@@ -42,7 +42,7 @@ public:
     // A scene that is not loaded, or is being unloaded, is refused with an UnloadSceneFailure event.
     void UnloadScene(const std::string& sceneAssetName, UserData userData = {});
 
-    // "Assets/GameMain/Scenes/Menu.unity" gives "Menu": the engine knows scenes by that name.
+    // "Assets/GameMain/Scenes/Menu.scene" gives "Menu": the engine knows scenes by that name.
     static std::string GetSceneName(const std::string& sceneAssetName);
 
     // Unloads every loaded scene.

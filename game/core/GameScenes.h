@@ -16,7 +16,7 @@ public:
     static constexpr const char* SuccessSceneName = "SuccessScene";
     static constexpr const char* CandyGameSceneName = "CandyGameScene";
     // Names of the entry scene's objects.
-    static constexpr const char* FrameworkObjectName = "GameFramework";
+    static constexpr const char* FrameworkObjectName = "Framework";
     static constexpr const char* LaunchCanvasName = "LaunchCanvas";
 
     // Registers the three scenes for this host; a later call replaces them (each test has its own host).

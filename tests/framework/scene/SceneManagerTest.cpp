@@ -16,8 +16,8 @@ using namespace framework;
 
 namespace
 {
-const std::string kWorld = "Assets/GameMain/Scenes/SuccessScene.unity";
-const std::string kLevel = "Assets/GameMain/Scenes/CandyGameScene.unity";
+const std::string kWorld = "Assets/GameMain/Scenes/SuccessScene.scene";
+const std::string kLevel = "Assets/GameMain/Scenes/CandyGameScene.scene";
 
 class Framework_Scene : public ::testing::Test
 {
@@ -99,15 +99,15 @@ TEST_F(Framework_Scene, RefusalsAreFailureEventsWithTheReason)
     scenes.UnloadScene(kLevel); // never loaded
     Frame();
     scenes.LoadScene(kWorld); // loaded already
-    scenes.LoadScene("Assets/GameMain/Scenes/Nowhere.unity"); // the engine does not know it
+    scenes.LoadScene("Assets/GameMain/Scenes/Nowhere.scene"); // the engine does not know it
     Frame();
     Frame();
     ASSERT_EQ(errors.size(), 4u);
     EXPECT_EQ(errors[0], "Scene asset '" + kWorld + "' is being loaded.");
     EXPECT_EQ(errors[1], "Scene asset name is invalid.");
     EXPECT_EQ(errors[2], "Scene asset '" + kWorld + "' is already loaded.");
-    EXPECT_NE(errors[3].find("Nowhere.unity"), std::string::npos);
+    EXPECT_NE(errors[3].find("Nowhere.scene"), std::string::npos);
     EXPECT_NE(std::find(log.begin(), log.end(), "unload failed"), log.end());
-    EXPECT_FALSE(scenes.SceneIsLoading("Assets/GameMain/Scenes/Nowhere.unity"));
+    EXPECT_FALSE(scenes.SceneIsLoading("Assets/GameMain/Scenes/Nowhere.scene"));
     EXPECT_EQ(SceneManager::GetSceneName(kLevel), "CandyGameScene");
 }
