@@ -1,8 +1,6 @@
 // MD5 digest of bytes, texts and files (RFC 1321).
 #include "engine/formats/Md5.h"
 
-#include "engine/formats/DigestFile.h"
-#include "engine/formats/Hex.h"
 
 #include <bit>
 #include <cstring>
@@ -123,38 +121,6 @@ Md5::Digest Md5::Finish()
             out[4 * i + j] = static_cast<std::uint8_t>(m_state[i] >> (8 * j));
     Reset();
     return out;
-}
-
-Md5::Digest Md5::Of(std::span<const std::uint8_t> bytes)
-{
-    Md5 md5;
-    md5.Update(bytes);
-    return md5.Finish();
-}
-
-Md5::Digest Md5::Of(std::string_view text)
-{
-    Md5 md5;
-    md5.Update(text);
-    return md5.Finish();
-}
-
-std::string Md5::Hex(std::span<const std::uint8_t> bytes)
-{
-    return ToHex(Of(bytes));
-}
-std::string Md5::Hex(std::string_view text)
-{
-    return ToHex(Of(text));
-}
-
-std::optional<std::string> Md5::FileHex(const std::filesystem::path& path, std::string* error)
-{
-    Md5 md5;
-    if (!DigestFile(
-            path, [&](std::span<const std::uint8_t> piece) { md5.Update(piece); }, error))
-        return std::nullopt;
-    return ToHex(md5.Finish());
 }
 
 } // namespace engine

@@ -9,10 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/formats/DigestHelpers.h"
+
 namespace engine
 {
 
-class Md5
+class Md5 : public DigestHelpers<Md5>
 {
 public:
     using Digest = std::array<std::uint8_t, 16>;
@@ -22,15 +24,6 @@ public:
     void Update(std::string_view text);
     // Ends the digest; the object starts over afterwards.
     Digest Finish();
-
-    static Digest Of(std::span<const std::uint8_t> bytes);
-    static Digest Of(std::string_view text);
-    // 32 lowercase hexadecimal digits.
-    static std::string Hex(std::span<const std::uint8_t> bytes);
-    static std::string Hex(std::string_view text);
-    // Reads the file in pieces, so large archives need no memory of their size.
-    static std::optional<std::string> FileHex(const std::filesystem::path& path,
-                                              std::string* error = nullptr);
 
 private:
     void Reset();

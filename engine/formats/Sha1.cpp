@@ -1,8 +1,6 @@
 // SHA-1 digest of bytes, texts and files (FIPS 180-4).
 #include "engine/formats/Sha1.h"
 
-#include "engine/formats/DigestFile.h"
-#include "engine/formats/Hex.h"
 
 #include <bit>
 #include <cstring>
@@ -107,38 +105,6 @@ Sha1::Digest Sha1::Finish()
             out[4 * i + j] = static_cast<std::uint8_t>(m_state[i] >> (24 - 8 * j));
     Reset();
     return out;
-}
-
-Sha1::Digest Sha1::Of(std::span<const std::uint8_t> bytes)
-{
-    Sha1 sha;
-    sha.Update(bytes);
-    return sha.Finish();
-}
-
-Sha1::Digest Sha1::Of(std::string_view text)
-{
-    Sha1 sha;
-    sha.Update(text);
-    return sha.Finish();
-}
-
-std::string Sha1::Hex(std::span<const std::uint8_t> bytes)
-{
-    return ToHex(Of(bytes));
-}
-std::string Sha1::Hex(std::string_view text)
-{
-    return ToHex(Of(text));
-}
-
-std::optional<std::string> Sha1::FileHex(const std::filesystem::path& path, std::string* error)
-{
-    Sha1 sha;
-    if (!DigestFile(
-            path, [&](std::span<const std::uint8_t> piece) { sha.Update(piece); }, error))
-        return std::nullopt;
-    return ToHex(sha.Finish());
 }
 
 } // namespace engine

@@ -9,10 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/formats/DigestHelpers.h"
+
 namespace engine
 {
 
-class Sha1
+class Sha1 : public DigestHelpers<Sha1>
 {
 public:
     using Digest = std::array<std::uint8_t, 20>;
@@ -22,14 +24,6 @@ public:
     void Update(std::string_view text);
     // Ends the digest; the object starts over afterwards.
     Digest Finish();
-
-    static Digest Of(std::span<const std::uint8_t> bytes);
-    static Digest Of(std::string_view text);
-    // 40 lowercase hexadecimal digits.
-    static std::string Hex(std::span<const std::uint8_t> bytes);
-    static std::string Hex(std::string_view text);
-    static std::optional<std::string> FileHex(const std::filesystem::path& path,
-                                              std::string* error = nullptr);
 
 private:
     void Reset();
