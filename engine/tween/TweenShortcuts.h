@@ -153,34 +153,33 @@ template <TweenAnchored T> Tween DOAnchorPos(T& rect, Vector2 end, float duratio
         .SetSnapping(snapping);
 }
 
-template <TweenAnchored T> Tween DOAnchorPosX(T& rect, float end, float duration, bool snapping = false)
+namespace detail
+{
+// One axis (0 x, 1 y) of the anchored position, the other left as it is.
+template <TweenAnchored T> Tween AnchorPosAxis(T& rect, int axis, float end, float duration, bool snapping)
 {
     T* r = &rect;
-    return Tweens::To<float>([r] { return Vector2(r->GetAnchoredPosition()).x; },
-                             [r](float x)
+    return Tweens::To<float>([r, axis] { const Vector2 v = r->GetAnchoredPosition(); return axis == 0 ? v.x : v.y; },
+                             [r, axis](float c)
                              {
                                  Vector2 v = r->GetAnchoredPosition();
-                                 v.x = x;
+                                 (axis == 0 ? v.x : v.y) = c;
                                  r->SetAnchoredPosition(v);
                              },
                              end, duration)
         .SetTarget(rect)
         .SetSnapping(snapping);
 }
+} // namespace detail
+
+template <TweenAnchored T> Tween DOAnchorPosX(T& rect, float end, float duration, bool snapping = false)
+{
+    return detail::AnchorPosAxis(rect, 0, end, duration, snapping);
+}
 
 template <TweenAnchored T> Tween DOAnchorPosY(T& rect, float end, float duration, bool snapping = false)
 {
-    T* r = &rect;
-    return Tweens::To<float>([r] { return Vector2(r->GetAnchoredPosition()).y; },
-                             [r](float y)
-                             {
-                                 Vector2 v = r->GetAnchoredPosition();
-                                 v.y = y;
-                                 r->SetAnchoredPosition(v);
-                             },
-                             end, duration)
-        .SetTarget(rect)
-        .SetSnapping(snapping);
+    return detail::AnchorPosAxis(rect, 1, end, duration, snapping);
 }
 
 template <TweenSized T> Tween DOSizeDelta(T& rect, Vector2 end, float duration, bool snapping = false)
