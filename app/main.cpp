@@ -13,7 +13,6 @@
 #include "game/core/GameHost.h"
 #include "game/core/GameScenes.h"
 #include "game/match3/scene/CandyLevelScene.h"
-#include "game/match3/scene/FileUtils.h"
 #include "game/resources/AssetRoot.h"
 
 namespace
@@ -65,10 +64,7 @@ int main(int argc, char** argv)
 
     // The built assets lie beside the build unless QUINDLE_ASSET_ROOT points elsewhere.
     if (const char* env = std::getenv("QUINDLE_ASSET_ROOT"); !env || !*env)
-    {
         Quindle::AssetRoot::Set(QUINDLE_ASSET_ROOT);
-        Pombrel::Core::FileUtils::SetResourcesRoot(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources");
-    }
 
     engine::Application app(options);
     std::string error;

@@ -1,9 +1,10 @@
 // Text assets under the resources root, looked up the way the built-in resource loader does.
 #include "game/match3/scene/FileUtils.h"
 
+#include "game/resources/AssetRoot.h"
+
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -45,20 +46,14 @@ void FileUtils::SetResourcesRoot(fs::path root)
 fs::path FileUtils::ResourcesRoot()
 {
     if (RootOverride()) return *RootOverride();
-    const char* env = std::getenv("QUINDLE_ASSET_ROOT");
-    fs::path root = env && *env ? fs::path(env) : fs::path("assets");
-    return root / "GameMain" / "Resources";
+    // The game's one asset root (set at start, or QUINDLE_ASSET_ROOT), else "assets" beside the program.
+    const fs::path root = Quindle::AssetRoot::Get();
+    return (root.empty() ? fs::path("assets") : root) / "GameMain" / "Resources";
 }
 
 bool FileUtils::IsSafeResourcePath(const std::string& path)
 {
-    if (path.empty() || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos)
-        return false;
-    const fs::path p(path);
-    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
+    return Quindle::AssetRoot::IsSafeRelativePath(path);
 }
 
 std::optional<fs::path> FileUtils::ResolveTextAsset(const std::string& path)
