@@ -61,7 +61,7 @@ void BM_DetectAllMatches(benchmark::State& state)
 {
     Board board;
     for (auto _ : state)
-        benchmark::DoNotOptimize(board.scene->DetectAllMatches());
+        benchmark::DoNotOptimize(board.scene->matches.DetectAllMatches());
 }
 BENCHMARK(BM_DetectAllMatches)->Unit(benchmark::kMicrosecond);
 
