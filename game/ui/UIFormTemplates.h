@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/UIFormType.h"
+#include "game/core/UIFormType.h"
 
 namespace Quindle
 {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "framework/core/UserData.h"
-#include "game/ui/UIFormType.h"
+#include "game/core/UIFormType.h"
 
 namespace framework
 {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/Time.h"
-#include "game/core/MessageManager.h"
 #include "game/ui/FormTestRig.h"
 #include "game/ui/GlobalToast.h"
+#include "game/ui/MessageManager.h"
 #include "game/ui/UIComponentExtend.h"
 
 using namespace Quindle;

@@ -1,5 +1,5 @@
 // Changing scene: the load of the new scene, the unload of the old ones, the music, then the scene's procedure.
-#include "game/core/ProcedureChangeScene.h"
+#include "game/startup/ProcedureChangeScene.h"
 
 #include "engine/core/Log.h"
 #include "framework/base/BaseManager.h"
@@ -14,12 +14,12 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/MainController.h"
-#include "game/core/ProcedureCandyScene.h"
-#include "game/core/ProcedureSuccess.h"
-#include "game/core/StartupFailures.h"
 #include "game/datatables/DRScene.h"
 #include "game/resources/AssetUtility.h"
 #include "game/resources/SoundExtension.h"
+#include "game/startup/ProcedureCandyScene.h"
+#include "game/startup/ProcedureSuccess.h"
+#include "game/startup/StartupFailures.h"
 
 namespace Quindle
 {

@@ -1,7 +1,7 @@
 // The match-3 level's procedure: the idle world's main form goes while a level is played.
 #pragma once
 
-#include "game/core/ProcedureBase.h"
+#include "game/startup/ProcedureBase.h"
 
 namespace framework
 {

@@ -1,5 +1,5 @@
 // Preload: issuing every start-up load, counting them in, reporting the ones that fail, then the idle world.
-#include "game/core/ProcedurePreload.h"
+#include "game/startup/ProcedurePreload.h"
 
 #include <chrono>
 #include <cstdio>
@@ -20,16 +20,16 @@
 #include "game/core/CsvConfigHelper.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEntry.h"
-#include "game/core/FrameworkComponent.h"
 #include "game/core/LocalDateTime.h"
 #include "game/core/ProxyManager.h"
-#include "game/core/StartupFailures.h"
 #include "game/datatables/DataTableExtension.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/AssetUtility.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceExtension.h"
+#include "game/startup/FrameworkComponent.h"
+#include "game/startup/StartupFailures.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormMonitor.h"
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
-#include "game/core/MessageHandler.h"
+#include "game/ui/MessageHandler.h"
 
 using namespace Quindle;
 using engine::GameObject;

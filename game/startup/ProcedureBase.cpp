@@ -1,12 +1,12 @@
 // The scene switch every procedure offers, and its listener of finished scene loads.
-#include "game/core/ProcedureBase.h"
+#include "game/startup/ProcedureBase.h"
 
 #include "engine/core/Log.h"
 #include "framework/config/ConfigManager.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEntry.h"
-#include "game/core/ProcedureChangeScene.h"
+#include "game/startup/ProcedureChangeScene.h"
 
 namespace Quindle
 {

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
-#include "game/core/EasyInput.h"
+#include "game/ui/EasyInput.h"
 #include "game/ui/FormTestRig.h"
 #include "game/ui/UGUIEventListener.h"
 #include "game/ui/UGuiForm.h"

@@ -1,5 +1,5 @@
 // Recording start-up load failures and drawing them on a panel above the launch page.
-#include "game/core/StartupFailures.h"
+#include "game/startup/StartupFailures.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,5 @@
 // Money labels and level prices, case by case.
-#include "game/core/MathTool.h"
+#include "game/economy/MathTool.h"
 
 #include "engine/text/Culture.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/core/GameHost.h"
+#include "game/startup/GameHost.h"
 
 namespace engine
 {

@@ -1,5 +1,5 @@
 // Frame-rate readings and their overlay.
-#include "game/core/FPSHelper.h"
+#include "game/ui/FPSHelper.h"
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"

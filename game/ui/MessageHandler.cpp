@@ -1,5 +1,5 @@
 // The banner's fades.
-#include "game/core/MessageHandler.h"
+#include "game/ui/MessageHandler.h"
 
 #include <algorithm>
 

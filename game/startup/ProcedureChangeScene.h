@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ProcedureBase.h"
+#include "game/startup/ProcedureBase.h"
 
 namespace framework
 {

@@ -1,10 +1,10 @@
 // Entering and leaving a match-3 level.
-#include "game/core/ProcedureCandyScene.h"
+#include "game/startup/ProcedureCandyScene.h"
 
 #include "framework/event/EventManager.h"
 #include "framework/ui/UIFormEvents.h"
 #include "game/core/GameEntry.h"
-#include "game/core/SceneForms.h"
+#include "game/startup/SceneForms.h"
 
 namespace Quindle
 {

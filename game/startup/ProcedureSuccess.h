@@ -1,7 +1,7 @@
 // The idle world's procedure: its forms while the world is shown, and their closing when it is left.
 #pragma once
 
-#include "game/core/ProcedureBase.h"
+#include "game/startup/ProcedureBase.h"
 
 namespace framework
 {

@@ -1,5 +1,5 @@
 // The toast opener.
-#include "game/core/MessageManager.h"
+#include "game/ui/MessageManager.h"
 
 #include "framework/ui/UIManager.h"
 #include "game/ui/UIComponentExtend.h"

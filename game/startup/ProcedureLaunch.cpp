@@ -1,5 +1,5 @@
 // Launch: the settings the rest of the start-up reads, then on to the preload once resources are ready.
-#include "game/core/ProcedureLaunch.h"
+#include "game/startup/ProcedureLaunch.h"
 
 #include <algorithm>
 
@@ -10,8 +10,8 @@
 #include "game/core/BuiltinDataComponent.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
-#include "game/core/ProcedurePreload.h"
 #include "game/resources/SoundExtension.h"
+#include "game/startup/ProcedurePreload.h"
 
 namespace Quindle
 {

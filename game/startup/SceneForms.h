@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/core/UserData.h"
-#include "game/ui/UIFormType.h"
+#include "game/core/UIFormType.h"
 
 namespace Quindle
 {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "framework/localization/Language.h"
-#include "game/core/ProcedureBase.h"
+#include "game/startup/ProcedureBase.h"
 
 namespace Quindle
 {

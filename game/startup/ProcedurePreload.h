@@ -9,10 +9,10 @@
 
 #include "engine/core/Object.h"
 #include "framework/event/EventHandler.h"
-#include "game/core/ProcedureBase.h"
 #include "game/datatables/DataTableRegistry.h"
-#include "game/ui/LaunchPage.h"
 #include "game/resources/PoolTransform.h"
+#include "game/startup/ProcedureBase.h"
+#include "game/ui/LaunchPage.h"
 
 namespace framework
 {

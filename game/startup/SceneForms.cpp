@@ -1,5 +1,5 @@
 // The scene procedures' forms through the game's form helper.
-#include "game/core/SceneForms.h"
+#include "game/startup/SceneForms.h"
 
 #include "engine/core/Template.h"
 #include "game/core/GameEntry.h"

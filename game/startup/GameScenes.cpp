@@ -1,5 +1,5 @@
 // Builders of the entry scene, the idle-world scene and the match-3 scene.
-#include "game/core/GameScenes.h"
+#include "game/startup/GameScenes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,15 +11,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "framework/core/FrameworkRoot.h"
 #include "game/core/BuiltinDataComponent.h"
 #include "game/core/ExceptionLogger.h"
-#include "framework/core/FrameworkRoot.h"
-#include "game/core/FrameworkComponent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameStartTimerLogger.h"
+#include "game/match3/scene/CandyGameSceneTemplate.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceLoaderComponent.h"
-#include "game/match3/scene/CandyGameSceneTemplate.h"
+#include "game/startup/FrameworkComponent.h"
 #include "game/ui/FormArt.h"
 
 namespace Quindle

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
-#include "game/core/FPSHelper.h"
+#include "game/ui/FPSHelper.h"
 
 using namespace Quindle;
 

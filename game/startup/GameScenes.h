@@ -1,7 +1,7 @@
 // The game's engine scenes: the entry scene that starts everything, the idle world and the match-3 scene.
 #pragma once
 
-#include "game/core/GameHost.h"
+#include "game/startup/GameHost.h"
 
 namespace Quindle
 {

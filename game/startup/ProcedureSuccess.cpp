@@ -1,5 +1,5 @@
 // Entering and leaving the idle world: its forms, and the entry scene's splash on the first entry.
-#include "game/core/ProcedureSuccess.h"
+#include "game/startup/ProcedureSuccess.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +8,7 @@
 #include "framework/ui/UIFormEvents.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/GameEntry.h"
-#include "game/core/SceneForms.h"
+#include "game/startup/SceneForms.h"
 
 namespace Quindle
 {

@@ -1,5 +1,5 @@
 // Money labels and level prices.
-#include "game/core/MathTool.h"
+#include "game/economy/MathTool.h"
 
 #include "engine/text/Culture.h"
 #include "engine/text/NumberFormatter.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
-#include "game/core/GameProcess.h"
+#include "game/ui/GameProcess.h"
 
 using namespace Quindle;
 

@@ -1,5 +1,5 @@
 // The world's touch dispatch.
-#include "game/core/EasyInput.h"
+#include "game/ui/EasyInput.h"
 
 #include <algorithm>
 

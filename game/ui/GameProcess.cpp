@@ -1,5 +1,5 @@
 // Filling the progress bar and its percentage.
-#include "game/core/GameProcess.h"
+#include "game/ui/GameProcess.h"
 
 #include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
