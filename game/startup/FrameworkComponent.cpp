@@ -26,6 +26,7 @@
 #include "game/startup/ProcedurePreload.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/startup/StartupFailures.h"
+#include "game/startup/UIFormTemplates.h"
 #include "game/ui/SceneTransition.h"
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/UIFormsReport.h"
@@ -115,6 +116,7 @@ void FrameworkComponent::SetUpForms()
     framework::SoundManager* sound = &m_root->Sound();
     managers.playUISound = [sound](int soundId) { SoundExtension::PlaySound(*sound, soundId); };
     UIServices::Set(std::move(managers));
+    UIFormTemplates::RegisterAll();
     if (!UIFormSetup::Install(ui)) engine::Log::Error("The form groups could not be set up: no form can open.");
     m_formsReportSection = UIFormsReport::Register(ui);
     SceneTransition::SetCurrentProcedure([]() -> ISceneProcedure* {

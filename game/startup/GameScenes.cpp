@@ -20,7 +20,7 @@
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceLoaderComponent.h"
 #include "game/startup/FrameworkComponent.h"
-#include "game/ui/FormArt.h"
+#include "game/ui/widgets/FormArt.h"
 
 namespace Quindle
 {

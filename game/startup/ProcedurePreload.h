@@ -12,7 +12,7 @@
 #include "game/datatables/DataTableRegistry.h"
 #include "game/resources/PoolTransform.h"
 #include "game/startup/ProcedureBase.h"
-#include "game/ui/LaunchPage.h"
+#include "game/ui/forms/LaunchPage.h"
 
 namespace framework
 {

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIFactory.h"
-#include "game/ui/FormArt.h"
+#include "game/ui/widgets/FormArt.h"
 
 namespace Quindle
 {
