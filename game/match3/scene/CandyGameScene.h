@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
+#include "game/core/UIFormType.h"
 #include "game/match3/scene/BoardGravity.h"
 #include "game/match3/scene/BoardInput.h"
 #include "game/match3/scene/BoardRandom.h"
@@ -84,11 +85,6 @@ public:
     static constexpr float timeautoMatch = 1.0f;
     static constexpr float MainCameraSize = 11;
     static constexpr int FrameBudget = 10;
-    // Form ids of the screens a level opens.
-    static constexpr int ContinueStayDialogForm = 10399;
-    static constexpr int LevelFailDialogForm = 10304;
-    static constexpr int LevelSuccessDialogForm = 10308;
-    static constexpr int LevelGoalDialogForm = 10302;
     // The next level start shows the goal dialog first (set by a failure).
     static bool needShowNewGoalPopup;
     static const char* LevelResultName(LevelResult result);
@@ -136,7 +132,7 @@ public:
     void UpdateLimitText();
     // Opens a screen by its form id; until the forms are wired in the request is announced to the
     // listeners of `onOpenForm` and kept in `openedForms`.
-    void OpenForm(int formId);
+    void OpenForm(Quindle::UIFormType form);
     int CurrentPopUpCount() const;
     // Records how the level ended and tells the listeners.
     void AnnounceLevelEnd(LevelResult result);

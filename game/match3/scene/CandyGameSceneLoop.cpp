@@ -146,7 +146,7 @@ void CandyGameScene::DoGoalAndGameGuide()
         return;
     }
     needShowNewGoalPopup = false;
-    OpenForm(LevelGoalDialogForm);
+    OpenForm(Quindle::UIFormType::LevelGoalDialog);
     // Until the goal dialog is wired in, nothing would ever press its play button.
     if (!listeners.onOpenForm) OnGoalDialogPlayClick();
 }
@@ -237,11 +237,12 @@ int CandyGameScene::CurrentPopUpCount() const
     return listeners.openDialogCount();
 }
 
-void CandyGameScene::OpenForm(int formId)
+void CandyGameScene::OpenForm(Quindle::UIFormType form)
 {
+    const int formId = Quindle::ToInt(form);
     engine::Log::Info("CandyGameScene opens form " + std::to_string(formId));
     openedForms.push_back(formId);
-    if (listeners.onOpenForm) listeners.onOpenForm(formId);
+    if (listeners.onOpenForm) listeners.onOpenForm(form);
 }
 
 void CandyGameScene::AnnounceLevelEnd(LevelResult result)
@@ -311,7 +312,7 @@ void CandyGameScene::OpenWinPopup()
     if (!TestMode && !LevelConfigManager::NextLevelIsBonusLevel(currentSelectLevel))
         PuzzleMatchManager::SetCurrentLevel(currentSelectLevel + 1);
     Core::Match3Settings::SetInt("level_stars_" + std::to_string(currentSelectLevel), 3);
-    if (!TestMode) OpenForm(LevelSuccessDialogForm);
+    if (!TestMode) OpenForm(Quindle::UIFormType::LevelSuccessDialog);
     AnnounceLevelEnd(LevelResult::Won);
 }
 
@@ -332,7 +333,7 @@ void CandyGameScene::OpenNoMovesOrTimePopup()
 {
     ++counters.currentFailTimes;
     ++counters.currentContinueTimes;
-    if (!TestMode) OpenForm(ContinueStayDialogForm);
+    if (!TestMode) OpenForm(Quindle::UIFormType::ContinueStayDialog);
     AnnounceLevelEnd(LevelResult::OutOfMoves);
 }
 

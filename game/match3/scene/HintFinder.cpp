@@ -187,7 +187,7 @@ void HintFinder::HighlightRandomMatch(bool highlightMatch, bool mayRegenerateOrF
     // Nothing matchable can ever come: the level is lost. The fail dialog holds the board while it
     // is open; the level ends here so that nothing plays on under it.
     m_scene.EndGame();
-    m_scene.OpenForm(CandyGameScene::LevelFailDialogForm);
+    m_scene.OpenForm(Quindle::UIFormType::LevelFailDialog);
     m_scene.AnnounceLevelEnd(LevelResult::Failed);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/Vector.h"
+#include "game/core/UIFormType.h"
 
 namespace Pombrel::Game::Common
 {
@@ -31,7 +32,7 @@ struct SceneListeners
     std::function<void()> onBoardBuilt;
     std::function<void()> onLimitChanged;
     std::function<void()> onGoalsChanged;
-    std::function<void(int formId)> onOpenForm;
+    std::function<void(Quindle::UIFormType form)> onOpenForm;
     // How many forms the dialog group has open; the loop holds still while any is. Nothing counts as
     // open until the forms are wired in.
     std::function<int()> openDialogCount;

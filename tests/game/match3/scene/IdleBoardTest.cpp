@@ -81,7 +81,7 @@ TEST_F(Game_Match3IdleBoard, BoardThatCanNeverMatchIsLost)
     Start(WithFarGoal(LevelFromRows({"1_"})));
     Seconds(1.0);
     EXPECT_EQ(scene->levelResult, CandyGameScene::LevelResult::Failed);
-    EXPECT_EQ(scene->openedForms, std::vector<int>{CandyGameScene::LevelFailDialogForm});
+    EXPECT_EQ(scene->openedForms, std::vector<int>{Quindle::ToInt(Quindle::UIFormType::LevelFailDialog)});
 }
 
 } // namespace

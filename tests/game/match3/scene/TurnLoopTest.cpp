@@ -96,7 +96,7 @@ TEST_F(Game_Match3Turn, GoalsMetEndTheLevelInAWin)
     EXPECT_EQ(announced, CandyGameScene::LevelResult::Won);
     EXPECT_TRUE(scene->CheckProcedure(CandyGameScene::GameProcedure::End));
     EXPECT_NE(std::find(scene->openedForms.begin(), scene->openedForms.end(),
-                        CandyGameScene::LevelSuccessDialogForm),
+                        Quindle::ToInt(Quindle::UIFormType::LevelSuccessDialog)),
               scene->openedForms.end());
     EXPECT_EQ(Pombrel::Core::Match3Settings::GetInt("level_stars_908"), 3);
     EXPECT_EQ(PuzzleMatchManager::CurrentLevel(), 909);
@@ -112,7 +112,7 @@ TEST_F(Game_Match3Turn, RunningOutOfMovesOpensTheOutOfMovesDialogOnceTheBoardIsQ
         << "the dialog waits for the fall and a pause";
     Seconds(2.0);
     EXPECT_EQ(scene->levelResult, CandyGameScene::LevelResult::OutOfMoves);
-    EXPECT_EQ(scene->openedForms, std::vector<int>{CandyGameScene::ContinueStayDialogForm});
+    EXPECT_EQ(scene->openedForms, std::vector<int>{Quindle::ToInt(Quindle::UIFormType::ContinueStayDialog)});
     EXPECT_TRUE(scene->counters.gameState.consumeAllMoves);
 
     // More moves put the level back in play.
