@@ -23,7 +23,7 @@
 #include "game/economy/RecruitmentProxy.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/GameEntry.h"
-#include "game/core/MessageManager.h"
+#include "game/ui/MessageManager.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/purchases/IAPManager.h"

@@ -3,7 +3,7 @@
 
 #include "framework/localization/LocalizationManager.h"
 #include "game/core/GameEntry.h"
-#include "game/core/MessageManager.h"
+#include "game/ui/MessageManager.h"
 
 namespace Quindle
 {
