@@ -19,13 +19,13 @@
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UISystem.h"
-#include "game/startup/GameHost.h"
-#include "game/startup/GameScenes.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyLevelScene.h"
 #include "game/match3/scene/FileUtils.h"
 #include "game/resources/AssetRoot.h"
+#include "game/startup/GameHost.h"
+#include "game/startup/GameScenes.h"
 
 using Pombrel::Game::Scenes::CandyGameScene;
 using Pombrel::Game::Scenes::CandyLevelScene;
@@ -111,7 +111,8 @@ void BM_LevelFrame(benchmark::State& state)
     CandyLevelScene::OpenLevel(engine, options);
     engine.RunFrames(120, Frame);
     DrawFrame(*renderer); // textures and text made on the first draw
-    for (auto _ : state) DrawFrame(*renderer);
+    for (auto _ : state)
+        DrawFrame(*renderer);
     engine.Quit();
 }
 BENCHMARK(BM_LevelFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
@@ -124,8 +125,9 @@ void BM_LaunchPageFrame(benchmark::State& state)
     auto renderer = Offscreen(state, w, h);
     if (!renderer) return;
     static std::atomic<int> counter{0};
-    const auto data = std::filesystem::temp_directory_path() /
-                      ("quindle-bench-launch-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    const auto data =
+        std::filesystem::temp_directory_path() /
+        ("quindle-bench-launch-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     engine::Preferences::Open(data);
@@ -141,7 +143,8 @@ void BM_LaunchPageFrame(benchmark::State& state)
         engine.Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);
         engine.RunFrames(30, Frame);
         DrawFrame(*renderer);
-        for (auto _ : state) DrawFrame(*renderer);
+        for (auto _ : state)
+            DrawFrame(*renderer);
         if (const char* shot = std::getenv("QUINDLE_BENCH_SHOT")) renderer->SavePNG(shot);
         engine.Quit();
     }

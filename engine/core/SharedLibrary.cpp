@@ -6,7 +6,11 @@
 namespace engine
 {
 
-SharedLibrary::SharedLibrary(std::initializer_list<const char*> names) : m_names(names.begin(), names.end()) {}
+SharedLibrary::SharedLibrary(std::initializer_list<const char*> names,
+                             std::function<void(const std::string&)> onMissing)
+    : m_names(names.begin(), names.end()), m_onMissing(std::move(onMissing))
+{
+}
 
 SharedLibrary::~SharedLibrary()
 {
@@ -28,8 +32,9 @@ bool SharedLibrary::Load()
                            tried += (tried.empty() ? "" : "; ") + std::string(why ? why : name);
                        }
                        std::lock_guard lock(m_errorMutex);
-                       m_error = "cannot open " + (m_names.empty() ? std::string("a library") : m_names.front()) +
-                                 ": " + tried;
+                       m_error = "cannot open " +
+                                 (m_names.empty() ? std::string("a library") : m_names.front()) + ": " +
+                                 tried;
                    });
     return m_handle != nullptr;
 }

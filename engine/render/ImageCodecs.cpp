@@ -9,42 +9,36 @@
 namespace
 {
 
-engine::SharedLibrary& ImageLibrary()
+engine::SharedLibrary& Library()
 {
-    static engine::SharedLibrary library({"libSDL2_image-2.0.so.0", "libSDL2_image.so"});
+    static engine::SharedLibrary library({"libSDL2_image-2.0.so.0", "libSDL2_image.so"},
+                                         [](const std::string& why) { SDL_SetError("%s", why.c_str()); });
     return library;
-}
-
-template <typename F>
-F* Get(const char* name)
-{
-    F* f = ImageLibrary().Function<F>(name);
-    if (!f) SDL_SetError("%s", ImageLibrary().Error().c_str());
-    return f;
 }
 
 } // namespace
 
-extern "C" {
-
-SDL_Surface* IMG_Load(const char* file)
+extern "C"
 {
-    static auto* f = Get<decltype(IMG_Load)>("IMG_Load");
-    return f ? f(file) : nullptr;
-}
 
-SDL_Surface* IMG_Load_RW(SDL_RWops* src, int freesrc)
-{
-    static auto* f = Get<decltype(IMG_Load_RW)>("IMG_Load_RW");
-    if (f) return f(src, freesrc);
-    if (freesrc && src) SDL_RWclose(src);
-    return nullptr;
-}
+    SDL_Surface* IMG_Load(const char* file)
+    {
+        static auto* f = Library().Function<decltype(IMG_Load)>("IMG_Load");
+        return f ? f(file) : nullptr;
+    }
 
-int IMG_SavePNG(SDL_Surface* surface, const char* file)
-{
-    static auto* f = Get<decltype(IMG_SavePNG)>("IMG_SavePNG");
-    return f ? f(surface, file) : -1;
-}
+    SDL_Surface* IMG_Load_RW(SDL_RWops* src, int freesrc)
+    {
+        static auto* f = Library().Function<decltype(IMG_Load_RW)>("IMG_Load_RW");
+        if (f) return f(src, freesrc);
+        if (freesrc && src) SDL_RWclose(src);
+        return nullptr;
+    }
+
+    int IMG_SavePNG(SDL_Surface* surface, const char* file)
+    {
+        static auto* f = Library().Function<decltype(IMG_SavePNG)>("IMG_SavePNG");
+        return f ? f(surface, file) : -1;
+    }
 
 } // extern "C"

@@ -9,120 +9,114 @@
 namespace
 {
 
-engine::SharedLibrary& Mixer()
+engine::SharedLibrary& Library()
 {
-    static engine::SharedLibrary library({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"});
+    static engine::SharedLibrary library({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"},
+                                         [](const std::string& why) { SDL_SetError("%s", why.c_str()); });
     return library;
-}
-
-template <typename F>
-F* Get(const char* name)
-{
-    F* f = Mixer().Function<F>(name);
-    if (!f) SDL_SetError("%s", Mixer().Error().c_str());
-    return f;
 }
 
 } // namespace
 
-extern "C" {
-
-int Mix_Init(int flags)
+extern "C"
 {
-    static auto* f = Get<decltype(Mix_Init)>("Mix_Init");
-    return f ? f(flags) : 0;
-}
 
-void Mix_Quit(void)
-{
-    static auto* f = Get<decltype(Mix_Quit)>("Mix_Quit");
-    if (f) f();
-}
+    int Mix_Init(int flags)
+    {
+        static auto* f = Library().Function<decltype(Mix_Init)>("Mix_Init");
+        return f ? f(flags) : 0;
+    }
 
-int Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunksize)
-{
-    static auto* f = Get<decltype(Mix_OpenAudio)>("Mix_OpenAudio");
-    return f ? f(frequency, format, channels, chunksize) : -1;
-}
+    void Mix_Quit(void)
+    {
+        static auto* f = Library().Function<decltype(Mix_Quit)>("Mix_Quit");
+        if (f) f();
+    }
 
-void Mix_CloseAudio(void)
-{
-    static auto* f = Get<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
-    if (f) f();
-}
+    int Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunksize)
+    {
+        static auto* f = Library().Function<decltype(Mix_OpenAudio)>("Mix_OpenAudio");
+        return f ? f(frequency, format, channels, chunksize) : -1;
+    }
 
-int Mix_QuerySpec(int* frequency, Uint16* format, int* channels)
-{
-    static auto* f = Get<decltype(Mix_QuerySpec)>("Mix_QuerySpec");
-    return f ? f(frequency, format, channels) : 0;
-}
+    void Mix_CloseAudio(void)
+    {
+        static auto* f = Library().Function<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+        if (f) f();
+    }
 
-int Mix_AllocateChannels(int numchans)
-{
-    static auto* f = Get<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
-    return f ? f(numchans) : 0;
-}
+    int Mix_QuerySpec(int* frequency, Uint16* format, int* channels)
+    {
+        static auto* f = Library().Function<decltype(Mix_QuerySpec)>("Mix_QuerySpec");
+        return f ? f(frequency, format, channels) : 0;
+    }
 
-int Mix_ReserveChannels(int num)
-{
-    static auto* f = Get<decltype(Mix_ReserveChannels)>("Mix_ReserveChannels");
-    return f ? f(num) : 0;
-}
+    int Mix_AllocateChannels(int numchans)
+    {
+        static auto* f = Library().Function<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
+        return f ? f(numchans) : 0;
+    }
 
-Mix_Chunk* Mix_LoadWAV_RW(SDL_RWops* src, int freesrc)
-{
-    static auto* f = Get<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
-    if (f) return f(src, freesrc);
-    if (freesrc && src) SDL_RWclose(src);
-    return nullptr;
-}
+    int Mix_ReserveChannels(int num)
+    {
+        static auto* f = Library().Function<decltype(Mix_ReserveChannels)>("Mix_ReserveChannels");
+        return f ? f(num) : 0;
+    }
 
-Mix_Chunk* Mix_QuickLoad_RAW(Uint8* mem, Uint32 len)
-{
-    static auto* f = Get<decltype(Mix_QuickLoad_RAW)>("Mix_QuickLoad_RAW");
-    return f ? f(mem, len) : nullptr;
-}
+    Mix_Chunk* Mix_LoadWAV_RW(SDL_RWops* src, int freesrc)
+    {
+        static auto* f = Library().Function<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
+        if (f) return f(src, freesrc);
+        if (freesrc && src) SDL_RWclose(src);
+        return nullptr;
+    }
 
-void Mix_FreeChunk(Mix_Chunk* chunk)
-{
-    static auto* f = Get<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
-    if (f) f(chunk);
-}
+    Mix_Chunk* Mix_QuickLoad_RAW(Uint8* mem, Uint32 len)
+    {
+        static auto* f = Library().Function<decltype(Mix_QuickLoad_RAW)>("Mix_QuickLoad_RAW");
+        return f ? f(mem, len) : nullptr;
+    }
 
-int Mix_PlayChannel(int channel, Mix_Chunk* chunk, int loops)
-{
-    static auto* f = Get<decltype(Mix_PlayChannel)>("Mix_PlayChannel");
-    return f ? f(channel, chunk, loops) : -1;
-}
+    void Mix_FreeChunk(Mix_Chunk* chunk)
+    {
+        static auto* f = Library().Function<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
+        if (f) f(chunk);
+    }
 
-int Mix_HaltChannel(int channel)
-{
-    static auto* f = Get<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
-    return f ? f(channel) : 0;
-}
+    int Mix_PlayChannel(int channel, Mix_Chunk* chunk, int loops)
+    {
+        static auto* f = Library().Function<decltype(Mix_PlayChannel)>("Mix_PlayChannel");
+        return f ? f(channel, chunk, loops) : -1;
+    }
 
-void Mix_Pause(int channel)
-{
-    static auto* f = Get<decltype(Mix_Pause)>("Mix_Pause");
-    if (f) f(channel);
-}
+    int Mix_HaltChannel(int channel)
+    {
+        static auto* f = Library().Function<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
+        return f ? f(channel) : 0;
+    }
 
-void Mix_Resume(int channel)
-{
-    static auto* f = Get<decltype(Mix_Resume)>("Mix_Resume");
-    if (f) f(channel);
-}
+    void Mix_Pause(int channel)
+    {
+        static auto* f = Library().Function<decltype(Mix_Pause)>("Mix_Pause");
+        if (f) f(channel);
+    }
 
-int Mix_Playing(int channel)
-{
-    static auto* f = Get<decltype(Mix_Playing)>("Mix_Playing");
-    return f ? f(channel) : 0;
-}
+    void Mix_Resume(int channel)
+    {
+        static auto* f = Library().Function<decltype(Mix_Resume)>("Mix_Resume");
+        if (f) f(channel);
+    }
 
-int Mix_Volume(int channel, int volume)
-{
-    static auto* f = Get<decltype(Mix_Volume)>("Mix_Volume");
-    return f ? f(channel, volume) : 0;
-}
+    int Mix_Playing(int channel)
+    {
+        static auto* f = Library().Function<decltype(Mix_Playing)>("Mix_Playing");
+        return f ? f(channel) : 0;
+    }
+
+    int Mix_Volume(int channel, int volume)
+    {
+        static auto* f = Library().Function<decltype(Mix_Volume)>("Mix_Volume");
+        return f ? f(channel, volume) : 0;
+    }
 
 } // extern "C"
