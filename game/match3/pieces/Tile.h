@@ -71,6 +71,8 @@ public:
     void RefreshSprite();
     // How the game finds the sprite of a name; without one the pieces draw nothing (tests, tools).
     static void SetSpriteSource(std::function<engine::SpritePtr(const std::string&)> source);
+    // The sprite of a name through that source; nothing without one.
+    static engine::SpritePtr SpriteFor(const std::string& name);
 
     // The kind of a piece that is a movable blocker; nothing for every other piece.
     virtual std::optional<MovableBlockType> GetMovableBlockType() const { return std::nullopt; }

@@ -23,7 +23,8 @@ engine::Ref<CandyGameScene>& Live()
 } // namespace
 
 CandyGameScene::CandyGameScene()
-    : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), hints(*this)
+    : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), hints(*this),
+      flights(*this)
 {
 }
 
@@ -98,6 +99,7 @@ bool CandyGameScene::BuildBoard()
     ClearFlag();
     input.operaType = OperationType::None;
     gravity.ClearPaths();
+    flights.Clear();
     factory.BuildBoard();
     return true;
 }

@@ -70,7 +70,7 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
                 if (!neighbour) continue;
 
                 SwapPriority priority = SwapPriority::NormalSwap;
-                if (ComboDetector::IsResolvable(ComboDetector::Classify(piece, neighbour, priority)))
+                if (ComboDetector::Classify(piece, neighbour, priority) != ComboKind::None)
                 {
                     swaps.push_back({piece, neighbour, {}, priority});
                     continue;
