@@ -199,7 +199,7 @@ int Application::Run()
         ++m_frames;
         if (m_engine->QuitRequested()) break;
     }
-    int status = 0;
+    int status = m_engine->ExitStatus();
     if (!m_options.screenshot.empty())
     {
         // The game ended before the last frame it was given: draw the frame it ended on.
