@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/formats/FileUtil.h"
 #include "engine/formats/ScratchDir.h"
 #include "engine/net/Http.h"
@@ -117,6 +118,29 @@ TEST_F(Framework_Net, JsonPostAndGetSucceedErrorStatusAndTimeOutFail)
     web.AddWebRequest("http://127.0.0.1:1/nothing-listens");
     ASSERT_TRUE(RunUntil(4));
     EXPECT_EQ(outcomes[3].rfind("fail ", 0), 0u);
+}
+
+// Queries carry tokens and player ids; the log keeps only where a request went.
+TEST_F(Framework_Net, FailuresAreLoggedWithoutTheQuery)
+{
+    std::vector<std::string> lines;
+    const int hook = engine::Log::AddHook([&](engine::LogLevel, std::string_view message, std::string_view) {
+        lines.emplace_back(message);
+    });
+    web.AddWebRequest("http://127.0.0.1:1/a/qd/open?token=s3cret");
+    downloads.AddDownload((dir / "packs/missing.zip").string(), server.Url("/packs/missing.zip?sig=s3cret"));
+    downloads.AddDownloadToFolder((dir / "packs").string(), server.Url("/packs/?sig=s3cret"));
+    const bool done = RunUntil(2);
+    engine::Log::RemoveHook(hook);
+    ASSERT_TRUE(done);
+    int failures = 0;
+    for (const std::string& line : lines)
+    {
+        EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+        failures += line.find("/a/qd/open'") != std::string::npos || line.find("/packs/missing.zip'") != std::string::npos ||
+                    line.find("/packs/'") != std::string::npos;
+    }
+    EXPECT_EQ(failures, 3);
 }
 
 TEST_F(Framework_Net, RequestsWaitForAFreeAgentAndStartByPriority)
