@@ -109,6 +109,12 @@ bool Application::Open(std::string& error)
     });
     m_engine->AddHook(FramePhase::Draw, [this] { Draw(); });
     m_reportSections.push_back(RunReport::AddSection("frames", [this] { return nlohmann::json(m_frames); }));
+    m_reportSections.push_back(RunReport::AddSection("preferences", [] {
+        const PreferenceStore& store = Preferences::Current();
+        return nlohmann::json{{"file", store.Path().string()},
+                              {"inMemoryOnly", !store.IsOpen()},
+                              {"problem", store.Problem()}};
+    }));
     m_reportSections.push_back(RunReport::AddSection("scenes", [this] {
         nlohmann::json scenes = nlohmann::json::array();
         if (m_engine)

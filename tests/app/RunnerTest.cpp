@@ -130,6 +130,20 @@ TEST_F(App_Runner, ALevelWithoutAFileEndsTheRunWithAMessage)
     }
 }
 
+// The run goes on with its preferences in memory, and says why in its report.
+TEST_F(App_Runner, APreferencesStoreThatCannotBeUsedIsReported)
+{
+    fs::create_directories(m_dir / "data" / "preferences.db");
+    const fs::path report = m_dir / "report.json";
+    const Outcome out = Run({"--headless", "--frames", "5", "--report", report.string()});
+    ASSERT_EQ(out.status, 0) << out.errors;
+    std::ifstream in(report);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\"inMemoryOnly\": true"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("is a folder, not a preferences file"), std::string::npos) << text.str();
+}
+
 TEST_F(App_Runner, AutoplayWithoutFramesEndsWithTheLevel)
 {
     const fs::path report = m_dir / "report.json";
