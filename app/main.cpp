@@ -10,11 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/core/GameHost.h"
-#include "game/core/GameScenes.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/scene/CandyLevelScene.h"
 #include "game/resources/AssetRoot.h"
+#include "game/startup/GameHost.h"
+#include "game/startup/GameScenes.h"
 
 namespace
 {

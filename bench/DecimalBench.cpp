@@ -1,7 +1,7 @@
 // Cost of the cash math and the labels that show it.
 #include "engine/text/Decimal.h"
 #include "engine/text/Format.h"
-#include "game/core/MathTool.h"
+#include "game/economy/MathTool.h"
 
 #include <benchmark/benchmark.h>
 

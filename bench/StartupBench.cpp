@@ -14,10 +14,10 @@
 #include "engine/storage/Preferences.h"
 #include "framework/procedure/ProcedureManager.h"
 #include "game/core/GameEntry.h"
-#include "game/core/GameScenes.h"
-#include "game/core/ProcedurePreload.h"
-#include "game/core/ProcedureSuccess.h"
 #include "game/resources/AssetRoot.h"
+#include "game/startup/GameScenes.h"
+#include "game/startup/ProcedurePreload.h"
+#include "game/startup/ProcedureSuccess.h"
 
 namespace
 {

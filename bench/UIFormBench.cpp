@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/input/Input.h"
-#include "game/ui/SelectionDialogUI.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/forms/SelectionDialogUI.h"
 #include "tests/game/ui/FormTestRig.h"
 
 using namespace Quindle;

@@ -1,17 +1,5 @@
-// The registry of the data proxies.
+// The registry of the data proxies: storing, finding and removing them by name.
 #include "game/core/ProxyManager.h"
-
-#include "game/economy/BuildingProxy.h"
-#include "game/economy/CBeltCManagerProxy.h"
-#include "game/economy/CBeltLevelProxy.h"
-#include "game/economy/FactoryImprovementProxy.h"
-#include "game/economy/ItemProxy.h"
-#include "game/economy/NewRecruitmentProxy.h"
-#include "game/economy/RecruitmentProxy.h"
-#include "game/economy/StoreProxy.h"
-#include "game/economy/UserProxy.h"
-#include "game/match3/levels/ThreeMatchProxy.h"
-#include "game/match3/levels/ThreeMatchUserProxy.h"
 
 namespace Quindle
 {
@@ -42,43 +30,6 @@ std::unique_ptr<BaseProxy> ProxyManager::RemoveProxy(const std::string& proxyNam
     return removed;
 }
 
-void ProxyManager::InitProxy(ProxyContext context)
-{
-    ProxyManager& manager = Instance();
-    manager.SetContext(std::move(context));
-    // Each proxy may read those above it while it is built, never those below. The places of the
-    // sign-in, task guide, home land, free cash gift, rank and props proxies stay in this order
-    // for when they arrive.
-    manager.RegisterProxy(std::make_unique<UserProxy>(UserProxy::RegistryName));
-    manager.RegisterProxy(std::make_unique<ItemProxy>(ItemProxy::RegistryName));
-    manager.RegisterProxy(std::make_unique<BuildingProxy>(BuildingProxy::RegistryName));
-    manager.RegisterProxy(std::make_unique<FactoryImprovementProxy>(FactoryImprovementProxy::RegistryName));
-    manager.RegisterProxy(std::make_unique<RecruitmentProxy>(RecruitmentProxy::RegistryName));
-    // 6: SignInV2Proxy
-    manager.RegisterProxy(std::make_unique<CBeltCManagerProxy>(CBeltCManagerProxy::RegistryName));
-    manager.RegisterProxy(std::make_unique<NewRecruitmentProxy>(NewRecruitmentProxy::RegistryName));
-    // 9: TaskGuideProxy
-    // 10: HomeLandProxy
-    manager.RegisterProxy(std::make_unique<CBeltLevelProxy>(CBeltLevelProxy::RegistryName));
-    // 12: FreeCashGiftProxy
-    // 13: RankProxy
-    manager.RegisterProxy(std::make_unique<StoreProxy>(StoreProxy::RegistryName));
-    // 15: PropsProxy
-    using Pombrel::Game::Common::ThreeMatchProxy;
-    using Pombrel::Game::Common::ThreeMatchUserProxy;
-    manager.RegisterProxy(std::make_unique<ThreeMatchUserProxy>(ThreeMatchUserProxy::RegistryName));
-    manager.RegisterProxy(std::make_unique<ThreeMatchProxy>(ThreeMatchProxy::RegistryName));
-}
-
-void ProxyManager::CheckAndCreateOldSave()
-{
-    if (auto* p = GetUserProxy()) p->CheckAndCreateOldSave();
-    if (auto* p = GetBuildingProxy()) p->CheckAndCreateOldSave();
-    // 3: TaskGuideProxy
-    if (auto* p = GetCBeltLevelProxy()) p->CheckAndCreateOldSave();
-    if (auto* p = GetStoreProxy()) p->CheckAndCreateOldSave();
-}
-
 framework::SettingManager& ProxyManager::Settings()
 {
     // The settings store is stateless over the process's preferences store, so a shared default serves
@@ -92,38 +43,6 @@ const StageLayoutSource& ProxyManager::Layouts()
 {
     static const StageLayoutSource none;
     return HasInstance() ? Instance().m_context.layouts : none;
-}
-
-UserProxy* ProxyManager::GetUserProxy() { return Typed<UserProxy>(UserProxy::RegistryName); }
-ItemProxy* ProxyManager::GetItemProxy() { return Typed<ItemProxy>(ItemProxy::RegistryName); }
-BuildingProxy* ProxyManager::GetBuildingProxy() { return Typed<BuildingProxy>(BuildingProxy::RegistryName); }
-FactoryImprovementProxy* ProxyManager::GetFactoryImprovementProxy()
-{
-    return Typed<FactoryImprovementProxy>(FactoryImprovementProxy::RegistryName);
-}
-RecruitmentProxy* ProxyManager::GetRecruitmentProxy()
-{
-    return Typed<RecruitmentProxy>(RecruitmentProxy::RegistryName);
-}
-CBeltCManagerProxy* ProxyManager::GetCBeltCManagerProxy()
-{
-    return Typed<CBeltCManagerProxy>(CBeltCManagerProxy::RegistryName);
-}
-NewRecruitmentProxy* ProxyManager::GetNewRecruitmentProxy()
-{
-    return Typed<NewRecruitmentProxy>(NewRecruitmentProxy::RegistryName);
-}
-CBeltLevelProxy* ProxyManager::GetCBeltLevelProxy() { return Typed<CBeltLevelProxy>(CBeltLevelProxy::RegistryName); }
-StoreProxy* ProxyManager::GetStoreProxy() { return Typed<StoreProxy>(StoreProxy::RegistryName); }
-Pombrel::Game::Common::ThreeMatchUserProxy* ProxyManager::GetThreeMatchUserProxy()
-{
-    using Pombrel::Game::Common::ThreeMatchUserProxy;
-    return Typed<ThreeMatchUserProxy>(ThreeMatchUserProxy::RegistryName);
-}
-Pombrel::Game::Common::ThreeMatchProxy* ProxyManager::GetThreeMatchProxy()
-{
-    using Pombrel::Game::Common::ThreeMatchProxy;
-    return Typed<ThreeMatchProxy>(ThreeMatchProxy::RegistryName);
 }
 
 } // namespace Quindle

@@ -1,4 +1,5 @@
-// The registry of the data proxies: creates them in their fixed order and hands them out by name.
+// The registry of the data proxies: hands them out by name. Start-up creates them in their fixed order
+// (game/startup/ProxyRegistry.cpp, which also defines the typed accessors).
 #pragma once
 
 #include <map>
@@ -11,7 +12,7 @@
 #include "framework/setting/SettingManager.h"
 #include "game/core/BaseProxy.h"
 #include "game/core/Singleton.h"
-#include "game/economy/StageLayout.h"
+#include "game/core/StageLayout.h"
 
 namespace Pombrel::Game::Common
 {

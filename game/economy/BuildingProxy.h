@@ -8,8 +8,8 @@
 
 #include "engine/text/Decimal.h"
 #include "game/core/BaseProxy.h"
+#include "game/core/StageLayout.h"
 #include "game/economy/BuildingModel.h"
-#include "game/economy/StageLayout.h"
 
 namespace Quindle
 {

@@ -4,9 +4,9 @@
 #include "engine/core/Log.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
-#include "game/core/MathTool.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRRecruitmentConfig.h"
+#include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
 
 namespace Quindle

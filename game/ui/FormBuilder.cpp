@@ -204,4 +204,36 @@ GameObject& FormBuilder::DialogPanel(GameObject& root, Vector2 size, const std::
     return panel.GetGameObject();
 }
 
+GameObject& FormBuilder::Background(GameObject& root, Color top, Color bottom)
+{
+    GameObject& go = Child(root, "Background");
+    Fill(go);
+    auto& bg = go.AddComponent<RoundedBox>();
+    bg.radius = 0;
+    bg.gradient = true;
+    bg.color = top;
+    bg.bottomColor = bottom;
+    return go;
+}
+
+void FormBuilder::Bubble(GameObject& parent, Vector2 anchor, Vector2 position, float size, float alpha)
+{
+    RoundedBox& b = Box(parent, "Bubble", anchor, position, {size, size}, Color(1, 1, 1, alpha),
+                        Color(1, 1, 1, alpha * 0.4f), size * 0.5f);
+    b.raycastTarget = false;
+}
+
+void FormBuilder::Sweet(GameObject& parent, Vector2 position, float size, Color body, Color rim)
+{
+    RoundedBox& s = Box(parent, "Sweet", Centre, position, {size, size}, body, rim, size * 0.5f);
+    s.borderWidth = size * 0.06f;
+    s.borderColor = rim;
+    s.shadowOffset = {0, -size * 0.08f};
+    s.shadowColor = Color(0, 0, 0, 0.25f);
+    s.raycastTarget = false;
+    RoundedBox& shine = Box(s.GetGameObject(), "Shine", {0.35f, 0.7f}, {0, 0}, {size * 0.34f, size * 0.22f},
+                            Color(1, 1, 1, 0.85f), Color(1, 1, 1, 0.3f), size * 0.11f);
+    shine.raycastTarget = false;
+}
+
 } // namespace Quindle

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/ui/FormArt.h"
+#include "game/ui/widgets/FormArt.h"
 
 namespace Quindle
 {
@@ -50,6 +50,11 @@ inline const ButtonColors Blue{engine::Color::FromBytes(110, 196, 255),
 class FormBuilder
 {
 public:
+    // Anchors used by most layouts.
+    static constexpr engine::Vector2 Centre{0.5f, 0.5f};
+    static constexpr engine::Vector2 Top{0.5f, 1};
+    static constexpr engine::Vector2 Bottom{0.5f, 0};
+
     // A child with a rect transform.
     static engine::GameObject& Child(engine::GameObject& parent, const std::string& name);
     // Anchored and pivoted at `anchor` of the parent (0..1 each way), at `position` from there, of `size`.
@@ -88,6 +93,37 @@ public:
     // A dialog panel in the middle of the screen, with an orange header carrying the title.
     static engine::GameObject& DialogPanel(engine::GameObject& root, engine::Vector2 size,
                                            const std::string& title);
+    // The mask and the titled panel of a dialog, handed to the dialog's `maskBg` and `panel`; returns the
+    // panel.
+    template <typename Dialog>
+    static engine::GameObject& DialogBase(engine::GameObject& root, Dialog& dialog, engine::Vector2 size,
+                                          const std::string& title)
+    {
+        dialog.maskBg = &DimMask(root);
+        engine::GameObject& panel = DialogPanel(root, size, title);
+        dialog.panel = &panel.GetTransform();
+        return panel;
+    }
+
+    // A full-screen gradient from `top` to `bottom`, behind everything else of the form.
+    static engine::GameObject& Background(engine::GameObject& root, engine::Color top, engine::Color bottom);
+    // A soft round light on a background.
+    static void Bubble(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 position,
+                       float size, float alpha);
+    // A glossy sweet: a round body with a darker rim and a highlight.
+    static void Sweet(engine::GameObject& parent, engine::Vector2 position, float size, engine::Color body,
+                      engine::Color rim);
 };
+
+// The names every form layout uses; a layout file says `using namespace FormLayout;`.
+namespace FormLayout
+{
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Vector2;
+using engine::ui::TextAnchor;
+using B = FormBuilder;
+} // namespace FormLayout
 
 } // namespace Quindle

@@ -2,7 +2,7 @@
 #include "game/ui/UGUIEventListener.h"
 
 #include "engine/ui/Graphic.h"
-#include "game/core/EasyInput.h"
+#include "game/ui/EasyInput.h"
 
 namespace Quindle
 {

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/UIFormLogic.h"
 #include "game/core/EventManager.h"
-#include "game/ui/UIFormType.h"
+#include "game/core/UIFormType.h"
 
 namespace Quindle
 {

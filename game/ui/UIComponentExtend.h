@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/core/UserData.h"
-#include "game/ui/UIFormType.h"
+#include "game/core/UIFormType.h"
 
 namespace framework
 {

@@ -11,7 +11,6 @@
 #include "game/core/Constant.h"
 #include "game/ui/UGuiGroupHelper.h"
 #include "game/ui/UIAdapter.h"
-#include "game/ui/UIFormTemplates.h"
 
 namespace Quindle
 {
@@ -21,7 +20,6 @@ bool UIFormSetup::Install(framework::UIManager& ui)
     if (!engine::Engine::Current()) return false;
     for (const Group& g : Groups)
         if (ui.HasUIGroup(std::string(g.name))) return false;
-    UIFormTemplates::RegisterAll();
     // The root canvas goes in before the first group, which is made under it.
     if (ui.UIGroupCount() == 0)
     {

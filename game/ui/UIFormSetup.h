@@ -1,4 +1,5 @@
-// Puts the game's form layers on the UI manager: the root canvas, the groups and the form templates.
+// Puts the game's form layers on the UI manager: the root canvas and the groups (start-up registers the
+// form templates).
 #pragma once
 
 #include <array>
@@ -27,8 +28,8 @@ public:
     static constexpr int ReferenceHeight = 1920;
 
     // Makes the root canvas of the forms (scaled from the reference resolution to the screen's shape, kept
-    // across scene loads), adds the groups with the game's group helper and registers the templates. False
-    // when the manager already has groups of those names or no engine runs.
+    // across scene loads) and adds the groups with the game's group helper. False when the manager already
+    // has groups of those names or no engine runs.
     static bool Install(framework::UIManager& ui);
 };
 

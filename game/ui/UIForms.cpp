@@ -4,13 +4,13 @@
 #include "engine/app/RunReport.h"
 #include "engine/core/Log.h"
 #include "framework/ui/UIManager.h"
-#include "game/ui/LaunchPage.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormMonitor.h"
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/UIFormsReport.h"
 #include "game/ui/UIServices.h"
+#include "game/ui/forms/LaunchPage.h"
 
 namespace Quindle
 {

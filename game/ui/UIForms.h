@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "framework/core/UserData.h"
-#include "game/ui/UIFormType.h"
+#include "game/core/UIFormType.h"
 
 namespace framework
 {
@@ -26,10 +26,10 @@ class LaunchPage;
 class UIForms
 {
 public:
-    // The root canvas, the groups "Default-0", "Dialog-0" and "Loading-0", the templates, the form monitor
-    // and the "forms" section of the run report; with a renderer also the UI atlas the templates draw with
-    // (without one, or when it cannot be read, they draw flat shapes). False when the manager has those
-    // groups already.
+    // The root canvas, the groups "Default-0", "Dialog-0" and "Loading-0", the form monitor and the "forms"
+    // section of the run report (the templates come from start-up); with a renderer also the UI atlas the
+    // templates draw with (without one, or when it cannot be read, they draw flat shapes). False when the
+    // manager has those groups already.
     static bool Install(framework::UIManager& ui, engine::render::RenderBackend* renderer = nullptr);
     // Takes the report section away again (before the manager goes).
     static void Uninstall();

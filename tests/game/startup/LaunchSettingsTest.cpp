@@ -9,7 +9,7 @@
 #include "framework/localization/LocalizationManager.h"
 #include "framework/setting/SettingManager.h"
 #include "game/core/BuiltinDataComponent.h"
-#include "game/core/ProcedurePreload.h"
+#include "game/startup/ProcedurePreload.h"
 #include "game/startup/StartupRig.h"
 
 using namespace Quindle;

@@ -9,11 +9,11 @@
 #include "engine/app/RunReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/core/ProcedureChangeScene.h"
-#include "game/core/ProcedurePreload.h"
-#include "game/core/ProcedureSuccess.h"
 #include "game/datatables/DataTableCompiler.h"
-#include "game/core/StartupFailures.h"
+#include "game/startup/ProcedureChangeScene.h"
+#include "game/startup/ProcedurePreload.h"
+#include "game/startup/ProcedureSuccess.h"
+#include "game/startup/StartupFailures.h"
 #include "game/startup/StartupRig.h"
 
 using namespace Quindle;

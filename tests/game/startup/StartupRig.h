@@ -17,8 +17,8 @@
 #include "framework/procedure/ProcedureManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEntry.h"
-#include "game/core/GameScenes.h"
 #include "game/resources/AssetRoot.h"
+#include "game/startup/GameScenes.h"
 
 namespace test
 {

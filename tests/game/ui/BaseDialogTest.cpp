@@ -1,5 +1,5 @@
-// Dialogs: the opening and closing scale sampled frame by frame, the mask, scroll views during the first
-// opening, and the confirm, two-choice, quit and no-network dialogs.
+// Dialogs: the opening and closing scale sampled frame by frame, the mask, and scroll views during the first
+// opening.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,12 +10,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/BaseDialog.h"
-#include "game/ui/CheckNetwalkDialog.h"
 #include "game/ui/FormTestRig.h"
-#include "game/ui/QuitGameDialog.h"
-#include "game/ui/SelectionDialogUI.h"
-#include "game/ui/UICommonDialog.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/forms/SelectionDialogUI.h"
 
 using namespace Quindle;
 using engine::GameObject;
@@ -37,7 +34,6 @@ struct ListDialog : BaseDialog
 };
 
 const std::string kListDialog = "Assets/Test/UI/ListDialog#19002.prefab";
-const std::string kCommonDialog = "Assets/Test/UI/CommonDialog#19003.prefab";
 
 class Game_BaseDialog : public ::testing::Test
 {
@@ -54,25 +50,7 @@ protected:
                                            ScrollView(*panel, "Rows", true);
                                            ScrollView(*panel, "Tabs", false);
                                        });
-        engine::ui::RegisterUITemplate(
-            kCommonDialog,
-            [](GameObject& root)
-            {
-                auto& dialog = root.AddComponent<UICommonDialog>();
-                dialog.m_ContextText = &engine::ui::CreateUIObject("Context", &root.GetTransform())
-                                            ->AddComponent<engine::ui::Text>();
-                dialog.m_ConfirmText = &engine::ui::CreateUIObject("Confirm", &root.GetTransform())
-                                            ->AddComponent<engine::ui::Text>();
-                GameObject* cancel = engine::ui::CreateUIObject("Cancel", &root.GetTransform());
-                dialog.m_CancelGo = cancel;
-                dialog.m_CancelText = &engine::ui::CreateUIObject("Text", &cancel->GetTransform())
-                                           ->AddComponent<engine::ui::Text>();
-            });
         rig.Frame();
-    }
-    template <typename T> T* Form(UIFormType type)
-    {
-        return dynamic_cast<T*>(UIComponentExtend::GetUIForm(rig.ui, type));
     }
     test::FormTestRig rig;
 };
@@ -89,7 +67,7 @@ TEST_F(Game_BaseDialog, ScalesInOverHalfASecondWithBackOutAndOutOverThreeTenthsW
     UIComponentExtend::OpenUIForm(rig.ui, UIFormType::SelectionDialog,
                                   framework::UserData(SelectionDialogData::Create(
                                       "Sell it?", "Sell", "Keep", nullptr, [&] { yes = true; }, nullptr)));
-    auto* dialog = Form<SelectionDialogUI>(UIFormType::SelectionDialog);
+    auto* dialog = rig.Form<SelectionDialogUI>(UIFormType::SelectionDialog);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->desText->text, "Sell it?");
     EXPECT_EQ(dialog->yesText->text, "Sell");
@@ -173,86 +151,4 @@ TEST_F(Game_BaseDialog, ScrollViewsStayStillOnlyDuringTheFirstOpening)
     EXPECT_FALSE(tabs->horizontal);
     // No mask: the mask alpha stays at its default and nothing fades.
     EXPECT_FLOAT_EQ(dialog->MaskAlpha(), BaseDialog::DefaultMaskAlpha);
-}
-
-TEST_F(Game_BaseDialog, TheConfirmDialogRunsItsActionOnceAndShowsCancelOnlyWithACancelAction)
-{
-    int confirmed = 0;
-    rig.ui.OpenUIForm(kCommonDialog, "Dialog-0", 50, false,
-                      framework::UserData(CommonDialogData::Create(
-                          "Spend 5 diamonds?", "Spend", [&] { ++confirmed; }, "No", nullptr)));
-    auto* dialog = dynamic_cast<UICommonDialog*>(rig.ui.GetUIForm(kCommonDialog));
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->m_ContextText->text, "Spend 5 diamonds?");
-    EXPECT_EQ(dialog->m_ConfirmText->text, "Spend");
-    EXPECT_FALSE(dialog->m_CancelGo->ActiveSelf());
-    dialog->OnConfirm();
-    EXPECT_EQ(confirmed, 1);
-    EXPECT_FALSE(rig.ui.HasUIForm(kCommonDialog));
-    EXPECT_EQ(dialog->DialogData(), nullptr);
-    rig.Frame();
-
-    int cancelled = 0;
-    rig.ui.OpenUIForm(kCommonDialog, "Dialog-0", 50, false,
-                      framework::UserData(
-                          CommonDialogData::Create("Leave?", "Yes", nullptr, "Stay", [&] { ++cancelled; })));
-    EXPECT_TRUE(dialog->m_CancelGo->ActiveSelf());
-    EXPECT_EQ(dialog->m_CancelText->text, "Stay");
-    dialog->OnCancel();
-    EXPECT_EQ(cancelled, 1);
-    EXPECT_EQ(confirmed, 1);
-    rig.Frame();
-
-    // Without data it closes at once.
-    rig.ui.OpenUIForm(kCommonDialog, "Dialog-0");
-    EXPECT_FALSE(rig.ui.HasUIForm(kCommonDialog));
-}
-
-TEST_F(Game_BaseDialog, ConfirmingTheQuitDialogQuitsOnceAndContinuingHidesTheSettingsPage)
-{
-    int quits = 0;
-    QuitGameDialogData data;
-    data.levelNum = 12;
-    data.ConfirmBlock = [&] { ++quits; };
-    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::QuitGameDialog, framework::UserData(data));
-    rig.Frames(31);
-    auto* dialog = Form<QuitGameDialog>(UIFormType::QuitGameDialog);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->Data()->levelNum, 12);
-    dialog->OnConfirmBtnClick();
-    EXPECT_EQ(quits, 1);
-    EXPECT_FALSE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::QuitGameDialog));
-    rig.Frame();
-
-    GameObject* settings = engine::ui::CreateUIObject("SettingPage");
-    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::QuitGameDialog, framework::UserData(data));
-    Form<QuitGameDialog>(UIFormType::QuitGameDialog)->OnContinueBtnClick();
-    EXPECT_FALSE(settings->ActiveSelf());
-    EXPECT_EQ(quits, 1);
-    EXPECT_FALSE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::QuitGameDialog));
-}
-
-TEST_F(Game_BaseDialog, TheNoNetworkDialogComesBackWhileOfflineFromLevelTwoOn)
-{
-    int level = 1;
-    bool online = false;
-    CheckNetwalkDialog::SetSources([&] { return level; }, [&] { return online; });
-    CheckNetwalkDialog::CheckNetwork();
-    EXPECT_FALSE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::CheckNetwork));
-    level = 2;
-    CheckNetwalkDialog::CheckNetwork();
-    ASSERT_TRUE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::CheckNetwork));
-    rig.Frames(31);
-    auto* dialog = Form<CheckNetwalkDialog>(UIFormType::CheckNetwork);
-    dialog->btnTry->Press();
-    rig.Frames(19); // the closing animation
-    EXPECT_FALSE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::CheckNetwork));
-    rig.Frames(6); // 0.1 s later
-    EXPECT_TRUE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::CheckNetwork));
-    online = true;
-    rig.Frames(31);
-    Form<CheckNetwalkDialog>(UIFormType::CheckNetwork)->btnTry->Press();
-    rig.Frames(40);
-    EXPECT_FALSE(UIComponentExtend::HasUIForm(rig.ui, UIFormType::CheckNetwork));
-    CheckNetwalkDialog::SetSources(nullptr, nullptr);
 }

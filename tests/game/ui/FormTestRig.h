@@ -23,7 +23,9 @@
 #include "game/core/EventManager.h"
 #include "game/datatables/DataTableExtension.h"
 #include "game/datatables/DataTableRegistry.h"
+#include "game/startup/UIFormTemplates.h"
 #include "game/ui/UIAssets.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/UIServices.h"
 
@@ -128,6 +130,7 @@ public:
         m.setting = &settings;
         m.resource = &resources;
         UIServices::Set(m);
+        UIFormTemplates::RegisterAll();
         UIFormSetup::Install(ui);
         // Each engine runs its own tweens in its update phase; nothing to attach.
         m_uiHook = engine.AddHook(engine::FramePhase::Update, [this] {
@@ -149,6 +152,8 @@ public:
 
     void Frame(double dt = Dt) { engine.Step(dt); }
     void Frames(int n, double dt = Dt) { engine.RunFrames(n, dt); }
+    // The open form of that id as a T, or null.
+    template <typename T> T* Form(UIFormType type) { return dynamic_cast<T*>(UIComponentExtend::GetUIForm(ui, type)); }
 
     engine::Engine engine;
     framework::EventManager events;

@@ -10,11 +10,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/FormTestRig.h"
-#include "game/ui/SelectionDialogUI.h"
 #include "game/ui/UGUIEventListener.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIExtension.h"
+#include "game/ui/forms/SelectionDialogUI.h"
 
 using namespace Quindle;
 using engine::GameObject;

@@ -1,0 +1,178 @@
+// Making, setting up and shutting down the framework of one run, and entering the first procedure.
+#include "game/startup/FrameworkComponent.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/RunReport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "framework/core/FrameworkRoot.h"
+#include "framework/pool/ReferencePool.h"
+#include "game/core/CsvConfigHelper.h"
+#include "game/core/DataSavingHelper.h"
+#include "game/core/FileLogHelper.h"
+#include "game/core/GameEntry.h"
+#include "game/core/MainController.h"
+#include "game/core/ProxyManager.h"
+#include "game/datatables/DataTableRegistry.h"
+#include "game/resources/AssetTableXMLProvider.h"
+#include "game/resources/BuiltinResources.h"
+#include "game/resources/ResourceLoaderComponent.h"
+#include "game/resources/SoundExtension.h"
+#include "game/startup/ProcedureCandyScene.h"
+#include "game/startup/ProcedureChangeScene.h"
+#include "game/startup/ProcedureLaunch.h"
+#include "game/startup/ProcedurePreload.h"
+#include "game/startup/ProcedureSuccess.h"
+#include "game/startup/StartupFailures.h"
+#include "game/startup/UIFormTemplates.h"
+#include "game/ui/SceneTransition.h"
+#include "game/ui/UIFormSetup.h"
+#include "game/ui/UIFormsReport.h"
+#include "game/ui/UIServices.h"
+
+namespace Quindle
+{
+
+namespace
+{
+// Voices per sound group: one music track at a time, a few overlapping effects.
+int AgentCountOf(const std::string& group)
+{
+    if (group == "Sound") return 8;
+    if (group == "UISound") return 4;
+    return 1;
+}
+} // namespace
+
+FrameworkComponent::FrameworkComponent(GameHost host) : m_host(std::move(host)) {}
+
+FrameworkComponent::~FrameworkComponent() = default;
+
+void FrameworkComponent::Awake()
+{
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) return;
+    // A run starts from nothing, whatever a run before it left behind in this process.
+    MainController::Reset();
+    GameEntry::ClearComponents();
+    StartupFailures::Clear();
+    AssetTableXMLProvider::ReleaseInstance();
+    if (!m_host.dataFolder.empty()) m_logHelper = std::make_unique<FileLogHelper>(m_host.dataFolder);
+
+    m_root = std::make_unique<framework::FrameworkRoot>(*engine);
+    if (auto* loader = GetComponent<ResourceLoaderComponent>())
+    {
+        loader->Resources()->SetRenderBackend(m_host.renderer);
+        loader->Resources()->SetAudioBackend(m_host.audio);
+        if (!m_host.dataFolder.empty()) loader->SetReadWritePath(m_host.dataFolder);
+        m_root->SetResourceManager(loader);
+    }
+    else
+        engine::Log::Error("The entry object has no resource loader: nothing can be loaded.");
+    m_root->Config().SetConfigHelper(std::make_unique<CsvConfigHelper>());
+    DataTableRegistry::RegisterAll(m_root->DataTable());
+    SetUpSound();
+    SetUpForms();
+    s_current = engine::Ref<FrameworkComponent>(this);
+
+    m_reportSection = engine::RunReport::AddSection("startup", [] {
+        nlohmann::json out = nlohmann::json::object();
+        nlohmann::json failures = nlohmann::json::array();
+        for (const StartupFailure& f : StartupFailures::All())
+            failures.push_back({{"what", f.what}, {"asset", f.asset}, {"error", f.error}});
+        out["failures"] = std::move(failures);
+        nlohmann::json pending = nlohmann::json::array();
+        if (framework::ProcedureManager* procedures = GameEntry::Procedure())
+            if (auto* preload = procedures->GetProcedure<ProcedurePreload>())
+                for (const std::string& key : preload->PendingLoads()) pending.push_back(key);
+        out["pendingLoads"] = std::move(pending);
+        return out;
+    });
+}
+
+void FrameworkComponent::SetUpSound()
+{
+    if (!m_host.audio) return;
+    m_root->UseAudioBackend(*m_host.audio, "Music");
+    for (const char* group : SoundGroups)
+    {
+        framework::SoundGroupOptions options;
+        options.agentCount = AgentCountOf(group);
+        m_root->Sound().AddSoundGroup(group, options);
+    }
+}
+
+void FrameworkComponent::SetUpForms()
+{
+    framework::UIManager& ui = m_root->UI();
+    UIServices::Managers managers;
+    managers.ui = &ui;
+    managers.dataTable = &m_root->DataTable();
+    managers.setting = &m_root->Setting();
+    managers.localization = &m_root->Localization();
+    managers.resource = m_root->Base().GetResourceManager();
+    framework::SoundManager* sound = &m_root->Sound();
+    managers.playUISound = [sound](int soundId) { SoundExtension::PlaySound(*sound, soundId); };
+    UIServices::Set(std::move(managers));
+    UIFormTemplates::RegisterAll();
+    if (!UIFormSetup::Install(ui)) engine::Log::Error("The form groups could not be set up: no form can open.");
+    m_formsReportSection = UIFormsReport::Register(ui);
+    SceneTransition::SetCurrentProcedure([]() -> ISceneProcedure* {
+        framework::ProcedureManager* procedures = GameEntry::Procedure();
+        return procedures ? dynamic_cast<ISceneProcedure*>(procedures->CurrentProcedure()) : nullptr;
+    });
+}
+
+void FrameworkComponent::Start()
+{
+    StartRoutine(StartProcedures());
+}
+
+engine::Routine FrameworkComponent::StartProcedures()
+{
+    // The entry component caches the managers in its start; the first procedure needs them.
+    co_await engine::WaitForEndOfFrame();
+    if (!m_root || m_root->IsShutdown()) co_return;
+    framework::ProcedureManager& procedures = m_root->Procedure();
+    const bool built = procedures.Initialize(m_root->Fsm(), framework::ReferencePool::Acquire<ProcedureLaunch>(),
+                                             framework::ReferencePool::Acquire<ProcedurePreload>(),
+                                             framework::ReferencePool::Acquire<ProcedureChangeScene>(),
+                                             framework::ReferencePool::Acquire<ProcedureSuccess>(),
+                                             framework::ReferencePool::Acquire<ProcedureCandyScene>());
+    if (!built || !procedures.StartProcedure<ProcedureLaunch>())
+        engine::Log::Error("The procedure machine could not be started: the game can not begin.");
+}
+
+void FrameworkComponent::OnDestroy()
+{
+    Shutdown();
+}
+
+void FrameworkComponent::Shutdown()
+{
+    engine::RunReport::RemoveSection(m_reportSection);
+    engine::RunReport::RemoveSection(m_formsReportSection);
+    m_reportSection = m_formsReportSection = 0;
+    SceneTransition::SetCurrentProcedure(nullptr);
+    // Saves still waiting for their debounce are written now, while the proxies and the settings store
+    // they write to are there; then the proxies go with the run that made them.
+    if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();
+    if (ProxyManager::HasInstance()) ProxyManager::DestroyInstance();
+    if (m_root)
+    {
+        // The procedures leave while every manager and the entry component are still there.
+        m_root->Shutdown();
+        GameEntry::ClearComponents();
+        UIServices::Clear();
+        m_root.reset();
+    }
+    AssetTableXMLProvider::ReleaseInstance();
+    MainController::Reset();
+    StartupFailures::Clear();
+    m_logHelper.reset();
+    if (s_current.Get() == this) s_current.Reset();
+}
+
+} // namespace Quindle

@@ -1,0 +1,112 @@
+// Builders of the entry scene, the idle-world scene and the match-3 scene.
+#include "game/startup/GameScenes.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/formats/Json.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "framework/core/FrameworkRoot.h"
+#include "game/core/BuiltinDataComponent.h"
+#include "game/core/ExceptionLogger.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GameStartTimerLogger.h"
+#include "game/match3/scene/CandyGameSceneTemplate.h"
+#include "game/resources/PrefabPoolManager.h"
+#include "game/resources/ResourceLoaderComponent.h"
+#include "game/startup/FrameworkComponent.h"
+#include "game/ui/widgets/FormArt.h"
+
+namespace Quindle
+{
+
+namespace
+{
+using engine::GameObject;
+
+std::string BuildInfoText(const GameHost& host)
+{
+    return engine::Json::Dump({{"GameVersion", host.version}, {"InternalGameVersion", 1}});
+}
+
+// The splash under the first form root: what the player sees from the first frame until the launch page
+// is up. The idle world removes it on its first entry.
+void BuildLaunchCanvas(GameObject& uiRoot)
+{
+    GameObject* canvas = engine::ui::CreateUIObject(GameScenes::LaunchCanvasName, &uiRoot.GetTransform());
+    canvas->SetLayer(5);
+    engine::ui::RectOf(canvas).Stretch();
+    // Below every form group: the launch page covers it as soon as it opens.
+    auto& order = canvas->AddComponent<engine::ui::Canvas>();
+    order.overrideSorting = true;
+    order.sortingOrder = -100;
+    // The launch page's own sky, so that its opening is not a flash of another colour.
+    GameObject* background = engine::ui::CreateUIObject("Background", &canvas->GetTransform());
+    engine::ui::RectOf(background).Stretch();
+    auto& sky = background->AddComponent<RoundedBox>();
+    sky.radius = 0;
+    sky.gradient = true;
+    sky.color = engine::Color::FromBytes(112, 214, 255);
+    sky.bottomColor = engine::Color::FromBytes(40, 110, 214);
+    sky.raycastTarget = false;
+    GameObject* title = engine::ui::CreateUIObject("Title", &canvas->GetTransform());
+    auto& rect = engine::ui::RectOf(title);
+    rect.SetAnchors({0, 0.5f}, {1, 0.5f});
+    rect.SetSizeDelta({0, 240});
+    rect.SetAnchoredPosition({0, 170});
+    auto& text = title->AddComponent<engine::ui::Text>();
+    text.text = "Quindle";
+    text.fontSize = 170;
+    text.fontStyle = engine::ui::FontStyle::Bold;
+    text.alignment = engine::ui::TextAnchor::MiddleCenter;
+    text.color = engine::Color::white();
+}
+
+void BuildEntryScene(const GameHost& host)
+{
+    GameObject* timer = GameObject::Create("GameStartTimerLogger");
+    timer->AddComponent<GameStartTimerLogger>();
+
+    // The framework object: the order of the components is the order they wake in, and the reverse of
+    // the order they are destroyed in.
+    GameObject* entry = GameObject::Create(GameScenes::FrameworkObjectName);
+    engine::DontDestroyOnLoad(entry);
+    entry->AddComponent<ResourceLoaderComponent>();
+    entry->AddComponent<PrefabPoolManager>();
+    entry->AddComponent<ExceptionLogger>();
+    entry->AddComponent<BuiltinDataComponent>().m_BuildInfoTextAsset = BuildInfoText(host);
+    entry->AddComponent<GameEntry>();
+    auto& framework = entry->AddComponent<FrameworkComponent>(host);
+    if (framework.Root())
+        if (GameObject* formRoot = framework.Root()->UI().InstanceRoot()) BuildLaunchCanvas(*formRoot);
+}
+
+GameObject& BuildCamera(engine::Color background)
+{
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>().backgroundColor = background;
+    return *camera;
+}
+} // namespace
+
+void GameScenes::Register(GameHost host)
+{
+    engine::SceneManager::RegisterScene(EntrySceneName, [host](engine::Scene&) { BuildEntryScene(host); });
+    engine::SceneManager::RegisterScene(SuccessSceneName, [](engine::Scene&) {
+        BuildCamera(engine::Color::FromBytes(120, 182, 226));
+    });
+    engine::SceneManager::RegisterScene(CandyGameSceneName, [](engine::Scene&) {
+        BuildCamera(engine::Color::FromBytes(64, 40, 96));
+        // The board's controller with its piece pools; it sets a level up once one is handed to it.
+        Pombrel::Game::Scenes::CandyGameSceneTemplate::Register();
+        engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path);
+    });
+}
+
+} // namespace Quindle

@@ -1,0 +1,57 @@
+// Entering and leaving a match-3 level.
+#include "game/startup/ProcedureCandyScene.h"
+
+#include "framework/event/EventManager.h"
+#include "framework/ui/UIFormEvents.h"
+#include "game/core/GameEntry.h"
+#include "game/startup/SceneForms.h"
+
+namespace Quindle
+{
+
+void ProcedureCandyScene::Clear()
+{
+    ProcedureBase::Clear();
+    m_StartGame = false;
+    m_subscribed = false;
+}
+
+void ProcedureCandyScene::OnEnter(ProcedureOwner& procedureOwner)
+{
+    ProcedureBase::OnEnter(procedureOwner);
+    Subscribe();
+    SceneForms::Close(UIFormType::UIMainForm);
+    // The banner advert is hidden here once the ads manager exists.
+}
+
+void ProcedureCandyScene::OnLeave(ProcedureOwner& procedureOwner, bool isShutdown)
+{
+    ProcedureBase::OnLeave(procedureOwner, isShutdown);
+    Unsubscribe();
+}
+
+void ProcedureCandyScene::OnDestroy(ProcedureOwner& procedureOwner)
+{
+    Unsubscribe();
+    ProcedureBase::OnDestroy(procedureOwner);
+}
+
+void ProcedureCandyScene::Subscribe()
+{
+    framework::EventManager* events = GameEntry::Event();
+    if (!events || m_subscribed) return;
+    events->Subscribe(framework::OpenUIFormSuccessEventArgs::EventId(),
+                      {this, &ProcedureCandyScene::OnOpenUIFormSuccess});
+    m_subscribed = true;
+}
+
+void ProcedureCandyScene::Unsubscribe()
+{
+    framework::EventManager* events = GameEntry::Event();
+    if (!events || !m_subscribed) return;
+    events->Unsubscribe(framework::OpenUIFormSuccessEventArgs::EventId(),
+                        {this, &ProcedureCandyScene::OnOpenUIFormSuccess});
+    m_subscribed = false;
+}
+
+} // namespace Quindle

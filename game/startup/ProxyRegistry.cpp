@@ -1,0 +1,79 @@
+// The proxies the game registers, in their order, and the typed accessors over them.
+#include "game/core/ProxyManager.h"
+
+#include "game/economy/BuildingProxy.h"
+#include "game/economy/CBeltCManagerProxy.h"
+#include "game/economy/CBeltLevelProxy.h"
+#include "game/economy/FactoryImprovementProxy.h"
+#include "game/economy/ItemProxy.h"
+#include "game/economy/NewRecruitmentProxy.h"
+#include "game/economy/RecruitmentProxy.h"
+#include "game/economy/StoreProxy.h"
+#include "game/economy/UserProxy.h"
+#include "game/match3/levels/ThreeMatchProxy.h"
+#include "game/match3/levels/ThreeMatchUserProxy.h"
+
+namespace Quindle
+{
+
+void ProxyManager::InitProxy(ProxyContext context)
+{
+    ProxyManager& manager = Instance();
+    manager.SetContext(std::move(context));
+    // Each proxy may read those above it while it is built, never those below.
+    manager.RegisterProxy(std::make_unique<UserProxy>(UserProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<ItemProxy>(ItemProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<BuildingProxy>(BuildingProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<FactoryImprovementProxy>(FactoryImprovementProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<RecruitmentProxy>(RecruitmentProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<CBeltCManagerProxy>(CBeltCManagerProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<NewRecruitmentProxy>(NewRecruitmentProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<CBeltLevelProxy>(CBeltLevelProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<StoreProxy>(StoreProxy::RegistryName));
+    using Pombrel::Game::Common::ThreeMatchProxy;
+    using Pombrel::Game::Common::ThreeMatchUserProxy;
+    manager.RegisterProxy(std::make_unique<ThreeMatchUserProxy>(ThreeMatchUserProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<ThreeMatchProxy>(ThreeMatchProxy::RegistryName));
+}
+
+void ProxyManager::CheckAndCreateOldSave()
+{
+    if (auto* p = GetUserProxy()) p->CheckAndCreateOldSave();
+    if (auto* p = GetBuildingProxy()) p->CheckAndCreateOldSave();
+    if (auto* p = GetCBeltLevelProxy()) p->CheckAndCreateOldSave();
+    if (auto* p = GetStoreProxy()) p->CheckAndCreateOldSave();
+}
+
+UserProxy* ProxyManager::GetUserProxy() { return Typed<UserProxy>(UserProxy::RegistryName); }
+ItemProxy* ProxyManager::GetItemProxy() { return Typed<ItemProxy>(ItemProxy::RegistryName); }
+BuildingProxy* ProxyManager::GetBuildingProxy() { return Typed<BuildingProxy>(BuildingProxy::RegistryName); }
+FactoryImprovementProxy* ProxyManager::GetFactoryImprovementProxy()
+{
+    return Typed<FactoryImprovementProxy>(FactoryImprovementProxy::RegistryName);
+}
+RecruitmentProxy* ProxyManager::GetRecruitmentProxy()
+{
+    return Typed<RecruitmentProxy>(RecruitmentProxy::RegistryName);
+}
+CBeltCManagerProxy* ProxyManager::GetCBeltCManagerProxy()
+{
+    return Typed<CBeltCManagerProxy>(CBeltCManagerProxy::RegistryName);
+}
+NewRecruitmentProxy* ProxyManager::GetNewRecruitmentProxy()
+{
+    return Typed<NewRecruitmentProxy>(NewRecruitmentProxy::RegistryName);
+}
+CBeltLevelProxy* ProxyManager::GetCBeltLevelProxy() { return Typed<CBeltLevelProxy>(CBeltLevelProxy::RegistryName); }
+StoreProxy* ProxyManager::GetStoreProxy() { return Typed<StoreProxy>(StoreProxy::RegistryName); }
+Pombrel::Game::Common::ThreeMatchUserProxy* ProxyManager::GetThreeMatchUserProxy()
+{
+    using Pombrel::Game::Common::ThreeMatchUserProxy;
+    return Typed<ThreeMatchUserProxy>(ThreeMatchUserProxy::RegistryName);
+}
+Pombrel::Game::Common::ThreeMatchProxy* ProxyManager::GetThreeMatchProxy()
+{
+    using Pombrel::Game::Common::ThreeMatchProxy;
+    return Typed<ThreeMatchProxy>(ThreeMatchProxy::RegistryName);
+}
+
+} // namespace Quindle

@@ -1,0 +1,22 @@
+// Opening and closing the scene procedures' forms by form id, skipping forms that are not built yet.
+#pragma once
+
+#include "framework/core/UserData.h"
+#include "game/core/UIFormType.h"
+
+namespace Quindle
+{
+
+class SceneForms
+{
+public:
+    // Opens the form queued behind mutually exclusive forms; nothing without a UI manager, a form row or a
+    // built template (the world's forms come with the world).
+    static void Open(UIFormType formId, framework::UserData userData = {});
+    // Closes the open form of that id, if any.
+    static void Close(UIFormType formId);
+    // Whether the form's template has been built.
+    static bool IsBuilt(UIFormType formId);
+};
+
+} // namespace Quindle

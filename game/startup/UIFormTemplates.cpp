@@ -1,0 +1,60 @@
+// The forms of the game and where each one's layout is built.
+#include "game/startup/UIFormTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIFactory.h"
+#include "game/match3/levels/forms/QuitGameDialog.h"
+#include "game/ui/UIAssets.h"
+#include "game/ui/forms/CheckNetwalkDialog.h"
+#include "game/ui/forms/GlobalToast.h"
+#include "game/ui/forms/LaunchPage.h"
+#include "game/ui/forms/LoadingUI.h"
+#include "game/ui/forms/SelectionDialogUI.h"
+#include "game/ui/forms/UILaunchCandy.h"
+
+namespace Quindle
+{
+
+namespace
+{
+struct Builder
+{
+    UIFormType form;
+    const char* assetName;
+    void (*build)(engine::GameObject&);
+};
+const Builder kBuilders[] = {
+    {UIFormType::LaunchUI, "UILaunchPage#10003", &LaunchPage::BuildLayout},
+    {UIFormType::GlobalToast, "GlobalToast#10004", &GlobalToast::BuildLayout},
+    {UIFormType::LoadingUI, "LoadingUI#10014", &LoadingUI::BuildLayout},
+    {UIFormType::SelectionDialog, "SelectionDialog#10017", &SelectionDialogUI::BuildLayout},
+    {UIFormType::UILaunchCandy, "UILaunchCandy#10049", &UILaunchCandy::BuildLayout},
+    {UIFormType::CheckNetwork, "CheckNetwork#10200", &CheckNetwalkDialog::BuildLayout},
+    {UIFormType::QuitGameDialog, "QuitGameDialog#10303", &QuitGameDialog::BuildLayout},
+};
+} // namespace
+
+const std::vector<UIFormTemplates::Entry>& UIFormTemplates::Forms()
+{
+    static const std::vector<Entry> forms = []
+    {
+        std::vector<Entry> out;
+        for (const Builder& b : kBuilders)
+            out.push_back({b.form, b.assetName});
+        return out;
+    }();
+    return forms;
+}
+
+void UIFormTemplates::RegisterAll()
+{
+    for (const Builder& b : kBuilders)
+        engine::ui::RegisterUITemplate(UIAssets::FormAssetName(b.assetName),
+                                       [build = b.build](engine::GameObject& root)
+                                       {
+                                           root.SetLayer(5);
+                                           build(root);
+                                       });
+}
+
+} // namespace Quindle

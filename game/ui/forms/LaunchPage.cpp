@@ -1,0 +1,127 @@
+// Consent, the launch bar and the end of the launch.
+#include "game/ui/forms/LaunchPage.h"
+
+#include "engine/app/Url.h"
+#include "engine/storage/Preferences.h"
+#include "framework/setting/SettingManager.h"
+#include "framework/ui/UIManager.h"
+#include "game/core/Constant.h"
+#include "game/core/EventManager.h"
+#include "game/core/LocalDateTime.h"
+#include "game/ui/UIServices.h"
+
+#ifndef QUINDLE_VERSION
+#define QUINDLE_VERSION "0.0.0"
+#endif
+
+namespace Quindle
+{
+
+const char* LaunchPage::ApplicationVersion()
+{
+    return QUINDLE_VERSION;
+}
+
+void LaunchPage::OnInit(const framework::UserData& userData)
+{
+    UGuiForm::OnInit(userData);
+    if (engine::ui::Slider* bar = m_Process.Get()) bar->GetGameObject().SetActive(false);
+    if (engine::GameObject* consent = firstLaunch.Get()) consent->SetActive(false);
+    if (auto* const* host = framework::UserDataAs<ILaunchPageHost*>(userData)) m_PreLoadState = *host;
+    SetProgress(0);
+    m_IsLaunching = false;
+    policyTextContainerRect = policyTextContainer;
+}
+
+void LaunchPage::OnOpen(const framework::UserData& userData)
+{
+    UGuiForm::OnOpen(userData);
+    if (auto* const* host = framework::UserDataAs<ILaunchPageHost*>(userData)) m_PreLoadState = *host;
+    m_finished = false;
+    framework::SettingManager* settings = UIServices::Setting();
+    if (settings && settings->GetBool(EulaSetting, false))
+    {
+        if (engine::GameObject* consent = firstLaunch.Get()) consent->SetActive(false);
+        OnPlayButton();
+        if (engine::Preferences::GetString(ActivateVersionKey).empty())
+            engine::Preferences::SetString(ActivateVersionKey, "1.0.0");
+        return;
+    }
+    if (engine::GameObject* consent = firstLaunch.Get()) consent->SetActive(true);
+    engine::Preferences::SetInt(LaunchInterstitialKey, 1);
+    engine::Preferences::SetString(ActivateVersionKey, ApplicationVersion());
+    engine::Preferences::SetString(ActivateDateKey, LocalDateTime::Now().ToString());
+}
+
+void LaunchPage::OnPlayButton()
+{
+    if (engine::GameObject* consent = firstLaunch.Get()) consent->SetActive(false);
+    if (engine::ui::Slider* bar = m_Process.Get()) bar->GetGameObject().SetActive(true);
+    m_IsLaunching = true;
+}
+
+void LaunchPage::OnEULA()
+{
+    OnClickLink(UserLicenceUrl);
+}
+void LaunchPage::OnPP()
+{
+    OnClickLink(PrivacyPolicyUrl);
+}
+void LaunchPage::OnClickLink(const std::string& link)
+{
+    engine::Url::Open(link);
+}
+
+float LaunchPage::Progress() const
+{
+    const engine::ui::Slider* bar = m_Process.Get();
+    return bar ? bar->GetValue() : 0.0f;
+}
+
+void LaunchPage::SetProgress(float value)
+{
+    if (engine::ui::Slider* bar = m_Process.Get()) bar->SetValue(value);
+}
+
+void LaunchPage::Finish()
+{
+    m_IsLaunching = false;
+    m_finished = true;
+    if (m_PreLoadState) m_PreLoadState->OnLaunchPageFinished();
+    if (framework::SettingManager* settings = UIServices::Setting())
+    {
+        settings->SetBool(EulaSetting, true);
+        settings->Save();
+    }
+    EventManager::Instance().NotifyEvent(Constant::Event::ApplicationStart);
+}
+
+void LaunchPage::OnUpdate(float elapseSeconds, float realElapseSeconds)
+{
+    UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
+    if (m_IsLaunching && loadingTime > 0)
+    {
+        SetProgress(Progress() + elapseSeconds / loadingTime);
+        if (Progress() >= FinishedValue) Finish();
+    }
+    // The consent line goes onto two lines when it is wider than the screen.
+    engine::ui::RectTransform* container = policyTextContainer.Get();
+    engine::ui::RectTransform* second = policyTextContainer_2.Get();
+    engine::ui::Text* last = policyText_5.Get();
+    if (!m_policyWrapped && container && second && last)
+    {
+        float screenWidth = 0;
+        if (framework::UIManager* ui = UIServices::UI())
+            if (engine::GameObject* root = ui->InstanceRoot())
+                if (auto* rt = dynamic_cast<engine::ui::RectTransform*>(&root->GetTransform()))
+                    screenWidth = rt->GetRect().width;
+        if (screenWidth > 0 && container->GetRect().width > screenWidth)
+        {
+            last->GetTransform().SetParent(second, false);
+            m_policyWrapped = true;
+        }
+    }
+}
+
+} // namespace Quindle

@@ -1,0 +1,161 @@
+// Every form template drawn offscreen, as it looks once its opening has settled; the pictures are kept beside
+// the test binary for a look, and a few pixels are checked so that a form that draws nothing fails.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/render/sdl/SdlRenderBackend.h"
+#include "engine/ui/UISystem.h"
+#include "game/match3/levels/forms/QuitGameDialog.h"
+#include "game/resources/AssetInfo.h"
+#include "game/resources/AssetTableXMLProvider.h"
+#include "game/startup/UIFormTemplates.h"
+#include "game/ui/FormTestRig.h"
+#include "game/ui/UIAtlasSprites.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/ui/forms/LaunchPage.h"
+#include "game/ui/forms/SelectionDialogUI.h"
+
+using namespace Quindle;
+
+namespace
+{
+class Game_FormPictures : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        renderer = engine::render::SdlRenderBackend::CreateOffscreen(540, 960);
+        ASSERT_NE(renderer, nullptr);
+        std::string error;
+        ASSERT_TRUE(UIAtlasSprites::Load(
+            *renderer, std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/UI/UIAtlas.json", error))
+            << error;
+        rig.Frame();
+    }
+    void TearDown() override { UIAtlasSprites::Unload(); }
+    // Draws the frame, keeps it as <name>.png and returns it.
+    engine::render::Image Picture(const std::string& name)
+    {
+        renderer->BeginFrame(engine::Color::FromBytes(60, 140, 90)); // a stand-in for the world behind
+        engine::ui::UISystem::Draw(*renderer);
+        renderer->EndFrame();
+        const std::string dir = std::string(QUINDLE_TEST_BINARY_DIR) + "/pictures";
+        std::filesystem::create_directories(dir);
+        renderer->SavePNG(dir + "/" + name + ".png");
+        engine::render::Image frame;
+        renderer->ReadLastFrame(frame);
+        return frame;
+    }
+    test::FormTestRig rig{540, 960};
+    std::unique_ptr<engine::render::SdlRenderBackend> renderer;
+};
+
+bool Near(engine::render::Color32 c, int r, int g, int b, int tolerance = 40)
+{
+    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+}
+} // namespace
+
+TEST_F(Game_FormPictures, EveryTemplateIsRegisteredUnderItsRowsAssetName)
+{
+    for (const auto& entry : UIFormTemplates::Forms())
+    {
+        const auto name = UIAssets::AssetNameOf(ToInt(entry.form));
+        ASSERT_TRUE(name.has_value()) << entry.assetName;
+        EXPECT_EQ(*name, UIAssets::FormAssetName(entry.assetName));
+        EXPECT_TRUE(engine::Templates::Exists(*name)) << *name;
+    }
+}
+
+TEST(Game_FormAssets, TheShippedAssetTableNamesEveryFormTemplate)
+{
+    std::ifstream in(std::string(QUINDLE_SOURCE_DIR) + "/content/assettable/AssetTable.xml");
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    AssetTableXMLProvider table(xml);
+    ASSERT_TRUE(table.LoadError().empty()) << table.LoadError();
+    for (const auto& entry : UIFormTemplates::Forms())
+    {
+        const auto info = table.AssetInfoByAssetID(ToInt(entry.form));
+        ASSERT_NE(info, nullptr) << entry.assetName;
+        EXPECT_EQ(info->ProjectPath(), UIAssets::FormAssetName(entry.assetName));
+    }
+}
+
+TEST_F(Game_FormPictures, TheConsentOfTheFirstLaunch)
+{
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::LaunchUI);
+    rig.Frames(2);
+    const auto frame = Picture("launch_page_consent");
+    EXPECT_TRUE(Near(frame.At(40, 880), 255, 240, 215)) << "the consent panel";
+}
+
+// A gold coin for the icon of the two-choice dialog.
+engine::SpritePtr Coin(engine::render::RenderBackend& renderer)
+{
+    const int n = 128;
+    engine::render::Image img(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+        {
+            const float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d > 1) continue;
+            const float k = d > 0.8f ? 0.75f : 1.0f - 0.25f * dy;
+            img.Set(x, y, engine::render::Color32::From(engine::Color(1.0f * k, 0.78f * k, 0.2f * k, 1)));
+        }
+    return engine::Sprite::FromTexture(renderer.CreateTexture(img, {}, "coin"), 100);
+}
+
+TEST_F(Game_FormPictures, TheDialogs)
+{
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::SelectionDialog,
+                                  framework::UserData(SelectionDialogData::Create(
+                                      "Hire a porter for 500 cash? He carries goods to your shelves.", "Hire",
+                                      "Later", Coin(*renderer), nullptr, nullptr)));
+    rig.Frames(40);
+    auto frame = Picture("selection_dialog");
+    EXPECT_TRUE(Near(frame.At(10, 10), 3, 7, 4, 12)) << "the dark mask over the world";
+    EXPECT_TRUE(Near(frame.At(270, 560), 255, 242, 220)) << "the panel";
+    UIComponentExtend::CloseUIForm(rig.ui, UIFormType::SelectionDialog);
+
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::QuitGameDialog,
+                                  framework::UserData(QuitGameDialogData{}));
+    rig.Frames(40);
+    frame = Picture("quit_game_dialog");
+    EXPECT_TRUE(Near(frame.At(270, 560), 255, 242, 220));
+    UIComponentExtend::CloseUIForm(rig.ui, UIFormType::QuitGameDialog);
+
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::CheckNetwork);
+    rig.Frames(40);
+    frame = Picture("check_network");
+    EXPECT_TRUE(Near(frame.At(270, 560), 255, 242, 220));
+    UIComponentExtend::CloseUIForm(rig.ui, UIFormType::CheckNetwork);
+}
+
+TEST_F(Game_FormPictures, TheToastTheLoadingPopupAndTheCover)
+{
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::GlobalToast,
+                                  framework::UserData(std::string("Not enough cash.")));
+    rig.Frames(2);
+    auto frame = Picture("toast");
+    const auto pill = frame.At(100, 480 + 130);
+    EXPECT_TRUE(pill.r < 90 && pill.g < 90 && pill.b < 110) << "the toast's dark pill";
+    EXPECT_TRUE(Near(frame.At(10, 10), 60, 140, 90, 4)) << "the world shows round the toast";
+    UIComponentExtend::CloseUIForm(rig.ui, UIFormType::GlobalToast);
+
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::LoadingUI);
+    rig.Frames(40);
+    frame = Picture("loading_popup");
+    EXPECT_TRUE(Near(frame.At(270 - 80, 480 + 80), 20, 16, 40, 25)) << "the popup's dark panel";
+    UIComponentExtend::CloseUIForm(rig.ui, UIFormType::LoadingUI);
+
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::UILaunchCandy);
+    rig.Frames(20);
+    frame = Picture("launch_candy_cover");
+    EXPECT_GT(frame.At(10, 10).r, 200) << "the pink sky of the cover";
+}

@@ -1,0 +1,172 @@
+// The launch page: consent once, the bar over 4 s, the end of the launch, and how it looks part way.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/app/RunReport.h"
+#include "engine/app/Url.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/UISystem.h"
+#include "framework/core/FrameworkRoot.h"
+#include "game/core/Constant.h"
+#include "game/startup/UIFormTemplates.h"
+#include "game/ui/FormTestRig.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/ui/UIForms.h"
+#include "game/ui/forms/LaunchPage.h"
+
+using namespace Quindle;
+
+namespace
+{
+struct Preload : ILaunchPageHost
+{
+    int finished = 0;
+    void OnLaunchPageFinished() override { ++finished; }
+};
+
+class Game_LaunchPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        rig.Frame();
+        EventManager::Instance().AddEventListener(Constant::Event::ApplicationStart,
+                                                  EventManager::EventDelegate([this](const EventArgList&) { ++started; }));
+    }
+    LaunchPage* Open()
+    {
+        UIComponentExtend::OpenUIForm(rig.ui, UIFormType::LaunchUI, framework::UserData(static_cast<ILaunchPageHost*>(&preload)));
+        return dynamic_cast<LaunchPage*>(UIComponentExtend::GetUIForm(rig.ui, UIFormType::LaunchUI));
+    }
+    test::FormTestRig rig{540, 960};
+    Preload preload;
+    int started = 0;
+};
+} // namespace
+
+TEST_F(Game_LaunchPage, ANewPlayerAcceptsFirstThenTheBarFillsInFourSecondsAndTheLaunchEndsOnce)
+{
+    LaunchPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->firstLaunch->ActiveSelf());
+    EXPECT_FALSE(page->m_Process->GetGameObject().ActiveSelf());
+    EXPECT_EQ(engine::Preferences::GetString(LaunchPage::ActivateVersionKey), std::string(LaunchPage::ApplicationVersion()));
+    EXPECT_EQ(engine::Preferences::GetInt(LaunchPage::LaunchInterstitialKey), 1);
+    EXPECT_FALSE(engine::Preferences::GetString(LaunchPage::ActivateDateKey).empty());
+    rig.Frames(60);
+    EXPECT_FLOAT_EQ(page->Progress(), 0); // nothing moves before the player accepts
+
+    std::vector<std::string> opened;
+    engine::Url::SetOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    page->OnEULA();
+    page->OnPP();
+    engine::Url::SetOpener(nullptr);
+    EXPECT_EQ(opened, (std::vector<std::string>{LaunchPage::UserLicenceUrl, LaunchPage::PrivacyPolicyUrl}));
+
+    page->playButton->Press();
+    EXPECT_FALSE(page->firstLaunch->ActiveSelf());
+    EXPECT_TRUE(page->m_Process->GetGameObject().ActiveSelf());
+    int frames = 0;
+    while (!page->IsFinished() && frames < 1000)
+    {
+        rig.Frame();
+        ++frames;
+    }
+    // 0.99 of 4 s: 3.96 s, at 60 frames a second.
+    EXPECT_NEAR(frames / 60.0, 3.96, 1.5 / 60);
+    EXPECT_EQ(preload.finished, 1);
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(rig.settings.GetBool(LaunchPage::EulaSetting));
+    rig.Frames(30);
+    EXPECT_EQ(preload.finished, 1);
+    EXPECT_EQ(started, 1);
+}
+
+TEST_F(Game_LaunchPage, AReturningPlayerNeverSeesTheConsent)
+{
+    rig.settings.SetBool(LaunchPage::EulaSetting, true);
+    LaunchPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->firstLaunch->ActiveSelf());
+    EXPECT_TRUE(page->IsLaunching());
+    EXPECT_EQ(engine::Preferences::GetString(LaunchPage::ActivateVersionKey), "1.0.0");
+    rig.Frames(60);
+    EXPECT_NEAR(page->Progress(), 0.25f, 0.01f);
+}
+
+// Draws the launch page offscreen with its bar part way and keeps the picture for a look.
+TEST_F(Game_LaunchPage, RendersWithItsBarPartWay)
+{
+    auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(540, 960);
+    ASSERT_NE(renderer, nullptr);
+    rig.settings.SetBool(LaunchPage::EulaSetting, true);
+    LaunchPage* page = Open();
+    rig.Frames(96); // 1.6 s of 4: the bar is at 0.4
+    ASSERT_NEAR(page->Progress(), 0.4f, 0.01f);
+    renderer->BeginFrame(engine::Color::black());
+    engine::ui::UISystem::Draw(*renderer);
+    renderer->EndFrame();
+    const std::string path = std::string(QUINDLE_TEST_BINARY_DIR) + "/pictures/launch_page.png";
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(renderer->SavePNG(path));
+    engine::render::Image frame;
+    ASSERT_TRUE(renderer->ReadLastFrame(frame));
+    // The bar lies 140 px above the bottom; its fill runs from x 80 to about 232 of the track's 75..465.
+    const engine::render::Color32 filled = frame.At(150, 960 - 140);
+    const engine::render::Color32 empty = frame.At(400, 960 - 140);
+    EXPECT_GT(filled.r, 200);
+    EXPECT_GT(filled.g, 140);
+    EXPECT_LT(filled.b, 120);
+    EXPECT_LT(empty.r, 80);
+    EXPECT_GT(empty.b, empty.r);
+    // The sky above is bright blue.
+    const engine::render::Color32 sky = frame.At(20, 20);
+    EXPECT_GT(sky.b, 200);
+}
+
+TEST(Game_UIFormsFacade, TheStartUpChainOpensTheLaunchPageAndFollowsItsBarThroughOneFacade)
+{
+    engine::Engine engine;
+    // The loader outlives the root: the root's shutdown hands the form instances back to it.
+    test::TemplateResources resources;
+    framework::FrameworkRoot root(engine);
+    root.SetResourceManager(&resources);
+    DataTableRegistry::RegisterAll(root.DataTable());
+    root.DataTable().SetReadBytesFunction([](const std::string& path, std::string&) -> std::optional<std::vector<std::uint8_t>> {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    DataTableExtension::LoadDataTable(root.DataTable(), "UIForm", std::string(QUINDLE_SOURCE_DIR) + "/content/datatables/UIForm.txt");
+    UIServices::Managers m;
+    m.ui = &root.UI();
+    m.dataTable = &root.DataTable();
+    m.setting = &root.Setting();
+    UIServices::Set(m);
+    EventManager::DestroyInstance();
+    root.Setting().SetBool(LaunchPage::EulaSetting, true);
+
+    UIFormTemplates::RegisterAll();
+    ASSERT_TRUE(UIForms::Install(root.UI()));
+    EXPECT_FALSE(UIForms::Install(root.UI()));
+    EXPECT_FALSE(UIForms::IsOpen(UIFormType::LaunchUI));
+    EXPECT_FLOAT_EQ(UIForms::LaunchProgress(), 0);
+    ASSERT_TRUE(UIForms::Open(UIFormType::LaunchUI).has_value());
+    EXPECT_TRUE(UIForms::IsOpen(UIFormType::LaunchUI));
+    engine.RunFrames(120, 1.0 / 60); // the framework root drives the forms' updates
+    EXPECT_NEAR(UIForms::LaunchProgress(), 0.5f, 0.02f);
+    EXPECT_EQ(engine::RunReport::Build()["forms"], nlohmann::json::parse("[10003]"));
+    engine.RunFrames(120, 1.0 / 60);
+    EXPECT_TRUE(UIForms::LaunchFinished());
+    UIForms::CloseAll();
+    EXPECT_FALSE(UIForms::IsOpen(UIFormType::LaunchUI));
+    UIForms::Uninstall();
+    EXPECT_FALSE(engine::RunReport::Build().contains("forms"));
+    UIServices::Clear();
+    EventManager::DestroyInstance();
+}

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""The layer check on planted trees: each wrong-way include is caught, each allowed one passes."""
+import os
+import subprocess
+import sys
+import tempfile
+
+CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-layers.py")
+
+# (file planted, line it holds, whether the check must fail)
+CASES = [
+    ("engine/core/A.h", '#include "framework/ui/UIManager.h"', True),
+    ("engine/core/A.h", '#include "sdk/ads/Ads.h"', True),
+    ("engine/render/A.cpp", '#include <game/core/Constant.h>', True),
+    ("engine/core/A.h", '#include "../../game/core/Constant.h"', True),
+    ("engine/core/A.h", '#include "engine/math/Vector.h"', False),
+    ("framework/ui/A.cpp", '#include "sdk/ads/Ads.h"', True),
+    ("framework/ui/A.cpp", '  #  include "game/ui/UGuiForm.h"', True),
+    ("framework/ui/A.cpp", '#include "engine/ui/Canvas.h"', False),
+    ("sdk/ads/A.h", '#include "game/services/AdsManager.h"', True),
+    ("sdk/ads/A.h", '#include "framework/core/UserData.h"', False),
+    ("game/core/A.h", '#include "game/economy/UserProxy.h"', True),
+    ("game/core/A.cpp", '#include "game/match3/scene/CandyGameScene.h"', True),
+    ("game/core/A.cpp", '#include "game/ui/UGuiForm.h"', True),
+    ("game/core/A.cpp", '#include "game/world/Floor.h"', True),
+    ("game/core/A.cpp", '#include "game/startup/GameScenes.h"', True),
+    ("game/core/A.cpp", '#include "game/core/Constant.h"', False),
+    ("game/core/A.cpp", '#include "game/datatables/DRItem.h"', False),
+    ("game/ui/A.cpp", '#include "game/startup/SceneForms.h"', True),
+    ("game/ui/A.cpp", '#include "game/economy/UserProxy.h"', False),
+    ("game/startup/A.cpp", '#include "game/match3/scene/CandyGameScene.h"', False),
+    ("tests/game/A.cpp", '#include "game/startup/GameScenes.h"', False),
+    ("game/core/A.cpp", '// #include "game/ui/UGuiForm.h"', False),
+]
+
+
+def run(tree):
+    return subprocess.run([sys.executable, CHECK, tree], capture_output=True, text=True)
+
+
+def main():
+    failures = []
+    for path, line, must_fail in CASES:
+        with tempfile.TemporaryDirectory() as tree:
+            os.makedirs(os.path.join(tree, os.path.dirname(path)))
+            with open(os.path.join(tree, path), "w") as f:
+                f.write("// planted\n#pragma once\n" + line + "\n")
+            result = run(tree)
+            failed = result.returncode != 0
+            if failed != must_fail:
+                failures.append(f"{path}: {line!r}: expected {'a failure' if must_fail else 'a pass'}, "
+                                f"got status {result.returncode}\n{result.stdout}{result.stderr}")
+            elif must_fail and f"{path}:3:" not in result.stdout:
+                failures.append(f"{path}: {line!r}: the report does not name the file and line:\n{result.stdout}")
+    for f in failures:
+        print(f)
+    print(f"{len(CASES) - len(failures)} of {len(CASES)} planted trees judged right")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
