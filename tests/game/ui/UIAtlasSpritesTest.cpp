@@ -19,6 +19,15 @@ TEST(Game_UIAtlasSprites, ThePictureMustLieBesideItsDescription)
     std::string pattern = (fs::temp_directory_path() / "quindle-atlas-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path dir = pattern;
+    struct Cleanup
+    {
+        fs::path dir;
+        ~Cleanup()
+        {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } cleanup{dir};
     const fs::path shipped = fs::path(QUINDLE_ASSET_ROOT) / "GameMain/Resources/UI/UIAtlas.png";
     fs::create_directories(dir / "UI");
     fs::create_directories(dir / "elsewhere");
@@ -54,8 +63,6 @@ TEST(Game_UIAtlasSprites, ThePictureMustLieBesideItsDescription)
         }
         UIAtlasSprites::Unload();
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 } // namespace
