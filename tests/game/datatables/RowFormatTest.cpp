@@ -170,33 +170,32 @@ TEST(Game_DataTables, BadTextCellsAreRejectedWithTheirColumn)
     EXPECT_NE(FailColumn<DRSound>("|1|1|S|x|0|1|1|1|1|1|false"), 0u);
 }
 
-TEST(Game_DataTables, BinaryReadPastTheEndNamesTheField)
+TEST(Game_DataTables, BinaryRecordsThatDoNotFitTheirFieldsNameTheField)
 {
-    const Bytes file = {0x03, 0x02, 0x04, 'a'}; // the name claims four bytes, the record holds one
-    framework::DataTableManager manager;
-    DataTableRegistry::RegisterAll(manager);
-    auto* table = manager.CreateDataTable<DRScene>();
-    framework::DataTableError error;
-    EXPECT_FALSE(table->ParseData(std::span<const std::uint8_t>(file), {}, &error));
-    EXPECT_EQ(error.rowIndex, 0u);
-    EXPECT_EQ(error.offset, 3u);
-    EXPECT_NE(error.message.find("`AssetName`"), std::string::npos) << error.message;
-}
-
-TEST(Game_DataTables, BinaryRecordWithBytesAfterItsLastFieldIsRefused)
-{
-    // The Scene record of nine bytes, with two more in the record before the next one.
-    const Bytes file = {0x09, 0x02, 0x04, 'W', 'o', 'r', 'd', 0x00, 0xAA, 0xBB, 0x07, 0x03, 0x04, 'N', 'e', 'x', 't', 0x00};
-    framework::DataTableManager manager;
-    DataTableRegistry::RegisterAll(manager);
-    auto* table = manager.CreateDataTable<DRScene>();
-    framework::DataTableError error;
-    EXPECT_FALSE(table->ParseData(std::span<const std::uint8_t>(file), {}, &error));
-    EXPECT_EQ(error.rowIndex, 0u);
-    EXPECT_EQ(error.offset, 8u);
-    EXPECT_NE(error.message.find("2 byte(s) after its last field `BackgroundMusicId`"), std::string::npos)
-        << error.message;
-    EXPECT_EQ(table->Count(), 0);
+    const struct
+    {
+        Bytes file;
+        std::size_t offset;
+        const char* says;
+    } cases[] = {
+        // The name claims four bytes, the record holds one.
+        {{0x03, 0x02, 0x04, 'a'}, 3, "`AssetName`"},
+        // The Scene record of nine bytes, with two more in the record before the next one.
+        {{0x09, 0x02, 0x04, 'W', 'o', 'r', 'd', 0x00, 0xAA, 0xBB, 0x07, 0x03, 0x04, 'N', 'e', 'x', 't', 0x00}, 8,
+         "2 byte(s) after its last field `BackgroundMusicId`"},
+    };
+    for (const auto& c : cases)
+    {
+        framework::DataTableManager manager;
+        DataTableRegistry::RegisterAll(manager);
+        auto* table = manager.CreateDataTable<DRScene>();
+        framework::DataTableError error;
+        EXPECT_FALSE(table->ParseData(std::span<const std::uint8_t>(c.file), {}, &error));
+        EXPECT_EQ(error.rowIndex, 0u);
+        EXPECT_EQ(error.offset, c.offset);
+        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+        EXPECT_EQ(table->Count(), 0);
+    }
 }
 
 TEST(Game_DataTables, RankValueMoneyRanges)
