@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "BoardFixture.h"
+#include "game/match3/BoardFixture.h"
 
 using namespace Match3Test;
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // Booster stock and timed boosters: adding and using stock, what a running timer means, the board-booster
 // selection and the stored keys.
-#include "tests/game/match3/Match3StateFixture.h"
+#include "game/match3/Match3StateFixture.h"
 
 #include <climits>
 

@@ -1,6 +1,6 @@
 // The lives countdowns: refilling on their timer, unlimited lives, time away (paused, closed, clock moved)
 // and the timed board boosters.
-#include "tests/game/match3/Match3StateFixture.h"
+#include "game/match3/Match3StateFixture.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 // The fall: straight down, diagonally past a walled cell, through a teleport; step timing and the arrival.
 #include <gtest/gtest.h>
 
-#include "TurnFixture.h"
+#include "game/match3/TurnFixture.h"
 
 using namespace Match3Test;
 using Direction = CandyGameScene::MoveDirection;

@@ -2,8 +2,8 @@
 // the ends of a level.
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
-#include "TurnFixture.h"
+#include "game/match3/BoardFixture.h"
+#include "game/match3/TurnFixture.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/StripedCandy.h"

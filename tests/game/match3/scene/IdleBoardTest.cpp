@@ -2,8 +2,8 @@
 // board on which nothing can ever match.
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
-#include "TurnFixture.h"
+#include "game/match3/BoardFixture.h"
+#include "game/match3/TurnFixture.h"
 
 using namespace Match3Test;
 

@@ -2,7 +2,7 @@
 // board view places the board and its selection ring.
 #include <gtest/gtest.h>
 
-#include "TurnFixture.h"
+#include "game/match3/TurnFixture.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "game/match3/scene/CandyBoardView.h"
 #include "game/match3/scene/CandyLevelHud.h"

@@ -1,6 +1,6 @@
 // Debounced saving: the last save of a burst wins, keys are independent, a key that keeps changing is still
 // written every 2 s, and pending saves are written when the game pauses, loses focus or quits.
-#include "EconomyFixture.h"
+#include "game/economy/EconomyFixture.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
 // The match-3 player proxies: a new player's models, stored models read back, the fixed currencies, guide
 // digits, characters, level gifts and the hard-level reward.
-#include "tests/game/match3/Match3StateFixture.h"
+#include "game/match3/Match3StateFixture.h"
 
 #include <set>
 

@@ -2,7 +2,7 @@
 // earns.
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
+#include "game/match3/BoardFixture.h"
 #include "game/match3/pieces/MatchGrid.h"
 
 using namespace Match3Test;

@@ -1,6 +1,6 @@
 // The proxy registry: lookups by name and type, replacement and removal, the order of creation, and a first
 // start that writes every model once.
-#include "EconomyFixture.h"
+#include "game/economy/EconomyFixture.h"
 
 #include <typeinfo>
 

@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "BoardFixture.h"
+#include "game/match3/BoardFixture.h"
 #include "engine/core/Transform.h"
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/Element.h"

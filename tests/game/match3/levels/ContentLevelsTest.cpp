@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "BoardFixture.h"
+#include "game/match3/BoardFixture.h"
 #include "game/match3/levels/CandyLevelReader.h"
 #include "game/match3/levels/CandyLevelWriter.h"
 #include "game/match3/levels/LevelConfigManager.h"

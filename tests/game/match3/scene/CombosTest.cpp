@@ -2,8 +2,8 @@
 // finds nothing to do still giving input back.
 #include <gtest/gtest.h>
 
-#include "BoardFixture.h"
-#include "TurnFixture.h"
+#include "game/match3/BoardFixture.h"
+#include "game/match3/TurnFixture.h"
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/ColorBombCombo.h"
 #include "game/match3/pieces/ComboDetector.h"
