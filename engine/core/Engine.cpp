@@ -51,6 +51,7 @@ Engine::~Engine()
     m_routines.StopEverything();
     m_timers.CancelAll();
     m_tweens->KillAll();
+    m_services.clear();
     m_scenes.reset();
     g_current = m_previous;
     engine::Tweens::SetManager(m_previous ? m_previous->m_tweens.get() : nullptr);

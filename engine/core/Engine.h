@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/SceneManager.h"
@@ -86,6 +88,20 @@ public:
     // Where templates are assembled before their objects wake up.
     GameObject& Staging();
 
+    // A per-engine system (the collision world...) made on first use and ended with the engine, after
+    // every object; T is built from this engine.
+    template <typename T> T& Service()
+    {
+        auto& slot = m_services[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
+    template <typename T> T* FindService() const
+    {
+        const auto it = m_services.find(std::type_index(typeid(T)));
+        return it == m_services.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
 private:
     friend class Component;
     friend class GameObject;
@@ -119,6 +135,7 @@ private:
     int m_nextHookId = 1;
     std::vector<Ref<Object>> m_pendingDestroy;
     std::unique_ptr<GameObject> m_staging;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_services;
     Engine* m_previous = nullptr;
     bool m_paused = false;
     bool m_quitting = false;
