@@ -73,7 +73,7 @@ void AutoplayBot::Update()
     if (giveUpAfterSeconds >= 0)
     {
         // The scene names its level before it reads the file; a name without a level is a level that failed.
-        const bool notOpened = scene->currentSelectLevel > 0 && !scene->level;
+        const bool notOpened = scene->currentSelectLevel > 0 && !scene->board.level;
         m_sinceMove += dt;
         if (notOpened || m_sinceMove >= giveUpAfterSeconds)
         {
