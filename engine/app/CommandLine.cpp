@@ -73,6 +73,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             if (!ParseNumber(v, s)) r.error = "--seed needs a whole number of 0 or more, not '" + v + "'";
             o.seed = s;
         }
+        else if (a == "--services")
+        {
+            if (!value(v)) return r;
+            o.servicesScript = v;
+        }
         else if (a == "--level")
         {
             if (!value(v)) return r;
@@ -115,6 +120,7 @@ Starts Quindle in a window.
                       times of 0 or more, a drag of at most 60 seconds)
   --report FILE       write the state at exit as JSON
   --seed N            seed the random numbers
+  --services FILE     script the local ads and store stand-ins (fills, failures, closes, confirmations)
   --level N           open normal match-3 level N directly
   --autoplay          let the bot play the level opened with --level
   --size WxH          window or frame size in pixels, 64 to 8192 a side (default 540x960)
