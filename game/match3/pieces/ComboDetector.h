@@ -40,6 +40,8 @@ public:
 
     // A fresh combo object of a kind, not yet bound to pieces; nothing for None.
     static std::shared_ptr<Combo> Make(ComboKind kind);
+    // A colour bomb, wrapped, striped or fly candy: a pair with neither classifies as no combo.
+    static bool TakesPartInCombos(const Tile* tile);
 };
 
 } // namespace Pombrel::Game::Common
