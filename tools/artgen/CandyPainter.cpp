@@ -623,7 +623,7 @@ const std::vector<std::string>& Kinds()
 {
     static const std::vector<std::string> kinds{"plain", "hstriped", "vstriped", "wrapped", "bomb", "fly",
                                                 "ring",  "glow",     "star",     "bolt",    "cross", "wave",
-                                                "rocket", "wand"};
+                                                "rocket", "rocketup", "wand"};
     return kinds;
 }
 
@@ -672,6 +672,8 @@ std::vector<std::uint8_t> PaintCandy(const CandyRecipe& recipe)
                         paint = SampleWave(recipe, p, s);
                     else if (recipe.kind == "rocket")
                         paint = SampleRocket(recipe, p, s);
+                    else if (recipe.kind == "rocketup")
+                        paint = SampleRocket(recipe, V2{-p.y, p.x}, s);
                     else if (recipe.kind == "wand")
                         paint = SampleWand(recipe, p, s);
                     else

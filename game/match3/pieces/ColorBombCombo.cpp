@@ -87,6 +87,12 @@ engine::Routine ColorBombCombo::ResolveInternal(std::shared_ptr<ColorBombCombo> 
         scene.ReturnObject(bomb);
         scene.RemoveFromTiles(bomb);
     }
+    else if (bombRef && !onBoard && bomb->generateByBooster)
+    {
+        // The booster's hidden bomb was never on the board; it goes back to its pool here.
+        bomb->isExploded = false;
+        scene.ReturnObject(bomb);
+    }
     self->DelayExplode(scene);
 }
 

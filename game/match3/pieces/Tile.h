@@ -67,6 +67,8 @@ public:
     virtual std::vector<engine::Vector2Int> ExplosionIndexList() const { return {}; }
     // A board blocker: it is never selected, swapped or moved by gravity.
     virtual bool IsSpecialBlock() const { return false; }
+    // A collectable: explosions never take it; it leaves the board only at a collector.
+    virtual bool IsCollectable() const { return false; }
     // Shows the sprite named by `spriteName` on the body, through the sprite source the game set.
     void RefreshSprite();
     // How the game finds the sprite of a name; without one the pieces draw nothing (tests, tools).

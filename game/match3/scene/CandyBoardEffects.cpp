@@ -250,8 +250,7 @@ void CandyBoardEffects::Show(BoardEffect effect, engine::Vector3 at, engine::Vec
     case BoardEffect::RocketVertical:
     {
         const bool vertical = effect == BoardEffect::RocketVertical;
-        engine::SpriteRenderer& rocket = Take(Rocket, at, 1.1f * cell, 30);
-        rocket.GetTransform().SetLocalEulerAngles({0, 0, vertical ? 90.0f : 0.0f});
+        engine::SpriteRenderer& rocket = Take(vertical ? RocketUp : Rocket, at, 1.1f * cell, 30);
         engine::Ref<engine::SpriteRenderer> ref(&rocket);
         engine::DOMove(rocket.GetTransform(), {to.x, to.y, 0}, RocketSeconds)
             .SetEase(engine::Ease::Linear)

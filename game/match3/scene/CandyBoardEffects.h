@@ -32,6 +32,7 @@ public:
     static constexpr const char* Cross = "CandyGame/Fx/CrossNew";
     static constexpr const char* Wave = "CandyGame/Fx/WaveNew";
     static constexpr const char* Rocket = "CandyGame/Fx/RocketNew";
+    static constexpr const char* RocketUp = "CandyGame/Fx/RocketUpNew";
     static constexpr const char* Wand = "CandyGame/Fx/WandNew";
     static constexpr const char* Star = "CandyGame/Fx/StarNew";
 

@@ -23,7 +23,8 @@ engine::Ref<CandyGameScene>& Live()
 } // namespace
 
 CandyGameScene::CandyGameScene()
-    : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), hints(*this),
+    : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
+      hints(*this),
       flights(*this)
 {
 }

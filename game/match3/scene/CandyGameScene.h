@@ -13,6 +13,7 @@
 #include "game/core/UIFormType.h"
 #include "game/match3/scene/BoardGravity.h"
 #include "game/match3/scene/BoardInput.h"
+#include "game/match3/scene/BoosterMode.h"
 #include "game/match3/scene/BoardRandom.h"
 #include "game/match3/scene/CandyBoard.h"
 #include "game/match3/scene/ExplosionResolver.h"
@@ -70,6 +71,7 @@ public:
     MatchHandler matches;         // lines, the matches on the board and the specials they earn
     ExplosionResolver explosions; // what an explosion catches and does to each cell and its layers
     BoardInput input;             // touches, swaps and taps, and booking a move
+    BoosterMode boosters;         // the player's boosters armed and aimed at the board
     HintFinder hints;             // possible swaps, the hint, the stuck board
     FlyCandyFlights flights;      // fly candies in the air and where they land
     SceneListeners listeners;     // what the board view and the level screens hear

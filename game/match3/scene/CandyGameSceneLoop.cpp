@@ -95,6 +95,8 @@ bool CandyGameScene::ResetLevelData()
     counters.ResetForLevel();
     m_countdown.Stop();
     input.Reset();
+    boosters.DisableBoosterMode();
+    boosters.usedBoosters = 0;
     factory.needCreateCollectable = false;
     factory.waitToCreateCollectable = 0;
     ClearFlag();
@@ -210,7 +212,10 @@ void CandyGameScene::Update()
         return;
 
     if (GetFlag(Flag::OnBoosterMode))
+    {
         hints.ClearSuggestedMatch();
+        boosters.HandleBoosterInput();
+    }
     else
         input.HandleInput();
 

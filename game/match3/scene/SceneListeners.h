@@ -66,6 +66,8 @@ struct SceneListeners
     std::function<void(bool shown)> onHintChanged;
     std::function<void(const std::string& path)> onOpenPopup;
     std::function<void(const Common::Tile&)> onTileLanded;
+    // Booster mode armed (true) or left.
+    std::function<void(bool armed)> onBoosterMode;
     // After three or more cascades: 0 for three, up to 5 for eight or more.
     std::function<void(int type)> onCompliment;
 };

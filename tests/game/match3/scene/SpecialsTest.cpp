@@ -12,19 +12,6 @@ using namespace Match3Test;
 namespace
 {
 
-// A board of `width` x `height` without a line: each colour of `colours` in turn, shifted two a row.
-std::vector<std::string> Quiet(int width, int height, const std::string& colours = "BGOPRY")
-{
-    std::vector<std::string> rows;
-    for (int y = 0; y < height; ++y)
-    {
-        std::string row;
-        for (int x = 0; x < width; ++x)
-            row += colours[static_cast<std::size_t>(x + 2 * y) % colours.size()];
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 class Game_Match3Specials : public TurnFixture
 {
@@ -66,7 +53,7 @@ TEST_F(Game_Match3Specials, LightningArcsThroughSixtyOnePoints)
 // A tapped wrapped candy: its 3 x 3 block at once, the rest of its 21 cells 0.03 s later.
 TEST_F(Game_Match3Specials, TappedWrappedCandyBlastsInTwoRings)
 {
-    auto rows = Quiet(7, 7);
+    auto rows = QuietRows(7, 7);
     rows[3][3] = '5';
     Start(WithFarGoal(LevelFromRows(rows)));
     Tap(3, 3);
@@ -88,7 +75,7 @@ TEST_F(Game_Match3Specials, TappedWrappedCandyBlastsInTwoRings)
 // Two wrapped candies: the first leaves at once, and after 1.5 s rings of 9, 16 and 44 cells go.
 TEST_F(Game_Match3Specials, TwoWrappedCandiesBlastTwiceAsFar)
 {
-    auto rows = Quiet(9, 9);
+    auto rows = QuietRows(9, 9);
     rows[3][4] = '5';
     rows[4][4] = '5';
     Start(WithFarGoal(LevelFromRows(rows)));
@@ -106,7 +93,7 @@ TEST_F(Game_Match3Specials, TwoWrappedCandiesBlastTwiceAsFar)
 // Wrapped with striped: three rows and three columns through the second piece's cell.
 TEST_F(Game_Match3Specials, WrappedWithStripedSweepsThreeRowsAndThreeColumns)
 {
-    auto rows = Quiet(9, 9);
+    auto rows = QuietRows(9, 9);
     rows[4][4] = '5';
     rows[3][4] = '3';
     Start(WithFarGoal(LevelFromRows(rows)));
@@ -142,7 +129,7 @@ TEST_F(Game_Match3Specials, ColorBombTurnsTheCommonestColourIntoStripedCandies)
 // than fourteen survive, and input waits for the waves and their fall.
 TEST_F(Game_Match3Specials, TwoColorBombsClearTheBoardInWaves)
 {
-    auto rows = Quiet(16, 3);
+    auto rows = QuietRows(16, 3);
     rows[1][7] = '1';
     rows[1][8] = '1';
     Start(WithFarGoal(LevelFromRows(rows)));
@@ -169,7 +156,7 @@ TEST_F(Game_Match3Specials, TwoColorBombsClearTheBoardInWaves)
 // A tapped fly candy bursts its cross and flies to the candy the goal wants.
 TEST_F(Game_Match3Specials, TappedFlyCandyFliesToTheGoalsCandy)
 {
-    auto rows = Quiet(6, 5, "BGOPY");
+    auto rows = QuietRows(6, 5, "BGOPY");
     rows[0][0] = '2';
     rows[4][5] = 'R';
     Start(WithFarGoal(LevelFromRows(rows)));
@@ -187,7 +174,7 @@ TEST_F(Game_Match3Specials, TappedFlyCandyFliesToTheGoalsCandy)
 // The target cleared on the way: the flyer turns to a new target and the landing hits that one.
 TEST_F(Game_Match3Specials, FlyerTurnsWhenItsTargetIsClearedOnTheWay)
 {
-    auto rows = Quiet(6, 5, "BGOPY");
+    auto rows = QuietRows(6, 5, "BGOPY");
     rows[0][0] = '2';
     rows[4][5] = 'R';
     Start(WithFarGoal(LevelFromRows(rows)));
@@ -203,7 +190,7 @@ TEST_F(Game_Match3Specials, FlyerTurnsWhenItsTargetIsClearedOnTheWay)
 // Two fly candies send three flyers; the turn ends and costs one move.
 TEST_F(Game_Match3Specials, TwoFlyCandiesSendThreeFlyers)
 {
-    auto rows = Quiet(6, 5, "BGOPY");
+    auto rows = QuietRows(6, 5, "BGOPY");
     rows[2][2] = '2';
     rows[2][3] = '2';
     Start(WithFarGoal(LevelFromRows(rows)));
@@ -227,7 +214,7 @@ TEST_F(Game_Match3Specials, ColorBombWithFlyCandySendsAFlyerFromEveryTarget)
 
 TEST_F(Game_Match3Specials, FlyTargetsFollowWhatTheGoalsNeed)
 {
-    auto level = LevelFromRows(Quiet(5, 4, "BGOPY"));
+    auto level = LevelFromRows(QuietRows(5, 4, "BGOPY"));
     level->Cell(7)->elementType = ElementType::Ice;
     level->Cell(8)->elementType = ElementType::Ice3;
     auto goal = std::make_unique<CollectElementGoal>();
