@@ -10,6 +10,7 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/time/Routine.h"
+#include "game/match3/pieces/PieceKinds.h"
 #include "game/match3/scene/TilePath.h"
 
 namespace Pombrel::Game::Scenes
@@ -42,6 +43,8 @@ public:
     void UpdateTileMove();
     void OnTileMoveEnd(Common::Tile* tile);
     void OnTileGravityEnd(bool terminus);
+    // The same for the owners of the multi-cell blockers.
+    void OnMultiTileGravityEnd(bool terminus, Common::OperationType operation);
     // Covers broken during the fall leave their cells' records.
     void OnTileDataGravityEnd();
 

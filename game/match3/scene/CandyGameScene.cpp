@@ -33,7 +33,7 @@ engine::Ref<CandyGameScene>& Live()
 CandyGameScene::CandyGameScene()
     : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
       hints(*this),
-      flights(*this)
+      flights(*this), blockerHits(*this), goalTargets(*this), goods(*this)
 {
 }
 
@@ -127,6 +127,9 @@ bool CandyGameScene::BuildBoard()
     input.operaType = OperationType::None;
     gravity.ClearPaths();
     flights.Clear();
+    goods.Reset();
+    goalTargets.needBoneCansGoalPos.clear();
+    goalTargets.needToteBagBlockGoalPos.clear();
     factory.BuildBoard();
     return true;
 }

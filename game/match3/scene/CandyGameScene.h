@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "game/core/UIFormType.h"
+#include "game/match3/scene/BlockerHits.h"
 #include "game/match3/scene/BoardGravity.h"
 #include "game/match3/scene/BoardInput.h"
 #include "game/match3/scene/BoosterMode.h"
@@ -19,10 +20,12 @@
 #include "game/match3/scene/ExplosionResolver.h"
 #include "game/match3/scene/FlyCandyFlights.h"
 #include "game/match3/scene/FrameActionQueue.h"
+#include "game/match3/scene/GoalTargets.h"
 #include "game/match3/scene/HintFinder.h"
 #include "game/match3/scene/LevelCounters.h"
 #include "game/match3/scene/MatchHandler.h"
 #include "game/match3/scene/SceneListeners.h"
+#include "game/match3/scene/SpawnedGoods.h"
 #include "game/match3/scene/TileFactory.h"
 #include "game/match3/scene/TurnFlags.h"
 
@@ -74,6 +77,9 @@ public:
     BoosterMode boosters;         // the player's boosters armed and aimed at the board
     HintFinder hints;             // possible swaps, the hint, the stuck board
     FlyCandyFlights flights;      // fly candies in the air and where they land
+    BlockerHits blockerHits;      // blockers hit on their cells and beside an explosion
+    GoalTargets goalTargets;      // where a removed piece goes: a curtain, the goal panel or its pool
+    SpawnedGoods goods;           // lawn, cotton and clouds that spread, notes and shoes thrown
     SceneListeners listeners;     // what the board view and the level screens hear
 
     // --- The scene's settings --------------------------------------------------------------------
@@ -236,6 +242,23 @@ public:
     void ShowEffect(BoardEffect effect, engine::Vector3 at, engine::Vector3 to = {})
     {
         if (listeners.onEffect) listeners.onEffect(effect, at, to);
+    }
+    // Goods that blockers hand out.
+    void CreateLawn(int startX, int startY, int endX, int endY, float centerX, float centerY)
+    {
+        goods.CreateLawn(startX, startY, endX, endY, centerX, centerY);
+    }
+    void CreateCotton(int startX, int startY, int endX, int endY, float centerX, float centerY)
+    {
+        goods.CreateCotton(startX, startY, endX, endY, centerX, centerY);
+    }
+    bool SpawnMusicalNotes(Common::Tile* phonograph, int spawnCount)
+    {
+        return goods.SpawnMusicalNotes(phonograph, spawnCount);
+    }
+    void SpawnMultiShoesAsync(Common::Tile* shoeBox, std::function<void()> completion)
+    {
+        goods.SpawnMultiShoesAsync(shoeBox, std::move(completion));
     }
     // Hints.
     void ClearSuggestedMatch() { hints.ClearSuggestedMatch(); }
