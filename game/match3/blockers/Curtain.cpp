@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/match3/blockers/Block.h"
@@ -93,6 +94,7 @@ void Curtain::SetData(const CurtainData* d)
     FitTo(*m_card, std::min(w, tileW) * 0.95f, std::min(h, tileH) * 0.95f);
     m_card->GetTransform().SetLocalPosition({0, 0.1f, 0});
     m_count->GetTransform().SetLocalPosition({0, -std::min(h, tileH) * 0.28f, 0});
+    m_count->fontPath = engine::ui::FontLibrary::PathOf("Bold");
     m_count->GetGameObject().SetActive(true);
     m_speed = h / (2 * tileH) * 0.2f;
     m_startPos = GetTransform().GetLocalPosition();

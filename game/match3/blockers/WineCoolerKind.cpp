@@ -39,7 +39,10 @@ void WineCoolerBigBlock::Init()
     ++m_change;
     cabinet->sprite = Tile::LoadSprite("CandyGame/WineCoolerNew");
     for (int g = 0; g < MaxGlasses; ++g)
+    {
         glasses[static_cast<std::size_t>(g)]->sprite = Tile::LoadSprite("CandyGame/WineGlassNew");
+        wines[static_cast<std::size_t>(g)]->sprite = Tile::LoadSprite("CandyGame/WineRedNew");
+    }
 }
 
 void WineCoolerBigBlock::CalculateTransform()

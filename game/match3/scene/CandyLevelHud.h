@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/match3/scene/SceneListeners.h"
 
 namespace engine::ui
 {
@@ -41,6 +42,8 @@ protected:
 
 private:
     void BuildGoals();
+    // Something won flies from the board into its goal, which bounces when it arrives.
+    void Fly(const GoalFlight& flight);
     void BuildBoosterBar(engine::Transform* root);
     void RefreshBoosters();
     void Refresh();
@@ -71,6 +74,7 @@ private:
         bool armed = false;
     };
     std::vector<BoosterCell> m_boosters;
+    std::vector<engine::Ref<engine::ui::Image>> m_flyers;
     float m_messageLeft = 0;
     int m_shownLimit = -1;
     std::vector<int> m_shownGoals;

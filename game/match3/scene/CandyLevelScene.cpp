@@ -11,6 +11,7 @@
 #include "engine/core/Template.h"
 #include "engine/scene2d/Camera.h"
 #include "game/match3/levels/CandyGoal.h"
+#include "game/match3/scene/CandyBlockerEffects.h"
 #include "game/match3/scene/CandyBoardView.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
@@ -59,6 +60,7 @@ void CandyLevelScene::Prepare(CandyGameScene& scene, engine::Camera& camera, con
     CandySpriteLibrary::Install(*options.renderer);
     engine::GameObject* view = engine::GameObject::Create("BoardView");
     view->AddComponent<CandyBoardView>().Attach(scene, camera);
+    view->AddComponent<CandyBlockerEffects>().Attach(scene);
     engine::GameObject* hud = engine::GameObject::Create("LevelHud");
     hud->AddComponent<CandyLevelHud>().Attach(scene);
 }

@@ -240,6 +240,105 @@ void GoalTargets::TargetActionWithoutAnim(Tile* tile)
     if (m_scene.listeners.onGoalsChanged) m_scene.listeners.onGoalsChanged();
 }
 
+std::string GoalTargets::GoalIcon(const CandyGoal& goal)
+{
+    switch (goal.Class())
+    {
+    case GoalClass::CollectCandy:
+        return CandySpriteName(static_cast<const CollectCandyGoal&>(goal).candyType);
+    case GoalClass::CollectElement:
+        switch (ElementTypeUtils::BaseType(static_cast<const CollectElementGoal&>(goal).elementType))
+        {
+        case ElementType::Ice:
+            return "CandyGame/IceNew";
+        case ElementType::Lawn:
+            return "CandyGame/LawnNew";
+        case ElementType::Cotton:
+            return "CandyGame/CottonNew";
+        case ElementType::Floor:
+            return "CandyGame/Floor/floor_0000New";
+        default:
+            return {};
+        }
+    case GoalClass::CollectCover:
+        return static_cast<const CollectCoverGoal&>(goal).coverType == CoverType::Monster ? "CandyGame/MonsterNew"
+                                                                                          : "CandyGame/VineNew";
+    case GoalClass::CollectSpecialBlock:
+        switch (SpecialBlockTypeUtils::BaseType(static_cast<const CollectSpecialBlockGoal&>(goal).specialBlockType))
+        {
+        case SpecialBlockType::Snow:
+            return "CandyGame/SnowNew";
+        case SpecialBlockType::Statue:
+            return "CandyGame/StatueNew3";
+        case SpecialBlockType::Cloud:
+            return "CandyGame/CloudNew";
+        case SpecialBlockType::ColorBox:
+            return "CandyGame/RedBoxNew";
+        case SpecialBlockType::IcePillar:
+            return "CandyGame/rulerNew3";
+        case SpecialBlockType::Bush:
+            return "CandyGame/BushNew";
+        case SpecialBlockType::SafeBox:
+            return "CandyGame/SafeBoxNew";
+        case SpecialBlockType::Garland:
+            return "CandyGame/GarlandHeadNew";
+        case SpecialBlockType::ShoesBox1:
+            return "CandyGame/ShoesBoxNew1";
+        case SpecialBlockType::Phonograph:
+            return "CandyGame/PhonographNew";
+        case SpecialBlockType::Cupboard:
+            return "CandyGame/NailCabinetNew";
+        default:
+            return {};
+        }
+    case GoalClass::CollectMovableBlock:
+        switch (MovableBlockTypeUtils::BaseType(static_cast<const CollectMovableBlockGoal&>(goal).blockType))
+        {
+        case MovableBlockType::MovableSnow:
+            return "CandyGame/MovableSnowNew";
+        case MovableBlockType::Vase:
+            return "CandyGame/VaseNew";
+        case MovableBlockType::Pearl:
+            return "CandyGame/PearlNew3";
+        case MovableBlockType::Cushion:
+            return "CandyGame/CushionNew";
+        case MovableBlockType::Juice1:
+            return "CandyGame/JuiceNew";
+        case MovableBlockType::MusicalNote:
+            return "CandyGame/MusicalNoteNew1";
+        default:
+            return "CandyGame/JewelBoxCloseNew";
+        }
+    case GoalClass::CollectObstacle:
+        switch (static_cast<const CollectObstacleGoal&>(goal).obstacleType)
+        {
+        case ObstacleType::Photo:
+            return "CandyGame/PhotoNew";
+        case ObstacleType::Perfume:
+            return "CandyGame/PerfumePurpleNew";
+        case ObstacleType::Bone:
+            return "CandyGame/BoneNew";
+        case ObstacleType::Plate:
+            return "CandyGame/NailNew";
+        case ObstacleType::Jewel:
+            return "CandyGame/JewelBoxOpenNew";
+        case ObstacleType::Dog:
+            return "CandyGame/PuppyNew";
+        case ObstacleType::Wine:
+            return "CandyGame/WineGlassNew";
+        }
+        return {};
+    case GoalClass::DestroyAllCloud:
+        return "CandyGame/CloudNew";
+    case GoalClass::CollectCoin:
+    case GoalClass::CollectExtraCoin:
+        return "CandyGame/CoinNew";
+    case GoalClass::CollectCollectable:
+        return {};
+    }
+    return {};
+}
+
 void GoalTargets::UpdateElementGoal(ElementType element, int addTargetNum)
 {
     const int goal = GoalFor(element);

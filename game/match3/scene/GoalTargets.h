@@ -13,6 +13,7 @@
 
 namespace Pombrel::Game::Common
 {
+class CandyGoal;
 class Curtain;
 class Tile;
 } // namespace Pombrel::Game::Common
@@ -55,6 +56,9 @@ public:
     static float FlightSeconds(GoalFlightStyle style, float distance, float randomTerm);
     // The random term's bound for a style (the term is drawn in [-bound, bound]).
     static float FlightJitter(GoalFlightStyle style);
+
+    // The picture that stands for a goal in the goal panel (empty for a goal without one).
+    static std::string GoalIcon(const Common::CandyGoal& goal);
 
     // Start points of the bones and puppies earned but not yet sent off (world positions).
     std::vector<engine::Vector3> needBoneCansGoalPos;
