@@ -114,7 +114,16 @@ void AutoplayBot::Update()
     if (m_waited < thinkSeconds) return;
     m_waited = 0;
 
-    const std::vector<Scene::Swap> swaps = scene->DetectPossibleSwaps();
+    std::vector<Scene::Swap> swaps = scene->DetectPossibleSwaps();
+    // A finger takes no blocker that stands in its cell, and no covered piece: the board refuses both.
+    std::erase_if(swaps,
+                  [scene](const Scene::Swap& s)
+                  {
+                      const auto* a = s.tileA.Get();
+                      const auto* b = s.tileB.Get();
+                      return !a || !b || a->IsSpecialBlock() || b->IsSpecialBlock() ||
+                             scene->IsCoveredTile(a->x, a->y) || scene->IsCoveredTile(b->x, b->y);
+                  });
     if (const Scene::Swap* swap = Choose(swaps))
     {
         Inject(static_cast<int>(engine::InputEvent::Kind::PointerDown),
