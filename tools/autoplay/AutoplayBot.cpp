@@ -114,16 +114,7 @@ void AutoplayBot::Update()
     if (m_waited < thinkSeconds) return;
     m_waited = 0;
 
-    std::vector<Scene::Swap> swaps = scene->DetectPossibleSwaps();
-    // A finger takes no blocker that stands in its cell, and no covered piece: the board refuses both.
-    std::erase_if(swaps,
-                  [scene](const Scene::Swap& s)
-                  {
-                      const auto* a = s.tileA.Get();
-                      const auto* b = s.tileB.Get();
-                      return !a || !b || a->IsSpecialBlock() || b->IsSpecialBlock() ||
-                             scene->IsCoveredTile(a->x, a->y) || scene->IsCoveredTile(b->x, b->y);
-                  });
+    const std::vector<Scene::Swap> swaps = PlayableSwaps(*scene);
     if (const Scene::Swap* swap = Choose(swaps))
     {
         Inject(static_cast<int>(engine::InputEvent::Kind::PointerDown),
@@ -135,18 +126,39 @@ void AutoplayBot::Update()
         m_sinceMove = 0;
         return;
     }
-    // No swap: a special the board points at is a move of its own.
-    for (const auto& ref : scene->hints.suggestedMatch)
-        if (const auto* candy = ref ? ref->AsCandy() : nullptr; candy && candy->CanClickExplode())
-        {
-            m_to = ScreenOf(*scene, candy->x, candy->y);
-            Inject(static_cast<int>(engine::InputEvent::Kind::PointerDown), m_to);
-            m_tap = true;
-            m_step = Step::Pressed;
-            ++tapsMade;
-            m_sinceMove = 0;
-            return;
-        }
+    if (const Pombrel::Game::Common::Tile* special = TapTarget(*scene))
+    {
+        m_to = ScreenOf(*scene, special->x, special->y);
+        Inject(static_cast<int>(engine::InputEvent::Kind::PointerDown), m_to);
+        m_tap = true;
+        m_step = Step::Pressed;
+        ++tapsMade;
+        m_sinceMove = 0;
+    }
+}
+
+std::vector<AutoplayBot::Scene::Swap> AutoplayBot::PlayableSwaps(Scene& scene)
+{
+    std::vector<Scene::Swap> swaps = scene.DetectPossibleSwaps();
+    // A finger takes no blocker that stands in its cell, and no covered piece: the board refuses both.
+    std::erase_if(swaps,
+                  [&scene](const Scene::Swap& s)
+                  {
+                      const auto* a = s.tileA.Get();
+                      const auto* b = s.tileB.Get();
+                      return !a || !b || a->IsSpecialBlock() || b->IsSpecialBlock() || scene.IsCoveredTile(a->x, a->y) ||
+                             scene.IsCoveredTile(b->x, b->y);
+                  });
+    return swaps;
+}
+
+Pombrel::Game::Common::Tile* AutoplayBot::TapTarget(const Scene& scene)
+{
+    for (const auto& ref : scene.hints.suggestedMatch)
+        if (auto* candy = ref ? const_cast<Pombrel::Game::Common::Tile*>(ref.Get())->AsCandy() : nullptr;
+            candy && candy->CanClickExplode())
+            return candy;
+    return nullptr;
 }
 
 } // namespace Quindle::Tools

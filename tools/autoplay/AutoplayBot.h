@@ -23,6 +23,10 @@ public:
 
     // Whether the board would take a move now.
     static bool BoardTakesInput(const Scene& scene);
+    // The swaps a finger can make: none with a blocker that stands in its cell or a covered piece.
+    static std::vector<Scene::Swap> PlayableSwaps(Scene& scene);
+    // With no swap, the special the board points at is a move of its own (a tap); nothing otherwise.
+    static Pombrel::Game::Common::Tile* TapTarget(const Scene& scene);
 
     // Seconds to wait once the board takes input, before the next move (a player looks first).
     float thinkSeconds = 0.25f;

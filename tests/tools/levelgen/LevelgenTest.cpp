@@ -91,7 +91,7 @@ TEST(Tools_Levelgen, ColoursGoalsAndIce)
         EXPECT_EQ(again->tiles[i]->elementType, level->tiles[i]->elementType);
 }
 
-TEST(Tools_Levelgen, SimulatedPlayWinsEasyLevelsAndRefusesShapesItCannotPlay)
+TEST(Tools_Levelgen, PlayOnTheBoardWinsEasyLevelsAndTellsHopelessOnes)
 {
     engine::Engine engine;
     SimOptions options;
@@ -107,10 +107,10 @@ TEST(Tools_Levelgen, SimulatedPlayWinsEasyLevelsAndRefusesShapesItCannotPlay)
     EXPECT_GE(report.WinRate(moves), 0.9);
     EXPECT_LT(report.WinRate(moves - 1), 0.9);
 
-    // A hole in the middle of a column.
+    // A hole in the middle of a column: the board's own fall plays round it.
     auto holed = Generate(Recipe("1 size=7x7 colors=4 goals=Red:10"));
     holed->tiles[3 + 3 * 7].reset();
-    EXPECT_FALSE(Simulate(*holed, options).Ok());
+    EXPECT_GT(Simulate(*holed, options).WinRate(60), 0.9);
 
     // A goal no game can reach within the cap.
     const auto hopeless = Generate(Recipe("1 size=5x5 colors=6 goals=Red:5000"));
