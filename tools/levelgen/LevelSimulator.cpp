@@ -78,6 +78,8 @@ public:
     }
     ~Player()
     {
+        // The board's animations end with it, before the objects their callbacks reach.
+        if (engine::Engine* e = engine::Engine::Current()) e->Tweens().KillAll();
         if (m_root) engine::Destroy(m_root);
         if (m_camera) engine::Destroy(m_camera);
         if (engine::Engine* e = engine::Engine::Current()) e->Step(Frame);

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/core/CoroutineHelper.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 
@@ -66,14 +65,14 @@ void Bush::BreakOneLayer()
     Scenes::ThreeMatchSoundManager::PlaySound("BushBroken");
     // The rest outlives the bush's return to its pool.
     const engine::Vector3 at = GetTransform().GetPosition();
-    const unsigned serial = s->BoardSerial();
     const engine::Ref<Bush> self(this);
-    Quindle::CoroutineHelper::Instance()->DoActionDelay(
+    const engine::Ref<Scenes::CandyGameScene> sceneRef(s);
+    s->DelayAction(
         0.01f,
-        [self, at, serial, area]
+        [self, at, sceneRef, area]
         {
-            Scenes::CandyGameScene* live = Scenes::CandyGameScene::Instance();
-            if (!live || live->BoardSerial() != serial) return;
+            Scenes::CandyGameScene* live = sceneRef.Get();
+            if (!live) return;
             ShowBlockerFx("BushBubble", at);
             if (self)
             {

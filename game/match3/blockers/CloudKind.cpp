@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "game/core/CoroutineHelper.h"
 #include "game/match3/blockers/BlockerSteps.h"
 #include "game/match3/scene/CandyGameScene.h"
 
@@ -59,13 +58,7 @@ void Cloud::PlayAnimation(CloudCreaterDirectionType direction, std::function<voi
     Scenes::CandyGameScene* s = scene();
     if (!s || !completion) return;
     // The scene waits, not the cloud: the cloud may be hit meanwhile.
-    const unsigned serial = s->BoardSerial();
-    Quindle::CoroutineHelper::Instance()->DoActionDelay(GrowSeconds,
-                                                        [serial, completion = std::move(completion)]
-                                                        {
-                                                            const auto* live = Scenes::CandyGameScene::Instance();
-                                                            if (live && live->BoardSerial() == serial) completion();
-                                                        });
+    s->DelayAction(GrowSeconds, std::move(completion));
 }
 
 void CloudCreater::Init()
@@ -83,13 +76,7 @@ void CloudCreater::PlayAnimation(CloudCreaterDirectionType direction, std::funct
         Puff(*this, direction);
         Scenes::CandyGameScene* s = scene();
         if (!s || !completion) return;
-        const unsigned serial = s->BoardSerial();
-        Quindle::CoroutineHelper::Instance()->DoActionDelay(Cloud::GrowSeconds,
-                                                            [serial, completion = std::move(completion)]
-                                                            {
-                                                                const auto* live = Scenes::CandyGameScene::Instance();
-                                                                if (live && live->BoardSerial() == serial) completion();
-                                                            });
+        s->DelayAction(Cloud::GrowSeconds, std::move(completion));
     };
     BlockerSteps::Shake(*this);
     After(BottleSeconds, [this] { AnimationCompletion(); });

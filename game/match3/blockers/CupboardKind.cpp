@@ -136,7 +136,7 @@ void Cupboard::BreakOne()
     }
     const engine::Vector3 at = GetTransform().GetPosition();
     ReturnParts();
-    s->ApplyGravity();
+    s->gravity.ApplyGravityLater();
     ReturnObj();
     ShowBlockerFx("CupboardBreak", at);
     Scenes::ThreeMatchSoundManager::PlaySound("Cupboard");

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "game/core/CoroutineHelper.h"
 #include "game/match3/blockers/BlockerSteps.h"
 #include "game/match3/scene/CandyGameScene.h"
 
@@ -45,13 +44,13 @@ void Cushion::DestroyBlockInternal(ExplosionType, bool, Tile*)
     s->CreateCotton(std::clamp(cx - 1, 0, w - 1), std::clamp(cy - 1, 0, h - 1), std::clamp(cx + 1, 0, w - 1),
                     std::clamp(cy + 1, 0, h - 1), static_cast<float>(cx) + 0.5f, static_cast<float>(cy) + 0.5f);
     // The count waits for the cotton, on the helper that outlives the cushion's return to its pool.
-    const unsigned serial = s->BoardSerial();
-    Quindle::CoroutineHelper::Instance()->DoActionDelay(
+    const engine::Ref<Scenes::CandyGameScene> sceneRef(s);
+    s->DelayAction(
         CountDelay,
-        [serial, counted, at]
+        [sceneRef, counted, at]
         {
-            Scenes::CandyGameScene* live = Scenes::CandyGameScene::Instance();
-            if (!live || live->BoardSerial() != serial) return;
+            Scenes::CandyGameScene* live = sceneRef.Get();
+            if (!live) return;
             ShowBlockerFx("cottonSpread", at);
             Block::PlaySound("SpreadCotton");
             live->counters.gameState.AddMovableBlock(counted);

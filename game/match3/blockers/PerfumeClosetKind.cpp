@@ -238,7 +238,7 @@ void PerfumeBaseBlock::BreakPerfume(CandyColor color)
                            c->Tiles.clear();
                            ShowBlockerFx("PerfumeCloset", c->GetTransform().GetPosition());
                            c->ReturnObj();
-                           s->ApplyGravity();
+                           s->gravity.ApplyGravityLater();
                        });
 }
 

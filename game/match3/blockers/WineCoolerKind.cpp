@@ -197,7 +197,7 @@ void WineCoolerBigBlock::ExplodeLastCupAndBox()
     ReturnParts();
     ReturnObj();
     ShowBlockerFx("WineCooler", at);
-    if (s) s->ApplyGravity();
+    if (s) s->gravity.ApplyGravityLater();
 }
 
 void WineCoolerBigBlock::RefreshGoal()

@@ -269,6 +269,19 @@ void BoardGravity::ApplyGravity()
     m_scene.StartRoutine(GravityRoutine());
 }
 
+void BoardGravity::ApplyGravityLater()
+{
+    m_scene.SetFlag(Flag::MatchCandy, true);
+    m_scene.SetFlag(Flag::OnRoundPlay, true);
+    m_scene.StartRoutine(GravityNextFrame());
+}
+
+engine::Routine BoardGravity::GravityNextFrame()
+{
+    co_await engine::NextFrame();
+    ApplyGravity();
+}
+
 engine::Routine BoardGravity::GravityRoutine()
 {
     while (m_scene.GetFlags(TurnFlags::BlockDropItemFlags))

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/time/Time.h"
+#include "game/core/CoroutineHelper.h"
 #include "game/core/StringEventCenter.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/Match3Settings.h"
@@ -59,6 +60,18 @@ const char* CandyGameScene::LevelResultName(LevelResult r)
 }
 
 bool CandyGameScene::needShowNewGoalPopup = false;
+
+void CandyGameScene::DelayAction(float duration, std::function<void()> action)
+{
+    if (!action) return;
+    const engine::Ref<CandyGameScene> self(this);
+    const unsigned serial = m_boardSerial;
+    Quindle::CoroutineHelper::Instance()->DoActionDelay(duration,
+                                                        [self, serial, action = std::move(action)]
+                                                        {
+                                                            if (self && self->BoardSerial() == serial) action();
+                                                        });
+}
 
 void CandyGameScene::Awake()
 {

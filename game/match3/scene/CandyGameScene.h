@@ -148,6 +148,9 @@ public:
     void AnnounceLevelEnd(LevelResult result);
     // The board was rebuilt this many times; work that outlives a board checks it.
     unsigned BoardSerial() const { return m_boardSerial; }
+    // Runs `action` once after `duration` seconds, on the helper that outlives pooled pieces, unless this
+    // scene is gone or its board has been built anew by then.
+    void DelayAction(float duration, std::function<void()> action);
 
     // --- Entry points, answered by the parts -----------------------------------------------------
     // Flags.

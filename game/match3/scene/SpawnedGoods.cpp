@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/core/CoroutineHelper.h"
 #include "game/match3/blockers/BlockTypeUtils.h"
 #include "game/match3/blockers/BlockerRegistry.h"
 #include "game/match3/blockers/CloudKind.h"
@@ -48,7 +47,6 @@ void SpawnedGoods::Reset()
 
 void SpawnedGoods::CreateLawn(int startX, int startY, int endX, int endY, float centerX, float centerY)
 {
-    const unsigned serial = m_scene.BoardSerial();
     for (int y = startY; y <= endY; ++y)
         for (int x = startX; x <= endX; ++x)
         {
@@ -57,12 +55,7 @@ void SpawnedGoods::CreateLawn(int startX, int startY, int endX, int endY, float 
             float delay = 1.0f;
             if (dx >= 1.3f) delay += (dx - 1.3f) * 0.5f;
             if (dy >= 1.3f) delay += (dy - 1.3f) * 0.5f;
-            Quindle::CoroutineHelper::Instance()->DoActionDelay(delay,
-                                                                [this, serial, x, y]
-                                                                {
-                                                                    if (m_scene.BoardSerial() == serial)
-                                                                        SpreadLawnAt(x, y);
-                                                                });
+            m_scene.DelayAction(delay, [this, x, y] { SpreadLawnAt(x, y); });
         }
 }
 
@@ -328,14 +321,12 @@ bool SpawnedGoods::SpawnMusicalNotes(Tile* phonograph, int spawnCount)
             .SetEase(engine::Ease::InOutCubic)
             .OnComplete([land, flyerRef] { land(flyerRef.Get()); });
     }
-    Quindle::CoroutineHelper::Instance()->DoActionDelay(0.15f,
-                                                        [this, serial, machineRef]
-                                                        {
-                                                            if (m_scene.BoardSerial() != serial) return;
-                                                            if (auto* p = dynamic_cast<Phonograph*>(machineRef.Get()))
-                                                                p->ChangeCurrenyLayer(p->Layers);
-                                                            m_scene.SetFlag(Flag::StartFlyTile, false);
-                                                        });
+    m_scene.DelayAction(0.15f,
+                        [this, machineRef]
+                        {
+                            if (auto* p = dynamic_cast<Phonograph*>(machineRef.Get())) p->ChangeCurrenyLayer(p->Layers);
+                            m_scene.SetFlag(Flag::StartFlyTile, false);
+                        });
     TotalSpawnMusicalNoteCnt += n;
     return TotalSpawnMusicalNoteCnt >= goal->amount;
 }

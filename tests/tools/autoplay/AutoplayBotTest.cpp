@@ -137,13 +137,17 @@ TEST_F(Tools_AutoplayBot, GivesUpOnALevelThatDidNotOpen)
 namespace
 {
 
-// Every shipped level comes to an end under the bot: won, out of moves, or lost, never stuck.
+// Shipped levels come to an end under the bot: won, out of moves, or lost, never stuck. The first forty,
+// where the kinds of blocker come in, and a sample of the rest (`levelgen check` plays them all); with
+// QUINDLE_AUTOPLAY_SWEEP=N every level, N seeds each.
 TEST_F(Tools_AutoplayBot, EveryShippedLevelEnds)
 {
-    const int last = std::getenv("QUINDLE_AUTOPLAY_SWEEP") ? 30 : 30;
-    const int seeds =
-        std::getenv("QUINDLE_AUTOPLAY_SWEEP") ? std::atoi(std::getenv("QUINDLE_AUTOPLAY_SWEEP")) : 1;
-    for (int level = 1; level <= last; ++level)
+    const bool sweep = std::getenv("QUINDLE_AUTOPLAY_SWEEP") != nullptr;
+    const int seeds = sweep ? std::atoi(std::getenv("QUINDLE_AUTOPLAY_SWEEP")) : 1;
+    std::vector<int> levels;
+    for (int level = 1; level <= 1100; ++level)
+        if (sweep || level <= 40 || level % 53 == 0) levels.push_back(level);
+    for (const int level : levels)
         for (int seed = 1; seed <= seeds; ++seed)
         {
             engine::Input::Reset();
