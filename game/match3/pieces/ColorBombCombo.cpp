@@ -101,7 +101,7 @@ void ColorBombCombo::DelayExplode(CandyGameScene& scene)
 
 void ColorBombCombo::FlyEffect(CandyGameScene& scene)
 {
-    for (const engine::Ref<Tile>& ref : ListRandom(scene.board.tiles))
+    for (const engine::Ref<Tile>& ref : ListRandom(scene.board.tiles, scene.random))
     {
         Candy* candy = ref ? ref->AsCandy() : nullptr;
         if (!candy || !candy->CanHorizontalOrVerticalMatch() || candy->color != color) continue;
