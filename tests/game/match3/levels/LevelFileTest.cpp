@@ -426,7 +426,7 @@ TEST(Game_Match3LevelFile, WriteReadWriteGivesTheSameBytes)
               level->tiles[0]->availableGeneratorTypesWeighting);
 }
 
-TEST(Game_Match3LevelFile, CellCopiesKeepTheBaseFieldsButNotTheMarks)
+TEST(Game_Match3LevelFile, CellCopiesKeepTheirFieldsButNotTheMarks)
 {
     SpecialBlockTile source;
     source.type = SpecialBlockType::ColorBox;
@@ -434,6 +434,8 @@ TEST(Game_Match3LevelFile, CellCopiesKeepTheBaseFieldsButNotTheMarks)
     source.ShoeBoxCountMin = 1;
     source.ShoeBoxCountMax = 3;
     source.MusicalNoteNum = 4;
+    source.CloudCreaterDirection = 5;
+    source.generatorPerfumeType = GeneratorPerfumeType::LeftTop;
     source.elementType = ElementType::Lawn;
     source.teleportType = TeleportType::PassTo;
     source.teleportIndex = 5;
@@ -447,8 +449,10 @@ TEST(Game_Match3LevelFile, CellCopiesKeepTheBaseFieldsButNotTheMarks)
     const SpecialBlockTile copy(&source);
     EXPECT_EQ(copy.ShoeBoxCountMin, 1);
     EXPECT_EQ(copy.ShoeBoxCountMax, 3);
-    EXPECT_EQ(copy.candyColor, CandyColor::Blue);
-    EXPECT_EQ(copy.MusicalNoteNum, 0);
+    EXPECT_EQ(copy.candyColor, CandyColor::Red);
+    EXPECT_EQ(copy.MusicalNoteNum, 4);
+    EXPECT_EQ(copy.CloudCreaterDirection, 5);
+    EXPECT_EQ(copy.generatorPerfumeType, GeneratorPerfumeType::LeftTop);
     EXPECT_EQ(copy.type, SpecialBlockType::Snow);
     EXPECT_EQ(copy.elementType, ElementType::Lawn);
     EXPECT_EQ(copy.teleportIndex, 5);
