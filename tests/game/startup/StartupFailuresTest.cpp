@@ -17,6 +17,7 @@
 #include "game/startup/StartupRig.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/GameEntry.h"
+#include "game/resources/PrefabPoolManager.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/GlobalToast.h"
@@ -119,6 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"MissingAssetTable", [](const CopiedAssetRoot& r) { r.Remove("Configs/AssetTable.xml"); },
                    "asset table", "Configs/AssetTable.xml", "AssetTable.AssetTable", "AssetTable"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+// A template the start-up preloads and cannot load stops it like any other failed load; the main form,
+// not built yet, is skipped without an error.
+TEST(Game_StartupPreload, APreloadedTemplateThatFailsIsAStartUpFailure)
+{
+    StartupRig rig;
+    // A pool of the settings form, whose template is not built.
+    PrefabPoolManager::Instance()->AddConfiguredPool(10001, "SettingUI", 3, false);
+    ASSERT_TRUE(rig.RunUntil([] { return !StartupFailures::All().empty(); }));
+    EXPECT_EQ(StartupFailures::All()[0].what, "preloaded template");
+    EXPECT_NE(StartupFailures::All()[0].asset.find("SettingUI#10001"), std::string::npos) << StartupFailures::All()[0].asset;
+    EXPECT_NE(StartupFailures::Panel(), nullptr);
+    for (const std::string& e : rig.errors) EXPECT_EQ(e.find("UIMainForm#10000"), std::string::npos) << e;
+}
 
 // The scene table with the world's and the level's scene assets.
 void WriteSceneTable(const CopiedAssetRoot& root, const std::string& world, const std::string& level)
