@@ -6,11 +6,14 @@
 #include <iterator>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIFactory.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/localization/CsvLocalizationHelper.h"
 #include "game/services/ads/AdFormsData.h"
 #include "game/services/forms/ADBreakUI.h"
 #include "game/services/forms/AdDialogUI.h"
+#include "game/services/forms/DWAdFailPopup.h"
 #include "game/services/forms/IAPStoreUI.h"
 #include "game/services/forms/UIAdExpV512.h"
 #include "game/ui/FormPictureTest.h"
@@ -97,4 +100,19 @@ TEST_F(Game_ServiceFormPictures, TheStoreAtItsOffersAndAtItsDiamonds)
     Open(UIFormType::IAPStoreUI, framework::UserData(IAPStoreUIData::Create(true, StoreSourceType::None)));
     Picture("store_diamonds");
     UIComponentExtend::CloseUIForm(rig.ui, UIFormType::IAPStoreUI);
+}
+
+TEST_F(Game_ServiceFormPictures, TheAdFailPopup)
+{
+    engine::GameObject* canvas = engine::ui::CreateRootCanvas("AdFailCanvas", 100);
+    engine::GameObject* root = engine::ui::CreateUIObject("DWAdFailPopup", &canvas->GetTransform());
+    engine::ui::RectOf(root).Stretch();
+    DWAdFailPopup::BuildTemplate(*root);
+    auto* popup = root->GetComponent<DWAdFailPopup>();
+    popup->SetData("Oops!", "The video could not be played. Please try again later.");
+    popup->Show();
+    rig.Frames(2);
+    const auto frame = Picture("ad_fail_popup");
+    EXPECT_TRUE(Near(frame.At(100, 400), 255, 242, 220)) << "the panel";
+    engine::Destroy(canvas);
 }
