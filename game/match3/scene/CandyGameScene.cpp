@@ -237,7 +237,8 @@ void CandyGameScene::DoGoalAndGameGuide()
         return;
     }
     needShowNewGoalPopup = false;
-    OpenForm(Quindle::UIFormType::LevelGoalDialog);
+    // A bonus level opens its own dialog before play.
+    OpenForm(Core::ThreeMatchLevelHelper::GoalDialogFor(currentSelectLevel));
     // Until the goal dialog is wired in, nothing would ever press its play button.
     if (!listeners.onOpenForm) OnGoalDialogPlayClick();
 }

@@ -6,6 +6,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "game/core/ProxyManager.h"
+#include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ExplosionData.h"
 #include "game/match3/pieces/StripedCandy.h"
@@ -56,9 +58,23 @@ int MoveBonus::BaseLevelCoin()
         if (k == TileKind::WrappedCandy || k == TileKind::StripedCandy || k == TileKind::ColorBomb)
             ++counters.LeftBooster;
     }
-    // Every level counts as a normal one until levels carry a difficulty of their own.
-    counters.BaseCoin = 300;
-    counters.LevelType = "normal";
+    const ThreeMatchProxy* proxy = Quindle::ProxyManager::GetThreeMatchProxy();
+    const int position = proxy ? proxy->StrategyPosition(m_scene.currentSelectLevel) : 0;
+    if (position < 1)
+    {
+        counters.BaseCoin = 300;
+        counters.LevelType = "normal";
+    }
+    else if (position == 1)
+    {
+        counters.BaseCoin = 400;
+        counters.LevelType = "hard";
+    }
+    else
+    {
+        counters.BaseCoin = LowCoins() ? 500 : 450;
+        counters.LevelType = "super hard";
+    }
     return counters.BaseCoin;
 }
 
