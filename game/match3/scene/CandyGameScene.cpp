@@ -31,7 +31,9 @@ engine::Ref<CandyGameScene>& Live()
 } // namespace
 
 CandyGameScene::CandyGameScene()
-    : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), hints(*this)
+    : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
+      hints(*this),
+      flights(*this)
 {
 }
 
@@ -124,6 +126,7 @@ bool CandyGameScene::BuildBoard()
     ClearFlag();
     input.operaType = OperationType::None;
     gravity.ClearPaths();
+    flights.Clear();
     factory.BuildBoard();
     return true;
 }
@@ -181,6 +184,8 @@ bool CandyGameScene::ResetLevelData()
     counters.ResetForLevel();
     m_countdown.Stop();
     input.Reset();
+    boosters.DisableBoosterMode();
+    boosters.usedBoosters = 0;
     factory.needCreateCollectable = false;
     factory.waitToCreateCollectable = 0;
     ClearFlag();
@@ -296,7 +301,10 @@ void CandyGameScene::Update()
         return;
 
     if (GetFlag(Flag::OnBoosterMode))
+    {
         hints.ClearSuggestedMatch();
+        boosters.HandleBoosterInput();
+    }
     else
         input.HandleInput();
 
