@@ -11,6 +11,8 @@
 #include "game/ui/forms/LoadingUI.h"
 #include "game/ui/forms/SelectionDialogUI.h"
 #include "game/ui/forms/UILaunchCandy.h"
+#include "game/world/forms/UIFloatForm.h"
+#include "game/world/forms/UIMyFactory.h"
 
 namespace Quindle
 {
@@ -31,6 +33,9 @@ const Builder kBuilders[] = {
     {UIFormType::UILaunchCandy, "UILaunchCandy#10049", &UILaunchCandy::BuildLayout},
     {UIFormType::CheckNetwork, "CheckNetwork#10200", &CheckNetwalkDialog::BuildLayout},
     {UIFormType::QuitGameDialog, "QuitGameDialog#10303", &QuitGameDialog::BuildLayout},
+    {UIFormType::UIFloat, "UIFloat#10997", &UIFloatForm::BuildLayout},
+    {UIFormType::MyFactoryDialog, "MyFactoryDialog#10099", &UIMyFactory::BuildLayout},
+    {UIFormType::MyFactoryOpenDialog, "MyFactoryOpenDialog#10100", &UIMyFactoryOpen::BuildLayout},
 };
 } // namespace
 

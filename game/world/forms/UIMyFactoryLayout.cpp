@@ -1,0 +1,144 @@
+// The factories list's layout: a lift-themed panel with sliding doors, the total income and one row per floor.
+#include "engine/ui/Selectable.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/UIFactory.h"
+#include "game/ui/FormBuilder.h"
+#include "game/world/GameManager.h"
+#include "game/world/forms/MyFactoryItem.h"
+#include "game/world/forms/UIMyFactory.h"
+#include "game/world/forms/WorldTexts.h"
+
+namespace Quindle
+{
+
+using namespace FormLayout;
+
+namespace
+{
+constexpr float RowHeight = 130;
+constexpr float RowWidth = 860;
+
+engine::ui::Button& RowButton(GameObject& row, const std::string& name, const std::string& text, Vector2 position,
+                              Vector2 size, const FormStyle::ButtonColors& colors, engine::ui::Text** label = nullptr)
+{
+    return B::Button(row, name, text, {1, 0.5f}, position, size, colors, label);
+}
+
+void BuildRow(GameObject& content, UIMyFactory& form, int level)
+{
+    GameObject& row = B::Child(content, "Floor" + std::to_string(level));
+    B::Place(row, {0.5f, 1}, {0, -RowHeight * 0.5f - (level - 1) * RowHeight}, {RowWidth, RowHeight - 12});
+    auto& item = row.AddComponent<MyFactoryItem>();
+    item.Level = level;
+    RoundedBox& card = B::Box(row, "Card", B::Centre, {0, 0}, {RowWidth, RowHeight - 12}, FormStyle::PanelTop,
+                              FormStyle::PanelBottom, 24);
+    card.borderWidth = 4;
+    card.borderColor = FormStyle::PanelEdge;
+    card.raycastTarget = false;
+    RoundedBox& badge = B::Box(row, "Badge", {0, 0.5f}, {70, 0}, {96, 96}, FormStyle::HeaderTop, FormStyle::HeaderBottom, 48);
+    badge.raycastTarget = false;
+    B::Title(badge.GetGameObject(), "Number", std::to_string(level), 54, B::Centre, {0, 2}, {96, 96});
+    item.FloorName = &B::Label(row, "Name", "", 38, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {300, 24}, {300, 50}, true);
+
+    GameObject& unlocked = B::Child(row, "Unlocked");
+    B::Fill(unlocked);
+    item.Unlocked = &unlocked.GetTransform();
+    item.CashText = &B::Label(unlocked, "Cash", "$0", 34, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {300, -22},
+                              {200, 44});
+    item.IncomeText = &B::Label(unlocked, "Income", "+0", 30, Color::FromBytes(40, 140, 60), TextAnchor::MiddleLeft,
+                                {0, 0.5f}, {460, -22}, {200, 44});
+    const Ref<MyFactoryItem> self(&item);
+    item.GoToButton = &RowButton(unlocked, "GoTo", WorldTexts::Get("53012"), {-90, 0}, {150, 84}, FormStyle::Green);
+    item.GoToButton->onClick.AddListener([self] {
+        if (self) self->GoToLevel();
+    });
+    item.CollectButton = &RowButton(unlocked, "Collect", WorldTexts::Get("53013"), {-260, 0}, {170, 84}, FormStyle::Blue);
+    item.CollectButton->onClick.AddListener([self] {
+        if (self) self->CollectCoin();
+    });
+    RoundedBox& bubble = B::Box(unlocked, "Here", {1, 0.5f}, {-150, 0}, {250, 70}, Color::FromBytes(255, 230, 120),
+                                Color::FromBytes(255, 196, 60), 35);
+    bubble.raycastTarget = false;
+    B::Label(bubble.GetGameObject(), "Text", WorldTexts::Get("53014"), 30, FormStyle::Ink, TextAnchor::MiddleCenter,
+             B::Centre, {0, 0}, {240, 60}, true);
+    item.Bubble = &bubble.GetTransform();
+
+    GameObject& locked = B::Child(row, "Locked");
+    B::Fill(locked);
+    item.Locked = &locked.GetTransform();
+    item.UnlockButton = &RowButton(locked, "Unlock", "", {-140, 0}, {250, 88}, FormStyle::Green, nullptr);
+    item.UnlockButtonText = &B::Label(item.UnlockButton->GetGameObject(), "Price", "", 36, Color::white(),
+                                      TextAnchor::MiddleCenter, B::Centre, {0, 2}, {240, 80}, true);
+    item.UnlockButton->onClick.AddListener([self] {
+        if (self) self->UnlockLevel();
+    });
+    engine::ui::Text* candyLabel = nullptr;
+    item.CandyUnlockButton = &RowButton(locked, "CandyUnlock", "", {-140, 0}, {250, 88}, FormStyle::Red, &candyLabel);
+    item.CandyUnlockLevelText = candyLabel;
+    item.CandyUnlockButton->onClick.AddListener([self] {
+        if (self) self->GoToThreeMatch();
+    });
+    item.DisabledUnlockButton = &RowButton(locked, "Disabled", WorldTexts::Get("53016"), {-140, 0}, {250, 88}, FormStyle::Blue);
+    item.DisabledUnlockButton->SetInteractable(false);
+    RoundedBox& hand = B::Box(locked, "Hand", {1, 0.5f}, {-30, -40}, {60, 60}, Color::FromBytes(255, 240, 220),
+                              Color::FromBytes(240, 200, 160), 30);
+    hand.raycastTarget = false;
+    item.Hand = &hand.GetTransform();
+    form.MyFactoryItems.emplace_back(&item);
+}
+} // namespace
+
+void UIMyFactory::BuildLayout(GameObject& root)
+{
+    root.SetName("MyFactoryDialog");
+    auto& form = root.AddComponent<UIMyFactory>();
+    GameObject& panel = B::DialogBase(root, form, {960, 1320}, WorldTexts::Get("53010"));
+    const Ref<UIMyFactory> self(&form);
+    B::CloseButton(panel, "CloseButton").onClick.AddListener([self] {
+        if (self) self->Close();
+    });
+    RoundedBox& title = B::Box(panel, "TitleBg", B::Top, {0, -170}, {860, 80}, Color::FromBytes(230, 255, 225),
+                               Color::FromBytes(200, 240, 200), 20);
+    title.raycastTarget = false;
+    form.TitleBg = &title;
+    form.TotalRate = &B::Label(title.GetGameObject(), "TotalRate", "", 38, FormStyle::Ink, TextAnchor::MiddleCenter,
+                               B::Centre, {0, 0}, {840, 70}, true);
+    GameObject& view = B::Child(panel, "List");
+    B::Place(view, B::Top, {0, -230}, {RowWidth, 5 * RowHeight});
+    view.AddComponent<engine::ui::RectMask2D>();
+    GameObject& content = B::Child(view, "Content");
+    auto& contentRect = B::Place(content, B::Top, {0, 0}, {RowWidth, 8 * RowHeight});
+    contentRect.SetPivot({0.5f, 1});
+    form.ScrollContent = &contentRect;
+    const int floors = std::max(GameManager::LevelCount(), 8);
+    for (int level = 1; level <= floors; ++level) BuildRow(content, form, level);
+    // The lift's doors that slide open over the list.
+    RoundedBox& left = B::Box(panel, "LeftDoor", {0.5f, 0}, {-215, 560}, {430, 700}, Color::FromBytes(196, 210, 222),
+                              Color::FromBytes(140, 156, 170), 8);
+    left.raycastTarget = false;
+    RoundedBox& right = B::Box(panel, "RightDoor", {0.5f, 0}, {215, 560}, {430, 700}, Color::FromBytes(196, 210, 222),
+                               Color::FromBytes(140, 156, 170), 8);
+    right.raycastTarget = false;
+    form.LeftDoor = &engine::ui::RectOf(&left.GetGameObject());
+    form.RightDoor = &engine::ui::RectOf(&right.GetGameObject());
+}
+
+void UIMyFactoryOpen::BuildLayout(GameObject& root)
+{
+    root.SetName("MyFactoryOpenDialog");
+    auto& form = root.AddComponent<UIMyFactoryOpen>();
+    GameObject& panel = B::DialogBase(root, form, {900, 900}, WorldTexts::Get("53017"));
+    B::Label(panel, "Message", WorldTexts::Get("53018"), 44, FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, 40},
+             {780, 300});
+    const Ref<UIMyFactoryOpen> self(&form);
+    engine::ui::Button& play = B::Button(panel, "Play", WorldTexts::Get("53019"), B::Bottom, {0, 90}, {420, 140}, FormStyle::Green);
+    play.onClick.AddListener([self] {
+        if (self) self->StartPlay();
+    });
+    RoundedBox& hand = B::Box(panel, "Hand", B::Bottom, {170, 60}, {70, 70}, Color::FromBytes(255, 240, 220),
+                              Color::FromBytes(240, 200, 160), 35);
+    hand.raycastTarget = false;
+    form.Hand = &hand.GetTransform();
+}
+
+} // namespace Quindle
