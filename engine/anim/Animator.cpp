@@ -529,7 +529,7 @@ void Animator::Apply()
     for (std::size_t ti = 0; ti < m_targets.size(); ++ti)
     {
         Target& target = m_targets[ti];
-        if (target.life.expired() || !target.transform || !target.transform->IsAlive()) continue;
+        if (!target.life.Alive() || !target.transform || !target.transform->IsAlive()) continue;
         Transform& t = *target.transform;
         bool pos = false, rot = false, scl = false;
         Vector3 p = t.GetLocalPosition();

@@ -103,7 +103,7 @@ private:
     struct Target
     {
         Transform* transform = nullptr;
-        std::weak_ptr<void> life;
+        engine::LifeToken life;
         Renderer2D* renderer = nullptr;
         Vector3 restPosition, restEuler, restScale{1, 1, 1};
         Color restColor;

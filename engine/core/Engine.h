@@ -102,6 +102,9 @@ private:
 
     void Register(Component* c);
     void Unregister(Component* c);
+    // A component's enable callback is about to run (or its disable one has run).
+    void OnComponentEnabled(Component* c);
+    void OnComponentDisabled(Component* c);
     void RunHooks(FramePhase phase);
     void FlushDestroyed();
     void DestroyObjectTree(GameObject& go);
@@ -109,12 +112,44 @@ private:
     template <typename F>
     void ForEachComponent(F&& f);
 
+    // The components one pass visits, in registration order. Entries of components that were
+    // disabled stay until the list is compacted (so that toggling one costs nothing); entries of
+    // destroyed ones are emptied at once. A component added while the pass runs is visited in the
+    // same pass when it comes later in the order, as with a walk over every component.
+    struct PassList
+    {
+        struct Entry
+        {
+            std::uint64_t sequence;
+            Component* component;
+        };
+        std::vector<Entry> entries;
+        std::size_t cursor = 0;
+        bool running = false;
+        std::size_t stale = 0;
+    };
+    enum Pass
+    {
+        StartPass,
+        UpdatePass,
+        LatePass,
+        FixedPass,
+        PassCount
+    };
+    void AddToPass(Pass pass, Component* c);
+    void RemoveFromPass(Pass pass, Component* c);
+    template <typename F>
+    void RunPass(Pass pass, F&& f);
+    void CompactPass(Pass pass, bool force);
+
     TimeState m_time;
     RoutineScheduler m_routines;
     TimerService m_timers;
     std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<TweenManager> m_tweens;
     std::vector<Component*> m_components;
+    PassList m_passes[PassCount];
+    std::uint64_t m_nextSequence = 1;
     std::size_t m_liveComponents = 0;
     bool m_needsCompact = false;
     double m_fixedAccumulator = 0;
