@@ -44,10 +44,11 @@ THEMES = {
 }
 FLOORS = [FLOOR_WOOD, FLOOR_TILES, FLOOR_CARPET]
 
-# Prices of the level's price floors in order, and the lift's, before the level scale.
-BASE_PRICES = [150, 400, 600, 900, 1300, 1800, 2400]
+# Prices of the level's price floors in order, and the lift's, before the level scale. The first two are paid
+# from the starting pile (and, on the first floor, the ticket pile); the later ones need the floor's income.
+BASE_PRICES = [150, 100, 600, 900, 1300, 1800, 2400]
 LIFT_PRICE = 1500
-START_CASH = 200
+START_CASH = 160
 
 
 def width(level):
@@ -96,16 +97,21 @@ def level_layout(level):
         scenery = []
         for k in range(3):
             name, asset = deco_cycle[(level * 3 + s * 3 + k) % len(deco_cycle)]
-            x = [2.2, w - 2.2, w / 2 + 3.5][k]
-            z = [far - 2.5, far - 2.5, near + 2.0][k]
+            if s == 0:
+                # The arrival section keeps its middle free for the lifts, the piles and the first pads.
+                x, z = [(2.2, far - 2.5), (w - 1.6, far - 4.2), (2.0, near + 1.6)][k]
+            else:
+                x = [2.2, w - 2.2, w / 2 + 3.5][k]
+                z = [far - 2.5, far - 2.5, near + 2.0][k]
             scenery.append(building(asset, (x, 0, z)))
         floor = building(floor_asset, (w / 2, 0, mid), 0, (w - 0.6, 1, far - near - 0.4), [scenery[0]])
         section_floor.append(floor)
         section_deco.append(scenery)
         if s + 1 < len(bands):
             fences.append(building(AREA_BLOCK, (w / 2, 0, near), 0, (w, 1, 1)))
-    coin_place = building(COIN_PLACE, (w / 2 - 3, 0, bands[0][1] - 6))
-    ticket_place = building(COIN_PLACE, (w / 2 + 3.5, 0, bands[0][1] - 6.5)) if level == 1 else None
+    # A pile stands a little right and in front of its point (five bundles across, six deep).
+    coin_place = building(COIN_PLACE, (w / 2 - 1.0, 0, bands[0][1] - 3.0))
+    ticket_place = building(COIN_PLACE, (w / 2 + 3.0, 0, bands[0][0] + 3.2)) if level == 1 else None
 
     # Price floors: two in each section after the first; the first opens the next section.
     prices = [p * scale for p in BASE_PRICES]
@@ -116,14 +122,16 @@ def level_layout(level):
         opener = floor_id
         floor_id += 1
         nxt = s + 1
-        floors.append({"Index": opener, "AssetId": PRICE_FLOOR, "LocalPos": [w / 2, 0, near + 2.2],
+        opener_pos = [w / 2 - 3.5, 0, near + 2.0] if s == 0 else [w / 2, 0, near + 2.2]
+        floors.append({"Index": opener, "AssetId": PRICE_FLOOR, "LocalPos": opener_pos,
                        "LocalRotation": [0, 0, 0], "LocalScale": [2.2, 1, 2.2],
                        "Price": prices[min(2 * s, len(prices) - 1)],
                        "UnlockItems": [section_floor[nxt], section_deco[nxt][0], fences[s]],
                        "UnlockDependence": [], "ThreeMatchLevel": 0})
         extra = floor_id
         floor_id += 1
-        floors.append({"Index": extra, "AssetId": PRICE_FLOOR, "LocalPos": [w / 2 - 4, 0, (near + far) / 2 - 1],
+        extra_pos = [w - 3.0, 0, near + 2.4] if s == 0 else [w / 2 - 4, 0, (near + far) / 2 - 1]
+        floors.append({"Index": extra, "AssetId": PRICE_FLOOR, "LocalPos": extra_pos,
                        "LocalRotation": [0, 0, 0], "LocalScale": [2.0, 1, 2.0],
                        "Price": prices[min(2 * s + 1, len(prices) - 1)],
                        "UnlockItems": [section_deco[s][1], section_deco[s][2]],

@@ -285,7 +285,7 @@ void UserProxy::SetNewUserGuideStatus(int value)
     Save();
 }
 
-void UserProxy::SetLevelSuccessPaid(int stage, int paid)
+void UserProxy::SetLevelSuccessPaid(int stage, std::int64_t paid)
 {
     if (stage < 1) return;
     auto& list = *m_model.AllLevelSuccessPaid;

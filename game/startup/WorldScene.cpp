@@ -40,8 +40,8 @@ const DRProps* EquippedProps(int slot)
     const UserProxy* user = ProxyManager::GetUserProxy();
     if (!table || !user) return nullptr;
     const int used = slot == 1 ? user->userModel().UsingSkin : user->userModel().UsingTransport;
-    // A vehicle counts only once the player has one.
-    if (slot == 2 && !user->HasTransportation(used)) return nullptr;
+    // Everyone holds vehicle 0 from the start, which is going on foot; another counts once the player has it.
+    if (slot == 2 && (used == 0 || !user->HasTransportation(used))) return nullptr;
     return table->GetDataRow([slot, used](const DRProps& row) { return row.Slot() == slot && row.OldId() == used; });
 }
 

@@ -45,9 +45,13 @@ private:
     BuildingData m_ownData;
 };
 
-// The bubble that previews what a price floor will build.
+// The bubble that previews what a price floor will build: the buildings stand on its stage, shrunk to fit.
 class BuildingRenderBubble : public TUnit
 {
+public:
+    engine::Ref<engine::Transform> stage;
+    // The stage's width in world units at the bubble's own scale.
+    float stageWidth = 2.6f;
 };
 
 } // namespace Quindle

@@ -1,6 +1,7 @@
 // The world camera's zoom by event.
 #include "game/world/CameraScale.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "framework/event/EventManager.h"

@@ -10,7 +10,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/WorldServices.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/agents/boss/Boss.h"
 
 namespace Quindle
@@ -33,7 +33,7 @@ void FactoryImprovement::TriggerEnter(engine::Collider& other)
                                        engine::Transform* walker = gm ? gm->GetBossTransform() : nullptr;
                                        if (spot && walker && spot->ExitPoint) walker->SetPosition(spot->ExitPoint->GetPosition());
                                    })));
-    WorldServices::Record("boss_up_show");
+    AnalyticsEvents::RecordBossUpShow();
     if (Joystick* joystick = Joystick::Existing()) joystick->StopBossMoving();
 }
 

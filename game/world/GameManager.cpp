@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene2d/Camera.h"
+#include "game/world/templates/WorldUnitCatalog.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
@@ -50,7 +51,11 @@
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/Joystick.h"
-#include "game/world/WorldServices.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/services/analytics/MilestoneEvents.h"
+#include "game/services/ads/CPAdManager.h"
+#include "game/services/ads/AdExpManagerV512.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
@@ -206,19 +211,19 @@ void GameManager::Start()
         InitPlayer();
         InitEnvironment(true);
         SetGameState(GameState::Prepare);
-        WorldServices::Record("novice_level_1", {{"num", "1"}});
-        WorldServices::Record("home_page_show");
+        AnalyticsEvents::RecordNoviceLevel1(1);
+        AnalyticsEvents::RecordHomePageShow();
     }
     InitBuildings();
     NewUserGuideManager::Instance().Init();
     EventManager::Instance().NotifyEvent(Constant::Event::GameManagerInitiated);
     if (CurrentLevelNumber() > 1)
     {
-        WorldServices::ShowBanner("success_banner");
-        WorldServices::StartInterstitialExp();
+        CPAdManager::Instance()->showBannerAD("success_banner");
+        AdExpManagerV512::Instance()->StartInterstitialExpV512();
     }
     if (RewardedPropsManager* props = RewardedPropsManager::Instance()) props->Init();
-    WorldServices::Record("level_milestone", {{"level", std::to_string(CurrentLevelNumber())}});
+    MilestoneEvents::RecordLevelMilestone();
 }
 
 // ---- Queries
@@ -561,12 +566,13 @@ void GameManager::CreateUnlockBuilding(const UnlockBuildingData& data)
         const std::string name = AssetNameOf(b->buildingPoolTransform.AssetId);
         if (StartsWith(name, "ConveyorBelt"))
         {
-            WorldServices::Record("line_machine_unlock", {{"id", std::to_string(id)}});
+            AnalyticsEvents::RecordLineMachineUnlock(id);
+            MilestoneEvents::RecordMachineUnlockMilestone();
             beltCreated = true;
         }
         if (m_registry.Count("Worker") > 0 && StartsWith(name, "Worker"))
         {
-            WorldServices::Record("line_staff_unlock", {{"id", std::to_string(id)}, {"first", IsFirstUnlockWorker ? "0" : "1"}});
+            AnalyticsEvents::RecordLineStaffUnlock(id, IsFirstUnlockWorker ? 1 : 0);
             IsFirstUnlockWorker = true;
             ++workers;
         }
@@ -590,7 +596,7 @@ void GameManager::CreateUnlockBuilding(const UnlockBuildingData& data)
         }
     }
     if (!beltCreated)
-        for (int i = 0; i < workers; ++i) WorldServices::Record("staff_unlock_milestone");
+        for (int i = 0; i < workers; ++i) MilestoneEvents::RecordStaffUnlockMilestone();
     else if (level >= 2 && mainform)
         mainform->AddLevelProgresss();
     WorldSound::Play(UnlockSoundId);
@@ -603,7 +609,7 @@ void GameManager::CreateUnlockBuilding(const UnlockBuildingData& data)
     EventManager::Instance().NotifyEvent(Constant::Event::OnUnlockAnItem, {EventArg(data.id)});
     RemovePriceFloor(data.id);
     proxy->SaveBoth();
-    if (level == 3) WorldServices::Record("score_guide_show");
+    if (level == 3) UIComponentExtend::OpenIfBuilt(UIFormType::ScoreGuideUI);
     if (level == 1)
     {
         if (mainform) mainform->ShowIAPStoreBtn(false);
@@ -698,10 +704,10 @@ void GameManager::EnterNewLevel(bool addLevel)
     }
     if (CurrentLevelNumber() > 1)
     {
-        WorldServices::ShowBanner("success_banner");
-        WorldServices::StartInterstitialExp();
+        CPAdManager::Instance()->showBannerAD("success_banner");
+        AdExpManagerV512::Instance()->StartInterstitialExpV512();
     }
-    WorldServices::Record("home_page_show");
+    AnalyticsEvents::RecordHomePageShow();
     Settings().SetBool(Constant::Setting::HasBoxOfDiamondsInNewFloor, true);
     LoadCurrentLevel();
     if (!m_currentLevelConfig) return;
@@ -712,7 +718,7 @@ void GameManager::EnterNewLevel(bool addLevel)
     m_playedOnce = false;
     SetGameState(GameState::Prepare);
     EventManager::Instance().NotifyEvent(Constant::Event::GameManagerInitiated);
-    WorldServices::Record("level_milestone", {{"level", std::to_string(CurrentLevelNumber())}});
+    MilestoneEvents::RecordLevelMilestone();
     CheckLevelProgress();
     if (WorldMainForm* form = mainform)
     {
@@ -747,26 +753,50 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
     if (!bubble) return;
     buildingRenderBubble = bubble;
     engine::Transform& bt = bubble->GetTransform();
+    // Turned like the camera, so that moving it towards the camera draws it over the world without moving it on
+    // the screen.
+    if (engine::Camera* camera = mainCamera.Get()) bt.SetRotation(camera->GetTransform().GetRotation());
     bt.SetPosition(bt.GetPosition() - bt.Forward() * 20);
-    engine::Transform* stage = unlockBuildingRenderPoint.Get() ? unlockBuildingRenderPoint.Get() : &bt;
+    engine::Transform* stage = bubble->stage.Get() ? bubble->stage.Get()
+                                                   : (unlockBuildingRenderPoint.Get() ? unlockBuildingRenderPoint.Get() : &bt);
     engine::Vector3 reference;
     bool first = true;
+    // The footprint of what is staged, in the stage's ground plane.
+    engine::Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
     for (std::size_t i = 0; i < unlockItem.UnlockItems.size(); ++i)
     {
         const BuildingPoolTransform* config = GetBuildingPoolTransform(unlockItem.UnlockItems[i]);
         if (!config) continue;
         if (i == 0) reference = config->LocalPos;
-        if (config->AssetId >= 21022 && config->AssetId <= 21098) continue;
+        // Scenery (the range of its assets) and the barriers that go away are no part of what is built.
+        if ((config->AssetId >= 21022 && config->AssetId <= 21098) || config->AssetId == WorldUnitCatalog::AreaBlock) continue;
         auto* preview = pools ? dynamic_cast<Building*>(pools->Spawn(config->AssetId)) : nullptr;
         if (!preview) continue;
         engine::Transform& pt = preview->GetTransform();
         pt.SetParent(stage, false);
-        pt.SetLocalPosition(i == 0 || first ? engine::Vector3{} : config->LocalPos - reference);
+        const engine::Vector3 at = i == 0 || first ? engine::Vector3{} : config->LocalPos - reference;
+        pt.SetLocalPosition(at);
         pt.SetLocalRotation(config->LocalRotation);
         pt.SetLocalScale(config->LocalScale);
         preview->StopWorking();
         buildingsInRenderBubble.emplace_back(preview);
         first = false;
+        const engine::Vector2 half{std::max(std::fabs(config->LocalScale.x), 1.0f) * 0.5f,
+                                   std::max(std::fabs(config->LocalScale.z), 1.0f) * 0.5f};
+        low = {std::min(low.x, at.x - half.x), std::min(low.y, at.z - half.y)};
+        high = {std::max(high.x, at.x + half.x), std::max(high.y, at.z + half.y)};
+    }
+    if (stage == bubble->stage.Get() && !buildingsInRenderBubble.empty())
+    {
+        // The stage shows the pieces as the world does (turned like the building), centred and shrunk to fit.
+        const engine::Vector2 centre = (low + high) * 0.5f;
+        const float extent = std::max({high.x - low.x, high.y - low.y, 1.0f});
+        for (const auto& ref : buildingsInRenderBubble)
+            if (Building* b = ref.Get())
+                b->GetTransform().SetLocalPosition(b->GetTransform().GetLocalPosition() - engine::Vector3{centre.x, 0, centre.y});
+        if (engine::Transform* root = buildingRoot.Get()) stage->SetRotation(root->GetRotation());
+        const float fit = bubble->stageWidth / extent;
+        stage->SetLocalScale({fit, fit, fit});
     }
 }
 

@@ -18,7 +18,7 @@
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldClock.h"
-#include "game/world/WorldServices.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 
@@ -84,7 +84,7 @@ void InitCoinPlace::Init(const BuildingData& data, const BuildingPoolTransform& 
         ticketGuide = true;
         if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveBuildingData();
     }
-    WorldServices::Record("diamond_transfer", {{"source", "0"}, {"value", std::to_string(config ? config->InitDiamond : 0)}});
+    AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::LevelInit, config ? config->InitDiamond : 0);
 }
 
 void InitCoinPlace::TriggerEnter(engine::Collider& other)

@@ -265,15 +265,15 @@ StageLayout LevelConfig::ToStageLayout() const
         return info ? info->Name() : std::string();
     };
     for (const auto& p : allPriceConfig)
-        s.allPriceConfig.push_back({p.Index, p.AssetId, name(p.AssetId), static_cast<int>(std::min<std::int64_t>(p.Price, INT32_MAX)),
+        s.allPriceConfig.push_back({p.Index, p.AssetId, name(p.AssetId), p.Price,
                                     p.UnlockItems, p.UnlockDependence, p.ThreeMatchLevel});
     for (const auto& b : allBuildingConfig) s.allBuildingConfig.push_back({b.Index, b.AssetId, name(b.AssetId)});
     s.LiftUnlockCondition = LiftUnlockCondition;
     s.InitBuildings = InitBuildings;
     s.InitUnlockFloors = InitUnlockFloors;
     s.InitCoinPlaceId = InitCoinPlaceId;
-    s.InitCoin = static_cast<int>(std::min<std::int64_t>(InitCoin, INT32_MAX));
-    s.SuccessItemCount = static_cast<int>(std::min<std::int64_t>(SuccessItemCount, INT32_MAX));
+    s.InitCoin = InitCoin;
+    s.SuccessItemCount = SuccessItemCount;
     return s;
 }
 

@@ -19,7 +19,7 @@
 #include "game/world/LevelConfig.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldLayers.h"
-#include "game/world/WorldServices.h"
+#include "game/services/ads/CPAdManager.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/lifts/ComeFromBase.h"
@@ -94,6 +94,10 @@ void LevelEnvironment::Build(const LevelConfig& config)
         cap.color = config.ThemeColor("trim");
         Box(wall, {0, w.height * 0.5f, 0}, {length, w.height, WallThickness}, false);
     }
+    // The open sides keep the player on the slab.
+    engine::GameObject& edges = Child(root, "Edges");
+    Box(edges, {size.x + 0.25f, 1, size.y * 0.5f}, {0.5f, 2, size.y + 1}, false);
+    Box(Child(edges, "Near"), {size.x * 0.5f, 1, -0.25f}, {size.x + 1, 2, 0.5f}, false);
     // The parts the layout places: lifts, the arrival, scenery.
     for (const PoolTransform& part : config.allPoolConfig)
     {
@@ -178,8 +182,8 @@ void LevelEnvironment::NormalInit(bool isShowAdStory)
     const int level = User() ? User()->Level() : 1;
     if (level >= 2)
     {
-        WorldServices::AllowInterstitial(true);
-        if (isShowAdStory) WorldServices::ShowInterstitial("success_elevator_up_F");
+        CPAdManager::Instance()->SetShouldShowInterAds(true);
+        if (isShowAdStory) CPAdManager::Instance()->showInterstitialAD("success_elevator_up_F", nullptr);
     }
     GameManager* gm = GameManager::Instance();
     if (initBossPos && initBossAngle)

@@ -18,7 +18,7 @@
 #include "game/resources/AssetTableRegistry.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
-#include "game/world/WorldServices.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/widgets/ItemCountUI.h"
 
@@ -193,7 +193,7 @@ void PriceFloor::TriggerStay(engine::Collider& other)
 void PriceFloor::CheckEnough()
 {
     UnlockItemObject::CheckEnough();
-    if (isEnough && unlocksStore) WorldServices::RecordCoinTransfer(-price, 22);
+    if (isEnough && unlocksStore) AnalyticsEvents::RecordCoinTransfer(CoinTransferType::StoreUnlock, -static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)));
     CheckCanCreateBuilding();
 }
 
@@ -215,8 +215,7 @@ void PriceFloor::PriceEnoughAction()
         if (GameManager* gm = GameManager::Instance()) gm->CreateUnlockBuilding(record);
     });
     if (unlocksStore)
-        WorldServices::Record("x_line_unlock_pop", {{"id", std::to_string(unlockItemId)},
-                                                     {"type", priceFloorPoolTransform.AssetId == 21211 ? "video" : "coin"}});
+        AnalyticsEvents::RecordStoreLineUnlockPop(unlockItemId, priceFloorPoolTransform.AssetId == 21211 ? "video" : "coin");
 }
 
 void PriceFloor::SaveData()

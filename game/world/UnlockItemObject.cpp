@@ -22,7 +22,8 @@
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
-#include "game/world/WorldServices.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/services/ads/CPAdManager.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/widgets/ItemCountUI.h"
@@ -88,7 +89,7 @@ void UnlockItemObject::TriggerEnter(engine::Collider& other)
         Boss* b = bossRef.Get();
         if (!spot || !b || spot->isEnough) return;
         b->SpendMoney(true);
-        WorldServices::ShowInterstitial("success_use_cash_F");
+        CPAdManager::Instance()->showInterstitialAD("success_use_cash_F", nullptr);
         spot->canPlaceItem = true;
         spot->ReduceResource(*b);
         if (!spot->m_consume.IsRunning()) spot->m_consume = spot->StartRoutine(spot->Consume());
@@ -158,7 +159,7 @@ engine::Routine UnlockItemObject::Consume()
         if (isEnough || !canPlaceItem) co_return;
         co_await engine::WaitForEndOfFrame{};
         if (isEnough || !canPlaceItem) co_return;
-        if (WorldServices::IsAdShowing()) continue;
+        if (CPAdManager::HasInstance() && CPAdManager::Instance()->isShowingAds) continue;
         ItemProxy* items = ProxyManager::GetItemProxy();
         const engine::Decimal cash = items ? items->ItemDecimalCount(ItemProxy::CashId) : engine::Decimal(0);
         const double cashValue = cash.ToDouble();
@@ -189,7 +190,7 @@ void UnlockItemObject::CheckEnough()
     canPlaceItem = canConsume = false;
     if (GameManager* gm = GameManager::Instance())
         if (Boss* boss = gm->boss()) boss->SpendMoney(false);
-    WorldServices::RecordCoinTransfer(-price, PaidSource());
+    AnalyticsEvents::RecordCoinTransfer(PaidSource(), -static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)));
 }
 
 void UnlockItemObject::CreateABoxOfCash()
@@ -205,7 +206,7 @@ void UnlockItemObject::CreateABoxOfCash()
     if (!root) return;
     const engine::Vector3 dir = VectorTool::GetEmptyPlaceNearBy(GetTransform(), 3);
     if (dir.SqrMagnitude() < 0.5f) return;
-    WorldServices::Record("coin_add_show", {{"from", "no_coin"}});
+    AnalyticsEvents::RecordCoinAddShow("no_coin");
     TUnit* box = UnitCreator::Instance().CreateUnit(BoxOfCashAssetId, root, GetTransform().GetLocalPosition() + dir * 3, {},
                                                     {1, 1, 1}, true, true);
     if (!box) return;

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/Tween.h"
+#include "game/economy/ItemProxy.h"
 #include "game/world/TUnit.h"
 
 namespace engine
@@ -66,7 +67,7 @@ protected:
     // Whether the other volume is the player's character.
     static Boss* CharacterOf(engine::Collider& other);
     // The coin-transfer source the analytics record names when the spot is paid.
-    virtual int PaidSource() const { return 10; }
+    virtual CoinTransferType PaidSource() const { return CoinTransferType::UnLockBuilding; }
     engine::Routine Consume();
     void ScaleLabel(float to);
 

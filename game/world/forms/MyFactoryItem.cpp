@@ -19,7 +19,7 @@
 #include "game/world/LevelConfig.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/WorldMainForm.h"
-#include "game/world/WorldServices.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/forms/UIMyFactory.h"
 #include "game/world/forms/WorldTexts.h"
 #include "game/world/lifts/UpDownLift.h"
@@ -133,7 +133,7 @@ void MyFactoryItem::UnlockLevel()
     if (const DRLevelIncomeConfig* row = incomes ? incomes->GetDataRow(Level) : nullptr)
         items->AddItem(ItemProxy::CashId, static_cast<int>(std::min<std::int64_t>(row->InitialIncome(), INT32_MAX)),
                        CoinTransferType::Undefine, engine::Decimal(row->InitialIncome()));
-    WorldServices::Record("elevator_new_floor_unlock", {{"floor", std::to_string(Level)}});
+    AnalyticsEvents::RecordElevatorNewFloorUnlock(Level);
     UIMyFactory* list = owner.Get();
     UpDownLift* l = lift.Get();
     if (list) list->Close();
@@ -143,8 +143,7 @@ void MyFactoryItem::UnlockLevel()
 void MyFactoryItem::GoToLevel()
 {
     const UserProxy* user = ProxyManager::GetUserProxy();
-    WorldServices::Record("elevator_floor_button_click",
-                          {{"from", std::to_string(user ? user->Level() : 1)}, {"to", std::to_string(Level)}});
+    AnalyticsEvents::RecordElevatorFloorButtonClick(user ? user->Level() : 1, Level);
     UIMyFactory* list = owner.Get();
     UpDownLift* l = lift.Get();
     if (list) list->Close();
@@ -175,8 +174,7 @@ void MyFactoryItem::Collect()
     if (engine::ui::Text* t = CashText.Get()) t->text = "$0";
     items->AddItem(ItemProxy::CashId, cash, CoinTransferType::FactoryCollect, engine::Decimal(cash));
     const UserProxy* user = ProxyManager::GetUserProxy();
-    WorldServices::Record("elevator_auto_collect_click",
-                          {{"level", std::to_string(user ? user->Level() : 1)}, {"collected", std::to_string(Level)}});
+    AnalyticsEvents::RecordElevatorAutoCollectClick(user ? user->Level() : 1, Level);
 }
 
 void MyFactoryItem::GoToThreeMatch()

@@ -7,6 +7,7 @@
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/world/Joystick.h"
+#include "game/world/forms/WorldTexts.h"
 #include "game/world/widgets/CarryProgressBar.h"
 
 namespace Quindle
@@ -56,7 +57,7 @@ void UIFloatForm::BuildLayout(GameObject& root)
     image.raycastTarget = false;
     engine::ui::Text& count = B::Label(bar, "Count", "0", 40, Color::white(), TextAnchor::MiddleCenter, B::Centre, {0, 2},
                                        {200, 52}, true);
-    engine::ui::Text& infinite = B::Label(bar, "Infinite", "\xE2\x88\x9E", 44, Color::white(), TextAnchor::MiddleCenter,
+    engine::ui::Text& infinite = B::Label(bar, "Infinite", WorldTexts::Get("53001"), 44, Color::white(), TextAnchor::MiddleCenter,
                                           B::Centre, {0, 2}, {200, 52}, true);
     infinite.GetGameObject().SetActive(false);
     auto& carry = bar.AddComponent<CarryProgressBar>();

@@ -13,7 +13,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/WorldServices.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/WorldSound.h"
 #include "game/world/forms/MyFactoryItem.h"
 #include "game/world/forms/WorldTexts.h"
@@ -67,7 +67,7 @@ void UIMyFactory::OnOpen(const framework::UserData& userData)
         doors.Join(engine::DOAnchorPosX(*right, 170, 0.5f));
         doors.SetTarget(*left);
     }
-    WorldServices::Record("elevator_page_show", {{"level", std::to_string(stage)}});
+    AnalyticsEvents::RecordElevatorPageShow(stage);
 }
 
 void UIMyFactory::RefreshIncome()
@@ -103,8 +103,8 @@ void UIMyFactoryOpen::StartPlay()
 {
     engine::Ref<UpDownLift> l = lift;
     Close();
-    WorldServices::Record("elevator_new_floor_unlock", {{"floor", "2"}});
-    WorldServices::Record("WelcomePage_play_click");
+    AnalyticsEvents::RecordElevatorNewFloorUnlock(2);
+    AnalyticsEvents::RecordWelcomePagePlayClick();
     if (UpDownLift* up = l.Get()) up->GoToLevel(2);
 }
 

@@ -36,7 +36,7 @@ void ComeFromBase::Init(bool liftdown)
 void ComeFromBase::FinishArrival()
 {
     GameManager* gm = GameManager::Instance();
-    if (engine::Animator* a = animator.Get()) a->Play("DoorClose2");
+    if (engine::Animator* a = Doors()) a->Play("DoorClose2");
     if (Boss* b = gm ? gm->boss() : nullptr) b->SetVelocity({});
     engine::Ref<ComeFromBase> self(this);
     engine::Engine::Current()->Timers().Register(1, [self] {

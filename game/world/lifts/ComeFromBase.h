@@ -30,6 +30,8 @@ public:
 
 protected:
     void OnDestroy() override { m_sequence.Kill(); }
+    // The animator of the doors the character leaves by.
+    virtual engine::Animator* Doors() const { return animator.Get(); }
     // The end of every arrival: the character stops; a second later play starts and the model shrinks away.
     void FinishArrival();
     engine::Sequence m_sequence;
@@ -56,6 +58,9 @@ public:
     void Init(bool liftdown) override;
     void ComeFromPreFloor() override;
     void OnHelicopterLanded();
+
+protected:
+    engine::Animator* Doors() const override { return liftAnimator.Get(); }
 };
 
 class GoToHelicopter : public LiftBase

@@ -20,7 +20,7 @@
 #include "game/guides/NewUserGuideManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
-#include "game/world/WorldServices.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/widgets/ItemCountUI.h"
@@ -166,9 +166,9 @@ void LiftBase::CheckSuccess()
     if (user) user->SaveLevelSuccessPaid();
     if (!isEnough || m_successDone) return;
     m_successDone = true;
-    WorldServices::Record("game_settlement", {{"time", std::to_string(LevelPassTimerHelper::LevelPassTimeRecord())}});
+    AnalyticsEvents::RecordGameSettlement(LevelPassTimerHelper::LevelPassTimeRecord());
     LevelPassTimerHelper::SetLevelPassTimeRecord(0);
-    WorldServices::Record("first_day_level_milestone");
+    AnalyticsEvents::RecordFirstDayLevelMilestone();
     const int level = FloorLevel();
     engine::Ref<LiftBase> self(this);
     if (level < GameManager::LevelCount())

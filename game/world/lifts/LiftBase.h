@@ -50,7 +50,7 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
-    int PaidSource() const override { return 12; }
+    CoinTransferType PaidSource() const override { return CoinTransferType::UnLockLift; }
     void SetFrameAlpha(float alpha);
     void CheckSuccess();
     void OnUnlockAnItem(const EventArgList& args);

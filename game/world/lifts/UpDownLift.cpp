@@ -19,7 +19,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
 #include "game/world/WorldMainForm.h"
-#include "game/world/WorldServices.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/forms/MyFactoryItem.h"
@@ -110,9 +110,9 @@ void UpDownLift::TriggerExit(engine::Collider&)
 
 void UpDownLift::GoToLevel(int level)
 {
-    WorldServices::Record("game_settlement", {{"time", std::to_string(LevelPassTimerHelper::LevelPassTimeRecord())}});
+    AnalyticsEvents::RecordGameSettlement(LevelPassTimerHelper::LevelPassTimeRecord());
     LevelPassTimerHelper::SetLevelPassTimeRecord(0);
-    WorldServices::Record("first_day_level_milestone");
+    AnalyticsEvents::RecordFirstDayLevelMilestone();
     engine::Ref<UpDownLift> self(this);
     engine::Engine::Current()->Timers().Register(0.3f, [self, level] {
         if (UpDownLift* lift = self.Get()) lift->StartGoToLevel(level);

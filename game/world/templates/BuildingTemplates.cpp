@@ -127,9 +127,12 @@ void BuildPriceFloor(GameObject& root)
 void BuildCoinPlace(GameObject& root)
 {
     root.SetName("InitCoinPlace");
-    root.AddComponent<InitCoinPlace>();
-    WorldVisuals::Flat(root, "Mat", "coin_mat", {0, 0.02f, 0}, {3.2f, 3.4f}, WorldLayers::Decal, 0);
-    WorldVisuals::Box(root, {0, 0.5f, 0}, {2.8f, 1, 3.0f}, true);
+    auto& place = root.AddComponent<InitCoinPlace>();
+    // Five bundles across and six deep a layer; the mat lies under the middle of the pile.
+    place.restoreArea = {5, 6};
+    const engine::Vector3 middle{-0.425f, 0.02f, -0.275f};
+    WorldVisuals::Flat(root, "Mat", "coin_mat", middle, {4.9f, 3.9f}, WorldLayers::Decal, 0);
+    WorldVisuals::Box(root, {middle.x, 0.5f, middle.z}, {4.4f, 1, 3.4f}, true);
 }
 
 void BuildFactoryImprovement(GameObject& root)
@@ -206,8 +209,14 @@ void Buildings(std::vector<WorldUnitEntry>& out)
     }
     out.push_back({WorldUnitCatalog::Bubble, "BuildingRenderBubble", 1, true, [](GameObject& root) {
                        root.SetName("BuildingRenderBubble");
-                       root.AddComponent<BuildingRenderBubble>();
+                       auto& bubble = root.AddComponent<BuildingRenderBubble>();
                        WorldVisuals::Billboard(root, "Bubble", "bubble", {0, 0, 0}, {4, 3.4f}, WorldLayers::Bubble, 0);
+                       // The staged buildings draw over the bubble as one group.
+                       GameObject& stage = WorldVisuals::Child(root, "Stage", {0, -0.45f, 0});
+                       auto& group = stage.AddComponent<engine::SortingGroup>();
+                       group.sortingLayer = WorldLayers::Bubble;
+                       group.sortingOrder = 1;
+                       bubble.stage = &stage.GetTransform();
                    }});
     out.push_back({WorldUnitCatalog::ComingSoon, "ComingSoonUI", 1, true, [](GameObject& root) {
                        root.SetName("ComingSoonUI");

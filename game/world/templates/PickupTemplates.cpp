@@ -26,15 +26,16 @@ using engine::GameObject;
 // Carried goods draw over the carrier's body.
 constexpr int CarriedOrder = 20;
 
-template <typename T> T& Pickup(GameObject& root, const std::string& name, const std::string& sprite, float size)
+template <typename T>
+T& Pickup(GameObject& root, const std::string& name, const std::string& sprite, engine::Vector2 size)
 {
     root.SetName(name);
     auto& unit = root.AddComponent<T>();
-    auto& art = WorldVisuals::Billboard(root, "Art", sprite, {0, size * 0.5f, 0}, {size, size}, WorldLayers::World, CarriedOrder);
+    auto& art = WorldVisuals::Billboard(root, "Art", sprite, {0, size.y * 0.5f, 0}, size, WorldLayers::World, CarriedOrder);
     (void)art;
     auto& sphere = root.AddComponent<engine::SphereCollider>();
-    sphere.radius = size * 0.5f;
-    sphere.center = {0, size * 0.5f, 0};
+    sphere.radius = size.y * 0.5f;
+    sphere.center = {0, size.y * 0.5f, 0};
     sphere.isTrigger = true;
     return unit;
 }
@@ -62,13 +63,13 @@ std::string GoodsSprite(int itemId)
 }
 } // namespace
 
-void Pickups(std::vector<WorldUnitEntry>& out)
+void Pickups(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items)
 {
-    out.push_back({WorldUnitCatalog::Coin, "Coin", 40, true, [](GameObject& root) { Pickup<Coin>(root, "Coin", "coin_world", 0.5f); }});
+    out.push_back({WorldUnitCatalog::Coin, "Coin", 40, true, [](GameObject& root) { Pickup<Coin>(root, "Coin", "coin_world", {0.84f, 0.6f}); }});
     out.push_back({WorldUnitCatalog::GoldCoin, "GoldCoin", 10, false,
-                   [](GameObject& root) { Pickup<Coin>(root, "GoldCoin", "coin_gold", 0.55f); }});
+                   [](GameObject& root) { Pickup<Coin>(root, "GoldCoin", "coin_gold", {0.55f, 0.55f}); }});
     out.push_back({WorldUnitCatalog::Diamond, "Diamond", 10, false,
-                   [](GameObject& root) { Pickup<Diamond>(root, "Diamond", "diamond_world", 0.55f); }});
+                   [](GameObject& root) { Pickup<Diamond>(root, "Diamond", "diamond_world", {0.55f, 0.55f}); }});
     out.push_back({WorldUnitCatalog::AniCoin, "AniCoin", 4, true, [](GameObject& root) {
                        root.SetName("AniCoin");
                        auto& label = root.AddComponent<AniCoin>();
@@ -82,7 +83,7 @@ void Pickups(std::vector<WorldUnitEntry>& out)
                    [](GameObject& root) { Drop<DropDiamond>(root, "DropDiamond", "diamond_world"); }});
     out.push_back({WorldUnitCatalog::DropGood, "DropGood", 2, false, [](GameObject& root) { Drop<DropGood>(root, "DropGood", "item_crate"); }});
     // Goods: one unit per item row of the goods kinds (the item's world asset is 30000 + its id).
-    if (const auto* items = ProxyManager::Table<DRItem>())
+    if (items)
         for (int i = 0; i < items->Count(); ++i)
         {
             const DRItem& row = items->At(i);

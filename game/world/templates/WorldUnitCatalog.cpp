@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "game/core/ProxyManager.h"
+#include "game/datatables/DRItem.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/world/Building.h"
 #include "game/world/FactoryImprovement.h"
@@ -19,18 +21,20 @@ std::string WorldUnitCatalog::TemplatePath(const WorldUnitEntry& e)
     return "Assets/GameMain/Resources/Prefabs/World/" + e.name + "#" + std::to_string(e.assetId) + ".prefab";
 }
 
-const std::vector<WorldUnitEntry>& WorldUnitCatalog::Entries()
+std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable<DRItem>* items)
 {
-    static const std::vector<WorldUnitEntry> entries = [] {
-        std::vector<WorldUnitEntry> out;
-        WorldTemplates::Characters(out);
-        WorldTemplates::Pickups(out);
-        WorldTemplates::Buildings(out);
-        WorldTemplates::Lifts(out);
-        WorldTemplates::Effects(out);
-        return out;
-    }();
-    return entries;
+    std::vector<WorldUnitEntry> out;
+    WorldTemplates::Characters(out);
+    WorldTemplates::Pickups(out, items);
+    WorldTemplates::Buildings(out);
+    WorldTemplates::Lifts(out);
+    WorldTemplates::Effects(out);
+    return out;
+}
+
+std::vector<WorldUnitEntry> WorldUnitCatalog::Entries()
+{
+    return Entries(ProxyManager::Table<DRItem>());
 }
 
 void WorldUnitCatalog::RegisterTemplates()

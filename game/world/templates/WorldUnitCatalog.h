@@ -11,10 +11,15 @@ namespace engine
 {
 class GameObject;
 }
+namespace framework
+{
+template <typename T> class DataTable;
+}
 
 namespace Quindle
 {
 
+class DRItem;
 class PrefabPoolManager;
 
 struct WorldUnitEntry
@@ -57,7 +62,9 @@ public:
 
     // "Assets/GameMain/Resources/Prefabs/World/<name>#<id>.prefab"
     static std::string TemplatePath(const WorldUnitEntry& e);
-    static const std::vector<WorldUnitEntry>& Entries();
+    // Every unit; the goods come from the item table's rows (none without the table).
+    static std::vector<WorldUnitEntry> Entries(const framework::DataTable<DRItem>* items);
+    static std::vector<WorldUnitEntry> Entries();
     // Registers every template and the unit kinds (again: a later call replaces them).
     static void RegisterTemplates();
     // Gives the pools their configuration: every world unit, and the lists each level prepares.
@@ -68,7 +75,7 @@ public:
 namespace WorldTemplates
 {
 void Characters(std::vector<WorldUnitEntry>& out);
-void Pickups(std::vector<WorldUnitEntry>& out);
+void Pickups(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items);
 void Buildings(std::vector<WorldUnitEntry>& out);
 void Lifts(std::vector<WorldUnitEntry>& out);
 void Effects(std::vector<WorldUnitEntry>& out);
