@@ -58,17 +58,13 @@ void ReceiveItem::Finish(bool toPlayer, const std::function<void()>& onComplete)
     DoRecycle();
 }
 
-engine::Routine ReceiveItem::Fly(std::function<engine::Vector3()> target, bool toPlayer, std::function<void()> onComplete)
+engine::Routine ReceiveItem::Flight(std::function<engine::Vector3()> target, engine::Vector3 d, float v, float a,
+                                    engine::Vector3 spin, FlightShape shape, bool toPlayer,
+                                    std::function<void()> onComplete)
 {
     m_flying = true;
     engine::Transform& t = GetTransform();
     const float dt = engine::Time::FixedDeltaTime();
-    engine::Vector3 d = engine::Random::OnUnitSphere();
-    d.y = std::fabs(d.y);
-    float v = engine::Random::Range(8.0f, 10.0f);
-    const float burst = engine::Random::Range(0.3f, 0.4f);
-    const float a = -v / (burst / dt);
-    const engine::Vector3 spin = RandomSpin(8);
     // Burst: out and slowing down to a stop.
     while (v >= 0)
     {
@@ -77,17 +73,20 @@ engine::Routine ReceiveItem::Fly(std::function<engine::Vector3()> target, bool t
         t.Rotate(spin);
         co_await engine::WaitForFixedUpdate{};
     }
-    // Homing: the speed keeps growing the other way, so the pickup rushes back in.
+    // Homing: the speed keeps growing the other way, so the pickup rushes back in, shrinking as it lands.
     for (int guard = 0; guard < 10000; ++guard)
     {
         const engine::Vector3 offset = t.GetPosition() - target();
         const engine::Vector3 step = offset.Normalized() * v * dt;
-        const float s = engine::Mathf::Clamp(offset.Magnitude(), 0.0f, 1.0f);
+        const float s = engine::Mathf::Clamp(offset.Magnitude() / shape.shrinkDistance, 0.0f, shape.maxScale);
         t.SetLocalScale({s, s, s});
         if (step.Magnitude() > offset.Magnitude())
         {
             t.SetPosition(target());
-            co_await engine::WaitForEndOfFrame{};
+            if (shape.landOnFrameEnd)
+                co_await engine::WaitForEndOfFrame{};
+            else
+                co_await engine::WaitForFixedUpdate{};
             break;
         }
         t.SetPosition(t.GetPosition() + step);
@@ -98,44 +97,27 @@ engine::Routine ReceiveItem::Fly(std::function<engine::Vector3()> target, bool t
     Finish(toPlayer, onComplete);
 }
 
+engine::Routine ReceiveItem::Fly(std::function<engine::Vector3()> target, bool toPlayer, std::function<void()> onComplete)
+{
+    const float dt = engine::Time::FixedDeltaTime();
+    engine::Vector3 d = engine::Random::OnUnitSphere();
+    d.y = std::fabs(d.y);
+    const float v = engine::Random::Range(8.0f, 10.0f);
+    const float burst = engine::Random::Range(0.3f, 0.4f);
+    return Flight(std::move(target), d, v, -v / (burst / dt), RandomSpin(8), {1.0f, 1.0f, true}, toPlayer,
+                  std::move(onComplete));
+}
+
 engine::Routine ReceiveItem::FlyToFloor(engine::Ref<engine::Transform> dest, std::function<void()> onComplete)
 {
-    m_flying = true;
     engine::Transform& t = GetTransform();
     const float dt = engine::Time::FixedDeltaTime();
-    const auto target = [dest, &t] { return dest ? dest->GetPosition() : t.GetPosition(); };
+    auto target = [dest, &t] { return dest ? dest->GetPosition() : t.GetPosition(); };
     const engine::Vector3 towards = (target() - t.GetPosition()).Normalized();
     const engine::Quaternion turn = engine::Quaternion::AngleAxis(engine::Random::Range(-45.0f, 45.0f), engine::Vector3::up());
     engine::Vector3 d = turn * towards + engine::Vector3::up() * 3;
     d.y = std::fabs(d.y);
-    float v = 8;
-    const float a = -8 / (0.3f / dt);
-    const engine::Vector3 spin = RandomSpin(4);
-    while (v >= 0)
-    {
-        t.SetPosition(t.GetPosition() + d * v * dt);
-        v += a;
-        t.Rotate(spin);
-        co_await engine::WaitForFixedUpdate{};
-    }
-    for (int guard = 0; guard < 10000; ++guard)
-    {
-        const engine::Vector3 offset = t.GetPosition() - target();
-        const engine::Vector3 step = offset.Normalized() * v * dt;
-        const float s = engine::Mathf::Clamp(offset.Magnitude() / 1.5f, 0.0f, 0.5f);
-        t.SetLocalScale({s, s, s});
-        if (step.Magnitude() > offset.Magnitude())
-        {
-            t.SetPosition(target());
-            co_await engine::WaitForFixedUpdate{};
-            break;
-        }
-        t.SetPosition(t.GetPosition() + step);
-        v += a;
-        t.Rotate(spin);
-        co_await engine::WaitForFixedUpdate{};
-    }
-    Finish(false, onComplete);
+    return Flight(target, d, 8, -8 / (0.3f / dt), RandomSpin(4), {1.5f, 0.5f, false}, false, std::move(onComplete));
 }
 
 void ReceiveItem::OnDeSpawn(PrefabPoolManager& ppm)

@@ -33,6 +33,16 @@ public:
     void OnDeSpawn(PrefabPoolManager& ppm) override;
 
 private:
+    // How a flight ends: the distance below which the pickup shrinks, its largest scale, and whether it lands
+    // at the end of the frame (else at the next fixed step).
+    struct FlightShape
+    {
+        float shrinkDistance;
+        float maxScale;
+        bool landOnFrameEnd;
+    };
+    engine::Routine Flight(std::function<engine::Vector3()> target, engine::Vector3 d, float v, float a, engine::Vector3 spin,
+                           FlightShape shape, bool toPlayer, std::function<void()> onComplete);
     engine::Routine Fly(std::function<engine::Vector3()> target, bool toPlayer, std::function<void()> onComplete);
     engine::Routine FlyToFloor(engine::Ref<engine::Transform> dest, std::function<void()> onComplete);
     void Finish(bool toPlayer, const std::function<void()>& onComplete);

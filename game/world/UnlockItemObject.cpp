@@ -33,14 +33,7 @@ namespace Quindle
 
 Boss* UnlockItemObject::CharacterOf(engine::Collider& other)
 {
-    GameManager* gm = GameManager::Instance();
-    Boss* boss = gm ? gm->boss() : nullptr;
-    if (!boss) return nullptr;
-    // The character itself, or the vehicle it rides.
-    engine::Transform& t = other.GetTransform();
-    if (&t == &boss->GetTransform() || boss->GetTransform().IsChildOf(&t) || t.IsChildOf(&boss->GetTransform()))
-        return boss;
-    return nullptr;
+    return Boss::Of(other);
 }
 
 void UnlockItemObject::Init(std::int64_t priceValue, std::int64_t paidValue)

@@ -185,11 +185,11 @@ def ground():
             tone = lin("#FFFFFF", "#EEF3F2") if (i + j) % 2 == 0 else lin("#CDEBE6", "#B6DCD6")
             tiles.append(rr([i * 32 + 1.5, j * 32 + 1.5, 29, 29], 3, tone))
     out.append(sprite("floor_tile", [128, 128], tiles))
-    carpet = [rr([0, 0, 128, 128], 0, lin("#C2455B", "#B03A50"))]
+    carpet = [rr([0, 0, 128, 128], 0, lin("#D98690", "#CB7380"))]
     for (cx, cy) in [(0, 0), (64, 64), (128, 0), (0, 128), (128, 128), (64, 0), (0, 64), (128, 64), (64, 128)]:
         size = 20 if (cx + cy) % 128 == 0 else 12
         carpet.append(poly([cx - size, cy - size, 2 * size, 2 * size], [(0.5, 0), (1, 0.5), (0.5, 1), (0, 0.5)],
-                           "#E07A8A" if size == 20 else "#F2C26B"))
+                           "#EBA3A8" if size == 20 else "#F4CE8C"))
     out.append(sprite("floor_carpet", [128, 128], carpet))
     return out
 

@@ -46,7 +46,7 @@ void BuildRow(GameObject& content, UIMyFactory& form, int level)
     item.CashText = &B::Label(unlocked, "Cash", "$0", 34, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {300, -22},
                               {200, 44});
     item.IncomeText = &B::Label(unlocked, "Income", "+0", 30, Color::FromBytes(40, 140, 60), TextAnchor::MiddleLeft,
-                                {0, 0.5f}, {460, -22}, {200, 44});
+                                {0, 0.5f}, {430, -22}, {170, 44});
     const Ref<MyFactoryItem> self(&item);
     item.GoToButton = &RowButton(unlocked, "GoTo", WorldTexts::Get("53012"), {-90, 0}, {150, 84}, FormStyle::Green);
     item.GoToButton->onClick.AddListener([self] {
@@ -56,11 +56,11 @@ void BuildRow(GameObject& content, UIMyFactory& form, int level)
     item.CollectButton->onClick.AddListener([self] {
         if (self) self->CollectCoin();
     });
-    RoundedBox& bubble = B::Box(unlocked, "Here", {1, 0.5f}, {-150, 0}, {250, 70}, Color::FromBytes(255, 230, 120),
-                                Color::FromBytes(255, 196, 60), 35);
+    RoundedBox& bubble = B::Box(unlocked, "Here", {1, 0.5f}, {-24, 0}, {220, 66}, Color::FromBytes(255, 230, 120),
+                                Color::FromBytes(255, 196, 60), 33);
     bubble.raycastTarget = false;
-    B::Label(bubble.GetGameObject(), "Text", WorldTexts::Get("53014"), 30, FormStyle::Ink, TextAnchor::MiddleCenter,
-             B::Centre, {0, 0}, {240, 60}, true);
+    B::Label(bubble.GetGameObject(), "Text", WorldTexts::Get("53014"), 28, FormStyle::Ink, TextAnchor::MiddleCenter,
+             B::Centre, {0, 0}, {210, 60}, true);
     item.Bubble = &bubble.GetTransform();
 
     GameObject& locked = B::Child(row, "Locked");
@@ -112,13 +112,34 @@ void UIMyFactory::BuildLayout(GameObject& root)
     form.ScrollContent = &contentRect;
     const int floors = std::max(GameManager::LevelCount(), 8);
     for (int level = 1; level <= floors; ++level) BuildRow(content, form, level);
-    // The lift's doors that slide open over the list.
-    RoundedBox& left = B::Box(panel, "LeftDoor", {0.5f, 0}, {-215, 560}, {430, 700}, Color::FromBytes(196, 210, 222),
-                              Color::FromBytes(140, 156, 170), 8);
-    left.raycastTarget = false;
-    RoundedBox& right = B::Box(panel, "RightDoor", {0.5f, 0}, {215, 560}, {430, 700}, Color::FromBytes(196, 210, 222),
-                               Color::FromBytes(140, 156, 170), 8);
-    right.raycastTarget = false;
+    // A lift at the foot of the panel whose doors slide open when the list opens.
+    RoundedBox& frame = B::Box(panel, "LiftFrame", B::Bottom, {0, 58}, {372, 332}, Color::FromBytes(176, 188, 200),
+                               Color::FromBytes(123, 136, 148), 16);
+    frame.raycastTarget = false;
+    GameObject& window = B::Child(panel, "LiftWindow");
+    B::Place(window, B::Bottom, {0, 74}, {340, 300});
+    window.AddComponent<engine::ui::RectMask2D>();
+    RoundedBox& cabin = B::Box(window, "Cabin", B::Centre, {0, 0}, {340, 300}, Color::FromBytes(255, 243, 220),
+                               Color::FromBytes(232, 210, 174), 6);
+    cabin.raycastTarget = false;
+    RoundedBox& rail = B::Box(cabin.GetGameObject(), "Rail", B::Centre, {0, -20}, {280, 14}, Color::FromBytes(201, 160, 90),
+                              Color::FromBytes(150, 110, 50), 7);
+    rail.raycastTarget = false;
+    RoundedBox& lamp = B::Box(cabin.GetGameObject(), "Lamp", B::Top, {0, -18}, {120, 26}, Color::FromBytes(255, 250, 210),
+                              Color::FromBytes(255, 222, 120), 13);
+    lamp.raycastTarget = false;
+    const engine::Color doorTop = Color::FromBytes(222, 230, 238), doorBottom = Color::FromBytes(160, 174, 188);
+    RoundedBox& left = B::Box(window, "LeftDoor", B::Centre, {0, 0}, {170, 300}, doorTop, doorBottom, 4);
+    RoundedBox& right = B::Box(window, "RightDoor", B::Centre, {0, 0}, {170, 300}, doorTop, doorBottom, 4);
+    for (RoundedBox* door : {&left, &right})
+    {
+        door->raycastTarget = false;
+        door->borderWidth = 3;
+        door->borderColor = Color::FromBytes(94, 107, 120);
+    }
+    // Closed they meet in the middle: each is pinned by its inner edge.
+    engine::ui::RectOf(&left.GetGameObject()).SetPivot({1, 0.5f});
+    engine::ui::RectOf(&right.GetGameObject()).SetPivot({0, 0.5f});
     form.LeftDoor = &engine::ui::RectOf(&left.GetGameObject());
     form.RightDoor = &engine::ui::RectOf(&right.GetGameObject());
 }

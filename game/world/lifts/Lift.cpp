@@ -67,18 +67,8 @@ void Lift::GoToNextFloor()
             LiftWalk::LeaveFloorResets();
         },
         [self] {
-            Lift* lift = self.Get();
-            GameManager* g = GameManager::Instance();
-            if (!lift || !g) return;
-            if (engine::Animator* a = lift->animator.Get()) a->Play("DoorClose");
-            if (engine::Transform* walker = g->GetBossTransform())
-            {
-                walker->SetParent(lift->floor ? lift->floor.Get() : &lift->GetTransform(), true);
-                if (Boss* b = g->boss()) b->SetVelocity({});
-                // Turns round to face out of the cabin for the ride.
-                engine::DORotateQuaternion(*walker, engine::Quaternion::LookRotation({0, 0, -1}), 0.3f);
-            }
-            NewUserGuideManager::Instance().CancelGuideToLift();
+            if (Lift* lift = self.Get())
+                LiftWalk::SettleInCabin(lift->animator.Get(), lift->floor ? *lift->floor.Get() : lift->GetTransform());
         });
 }
 

@@ -1,6 +1,7 @@
 // The scripted walks into and out of lift cabins.
 #include "game/world/lifts/UpDownLift.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -41,6 +42,20 @@ engine::Sequence LiftWalk::WalkTo(engine::Transform& to, bool turn, std::functio
     }
     if (atEnd) seq.AppendCallback(std::move(atEnd));
     return seq;
+}
+
+void LiftWalk::SettleInCabin(engine::Animator* doors, engine::Transform& cabinFloor)
+{
+    GameManager* g = GameManager::Instance();
+    if (!g) return;
+    if (doors) doors->Play("DoorClose");
+    if (engine::Transform* walker = g->GetBossTransform())
+    {
+        walker->SetParent(&cabinFloor, true);
+        if (Boss* b = g->boss()) b->SetVelocity({});
+        engine::DORotateQuaternion(*walker, engine::Quaternion::LookRotation({0, 0, -1}), 0.3f);
+    }
+    NewUserGuideManager::Instance().CancelGuideToLift();
 }
 
 void LiftWalk::LeaveFloorResets()

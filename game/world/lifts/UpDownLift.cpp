@@ -96,15 +96,18 @@ void UpDownLift::OnUnlockAnItem(const EventArgList& args)
     MyFactoryItem::GuideLevel = floorLevel + 1;
 }
 
-void UpDownLift::TriggerEnter(engine::Collider&)
+void UpDownLift::TriggerEnter(engine::Collider& other)
 {
+    // Only the player opens the list, and not while walking out of the cabin on arrival.
+    if (!Boss::Of(other) || m_sequence.IsActive()) return;
     UINormalGuide::RemoveGuidePointS(GuidePointId);
     UIComponentExtend::OpenIfBuilt(FloorListFormId, framework::UserData(UIMyFactoryData{engine::Ref<UpDownLift>(this)}));
     if (engine::Transform* piece = scalePiece.Get()) engine::DOScale(*piece, 1, 0.3f);
 }
 
-void UpDownLift::TriggerExit(engine::Collider&)
+void UpDownLift::TriggerExit(engine::Collider& other)
 {
+    if (!Boss::Of(other)) return;
     if (engine::Transform* piece = scalePiece.Get()) engine::DOScale(*piece, 0.92f, 0.3f);
 }
 
@@ -151,17 +154,8 @@ void UpDownLift::StartGoToLevel(int level)
             LiftWalk::LeaveFloorResets();
         },
         [self] {
-            UpDownLift* lift = self.Get();
-            GameManager* g = GameManager::Instance();
-            if (!lift || !g) return;
-            if (engine::Animator* a = lift->animator.Get()) a->Play("DoorClose");
-            if (engine::Transform* walker = g->GetBossTransform())
-            {
-                walker->SetParent(lift->floor ? lift->floor.Get() : &lift->GetTransform(), true);
-                if (Boss* b = g->boss()) b->SetVelocity({});
-                engine::DORotateQuaternion(*walker, engine::Quaternion::LookRotation({0, 0, -1}), 0.3f);
-            }
-            NewUserGuideManager::Instance().CancelGuideToLift();
+            if (UpDownLift* lift = self.Get())
+                LiftWalk::SettleInCabin(lift->animator.Get(), lift->floor ? *lift->floor.Get() : lift->GetTransform());
         });
 }
 

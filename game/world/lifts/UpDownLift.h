@@ -55,6 +55,8 @@ struct LiftWalk
     static engine::Sequence WalkTo(engine::Transform& to, bool turn, std::function<void()> atStart, std::function<void()> atEnd);
     // What leaving a floor resets: the star pop-up flag, the guide points, the box-of-cash count, the earned coin.
     static void LeaveFloorResets();
+    // The character is in: the doors close and it rides on the cabin's floor, facing out.
+    static void SettleInCabin(engine::Animator* doors, engine::Transform& cabinFloor);
 };
 
 } // namespace Quindle

@@ -78,17 +78,7 @@ void BuildPriceFloor(GameObject& root)
     floor.showCash = false;
     // The pad on the ground: a unit square, scaled by the placement.
     WorldVisuals::Flat(root, "Pad", "pad", {0, 0.02f, 0}, {1, 1}, WorldLayers::Decal, 0);
-    GameObject& ring = WorldVisuals::Child(root, "Fill", {0, 0.03f, 0});
-    ring.GetTransform().SetLocalEulerAngles({90, 0, 0});
-    auto& fill = ring.AddComponent<engine::FillRenderer>();
-    fill.sprite = WorldArt::Get("pad_fill");
-    fill.sortingLayer = WorldLayers::Decal;
-    fill.sortingOrder = 1;
-    if (fill.sprite)
-    {
-        const engine::Vector2 own = fill.sprite->WorldSize();
-        ring.GetTransform().SetLocalScale({own.x > 0 ? 0.86f / own.x : 1, own.y > 0 ? 0.86f / own.y : 1, 1});
-    }
+    auto& fill = WorldVisuals::FlatFill(root, "Fill", "pad_fill", {0, 0.03f, 0}, {0.86f, 0.86f}, WorldLayers::Decal, 1);
     floor.RenderFillpercentage = &fill;
     GameObject& place = WorldVisuals::Child(root, "PlacePoint", {0, 0.1f, 0});
     floor.placePoint = &place.GetTransform();

@@ -100,17 +100,7 @@ void BuildPad(GameObject& root, LiftBase& lift, Vector3 at)
 {
     GameObject& pad = WorldVisuals::Child(root, "Pad", at);
     WorldVisuals::Flat(pad, "Art", "pad_lift", {0, 0.02f, 0}, {2.0f, 2.0f}, WorldLayers::Decal, 0);
-    GameObject& ring = WorldVisuals::Child(pad, "Fill", {0, 0.03f, 0});
-    ring.GetTransform().SetLocalEulerAngles({90, 0, 0});
-    auto& fill = ring.AddComponent<engine::FillRenderer>();
-    fill.sprite = WorldArt::Get("pad_fill");
-    fill.sortingLayer = WorldLayers::Decal;
-    fill.sortingOrder = 1;
-    if (fill.sprite)
-    {
-        const engine::Vector2 own = fill.sprite->WorldSize();
-        ring.GetTransform().SetLocalScale({own.x > 0 ? 1.7f / own.x : 1, own.y > 0 ? 1.7f / own.y : 1, 1});
-    }
+    auto& fill = WorldVisuals::FlatFill(pad, "Fill", "pad_fill", {0, 0.03f, 0}, {1.7f, 1.7f}, WorldLayers::Decal, 1);
     lift.RenderFillpercentage = &fill;
     lift.placePoint = &pad.GetTransform();
     GameObject& label = WorldVisuals::Child(pad, "CountUI", {0, 1.3f, 0});

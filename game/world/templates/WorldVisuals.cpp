@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene2d/BillboardRenderer.h"
+#include "engine/scene2d/FillRenderer.h"
 #include "engine/scene2d/ScrollingSurfaceRenderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -20,12 +21,16 @@ engine::GameObject& Child(engine::GameObject& parent, const std::string& name, e
     return *go;
 }
 
-engine::SpriteRenderer& Flat(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                             engine::Vector3 localPos, engine::Vector2 size, int layer, int order)
+namespace
+{
+// A renderer of a sprite on a child turned to lie on the ground, scaled to `size` world units.
+template <typename R>
+R& LyingSprite(engine::GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector3 localPos,
+               engine::Vector2 size, int layer, int order)
 {
     engine::GameObject& go = Child(parent, name, localPos);
     go.GetTransform().SetLocalEulerAngles({90, 0, 0});
-    auto& r = go.AddComponent<engine::SpriteRenderer>();
+    auto& r = go.AddComponent<R>();
     r.sprite = WorldArt::Get(sprite);
     if (r.sprite)
     {
@@ -35,6 +40,19 @@ engine::SpriteRenderer& Flat(engine::GameObject& parent, const std::string& name
     r.sortingLayer = layer;
     r.sortingOrder = order;
     return r;
+}
+} // namespace
+
+engine::SpriteRenderer& Flat(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                             engine::Vector3 localPos, engine::Vector2 size, int layer, int order)
+{
+    return LyingSprite<engine::SpriteRenderer>(parent, name, sprite, localPos, size, layer, order);
+}
+
+engine::FillRenderer& FlatFill(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                               engine::Vector3 localPos, engine::Vector2 size, int layer, int order)
+{
+    return LyingSprite<engine::FillRenderer>(parent, name, sprite, localPos, size, layer, order);
 }
 
 engine::BillboardRenderer& Billboard(engine::GameObject& parent, const std::string& name, const std::string& sprite,

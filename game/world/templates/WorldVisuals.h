@@ -11,6 +11,7 @@ namespace engine
 {
 class BillboardRenderer;
 class BoxCollider;
+class FillRenderer;
 class GameObject;
 class ScrollingSurfaceRenderer;
 class SpriteRenderer;
@@ -28,6 +29,9 @@ engine::SpriteRenderer& Flat(engine::GameObject& parent, const std::string& name
 // A camera-facing picture standing at `localPos` (its pivot there), `size` world units.
 engine::BillboardRenderer& Billboard(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                                      engine::Vector3 localPos, engine::Vector2 size, int layer, int order = 0);
+// A sprite lying on the ground drawn filled in part (ring and bar fills), `size` world units.
+engine::FillRenderer& FlatFill(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                               engine::Vector3 localPos, engine::Vector2 size, int layer, int order = 0);
 // A surface tiled with a sprite: on the ground when `flat`, else standing in the local x-y plane.
 engine::ScrollingSurfaceRenderer& Tiled(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                                         engine::Vector3 localPos, engine::Vector2 size, engine::Vector2 tile, bool flat,

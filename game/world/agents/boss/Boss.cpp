@@ -18,6 +18,7 @@
 #include "game/core/VibrateManager.h"
 #include "game/economy/UserModel.h"
 #include "game/economy/UserProxy.h"
+#include "game/world/GameManager.h"
 #include "game/guides/NewUserGuideManager.h"
 #include "game/meta/RewardedPropsManager.h"
 #include "game/resources/EffectBase.h"
@@ -32,6 +33,18 @@
 
 namespace Quindle
 {
+
+Boss* Boss::Of(engine::Collider& other)
+{
+    GameManager* gm = GameManager::Instance();
+    Boss* boss = gm ? gm->boss() : nullptr;
+    if (!boss) return nullptr;
+    // The character itself, or the vehicle it rides.
+    engine::Transform& t = other.GetTransform();
+    if (&t == &boss->GetTransform() || boss->GetTransform().IsChildOf(&t) || t.IsChildOf(&boss->GetTransform()))
+        return boss;
+    return nullptr;
+}
 
 namespace
 {

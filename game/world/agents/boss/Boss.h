@@ -16,6 +16,11 @@ class CapsuleCollider;
 class Rigidbody;
 } // namespace engine
 
+namespace engine
+{
+class Collider;
+}
+
 namespace Quindle
 {
 
@@ -26,6 +31,9 @@ class Transportation;
 class Boss : public Porter
 {
 public:
+    // The player's character when `other` is its volume or its vehicle's, else none.
+    static Boss* Of(engine::Collider& other);
+
     static constexpr int CollectSoundId = 2005;
     static constexpr int TakeSoundId = 2002;
     static constexpr int DiamondAssetId = 404;
