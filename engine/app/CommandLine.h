@@ -16,6 +16,7 @@ struct RunOptions
     double dt = 0;          // fixed frame time in seconds; 0 follows the clock (windowed) or 1/60 (headless)
     std::string screenshot; // PNG of the last frame
     std::string dataDir;    // save store, logs, analytics
+    std::string servicesScript; // JSON script of the local ads, store and other service stand-ins
     std::string inputFile;  // timed taps, drags and keys
     std::string reportFile; // JSON state at exit
     std::optional<std::uint64_t> seed;
@@ -23,6 +24,10 @@ struct RunOptions
     bool autoplay = false;  // let the bot play the level
     int width = 540;        // window size in pixels (a phone's 9:16)
     int height = 960;
+    // The sides --size accepts: below the least the layouts fall apart, above the most an offscreen frame
+    // would take gigabytes.
+    static constexpr int MinSide = 64;
+    static constexpr int MaxSide = 8192;
     bool help = false;
     bool version = false;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/time/Time.h"
@@ -31,8 +32,9 @@ const AutoplayBot::Scene::Swap* AutoplayBot::Choose(const std::vector<Scene::Swa
 bool AutoplayBot::BoardTakesInput(const Scene& scene)
 {
     using Flag = Scene::Flag;
-    return scene.level && scene.CheckProcedure(Scene::GameProcedure::Playing) &&
-           scene.levelResult == Scene::LevelResult::None && !scene.GetFlags(Flag::BlockUserInputFlags) &&
+    return scene.board.level && scene.CheckProcedure(Scene::GameProcedure::Playing) &&
+           scene.levelResult == Scene::LevelResult::None &&
+           !scene.GetFlags(Pombrel::Game::Scenes::TurnFlags::BlockUserInputFlags) &&
            !scene.GetFlag(Flag::DropTile) && !scene.GetFlag(Flag::MatchCandy) &&
            !scene.GetFlag(Flag::RegeneratingBoard) && !scene.GetFlag(Flag::AwardBooster) &&
            !scene.AnyTileFalling();
@@ -41,7 +43,7 @@ bool AutoplayBot::BoardTakesInput(const Scene& scene)
 engine::Vector2 AutoplayBot::ScreenOf(const Scene& scene, int x, int y) const
 {
     const engine::Camera* camera = scene.mainCamera ? scene.mainCamera.Get() : engine::Camera::Main();
-    const engine::Vector2 w = scene.CellWorldPosition(x, y);
+    const engine::Vector2 w = scene.board.CellWorldPosition(x, y);
     if (!camera) return {};
     const engine::Vector3 s = camera->WorldToScreenPoint({w.x, w.y, 0});
     return {s.x, s.y};
@@ -68,6 +70,23 @@ void AutoplayBot::Update()
             if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit();
         return;
     }
+    if (giveUpAfterSeconds >= 0)
+    {
+        // The scene names its level before it reads the file; a name without a level is a level that failed.
+        const bool notOpened = scene->currentSelectLevel > 0 && !scene->board.level;
+        m_sinceMove += dt;
+        if (notOpened || m_sinceMove >= giveUpAfterSeconds)
+        {
+            engine::Log::Error(notOpened ? "Autoplay: level " + std::to_string(scene->currentSelectLevel) +
+                                               " did not open; the run ends"
+                                         : "Autoplay: no move was possible for " +
+                                               std::to_string(static_cast<int>(giveUpAfterSeconds)) +
+                                               " seconds; the run ends");
+            giveUpAfterSeconds = -1;
+            if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit(1);
+            return;
+        }
+    }
 
     switch (m_step)
     {
@@ -86,7 +105,7 @@ void AutoplayBot::Update()
         break;
     }
 
-    if (!BoardTakesInput(*scene) || scene->selectedTile)
+    if (!BoardTakesInput(*scene) || scene->input.selectedTile)
     {
         m_waited = 0;
         return;
@@ -104,10 +123,11 @@ void AutoplayBot::Update()
         m_tap = false;
         m_step = Step::Pressed;
         ++movesMade;
+        m_sinceMove = 0;
         return;
     }
     // No swap: a special the board points at is a move of its own.
-    for (const auto& ref : scene->suggestedMatch)
+    for (const auto& ref : scene->hints.suggestedMatch)
         if (const auto* candy = ref ? ref->AsCandy() : nullptr; candy && candy->CanClickExplode())
         {
             m_to = ScreenOf(*scene, candy->x, candy->y);
@@ -115,6 +135,7 @@ void AutoplayBot::Update()
             m_tap = true;
             m_step = Step::Pressed;
             ++tapsMade;
+            m_sinceMove = 0;
             return;
         }
 }

@@ -60,9 +60,9 @@ TEST_F(Game_Match3LevelScreen, BoardFitsBelowTheBarAndPiecesCarryTheirSprites)
     const float size = camera->orthographicSize;
     const float top = size * (1 - 2 * CandyBoardView::TopBarShare);
     const float bottom = -size * (1 - 2 * CandyBoardView::BottomMarginShare);
-    const float half = scene->tileH / 2;
-    EXPECT_LE(scene->CellWorldPosition(0, 0).y + half, top + 1e-3f);
-    EXPECT_GE(scene->CellWorldPosition(0, 2).y - half, bottom - 1e-3f);
+    const float half = scene->board.tileH / 2;
+    EXPECT_LE(scene->board.CellWorldPosition(0, 0).y + half, top + 1e-3f);
+    EXPECT_GE(scene->board.CellWorldPosition(0, 2).y - half, bottom - 1e-3f);
     for (int x = 0; x < 5; ++x)
     {
         const Tile* t = scene->GetTile(x, 0);
@@ -72,9 +72,36 @@ TEST_F(Game_Match3LevelScreen, BoardFitsBelowTheBarAndPiecesCarryTheirSprites)
     // A press shows the ring on the pressed piece.
     Pointer(engine::InputEvent::Kind::PointerDown, ScreenOf(1, 1));
     Frames(1);
-    ASSERT_TRUE(scene->selectedTileFx);
-    EXPECT_TRUE(scene->selectedTileFx->GetGameObject().ActiveSelf());
-    EXPECT_EQ(scene->selectedTile.Get(), scene->GetTile(1, 1));
+    ASSERT_TRUE(scene->input.selectedTileFx);
+    EXPECT_TRUE(scene->input.selectedTileFx->GetGameObject().ActiveSelf());
+    EXPECT_EQ(scene->input.selectedTile.Get(), scene->GetTile(1, 1));
 }
 
 } // namespace
+
+// Art is made once: a board shape once, and a level opened on the same renderer keeps what the one
+// before drew; a new renderer gets art of its own.
+TEST(Game_Match3SpriteLibrary, ArtIsMadeOncePerShapeAndPerRenderer)
+{
+    auto renderer = std::make_unique<engine::render::NullRenderBackend>(540, 960);
+    CandySpriteLibrary::Install(*renderer);
+    CandySpriteLibrary* library = CandySpriteLibrary::Current();
+    const std::vector<bool> notch = {true, true, true, true, false, true};
+    const auto board = library->BoardSprite(3, 2, notch, 72, 56);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(library->BoardSprite(3, 2, notch, 72, 56), board);
+    EXPECT_NE(library->BoardSprite(3, 2, std::vector<bool>(6, true), 72, 56), board);
+    const auto cell = library->Get(CandySpriteLibrary::Cell);
+    ASSERT_TRUE(cell);
+
+    CandySpriteLibrary::Install(*renderer);
+    EXPECT_EQ(CandySpriteLibrary::Current(), library);
+    EXPECT_EQ(CandySpriteLibrary::Current()->Get(CandySpriteLibrary::Cell), cell);
+
+    renderer = std::make_unique<engine::render::NullRenderBackend>(540, 960);
+    CandySpriteLibrary::Install(*renderer);
+    const auto fresh = CandySpriteLibrary::Current()->Get(CandySpriteLibrary::Cell);
+    ASSERT_TRUE(fresh && fresh->texture);
+    EXPECT_TRUE(fresh->texture->BelongsTo(*renderer));
+    CandySpriteLibrary::Uninstall();
+}

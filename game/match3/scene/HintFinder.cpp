@@ -1,0 +1,365 @@
+// While the player is idle: every swap that would match or set off a combo, the hint among them, and what a
+// board without any move gets (a tappable special pointed at, a reshuffle, or the fail dialog).
+#include "game/match3/scene/HintFinder.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "game/match3/pieces/Candy.h"
+#include "game/match3/pieces/StripedCandy.h"
+#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/LineMatch.h"
+
+namespace Pombrel::Game::Scenes
+{
+
+using namespace Common;
+
+float HintFinder::timeBetweenCheckingRegeneration() const
+{
+    return m_scene.TestMode ? 3.5f : 0.8f;
+}
+
+void HintFinder::Tick(float dt)
+{
+    if (m_scene.GetFlag(Flag::OnCandyGuide) || m_scene.GetFlag(Flag::OnBoosterMode) ||
+        m_scene.GetFlag(Flag::ExplodeColorBombWithBomb) || m_scene.GetFlag(Flag::DropTile))
+    {
+        accSuggestedMatchTime = 0;
+        accCheckRegeneratingTime = 0;
+        return;
+    }
+    accSuggestedMatchTime += dt;
+    accCheckRegeneratingTime += dt;
+    if (accSuggestedMatchTime >= timeBetweenMatchSuggestions)
+    {
+        accSuggestedMatchTime = 0;
+        HighlightRandomMatch(true, false);
+    }
+    if (accCheckRegeneratingTime >= timeBetweenCheckingRegeneration())
+    {
+        // Parked far below zero: the check runs once per idle period, until a move resets it.
+        accCheckRegeneratingTime = -10000;
+        HighlightRandomMatch(false, true);
+    }
+    if (engine::Input::GetMouseButtonDown(0)) ClearSuggestedMatch();
+}
+
+namespace
+{
+// Line colours: a candy's colour where it may take part in a line, or one of these.
+constexpr std::int8_t NoLine = -1;
+// A piece on a cell that keeps it out of lines: whether it could take part elsewhere is not known here.
+constexpr std::int8_t Unknown = -2;
+
+// Whether the line colours of `colors` (width w, height h) make three or more in a row through (x, y),
+// along the row or the column: what a line match there needs.
+bool LineOfThree(const std::int8_t* colors, int w, int h, int x, int y)
+{
+    const std::int8_t c = colors[x + y * w];
+    if (c < 0) return false;
+    int run = 1;
+    for (int i = x - 1; i >= 0 && run < 3 && colors[i + y * w] == c; --i)
+        ++run;
+    for (int i = x + 1; i < w && run < 3 && colors[i + y * w] == c; ++i)
+        ++run;
+    if (run >= 3) return true;
+    run = 1;
+    for (int j = y - 1; j >= 0 && run < 3 && colors[x + j * w] == c; --j)
+        ++run;
+    for (int j = y + 1; j < h && run < 3 && colors[x + j * w] == c; ++j)
+        ++run;
+    return run >= 3;
+}
+} // namespace
+
+std::vector<Swap> HintFinder::DetectPossibleSwaps()
+{
+    std::vector<Swap> swaps;
+    CandyBoard& board = m_scene.board;
+    const MatchHandler& matches = m_scene.matches;
+    if (!board.level) return swaps;
+    const int width = board.level->width, height = board.level->height;
+    const auto n = static_cast<std::size_t>(width) * height;
+    swaps.reserve(32);
+    // The board once, as plain arrays: its pieces, cells and line colours. Whether a cell lets its piece
+    // into lines is kept apart, for the piece that moves there.
+    m_tiles.assign(n, nullptr);
+    m_cells.assign(n, nullptr);
+    m_colors.assign(n, NoLine);
+    m_canMatch.assign(n, 0);
+    m_cellsTakeLines.assign(n, 0);
+    m_combines.assign(n, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const auto i = static_cast<std::size_t>(x + y * width);
+            Tile* tile = board.GetTile(x, y);
+            m_tiles[i] = tile;
+            m_cells[i] = board.GetCandyLevelTile(x, y);
+            m_canMatch[i] = board.CanMatchCell(m_cells[i]);
+            m_cellsTakeLines[i] = m_canMatch[i] && !board.IsTileCoverCurtain(static_cast<int>(i));
+            m_combines[i] = ComboDetector::TakesPartInCombos(tile);
+            // What board.GetCandy(x, y) gives, with the cell's rule already at hand.
+            const Candy* candy = m_canMatch[i] && tile ? tile->AsCandy() : nullptr;
+            if (candy && candy->CanHorizontalOrVerticalMatch())
+                m_colors[i] = static_cast<std::int8_t>(candy->color);
+            else if (!m_cellsTakeLines[i] && tile)
+                m_colors[i] = Unknown;
+        }
+    // HasMatch on the arrays: the same line rule over the same pieces.
+    const auto matchAt = [&](int x, int y, std::vector<engine::Ref<Tile>>& found, SwapPriority& priority)
+    {
+        const std::int8_t color = m_colors[static_cast<std::size_t>(x + y * width)];
+        if (color < 0)
+        {
+            priority = SwapPriority::NormalSwap;
+            found.clear();
+            return false;
+        }
+        const auto pick = [&](std::size_t i) { return m_colors[i] == color ? m_tiles[i] : nullptr; };
+        const auto row = [&](int m, int k) { return pick(static_cast<std::size_t>(m + k * width)); };
+        const auto column = [&](int m, int k) { return pick(static_cast<std::size_t>(k + m * width)); };
+        return LineMatch(width, height, x, y, row, found, m_crossing, priority) ||
+               LineMatch(height, width, y, x, column, found, m_crossing, priority);
+    };
+    std::vector<engine::Ref<Tile>>& first = m_first;
+    std::vector<engine::Ref<Tile>>& second = m_second;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const auto a = static_cast<std::size_t>(x + y * width);
+            Tile* piece = m_tiles[a];
+            if (!piece || !m_canMatch[a]) continue;
+            const CandyLevelTile* cell = m_cells[a];
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}})
+            {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= width || ny >= height) continue;
+                const auto b = static_cast<std::size_t>(nx + ny * width);
+                if (!m_canMatch[b]) continue;
+                const CandyLevelTile* ncell = m_cells[b];
+                if (dx == 1 && ((cell && cell->rightBorder) || (ncell && ncell->leftBorder))) continue;
+                if (dy == 1 && ((cell && cell->bottomBorder) || (ncell && ncell->topBorder))) continue;
+                Tile* neighbour = m_tiles[b];
+                if (!neighbour) continue;
+
+                SwapPriority priority = SwapPriority::NormalSwap;
+                if ((m_combines[a] || m_combines[b]) &&
+                    ComboDetector::Classify(piece, neighbour, priority) != ComboKind::None)
+                {
+                    swaps.push_back({piece, neighbour, {}, priority});
+                    continue;
+                }
+                // Each piece as it would stand on the other's cell.
+                const std::int8_t colorA = m_colors[a], colorB = m_colors[b];
+                const std::int8_t movedToA = m_cellsTakeLines[a] ? colorB : NoLine;
+                const std::int8_t movedToB = m_cellsTakeLines[b] ? colorA : NoLine;
+                SwapPriority p1 = SwapPriority::NormalSwap, p2 = SwapPriority::NormalSwap;
+                bool m1 = false, m2 = false;
+                if (movedToA == Unknown || movedToB == Unknown)
+                {
+                    // A piece from a cell that keeps it out of lines: asked of the board itself.
+                    board.SetTile(neighbour, x, y);
+                    board.SetTile(piece, nx, ny);
+                    m1 = matches.HasMatch(x, y, first, p1);
+                    m2 = matches.HasMatch(nx, ny, second, p2);
+                    board.SetTile(piece, x, y);
+                    board.SetTile(neighbour, nx, ny);
+                }
+                else
+                {
+                    m_colors[a] = movedToA;
+                    m_colors[b] = movedToB;
+                    m_tiles[a] = neighbour;
+                    m_tiles[b] = piece;
+                    // Most swaps make no line, which three cells either way tell.
+                    if (LineOfThree(m_colors.data(), width, height, x, y)) m1 = matchAt(x, y, first, p1);
+                    if (LineOfThree(m_colors.data(), width, height, nx, ny)) m2 = matchAt(nx, ny, second, p2);
+                    m_colors[a] = colorA;
+                    m_colors[b] = colorB;
+                    m_tiles[a] = piece;
+                    m_tiles[b] = neighbour;
+                }
+                if (m1 && (!m2 || static_cast<int>(p1) >= static_cast<int>(p2)))
+                    swaps.push_back(
+                        {neighbour, piece, first, p1}); // one exact allocation; the scratch keeps its room
+                else if (m2)
+                    swaps.push_back({piece, neighbour, second, p2});
+            }
+        }
+    return swaps;
+}
+
+const Swap* HintFinder::GetBestSwap(const std::vector<Swap>& swapList)
+{
+    if (swapList.empty()) return nullptr;
+    if (!m_scene.TestMode)
+        return &swapList[static_cast<std::size_t>(
+            m_scene.random.Range(0, static_cast<int>(swapList.size())))];
+    int best = 0;
+    for (const Swap& s : swapList)
+        best = std::max(best, static_cast<int>(s.priority));
+    std::vector<const Swap*> top;
+    for (const Swap& s : swapList)
+        if (static_cast<int>(s.priority) == best) top.push_back(&s);
+    return top[static_cast<std::size_t>(m_scene.random.Range(0, static_cast<int>(top.size())))];
+}
+
+void HintFinder::HighlightRandomMatch(bool highlightMatch, bool mayRegenerateOrFail)
+{
+    const CandyBoard& board = m_scene.board;
+    if (!board.level || !m_scene.CheckProcedure(CandyGameScene::GameProcedure::Playing)) return;
+    if (m_scene.GetFlag(Flag::OnCandyGuide) || m_scene.GetFlag(Flag::AwardBooster)) return;
+    if (highlightMatch && m_scene.GetFlag(Flag::HighlightingSuggestedMatch)) return;
+    if (mayRegenerateOrFail && m_scene.GetFlag(Flag::RegeneratingBoard)) return;
+    if (m_scene.CurrentPopUpCount() > 0) return;
+
+    ClearSuggestedMatch();
+    std::vector<Swap> swaps = DetectPossibleSwaps();
+    swaps.erase(std::remove_if(swaps.begin(), swaps.end(),
+                               [&board](const Swap& s)
+                               {
+                                   const Tile* a = s.tileA.Get();
+                                   const Tile* b = s.tileB.Get();
+                                   return !a || !b || board.IsCoveredTile(a->x, a->y) ||
+                                          board.IsCoveredTile(b->x, b->y) || a->IsSpecialBlock() ||
+                                          b->IsSpecialBlock();
+                               }),
+                swaps.end());
+
+    if (!swaps.empty())
+    {
+        if (!highlightMatch) return;
+        const Swap* swap = GetBestSwap(swaps);
+        suggestedMatch.push_back(swap->tileA);
+        for (const engine::Ref<Tile>& t : swap->matchTileList)
+            suggestedMatch.push_back(t);
+        m_scene.SetFlag(Flag::HighlightingSuggestedMatch, true);
+        if (m_scene.listeners.onHintChanged) m_scene.listeners.onHintChanged(true);
+        return;
+    }
+    if (!mayRegenerateOrFail) return;
+
+    bool hasCandy = false;
+    bool openGenerator = false;
+    for (int y = 0; y < board.level->height; ++y)
+        for (int x = 0; x < board.level->width; ++x)
+        {
+            Tile* piece = board.GetTile(x, y);
+            if (!piece || !board.CanMatchTile(x, y)) continue;
+            const std::size_t i = static_cast<std::size_t>(x + board.level->width * y);
+            if (board.HasCoverPiece(i) || (i < board.tileCurtainTag.size() && board.tileCurtainTag[i] == 1))
+                continue;
+            const CandyLevelTile* cell = board.GetCandyLevelTile(x, y);
+            if (cell && cell->isGenerator && !piece->IsSpecialBlock() &&
+                (cell->coverType == CoverType::None || cell->coverBreaking))
+                openGenerator = true;
+            const Candy* candy = piece->AsCandy();
+            if (!candy) continue;
+            hasCandy = true;
+            // A special that a tap sets off is a move of its own; the board points at it.
+            if (candy->CanClickExplode() && candy->Kind() == TileKind::StripedCandy)
+            {
+                suggestedMatch.emplace_back(piece);
+                m_scene.SetFlag(Flag::HighlightingSuggestedMatch, true);
+                break;
+            }
+        }
+    if (!suggestedMatch.empty() && m_scene.listeners.onHintChanged) m_scene.listeners.onHintChanged(true);
+
+    m_scene.CheckEndGame();
+
+    const bool checkOnMoveEnd = m_scene.input.checkOnMoveEnd;
+    if (hasCandy || openGenerator || !checkOnMoveEnd || m_scene.GetFlag(Flag::MatchCandy) ||
+        m_scene.GetFlag(Flag::AutoMatch) || m_scene.CheckProcedure(CandyGameScene::GameProcedure::End))
+    {
+        if (hasCandy && !m_scene.GetFlag(Flag::HighlightingSuggestedMatch) &&
+            !m_scene.GetFlag(Flag::RegeneratingBoard) && m_scene.frameActionHelper.Count() == 0 &&
+            checkOnMoveEnd)
+        {
+            m_scene.SetFlag(Flag::RegeneratingBoard, true);
+            if (m_scene.listeners.onOpenPopup) m_scene.listeners.onOpenPopup("Popups/RegenLevelPopup");
+            m_scene.StartRoutine(RegenerateLevel());
+        }
+        return;
+    }
+    // Nothing matchable can ever come: the level is lost. The fail dialog holds the board while it
+    // is open; the level ends here so that nothing plays on under it.
+    m_scene.EndGame();
+    m_scene.OpenForm(Quindle::UIFormType::LevelFailDialog);
+    m_scene.AnnounceLevelEnd(LevelResult::Failed);
+}
+
+void HintFinder::ClearSuggestedMatch()
+{
+    const bool had = !suggestedMatch.empty();
+    suggestedMatch.clear();
+    m_scene.SetFlag(Flag::HighlightingSuggestedMatch, false);
+    accSuggestedMatchTime = 0;
+    if (had && m_scene.listeners.onHintChanged) m_scene.listeners.onHintChanged(false);
+}
+
+// --- The stuck board -----------------------------------------------------------------------------
+
+engine::Routine HintFinder::RegenerateLevel()
+{
+    co_await engine::WaitForSeconds(1.0);
+    CandyBoard& board = m_scene.board;
+    TileFactory& factory = m_scene.factory;
+    if (!board.level) co_return;
+    std::vector<int> plainCells;
+    const int width = board.level->width;
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < board.level->height; ++y)
+        {
+            Tile* piece = board.GetTile(x, y);
+            const Candy* candy = piece ? piece->AsCandy() : nullptr;
+            if (!candy || board.IsTileCoverCurtain(x, y)) continue;
+            std::vector<GeneratorType> kind;
+            switch (piece->Kind())
+            {
+            case TileKind::StripedCandy:
+                kind.push_back(static_cast<const StripedCandy*>(piece)->direction == StripeDirection::Vertical
+                                   ? GeneratorType::RandomVerticalStriped
+                                   : GeneratorType::RandomHorizontalStriped);
+                break;
+            case TileKind::WrappedCandy:
+                kind.push_back(GeneratorType::RandomWrapped);
+                break;
+            case TileKind::ChangeableCandy:
+                kind.push_back(GeneratorType::Changeable);
+                break;
+            case TileKind::FlyCandy:
+                continue;
+            default:
+                break;
+            }
+            const std::size_t i = static_cast<std::size_t>(x + width * y);
+            const bool plain = kind.empty();
+            // The new piece takes the cell; the old one goes back to its pool.
+            factory.ReturnObject(piece);
+            board.tiles[i].Reset();
+            factory.CreateTile(x, y, true, plain ? nullptr : &kind);
+            if (plain && !board.HasCoverPiece(i) &&
+                !(i < board.tileCurtainTag.size() && board.tileCurtainTag[i] != 0))
+                plainCells.push_back(static_cast<int>(i));
+        }
+    if (!plainCells.empty())
+    {
+        const int i = plainCells[static_cast<std::size_t>(
+            m_scene.random.Range(0, static_cast<int>(plainCells.size())))];
+        factory.ReturnObjectIndex(i);
+        board.tiles[static_cast<std::size_t>(i)].Reset();
+        const std::vector<GeneratorType> wrapped{GeneratorType::RandomWrapped};
+        factory.CreateTile(i % width, i / width, true, &wrapped);
+    }
+    co_await engine::WaitForSeconds(0.1);
+    m_scene.SetFlag(Flag::RegeneratingBoard, false);
+    // A shuffle can come out without a move as well; the no-move check must look again.
+    accCheckRegeneratingTime = 0;
+}
+
+} // namespace Pombrel::Game::Scenes
