@@ -12,6 +12,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "framework/localization/LocalizationManager.h"
+#include "game/core/GameEntry.h"
 #include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/CandyGoal.h"
 #include "game/match3/pieces/Candy.h"
@@ -26,6 +28,14 @@ namespace
 {
 using engine::Vector2;
 using engine::ui::RectOf;
+
+// A text of the tables, or its English words when no tables are loaded (a bare level run).
+std::string LocalText(int id, const char* english)
+{
+    const framework::LocalizationManager* localization = Quindle::GameEntry::Localization();
+    const std::string key = std::to_string(id);
+    return localization && localization->HasRawString(key) ? localization->GetString(key) : english;
+}
 
 engine::SpritePtr SpriteOf(const std::string& name)
 {
@@ -126,8 +136,8 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
                false, engine::Color::FromBytes(220, 205, 255), engine::ui::TextAnchor::MiddleCenter);
 
     m_goalRow = Box("Goals", &bar->GetTransform(), {0, 0}, {1, 1}, {170, 0}, {-380, -40});
-    Label(Box("GoalTitle", &m_goalRow->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "Goal", 40, true,
-          engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
+    m_goalTitle = &Label(Box("GoalTitle", &m_goalRow->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "Goal",
+                         40, true, engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
 
     // The message in the middle of the screen, on a band, over a shadow of itself.
     engine::GameObject* band = Box("MessageBand", root, {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 190});
@@ -142,9 +152,17 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     m_message = &Label(Box("Message", root, {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 160}), "", 104, true,
                        engine::Color::FromBytes(255, 236, 120, 0), engine::ui::TextAnchor::MiddleCenter);
 
+    if (m_goalTitle) m_goalTitleText = m_goalTitle->text;
     BuildBoosterBar(root);
+    m_skip = &Label(Box("SkipHint", root, {0, 0}, {1, 0}, {0, 300}, {0, 70}), "", 46, true,
+                    engine::Color::FromBytes(255, 236, 170), engine::ui::TextAnchor::MiddleCenter);
+    m_skip->raycastTarget = false;
 
     engine::Ref<CandyLevelHud> self(this);
+    scene.listeners.onMoveBonus = [self](MoveBonusStage stage)
+    {
+        if (self) self->OnMoveBonus(stage);
+    };
     scene.listeners.onBoosterMode = [self](bool)
     {
         if (self) self->RefreshBoosters();
@@ -195,6 +213,8 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
 
 void CandyLevelHud::BuildGoals()
 {
+    m_reward = false;
+    if (m_goalTitle && !m_goalTitleText.empty()) m_goalTitle->SetText(m_goalTitleText);
     CandyGameScene* scene = m_scene.Get();
     if (!scene || !scene->board.level || !m_goalRow) return;
     for (GoalCell& g : m_goals)
@@ -258,6 +278,18 @@ void CandyLevelHud::Refresh()
             m_moves->SetText(std::to_string(std::max(0, m_shownLimit)));
         m_moves->color = m_shownLimit <= 3 ? engine::Color::FromBytes(255, 120, 120) : engine::Color::white();
     }
+    if (m_reward)
+    {
+        const int coins = Common::CandyGameState::Read(scene->counters.gameState.collectedDroppableBlocks,
+                                                       Common::DroppableBlockType::Coin);
+        if (coins != m_shownCoins && !m_goals.empty() && m_goals.front().count)
+        {
+            m_shownCoins = coins;
+            m_goals.front().count->SetText(std::to_string(coins));
+            engine::DOPunchScale(m_goals.front().icon->GetTransform(), {0.12f, 0.12f, 0}, 0.2f, 5, 0.5f);
+        }
+        return;
+    }
     const auto& goals = scene->board.level->goals;
     for (std::size_t i = 0; i < m_goals.size() && i < m_shownGoals.size() && i < goals.size(); ++i)
     {
@@ -283,6 +315,42 @@ void CandyLevelHud::ShowMessage(const std::string& text, bool lasting)
     m_messageLeft = lasting ? -1.0f : 1.1f;
     m_message->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
     engine::DOScale(m_message->GetTransform(), 1.0f, 0.25f).SetEase(engine::Ease::OutBack);
+}
+
+void CandyLevelHud::OnMoveBonus(MoveBonusStage stage)
+{
+    switch (stage)
+    {
+    case MoveBonusStage::Victory:
+        ShowMessage(LocalText(57001, "Well done!"), false);
+        break;
+    case MoveBonusStage::Reward:
+        ShowReward();
+        break;
+    case MoveBonusStage::SkipShown:
+        if (m_skip) m_skip->SetText(LocalText(57000, "Tap to skip"));
+        break;
+    case MoveBonusStage::SkipHidden:
+    case MoveBonusStage::Finished:
+        if (m_skip) m_skip->SetText("");
+        break;
+    }
+}
+
+void CandyLevelHud::ShowReward()
+{
+    m_reward = true;
+    m_shownCoins = -1;
+    if (m_goalTitle) m_goalTitle->SetText(LocalText(20068, "Reward"));
+    for (GoalCell& g : m_goals)
+        if (g.root) g.root->SetActive(false);
+    if (m_goals.empty()) return;
+    GoalCell& coin = m_goals.front();
+    coin.root->SetActive(true);
+    RectOf(*coin.root).SetAnchoredPosition({0, -14});
+    coin.icon->sprite = SpriteOf("CandyGame/CoinNew");
+    coin.icon->SetEnabled(coin.icon->sprite != nullptr);
+    coin.tick->GetGameObject().SetActive(false);
 }
 
 void CandyLevelHud::BuildBoosterBar(engine::Transform* root)

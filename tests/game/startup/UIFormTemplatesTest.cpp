@@ -3,18 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "engine/render/sdl/SdlRenderBackend.h"
-#include "engine/ui/UISystem.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
 #include "game/resources/AssetInfo.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/startup/UIFormTemplates.h"
-#include "game/ui/FormTestRig.h"
+#include "game/ui/FormPictureTest.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/LaunchPage.h"
@@ -24,41 +21,9 @@ using namespace Quindle;
 
 namespace
 {
-class Game_FormPictures : public ::testing::Test
+class Game_FormPictures : public test::FormPictureTest
 {
-protected:
-    void SetUp() override
-    {
-        renderer = engine::render::SdlRenderBackend::CreateOffscreen(540, 960);
-        ASSERT_NE(renderer, nullptr);
-        std::string error;
-        ASSERT_TRUE(UIAtlasSprites::Load(
-            *renderer, std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/UI/UIAtlas.json", error))
-            << error;
-        rig.Frame();
-    }
-    void TearDown() override { UIAtlasSprites::Unload(); }
-    // Draws the frame, keeps it as <name>.png and returns it.
-    engine::render::Image Picture(const std::string& name)
-    {
-        renderer->BeginFrame(engine::Color::FromBytes(60, 140, 90)); // a stand-in for the world behind
-        engine::ui::UISystem::Draw(*renderer);
-        renderer->EndFrame();
-        const std::string dir = std::string(QUINDLE_TEST_BINARY_DIR) + "/pictures";
-        std::filesystem::create_directories(dir);
-        renderer->SavePNG(dir + "/" + name + ".png");
-        engine::render::Image frame;
-        renderer->ReadLastFrame(frame);
-        return frame;
-    }
-    test::FormTestRig rig{540, 960};
-    std::unique_ptr<engine::render::SdlRenderBackend> renderer;
 };
-
-bool Near(engine::render::Color32 c, int r, int g, int b, int tolerance = 40)
-{
-    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
-}
 } // namespace
 
 TEST_F(Game_FormPictures, EveryTemplateIsRegisteredUnderItsRowsAssetName)

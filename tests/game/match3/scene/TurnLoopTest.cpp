@@ -92,7 +92,8 @@ TEST_F(Game_Match3Turn, GoalsMetEndTheLevelInAWin)
     CandyGameScene::LevelResult announced = CandyGameScene::LevelResult::None;
     scene->listeners.onLevelEnd = [&](CandyGameScene::LevelResult r) { announced = r; };
     Drag(2, 0, 2, 1);
-    Seconds(2.5);
+    // The moves left are spent on the move bonus before the win dialog.
+    Seconds(15);
     EXPECT_EQ(announced, CandyGameScene::LevelResult::Won);
     EXPECT_TRUE(scene->CheckProcedure(CandyGameScene::GameProcedure::End));
     EXPECT_NE(std::find(scene->openedForms.begin(), scene->openedForms.end(),
