@@ -46,16 +46,23 @@ void BuildFloor(GameObject& root, const char* sprite)
     floor.airWall = &wall.GetTransform();
 }
 
-// The tiled surface keeps one tile per world unit whatever the placement's scale.
+// A tiled surface keeps its tile's size in world units whatever the placement's scale: lying on the ground
+// its second axis is the placement's depth (z), standing up its height (y).
 class FloorTiling : public engine::Component
 {
+public:
+    engine::Vector2 tile{2, 2};
+    bool upright = false;
+
 protected:
     void LateUpdate() override
     {
         auto* tiles = GetComponent<engine::ScrollingSurfaceRenderer>();
-        if (!tiles) return;
-        const Vector3 s = GetTransform().GetLossyScale();
-        tiles->tileSize = {s.x > 0 ? 2.0f / s.x : 1.0f, s.z > 0 ? 2.0f / s.z : 1.0f};
+        const engine::Transform* placement = GetTransform().GetParent();
+        if (!tiles || !placement) return;
+        const Vector3 s = placement->GetLossyScale();
+        const float across = s.x, other = upright ? s.y : s.z;
+        tiles->tileSize = {across > 0 ? tile.x / across : tile.x, other > 0 ? tile.y / other : tile.y};
     }
 };
 
@@ -186,7 +193,9 @@ void Buildings(std::vector<WorldUnitEntry>& out)
                    }});
     out.push_back({WorldUnitCatalog::AreaBlock, "AreaBlock", 2, false, [](GameObject& root) {
                        BuildAreaBlock(root);
-                       root.GetTransform().Find("Fence")->GetGameObject().AddComponent<FloorTiling>();
+                       auto& fence = root.GetTransform().Find("Fence")->GetGameObject().AddComponent<FloorTiling>();
+                       fence.tile = {0.5f, 1.1f};
+                       fence.upright = true;
                    }});
     out.push_back({WorldUnitCatalog::PriceFloorPad, "PriceFloor", 4, false, BuildPriceFloor});
     out.push_back({WorldUnitCatalog::InitCoinPlace, "InitCoinPlace", 2, false, BuildCoinPlace});

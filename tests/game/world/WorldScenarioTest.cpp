@@ -24,6 +24,11 @@
 #include "game/world/LevelConfig.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/lifts/UpDownLift.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/core/GameEntry.h"
+#include "engine/physics/Collider.h"
+#include "engine/core/GameObject.h"
 #include "game/world/widgets/CarryProgressBar.h"
 #include "game/world/widgets/ItemCountUI.h"
 #include "engine/ui/Image.h"
@@ -307,4 +312,42 @@ TEST_F(Game_WorldScenario, TheHighFloorsFiguresPassThirtyTwoBitsWithoutWrapping)
     EXPECT_EQ(recruit, 1000LL * 10000000 * 5 * 4) << "level 8's fifth porter's shoes";
     EXPECT_GT(upgrade, std::int64_t{INT32_MAX});
     EXPECT_EQ(MathTool::TranslateNum(std::int64_t{60000000000}), "60.0b");
+}
+
+TEST_F(Game_WorldScenario, TheTicketPileIsGivenOnceAndOnlyThePlayerOpensTheFloorList)
+{
+    test::ScratchDir store;
+    constexpr int TicketPile = 16;
+    {
+        test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, true, store.Path());
+        ASSERT_TRUE(ReachPlaying(rig));
+        PlaceBoss(BuildingPlace(TicketPile) + engine::Vector3{-0.4f, 0, -0.3f});
+        ASSERT_TRUE(rig.RunUntil([] { return Cash() >= 100; }, 240));
+        EXPECT_EQ(Cash(), 100);
+        // Something else than the player in the up-down lift's doorway opens nothing.
+        UpDownLift* lift = World()->upDownLift.Get();
+        ASSERT_NE(lift, nullptr);
+        auto* stranger = engine::GameObject::Create("Stranger");
+        stranger->AddComponent<engine::Rigidbody>().isKinematic = true;
+        stranger->AddComponent<engine::SphereCollider>().radius = 0.5f;
+        stranger->GetTransform().SetPosition(lift->GetTransform().TransformPoint({0, 0.5f, -1.2f}));
+        rig.Frames(20);
+        framework::UIManager* ui = GameEntry::UI();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_FALSE(UIComponentExtend::HasUIForm(*ui, UpDownLift::FloorListFormId));
+        // The player does.
+        PlaceBoss(World()->buildingRoot->InverseTransformPoint(lift->GetTransform().TransformPoint({0, 0, -1.2f})));
+        rig.Frames(20);
+        EXPECT_TRUE(UIComponentExtend::HasUIForm(*ui, UpDownLift::FloorListFormId));
+        Flush();
+    }
+    test::StartupRig again(QUINDLE_ASSET_ROOT, {}, true, store.Path());
+    ASSERT_TRUE(ReachPlaying(again));
+    again.Frames(300);
+    framework::UIManager* ui = GameEntry::UI();
+    EXPECT_FALSE(UIComponentExtend::HasUIForm(*ui, UpDownLift::FloorListFormId))
+        << "walking out of the lift on the next launch opens nothing";
+    PlaceBoss(BuildingPlace(TicketPile) + engine::Vector3{-0.4f, 0, -0.3f});
+    again.Frames(120);
+    EXPECT_EQ(Cash(), 100) << "the taken pile is not laid again";
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene2d/ParticleSystem.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Sequence.h"
@@ -87,6 +88,10 @@ void Boss::OnUpdate(float delta)
 {
     Porter::OnUpdate(delta);
     if (engine::Time::FrameCount() % 100 == 0 && bossContorl) OnCheckWorkerSleepSound();
+    // Puffs of dust at the heels while running on foot.
+    if (engine::Transform* dust = dustEffect.Get())
+        if (auto* puff = dust->GetGameObject().GetComponent<engine::ParticleSystem>())
+            puff->rateOverTime = m_moving ? RunDustRate : 0.0f;
 }
 
 void Boss::DoRecycle()

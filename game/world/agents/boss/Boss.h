@@ -35,6 +35,8 @@ public:
     static Boss* Of(engine::Collider& other);
 
     static constexpr int CollectSoundId = 2005;
+    // Dust puffs a second while running.
+    static constexpr float RunDustRate = 10;
     static constexpr int TakeSoundId = 2002;
     static constexpr int DiamondAssetId = 404;
     static constexpr int StackGlowAssetId = 12016;
