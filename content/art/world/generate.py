@@ -388,10 +388,10 @@ def hat(look, back=False):
                 *toon(rr([40, 0, 96, 72], 10, None), "#4A4A4A", "#222222", "#0A0A0A", outline=3),
                 rr([40, 48, 96, 14], 0, "@gold", mode="inside")]
     if kind == "toque":
-        return [*toon(circ([28, 0, 56, 56], None), "#FFFFFF", "#EEF1F4", "#9AA3AE", outline=3, gloss=False),
-                *toon(circ([92, 0, 56, 56], None), "#FFFFFF", "#EEF1F4", "#9AA3AE", outline=3, gloss=False),
-                *toon(circ([58, -6, 60, 60], None), "#FFFFFF", "#EEF1F4", "#9AA3AE", outline=3),
-                *toon(rr([40, 34, 96, 44], 8, None), "#FFFFFF", "#E6EAEE", "#9AA3AE", outline=3, gloss=False)]
+        return [*toon(circ([30, 6, 48, 48], None), "#FFFFFF", "#EEF1F4", "#9AA3AE", outline=3, gloss=False),
+                *toon(circ([98, 6, 48, 48], None), "#FFFFFF", "#EEF1F4", "#9AA3AE", outline=3, gloss=False),
+                *toon(circ([62, 2, 52, 52], None), "#FFFFFF", "#EEF1F4", "#9AA3AE", outline=3),
+                *toon(rr([42, 32, 92, 26], 8, None), "#FFFFFF", "#E6EAEE", "#9AA3AE", outline=3, gloss=False)]
     if kind == "straw":
         return [ell([0, 52, 176, 40], "#8C6420", grow=3), ell([0, 52, 176, 40], lin("#FFE39A", "#E8B850")),
                 *toon(rr([38, 10, 100, 66], 30, None), "#FFE39A", "#E8B850", "#8C6420", outline=3),
@@ -399,20 +399,17 @@ def hat(look, back=False):
     if kind == "helmet":
         if back:
             return [*toon(circ([6, 22, 164, 152], None), "#FFFFFF", "#E6ECF2", "#8F9BAA", outline=4)]
-        return [circ([6, 22, 164, 152], "#8F9BAA", grow=4), circ([6, 22, 164, 152], lin("#FFFFFF", "#DDE4EC")),
-                circ([24, 40, 128, 120], "#000000", mode="erase"),
-                circ([24, 40, 128, 120], "#A6DDF540"),
-                circ([24, 40, 128, 120], None, stroke={"width": 5, "color": "#5BA8CC"}),
-                ell([40, 50, 50, 28], "#FFFFFF80", blur=4)]
+        # The glass over the face: drawn over the face, which shows through it.
+        return [circ([24, 40, 128, 120], "#A6DDF538"),
+                circ([24, 40, 128, 120], None, stroke={"width": 6, "color": "#5BA8CC"}),
+                ell([44, 50, 46, 24], "#FFFFFF90", blur=4)]
     if kind == "knight":
         plume = [*toon(poly([62, 0, 52, 50], [(0.5, 0), (1, 0.4), (0.7, 1), (0.3, 1), (0, 0.4)], None),
                        "#FF7A7A", "#E53935", "#8E1E1E", outline=3)]
         if back:
             return plume + [*toon(circ([12, 26, 152, 146], None), "#F2F6FA", "#B8C4CF", "#5E6B78", outline=4)]
-        return plume + [circ([12, 26, 152, 146], "#5E6B78", grow=4), circ([12, 26, 152, 146], lin("#F2F6FA", "#B8C4CF")),
-                        rr([40, 82, 96, 72], 30, "#000000", mode="erase"),
-                        rr([40, 82, 96, 72], 30, None, stroke={"width": 5, "color": "#5E6B78"}),
-                        path([12, 26, 152, 146], [[(0.5, 0.05), (0.5, 0.36)]], 6, "#8896A4")]
+        return plume + [rr([40, 82, 96, 72], 30, None, stroke={"width": 5, "color": "#5E6B78"}),
+                        path([12, 26, 152, 146], [[(0.5, 0.05), (0.32, 0.05)]], 0.1, "#8896A400")]
     if kind == "tricorn":
         return [*toon(poly([0, 10, 176, 74], [(0, 0.7), (0.15, 0.15), (0.5, 0.4), (0.85, 0.15), (1, 0.7), (0.5, 1)], None),
                       "#4A4A4A", "#222222", "#0A0A0A", outline=3),
@@ -424,23 +421,29 @@ def hat(look, back=False):
 def head(look):
     L = LOOKS[look]
     hair = L["hair"]
-    layers = []
+    kind = L["hat"]
     x, y, w, h = HEAD
-    if L["hat"] not in ("helmet",):
-        # Ears, the face, and hair framing it.
-        layers += [*toon(circ([x - 8, y + 56, 30, 34], None), "#FFE0C4", "@skin", "@skin_dark", outline=3, gloss=False),
-                   *toon(circ([x + w - 22, y + 56, 30, 34], None), "#FFE0C4", "@skin", "@skin_dark", outline=3,
-                         gloss=False)]
-    layers += toon(circ(HEAD, None), "#FFE4CC", "@skin", "@skin_dark", outline=3.5)
-    if L["hat"] in ("hardhat", "tophat", "straw", "toque", "tricorn"):
-        layers += [poly(HEAD, [(0.05, 0.5), (0.12, 0.2), (0.5, 0.05), (0.88, 0.2), (0.95, 0.5), (0.8, 0.36),
-                               (0.5, 0.3), (0.2, 0.36)], lin(hair[0], hair[1]), mode="inside")]
+    skin = ("#FFE4CC", "@skin", "@skin_dark")
+    layers = []
+    if kind == "helmet":
+        # A white shell with the face in its window.
+        layers += toon(circ([6, 22, 164, 152], None), "#FFFFFF", "#E6ECF2", "#8F9BAA", outline=4)
+        layers += [circ([24, 40, 128, 120], lin("#FFE4CC", "#F4BE98"))]
+        layers += [poly([24, 40, 128, 120], [(0.1, 0.4), (0.25, 0.12), (0.5, 0.04), (0.75, 0.12), (0.9, 0.4),
+                                             (0.5, 0.26)], lin(hair[0], hair[1]), mode="inside")]
+    elif kind == "knight":
+        layers += toon(circ([12, 26, 152, 146], None), "#F2F6FA", "#B8C4CF", "#5E6B78", outline=4)
+        layers += [path([12, 26, 152, 146], [[(0.5, 0.05), (0.5, 0.36)]], 6, "#8896A4"),
+                   rr([40, 82, 96, 72], 30, lin("#FFE4CC", "#F4BE98"))]
+    else:
+        # Ears, the face, and a fringe of hair under the hat.
+        layers += [*toon(circ([x - 8, y + 56, 30, 34], None), *skin, outline=3, gloss=False),
+                   *toon(circ([x + w - 22, y + 56, 30, 34], None), *skin, outline=3, gloss=False)]
+        layers += toon(circ(HEAD, None), *skin, outline=3.5)
+        layers += [poly(HEAD, [(0.02, 0.55), (0.08, 0.25), (0.3, 0.06), (0.7, 0.06), (0.92, 0.25), (0.98, 0.55),
+                               (0.88, 0.42), (0.78, 0.3), (0.62, 0.36), (0.5, 0.28), (0.38, 0.36), (0.22, 0.3),
+                               (0.12, 0.42)], lin(hair[0], hair[1]), mode="inside")]
     layers += hat(look)
-    if L["hat"] == "helmet":
-        layers = [*toon(circ(HEAD, None), "#FFE4CC", "@skin", "@skin_dark", outline=3.5),
-                  poly(HEAD, [(0.08, 0.45), (0.2, 0.16), (0.5, 0.06), (0.8, 0.16), (0.92, 0.45), (0.5, 0.3)],
-                       lin(hair[0], hair[1]), mode="inside"),
-                  *hat(look)]
     return sprite(f"boss_head_{look}", [176, 176], layers, pivot=BOTTOM, ppu=PPU)
 
 
