@@ -108,7 +108,7 @@ protected:
     static std::vector<std::string> Errors(const test::StartupRig& rig)
     {
         std::vector<std::string> out;
-        for (const std::string& e : rig.UnexpectedErrors())
+        for (const std::string& e : rig.errors)
             if (e.find("DIV_INTERSTITTIAL_EXP_V512") == std::string::npos) out.push_back(e);
         return out;
     }
