@@ -16,6 +16,7 @@
 #include "game/core/ExceptionLogger.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameStartTimerLogger.h"
+#include "game/localization/UITextLocalization.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceLoaderComponent.h"
@@ -60,7 +61,8 @@ void BuildLaunchCanvas(GameObject& uiRoot)
     rect.SetSizeDelta({0, 240});
     rect.SetAnchoredPosition({0, 170});
     auto& text = title->AddComponent<engine::ui::Text>();
-    text.text = "Quindle";
+    // The game's name from the text tables: blank in the frame before they are in, then filled in.
+    title->AddComponent<UITextLocalization>().textId = TextId{50000};
     text.fontSize = 170;
     text.fontStyle = engine::ui::FontStyle::Bold;
     text.alignment = engine::ui::TextAnchor::MiddleCenter;
@@ -98,15 +100,18 @@ GameObject& BuildCamera(engine::Color background)
 void GameScenes::Register(GameHost host)
 {
     engine::SceneManager::RegisterScene(EntrySceneName, [host](engine::Scene&) { BuildEntryScene(host); });
-    engine::SceneManager::RegisterScene(SuccessSceneName, [](engine::Scene&) {
-        BuildCamera(engine::Color::FromBytes(120, 182, 226));
-    });
-    engine::SceneManager::RegisterScene(CandyGameSceneName, [](engine::Scene&) {
-        BuildCamera(engine::Color::FromBytes(64, 40, 96));
-        // The board's controller with its piece pools; it sets a level up once one is handed to it.
-        Pombrel::Game::Scenes::CandyGameSceneTemplate::Register();
-        engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path);
-    });
+    engine::SceneManager::RegisterScene(SuccessSceneName, [](engine::Scene&)
+                                        { BuildCamera(engine::Color::FromBytes(120, 182, 226)); });
+    engine::SceneManager::RegisterScene(CandyGameSceneName,
+                                        [](engine::Scene&)
+                                        {
+                                            BuildCamera(engine::Color::FromBytes(64, 40, 96));
+                                            // The board's controller with its piece pools; it sets a level up
+                                            // once one is handed to it.
+                                            Pombrel::Game::Scenes::CandyGameSceneTemplate::Register();
+                                            engine::Instantiate(
+                                                Pombrel::Game::Scenes::CandyGameSceneTemplate::Path);
+                                        });
 }
 
 } // namespace Quindle

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/localization/GameText.h"
 #include "game/match3/levels/CandyGoal.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
@@ -78,11 +79,12 @@ std::string IconOf(const Common::CandyGoal& goal)
 
 constexpr float BandAlpha = 0.72f;
 
-const char* ComplimentWord(int type)
+std::string ComplimentWord(int type)
 {
-    static const char* words[] = {"Beautiful!", "Dazzling!", "Trendy!",
-                                  "In vogue!",  "Radiant!",  "Avant-garde!"};
-    return words[std::clamp(type, 0, 5)];
+    static const Quindle::TextId words[] = {Quindle::TextId{50106}, Quindle::TextId{50107},
+                                            Quindle::TextId{50108}, Quindle::TextId{50109},
+                                            Quindle::TextId{50110}, Quindle::TextId{50111}};
+    return Quindle::GameText::Get(words[std::clamp(type, 0, 5)]);
 }
 
 const char* ComplimentSound(int type)
@@ -115,17 +117,19 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     movesBack.type = engine::ui::Image::Type::Sliced;
     movesBack.color = engine::Color::FromBytes(255, 255, 255, 34);
     movesBack.raycastTarget = false;
-    m_level = &Label(Box("Level", &movesBox->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "Level", 40,
-                     true, engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
+    m_level = &Label(Box("Level", &movesBox->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}),
+                     Quindle::GameText::Get(Quindle::TextId{20051}), 40, true,
+                     engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
     m_moves = &Label(Box("Moves", &movesBox->GetTransform(), {0, 0}, {1, 1}, {0, -8}, {0, -90}), "0", 110,
                      true, engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
-    m_movesLabel =
-        &Label(Box("MovesLabel", &movesBox->GetTransform(), {0, 0}, {1, 0}, {0, 32}, {0, 50}), "moves", 34,
-               false, engine::Color::FromBytes(220, 205, 255), engine::ui::TextAnchor::MiddleCenter);
+    m_movesLabel = &Label(Box("MovesLabel", &movesBox->GetTransform(), {0, 0}, {1, 0}, {0, 32}, {0, 50}),
+                          Quindle::GameText::Get(Quindle::TextId{50100}), 34, false,
+                          engine::Color::FromBytes(220, 205, 255), engine::ui::TextAnchor::MiddleCenter);
 
     m_goalRow = Box("Goals", &bar->GetTransform(), {0, 0}, {1, 1}, {170, 0}, {-380, -40});
-    Label(Box("GoalTitle", &m_goalRow->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "Goal", 40, true,
-          engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
+    Label(Box("GoalTitle", &m_goalRow->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}),
+          Quindle::GameText::Get(Quindle::TextId{20052}), 40, true, engine::Color::FromBytes(255, 226, 150),
+          engine::ui::TextAnchor::MiddleCenter);
 
     // The message in the middle of the screen, on a band, over a shadow of itself.
     engine::GameObject* band = Box("MessageBand", root, {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 190});
@@ -159,7 +163,7 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     };
     scene.onOpenPopup = [self](const std::string&)
     {
-        if (self) self->ShowMessage("Shuffle!", false);
+        if (self) self->ShowMessage(Quindle::GameText::Get(Quindle::TextId{50102}), false);
     };
     scene.onLevelEnd = [self](CandyGameScene::LevelResult r)
     {
@@ -167,15 +171,15 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
         switch (r)
         {
         case CandyGameScene::LevelResult::Won:
-            self->ShowMessage("Level complete!", true);
+            self->ShowMessage(Quindle::GameText::Get(Quindle::TextId{50103}), true);
             ThreeMatchSoundManager::PlaySound("welldone");
             break;
         case CandyGameScene::LevelResult::OutOfMoves:
-            self->ShowMessage("Out of moves", true);
+            self->ShowMessage(Quindle::GameText::Get(Quindle::TextId{50104}), true);
             ThreeMatchSoundManager::PlaySound("LevelFail");
             break;
         case CandyGameScene::LevelResult::Failed:
-            self->ShowMessage("No moves left", true);
+            self->ShowMessage(Quindle::GameText::Get(Quindle::TextId{50105}), true);
             ThreeMatchSoundManager::PlaySound("LevelFail");
             break;
         case CandyGameScene::LevelResult::None:
@@ -233,7 +237,9 @@ void CandyLevelHud::Refresh()
     if (!scene || !scene->level) return;
     if (scene->BoardSerial() != m_builtFor) BuildGoals();
     if (m_level)
-        if (std::string title = "Level " + std::to_string(scene->currentSelectLevel); m_level->text != title)
+        if (std::string title = Quindle::GameText::Get(Quindle::TextId{20051}) + "  " +
+                                std::to_string(scene->currentSelectLevel);
+            m_level->text != title)
             m_level->SetText(std::move(title));
     if (m_moves && scene->currentLimit != m_shownLimit)
     {
@@ -244,7 +250,7 @@ void CandyLevelHud::Refresh()
             std::snprintf(text, sizeof text, "%02d:%02d", std::max(0, m_shownLimit) / 60,
                           std::max(0, m_shownLimit) % 60);
             m_moves->SetText(text);
-            if (m_movesLabel) m_movesLabel->SetText("time");
+            if (m_movesLabel) m_movesLabel->SetText(Quindle::GameText::Get(Quindle::TextId{50101}));
         }
         else
             m_moves->SetText(std::to_string(std::max(0, m_shownLimit)));

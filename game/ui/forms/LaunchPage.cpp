@@ -1,6 +1,8 @@
 // Consent, the launch bar and the end of the launch.
 #include "game/ui/forms/LaunchPage.h"
 
+#include <algorithm>
+
 #include "engine/app/Url.h"
 #include "engine/storage/Preferences.h"
 #include "framework/setting/SettingManager.h"
@@ -105,22 +107,35 @@ void LaunchPage::OnUpdate(float elapseSeconds, float realElapseSeconds)
         SetProgress(Progress() + elapseSeconds / loadingTime);
         if (Progress() >= FinishedValue) Finish();
     }
-    // The consent line goes onto two lines when it is wider than the screen.
+    // The consent line goes onto two lines when it is wider than the screen, or than the panel it is written
+    // on: its last text moves to the second line, and in languages whose line is longer still, the text
+    // before it follows, one a frame (each move is measured once the line has been laid out again).
     engine::ui::RectTransform* container = policyTextContainer.Get();
     engine::ui::RectTransform* second = policyTextContainer_2.Get();
-    engine::ui::Text* last = policyText_5.Get();
-    if (!m_policyWrapped && container && second && last)
+    if (!m_policyWrapped && container && second && policyText_5)
     {
         float screenWidth = 0;
         if (framework::UIManager* ui = UIServices::UI())
             if (engine::GameObject* root = ui->InstanceRoot())
                 if (auto* rt = dynamic_cast<engine::ui::RectTransform*>(&root->GetTransform()))
                     screenWidth = rt->GetRect().width;
-        if (screenWidth > 0 && container->GetRect().width > screenWidth)
+        float limit = screenWidth;
+        if (const auto* panel = dynamic_cast<const engine::ui::RectTransform*>(container->GetParent()))
+            if (panel->GetRect().width > 0) limit = std::min(limit, panel->GetRect().width - ConsentMargin);
+        if (limit > 0 && container->GetRect().width > limit)
         {
-            last->GetTransform().SetParent(second, false);
-            m_policyWrapped = true;
+            engine::Transform* last = container->GetChildCount() > 1
+                                          ? container->GetChild(container->GetChildCount() - 1)
+                                          : nullptr;
+            if (last)
+            {
+                last->SetParent(second, false);
+                last->SetAsFirstSibling();
+            }
+            m_policyWrapped = !last || container->GetChildCount() <= 1;
         }
+        else if (second->GetChildCount() > 0)
+            m_policyWrapped = true;
     }
 }
 

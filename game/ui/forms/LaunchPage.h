@@ -37,6 +37,8 @@ public:
     static constexpr const char* UserLicenceUrl = "https://quindle.games/legal/user-licence";
     static constexpr const char* PrivacyPolicyUrl = "https://quindle.games/legal/privacy-policy";
     static constexpr float FinishedValue = 0.99f;
+    // Room the consent line leaves on each side of its panel, together.
+    static constexpr float ConsentMargin = 80;
 
     engine::Ref<engine::ui::Slider> m_Process;
     engine::Ref<engine::ui::Button> playButton;

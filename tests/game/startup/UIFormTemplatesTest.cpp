@@ -10,6 +10,7 @@
 
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/ui/UISystem.h"
+#include "game/localization/UITextLocalization.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
 #include "game/resources/AssetInfo.h"
 #include "game/resources/AssetTableXMLProvider.h"
@@ -19,6 +20,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/LaunchPage.h"
 #include "game/ui/forms/SelectionDialogUI.h"
+#include "game/localization/GameText.h"
 
 using namespace Quindle;
 
@@ -159,3 +161,98 @@ TEST_F(Game_FormPictures, TheToastTheLoadingPopupAndTheCover)
     frame = Picture("launch_candy_cover");
     EXPECT_GT(frame.At(10, 10).r, 200) << "the pink sky of the cover";
 }
+
+namespace
+{
+constexpr framework::Language kShipped[] = {
+    framework::Language::English,  framework::Language::French,  framework::Language::German,
+    framework::Language::Indonesian, framework::Language::Japanese, framework::Language::Korean,
+    framework::Language::PortuguesePortugal, framework::Language::Russian, framework::Language::Spanish,
+    framework::Language::Thai,
+};
+
+// Opens a form with the data it is opened with in the game (a sentence of the tables where it shows one).
+void OpenAsInTheGame(test::FormTestRig& rig, UIFormType form)
+{
+    switch (form)
+    {
+    case UIFormType::GlobalToast:
+        UIComponentExtend::OpenUIForm(rig.ui, form, framework::UserData(GameText::Get(TextId{50014})));
+        break;
+    case UIFormType::SelectionDialog:
+        UIComponentExtend::OpenUIForm(rig.ui, form,
+                                      framework::UserData(SelectionDialogData::Create(
+                                          GameText::Get(TextId{50113}), GameText::Get(TextId{50012}),
+                                          GameText::Get(TextId{50011}), nullptr, nullptr, nullptr)));
+        break;
+    case UIFormType::QuitGameDialog:
+        UIComponentExtend::OpenUIForm(rig.ui, form, framework::UserData(QuitGameDialogData{}));
+        break;
+    default:
+        UIComponentExtend::OpenUIForm(rig.ui, form);
+        break;
+    }
+}
+} // namespace
+
+// Each language on a fresh rig: a form instance made in one language keeps its labels, as in the game.
+TEST(Game_FormTexts, EveryLabelOfEveryFormReadsItsTextInEveryShippedLanguage)
+{
+    for (framework::Language language : kShipped)
+    {
+        test::FormTestRig rig{540, 960};
+        rig.texts.Use(language);
+        const char* name = framework::ToString(language);
+        for (const auto& entry : UIFormTemplates::Forms())
+        {
+            OpenAsInTheGame(rig, entry.form);
+            rig.Frames(2);
+            UGuiForm* form = UIComponentExtend::GetUIForm(rig.ui, entry.form);
+            ASSERT_NE(form, nullptr) << entry.assetName << " in " << name;
+            int localized = 0;
+            for (const auto* label : form->GetGameObject().GetComponentsInChildren<UITextLocalization>(true))
+            {
+                const std::string key = label->textId.Key();
+                EXPECT_TRUE(rig.texts.manager.HasRawString(key)) << entry.assetName << ": " << key << " in " << name;
+                ASSERT_TRUE(label->targetText);
+                EXPECT_EQ(label->targetText->text, rig.texts.manager.GetString(key)) << entry.assetName;
+                ++localized;
+            }
+            for (const auto* text : form->GetGameObject().GetComponentsInChildren<engine::ui::Text>(true))
+                EXPECT_EQ(text->text.find("<NoKey>"), std::string::npos) << entry.assetName << ": " << text->text;
+            // The toast and the loading popup carry only what their opener gives them.
+            if (entry.form != UIFormType::GlobalToast)
+            {
+                EXPECT_GT(localized, 0) << entry.assetName << " has no label of the text tables";
+            }
+            UIComponentExtend::CloseUIForm(rig.ui, entry.form);
+            rig.Frames(1);
+        }
+    }
+}
+
+// Pictures of every form in three other languages, one of each script family the game ships beside Latin,
+// for a look: tests/pictures/<language>_<form>.png.
+class Game_FormPicturesInLanguages : public Game_FormPictures,
+                                     public ::testing::WithParamInterface<framework::Language>
+{
+};
+
+TEST_P(Game_FormPicturesInLanguages, EveryFormDrawsItsLabels)
+{
+    rig.texts.Use(GetParam());
+    for (const auto& entry : UIFormTemplates::Forms())
+    {
+        OpenAsInTheGame(rig, entry.form);
+        rig.Frames(40);
+        const std::string name = entry.assetName.substr(0, entry.assetName.find('#'));
+        Picture(std::string(framework::ToString(GetParam())) + "_" + name);
+        UIComponentExtend::CloseUIForm(rig.ui, entry.form);
+        rig.Frames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Game_FormPicturesInLanguages,
+                         ::testing::Values(framework::Language::Japanese, framework::Language::Thai,
+                                           framework::Language::Russian),
+                         [](const auto& info) { return std::string(framework::ToString(info.param)); });
