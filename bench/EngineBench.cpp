@@ -51,4 +51,19 @@ static void BM_Frame10000Components(benchmark::State& state)
 }
 BENCHMARK(BM_Frame10000Components)->Unit(benchmark::kMicrosecond);
 
+// A frame's cost per component as the scene grows: objects with one updating component each, beside
+// their transforms. The time per component should not grow with the count.
+static void BM_StepComponents(benchmark::State& state)
+{
+    Engine engine;
+    const auto count = state.range(0);
+    for (std::int64_t i = 0; i < count; ++i) GameObject::Create("o")->AddComponent<Spinner>();
+    engine.Step(1.0 / 60); // everything starts
+    for (auto _ : state) engine.Step(1.0 / 60);
+    state.counters["per component"] = benchmark::Counter(static_cast<double>(count),
+                                                         benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StepComponents)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_MAIN();

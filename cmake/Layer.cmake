@@ -1,7 +1,12 @@
-# One static library per layer, built from every source under its folder.
+# One static library per layer, built from every source under its folder but the subfolders named after
+# EXCLUDE (those build a library of their own).
 function(quindle_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "EXCLUDE")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(dir ${layer_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   quindle_warnings(${name})

@@ -11,13 +11,17 @@ import sys
 
 FEATURES = ("economy", "match3", "ui", "resources", "services", "world", "meta", "guides", "startup")
 
-# (folder of the including file, forbidden include prefixes, the rule in words, folders exempt from it)
+# (folder of the including files, forbidden include prefixes, prefixes allowed all the same, the rule in
+# words, subfolders the rule does not cover)
 RULES = [
-    ("engine", ("framework/", "sdk/", "game/"), "engine includes only engine", ()),
-    ("framework", ("sdk/", "game/"), "framework includes only engine and framework", ()),
-    ("sdk", ("game/",), "sdk includes no game code", ()),
-    ("game/core", tuple(f"game/{f}/" for f in FEATURES), "game/core includes no feature folder", ()),
-    ("game", ("game/startup/",), "only game/startup includes game/startup", ("game/startup",)),
+    ("engine", ("framework/", "sdk/", "game/"), (), "engine includes only engine", ()),
+    ("framework", ("sdk/", "game/"), (), "framework includes only engine and framework", ()),
+    ("sdk", ("game/",), (), "sdk includes no game code", ()),
+    ("game/core", tuple(f"game/{f}/" for f in FEATURES), (), "game/core includes no feature folder", ()),
+    ("game", ("game/startup/",), (), "only game/startup includes game/startup", ("game/startup",)),
+    # The data tables are a library of their own that the table compiler links alone.
+    ("game/datatables", ("sdk/", "game/"), ("game/datatables/",),
+     "game/datatables includes only engine, framework and itself", ()),
 ]
 SOURCES = (".h", ".hpp", ".cpp", ".inl")
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
@@ -47,11 +51,11 @@ def includes(root, folder):
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     wrong = 0
-    for folder, forbidden, rule, exempt in RULES:
+    for folder, forbidden, allowed, rule, exempt in RULES:
         for rel, number, target in includes(root, folder):
             if any(rel.startswith(e + "/") for e in exempt):
                 continue
-            if target.startswith(forbidden):
+            if target.startswith(forbidden) and not target.startswith(allowed):
                 print(f"{rel}:{number}: includes {target} ({rule})")
                 wrong += 1
     if wrong:

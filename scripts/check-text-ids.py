@@ -3,7 +3,8 @@
 English has: scripts/check-text-ids.py [ROOT] [--tables DIR]
 
 Code names every text as `TextId{50012}` (or `TextId(50012)`, `TextId name{50012}`), with the number written
-out; a text asked for by its key string, `GetString("50012")`, counts too. The ids are read from the sources
+out; a text asked for by its key string, `GetString("50012")`, counts too, and so do the constants of the
+lists of text ids of the layers below the game (sdk/core/StandInText.h). The ids are read from the sources
 under app/, game/, framework/, sdk/ and tools/ and looked up in the English table. A text id made from
 anything but a written-out number is refused, since no check could see which text it asks for (0, the id of
 no text, is the one default). Without --tables the tables are joined from
@@ -22,6 +23,8 @@ ASKED = [re.compile(r"\bTextId\s*(?:[A-Za-z_]\w*\s*)?[{(]\s*(\d+)\s*[})]"),
 UNSEEN = re.compile(r"\bTextId\s*(?:[A-Za-z_]\w*\s*)?[{(]\s*(?![\d\s)}])([^)}]*)[)}]")
 # The type itself, whose constructor takes the number.
 EXEMPT = ("game/core/TextId.h",)
+# The layers below the game cannot name the game's TextId: their text ids are constants of a list.
+ID_LISTS = {"sdk/core/StandInText.h": re.compile(r"\bconstexpr\s+int\s+\w+\s*=\s*(\d+)\s*;")}
 LANGUAGES = ["English", "French", "German", "Indonesian", "Japanese", "Korean",
              "PortuguesePortugal", "Russian", "Spanish", "Thai"]
 
@@ -40,7 +43,7 @@ def asked_ids(root, unseen):
                 with open(path, encoding="utf-8", errors="replace") as f:
                     for number, line in enumerate(f, 1):
                         where = f"{rel}:{number}"
-                        for pattern in ASKED:
+                        for pattern in ASKED + ([ID_LISTS[rel]] if rel in ID_LISTS else []):
                             for m in pattern.finditer(line):
                                 if int(m.group(1)) != 0:
                                     found.setdefault(int(m.group(1)), []).append(where)

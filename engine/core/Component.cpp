@@ -41,11 +41,13 @@ void Component::Refresh(bool objectActive)
     if (shouldEnable && !m_enableCalled)
     {
         m_enableCalled = true;
+        if (auto* e = Engine::Current()) e->OnComponentEnabled(this);
         OnEnable();
     }
     else if (!shouldEnable && m_enableCalled)
     {
         m_enableCalled = false;
+        if (auto* e = Engine::Current()) e->OnComponentDisabled(this);
         OnDisable();
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -13,6 +14,16 @@ namespace engine
 class GameObject;
 class Transform;
 class Engine;
+
+// The frame callbacks a component class may override; the engine visits a component only in the
+// passes of the callbacks its class overrides.
+enum ComponentPhase : std::uint8_t
+{
+    PhaseStart = 1,
+    PhaseUpdate = 2,
+    PhaseLateUpdate = 4,
+    PhaseFixedUpdate = 8,
+};
 
 class Component : public Object
 {
@@ -56,6 +67,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend struct ComponentPhases;
 
     // Brings awake/enable/disable in line with the object's activity and the enabled flag.
     void Refresh(bool objectActive);
@@ -63,11 +75,36 @@ private:
     GameObject* m_gameObject = nullptr;
     std::uint64_t m_createdFrame = 0;
     std::int32_t m_engineIndex = -1;
+    // Registration order, which every pass keeps.
+    std::uint64_t m_sequence = 0;
+    // ComponentPhase bits this component's class overrides, and the pass lists it is in.
+    std::uint8_t m_phases = 0;
+    std::uint8_t m_inLists = 0;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
     bool m_enableCalled = false;
     bool m_destroyed = false;
+};
+
+// Works out at compile time which frame callbacks T overrides. Naming `&T::Update` finds Component's
+// own only when no class between them overrides it, and only then is it reachable from here (an
+// override declared private or protected is not, which counts as overriding as well).
+struct ComponentPhases
+{
+    template <typename T>
+    static constexpr std::uint8_t Of()
+    {
+        using Callback = void (Component::*)();
+        std::uint8_t phases = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Start), Callback>; }) phases |= PhaseStart;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Callback>; }) phases |= PhaseUpdate;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Callback>; })
+            phases |= PhaseLateUpdate;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Callback>; })
+            phases |= PhaseFixedUpdate;
+        return phases;
+    }
 };
 
 } // namespace engine

@@ -51,6 +51,7 @@ Engine::~Engine()
     m_routines.StopEverything();
     m_timers.CancelAll();
     m_tweens->KillAll();
+    m_services.clear();
     m_scenes.reset();
     g_current = m_previous;
     engine::Tweens::SetManager(m_previous ? m_previous->m_tweens.get() : nullptr);
@@ -74,6 +75,7 @@ GameObject& Engine::Staging()
 void Engine::Register(Component* c)
 {
     c->m_engineIndex = static_cast<std::int32_t>(m_components.size());
+    c->m_sequence = m_nextSequence++;
     m_components.push_back(c);
     ++m_liveComponents;
 }
@@ -85,6 +87,84 @@ void Engine::Unregister(Component* c)
     c->m_engineIndex = -1;
     --m_liveComponents;
     m_needsCompact = true;
+    for (int pass = 0; pass < PassCount; ++pass)
+        if (c->m_inLists & (1u << pass)) RemoveFromPass(static_cast<Pass>(pass), c);
+}
+
+void Engine::OnComponentEnabled(Component* c)
+{
+    if (c->m_engineIndex < 0 || c->m_phases == 0) return;
+    // Start also marks the component as started, which its other passes wait for.
+    if (!c->m_started) AddToPass(StartPass, c);
+    if (c->m_phases & PhaseUpdate) AddToPass(UpdatePass, c);
+    if (c->m_phases & PhaseLateUpdate) AddToPass(LatePass, c);
+    if (c->m_phases & PhaseFixedUpdate) AddToPass(FixedPass, c);
+}
+
+void Engine::OnComponentDisabled(Component* c)
+{
+    for (int pass = 0; pass < PassCount; ++pass)
+        if (c->m_inLists & (1u << pass)) ++m_passes[pass].stale;
+}
+
+void Engine::AddToPass(Pass pass, Component* c)
+{
+    const auto bit = static_cast<std::uint8_t>(1u << pass);
+    if (c->m_inLists & bit) return; // a disabled component's entry is still in its place
+    c->m_inLists |= bit;
+    PassList& list = m_passes[pass];
+    if (list.entries.empty() || list.entries.back().sequence < c->m_sequence)
+    {
+        list.entries.push_back({c->m_sequence, c});
+        return;
+    }
+    const auto at = std::lower_bound(list.entries.begin(), list.entries.end(), c->m_sequence,
+                                     [](const PassList::Entry& e, std::uint64_t s) { return e.sequence < s; });
+    const auto index = static_cast<std::size_t>(at - list.entries.begin());
+    list.entries.insert(at, {c->m_sequence, c});
+    // An earlier component waits for the next pass; the one being visited keeps its turn.
+    if (list.running && index <= list.cursor) ++list.cursor;
+}
+
+void Engine::RemoveFromPass(Pass pass, Component* c)
+{
+    PassList& list = m_passes[pass];
+    c->m_inLists = static_cast<std::uint8_t>(c->m_inLists & ~(1u << pass));
+    const auto at = std::lower_bound(list.entries.begin(), list.entries.end(), c->m_sequence,
+                                     [](const PassList::Entry& e, std::uint64_t s) { return e.sequence < s; });
+    if (at != list.entries.end() && at->component == c)
+    {
+        at->component = nullptr;
+        ++list.stale;
+    }
+}
+
+template <typename F>
+void Engine::RunPass(Pass pass, F&& f)
+{
+    PassList& list = m_passes[pass];
+    list.running = true;
+    for (list.cursor = 0; list.cursor < list.entries.size(); ++list.cursor)
+    {
+        Component* c = list.entries[list.cursor].component;
+        if (c && c->m_enableCalled && !c->IsDestroying()) f(*c);
+    }
+    list.running = false;
+}
+
+void Engine::CompactPass(Pass pass, bool force)
+{
+    PassList& list = m_passes[pass];
+    if (!force && list.stale <= list.entries.size() / 8 + 16) return;
+    const auto bit = static_cast<std::uint8_t>(1u << pass);
+    std::erase_if(list.entries, [pass, bit](const PassList::Entry& e) {
+        Component* c = e.component;
+        if (!c) return true;
+        const bool keep = c->m_enableCalled && !(pass == StartPass && c->m_started);
+        if (!keep) c->m_inLists = static_cast<std::uint8_t>(c->m_inLists & ~bit);
+        return !keep;
+    });
+    list.stale = 0;
 }
 
 int Engine::AddHook(FramePhase phase, std::function<void()> hook)
@@ -146,7 +226,7 @@ void Engine::Step(double unscaledDelta)
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedTimeStep = true;
         t.deltaTime = t.fixedDeltaTime;
-        ForEachComponent([](Component& c) {
+        RunPass(FixedPass, [](Component& c) {
             if (c.m_started) c.FixedUpdate();
         });
         RunHooks(FramePhase::FixedStep);
@@ -156,14 +236,14 @@ void Engine::Step(double unscaledDelta)
     }
 
     const std::uint64_t frame = t.frameCount;
-    ForEachComponent([frame](Component& c) {
+    RunPass(StartPass, [frame](Component& c) {
         if (!c.m_started && c.m_createdFrame < frame)
         {
             c.m_started = true;
             c.Start();
         }
     });
-    ForEachComponent([frame](Component& c) {
+    RunPass(UpdatePass, [frame](Component& c) {
         if (c.m_started && c.m_createdFrame < frame) c.Update();
     });
     m_timers.Update(t.deltaTime, t.unscaledDeltaTime);
@@ -171,7 +251,7 @@ void Engine::Step(double unscaledDelta)
     RunHooks(FramePhase::Update);
     m_routines.ResumeAfterUpdate(frame, t.time, t.realtimeSinceStartup);
 
-    ForEachComponent([frame](Component& c) {
+    RunPass(LatePass, [frame](Component& c) {
         if (c.m_started && c.m_createdFrame < frame) c.LateUpdate();
     });
     RunHooks(FramePhase::LateUpdate);
@@ -190,6 +270,8 @@ void Engine::Step(double unscaledDelta)
             m_components[i]->m_engineIndex = static_cast<std::int32_t>(i);
         m_needsCompact = false;
     }
+    CompactPass(StartPass, !m_passes[StartPass].entries.empty());
+    for (Pass pass : {UpdatePass, LatePass, FixedPass}) CompactPass(pass, false);
     std::erase_if(m_hooks, [](const Hook& h) { return !h.fn; });
 }
 

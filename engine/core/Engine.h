@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/SceneManager.h"
@@ -79,6 +81,20 @@ public:
     // Where templates are assembled before their objects wake up.
     GameObject& Staging();
 
+    // A per-engine system (the collision world...) made on first use and ended with the engine, after
+    // every object; T is built from this engine.
+    template <typename T> T& Service()
+    {
+        auto& slot = m_services[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
+    template <typename T> T* FindService() const
+    {
+        const auto it = m_services.find(std::type_index(typeid(T)));
+        return it == m_services.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
 private:
     friend class Component;
     friend class GameObject;
@@ -86,6 +102,9 @@ private:
 
     void Register(Component* c);
     void Unregister(Component* c);
+    // A component's enable callback is about to run (or its disable one has run).
+    void OnComponentEnabled(Component* c);
+    void OnComponentDisabled(Component* c);
     void RunHooks(FramePhase phase);
     void FlushDestroyed();
     void DestroyObjectTree(GameObject& go);
@@ -93,12 +112,44 @@ private:
     template <typename F>
     void ForEachComponent(F&& f);
 
+    // The components one pass visits, in registration order. Entries of components that were
+    // disabled stay until the list is compacted (so that toggling one costs nothing); entries of
+    // destroyed ones are emptied at once. A component added while the pass runs is visited in the
+    // same pass when it comes later in the order, as with a walk over every component.
+    struct PassList
+    {
+        struct Entry
+        {
+            std::uint64_t sequence;
+            Component* component;
+        };
+        std::vector<Entry> entries;
+        std::size_t cursor = 0;
+        bool running = false;
+        std::size_t stale = 0;
+    };
+    enum Pass
+    {
+        StartPass,
+        UpdatePass,
+        LatePass,
+        FixedPass,
+        PassCount
+    };
+    void AddToPass(Pass pass, Component* c);
+    void RemoveFromPass(Pass pass, Component* c);
+    template <typename F>
+    void RunPass(Pass pass, F&& f);
+    void CompactPass(Pass pass, bool force);
+
     TimeState m_time;
     RoutineScheduler m_routines;
     TimerService m_timers;
     std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<TweenManager> m_tweens;
     std::vector<Component*> m_components;
+    PassList m_passes[PassCount];
+    std::uint64_t m_nextSequence = 1;
     std::size_t m_liveComponents = 0;
     bool m_needsCompact = false;
     double m_fixedAccumulator = 0;
@@ -112,6 +163,7 @@ private:
     int m_nextHookId = 1;
     std::vector<Ref<Object>> m_pendingDestroy;
     std::unique_ptr<GameObject> m_staging;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_services;
     Engine* m_previous = nullptr;
     bool m_paused = false;
     bool m_quitting = false;

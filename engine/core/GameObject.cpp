@@ -63,11 +63,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
     return go;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component)
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phases)
 {
     Engine* engine = Engine::Current();
     Component* c = component.get();
     c->m_gameObject = this;
+    c->m_phases = phases;
     c->m_createdFrame = engine ? engine->GetTime().frameCount : 0;
     if (engine) engine->Register(c);
     m_components.push_back(std::move(component));

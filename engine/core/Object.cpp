@@ -9,11 +9,16 @@ namespace
 std::int64_t g_nextInstanceId = 1;
 }
 
-Object::Object() : m_instanceId(g_nextInstanceId++), m_life(std::make_shared<Liveness>()) {}
+void LifeToken::Free(Liveness* life)
+{
+    delete life;
+}
+
+Object::Object() : m_instanceId(g_nextInstanceId++), m_life(LifeToken::Make()) {}
 
 Object::~Object()
 {
-    m_life->alive = false;
+    m_life.Expire();
 }
 
 } // namespace engine

@@ -59,6 +59,12 @@ public:
     std::uint32_t Version() const { return m_version; }
 
 protected:
+    // Transforms take no part in the frame passes (GameObject::Create attaches them without any).
+    void Start() final {}
+    void Update() final {}
+    void LateUpdate() final {}
+    void FixedUpdate() final {}
+
     virtual void OnTransformChanged() {}
     virtual void OnParentChanged() {}
     // Called once the new object is in its place in the hierarchy.

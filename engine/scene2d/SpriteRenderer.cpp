@@ -1,7 +1,8 @@
-// The world pass: sorted sprites and world texts through the main camera.
+// The world pass: renderers sorted by layer, order and camera depth, drawn through the main camera.
 #include "engine/scene2d/SpriteRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,56 +22,218 @@ std::vector<Renderer2D*>& Registry()
     return all;
 }
 
-// Screen pixels with the origin at the top left, as the backends draw.
-Vector2 ToFrame(const Camera& camera, Vector3 world)
+struct SortKey
 {
-    const Vector3 s = camera.WorldToScreenPoint(world);
-    return {s.x, static_cast<float>(Screen::Height()) - s.y};
+    int layer;
+    int order;
+    float depth;
+    std::int64_t group;
+    int innerOrder;
+    std::size_t index;
+    Renderer2D* renderer;
+};
+
+struct Before
+{
+    bool operator()(const SortKey& a, const SortKey& b) const
+    {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.group != b.group) return a.group < b.group;
+        if (a.innerOrder != b.innerOrder) return a.innerOrder < b.innerOrder;
+        return a.index < b.index;
+    }
+};
+
+// Non-zero only while DrawWorld runs: placements taken then are kept until it ends.
+std::uint64_t g_passStamp = 0;
+std::uint64_t g_passCount = 0;
+
+std::uint32_t& GroupEpoch()
+{
+    static std::uint32_t epoch = 1;
+    return epoch;
+}
+
+// Whether a quad in frame pixels can show on the screen at all.
+bool OnScreen(const render::Quad& q, const CameraView& view)
+{
+    float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
+    for (const Vector2& c : q.corners)
+    {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return x1 >= 0 && y1 >= 0 && x0 <= view.screenWidth && y0 <= view.screenHeight;
+}
+
+std::vector<SortKey>& Keys()
+{
+    static std::vector<SortKey> keys;
+    return keys;
 }
 } // namespace
+
+std::uint32_t SortingGroup::Epoch() { return GroupEpoch(); }
+void SortingGroup::OnEnable() { ++GroupEpoch(); }
+void SortingGroup::OnDisable() { ++GroupEpoch(); }
+
+const SortingGroup* Renderer2D::Group() const
+{
+    // A renderer moved under another parent, or a group switched on or off, looks again; a move of a
+    // grandparent alone is not seen (a character's parts move with the character).
+    const void* parent = GetTransform().GetParent();
+    if (m_groupEpoch != GroupEpoch() || m_groupParent != parent)
+    {
+        m_group = nullptr;
+        for (const Transform* t = &GetTransform(); t && !m_group; t = t->GetParent())
+            if (const SortingGroup* g = t->GetGameObject().GetComponent<SortingGroup>(); g && g->IsActiveAndEnabled())
+                m_group = g;
+        m_groupEpoch = GroupEpoch();
+        m_groupParent = parent;
+    }
+    return m_group;
+}
+
+Affine Renderer2D::WorldAffine() const
+{
+    if (g_passStamp != 0 && m_passStamp == g_passStamp) return m_passAffine;
+    // Collected from the object up, composed from the root down.
+    const Transform* chain[32];
+    int n = 0;
+    for (const Transform* t = &GetTransform(); t && n < 32; t = t->GetParent()) chain[n++] = t;
+    Affine a = Affine::FromTRS(chain[n - 1]->GetLocalPosition(), chain[n - 1]->GetLocalRotation(),
+                               chain[n - 1]->GetLocalScale());
+    for (int i = n - 2; i >= 0; --i)
+        a = a * Affine::FromTRS(chain[i]->GetLocalPosition(), chain[i]->GetLocalRotation(), chain[i]->GetLocalScale());
+    if (g_passStamp != 0)
+    {
+        m_passAffine = a;
+        m_passStamp = g_passStamp;
+    }
+    return a;
+}
 
 const std::vector<Renderer2D*>& Renderer2D::All() { return Registry(); }
 void Renderer2D::OnEnable() { Registry().push_back(this); }
 void Renderer2D::OnDisable() { std::erase(Registry(), this); }
 
-void SpriteRenderer::Draw(render::RenderBackend& backend, const Camera& camera) const
+void Renderer2D::Draw(render::RenderBackend& backend, const Camera& camera) const
+{
+    DrawView(backend, camera.View());
+}
+
+Vector3 Renderer2D::SortPoint() const
+{
+    return WorldAffine().Translation();
+}
+
+Material& Renderer2D::GetMaterial()
+{
+    if (!m_ownMaterial || !sharedMaterial)
+    {
+        sharedMaterial = sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
+        m_ownMaterial = true;
+    }
+    return *sharedMaterial;
+}
+
+Color Renderer2D::MaterialColor() const
+{
+    return sharedMaterial ? sharedMaterial->GetColor() : Color::white();
+}
+
+void SpriteRenderer::DrawView(render::RenderBackend& backend, const CameraView& view) const
 {
     if (!sprite || !sprite->texture) return;
     const Sprite& s = *sprite;
     const Vector2 size = s.WorldSize();
     const float left = -s.pivot.x * size.x, right = left + size.x;
     const float bottom = -s.pivot.y * size.y, top = bottom + size.y;
-    const Transform& t = GetTransform();
-    render::Quad q{{ToFrame(camera, t.TransformPoint({flipX ? right : left, flipY ? bottom : top, 0})),
-                    ToFrame(camera, t.TransformPoint({flipX ? left : right, flipY ? bottom : top, 0})),
-                    ToFrame(camera, t.TransformPoint({flipX ? left : right, flipY ? top : bottom, 0})),
-                    ToFrame(camera, t.TransformPoint({flipX ? right : left, flipY ? top : bottom, 0}))}};
-    backend.DrawTexturedQuad(*s.texture, s.rect, q, color);
+    // Local sprite plane straight to frame pixels; far-off sprites are dropped before their corners.
+    const Affine f = view.toFrame * WorldAffine();
+    const Vector3 centre = f.Apply({(left + right) * 0.5f, (bottom + top) * 0.5f, 0});
+    const Vector2 axes = f.AxisScaleXY();
+    const float reach = (axes.x * size.x + axes.y * size.y) * 0.5f;
+    if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > view.screenWidth ||
+        centre.y - reach > view.screenHeight)
+        return;
+    const auto corner = [&f](float x, float y) {
+        const Vector3 p = f.Apply({x, y, 0});
+        return Vector2{p.x, p.y};
+    };
+    render::Quad q{{corner(flipX ? right : left, flipY ? bottom : top), corner(flipX ? left : right, flipY ? bottom : top),
+                    corner(flipX ? left : right, flipY ? top : bottom), corner(flipX ? right : left, flipY ? top : bottom)}};
+    if (!OnScreen(q, view)) return;
+    backend.DrawTexturedQuad(*s.texture, s.rect, q, color * MaterialColor());
 }
 
-void TextRenderer2D::Draw(render::RenderBackend& backend, const Camera& camera) const
+void TextRenderer2D::DrawView(render::RenderBackend& backend, const CameraView& view) const
 {
     if (text.empty() || fontPath.empty()) return;
-    auto font = backend.LoadFont(fontPath, fontSize);
+    int pixels = fontSize;
+    if (worldHeight > 0)
+    {
+        // Even sizes only: a zooming camera should not make a new font for every frame.
+        pixels = static_cast<int>(std::lround(worldHeight / view.unitsPerPixel * 0.5f)) * 2;
+        if (pixels < 6) return;
+        pixels = std::min(pixels, 256);
+    }
+    auto font = backend.LoadFont(fontPath, pixels);
     if (!font) return;
-    const Vector2 at = ToFrame(camera, GetTransform().GetPosition());
+    const Vector2 at = view.ToFrame(WorldAffine().Translation());
     const Vector2 size = backend.MeasureText(*font, text);
+    if (at.x + size.x < 0 || at.x - size.x > view.screenWidth || at.y + size.y < 0 || at.y - size.y > view.screenHeight)
+        return;
     render::TextStyle style;
-    style.color = color;
     style.align = render::TextAlign::Center;
-    backend.DrawText(*font, text, {at.x, at.y - size.y * 0.5f}, style);
+    const Vector2 topLeft{at.x, at.y - size.y * 0.5f};
+    if (outlineWidth > 0)
+    {
+        style.color = outlineColor;
+        const float w = static_cast<float>(outlineWidth);
+        for (const Vector2 d : {Vector2{-w, 0}, Vector2{w, 0}, Vector2{0, -w}, Vector2{0, w}, Vector2{-w, -w},
+                                Vector2{w, -w}, Vector2{-w, w}, Vector2{w, w}})
+            backend.DrawText(*font, text, topLeft + d, style);
+    }
+    style.color = color * MaterialColor();
+    backend.DrawText(*font, text, topLeft, style);
+}
+
+std::vector<Renderer2D*> WorldDrawOrder(const CameraView& view)
+{
+    const std::vector<Renderer2D*>& all = Registry();
+    std::vector<SortKey>& keys = Keys();
+    keys.clear();
+    keys.reserve(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+    {
+        Renderer2D* r = all[i];
+        if (const SortingGroup* g = r->Group())
+            keys.push_back({g->sortingLayer, g->sortingOrder, view.Depth(g->GetTransform().GetPosition()),
+                            g->GetInstanceID(), r->sortingOrder, i, r});
+        else
+            keys.push_back({r->sortingLayer, r->sortingOrder, view.Depth(r->SortPoint()) + r->depthOffset, 0, 0, i, r});
+    }
+    std::sort(keys.begin(), keys.end(), Before{});
+    std::vector<Renderer2D*> order;
+    order.reserve(keys.size());
+    for (const SortKey& k : keys) order.push_back(k.renderer);
+    return order;
 }
 
 void DrawWorld(render::RenderBackend& backend)
 {
     Camera* camera = Camera::Main();
     if (!camera) return;
-    std::vector<Renderer2D*> order = Registry();
-    std::stable_sort(order.begin(), order.end(), [](const Renderer2D* a, const Renderer2D* b) {
-        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
-        return a->sortingOrder < b->sortingOrder;
-    });
-    for (const Renderer2D* r : order) r->Draw(backend, *camera);
+    const CameraView view = camera->View();
+    g_passStamp = ++g_passCount;
+    // Drawing changes nothing: the list taken now is the one drawn, even if a renderer's draw is odd.
+    for (Renderer2D* r : WorldDrawOrder(view)) r->DrawView(backend, view);
+    g_passStamp = 0;
 }
 
 } // namespace engine

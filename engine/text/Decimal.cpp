@@ -707,7 +707,7 @@ enum class ParseStatus
 inline bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Reads the text into at most 30 significant digits (the rest only says whether it holds a non-zero
-// digit) and rounds them to the decimal, the way the original number parser did.
+// digit, which settles a tie) and rounds them to the decimal.
 ParseStatus ParseDecimal(std::string_view s, Decimal& out)
 {
     constexpr int kMaxDigits = 30;

@@ -21,8 +21,8 @@ enum class MidpointRounding
 };
 
 // The cash type of the game. It keeps the scale it was given (1.50 stays 1.50 and prints "1.50") and
-// rounds every result that does not fit 96 bits or 28 decimals half to even, the way the original
-// decimal type of our cash math did, so that saved amounts and labels agree to the last digit.
+// rounds every result that does not fit 96 bits or 28 decimals half to even, so that saved amounts and
+// labels agree to the last digit.
 //
 // Errors: a result whose integer part does not fit 96 bits (or a conversion out of range) throws
 // std::overflow_error; a division or remainder by zero throws std::domain_error; Parse throws

@@ -72,7 +72,7 @@ public:
     // Seconds the local clock is ahead of UTC at that moment.
     static std::int64_t UtcOffsetSeconds(std::int64_t unixMilliseconds);
 
-    // Ticks of 100 ns since 0001-01-01 00:00, as saved by the original clients: UTC ticks count from
+    // Ticks of 100 ns since 0001-01-01 00:00, the unit of the stored times: UTC ticks count from
     // UTC midnight, local ticks from the local calendar (the wall-clock reading as a tick count).
     static constexpr std::int64_t TicksPerMillisecond = 10000;
     static constexpr std::int64_t UnixEpochTicks = 621355968000000000;

@@ -10,8 +10,7 @@ bool Timer::IsDone() const
 {
     if (m_completed || m_cancelled) return true;
     if (!m_hasOwner) return false;
-    const auto life = m_owner.lock();
-    return !life || !life->alive;
+    return !m_owner.Alive();
 }
 
 TimerHandle TimerService::Register(float duration, std::function<void()> onComplete,
@@ -67,8 +66,8 @@ void TimerService::CancelAll()
 void TimerService::CancelAll(const Object* owner)
 {
     if (!owner) return;
-    auto life = owner->Life();
-    auto match = [&](const TimerHandle& t) { return t->m_hasOwner && t->m_owner.lock() == life; };
+    const LifeToken& life = owner->Life();
+    auto match = [&](const TimerHandle& t) { return t->m_hasOwner && t->m_owner == life; };
     for (auto& t : m_timers)
         if (match(t)) t->Cancel();
     for (auto& t : m_added)

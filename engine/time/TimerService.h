@@ -39,7 +39,7 @@ private:
     bool m_cancelled = false;
     bool m_paused = false;
     bool m_hasOwner = false;
-    std::weak_ptr<Liveness> m_owner;
+    LifeToken m_owner;
     std::function<void()> m_onComplete;
     std::function<void(float)> m_onUpdate;
 };

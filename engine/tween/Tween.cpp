@@ -224,7 +224,7 @@ void TweenHandle::DoSetTarget(const Object* target)
     if (TweenCore* c = Core())
     {
         c->target = target;
-        c->targetLife = target ? target->Life() : nullptr;
+        c->targetLife = target ? target->Life() : LifeToken{};
     }
 }
 

@@ -39,7 +39,7 @@ struct TweenCore
 {
     // The fields read on every frame come first, so that a frame touches as few cache lines as it can.
     std::unique_ptr<TweenPlugin> plugin;
-    std::shared_ptr<Liveness> targetLife;
+    LifeToken targetLife;
     double position = 0; // over all cycles, without the delay (double: endless tweens run for hours)
     float delay = 0;
     float elapsedDelay = 0;
@@ -90,7 +90,7 @@ struct TweenCore
     float sequenceDelay = 0;
     float renderedTime = 0; // eased time within the cycle that the children were last brought to
 
-    bool TargetAlive() const { return !targetLife || targetLife->alive; }
+    bool TargetAlive() const { return !targetLife || targetLife.Alive(); }
 };
 
 } // namespace engine::detail

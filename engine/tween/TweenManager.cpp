@@ -138,7 +138,7 @@ void TweenManager::Release(TweenCore& c)
     c.onComplete = nullptr;
     c.onKill = nullptr;
     c.curve.reset();
-    c.targetLife.reset();
+    c.targetLife.Reset();
     c.target = nullptr;
     c.stringId.clear();
     c.parent = nullptr;

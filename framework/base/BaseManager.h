@@ -1,4 +1,4 @@
-// The framework's base: game speed, where resources come from, and the language chosen for the editor.
+// The framework's base: game speed, where resources come from, and a language forced for development runs.
 #pragma once
 
 #include <map>
@@ -11,7 +11,7 @@ namespace framework
 class IResourceManager;
 
 // Where the framework's managers get their assets: the app's built-in resources, packed bundles, or
-// the project folders of an editor. The shipped game uses the built-in resources.
+// loose project folders while developing. The shipped game uses the built-in resources.
 enum class ResourceMode
 {
     BuiltinResources = 0,
@@ -29,7 +29,7 @@ public:
     IResourceManager* GetResourceManager() const;
     IResourceManager* GetResourceManager(ResourceMode mode) const;
 
-    // A language forced while working in an editor; Unspecified when none is set.
+    // A language forced over the device's while developing; Unspecified when none is set.
     Language EditorLanguage() const { return m_editorLanguage; }
     void SetEditorLanguage(Language language) { m_editorLanguage = language; }
 

@@ -177,14 +177,13 @@ private:
     {
         if constexpr (std::is_base_of_v<engine::Object, T>)
         {
-            auto life = m_ownerLife.lock();
-            return !life || !life->alive;
+            return !m_ownerLife.Alive();
         }
         return false;
     }
 
     T* m_owner;
-    std::weak_ptr<engine::Liveness> m_ownerLife;
+    engine::LifeToken m_ownerLife;
     std::vector<std::unique_ptr<State>> m_states;
     State* m_current = nullptr;
 };

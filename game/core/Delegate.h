@@ -57,7 +57,7 @@ public:
 
     explicit operator bool() const { return m_thunk != nullptr; }
     // False once the engine object it is bound to has been destroyed.
-    bool IsTargetAlive() const { return !m_life || m_life->alive; }
+    bool IsTargetAlive() const { return !m_life || m_life.Alive(); }
     // Set and its target still alive: what the buses are willing to call.
     bool IsCallable() const { return m_thunk && IsTargetAlive(); }
 
@@ -106,7 +106,7 @@ private:
     void* m_data = nullptr;
     const void* m_target = nullptr;
     std::shared_ptr<void> m_callable;
-    std::shared_ptr<engine::Liveness> m_life;
+    engine::LifeToken m_life;
 };
 
 } // namespace Quindle

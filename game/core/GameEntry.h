@@ -32,8 +32,7 @@ class BuiltinDataComponent;
 // Sits on the persistent framework object of the entry scene. At start it caches the framework's managers
 // and the game's built-in data component, starts MainController and then passes every engine callback on
 // to it. The cache is written once at start and read-only afterwards; it empties when the framework that
-// owns the managers shuts down (a later engine, in tests, fills it again). Our framework has no data-node
-// tree, debugger window, network channels or file-system manager, so those four have no property.
+// owns the managers shuts down (a later engine, in tests, fills it again).
 class GameEntry : public engine::Component
 {
 public:

@@ -7,7 +7,7 @@ namespace Quindle
 class PlatformTool
 {
 public:
-    // Running inside a development editor; a desktop build never is.
+    // Running inside development tooling rather than as a built game; never, for a desktop build.
     static constexpr bool IsEditor = false;
 #if defined(__ANDROID__)
     static constexpr bool IsAndroid = true;

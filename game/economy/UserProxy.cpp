@@ -21,6 +21,13 @@
 #include "game/economy/EconomyMath.h"
 #include "game/economy/NewRecruitmentProxy.h"
 #include "game/economy/RecruitmentProxy.h"
+#include "framework/ui/UIManager.h"
+#include "game/core/GameEntry.h"
+#include "game/ui/MessageManager.h"
+#include "framework/localization/LocalizationManager.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/services/purchases/IAPManager.h"
+#include "game/ui/UIComponentExtend.h"
 
 namespace Quindle
 {
@@ -147,17 +154,25 @@ void UserProxy::AddDiamond(int n)
     Save();
 }
 
-bool UserProxy::UseDiamond(int n, StoreSourceType /*storeSourceType*/)
+bool UserProxy::UseDiamond(int n, StoreSourceType storeSourceType)
 {
-    if (m_model.Diamond < n) return false;
+    if (m_model.Diamond < n)
+    {
+        // Short of diamonds: the store opens on its diamond packs.
+        if (framework::UIManager* ui = GameEntry::UI())
+            UIComponentExtend::OpenUIForm(*ui, UIFormType::IAPStoreUI,
+                                          framework::UserData(IAPStoreUIData::Create(true, storeSourceType)), true);
+        return false;
+    }
     AddDiamond(-n);
     return true;
 }
 
-void UserProxy::AddVideoTicket(int n, VideoTicketTransferType /*type*/)
+void UserProxy::AddVideoTicket(int n, VideoTicketTransferType type)
 {
     m_model.VideoTicket = EconomyMath::AddClamped(m_model.VideoTicket, n);
     EventManager::Instance().NotifyEvent(Constant::Event::VideoTicketChange);
+    AnalyticsEvents::RecordAdTicketTransfer(type, n);
     Save();
     // The guide to video tickets is due once, the first time the player runs out.
     if (m_model.VideoTicket < 1 && engine::Preferences::GetInt(kHasShowVideoTicketGuideDialog, 0) == 0)
@@ -168,9 +183,23 @@ void UserProxy::AddVideoTicket(int n, VideoTicketTransferType /*type*/)
 
 bool UserProxy::UseTicket(int n, VideoTicketTransferType type)
 {
-    if (m_model.VideoTicket < n) return false;
+    if (m_model.VideoTicket < n)
+    {
+        framework::LocalizationManager* localization = GameEntry::Localization();
+        if (localization && localization->HasRawString("302")) MessageManager::Instance().Toast(localization->GetString("302"));
+        return false;
+    }
     AddVideoTicket(-n, type);
     return true;
+}
+
+void UserProxy::BuyVipSkinAndTrans()
+{
+    // The reward form grants the VIP skin and transporter when the player takes them.
+    framework::UIManager* ui = GameEntry::UI();
+    if (!ui) return;
+    UIComponentExtend::OpenUIForm(*ui, UIFormType::UIPropsReward,
+                                  framework::UserData(std::vector<int>{VipSkinId, VipTransportationId}), true);
 }
 
 void UserProxy::AddEarnCoin(int n)

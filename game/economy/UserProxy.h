@@ -18,19 +18,41 @@ class DRSkin;
 class DRSlapDropChance;
 class DRSlapDropOrderConfig;
 
-// Where spent video tickets went (reported with ticket changes).
+// The source or use of video tickets, reported with each ticket change.
 enum class VideoTicketTransferType
 {
+    Level2Give = 0,
+    Store = 1,
+    No_adsPop = 2,
+    No_adsStore = 3,
+    NewcomerLiftPop = 4,
+    NewcomerLiftStore = 5,
+    UnlockRobot = 10,
+    GetOverseer = 11,
     LevUpOverseer = 12,
     GetAiPorter = 13,
+    LevUpAiPorter = 14,
     DoubleRevenueFloor = 15,
+    GetBoxOfFloor = 16,
+    GetBoxOfCash = 17,
+    InfiniteStackUI = 18,
     DoubleRevenueUI = 19,
+    InfiniteStackPop = 20,
     GetBoxOfDiamond = 21,
+    SignIn = 22,
     CBeltUpgrade = 23,
     PriceMultiplier = 24,
+    StoreFreeDiamond = 25,
+    AccelerationDiamondGetTime = 26,
+    ClientOrder = 27,
+    EarnOffline = 28,
+    UnlockSettlementClerk = 29,
+    AutoCollectCash = 30,
     FloorAutoCollect = 31,
     StoreUpgrade = 32,
     StorePorter = 33,
+    StoreUnlock = 34,
+    Undefine = 99,
 };
 
 // Where the diamond store was opened from.
@@ -93,12 +115,14 @@ public:
     void AddLevel(int n);
     void AddPlayUserLevel(int n);
 
-    // Currencies. The refusals return false; showing the store or the toast is the caller's screen's.
+    // Currencies. Too few diamonds open the store; too few tickets show the toast.
     void AddDiamond(int n);
     bool UseDiamond(int n, StoreSourceType storeSourceType);
     void AddVideoTicket(int n, VideoTicketTransferType type);
     bool UseTicket(int n, VideoTicketTransferType type);
     void AddEarnCoin(int n);
+    // Opens the reward form with the VIP skin and transporter.
+    void BuyVipSkinAndTrans();
 
     // Simple setters; each saves.
     void SetStar(int value);

@@ -1,4 +1,5 @@
-// Editor-side template queries; a running game has no template files to ask about.
+// Which template an object was cloned from. Templates are built in code and keep no source file, so every
+// answer is empty.
 #pragma once
 
 #include <string>

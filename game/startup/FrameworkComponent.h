@@ -22,10 +22,10 @@ namespace Quindle
 class FileLogHelper;
 
 // Added last to the entry object, so that it wakes after the loader and the entry component and shuts the
-// framework down before any of them goes. At wake-up it makes the framework and sets it up as the entry
-// scene would in an editor: the built-in loader, the configuration reader, the row classes, the sound
-// groups, and the forms' root canvas, groups and templates. At the end of its first frame, once the entry component has cached the
-// managers, it builds the procedure machine and enters ProcedureLaunch.
+// framework down before any of them goes. At wake-up it makes the framework and sets it up: the built-in
+// loader, the configuration reader, the row classes, the sound groups, and the forms' templates, root
+// canvas and groups. At the end of its first frame, once the entry component has cached the managers, it
+// builds the procedure machine and enters ProcedureLaunch.
 class FrameworkComponent : public engine::Component
 {
 public:

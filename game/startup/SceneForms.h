@@ -1,4 +1,4 @@
-// Opening and closing the scene procedures' forms by form id, skipping forms that are not built yet.
+// Opening and closing the scene procedures' forms by form id; a form without a template is skipped.
 #pragma once
 
 #include "framework/core/UserData.h"
@@ -11,11 +11,11 @@ class SceneForms
 {
 public:
     // Opens the form queued behind mutually exclusive forms; nothing without a UI manager, a form row or a
-    // built template (the world's forms come with the world).
+    // registered template.
     static void Open(UIFormType formId, framework::UserData userData = {});
     // Closes the open form of that id, if any.
     static void Close(UIFormType formId);
-    // Whether the form's template has been built.
+    // Whether the form has a registered template.
     static bool IsBuilt(UIFormType formId);
 };
 

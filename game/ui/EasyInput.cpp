@@ -71,8 +71,7 @@ template <typename F> void EasyInput::Dispatch(F&& call)
         const Entry e = listeners[i];
         if (e.tracked)
         {
-            auto life = e.life.lock();
-            if (!life || !life->alive) continue;
+            if (!e.life.Alive()) continue;
         }
         call(*e.listener);
     }
@@ -80,8 +79,7 @@ template <typename F> void EasyInput::Dispatch(F&& call)
                   [](const Entry& e)
                   {
                       if (!e.tracked) return false;
-                      auto life = e.life.lock();
-                      return !life || !life->alive;
+                      return !e.life.Alive();
                   });
 }
 

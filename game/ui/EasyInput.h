@@ -47,7 +47,7 @@ private:
     struct Entry
     {
         ITouchListener* listener;
-        std::weak_ptr<engine::Liveness> life; // empty for listeners that are not engine objects
+        engine::LifeToken life; // empty for listeners that are not engine objects
         bool tracked;
     };
     int WorldFormCount() const;

@@ -31,6 +31,9 @@ CASES = [
     ("game/startup/A.cpp", '#include "game/match3/scene/CandyGameScene.h"', False),
     ("tests/game/A.cpp", '#include "game/startup/GameScenes.h"', False),
     ("game/core/A.cpp", '// #include "game/ui/UGuiForm.h"', False),
+    ("game/datatables/A.h", '#include "game/core/Constant.h"', True),
+    ("game/datatables/A.h", '#include "game/datatables/DataRow.h"', False),
+    ("game/datatables/A.h", '#include "framework/datatable/DataRowBase.h"', False),
 ]
 
 

@@ -9,8 +9,12 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Log.h"
+#include "engine/render/MeshRaster.h"
 
 namespace engine::render
 {
@@ -73,6 +77,80 @@ struct SurfaceDeleter
 {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
+
+template <typename T>
+void Append(std::vector<std::uint8_t>& key, const T& value)
+{
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
+    key.insert(key.end(), bytes, bytes + sizeof(T));
+}
+
+std::uint64_t Hash(const std::vector<std::uint8_t>& key)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint8_t b : key) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+// A premultiplied pixel over a straight one, as the renderer's alpha blending computes it.
+inline std::uint32_t Over(std::uint32_t src, std::uint32_t dst)
+{
+    const std::uint32_t a = src >> 24;
+    if (a == 255) return src;
+    if (a == 0) return dst;
+    const std::uint32_t keep = 255 - a;
+    // x * keep / 255 for two channels at once (red and blue, then alpha and green).
+    const auto scale = [keep](std::uint32_t pair)
+    {
+        std::uint32_t t = pair * keep + 0x00800080u;
+        return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
+    const std::uint32_t rb = scale(dst & 0x00ff00ffu) + (src & 0x00ff00ffu);
+    const std::uint32_t ag = scale((dst >> 8) & 0x00ff00ffu) + ((src >> 8) & 0x00ff00ffu);
+    return (rb & 0x00ff00ffu) | ((ag & 0x00ff00ffu) << 8);
+}
+
+// A row of premultiplied pixels over straight ones.
+void OverRow(const std::uint32_t* src, std::uint32_t* dst, int n)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, the same arithmetic in 16-bit lanes.
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    const auto blend = [&](__m128i s8, __m128i d8)
+    {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s8, 0xff), 0xff);
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(d8, _mm_sub_epi16(full, a)), half);
+        t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        return _mm_add_epi16(t, s8);
+    };
+    for (; i + 4 <= n; i += 4)
+    {
+        const __m128i s4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const int alphas = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_srli_epi32(s4, 24), zero));
+        if (alphas == 0xffff) continue; // all four transparent
+        const __m128i d4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = blend(_mm_unpacklo_epi8(s4, zero), _mm_unpacklo_epi8(d4, zero));
+        const __m128i hi = blend(_mm_unpackhi_epi8(s4, zero), _mm_unpackhi_epi8(d4, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) dst[i] = Over(src[i], dst[i]);
+}
+
+inline std::uint32_t Unpremultiply(std::uint32_t p)
+{
+    const std::uint32_t a = p >> 24;
+    if (a == 0 || a == 255) return a ? p : 0;
+    const auto div = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+    return (a << 24) | (div((p >> 16) & 255) << 16) | (div((p >> 8) & 255) << 8) | div(p & 255);
+}
+
+// Pictures not drawn for this many frames are dropped, and all but this frame's once they pass the budget.
+constexpr std::int64_t kPictureFrames = 120;
+constexpr std::size_t kPictureBudget = 128u << 20;
+// Below this many pixels a mesh costs less to draw than to look up.
+constexpr float kSmallestCachedArea = 256;
 } // namespace
 
 // ---- Creation
@@ -185,6 +263,7 @@ bool SdlRenderBackend::InitRenderer(std::string* error)
 SdlRenderBackend::~SdlRenderBackend()
 {
     m_textCache.Clear();
+    m_pictures.clear();
     // Handles may outlive us; their pixels go now, with the renderer that holds them.
     for (const auto& weak : m_textures)
     {
@@ -275,6 +354,7 @@ void SdlRenderBackend::DoBeginFrame(Color clearColor)
 
 void SdlRenderBackend::DoEndFrame()
 {
+    TrimPictures();
     if (m_window)
     {
         if (m_keepLastFrame)
@@ -438,6 +518,7 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
         SDL_SetTextureBlendMode(native, ToSdl(blend));
     else
         SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(blend));
+    if (!native && m_software && DrawCachedMesh(vertices, indices, blend)) return;
     if (native && m_software)
     {
         // The software rasteriser maps textures per triangle with limited precision (seams between
@@ -445,7 +526,7 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
         // scaled blit instead, and only what is left is drawn as triangles.
         m_restIndices.clear();
         for (std::size_t i = 0; i + 5 < indices.size(); i += 6)
-            if (!BlitQuad(*static_cast<const SdlTexture*>(texture), native, vertices, indices.subspan(i, 6)))
+            if (!BlitQuad(*static_cast<const SdlTexture*>(texture), native, vertices, indices.subspan(i, 6), blend))
                 m_restIndices.insert(m_restIndices.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
                                      indices.begin() + static_cast<std::ptrdiff_t>(i + 6));
         for (std::size_t i = indices.size() - indices.size() % 6; i < indices.size(); ++i)
@@ -467,7 +548,7 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
 }
 
 bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
-                                std::span<const int> six)
+                                std::span<const int> six, BlendMode blend)
 {
     // Two triangles over four corners of an upright rectangle, with one colour and texture coordinates
     // that follow the corners.
@@ -522,12 +603,246 @@ bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std
     if (src.w <= 0 || src.h <= 0) return false;
     const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     const int flip = (u1 < u0 ? SDL_FLIP_HORIZONTAL : 0) | (w1 < w0 ? SDL_FLIP_VERTICAL : 0);
+    if (DrawCachedCopy(texture, native, src, dst, flip, v0.color, blend)) return true;
     SDL_SetTextureColorMod(native, v0.color.r, v0.color.g, v0.color.b);
     SDL_SetTextureAlphaMod(native, v0.color.a);
-    SDL_RenderCopyExF(m_renderer, native, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (flip == 0)
+        SDL_RenderCopyF(m_renderer, native, &src, &dst);
+    else
+        SDL_RenderCopyExF(m_renderer, native, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(native, 255, 255, 255);
     SDL_SetTextureAlphaMod(native, 255);
     return true;
+}
+
+bool SdlRenderBackend::CachesPictures() const
+{
+    if (!m_software) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(m_renderer, &sx, &sy);
+    return sx == 1 && sy == 1;
+}
+
+SdlRenderBackend::CachedPicture* SdlRenderBackend::FindPicture(const std::vector<std::uint8_t>& key,
+                                                               std::uint64_t& hash, bool& build)
+{
+    hash = Hash(key);
+    build = false;
+    const std::int64_t frame = FramesEnded();
+    if (auto it = m_pictures.find(hash); it != m_pictures.end() && it->second.key == key)
+    {
+        it->second.lastUsed = frame;
+        return &it->second;
+    }
+    // Only what comes back is worth a picture: a tween changes its mesh or size every frame.
+    auto [seen, fresh] = m_seenPictures.try_emplace(hash, frame);
+    build = !fresh && seen->second >= frame - 1;
+    seen->second = frame;
+    return nullptr;
+}
+
+bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::span<const int> indices,
+                                      BlendMode blend)
+{
+    if (blend != BlendMode::Alpha || indices.size() < 3 || !CachesPictures()) return false;
+    float x0 = vertices.front().position.x, y0 = vertices.front().position.y, x1 = x0, y1 = y0;
+    for (const Vertex& v : vertices)
+    {
+        x0 = std::min(x0, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x);
+        y1 = std::max(y1, v.position.y);
+    }
+    if ((x1 - x0) * (y1 - y0) < kSmallestCachedArea) return false;
+    // Kept by the mesh's shape and colours relative to a whole-pixel corner, so that it may move by whole pixels.
+    const float ox = std::floor(x0), oy = std::floor(y0);
+    const int w = static_cast<int>(std::ceil(x1)) - static_cast<int>(ox) + 1;
+    const int h = static_cast<int>(std::ceil(y1)) - static_cast<int>(oy) + 1;
+    if (w > m_maxTextureSide || h > m_maxTextureSide) return false;
+    std::vector<std::uint8_t>& key = m_pictureKey;
+    key.clear();
+    key.push_back('M');
+    for (const Vertex& v : vertices)
+    {
+        Append(key, v.position.x - ox);
+        Append(key, v.position.y - oy);
+        Append(key, v.color);
+    }
+    for (int i : indices) Append(key, i);
+    std::uint64_t hash = 0;
+    bool build = false;
+    CachedPicture* picture = FindPicture(key, hash, build);
+    if (!picture && !build) return false;
+    if (!picture)
+    {
+        Image image(w, h);
+        MeshRaster::Draw(vertices, indices, {ox, oy}, image);
+        std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
+        const std::uint8_t* p = image.Pixels().data();
+        for (std::uint32_t& out : argb)
+        {
+            out = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+            p += 4;
+        }
+        picture = KeepPicture(hash, key, w, h, std::move(argb));
+        if (!picture) return false;
+    }
+    DrawPicture(*picture, ox, oy, blend);
+    return true;
+}
+
+bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,
+                                      const SDL_FRect& dest, int flip, Color32 tint, BlendMode blend)
+{
+    // The software renderer cuts a copy to whole pixels the same way. A plain copy is kept only where the
+    // picture can be blended here, faster than the renderer does it.
+    const int w = static_cast<int>(dest.w), h = static_cast<int>(dest.h);
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    const bool plain = w == source.w && h == source.h && flip == 0 && !tinted;
+    if ((plain && !BlendsHere(blend)) || w <= 0 || h <= 0 || texture.IsRenderTarget() || GetRenderTarget() ||
+        w > m_maxTextureSide || h > m_maxTextureSide || !CachesPictures())
+        return false;
+    std::vector<std::uint8_t>& key = m_pictureKey;
+    key.clear();
+    key.push_back('S');
+    Append(key, texture.Id());
+    Append(key, source);
+    Append(key, w);
+    Append(key, h);
+    Append(key, flip);
+    Append(key, tint);
+    std::uint64_t hash = 0;
+    bool build = false;
+    CachedPicture* picture = FindPicture(key, hash, build);
+    if (!picture && !build) return false;
+    if (!picture)
+    {
+        // The texture's pixels stretched, mirrored and tinted once as the frame would do it; only the
+        // blending is left for each copy.
+        TexturePtr target = DoCreateRenderTarget(w, h, "copy of " + texture.Name());
+        if (!target) return false;
+        SDL_SetRenderTarget(m_renderer, static_cast<SdlTexture&>(*target).Native());
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(native, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(native, tint.a);
+        const SDL_FRect whole{0, 0, static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyExF(m_renderer, native, &source, &whole, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
+        const bool read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        SDL_SetTextureBlendMode(native, ToSdl(blend));
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+        if (!read) return false;
+        picture = KeepPicture(hash, key, w, h, std::move(argb));
+        if (!picture) return false;
+    }
+    DrawPicture(*picture, dest.x, dest.y, blend);
+    return true;
+}
+
+SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t hash, const std::vector<std::uint8_t>& key,
+                                                               int w, int h, std::vector<std::uint32_t> argb)
+{
+    CachedPicture entry;
+    entry.key = key;
+    entry.lastUsed = FramesEnded();
+    entry.width = w;
+    entry.height = h;
+    entry.opaque = std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
+    if (m_surface)
+    {
+        // Premultiplied for blending here: each pixel then costs one multiply a channel.
+        entry.premultiplied.resize(argb.size());
+        std::transform(argb.begin(), argb.end(), entry.premultiplied.begin(),
+                       [](std::uint32_t p)
+                       {
+                           const std::uint32_t a = p >> 24;
+                           const auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+                           return (a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) | mul(p & 255);
+                       });
+    }
+    // Drawing into textures still goes through the renderer, with the picture as its own texture.
+    SDL_Texture* native = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!native) return nullptr;
+    SDL_UpdateTexture(native, nullptr, argb.data(), w * 4);
+    entry.texture = Adopt(native, w, h, false, "cached picture");
+    entry.bytes = argb.size() * 4 * (m_surface ? 2 : 1);
+    m_pictureBytes += entry.bytes;
+    return &(m_pictures[hash] = std::move(entry));
+}
+
+bool SdlRenderBackend::BlendsHere(BlendMode blend) const
+{
+    return m_surface && !GetRenderTarget() && (blend == BlendMode::Alpha || blend == BlendMode::None);
+}
+
+void SdlRenderBackend::DrawPicture(const CachedPicture& picture, float x, float y, BlendMode blend)
+{
+    // Blending an opaque picture over anything gives the picture.
+    const bool replaces = picture.opaque || blend == BlendMode::None;
+    SDL_Texture* native = static_cast<SdlTexture&>(*picture.texture).Native();
+    if (!BlendsHere(blend) || picture.premultiplied.empty())
+    {
+        SDL_SetTextureBlendMode(native, replaces ? SDL_BLENDMODE_NONE : ToSdl(blend));
+        const SDL_FRect dst{x, y, static_cast<float>(picture.width), static_cast<float>(picture.height)};
+        SDL_RenderCopyF(m_renderer, native, nullptr, &dst);
+        return;
+    }
+    // Straight into the offscreen picture, after whatever the renderer still has queued, within the area
+    // the renderer itself would draw into: the viewport, narrowed by the clip.
+    SDL_RenderFlush(m_renderer);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    SDL_Rect area = viewport;
+    if (SDL_RenderIsClipEnabled(m_renderer))
+    {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(m_renderer, &clip);
+        clip.x += viewport.x;
+        clip.y += viewport.y;
+        if (!SDL_IntersectRect(&viewport, &clip, &area)) return;
+    }
+    const SDL_Rect whole{0, 0, m_surface->w, m_surface->h};
+    if (!SDL_IntersectRect(&area, &whole, &area)) return;
+    const int left = static_cast<int>(static_cast<float>(viewport.x) + x);
+    const int top = static_cast<int>(static_cast<float>(viewport.y) + y);
+    const int x0 = std::max(left, area.x), x1 = std::min(left + picture.width, area.x + area.w);
+    const int y0 = std::max(top, area.y), y1 = std::min(top + picture.height, area.y + area.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    auto* frame = static_cast<std::uint8_t*>(m_surface->pixels);
+    const int n = x1 - x0;
+    for (int row = y0; row < y1; ++row)
+    {
+        auto* dst = reinterpret_cast<std::uint32_t*>(frame + static_cast<std::ptrdiff_t>(row) * m_surface->pitch) + x0;
+        const std::uint32_t* src =
+            picture.premultiplied.data() + static_cast<std::size_t>(row - top) * picture.width + (x0 - left);
+        if (replaces)
+        {
+            // Straight alpha again, as the frame keeps it.
+            if (picture.opaque)
+                std::memcpy(dst, src, static_cast<std::size_t>(n) * 4);
+            else
+                for (int i = 0; i < n; ++i) dst[i] = Unpremultiply(src[i]);
+            continue;
+        }
+        OverRow(src, dst, n);
+    }
+}
+
+void SdlRenderBackend::TrimPictures()
+{
+    const std::int64_t frame = FramesEnded();
+    const std::int64_t oldest = m_pictureBytes > kPictureBudget ? frame : frame - kPictureFrames;
+    for (auto it = m_pictures.begin(); it != m_pictures.end();)
+        if (it->second.lastUsed < oldest)
+        {
+            m_pictureBytes -= it->second.bytes;
+            it = m_pictures.erase(it);
+        }
+        else
+            ++it;
+    std::erase_if(m_seenPictures, [frame](const auto& seen) { return seen.second < frame - 1; });
 }
 
 void SdlRenderBackend::SplitLargeTriangles(std::span<const Vertex> vertices, std::span<const int> indices,

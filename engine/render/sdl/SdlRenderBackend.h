@@ -2,8 +2,10 @@
 // no display at all.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -13,6 +15,8 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine::render
 {
@@ -100,7 +104,38 @@ private:
     void SplitLargeTriangles(std::span<const Vertex> vertices, std::span<const int> indices, int textureWidth);
     // Draws one upright textured quad with the scaled blit; false when the six indices are not one.
     bool BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
-                  std::span<const int> six);
+                  std::span<const int> six, BlendMode blend);
+
+    // Software drawing only. The software rasteriser pays for every pixel of a stretched texture and of
+    // a shaded mesh each time it draws one; what is drawn the same way on two frames running is kept
+    // as a picture at the size it is drawn, and copied 1:1 from then on.
+    struct CachedPicture
+    {
+        TexturePtr texture;
+        // Offscreen only: the same pixels, premultiplied, for blending straight into the frame.
+        std::vector<std::uint32_t> premultiplied;
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+        std::vector<std::uint8_t> key;
+        std::int64_t lastUsed = 0;
+        std::size_t bytes = 0;
+    };
+    // The cached picture for a key, or nullptr; a key seen for the first time is only remembered.
+    CachedPicture* FindPicture(const std::vector<std::uint8_t>& key, std::uint64_t& hash, bool& build);
+    bool CachesPictures() const;
+    // Untextured triangles: copies their cached picture (false when they are drawn as triangles).
+    bool DrawCachedMesh(std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
+    // A stretched, mirrored or tinted texture rectangle: copies it from a picture made so at the drawn size.
+    bool DrawCachedCopy(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,
+                           const SDL_FRect& dest, int flip, Color32 tint, BlendMode blend);
+    CachedPicture* KeepPicture(std::uint64_t hash, const std::vector<std::uint8_t>& key, int w, int h,
+                               std::vector<std::uint32_t> argb);
+    // Whether a picture is blended here rather than by the renderer: on the offscreen frame.
+    bool BlendsHere(BlendMode blend) const;
+    // Copies a kept picture with its top-left corner at (x, y).
+    void DrawPicture(const CachedPicture& picture, float x, float y, BlendMode blend);
+    void TrimPictures();
 
     SDL_Window* m_window = nullptr;
     bool m_software = false;
@@ -118,6 +153,10 @@ private:
     // Every texture handed out, so that none is freed after the renderer that owns its pixels.
     std::vector<std::weak_ptr<SdlTexture>> m_textures;
     TextTextureCache m_textCache;
+    std::unordered_map<std::uint64_t, CachedPicture> m_pictures;
+    std::unordered_map<std::uint64_t, std::int64_t> m_seenPictures;
+    std::size_t m_pictureBytes = 0;
+    std::vector<std::uint8_t> m_pictureKey;
 };
 
 } // namespace engine::render

@@ -225,3 +225,96 @@ TEST_F(Engine_Core, ApplicationEventsReachActiveComponents)
     engine.Quit();
     EXPECT_EQ(g_log, (std::vector<std::string>{"quit", "destroy"}));
 }
+
+namespace
+{
+struct Plain : Component
+{
+};
+struct HiddenLate : Component
+{
+private:
+    void LateUpdate() override { g_log.push_back("hidden.late"); }
+};
+struct GuardedUpdate : Component
+{
+protected:
+    void Update() override { g_log.push_back(name + ".update"); }
+
+public:
+    std::string name = "guarded";
+};
+struct Inherits : GuardedUpdate
+{
+};
+static_assert(ComponentPhases::Of<Plain>() == 0);
+static_assert(ComponentPhases::Of<Recorder>() == (PhaseStart | PhaseUpdate | PhaseLateUpdate));
+static_assert(ComponentPhases::Of<HiddenLate>() == PhaseLateUpdate);
+static_assert(ComponentPhases::Of<Inherits>() == PhaseUpdate);
+
+// Switches another component on from its update.
+struct Switcher : Component
+{
+    Component* target = nullptr;
+    std::string name;
+    void Update() override
+    {
+        g_log.push_back(name + ".update");
+        if (target && !target->IsEnabled()) target->SetEnabled(true);
+    }
+};
+} // namespace
+
+TEST_F(Engine_Core, OverridesThatArePrivateOrInheritedStillRun)
+{
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<HiddenLate>();
+    go->AddComponent<Inherits>().name = "inherits";
+    go->AddComponent<Plain>();
+    engine.Step(0.016);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"inherits.update", "hidden.late"}));
+}
+
+TEST_F(Engine_Core, PassesKeepTheOrderOfCreationThroughDisableAndEnable)
+{
+    GameObject* go = GameObject::Create("a");
+    auto& first = go->AddComponent<Recorder>("1");
+    go->AddComponent<Recorder>("2");
+    GameObject* other = GameObject::Create("b");
+    other->AddComponent<Recorder>("3");
+    engine.Step(0.016);
+    first.SetEnabled(false);
+    other->SetActive(false);
+    engine.RunFrames(40, 0.016); // enough frames for the lists to be compacted
+    other->SetActive(true);
+    first.SetEnabled(true);
+    g_log.clear();
+    engine.Step(0.016);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"1.update", "2.update", "3.update", "1.late", "2.late", "3.late"}));
+}
+
+TEST_F(Engine_Core, AComponentSwitchedOnDuringUpdatesRunsThisFrameOnlyWhenItComesLater)
+{
+    auto& early = GameObject::Create("early")->AddComponent<Switcher>();
+    early.name = "early";
+    auto& middle = GameObject::Create("middle")->AddComponent<Switcher>();
+    middle.name = "middle";
+    auto& late = GameObject::Create("late")->AddComponent<Switcher>();
+    late.name = "late";
+    engine.Step(0.016);
+    early.SetEnabled(false);
+    late.SetEnabled(false);
+    middle.target = &late;
+    g_log.clear();
+    engine.Step(0.016);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"middle.update", "late.update"}));
+    late.target = &early;
+    late.SetEnabled(true);
+    middle.target = nullptr;
+    g_log.clear();
+    engine.Step(0.016);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"middle.update", "late.update"}));
+    g_log.clear();
+    engine.Step(0.016);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"early.update", "middle.update", "late.update"}));
+}

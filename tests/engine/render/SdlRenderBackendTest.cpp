@@ -369,3 +369,56 @@ TEST(Engine_SdlRenderOffscreen, RefusesSizesItCannotMake)
 }
 
 } // namespace
+
+namespace
+{
+// What a frame of a shaded mesh, a stretched texture and tinted text looks like, at an offset.
+Image DrawRepeatedFrame(SdlRenderBackend& r, const TexturePtr& sprite, const Font& font, float dx)
+{
+    r.BeginFrame(Color::FromBytes(30, 60, 90));
+    const Vertex mesh[4] = {{{10 + dx, 10}, {255, 200, 0, 255}, {}},
+                            {{110 + dx, 10}, {255, 200, 0, 255}, {}},
+                            {{110 + dx, 90}, {40, 40, 200, 160}, {}},
+                            {{10 + dx, 90}, {40, 40, 200, 160}, {}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    r.DrawGeometry(nullptr, mesh, indices);
+    r.DrawTexture(*sprite, {20 + dx, 100, 96, 48}, Color::FromBytes(255, 255, 255, 200));
+    r.PushClip({0, 150, 200, 12});
+    r.DrawText(font, "Cached", {20 + dx, 150}, TextStyle{Color::FromBytes(250, 90, 90)});
+    r.PopClip();
+    r.EndFrame();
+    Image frame;
+    r.ReadLastFrame(frame);
+    return frame;
+}
+} // namespace
+
+// Pictures drawn the same way on frames running are copied from a kept copy from the second frame on: the
+// frames must look as the first one did, moved by whole pixels too, and clipped as before.
+TEST_F(Engine_SdlRender, RepeatedDrawingLooksAsTheFirstFrameDid)
+{
+    Image gradient(4, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 4; ++x) gradient.Set(x, y, {static_cast<std::uint8_t>(y * 16), 90, 200, 255});
+    const TexturePtr sprite = r->CreateTexture(gradient);
+    const FontPtr font = r->LoadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 20);
+    ASSERT_TRUE(sprite && font);
+    const Image first = DrawRepeatedFrame(*r, sprite, *font, 0);
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        const Image again = DrawRepeatedFrame(*r, sprite, *font, 0);
+        for (int y = 0; y < first.Height(); ++y)
+            for (int x = 0; x < first.Width(); ++x)
+                ASSERT_TRUE(PixelIs(again, x, y, first.At(x, y), 6)) << "frame " << frame;
+    }
+    const Image moved = DrawRepeatedFrame(*r, sprite, *font, 7);
+    const Image movedAgain = DrawRepeatedFrame(*r, sprite, *font, 7);
+    for (int y = 0; y < first.Height(); ++y)
+        for (int x = 0; x + 7 < first.Width(); ++x)
+        {
+            ASSERT_TRUE(PixelIs(moved, x + 7, y, first.At(x, y), 6));
+            ASSERT_TRUE(PixelIs(movedAgain, x + 7, y, first.At(x, y), 6));
+        }
+    // The clip still holds: nothing of the text below its strip.
+    EXPECT_TRUE(PixelIs(movedAgain, 30, 165, {30, 60, 90, 255}, 6));
+}

@@ -42,7 +42,7 @@ struct PlainForm : UGuiForm
     }
 };
 
-struct Part : InnerForm
+struct SampleInnerForm : InnerForm
 {
     void OnInit(const framework::UserData&) override { g_log.push_back("inner init"); }
     void OnOpen(const framework::UserData&) override { g_log.push_back("inner open"); }
@@ -51,7 +51,7 @@ struct Part : InnerForm
 };
 
 constexpr int kInnerAsset = 77001;
-const std::string kInnerName = "Assets/Test/UI/Part.prefab";
+const std::string kInnerName = "Assets/Test/UI/SampleInnerForm.prefab";
 const std::string kLayered = "Assets/Test/UI/Layered#19001.prefab";
 
 // Plain templates for the rows this test opens; the inner-form part under its own asset id.
@@ -67,7 +67,7 @@ void RegisterTestTemplates()
                                                engine::ui::CreateUIObject("InnerPlace", &root.GetTransform());
                                            place->AddComponent<InnerFormLoader>().innerformId = kInnerAsset;
                                        });
-    engine::ui::RegisterUITemplate(kInnerName, [](GameObject& root) { root.AddComponent<Part>(); });
+    engine::ui::RegisterUITemplate(kInnerName, [](GameObject& root) { root.AddComponent<SampleInnerForm>(); });
     // A template canvas at order 5 with a nested canvas at 7, a sorting helper and an effect.
     engine::ui::RegisterUITemplate(
         kLayered,

@@ -1,0 +1,159 @@
+// What the software renderer pays for the game's own screens: opening a level with its art, one
+// drawn level frame at phone and full-HD sizes, and one frame of the launch page.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "engine/audio/null/NullAudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "engine/storage/Preferences.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UISystem.h"
+#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/CandyLevelScene.h"
+#include "game/match3/scene/FileUtils.h"
+#include "game/resources/AssetRoot.h"
+#include "game/startup/GameHost.h"
+#include "game/startup/GameScenes.h"
+
+using Pombrel::Game::Scenes::CandyGameScene;
+using Pombrel::Game::Scenes::CandyLevelScene;
+
+namespace
+{
+
+constexpr double Frame = 1.0 / 60;
+
+// The runner's frame: the world under its camera, then the screens.
+void DrawFrame(engine::render::RenderBackend& renderer)
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    renderer.BeginFrame(camera ? camera->backgroundColor : engine::Color::black());
+    engine::DrawWorld(renderer);
+    engine::ui::UISystem::Draw(renderer);
+    renderer.EndFrame();
+}
+
+void QuietLogs()
+{
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    Pombrel::Core::FileUtils::SetResourcesRoot(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources");
+    Quindle::AssetRoot::Set(QUINDLE_ASSET_ROOT);
+}
+
+std::unique_ptr<engine::render::SdlRenderBackend> Offscreen(benchmark::State& state, int w, int h)
+{
+    auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(w, h);
+    if (!renderer) state.SkipWithError("no offscreen renderer");
+    engine::Screen::SetSize(w, h);
+    return renderer;
+}
+
+// Level 30 (9×9) from the scene load to its first frame, its board art drawn for the renderer.
+void BM_LevelOpen(benchmark::State& state)
+{
+    QuietLogs();
+    auto renderer = Offscreen(state, 540, 960);
+    if (!renderer) return;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        Pombrel::Core::Match3Settings::UseMemoryStore();
+        engine::Input::Reset();
+        auto engine = std::make_unique<engine::Engine>();
+        state.ResumeTiming();
+        CandyLevelScene::Options options;
+        options.level = 30;
+        options.seed = 7;
+        options.renderer = renderer.get();
+        CandyLevelScene::OpenLevel(*engine, options);
+        engine->Step(Frame);
+        engine->Step(Frame);
+        const CandyGameScene* scene = CandyGameScene::Instance();
+        if (!scene || !scene->level)
+        {
+            state.SkipWithError("the level did not open");
+            break;
+        }
+        state.PauseTiming();
+        engine->Quit();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LevelOpen)->Unit(benchmark::kMillisecond);
+
+// One frame of level 30 in play (board, pieces, goals and moves), drawn at width × height.
+void BM_LevelFrame(benchmark::State& state)
+{
+    QuietLogs();
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    auto renderer = Offscreen(state, w, h);
+    if (!renderer) return;
+    Pombrel::Core::Match3Settings::UseMemoryStore();
+    engine::Input::Reset();
+    engine::Engine engine;
+    CandyLevelScene::Options options;
+    options.level = 30;
+    options.seed = 7;
+    options.renderer = renderer.get();
+    CandyLevelScene::OpenLevel(engine, options);
+    engine.RunFrames(120, Frame);
+    DrawFrame(*renderer); // textures and text made on the first draw
+    for (auto _ : state)
+        DrawFrame(*renderer);
+    engine.Quit();
+}
+BENCHMARK(BM_LevelFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// One frame of the launch page of a first start (the licence to accept, the play button), 540 × 960.
+void BM_LaunchPageFrame(benchmark::State& state)
+{
+    QuietLogs();
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    auto renderer = Offscreen(state, w, h);
+    if (!renderer) return;
+    static std::atomic<int> counter{0};
+    const auto data =
+        std::filesystem::temp_directory_path() /
+        ("quindle-bench-launch-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    engine::Preferences::Open(data);
+    engine::audio::NullAudioBackend audio;
+    {
+        engine::Engine engine;
+        Quindle::GameHost host;
+        host.renderer = renderer.get();
+        host.audio = &audio;
+        host.dataFolder = data.string();
+        host.version = "bench";
+        Quindle::GameScenes::Register(host);
+        engine.Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);
+        engine.RunFrames(30, Frame);
+        DrawFrame(*renderer);
+        for (auto _ : state)
+            DrawFrame(*renderer);
+        if (const char* shot = std::getenv("QUINDLE_BENCH_SHOT")) renderer->SavePNG(shot);
+        engine.Quit();
+    }
+    engine::Preferences::Close();
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+}
+BENCHMARK(BM_LaunchPageFrame)->Args({540, 960})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

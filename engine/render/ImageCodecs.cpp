@@ -1,0 +1,44 @@
+// SDL_image and its codec libraries are opened with the first picture read or written, not at
+// start-up. These are the functions the engine calls, each handing on to the library's own; without
+// the library they fail with SDL's error set to why.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/SharedLibrary.h"
+
+namespace
+{
+
+engine::SharedLibrary& Library()
+{
+    static engine::SharedLibrary library({"libSDL2_image-2.0.so.0", "libSDL2_image.so"},
+                                         [](const std::string& why) { SDL_SetError("%s", why.c_str()); });
+    return library;
+}
+
+} // namespace
+
+extern "C"
+{
+
+    SDL_Surface* IMG_Load(const char* file)
+    {
+        static auto* f = Library().Function<decltype(IMG_Load)>("IMG_Load");
+        return f ? f(file) : nullptr;
+    }
+
+    SDL_Surface* IMG_Load_RW(SDL_RWops* src, int freesrc)
+    {
+        static auto* f = Library().Function<decltype(IMG_Load_RW)>("IMG_Load_RW");
+        if (f) return f(src, freesrc);
+        if (freesrc && src) SDL_RWclose(src);
+        return nullptr;
+    }
+
+    int IMG_SavePNG(SDL_Surface* surface, const char* file)
+    {
+        static auto* f = Library().Function<decltype(IMG_SavePNG)>("IMG_SavePNG");
+        return f ? f(surface, file) : -1;
+    }
+
+} // extern "C"

@@ -1,0 +1,33 @@
+// A surface tiled with a sprite whose pattern slides along it: belts, water. The quad lies in the object's
+// local x-y plane like a sprite's; the pattern moves by the material's "_MainTex" offset (in tiles), which
+// scrollSpeed advances each frame.
+#pragma once
+
+#include "engine/scene2d/SpriteRenderer.h"
+
+namespace engine
+{
+
+class ScrollingSurfaceRenderer : public Renderer2D
+{
+public:
+    SpritePtr sprite;
+    Color color = Color::white();
+    Vector2 size{1, 1};     // world units of the whole surface
+    Vector2 tileSize{1, 1}; // world units of one picture of the pattern
+    Vector2 scrollSpeed;    // tiles per second
+    bool scrollOnRealTime = false;
+    static constexpr const char* OffsetProperty = "_MainTex";
+
+    Vector2 Offset() const;
+    void SetOffset(Vector2 offset);
+
+    void DrawView(render::RenderBackend& backend, const CameraView& view) const override;
+    Color* Tint() override { return &color; }
+    SpritePtr* SpriteSlot() override { return &sprite; }
+
+protected:
+    void Update() override;
+};
+
+} // namespace engine

@@ -1,0 +1,84 @@
+// The services for one run of the game.
+#include "game/services/ServicesComponent.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/RunReport.h"
+#include "engine/time/Time.h"
+#include "game/services/ABTestManager.h"
+#include "game/services/LocalServices.h"
+#include "game/services/ServiceText.h"
+#include "game/services/ads/CPAdManager.h"
+#include "game/services/analytics/TLogHelper.h"
+#include "game/services/purchases/IAPManager.h"
+#include "sdk/analytics/EventLog.h"
+#include "sdk/bridge/LocalMakerSdk.h"
+#include "sdk/core/StandInText.h"
+#include "sdk/purchases/LocalStore.h"
+
+namespace Quindle
+{
+
+ServicesComponent::ServicesComponent(std::string dataFolder, std::string scriptFile)
+    : m_dataFolder(std::move(dataFolder)), m_scriptFile(std::move(scriptFile))
+{
+}
+
+ServicesComponent::~ServicesComponent() = default;
+
+void ServicesComponent::Awake()
+{
+    sdk::StandInText::SetSource([](int id) { return ServiceText::Get(id); });
+    if (!m_dataFolder.empty())
+    {
+        LocalServices::Options options;
+        options.dataDir = m_dataFolder;
+        options.scriptFile = m_scriptFile;
+        m_services = std::make_unique<LocalServices>(options);
+        // The grouped upgrade steps won their test; the maker's SDK answers its winning group.
+        m_services->Maker().SetParam("param_AiPorterAndOverseer_Level_Num_v509_2", "1");
+    }
+    ABTestManager::InitAB();
+    m_reportSection = engine::RunReport::AddSection(
+        "services",
+        [this]
+        {
+            nlohmann::json j;
+            const CPAdManager* ads = CPAdManager::HasInstance() ? CPAdManager::Instance() : nullptr;
+            j["advertsShown"] = {{"rewarded", ads ? ads->RewardedShown() : 0},
+                                 {"interstitial", ads ? ads->InterstitialsShown() : 0}};
+            j["rewardsGranted"] = ads ? ads->RewardsGranted() : 0;
+            const IAPManager* iap = IAPManager::HasInstance() ? IAPManager::Instance() : nullptr;
+            j["purchasesGranted"] = iap ? iap->Granted() : 0;
+            j["purchasesPending"] = m_services ? m_services->Store().PendingTransactions() : 0;
+            const TLogHelper* log = TLogHelper::HasInstance() ? TLogHelper::Instance() : nullptr;
+            j["eventsRecorded"] = log ? log->Delivered() + log->Queued() : 0;
+            if (m_services)
+            {
+                j["analyticsFile"] = m_services->Log().Path().string();
+                if (!m_services->ScriptError().empty()) j["scriptError"] = m_services->ScriptError();
+            }
+            return j;
+        });
+}
+
+void ServicesComponent::Update()
+{
+    if (m_services) m_services->Update(engine::Time::UnscaledDeltaTime());
+}
+
+void ServicesComponent::OnApplicationQuit()
+{
+    if (TLogHelper::HasInstance()) TLogHelper::Instance()->FlushNow();
+    if (m_services) m_services->Log().Flush();
+}
+
+void ServicesComponent::OnDestroy()
+{
+    if (TLogHelper::HasInstance()) TLogHelper::Instance()->FlushNow();
+    engine::RunReport::RemoveSection(m_reportSection);
+    m_reportSection = 0;
+    m_services.reset();
+}
+
+} // namespace Quindle

@@ -1,0 +1,109 @@
+// Every shipped level: it reads, loads by number from the asset root, and builds a playable board.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/match3/BoardFixture.h"
+#include "game/match3/levels/CandyLevelReader.h"
+#include "game/match3/levels/CandyLevelWriter.h"
+#include "game/match3/levels/LevelConfigManager.h"
+#include "game/match3/scene/FileUtils.h"
+
+using namespace Match3Test;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::vector<fs::path> LevelFiles()
+{
+    std::vector<fs::path> files;
+    for (const auto& e :
+         fs::recursive_directory_iterator(fs::path(QUINDLE_SOURCE_DIR) / "content" / "levels"))
+        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class Game_Match3ContentLevels : public BoardFixture
+{
+protected:
+    void SetUp() override
+    {
+        BoardFixture::SetUp();
+        Pombrel::Core::FileUtils::SetResourcesRoot(fs::path(QUINDLE_ASSET_ROOT) / "GameMain" / "Resources");
+    }
+    void TearDown() override { Pombrel::Core::FileUtils::SetResourcesRoot({}); }
+};
+
+TEST_F(Game_Match3ContentLevels, EveryLevelFileReadsAndIsWrittenAsTheWriterWritesIt)
+{
+    const auto files = LevelFiles();
+    ASSERT_GE(files.size(), 30u);
+    for (const auto& file : files)
+    {
+        const std::string text = ReadFile(file);
+        LevelReadError error;
+        const auto level = CandyLevelReader::ReadText(text, &error, file.string());
+        ASSERT_NE(level, nullptr) << error.ToString();
+        EXPECT_EQ(CandyLevelWriter::WriteText(*level), text) << file;
+        EXPECT_EQ(std::to_string(level->id), file.stem().string()) << file;
+    }
+}
+
+TEST_F(Game_Match3ContentLevels, NormalLevelsLoadByNumberAndBuildPlayableBoards)
+{
+    int count = 0;
+    for (int n = 1; Pombrel::Core::FileUtils::FileExists("CandyLevels/Normal/" + std::to_string(n)); ++n)
+    {
+        ++count;
+        ASSERT_TRUE(scene->LoadLevel(n)) << "level " << n;
+        const CandyLevel& level = *scene->level;
+        EXPECT_EQ(level.limitType, LimitType::Moves);
+        EXPECT_GT(level.limit, 0);
+        EXPECT_FALSE(level.goals.empty());
+        for (const auto& goal : level.goals)
+        {
+            if (goal->Class() == GoalClass::CollectCandy)
+            {
+                const CandyColor c = static_cast<const CollectCandyGoal&>(*goal).candyType;
+                EXPECT_NE(std::find(level.availableColors.begin(), level.availableColors.end(), c),
+                          level.availableColors.end())
+                    << "level " << n;
+            }
+            else if (goal->Class() == GoalClass::CollectElement)
+            {
+                const auto& element = static_cast<const CollectElementGoal&>(*goal);
+                EXPECT_EQ(level.GetElementNum(element.elementType), element.amount) << "level " << n;
+            }
+        }
+        // Each column is fed by a generator on its top cell.
+        for (int x = 0; x < level.width; ++x)
+        {
+            int y = 0;
+            while (y < level.height && !level.Cell(x + y * level.width))
+                ++y;
+            ASSERT_LT(y, level.height) << "level " << n << " column " << x;
+            EXPECT_TRUE(level.Cell(x + y * level.width)->isGenerator) << "level " << n << " column " << x;
+        }
+        for (unsigned seed = 1; seed <= 5; ++seed)
+        {
+            scene->random.Seed(seed);
+            ASSERT_TRUE(scene->BuildBoard());
+            EXPECT_TRUE(scene->DetectAllMatches().empty()) << "level " << n << " seed " << seed;
+        }
+    }
+    EXPECT_GE(count, 30);
+}
+
+} // namespace

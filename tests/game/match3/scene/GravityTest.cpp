@@ -1,0 +1,105 @@
+// The fall: straight down, diagonally past a walled cell, through a teleport; step timing and the arrival.
+#include <gtest/gtest.h>
+
+#include "game/match3/TurnFixture.h"
+
+using namespace Match3Test;
+using Direction = CandyGameScene::MoveDirection;
+
+namespace
+{
+
+struct FallCase
+{
+    const char* fixture;
+    std::vector<std::string> after;
+    // The piece that ends on `cell`, and how it got there.
+    std::pair<int, int> cell;
+    std::vector<Direction> directions;
+};
+
+class Game_Match3Gravity : public TurnFixture, public ::testing::WithParamInterface<FallCase>
+{
+};
+
+TEST_P(Game_Match3Gravity, PiecesFallAndLandOnTheirCells)
+{
+    const FallCase& c = GetParam();
+    Load(c.fixture);
+    scene->ApplyGravity();
+    EXPECT_TRUE(scene->GetFlag(CandyGameScene::Flag::OnRoundPlay)) << "input waits for the fall";
+    EXPECT_EQ(Picture(), c.after) << "the board list settles at once";
+    const Tile* moved = scene->GetTile(c.cell.first, c.cell.second);
+    ASSERT_NE(moved, nullptr);
+    const auto* path = scene->FindTilePath(moved);
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->directions, c.directions);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(path->isFinish);
+    EXPECT_TRUE(PiecesOnTheirCells());
+    EXPECT_FALSE(scene->GetFlag(CandyGameScene::Flag::OnRoundPlay));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Falls, Game_Match3Gravity,
+    ::testing::Values(
+        // The purple and green above the empty cell drop one cell each.
+        FallCase{"fall_straight", {"R.B", "YGO", "BPG"}, {1, 2}, {Direction::Down}},
+        // The walled purple stays; the yellow beside it slides down-right, the red follows it down.
+        FallCase{"fall_diagonal", {".GB", "RPO", "BYG"}, {1, 2}, {Direction::DownRight}},
+        // The red on the entry leaves through the teleport to the exit, which nothing fills from above.
+        FallCase{"fall_teleport", {".GB", "YPO", "BGR"}, {2, 2}, {Direction::Teleport}}));
+
+TEST_F(Game_Match3Gravity, StepsSpeedUpAndDiagonalAndTeleportStepsTakeTheirShare)
+{
+    Load("fall_straight");
+    CandyGameScene::TilePath path(scene->GetTile(0, 0), scene, {});
+    path.directions = {Direction::Down, Direction::Down, Direction::DownLeft, Direction::Teleport};
+    path.path.assign(4, {});
+    const float pitch = scene->tileH + scene->verticalSpacing;
+    EXPECT_FLOAT_EQ(path.StepDuration(0), pitch / 10.8f);
+    EXPECT_FLOAT_EQ(path.StepDuration(1), pitch / (10.8f + 2.16f));
+    EXPECT_FLOAT_EQ(path.StepDuration(2), pitch / (10.8f + 2 * 2.16f) * 1.4f);
+    EXPECT_FLOAT_EQ(path.StepDuration(3), pitch / (10.8f + 3 * 2.16f) * 0.8f);
+}
+
+// Refill: an emptied column of a generator fills from the bottom up, later rounds starting later.
+TEST_F(Game_Match3Gravity, GeneratorRefillsAColumnRoundByRound)
+{
+    Load("fall_straight");
+    CandyLevelTile* top = scene->GetCandyLevelTile(1, 0);
+    top->isGenerator = true;
+    top->availableGeneratorTypes = {GeneratorType::Random};
+    for (int y = 0; y < 3; ++y)
+    {
+        scene->ReturnObjectIndex(scene->GetTileIndex(1, y));
+        scene->SetTile(nullptr, 1, y);
+    }
+    scene->ApplyGravity();
+    for (int y = 0; y < 3; ++y)
+        EXPECT_NE(scene->GetTile(1, y), nullptr) << y;
+    const float pitch = scene->tileH + scene->verticalSpacing;
+    const auto* lowest = scene->FindTilePath(scene->GetTile(1, 2));
+    const auto* highest = scene->FindTilePath(scene->GetTile(1, 0));
+    ASSERT_TRUE(lowest && highest);
+    EXPECT_FLOAT_EQ(lowest->delay, 0) << "the first piece made falls furthest and starts at once";
+    EXPECT_EQ(lowest->directions.size(), 3u);
+    EXPECT_FLOAT_EQ(highest->delay, 2 * pitch / 10.8f);
+    EXPECT_TRUE(highest->isNewTile);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(PiecesOnTheirCells());
+}
+
+// A fall asked for while one runs is played once more after the landing.
+TEST_F(Game_Match3Gravity, GravityDuringAFallRunsAgainAfterIt)
+{
+    Load("fall_straight");
+    scene->ApplyGravity();
+    scene->ApplyGravity();
+    EXPECT_TRUE(scene->GetFlag(CandyGameScene::Flag::PendingDropTile));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(scene->GetFlag(CandyGameScene::Flag::PendingDropTile));
+    EXPECT_TRUE(PiecesOnTheirCells());
+}
+
+} // namespace

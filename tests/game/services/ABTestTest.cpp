@@ -1,0 +1,90 @@
+// The A/B registry and remote configuration: registration, forced and saved groups, the SDK's answers,
+// switches that steer features, and remote values over their defaults.
+#include "ServicesFixture.h"
+
+#include <fstream>
+
+#include "game/services/ExperimentSwitches.h"
+#include "game/services/sdk/RemoteConfigManager.h"
+#include "sdk/remoteconfig/LocalRemoteConfig.h"
+
+using namespace Quindle;
+using namespace services_test;
+
+namespace
+{
+class Game_ABTest : public ServicesTest
+{
+};
+} // namespace
+
+TEST_F(Game_ABTest, ElevenTestsWithTheirBitsInRegistrationOrder)
+{
+    StartServices();
+    const auto tests = ABTestManager::Tests();
+    ASSERT_EQ(tests.size(), 11u);
+    for (std::size_t i = 0; i < tests.size(); ++i)
+        EXPECT_EQ(tests[i]->div_bit, 2 << i);
+    EXPECT_EQ(tests.front()->diversion, "DIV_CLIENT_ORDER_v310");
+    EXPECT_EQ(tests.back()->diversion, "DIV_CANDY_GAME");
+}
+
+TEST_F(Game_ABTest, ForcedGroupsWinOverSavedOnesWhichWinOverTheSdk)
+{
+    StartServices();
+    auto& maker = services->Maker();
+    maker.SetParam("param_client_order_v310", "1");
+    EXPECT_TRUE(ABTestManager::HasClientOrder());
+    EXPECT_EQ(ProxyManager::Settings().GetInt("SAVE_DIV_CLIENT_ORDER_v310"), 1);
+    // A later answer of the SDK does not move a saved group.
+    maker.SetParam("param_client_order_v310", "0");
+    EXPECT_TRUE(ABTestManager::HasClientOrder());
+    ABTestManager::SetDebugABTEST("DIV_CLIENT_ORDER_v310", 0);
+    EXPECT_FALSE(ABTestManager::HasClientOrder());
+    EXPECT_EQ(ABTestManager::GetDebugABTEST("DIV_CLIENT_ORDER_v310"), 0);
+    EXPECT_EQ(ABTestManager::GetDebugABTEST("DIV_UNKNOWN"), -1);
+    // Two reads trigger the diversion once and ask twice.
+    ABTestManager::HasFreeCashGiftV350();
+    ABTestManager::HasFreeCashGiftV350();
+    EXPECT_EQ(maker.Diversions("DIV_FREE_CASH_UNLOCK_PRICE_V350_0830"), 1);
+    // Not a whole number: the control group.
+    maker.SetParam("DIV_BOSS_CASH_BAG_TIME_V339_0823_VALUE", "maybe");
+    EXPECT_FALSE(ABTestManager::IsBossOfCashNewTimeV339());
+}
+
+TEST_F(Game_ABTest, SwitchesAndGroupsSteerFeatures)
+{
+    StartServices();
+    services->Maker().SetParam("param_new_level_2_v512", "2");
+    services->Maker().SetParam("div_new_level_3_exp_v330", "1");
+    EXPECT_EQ(ABTestManager::GetLevelConfigId(112003), 112005);
+    EXPECT_EQ(ABTestManager::GetLevelConfigId(11003), 111003);
+    EXPECT_EQ(ABTestManager::GetLevelConfigId(5), 5);
+    services->Maker().SetParam("param_candy_game", "1");
+    const std::pair<const char*, bool> versions[] = {{"5.1.2", false}, {"1.0.0", false}, {"5.2.0", true}, {"", true}};
+    for (const auto& [version, on] : versions)
+    {
+        engine::Preferences::SetString("ActivateVersion", version);
+        EXPECT_EQ(ABTestManager::EnableThreeMatch(), on) << version;
+    }
+    EXPECT_TRUE(ExperimentSwitches::Instance().UseNewCandyStyle());
+    EXPECT_EQ(ExperimentSwitches::Instance().PassLevelRewardGroup(), SwitchGroup::Ref);
+    EXPECT_EQ(engine::Preferences::GetInt("div_pass_level_1017", -1), 0);
+    EXPECT_FALSE(ABTestManager::GetIsRewardPropFirstFree(RewardPropFirstFreeType::InfiniteStack) &&
+                 User().Level() != 1);
+}
+
+TEST_F(Game_ABTest, RemoteValuesOverrideTheDefaultsOnceFetched)
+{
+    std::ofstream(dir.Path() / sdk::remoteconfig::LocalRemoteConfig::kFileName)
+        << R"({"kInterstitialAdsInterval": "45", "kDefaultPower": "45.5", "kEvaluationShouldShow": ""})";
+    StartServices();
+    RemoteConfigManager* config = RemoteConfigManager::Instance();
+    EXPECT_EQ(config->InterstitialAdsInterval(), 60);
+    EXPECT_EQ(config->GetStringValue("kInterstitialAdsInterval"), "");
+    Frames(1);
+    EXPECT_EQ(config->InterstitialAdsInterval(), 45);
+    EXPECT_EQ(config->DefaultPower(), 30);
+    EXPECT_NE(config->EvaluationShouldShow().find("android"), std::string::npos);
+    RemoteConfigManager::DestoryInstance();
+}

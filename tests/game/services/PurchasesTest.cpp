@@ -1,0 +1,150 @@
+// The purchase manager over the sandbox store: grants by product, a confirmation delivered twice, a process
+// killed between payment and grant (a child process), and failures.
+#include "ServicesFixture.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "game/economy/RecruitmentProxy.h"
+
+using namespace Quindle;
+using namespace services_test;
+using sdk::purchases::ConfirmAction;
+using sdk::purchases::LocalStore;
+
+namespace
+{
+
+class Game_Purchases : public ServicesTest
+{
+protected:
+    void Ready(const std::string& script = {})
+    {
+        StartServices(script);
+        IAPManager::Instance()->Initilize();
+        Frames(1);
+        ASSERT_TRUE(IAPManager::Instance()->IsInitialized());
+    }
+    void Buy(const std::string& id, ConfirmAction action = ConfirmAction::Confirm)
+    {
+        services->Store().QueueConfirms({action});
+        IAPManager::Instance()->BuyProductID(id);
+        Frames(1);
+    }
+};
+
+} // namespace
+
+TEST_F(Game_Purchases, EachProductGrantsWhatItSells)
+{
+    Ready();
+    const int diamonds = User().Diamond();
+    Buy(IAPManager::kProductIDDiamond500);
+    EXPECT_EQ(User().Diamond(), diamonds + 500);
+    Buy(IAPManager::kProductIDVideoTicket10);
+    EXPECT_EQ(User().VideoTicket(), 10);
+    EXPECT_TRUE(ABTestManager::IsPurchaseAnyItem());
+    Buy(IAPManager::kProductIDVip);
+    EXPECT_EQ(User().Diamond(), diamonds + 1000);
+    EXPECT_TRUE(CPAdManager::isFullVip());
+    EXPECT_TRUE(CPAdManager::isNoAdVip());
+    EXPECT_EQ(ProxyManager::GetRecruitmentProxy()->IAPMegaOverseerNum(), 1);
+    const auto payments = Events("iap_payment");
+    ASSERT_EQ(payments.size(), 3u);
+    EXPECT_EQ(payments[0]["params"]["num"], "3.99");
+    EXPECT_EQ(payments[0]["params"]["payment_status"], "2");
+    EXPECT_EQ(payments[2]["params"]["source_type"], "10");
+    EXPECT_EQ(services->Store().PendingTransactions(), 0);
+}
+
+TEST_F(Game_Purchases, AConfirmationDeliveredTwiceIsGrantedOnce)
+{
+    Ready();
+    const int diamonds = User().Diamond();
+    services->Store().DuplicateNextConfirmation();
+    Buy(IAPManager::kProductIDDiamond100);
+    EXPECT_EQ(services->Store().Deliveries(), 2);
+    EXPECT_EQ(User().Diamond(), diamonds + 100);
+    EXPECT_EQ(IAPManager::Instance()->DuplicatesRefused(), 1);
+    EXPECT_EQ(Events("iap_payment").size(), 1u);
+}
+
+TEST_F(Game_Purchases, CancelledDeclinedAndUnknownPurchasesGrantNothing)
+{
+    Ready();
+    const int diamonds = User().Diamond();
+    Buy(IAPManager::kProductIDDiamond100, ConfirmAction::Cancel);
+    Buy(IAPManager::kProductIDDiamond100, ConfirmAction::Decline);
+    IAPManager::Instance()->BuyProductID("factory.not.sold");
+    Frames(1);
+    EXPECT_EQ(User().Diamond(), diamonds);
+    const auto payments = Events("iap_payment");
+    ASSERT_EQ(payments.size(), 2u);
+    EXPECT_EQ(payments[0]["params"]["payment_status"], "1");
+    EXPECT_EQ(payments[0]["params"]["purchase_fail"], "UserCancelled");
+    EXPECT_EQ(payments[1]["params"]["purchase_fail"], "PaymentDeclined");
+}
+
+TEST_F(Game_Purchases, NoReceiptOrTokenReachesTheAnalyticsFile)
+{
+    Ready();
+    Buy(IAPManager::kProductIDDiamond100);
+    services->Log().Flush();
+    std::ifstream in(dir.Path() / sdk::analytics::EventLog::kFileName);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("af_purchase"), std::string::npos);
+    EXPECT_EQ(text.find("purchaseToken"), std::string::npos);
+    EXPECT_EQ(text.find("Payload"), std::string::npos);
+}
+
+// A purchase paid at the store while the game is killed is granted at the next start, once; one killed after
+// its grant but before the store finished it is not granted again.
+TEST_F(Game_Purchases, AKillBetweenPaymentAndGrantGrantsOnceAtTheNextStart)
+{
+    for (const LocalStore::Stage stage : {LocalStore::Stage::Paid, LocalStore::Stage::Granted})
+    {
+        SCOPED_TRACE(stage == LocalStore::Stage::Paid ? "killed after payment" : "killed after grant");
+        // The child is this test's process until the kill: its own engine, stores and managers.
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            StartServices();
+            IAPManager::Instance()->Initilize();
+            Frames(1);
+            services->Store().SetStageHook(
+                [stage](LocalStore::Stage reached, const std::string&)
+                {
+                    if (reached == stage) ::raise(SIGKILL);
+                });
+            services->Store().QueueConfirms({ConfirmAction::Confirm});
+            IAPManager::Instance()->BuyProductID(IAPManager::kProductIDDiamond2000);
+            Frames(2);
+            ::_exit(3); // the hook never fired
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child exit " << WEXITSTATUS(status);
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+        // The next start, on the same data folder.
+        engine::Preferences::Close();
+        ASSERT_TRUE(engine::Preferences::Open(dir.Path()));
+        StartServices();
+        const int before = User().Diamond();
+        IAPManager::Instance()->Initilize();
+        Frames(2);
+        const int expected = stage == LocalStore::Stage::Paid ? 2000 : 0;
+        EXPECT_EQ(User().Diamond() - before, expected);
+        EXPECT_EQ(services->Store().PendingTransactions(), 0);
+        Frames(2);
+        EXPECT_EQ(User().Diamond() - before, expected);
+        // As after a restart: nothing more to deliver.
+        Restart();
+        EXPECT_EQ(services->Store().PendingTransactions(), 0);
+        IAPManager::DestoryInstance();
+        engine.RunFrames(1, 0.01);
+        services.reset();
+    }
+}
