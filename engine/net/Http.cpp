@@ -133,7 +133,7 @@ public:
     ~Client()
     {
         Shutdown();
-        curl_global_cleanup();
+        if (m_curlStarted) curl_global_cleanup();
     }
 
     HttpHandle Submit(HttpRequest request, fs::path target, Http::Callback onDone)
@@ -148,6 +148,12 @@ public:
         m_incoming.push_back(std::move(t));
         if (!m_thread.joinable())
         {
+            // libcurl is opened and started with the first request: a run that sends none never loads it.
+            if (!m_curlStarted)
+            {
+                curl_global_init(CURL_GLOBAL_DEFAULT);
+                m_curlStarted = true;
+            }
             m_stop = false;
             m_multi = curl_multi_init();
             m_thread = std::thread([this] { Run(); });
@@ -238,7 +244,7 @@ public:
     }
 
 private:
-    Client() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    Client() = default;
 
     // Background thread: runs every transfer on one curl multi handle.
     void Run()
@@ -434,6 +440,7 @@ private:
     std::mutex m_mutex;
     std::thread m_thread;
     CURLM* m_multi = nullptr;
+    bool m_curlStarted = false;
     bool m_stop = false;
     HttpHandle m_nextId = 1;
     std::vector<std::unique_ptr<Transfer>> m_incoming;

@@ -1,10 +1,14 @@
-// Decoding and PNG writing of in-memory pictures through SDL_image.
+// Decoding and PNG writing of in-memory pictures: PNG through libpng (already in the process with the
+// fonts), every other format through SDL_image, which is opened only when one comes.
 #include "engine/render/Image.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace engine::render
@@ -45,6 +49,42 @@ bool FromSurface(SDL_Surface* loaded, const std::string& name, Image& out, std::
         std::memcpy(pixels.data() + static_cast<std::size_t>(y) * w * 4,
                     src + static_cast<std::size_t>(y) * rgba->pitch, static_cast<std::size_t>(w) * 4);
     return out.Assign(w, h, std::move(pixels), error);
+}
+bool IsPng(std::span<const std::uint8_t> bytes)
+{
+    static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    return bytes.size() >= 8 && std::memcmp(bytes.data(), signature, 8) == 0;
+}
+
+// Eight-bit PNG as RGBA. False with `handled` unset for what is better left to SDL_image (sixteen-bit
+// files, whose conversion libpng would do in linear light).
+bool DecodePng(std::span<const std::uint8_t> bytes, const std::string& name, Image& out, std::string* error,
+               bool& handled)
+{
+    handled = false;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+    {
+        handled = true;
+        SetError(error, "cannot decode image '" + name + "': " + png.message);
+        return false;
+    }
+    if (png.format & PNG_FORMAT_FLAG_LINEAR)
+    {
+        png_image_free(&png);
+        return false;
+    }
+    handled = true;
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr))
+    {
+        SetError(error, "cannot decode image '" + name + "': " + png.message);
+        png_image_free(&png);
+        return false;
+    }
+    return out.Assign(static_cast<int>(png.width), static_cast<int>(png.height), std::move(pixels), error);
 }
 } // namespace
 
@@ -95,6 +135,18 @@ bool Image::Assign(int width, int height, std::vector<std::uint8_t> rgba, std::s
 
 bool Image::LoadFile(const std::string& path, Image& out, std::string* error)
 {
+    std::ifstream in(path, std::ios::binary);
+    if (in)
+    {
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                              std::istreambuf_iterator<char>()};
+        bool handled = false;
+        if (IsPng(bytes))
+        {
+            const bool ok = DecodePng(bytes, path, out, error, handled);
+            if (handled) return ok;
+        }
+    }
     return FromSurface(IMG_Load(path.c_str()), path, out, error);
 }
 
@@ -105,6 +157,12 @@ bool Image::Decode(std::span<const std::uint8_t> bytes, const std::string& name,
     {
         SetError(error, "cannot decode image '" + name + "': " + (bytes.empty() ? "no bytes" : "too large"));
         return false;
+    }
+    if (IsPng(bytes))
+    {
+        bool handled = false;
+        const bool ok = DecodePng(bytes, name, out, error, handled);
+        if (handled) return ok;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return FromSurface(IMG_Load_RW(rw, 1), name, out, error);
@@ -117,17 +175,14 @@ bool Image::SavePNG(const std::string& path, std::string* error) const
         SetError(error, "cannot write '" + path + "': the image is empty");
         return false;
     }
-    // SDL only reads through the pointer here; the cast is what its C signature asks for.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_pixels.data()), m_width,
-                                                          m_height, 32, m_width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (!surface)
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(m_width);
+    png.height = static_cast<png_uint_32>(m_height);
+    png.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&png, path.c_str(), 0, m_pixels.data(), 0, nullptr))
     {
-        SetError(error, "cannot write '" + path + "': " + SDL_GetError());
-        return false;
-    }
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
-    {
-        SetError(error, "cannot write '" + path + "': " + IMG_GetError());
+        SetError(error, "cannot write '" + path + "': " + png.message);
         return false;
     }
     return true;

@@ -1,4 +1,4 @@
-// SDL_image and its codec libraries are opened with the first picture read or written, not at
+// SDL_image and its codec libraries are opened with the first picture that is not a PNG, not at
 // start-up. These are the functions the engine calls, each handing on to the library's own; without
 // the library they fail with SDL's error set to why.
 #include <SDL.h>
@@ -33,12 +33,6 @@ extern "C"
         if (f) return f(src, freesrc);
         if (freesrc && src) SDL_RWclose(src);
         return nullptr;
-    }
-
-    int IMG_SavePNG(SDL_Surface* surface, const char* file)
-    {
-        static auto* f = Library().Function<decltype(IMG_SavePNG)>("IMG_SavePNG");
-        return f ? f(surface, file) : -1;
     }
 
 } // extern "C"

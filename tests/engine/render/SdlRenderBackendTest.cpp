@@ -422,3 +422,39 @@ TEST_F(Engine_SdlRender, RepeatedDrawingLooksAsTheFirstFrameDid)
     // The clip still holds: nothing of the text below its strip.
     EXPECT_TRUE(PixelIs(movedAgain, 30, 165, {30, 60, 90, 255}, 6));
 }
+
+// PNG is read by the engine itself: every pixel as written and as SDL_image reads it, and a damaged file
+// is an error that names it.
+TEST(Engine_ImagePng, ReadsWhatItWritesAsSdlImageDoesAndNamesDamage)
+{
+    Image img(7, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            img.Set(x, y, {static_cast<std::uint8_t>(x * 36), static_cast<std::uint8_t>(y * 60), 99,
+                           static_cast<std::uint8_t>((x + y) * 25)});
+    const std::string path = std::string(QUINDLE_TEST_BINARY_DIR) + "/render_alpha.png";
+    ASSERT_TRUE(img.SavePNG(path));
+    Image read;
+    std::string error;
+    ASSERT_TRUE(Image::LoadFile(path, read, &error)) << error;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_TRUE(rgba);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+        {
+            const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            const Color32 want = img.At(x, y), got = read.At(x, y);
+            ASSERT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b && got.a == want.a) << x << "," << y;
+            ASSERT_TRUE(p[0] == got.r && p[1] == got.g && p[2] == got.b && p[3] == got.a) << x << "," << y;
+        }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bytes.resize(bytes.size() / 2);
+    EXPECT_FALSE(Image::Decode(bytes, "half.png", read, &error));
+    EXPECT_NE(error.find("half.png"), std::string::npos) << error;
+}
