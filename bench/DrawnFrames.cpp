@@ -81,7 +81,7 @@ void BM_LevelOpen(benchmark::State& state)
         engine->Step(Frame);
         engine->Step(Frame);
         const CandyGameScene* scene = CandyGameScene::Instance();
-        if (!scene || !scene->level)
+        if (!scene || !scene->board.level)
         {
             state.SkipWithError("the level did not open");
             break;

@@ -48,7 +48,7 @@ void PlayLevel1(benchmark::State& state)
             if (scene && scene->levelResult != CandyGameScene::LevelResult::None) break;
         }
         const CandyGameScene* scene = CandyGameScene::Instance();
-        moves = scene ? scene->movesUsed : 0;
+        moves = scene ? scene->counters.movesUsed : 0;
         won = scene && scene->levelResult == CandyGameScene::LevelResult::Won ? 1 : 0;
     }
     state.counters["frames"] = frames;

@@ -69,7 +69,7 @@ void BM_DetectAllMatches(benchmark::State& state)
 {
     Board board;
     for (auto _ : state)
-        benchmark::DoNotOptimize(board.scene->DetectAllMatches());
+        benchmark::DoNotOptimize(board.scene->matches.DetectAllMatches());
 }
 BENCHMARK(BM_DetectAllMatches)->Unit(benchmark::kMicrosecond);
 
@@ -124,7 +124,7 @@ struct PlayingBoard
     // The swap the bot would play, made as a drag from one piece onto the other.
     bool Swap()
     {
-        scene->currentLimit = 1000;
+        scene->counters.currentLimit = 1000;
         std::vector<CandyGameScene::Swap> swaps = scene->DetectPossibleSwaps();
         // A stuck board is dealt anew after a moment of quiet.
         for (int i = 0; swaps.empty() && i < 1000; ++i)
@@ -134,9 +134,9 @@ struct PlayingBoard
         }
         const CandyGameScene::Swap* swap = AutoplayBot::Choose(swaps);
         if (!swap || !swap->tileA || !swap->tileB) return false;
-        scene->selectedTile = swap->tileA;
-        scene->HandleInputSwap(swap->tileB.Get(), true);
-        scene->selectedTile.Reset();
+        scene->input.selectedTile = swap->tileA;
+        scene->input.HandleInputSwap(swap->tileB.Get(), true);
+        scene->input.selectedTile.Reset();
         return true;
     }
 

@@ -31,8 +31,9 @@ const AutoplayBot::Scene::Swap* AutoplayBot::Choose(const std::vector<Scene::Swa
 bool AutoplayBot::BoardTakesInput(const Scene& scene)
 {
     using Flag = Scene::Flag;
-    return scene.level && scene.CheckProcedure(Scene::GameProcedure::Playing) &&
-           scene.levelResult == Scene::LevelResult::None && !scene.GetFlags(Flag::BlockUserInputFlags) &&
+    return scene.board.level && scene.CheckProcedure(Scene::GameProcedure::Playing) &&
+           scene.levelResult == Scene::LevelResult::None &&
+           !scene.GetFlags(Pombrel::Game::Scenes::TurnFlags::BlockUserInputFlags) &&
            !scene.GetFlag(Flag::DropTile) && !scene.GetFlag(Flag::MatchCandy) &&
            !scene.GetFlag(Flag::RegeneratingBoard) && !scene.GetFlag(Flag::AwardBooster) &&
            !scene.AnyTileFalling();
@@ -41,7 +42,7 @@ bool AutoplayBot::BoardTakesInput(const Scene& scene)
 engine::Vector2 AutoplayBot::ScreenOf(const Scene& scene, int x, int y) const
 {
     const engine::Camera* camera = scene.mainCamera ? scene.mainCamera.Get() : engine::Camera::Main();
-    const engine::Vector2 w = scene.CellWorldPosition(x, y);
+    const engine::Vector2 w = scene.board.CellWorldPosition(x, y);
     if (!camera) return {};
     const engine::Vector3 s = camera->WorldToScreenPoint({w.x, w.y, 0});
     return {s.x, s.y};
@@ -86,7 +87,7 @@ void AutoplayBot::Update()
         break;
     }
 
-    if (!BoardTakesInput(*scene) || scene->selectedTile)
+    if (!BoardTakesInput(*scene) || scene->input.selectedTile)
     {
         m_waited = 0;
         return;
@@ -107,7 +108,7 @@ void AutoplayBot::Update()
         return;
     }
     // No swap: a special the board points at is a move of its own.
-    for (const auto& ref : scene->suggestedMatch)
+    for (const auto& ref : scene->hints.suggestedMatch)
         if (const auto* candy = ref ? ref->AsCandy() : nullptr; candy && candy->CanClickExplode())
         {
             m_to = ScreenOf(*scene, candy->x, candy->y);

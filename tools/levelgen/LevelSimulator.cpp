@@ -488,12 +488,12 @@ SimReport Simulate(const CandyLevel& level, const SimOptions& options)
         scene->random.Seed(options.seed * 7919u + static_cast<unsigned>(run));
         scene->SetLevel(std::move(copy));
         scene->BuildBoard();
-        Game game(*scene->level, rng);
+        Game game(*scene->board.level, rng);
         for (int y = 0; y < level.height; ++y)
             for (int x = 0; x < level.width; ++x)
                 if (const Tile* t = scene->GetTile(x, y))
                     if (const Candy* c = t->AsCandy()) game.SetColor(x, y, static_cast<int>(c->color));
-        copy = std::move(scene->level);
+        copy = std::move(scene->board.level);
         int moves = -1;
         for (int m = 1; m <= options.moveCap; ++m)
         {

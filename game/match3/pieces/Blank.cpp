@@ -11,7 +11,7 @@ bool Blank::PosHasBeenOccupied() const
     const Scenes::CandyGameScene* s = scene();
     if (!s) return false;
     const int index = s->GetTileIndex(x, y);
-    return index >= 0 && s->GetTileAt(index) != nullptr;
+    return index >= 0 && s->board.GetTileAt(index) != nullptr;
 }
 
 } // namespace Pombrel::Game::Common

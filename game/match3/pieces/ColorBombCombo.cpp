@@ -27,7 +27,7 @@ void RaiseSprites(Tile& bomb, int by)
 
 void ColorBombCombo::Resolve(CandyGameScene& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
 {
-    scene.SetFlag(FlagName(), true);
+    scene.SetFlag(RunningFlag(), true);
     Quindle::CoroutineHelper::Instance()->StartRoutine(
         ResolveInternal(shared_from_this(), engine::Ref<CandyGameScene>(&scene), scene.BoardSerial()));
 }
@@ -53,7 +53,7 @@ engine::Routine ColorBombCombo::ResolveInternal(std::shared_ptr<ColorBombCombo> 
     // A bomb caught in an explosion has already left the board for its pool; only a bomb still on
     // its cell is held there and taken away at the end (its pool may hand the object out again).
     const int cell = scene.GetTileIndex(bomb->x, bomb->y);
-    const bool onBoard = cell >= 0 && scene.GetTileAt(cell) == bomb;
+    const bool onBoard = cell >= 0 && scene.board.GetTileAt(cell) == bomb;
     bomb->isExploded = true;
     if (onBoard)
     {
@@ -79,7 +79,7 @@ engine::Routine ColorBombCombo::ResolveInternal(std::shared_ptr<ColorBombCombo> 
     // The bomb leaves the board before its targets explode, so that the fall those explosions
     // start fills its cell too.
     if (partnerPlain) Scenes::ThreeMatchSoundManager::PlaySound("rainbowzha");
-    if (onBoard && scene.GetTileAt(cell) == bomb)
+    if (onBoard && scene.board.GetTileAt(cell) == bomb)
     {
         RaiseSprites(*bomb, -2000);
         bomb->isExploded = false;
@@ -96,19 +96,19 @@ void ColorBombCombo::DelayLighting(CandyGameScene& scene)
 
 void ColorBombCombo::DelayExplode(CandyGameScene& scene)
 {
-    scene.SetFlag(FlagName(), false);
+    scene.SetFlag(RunningFlag(), false);
 }
 
 void ColorBombCombo::FlyEffect(CandyGameScene& scene)
 {
-    for (const engine::Ref<Tile>& ref : ListRandom(scene.tiles))
+    for (const engine::Ref<Tile>& ref : ListRandom(scene.board.tiles))
     {
         Candy* candy = ref ? ref->AsCandy() : nullptr;
         if (!candy || !candy->CanHorizontalOrVerticalMatch() || candy->color != color) continue;
         if (candy->isExplod || candy->isShouldExploded) continue;
         candy->isExplod = true;
         // The candies carry no animator, so no lightning flies and no run waits between targets.
-        if (scene.onColorBombTarget) scene.onColorBombTarget(*candy, colorBombPos);
+        if (scene.listeners.onColorBombTarget) scene.listeners.onColorBombTarget(*candy, colorBombPos);
     }
 }
 

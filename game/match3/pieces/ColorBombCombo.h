@@ -10,6 +10,7 @@
 #include "engine/time/Routine.h"
 #include "game/match3/pieces/Combo.h"
 #include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/scene/TurnFlags.h"
 
 namespace Pombrel::Game::Common
 {
@@ -25,7 +26,7 @@ public:
     void Resolve(Scenes::CandyGameScene& scene, std::vector<engine::Ref<Tile>>& tiles) override;
 
     // The scene flag held while the combo runs.
-    virtual const char* FlagName() const = 0;
+    virtual Scenes::Flag RunningFlag() const = 0;
     virtual bool isExplosionDelayed() const { return false; }
 
     // A shuffled copy: each element in turn is inserted at a random place before the end, so the

@@ -25,7 +25,7 @@ void ColorBombWithCandyCombo::DelayExplode(Scenes::CandyGameScene& scene)
 {
     ColorBombCombo::DelayExplode(scene);
     ExplosionData data;
-    for (const engine::Ref<Tile>& ref : scene.tiles)
+    for (const engine::Ref<Tile>& ref : scene.board.tiles)
     {
         Candy* candy = ref ? ref->AsCandy() : nullptr;
         if (candy && candy->CanHorizontalOrVerticalMatch() && candy->color == color)

@@ -10,7 +10,7 @@ namespace Pombrel::Game::Common
 class ColorBombWithCandyCombo : public ColorBombCombo
 {
 public:
-    const char* FlagName() const override { return "ExplodeColorBombWithBomb"; }
+    Scenes::Flag RunningFlag() const override { return Scenes::Flag::ExplodeColorBombWithBomb; }
 
 protected:
     void DelayExplode(Scenes::CandyGameScene& scene) override;

@@ -14,9 +14,9 @@ class MatchDetector
 public:
     virtual ~MatchDetector() = default;
     // A new list of the matches of this detector's shape on the board.
-    std::vector<Match> DetectMatches(const Scenes::CandyGameScene& scene) const
+    std::vector<Match> DetectMatches(const Scenes::CandyBoard& board) const
     {
-        return DetectMatches(MatchGrid(scene));
+        return DetectMatches(MatchGrid(board));
     }
     // The same over a snapshot, so that several detectors can share one.
     virtual std::vector<Match> DetectMatches(const MatchGrid& grid) const = 0;

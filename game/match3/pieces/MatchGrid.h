@@ -8,7 +8,7 @@
 
 namespace Pombrel::Game::Scenes
 {
-class CandyGameScene;
+class CandyBoard;
 }
 
 namespace Pombrel::Game::Common
@@ -19,12 +19,12 @@ class MatchGrid
 public:
     // Reads every cell once. The pointers stay valid for the frame the snapshot was taken in
     // (objects are only ever destroyed at the end of a frame).
-    explicit MatchGrid(const Scenes::CandyGameScene& scene);
+    explicit MatchGrid(const Scenes::CandyBoard& board);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     bool OnBoard(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
-    // The board's CanMatchTile: false only on a monster-covered cell; true off the board.
+    // The board's CanMatchTile: false only where a cover keeps the piece out of lines; true off the board.
     bool CanMatch(int x, int y) const { return !OnBoard(x, y) || m_cells[Index(x, y)].canMatch; }
     // The colour of a candy that takes part in lines, or -1.
     int Color(int x, int y) const { return OnBoard(x, y) ? m_cells[Index(x, y)].color : -1; }

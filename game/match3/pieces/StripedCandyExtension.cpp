@@ -38,7 +38,7 @@ engine::Routine Sweep(CandyGameScene* scene, int x, int y, bool vertical, bool f
     ExplodeOne(*scene, centre.Get(), centre.Get(), forceFloorEffect);
     co_await engine::WaitForSeconds(StripedCandyExtension::ExplodeInterval);
 
-    const int length = vertical ? scene->level->height : scene->level->width;
+    const int length = vertical ? scene->board.level->height : scene->board.level->width;
     for (int i = 1; i < length; ++i)
     {
         Tile* near = at(i, -1);
@@ -72,13 +72,13 @@ void Launch(int x, int y, CandyGameScene& scene, bool explodeMultiTimes, bool fo
         if (!explodeMultiTimes && striped->exploded) return;
         striped->exploded = true;
     }
-    const int length = vertical ? scene.level->height : scene.level->width;
+    const int length = vertical ? scene.board.level->height : scene.board.level->width;
     for (int i = 1; i < length; ++i)
         for (int side : {-1, 1})
             if (Tile* t = vertical ? scene.GetTile(x, y + side * i) : scene.GetTile(x + side * i, y))
                 t->isShouldExploded = true;
     if (vertical) scene.AddFlagCount(CandyGameScene::Flag::StripedBombExplode);
-    if (scene.onLineEffect) scene.onLineEffect(x, y, vertical);
+    if (scene.listeners.onLineEffect) scene.listeners.onLineEffect(x, y, vertical);
     scene.StartRoutine(Sweep(&scene, x, y, vertical, forceFloorEffect));
     Scenes::ThreeMatchSoundManager::PlaySound("LineVerticalHorizontal");
 }

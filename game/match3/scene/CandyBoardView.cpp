@@ -105,30 +105,30 @@ void CandyBoardView::Attach(CandyGameScene& scene, engine::Camera& camera)
     ring.sortingLayer = EffectLayer;
     selection->SetActive(false);
     m_selection = selection;
-    scene.selectedTileFx = &selection->GetTransform();
+    scene.input.selectedTileFx = &selection->GetTransform();
 
     engine::Ref<CandyBoardView> self(this);
-    scene.onLevelLoaded = [self]
+    scene.listeners.onLevelLoaded = [self]
     {
         if (self) self->FitCamera();
     };
-    scene.onBoardBuilt = [self]
+    scene.listeners.onBoardBuilt = [self]
     {
         if (self) self->OnBoardBuilt();
     };
-    scene.onTileExploded = [self](const Common::Tile& t)
+    scene.listeners.onTileExploded = [self](const Common::Tile& t)
     {
         if (self) self->Pop(t);
     };
-    scene.onLineEffect = [self](int x, int y, bool vertical)
+    scene.listeners.onLineEffect = [self](int x, int y, bool vertical)
     {
         if (self) self->Line(x, y, vertical);
     };
-    scene.onHintChanged = [self](bool shown)
+    scene.listeners.onHintChanged = [self](bool shown)
     {
         if (self) self->Hint(shown);
     };
-    scene.onTileLanded = [self](const Common::Tile& t)
+    scene.listeners.onTileLanded = [self](const Common::Tile& t)
     {
         if (self) self->Landed(t);
     };
@@ -138,14 +138,14 @@ void CandyBoardView::FitCamera()
 {
     CandyGameScene* scene = m_scene.Get();
     engine::Camera* camera = m_camera.Get();
-    if (!scene || !camera || !scene->level) return;
+    if (!scene || !camera || !scene->board.level) return;
     const float w = static_cast<float>(std::max(1, engine::Screen::Width()));
     const float h = static_cast<float>(std::max(1, engine::Screen::Height()));
-    const float pitch = scene->tileW + scene->horizontalSpacing;
-    camera->orthographicSize = FitSize(scene->level->width, scene->level->height, pitch, w / h);
+    const float pitch = scene->board.tileW + scene->board.horizontalSpacing;
+    camera->orthographicSize = FitSize(scene->board.level->width, scene->board.level->height, pitch, w / h);
     if (!m_centre) m_centre = &engine::GameObject::Create("BoardCenter", &GetTransform())->GetTransform();
     m_centre->SetPosition({0, BoardCentreY(camera->orthographicSize), 0});
-    scene->boardCenter = m_centre;
+    scene->board.boardCenter = m_centre;
     if (engine::SpriteRenderer* back = m_backdrop.Get(); back && back->sprite)
     {
         // The backdrop fills the whole view, whatever its size.
@@ -181,17 +181,17 @@ void CandyBoardView::OnBoardBuilt()
 {
     CandyGameScene* scene = m_scene.Get();
     CandySpriteLibrary* lib = CandySpriteLibrary::Current();
-    if (!scene || !scene->level || !lib) return;
-    const int width = scene->level->width, height = scene->level->height;
+    if (!scene || !scene->board.level || !lib) return;
+    const int width = scene->board.level->width, height = scene->board.level->height;
     std::vector<bool> playable(static_cast<std::size_t>(width * height));
     for (int i = 0; i < width * height; ++i)
     {
-        const auto* cell = scene->level->Cell(i);
-        playable[static_cast<std::size_t>(i)] = cell && !CandyGameScene::IsEmptyBlock(cell);
+        const auto* cell = scene->board.level->Cell(i);
+        playable[static_cast<std::size_t>(i)] = cell && !CandyBoard::IsEmptyBlock(cell);
     }
     // One picture for the whole board: a single quad is far cheaper to draw than a quad a cell.
     constexpr int cellPixels = 72;
-    const float pitch = scene->tileW + scene->horizontalSpacing;
+    const float pitch = scene->board.tileW + scene->board.horizontalSpacing;
     if (!m_board)
     {
         engine::GameObject* obj = engine::GameObject::Create("BoardBackground", &GetTransform());
@@ -203,8 +203,8 @@ void CandyBoardView::OnBoardBuilt()
     m_board->sprite =
         lib->BoardSprite(width, height, playable, cellPixels, static_cast<float>(cellPixels) / pitch);
     // The picture's centre is the board's centre.
-    const engine::Vector2 first = scene->CellWorldPosition(0, 0);
-    const engine::Vector2 last = scene->CellWorldPosition(width - 1, height - 1);
+    const engine::Vector2 first = scene->board.CellWorldPosition(0, 0);
+    const engine::Vector2 last = scene->board.CellWorldPosition(width - 1, height - 1);
     m_board->GetTransform().SetPosition({(first.x + last.x) * 0.5f, (first.y + last.y) * 0.5f, 0});
     m_hinted.clear();
 }
@@ -232,7 +232,7 @@ void CandyBoardView::Pop(const Common::Tile& tile)
 void CandyBoardView::Line(int x, int y, bool vertical)
 {
     CandyGameScene* scene = m_scene.Get();
-    if (!scene || !scene->level) return;
+    if (!scene || !scene->board.level) return;
     engine::SpriteRenderer& bar = Take(m_effects, EffectLayer, 2);
     bar.sprite = SpriteOf(CandySpriteLibrary::LineGlow);
     if (!bar.sprite)
@@ -240,9 +240,9 @@ void CandyBoardView::Line(int x, int y, bool vertical)
         bar.GetGameObject().SetActive(false);
         return;
     }
-    const engine::Vector2 at = scene->CellWorldPosition(x, y);
-    const float pitch = scene->tileW + scene->horizontalSpacing;
-    const int cells = vertical ? scene->level->height : scene->level->width;
+    const engine::Vector2 at = scene->board.CellWorldPosition(x, y);
+    const float pitch = scene->board.tileW + scene->board.horizontalSpacing;
+    const int cells = vertical ? scene->board.level->height : scene->board.level->width;
     const engine::Vector2 size = bar.sprite->WorldSize();
     bar.GetTransform().SetPosition({vertical ? at.x : 0.0f, vertical ? 0.0f : at.y, 0});
     bar.GetTransform().SetLocalEulerAngles({0, 0, vertical ? 90.0f : 0.0f});
@@ -273,7 +273,7 @@ void CandyBoardView::Hint(bool shown)
     m_hinted.clear();
     m_hintClock = 0;
     if (!shown || !m_scene) return;
-    m_hinted = m_scene->suggestedMatch;
+    m_hinted = m_scene->hints.suggestedMatch;
 }
 
 void CandyBoardView::Landed(const Common::Tile& tile)

@@ -1,5 +1,5 @@
-// The life of a level: its start, the per-frame loop (input, hints, the no-move check, automatic play), the
-// countdown of a timed level, every way it ends, and the reshuffle of a board without moves.
+// The life of a level: its start, the per-frame loop (the fall, input, the idle clocks, automatic play), the
+// countdown of a timed level, and every way it ends.
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -28,13 +28,13 @@ const char* CandyGameScene::LevelResultName(LevelResult r)
 {
     switch (r)
     {
-    case CandyGameScene::LevelResult::Won:
+    case LevelResult::Won:
         return "won";
-    case CandyGameScene::LevelResult::OutOfMoves:
+    case LevelResult::OutOfMoves:
         return "out of moves";
-    case CandyGameScene::LevelResult::Failed:
+    case LevelResult::Failed:
         return "failed";
-    case CandyGameScene::LevelResult::None:
+    case LevelResult::None:
         break;
     }
     return "none";
@@ -65,7 +65,7 @@ void CandyGameScene::InitGameScene()
 void CandyGameScene::OnSceneTransition(bool active)
 {
     isActiveScene = active;
-    if (engine::Transform* root = rootObject.Get()) root->GetGameObject().SetActive(active);
+    if (engine::Transform* root = board.rootObject.Get()) root->GetGameObject().SetActive(active);
     if (!active) return;
     // A full restart: whatever still runs for the old board ends here.
     StopAllRoutines();
@@ -90,37 +90,23 @@ void CandyGameScene::InitData()
 bool CandyGameScene::ResetLevelData()
 {
     SwitchProcedure(GameProcedure::NoStart);
-    accSuggestedMatchTime = accCheckRegeneratingTime = accAutoTime = 0;
-    consecutiveCascades = TotalSpawnMusicalNoteCnt = currentLimit = usePerform = movesUsed = 0;
-    gameState.Reset();
-    SkipRemainStepCount = 0;
+    hints.accSuggestedMatchTime = hints.accCheckRegeneratingTime = accAutoTime = 0;
+    matches.consecutiveCascades = 0;
+    counters.ResetForLevel();
     m_countdown.Stop();
-    realLeftLimit = 0;
-    drag = false;
-    selectedTile.Reset();
-    lastSelectedTile.Reset();
-    lastOtherSelectedTile.Reset();
-    HideSelection();
-    needCreateCollectable = false;
-    waitToCreateCollectable = 0;
+    input.Reset();
+    factory.needCreateCollectable = false;
+    factory.waitToCreateCollectable = 0;
     ClearFlag();
-    operaType = OperationType::None;
-    ClearSuggestedMatch();
-    watchAdCountForMoreStepExp6 = currentContinueTimes = watchAdCountForMoreStep = 0;
-    hasConsumedBooster = false;
+    input.operaType = OperationType::None;
+    hints.ClearSuggestedMatch();
     levelResult = LevelResult::None;
     openedForms.clear();
-    updateTimer = updateEndTime = 0;
-    needCheckFinish = hasHandleMatches = false;
-    checkOnMoveEnd = true;
-    usedRewardBoosters = 0;
+    input.checkOnMoveEnd = true;
     frameActionHelper.Clear();
+    gravity.Reset();
 
-    for (auto& [id, path] : tilePathDic)
-        if (Tile* t = path.tile.Get()) engine::DOKill(t->GetTransform());
-    tilePathDic.clear();
-
-    if (currentSelectLevel > 0 && (levelToLoad > 0 || !level))
+    if (currentSelectLevel > 0 && (levelToLoad > 0 || !board.level))
     {
         LevelReadError error;
         if (!LoadLevel(currentSelectLevel, &error))
@@ -130,11 +116,11 @@ bool CandyGameScene::ResetLevelData()
             return false;
         }
     }
-    if (onLevelLoaded) onLevelLoaded();
+    if (listeners.onLevelLoaded) listeners.onLevelLoaded();
     if (!BuildBoard()) return false;
-    if (onBoardBuilt) onBoardBuilt();
+    if (listeners.onBoardBuilt) listeners.onBoardBuilt();
 
-    MoreStepGoodIndex = MoreStepUseDiamondGoodIndex = AddStepCount = 0;
+    counters.MoreStepGoodIndex = counters.MoreStepUseDiamondGoodIndex = counters.AddStepCount = 0;
     if (currentSelectLevel > 0) Core::ThreeMatchLevelHelper::AddPlayTimes(currentSelectLevel);
 
     if (autoMatchEnabled)
@@ -153,16 +139,16 @@ bool CandyGameScene::ResetLevelData()
 
 void CandyGameScene::DoGoalAndGameGuide()
 {
-    currentFailTimes = 0;
+    counters.currentFailTimes = 0;
     if (!needShowNewGoalPopup)
     {
         StartGame();
         return;
     }
     needShowNewGoalPopup = false;
-    OpenForm(LevelGoalDialogForm);
+    OpenForm(Quindle::UIFormType::LevelGoalDialog);
     // Until the goal dialog is wired in, nothing would ever press its play button.
-    if (!onOpenForm) OnGoalDialogPlayClick();
+    if (!listeners.onOpenForm) OnGoalDialogPlayClick();
 }
 
 void CandyGameScene::OnGoalDialogPlayClick()
@@ -172,26 +158,27 @@ void CandyGameScene::OnGoalDialogPlayClick()
 
 void CandyGameScene::StartGame()
 {
+    const CandyLevel* level = board.level.get();
     if (!level) return;
-    currentLimit = level->limit;
+    counters.currentLimit = level->limit;
     UpdateLimitText();
-    goalCandyColors.clear();
+    factory.goalCandyColors.clear();
     for (const auto& goal : level->goals)
         if (goal && goal->Class() == GoalClass::CollectCandy)
-            goalCandyColors.push_back(static_cast<const CollectCandyGoal*>(goal.get())->candyType);
-    if (onGoalsChanged) onGoalsChanged();
+            factory.goalCandyColors.push_back(static_cast<const CollectCandyGoal*>(goal.get())->candyType);
+    if (listeners.onGoalsChanged) listeners.onGoalsChanged();
     SwitchProcedure(GameProcedure::Playing);
     if (level->limitType == LimitType::Time) m_countdown = StartRoutine(Countdown());
 }
 
 engine::Routine CandyGameScene::Countdown()
 {
-    while (currentLimit > 0)
+    while (counters.currentLimit > 0)
     {
         co_await engine::WaitWhile(
             [this] { return GetFlag(Flag::OnCandyGuide) || CheckProcedure(GameProcedure::Pause); });
-        --currentLimit;
-        ++usePerform;
+        --counters.currentLimit;
+        ++counters.usePerform;
         UpdateLimitText();
         co_await engine::WaitForSeconds(1.0);
     }
@@ -200,7 +187,7 @@ engine::Routine CandyGameScene::Countdown()
 
 void CandyGameScene::UpdateLimitText()
 {
-    if (onLimitChanged) onLimitChanged();
+    if (listeners.onLimitChanged) listeners.onLimitChanged();
 }
 
 void CandyGameScene::PauseGame(bool pause)
@@ -215,42 +202,20 @@ void CandyGameScene::PauseGame(bool pause)
 
 void CandyGameScene::Update()
 {
-    if (!level || tiles.empty()) return;
+    if (!board.level || board.tiles.empty()) return;
     frameActionHelper.RunFrame();
-    UpdateTileMove();
+    gravity.UpdateTileMove();
 
     if (!CheckProcedure(GameProcedure::Playing) || GetFlag(Flag::AwardBooster) || CurrentPopUpCount() > 0)
         return;
 
     if (GetFlag(Flag::OnBoosterMode))
-        ClearSuggestedMatch();
+        hints.ClearSuggestedMatch();
     else
-        HandleInput();
+        input.HandleInput();
 
     const float dt = engine::Time::DeltaTime();
-    if (GetFlag(Flag::OnCandyGuide) || GetFlag(Flag::OnBoosterMode) ||
-        GetFlag(Flag::ExplodeColorBombWithBomb) || GetFlag(Flag::DropTile))
-    {
-        accSuggestedMatchTime = 0;
-        accCheckRegeneratingTime = 0;
-    }
-    else
-    {
-        accSuggestedMatchTime += dt;
-        accCheckRegeneratingTime += dt;
-        if (accSuggestedMatchTime >= timeBetweenMatchSuggestions)
-        {
-            accSuggestedMatchTime = 0;
-            HighlightRandomMatch(true, false);
-        }
-        if (accCheckRegeneratingTime >= timeBetweenCheckingRegeneration())
-        {
-            // Parked far below zero: the check runs once per idle period, until a move resets it.
-            accCheckRegeneratingTime = -10000;
-            HighlightRandomMatch(false, true);
-        }
-        if (engine::Input::GetMouseButtonDown(0)) ClearSuggestedMatch();
-    }
+    hints.Tick(dt);
 
     if (GetFlag(Flag::OnBoosterMode) || GetFlag(Flag::StripedBombExplode) || GetFlag(Flag::DropTile) ||
         GetFlag(Flag::StartFlyTile) || GetFlag(Flag::ExpandCloud) || !GetFlag(Flag::AutoMatch))
@@ -261,50 +226,43 @@ void CandyGameScene::Update()
         if (accAutoTime >= timeautoMatch)
         {
             accAutoTime = 0;
-            FindMatchCandy();
+            input.FindMatchCandy();
         }
     }
 }
 
 int CandyGameScene::CurrentPopUpCount() const
 {
-    if (TestMode || !openDialogCount) return 0;
-    return openDialogCount();
+    if (TestMode || !listeners.openDialogCount) return 0;
+    return listeners.openDialogCount();
 }
 
-void CandyGameScene::OpenForm(int formId)
+void CandyGameScene::OpenForm(Quindle::UIFormType form)
 {
+    const int formId = Quindle::ToInt(form);
     engine::Log::Info("CandyGameScene opens form " + std::to_string(formId));
     openedForms.push_back(formId);
-    if (onOpenForm) onOpenForm(formId);
+    if (listeners.onOpenForm) listeners.onOpenForm(form);
 }
 
 void CandyGameScene::AnnounceLevelEnd(LevelResult result)
 {
     levelResult = result;
     engine::Log::Info("CandyGameScene: level " + std::to_string(currentSelectLevel) + " " +
-                      LevelResultName(result) + " after " + std::to_string(movesUsed) + " moves");
-    if (onLevelEnd) onLevelEnd(result);
+                      LevelResultName(result) + " after " + std::to_string(counters.movesUsed) + " moves");
+    if (listeners.onLevelEnd) listeners.onLevelEnd(result);
 }
 
 // --- The end -------------------------------------------------------------------------------------
 
-bool CandyGameScene::GoalsComplete() const
-{
-    if (!level) return false;
-    return std::all_of(level->goals.begin(), level->goals.end(),
-                       [this](const std::unique_ptr<CandyGoal>& g)
-                       { return !g || g->IsComplete(gameState); });
-}
-
 void CandyGameScene::CheckEndGame()
 {
-    if (!level || Test_NoEndGame || GetFlag(Flag::AwardBooster) || CheckProcedure(GameProcedure::End) ||
+    if (!board.level || Test_NoEndGame || GetFlag(Flag::AwardBooster) || CheckProcedure(GameProcedure::End) ||
         GetFlag(Flag::DropTile) || GetFlag(Flag::MatchCandy))
         return;
-    if (currentLimit == 0) gameState.consumeAllMoves = true;
-    const bool complete = GoalsComplete();
-    if (currentLimit == 0) EndGame();
+    if (counters.currentLimit == 0) counters.gameState.consumeAllMoves = true;
+    const bool complete = counters.GoalsComplete(*board.level);
+    if (counters.currentLimit == 0) EndGame();
     if (complete)
         GoalsCompleteDone();
     else if (CheckProcedure(GameProcedure::End))
@@ -334,11 +292,11 @@ void CandyGameScene::GoalsCompleteDone()
         if (PuzzleMatchManager::NoRepeatMaxCrossLevel() < currentSelectLevel)
             PuzzleMatchManager::SetNoRepeatMaxCrossLevel(currentSelectLevel);
         if (PuzzleMatchManager* manager = PuzzleMatchManager::Instance())
-            manager->unlockedNextLevel = PuzzleMatchManager::CurrentLevel() == level->id;
+            manager->unlockedNextLevel = PuzzleMatchManager::CurrentLevel() == board.level->id;
     }
     // The remaining moves would turn into bonus candies first; that show comes with the level
     // screens, so the win dialog follows the usual delay.
-    realLeftLimit = currentLimit;
+    counters.realLeftLimit = counters.currentLimit;
     StartRoutine(OpenWinPopupAsync());
 }
 
@@ -350,20 +308,20 @@ engine::Routine CandyGameScene::OpenWinPopupAsync()
 
 void CandyGameScene::OpenWinPopup()
 {
-    currentFailTimes = 0;
+    counters.currentFailTimes = 0;
     if (!TestMode && !LevelConfigManager::NextLevelIsBonusLevel(currentSelectLevel))
         PuzzleMatchManager::SetCurrentLevel(currentSelectLevel + 1);
     Core::Match3Settings::SetInt("level_stars_" + std::to_string(currentSelectLevel), 3);
-    if (!TestMode) OpenForm(LevelSuccessDialogForm);
+    if (!TestMode) OpenForm(Quindle::UIFormType::LevelSuccessDialog);
     AnnounceLevelEnd(LevelResult::Won);
 }
 
 engine::Routine CandyGameScene::OpenNoMovesOrTimePopupAsync()
 {
-    co_await engine::WaitUntil([this] { return hasHandleMatches; });
+    co_await engine::WaitUntil([this] { return gravity.hasHandleMatches; });
     co_await engine::WaitForSeconds(endGamePopupDelay + delayTime);
     delayTime = 0;
-    if (GoalsComplete())
+    if (board.level && counters.GoalsComplete(*board.level))
     {
         GoalsCompleteDone();
         co_return;
@@ -373,26 +331,27 @@ engine::Routine CandyGameScene::OpenNoMovesOrTimePopupAsync()
 
 void CandyGameScene::OpenNoMovesOrTimePopup()
 {
-    ++currentFailTimes;
-    ++currentContinueTimes;
-    if (!TestMode) OpenForm(ContinueStayDialogForm);
+    ++counters.currentFailTimes;
+    ++counters.currentContinueTimes;
+    if (!TestMode) OpenForm(Quindle::UIFormType::ContinueStayDialog);
     AnnounceLevelEnd(LevelResult::OutOfMoves);
 }
 
 void CandyGameScene::Continue(int extraMove, bool /*fromGameOver*/)
 {
+    const CandyLevel* level = board.level.get();
     if (!level) return;
     levelResult = LevelResult::None;
     SwitchProcedure(GameProcedure::Playing);
     if (level->limitType == LimitType::Time)
     {
-        currentLimit = level->limit;
+        counters.currentLimit = level->limit;
         UpdateLimitText();
         m_countdown = StartRoutine(Countdown());
         return;
     }
-    currentLimit += extraMove;
-    gameState.consumeAllMoves = false;
+    counters.currentLimit += extraMove;
+    counters.gameState.consumeAllMoves = false;
     UpdateLimitText();
 }
 
@@ -401,64 +360,6 @@ void CandyGameScene::LevelFail()
     Core::ThreeMatchLevelHelper::AddFailTimes(currentSelectLevel);
     needShowNewGoalPopup = true;
     if (isActiveScene) OnSceneTransition(true);
-}
-
-// --- The stuck board -----------------------------------------------------------------------------
-
-engine::Routine CandyGameScene::RegenerateLevel()
-{
-    co_await engine::WaitForSeconds(1.0);
-    if (!level) co_return;
-    std::vector<int> plainCells;
-    const int width = level->width;
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < level->height; ++y)
-        {
-            Tile* piece = GetTile(x, y);
-            const Candy* candy = piece ? piece->AsCandy() : nullptr;
-            if (!candy || IsTileCoverCurtain(x, y)) continue;
-            std::vector<GeneratorType> kind;
-            switch (piece->Kind())
-            {
-            case TileKind::StripedCandy:
-                kind.push_back(static_cast<const StripedCandy*>(piece)->direction == StripeDirection::Vertical
-                                   ? GeneratorType::RandomVerticalStriped
-                                   : GeneratorType::RandomHorizontalStriped);
-                break;
-            case TileKind::WrappedCandy:
-                kind.push_back(GeneratorType::RandomWrapped);
-                break;
-            case TileKind::ChangeableCandy:
-                kind.push_back(GeneratorType::Changeable);
-                break;
-            case TileKind::FlyCandy:
-                continue;
-            default:
-                break;
-            }
-            const std::size_t i = static_cast<std::size_t>(x + width * y);
-            const bool plain = kind.empty();
-            // The new piece takes the cell; the old one goes back to its pool.
-            ReturnObject(piece);
-            tiles[i].Reset();
-            CreateTile(x, y, true, plain ? nullptr : &kind);
-            if (plain && !(i < vines.size() && vines[i]) && !(i < monsters.size() && monsters[i]) &&
-                !(i < tileCurtainTag.size() && tileCurtainTag[i] != 0))
-                plainCells.push_back(static_cast<int>(i));
-        }
-    if (!plainCells.empty())
-    {
-        const int i =
-            plainCells[static_cast<std::size_t>(random.Range(0, static_cast<int>(plainCells.size())))];
-        ReturnObjectIndex(i);
-        tiles[static_cast<std::size_t>(i)].Reset();
-        const std::vector<GeneratorType> wrapped{GeneratorType::RandomWrapped};
-        CreateTile(i % width, i / width, true, &wrapped);
-    }
-    co_await engine::WaitForSeconds(0.1);
-    SetFlag(Flag::RegeneratingBoard, false);
-    // A shuffle can come out without a move as well; the no-move check must look again.
-    accCheckRegeneratingTime = 0;
 }
 
 } // namespace Pombrel::Game::Scenes

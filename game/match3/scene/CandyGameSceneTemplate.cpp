@@ -30,8 +30,8 @@ void CandyGameSceneTemplate::Register()
                                     auto& tilePool = pools->AddComponent<Common::TilePool>();
                                     tilePool.CreateBoardPools();
                                     auto& scene = root.AddComponent<CandyGameScene>();
-                                    scene.tilePool = &tilePool;
-                                    scene.rootObject = &board->GetTransform();
+                                    scene.factory.tilePool = &tilePool;
+                                    scene.board.rootObject = &board->GetTransform();
                                 });
 }
 

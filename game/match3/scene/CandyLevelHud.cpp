@@ -145,27 +145,27 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
                        engine::Color::FromBytes(255, 236, 120, 0), engine::ui::TextAnchor::MiddleCenter);
 
     engine::Ref<CandyLevelHud> self(this);
-    scene.onLimitChanged = [self]
+    scene.listeners.onLimitChanged = [self]
     {
         if (self) self->Refresh();
     };
-    scene.onGoalsChanged = [self]
+    scene.listeners.onGoalsChanged = [self]
     {
         if (!self) return;
         if (self->m_scene && self->m_scene->BoardSerial() != self->m_builtFor) self->BuildGoals();
         self->Refresh();
     };
-    scene.onCompliment = [self](int type)
+    scene.listeners.onCompliment = [self](int type)
     {
         if (!self) return;
         self->ShowMessage(ComplimentWord(type), false);
         ThreeMatchSoundManager::PlaySound(ComplimentSound(type));
     };
-    scene.onOpenPopup = [self](const std::string&)
+    scene.listeners.onOpenPopup = [self](const std::string&)
     {
         if (self) self->ShowMessage(Quindle::GameText::Get(Quindle::TextId{50102}), false);
     };
-    scene.onLevelEnd = [self](CandyGameScene::LevelResult r)
+    scene.listeners.onLevelEnd = [self](CandyGameScene::LevelResult r)
     {
         if (!self) return;
         switch (r)
@@ -192,10 +192,10 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
 void CandyLevelHud::BuildGoals()
 {
     CandyGameScene* scene = m_scene.Get();
-    if (!scene || !scene->level || !m_goalRow) return;
+    if (!scene || !scene->board.level || !m_goalRow) return;
     for (GoalCell& g : m_goals)
         if (g.root) g.root->SetActive(false);
-    const auto& goals = scene->level->goals;
+    const auto& goals = scene->board.level->goals;
     const int count = static_cast<int>(std::min<std::size_t>(goals.size(), 4));
     constexpr float cellWidth = 150;
     for (int i = 0; i < count; ++i)
@@ -234,17 +234,17 @@ void CandyLevelHud::BuildGoals()
 void CandyLevelHud::Refresh()
 {
     CandyGameScene* scene = m_scene.Get();
-    if (!scene || !scene->level) return;
+    if (!scene || !scene->board.level) return;
     if (scene->BoardSerial() != m_builtFor) BuildGoals();
     if (m_level)
         if (std::string title = Quindle::GameText::Get(Quindle::TextId{20051}) + "  " +
                                 std::to_string(scene->currentSelectLevel);
             m_level->text != title)
             m_level->SetText(std::move(title));
-    if (m_moves && scene->currentLimit != m_shownLimit)
+    if (m_moves && scene->counters.currentLimit != m_shownLimit)
     {
-        m_shownLimit = scene->currentLimit;
-        if (scene->level->limitType == Common::LimitType::Time)
+        m_shownLimit = scene->counters.currentLimit;
+        if (scene->board.level->limitType == Common::LimitType::Time)
         {
             char text[16];
             std::snprintf(text, sizeof text, "%02d:%02d", std::max(0, m_shownLimit) / 60,
@@ -256,11 +256,11 @@ void CandyLevelHud::Refresh()
             m_moves->SetText(std::to_string(std::max(0, m_shownLimit)));
         m_moves->color = m_shownLimit <= 3 ? engine::Color::FromBytes(255, 120, 120) : engine::Color::white();
     }
-    const auto& goals = scene->level->goals;
+    const auto& goals = scene->board.level->goals;
     for (std::size_t i = 0; i < m_goals.size() && i < m_shownGoals.size() && i < goals.size(); ++i)
     {
         if (!goals[i]) continue;
-        const int left = LeftOf(*goals[i], scene->gameState);
+        const int left = LeftOf(*goals[i], scene->counters.gameState);
         if (left == m_shownGoals[i]) continue;
         m_shownGoals[i] = left;
         GoalCell& g = m_goals[i];

@@ -97,15 +97,15 @@ nlohmann::json CandyLevelScene::Report(const CandyGameScene& scene)
         break;
     }
     out["ending"] = CandyGameScene::LevelResultName(scene.levelResult);
-    out["movesUsed"] = scene.movesUsed;
-    out["movesLeft"] = scene.currentLimit;
+    out["movesUsed"] = scene.counters.movesUsed;
+    out["movesLeft"] = scene.counters.currentLimit;
     nlohmann::json goals = nlohmann::json::array();
-    if (scene.level)
-        for (const auto& goal : scene.level->goals)
+    if (scene.board.level)
+        for (const auto& goal : scene.board.level->goals)
             if (goal)
             {
                 // "\"Red\":7" gives the kind and what is left of it.
-                const std::string left = goal->GetLeftAmountString(scene.gameState);
+                const std::string left = goal->GetLeftAmountString(scene.counters.gameState);
                 const auto colon = left.rfind(':');
                 goals.push_back(
                     {{"goal", goal->GetTypeString()},

@@ -104,10 +104,10 @@ protected:
     std::vector<std::string> Picture() const
     {
         std::vector<std::string> rows;
-        for (int y = 0; y < scene->level->height; ++y)
+        for (int y = 0; y < scene->board.level->height; ++y)
         {
             std::string row;
-            for (int x = 0; x < scene->level->width; ++x)
+            for (int x = 0; x < scene->board.level->width; ++x)
             {
                 const Tile* t = scene->GetTile(x, y);
                 const Candy* c = t ? t->AsCandy() : nullptr;

@@ -101,7 +101,7 @@ protected:
     bool InputOpen() const
     {
         return scene->CheckProcedure(CandyGameScene::GameProcedure::Playing) &&
-               !scene->GetFlags(CandyGameScene::Flag::BlockUserInputFlags) &&
+               !scene->GetFlags(Pombrel::Game::Scenes::TurnFlags::BlockUserInputFlags) &&
                !scene->GetFlag(CandyGameScene::Flag::DropTile) &&
                !scene->GetFlag(CandyGameScene::Flag::MatchCandy) && !scene->AnyTileFalling();
     }
@@ -118,7 +118,7 @@ protected:
 
     engine::Vector2 ScreenOf(int x, int y) const
     {
-        const engine::Vector2 w = scene->CellWorldPosition(x, y);
+        const engine::Vector2 w = scene->board.CellWorldPosition(x, y);
         const engine::Vector3 s = camera->WorldToScreenPoint({w.x, w.y, 0});
         return {s.x, s.y};
     }
@@ -151,10 +151,10 @@ protected:
     std::vector<std::string> Picture() const
     {
         std::vector<std::string> rows;
-        for (int y = 0; y < scene->level->height; ++y)
+        for (int y = 0; y < scene->board.level->height; ++y)
         {
             std::string row;
-            for (int x = 0; x < scene->level->width; ++x)
+            for (int x = 0; x < scene->board.level->width; ++x)
             {
                 const Tile* t = scene->GetTile(x, y);
                 const Candy* c = t ? t->AsCandy() : nullptr;
@@ -169,12 +169,12 @@ protected:
     // Every piece stands on its cell's centre.
     bool PiecesOnTheirCells() const
     {
-        for (int y = 0; y < scene->level->height; ++y)
-            for (int x = 0; x < scene->level->width; ++x)
+        for (int y = 0; y < scene->board.level->height; ++y)
+            for (int x = 0; x < scene->board.level->width; ++x)
                 if (const Tile* t = scene->GetTile(x, y))
                 {
                     const engine::Vector3 p = t->GetTransform().GetPosition();
-                    const engine::Vector2 c = scene->CellWorldPosition(x, y);
+                    const engine::Vector2 c = scene->board.CellWorldPosition(x, y);
                     if (std::abs(p.x - c.x) > 1e-3f || std::abs(p.y - c.y) > 1e-3f || t->x != x || t->y != y)
                         return false;
                 }
@@ -186,7 +186,7 @@ protected:
     }
     int Count(CandyColor color) const
     {
-        return CandyGameState::Read(scene->gameState.collectedCandies, color);
+        return CandyGameState::Read(scene->counters.gameState.collectedCandies, color);
     }
 
     engine::Engine engine;

@@ -83,10 +83,10 @@ TEST_F(Tools_AutoplayBot, PlaysLevelOneToItsEndThroughDrags)
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->levelResult, CandyGameScene::LevelResult::None) << "after " << frames << " frames";
     EXPECT_GT(bot->movesMade, 0);
-    EXPECT_EQ(scene->movesUsed, bot->movesMade) << "every drag the bot made was a move";
+    EXPECT_EQ(scene->counters.movesUsed, bot->movesMade) << "every drag the bot made was a move";
     const nlohmann::json report = CandyLevelScene::Report(*scene);
     EXPECT_EQ(report["number"], 1);
-    EXPECT_EQ(report["movesUsed"], scene->movesUsed);
+    EXPECT_EQ(report["movesUsed"], scene->counters.movesUsed);
     if (scene->levelResult == CandyGameScene::LevelResult::Won)
     {
         EXPECT_EQ(report["result"], "won");
@@ -106,15 +106,15 @@ TEST_F(Tools_AutoplayBot, LevelWithTooFewMovesEndsInAFailure)
     engine.Step(1.0 / 60.0);
     CandyGameScene* scene = CandyGameScene::Instance();
     ASSERT_NE(scene, nullptr);
-    ASSERT_TRUE(scene->level);
-    scene->level->goals.front()->AddAmount(1000);
-    scene->currentLimit = 2;
+    ASSERT_TRUE(scene->board.level);
+    scene->board.level->goals.front()->AddAmount(1000);
+    scene->counters.currentLimit = 2;
     bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
     int frames = 0;
     for (; frames < 36000 && scene->levelResult == CandyGameScene::LevelResult::None; ++frames)
         engine.Step(1.0 / 60.0);
     EXPECT_EQ(scene->levelResult, CandyGameScene::LevelResult::OutOfMoves);
-    EXPECT_EQ(scene->movesUsed, 2);
+    EXPECT_EQ(scene->counters.movesUsed, 2);
     EXPECT_EQ(CandyLevelScene::Report(*scene)["result"], "failed");
 }
 
@@ -137,17 +137,12 @@ TEST_F(Tools_AutoplayBot, EveryShippedLevelEnds)
             CandyGameScene* scene = Play(level, static_cast<std::uint32_t>(seed), 60 * 60 * 10, frames);
             ASSERT_NE(scene, nullptr);
             EXPECT_NE(scene->levelResult, CandyGameScene::LevelResult::None)
-                << "level " << level << " seed " << seed << " after " << frames << " frames, flags:" <<
-                [&]
-            {
-                std::string f;
-                for (const auto& [name, count] : scene->flagDict)
-                    if (count > 0) f += " " + name + "=" + std::to_string(count);
-                return f;
-            }();
+                << "level " << level << " seed " << seed << " after " << frames
+                << " frames, flags:" << scene->flags.Describe();
             if (std::getenv("QUINDLE_AUTOPLAY_SWEEP"))
                 std::printf("level %d seed %d: %s in %d moves, %d frames\n", level, seed,
-                            CandyGameScene::LevelResultName(scene->levelResult), scene->movesUsed, frames);
+                            CandyGameScene::LevelResultName(scene->levelResult), scene->counters.movesUsed,
+                            frames);
         }
 }
 

@@ -68,7 +68,7 @@ TEST_F(Game_Match3ContentLevels, NormalLevelsLoadByNumberAndBuildPlayableBoards)
     {
         ++count;
         ASSERT_TRUE(scene->LoadLevel(n)) << "level " << n;
-        const CandyLevel& level = *scene->level;
+        const CandyLevel& level = *scene->board.level;
         EXPECT_EQ(level.limitType, LimitType::Moves);
         EXPECT_GT(level.limit, 0);
         EXPECT_FALSE(level.goals.empty());
@@ -100,7 +100,7 @@ TEST_F(Game_Match3ContentLevels, NormalLevelsLoadByNumberAndBuildPlayableBoards)
         {
             scene->random.Seed(seed);
             ASSERT_TRUE(scene->BuildBoard());
-            EXPECT_TRUE(scene->DetectAllMatches().empty()) << "level " << n << " seed " << seed;
+            EXPECT_TRUE(scene->matches.DetectAllMatches().empty()) << "level " << n << " seed " << seed;
         }
     }
     EXPECT_GE(count, 30);

@@ -41,7 +41,7 @@ TEST_P(Game_Match3Shapes, OneFigureGivesOneMatchAndItsSpecial)
 {
     const ShapeCase& c = GetParam();
     Build(c.rows);
-    const auto matches = scene->DetectAllMatches();
+    const auto matches = scene->matches.DetectAllMatches();
     ASSERT_EQ(matches.size(), 1u) << c.name;
     EXPECT_EQ(matches[0].type, c.type) << c.name;
     EXPECT_EQ(matches[0].tiles.size(), c.pieces) << c.name;
@@ -96,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Game_Match3Detection, ThreeInARowIsOnlyAThreeMatch)
 {
     Build({"GBGBG", "BRRRB", "GBGBG"});
-    const MatchGrid grid(*scene);
-    EXPECT_TRUE(scene->horizontalMatchDetector.DetectMatches(grid).empty());
-    const auto three = scene->horizontal3MatchDetector.DetectMatches(grid);
+    const MatchGrid grid(scene->board);
+    EXPECT_TRUE(scene->matches.horizontalMatchDetector.DetectMatches(grid).empty());
+    const auto three = scene->matches.horizontal3MatchDetector.DetectMatches(grid);
     ASSERT_EQ(three.size(), 1u);
     EXPECT_EQ(Cells(three[0]), (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}}));
 }
@@ -106,13 +106,13 @@ TEST_F(Game_Match3Detection, ThreeInARowIsOnlyAThreeMatch)
 TEST_F(Game_Match3Detection, SixInARowGiveTwoThreeMatchesAndOneLongLine)
 {
     Build({"GBGBGBG", "RRRRRRB", "GBGBGBG"});
-    const MatchGrid grid(*scene);
-    EXPECT_EQ(scene->horizontal3MatchDetector.DetectMatches(grid).size(), 2u);
-    const auto lines = scene->horizontalMatchDetector.DetectMatches(grid);
+    const MatchGrid grid(scene->board);
+    EXPECT_EQ(scene->matches.horizontal3MatchDetector.DetectMatches(grid).size(), 2u);
+    const auto lines = scene->matches.horizontalMatchDetector.DetectMatches(grid);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].tiles.size(), 6u);
     // The merged list keeps the long line and drops the threes inside it.
-    const auto merged = scene->DetectAllMatches();
+    const auto merged = scene->matches.DetectAllMatches();
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_EQ(merged[0].tiles.size(), 6u);
 }
@@ -121,13 +121,13 @@ TEST_F(Game_Match3Detection, MonsterCellIsSteppedOverByLinesButEndsFigureArms)
 {
     // Row 1: three reds, a red under a monster, a red: a line of four with the covered cell skipped.
     Build({"GBGBGB", "RRRrRG", "GBGBGB"});
-    auto lines = scene->horizontalMatchDetector.DetectMatches(MatchGrid(*scene));
+    auto lines = scene->matches.horizontalMatchDetector.DetectMatches(MatchGrid(scene->board));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(Cells(lines[0]), (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 1}, {4, 1}}));
 
     // A T whose right arm would run on through a covered red stops at the cover.
     Build({"BRGBB", "GRRRr", "BRGBR", "GBGBG"});
-    const auto ts = scene->tShapedMatchDetector.DetectMatches(MatchGrid(*scene));
+    const auto ts = scene->matches.tShapedMatchDetector.DetectMatches(MatchGrid(scene->board));
     ASSERT_EQ(ts.size(), 1u);
     EXPECT_EQ(ts[0].tiles.size(), 5u);
 }
@@ -135,7 +135,7 @@ TEST_F(Game_Match3Detection, MonsterCellIsSteppedOverByLinesButEndsFigureArms)
 TEST_F(Game_Match3Detection, SpecialCandiesAndCurtainedCandiesNeverMakeLines)
 {
     Build({"GBGBGB", "RR3RR4", "GBGBGB", "BG2GBG", "GB5BGB"});
-    EXPECT_TRUE(scene->DetectAllMatches().empty());
+    EXPECT_TRUE(scene->matches.DetectAllMatches().empty());
 
     // Three random reds under a curtain: the curtain tags are set, so they take no part.
     auto level = LevelFromRows({"GBG", "BGB", "GBG"}, {CandyColor::Red});
@@ -146,15 +146,15 @@ TEST_F(Game_Match3Detection, SpecialCandiesAndCurtainedCandiesNeverMakeLines)
         level->tiles[static_cast<std::size_t>(3 + x)] = std::move(cell);
     }
     Build(std::move(level));
-    EXPECT_TRUE(scene->DetectAllMatches().empty());
+    EXPECT_TRUE(scene->matches.DetectAllMatches().empty());
     EXPECT_FALSE(scene->GetTile(1, 1)->AsCandy()->CanHorizontalOrVerticalMatch());
 }
 
 TEST_F(Game_Match3Detection, SquareIsFoundByItsDetectorButIsNoMatch)
 {
     Build({"GBGB", "BRRG", "GRRB", "BGBG"});
-    EXPECT_TRUE(scene->DetectAllMatches().empty());
-    const auto squares = scene->oshapedMatchDetector.DetectMatches(MatchGrid(*scene));
+    EXPECT_TRUE(scene->matches.DetectAllMatches().empty());
+    const auto squares = scene->matches.oshapedMatchDetector.DetectMatches(MatchGrid(scene->board));
     ASSERT_EQ(squares.size(), 1u);
     EXPECT_EQ(squares[0].type, MatchType::OShaped);
     EXPECT_EQ(Cells(squares[0]), (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
@@ -162,7 +162,7 @@ TEST_F(Game_Match3Detection, SquareIsFoundByItsDetectorButIsNoMatch)
 
     // A same-colour candy beside the square joins it.
     Build({"GBGB", "BRRG", "GRRB", "BGRG"});
-    const auto bordered = scene->oshapedMatchDetector.DetectMatches(MatchGrid(*scene));
+    const auto bordered = scene->matches.oshapedMatchDetector.DetectMatches(MatchGrid(scene->board));
     ASSERT_EQ(bordered.size(), 1u);
     EXPECT_EQ(Cells(bordered[0]), (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {2, 3}}));
 }
@@ -171,7 +171,7 @@ TEST_F(Game_Match3Detection, FiguresWinOverTheLinesInsideThem)
 {
     // A T plus a separate row of three elsewhere: both kept, the T's pieces not reused.
     Build({"BRRRB", "GBRBG", "BGRGB", "GBGBG", "YYYBG"});
-    const auto matches = scene->DetectAllMatches();
+    const auto matches = scene->matches.DetectAllMatches();
     ASSERT_EQ(matches.size(), 2u);
     EXPECT_EQ(matches[0].type, MatchType::TShaped);
     EXPECT_EQ(matches[1].type, MatchType::Horizontal);
@@ -182,7 +182,7 @@ TEST_F(Game_Match3Detection, FiguresWinOverTheLinesInsideThem)
 TEST_F(Game_Match3Detection, MatchesReportedInRowOrderFromTheTop)
 {
     Build({"RRRG", "GBGB", "BBBG"});
-    const auto matches = scene->DetectAllMatches();
+    const auto matches = scene->matches.DetectAllMatches();
     ASSERT_EQ(matches.size(), 2u);
     EXPECT_EQ(matches[0].tiles[0]->y, 0);
     EXPECT_EQ(matches[1].tiles[0]->y, 2);

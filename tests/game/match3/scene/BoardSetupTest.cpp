@@ -21,9 +21,9 @@ protected:
     // Every line of three of the straight detectors, before any merging.
     std::size_t LinesOfThree() const
     {
-        const MatchGrid grid(*scene);
-        return scene->horizontal3MatchDetector.DetectMatches(grid).size() +
-               scene->vertical3MatchDetector.DetectMatches(grid).size();
+        const MatchGrid grid(scene->board);
+        return scene->matches.horizontal3MatchDetector.DetectMatches(grid).size() +
+               scene->matches.vertical3MatchDetector.DetectMatches(grid).size();
     }
 };
 
@@ -50,7 +50,7 @@ TEST_F(Game_Match3BoardSetup, RandomBoardsStartWithoutLinesOverManySeeds)
                     rows[y][x] = "BGOPRY"[layout() % colorCount];
             }
         Build(rows, colors, seed);
-        ASSERT_TRUE(scene->DetectAllMatches().empty()) << "seed " << seed;
+        ASSERT_TRUE(scene->matches.DetectAllMatches().empty()) << "seed " << seed;
         ASSERT_EQ(LinesOfThree(), 0u) << "seed " << seed;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
@@ -101,8 +101,8 @@ TEST_F(Game_Match3BoardSetup, LineRemoverLeavesALineWhenNoColourIsLeft)
 TEST_F(Game_Match3BoardSetup, CellsGiveTheirPiecesAndBoardIndexingHolds)
 {
     Build({"R#_", "345", "12?"});
-    const auto* level = scene->level.get();
-    ASSERT_EQ(scene->tiles.size(), 9u);
+    const auto* level = scene->board.level.get();
+    ASSERT_EQ(scene->board.tiles.size(), 9u);
     EXPECT_EQ(scene->GetTile(0, 0)->Kind(), TileKind::Candy);
     EXPECT_EQ(scene->GetTile(1, 0), nullptr);
     EXPECT_TRUE(scene->IsEmpty(1, 0));
@@ -137,12 +137,12 @@ TEST_F(Game_Match3BoardSetup, CellsGiveTheirPiecesAndBoardIndexingHolds)
     EXPECT_EQ(t->GetIndex(level->width), 5);
 
     // Cell centres: the board is centred on x 0 and rows run downwards from the top.
-    const float pitch = scene->tileW + scene->horizontalSpacing;
-    EXPECT_FLOAT_EQ(scene->tilePositions[0].x, -pitch);
-    EXPECT_FLOAT_EQ(scene->tilePositions[0].y, pitch);
+    const float pitch = scene->board.tileW + scene->board.horizontalSpacing;
+    EXPECT_FLOAT_EQ(scene->board.tilePositions[0].x, -pitch);
+    EXPECT_FLOAT_EQ(scene->board.tilePositions[0].y, pitch);
     EXPECT_FLOAT_EQ(t->GetTransform().GetPosition().x, pitch);
     EXPECT_FLOAT_EQ(t->GetTransform().GetPosition().y, 0);
-    EXPECT_EQ(scene->zeroPoint, (engine::Vector2Int{1, 1}));
+    EXPECT_EQ(scene->board.zeroPoint, (engine::Vector2Int{1, 1}));
 }
 
 TEST_F(Game_Match3BoardSetup, RandomSpecialsTakeALevelColour)
@@ -162,17 +162,17 @@ TEST_F(Game_Match3BoardSetup, LayersBlanksAndCurtainTags)
     level->tiles[0]->elementType = ElementType::Ice2;
     level->tiles[1]->topCoverType = TopCoverType::Curtain;
     Build(std::move(level));
-    ASSERT_TRUE(scene->ices2[0]);
-    EXPECT_FALSE(scene->ices[0]);
-    const auto* ice = dynamic_cast<const Element*>(scene->ices2[0].Get());
+    const auto* ice = dynamic_cast<const Element*>(scene->board.layers.At(CellLayer::Element, 0));
     ASSERT_NE(ice, nullptr);
+    EXPECT_EQ(ice->currentElementType, ElementType::Ice2);
     EXPECT_EQ(ice->spriteName, "CandyGame/IceNew2");
+    EXPECT_FALSE(scene->board.layers.Has(CellLayer::Cover, 0));
     EXPECT_EQ(ice->x, 0);
-    EXPECT_TRUE(scene->blanks[0] && scene->blanks[1] && scene->blanks[2]);
-    EXPECT_FALSE(scene->blanks[3]);
-    EXPECT_TRUE(scene->blanks[2]->PosHasBeenOccupied());
-    EXPECT_EQ(scene->blanks[2]->HitPriority(), 50);
-    EXPECT_EQ(scene->tileCurtainTag, (std::vector<int>{0, 1, 0, 0}));
+    EXPECT_TRUE(scene->board.blanks[0] && scene->board.blanks[1] && scene->board.blanks[2]);
+    EXPECT_FALSE(scene->board.blanks[3]);
+    EXPECT_TRUE(scene->board.blanks[2]->PosHasBeenOccupied());
+    EXPECT_EQ(scene->board.blanks[2]->HitPriority(), 50);
+    EXPECT_EQ(scene->board.tileCurtainTag, (std::vector<int>{0, 1, 0, 0}));
     EXPECT_TRUE(scene->IsTileCoverCurtain(1, 0));
     EXPECT_TRUE(scene->IsCoveredTile(1, 0));
     EXPECT_FALSE(scene->GetTile(1, 0)->AsCandy()->CanHorizontalOrVerticalMatch());
@@ -236,7 +236,7 @@ TEST_F(Game_Match3BoardSetup, GeneratorWeightsAndTypesAtRuntime)
         EXPECT_EQ(t->AsCandy()->color, CandyColor::Red);
     }
     // A type with no piece gives nothing.
-    EXPECT_EQ(scene->CreateTileByGenetorType(0, 0, true, 99), nullptr);
+    EXPECT_EQ(scene->factory.CreateTileByGenetorType(0, 0, true, 99), nullptr);
 }
 
 TEST_F(Game_Match3BoardSetup, RuntimeCandiesLeanToUnfinishedGoalColours)
@@ -247,7 +247,7 @@ TEST_F(Game_Match3BoardSetup, RuntimeCandiesLeanToUnfinishedGoalColours)
     goal->amount = 50;
     level->goals.push_back(std::move(goal));
     Build(std::move(level));
-    scene->goalCandyColors = {CandyColor::Green};
+    scene->factory.goalCandyColors = {CandyColor::Green};
     int green = 0;
     const int draws = 3000;
     for (int i = 0; i < draws; ++i)
@@ -268,7 +268,7 @@ TEST_F(Game_Match3BoardSetup, ChangeableColourAvoidsPairsAndItsOldColour)
     Build({"RR?GG", "BYBYB"}, {CandyColor::Red, CandyColor::Green, CandyColor::Blue, CandyColor::Yellow});
     for (int i = 0; i < 200; ++i)
     {
-        const CandyColor c = scene->GetRandomColor(2, 0, CandyColor::Blue, false);
+        const CandyColor c = scene->factory.GetRandomColor(2, 0, CandyColor::Blue, false);
         EXPECT_NE(c, CandyColor::Red);
         EXPECT_NE(c, CandyColor::Green);
         EXPECT_NE(c, CandyColor::Blue);
@@ -287,7 +287,7 @@ TEST_F(Game_Match3BoardSetup, ColourCountsOfTheBoard)
     Build({"#_#"});
     EXPECT_EQ(scene->GetMaxNumColor(count), CandyColor::Blue);
     EXPECT_EQ(count, 0);
-    EXPECT_EQ(scene->GetCurrentSceneCandyColor(), CandyColor::Blue);
+    EXPECT_EQ(scene->factory.GetCurrentSceneCandyColor(), CandyColor::Blue);
 }
 
 } // namespace

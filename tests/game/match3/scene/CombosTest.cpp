@@ -23,7 +23,7 @@ TEST_F(Game_Match3Combos, DetectorFollowsThePairTable)
 {
     // 1 colour bomb, 2 fly, 3 horizontal striped, 4 vertical striped, 5 wrapped, R plain, _ empty (a blank).
     Start(LevelFromRows({"1123", "4535", "R2R_"}));
-    Tile* blank = scene->blanks[static_cast<std::size_t>(scene->GetTileIndex(3, 2))].Get();
+    Tile* blank = scene->board.blanks[static_cast<std::size_t>(scene->GetTileIndex(3, 2))].Get();
     struct Case
     {
         Tile* a;
@@ -59,9 +59,9 @@ TEST_F(Game_Match3Combos, DetectorFollowsThePairTable)
     }
     // Only the pairs the board can resolve become combo objects; the rest rank as plain swaps.
     SwapPriority p = SwapPriority::NormalSwap;
-    EXPECT_NE(scene->comboDetector.GetCombo(At(3, 0), At(2, 2), p), nullptr);
-    EXPECT_NE(scene->comboDetector.GetCombo(At(0, 0), At(0, 2), p), nullptr);
-    EXPECT_EQ(scene->comboDetector.GetCombo(At(1, 1), At(0, 2), p), nullptr);
+    EXPECT_NE(scene->matches.comboDetector.GetCombo(At(3, 0), At(2, 2), p), nullptr);
+    EXPECT_NE(scene->matches.comboDetector.GetCombo(At(0, 0), At(0, 2), p), nullptr);
+    EXPECT_EQ(scene->matches.comboDetector.GetCombo(At(1, 1), At(0, 2), p), nullptr);
     EXPECT_EQ(p, SwapPriority::NormalSwap);
 }
 
@@ -77,7 +77,7 @@ TEST_F(Game_Match3Combos, TappedStripedCandySweepsItsRowOutwards)
 {
     Start(WithFarGoal(LevelFromRows({"BGBG3GBGB", "GBGBRBGBG"})));
     Tap(4, 0);
-    EXPECT_EQ(scene->movesUsed, 1);
+    EXPECT_EQ(scene->counters.movesUsed, 1);
     EXPECT_EQ(Picture()[0], "BGBG.GBGB") << "the centre goes at once";
     Frames(2);
     EXPECT_EQ(Picture()[0], "BGB...BGB");
@@ -108,14 +108,14 @@ TEST_F(Game_Match3Combos, TurnsWhoseSpecialFindsNothingStillEnd)
     Start(WithFarGoal(LevelFromRows({"_3_"})));
     Tap(1, 0);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(scene->movesUsed, 1);
+    EXPECT_EQ(scene->counters.movesUsed, 1);
     EXPECT_EQ(Picture()[0], "...");
 
     // A colour bomb moved into an empty cell on a board without candies: its explosion is empty.
     Start(WithFarGoal(LevelFromRows({"1_"})));
     Drag(0, 0, 1, 0);
     ASSERT_TRUE(Settle(4));
-    EXPECT_EQ(scene->movesUsed, 1);
+    EXPECT_EQ(scene->counters.movesUsed, 1);
     EXPECT_EQ(scene->GetTile(0, 0), nullptr);
     EXPECT_EQ(scene->GetTile(1, 0), nullptr);
 }

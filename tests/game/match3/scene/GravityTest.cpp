@@ -31,7 +31,7 @@ TEST_P(Game_Match3Gravity, PiecesFallAndLandOnTheirCells)
     EXPECT_EQ(Picture(), c.after) << "the board list settles at once";
     const Tile* moved = scene->GetTile(c.cell.first, c.cell.second);
     ASSERT_NE(moved, nullptr);
-    const auto* path = scene->FindTilePath(moved);
+    const auto* path = scene->gravity.FindTilePath(moved);
     ASSERT_NE(path, nullptr);
     EXPECT_EQ(path->directions, c.directions);
     ASSERT_TRUE(Settle());
@@ -56,7 +56,7 @@ TEST_F(Game_Match3Gravity, StepsSpeedUpAndDiagonalAndTeleportStepsTakeTheirShare
     CandyGameScene::TilePath path(scene->GetTile(0, 0), scene, {});
     path.directions = {Direction::Down, Direction::Down, Direction::DownLeft, Direction::Teleport};
     path.path.assign(4, {});
-    const float pitch = scene->tileH + scene->verticalSpacing;
+    const float pitch = scene->board.tileH + scene->board.verticalSpacing;
     EXPECT_FLOAT_EQ(path.StepDuration(0), pitch / 10.8f);
     EXPECT_FLOAT_EQ(path.StepDuration(1), pitch / (10.8f + 2.16f));
     EXPECT_FLOAT_EQ(path.StepDuration(2), pitch / (10.8f + 2 * 2.16f) * 1.4f);
@@ -73,14 +73,14 @@ TEST_F(Game_Match3Gravity, GeneratorRefillsAColumnRoundByRound)
     for (int y = 0; y < 3; ++y)
     {
         scene->ReturnObjectIndex(scene->GetTileIndex(1, y));
-        scene->SetTile(nullptr, 1, y);
+        scene->board.SetTile(nullptr, 1, y);
     }
     scene->ApplyGravity();
     for (int y = 0; y < 3; ++y)
         EXPECT_NE(scene->GetTile(1, y), nullptr) << y;
-    const float pitch = scene->tileH + scene->verticalSpacing;
-    const auto* lowest = scene->FindTilePath(scene->GetTile(1, 2));
-    const auto* highest = scene->FindTilePath(scene->GetTile(1, 0));
+    const float pitch = scene->board.tileH + scene->board.verticalSpacing;
+    const auto* lowest = scene->gravity.FindTilePath(scene->GetTile(1, 2));
+    const auto* highest = scene->gravity.FindTilePath(scene->GetTile(1, 0));
     ASSERT_TRUE(lowest && highest);
     EXPECT_FLOAT_EQ(lowest->delay, 0) << "the first piece made falls furthest and starts at once";
     EXPECT_EQ(lowest->directions.size(), 3u);

@@ -18,14 +18,14 @@ TEST_F(Game_Match3IdleBoard, HintAfterThreeAndAHalfSecondsGoesOnTheNextPress)
 {
     Load("line_of_four");
     bool shown = false;
-    scene->onHintChanged = [&](bool s) { shown = s; };
+    scene->listeners.onHintChanged = [&](bool s) { shown = s; };
     // The no-move check at 0.8 s clears the hint and its timer; the hint comes 3.5 s after that.
     Seconds(4.0);
     EXPECT_FALSE(scene->GetFlag(CandyGameScene::Flag::HighlightingSuggestedMatch));
     Seconds(0.4);
     EXPECT_TRUE(scene->GetFlag(CandyGameScene::Flag::HighlightingSuggestedMatch));
     EXPECT_TRUE(shown);
-    EXPECT_GE(scene->suggestedMatch.size(), 3u) << "the moved red and the reds it lines up with";
+    EXPECT_GE(scene->hints.suggestedMatch.size(), 3u) << "the moved red and the reds it lines up with";
     Pointer(engine::InputEvent::Kind::PointerDown, ScreenOf(0, 2));
     Frames(1);
     EXPECT_FALSE(scene->GetFlag(CandyGameScene::Flag::HighlightingSuggestedMatch));
@@ -57,7 +57,7 @@ TEST_F(Game_Match3IdleBoard, BoardWithoutMovesIsReshuffled)
     Load("stuck");
     ASSERT_TRUE(scene->DetectPossibleSwaps().empty());
     std::string popup;
-    scene->onOpenPopup = [&](const std::string& p) { popup = p; };
+    scene->listeners.onOpenPopup = [&](const std::string& p) { popup = p; };
     Seconds(0.9);
     EXPECT_TRUE(scene->GetFlag(CandyGameScene::Flag::RegeneratingBoard));
     EXPECT_EQ(popup, "Popups/RegenLevelPopup");
@@ -81,7 +81,7 @@ TEST_F(Game_Match3IdleBoard, BoardThatCanNeverMatchIsLost)
     Start(WithFarGoal(LevelFromRows({"1_"})));
     Seconds(1.0);
     EXPECT_EQ(scene->levelResult, CandyGameScene::LevelResult::Failed);
-    EXPECT_EQ(scene->openedForms, std::vector<int>{CandyGameScene::LevelFailDialogForm});
+    EXPECT_EQ(scene->openedForms, std::vector<int>{Quindle::ToInt(Quindle::UIFormType::LevelFailDialog)});
 }
 
 } // namespace

@@ -60,9 +60,9 @@ TEST_F(Game_Match3LevelScreen, BoardFitsBelowTheBarAndPiecesCarryTheirSprites)
     const float size = camera->orthographicSize;
     const float top = size * (1 - 2 * CandyBoardView::TopBarShare);
     const float bottom = -size * (1 - 2 * CandyBoardView::BottomMarginShare);
-    const float half = scene->tileH / 2;
-    EXPECT_LE(scene->CellWorldPosition(0, 0).y + half, top + 1e-3f);
-    EXPECT_GE(scene->CellWorldPosition(0, 2).y - half, bottom - 1e-3f);
+    const float half = scene->board.tileH / 2;
+    EXPECT_LE(scene->board.CellWorldPosition(0, 0).y + half, top + 1e-3f);
+    EXPECT_GE(scene->board.CellWorldPosition(0, 2).y - half, bottom - 1e-3f);
     for (int x = 0; x < 5; ++x)
     {
         const Tile* t = scene->GetTile(x, 0);
@@ -72,9 +72,9 @@ TEST_F(Game_Match3LevelScreen, BoardFitsBelowTheBarAndPiecesCarryTheirSprites)
     // A press shows the ring on the pressed piece.
     Pointer(engine::InputEvent::Kind::PointerDown, ScreenOf(1, 1));
     Frames(1);
-    ASSERT_TRUE(scene->selectedTileFx);
-    EXPECT_TRUE(scene->selectedTileFx->GetGameObject().ActiveSelf());
-    EXPECT_EQ(scene->selectedTile.Get(), scene->GetTile(1, 1));
+    ASSERT_TRUE(scene->input.selectedTileFx);
+    EXPECT_TRUE(scene->input.selectedTileFx->GetGameObject().ActiveSelf());
+    EXPECT_EQ(scene->input.selectedTile.Get(), scene->GetTile(1, 1));
 }
 
 } // namespace

@@ -26,10 +26,10 @@ TEST_F(Game_Match3Turn, InvalidSwapBouncesBackAndCostsNoMove)
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Picture(), before);
     EXPECT_TRUE(PiecesOnTheirCells());
-    EXPECT_EQ(scene->currentLimit, 20);
-    EXPECT_EQ(scene->movesUsed, 0);
+    EXPECT_EQ(scene->counters.currentLimit, 20);
+    EXPECT_EQ(scene->counters.movesUsed, 0);
     EXPECT_TRUE(Played("Error"));
-    EXPECT_EQ(scene->selectedTile.Get(), nullptr);
+    EXPECT_EQ(scene->input.selectedTile.Get(), nullptr);
 }
 
 struct SpecialCase
@@ -59,8 +59,8 @@ TEST_P(Game_Match3TurnSpecials, SwapCreatesTheSpecialOnTheMovedPiecesCell)
         EXPECT_FALSE(striped->newCandyProtected) << "the protection ends when its fall ends";
     }
     EXPECT_TRUE(Played("daojuhecheng"));
-    EXPECT_EQ(scene->currentLimit, 19);
-    EXPECT_EQ(scene->movesUsed, 1);
+    EXPECT_EQ(scene->counters.currentLimit, 19);
+    EXPECT_EQ(scene->counters.movesUsed, 1);
     EXPECT_TRUE(PiecesOnTheirCells());
     EXPECT_EQ(scene->GetFlagCount(CandyGameScene::Flag::MatchTileCreatingBooster), 0);
 }
@@ -77,7 +77,7 @@ TEST_F(Game_Match3Turn, CascadeIsCountedAndResolvedAfterTheFall)
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Count(CandyColor::Yellow), 3);
     EXPECT_EQ(Count(CandyColor::Red), 3);
-    EXPECT_EQ(scene->consecutiveCascades, 1);
+    EXPECT_EQ(scene->matches.consecutiveCascades, 1);
     EXPECT_TRUE(Played("lianxiao1"));
     EXPECT_TRUE(Played("lianxiao2"));
     // The blue atop column 1 has nothing left beside it to stop it: it slides down into column 0.
@@ -90,13 +90,13 @@ TEST_F(Game_Match3Turn, GoalsMetEndTheLevelInAWin)
     Load("goal_met");
     scene->levelToLoad = 0;
     CandyGameScene::LevelResult announced = CandyGameScene::LevelResult::None;
-    scene->onLevelEnd = [&](CandyGameScene::LevelResult r) { announced = r; };
+    scene->listeners.onLevelEnd = [&](CandyGameScene::LevelResult r) { announced = r; };
     Drag(2, 0, 2, 1);
     Seconds(2.5);
     EXPECT_EQ(announced, CandyGameScene::LevelResult::Won);
     EXPECT_TRUE(scene->CheckProcedure(CandyGameScene::GameProcedure::End));
     EXPECT_NE(std::find(scene->openedForms.begin(), scene->openedForms.end(),
-                        CandyGameScene::LevelSuccessDialogForm),
+                        Quindle::ToInt(Quindle::UIFormType::LevelSuccessDialog)),
               scene->openedForms.end());
     EXPECT_EQ(Pombrel::Core::Match3Settings::GetInt("level_stars_908"), 3);
     EXPECT_EQ(PuzzleMatchManager::CurrentLevel(), 909);
@@ -106,19 +106,19 @@ TEST_F(Game_Match3Turn, RunningOutOfMovesOpensTheOutOfMovesDialogOnceTheBoardIsQ
 {
     Load("last_move");
     Drag(2, 0, 2, 1);
-    EXPECT_EQ(scene->currentLimit, 0);
+    EXPECT_EQ(scene->counters.currentLimit, 0);
     Seconds(1.0);
     EXPECT_EQ(scene->levelResult, CandyGameScene::LevelResult::None)
         << "the dialog waits for the fall and a pause";
     Seconds(2.0);
     EXPECT_EQ(scene->levelResult, CandyGameScene::LevelResult::OutOfMoves);
-    EXPECT_EQ(scene->openedForms, std::vector<int>{CandyGameScene::ContinueStayDialogForm});
-    EXPECT_TRUE(scene->gameState.consumeAllMoves);
+    EXPECT_EQ(scene->openedForms, std::vector<int>{Quindle::ToInt(Quindle::UIFormType::ContinueStayDialog)});
+    EXPECT_TRUE(scene->counters.gameState.consumeAllMoves);
 
     // More moves put the level back in play.
     scene->Continue(5, true);
     EXPECT_TRUE(scene->CheckProcedure(CandyGameScene::GameProcedure::Playing));
-    EXPECT_EQ(scene->currentLimit, 5);
+    EXPECT_EQ(scene->counters.currentLimit, 5);
 }
 
 // A piece moved into an empty cell stays there only when it makes a line.
@@ -127,16 +127,16 @@ TEST_F(Game_Match3Turn, MoveIntoAnEmptyCellNeedsALine)
     Start(WithFarGoal(LevelFromRows({"RR_", "GBG", "YRY"})));
     Drag(2, 1, 2, 0); // the green up into the empty cell makes nothing: it bounces back
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(scene->movesUsed, 0);
+    EXPECT_EQ(scene->counters.movesUsed, 0);
     EXPECT_EQ(scene->GetTile(2, 0), nullptr);
     EXPECT_TRUE(Played("Error"));
     Drag(1, 2, 2, 0); // dragged onto a cell that is no neighbour: nothing happens
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(scene->movesUsed, 0);
+    EXPECT_EQ(scene->counters.movesUsed, 0);
     Start(WithFarGoal(LevelFromRows({"RR_", "GBR", "YGY"})));
     Drag(2, 1, 2, 0);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(scene->movesUsed, 1);
+    EXPECT_EQ(scene->counters.movesUsed, 1);
     EXPECT_EQ(Count(CandyColor::Red), 3);
 }
 
@@ -150,7 +150,7 @@ TEST_F(Game_Match3Turn, InputUnblocksAfterEveryKindOfTurn)
     Tap(2, 1); // the striped candy sweeps its column
     EXPECT_TRUE(scene->GetFlag(CandyGameScene::Flag::StripedBombExplode));
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(scene->movesUsed, 2);
+    EXPECT_EQ(scene->counters.movesUsed, 2);
     EXPECT_EQ(Count(CandyColor::Red), 4);
     EXPECT_EQ(Count(CandyColor::Green), 1) << "the green above the stripes";
     EXPECT_EQ(Count(CandyColor::Yellow), 1) << "the yellow below them";

@@ -1,5 +1,7 @@
 // A touch on the board: selecting a piece, swapping it with a neighbour by a second tap or a drag, moving it
 // into an empty cell, tapping a special, and booking the move.
+#include "game/match3/scene/BoardInput.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,8 @@
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyColorBomb.h"
+#include "game/match3/pieces/Combo.h"
+#include "game/match3/pieces/ExplosionData.h"
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/pieces/StripedCandyExtension.h"
 #include "game/match3/scene/CandyGameScene.h"
@@ -54,59 +58,43 @@ bool TapFires(const Candy* candy)
 
 // --- Hits ----------------------------------------------------------------------------------------
 
-Tile* CandyGameScene::GetRaycastTile(engine::Vector2 screenPoint) const
+Tile* BoardInput::GetRaycastTile(engine::Vector2 screenPoint) const
 {
-    if (!level) return nullptr;
-    const engine::Camera* camera = mainCamera ? mainCamera.Get() : engine::Camera::Main();
+    const CandyBoard& board = m_scene.board;
+    if (!board.level) return nullptr;
+    const engine::Camera* camera = m_scene.mainCamera ? m_scene.mainCamera.Get() : engine::Camera::Main();
     if (!camera) return nullptr;
     const engine::Vector3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
     // Every cell's piece and blank marker cover the cell; the piece answers first.
-    const float pitchX = tileW + horizontalSpacing;
-    const float pitchY = tileH + verticalSpacing;
-    const float centerY = boardCenter ? boardCenter->GetPosition().y : 0.0f;
+    const float pitchX = board.tileW + board.horizontalSpacing;
+    const float pitchY = board.tileH + board.verticalSpacing;
+    const float centerY = board.boardCenter ? board.boardCenter->GetPosition().y : 0.0f;
     const int x = static_cast<int>(
-        std::lround((world.x + pitchX * static_cast<float>(level->width - 1) / 2.0f) / pitchX));
+        std::lround((world.x + pitchX * static_cast<float>(board.level->width - 1) / 2.0f) / pitchX));
     const int y = static_cast<int>(
-        std::lround((centerY + pitchY * static_cast<float>(level->height - 1) / 2.0f - world.y) / pitchY));
-    if (!CheckBoardX(x) || !CheckBoardY(y)) return nullptr;
-    const std::size_t index = static_cast<std::size_t>(x + level->width * y);
+        std::lround((centerY + pitchY * static_cast<float>(board.level->height - 1) / 2.0f - world.y) / pitchY));
+    if (!board.CheckBoardX(x) || !board.CheckBoardY(y)) return nullptr;
+    const std::size_t index = static_cast<std::size_t>(x + board.level->width * y);
     Tile* best = nullptr;
     const auto consider = [&best](Tile* t)
     {
         if (!t || !t->GetGameObject().ActiveInHierarchy()) return;
         if (!best || t->HitPriority() > best->HitPriority()) best = t;
     };
-    if (index < blanks.size()) consider(blanks[index].Get());
-    consider(GetTileAt(static_cast<int>(index)));
+    if (index < board.blanks.size()) consider(board.blanks[index].Get());
+    consider(board.GetTileAt(static_cast<int>(index)));
     return best;
 }
 
-Tile* CandyGameScene::GetRaycastTile() const
+Tile* BoardInput::GetRaycastTile() const
 {
     const engine::Vector3 p = engine::Input::MousePosition();
     return GetRaycastTile(engine::Vector2{p.x, p.y});
 }
 
-bool CandyGameScene::AreOpenNeighbours(int x1, int y1, int x2, int y2) const
-{
-    const int dx = x2 - x1, dy = y2 - y1;
-    if (std::abs(dx) + std::abs(dy) != 1) return false;
-    const CandyLevelTile* a = GetCandyLevelTile(x1, y1);
-    const CandyLevelTile* b = GetCandyLevelTile(x2, y2);
-    if (dy != 0)
-    {
-        const CandyLevelTile* upper = dy > 0 ? a : b;
-        const CandyLevelTile* lower = dy > 0 ? b : a;
-        return !((upper && upper->bottomBorder) || (lower && lower->topBorder));
-    }
-    const CandyLevelTile* left = dx > 0 ? a : b;
-    const CandyLevelTile* right = dx > 0 ? b : a;
-    return !((left && left->rightBorder) || (right && right->leftBorder));
-}
-
 // --- Selection -----------------------------------------------------------------------------------
 
-void CandyGameScene::ShowSelection(Tile* tile)
+void BoardInput::ShowSelection(Tile* tile)
 {
     engine::Transform* fx = selectedTileFx.Get();
     if (!fx || !tile) return;
@@ -115,45 +103,34 @@ void CandyGameScene::ShowSelection(Tile* tile)
     fx->GetGameObject().SetActive(true);
 }
 
-void CandyGameScene::HideSelection()
+void BoardInput::HideSelection()
 {
     if (engine::Transform* fx = selectedTileFx.Get()) fx->GetGameObject().SetActive(false);
 }
 
-void CandyGameScene::SetSortingOrder(Tile* tile, int order)
+void BoardInput::SetSortingOrder(Tile* tile, int order)
 {
     if (tile && tile->mainRenderer) tile->mainRenderer->sortingOrder = order;
 }
 
-void CandyGameScene::SetTile(Tile* tile, int x, int y)
-{
-    const int index = GetTileIndex(x, y);
-    if (index < 0) return;
-    tiles[static_cast<std::size_t>(index)] = tile;
-    if (tile)
-    {
-        tile->x = x;
-        tile->y = y;
-    }
-}
-
 // --- The frame's input ---------------------------------------------------------------------------
 
-void CandyGameScene::HandleInput()
+void BoardInput::HandleInput()
 {
-    if (GetFlags(Flag::BlockUserInputFlags)) return;
+    if (m_scene.GetFlags(TurnFlags::BlockUserInputFlags)) return;
+    const CandyBoard& board = m_scene.board;
     if (engine::Input::GetMouseButtonDown(0))
     {
         Tile* hit = GetRaycastTile();
         if (hit)
         {
             if (hit->IsSpecialBlock()) return;
-            const int idx = IndexOf(tiles, hit);
+            const int idx = board.IndexOf(hit);
             if (selectedTile)
                 HandleInputSwap(hit, false);
             else
             {
-                if (idx < 0 || IsCoveredTile(hit->x, hit->y)) return;
+                if (idx < 0 || board.IsCoveredTile(hit->x, hit->y)) return;
                 selectedTile = hit;
                 ShowSelection(hit);
             }
@@ -172,30 +149,31 @@ void CandyGameScene::HandleInput()
     }
 }
 
-void CandyGameScene::HandleInputSwap(Tile* hitTile, bool isDrag)
+void BoardInput::HandleInputSwap(Tile* hitTile, bool isDrag)
 {
     Tile* selected = selectedTile.Get();
     if (!selected || !hitTile || hitTile == selected || hitTile->IsSpecialBlock()) return;
 
-    const int idx = IndexOf(tiles, hitTile);
+    CandyBoard& board = m_scene.board;
+    const int idx = board.IndexOf(hitTile);
     if (idx < 0)
     {
-        if (TestMode || hitTile->Kind() != TileKind::Blank) return;
-        const auto it = std::find_if(blanks.begin(), blanks.end(),
+        if (m_scene.TestMode || hitTile->Kind() != TileKind::Blank) return;
+        const auto it = std::find_if(board.blanks.begin(), board.blanks.end(),
                                      [hitTile](const engine::Ref<Blank>& b) { return b.Get() == hitTile; });
-        if (it == blanks.end()) return;
+        if (it == board.blanks.end()) return;
         Blank* blank = it->Get();
         if (!blank->PosHasBeenOccupied())
-            HandleBlankInputSwapInner(blank, static_cast<int>(it - blanks.begin()), false);
+            HandleBlankInputSwapInner(blank, static_cast<int>(it - board.blanks.begin()), false);
         return;
     }
-    if (IsCoveredTile(hitTile->x, hitTile->y)) return;
-    const int index = IndexOf(tiles, selected);
+    if (board.IsCoveredTile(hitTile->x, hitTile->y)) return;
+    const int index = board.IndexOf(selected);
     if (index < 0) return;
-    const int width = level->width;
+    const int width = board.level->width;
     const int sx = index % width, sy = index / width;
     const int hx = idx % width, hy = idx / width;
-    if (!AreOpenNeighbours(sx, sy, hx, hy))
+    if (!board.AreOpenNeighbours(sx, sy, hx, hy))
     {
         // Not a neighbour: a tap moves the selection there, a drag leaves it.
         if (isDrag) return;
@@ -208,31 +186,32 @@ void CandyGameScene::HandleInputSwap(Tile* hitTile, bool isDrag)
     const engine::Vector3 hitPos = hitTile->GetTransform().GetPosition();
 
     SwapPriority priority = SwapPriority::NormalSwap;
-    std::shared_ptr<Combo> combo = comboDetector.GetCombo(hitTile, selected, priority);
+    std::shared_ptr<Combo> combo = m_scene.matches.comboDetector.GetCombo(hitTile, selected, priority);
     if (!combo)
     {
         // An ordinary swap stands only when it makes a line at one of the two cells.
-        SetTile(hitTile, sx, sy);
-        SetTile(selected, hx, hy);
+        board.SetTile(hitTile, sx, sy);
+        board.SetTile(selected, hx, hy);
         std::vector<engine::Ref<Tile>> found;
         SwapPriority unused = SwapPriority::NormalSwap;
-        const bool valid = HasMatch(hx, hy, found, unused) || HasMatch(sx, sy, found, unused);
+        const bool valid =
+            m_scene.matches.HasMatch(hx, hy, found, unused) || m_scene.matches.HasMatch(sx, sy, found, unused);
         if (!valid)
         {
-            SetTile(selected, sx, sy);
-            SetTile(hitTile, hx, hy);
+            board.SetTile(selected, sx, sy);
+            board.SetTile(hitTile, hx, hy);
             InvalidSwap(selected, selectedPos, hitPos, hitTile, hitPos);
             return;
         }
     }
     else
     {
-        SetTile(hitTile, sx, sy);
-        SetTile(selected, hx, hy);
+        board.SetTile(hitTile, sx, sy);
+        board.SetTile(selected, hx, hy);
     }
 
     SetSortingOrder(selected, 11);
-    SetFlag(Flag::SwapTile, true);
+    m_scene.SetFlag(Flag::SwapTile, true);
     selected->GetGameObject().SetName(CellName(hx, hy));
     hitTile->GetGameObject().SetName(CellName(sx, sy));
     lastSelectedTile = selected;
@@ -255,7 +234,7 @@ void CandyGameScene::HandleInputSwap(Tile* hitTile, bool isDrag)
     FinishSwap(move, hitPos, selected, combo);
 }
 
-void CandyGameScene::MoveSelectionFx(engine::Vector3 towards)
+void BoardInput::MoveSelectionFx(engine::Vector3 towards)
 {
     engine::Transform* fx = selectedTileFx.Get();
     if (!fx) return;
@@ -268,7 +247,7 @@ void CandyGameScene::MoveSelectionFx(engine::Vector3 towards)
             });
 }
 
-void CandyGameScene::FinishSwap(engine::Tween& move, engine::Vector3 towards, Tile* selected,
+void BoardInput::FinishSwap(engine::Tween& move, engine::Vector3 towards, Tile* selected,
                                 std::shared_ptr<Combo> combo)
 {
     MoveSelectionFx(towards);
@@ -278,39 +257,39 @@ void CandyGameScene::FinishSwap(engine::Tween& move, engine::Vector3 towards, Ti
             move,
             [this, selectedRef, combo]
             {
-                SetFlag(Flag::SwapTile, false);
-                HandleMatches(true, false, false);
+                m_scene.SetFlag(Flag::SwapTile, false);
+                m_scene.matches.HandleMatches(true, false, false);
                 SetSortingOrder(selectedRef.Get(), 10);
-                combo->Resolve(*this, tiles);
+                combo->Resolve(m_scene, m_scene.board.tiles);
                 CloseTurnIfIdle();
             },
-            [this] { SetFlag(Flag::SwapTile, false); });
+            [this] { m_scene.SetFlag(Flag::SwapTile, false); });
     else
         OnEnd(
             move,
             [this, selectedRef]
             {
-                SetFlag(Flag::SwapTile, false);
+                m_scene.SetFlag(Flag::SwapTile, false);
                 SetSortingOrder(selectedRef.Get(), 10);
-                HandleMatches(true, false, true);
+                m_scene.matches.HandleMatches(true, false, true);
             },
-            [this] { SetFlag(Flag::SwapTile, false); });
+            [this] { m_scene.SetFlag(Flag::SwapTile, false); });
     PerformMove();
     operaType = OperationType::Swap;
 }
 
-void CandyGameScene::InvalidSwap(Tile* moving, engine::Vector3 movingHome, engine::Vector3 towards,
+void BoardInput::InvalidSwap(Tile* moving, engine::Vector3 movingHome, engine::Vector3 towards,
                                  Tile* other, engine::Vector3 otherHome)
 {
     SetSortingOrder(moving, 11);
-    SetFlag(Flag::SwapTile, true);
+    m_scene.SetFlag(Flag::SwapTile, true);
     engine::Ref<Tile> movingRef(moving);
     engine::Ref<Tile> otherRef(other);
     const auto returnHome = [this, movingRef, otherRef, movingHome, otherHome]
     {
         if (!movingRef)
         {
-            SetFlag(Flag::SwapTile, false);
+            m_scene.SetFlag(Flag::SwapTile, false);
             return;
         }
         engine::Tween back = engine::DOMove(movingRef->GetTransform(), movingHome, dragSwapDuration);
@@ -319,56 +298,57 @@ void CandyGameScene::InvalidSwap(Tile* moving, engine::Vector3 movingHome, engin
             back,
             [this, movingRef]
             {
-                SetFlag(Flag::SwapTile, false);
+                m_scene.SetFlag(Flag::SwapTile, false);
                 SetSortingOrder(movingRef.Get(), 10);
             },
-            [this] { SetFlag(Flag::SwapTile, false); });
+            [this] { m_scene.SetFlag(Flag::SwapTile, false); });
     };
     engine::Tween out = engine::DOMove(moving->GetTransform(), towards, dragSwapDuration);
     if (other)
     {
         engine::Tween in = engine::DOMove(other->GetTransform(), movingHome, dragSwapDuration);
-        OnEnd(in, returnHome, [this] { SetFlag(Flag::SwapTile, false); });
+        OnEnd(in, returnHome, [this] { m_scene.SetFlag(Flag::SwapTile, false); });
     }
     else
-        OnEnd(out, returnHome, [this] { SetFlag(Flag::SwapTile, false); });
+        OnEnd(out, returnHome, [this] { m_scene.SetFlag(Flag::SwapTile, false); });
     MoveSelectionFx(towards);
     selectedTile.Reset();
     ThreeMatchSoundManager::PlaySound("Error");
 }
 
-void CandyGameScene::HandleBlankInputSwapInner(Blank* blank, int blankIdx, bool /*isDrag*/)
+void BoardInput::HandleBlankInputSwapInner(Blank* blank, int blankIdx, bool /*isDrag*/)
 {
     Tile* selected = selectedTile.Get();
-    if (!selected || !blank || !level) return;
-    const int width = level->width;
-    const int index = IndexOf(tiles, selected);
+    CandyBoard& board = m_scene.board;
+    if (!selected || !blank || !board.level) return;
+    const int width = board.level->width;
+    const int index = board.IndexOf(selected);
     if (index < 0) return;
     const int sx = index % width, sy = index / width;
     const int bx = blankIdx % width, by = blankIdx / width;
-    if (!AreOpenNeighbours(sx, sy, bx, by)) return;
+    if (!board.AreOpenNeighbours(sx, sy, bx, by)) return;
 
     const engine::Vector3 selectedPos = selected->GetTransform().GetPosition();
     const engine::Vector3 blankPos = blank->GetTransform().GetPosition();
 
     SwapPriority priority = SwapPriority::NormalSwap;
-    std::shared_ptr<Combo> combo = comboDetector.GetCombo(blank, selected, priority);
-    SetTile(nullptr, sx, sy);
-    SetTile(selected, bx, by);
+    std::shared_ptr<Combo> combo = m_scene.matches.comboDetector.GetCombo(blank, selected, priority);
+    board.SetTile(nullptr, sx, sy);
+    board.SetTile(selected, bx, by);
     if (!combo)
     {
         std::vector<engine::Ref<Tile>> found;
         SwapPriority unused = SwapPriority::NormalSwap;
-        if (!HasMatch(bx, by, found, unused) && !HasMatch(sx, sy, found, unused))
+        if (!m_scene.matches.HasMatch(bx, by, found, unused) && !m_scene.matches.HasMatch(sx, sy, found, unused))
         {
-            SetTile(nullptr, bx, by);
-            SetTile(selected, sx, sy);
+            board.SetTile(nullptr, bx, by);
+            board.SetTile(selected, sx, sy);
             InvalidSwap(selected, selectedPos, blankPos, nullptr, blankPos);
             return;
         }
     }
     SetSortingOrder(selected, 11);
-    SetFlag(Flag::SwapTile, true);
+    m_scene.SetFlag(Flag::SwapTile, true);
     selected->GetGameObject().SetName(CellName(bx, by));
     lastSelectedTile = selected;
     lastSelectedTileX = bx;
@@ -384,7 +364,7 @@ void CandyGameScene::HandleBlankInputSwapInner(Blank* blank, int blankIdx, bool 
     FinishSwap(move, blankPos, selected, combo);
 }
 
-void CandyGameScene::HandleInputClick()
+void BoardInput::HandleInputClick()
 {
     Tile* selected = selectedTile.Get();
     if (!selected) return;
@@ -395,60 +375,72 @@ void CandyGameScene::HandleInputClick()
     operaType = OperationType::Click;
     const auto* striped = static_cast<const StripedCandy*>(candy);
     if (striped->direction == StripeDirection::Vertical)
-        StripedCandyExtension::ExplodeColumn(selected->x, selected->y, *this, false, false);
+        StripedCandyExtension::ExplodeColumn(selected->x, selected->y, m_scene, false, false);
     else
-        StripedCandyExtension::ExplodeRow(selected->x, selected->y, *this, false, false);
-    BuzzRootObject(0.2f);
+        StripedCandyExtension::ExplodeRow(selected->x, selected->y, m_scene, false, false);
+    m_scene.explosions.BuzzRootObject(0.2f);
     RecordBoosterUse(selected);
     HideSelection();
     selectedTile.Reset();
 }
 
-void CandyGameScene::CloseTurnIfIdle()
+void BoardInput::CloseTurnIfIdle()
 {
     // Whatever the combo did, the move closes through a fall: a combo that started nothing (or
     // removed nothing) must still let the board settle, check the end and give input back.
-    if (GetFlag(Flag::DropTile) || GetFlag(Flag::OnRoundPlay) || GetFlags(Flag::BlockDropItemFlags) ||
-        GetFlag(Flag::ExplodeColorBombWithBomb) || GetFlag(Flag::ExplodeColorBombWithCandy))
+    if (m_scene.GetFlag(Flag::DropTile) || m_scene.GetFlag(Flag::OnRoundPlay) ||
+        m_scene.GetFlags(TurnFlags::BlockDropItemFlags) || m_scene.GetFlag(Flag::ExplodeColorBombWithBomb) ||
+        m_scene.GetFlag(Flag::ExplodeColorBombWithCandy))
         return;
-    ApplyGravity();
+    m_scene.gravity.ApplyGravity();
 }
 
-void CandyGameScene::PerformMove()
+void BoardInput::PerformMove()
 {
-    ClearSuggestedMatch();
+    m_scene.hints.ClearSuggestedMatch();
+    const CandyLevel* level = m_scene.board.level.get();
     if (level && level->limitType == LimitType::Moves)
     {
-        currentLimit = std::max(0, currentLimit - 1);
-        ++usePerform;
-        ++movesUsed;
-        UpdateLimitText();
-        if (needCreateCollectable) ++waitToCreateCollectable;
-        CanChangeChangeableCandy = true;
-        CanExpendCloud = true;
+        LevelCounters& counters = m_scene.counters;
+        counters.currentLimit = std::max(0, counters.currentLimit - 1);
+        ++counters.usePerform;
+        ++counters.movesUsed;
+        m_scene.UpdateLimitText();
+        if (m_scene.factory.needCreateCollectable) ++m_scene.factory.waitToCreateCollectable;
+        m_scene.factory.CanChangeChangeableCandy = true;
+        m_scene.explosions.CanExpendCloud = true;
     }
     checkOnMoveEnd = false;
 }
 
-void CandyGameScene::RecordBoosterUse(Tile* tile)
+void BoardInput::RecordBoosterUse(Tile* tile)
 {
     if (!tile || !tile->generateByReward) return;
     const TileKind k = tile->Kind();
     const bool counted =
         k == TileKind::StripedCandy || k == TileKind::WrappedCandy ||
         (k == TileKind::ColorBomb && !static_cast<const CandyColorBomb*>(tile)->generateByBooster);
-    if (counted) ++usedRewardBoosters;
+    if (counted) ++m_scene.counters.usedRewardBoosters;
 }
 
-void CandyGameScene::FindMatchCandy()
+void BoardInput::FindMatchCandy()
 {
-    CanExpendCloud = true;
+    m_scene.explosions.CanExpendCloud = true;
     ExplosionData data;
-    for (const engine::Ref<Tile>& ref : tiles)
-        if (CanExplodeTile(ref.Get())) data.tiles.push_back(ref);
+    for (const engine::Ref<Tile>& ref : m_scene.board.tiles)
+        if (m_scene.explosions.CanExplodeTile(ref.Get())) data.tiles.push_back(ref);
     data.explosionType = ExplosionType::Bomb;
-    ExplodeTiles(data);
-    ApplyGravity();
+    m_scene.explosions.ExplodeTiles(data);
+    m_scene.gravity.ApplyGravity();
+}
+
+void BoardInput::Reset()
+{
+    drag = false;
+    selectedTile.Reset();
+    lastSelectedTile.Reset();
+    lastOtherSelectedTile.Reset();
+    HideSelection();
 }
 
 } // namespace Pombrel::Game::Scenes

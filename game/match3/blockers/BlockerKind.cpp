@@ -1,0 +1,68 @@
+// What every kind of blocker does by default: drawn from its type's pool, a layer peeled per hit.
+#include "game/match3/blockers/BlockerKind.h"
+
+#include "game/match3/blockers/BlockerRegistry.h"
+#include "game/match3/levels/CandyLevelTile.h"
+#include "game/match3/pieces/TilePool.h"
+#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/ThreeMatchSoundManager.h"
+
+namespace Pombrel::Game::Common
+{
+
+Core::ObjectPool* BlockerKind::Pool(const TilePool& pools) const
+{
+    switch (m_type.family)
+    {
+    case BlockerFamily::Element:
+        return pools.GetElementPool(static_cast<ElementType>(m_type.type));
+    case BlockerFamily::Cover:
+        return pools.GetCoverPool(static_cast<CoverType>(m_type.type));
+    case BlockerFamily::SpecialBlock:
+        return pools.GetSpecialBlockPool(static_cast<SpecialBlockType>(m_type.type));
+    case BlockerFamily::MovableBlock:
+        return pools.GetMovableBlockPool(static_cast<MovableBlockType>(m_type.type));
+    }
+    return nullptr;
+}
+
+void BlockerKind::RemoveLayerPiece(BlockerHit& hit, CellLayer layer)
+{
+    Scenes::CellLayers& layers = hit.scene.board.layers;
+    const auto index = static_cast<std::size_t>(hit.index);
+    hit.scene.factory.ReturnObject(layers.At(layer, index));
+    layers.Set(layer, index, nullptr);
+}
+
+void BlockerKind::SetCellType(BlockerHit& hit, BlockerType type)
+{
+    if (type.family == BlockerFamily::Element) hit.cell.elementType = static_cast<ElementType>(type.type);
+    if (type.family == BlockerFamily::Cover) hit.cell.coverType = static_cast<CoverType>(type.type);
+}
+
+void BlockerKind::CountAndSound(const BlockerKind& kind, BlockerHit& hit)
+{
+    kind.Count(hit.scene.counters.gameState);
+    if (const char* sound = kind.HitSound(hit)) Scenes::ThreeMatchSoundManager::PlaySound(sound);
+}
+
+void BlockerKind::Hit(BlockerHit& hit) const
+{
+    const std::optional<CellLayer> layer = m_type.Layer();
+    if (!layer) return;
+    RemoveLayerPiece(hit, *layer);
+    if (const std::optional<BlockerType> next = AfterHit())
+    {
+        SetCellType(hit, *next);
+        if (const BlockerKind* kind = hit.scene.board.blockers->Find(*next))
+            hit.scene.factory.PlaceLayerPiece(*kind, hit.x, hit.y);
+    }
+    else if (m_rules.breaksAfterFall)
+        hit.cell.coverBreaking = true;
+    else
+        SetCellType(hit, m_type.family == BlockerFamily::Cover ? BlockerType(CoverType::None)
+                                                               : BlockerType(ElementType::None));
+    CountAndSound(*this, hit);
+}
+
+} // namespace Pombrel::Game::Common

@@ -1,0 +1,427 @@
+// The board's fall: pieces settle on the board list round by round, then play their paths as move sequences;
+// the per-frame watch closes the move once everything has landed.
+#include "game/match3/scene/BoardGravity.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "game/match3/scene/CandyGameScene.h"
+
+namespace Pombrel::Game::Scenes
+{
+
+using namespace Common;
+
+namespace
+{
+std::string CellName(int x, int y)
+{
+    return std::to_string(x) + "_" + std::to_string(y);
+}
+} // namespace
+
+// --- Paths ---------------------------------------------------------------------------------------
+
+TilePath& BoardGravity::PathFor(Tile* tile)
+{
+    auto it = tilePathDic.find(tile->GetInstanceID());
+    if (it == tilePathDic.end())
+        it = tilePathDic
+                 .emplace(tile->GetInstanceID(),
+                          TilePath(tile, &m_scene, [this](Tile* t) { OnTileMoveEnd(t); }))
+                 .first;
+    return it->second;
+}
+
+const TilePath* BoardGravity::FindTilePath(const Tile* tile) const
+{
+    if (!tile) return nullptr;
+    const auto it = tilePathDic.find(tile->GetInstanceID());
+    return it == tilePathDic.end() ? nullptr : &it->second;
+}
+
+TilePath* BoardGravity::FindTilePath(const Tile* tile)
+{
+    return const_cast<TilePath*>(std::as_const(*this).FindTilePath(tile));
+}
+
+void BoardGravity::FinishPath(const Tile* tile)
+{
+    if (TilePath* path = FindTilePath(tile)) path->isFinish = true;
+}
+
+bool BoardGravity::AnyTileFalling() const
+{
+    return std::any_of(tilePathDic.begin(), tilePathDic.end(),
+                       [](const auto& entry) { return !entry.second.isFinish; });
+}
+
+void BoardGravity::ClearPaths()
+{
+    for (auto& [id, path] : tilePathDic)
+        if (Tile* t = path.tile.Get()) engine::DOKill(t->GetTransform());
+    tilePathDic.clear();
+}
+
+void BoardGravity::Reset()
+{
+    updateTimer = updateEndTime = 0;
+    needCheckFinish = hasHandleMatches = false;
+    ClearPaths();
+}
+
+// --- Rules of the fall ---------------------------------------------------------------------------
+
+int BoardGravity::GetMoveDownIndex(int x, int y, bool checkTileEmpty) const
+{
+    const CandyBoard& board = m_scene.board;
+    const Tile* piece = board.GetTile(x, y);
+    if (!piece || piece->IsSpecialBlock() || piece->lockGravity) return -1;
+    const CandyLevel& level = *board.level;
+    const int width = level.width;
+    const CandyLevelTile* cell = board.GetCandyLevelTile(x, y);
+    if (cell)
+    {
+        if (board.IsLocked(cell)) return -1;
+        if (CandyBoard::IsFromType(cell->teleportType))
+        {
+            const int target = cell->teleportType == TeleportType::TeleportFromAndTo ? cell->teleport2Index
+                                                                                     : cell->teleportIndex;
+            const CandyLevelTile* exit = level.Cell(target);
+            // A target off the board or in a hole takes nothing.
+            if (target < 0 || target >= static_cast<int>(board.tiles.size()) || !exit) return -1;
+            if (board.GetTileAt(target) || exit->topCoverType == TopCoverType::Curtain) return -1;
+            return target;
+        }
+        if (cell->bottomBorder) return -1;
+    }
+    if (!board.CheckBoardY(y + 1)) return -1;
+    const CandyLevelTile* below = board.GetCandyLevelTile(x, y + 1);
+    // A hole has no cell to fall into; pieces pass it by diagonally like any obstacle.
+    if (below)
+    {
+        if (below->topCoverType == TopCoverType::Curtain) return -1;
+        if (below->topBorder && !CandyBoard::IsFromType(below->teleportType)) return -1;
+        if ((!checkTileEmpty || !board.GetTile(x, y + 1)) && !below->topBorder &&
+            !CandyBoard::IsToType(below->teleportType))
+            return x + width * (y + 1);
+    }
+
+    for (const int side : {-1, 1})
+    {
+        const int sx = x + side;
+        const int sy = y + 1;
+        if (!board.CheckBoardX(sx)) continue;
+        const CandyLevelTile* diag = board.GetCandyLevelTile(sx, sy);
+        if (!diag) continue;
+        if (checkTileEmpty && board.GetTile(sx, sy)) continue;
+        if (diag->isGenerator || diag->topCoverType == TopCoverType::Curtain ||
+            CandyBoard::IsToType(diag->teleportType))
+            continue;
+        if (below)
+        {
+            if (side < 0 && (diag->rightBorder || below->leftBorder)) continue;
+            if (side > 0 && (diag->leftBorder || below->rightBorder)) continue;
+        }
+
+        // The side is taken only when nothing can fall into it from straight above.
+        bool take = false;
+        int cx = sx;
+        int cy = y;
+        for (int guard = 0; guard <= static_cast<int>(board.tiles.size()); ++guard)
+        {
+            if (cy < 0)
+            {
+                take = true;
+                break;
+            }
+            const CandyLevelTile* up = board.GetCandyLevelTile(cx, cy);
+            const CandyLevelTile* under = board.GetCandyLevelTile(cx, cy + 1);
+            const Tile* upPiece = board.GetTile(cx, cy);
+            if (!up || up->bottomBorder || (under && under->topBorder) ||
+                (upPiece && upPiece->IsSpecialBlock()) || board.IsLocked(up))
+            {
+                take = true;
+                break;
+            }
+            if (up->isGenerator) break;
+            if (CandyBoard::IsToType(up->teleportType))
+            {
+                const int source = up->teleportIndex;
+                if (source < 0 || source >= static_cast<int>(board.tiles.size()))
+                {
+                    take = true;
+                    break;
+                }
+                const Tile* sourcePiece = board.GetTileAt(source);
+                if (sourcePiece)
+                {
+                    take = sourcePiece->IsSpecialBlock() || board.IsLocked(level.Cell(source)) ||
+                           board.IsTileCoverCurtain(source);
+                    break;
+                }
+                cx = source % width;
+                cy = source / width - 1;
+                continue;
+            }
+            if (upPiece) break;
+            --cy;
+        }
+        if (take) return sx + width * sy;
+    }
+    return -1;
+}
+
+bool BoardGravity::ApplyGravityInternal(int round)
+{
+    CandyBoard& board = m_scene.board;
+    bool moved = false;
+    const int width = board.level->width;
+    const float pitch = board.tileH + board.verticalSpacing;
+    for (int y = board.level->height - 1; y >= 0; --y)
+        for (int x = 0; x < width; ++x)
+        {
+            const int target = GetMoveDownIndex(x, y, true);
+            if (target < 0) continue;
+            Tile* piece = board.GetTile(x, y);
+            const int tx = target % width;
+            const int ty = target / width;
+            board.tiles[static_cast<std::size_t>(x + width * y)].Reset();
+            board.tiles[static_cast<std::size_t>(target)] = piece;
+            piece->x = tx;
+            piece->y = ty;
+            piece->GetGameObject().SetName(CellName(tx, ty));
+
+            TilePath& path = PathFor(piece);
+            if (path.isFinish || path.currentIndex == -1)
+            {
+                // A fresh fall: a landed path starts over; one armed this run keeps its steps.
+                if (path.isFinish) path.Reset();
+                if (path.path.empty())
+                {
+                    path.delay = pitch * static_cast<float>(round) / fallingSpeed;
+                    path.SetIndex(-1, nullptr, 0);
+                }
+            }
+            MoveDirection dir = MoveDirection::Teleport;
+            if (ty == y + 1 && tx == x)
+                dir = MoveDirection::Down;
+            else if (ty == y + 1 && tx == x + 1)
+                dir = MoveDirection::DownRight;
+            else if (ty == y + 1 && tx == x - 1)
+                dir = MoveDirection::DownLeft;
+            path.directions.push_back(dir);
+            path.path.push_back(board.tilePositions[static_cast<std::size_t>(target)]);
+            moved = true;
+        }
+    return moved;
+}
+
+bool BoardGravity::CreateTilesInternal(int round)
+{
+    CandyBoard& board = m_scene.board;
+    bool created = false;
+    const int width = board.level->width;
+    const float pitch = board.tileH + board.verticalSpacing;
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < board.level->height; ++y)
+        {
+            CandyLevelTile* cell = board.GetCandyLevelTile(x, y);
+            if (!cell || !cell->isGenerator || board.GetTile(x, y)) continue;
+            if (!cell->topBorder && y != 0)
+            {
+                const CandyLevelTile* above = board.GetCandyLevelTile(x, y - 1);
+                const Tile* abovePiece = board.GetTile(x, y - 1);
+                if (above && !above->bottomBorder)
+                {
+                    const bool willFallIn =
+                        abovePiece && !abovePiece->IsSpecialBlock() && !board.IsLocked(above);
+                    const bool emptyGenerator = !abovePiece && above->isGenerator;
+                    if (willFallIn || emptyGenerator) continue;
+                }
+            }
+            Tile* piece = m_scene.factory.CreateTile(x, y, true, &cell->availableGeneratorTypes,
+                                                     &cell->availableGeneratorTypesWeighting,
+                                                     &cell->availableGeneratorTypesWeightingSpecial);
+            if (!piece) continue;
+            TilePath& path = PathFor(piece);
+            path.Reset();
+            path.isNewTile = true;
+            path.delay = pitch * static_cast<float>(round) / fallingSpeed;
+            path.SetIndex(-1, nullptr, 0);
+            path.directions.push_back(MoveDirection::Down);
+            path.path.push_back(board.tilePositions[static_cast<std::size_t>(x + width * y)]);
+            created = true;
+        }
+    return created;
+}
+
+void BoardGravity::ApplyGravity()
+{
+    m_scene.SetFlag(Flag::MatchCandy, true);
+    m_scene.SetFlag(Flag::OnRoundPlay, true);
+    m_scene.StartRoutine(GravityRoutine());
+}
+
+engine::Routine BoardGravity::GravityRoutine()
+{
+    while (m_scene.GetFlags(TurnFlags::BlockDropItemFlags))
+        co_await engine::NextFrame();
+    const CandyLevel* level = m_scene.board.level.get();
+    if (!level) co_return;
+    if (m_scene.GetFlag(Flag::DropTile) || m_scene.GetFlag(Flag::ExplodeColorBombWithBomb))
+        m_scene.SetFlag(Flag::PendingDropTile, true);
+    m_scene.SetFlag(Flag::DropTile, true);
+    m_scene.hints.ClearSuggestedMatch();
+    // Every round moves or creates at least one piece; a level whose teleports pass pieces round in a
+    // ring would never stop, so the rounds are capped.
+    const int maxRounds = 4 * static_cast<int>(m_scene.board.tiles.size()) + 4;
+    int round = 0;
+    for (; round < maxRounds; ++round)
+    {
+        const bool moved = ApplyGravityInternal(round);
+        const bool created = CreateTilesInternal(round);
+        if (!moved && !created) break;
+    }
+    if (round == maxRounds)
+        engine::Log::Error("CandyGameScene: the fall of level " + std::to_string(level->id) +
+                           " did not settle after " + std::to_string(maxRounds) + " rounds");
+    UpdatePlayingTilePath();
+    needCheckFinish = true;
+}
+
+void BoardGravity::UpdatePlayingTilePath()
+{
+    for (auto& [id, path] : tilePathDic)
+        path.CheckAppendingAnim();
+}
+
+// --- The per-frame watch -------------------------------------------------------------------------
+
+void BoardGravity::UpdateTileMove()
+{
+    const CandyBoard& board = m_scene.board;
+    const float dt = engine::Time::DeltaTime();
+    // Starting a path may land or start others (callbacks), so the keys are taken first.
+    m_pathKeys.clear();
+    for (const auto& [id, path] : tilePathDic)
+        if (!path.isFinish) m_pathKeys.push_back(id);
+    for (const std::int64_t id : m_pathKeys)
+    {
+        const auto it = tilePathDic.find(id);
+        if (it != tilePathDic.end()) it->second.UpdateTime(dt);
+    }
+    const bool allLanded = !AnyTileFalling();
+
+    updateTimer += dt;
+    if (updateTimer >= fallingSpeed / (board.tileH + board.verticalSpacing))
+    {
+        updateTimer = 0;
+        if (!allLanded)
+        {
+            m_scene.matches.HandleMatches(false, false, true);
+            needCheckFinish = true;
+        }
+    }
+    else if (!allLanded)
+        needCheckFinish = true;
+
+    const int currentLimit = m_scene.counters.currentLimit;
+    if (currentLimit == 1) updateEndTime = 0;
+    if (currentLimit > 0)
+    {
+        hasHandleMatches = false;
+        if (!allLanded) return;
+    }
+    else
+    {
+        updateEndTime += dt;
+        if (!allLanded)
+        {
+            updateEndTime = 0;
+            return;
+        }
+        if (updateEndTime > 1.0f) hasHandleMatches = true;
+    }
+
+    if (!needCheckFinish) return;
+    needCheckFinish = false;
+
+    OnTileGravityEnd(false);
+    OnTileDataGravityEnd();
+
+    if (m_scene.GetFlag(Flag::AwardBooster))
+    {
+        m_scene.CheckEndGame();
+        m_scene.SetFlag(Flag::OnRoundPlay, false);
+    }
+    else if (!m_scene.matches.HandleMatches(false, true, true) && !m_scene.GetFlag(Flag::PendingDropTile))
+    {
+        // The move is over: the board is quiet.
+        m_scene.SetFlag(Flag::OnRoundPlay, false);
+        m_scene.SetFlag(Flag::CloudHasExploded, false);
+        m_scene.hints.accSuggestedMatchTime = 0;
+        m_scene.hints.accCheckRegeneratingTime = 0;
+        OnTileGravityEnd(true);
+        m_scene.input.operaType = OperationType::None;
+    }
+
+    m_scene.SetFlag(Flag::DropTile, false);
+    if (m_scene.GetFlag(Flag::PendingDropTile))
+    {
+        m_scene.SetFlag(Flag::PendingDropTile, false);
+        ApplyGravity();
+        return;
+    }
+    m_scene.CheckEndGame();
+    if (!m_scene.input.checkOnMoveEnd)
+    {
+        m_scene.factory.ChangeChangeableCandy();
+        m_scene.input.checkOnMoveEnd = true;
+    }
+    m_scene.hints.ClearSuggestedMatch();
+}
+
+void BoardGravity::OnTileMoveEnd(Tile* tile)
+{
+    if (!tile || !tile->GetGameObject().ActiveInHierarchy()) return;
+    const float now = static_cast<float>(engine::Time::TimeSinceStart());
+    float& last = tileAnimTimeDic[tile->GetInstanceID()];
+    if (now - last > 0.633f)
+    {
+        last = now;
+        if (m_scene.listeners.onTileLanded) m_scene.listeners.onTileLanded(*tile);
+    }
+}
+
+void BoardGravity::OnTileGravityEnd(bool terminus)
+{
+    const OperationType operation = m_scene.input.operaType;
+    for (const engine::Ref<Tile>& ref : m_scene.board.tiles)
+        if (Tile* t = ref.Get())
+        {
+            if (terminus)
+                t->OnTerminusGravityEnd(operation);
+            else
+                t->OnGravityEnd();
+        }
+}
+
+void BoardGravity::OnTileDataGravityEnd()
+{
+    CandyLevel* level = m_scene.board.level.get();
+    if (!level) return;
+    for (auto& cell : level->tiles)
+        if (cell && cell->coverBreaking)
+        {
+            cell->coverType = CoverType::None;
+            cell->coverBreaking = false;
+        }
+}
+
+} // namespace Pombrel::Game::Scenes

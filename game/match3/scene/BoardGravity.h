@@ -1,0 +1,79 @@
+// Gravity and refill: pieces settle on the board round by round while generators make new ones, then play
+// their paths as move sequences; the per-frame watch looks for cascades on the way and closes the move once
+// everything has landed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/time/Routine.h"
+#include "game/match3/scene/TilePath.h"
+
+namespace Pombrel::Game::Scenes
+{
+
+class CandyGameScene;
+
+class BoardGravity
+{
+public:
+    // Refill fall speed at the first step, and what each further step adds.
+    static constexpr float fallingSpeed = 10.8f;
+    static constexpr float fallingAcceleratedSpeed = 2.16f;
+    // Time factors of a diagonal slide and of a teleport step.
+    static constexpr float moveLeftOrRightTimeMultiple = 1.4f;
+    static constexpr float teleportTimeMultiple = 0.8f;
+
+    explicit BoardGravity(CandyGameScene& scene) : m_scene(scene) {}
+
+    // Sets "MatchCandy" and "OnRoundPlay" and starts a fall of the whole board.
+    void ApplyGravity();
+    // The cell a piece falls into (straight, diagonal or through a teleport), or -1.
+    int GetMoveDownIndex(int x, int y, bool checkTileEmpty) const;
+    // One round of falling and one of refilling; true when anything moved or was made.
+    bool ApplyGravityInternal(int round);
+    bool CreateTilesInternal(int round);
+    // Paths still playing take the steps appended to them.
+    void UpdatePlayingTilePath();
+    // Every frame: starts new paths, looks for cascades while pieces fall, closes the move at rest.
+    void UpdateTileMove();
+    void OnTileMoveEnd(Common::Tile* tile);
+    void OnTileGravityEnd(bool terminus);
+    // Covers broken during the fall leave their cells' records.
+    void OnTileDataGravityEnd();
+
+    // Some piece is still on its way down.
+    bool AnyTileFalling() const;
+    const TilePath* FindTilePath(const Common::Tile* tile) const;
+    TilePath* FindTilePath(const Common::Tile* tile);
+    // The path of a piece, made on its first fall.
+    TilePath& PathFor(Common::Tile* tile);
+    // A piece that leaves the board stops on its way.
+    void FinishPath(const Common::Tile* tile);
+    // Every path stopped and forgotten.
+    void ClearPaths();
+    // Back to a board at rest: no path, no fall to close.
+    void Reset();
+
+    // Keyed by the piece's instance id.
+    std::unordered_map<std::int64_t, TilePath> tilePathDic;
+    std::unordered_map<std::int64_t, float> tileAnimTimeDic;
+    std::shared_ptr<const engine::AnimationCurve> tileDropCurve;
+    // A fall has started that the per-frame watch has not closed yet.
+    bool needCheckFinish = false;
+    // The board has had time to settle after the last move of the level.
+    bool hasHandleMatches = false;
+    float updateTimer = 0;
+    float updateEndTime = 0;
+
+private:
+    engine::Routine GravityRoutine();
+
+    CandyGameScene& m_scene;
+    std::vector<std::int64_t> m_pathKeys;
+};
+
+} // namespace Pombrel::Game::Scenes

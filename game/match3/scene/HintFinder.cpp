@@ -1,0 +1,263 @@
+// While the player is idle: every swap that would match or set off a combo, the hint among them, and what a
+// board without any move gets (a tappable special pointed at, a reshuffle, or the fail dialog).
+#include "game/match3/scene/HintFinder.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "game/match3/pieces/Candy.h"
+#include "game/match3/pieces/StripedCandy.h"
+#include "game/match3/scene/CandyGameScene.h"
+
+namespace Pombrel::Game::Scenes
+{
+
+using namespace Common;
+
+float HintFinder::timeBetweenCheckingRegeneration() const
+{
+    return m_scene.TestMode ? 3.5f : 0.8f;
+}
+
+void HintFinder::Tick(float dt)
+{
+    if (m_scene.GetFlag(Flag::OnCandyGuide) || m_scene.GetFlag(Flag::OnBoosterMode) ||
+        m_scene.GetFlag(Flag::ExplodeColorBombWithBomb) || m_scene.GetFlag(Flag::DropTile))
+    {
+        accSuggestedMatchTime = 0;
+        accCheckRegeneratingTime = 0;
+        return;
+    }
+    accSuggestedMatchTime += dt;
+    accCheckRegeneratingTime += dt;
+    if (accSuggestedMatchTime >= timeBetweenMatchSuggestions)
+    {
+        accSuggestedMatchTime = 0;
+        HighlightRandomMatch(true, false);
+    }
+    if (accCheckRegeneratingTime >= timeBetweenCheckingRegeneration())
+    {
+        // Parked far below zero: the check runs once per idle period, until a move resets it.
+        accCheckRegeneratingTime = -10000;
+        HighlightRandomMatch(false, true);
+    }
+    if (engine::Input::GetMouseButtonDown(0)) ClearSuggestedMatch();
+}
+
+std::vector<Swap> HintFinder::DetectPossibleSwaps()
+{
+    std::vector<Swap> swaps;
+    CandyBoard& board = m_scene.board;
+    const MatchHandler& matches = m_scene.matches;
+    if (!board.level) return swaps;
+    std::vector<engine::Ref<Tile>> first, second;
+    for (int y = 0; y < board.level->height; ++y)
+        for (int x = 0; x < board.level->width; ++x)
+        {
+            Tile* piece = board.GetTile(x, y);
+            if (!piece || !board.CanMatchTile(x, y)) continue;
+            const CandyLevelTile* cell = board.GetCandyLevelTile(x, y);
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}})
+            {
+                const int nx = x + dx, ny = y + dy;
+                if (!board.CheckBoardX(nx) || !board.CheckBoardY(ny) || !board.CanMatchTile(nx, ny)) continue;
+                const CandyLevelTile* ncell = board.GetCandyLevelTile(nx, ny);
+                if (dx == 1 && ((cell && cell->rightBorder) || (ncell && ncell->leftBorder))) continue;
+                if (dy == 1 && ((cell && cell->bottomBorder) || (ncell && ncell->topBorder))) continue;
+                Tile* neighbour = board.GetTile(nx, ny);
+                if (!neighbour) continue;
+
+                SwapPriority priority = SwapPriority::NormalSwap;
+                if (ComboDetector::IsResolvable(ComboDetector::Classify(piece, neighbour, priority)))
+                {
+                    swaps.push_back({piece, neighbour, {}, priority});
+                    continue;
+                }
+                board.SetTile(neighbour, x, y);
+                board.SetTile(piece, nx, ny);
+                SwapPriority p1 = SwapPriority::NormalSwap, p2 = SwapPriority::NormalSwap;
+                const bool m1 = matches.HasMatch(x, y, first, p1);
+                const bool m2 = matches.HasMatch(nx, ny, second, p2);
+                board.SetTile(piece, x, y);
+                board.SetTile(neighbour, nx, ny);
+                if (m1 && (!m2 || static_cast<int>(p1) >= static_cast<int>(p2)))
+                    swaps.push_back({neighbour, piece, first, p1});
+                else if (m2)
+                    swaps.push_back({piece, neighbour, second, p2});
+            }
+        }
+    return swaps;
+}
+
+const Swap* HintFinder::GetBestSwap(const std::vector<Swap>& swapList)
+{
+    if (swapList.empty()) return nullptr;
+    if (!m_scene.TestMode)
+        return &swapList[static_cast<std::size_t>(
+            m_scene.random.Range(0, static_cast<int>(swapList.size())))];
+    int best = 0;
+    for (const Swap& s : swapList)
+        best = std::max(best, static_cast<int>(s.priority));
+    std::vector<const Swap*> top;
+    for (const Swap& s : swapList)
+        if (static_cast<int>(s.priority) == best) top.push_back(&s);
+    return top[static_cast<std::size_t>(m_scene.random.Range(0, static_cast<int>(top.size())))];
+}
+
+void HintFinder::HighlightRandomMatch(bool highlightMatch, bool mayRegenerateOrFail)
+{
+    const CandyBoard& board = m_scene.board;
+    if (!board.level || !m_scene.CheckProcedure(CandyGameScene::GameProcedure::Playing)) return;
+    if (m_scene.GetFlag(Flag::OnCandyGuide) || m_scene.GetFlag(Flag::AwardBooster)) return;
+    if (highlightMatch && m_scene.GetFlag(Flag::HighlightingSuggestedMatch)) return;
+    if (mayRegenerateOrFail && m_scene.GetFlag(Flag::RegeneratingBoard)) return;
+    if (m_scene.CurrentPopUpCount() > 0) return;
+
+    ClearSuggestedMatch();
+    std::vector<Swap> swaps = DetectPossibleSwaps();
+    swaps.erase(std::remove_if(swaps.begin(), swaps.end(),
+                               [&board](const Swap& s)
+                               {
+                                   const Tile* a = s.tileA.Get();
+                                   const Tile* b = s.tileB.Get();
+                                   return !a || !b || board.IsCoveredTile(a->x, a->y) ||
+                                          board.IsCoveredTile(b->x, b->y) || a->IsSpecialBlock() ||
+                                          b->IsSpecialBlock();
+                               }),
+                swaps.end());
+
+    if (!swaps.empty())
+    {
+        if (!highlightMatch) return;
+        const Swap* swap = GetBestSwap(swaps);
+        suggestedMatch.push_back(swap->tileA);
+        for (const engine::Ref<Tile>& t : swap->matchTileList)
+            suggestedMatch.push_back(t);
+        m_scene.SetFlag(Flag::HighlightingSuggestedMatch, true);
+        if (m_scene.listeners.onHintChanged) m_scene.listeners.onHintChanged(true);
+        return;
+    }
+    if (!mayRegenerateOrFail) return;
+
+    bool hasCandy = false;
+    bool openGenerator = false;
+    for (int y = 0; y < board.level->height; ++y)
+        for (int x = 0; x < board.level->width; ++x)
+        {
+            Tile* piece = board.GetTile(x, y);
+            if (!piece || !board.CanMatchTile(x, y)) continue;
+            const std::size_t i = static_cast<std::size_t>(x + board.level->width * y);
+            if (board.HasCoverPiece(i) || (i < board.tileCurtainTag.size() && board.tileCurtainTag[i] == 1))
+                continue;
+            const CandyLevelTile* cell = board.GetCandyLevelTile(x, y);
+            if (cell && cell->isGenerator && !piece->IsSpecialBlock() &&
+                (cell->coverType == CoverType::None || cell->coverBreaking))
+                openGenerator = true;
+            const Candy* candy = piece->AsCandy();
+            if (!candy) continue;
+            hasCandy = true;
+            // A special that a tap sets off is a move of its own; the board points at it.
+            if (candy->CanClickExplode() && candy->Kind() == TileKind::StripedCandy)
+            {
+                suggestedMatch.emplace_back(piece);
+                m_scene.SetFlag(Flag::HighlightingSuggestedMatch, true);
+                break;
+            }
+        }
+    if (!suggestedMatch.empty() && m_scene.listeners.onHintChanged) m_scene.listeners.onHintChanged(true);
+
+    m_scene.CheckEndGame();
+
+    const bool checkOnMoveEnd = m_scene.input.checkOnMoveEnd;
+    if (hasCandy || openGenerator || !checkOnMoveEnd || m_scene.GetFlag(Flag::MatchCandy) ||
+        m_scene.GetFlag(Flag::AutoMatch) || m_scene.CheckProcedure(CandyGameScene::GameProcedure::End))
+    {
+        if (hasCandy && !m_scene.GetFlag(Flag::HighlightingSuggestedMatch) &&
+            !m_scene.GetFlag(Flag::RegeneratingBoard) && m_scene.frameActionHelper.Count() == 0 &&
+            checkOnMoveEnd)
+        {
+            m_scene.SetFlag(Flag::RegeneratingBoard, true);
+            if (m_scene.listeners.onOpenPopup) m_scene.listeners.onOpenPopup("Popups/RegenLevelPopup");
+            m_scene.StartRoutine(RegenerateLevel());
+        }
+        return;
+    }
+    // Nothing matchable can ever come: the level is lost. The fail dialog holds the board while it
+    // is open; the level ends here so that nothing plays on under it.
+    m_scene.EndGame();
+    m_scene.OpenForm(Quindle::UIFormType::LevelFailDialog);
+    m_scene.AnnounceLevelEnd(LevelResult::Failed);
+}
+
+void HintFinder::ClearSuggestedMatch()
+{
+    const bool had = !suggestedMatch.empty();
+    suggestedMatch.clear();
+    m_scene.SetFlag(Flag::HighlightingSuggestedMatch, false);
+    accSuggestedMatchTime = 0;
+    if (had && m_scene.listeners.onHintChanged) m_scene.listeners.onHintChanged(false);
+}
+
+// --- The stuck board -----------------------------------------------------------------------------
+
+engine::Routine HintFinder::RegenerateLevel()
+{
+    co_await engine::WaitForSeconds(1.0);
+    CandyBoard& board = m_scene.board;
+    TileFactory& factory = m_scene.factory;
+    if (!board.level) co_return;
+    std::vector<int> plainCells;
+    const int width = board.level->width;
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < board.level->height; ++y)
+        {
+            Tile* piece = board.GetTile(x, y);
+            const Candy* candy = piece ? piece->AsCandy() : nullptr;
+            if (!candy || board.IsTileCoverCurtain(x, y)) continue;
+            std::vector<GeneratorType> kind;
+            switch (piece->Kind())
+            {
+            case TileKind::StripedCandy:
+                kind.push_back(static_cast<const StripedCandy*>(piece)->direction == StripeDirection::Vertical
+                                   ? GeneratorType::RandomVerticalStriped
+                                   : GeneratorType::RandomHorizontalStriped);
+                break;
+            case TileKind::WrappedCandy:
+                kind.push_back(GeneratorType::RandomWrapped);
+                break;
+            case TileKind::ChangeableCandy:
+                kind.push_back(GeneratorType::Changeable);
+                break;
+            case TileKind::FlyCandy:
+                continue;
+            default:
+                break;
+            }
+            const std::size_t i = static_cast<std::size_t>(x + width * y);
+            const bool plain = kind.empty();
+            // The new piece takes the cell; the old one goes back to its pool.
+            factory.ReturnObject(piece);
+            board.tiles[i].Reset();
+            factory.CreateTile(x, y, true, plain ? nullptr : &kind);
+            if (plain && !board.HasCoverPiece(i) &&
+                !(i < board.tileCurtainTag.size() && board.tileCurtainTag[i] != 0))
+                plainCells.push_back(static_cast<int>(i));
+        }
+    if (!plainCells.empty())
+    {
+        const int i = plainCells[static_cast<std::size_t>(
+            m_scene.random.Range(0, static_cast<int>(plainCells.size())))];
+        factory.ReturnObjectIndex(i);
+        board.tiles[static_cast<std::size_t>(i)].Reset();
+        const std::vector<GeneratorType> wrapped{GeneratorType::RandomWrapped};
+        factory.CreateTile(i % width, i / width, true, &wrapped);
+    }
+    co_await engine::WaitForSeconds(0.1);
+    m_scene.SetFlag(Flag::RegeneratingBoard, false);
+    // A shuffle can come out without a move as well; the no-move check must look again.
+    accCheckRegeneratingTime = 0;
+}
+
+} // namespace Pombrel::Game::Scenes

@@ -1,0 +1,61 @@
+// Possible swaps, hints and the stuck board: while the player is idle, every swap that would match or set off
+// a combo, the hint among them, and what a board without any move gets (a tappable special pointed at, a
+// reshuffle, or the fail dialog).
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/time/Routine.h"
+#include "game/match3/pieces/SwapPriority.h"
+#include "game/match3/pieces/Tile.h"
+
+namespace Pombrel::Game::Scenes
+{
+
+class CandyGameScene;
+
+// A swap that would match or set off a combo; `tileA` is the piece that moves into the matching cell.
+struct Swap
+{
+    engine::Ref<Common::Tile> tileA;
+    engine::Ref<Common::Tile> tileB;
+    // The pieces it would match with (none for a combo).
+    std::vector<engine::Ref<Common::Tile>> matchTileList;
+    Common::SwapPriority priority = Common::SwapPriority::NormalSwap;
+};
+
+class HintFinder
+{
+public:
+    // Idle time before a hint.
+    static constexpr float timeBetweenMatchSuggestions = 3.5f;
+
+    explicit HintFinder(CandyGameScene& scene) : m_scene(scene) {}
+
+    std::vector<Swap> DetectPossibleSwaps();
+    // A random swap, or in test mode a random one of the best rank.
+    const Swap* GetBestSwap(const std::vector<Swap>& swapList);
+    // Shows a hint (`highlightMatch`), or looks whether the board still has a move and reshuffles or
+    // fails it (`mayRegenerateOrFail`).
+    void HighlightRandomMatch(bool highlightMatch, bool mayRegenerateOrFail);
+    void ClearSuggestedMatch();
+    // The frame's idle clocks: a hint after a while, the no-move check a little sooner; any activity
+    // or a touch starts them again.
+    void Tick(float deltaTime);
+    // Idle time before the no-move check.
+    float timeBetweenCheckingRegeneration() const;
+
+    // The hinted pieces.
+    std::vector<engine::Ref<Common::Tile>> suggestedMatch;
+    float accSuggestedMatchTime = 0;
+    float accCheckRegeneratingTime = 0;
+
+private:
+    // The stuck board's reshuffle: every candy gets a new one of its kind, one of them wrapped.
+    engine::Routine RegenerateLevel();
+
+    CandyGameScene& m_scene;
+};
+
+} // namespace Pombrel::Game::Scenes

@@ -1,0 +1,208 @@
+// The blocker table and the cell-layer kinds: each hit's layer, count and piece, and the board reaching a
+// kind only through the table.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/match3/BoardFixture.h"
+#include "game/match3/blockers/BlockerRegistry.h"
+#include "game/match3/pieces/Element.h"
+#include "game/match3/pieces/ElementTypeUtils.h"
+
+using namespace Match3Test;
+
+namespace
+{
+
+class Game_Match3Blockers : public BoardFixture
+{
+protected:
+    void SetUp() override
+    {
+        BoardFixture::SetUp();
+        scene->TestMode = true;
+    }
+    CandyLevelTile& Cell(int x, int y) { return *scene->GetCandyLevelTile(x, y); }
+    const CandyGameState& Tally() const { return scene->counters.gameState; }
+};
+
+// One kind's life under hits on its own cell: the record's type after each hit, what the hits counted,
+// and which layer piece the cell shows.
+TEST_F(Game_Match3Blockers, EachLayerKindPeelsCountsAndRedrawsPerHit)
+{
+    struct Step
+    {
+        std::optional<ElementType> element;
+        std::optional<CoverType> cover;
+        bool breaking = false;
+    };
+    struct Case
+    {
+        const char* name;
+        std::optional<ElementType> element;
+        std::optional<CoverType> cover;
+        std::vector<Step> afterEachHit;
+        std::map<ElementType, int> elements;
+        std::map<CoverType, int> covers;
+    };
+    const std::vector<Case> cases{
+        {"ice 3",
+         ElementType::Ice3,
+         {},
+         {{ElementType::Ice2}, {ElementType::Ice}, {ElementType::None}},
+         {{ElementType::Ice3, 1}, {ElementType::Ice2, 2}, {ElementType::Ice, 3}},
+         {}},
+        {"lawn 2",
+         ElementType::Lawn2,
+         {},
+         {{ElementType::Lawn}, {ElementType::None}},
+         {{ElementType::Lawn, 1}},
+         {}},
+        {"cotton", ElementType::Cotton, {}, {{ElementType::None}}, {{ElementType::Cotton, 1}}, {}},
+        {"floor", ElementType::Floor, {}, {{ElementType::Floor}, {ElementType::Floor}}, {}, {}},
+        // The last vine layer breaks at once but leaves the record only when the fall ends; until then
+        // further hits in the same pass find nothing.
+        {"vine 2",
+         {},
+         CoverType::Vine2,
+         {{{}, CoverType::Vine}, {{}, CoverType::Vine, true}, {{}, CoverType::Vine, true}},
+         {},
+         {{CoverType::Vine, 2}}},
+        {"monster", {}, CoverType::Monster, {{{}, CoverType::Monster, true}}, {}, {{CoverType::Monster, 1}}},
+    };
+    for (const Case& c : cases)
+    {
+        auto level = LevelFromRows({"RGB"});
+        if (c.element) level->tiles[1]->elementType = *c.element;
+        if (c.cover) level->tiles[1]->coverType = *c.cover;
+        Build(std::move(level));
+        for (std::size_t hit = 0; hit < c.afterEachHit.size(); ++hit)
+        {
+            const Step& want = c.afterEachHit[hit];
+            if (c.element) scene->explosions.DestroyElements(1, 0);
+            if (c.cover) scene->explosions.DestroyCovers(1, 0);
+            const std::string where = std::string(c.name) + " after hit " + std::to_string(hit + 1);
+            if (want.element)
+            {
+                EXPECT_EQ(Cell(1, 0).elementType, *want.element) << where;
+            }
+            if (want.cover)
+            {
+                EXPECT_EQ(Cell(1, 0).coverType, *want.cover) << where;
+            }
+            EXPECT_EQ(Cell(1, 0).coverBreaking, want.breaking) << where;
+            // Only ice has pieces yet; they show the stage the cell is at.
+            const auto* piece = dynamic_cast<const Element*>(scene->board.layers.At(CellLayer::Element, 1));
+            const bool iceLeft = want.element && ElementTypeUtils::IsSame(*want.element, ElementType::Ice);
+            ASSERT_EQ(piece != nullptr, iceLeft) << where;
+            if (piece)
+            {
+                EXPECT_EQ(piece->currentElementType, *want.element) << where;
+            }
+        }
+        for (const auto& [type, count] : Tally().collectedElements)
+            EXPECT_EQ(count, c.elements.count(type) ? c.elements.at(type) : 0)
+                << c.name << " element " << EnumName(type);
+        for (const auto& [type, count] : Tally().collectedCovers)
+            EXPECT_EQ(count, c.covers.count(type) ? c.covers.at(type) : 0)
+                << c.name << " cover " << EnumName(type);
+        EXPECT_FALSE(scene->GetFlag(CandyGameScene::Flag::MonsterHasExploded)) << c.name;
+    }
+}
+
+TEST_F(Game_Match3Blockers, AnUncoveredBlastBreaksTheMonstersBesideItOnceAndTheFallClearsThem)
+{
+    // A monster left, above and right of the centre; a vine below, which takes no neighbour's hit.
+    auto level = LevelFromRows({"RgB", "gRg", "BGO"});
+    level->tiles[7]->coverType = CoverType::Vine;
+    Build(std::move(level));
+    scene->explosions.DestroyCovers(1, 1);
+    EXPECT_TRUE(Cell(1, 0).coverBreaking && Cell(0, 1).coverBreaking && Cell(2, 1).coverBreaking);
+    EXPECT_FALSE(Cell(1, 2).coverBreaking);
+    EXPECT_EQ(Tally().collectedCovers.at(CoverType::Monster), 3);
+    EXPECT_TRUE(scene->GetFlag(CandyGameScene::Flag::MonsterHasExploded));
+    EXPECT_FALSE(scene->CanMatchTile(1, 0)) << "a breaking monster still keeps its candy out of lines";
+
+    scene->explosions.DestroyCovers(1, 1);
+    EXPECT_EQ(Tally().collectedCovers.at(CoverType::Monster), 3) << "each monster breaks only once";
+    scene->gravity.OnTileDataGravityEnd();
+    EXPECT_EQ(Cell(1, 0).coverType, CoverType::None);
+    EXPECT_TRUE(scene->CanMatchTile(1, 0));
+    EXPECT_EQ(Cell(1, 2).coverType, CoverType::Vine);
+}
+
+TEST(Game_Match3BlockerTable, HoldsEveryLayerKindOnceWithItsRules)
+{
+    const BlockerRegistry& table = BlockerRegistry::Instance();
+    EXPECT_EQ(table.Size(), 10u);
+    for (ElementType e : {ElementType::Ice, ElementType::Ice2, ElementType::Ice3, ElementType::Lawn,
+                          ElementType::Lawn2, ElementType::Cotton, ElementType::Floor})
+    {
+        const BlockerKind* kind = table.Find(e);
+        ASSERT_NE(kind, nullptr) << EnumName(e);
+        EXPECT_EQ(kind->Type(), BlockerType(e));
+        EXPECT_EQ(kind->Type().Layer(), CellLayer::Element);
+    }
+    const BlockerKind* vine = table.Find(CoverType::Vine2);
+    const BlockerKind* monster = table.Find(CoverType::Monster);
+    ASSERT_TRUE(vine && monster);
+    EXPECT_TRUE(vine->GetRules().holdsPiece && !vine->GetRules().stopsMatches);
+    EXPECT_TRUE(monster->GetRules().stopsMatches && monster->GetRules().takesNeighbourHits &&
+                !monster->GetRules().holdsPiece);
+    EXPECT_EQ(table.Find(ElementType::None), nullptr);
+    EXPECT_EQ(table.Find(CoverType::None), nullptr);
+    EXPECT_EQ(table.Find(SpecialBlockType::Snow), nullptr) << "no block kinds yet";
+    EXPECT_EQ(table.Find(MovableBlockType::Juice2), nullptr);
+
+    BlockerRegistry own;
+    EXPECT_TRUE(own.Register(std::make_unique<BlockerKind>(SpecialBlockType::WineCooler)));
+    EXPECT_FALSE(own.Register(std::make_unique<BlockerKind>(SpecialBlockType::WineCooler)))
+        << "a second kind for a taken type is refused";
+    EXPECT_NE(own.Find(SpecialBlockType::WineCooler), nullptr);
+    EXPECT_EQ(own.Find(SpecialBlockType::Garland), nullptr);
+}
+
+// A kind the board has never heard of: registering it is all it takes for the board to draw it, let it
+// hold its piece and hand it its hits.
+TEST_F(Game_Match3Blockers, TheBoardReachesAKindOnlyThroughTheTable)
+{
+    struct Sticky : BlockerKind
+    {
+        Sticky() : BlockerKind(CoverType::Vine, Rules{.holdsPiece = true, .stopsMatches = true}) {}
+        Pombrel::Core::ObjectPool* Pool(const TilePool& pools) const override
+        {
+            return pools.GetElementPool(ElementType::Ice);
+        }
+        void Count(CandyGameState& state) const override { state.AddObstacle(ObstacleType::Dog); }
+        void Hit(BlockerHit& hit) const override
+        {
+            ++hits;
+            CountAndSound(*this, hit);
+        }
+        mutable int hits = 0;
+    };
+    BlockerRegistry own;
+    own.Register(std::make_unique<Sticky>());
+    const auto* sticky = static_cast<const Sticky*>(own.Find(CoverType::Vine));
+    scene->board.blockers = &own;
+
+    auto level = LevelFromRows({"R", "G", "B"});
+    level->tiles[1]->coverType = CoverType::Vine;
+    Build(std::move(level));
+    EXPECT_NE(scene->board.layers.At(CellLayer::Cover, 1), nullptr) << "drawn from the kind's pool";
+    EXPECT_FALSE(scene->CanMatchTile(0, 1));
+    scene->ReturnObjectIndex(2);
+    scene->board.tiles[2].Reset();
+    EXPECT_EQ(scene->gravity.GetMoveDownIndex(0, 1, true), -1) << "the kind holds its piece";
+
+    scene->explosions.DestroyCovers(0, 1);
+    EXPECT_EQ(sticky->hits, 1);
+    EXPECT_EQ(Tally().collectedObstacle.at(ObstacleType::Dog), 1);
+    EXPECT_EQ(Cell(0, 1).coverType, CoverType::Vine) << "the kind's own hit decides what the cell keeps";
+    scene->board.blockers = &BlockerRegistry::Instance();
+}
+
+} // namespace
