@@ -107,6 +107,7 @@ int main(int argc, char** argv)
     host.renderer = &app.Renderer();
     host.audio = &app.Audio();
     host.dataFolder = app.DataDir();
+    host.servicesScript = options.servicesScript;
     host.version = QUINDLE_VERSION;
     Quindle::GameScenes::Register(host);
     app.GetEngine().Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);

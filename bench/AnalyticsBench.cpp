@@ -1,7 +1,10 @@
-// Recording analytics events: 10,000 catalogue events queued, then handed over to the maker's SDK stand-in,
-// which queues them for its writer thread (the file writing itself runs off the frame).
+// Recording analytics events: 10,000 catalogue events recorded in one frame and handed over to the maker's
+// SDK stand-in, as the recorder's every-second-frame step does; the stand-in's writer thread then puts them
+// in the analytics file, off the frame. BM_Record10000Events times the frame's share (its counters split it
+// into the recording and the hand-over); BM_Write10000Events times the writer's lines, waited for.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/core/Engine.h"
@@ -15,7 +18,20 @@ using namespace Quindle;
 
 namespace
 {
-void BM_Record10000Events(benchmark::State& state)
+constexpr int Events = 10000;
+
+enum class Phase
+{
+    FrameShare,
+    Writing,
+};
+
+double Milliseconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+void Run(benchmark::State& state, Phase phase)
 {
     engine::Log::SetConsoleLevel(engine::LogLevel::Exception);
     engine::Engine engine;
@@ -24,20 +40,44 @@ void BM_Record10000Events(benchmark::State& state)
     {
         LocalServices services({dir, false, {}});
         TLogHelper* log = TLogHelper::Instance();
+        double recording = 0, handOver = 0;
         for (auto _ : state)
         {
-            for (int i = 0; i < 10000; ++i)
+            if (phase == Phase::Writing) state.PauseTiming();
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < Events; ++i)
                 AnalyticsEvents::RecordMatch3LevelRecord(1, 20, i, 0, 1, 2, true, 30, 95);
+            const auto recorded = std::chrono::steady_clock::now();
             log->FlushNow();
-            state.PauseTiming();
+            const auto handed = std::chrono::steady_clock::now();
+            recording += Milliseconds(start, recorded);
+            handOver += Milliseconds(recorded, handed);
+            if (phase == Phase::Writing) state.ResumeTiming();
+            else state.PauseTiming();
             services.Log().Flush();
-            state.ResumeTiming();
+            if (phase == Phase::FrameShare) state.ResumeTiming();
+        }
+        state.SetItemsProcessed(state.iterations() * Events);
+        if (phase == Phase::FrameShare && state.iterations() > 0)
+        {
+            state.counters["record_ms"] = recording / static_cast<double>(state.iterations());
+            state.counters["handover_ms"] = handOver / static_cast<double>(state.iterations());
         }
     }
     std::filesystem::remove_all(dir);
     engine::Log::SetConsoleLevel(engine::LogLevel::Debug);
 }
+
+void BM_Record10000Events(benchmark::State& state)
+{
+    Run(state, Phase::FrameShare);
+}
+void BM_Write10000Events(benchmark::State& state)
+{
+    Run(state, Phase::Writing);
+}
 BENCHMARK(BM_Record10000Events)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write10000Events)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();

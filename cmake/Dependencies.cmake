@@ -13,6 +13,8 @@ find_package(PNG REQUIRED)
 find_package(Threads REQUIRED)
 if(QUINDLE_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # The game-server tests answer the game's requests with a real HTTP server on the loopback.
+  pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(QUINDLE_BUILD_BENCH)
   find_package(benchmark REQUIRED)

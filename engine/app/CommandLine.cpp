@@ -63,6 +63,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             if (!ParseNumber(v, s)) r.error = "--seed needs a whole number, not '" + v + "'";
             o.seed = s;
         }
+        else if (a == "--services")
+        {
+            if (!value(v)) return r;
+            o.servicesScript = v;
+        }
         else if (a == "--level")
         {
             if (!value(v)) return r;
@@ -101,6 +106,7 @@ Starts Quindle in a window.
                       "TIME drag X1 Y1 X2 Y2 SECONDS", "TIME key NAME" (pixels from the top left)
   --report FILE       write the state at exit as JSON
   --seed N            seed the random numbers
+  --services FILE     script the local ads and store stand-ins (fills, failures, closes, confirmations)
   --level N           open normal match-3 level N directly
   --autoplay          let the bot play the level opened with --level
   --size WxH          window or frame size in pixels (default 540x960)

@@ -16,6 +16,7 @@ struct RunOptions
     double dt = 0;          // fixed frame time in seconds; 0 follows the clock (windowed) or 1/60 (headless)
     std::string screenshot; // PNG of the last frame
     std::string dataDir;    // save store, logs, analytics
+    std::string servicesScript; // JSON script of the local ads, store and other service stand-ins
     std::string inputFile;  // timed taps, drags and keys
     std::string reportFile; // JSON state at exit
     std::optional<std::uint64_t> seed;

@@ -7,20 +7,10 @@
 #include "engine/core/Object.h"
 #include "game/core/LockedSingleton.h"
 #include "game/core/StringEventBus.h"
+#include "game/core/StringEventNames.h"
 
 namespace Quindle
 {
-
-// Names of the string events the game dispatches or listens to.
-namespace StringEventName
-{
-// The match-3 scene set up its level; no sender, no arguments.
-inline constexpr const char* GameSceneActive = "GameSceneActive";
-// The offline tracker reports the time since the last stop; the tracker as sender.
-inline constexpr const char* OfflineTimesNoticeEvent = "NormalEvent::OfflineTimesNoticeEvent";
-inline constexpr const char* UpdateGamePage = "UpdateGamePage";
-inline constexpr const char* CloseNativeAd = "CloseNativeAd";
-} // namespace StringEventName
 
 class StringEventCenter : public LockedSingleton<StringEventCenter>
 {

@@ -75,7 +75,7 @@ engine::Routine GameOfflineManager::OfflineCheck()
     allTimeSinceFirstTime = TimeSpan(now.Ticks() - first->Ticks());
     OfflineTimeEventArgs args;
     args.OfflineDuration = TimeSpan(now.Ticks() - last->Ticks());
-    StringEventCenter::Instance().Dispatch(StringEventName::OfflineTimesNoticeEvent, this, &args);
+    StringEventCenter::Instance().Dispatch(StringEventNames::OfflineTimesNoticeEvent, this, &args);
 }
 
 } // namespace Quindle

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/time/Time.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/purchases/IAPManager.h"
 #include "sdk/ads/LocalAds.h"
@@ -170,11 +169,6 @@ void LocalServices::ApplyScript(const std::string& file)
         if (const auto d = store->find("default"); d != store->end()) m_store->GetOptions().defaultConfirm = action(*d);
     }
     if (!m_scriptError.empty()) engine::Log::Error(m_scriptError);
-}
-
-void ServicePump::Update()
-{
-    ServiceHub::Pump(engine::Time::UnscaledDeltaTime());
 }
 
 } // namespace Quindle

@@ -1,12 +1,11 @@
 // The desktop build's services: the local stand-ins of every vendor service over one data folder, installed
-// in the hub, and the component that advances them once a frame.
+// in the hub.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "game/core/MonoSingleton.h"
 
 namespace sdk::ads
 {
@@ -78,13 +77,6 @@ private:
     std::unique_ptr<sdk::bridge::LocalHostActivity> m_host;
     std::unique_ptr<sdk::attribution::LocalAttribution> m_attribution;
     std::string m_scriptError;
-};
-
-// Advances the installed services by the frame's real time.
-class ServicePump : public MonoSingleton<ServicePump>
-{
-protected:
-    void Update() override;
 };
 
 } // namespace Quindle

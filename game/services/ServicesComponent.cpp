@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/LocalServices.h"
+#include "game/services/ServiceHub.h"
 #include "game/services/ServiceText.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/TLogHelper.h"
@@ -64,7 +65,7 @@ void ServicesComponent::Awake()
 
 void ServicesComponent::Update()
 {
-    if (m_services) m_services->Update(engine::Time::UnscaledDeltaTime());
+    ServiceHub::Pump(engine::Time::UnscaledDeltaTime());
 }
 
 void ServicesComponent::OnApplicationQuit()

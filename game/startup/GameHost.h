@@ -25,6 +25,8 @@ struct GameHost
     engine::audio::AudioBackend* audio = nullptr;
     // Saves, logs and analytics; without one nothing is written to files.
     std::string dataFolder;
+    // A script of the local service stand-ins (quindle --services FILE); empty for their usual behaviour.
+    std::string servicesScript;
     // The build's version text, written into the build information.
     std::string version;
     // A normal level to open straight away (quindle --level N); 0 or less starts in the idle world.

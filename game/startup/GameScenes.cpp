@@ -20,6 +20,8 @@
 #include "game/match3/scene/CandyGameSceneTemplate.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceLoaderComponent.h"
+#include "game/services/ServicesComponent.h"
+#include "game/services/sdk/NativeBridge.h"
 #include "game/startup/FrameworkComponent.h"
 #include "game/ui/widgets/FormArt.h"
 
@@ -83,6 +85,8 @@ void BuildEntryScene(const GameHost& host)
     entry->AddComponent<ExceptionLogger>();
     entry->AddComponent<BuiltinDataComponent>().m_BuildInfoTextAsset = BuildInfoText(host);
     entry->AddComponent<GameEntry>();
+    entry->AddComponent<ServicesComponent>(host.dataFolder, host.servicesScript);
+    entry->AddComponent<BridgeHelper>();
     auto& framework = entry->AddComponent<FrameworkComponent>(host);
     if (framework.Root())
         if (GameObject* formRoot = framework.Root()->UI().InstanceRoot()) BuildLaunchCanvas(*formRoot);

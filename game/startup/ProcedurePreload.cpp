@@ -29,6 +29,9 @@
 #include "game/resources/AssetUtility.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceExtension.h"
+#include "game/services/ads/CPAdManager.h"
+#include "game/services/purchases/IAPManager.h"
+#include "game/services/sdk/NativeBridge.h"
 #include "game/startup/FrameworkComponent.h"
 #include "game/startup/StartupFailures.h"
 #include "game/ui/UIComponentExtend.h"
@@ -108,8 +111,9 @@ void ProcedurePreload::OnEnter(ProcedureOwner& procedureOwner)
     Subscribe();
     OpenLaunchPage();
     m_process = 0;
-    // The ads and purchase managers start here once the services subsystem provides them; the tween
-    // engine has no fixed capacity to set.
+    // The ads manager first: its first use starts the ads service. The tween engine has no fixed capacity.
+    CPAdManager::Instance()->Init();
+    IAPManager::Instance()->Initilize();
     UIFormMonitor::Instance().Init();
 }
 
@@ -476,6 +480,7 @@ void ProcedurePreload::OnUpdate(ProcedureOwner& procedureOwner, float elapsedSec
     for (const auto& [key, loaded] : m_LoadedFlag)
         if (!loaded) return;
     if (!m_Agree) return;
+    NativeBridge::WarmUp();
     // A start straight into a normal level (quindle --level N) branches here, once the level scene can be
     // entered without the idle world; until then every start goes to the idle world.
     SwitchScene(Constant::Config::SceneSuccess, false);

@@ -13,6 +13,19 @@ namespace sdk::bridge
 
 namespace
 {
+// A record's own values: texts are moved over rather than copied.
+analytics::Params Flatten(NativeMap&& map)
+{
+    analytics::Params out;
+    out.reserve(map.size());
+    for (auto& [k, v] : map)
+    {
+        if (auto* text = std::get_if<std::string>(&v.value)) out.emplace_back(std::move(k), std::move(*text));
+        else out.emplace_back(std::move(k), v.ToString());
+    }
+    return out;
+}
+
 analytics::Params Flatten(const NativeMap& map)
 {
     analytics::Params out;
@@ -69,10 +82,8 @@ void LocalMakerSdk::Log(const std::string& service, const std::string& event, an
 
 int LocalMakerSdk::Diversions(const std::string& diversion) const
 {
-    int n = 0;
-    for (const Call& c : m_calls)
-        n += c.method == "triggerDiversion" && !c.args.empty() && c.args[0] == diversion;
-    return n;
+    const auto it = m_diversions.find(diversion);
+    return it == m_diversions.end() ? 0 : it->second;
 }
 
 std::string LocalMakerSdk::getToken()
@@ -81,10 +92,9 @@ std::string LocalMakerSdk::getToken()
     return m_token;
 }
 
-void LocalMakerSdk::record(const std::string& path, const NativeMap& values)
+void LocalMakerSdk::record(const std::string& path, NativeMap values)
 {
-    Note("record", {path});
-    Log("usage", path, Flatten(values));
+    Log("usage", path, Flatten(std::move(values)));
 }
 
 void LocalMakerSdk::recordADShouldShow(std::int32_t adSpace, const std::string& eventId)
@@ -160,6 +170,7 @@ void LocalMakerSdk::send(Kind kind, std::int32_t sspId, std::int32_t adSpace, co
 void LocalMakerSdk::triggerDiversion(const std::string& diversion)
 {
     Note("triggerDiversion", {diversion});
+    ++m_diversions[diversion];
     Log("abtest", "trigger", {{"diversion", diversion}});
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -34,9 +35,15 @@ public:
         std::string method;
         std::vector<std::string> args;
     };
-    const std::vector<Call>& Calls() const { return m_calls; }
+    // The newest calls (at most MaxCalls), oldest first.
+    static constexpr std::size_t MaxCalls = 4096;
+    const std::deque<Call>& Calls() const { return m_calls; }
     int Diversions(const std::string& diversion) const;
-    void ClearCalls() { m_calls.clear(); }
+    void ClearCalls()
+    {
+        m_calls.clear();
+        m_diversions.clear();
+    }
 
     IUsageManager& dp() override { return *this; }
     IArmadaManager& getArmadaManager() override { return *this; }
@@ -45,7 +52,7 @@ public:
 
 private:
     // IUsageManager
-    void record(const std::string& path, const NativeMap& values) override;
+    void record(const std::string& path, NativeMap values) override;
     void recordADShouldShow(std::int32_t adSpace, const std::string& eventId) override;
     void recordADShouldShow(std::int32_t adSpace, const NativeMap& values, const std::string& eventId) override;
     void recordADShown(std::int32_t adSpace, const std::string& eventId, const std::string& placementId) override;
@@ -65,14 +72,19 @@ private:
     std::string getParamStringValue(const std::string& paramName, const std::string& defaultValue) override;
 
     void Log(const std::string& service, const std::string& event, analytics::Params params);
-    void Note(std::string method, std::vector<std::string> args) { m_calls.push_back({std::move(method), std::move(args)}); }
+    void Note(std::string method, std::vector<std::string> args)
+    {
+        if (m_calls.size() == MaxCalls) m_calls.pop_front();
+        m_calls.push_back({std::move(method), std::move(args)});
+    }
 
     analytics::EventLog* m_log;
     std::map<std::string, std::string> m_params;
     std::string m_token;
     std::string m_fileError;
     bool m_failFiveArgSsp = false;
-    std::vector<Call> m_calls;
+    std::deque<Call> m_calls;
+    std::map<std::string, int> m_diversions;
 };
 
 } // namespace sdk::bridge

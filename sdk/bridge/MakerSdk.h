@@ -14,7 +14,8 @@ class IUsageManager
 {
 public:
     virtual ~IUsageManager() = default;
-    virtual void record(const std::string& path, const NativeMap& values) = 0;
+    // The values are the record's own (moved in by callers that are done with them).
+    virtual void record(const std::string& path, NativeMap values) = 0;
     virtual void recordADShouldShow(std::int32_t adSpace, const std::string& eventId) = 0;
     virtual void recordADShouldShow(std::int32_t adSpace, const NativeMap& values, const std::string& eventId) = 0;
     virtual void recordADShown(std::int32_t adSpace, const std::string& eventId, const std::string& placementId) = 0;

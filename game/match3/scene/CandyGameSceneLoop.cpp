@@ -76,7 +76,7 @@ engine::Routine CandyGameScene::DelayStartGame()
 {
     co_await engine::WaitForEndOfFrame();
     InitData();
-    Quindle::StringEventCenter::Instance().Dispatch(Quindle::StringEventName::GameSceneActive, nullptr,
+    Quindle::StringEventCenter::Instance().Dispatch(Quindle::StringEventNames::GameSceneActive, nullptr,
                                                     nullptr);
     hasShowBallon = false;
 }

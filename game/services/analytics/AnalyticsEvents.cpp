@@ -51,7 +51,8 @@ public:
     void PlaySeconds(const char* key) { Add(key, Int(LevelPassTimerHelper::GetPlayerLifeTime())); }
     void LevelSeconds(const char* key) { Add(key, Int(LevelPassTimerHelper::LevelPassTimeRecord())); }
     void Cash(const char* key) { Add(key, Int(::Quindle::Cash())); }
-    void Send() { TLogHelper::Send(m_name, Scratch()); }
+    // The queue copies the parameters into a block of their own size; the scratch keeps its room.
+    void Send() { TLogHelper::Send(std::move(m_name), EventParams(Scratch())); }
 
 private:
     static EventParams& Scratch()

@@ -16,6 +16,12 @@ void TLogHelper::Record(const std::string& path, const EventParams& dirc)
     m_params.push_back(dirc);
 }
 
+void TLogHelper::Record(std::string path, EventParams&& dirc)
+{
+    m_names.push_back(std::move(path));
+    m_params.push_back(std::move(dirc));
+}
+
 void TLogHelper::Update()
 {
     // At most one burst of calls into the SDK every two frames.

@@ -28,7 +28,7 @@ engine::HttpRequest WebRequestManager::BuildRequest(const std::string& webReques
     request.headers.emplace_back("cookie", HttpResponseCache::GetToken());
     const std::string testStamp = engine::Preferences::GetString(HttpResponseCache::kTestTimestampKey, "");
     if (!testStamp.empty()) request.headers.emplace_back("X-TS-Sec", testStamp);
-    request.timeoutSeconds = TimeoutSeconds;
+    request.timeoutSeconds = Timeout();
     // `timezone` is seconds west of UTC, the standard offset all year.
     request.SetBody(
         engine::Json::Dump(nlohmann::json{{"time_zone", TimeTool::TimeZoneText(static_cast<int>(-timezone))}}));

@@ -16,7 +16,10 @@ namespace Quindle
 class WebRequestManager : public MonoSingleton<WebRequestManager>
 {
 public:
-    static constexpr float TimeoutSeconds = 10;
+    static constexpr float DefaultTimeoutSeconds = 10;
+    // How long a request may take in all before it fails as timed out.
+    static void SetTimeoutSeconds(float seconds) { Timeout() = seconds; }
+    static float GetTimeoutSeconds() { return Timeout(); }
     // A reply larger than this is refused rather than parsed.
     static constexpr std::size_t MaxReplyBytes = 256 * 1024;
 
@@ -84,6 +87,11 @@ private:
     {
         static std::string address;
         return address;
+    }
+    static float& Timeout()
+    {
+        static float seconds = DefaultTimeoutSeconds;
+        return seconds;
     }
 
     std::size_t m_running = 0;

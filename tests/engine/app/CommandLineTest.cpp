@@ -10,7 +10,7 @@ TEST(Engine_CommandLine, ParsesEveryFlag)
 {
     auto r = ParseCommandLine({"--headless", "--frames", "30", "--dt", "0.02", "--screenshot", "a.png", "--data-dir",
                                "d", "--input", "i.txt", "--report", "r.json", "--seed", "7", "--level", "3",
-                               "--autoplay", "--size", "360x640"});
+                               "--autoplay", "--size", "360x640", "--services", "s.json"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 30);
@@ -24,6 +24,7 @@ TEST(Engine_CommandLine, ParsesEveryFlag)
     EXPECT_TRUE(r.options.autoplay);
     EXPECT_EQ(r.options.width, 360);
     EXPECT_EQ(r.options.height, 640);
+    EXPECT_EQ(r.options.servicesScript, "s.json");
 }
 
 TEST(Engine_CommandLine, RejectsBadValuesWithTheFlagNamed)
@@ -31,7 +32,7 @@ TEST(Engine_CommandLine, RejectsBadValuesWithTheFlagNamed)
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--frames", "x"}, "--frames"}, {{"--frames"}, "--frames"}, {{"--dt", "0"}, "--dt"},
         {{"--seed", "-1"}, "--seed"},    {{"--level", "0"}, "--level"}, {{"--size", "10x"}, "--size"},
-        {{"--bogus"}, "--bogus"},
+        {{"--services"}, "--services"}, {{"--bogus"}, "--bogus"},
     };
     for (const auto& [args, flag] : cases)
     {

@@ -84,20 +84,20 @@ TEST_F(Game_StringEventBus, SenderAndArgumentsMayBeAbsent)
     engine::Engine engine;
     engine::GameObject* tracker = engine::GameObject::Create("tracker");
     Hud hud{&log};
-    bus.Subscribe(StringEventName::GameSceneActive, Handler::Bind<&Hud::OnActive>(&hud));
-    bus.Dispatch(StringEventName::GameSceneActive, nullptr, nullptr);
+    bus.Subscribe(StringEventNames::GameSceneActive, Handler::Bind<&Hud::OnActive>(&hud));
+    bus.Dispatch(StringEventNames::GameSceneActive, nullptr, nullptr);
 
     ElapsedArgs elapsed;
     elapsed.seconds = 90;
     double received = 0;
-    bus.Subscribe(StringEventName::OfflineTimesNoticeEvent,
+    bus.Subscribe(StringEventNames::OfflineTimesNoticeEvent,
                   Handler(
                       [&](engine::Object* sender, const StringEventArgs* args)
                       {
                           if (auto* e = dynamic_cast<const ElapsedArgs*>(args); e && sender == tracker)
                               received = e->seconds;
                       }));
-    bus.Dispatch(StringEventName::OfflineTimesNoticeEvent, tracker, &elapsed);
+    bus.Dispatch(StringEventNames::OfflineTimesNoticeEvent, tracker, &elapsed);
     EXPECT_EQ(log, (std::vector<std::string>{"no sender"}));
     EXPECT_EQ(received, 90);
 }
@@ -148,4 +148,27 @@ TEST_F(Game_StringEventBus, TheCenterIsOneSharedBusAndDisposeDropsEverything)
     center.Dispatch("CloseNativeAd", nullptr, nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"page", "again"}));
     center.Dispose();
+}
+
+TEST_F(Game_StringEventBus, TheTableHoldsTwentyExactDistinctNames)
+{
+    const std::vector<std::string> expected = {
+        "UpdateGamePage",        "LoginByWeiXinFinish",  "WithDrawInfoFinish",        "Withdraw::GetVersion",
+        "WelfareInfoFinish",     "ShowWelfareIconRedDot", "LevelGuideAnimFinish",     "WithDrawGradeRewardUpdate",
+        "GetWithDraw230PlusVersion", "GetGoodsInfoFinish", "WithDrawBackGuide",        "CloseNativeAd",
+        "LevelBtnNeedRefresh",   "SeedRefresh",          "GameSceneActive",           "LevelSceneActive",
+        "AD::ADVideoComplete",   "AD::ADShow",           "AD::ADClose",               "NormalEvent::OfflineTimesNoticeEvent",
+    };
+    const std::vector<std::string> names(std::begin(StringEventNames::All), std::end(StringEventNames::All));
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(std::string(StringEventNames::WithdrawGetVersion).size(), 20u);
+    EXPECT_EQ(std::string(StringEventNames::OfflineTimesNoticeEvent).size(), 36u);
+
+    // Names are compared exactly: a listener of one name hears no other spelling of it.
+    bus.Subscribe(StringEventNames::UpdateGamePage, Logger("page"));
+    bus.Dispatch("updategamepage", nullptr, nullptr);
+    bus.Dispatch("UpdateGamePage ", nullptr, nullptr);
+    EXPECT_TRUE(log.empty());
+    bus.Dispatch(StringEventNames::UpdateGamePage, nullptr, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"page"}));
 }

@@ -21,7 +21,7 @@ protected:
     {
         EconomyTest::SetUp();
         StartEmpty();
-        StringEventCenter::Instance().Subscribe(StringEventName::OfflineTimesNoticeEvent,
+        StringEventCenter::Instance().Subscribe(StringEventNames::OfflineTimesNoticeEvent,
                                                 StringEventCenter::Handler([this](engine::Object*, const StringEventArgs* a) {
                                                     const auto* args = dynamic_cast<const OfflineTimeEventArgs*>(a);
                                                     notices.push_back(args ? args->OfflineDuration : TimeSpan(-1));

@@ -59,8 +59,9 @@ TEST_F(Game_Analytics, TheQueueHandsOverOnEvenFramesInRecordingOrder)
     engine.RunFrames(1, 0.01);
     EXPECT_EQ(log->Queued(), 0u);
     std::vector<std::string> sent;
-    for (const auto& call : services->Maker().Calls())
-        if (call.method == "record") sent.push_back(call.args[0]);
+    services->Log().Flush();
+    for (const auto& line : AnalyticsLines())
+        if (line["service"] == "usage" && line["event"].get<std::string>().size() == 1) sent.push_back(line["event"]);
     EXPECT_EQ(sent, (std::vector<std::string>{"a", "b", "c"}));
 }
 

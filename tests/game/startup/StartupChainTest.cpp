@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/app/RunReport.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,9 @@
 #include "game/core/ProxyManager.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/resources/SoundExtension.h"
+#include "game/services/ads/CPAdManager.h"
+#include "game/services/purchases/IAPManager.h"
+#include "game/services/sdk/NativeBridge.h"
 #include "game/startup/FrameworkComponent.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureChangeScene.h"
@@ -61,6 +65,15 @@ TEST(Game_Startup, ReachesTheIdleWorldThroughPreloadAndReportsIt)
     const nlohmann::json report = engine::RunReport::Build();
     EXPECT_EQ(report["procedure"], "ProcedureSuccess");
     EXPECT_EQ(report["startup"]["failures"].size(), 0u);
+    // The preload started the ads and the store; the run reports what its services did and writes the
+    // analytics file in the data folder.
+    EXPECT_TRUE(CPAdManager::HasInstance());
+    EXPECT_TRUE(IAPManager::HasInstance() && IAPManager::Instance()->IsInitialized());
+    EXPECT_NE(BridgeHelper::Instance(), nullptr);
+    ASSERT_TRUE(report.contains("services")) << report.dump();
+    EXPECT_EQ(report["services"]["purchasesGranted"], 0);
+    EXPECT_GT(report["services"]["eventsRecorded"].get<int>(), 0);
+    EXPECT_TRUE(std::filesystem::exists(rig.DataFolder() / "analytics.jsonl"));
     // The launch page went with the preload, and the splash with the first entry into the world.
     framework::UIManager* ui = GameEntry::UI();
     ASSERT_NE(ui, nullptr);
