@@ -15,6 +15,7 @@
 #include "game/core/Constant.h"
 #include "game/localization/LanguageFonts.h"
 #include "game/localization/TextTables.h"
+#include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/scene/CandyLevelScene.h"
 #include "game/resources/AssetRoot.h"
 #include "game/startup/GameHost.h"
@@ -56,6 +57,8 @@ int RunLevel(engine::Application& app, const engine::RunOptions& options)
         auto& bot = engine::GameObject::Create("AutoplayBot")->AddComponent<Quindle::Tools::AutoplayBot>();
         // A moment on the result before the run ends, so that a last screenshot shows it.
         bot.quitAfterEndSeconds = 1.5f;
+        // Without --frames nothing else would end a level that stopped taking moves.
+        bot.giveUpAfterSeconds = 60;
     }
     const int status = app.Run();
     Quindle::UIServices::Clear();
@@ -92,6 +95,18 @@ int main(int argc, char** argv)
     // The built assets lie beside the build unless QUINDLE_ASSET_ROOT points elsewhere.
     if (const char* env = std::getenv("QUINDLE_ASSET_ROOT"); !env || !*env)
         Quindle::AssetRoot::Set(QUINDLE_ASSET_ROOT);
+
+    // A level that cannot be read would run as an empty board for ever; say so and stop instead.
+    if (options.level > 0)
+    {
+        Pombrel::Game::Common::LevelReadError levelError;
+        if (!Pombrel::Game::Common::LevelConfigManager::LoadLevel(options.level, &levelError))
+        {
+            std::fprintf(stderr, "quindle: --level %d cannot be opened: %s\n", options.level,
+                         levelError.ToString().c_str());
+            return 2;
+        }
+    }
 
     engine::Application app(options);
     std::string error;

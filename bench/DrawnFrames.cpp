@@ -60,15 +60,18 @@ std::unique_ptr<engine::render::SdlRenderBackend> Offscreen(benchmark::State& st
     return renderer;
 }
 
-// Level 30 (9×9) from the scene load to its first frame, its board art drawn for the renderer.
+// Level 30 (9×9) from the scene load to its first frame, with its art for the renderer: on the renderer
+// of the level before (Arg 0), or the first level on a new renderer, which makes every piece of art (Arg 1).
 void BM_LevelOpen(benchmark::State& state)
 {
     QuietLogs();
+    const bool fresh = state.range(0) != 0;
     auto renderer = Offscreen(state, 540, 960);
     if (!renderer) return;
     for (auto _ : state)
     {
         state.PauseTiming();
+        if (fresh) renderer = Offscreen(state, 540, 960);
         Pombrel::Core::Match3Settings::UseMemoryStore();
         engine::Input::Reset();
         auto engine = std::make_unique<engine::Engine>();
@@ -92,7 +95,7 @@ void BM_LevelOpen(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_LevelOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One frame of level 30 in play (board, pieces, goals and moves), drawn at width × height.
 void BM_LevelFrame(benchmark::State& state)

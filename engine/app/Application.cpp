@@ -109,6 +109,12 @@ bool Application::Open(std::string& error)
     });
     m_engine->AddHook(FramePhase::Draw, [this] { Draw(); });
     m_reportSections.push_back(RunReport::AddSection("frames", [this] { return nlohmann::json(m_frames); }));
+    m_reportSections.push_back(RunReport::AddSection("preferences", [] {
+        const PreferenceStore& store = Preferences::Current();
+        return nlohmann::json{{"file", store.Path().string()},
+                              {"inMemoryOnly", !store.IsOpen()},
+                              {"problem", store.Problem()}};
+    }));
     m_reportSections.push_back(RunReport::AddSection("scenes", [this] {
         nlohmann::json scenes = nlohmann::json::array();
         if (m_engine)
@@ -199,7 +205,7 @@ int Application::Run()
         ++m_frames;
         if (m_engine->QuitRequested()) break;
     }
-    int status = 0;
+    int status = m_engine->ExitStatus();
     if (!m_options.screenshot.empty())
     {
         // The game ended before the last frame it was given: draw the frame it ended on.

@@ -2,6 +2,7 @@
 #include "engine/app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine
@@ -41,6 +42,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             out = args[++i];
             return true;
         };
+        // An empty path would quietly mean "the default" or "nowhere"; neither is what was asked.
+        auto path = [&](std::string& out) {
+            if (!value(out)) return false;
+            if (out.empty()) r.error = a + " needs a path, not an empty text";
+            return true;
+        };
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
@@ -49,18 +56,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         else if (a == "--frames")
         {
             if (!value(v)) return r;
-            if (!ParseNumber(v, o.frames) || o.frames < 0) r.error = "--frames needs a whole number, not '" + v + "'";
+            if (!ParseNumber(v, o.frames) || o.frames < 0)
+                r.error = "--frames needs a whole number of 0 or more, not '" + v + "'";
         }
         else if (a == "--dt")
         {
             if (!value(v)) return r;
-            if (!ParseDouble(v, o.dt) || o.dt <= 0 || o.dt > 1) r.error = "--dt needs seconds in (0, 1], not '" + v + "'";
+            // Written so that NaN fails too: it compares false with everything.
+            if (!ParseDouble(v, o.dt) || !std::isfinite(o.dt) || !(o.dt > 0 && o.dt <= 1))
+                r.error = "--dt needs seconds above 0 and at most 1 (such as 0.0166), not '" + v + "'";
         }
         else if (a == "--seed")
         {
             if (!value(v)) return r;
             std::uint64_t s = 0;
-            if (!ParseNumber(v, s)) r.error = "--seed needs a whole number, not '" + v + "'";
+            if (!ParseNumber(v, s)) r.error = "--seed needs a whole number of 0 or more, not '" + v + "'";
             o.seed = s;
         }
         else if (a == "--services")
@@ -71,20 +81,23 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         else if (a == "--level")
         {
             if (!value(v)) return r;
-            if (!ParseNumber(v, o.level) || o.level < 1) r.error = "--level needs a level number, not '" + v + "'";
+            if (!ParseNumber(v, o.level) || o.level < 1)
+                r.error = "--level needs a level number of 1 or more, not '" + v + "'";
         }
         else if (a == "--size")
         {
             if (!value(v)) return r;
             const auto x = v.find('x');
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
-                !ParseNumber(v.substr(x + 1), o.height) || o.width < 64 || o.height < 64)
-                r.error = "--size needs WIDTHxHEIGHT, not '" + v + "'";
+                !ParseNumber(v.substr(x + 1), o.height) || o.width < RunOptions::MinSide ||
+                o.height < RunOptions::MinSide || o.width > RunOptions::MaxSide || o.height > RunOptions::MaxSide)
+                r.error = "--size needs WIDTHxHEIGHT with each side from " + std::to_string(RunOptions::MinSide) +
+                          " to " + std::to_string(RunOptions::MaxSide) + " pixels (such as 540x960), not '" + v + "'";
         }
-        else if (a == "--screenshot") { if (!value(o.screenshot)) return r; }
-        else if (a == "--data-dir") { if (!value(o.dataDir)) return r; }
-        else if (a == "--input") { if (!value(o.inputFile)) return r; }
-        else if (a == "--report") { if (!value(o.reportFile)) return r; }
+        else if (a == "--screenshot") { if (!path(o.screenshot)) return r; }
+        else if (a == "--data-dir") { if (!path(o.dataDir)) return r; }
+        else if (a == "--input") { if (!path(o.inputFile)) return r; }
+        else if (a == "--report") { if (!path(o.reportFile)) return r; }
         else r.error = "unknown flag '" + a + "' (see --help)";
         if (!r.error.empty()) return r;
     }
@@ -103,13 +116,14 @@ Starts Quindle in a window.
   --screenshot PATH   write the last frame as a PNG
   --data-dir DIR      where the save store, logs and analytics go (default: ~/.local/share/quindle)
   --input FILE        play timed input: lines of "TIME tap X Y", "TIME down|move|up X Y",
-                      "TIME drag X1 Y1 X2 Y2 SECONDS", "TIME key NAME" (pixels from the top left)
+                      "TIME drag X1 Y1 X2 Y2 SECONDS", "TIME key NAME" (pixels from the top left;
+                      times of 0 or more, a drag of at most 60 seconds)
   --report FILE       write the state at exit as JSON
   --seed N            seed the random numbers
   --services FILE     script the local ads and store stand-ins (fills, failures, closes, confirmations)
   --level N           open normal match-3 level N directly
   --autoplay          let the bot play the level opened with --level
-  --size WxH          window or frame size in pixels (default 540x960)
+  --size WxH          window or frame size in pixels, 64 to 8192 a side (default 540x960)
   --version           print the version
   --help              print this text
 )";

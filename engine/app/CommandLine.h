@@ -24,6 +24,10 @@ struct RunOptions
     bool autoplay = false;  // let the bot play the level
     int width = 540;        // window size in pixels (a phone's 9:16)
     int height = 960;
+    // The sides --size accepts: below the least the layouts fall apart, above the most an offscreen frame
+    // would take gigabytes.
+    static constexpr int MinSide = 64;
+    static constexpr int MaxSide = 8192;
     bool help = false;
     bool version = false;
 };

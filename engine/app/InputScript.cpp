@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -44,21 +46,17 @@ bool InputScript::Parse(const std::string& text, int screenHeight, InputScript& 
         std::istringstream in(line);
         double t;
         std::string verb;
-        if (!(in >> t)) 
-        {
-            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-            error = "line " + std::to_string(lineNo) + ": expected a time in seconds";
-            return false;
-        }
-        if (!(in >> verb))
-        {
-            error = "line " + std::to_string(lineNo) + ": expected an action after the time";
-            return false;
-        }
         auto bad = [&](const std::string& what) {
             error = "line " + std::to_string(lineNo) + ": " + what;
             return false;
         };
+        if (!(in >> t))
+        {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+            return bad("expected a time in seconds");
+        }
+        if (!std::isfinite(t) || t < 0) return bad("the time must be 0 seconds or later");
+        if (!(in >> verb)) return bad("expected an action after the time");
         float x = 0, y = 0;
         if (verb == "tap" || verb == "down" || verb == "move" || verb == "up")
         {
@@ -81,7 +79,9 @@ bool InputScript::Parse(const std::string& text, int screenHeight, InputScript& 
         {
             float x2, y2;
             double duration;
-            if (!(in >> x >> y >> x2 >> y2 >> duration) || duration < 0) return bad("drag needs X1 Y1 X2 Y2 SECONDS");
+            if (!(in >> x >> y >> x2 >> y2 >> duration) || !(duration >= 0 && duration <= MaxDragSeconds))
+                return bad("drag needs X1 Y1 X2 Y2 SECONDS, with SECONDS from 0 to " +
+                           std::to_string(static_cast<int>(MaxDragSeconds)));
             const Vector2 a = flip(x, y), b = flip(x2, y2);
             out.m_events.push_back({t, {InputEvent::Kind::PointerDown, 0, a}});
             const int steps = std::max(2, static_cast<int>(duration * 60));
@@ -103,6 +103,8 @@ bool InputScript::Parse(const std::string& text, int screenHeight, InputScript& 
         }
         else
             return bad("unknown action '" + verb + "'");
+        // A word left over is a typo or a line written for another action; guessing would play the wrong input.
+        if (std::string extra; in >> extra) return bad("unexpected '" + extra + "' after the " + verb);
     }
     std::stable_sort(out.m_events.begin(), out.m_events.end(),
                      [](const Timed& a, const Timed& b) { return a.time < b.time; });
@@ -111,6 +113,12 @@ bool InputScript::Parse(const std::string& text, int screenHeight, InputScript& 
 
 bool InputScript::Load(const std::string& path, int screenHeight, InputScript& out, std::string& error)
 {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+    {
+        error = path + ": is a folder, not a file of timed input";
+        return false;
+    }
     std::ifstream f(path, std::ios::binary);
     if (!f)
     {

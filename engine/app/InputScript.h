@@ -12,6 +12,9 @@ namespace engine
 class InputScript
 {
 public:
+    // A drag is played as one move a frame; longer ones are typos that would make millions of moves.
+    static constexpr double MaxDragSeconds = 60;
+
     struct Timed
     {
         double time;

@@ -38,6 +38,10 @@ Engine::~Engine()
 {
     g_current = this;
     m_quitting = true;
+    // Tweens, timers and routines end first, while everything their callbacks may reach still exists.
+    m_routines.StopEverything();
+    m_timers.CancelAll();
+    m_tweens->KillAll();
     for (Scene* s : m_scenes->AllScenes())
     {
         for (std::size_t i = 0; i < s->m_roots.size(); ++i) DestroyObjectTree(*s->m_roots[i]);
@@ -291,6 +295,8 @@ void Engine::Quit()
     if (m_quitting) return;
     m_quitting = true;
     ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
+    // Tweens end while the objects their callbacks may reach are still there.
+    m_tweens->KillAll();
     for (Scene* s : m_scenes->AllScenes())
     {
         for (std::size_t i = 0; i < s->m_roots.size(); ++i) DestroyObjectTree(*s->m_roots[i]);

@@ -1,6 +1,7 @@
 // The engine instance: object registry, frame loop, time, routines, timers, scenes and application events.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -71,8 +72,14 @@ public:
     // Calls quit on every component, then destroys everything.
     void Quit();
     bool IsQuitting() const { return m_quitting; }
-    void RequestQuit() { m_quitRequested = true; }
+    // Ends the run after this frame; the runner exits with `exitStatus` (the highest asked for wins).
+    void RequestQuit(int exitStatus = 0)
+    {
+        m_quitRequested = true;
+        m_exitStatus = std::max(m_exitStatus, exitStatus);
+    }
     bool QuitRequested() const { return m_quitRequested; }
+    int ExitStatus() const { return m_exitStatus; }
 
     void DestroyLater(Object* object);
     void DestroyNow(Object* object);
@@ -168,6 +175,7 @@ private:
     bool m_paused = false;
     bool m_quitting = false;
     bool m_quitRequested = false;
+    int m_exitStatus = 0;
 };
 
 } // namespace engine

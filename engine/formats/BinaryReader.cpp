@@ -7,6 +7,49 @@
 namespace engine
 {
 
+namespace
+{
+// The offset of the first byte that does not belong to well-formed UTF-8 (no overlong forms, surrogates or
+// values past U+10FFFF), or `size` when all of them do.
+std::size_t FirstNonUtf8(const std::uint8_t* p, std::size_t size)
+{
+    std::size_t i = 0;
+    while (i < size)
+    {
+        const std::uint8_t b = p[i];
+        if (b < 0x80)
+        {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        std::uint8_t low = 0x80, high = 0xBF; // the allowed range of the second byte
+        if (b >= 0xC2 && b <= 0xDF)
+            length = 2;
+        else if (b >= 0xE0 && b <= 0xEF)
+        {
+            length = 3;
+            if (b == 0xE0) low = 0xA0;
+            if (b == 0xED) high = 0x9F;
+        }
+        else if (b >= 0xF0 && b <= 0xF4)
+        {
+            length = 4;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F;
+        }
+        else
+            return i;
+        if (i + length > size) return i;
+        if (p[i + 1] < low || p[i + 1] > high) return i;
+        for (std::size_t k = 2; k < length; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF) return i;
+        i += length;
+    }
+    return size;
+}
+} // namespace
+
 BinaryReader::BinaryReader(std::span<const std::uint8_t> data, std::string source)
     : BinaryReader(data, 0, data.size(), std::move(source))
 {
@@ -65,7 +108,15 @@ std::int8_t BinaryReader::ReadSByte()
 }
 bool BinaryReader::ReadBoolean()
 {
-    return ReadLittle<std::uint8_t>("Boolean") != 0;
+    const std::size_t at = m_position;
+    const std::uint8_t b = ReadLittle<std::uint8_t>("Boolean");
+    if (b > 1)
+    {
+        Fail({BinaryReadFailure::Kind::InvalidBoolean, at, at, 0, 0, b},
+             "a boolean must be the byte 0 or 1, not " + std::to_string(b));
+        return false;
+    }
+    return b == 1;
 }
 std::int16_t BinaryReader::ReadInt16()
 {
@@ -146,7 +197,14 @@ std::string BinaryReader::ReadString()
         return {};
     }
     const std::uint8_t* p = nullptr;
+    const std::size_t bytesAt = m_position;
     if (!Take(static_cast<std::size_t>(length), "String", p)) return {};
+    const std::size_t bad = FirstNonUtf8(p, static_cast<std::size_t>(length));
+    if (bad < static_cast<std::size_t>(length))
+    {
+        Fail({BinaryReadFailure::Kind::InvalidUtf8, bytesAt + bad, start}, "the string's bytes are not UTF-8");
+        return {};
+    }
     return std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
 }
 

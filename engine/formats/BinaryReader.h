@@ -20,6 +20,8 @@ struct BinaryReadFailure
         Unfinished7BitInt, // the fifth byte of a 7-bit integer still asked for more
         Oversized7BitInt,  // the fifth byte carried bits above the 32nd
         NegativeLength,    // a string's length came out below zero
+        InvalidBoolean,    // a boolean byte other than 0 and 1
+        InvalidUtf8,       // a string's bytes are not UTF-8; `offset` is the first bad byte
     };
 
     Kind kind = Kind::None;
@@ -27,7 +29,7 @@ struct BinaryReadFailure
     std::size_t start = 0;  // where the value being read began
     std::size_t needed = 0; // past the end: the bytes the read asked for
     std::size_t left = 0;   // past the end: the bytes there were
-    std::int32_t length = 0; // negative length: the length read
+    std::int32_t length = 0; // negative length: the length read; invalid boolean: the byte
 };
 
 // Does not own the bytes: they must outlive the reader. A read past the end (or a malformed
@@ -43,6 +45,7 @@ public:
 
     std::uint8_t ReadByte();
     std::int8_t ReadSByte();
+    // One byte, 0 or 1; any other byte fails the reader.
     bool ReadBoolean();
     std::int16_t ReadInt16();
     std::uint16_t ReadUInt16();
@@ -54,7 +57,8 @@ public:
     double ReadDouble();
     // Seven bits per byte, low groups first, high bit set while more follow; at most five bytes.
     std::int32_t Read7BitEncodedInt();
-    // A 7-bit encoded byte count followed by that many bytes of UTF-8.
+    // A 7-bit encoded byte count followed by that many bytes of UTF-8; bytes that are not UTF-8 fail the
+    // reader.
     std::string ReadString();
     std::vector<std::uint8_t> ReadBytes(std::size_t count);
     bool Skip(std::size_t count);

@@ -6,11 +6,14 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace engine
 {
@@ -26,6 +29,86 @@ std::string ZipErrorText(int code)
     std::string text = zip_error_strerror(&err);
     zip_error_fini(&err);
     return text;
+}
+
+// Reads `size` bytes at `offset` of the archive; false when they are not all there.
+using ReadAt = std::function<bool(std::uint64_t offset, std::size_t size, std::vector<std::uint8_t>& out)>;
+
+std::uint64_t Little(const std::uint8_t* p, int bytes)
+{
+    std::uint64_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | p[i];
+    return value;
+}
+
+// Whether a name in the central directory holds a NUL byte. libzip hands names out as C strings, so such a
+// name would read shorter than it is ("evil.sh\0.json" as "evil.sh"); the stored lengths tell the truth.
+// Nothing (with `problem` set) when the directory cannot be walked.
+std::optional<bool> AnyNameHoldsNul(std::uint64_t archiveSize, const ReadAt& read, std::string& problem)
+{
+    constexpr std::size_t EndRecord = 22, MaxComment = 0xFFFF;
+    const std::size_t tailSize = static_cast<std::size_t>(std::min<std::uint64_t>(archiveSize, EndRecord + MaxComment));
+    std::vector<std::uint8_t> tail;
+    if (tailSize < EndRecord || !read(archiveSize - tailSize, tailSize, tail))
+    {
+        problem = "too short for an archive";
+        return std::nullopt;
+    }
+    std::size_t end = std::string::npos;
+    for (std::size_t i = tailSize - EndRecord + 1; i-- > 0;)
+        if (Little(&tail[i], 4) == 0x06054b50 && i + EndRecord + Little(&tail[i + 20], 2) <= tailSize)
+        {
+            end = i;
+            break;
+        }
+    if (end == std::string::npos)
+    {
+        problem = "no end of central directory";
+        return std::nullopt;
+    }
+    std::uint64_t count = Little(&tail[end + 10], 2);
+    std::uint64_t size = Little(&tail[end + 12], 4);
+    std::uint64_t offset = Little(&tail[end + 16], 4);
+    if (count == 0xFFFF || size == 0xFFFFFFFF || offset == 0xFFFFFFFF)
+    {
+        // A zip64 archive: its own end record, found through the locator just before the classic one.
+        const std::uint64_t endAt = archiveSize - tailSize + end;
+        std::vector<std::uint8_t> locator, record;
+        if (endAt < 20 || !read(endAt - 20, 20, locator) || Little(locator.data(), 4) != 0x07064b50 ||
+            !read(Little(&locator[8], 8), 56, record) || Little(record.data(), 4) != 0x06064b50)
+        {
+            problem = "a zip64 archive without its zip64 end record";
+            return std::nullopt;
+        }
+        count = Little(&record[32], 8);
+        size = Little(&record[40], 8);
+        offset = Little(&record[48], 8);
+    }
+    std::vector<std::uint8_t> directory;
+    if (size > archiveSize || !read(offset, static_cast<std::size_t>(size), directory))
+    {
+        problem = "the central directory lies outside the archive";
+        return std::nullopt;
+    }
+    std::size_t at = 0;
+    for (std::uint64_t i = 0; i < count; ++i)
+    {
+        if (at + 46 > directory.size() || Little(&directory[at], 4) != 0x02014b50)
+        {
+            problem = "entry " + std::to_string(i) + " of the central directory is damaged";
+            return std::nullopt;
+        }
+        const std::size_t nameLength = Little(&directory[at + 28], 2);
+        const std::size_t rest = nameLength + Little(&directory[at + 30], 2) + Little(&directory[at + 32], 2);
+        if (at + 46 + rest > directory.size())
+        {
+            problem = "entry " + std::to_string(i) + " of the central directory is cut short";
+            return std::nullopt;
+        }
+        if (std::memchr(&directory[at + 46], 0, nameLength)) return true;
+        at += 46 + rest;
+    }
+    return false;
 }
 
 bool IsInside(const fs::path& child, const fs::path& root)
@@ -58,6 +141,18 @@ std::unique_ptr<ZipReader> ZipReader::Open(const fs::path& path, std::string* er
     reader->m_archive.reset(archive);
     reader->m_source = path.string();
     if (!reader->Load(error)) return nullptr;
+    std::ifstream file(path, std::ios::binary);
+    std::error_code ec;
+    const std::uint64_t size = fs::file_size(path, ec);
+    const ReadAt read = [&file](std::uint64_t offset, std::size_t count, std::vector<std::uint8_t>& out)
+    {
+        out.resize(count);
+        file.clear();
+        file.seekg(static_cast<std::streamoff>(offset));
+        file.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(count));
+        return file.gcount() == static_cast<std::streamsize>(count);
+    };
+    if (ec || !file || !reader->CheckNames(size, read, error)) return nullptr;
     return reader;
 }
 
@@ -87,6 +182,15 @@ std::unique_ptr<ZipReader> ZipReader::OpenMemory(std::vector<std::uint8_t> bytes
     zip_error_fini(&err);
     reader->m_archive.reset(archive);
     if (!reader->Load(error)) return nullptr;
+    const std::vector<std::uint8_t>& all = reader->m_bytes;
+    const ReadAt read = [&all](std::uint64_t offset, std::size_t count, std::vector<std::uint8_t>& out)
+    {
+        if (offset > all.size() || count > all.size() - offset) return false;
+        out.assign(all.begin() + static_cast<std::ptrdiff_t>(offset),
+                   all.begin() + static_cast<std::ptrdiff_t>(offset + count));
+        return true;
+    };
+    if (!reader->CheckNames(all.size(), read, error)) return nullptr;
     return reader;
 }
 
@@ -118,6 +222,33 @@ bool ZipReader::Load(std::string* error)
         entry.compressedSize = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
         entry.index = static_cast<std::uint64_t>(i);
         m_entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
+bool ZipReader::CheckNames(std::uint64_t archiveSize,
+                           const std::function<bool(std::uint64_t, std::size_t, std::vector<std::uint8_t>&)>& read,
+                           std::string* error) const
+{
+    // Two entries of one name would unpack over each other, and a reader could not tell which one it got.
+    std::unordered_set<std::string_view> names;
+    for (const ZipEntry& entry : m_entries)
+        if (!names.insert(entry.name).second)
+        {
+            ReportError(error, m_source + ": the entry name '" + entry.name + "' appears twice; the archive is refused");
+            return false;
+        }
+    std::string problem;
+    const std::optional<bool> nul = AnyNameHoldsNul(archiveSize, read, problem);
+    if (!nul)
+    {
+        ReportError(error, m_source + ": cannot read the archive's names: " + problem);
+        return false;
+    }
+    if (*nul)
+    {
+        ReportError(error, m_source + ": an entry name holds a NUL byte; the archive is refused");
+        return false;
     }
     return true;
 }
@@ -220,6 +351,7 @@ bool ZipReader::ExtractTo(const fs::path& folder, const std::function<bool(const
                           std::string* error)
 {
     std::vector<const ZipEntry*> chosen;
+    std::unordered_set<std::string> targets;
     for (const auto& entry : m_entries)
     {
         if (filter && !filter(entry)) continue;
@@ -229,8 +361,26 @@ bool ZipReader::ExtractTo(const fs::path& folder, const std::function<bool(const
                                    folder.string() + "; nothing was unpacked");
             return false;
         }
+        // "a/b", "a//b" and "a/./b" are one file on disk: named the way the writer below names it.
+        std::string target = fs::path(entry.name).relative_path().lexically_normal().generic_string();
+        while (target.size() > 1 && target.back() == '/') target.pop_back();
+        if (!targets.insert(target).second)
+        {
+            ReportError(error, m_source + ": entry '" + entry.name +
+                                   "' lands on a file another entry writes; nothing was unpacked");
+            return false;
+        }
         chosen.push_back(&entry);
     }
+    // Every entry is read through (checksums, lengths) before the first file is written: a damaged entry
+    // late in the archive must not leave the early ones unpacked beside the old files.
+    for (const ZipEntry* entry : chosen)
+        if (!entry->IsDirectory() &&
+            !CopyEntry(*entry, [](const std::uint8_t*, std::size_t) { return true; }, error))
+        {
+            if (error) *error += "; nothing was unpacked";
+            return false;
+        }
     if (!FileUtil::EnsureDirectory(folder, error)) return false;
     std::error_code ec;
     const fs::path root = fs::canonical(folder, ec);

@@ -51,7 +51,8 @@ public:
     // Unpacks every entry the filter accepts (all of them without a filter) under `folder`.
     // The archive is refused before anything is written when an entry would land outside the
     // folder (absolute names, "..", drive letters), so a crafted archive cannot overwrite files
-    // elsewhere. Each file is written to a temporary name and renamed once complete.
+    // elsewhere, when two entries would land on one file, or when any entry is damaged. Each file
+    // is written to a temporary name and renamed once complete.
     bool ExtractTo(const std::filesystem::path& folder,
                    const std::function<bool(const ZipEntry&)>& filter = {}, std::string* error = nullptr);
 
@@ -62,6 +63,10 @@ public:
 
 private:
     bool Load(std::string* error);
+    // Refuses an archive whose names cannot be trusted: one name twice, or a NUL inside a name.
+    bool CheckNames(std::uint64_t archiveSize,
+                    const std::function<bool(std::uint64_t, std::size_t, std::vector<std::uint8_t>&)>& read,
+                    std::string* error) const;
     bool CopyEntry(const ZipEntry& entry, const std::function<bool(const std::uint8_t*, std::size_t)>& sink,
                    std::string* error);
 

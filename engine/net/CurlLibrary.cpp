@@ -157,4 +157,35 @@ extern "C"
         return f ? f(multi) : CURLM_BAD_HANDLE;
     }
 
+    // The address parser, which checks where a redirect leads.
+    CURLU* curl_url(void)
+    {
+        static auto* f = Curl().Function<decltype(curl_url)>("curl_url");
+        return f ? f() : nullptr;
+    }
+
+    void curl_url_cleanup(CURLU* handle)
+    {
+        static auto* f = Curl().Function<decltype(curl_url_cleanup)>("curl_url_cleanup");
+        if (f) f(handle);
+    }
+
+    CURLUcode curl_url_set(CURLU* handle, CURLUPart what, const char* part, unsigned int flags)
+    {
+        static auto* f = Curl().Function<decltype(curl_url_set)>("curl_url_set");
+        return f ? f(handle, what, part, flags) : CURLUE_OUT_OF_MEMORY;
+    }
+
+    CURLUcode curl_url_get(CURLU* handle, CURLUPart what, char** part, unsigned int flags)
+    {
+        static auto* f = Curl().Function<decltype(curl_url_get)>("curl_url_get");
+        return f ? f(handle, what, part, flags) : CURLUE_OUT_OF_MEMORY;
+    }
+
+    void curl_free(void* pointer)
+    {
+        static auto* f = Curl().Function<decltype(curl_free)>("curl_free");
+        if (f) f(pointer);
+    }
+
 } // extern "C"

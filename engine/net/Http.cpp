@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
@@ -61,6 +63,12 @@ struct Transfer
     int fd = -1;
     int writeErrno = 0;
     HttpResponse response;
+    std::uint64_t received = 0; // body bytes of the current answer, decoded
+    bool tooLarge = false;
+    int redirects = 0;
+    bool ownHeaders = true; // false once a redirect has left the first host
+    std::string refused;    // why a redirect was not followed
+    std::chrono::steady_clock::time_point started;
     std::unique_ptr<CURL, EasyDeleter> easy;
     std::unique_ptr<curl_slist, ListDeleter> headerList;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -87,6 +95,12 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto& t = *static_cast<Transfer*>(user);
     const std::size_t length = size * count;
+    t.received += length;
+    if (t.received > t.request.maxBodyBytes)
+    {
+        t.tooLarge = true;
+        return 0; // makes curl stop with a write error
+    }
     if (t.fd < 0)
     {
         t.response.body.insert(t.response.body.end(), data, data + length);
@@ -119,6 +133,46 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
         t.response.headers.emplace_back(std::string(Trim(line.substr(0, colon))),
                                         std::string(Trim(line.substr(colon + 1))));
     return length;
+}
+
+struct UrlParts
+{
+    std::string scheme;
+    std::string host;
+    std::string port;
+};
+
+std::optional<UrlParts> PartsOf(std::string_view url)
+{
+    CURLU* u = curl_url();
+    if (!u) return std::nullopt;
+    std::optional<UrlParts> out;
+    if (curl_url_set(u, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK)
+    {
+        UrlParts parts;
+        const auto get = [u](CURLUPart part, unsigned flags, std::string& into)
+        {
+            char* text = nullptr;
+            if (curl_url_get(u, part, &text, flags) != CURLUE_OK) return false;
+            into = text;
+            curl_free(text);
+            return true;
+        };
+        if (get(CURLUPART_SCHEME, 0, parts.scheme) && get(CURLUPART_HOST, 0, parts.host) &&
+            get(CURLUPART_PORT, CURLU_DEFAULT_PORT, parts.port))
+        {
+            for (std::string* text : {&parts.scheme, &parts.host})
+                for (char& c : *text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            out = std::move(parts);
+        }
+    }
+    curl_url_cleanup(u);
+    return out;
+}
+
+bool IsRedirectStatus(long status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
 class Client
@@ -289,6 +343,7 @@ private:
                 Transfer* t = reinterpret_cast<Transfer*>(owner);
                 const CURLcode result = message->data.result;
                 curl_multi_remove_handle(m_multi, message->easy_handle);
+                if (result == CURLE_OK && FollowRedirect(*t)) continue;
                 Complete(*t, result);
                 Finish(*t);
                 active.erase(t->id);
@@ -338,18 +393,36 @@ private:
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
         // Addresses come from remote configuration and servers: never let one read local files.
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+        // Redirects are followed here, one by one, so that each can be checked (see FollowRedirect).
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+        // A declared length over the limit fails at once; the decoded bytes are counted in OnBody.
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(std::min<std::uint64_t>(t.request.maxBodyBytes, INT64_MAX)));
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
         curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
-        if (t.request.timeoutSeconds > 0)
-            curl_easy_setopt(
-                e, CURLOPT_TIMEOUT_MS,
-                std::max(1L, static_cast<long>(std::lround(t.request.timeoutSeconds * 1000.0f))));
+        t.started = std::chrono::steady_clock::now();
+        SetTimeLeft(t);
+        SetMethodAndHeaders(t);
+        curl_multi_add_handle(m_multi, e);
+        return true;
+    }
+
+    // The time limit is the whole request's, redirects included.
+    static void SetTimeLeft(Transfer& t)
+    {
+        if (t.request.timeoutSeconds <= 0) return;
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                                 t.started);
+        const long limit = static_cast<long>(std::lround(t.request.timeoutSeconds * 1000.0f));
+        curl_easy_setopt(t.easy.get(), CURLOPT_TIMEOUT_MS, std::max(1L, limit - static_cast<long>(spent.count())));
+    }
+
+    static void SetMethodAndHeaders(Transfer& t)
+    {
+        CURL* e = t.easy.get();
         if (t.request.method == HttpMethod::Post)
         {
             static const char empty[] = "";
@@ -360,17 +433,68 @@ private:
                              t.request.body.empty() ? empty
                                                     : reinterpret_cast<const char*>(t.request.body.data()));
         }
+        else
+            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
         bool hasExpect = false;
         curl_slist* list = nullptr;
-        for (const auto& [name, value] : t.request.headers)
-        {
-            hasExpect = hasExpect || SameText(name, "Expect");
-            list = curl_slist_append(list, (name + ": " + value).c_str());
-        }
+        if (t.ownHeaders)
+            for (const auto& [name, value] : t.request.headers)
+            {
+                hasExpect = hasExpect || SameText(name, "Expect");
+                list = curl_slist_append(list, (name + ": " + value).c_str());
+            }
         // Servers seldom answer "100 Continue"; waiting for it costs a second per large POST.
         if (!hasExpect) list = curl_slist_append(list, "Expect:");
         t.headerList.reset(list);
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
+    }
+
+    // After an answer with a redirect status: sends the request on to the new address when the rules allow
+    // it (true), or notes why not (false, `refused` set when it was refused).
+    bool FollowRedirect(Transfer& t)
+    {
+        CURL* e = t.easy.get();
+        long status = 0;
+        curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+        char* location = nullptr;
+        curl_easy_getinfo(e, CURLINFO_REDIRECT_URL, &location);
+        if (!IsRedirectStatus(status) || !location || !*location) return false;
+        const std::string next = location;
+        if (++t.redirects > Http::MaxRedirects)
+        {
+            t.refused = "more than " + std::to_string(Http::MaxRedirects) + " redirects";
+            return false;
+        }
+        switch (Http::RedirectRule(t.request.url, next))
+        {
+        case HttpRedirect::Refuse:
+            t.refused = "redirect to " + Http::UrlForLog(next) + " refused: it leaves https or http";
+            return false;
+        case HttpRedirect::FollowWithoutHeaders:
+            t.ownHeaders = false;
+            break;
+        case HttpRedirect::Follow:
+            break;
+        }
+        // As browsers do: a 303, and a 301 or 302 after a POST, fetch the new address with GET.
+        if (status == 303 || (t.request.method == HttpMethod::Post && (status == 301 || status == 302)))
+        {
+            t.request.method = HttpMethod::Get;
+            t.request.body.clear();
+        }
+        t.request.url = next;
+        t.response.body.clear();
+        t.response.headers.clear();
+        t.received = 0;
+        if (t.fd >= 0 && (::ftruncate(t.fd, 0) != 0 || ::lseek(t.fd, 0, SEEK_SET) != 0))
+        {
+            t.writeErrno = errno;
+            t.refused = t.temp.string() + ": cannot start the file again: " + std::strerror(errno);
+            return false;
+        }
+        curl_easy_setopt(e, CURLOPT_URL, t.request.url.c_str());
+        SetMethodAndHeaders(t);
+        SetTimeLeft(t);
         curl_multi_add_handle(m_multi, e);
         return true;
     }
@@ -382,7 +506,19 @@ private:
         HttpResponse& r = t.response;
         r.statusCode = static_cast<int>(status);
         const std::string detail = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result);
-        if (result == CURLE_OK && status >= 400)
+        if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+        {
+            r.error = HttpError::TooLarge;
+            r.errorText = "the answer is larger than the " + std::to_string(t.request.maxBodyBytes) +
+                          " bytes this request takes";
+            r.body.clear();
+        }
+        else if (!t.refused.empty())
+        {
+            r.error = t.writeErrno != 0 ? HttpError::File : HttpError::Transport;
+            r.errorText = t.refused;
+        }
+        else if (result == CURLE_OK && status >= 400)
         {
             r.error = HttpError::Status;
             r.errorText = "HTTP " + std::to_string(status);
@@ -449,6 +585,28 @@ private:
     std::unordered_map<HttpHandle, Http::Callback> m_callbacks;
 };
 } // namespace
+
+HttpRedirect Http::RedirectRule(std::string_view from, std::string_view to)
+{
+    const auto a = PartsOf(from);
+    const auto b = PartsOf(to);
+    if (!a || !b) return HttpRedirect::Refuse;
+    if (b->scheme != "https" && b->scheme != "http") return HttpRedirect::Refuse;
+    if (a->scheme == "https" && b->scheme != "https") return HttpRedirect::Refuse;
+    return a->host == b->host && a->port == b->port ? HttpRedirect::Follow : HttpRedirect::FollowWithoutHeaders;
+}
+
+std::string Http::UrlForLog(std::string_view url)
+{
+    const std::size_t scheme = url.find("://");
+    const std::size_t authorityStart = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const std::size_t authorityEnd = std::min(url.find_first_of("/?#", authorityStart), url.size());
+    std::string_view authority = url.substr(authorityStart, authorityEnd - authorityStart);
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    const std::size_t pathEnd = std::min(url.find_first_of("?#", authorityEnd), url.size());
+    return std::string(url.substr(0, authorityStart)) + std::string(authority) +
+           std::string(url.substr(authorityEnd, pathEnd - authorityEnd));
+}
 
 std::string_view HttpResponse::GetHeader(std::string_view name) const
 {

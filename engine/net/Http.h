@@ -26,6 +26,11 @@ struct HttpRequest
     std::vector<std::uint8_t> body;
     // Whole-request limit in seconds; 0 waits for as long as the transfer takes.
     float timeoutSeconds = 0.0f;
+    // The most bytes the answer's body may have once decoded (a small compressed answer can unpack to
+    // gigabytes); a larger one fails with TooLarge and a download leaves no file.
+    std::uint64_t maxBodyBytes = DefaultMaxBodyBytes;
+
+    static constexpr std::uint64_t DefaultMaxBodyBytes = 64u << 20;
 
     void SetBody(std::string_view text) { body.assign(text.begin(), text.end()); }
 };
@@ -37,6 +42,16 @@ enum class HttpError
     Transport, // no answer: refused, name not found, connection dropped, bad URL
     Timeout,   // no complete answer within the request's time limit
     File,      // a download could not be written to its file
+    TooLarge,  // the body grew past the request's maxBodyBytes
+};
+
+// Where a redirect may lead: never from https down to http or to another scheme, and the request's own
+// headers (tokens, keys) go along only to the same host and port.
+enum class HttpRedirect
+{
+    Follow,
+    FollowWithoutHeaders,
+    Refuse,
 };
 
 struct HttpResponse
@@ -79,6 +94,14 @@ public:
     // Stops the background thread, dropping unfinished requests without calling back. The next
     // request starts it again.
     static void Shutdown();
+
+    // At most this many redirects are followed for one request.
+    static constexpr int MaxRedirects = 10;
+    static HttpRedirect RedirectRule(std::string_view from, std::string_view to);
+
+    // The address as logs may show it: without the query and fragment (which carry tokens and ids) and
+    // without a user name or password.
+    static std::string UrlForLog(std::string_view url);
 };
 
 } // namespace engine

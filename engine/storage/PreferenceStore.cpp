@@ -6,8 +6,10 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <limits>
 #include <system_error>
 
@@ -154,8 +156,31 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem)
         switch (sqlite3_column_int(select.get(), 1))
         {
         case kTypeInt:
-            m_values[std::move(key)] = static_cast<int>(sqlite3_column_int64(select.get(), 2));
+        {
+            // SQLite keeps whatever a column is given: a value another program or a damaged write left
+            // there is reported and left out rather than read as 0.
+            const int stored = sqlite3_column_type(select.get(), 2);
+            std::optional<std::int64_t> number;
+            if (stored == SQLITE_INTEGER)
+                number = sqlite3_column_int64(select.get(), 2);
+            else if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2)))
+            {
+                std::int64_t parsed = 0;
+                const char* end = text + sqlite3_column_bytes(select.get(), 2);
+                const auto [p, ec] = std::from_chars(text, end, parsed);
+                if (ec == std::errc() && p == end && stored == SQLITE_TEXT) number = parsed;
+            }
+            if (number)
+                m_values[std::move(key)] = *number;
+            else
+                Log::Warning(m_path.string() + ": key '" + key + "' is stored as an int but holds " +
+                             (stored == SQLITE_TEXT    ? "text"
+                              : stored == SQLITE_FLOAT ? "a fraction"
+                              : stored == SQLITE_NULL  ? "nothing"
+                                                       : "bytes") +
+                             "; ignored");
             break;
+        }
         case kTypeFloat:
             // SQLite keeps a NaN as NULL.
             m_values[std::move(key)] = sqlite3_column_type(select.get(), 2) == SQLITE_NULL
@@ -244,11 +269,20 @@ bool PreferenceStore::Open(const fs::path& file)
     m_dirty.clear();
     m_clearAll = false;
     m_path = file;
+    m_problem.clear();
+    m_mismatchReported.clear();
 
     std::string problem;
     if (!FileUtil::EnsureDirectory(file.parent_path(), &problem))
     {
+        m_problem = problem;
         Log::Error(problem + "; preferences stay in memory only");
+        return false;
+    }
+    if (std::error_code ec; fs::is_directory(file, ec))
+    {
+        m_problem = file.string() + " is a folder, not a preferences file";
+        Log::Error(m_problem + "; preferences stay in memory only");
         return false;
     }
     OpenResult result = TryOpen(problem);
@@ -258,6 +292,7 @@ bool PreferenceStore::Open(const fs::path& file)
         std::string movedTo;
         if (!MoveAside(movedTo))
         {
+            m_problem = file.string() + ": damaged, and it cannot be moved aside (" + movedTo + ")";
             Log::Error(file.string() + ": damaged preferences store (" + problem +
                        ") that cannot be moved aside (" + movedTo + "); preferences stay in memory only");
             return false;
@@ -269,6 +304,7 @@ bool PreferenceStore::Open(const fs::path& file)
     if (result != OpenResult::Ok)
     {
         m_values.clear();
+        m_problem = file.string() + ": " + problem;
         Log::Error(file.string() + ": cannot open the preferences store: " + problem +
                    "; preferences stay in memory only");
         return false;
@@ -311,10 +347,10 @@ bool PreferenceStore::Save()
         if (found != m_values.end())
         {
             const Value& value = found->second;
-            if (const int* i = std::get_if<int>(&value))
+            if (const std::int64_t* i = std::get_if<std::int64_t>(&value))
             {
                 sqlite3_bind_int(statement, 2, kTypeInt);
-                sqlite3_bind_int(statement, 3, *i);
+                sqlite3_bind_int64(statement, 3, *i);
             }
             else if (const float* f = std::get_if<float>(&value))
             {
@@ -350,28 +386,58 @@ bool PreferenceStore::Save()
     return true;
 }
 
+void PreferenceStore::ReportMismatch(std::string_view key, const char* wanted) const
+{
+    if (m_mismatchReported.contains(key)) return;
+    m_mismatchReported.emplace(key);
+    std::string held = "a string";
+    const Value& value = m_values.find(key)->second;
+    if (const std::int64_t* i = std::get_if<std::int64_t>(&value))
+        held = *i >= std::numeric_limits<int>::min() && *i <= std::numeric_limits<int>::max()
+                   ? "an int"
+                   : "the 64-bit int " + std::to_string(*i);
+    else if (std::holds_alternative<float>(value))
+        held = "a float";
+    Log::Warning("preferences: key '" + std::string(key) + "' is read as " + wanted + " but holds " + held +
+                 "; the default is used");
+}
+
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const
 {
     const auto it = m_values.find(key);
     if (it == m_values.end()) return defaultValue;
-    const int* value = std::get_if<int>(&it->second);
-    return value ? *value : defaultValue;
+    const std::int64_t* value = std::get_if<std::int64_t>(&it->second);
+    if (value && *value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max())
+        return static_cast<int>(*value);
+    ReportMismatch(key, "an int");
+    return defaultValue;
+}
+
+std::int64_t PreferenceStore::GetInt64(std::string_view key, std::int64_t defaultValue) const
+{
+    const auto it = m_values.find(key);
+    if (it == m_values.end()) return defaultValue;
+    if (const std::int64_t* value = std::get_if<std::int64_t>(&it->second)) return *value;
+    ReportMismatch(key, "an int");
+    return defaultValue;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const
 {
     const auto it = m_values.find(key);
     if (it == m_values.end()) return defaultValue;
-    const float* value = std::get_if<float>(&it->second);
-    return value ? *value : defaultValue;
+    if (const float* value = std::get_if<float>(&it->second)) return *value;
+    ReportMismatch(key, "a float");
+    return defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const
 {
     const auto it = m_values.find(key);
     if (it == m_values.end()) return std::string(defaultValue);
-    const std::string* value = std::get_if<std::string>(&it->second);
-    return value ? *value : std::string(defaultValue);
+    if (const std::string* value = std::get_if<std::string>(&it->second)) return *value;
+    ReportMismatch(key, "a string");
+    return std::string(defaultValue);
 }
 
 void PreferenceStore::Set(std::string_view key, Value value)
@@ -385,6 +451,10 @@ void PreferenceStore::Set(std::string_view key, Value value)
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value)
+{
+    Set(key, std::int64_t{value});
+}
+void PreferenceStore::SetInt64(std::string_view key, std::int64_t value)
 {
     Set(key, value);
 }

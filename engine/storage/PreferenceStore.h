@@ -37,14 +37,20 @@ public:
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
     const std::filesystem::path& Path() const { return m_path; }
+    // Why the last Open left the store in memory only (a newer format, a folder in the file's place, a
+    // file that cannot be written...); empty while a file backs the store.
+    const std::string& Problem() const { return m_problem; }
 
-    // A key holding another type reads as the default.
+    // A key holding another type reads as the default, and the mismatch is logged once per key. GetInt of
+    // a value beyond 32 bits is such a mismatch too: GetInt64 reads it.
     int GetInt(std::string_view key, int defaultValue = 0) const;
+    std::int64_t GetInt64(std::string_view key, std::int64_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
     // Setting a key replaces its value and its type.
     void SetInt(std::string_view key, int value);
+    void SetInt64(std::string_view key, std::int64_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
@@ -58,7 +64,7 @@ public:
     std::size_t Count() const { return m_values.size(); }
 
 private:
-    using Value = std::variant<int, float, std::string>;
+    using Value = std::variant<std::int64_t, float, std::string>;
 
     struct KeyHash
     {
@@ -84,6 +90,7 @@ private:
     void SetKeepLogOnClose(bool keep);
     void Set(std::string_view key, Value value);
     bool Exec(const char* sql, std::string& problem);
+    void ReportMismatch(std::string_view key, const char* wanted) const;
 
     std::filesystem::path m_path;
     sqlite3* m_db = nullptr;
@@ -94,6 +101,8 @@ private:
     std::unordered_set<std::string, KeyHash, std::equal_to<>> m_dirty;
     bool m_clearAll = false;
     bool m_warnedUnsaved = false;
+    std::string m_problem;
+    mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> m_mismatchReported;
 };
 
 } // namespace engine

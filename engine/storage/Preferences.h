@@ -34,13 +34,20 @@ public:
     {
         return Current().GetString(key, defaultValue);
     }
+    static std::int64_t GetInt64(std::string_view key, std::int64_t defaultValue = 0)
+    {
+        return Current().GetInt64(key, defaultValue);
+    }
     static void SetInt(std::string_view key, int value) { Current().SetInt(key, value); }
+    static void SetInt64(std::string_view key, std::int64_t value) { Current().SetInt64(key, value); }
     static void SetFloat(std::string_view key, float value) { Current().SetFloat(key, value); }
     static void SetString(std::string_view key, std::string_view value) { Current().SetString(key, value); }
     static bool HasKey(std::string_view key) { return Current().HasKey(key); }
     static void DeleteKey(std::string_view key) { Current().DeleteKey(key); }
     static void DeleteAll() { Current().DeleteAll(); }
     static bool Save() { return Current().Save(); }
+    // Why this run's preferences live in memory only; empty while they are saved to a file.
+    static const std::string& Problem() { return Current().Problem(); }
 };
 
 } // namespace engine

@@ -45,6 +45,12 @@ void Fail(DataTableError* error, DataTableError value)
 
 bool DataTableBase::ParseData(std::span<const std::uint8_t> bytes, const UserData& userData, DataTableError* error)
 {
+    // No table ships without rows: an empty file is a file that was cut or never written.
+    if (bytes.empty())
+    {
+        Fail(error, {"the file is empty", true, 0, 0});
+        return false;
+    }
     std::vector<std::unique_ptr<DataRowBase>> rows;
     std::vector<std::size_t> positions;
     BinaryReader file(bytes);

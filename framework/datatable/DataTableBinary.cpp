@@ -24,6 +24,11 @@ void BinaryReader::Throw(const char* what) const
     case Kind::NegativeLength:
         throw BinaryReadError(failure.start,
                               "string at byte " + start + " has a negative length " + std::to_string(failure.length));
+    case Kind::InvalidBoolean:
+        throw BinaryReadError(failure.offset, "a boolean must be the byte 0 or 1, not " + std::to_string(failure.length));
+    case Kind::InvalidUtf8:
+        throw BinaryReadError(failure.offset, "the string that starts at byte " + start + " is not UTF-8 (byte " +
+                                                  std::to_string(failure.offset) + ")");
     case Kind::PastTheEnd:
     case Kind::None:
         break;
@@ -31,6 +36,11 @@ void BinaryReader::Throw(const char* what) const
     throw BinaryReadError(failure.offset, std::string("reading ") + what + " needs " + std::to_string(failure.needed) +
                                               " byte(s) but only " + std::to_string(failure.left) +
                                               " remain before the record ends at byte " + end);
+}
+
+void BinaryReader::ThrowNotFinite(std::size_t offset, const char* what)
+{
+    throw BinaryReadError(offset, std::string("a ") + what + " that is not a finite number (NaN or infinite)");
 }
 
 } // namespace framework

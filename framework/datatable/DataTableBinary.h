@@ -1,6 +1,7 @@
 // The byte-level reader and writer of data-table files: 7-bit integers, length-prefixed strings and scalars.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -51,8 +52,9 @@ public:
     bool ReadBoolean() { return Checked(m_reader.ReadBoolean(), "a boolean"); }
     std::int32_t ReadInt32() { return Checked(m_reader.ReadInt32(), "a 4-byte integer"); }
     std::int64_t ReadInt64() { return Checked(m_reader.ReadInt64(), "an 8-byte integer"); }
-    float ReadSingle() { return Checked(m_reader.ReadSingle(), "a 32-bit float"); }
-    double ReadDouble() { return Checked(m_reader.ReadDouble(), "a 64-bit float"); }
+    // NaN and the infinities are refused, as the text form refuses them.
+    float ReadSingle() { return Finite(Checked(m_reader.ReadSingle(), "a 32-bit float"), 4, "32-bit float"); }
+    double ReadDouble() { return Finite(Checked(m_reader.ReadDouble(), "a 64-bit float"), 8, "64-bit float"); }
 
 private:
     // `what` names the read in the message when it ran past the end of the record.
@@ -62,6 +64,12 @@ private:
         return value;
     }
     [[noreturn]] void Throw(const char* what) const;
+    template <typename T> T Finite(T value, std::size_t size, const char* what) const
+    {
+        if (!std::isfinite(value)) ThrowNotFinite(Position() - size, what);
+        return value;
+    }
+    [[noreturn]] static void ThrowNotFinite(std::size_t offset, const char* what);
 
     engine::BinaryReader m_reader;
 };

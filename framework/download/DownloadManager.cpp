@@ -84,8 +84,8 @@ int DownloadManager::AddDownloadToFolder(const std::string& folder, const std::s
     const auto name = FileNameFromUri(downloadUri);
     if (!name || folder.empty())
     {
-        engine::Log::Error("Download of '" + downloadUri + "' refused: the address names no plain file name for folder '" +
-                           folder + "'.");
+        engine::Log::Error("Download of '" + engine::Http::UrlForLog(downloadUri) +
+                           "' refused: the address names no plain file name for folder '" + folder + "'.");
         return 0;
     }
     return AddDownload((std::filesystem::path(folder) / *name).string(), downloadUri, tag, priority, std::move(userData));
@@ -93,8 +93,8 @@ int DownloadManager::AddDownloadToFolder(const std::string& folder, const std::s
 
 void DownloadManager::FireFailure(const Task& task, engine::HttpError error, const std::string& message)
 {
-    engine::Log::Warning("Download " + std::to_string(task.serialId) + " of '" + task.uri + "' to '" + task.path +
-                         "' failed: " + message);
+    engine::Log::Warning("Download " + std::to_string(task.serialId) + " of '" + engine::Http::UrlForLog(task.uri) +
+                         "' to '" + task.path + "' failed: " + message);
     auto e = ReferencePool::Acquire<DownloadFailureEventArgs>();
     e->serialId = task.serialId;
     e->downloadPath = task.path;

@@ -5,6 +5,10 @@
 #include "framework/localization/LocalizationManager.h"
 #include "framework/resource/IResourceManager.h"
 
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 namespace framework
 {
 
@@ -26,8 +30,20 @@ bool DefaultLocalizationHelper::ReadData(LocalizationManager& localizationManage
 bool DefaultLocalizationHelper::ParseData(LocalizationManager& localizationManager, std::string_view text,
                                           const UserData&)
 {
+    // Every line is read before the first text is added: a file with a fault adds nothing, and its message
+    // names every bad line, not just the first.
+    constexpr std::size_t MaxListed = 10;
+    m_lastError.clear();
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::unordered_map<std::string, std::size_t> lineOfKey;
+    std::vector<std::string> faults;
+    std::size_t faultCount = 0;
+    const auto fault = [&](std::size_t lineNumber, std::string what)
+    {
+        if (++faultCount <= MaxListed) faults.push_back("line " + std::to_string(lineNumber) + ": " + std::move(what));
+    };
     std::size_t pos = 0;
-    bool header = true;
+    std::size_t lineNumber = 0;
     while (pos < text.size())
     {
         // One line; CR LF counts as one line end.
@@ -37,16 +53,32 @@ bool DefaultLocalizationHelper::ParseData(LocalizationManager& localizationManag
             pos = text.size();
         else
             pos = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-        if (header)
+        if (++lineNumber == 1) continue; // the header
+        line = TrimSpace(line);
+        if (line.empty() || line.front() == '#') continue;
+        const std::size_t bar = line.find('|');
+        if (bar == std::string_view::npos)
         {
-            header = false;
+            fault(lineNumber, "expected \"id|text\", found no '|'");
             continue;
         }
-        line = TrimSpace(line);
-        const std::size_t bar = line.find('|');
-        if (bar == std::string_view::npos) continue;
         const int id = ParseInt(line.substr(0, bar)).value_or(0);
-        if (id <= 0) continue;
+        if (id <= 0)
+        {
+            fault(lineNumber, "the id '" + std::string(TrimSpace(line.substr(0, bar))) + "' is not a positive number");
+            continue;
+        }
+        std::string key = std::to_string(id);
+        if (const auto [it, fresh] = lineOfKey.emplace(key, lineNumber); !fresh)
+        {
+            fault(lineNumber, "id " + key + " is given again (first on line " + std::to_string(it->second) + ")");
+            continue;
+        }
+        if (localizationManager.HasRawString(key))
+        {
+            fault(lineNumber, "id " + key + " is already in the dictionary");
+            continue;
+        }
         std::string_view field = line.substr(bar + 1);
         field = field.substr(0, field.find('|'));
         field = TrimSpace(field);
@@ -62,9 +94,17 @@ bool DefaultLocalizationHelper::ParseData(LocalizationManager& localizationManag
             else
                 value += field[i];
         }
-        if (!localizationManager.AddRawString(std::to_string(id), PrepareText(localizationManager, std::move(value))))
-            return false;
+        entries.emplace_back(std::move(key), std::move(value));
     }
+    if (faultCount > 0)
+    {
+        m_lastError = std::to_string(faultCount) + (faultCount == 1 ? " bad line" : " bad lines");
+        for (const std::string& f : faults) m_lastError += "; " + f;
+        if (faultCount > faults.size()) m_lastError += "; ...";
+        return false;
+    }
+    for (auto& [key, value] : entries)
+        localizationManager.AddRawString(key, PrepareText(localizationManager, std::move(value)));
     return true;
 }
 

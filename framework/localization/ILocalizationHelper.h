@@ -23,10 +23,12 @@ public:
                           const Asset& dictionaryAsset, const UserData& userData) = 0;
     virtual bool ReadData(LocalizationManager& localizationManager, const std::string& dictionaryAssetName,
                           std::span<const std::uint8_t> dictionaryBytes, const UserData& userData) = 0;
-    // Adds every entry of the text through AddRawString; false when the text is faulty or an entry is
-    // refused (entries before the fault stay).
+    // Adds every entry of the text through AddRawString; false when the text is faulty, and then it adds
+    // nothing.
     virtual bool ParseData(LocalizationManager& localizationManager, std::string_view dictionaryString,
                            const UserData& userData) = 0;
+    // What the last read or parse found wrong, where; empty when it went well or the helper cannot say.
+    virtual std::string LastError() const { return {}; }
     virtual void ReleaseDataAsset(LocalizationManager& localizationManager, const Asset& dictionaryAsset) = 0;
 };
 

@@ -27,7 +27,7 @@ DataAssetReader::DataAssetReader(std::string kind, Handlers handlers)
         }
         else if (s->handlers.failed)
         {
-            if (problem.empty()) problem = "the " + s->kind + " helper could not read it";
+            if (problem.empty()) problem = s->HelperProblem();
             s->handlers.failed(name, "Load " + s->kind + " failure, asset name '" + name + "': " + problem + ".", userData);
         }
     };
@@ -54,9 +54,7 @@ DataAssetReader::DataAssetReader(std::string kind, Handlers handlers)
         }
         else if (s->handlers.failed)
         {
-            s->handlers.failed(name,
-                               "Load " + s->kind + " failure, asset name '" + name + "': the " + s->kind +
-                                   " helper could not read it.",
+            s->handlers.failed(name, "Load " + s->kind + " failure, asset name '" + name + "': " + s->HelperProblem() + ".",
                                userData);
         }
     };

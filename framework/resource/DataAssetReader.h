@@ -26,6 +26,8 @@ public:
         std::function<void(const Asset& asset)> releaseAsset;
         std::function<void(const std::string& assetName, float duration, const UserData& userData)> succeeded;
         std::function<void(const std::string& assetName, const std::string& errorMessage, const UserData& userData)> failed;
+        // The helper's own account of a read it refused (which lines, which bytes); may be empty.
+        std::function<std::string()> lastError;
     };
 
     // `kind` names the data in messages ("config", "dictionary").
@@ -40,6 +42,12 @@ private:
     {
         std::string kind;
         Handlers handlers;
+
+        std::string HelperProblem() const
+        {
+            const std::string detail = handlers.lastError ? handlers.lastError() : std::string();
+            return "the " + kind + " helper could not read it" + (detail.empty() ? std::string() : ": " + detail);
+        }
     };
     std::shared_ptr<Shared> m_shared;
     std::shared_ptr<const LoadAssetCallbacks> m_assetCallbacks;

@@ -39,6 +39,12 @@ DataAssetReader::Handlers MakeHelperDataHandlers(TManager& manager, const std::u
         [self, events](const std::string& name, const std::string& error, const UserData& userData) {
             engine::Log::Warning(error);
             if (*events) (*events)->Fire(self, TFailureArgs::Create(name, error, userData));
+        },
+        [h]() -> std::string {
+            if constexpr (requires(const THelper& helper) { helper.LastError(); })
+                return *h ? std::string((*h)->LastError()) : std::string();
+            else
+                return {};
         }};
 }
 

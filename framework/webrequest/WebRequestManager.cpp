@@ -101,7 +101,8 @@ void WebRequestManager::Finish(int serialId, const engine::HttpResponse& respons
                           ? "timed out: " + response.errorText
                           : response.errorText.empty() ? std::string("request failed") : response.errorText;
     e->userData = std::move(task->userData);
-    engine::Log::Warning("Web request " + std::to_string(serialId) + " to '" + task->uri + "' failed: " + e->errorMessage);
+    engine::Log::Warning("Web request " + std::to_string(serialId) + " to '" + engine::Http::UrlForLog(task->uri) +
+                         "' failed: " + e->errorMessage);
     m_eventManager.Fire(this, std::move(e));
 }
 

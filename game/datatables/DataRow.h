@@ -29,9 +29,13 @@ class TextFieldVisitor
 public:
     explicit TextFieldVisitor(std::string_view line) : m_reader(line) { m_reader.Next("(unused column 0)"); }
 
+    // After the last field: nothing may follow it.
+    void Finish() const { m_reader.ExpectEnd(m_last); }
+
     template <typename F>
     void operator()(std::string_view name, F& field)
     {
+        m_last = name;
         const TextRowReader::Cell cell = m_reader.Next(name);
         try
         {
@@ -54,6 +58,7 @@ private:
     static void Parse(std::string_view t, engine::Vector3& f) { f = DataTableExtension::ParseVector3(t); }
 
     TextRowReader m_reader;
+    std::string_view m_last;
 };
 
 // Reads fields from one record of the binary form.
@@ -65,9 +70,19 @@ public:
     {
     }
 
+    // After the last field: the record must end where its fields do.
+    void Finish() const
+    {
+        if (m_reader.Remaining() != 0)
+            throw framework::BinaryReadError(m_reader.Position(),
+                                             "the record has " + std::to_string(m_reader.Remaining()) +
+                                                 " byte(s) after its last field `" + std::string(m_last) + "`");
+    }
+
     template <typename F>
     void operator()(std::string_view name, F& field)
     {
+        m_last = name;
         try
         {
             Read(field);
@@ -88,6 +103,7 @@ private:
     void Read(engine::Vector3& f) { f = BinaryReaderExtension::ReadVector3(m_reader); }
 
     framework::BinaryReader m_reader;
+    std::string_view m_last;
 };
 
 class BinaryWriteVisitor
@@ -138,6 +154,7 @@ public:
     {
         detail::TextFieldVisitor visit(dataRowString);
         Derived::VisitFields(static_cast<Derived&>(*this), visit);
+        visit.Finish();
         AfterParse();
         return true;
     }
@@ -147,6 +164,7 @@ public:
     {
         detail::BinaryFieldVisitor visit(dataRowBytes, startIndex, length);
         Derived::VisitFields(static_cast<Derived&>(*this), visit);
+        visit.Finish();
         AfterParse();
         return true;
     }

@@ -35,4 +35,12 @@ TextRowReader::Cell TextRowReader::Next(std::string_view fieldName)
     return {text, start + 1, m_index++};
 }
 
+void TextRowReader::ExpectEnd(std::string_view lastFieldName) const
+{
+    if (m_done) return;
+    throw framework::DataRowParseError(m_position + 1, "column " + std::to_string(m_index) +
+                                                           " is one too many: the row ends with `" +
+                                                           std::string(lastFieldName) + "`");
+}
+
 } // namespace Quindle

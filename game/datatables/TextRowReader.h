@@ -21,6 +21,9 @@ public:
         std::size_t index = 0;
     };
     Cell Next(std::string_view fieldName);
+    // Refuses cells after the last field: a column too many is a table written for another layout, and
+    // reading it as this one would shift nothing but hide the mistake.
+    void ExpectEnd(std::string_view lastFieldName) const;
 
 private:
     std::string_view m_line;

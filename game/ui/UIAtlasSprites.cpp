@@ -1,6 +1,7 @@
 // Reading the UI atlas description.
 #include "game/ui/UIAtlasSprites.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -56,8 +57,23 @@ bool UIAtlasSprites::Load(engine::render::RenderBackend& renderer, const std::st
         return false;
     }
     const std::string dir = descriptionPath.substr(0, descriptionPath.find_last_of('/') + 1);
-    const std::string picture = doc.value("texture", std::string("UIAtlas.png"));
-    engine::render::TexturePtr texture = renderer.LoadTexture(dir + picture);
+    const nlohmann::json& named = doc.contains("texture") ? doc["texture"] : nlohmann::json("UIAtlas.png");
+    const std::string picture = named.is_string() ? named.get<std::string>() : std::string();
+    // The picture lies beside its description, by the same rule as every built-in read.
+    std::string reason;
+    if (!AssetRoot::IsSafeRelativePath(picture, &reason))
+    {
+        error = descriptionPath + ": texture: " + reason;
+        return false;
+    }
+    const std::string picturePath = dir + picture;
+    if (std::error_code ec; std::filesystem::exists(picturePath, ec) &&
+                            !AssetRoot::IsInside(dir.empty() ? std::string(".") : dir, picturePath))
+    {
+        error = descriptionPath + ": texture: '" + picture + "' leads outside the atlas's folder";
+        return false;
+    }
+    engine::render::TexturePtr texture = renderer.LoadTexture(picturePath);
     if (!texture)
     {
         error = descriptionPath + ": its picture " + picture + " cannot be loaded";

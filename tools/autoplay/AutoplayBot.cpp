@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/time/Time.h"
@@ -69,6 +70,23 @@ void AutoplayBot::Update()
             if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit();
         return;
     }
+    if (giveUpAfterSeconds >= 0)
+    {
+        // The scene names its level before it reads the file; a name without a level is a level that failed.
+        const bool notOpened = scene->currentSelectLevel > 0 && !scene->board.level;
+        m_sinceMove += dt;
+        if (notOpened || m_sinceMove >= giveUpAfterSeconds)
+        {
+            engine::Log::Error(notOpened ? "Autoplay: level " + std::to_string(scene->currentSelectLevel) +
+                                               " did not open; the run ends"
+                                         : "Autoplay: no move was possible for " +
+                                               std::to_string(static_cast<int>(giveUpAfterSeconds)) +
+                                               " seconds; the run ends");
+            giveUpAfterSeconds = -1;
+            if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit(1);
+            return;
+        }
+    }
 
     switch (m_step)
     {
@@ -105,6 +123,7 @@ void AutoplayBot::Update()
         m_tap = false;
         m_step = Step::Pressed;
         ++movesMade;
+        m_sinceMove = 0;
         return;
     }
     // No swap: a special the board points at is a move of its own.
@@ -116,6 +135,7 @@ void AutoplayBot::Update()
             m_tap = true;
             m_step = Step::Pressed;
             ++tapsMade;
+            m_sinceMove = 0;
             return;
         }
 }

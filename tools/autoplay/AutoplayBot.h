@@ -28,6 +28,9 @@ public:
     float thinkSeconds = 0.25f;
     // Asks the engine to quit this long after the level has ended; negative keeps running.
     float quitAfterEndSeconds = -1;
+    // Asks the engine to quit with a failure when the level did not open, or when this long passes (in real
+    // seconds) without a move on an unfinished level; negative waits for ever.
+    float giveUpAfterSeconds = -1;
 
     int movesMade = 0;
     int tapsMade = 0;
@@ -48,6 +51,7 @@ private:
     Step m_step = Step::Idle;
     float m_waited = 0;
     float m_endWaited = 0;
+    float m_sinceMove = 0;
     engine::Vector2 m_to;
     bool m_tap = false;
 };

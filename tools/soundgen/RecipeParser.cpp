@@ -13,7 +13,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/formats/TextPosition.h"
+#include "engine/formats/JsonParse.h"
 
 namespace Quindle::SoundGen
 {
@@ -602,23 +602,15 @@ bool RecipeParser::Parse(std::string_view text, std::string_view source, std::ve
     sounds.clear();
     const std::size_t errorsBefore = errors.size();
     const std::string prefix = std::string(source) + ": ";
-    json doc;
-    try
+    engine::JsonFailure failure;
+    std::optional<json> document = engine::ParseJson(text, failure);
+    if (!document)
     {
-        doc = json::parse(text.begin(), text.end());
-    }
-    catch (const json::parse_error& e)
-    {
-        const auto pos = engine::TextPosition::Of(text, e.byte > 0 ? e.byte - 1 : 0);
-        std::string what = e.what();
-        // nlohmann's text repeats the position; keep only the reason that follows it.
-        const std::size_t column = what.find("column ");
-        const std::size_t cut = column == std::string::npos ? std::string::npos : what.find(": ", column);
-        if (cut != std::string::npos) what = what.substr(cut + 2);
-        errors.push_back(std::string(source) + ":" + std::to_string(pos.line) + ":" +
-                         std::to_string(pos.column) + ": " + what);
+        errors.push_back(std::string(source) + ":" + std::to_string(failure.position.line) + ":" +
+                         std::to_string(failure.position.column) + ": " + failure.reason);
         return false;
     }
+    const json doc = std::move(*document);
 
     // A fault in a base shows again in every sound built on it; say it once.
     auto report = [&](const Failure& f)

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
+
+#include "engine/formats/JsonParse.h"
 
 namespace uiart
 {
@@ -71,16 +74,14 @@ bool RecipeBook::LoadFile(const std::string& path, std::string& error)
         return false;
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    nlohmann::json doc;
-    try
+    engine::JsonFailure failure;
+    std::optional<nlohmann::json> parsed = engine::ParseJson(text, failure);
+    if (!parsed)
     {
-        doc = nlohmann::json::parse(text);
-    }
-    catch (const nlohmann::json::parse_error& e)
-    {
-        error = path + ": byte " + std::to_string(e.byte) + ": " + e.what();
+        error = path + ": " + engine::Describe(failure);
         return false;
     }
+    nlohmann::json doc = std::move(*parsed);
     if (!doc.is_object())
     {
         error = path + ": the top level must be an object";

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/formats/JsonParse.h"
 #include "game/match3/scene/FileUtils.h"
 
 namespace Pombrel::Game::Common
@@ -651,24 +652,6 @@ private:
     std::string m_path;
 };
 
-// Line and column (from 1) of a byte offset.
-std::string TextPosition(std::string_view text, std::size_t offset)
-{
-    offset = std::min(offset, text.size());
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < offset; ++i)
-    {
-        if (text[i] == '\n')
-        {
-            ++line;
-            column = 1;
-        }
-        else
-            ++column;
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 } // namespace
 
 std::string LevelReadError::ToString() const
@@ -702,19 +685,10 @@ std::unique_ptr<CandyLevel> CandyLevelReader::ReadText(std::string_view text, Le
         if (error) *error = LevelReadError{std::string(fileName), std::move(path), std::move(message)};
         return nullptr;
     };
-    json root;
-    try
-    {
-        root = json::parse(text.begin(), text.end());
-    }
-    catch (const json::parse_error& e)
-    {
-        std::string what = e.what();
-        // Our own position replaces the library's prefix.
-        const std::size_t cut = what.find(": ", what.find("parse error"));
-        const std::string detail = cut == std::string::npos ? what : what.substr(cut + 2);
-        return fail({}, TextPosition(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + detail);
-    }
+    engine::JsonFailure failure;
+    const std::optional<json> parsed = engine::ParseJson(text, failure);
+    if (!parsed) return fail({}, engine::Describe(failure));
+    const json& root = *parsed;
     try
     {
         Reader reader;

@@ -67,6 +67,14 @@ ComboKind ComboDetector::Classify(const Tile* a, const Tile* b, SwapPriority& pr
     return ComboKind::None;
 }
 
+bool ComboDetector::TakesPartInCombos(const Tile* t)
+{
+    if (!t) return false;
+    const TileKind kind = t->Kind();
+    return kind == TileKind::ColorBomb || kind == TileKind::WrappedCandy || kind == TileKind::StripedCandy ||
+           kind == TileKind::FlyCandy;
+}
+
 bool ComboDetector::IsResolvable(ComboKind kind)
 {
     return kind == ComboKind::Striped || kind == ComboKind::ColorBombWithCandy;

@@ -43,6 +43,8 @@ public:
 
     // Whether GetCombo makes an object for a kind.
     static bool IsResolvable(ComboKind kind);
+    // A colour bomb, wrapped, striped or fly candy: a pair with neither classifies as no combo.
+    static bool TakesPartInCombos(const Tile* tile);
 };
 
 } // namespace Pombrel::Game::Common

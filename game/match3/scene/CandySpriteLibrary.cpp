@@ -46,7 +46,8 @@ float RoundedBox(int x, int y, int w, int h, float radius, float inset)
 
 Color32 Rgba(float r, float g, float b, float a)
 {
-    const auto c = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+    // Rounds half up, as lround does for these non-negative values, without its call.
+    const auto c = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); };
     return {c(r), c(g), c(b), c(a)};
 }
 
@@ -192,7 +193,9 @@ Image IceImage(int layers)
 
 void CandySpriteLibrary::Install(engine::render::RenderBackend& renderer)
 {
-    Installed() = std::make_unique<CandySpriteLibrary>(renderer);
+    // The next level on the same renderer keeps the art already made for it.
+    if (!Installed() || !Installed()->ServesRenderer(renderer))
+        Installed() = std::make_unique<CandySpriteLibrary>(renderer);
     Common::Tile::SetSpriteSource([](const std::string& name)
                                   { return Installed() ? Installed()->Get(name) : engine::SpritePtr{}; });
 }
@@ -227,11 +230,40 @@ engine::SpritePtr CandySpriteLibrary::Get(const std::string& name)
     return sprite;
 }
 
+bool CandySpriteLibrary::ServesRenderer(const engine::render::RenderBackend& renderer) const
+{
+    if (&m_renderer != &renderer) return false;
+    // Another renderer made at the same place: the textures of the one before are gone.
+    for (const auto& [name, sprite] : m_sprites)
+        if (sprite && sprite->texture &&
+            (!sprite->texture->IsValid() || !sprite->texture->BelongsTo(renderer)))
+            return false;
+    for (const auto& [shape, sprite] : m_boards)
+        if (sprite && sprite->texture &&
+            (!sprite->texture->IsValid() || !sprite->texture->BelongsTo(renderer)))
+            return false;
+    return true;
+}
+
 engine::SpritePtr CandySpriteLibrary::BoardSprite(int width, int height, const std::vector<bool>& playable,
                                                   int cellPixels, float pixelsPerUnit)
 {
     if (width <= 0 || height <= 0 || cellPixels <= 0 || static_cast<int>(playable.size()) != width * height)
         return nullptr;
+    // One picture per board shape: levels that share a shape share it.
+    std::string shape = std::to_string(width) + "x" + std::to_string(height) + "@" +
+                        std::to_string(cellPixels) + "/" + std::to_string(pixelsPerUnit) + ":";
+    for (const bool cell : playable)
+        shape += cell ? '1' : '0';
+    if (const auto it = m_boards.find(shape); it != m_boards.end()) return it->second;
+    auto sprite = DrawBoard(width, height, playable, cellPixels, pixelsPerUnit);
+    if (sprite) m_boards.emplace(std::move(shape), sprite);
+    return sprite;
+}
+
+engine::SpritePtr CandySpriteLibrary::DrawBoard(int width, int height, const std::vector<bool>& playable,
+                                                int cellPixels, float pixelsPerUnit)
+{
     const int margin = cellPixels / 7;
     const int w = width * cellPixels + 2 * margin, h = height * cellPixels + 2 * margin;
     const float cp = static_cast<float>(cellPixels);
@@ -240,59 +272,103 @@ engine::SpritePtr CandySpriteLibrary::BoardSprite(int width, int height, const s
         return cx >= 0 && cy >= 0 && cx < width && cy < height &&
                playable[static_cast<std::size_t>(cx + cy * width)];
     };
-    // Signed distance to a rounded box around a centre.
+    // Signed distance to a rounded box around a centre. Only a corner needs the square root; along a
+    // side the distance is the one coordinate (what hypot gives there too).
     const auto box = [](float px, float py, float cx, float cy, float half, float radius)
     {
         const float qx = std::abs(px - cx) - (half - radius), qy = std::abs(py - cy) - (half - radius);
-        return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+        const float outside = qx > 0 && qy > 0 ? std::hypot(qx, qy) : std::max(std::max(qx, qy), 0.0f);
+        return outside + std::min(std::max(qx, qy), 0.0f) - radius;
     };
     const float frameHalf = cp * 0.5f + static_cast<float>(margin);
     const float frameRadius = static_cast<float>(margin);
     const float rimWidth = static_cast<float>(margin) * 0.55f;
     const float cellHalf = cp * 0.485f;
     const float cellRadius = cp * 0.14f;
-    Image img(w, h);
-    for (int py = 0; py < h; ++py)
-        for (int px = 0; px < w; ++px)
+    // The frame is the union of the playable cells grown by the margin: dark inside, with a gold rim
+    // along its edge. Rounding the union rather than each box keeps the edge smooth where cells meet.
+    const auto frame = [&](float fx, float fy, int cx, int cy, float& r, float& g, float& b, float& a)
+    {
+        float d = 1e9f;
+        for (int oy = -1; oy <= 1; ++oy)
+            for (int ox = -1; ox <= 1; ++ox)
+                if (open(cx + ox, cy + oy))
+                    d = std::min(d, box(fx, fy, (cx + ox + 0.5f) * cp, (cy + oy + 0.5f) * cp,
+                                        frameHalf - frameRadius, 0));
+        d -= frameRadius;
+        const float rim = Clamp01((d + rimWidth) / 1.5f);
+        r = 0.15f + (1.0f - 0.15f) * rim;
+        g = 0.11f + (0.84f - 0.11f) * rim;
+        b = 0.27f + (0.47f - 0.27f) * rim;
+        a = Clamp01(0.5f - d) * 0.95f;
+    };
+    // A cell in its shade over the frame colour, which shows at its rounded corners; (lx, ly) from the
+    // cell's top-left corner.
+    const auto cell = [&](float lx, float ly, bool even, float r, float g, float b, float a)
+    {
+        const float cover = Clamp01(0.5f - box(lx, ly, 0.5f * cp, 0.5f * cp, cellHalf, cellRadius));
+        const float shade = 1.0f - 0.12f * (ly / cp);
+        const float cr = (even ? 0.23f : 0.29f) * shade, cg = (even ? 0.20f : 0.26f) * shade,
+                    cb = (even ? 0.44f : 0.54f) * shade;
+        const float ca = cover * 0.96f;
+        const float outA = ca + a * (1 - ca);
+        if (outA > 0)
         {
-            const float fx = static_cast<float>(px) + 0.5f - static_cast<float>(margin);
-            const float fy = static_cast<float>(py) + 0.5f - static_cast<float>(margin);
-            const int cx = static_cast<int>(std::floor(fx / cp)), cy = static_cast<int>(std::floor(fy / cp));
-            // The frame is the union of the playable cells grown by the margin: dark inside, with
-            // a gold rim along its edge.
-            float d = 1e9f;
-            for (int oy = -1; oy <= 1; ++oy)
-                for (int ox = -1; ox <= 1; ++ox)
-                    if (open(cx + ox, cy + oy))
-                        d = std::min(d, box(fx, fy, (cx + ox + 0.5f) * cp, (cy + oy + 0.5f) * cp,
-                                            frameHalf - frameRadius, 0));
-            // Rounding the union rather than each box keeps the edge smooth where cells meet.
-            d -= frameRadius;
-            const float rim = Clamp01((d + rimWidth) / 1.5f);
-            float r = 0.15f + (1.0f - 0.15f) * rim, g = 0.11f + (0.84f - 0.11f) * rim,
-                  b = 0.27f + (0.47f - 0.27f) * rim;
-            float a = Clamp01(0.5f - d) * 0.95f;
-            if (open(cx, cy))
-            {
-                const float cover =
-                    Clamp01(0.5f - box(fx, fy, (cx + 0.5f) * cp, (cy + 0.5f) * cp, cellHalf, cellRadius));
-                const bool even = (cx + cy) % 2 == 0;
-                const float shade = 1.0f - 0.12f * (fy / cp - static_cast<float>(cy));
-                const float cr = (even ? 0.23f : 0.29f) * shade, cg = (even ? 0.20f : 0.26f) * shade,
-                            cb = (even ? 0.44f : 0.54f) * shade;
-                // The cell over the frame colour, which shows at its rounded corners.
-                const float ca = cover * 0.96f;
-                const float outA = ca + a * (1 - ca);
-                if (outA > 0)
-                {
-                    r = (cr * ca + r * a * (1 - ca)) / outA;
-                    g = (cg * ca + g * a * (1 - ca)) / outA;
-                    b = (cb * ca + b * a * (1 - ca)) / outA;
-                }
-                a = outA;
-            }
-            img.Set(px, py, Rgba(r, g, b, a));
+            r = (cr * ca + r * a * (1 - ca)) / outA;
+            g = (cg * ca + g * a * (1 - ca)) / outA;
+            b = (cb * ca + b * a * (1 - ca)) / outA;
         }
+        return Rgba(r, g, b, outA);
+    };
+    // Inside a playable cell the frame is at least the margin deep, past its rim: the plain frame colour.
+    // Such a cell's pixels then depend only on its shade, so each shade is drawn once and copied.
+    const bool plainInside = margin >= 1;
+    std::vector<Color32> shades[2];
+    if (plainInside)
+        for (int even = 0; even < 2; ++even)
+        {
+            shades[even].resize(static_cast<std::size_t>(cellPixels) * cellPixels);
+            for (int j = 0; j < cellPixels; ++j)
+                for (int i = 0; i < cellPixels; ++i)
+                    shades[even][static_cast<std::size_t>(j * cellPixels + i)] =
+                        cell(static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f, even != 0, 0.15f,
+                             0.11f, 0.27f, 0.95f);
+        }
+    Image img(w, h);
+    static_assert(sizeof(Color32) == 4, "a picture's pixels are Color32s in a row");
+    auto* pixels = reinterpret_cast<Color32*>(img.Pixels().data());
+    for (int py = 0; py < h; ++py)
+    {
+        const float fy = static_cast<float>(py) + 0.5f - static_cast<float>(margin);
+        const int cy = static_cast<int>(std::floor(fy / cp));
+        // The row a cell at a time: cell cx covers the pixels from margin + cx * cellPixels.
+        for (int cx = -1; cx <= width; ++cx)
+        {
+            const int x0 = std::max(0, margin + cx * cellPixels),
+                      x1 = std::min(w, margin + (cx + 1) * cellPixels);
+            if (x0 >= x1) continue;
+            const bool playableCell = open(cx, cy);
+            const bool even = (cx + cy) % 2 == 0;
+            Color32* out = pixels + static_cast<std::size_t>(py) * w;
+            if (playableCell && plainInside)
+            {
+                const int j = py - margin - cy * cellPixels;
+                std::copy_n(shades[even ? 1 : 0].data() +
+                                static_cast<std::size_t>(j * cellPixels + (x0 - margin - cx * cellPixels)),
+                            x1 - x0, out + x0);
+                continue;
+            }
+            for (int px = x0; px < x1; ++px)
+            {
+                const float fx = static_cast<float>(px) + 0.5f - static_cast<float>(margin);
+                float r = 0, g = 0, b = 0, a = 0;
+                frame(fx, fy, cx, cy, r, g, b, a);
+                out[px] = playableCell ? cell(fx - static_cast<float>(cx) * cp,
+                                              fy - static_cast<float>(cy) * cp, even, r, g, b, a)
+                                       : Rgba(r, g, b, a);
+            }
+        }
+    }
     auto texture = m_renderer.CreateTexture(img, {}, "Board/Background");
     if (!texture) return nullptr;
     return engine::Sprite::FromTexture(std::move(texture), pixelsPerUnit);

@@ -42,6 +42,7 @@ public:
 
     // The board under the pieces as one picture: a frame round the playable cells and the cells in
     // two alternating shades, `cellPixels` a cell. `playable` has width x height entries, row by row.
+    // Drawn once per board shape.
     engine::SpritePtr BoardSprite(int width, int height, const std::vector<bool>& playable, int cellPixels,
                                   float pixelsPerUnit);
 
@@ -50,9 +51,14 @@ public:
 
 private:
     engine::SpritePtr Draw(const std::string& name);
+    engine::SpritePtr DrawBoard(int width, int height, const std::vector<bool>& playable, int cellPixels,
+                                float pixelsPerUnit);
+    // This library's textures live in `renderer` and are still there.
+    bool ServesRenderer(const engine::render::RenderBackend& renderer) const;
 
     engine::render::RenderBackend& m_renderer;
     std::unordered_map<std::string, engine::SpritePtr> m_sprites;
+    std::unordered_map<std::string, engine::SpritePtr> m_boards;
 };
 
 } // namespace Pombrel::Game::Scenes

@@ -23,6 +23,26 @@ std::optional<fs::path>& RootOverride()
 
 constexpr const char* TextExtensions[] = {"", ".json", ".txt", ".bytes"};
 
+// The file of a text asset, tried with each extension; a link inside the resources that points elsewhere is
+// no resource, and nothing outside the root is handed out. `reason` tells a refusal from a missing file.
+std::optional<fs::path> Resolve(const std::string& path, std::string* reason)
+{
+    if (!Quindle::AssetRoot::IsSafeRelativePath(path, reason)) return std::nullopt;
+    const fs::path root = FileUtils::ResourcesRoot();
+    const fs::path base = root / path;
+    for (const char* ext : TextExtensions)
+    {
+        fs::path candidate = base;
+        candidate += ext;
+        std::error_code ec;
+        if (!fs::is_regular_file(candidate, ec)) continue;
+        if (Quindle::AssetRoot::IsInside(root, candidate)) return candidate;
+        if (reason) *reason = "'" + path + "' leads outside " + root.string();
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 long long NameAsInteger(const std::string& name)
 {
     long long value = 0;
@@ -58,16 +78,7 @@ bool FileUtils::IsSafeResourcePath(const std::string& path)
 
 std::optional<fs::path> FileUtils::ResolveTextAsset(const std::string& path)
 {
-    if (!IsSafeResourcePath(path)) return std::nullopt;
-    const fs::path base = ResourcesRoot() / path;
-    for (const char* ext : TextExtensions)
-    {
-        fs::path candidate = base;
-        candidate += ext;
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
-    }
-    return std::nullopt;
+    return Resolve(path, nullptr);
 }
 
 bool FileUtils::LoadTextAsset(const std::string& path, std::string& text, std::string& error)
@@ -77,10 +88,12 @@ bool FileUtils::LoadTextAsset(const std::string& path, std::string& text, std::s
         error = "refused resources path '" + path + "'";
         return false;
     }
-    const auto file = ResolveTextAsset(path);
+    std::string refused;
+    const auto file = Resolve(path, &refused);
     if (!file)
     {
-        error = "no text asset at '" + path + "' under " + ResourcesRoot().string();
+        error = !refused.empty() ? "refused resources path " + refused
+                                 : "no text asset at '" + path + "' under " + ResourcesRoot().string();
         return false;
     }
     std::ifstream in(*file, std::ios::binary);

@@ -10,6 +10,7 @@
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/LineMatch.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -46,46 +47,147 @@ void HintFinder::Tick(float dt)
     if (engine::Input::GetMouseButtonDown(0)) ClearSuggestedMatch();
 }
 
+namespace
+{
+// Line colours: a candy's colour where it may take part in a line, or one of these.
+constexpr std::int8_t NoLine = -1;
+// A piece on a cell that keeps it out of lines: whether it could take part elsewhere is not known here.
+constexpr std::int8_t Unknown = -2;
+
+// Whether the line colours of `colors` (width w, height h) make three or more in a row through (x, y),
+// along the row or the column: what a line match there needs.
+bool LineOfThree(const std::vector<std::int8_t>& colors, int w, int h, int x, int y)
+{
+    const std::int8_t c = colors[static_cast<std::size_t>(x + y * w)];
+    if (c < 0) return false;
+    const auto at = [&](int cx, int cy) { return colors[static_cast<std::size_t>(cx + cy * w)] == c; };
+    int run = 1;
+    for (int i = x - 1; i >= 0 && run < 3 && at(i, y); --i)
+        ++run;
+    for (int i = x + 1; i < w && run < 3 && at(i, y); ++i)
+        ++run;
+    if (run >= 3) return true;
+    run = 1;
+    for (int j = y - 1; j >= 0 && run < 3 && at(x, j); --j)
+        ++run;
+    for (int j = y + 1; j < h && run < 3 && at(x, j); ++j)
+        ++run;
+    return run >= 3;
+}
+} // namespace
+
 std::vector<Swap> HintFinder::DetectPossibleSwaps()
 {
     std::vector<Swap> swaps;
     CandyBoard& board = m_scene.board;
     const MatchHandler& matches = m_scene.matches;
     if (!board.level) return swaps;
-    std::vector<engine::Ref<Tile>> first, second;
-    for (int y = 0; y < board.level->height; ++y)
-        for (int x = 0; x < board.level->width; ++x)
+    const int width = board.level->width, height = board.level->height;
+    const auto n = static_cast<std::size_t>(width) * height;
+    swaps.reserve(32);
+    // The board once, as plain arrays: its pieces, cells and line colours. Whether a cell lets its piece
+    // into lines is kept apart, for the piece that moves there.
+    m_tiles.assign(n, nullptr);
+    m_cells.assign(n, nullptr);
+    m_colors.assign(n, NoLine);
+    m_canMatch.assign(n, 0);
+    m_cellsTakeLines.assign(n, 0);
+    m_combines.assign(n, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
         {
-            Tile* piece = board.GetTile(x, y);
-            if (!piece || !board.CanMatchTile(x, y)) continue;
-            const CandyLevelTile* cell = board.GetCandyLevelTile(x, y);
+            const auto i = static_cast<std::size_t>(x + y * width);
+            Tile* tile = board.GetTile(x, y);
+            m_tiles[i] = tile;
+            m_cells[i] = board.GetCandyLevelTile(x, y);
+            m_canMatch[i] = board.CanMatchTile(x, y);
+            m_cellsTakeLines[i] = m_canMatch[i] && !board.IsTileCoverCurtain(x, y);
+            m_combines[i] = ComboDetector::TakesPartInCombos(tile);
+            // What board.GetCandy(x, y) gives, with the cell's rule already at hand.
+            const Candy* candy = m_canMatch[i] && tile ? tile->AsCandy() : nullptr;
+            if (candy && candy->CanHorizontalOrVerticalMatch())
+                m_colors[i] = static_cast<std::int8_t>(candy->color);
+            else if (!m_cellsTakeLines[i] && tile)
+                m_colors[i] = Unknown;
+        }
+    // HasMatch on the arrays: the same line rule over the same pieces.
+    const auto matchAt = [&](int x, int y, std::vector<engine::Ref<Tile>>& found, SwapPriority& priority)
+    {
+        const std::int8_t color = m_colors[static_cast<std::size_t>(x + y * width)];
+        if (color < 0)
+        {
+            priority = SwapPriority::NormalSwap;
+            found.clear();
+            return false;
+        }
+        const auto pick = [&](std::size_t i) { return m_colors[i] == color ? m_tiles[i] : nullptr; };
+        const auto row = [&](int m, int k) { return pick(static_cast<std::size_t>(m + k * width)); };
+        const auto column = [&](int m, int k) { return pick(static_cast<std::size_t>(k + m * width)); };
+        return LineMatch(width, height, x, y, row, found, m_crossing, priority) ||
+               LineMatch(height, width, y, x, column, found, m_crossing, priority);
+    };
+    std::vector<engine::Ref<Tile>>& first = m_first;
+    std::vector<engine::Ref<Tile>>& second = m_second;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const auto a = static_cast<std::size_t>(x + y * width);
+            Tile* piece = m_tiles[a];
+            if (!piece || !m_canMatch[a]) continue;
+            const CandyLevelTile* cell = m_cells[a];
             for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}})
             {
                 const int nx = x + dx, ny = y + dy;
-                if (!board.CheckBoardX(nx) || !board.CheckBoardY(ny) || !board.CanMatchTile(nx, ny)) continue;
-                const CandyLevelTile* ncell = board.GetCandyLevelTile(nx, ny);
+                if (nx >= width || ny >= height) continue;
+                const auto b = static_cast<std::size_t>(nx + ny * width);
+                if (!m_canMatch[b]) continue;
+                const CandyLevelTile* ncell = m_cells[b];
                 if (dx == 1 && ((cell && cell->rightBorder) || (ncell && ncell->leftBorder))) continue;
                 if (dy == 1 && ((cell && cell->bottomBorder) || (ncell && ncell->topBorder))) continue;
-                Tile* neighbour = board.GetTile(nx, ny);
+                Tile* neighbour = m_tiles[b];
                 if (!neighbour) continue;
 
                 SwapPriority priority = SwapPriority::NormalSwap;
-                if (ComboDetector::IsResolvable(ComboDetector::Classify(piece, neighbour, priority)))
+                if ((m_combines[a] || m_combines[b]) &&
+                    ComboDetector::IsResolvable(ComboDetector::Classify(piece, neighbour, priority)))
                 {
                     swaps.push_back({piece, neighbour, {}, priority});
                     continue;
                 }
-                board.SetTile(neighbour, x, y);
-                board.SetTile(piece, nx, ny);
+                // Each piece as it would stand on the other's cell.
+                const std::int8_t colorA = m_colors[a], colorB = m_colors[b];
+                const std::int8_t movedToA = m_cellsTakeLines[a] ? colorB : NoLine;
+                const std::int8_t movedToB = m_cellsTakeLines[b] ? colorA : NoLine;
                 SwapPriority p1 = SwapPriority::NormalSwap, p2 = SwapPriority::NormalSwap;
-                const bool m1 = matches.HasMatch(x, y, first, p1);
-                const bool m2 = matches.HasMatch(nx, ny, second, p2);
-                board.SetTile(piece, x, y);
-                board.SetTile(neighbour, nx, ny);
+                bool m1 = false, m2 = false;
+                if (movedToA == Unknown || movedToB == Unknown)
+                {
+                    // A piece from a cell that keeps it out of lines: asked of the board itself.
+                    board.SetTile(neighbour, x, y);
+                    board.SetTile(piece, nx, ny);
+                    m1 = matches.HasMatch(x, y, first, p1);
+                    m2 = matches.HasMatch(nx, ny, second, p2);
+                    board.SetTile(piece, x, y);
+                    board.SetTile(neighbour, nx, ny);
+                }
+                else
+                {
+                    m_colors[a] = movedToA;
+                    m_colors[b] = movedToB;
+                    m_tiles[a] = neighbour;
+                    m_tiles[b] = piece;
+                    // Most swaps make no line, which three cells either way tell.
+                    if (LineOfThree(m_colors, width, height, x, y)) m1 = matchAt(x, y, first, p1);
+                    if (LineOfThree(m_colors, width, height, nx, ny)) m2 = matchAt(nx, ny, second, p2);
+                    m_colors[a] = colorA;
+                    m_colors[b] = colorB;
+                    m_tiles[a] = piece;
+                    m_tiles[b] = neighbour;
+                }
                 if (m1 && (!m2 || static_cast<int>(p1) >= static_cast<int>(p2)))
-                    swaps.push_back({neighbour, piece, first, p1});
+                    swaps.push_back({neighbour, piece, std::move(first), p1});
                 else if (m2)
-                    swaps.push_back({piece, neighbour, second, p2});
+                    swaps.push_back({piece, neighbour, std::move(second), p2});
             }
         }
     return swaps;

@@ -3,12 +3,18 @@
 // reshuffle, or the fail dialog).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "game/match3/pieces/SwapPriority.h"
 #include "game/match3/pieces/Tile.h"
+
+namespace Pombrel::Game::Common
+{
+class CandyLevelTile;
+}
 
 namespace Pombrel::Game::Scenes
 {
@@ -56,6 +62,15 @@ private:
     engine::Routine RegenerateLevel();
 
     CandyGameScene& m_scene;
+    // Scratch of the swap finder, kept between calls.
+    std::vector<Common::Tile*> m_tiles;
+    std::vector<const Common::CandyLevelTile*> m_cells;
+    std::vector<std::int8_t> m_colors;
+    std::vector<std::uint8_t> m_canMatch;
+    std::vector<Common::Tile*> m_crossing;
+    std::vector<std::uint8_t> m_cellsTakeLines;
+    std::vector<std::uint8_t> m_combines;
+    std::vector<engine::Ref<Common::Tile>> m_first, m_second;
 };
 
 } // namespace Pombrel::Game::Scenes

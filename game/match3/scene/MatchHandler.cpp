@@ -12,6 +12,7 @@
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/pieces/WrappedCandy.h"
 #include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/LineMatch.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
@@ -86,61 +87,10 @@ bool MatchHandler::HasLineMatch(int x, int y, bool vertical, std::vector<engine:
     // Positions along the line (m) and across it (k); a vertical line is the horizontal one transposed.
     const int lineLength = vertical ? board.level->height : board.level->width;
     const int crossLength = vertical ? board.level->width : board.level->height;
-    const int m0 = vertical ? y : x;
-    const int k0 = vertical ? x : y;
-    const auto same = [&](int m, int k)
+    const auto same = [&](int m, int k) -> Tile*
     { return vertical ? board.GetSameColorCandy(k, m, color) : board.GetSameColorCandy(m, k, color); };
-
-    // The crossing line through (m, k0): its candies on the far side, then on the near side, until the
-    // first that is not one.
-    std::vector<Tile*> additional;
-    const auto crossing = [&](int m, int cross)
-    {
-        additional.clear();
-        for (int k = k0 + 1; k < crossLength; ++k)
-        {
-            Candy* t = same(m, k);
-            if (!t) break;
-            additional.push_back(t);
-        }
-        for (int k = k0 - 1; k >= 0; --k)
-        {
-            Candy* t = same(m, k);
-            if (!t) break;
-            additional.push_back(t);
-        }
-        const int len = 1 + static_cast<int>(additional.size());
-        if (len < 3) return cross;
-        for (Tile* t : additional)
-            found.emplace_back(t);
-        return std::max(cross, len);
-    };
-
-    int run = 1;
-    int cross = 1;
-    for (int m = m0;; --m)
-    {
-        cross = crossing(m, cross);
-        Candy* next = m - 1 >= 0 ? same(m - 1, k0) : nullptr;
-        if (!next) break;
-        found.emplace_back(next);
-        ++run;
-    }
-    for (int m = m0 + 1; m < lineLength; ++m)
-    {
-        Candy* next = same(m, k0);
-        if (!next) break;
-        found.emplace_back(next);
-        cross = crossing(m, cross);
-        ++run;
-    }
-    if (run >= 5)
-        priority = SwapPriority::WillMerge5;
-    else if (cross >= 3)
-        priority = SwapPriority::WillMergeTOrL;
-    else if (run >= 4)
-        priority = SwapPriority::WillMerge4;
-    return run >= 3;
+    return LineMatch(lineLength, crossLength, vertical ? y : x, vertical ? x : y, same, found, m_crossing,
+                     priority);
 }
 
 // --- Resolving the matches -----------------------------------------------------------------------

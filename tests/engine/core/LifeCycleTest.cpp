@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 
 using namespace engine;
 
@@ -317,4 +318,24 @@ TEST_F(Engine_Core, AComponentSwitchedOnDuringUpdatesRunsThisFrameOnlyWhenItCome
     g_log.clear();
     engine.Step(0.016);
     EXPECT_EQ(g_log, (std::vector<std::string>{"early.update", "middle.update", "late.update"}));
+}
+
+// A tween still running when the engine goes ends first: its kill callback may still reach the objects it
+// was made for (under the sanitizers, reaching freed ones fails the test).
+TEST(Engine_CoreShutdown, TweensEndWhileTheObjectsTheirCallbacksReachStillExist)
+{
+    for (const bool quitFirst : {false, true})
+    {
+        bool reached = false;
+        {
+            Engine engine;
+            auto& owner = GameObject::Create("owner")->AddComponent<Recorder>("owner");
+            float value = 0;
+            Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 5.0f)
+                .OnKill([&owner, &reached] { reached = owner.IsAlive() && owner.GetGameObject().IsAlive(); });
+            engine.Step(0.016);
+            if (quitFirst) engine.Quit();
+        }
+        EXPECT_TRUE(reached) << (quitFirst ? "after Quit" : "at destruction");
+    }
 }

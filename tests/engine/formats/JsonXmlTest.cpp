@@ -31,6 +31,7 @@ TEST(Engine_Json, ErrorsSayWhere)
         {"[1,2", "cfg.json: line 1, column 5: syntax error while parsing array - unexpected end of input"},
         {"", "cfg.json: line 1, column 1: syntax error while parsing value"},
         {"{\"a\":1}}", "cfg.json: line 1, column 8: syntax error while parsing value - unexpected '}'"},
+        {"{\n  \"a\": [1, -1e999]}", "cfg.json: line 2, column 12: number overflow parsing '-1e999'"},
     };
     for (const auto& [text, expected] : cases)
     {

@@ -160,8 +160,56 @@ TEST(Engine_ZipReader, DamagedArchivesAreErrors)
     EXPECT_TRUE(zip->Read("a.json"));
     EXPECT_FALSE(zip->Read("b.bin", &error));
     EXPECT_NE(error.find("flipped.zip: b.bin"), std::string::npos) << error;
+    // Refused before anything is written: no early entry is left beside the old files.
     EXPECT_FALSE(zip->ExtractTo(dir / "out", {}, &error));
-    EXPECT_EQ(test::ScratchDir::ListOf(dir / "out"), std::vector<std::string>{"a.json"});
+    EXPECT_NE(error.find("nothing was unpacked"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(dir / "out"));
+}
+
+// Names are patched in the bytes libzip wrote, in the local headers and the central directory alike.
+std::vector<std::uint8_t> Renamed(const fs::path& zip, const std::string& from, const std::string& to)
+{
+    auto bytes = *engine::FileUtil::ReadAllBytes(zip);
+    std::string raw(bytes.begin(), bytes.end());
+    EXPECT_EQ(from.size(), to.size());
+    for (std::size_t at = raw.find(from); at != std::string::npos; at = raw.find(from, at + 1))
+        raw.replace(at, from.size(), to);
+    return {raw.begin(), raw.end()};
+}
+
+TEST(Engine_ZipReader, NamesThatCannotBeTrustedRefuseTheArchive)
+{
+    test::ScratchDir dir;
+    const struct
+    {
+        std::string written;
+        std::string patched;
+        std::string says;
+    } cases[] = {
+        {"levels/b.json", "levels/a.json", "'levels/a.json' appears twice"},
+        {"run.shX.json", std::string("run.sh\0.json", 12), "holds a NUL byte"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.says);
+        MakeZip(dir / "pack.zip", {{"levels/a.json", "{\"a\":1}"}, {c.written, "{\"b\":2}"}});
+        const auto bytes = Renamed(dir / "pack.zip", c.written, c.patched);
+        ASSERT_TRUE(engine::FileUtil::WriteAllBytes(dir / "patched.zip", bytes));
+        std::string error;
+        EXPECT_EQ(engine::ZipReader::OpenMemory(bytes, "download", &error), nullptr);
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_EQ(engine::ZipReader::Open(dir / "patched.zip", &error), nullptr);
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+
+    // Two spellings of one file are one file on disk.
+    MakeZip(dir / "spellings.zip", {{"levels/a.json", "1"}, {"levels//a.json", "2"}});
+    auto zip = engine::ZipReader::Open(dir / "spellings.zip");
+    ASSERT_NE(zip, nullptr);
+    std::string error;
+    EXPECT_FALSE(zip->ExtractTo(dir / "out", {}, &error));
+    EXPECT_NE(error.find("another entry"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(dir / "out"));
 }
 
 } // namespace

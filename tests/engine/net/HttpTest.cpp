@@ -5,6 +5,7 @@
 #include "engine/net/TestHttpServer.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -21,6 +22,24 @@ using engine::Http;
 using engine::HttpError;
 using engine::HttpRequest;
 using engine::HttpResponse;
+using engine::HttpRedirect;
+
+// `size` zero bytes, gzip-compressed: a small answer that unpacks to a large body.
+std::string GzipOfZeros(std::size_t size)
+{
+    const std::string plain(size, '\0');
+    z_stream z{};
+    EXPECT_EQ(deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(deflateBound(&z, static_cast<uLong>(plain.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+    z.avail_in = static_cast<uInt>(plain.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
 
 class Engine_Http : public ::testing::Test
 {
@@ -28,8 +47,8 @@ protected:
     void SetUp() override
     {
         // A proxy from the environment must not get between us and the loopback server.
-        ::setenv("NO_PROXY", "127.0.0.1", 1);
-        ::setenv("no_proxy", "127.0.0.1", 1);
+        ::setenv("NO_PROXY", "127.0.0.1,localhost", 1);
+        ::setenv("no_proxy", "127.0.0.1,localhost", 1);
         m_server.Route("/hello",
                        [](const test::TestHttpRequest&) {
                            return test::TestHttpReply{200, "hello", {{"X-Level-Pack", "7"}}};
@@ -68,6 +87,20 @@ protected:
         m_server.Route("/moved",
                        [this](const test::TestHttpRequest&) {
                            return test::TestHttpReply{302, "", {{"Location", m_server.Url("/hello")}}};
+                       });
+        m_server.Route("/bomb",
+                       [](const test::TestHttpRequest&) {
+                           return test::TestHttpReply{200, GzipOfZeros(4 << 20), {{"Content-Encoding", "gzip"}}};
+                       });
+        // The same server under another host name.
+        m_server.Route("/to-other-host",
+                       [this](const test::TestHttpRequest&) {
+                           return test::TestHttpReply{
+                               302, "", {{"Location", "http://localhost:" + std::to_string(m_server.Port()) + "/echo"}}};
+                       });
+        m_server.Route("/to-same-host",
+                       [this](const test::TestHttpRequest&) {
+                           return test::TestHttpReply{307, "", {{"Location", m_server.Url("/echo")}}};
                        });
     }
     void TearDown() override { Http::Shutdown(); }
@@ -190,6 +223,79 @@ TEST_F(Engine_Http, RedirectsAreFollowed)
     EXPECT_EQ(r->statusCode, 200);
     EXPECT_EQ(r->BodyText(), "hello");
     EXPECT_EQ(r->GetHeader("Location"), "");
+}
+
+TEST_F(Engine_Http, RedirectsTakeTheRequestsHeadersOnlyToTheSameHost)
+{
+    const auto other = Run({.url = m_server.Url("/to-other-host"), .headers = {{"X-Token", "secret"}}});
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->IsSuccess()) << other->errorText;
+    EXPECT_EQ(other->BodyText(), "GET||");
+
+    // A 307 keeps the method and the body.
+    const auto same = Run({.method = engine::HttpMethod::Post,
+                           .url = m_server.Url("/to-same-host"),
+                           .headers = {{"X-Token", "t1"}},
+                           .body = {'a'}});
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->BodyText(), "POST|t1|a");
+
+    const struct
+    {
+        const char* from;
+        const char* to;
+        HttpRedirect rule;
+    } cases[] = {
+        {"https://quindle.games/a?x=1", "https://quindle.games/b", HttpRedirect::Follow},
+        {"https://quindle.games/a", "https://QUINDLE.games:443/b", HttpRedirect::Follow},
+        {"http://quindle.games/a", "https://quindle.games/b", HttpRedirect::FollowWithoutHeaders},
+        {"https://quindle.games/a", "https://cdn.quindle.games/b", HttpRedirect::FollowWithoutHeaders},
+        {"https://quindle.games/a", "https://quindle.games:8443/b", HttpRedirect::FollowWithoutHeaders},
+        {"https://quindle.games/a", "http://quindle.games/b", HttpRedirect::Refuse},
+        {"http://quindle.games/a", "ftp://quindle.games/b", HttpRedirect::Refuse},
+        {"http://quindle.games/a", "file:///etc/passwd", HttpRedirect::Refuse},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Http::RedirectRule(c.from, c.to), c.rule) << c.from << " -> " << c.to;
+}
+
+TEST_F(Engine_Http, AnswersOverTheRequestsLimitFailWithoutAFile)
+{
+    HttpRequest small{.url = m_server.Url("/pack.zip")};
+    small.maxBodyBytes = 100000;
+    const auto plain = Run(small);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->error, HttpError::TooLarge) << plain->errorText;
+    EXPECT_NE(plain->errorText.find("100000 bytes"), std::string::npos) << plain->errorText;
+
+    // A few kilobytes of gzip that unpack to 4 MB count by what they unpack to.
+    HttpRequest bomb{.url = m_server.Url("/bomb")};
+    bomb.maxBodyBytes = 1 << 20;
+    const auto unpacked = Run(bomb);
+    ASSERT_TRUE(unpacked);
+    EXPECT_EQ(unpacked->error, HttpError::TooLarge) << unpacked->errorText;
+    EXPECT_TRUE(unpacked->body.empty());
+    const auto allowed = Run({.url = m_server.Url("/bomb")});
+    ASSERT_TRUE(allowed);
+    EXPECT_TRUE(allowed->IsSuccess()) << allowed->errorText;
+    EXPECT_EQ(allowed->body.size(), 4u << 20);
+
+    test::ScratchDir dir;
+    std::optional<HttpResponse> download;
+    Http::Download(bomb, dir / "pack.zip", [&](const HttpResponse& r) { download = r; });
+    ASSERT_TRUE(PumpUntil([&] { return download.has_value(); }));
+    EXPECT_EQ(download->error, HttpError::TooLarge);
+    EXPECT_TRUE(dir.List().empty());
+}
+
+TEST(Engine_HttpLog, AddressesAreLoggedWithoutQueryOrCredentials)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://quindle.games/a/qd/open?token=abc&uid=7", "https://quindle.games/a/qd/open"},
+        {"https://user:pass@quindle.games:8443/x#frag", "https://quindle.games:8443/x"},
+        {"http://quindle.games?k=1", "http://quindle.games"},
+        {"not a url?secret", "not a url"},
+    };
+    for (const auto& [url, shown] : cases) EXPECT_EQ(Http::UrlForLog(url), shown);
 }
 
 TEST_F(Engine_Http, DownloadWritesTheFileOnlyWhenComplete)

@@ -268,6 +268,8 @@ TEST(Engine_Preferences, StoresItCannotUseAreLeftAlone)
     EXPECT_FALSE(prefs.Open(newer));
     EXPECT_FALSE(prefs.IsOpen());
     EXPECT_TRUE(log.Contains("newer version"));
+    // The game shows why its progress will not be kept this time.
+    EXPECT_NE(prefs.Problem().find("newer version"), std::string::npos) << prefs.Problem();
     prefs.SetInt("x", 1);
     EXPECT_FALSE(prefs.Save());
     prefs.Close();
@@ -277,9 +279,67 @@ TEST(Engine_Preferences, StoresItCannotUseAreLeftAlone)
     ASSERT_TRUE(engine::FileUtil::WriteAllText(dir / "file", "x"));
     PreferenceStore blocked;
     EXPECT_FALSE(blocked.Open(dir.Path() / "file" / "preferences.db"));
+    EXPECT_FALSE(blocked.Problem().empty());
     blocked.SetInt("x", 2);
     EXPECT_EQ(blocked.GetInt("x"), 2);
     EXPECT_FALSE(blocked.Save());
+
+    // A folder where the file should be.
+    std::filesystem::create_directories(dir / "folder.db");
+    PreferenceStore folder;
+    EXPECT_FALSE(folder.Open(dir / "folder.db"));
+    EXPECT_NE(folder.Problem().find("is a folder"), std::string::npos) << folder.Problem();
+
+    PreferenceStore fine;
+    ASSERT_TRUE(fine.Open(dir / "fine.db"));
+    EXPECT_EQ(fine.Problem(), "");
+}
+
+// Values written by other versions or other programs: 64-bit numbers are kept whole, and text in an int
+// key is reported rather than read as 0.
+TEST(Engine_Preferences, WideIntsAreKeptAndMismatchesReported)
+{
+    test::ScratchDir dir;
+    const auto file = dir / "preferences.db";
+    {
+        PreferenceStore prefs;
+        ASSERT_TRUE(prefs.Open(file));
+        prefs.SetInt64("lastLogin", 1767225600123);
+        prefs.SetInt("small", -5);
+    }
+    Sql(file, "INSERT INTO prefs(key, type, value) VALUES('wide', 0, 6000000000), ('text', 0, 'abc'), "
+              "('digits', 0, '42'), ('fraction', 0, 2.5)");
+    LogCapture log;
+    PreferenceStore prefs;
+    ASSERT_TRUE(prefs.Open(file));
+    EXPECT_EQ(prefs.GetInt64("lastLogin"), 1767225600123);
+    EXPECT_EQ(prefs.GetInt64("wide"), 6000000000);
+    EXPECT_EQ(prefs.GetInt64("small"), -5);
+    EXPECT_EQ(prefs.GetInt("small"), -5);
+    EXPECT_EQ(prefs.GetInt64("digits"), 42);
+    EXPECT_FALSE(prefs.HasKey("text"));
+    EXPECT_FALSE(prefs.HasKey("fraction"));
+    EXPECT_TRUE(log.Contains("key 'text' is stored as an int but holds text"));
+    EXPECT_TRUE(log.Contains("key 'fraction' is stored as an int but holds a fraction"));
+
+    // Too wide for an int: the default, and a word in the log once.
+    EXPECT_EQ(prefs.GetInt("wide", -1), -1);
+    EXPECT_EQ(prefs.GetInt("wide", -1), -1);
+    EXPECT_TRUE(log.Contains("key 'wide' is read as an int but holds the 64-bit int 6000000000"));
+    prefs.SetString("name", "Ann");
+    EXPECT_EQ(prefs.GetInt("name", 3), 3);
+    EXPECT_TRUE(log.Contains("key 'name' is read as an int but holds a string"));
+    std::size_t wideLines = 0;
+    for (const auto& line : log.Lines()) wideLines += line.find("'wide'") != std::string::npos;
+    EXPECT_EQ(wideLines, 1u);
+
+    // Saved again, the wide values stay whole.
+    prefs.SetInt("small", 1);
+    ASSERT_TRUE(prefs.Save());
+    prefs.Close();
+    ASSERT_TRUE(prefs.Open(file));
+    EXPECT_EQ(prefs.GetInt64("wide"), 6000000000);
+    EXPECT_EQ(prefs.GetInt64("lastLogin"), 1767225600123);
 }
 
 // --- A writer killed with SIGKILL in the middle of saving -------------------------------------

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "framework/datatable/DataTableBinary.h"
@@ -108,11 +109,60 @@ TEST(Framework_DataTableBinary, ScalarsAreLittleEndian)
     EXPECT_TRUE(reader.ReadBoolean());
     EXPECT_EQ(reader.ReadByte(), 7);
 
-    // Any non-zero byte is true.
-    const Bytes flags = {0x00, 0x02};
+    // A boolean is 0 or 1; any other byte is a damaged file, named by its offset.
+    const Bytes flags = {0x00, 0x01, 0x02};
     BinaryReader flagReader(flags);
     EXPECT_FALSE(flagReader.ReadBoolean());
     EXPECT_TRUE(flagReader.ReadBoolean());
+    try
+    {
+        flagReader.ReadBoolean();
+        ADD_FAILURE() << "the byte 2 was read as a boolean";
+    }
+    catch (const framework::BinaryReadError& e)
+    {
+        EXPECT_EQ(e.Offset(), 2u);
+        EXPECT_NE(std::string(e.what()).find("0 or 1, not 2"), std::string::npos) << e.what();
+    }
+}
+
+// What the text form refuses, the binary form refuses too: NaN and the infinities; and a string must be UTF-8.
+TEST(Framework_DataTableBinary, NonFiniteNumbersAndBrokenTextAreRefused)
+{
+    const auto failsAt = [](const Bytes& bytes, auto read, std::size_t offset, const char* says)
+    {
+        BinaryReader reader(bytes);
+        try
+        {
+            read(reader);
+            ADD_FAILURE() << "read without an error: " << says;
+        }
+        catch (const framework::BinaryReadError& e)
+        {
+            EXPECT_EQ(e.Offset(), offset) << e.what();
+            EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
+        }
+    };
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()})
+    {
+        BinaryWriter w;
+        w.WriteByte(9);
+        w.WriteSingle(bad);
+        failsAt(w.Bytes(), [](BinaryReader& r) {
+            r.ReadByte();
+            r.ReadSingle();
+        }, 1, "not a finite number");
+    }
+    BinaryWriter w;
+    w.WriteDouble(-std::numeric_limits<double>::infinity());
+    failsAt(w.Bytes(), [](BinaryReader& r) { r.ReadDouble(); }, 0, "not a finite number");
+    // "ab", a lone continuation byte, "c"; an overlong "/"; a surrogate half.
+    failsAt(Bytes{0x04, 'a', 'b', 0x80, 'c'}, [](BinaryReader& r) { r.ReadString(); }, 3, "is not UTF-8");
+    failsAt(Bytes{0x02, 0xC0, 0xAF}, [](BinaryReader& r) { r.ReadString(); }, 1, "is not UTF-8");
+    failsAt(Bytes{0x03, 0xED, 0xA0, 0x80}, [](BinaryReader& r) { r.ReadString(); }, 1, "is not UTF-8");
+    const Bytes text{0x06, 0xC3, 0xA9, 0xE2, 0x82, 0xAC, 'x'};
+    BinaryReader fine(text);
+    EXPECT_EQ(fine.ReadString(), "\xC3\xA9\xE2\x82\xACx");
 }
 
 TEST(Framework_DataTableBinary, AWindowEndsAtItsRecordNotAtTheBuffer)

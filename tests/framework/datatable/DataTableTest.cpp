@@ -144,15 +144,16 @@ TEST_F(Framework_DataTable, LookupsByIdAndPredicateFollowFileOrder)
 
 TEST_F(Framework_DataTable, BinaryEdgeCases)
 {
-    // An empty file is an empty table, and that is a success.
+    // No table ships without rows: an empty file is a cut or unwritten one.
     auto* empty = manager.CreateDataTable<TestRow>("Empty");
-    EXPECT_TRUE(empty->ParseData(std::span<const std::uint8_t>(), {}));
+    framework::DataTableError error;
+    EXPECT_FALSE(empty->ParseData(std::span<const std::uint8_t>(), {}, &error));
+    EXPECT_EQ(error.Describe(), "row index 0 at byte 0: the file is empty");
     EXPECT_EQ(empty->Count(), 0);
 
     // A record of length 0 has no id: the table fails at that record.
     auto* zero = manager.CreateDataTable<TestRow>("Zero");
     const Bytes zeroFile = File({Record(1, "a", 1), Bytes{0x00}});
-    framework::DataTableError error;
     EXPECT_FALSE(zero->ParseData(Span(zeroFile), {}, &error));
     EXPECT_EQ(error.rowIndex, 1u);
     EXPECT_EQ(error.offset, Record(1, "a", 1).size() + 1);
@@ -284,6 +285,9 @@ TEST_F(Framework_DataTable, RowClassWithoutParsersRefusesRows)
     manager.ReadData(*any, "Assets/T/Any.bytes", 100);
     manager.ReadData(*none, "Assets/T/None.bytes", 100);
     manager.Update();
-    EXPECT_EQ(failures.size(), 1u);
-    EXPECT_EQ(successes.size(), 1u) << "an empty file has no row to refuse";
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(successes.size(), 0u);
+    const bool emptyNamed = failures[0].errorMessage.find("the file is empty") != std::string::npos ||
+                            failures[1].errorMessage.find("the file is empty") != std::string::npos;
+    EXPECT_TRUE(emptyNamed) << "an empty file is refused for being empty";
 }

@@ -28,6 +28,15 @@ TEST_F(Framework_Download, DownloadsWriteWholeFilesOrNothing)
     EXPECT_EQ(dir.ListOf(dir / "packs"), std::vector<std::string>{"level 1.zip"});
 }
 
+TEST_F(Framework_Download, FailuresAreLoggedWithoutTheQuery)
+{
+    downloads.AddDownload((dir / "packs/missing.zip").string(), server.Url("/packs/missing.zip?sig=s3cret"));
+    ASSERT_TRUE(RunUntil(1));
+    ExpectLoggedWithoutQuery("/packs/missing.zip", "s3cret");
+    EXPECT_EQ(downloads.AddDownloadToFolder((dir / "packs").string(), server.Url("/packs/?sig=s3cret")), 0);
+    ExpectLoggedWithoutQuery("/packs/", "s3cret");
+}
+
 TEST_F(Framework_Download, FileNamesFromAddressesStayInTheirFolder)
 {
     const std::pair<const char*, const char*> cases[] = {

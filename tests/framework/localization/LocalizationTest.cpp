@@ -39,10 +39,7 @@ TEST(Framework_Localization, TextTableLinesAndTheirSkips)
     const char* table = "Id|Text|Note\r\n"
                         "12|first\\nsecond\r\n"
                         "  007 |  padded text  | ignored\n"
-                        "0|zero\n"
-                        "-4|negative\n"
-                        "abc|not a number\n"
-                        "no bar at all\n"
+                        "# a note\n"
                         "\n"
                         "+9|signed\r"
                         "20|quote \" and , stay";
@@ -52,11 +49,18 @@ TEST(Framework_Localization, TextTableLinesAndTheirSkips)
     EXPECT_EQ(l.GetString("9"), "signed");
     EXPECT_EQ(l.GetString("20"), "quote \" and , stay");
     EXPECT_EQ(l.DictionaryCount(), 4);
-    EXPECT_EQ(l.GetString("0"), "<NoKey>0");
 
-    // A repeated id stops the parse; entries before it stay, lines after it are not read.
+    // Bad lines fail the whole file: each is named by its number, and nothing of the file is added.
     LocalizationManager d;
-    EXPECT_FALSE(d.ParseData("h\n1|a\n1|again\n2|b"));
+    EXPECT_FALSE(d.ParseData("Id|Text\n1|a\n0|zero\n-4|negative\nabc|not a number\nno bar at all\n1|again\n2|b"));
+    EXPECT_EQ(d.DictionaryCount(), 0);
+    const std::string error = d.LocalizationHelper()->LastError();
+    EXPECT_EQ(error, "5 bad lines; line 3: the id '0' is not a positive number; "
+                     "line 4: the id '-4' is not a positive number; line 5: the id 'abc' is not a positive number; "
+                     "line 6: expected \"id|text\", found no '|'; line 7: id 1 is given again (first on line 2)");
+    // A second table may not take over an id the first one holds.
+    ASSERT_TRUE(d.ParseData("Id|Text\n1|a"));
+    EXPECT_FALSE(d.ParseData("Id|Text\n2|b\n1|c"));
     EXPECT_EQ(d.GetString("1"), "a");
     EXPECT_FALSE(d.HasRawString("2"));
 
@@ -107,6 +111,19 @@ TEST(Framework_Localization, ReadDataReportsOnTheNextEventUpdate)
     EXPECT_EQ(l.GetString("186"), "Play");
     EXPECT_EQ(log, (std::vector<std::string>{"fail Localization/uiText_Klingon.csv", "ok Localization/uiText_English.csv"}));
     EXPECT_EQ(resources.unloaded, std::vector<std::string>{"Localization/uiText_English.csv"});
+
+    // The failure names the lines at fault.
+    resources.AddText("Localization/uiText_French.csv", "Id|Text\n187|Jouer\nJouer encore\n");
+    std::string message;
+    EventHandler why([&](const void*, const GameEventArgs& e) {
+        message = static_cast<const LoadDictionaryFailureEventArgs&>(e).errorMessage;
+    });
+    events.Subscribe(LoadDictionaryFailureEventArgs::EventId(), why);
+    l.ReadData("Localization/uiText_French.csv");
+    resources.Step();
+    events.Update(0, 0);
+    EXPECT_NE(message.find("line 3: expected \"id|text\""), std::string::npos) << message;
+    EXPECT_FALSE(l.HasRawString("187"));
 
     l.SetLanguage(Language::Thai);
     l.SetLanguage(Language::Unspecified); // refused

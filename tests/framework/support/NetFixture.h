@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/formats/FileUtil.h"
 #include "engine/formats/ScratchDir.h"
 #include "engine/net/Http.h"
@@ -69,9 +70,12 @@ protected:
         events.Subscribe(WebRequestFailureEventArgs::EventId(), log("fail"));
         events.Subscribe(DownloadSuccessEventArgs::EventId(), log("downloaded"));
         events.Subscribe(DownloadFailureEventArgs::EventId(), log("download failed"));
+        m_logHook = engine::Log::AddHook(
+            [this](engine::LogLevel, std::string_view message, std::string_view) { logged.emplace_back(message); });
     }
     void TearDown() override
     {
+        engine::Log::RemoveHook(m_logHook);
         web.Shutdown();
         downloads.Shutdown();
         engine::Http::Shutdown();
@@ -98,6 +102,22 @@ protected:
     WebRequestManager web{events};
     DownloadManager downloads{events};
     std::vector<std::string> outcomes;
+    std::vector<std::string> logged; // every line the log was given during the test
+
+    // Queries carry tokens and player ids: the log may name where a request went, never its query.
+    void ExpectLoggedWithoutQuery(const std::string& path, const std::string& secret) const
+    {
+        bool named = false;
+        for (const std::string& line : logged)
+        {
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+            named = named || line.find(path + "'") != std::string::npos;
+        }
+        EXPECT_TRUE(named) << "no line names " << path;
+    }
+
+private:
+    int m_logHook = 0;
 };
 
 } // namespace framework::test

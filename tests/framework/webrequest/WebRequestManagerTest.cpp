@@ -31,6 +31,13 @@ TEST_F(Framework_WebRequest, JsonPostAndGetSucceedErrorStatusAndTimeOutFail)
     EXPECT_EQ(outcomes[3].rfind("fail ", 0), 0u);
 }
 
+TEST_F(Framework_WebRequest, FailuresAreLoggedWithoutTheQuery)
+{
+    web.AddWebRequest("http://127.0.0.1:1/a/qd/open?token=s3cret");
+    ASSERT_TRUE(RunUntil(1));
+    ExpectLoggedWithoutQuery("http://127.0.0.1:1/a/qd/open", "s3cret");
+}
+
 TEST_F(Framework_WebRequest, RequestsWaitForAFreeAgentAndStartByPriority)
 {
     web.SetAgentCount(1);

@@ -72,6 +72,7 @@ TEST(Game_CsvConfigHelper, EdgeCasesOfTheTextForm)
              Case{"a|b|One|1\na|b|Two|2|extra\n", false, 1, "row 2 has 5 fields, not 4"},
              Case{"a|b|One|1\r\nc|d|One|2", false, 1, "row 2: config 'One' is given twice"},
              Case{" #not a comment|b|X|1", true, 1, ""}, // only a "#" in the first place is a comment
+             Case{"a|b|One|1\nc|d||2\n", false, 1, "row 2: the config name is empty"},
          })
     {
         framework::ConfigManager manager;
@@ -126,6 +127,9 @@ TEST(Game_CsvConfigHelper, OnlyTheExactBytesExtensionSelectsTheBinaryForm)
         const auto twice = Binary({{"A", "1"}, {"A", "2"}});
         EXPECT_FALSE(helper.ReadData(again, "GlobalConfig.bytes", twice, {}));
         EXPECT_NE(helper.LastError().find("config 'A' is given twice"), std::string::npos);
+        framework::ConfigManager unnamed;
+        EXPECT_FALSE(helper.ReadData(unnamed, "GlobalConfig.bytes", Binary({{"A", "1"}, {"", "2"}}), {}));
+        EXPECT_NE(helper.LastError().find("byte 4: the config name is empty"), std::string::npos) << helper.LastError();
     }
     {
         framework::ConfigManager manager;

@@ -133,8 +133,6 @@ TEST(Game_DataTables, TextCellRules)
     // A vector takes its first three components.
     const DRItem item = FromText<DRItem>("|5|Tomato|2|31005|7|1,2,3,4|0|-1|-1|-1|-1|icon|0");
     EXPECT_EQ(item.ItemSize(), (engine::Vector3{1, 2, 3}));
-    // Columns beyond the last field are ignored.
-    EXPECT_EQ(FromText<DRScene>("|2|x|5|extra|more").BackgroundMusicId(), 5);
     // Floats and doubles.
     const DRSound sound = FromText<DRSound>("|2001|62001|Sound|0.5|0|1e-1|128|60.25|0|1|false");
     EXPECT_EQ(sound.SpatialBlend(), 0.5f);
@@ -156,6 +154,8 @@ TEST(Game_DataTables, BadTextCellsAreRejectedWithTheirColumn)
         {"|2|x", 5, "missing column 3 `BackgroundMusicId`"}, // too few columns
         {"", 1, "missing column 1 `Id`"},
         {"note|1.5|x|0", 6, "`Id`"},
+        {"|2|x|5|extra|more", 8, "column 4 is one too many: the row ends with `BackgroundMusicId`"},
+        {"|2|x|5|", 8, "column 4 is one too many"},
     };
     for (const auto& c : cases)
     {
@@ -170,17 +170,32 @@ TEST(Game_DataTables, BadTextCellsAreRejectedWithTheirColumn)
     EXPECT_NE(FailColumn<DRSound>("|1|1|S|x|0|1|1|1|1|1|false"), 0u);
 }
 
-TEST(Game_DataTables, BinaryReadPastTheEndNamesTheField)
+TEST(Game_DataTables, BinaryRecordsThatDoNotFitTheirFieldsNameTheField)
 {
-    const Bytes file = {0x03, 0x02, 0x04, 'a'}; // the name claims four bytes, the record holds one
-    framework::DataTableManager manager;
-    DataTableRegistry::RegisterAll(manager);
-    auto* table = manager.CreateDataTable<DRScene>();
-    framework::DataTableError error;
-    EXPECT_FALSE(table->ParseData(std::span<const std::uint8_t>(file), {}, &error));
-    EXPECT_EQ(error.rowIndex, 0u);
-    EXPECT_EQ(error.offset, 3u);
-    EXPECT_NE(error.message.find("`AssetName`"), std::string::npos) << error.message;
+    const struct
+    {
+        Bytes file;
+        std::size_t offset;
+        const char* says;
+    } cases[] = {
+        // The name claims four bytes, the record holds one.
+        {{0x03, 0x02, 0x04, 'a'}, 3, "`AssetName`"},
+        // The Scene record of nine bytes, with two more in the record before the next one.
+        {{0x09, 0x02, 0x04, 'W', 'o', 'r', 'd', 0x00, 0xAA, 0xBB, 0x07, 0x03, 0x04, 'N', 'e', 'x', 't', 0x00}, 8,
+         "2 byte(s) after its last field `BackgroundMusicId`"},
+    };
+    for (const auto& c : cases)
+    {
+        framework::DataTableManager manager;
+        DataTableRegistry::RegisterAll(manager);
+        auto* table = manager.CreateDataTable<DRScene>();
+        framework::DataTableError error;
+        EXPECT_FALSE(table->ParseData(std::span<const std::uint8_t>(c.file), {}, &error));
+        EXPECT_EQ(error.rowIndex, 0u);
+        EXPECT_EQ(error.offset, c.offset);
+        EXPECT_NE(error.message.find(c.says), std::string::npos) << error.message;
+        EXPECT_EQ(table->Count(), 0);
+    }
 }
 
 TEST(Game_DataTables, RankValueMoneyRanges)
@@ -244,9 +259,12 @@ TEST(Game_DataTables, LoadDataTableByName)
     framework::DataTableManager manager;
     DataTableRegistry::RegisterAll(manager);
     std::vector<std::string> assets;
+    // One item row: a table file is never empty.
+    Bytes file = ToBytes(FromText<DRItem>("|5|Tomato|2|31005|7|1,2,3,4|0|-1|-1|-1|-1|icon|0"));
+    file.insert(file.begin(), static_cast<std::uint8_t>(file.size()));
     manager.SetReadBytesFunction([&](const std::string& name, std::string&) -> std::optional<Bytes> {
         assets.push_back(name);
-        return Bytes{};
+        return file;
     });
     int successes = 0;
     manager.SetLoadSuccessCallback([&](const framework::LoadDataTableSuccessEventArgs&) { ++successes; });

@@ -61,16 +61,12 @@ std::string U8(std::u32string_view s)
 }
 } // namespace
 
-TEST_F(Game_Localization, ReadsIdsAndTextsAndSkipsWhatIsNotAnEntry)
+TEST_F(Game_Localization, ReadsIdsAndTextsAndRefusesAFileWithBadLines)
 {
     const std::string table = "Id|English|Note\r\n"
                               "12|Line one\\nline two\n"
                               "  13 |  Three fields | ignored  \n"
                               "\n"
-                              "0|zero\n"
-                              "-4|negative\n"
-                              "x1|not a number\n"
-                              "no bar at all\n"
                               "007|padded\r"
                               "+8|signed\n";
     EXPECT_TRUE(localization.ParseData(table));
@@ -79,14 +75,16 @@ TEST_F(Game_Localization, ReadsIdsAndTextsAndSkipsWhatIsNotAnEntry)
     EXPECT_EQ(localization.GetRawString("13"), "Three fields");
     EXPECT_EQ(localization.GetRawString("7"), "padded");
     EXPECT_EQ(localization.GetRawString("8"), "signed");
-    EXPECT_FALSE(localization.HasRawString("0"));
     EXPECT_FALSE(localization.HasRawString("Id"));
 
-    // A repeated id stops the reading there; what came before stays.
-    EXPECT_FALSE(localization.ParseData("header\n20|twenty\n12|again\n21|never read\n"));
-    EXPECT_EQ(localization.GetRawString("20"), "twenty");
+    // A bad line or a repeated id fails the file, and nothing of it is added.
+    for (const char* bad : {"header\n20|twenty\n12|again\n21|never read\n", "header\n20|twenty\n0|zero\n",
+                            "header\n20|twenty\nx1|not a number\n", "header\n20|twenty\nno bar at all\n"})
+    {
+        EXPECT_FALSE(localization.ParseData(bad)) << bad;
+        EXPECT_FALSE(localization.HasRawString("20")) << bad;
+    }
     EXPECT_EQ(localization.GetRawString("12"), "Line one\nline two");
-    EXPECT_FALSE(localization.HasRawString("21"));
     EXPECT_TRUE(localization.ParseData("only a header"));
 }
 

@@ -118,6 +118,20 @@ TEST_F(Tools_AutoplayBot, LevelWithTooFewMovesEndsInAFailure)
     EXPECT_EQ(CandyLevelScene::Report(*scene)["result"], "failed");
 }
 
+// A runner's bot that finds no level, or no move for too long, ends the run as a failure instead of
+// waiting for ever.
+TEST_F(Tools_AutoplayBot, GivesUpOnALevelThatDidNotOpen)
+{
+    CandyLevelScene::Options options;
+    options.level = 99999;
+    CandyLevelScene::OpenLevel(engine, options);
+    bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
+    bot->giveUpAfterSeconds = 60;
+    for (int frame = 0; frame < 600 && !engine.QuitRequested(); ++frame) engine.Step(1.0 / 60.0);
+    EXPECT_TRUE(engine.QuitRequested());
+    EXPECT_EQ(engine.ExitStatus(), 1);
+}
+
 } // namespace
 
 namespace

@@ -155,7 +155,8 @@ TEST(Tools_UIAtlas, BadRecipesAreRefusedWithFileAndKey)
         {R"({"sprites": [{"name": "a", "size": [32, 32], "border": [20, 0, 20, 0]}]})", "border"},
         {R"({"sprites": [{"name": "a", "extends": "b"}, {"name": "b", "extends": "a"}]})", "extends itself"},
         {R"({"sprites": [{"name": "a", "size": [32, 32], "layers": [{"fill": "#12"}]}]})", "is not #RRGGBB"},
-        {"{\"sprites\": [", "byte"},
+        {"{\"sprites\": [", "line 1, column 14: syntax error"},
+        {"{\"sprites\": [{\"name\": \"a\", \"size\": [1e400, 32]}]}", "line 1, column 37: number overflow"},
     };
     for (const auto& c : cases)
     {

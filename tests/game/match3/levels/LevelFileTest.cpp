@@ -252,6 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, Game_Match3LevelFaults,
     ::testing::Values(
         FaultCase{"syntax", "{\n  \"width\": 2,\n  \"height\" 2\n}", "", "line 3, column 12"},
+        FaultCase{"number beyond double range", "{\n  \"width\": 2,\n  \"limit\": 1e400\n}", "",
+                  "line 3, column 12: number overflow parsing '1e400'"},
         FaultCase{"not an object", "[1]", "", "expected an object"},
         FaultCase{
             "bad cell enum",

@@ -123,6 +123,23 @@ TEST_F(Game_Match3LevelNumbering, LoadsByNumberFromTheRightFolder)
         << error.ToString();
 }
 
+// A link inside the resources that points outside them is not followed.
+TEST_F(Game_Match3LevelNumbering, LinksOutOfTheResourcesAreRefused)
+{
+    Write("../outside/50.json", Level(50));
+    fs::create_symlink(root / ".." / "outside" / "50.json", root / "CandyLevels/Normal/50.json");
+    fs::create_symlink(root / "CandyLevels/Normal/2.json", root / "CandyLevels/Normal/51.json");
+    EXPECT_FALSE(FileUtils::ResolveTextAsset("CandyLevels/Normal/50"));
+    EXPECT_FALSE(FileUtils::FileExists("CandyLevels/Normal/50"));
+    std::string text, error;
+    EXPECT_FALSE(FileUtils::LoadTextAsset("CandyLevels/Normal/50", text, error));
+    EXPECT_NE(error.find("leads outside"), std::string::npos) << error;
+    LevelReadError levelError;
+    EXPECT_EQ(LevelConfigManager::LoadLevel(50, &levelError), nullptr);
+    // A link that stays inside is an ordinary file.
+    EXPECT_TRUE(FileUtils::ResolveTextAsset("CandyLevels/Normal/51"));
+}
+
 TEST_F(Game_Match3LevelNumbering, BonusLevelsAreKnownByTheirFileAlone)
 {
     EXPECT_TRUE(LevelConfigManager::NextLevelIsBonusLevel(7));

@@ -4,6 +4,7 @@
 
 #include "game/match3/BoardFixture.h"
 #include "game/match3/TurnFixture.h"
+#include "game/match3/pieces/ComboDetector.h"
 
 using namespace Match3Test;
 
@@ -85,3 +86,91 @@ TEST_F(Game_Match3IdleBoard, BoardThatCanNeverMatchIsLost)
 }
 
 } // namespace
+
+namespace
+{
+using Pombrel::Game::Scenes::CandyBoard;
+using Pombrel::Game::Scenes::Swap;
+
+// Every swap the board could take, found the plain way: each pair of open neighbours swapped on the board
+// and asked for a line at both cells.
+std::vector<Swap> SwapsTheLongWay(CandyGameScene& scene)
+{
+    std::vector<Swap> swaps;
+    CandyBoard& board = scene.board;
+    std::vector<engine::Ref<Tile>> first, second;
+    for (int y = 0; y < board.level->height; ++y)
+        for (int x = 0; x < board.level->width; ++x)
+        {
+            Tile* piece = board.GetTile(x, y);
+            if (!piece || !board.CanMatchTile(x, y)) continue;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}})
+            {
+                const int nx = x + dx, ny = y + dy;
+                if (!board.CheckBoardX(nx) || !board.CheckBoardY(ny) || !board.CanMatchTile(nx, ny)) continue;
+                const CandyLevelTile* cell = board.GetCandyLevelTile(x, y);
+                const CandyLevelTile* ncell = board.GetCandyLevelTile(nx, ny);
+                if (dx == 1 && ((cell && cell->rightBorder) || (ncell && ncell->leftBorder))) continue;
+                if (dy == 1 && ((cell && cell->bottomBorder) || (ncell && ncell->topBorder))) continue;
+                Tile* neighbour = board.GetTile(nx, ny);
+                if (!neighbour) continue;
+                SwapPriority priority = SwapPriority::NormalSwap;
+                if (ComboDetector::IsResolvable(ComboDetector::Classify(piece, neighbour, priority)))
+                {
+                    swaps.push_back({piece, neighbour, {}, priority});
+                    continue;
+                }
+                board.SetTile(neighbour, x, y);
+                board.SetTile(piece, nx, ny);
+                SwapPriority p1 = SwapPriority::NormalSwap, p2 = SwapPriority::NormalSwap;
+                const bool m1 = scene.matches.HasMatch(x, y, first, p1);
+                const bool m2 = scene.matches.HasMatch(nx, ny, second, p2);
+                board.SetTile(piece, x, y);
+                board.SetTile(neighbour, nx, ny);
+                if (m1 && (!m2 || static_cast<int>(p1) >= static_cast<int>(p2)))
+                    swaps.push_back({neighbour, piece, first, p1});
+                else if (m2)
+                    swaps.push_back({piece, neighbour, second, p2});
+            }
+        }
+    return swaps;
+}
+
+std::string Describe(const std::vector<Swap>& swaps)
+{
+    std::string out;
+    for (const Swap& s : swaps)
+    {
+        out += std::to_string(s.tileA->x) + "," + std::to_string(s.tileA->y) + ">" + std::to_string(s.tileB->x) +
+               "," + std::to_string(s.tileB->y) + " p" + std::to_string(static_cast<int>(s.priority)) + " [";
+        for (const auto& t : s.matchTileList) out += std::to_string(t->x) + "," + std::to_string(t->y) + " ";
+        out += "]\n";
+    }
+    return out;
+}
+} // namespace
+
+// The swap finder reads the board from a snapshot; it must find what swapping every pair on the board finds,
+// on the shipped levels (covers, holes, borders, ice) and after moves that leave specials about.
+TEST_F(Game_Match3IdleBoard, SwapFinderFindsWhatTryingEverySwapFinds)
+{
+    for (int number = 1; number <= 30; number += 3)
+    {
+        std::ifstream in(std::string(QUINDLE_SOURCE_DIR) + "/content/levels/Normal/" + std::to_string(number) + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto level = CandyLevelReader::ReadText(text.str(), nullptr);
+        ASSERT_NE(level, nullptr) << number;
+        level->goals.clear();
+        Start(WithFarGoal(std::move(level)), static_cast<unsigned>(number));
+        for (int move = 0; move < 4; ++move)
+        {
+            ASSERT_TRUE(Settle(20)) << "level " << number;
+            const auto found = scene->DetectPossibleSwaps();
+            ASSERT_EQ(Describe(found), Describe(SwapsTheLongWay(*scene))) << "level " << number << " move " << move;
+            if (found.empty()) break;
+            const Swap& swap = found.back();
+            Drag(swap.tileA->x, swap.tileA->y, swap.tileB->x, swap.tileB->y);
+        }
+    }
+}

@@ -78,3 +78,30 @@ TEST_F(Game_Match3LevelScreen, BoardFitsBelowTheBarAndPiecesCarryTheirSprites)
 }
 
 } // namespace
+
+// Art is made once: a board shape once, and a level opened on the same renderer keeps what the one
+// before drew; a new renderer gets art of its own.
+TEST(Game_Match3SpriteLibrary, ArtIsMadeOncePerShapeAndPerRenderer)
+{
+    auto renderer = std::make_unique<engine::render::NullRenderBackend>(540, 960);
+    CandySpriteLibrary::Install(*renderer);
+    CandySpriteLibrary* library = CandySpriteLibrary::Current();
+    const std::vector<bool> notch = {true, true, true, true, false, true};
+    const auto board = library->BoardSprite(3, 2, notch, 72, 56);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(library->BoardSprite(3, 2, notch, 72, 56), board);
+    EXPECT_NE(library->BoardSprite(3, 2, std::vector<bool>(6, true), 72, 56), board);
+    const auto cell = library->Get(CandySpriteLibrary::Cell);
+    ASSERT_TRUE(cell);
+
+    CandySpriteLibrary::Install(*renderer);
+    EXPECT_EQ(CandySpriteLibrary::Current(), library);
+    EXPECT_EQ(CandySpriteLibrary::Current()->Get(CandySpriteLibrary::Cell), cell);
+
+    renderer = std::make_unique<engine::render::NullRenderBackend>(540, 960);
+    CandySpriteLibrary::Install(*renderer);
+    const auto fresh = CandySpriteLibrary::Current()->Get(CandySpriteLibrary::Cell);
+    ASSERT_TRUE(fresh && fresh->texture);
+    EXPECT_TRUE(fresh->texture->BelongsTo(*renderer));
+    CandySpriteLibrary::Uninstall();
+}

@@ -1,0 +1,158 @@
+// The quindle executable run as a user runs it: flags it refuses, levels it cannot open, and runs that must end.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+struct Outcome
+{
+    int status = -1; // the exit status; 124 when the run had to be stopped
+    std::string errors;
+};
+
+class App_Runner : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "quindle-runner-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+
+    static std::string Quote(const std::string& text)
+    {
+        std::string out = "'";
+        for (char c : text)
+        {
+            if (c == '\'')
+                out.append("'\\''");
+            else
+                out.push_back(c);
+        }
+        out.push_back('\'');
+        return out;
+    }
+
+    // Runs the game headless on a data folder of its own, stopped after `seconds` if it has not ended.
+    Outcome Run(std::vector<std::string> args, int seconds = 60) const
+    {
+        std::string command = "timeout ";
+        command.append(std::to_string(seconds)).append(" ").append(Quote(QUINDLE_BINARY));
+        bool hasDataDir = false;
+        for (const std::string& a : args) hasDataDir = hasDataDir || a == "--data-dir";
+        if (!hasDataDir)
+        {
+            args.push_back("--data-dir");
+            args.push_back((m_dir / "data").string());
+        }
+        for (const std::string& a : args) command.append(" ").append(Quote(a));
+        const fs::path errors = m_dir / "stderr.txt";
+        command.append(" >/dev/null 2>").append(Quote(errors.string()));
+        const int raw = std::system(command.c_str());
+        Outcome out;
+        out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(errors);
+        std::stringstream text;
+        text << in.rdbuf();
+        out.errors = text.str();
+        return out;
+    }
+
+    fs::path Write(const std::string& name, const std::string& text) const
+    {
+        const fs::path p = m_dir / name;
+        std::ofstream(p) << text;
+        return p;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(App_Runner, BadFlagsAreRefusedWithWhatIsAllowed)
+{
+    const std::string folder = m_dir.string();
+    const std::string extraWord = Write("extra.input", "0.5 tap 10 20 30\n").string();
+    const std::string negative = Write("negative.input", "-1 tap 10 20\n").string();
+    const std::string longDrag = Write("drag.input", "0 drag 0 0 10 10 1e9\n").string();
+    const struct
+    {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{"--dt", "nan"}, "above 0 and at most 1"},
+        {{"--dt", "-nan"}, "above 0 and at most 1"},
+        {{"--dt", "inf"}, "above 0 and at most 1"},
+        {{"--dt", "-0.5"}, "above 0 and at most 1"},
+        {{"--data-dir", ""}, "--data-dir needs a path"},
+        {{"--report", ""}, "--report needs a path"},
+        {{"--size", "63x900"}, "from 64 to 8192"},
+        {{"--size", "540x100000"}, "from 64 to 8192"},
+        {{"--input", folder}, "is a folder"},
+        {{"--input", extraWord}, "line 1: unexpected '30'"},
+        {{"--input", negative}, "line 1: the time must be 0 seconds or later"},
+        {{"--input", longDrag}, "SECONDS from 0 to 60"},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> args = {"--headless", "--frames", "2"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome out = Run(args);
+        EXPECT_EQ(out.status, 2) << c.args[0] << " " << c.args[1] << ": " << out.errors;
+        EXPECT_NE(out.errors.find(c.says), std::string::npos) << c.args[0] << " " << c.args[1] << ": " << out.errors;
+    }
+}
+
+TEST_F(App_Runner, ALevelWithoutAFileEndsTheRunWithAMessage)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--headless", "--level", "99999", "--frames", "30"},
+          std::vector<std::string>{"--headless", "--level", "99999", "--autoplay"}})
+    {
+        const Outcome out = Run(args, 30);
+        EXPECT_EQ(out.status, 2) << out.errors;
+        EXPECT_NE(out.errors.find("--level 99999 cannot be opened"), std::string::npos) << out.errors;
+    }
+}
+
+// The run goes on with its preferences in memory, and says why in its report.
+TEST_F(App_Runner, APreferencesStoreThatCannotBeUsedIsReported)
+{
+    fs::create_directories(m_dir / "data" / "preferences.db");
+    const fs::path report = m_dir / "report.json";
+    const Outcome out = Run({"--headless", "--frames", "5", "--report", report.string()});
+    ASSERT_EQ(out.status, 0) << out.errors;
+    std::ifstream in(report);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\"inMemoryOnly\": true"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("is a folder, not a preferences file"), std::string::npos) << text.str();
+}
+
+TEST_F(App_Runner, AutoplayWithoutFramesEndsWithTheLevel)
+{
+    const fs::path report = m_dir / "report.json";
+    const Outcome out = Run({"--headless", "--level", "1", "--autoplay", "--seed", "3", "--report", report.string()});
+    ASSERT_EQ(out.status, 0) << out.errors;
+    std::ifstream in(report);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\"result\": \"won\""), std::string::npos) << text.str();
+}
+
+} // namespace
