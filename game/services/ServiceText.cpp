@@ -16,9 +16,9 @@ std::string ServiceText::Get(int id)
     return "#" + key;
 }
 
-void ServiceText::Toast(int id)
+void ServiceText::Toast(TextId id)
 {
-    MessageManager::Instance().Toast(Get(id));
+    MessageManager::Instance().Toast(Get(id.value));
 }
 
 } // namespace Quindle

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "game/core/TextId.h"
+
 namespace Quindle
 {
 
@@ -11,7 +13,7 @@ class ServiceText
 public:
     // The current language's text of the id; the bare id while no text table is loaded.
     static std::string Get(int id);
-    static void Toast(int id);
+    static void Toast(TextId id);
 };
 
 } // namespace Quindle
