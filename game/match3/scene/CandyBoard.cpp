@@ -76,7 +76,11 @@ engine::Vector2 CandyBoard::CellWorldPosition(int x, int y) const
 
 bool CandyBoard::CanMatchTile(int x, int y) const
 {
-    const CandyLevelTile* cell = GetCandyLevelTile(x, y);
+    return CanMatchCell(GetCandyLevelTile(x, y));
+}
+
+bool CandyBoard::CanMatchCell(const CandyLevelTile* cell) const
+{
     if (!cell || cell->coverType == CoverType::None) return true;
     const BlockerKind* cover = blockers->Find(cell->coverType);
     return !(cover && cover->GetRules().stopsMatches);

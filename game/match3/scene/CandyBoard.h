@@ -106,6 +106,8 @@ public:
     // False only where a cover keeps its piece out of lines; true for every other cell and off the
     // board.
     bool CanMatchTile(int x, int y) const;
+    // The same for a cell's record (nullptr for a hole or off the board).
+    bool CanMatchCell(const Common::CandyLevelTile* cell) const;
     // The candy at the cell when it may take part in lines there.
     Common::Candy* GetCandy(int x, int y) const;
     Common::Candy* GetSameColorCandy(int x, int y, CandyColor color) const;

@@ -56,21 +56,20 @@ constexpr std::int8_t Unknown = -2;
 
 // Whether the line colours of `colors` (width w, height h) make three or more in a row through (x, y),
 // along the row or the column: what a line match there needs.
-bool LineOfThree(const std::vector<std::int8_t>& colors, int w, int h, int x, int y)
+bool LineOfThree(const std::int8_t* colors, int w, int h, int x, int y)
 {
-    const std::int8_t c = colors[static_cast<std::size_t>(x + y * w)];
+    const std::int8_t c = colors[x + y * w];
     if (c < 0) return false;
-    const auto at = [&](int cx, int cy) { return colors[static_cast<std::size_t>(cx + cy * w)] == c; };
     int run = 1;
-    for (int i = x - 1; i >= 0 && run < 3 && at(i, y); --i)
+    for (int i = x - 1; i >= 0 && run < 3 && colors[i + y * w] == c; --i)
         ++run;
-    for (int i = x + 1; i < w && run < 3 && at(i, y); ++i)
+    for (int i = x + 1; i < w && run < 3 && colors[i + y * w] == c; ++i)
         ++run;
     if (run >= 3) return true;
     run = 1;
-    for (int j = y - 1; j >= 0 && run < 3 && at(x, j); --j)
+    for (int j = y - 1; j >= 0 && run < 3 && colors[x + j * w] == c; --j)
         ++run;
-    for (int j = y + 1; j < h && run < 3 && at(x, j); ++j)
+    for (int j = y + 1; j < h && run < 3 && colors[x + j * w] == c; ++j)
         ++run;
     return run >= 3;
 }
@@ -100,8 +99,8 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
             Tile* tile = board.GetTile(x, y);
             m_tiles[i] = tile;
             m_cells[i] = board.GetCandyLevelTile(x, y);
-            m_canMatch[i] = board.CanMatchTile(x, y);
-            m_cellsTakeLines[i] = m_canMatch[i] && !board.IsTileCoverCurtain(x, y);
+            m_canMatch[i] = board.CanMatchCell(m_cells[i]);
+            m_cellsTakeLines[i] = m_canMatch[i] && !board.IsTileCoverCurtain(static_cast<int>(i));
             m_combines[i] = ComboDetector::TakesPartInCombos(tile);
             // What board.GetCandy(x, y) gives, with the cell's rule already at hand.
             const Candy* candy = m_canMatch[i] && tile ? tile->AsCandy() : nullptr;
@@ -177,17 +176,18 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
                     m_tiles[a] = neighbour;
                     m_tiles[b] = piece;
                     // Most swaps make no line, which three cells either way tell.
-                    if (LineOfThree(m_colors, width, height, x, y)) m1 = matchAt(x, y, first, p1);
-                    if (LineOfThree(m_colors, width, height, nx, ny)) m2 = matchAt(nx, ny, second, p2);
+                    if (LineOfThree(m_colors.data(), width, height, x, y)) m1 = matchAt(x, y, first, p1);
+                    if (LineOfThree(m_colors.data(), width, height, nx, ny)) m2 = matchAt(nx, ny, second, p2);
                     m_colors[a] = colorA;
                     m_colors[b] = colorB;
                     m_tiles[a] = piece;
                     m_tiles[b] = neighbour;
                 }
                 if (m1 && (!m2 || static_cast<int>(p1) >= static_cast<int>(p2)))
-                    swaps.push_back({neighbour, piece, std::move(first), p1});
+                    swaps.push_back(
+                        {neighbour, piece, first, p1}); // one exact allocation; the scratch keeps its room
                 else if (m2)
-                    swaps.push_back({piece, neighbour, std::move(second), p2});
+                    swaps.push_back({piece, neighbour, second, p2});
             }
         }
     return swaps;
