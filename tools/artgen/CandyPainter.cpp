@@ -410,6 +410,189 @@ Paint SampleFly(const CandyRecipe& r, V2 p, float s)
     return out;
 }
 
+
+// --- Effects -------------------------------------------------------------------------------------
+// Light effects drawn over the board: glowing, mostly white at the core and the recipe's colours outward.
+
+// A glowing band at distance d from its centre line, `width` wide, with a halo.
+float Band(float d, float width, float halo)
+{
+    const float core = 1 - Smooth(width * 0.5f, width * 0.5f + 1.5f, std::fabs(d));
+    const float glow = std::exp(-std::pow(std::fabs(d) / halo, 2.0f)) * 0.6f;
+    return std::max(core, glow);
+}
+
+Paint GlowTones(const CandyRecipe& r, float core, float halo)
+{
+    Paint out;
+    const Rgb c = Mix(r.base, Mix(r.light, White, 0.6f), Clamp01(core));
+    Over(out, c, std::max(core, halo));
+    return out;
+}
+
+Paint SampleRing(const CandyRecipe& r, V2 p, float s)
+{
+    const float d = Len(p) - 0.36f * s;
+    const float core = 1 - Smooth(0.02f * s, 0.035f * s, std::fabs(d));
+    const float halo = std::exp(-std::pow(std::fabs(d) / (0.07f * s), 2.0f)) * 0.85f;
+    // A few brighter arcs run round the ring.
+    const float a = std::atan2(p.y, p.x);
+    const float sparkle = 0.75f + 0.25f * std::cos(a * 6);
+    Paint out = GlowTones(r, core * sparkle, halo * sparkle);
+    const float inner = Clamp01(1 - Len(p) / (0.34f * s)) * 0.18f;
+    Over(out, r.light, inner);
+    return out;
+}
+
+Paint SampleGlow(const CandyRecipe& r, V2 p, float s)
+{
+    const float d = Len(p) / (0.48f * s);
+    const float a = std::atan2(p.y, p.x);
+    const float rays = std::pow(std::fabs(std::cos(a * 4)), 24.0f) * Clamp01(1 - d) * 0.7f;
+    const float body = std::pow(Clamp01(1 - d), 1.8f);
+    const float core = std::pow(Clamp01(1 - d * 2.6f), 1.2f);
+    Paint out;
+    Over(out, Mix(r.base, r.light, body), Clamp01(body * 0.85f + rays));
+    Over(out, White, core);
+    return out;
+}
+
+Paint SampleStar(const CandyRecipe& r, V2 p, float s)
+{
+    const V2 q = Abs(p);
+    // Four long thin points and four short ones between them.
+    const float longPts = std::max(1 - (q.x / (0.46f * s) + q.y / (0.06f * s)), 1 - (q.y / (0.46f * s) + q.x / (0.06f * s)));
+    const V2 d = Abs(Rotate(p, 45));
+    const float shortPts = std::max(1 - (d.x / (0.24f * s) + d.y / (0.04f * s)), 1 - (d.y / (0.24f * s) + d.x / (0.04f * s)));
+    const float shape = Clamp01(std::max(longPts, shortPts) * 3);
+    const float halo = std::exp(-std::pow(Len(p) / (0.16f * s), 2.0f));
+    Paint out;
+    Over(out, r.light, halo * 0.8f);
+    Over(out, Mix(r.light, White, 0.7f), shape);
+    return out;
+}
+
+Paint SampleBolt(const CandyRecipe& r, V2 p, float s)
+{
+    const float len = Len(p);
+    const float a = std::atan2(p.y, p.x);
+    // Jagged tendrils: the angle wobbles with the distance.
+    float tendril = 0;
+    for (int i = 0; i < 5; ++i)
+    {
+        const float base = static_cast<float>(i) * 1.2566f + 0.3f;
+        const float wobble = 0.35f * std::sin(len / s * 38 + static_cast<float>(i) * 2.1f);
+        float da = std::fabs(std::remainder(a - base - wobble * Smooth(0.08f * s, 0.3f * s, len), 6.2831853f));
+        tendril = std::max(tendril, (1 - Smooth(0.0f, 0.1f, da * len / s * 6)) * (1 - Smooth(0.25f * s, 0.46f * s, len)));
+    }
+    const float core = std::pow(Clamp01(1 - len / (0.16f * s)), 0.8f);
+    const float halo = std::exp(-std::pow(len / (0.26f * s), 2.0f)) * 0.9f;
+    Paint out;
+    Over(out, r.base, halo);
+    Over(out, r.light, tendril * 0.9f);
+    Over(out, White, core);
+    return out;
+}
+
+Paint SampleCross(const CandyRecipe& r, V2 p, float s)
+{
+    const V2 q = Abs(p);
+    const float bar = std::min(SdRoundBox(p, {0.46f * s, 0.1f * s}, 0.1f * s), SdRoundBox(p, {0.1f * s, 0.46f * s}, 0.1f * s));
+    const float core = 1 - Smooth(-0.05f * s, 0.0f, bar);
+    const float halo = std::exp(-std::pow(std::max(bar, 0.0f) / (0.06f * s), 2.0f)) * 0.8f;
+    const float centre = std::pow(Clamp01(1 - Len(q) / (0.2f * s)), 1.5f);
+    Paint out;
+    Over(out, r.base, halo);
+    Over(out, Mix(r.light, White, 0.5f), core * 0.85f);
+    Over(out, White, centre);
+    return out;
+}
+
+Paint SampleWave(const CandyRecipe& r, V2 p, float s)
+{
+    const float d = SdRoundBox(p, {0.44f * s, 0.44f * s}, 0.06f * s);
+    const float glow = Band(d + 0.02f * s, 0.03f * s, 0.05f * s);
+    const float inner = (d < 0 ? std::exp(d / (0.09f * s)) : 0.0f) * 0.35f;
+    Paint out;
+    Over(out, r.base, std::max(inner, glow * 0.6f));
+    Over(out, Mix(r.light, White, 0.5f), 1 - Smooth(0.01f * s, 0.02f * s, std::fabs(d + 0.02f * s)));
+    return out;
+}
+
+Paint SampleRocket(const CandyRecipe& r, V2 p, float s)
+{
+    p = p * 0.72f; // drawn larger than the other effects: it is the whole sprite
+    Paint out;
+    // The flame behind: a soft teardrop to the left.
+    const V2 f = p - V2{-0.30f * s, 0};
+    const float flame = Clamp01(1 - Len({f.x / (0.2f * s), f.y / (0.08f * s)}));
+    Over(out, Rgb{1.0f, 0.55f, 0.12f}, flame * 0.9f);
+    Over(out, Rgb{1.0f, 0.95f, 0.6f}, Clamp01(1 - Len({(f.x - 0.06f * s) / (0.1f * s), f.y / (0.04f * s)})));
+    // Fins, top and bottom at the tail.
+    const auto fins = [s](V2 q)
+    {
+        q.y = std::fabs(q.y);
+        return SdRoundBox(Rotate(q - V2{-0.12f * s, 0.12f * s}, -35), {0.09f * s, 0.03f * s}, 0.02f * s);
+    };
+    const float fd = fins(p);
+    Over(out, r.dark, 1 - Smooth(-1.0f, 0.5f, fd));
+    // The body: a capsule with a pointed nose.
+    const auto body = [s](V2 q)
+    {
+        const float capsule = SdRoundBox(q - V2{-0.02f * s, 0}, {0.2f * s, 0.1f * s}, 0.1f * s);
+        const float nose = SdRhombus(q - V2{0.2f * s, 0}, {0.16f * s, 0.1f * s});
+        return std::min(capsule, nose);
+    };
+    const float d = body(p);
+    if (d < 1)
+    {
+        const Light light = LightAt(body, p, 0.08f * s);
+        Rgb c = Mix(r.light, r.base, Smooth(-0.1f * s, 0.1f * s, p.y));
+        c = Scale(c, 0.65f + 0.45f * light.diffuse);
+        // A band and a window.
+        const float band = 1 - Smooth(0.012f * s, 0.02f * s, std::fabs(p.x - 0.1f * s));
+        c = Mix(c, r.dark, band * 0.8f);
+        const float window = 1 - Smooth(0.035f * s, 0.045f * s, Len(p - V2{0.0f, -0.01f * s}));
+        c = Mix(c, Rgb{0.55f, 0.85f, 1.0f}, window);
+        c = Mix(c, r.dark, 1 - Smooth(0.0f, 2.5f, -d));
+        c = Add(c, Scale(White, light.specular * 0.6f));
+        Over(out, c, 1 - Smooth(-1.0f, 0.0f, d));
+    }
+    return out;
+}
+
+Paint SampleWand(const CandyRecipe& r, V2 p, float s)
+{
+    Paint out;
+    // The stick runs from the bottom left to the star at the top right.
+    const V2 q = Rotate(p - V2{-0.08f * s, 0.08f * s}, 45);
+    const auto stick = [s](V2 t) { return SdRoundBox(t, {0.3f * s, 0.035f * s}, 0.03f * s); };
+    const float d = stick(q);
+    if (d < 1)
+    {
+        const Light light = LightAt(stick, q, 0.03f * s);
+        const float stripes = std::fmod(std::fabs(q.x + 0.3f * s) / (0.08f * s), 1.0f) < 0.5f ? 1.0f : 0.0f;
+        Rgb c = Mix(r.dark, White, stripes * 0.85f);
+        c = Scale(c, 0.6f + 0.5f * light.diffuse);
+        c = Add(c, Scale(White, light.specular * 0.5f));
+        Over(out, c, 1 - Smooth(-1.0f, 0.0f, d));
+    }
+    const V2 tip = p - V2{0.22f * s, -0.22f * s};
+    const float glow = std::exp(-std::pow(Len(tip) / (0.18f * s), 2.0f));
+    Over(out, r.light, glow * 0.7f);
+    const auto star = [s](V2 t) { return SdStar5(t, 0.17f * s, 0.45f) - 0.015f * s; };
+    const float sd = star(tip);
+    if (sd < 1)
+    {
+        const Light light = LightAt(star, tip, 0.05f * s);
+        Rgb c = Mix(r.light, r.base, Smooth(-0.1f * s, 0.12f * s, tip.y));
+        c = Scale(c, 0.7f + 0.4f * light.diffuse);
+        c = Add(c, Scale(White, light.specular * 0.8f));
+        Over(out, c, 1 - Smooth(-1.0f, 0.0f, sd));
+    }
+    return out;
+}
+
 std::uint8_t Byte(float v)
 {
     return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
@@ -438,7 +621,9 @@ bool ParseRgb(const std::string& text, Rgb& out)
 
 const std::vector<std::string>& Kinds()
 {
-    static const std::vector<std::string> kinds{"plain", "hstriped", "vstriped", "wrapped", "bomb", "fly"};
+    static const std::vector<std::string> kinds{"plain", "hstriped", "vstriped", "wrapped", "bomb", "fly",
+                                                "ring",  "glow",     "star",     "bolt",    "cross", "wave",
+                                                "rocket", "rocketup", "wand"};
     return kinds;
 }
 
@@ -473,6 +658,24 @@ std::vector<std::uint8_t> PaintCandy(const CandyRecipe& recipe)
                         paint = SampleBomb(recipe, p, s);
                     else if (recipe.kind == "fly")
                         paint = SampleFly(recipe, p, s);
+                    else if (recipe.kind == "ring")
+                        paint = SampleRing(recipe, p, s);
+                    else if (recipe.kind == "glow")
+                        paint = SampleGlow(recipe, p, s);
+                    else if (recipe.kind == "star")
+                        paint = SampleStar(recipe, p, s);
+                    else if (recipe.kind == "bolt")
+                        paint = SampleBolt(recipe, p, s);
+                    else if (recipe.kind == "cross")
+                        paint = SampleCross(recipe, p, s);
+                    else if (recipe.kind == "wave")
+                        paint = SampleWave(recipe, p, s);
+                    else if (recipe.kind == "rocket")
+                        paint = SampleRocket(recipe, p, s);
+                    else if (recipe.kind == "rocketup")
+                        paint = SampleRocket(recipe, V2{-p.y, p.x}, s);
+                    else if (recipe.kind == "wand")
+                        paint = SampleWand(recipe, p, s);
                     else
                         paint = SampleCandy(recipe, p, s);
                     sum = Add(sum, paint.c);

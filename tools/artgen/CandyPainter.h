@@ -17,7 +17,8 @@ struct Rgb
 struct CandyRecipe
 {
     std::string path;      // asset path without extension, "CandyGame/RedNew"
-    std::string kind;      // plain, hstriped, vstriped, wrapped, bomb, fly
+    std::string kind;      // plain, hstriped, vstriped, wrapped, bomb, fly; effects: ring, glow, star,
+                           // bolt, cross, wave, rocket, rocketup, wand
     std::string shape;     // circle, square, diamond, hexagon, star, heart
     Rgb base, light, dark; // body colour, its lit and its shaded tone
     int size = 128;

@@ -16,6 +16,7 @@ public:
         spriteName = "CandyGame/ColorBombNew";
         // A bomb that went off while in its pool comes out ready again.
         isExploded = false;
+        generateByBooster = false;
     }
     std::vector<engine::Ref<Tile>> Explode() override { return {engine::Ref<Tile>(this)}; }
     void UpdateGameState(CandyGameState&) override {}

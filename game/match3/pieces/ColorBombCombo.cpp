@@ -63,6 +63,7 @@ engine::Routine ColorBombCombo::ResolveInternal(std::shared_ptr<ColorBombCombo> 
     self->floorEffect = scene.HasFloor(bomb) || scene.HasFloor(partner);
     self->colorBombPos = bomb->GetTransform().GetPosition();
     if (onBoard) RaiseSprites(*bomb, 2000);
+    scene.ShowEffect(Scenes::BoardEffect::ColorBombGlow, self->colorBombPos);
     scene.BuzzRootObject(0.2f);
     const TileKind partnerKind = partner ? partner->Kind() : TileKind::Other;
     const bool partnerPlain = !(partnerKind == TileKind::FlyCandy || partnerKind == TileKind::StripedCandy ||
@@ -86,12 +87,19 @@ engine::Routine ColorBombCombo::ResolveInternal(std::shared_ptr<ColorBombCombo> 
         scene.ReturnObject(bomb);
         scene.RemoveFromTiles(bomb);
     }
+    else if (bombRef && !onBoard && bomb->generateByBooster)
+    {
+        // The booster's hidden bomb was never on the board; it goes back to its pool here.
+        bomb->isExploded = false;
+        scene.ReturnObject(bomb);
+    }
     self->DelayExplode(scene);
 }
 
 void ColorBombCombo::DelayLighting(CandyGameScene& scene)
 {
-    FlyEffect(scene);
+    Quindle::CoroutineHelper::Instance()->StartRoutine(
+        FlyEffect(shared_from_this(), engine::Ref<CandyGameScene>(&scene)));
 }
 
 void ColorBombCombo::DelayExplode(CandyGameScene& scene)
@@ -99,17 +107,54 @@ void ColorBombCombo::DelayExplode(CandyGameScene& scene)
     scene.SetFlag(RunningFlag(), false);
 }
 
-void ColorBombCombo::FlyEffect(CandyGameScene& scene)
+engine::Routine ColorBombCombo::FlyEffect(std::shared_ptr<ColorBombCombo> self, engine::Ref<CandyGameScene> sceneRef)
 {
-    for (const engine::Ref<Tile>& ref : ListRandom(scene.board.tiles))
+    const unsigned serial = sceneRef ? sceneRef->BoardSerial() : 0;
+    const engine::Vector3 from = self->colorBombPos;
+    for (const engine::Ref<Tile>& ref : ListRandom(sceneRef->board.tiles))
     {
+        if (!sceneRef || sceneRef->BoardSerial() != serial) co_return;
         Candy* candy = ref ? ref->AsCandy() : nullptr;
-        if (!candy || !candy->CanHorizontalOrVerticalMatch() || candy->color != color) continue;
+        if (!candy || !candy->CanHorizontalOrVerticalMatch() || candy->color != self->color) continue;
         if (candy->isExplod || candy->isShouldExploded) continue;
         candy->isExplod = true;
-        // The candies carry no animator, so no lightning flies and no run waits between targets.
-        if (scene.listeners.onColorBombTarget) scene.listeners.onColorBombTarget(*candy, colorBombPos);
+        // Only a candy that is seen is struck; the others are marked and go with the rest.
+        if (!candy->GetGameObject().ActiveInHierarchy()) continue;
+        const engine::Vector3 dst = candy->GetTransform().GetPosition();
+        const engine::Vector3 control = CalcControlPos(dst, from, 2.5f);
+        if (sceneRef->listeners.onLightning)
+            sceneRef->listeners.onLightning(GetBeizerList(from, control, dst, 60));
+        Scenes::ThreeMatchSoundManager::PlaySound("caihonglianjie");
+        co_await engine::WaitForSeconds(0.01);
     }
+    co_await engine::WaitForSeconds(0.01);
+}
+
+engine::Vector3 ColorBombCombo::CalcControlPos(engine::Vector3 startPos, engine::Vector3 endPos, float offset)
+{
+    const engine::Vector3 d = endPos - startPos;
+    const engine::Vector3 up{0, 1, 0};
+    const engine::Vector3 n = engine::Vector3::Cross(d, engine::Vector3::Cross(up, d)).Normalized();
+    return (startPos + endPos) * 0.5f + n * offset;
+}
+
+engine::Vector3 ColorBombCombo::CalculateCubicBezierPoint(float t, engine::Vector3 p0, engine::Vector3 p1,
+                                                          engine::Vector3 p2)
+{
+    const float u = 1 - t;
+    return p0 * (u * u) + p1 * (2 * u * t) + p2 * (t * t);
+}
+
+std::vector<engine::Vector3> ColorBombCombo::GetBeizerList(engine::Vector3 startPoint, engine::Vector3 controlPoint,
+                                                           engine::Vector3 endPoint, int segmentNum)
+{
+    std::vector<engine::Vector3> points{startPoint};
+    if (segmentNum <= 0) return points;
+    points.reserve(static_cast<std::size_t>(segmentNum) + 1);
+    for (int i = 1; i <= segmentNum; ++i)
+        points.push_back(CalculateCubicBezierPoint(static_cast<float>(i) / static_cast<float>(segmentNum),
+                                                   startPoint, controlPoint, endPoint));
+    return points;
 }
 
 } // namespace Pombrel::Game::Common

@@ -33,6 +33,16 @@ public:
     // first element always ends up last.
     template <typename T> static std::vector<T> ListRandom(const std::vector<T>& list);
 
+    // The bulge of a flight from `startPos` to `endPos`: the midpoint moved `offset` across the line, on
+    // the upper side whichever end is the start (a vertical line gets no bulge).
+    static engine::Vector3 CalcControlPos(engine::Vector3 startPos, engine::Vector3 endPos, float offset);
+    // The quadratic curve through a control point, as `segmentNum` + 1 points from the start to the end
+    // (the start alone for no segments).
+    static std::vector<engine::Vector3> GetBeizerList(engine::Vector3 startPoint, engine::Vector3 controlPoint,
+                                                      engine::Vector3 endPoint, int segmentNum);
+    static engine::Vector3 CalculateCubicBezierPoint(float t, engine::Vector3 p0, engine::Vector3 p1,
+                                                     engine::Vector3 p2);
+
     engine::Vector3 colorBombPos;
     CandyColor color = CandyColor::Blue;
     bool floorEffect = false;
@@ -43,8 +53,9 @@ protected:
     virtual void DelayExplode(Scenes::CandyGameScene& scene);
     virtual void UpdateColor(Scenes::CandyGameScene& scene) = 0;
 
-    // Marks each target candy as taken (in a random order), so that two runs share them.
-    void FlyEffect(Scenes::CandyGameScene& scene);
+    // Strikes each target candy once with lightning, in a random order; two runs share the targets
+    // through their marks.
+    static engine::Routine FlyEffect(std::shared_ptr<ColorBombCombo> self, engine::Ref<Scenes::CandyGameScene> scene);
 
 private:
     static engine::Routine ResolveInternal(std::shared_ptr<ColorBombCombo> self,

@@ -2,7 +2,12 @@
 #include "game/match3/pieces/ComboDetector.h"
 
 #include "game/match3/pieces/ColorBombWithCandyCombo.h"
+#include "game/match3/pieces/ColorBombWithSpecialCombo.h"
+#include "game/match3/pieces/FlyCandyCombo.h"
 #include "game/match3/pieces/StripedCandyCombo.h"
+#include "game/match3/pieces/TwoColorBombCombo.h"
+#include "game/match3/pieces/WrappedCandyCombo.h"
+#include "game/match3/pieces/WrappedWithStripedCandyCombo.h"
 
 namespace Pombrel::Game::Common
 {
@@ -75,27 +80,44 @@ bool ComboDetector::TakesPartInCombos(const Tile* t)
            kind == TileKind::FlyCandy;
 }
 
-bool ComboDetector::IsResolvable(ComboKind kind)
+std::shared_ptr<Combo> ComboDetector::Make(ComboKind kind)
 {
-    return kind == ComboKind::Striped || kind == ComboKind::ColorBombWithCandy;
+    switch (kind)
+    {
+    case ComboKind::TwoColorBomb:
+        return std::make_shared<TwoColorBombCombo>();
+    case ComboKind::ColorBombWithWrapped:
+        return std::make_shared<ColorBombWithWrappedCandyCombo>();
+    case ComboKind::ColorBombWithStriped:
+        return std::make_shared<ColorBombWithStripedCandyCombo>();
+    case ComboKind::ColorBombWithFly:
+        return std::make_shared<ColorBombWithFlyCandyCombo>();
+    case ComboKind::ColorBombWithCandy:
+        return std::make_shared<ColorBombWithCandyCombo>();
+    case ComboKind::WrappedWithStriped:
+        return std::make_shared<WrappedWithStripedCandyCombo>();
+    case ComboKind::FlyWithStriped:
+        return std::make_shared<FlyCandyWithStripedCandyCombo>();
+    case ComboKind::FlyWithWrapped:
+        return std::make_shared<FlyCandyWithWrappedCandyCombo>();
+    case ComboKind::Wrapped:
+        return std::make_shared<WrappedCandyCombo>();
+    case ComboKind::Striped:
+        return std::make_shared<StripedCandyCombo>();
+    case ComboKind::DoubleFly:
+        return std::make_shared<DoubleFlyCandyCombo>();
+    case ComboKind::Fly:
+        return std::make_shared<FlyCandyCombo>();
+    case ComboKind::None:
+        break;
+    }
+    return nullptr;
 }
 
 std::shared_ptr<Combo> ComboDetector::GetCombo(Tile* tileA, Tile* tileB, SwapPriority& priority) const
 {
-    const ComboKind kind = Classify(tileA, tileB, priority);
-    std::shared_ptr<Combo> combo;
-    switch (kind)
-    {
-    case ComboKind::Striped:
-        combo = std::make_shared<StripedCandyCombo>();
-        break;
-    case ComboKind::ColorBombWithCandy:
-        combo = std::make_shared<ColorBombWithCandyCombo>();
-        break;
-    default:
-        priority = SwapPriority::NormalSwap;
-        return nullptr;
-    }
+    std::shared_ptr<Combo> combo = Make(Classify(tileA, tileB, priority));
+    if (!combo) return nullptr;
     combo->tileA = tileA;
     combo->tileB = tileB;
     return combo;

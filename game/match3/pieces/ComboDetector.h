@@ -35,14 +35,11 @@ public:
     // NormalSwap. Either piece may be missing.
     static ComboKind Classify(const Tile* tileA, const Tile* tileB, SwapPriority& swapPriority);
 
-    // A combo object of the pair's kind bound to the two pieces, or nothing. Only the kinds whose
-    // effects the board has (a striped candy with anything, a colour bomb with a plain candy or an
-    // empty cell) make an object; for the other kinds the pair is no combo yet, and the swap ranks
-    // as a plain one, so that a swap the board cannot resolve is never offered or taken.
+    // A combo object of the pair's kind bound to the two pieces, or nothing for a plain pair.
     std::shared_ptr<Combo> GetCombo(Tile* tileA, Tile* tileB, SwapPriority& swapPriority) const;
 
-    // Whether GetCombo makes an object for a kind.
-    static bool IsResolvable(ComboKind kind);
+    // A fresh combo object of a kind, not yet bound to pieces; nothing for None.
+    static std::shared_ptr<Combo> Make(ComboKind kind);
     // A colour bomb, wrapped, striped or fly candy: a pair with neither classifies as no combo.
     static bool TakesPartInCombos(const Tile* tile);
 };

@@ -22,6 +22,12 @@ void Tile::SetSpriteSource(std::function<engine::SpritePtr(const std::string&)> 
     SpriteSource() = std::move(source);
 }
 
+engine::SpritePtr Tile::SpriteFor(const std::string& name)
+{
+    const auto& source = SpriteSource();
+    return source && !name.empty() ? source(name) : nullptr;
+}
+
 void Tile::RefreshSprite()
 {
     engine::SpriteRenderer* renderer = mainRenderer.Get();

@@ -67,10 +67,14 @@ public:
     virtual std::vector<engine::Vector2Int> ExplosionIndexList() const { return {}; }
     // A board blocker: it is never selected, swapped or moved by gravity.
     virtual bool IsSpecialBlock() const { return false; }
+    // A collectable: explosions never take it; it leaves the board only at a collector.
+    virtual bool IsCollectable() const { return false; }
     // Shows the sprite named by `spriteName` on the body, through the sprite source the game set.
     void RefreshSprite();
     // How the game finds the sprite of a name; without one the pieces draw nothing (tests, tools).
     static void SetSpriteSource(std::function<engine::SpritePtr(const std::string&)> source);
+    // The sprite of a name through that source; nothing without one.
+    static engine::SpritePtr SpriteFor(const std::string& name);
 
     // The kind of a piece that is a movable blocker; nothing for every other piece.
     virtual std::optional<MovableBlockType> GetMovableBlockType() const { return std::nullopt; }

@@ -17,6 +17,8 @@ void WrappedCandy::Init()
 
 std::vector<engine::Ref<Tile>> WrappedCandy::Explode()
 {
+    // Its own blast is running ring by ring: caught by that blast, it takes no area of its own.
+    if (exploded) return {engine::Ref<Tile>(this)};
     std::vector<engine::Ref<Tile>> out;
     out.reserve(2 * AreaCells);
     const Scenes::CandyGameScene* s = scene();

@@ -15,7 +15,8 @@ public:
     TileKind Kind() const override { return TileKind::WrappedCandy; }
     void Init() override;
     // The board pieces of the area in row order (itself in the centre slot), then the pieces
-    // waiting in the cached layer of the same cells; empty entries for cells off the board.
+    // waiting in the cached layer of the same cells; empty entries for cells off the board. Once its
+    // own ring blast has started, only itself.
     std::vector<engine::Ref<Tile>> Explode() override;
     bool CanHorizontalOrVerticalMatch() const override { return false; }
     bool CanClickExplode() const override { return true; }

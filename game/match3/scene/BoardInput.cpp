@@ -11,6 +11,8 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/match3/pieces/Blank.h"
+#include "game/match3/pieces/BombBoosterExtension.h"
+#include "game/match3/pieces/FlyCandyCombo.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/Combo.h"
@@ -49,10 +51,10 @@ void OnEnd(engine::Tween& tween, std::function<void()> arrived, std::function<vo
         });
 }
 
-// The specials whose tap the board can resolve.
+// Striped, wrapped and fly candies go off when tapped.
 bool TapFires(const Candy* candy)
 {
-    return candy && candy->CanClickExplode() && candy->Kind() == TileKind::StripedCandy;
+    return candy && candy->CanClickExplode();
 }
 } // namespace
 
@@ -373,11 +375,28 @@ void BoardInput::HandleInputClick()
     if (!TapFires(candy)) return;
     PerformMove();
     operaType = OperationType::Click;
-    const auto* striped = static_cast<const StripedCandy*>(candy);
-    if (striped->direction == StripeDirection::Vertical)
-        StripedCandyExtension::ExplodeColumn(selected->x, selected->y, m_scene, false, false);
-    else
-        StripedCandyExtension::ExplodeRow(selected->x, selected->y, m_scene, false, false);
+    switch (candy->Kind())
+    {
+    case TileKind::StripedCandy:
+        if (static_cast<const StripedCandy*>(candy)->direction == StripeDirection::Vertical)
+            StripedCandyExtension::ExplodeColumn(selected->x, selected->y, m_scene, false, false);
+        else
+            StripedCandyExtension::ExplodeRow(selected->x, selected->y, m_scene, false, false);
+        break;
+    case TileKind::WrappedCandy:
+        BombBoosterExtension::Explode(selected->x, selected->y, m_scene, m_scene.HasFloor(selected), false, false,
+                                      nullptr);
+        break;
+    case TileKind::FlyCandy:
+    {
+        FlyCandyCombo takeOff;
+        takeOff.tileA = selected;
+        takeOff.Resolve(m_scene, m_scene.board.tiles);
+        break;
+    }
+    default:
+        break;
+    }
     m_scene.explosions.BuzzRootObject(0.2f);
     RecordBoosterUse(selected);
     HideSelection();

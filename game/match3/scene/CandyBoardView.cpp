@@ -13,6 +13,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/match3/pieces/Candy.h"
+#include "game/match3/scene/CandyBoardEffects.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 
@@ -106,6 +107,8 @@ void CandyBoardView::Attach(CandyGameScene& scene, engine::Camera& camera)
     selection->SetActive(false);
     m_selection = selection;
     scene.input.selectedTileFx = &selection->GetTransform();
+
+    GetGameObject().AddComponent<CandyBoardEffects>().Attach(scene);
 
     engine::Ref<CandyBoardView> self(this);
     scene.listeners.onLevelLoaded = [self]

@@ -1,12 +1,20 @@
-// The scene controller: its parts, the live instance, the procedure and the build of a board.
+// The scene controller: its parts, the live instance, the build of a board and the life of a level (its
+// start, the per-frame loop, the countdown of a timed level and every way it ends).
 #include "game/match3/scene/CandyGameScene.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/match3/levels/CandyLevelReader.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/time/Time.h"
+#include "game/core/StringEventCenter.h"
 #include "game/match3/levels/LevelConfigManager.h"
+#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/match3/scene/ThreeMatchLevelHelper.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -23,7 +31,9 @@ engine::Ref<CandyGameScene>& Live()
 } // namespace
 
 CandyGameScene::CandyGameScene()
-    : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), hints(*this)
+    : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
+      hints(*this),
+      flights(*this)
 {
 }
 
@@ -31,6 +41,24 @@ CandyGameScene* CandyGameScene::Instance()
 {
     return Live().Get();
 }
+
+const char* CandyGameScene::LevelResultName(LevelResult r)
+{
+    switch (r)
+    {
+    case LevelResult::Won:
+        return "won";
+    case LevelResult::OutOfMoves:
+        return "out of moves";
+    case LevelResult::Failed:
+        return "failed";
+    case LevelResult::None:
+        break;
+    }
+    return "none";
+}
+
+bool CandyGameScene::needShowNewGoalPopup = false;
 
 void CandyGameScene::Awake()
 {
@@ -98,8 +126,334 @@ bool CandyGameScene::BuildBoard()
     ClearFlag();
     input.operaType = OperationType::None;
     gravity.ClearPaths();
+    flights.Clear();
     factory.BuildBoard();
     return true;
+}
+
+// --- Start ---------------------------------------------------------------------------------------
+
+void CandyGameScene::Start()
+{
+    m_started = true;
+    if (!startOnSceneStart) return;
+    InitGameScene();
+    OnSceneTransition(true);
+}
+
+void CandyGameScene::InitGameScene()
+{
+    engine::Camera* camera = mainCamera ? mainCamera.Get() : engine::Camera::Main();
+    if (!camera) return;
+    camera->orthographicSize = MainCameraSize;
+    const float w = static_cast<float>(engine::Screen::Width());
+    const float h = static_cast<float>(engine::Screen::Height());
+    if (w > 0 && h / w > 2) camera->orthographicSize = MainCameraSize * h / w * 0.5f;
+}
+
+void CandyGameScene::OnSceneTransition(bool active)
+{
+    isActiveScene = active;
+    if (engine::Transform* root = board.rootObject.Get()) root->GetGameObject().SetActive(active);
+    if (!active) return;
+    // A full restart: whatever still runs for the old board ends here.
+    StopAllRoutines();
+    StartRoutine(DelayStartGame());
+}
+
+engine::Routine CandyGameScene::DelayStartGame()
+{
+    co_await engine::WaitForEndOfFrame();
+    InitData();
+    Quindle::StringEventCenter::Instance().Dispatch(Quindle::StringEventNames::GameSceneActive, nullptr,
+                                                    nullptr);
+    hasShowBallon = false;
+}
+
+void CandyGameScene::InitData()
+{
+    currentSelectLevel = levelToLoad > 0 ? levelToLoad : PuzzleMatchManager::CurrentLevel();
+    ResetLevelData();
+}
+
+bool CandyGameScene::ResetLevelData()
+{
+    SwitchProcedure(GameProcedure::NoStart);
+    hints.accSuggestedMatchTime = hints.accCheckRegeneratingTime = accAutoTime = 0;
+    matches.consecutiveCascades = 0;
+    counters.ResetForLevel();
+    m_countdown.Stop();
+    input.Reset();
+    boosters.DisableBoosterMode();
+    boosters.usedBoosters = 0;
+    factory.needCreateCollectable = false;
+    factory.waitToCreateCollectable = 0;
+    ClearFlag();
+    input.operaType = OperationType::None;
+    hints.ClearSuggestedMatch();
+    levelResult = LevelResult::None;
+    openedForms.clear();
+    input.checkOnMoveEnd = true;
+    frameActionHelper.Clear();
+    gravity.Reset();
+
+    if (currentSelectLevel > 0 && (levelToLoad > 0 || !board.level))
+    {
+        LevelReadError error;
+        if (!LoadLevel(currentSelectLevel, &error))
+        {
+            engine::Log::Error("CandyGameScene: level " + std::to_string(currentSelectLevel) +
+                               " cannot be played: " + error.ToString());
+            return false;
+        }
+    }
+    if (listeners.onLevelLoaded) listeners.onLevelLoaded();
+    if (!BuildBoard()) return false;
+    if (listeners.onBoardBuilt) listeners.onBoardBuilt();
+
+    counters.MoreStepGoodIndex = counters.MoreStepUseDiamondGoodIndex = counters.AddStepCount = 0;
+    if (currentSelectLevel > 0) Core::ThreeMatchLevelHelper::AddPlayTimes(currentSelectLevel);
+
+    if (autoMatchEnabled)
+    {
+        SetFlag(Flag::AutoMatch, true);
+        engine::Time::SetTimeScale(5);
+    }
+    else
+    {
+        SetFlag(Flag::AutoMatch, false);
+        engine::Time::SetTimeScale(1);
+    }
+    DoGoalAndGameGuide();
+    return true;
+}
+
+void CandyGameScene::DoGoalAndGameGuide()
+{
+    counters.currentFailTimes = 0;
+    if (!needShowNewGoalPopup)
+    {
+        StartGame();
+        return;
+    }
+    needShowNewGoalPopup = false;
+    OpenForm(Quindle::UIFormType::LevelGoalDialog);
+    // Until the goal dialog is wired in, nothing would ever press its play button.
+    if (!listeners.onOpenForm) OnGoalDialogPlayClick();
+}
+
+void CandyGameScene::OnGoalDialogPlayClick()
+{
+    StartGame();
+}
+
+void CandyGameScene::StartGame()
+{
+    const CandyLevel* level = board.level.get();
+    if (!level) return;
+    counters.currentLimit = level->limit;
+    UpdateLimitText();
+    factory.goalCandyColors.clear();
+    for (const auto& goal : level->goals)
+        if (goal && goal->Class() == GoalClass::CollectCandy)
+            factory.goalCandyColors.push_back(static_cast<const CollectCandyGoal*>(goal.get())->candyType);
+    if (listeners.onGoalsChanged) listeners.onGoalsChanged();
+    SwitchProcedure(GameProcedure::Playing);
+    if (level->limitType == LimitType::Time) m_countdown = StartRoutine(Countdown());
+}
+
+engine::Routine CandyGameScene::Countdown()
+{
+    while (counters.currentLimit > 0)
+    {
+        co_await engine::WaitWhile(
+            [this] { return GetFlag(Flag::OnCandyGuide) || CheckProcedure(GameProcedure::Pause); });
+        --counters.currentLimit;
+        ++counters.usePerform;
+        UpdateLimitText();
+        co_await engine::WaitForSeconds(1.0);
+    }
+    CheckEndGame();
+}
+
+void CandyGameScene::UpdateLimitText()
+{
+    if (listeners.onLimitChanged) listeners.onLimitChanged();
+}
+
+void CandyGameScene::PauseGame(bool pause)
+{
+    if (pause && CheckProcedure(GameProcedure::Playing))
+        SwitchProcedure(GameProcedure::Pause);
+    else if (!pause && CheckProcedure(GameProcedure::Pause))
+        SwitchProcedure(GameProcedure::Playing);
+}
+
+// --- The frame -----------------------------------------------------------------------------------
+
+void CandyGameScene::Update()
+{
+    if (!board.level || board.tiles.empty()) return;
+    frameActionHelper.RunFrame();
+    gravity.UpdateTileMove();
+
+    if (!CheckProcedure(GameProcedure::Playing) || GetFlag(Flag::AwardBooster) || CurrentPopUpCount() > 0)
+        return;
+
+    if (GetFlag(Flag::OnBoosterMode))
+    {
+        hints.ClearSuggestedMatch();
+        boosters.HandleBoosterInput();
+    }
+    else
+        input.HandleInput();
+
+    const float dt = engine::Time::DeltaTime();
+    hints.Tick(dt);
+
+    if (GetFlag(Flag::OnBoosterMode) || GetFlag(Flag::StripedBombExplode) || GetFlag(Flag::DropTile) ||
+        GetFlag(Flag::StartFlyTile) || GetFlag(Flag::ExpandCloud) || !GetFlag(Flag::AutoMatch))
+        accAutoTime = 0;
+    else
+    {
+        accAutoTime += dt;
+        if (accAutoTime >= timeautoMatch)
+        {
+            accAutoTime = 0;
+            input.FindMatchCandy();
+        }
+    }
+}
+
+int CandyGameScene::CurrentPopUpCount() const
+{
+    if (TestMode || !listeners.openDialogCount) return 0;
+    return listeners.openDialogCount();
+}
+
+void CandyGameScene::OpenForm(Quindle::UIFormType form)
+{
+    const int formId = Quindle::ToInt(form);
+    engine::Log::Info("CandyGameScene opens form " + std::to_string(formId));
+    openedForms.push_back(formId);
+    if (listeners.onOpenForm) listeners.onOpenForm(form);
+}
+
+void CandyGameScene::AnnounceLevelEnd(LevelResult result)
+{
+    levelResult = result;
+    engine::Log::Info("CandyGameScene: level " + std::to_string(currentSelectLevel) + " " +
+                      LevelResultName(result) + " after " + std::to_string(counters.movesUsed) + " moves");
+    if (listeners.onLevelEnd) listeners.onLevelEnd(result);
+}
+
+// --- The end -------------------------------------------------------------------------------------
+
+void CandyGameScene::CheckEndGame()
+{
+    if (!board.level || Test_NoEndGame || GetFlag(Flag::AwardBooster) || CheckProcedure(GameProcedure::End) ||
+        GetFlag(Flag::DropTile) || GetFlag(Flag::MatchCandy))
+        return;
+    if (counters.currentLimit == 0) counters.gameState.consumeAllMoves = true;
+    const bool complete = counters.GoalsComplete(*board.level);
+    if (counters.currentLimit == 0) EndGame();
+    if (complete)
+        GoalsCompleteDone();
+    else if (CheckProcedure(GameProcedure::End))
+        StartRoutine(OpenNoMovesOrTimePopupAsync());
+}
+
+void CandyGameScene::EndGame()
+{
+    SwitchProcedure(GameProcedure::End);
+    m_countdown.Stop();
+}
+
+void CandyGameScene::GoalsCompleteDone()
+{
+    if (GetFlag(Flag::AutoMatch))
+    {
+        // Automatic play goes straight on with the next level.
+        PuzzleMatchManager::SetCurrentLevel(currentSelectLevel + 1);
+        SetFlag(Flag::StartFlyTile, false);
+        if (levelToLoad > 0) levelToLoad = currentSelectLevel + 1;
+        if (isActiveScene) OnSceneTransition(true);
+        return;
+    }
+    EndGame();
+    if (!TestMode)
+    {
+        if (PuzzleMatchManager::NoRepeatMaxCrossLevel() < currentSelectLevel)
+            PuzzleMatchManager::SetNoRepeatMaxCrossLevel(currentSelectLevel);
+        if (PuzzleMatchManager* manager = PuzzleMatchManager::Instance())
+            manager->unlockedNextLevel = PuzzleMatchManager::CurrentLevel() == board.level->id;
+    }
+    // The remaining moves would turn into bonus candies first; that show comes with the level
+    // screens, so the win dialog follows the usual delay.
+    counters.realLeftLimit = counters.currentLimit;
+    StartRoutine(OpenWinPopupAsync());
+}
+
+engine::Routine CandyGameScene::OpenWinPopupAsync()
+{
+    co_await engine::WaitForSeconds(endGamePopupDelay);
+    OpenWinPopup();
+}
+
+void CandyGameScene::OpenWinPopup()
+{
+    counters.currentFailTimes = 0;
+    if (!TestMode && !LevelConfigManager::NextLevelIsBonusLevel(currentSelectLevel))
+        PuzzleMatchManager::SetCurrentLevel(currentSelectLevel + 1);
+    Core::Match3Settings::SetInt("level_stars_" + std::to_string(currentSelectLevel), 3);
+    if (!TestMode) OpenForm(Quindle::UIFormType::LevelSuccessDialog);
+    AnnounceLevelEnd(LevelResult::Won);
+}
+
+engine::Routine CandyGameScene::OpenNoMovesOrTimePopupAsync()
+{
+    co_await engine::WaitUntil([this] { return gravity.hasHandleMatches; });
+    co_await engine::WaitForSeconds(endGamePopupDelay + delayTime);
+    delayTime = 0;
+    if (board.level && counters.GoalsComplete(*board.level))
+    {
+        GoalsCompleteDone();
+        co_return;
+    }
+    OpenNoMovesOrTimePopup();
+}
+
+void CandyGameScene::OpenNoMovesOrTimePopup()
+{
+    ++counters.currentFailTimes;
+    ++counters.currentContinueTimes;
+    if (!TestMode) OpenForm(Quindle::UIFormType::ContinueStayDialog);
+    AnnounceLevelEnd(LevelResult::OutOfMoves);
+}
+
+void CandyGameScene::Continue(int extraMove, bool /*fromGameOver*/)
+{
+    const CandyLevel* level = board.level.get();
+    if (!level) return;
+    levelResult = LevelResult::None;
+    SwitchProcedure(GameProcedure::Playing);
+    if (level->limitType == LimitType::Time)
+    {
+        counters.currentLimit = level->limit;
+        UpdateLimitText();
+        m_countdown = StartRoutine(Countdown());
+        return;
+    }
+    counters.currentLimit += extraMove;
+    counters.gameState.consumeAllMoves = false;
+    UpdateLimitText();
+}
+
+void CandyGameScene::LevelFail()
+{
+    Core::ThreeMatchLevelHelper::AddFailTimes(currentSelectLevel);
+    needShowNewGoalPopup = true;
+    if (isActiveScene) OnSceneTransition(true);
 }
 
 } // namespace Pombrel::Game::Scenes

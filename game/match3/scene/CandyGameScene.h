@@ -13,9 +13,11 @@
 #include "game/core/UIFormType.h"
 #include "game/match3/scene/BoardGravity.h"
 #include "game/match3/scene/BoardInput.h"
+#include "game/match3/scene/BoosterMode.h"
 #include "game/match3/scene/BoardRandom.h"
 #include "game/match3/scene/CandyBoard.h"
 #include "game/match3/scene/ExplosionResolver.h"
+#include "game/match3/scene/FlyCandyFlights.h"
 #include "game/match3/scene/FrameActionQueue.h"
 #include "game/match3/scene/HintFinder.h"
 #include "game/match3/scene/LevelCounters.h"
@@ -69,7 +71,9 @@ public:
     MatchHandler matches;         // lines, the matches on the board and the specials they earn
     ExplosionResolver explosions; // what an explosion catches and does to each cell and its layers
     BoardInput input;             // touches, swaps and taps, and booking a move
+    BoosterMode boosters;         // the player's boosters armed and aimed at the board
     HintFinder hints;             // possible swaps, the hint, the stuck board
+    FlyCandyFlights flights;      // fly candies in the air and where they land
     SceneListeners listeners;     // what the board view and the level screens hear
 
     // --- The scene's settings --------------------------------------------------------------------
@@ -228,6 +232,11 @@ public:
         explosions.TargetAction(tile, onlyDestroySelf);
     }
     void BuzzRootObject(float duration) { explosions.BuzzRootObject(duration); }
+    // Shows one of the board's short effects (nothing without a view).
+    void ShowEffect(BoardEffect effect, engine::Vector3 at, engine::Vector3 to = {})
+    {
+        if (listeners.onEffect) listeners.onEffect(effect, at, to);
+    }
     // Hints.
     void ClearSuggestedMatch() { hints.ClearSuggestedMatch(); }
     std::vector<Swap> DetectPossibleSwaps() { return hints.DetectPossibleSwaps(); }

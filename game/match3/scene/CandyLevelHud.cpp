@@ -9,9 +9,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/localization/GameText.h"
+#include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/CandyGoal.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
@@ -144,7 +146,13 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     m_message = &Label(Box("Message", root, {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 160}), "", 104, true,
                        engine::Color::FromBytes(255, 236, 120, 0), engine::ui::TextAnchor::MiddleCenter);
 
+    BuildBoosterBar(root);
+
     engine::Ref<CandyLevelHud> self(this);
+    scene.listeners.onBoosterMode = [self](bool)
+    {
+        if (self) self->RefreshBoosters();
+    };
     scene.listeners.onLimitChanged = [self]
     {
         if (self) self->Refresh();
@@ -283,6 +291,82 @@ void CandyLevelHud::ShowMessage(const std::string& text, bool lasting)
     engine::DOScale(m_message->GetTransform(), 1.0f, 0.25f).SetEase(engine::Ease::OutBack);
 }
 
+void CandyLevelHud::BuildBoosterBar(engine::Transform* root)
+{
+    // The row rocket, the bomb, the column rocket, the colour bomb and the wand.
+    static const char* const looks[BoosterButtons] = {"CandyGame/Fx/RocketNew", "CandyGame/RedWrappedNew",
+                                                      "CandyGame/Fx/RocketUpNew", "CandyGame/ColorBombNew",
+                                                      "CandyGame/Fx/WandNew"};
+    engine::GameObject* bar = Box("BoosterBar", root, {0, 0}, {1, 0}, {0, 150}, {-48, 210});
+    constexpr float cellWidth = 196;
+    for (int i = 0; i < BoosterButtons; ++i)
+    {
+        BoosterCell cell;
+        cell.root = Box("BoosterButton" + std::to_string(i), &bar->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                        {(static_cast<float>(i) - (BoosterButtons - 1) * 0.5f) * cellWidth, 0}, {176, 176});
+        cell.back = &cell.root->AddComponent<engine::ui::Image>();
+        cell.back->sprite = SpriteOf(CandySpriteLibrary::Panel);
+        cell.back->type = engine::ui::Image::Type::Sliced;
+        cell.back->color = engine::Color::FromBytes(60, 40, 104, 230);
+        auto& button = cell.root->AddComponent<engine::ui::Button>();
+        engine::Ref<CandyGameScene> scene = m_scene;
+        button.onClick.AddListener(
+            [scene, i]
+            {
+                if (scene) scene->boosters.OnBoosterButtonPressed(static_cast<Common::CandyBoosterType>(i));
+            });
+        engine::GameObject* icon = Box("Icon", &cell.root->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6},
+                                       {132, 132});
+        auto& image = icon->AddComponent<engine::ui::Image>();
+        image.sprite = SpriteOf(looks[i]);
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        engine::GameObject* badge =
+            Box("Badge", &cell.root->GetTransform(), {1, 0}, {1, 0}, {-26, 26}, {64, 64});
+        auto& badgeBack = badge->AddComponent<engine::ui::Image>();
+        badgeBack.sprite = SpriteOf(CandySpriteLibrary::Panel);
+        badgeBack.type = engine::ui::Image::Type::Sliced;
+        badgeBack.color = engine::Color::FromBytes(236, 52, 96);
+        badgeBack.raycastTarget = false;
+        cell.count = &Label(Box("Count", &badge->GetTransform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}), "0", 40, true,
+                            engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
+        cell.count->raycastTarget = false;
+        m_boosters.push_back(cell);
+    }
+    RefreshBoosters();
+}
+
+void CandyLevelHud::RefreshBoosters()
+{
+    CandyGameScene* scene = m_scene.Get();
+    if (!scene) return;
+    for (int i = 0; i < static_cast<int>(m_boosters.size()); ++i)
+    {
+        BoosterCell& cell = m_boosters[static_cast<std::size_t>(i)];
+        const auto type = static_cast<Common::CandyBoosterType>(i);
+        const int stock = Common::BoosterInventory::GetBoosterCount(type);
+        if (stock != cell.shown && cell.count)
+        {
+            cell.shown = stock;
+            // An empty stock shows a plus: a press offers to buy one.
+            cell.count->SetText(stock > 0 ? std::to_string(stock) : "+");
+        }
+        const bool armed = scene->boosters.Armed() && scene->boosters.currentBooster == type;
+        if (armed == cell.armed || !cell.root || !cell.back) continue;
+        cell.armed = armed;
+        cell.back->color = armed ? engine::Color::FromBytes(255, 196, 70, 240) : engine::Color::FromBytes(60, 40, 104, 230);
+        engine::DOKill(cell.root->GetTransform());
+        engine::DOScale(cell.root->GetTransform(), armed ? 1.12f : 1.0f, 0.15f).SetEase(engine::Ease::OutBack);
+    }
+}
+
+std::string CandyLevelHud::BoosterCountText(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_boosters.size()) && m_boosters[static_cast<std::size_t>(index)].count
+               ? m_boosters[static_cast<std::size_t>(index)].count->text
+               : std::string();
+}
+
 std::string CandyLevelHud::MovesText() const
 {
     return m_moves ? m_moves->text : std::string();
@@ -300,6 +384,7 @@ void CandyLevelHud::LateUpdate()
 {
     // Counters change in many places; reading them once a frame is cheaper than being told.
     Refresh();
+    RefreshBoosters();
     if (m_messageLeft <= 0 || !m_message) return;
     m_messageLeft -= engine::Time::DeltaTime();
     const float a = std::clamp(m_messageLeft / 0.35f, 0.0f, 1.0f);

@@ -27,6 +27,11 @@ public:
     // A word in the middle of the screen; a lasting one stays until the next.
     void ShowMessage(const std::string& text, bool lasting);
 
+    // The booster buttons under the board, in the order of their types (row rocket, bomb, column
+    // rocket, colour bomb, magic wand); each shows its stock.
+    static constexpr int BoosterButtons = 5;
+    std::string BoosterCountText(int index) const;
+
     // What the moves counter and each goal's counter read now (for tests and reports).
     std::string MovesText() const;
     std::vector<std::string> GoalTexts() const;
@@ -36,6 +41,8 @@ protected:
 
 private:
     void BuildGoals();
+    void BuildBoosterBar(engine::Transform* root);
+    void RefreshBoosters();
     void Refresh();
 
     engine::Ref<CandyGameScene> m_scene;
@@ -55,6 +62,15 @@ private:
     engine::Ref<engine::ui::Text> m_message;
     engine::Ref<engine::ui::Text> m_messageShadow;
     engine::Ref<engine::ui::Image> m_band;
+    struct BoosterCell
+    {
+        engine::Ref<engine::GameObject> root;
+        engine::Ref<engine::ui::Image> back;
+        engine::Ref<engine::ui::Text> count;
+        int shown = -1;
+        bool armed = false;
+    };
+    std::vector<BoosterCell> m_boosters;
     float m_messageLeft = 0;
     int m_shownLimit = -1;
     std::vector<int> m_shownGoals;

@@ -17,6 +17,7 @@
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/ColorBombWithCandyCombo.h"
 #include "game/match3/pieces/FlyCandy.h"
+#include "game/match3/pieces/FlyCandyCombo.h"
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/pieces/StripedCandyExtension.h"
 #include "game/match3/pieces/WrappedCandy.h"
@@ -48,7 +49,8 @@ std::string ExplosionResolver::NewExplosionId()
 
 bool ExplosionResolver::CanExplodeTile(const Tile* tile) const
 {
-    if (!tile || !tile->destructable) return false;
+    // A locked piece is held by the combo that is spending it.
+    if (!tile || !tile->destructable || tile->lockExplosion) return false;
     switch (tile->Kind())
     {
     case TileKind::StripedCandy:
@@ -72,6 +74,7 @@ void ExplosionResolver::ExplodeTiles(const ExplosionData& data)
     std::vector<Tile*> exploded;
     const auto take = [&](Tile* p, int cell)
     {
+        if (p->lockExplosion) return;
         if (board.IsCoveredTile(cell % width, cell / width))
         {
             if (!Contains(exploded, p)) exploded.push_back(p);
@@ -110,6 +113,7 @@ void ExplosionResolver::ExplodeTiles(const ExplosionData& data)
         single.floorAffect = data.floorAffect && board.CouldExtendFloor(p);
         single.checkColorBombExplode = true;
         single.showParticle = data.showParticle;
+        single.explosionSelf = data.explosionSelf;
         ExplodeSingleTile(single);
     }
     if (!data.sound.empty()) ThreeMatchSoundManager::PlaySound(data.sound);
@@ -163,11 +167,22 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
     const int i1 = board.IndexOf(tile);
     const int i2 = i1 >= 0 ? -1 : board.IndexOfCached(tile);
     const int cell = i1 >= 0 ? i1 : i2;
-    if (cell < 0) return;
+    if (cell < 0 || tile->lockExplosion) return;
     const int width = board.level->width;
     const int x = cell % width;
     const int y = cell / width;
     const CandyLevelTile* record = board.level->Cell(cell);
+
+    // A fly candy set off on its own cell takes off rather than just bursting.
+    if (data.explosionSelf && i1 >= 0 && tile->Kind() == TileKind::FlyCandy && !board.IsTileCoverCurtain(cell) &&
+        !board.IsCoveredTile(x, y))
+    {
+        if (data.explosionType == ExplosionType::Replace) tile->isReplace = true;
+        FlyCandyCombo flight;
+        flight.tileA = tile;
+        flight.Resolve(m_scene, board.tiles);
+        return;
+    }
 
     if (data.checkColorBombExplode && record && record->coverType == CoverType::None &&
         tile->Kind() == TileKind::ColorBomb)
@@ -182,6 +197,7 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
         if (!replace)
         {
             if (m_scene.listeners.onTileExploded) m_scene.listeners.onTileExploded(*tile);
+            ShowExplosionFx(*tile);
             tile->UpdateGameState(m_scene.counters.gameState);
             DestroyCovers(x, y, data.explosionType);
             DestroyElements(x, y, data.explosionType);
@@ -240,6 +256,31 @@ void ExplosionResolver::BuzzRootObject(float duration)
             {
                 if (ref) ref->SetPosition({0, 0, z});
             });
+}
+
+void ExplosionResolver::ShowExplosionFx(const Tile& tile)
+{
+    const engine::Vector3 at = tile.GetTransform().GetPosition();
+    switch (tile.Kind())
+    {
+    case TileKind::WrappedCandy:
+        m_scene.ShowEffect(BoardEffect::WrappedBlast, at);
+        ThreeMatchSoundManager::PlaySound("CandyWrap");
+        break;
+    case TileKind::FlyCandy:
+        m_scene.ShowEffect(BoardEffect::FlyCross, at);
+        ThreeMatchSoundManager::PlaySound("CandyWrap");
+        break;
+    default:
+        break;
+    }
+}
+
+void ExplosionResolver::TargetActionWithoutAnim(Tile* tile)
+{
+    if (!tile) return;
+    tile->UpdateGameState(m_scene.counters.gameState);
+    if (m_scene.listeners.onGoalsChanged) m_scene.listeners.onGoalsChanged();
 }
 
 void ExplosionResolver::TargetAction(Tile* tile, bool /*onlyDestroySelf*/)

@@ -39,6 +39,8 @@ public:
     void DestroyElements(int x, int y, Common::ExplosionType explosionType = Common::ExplosionType::Match);
     // The end of a destroyed piece: it leaves the board for its pool.
     void TargetAction(Common::Tile* tile, bool onlyDestroySelf);
+    // Counts a piece for the goals without its own departure (a candy a combo turns into a special).
+    void TargetActionWithoutAnim(Common::Tile* tile);
     // A new id for a request, unique within the run.
     std::string NewExplosionId();
 
@@ -46,6 +48,8 @@ public:
     bool CanExpendCloud = false;
 
 private:
+    // The burst a special shows as it goes.
+    void ShowExplosionFx(const Common::Tile& tile);
     void FindExplodeTileRecursive(Common::Tile* tile, std::vector<Common::Tile*>& exploded);
     engine::Routine DelayExplodeColorBomb(engine::Ref<Common::Tile> tile);
 

@@ -148,7 +148,7 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
 
                 SwapPriority priority = SwapPriority::NormalSwap;
                 if ((m_combines[a] || m_combines[b]) &&
-                    ComboDetector::IsResolvable(ComboDetector::Classify(piece, neighbour, priority)))
+                    ComboDetector::Classify(piece, neighbour, priority) != ComboKind::None)
                 {
                     swaps.push_back({piece, neighbour, {}, priority});
                     continue;

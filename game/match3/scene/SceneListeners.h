@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "game/core/UIFormType.h"
@@ -25,6 +26,26 @@ enum class LevelResult : int
     Failed
 };
 
+// The board's short effects, each shown at a world position (a second one where it spans two points).
+enum class BoardEffect : int
+{
+    WrappedBlast,          // the rings of a wrapped candy's area
+    DoubleWrapped,         // two wrapped candies glowing together before their blast
+    DoubleWrappedBlast,    // their blast, twice as wide
+    ColorBombGlow,         // the glow over a colour bomb at work
+    TwoColorBombCharge,    // two colour bombs charging in the middle of the screen
+    TwoColorBombLightning, // their lightning over the whole board
+    ColorWave,             // one square wave of the board clear (z: the wave's number)
+    MergeAcross,           // a wrapped and a striped candy merging side by side (to: the second piece)
+    MergeUpDown,           // the same, one above the other
+    FlyCross,              // a fly candy's burst as it takes off
+    FlyLanding,            // a flyer landing
+    Rocket,                // a row rocket crossing the board (to: where it ends)
+    RocketVertical,        // a column rocket
+    MagicWand,             // the wand striking a cell
+    BoardBooster,          // a special placed on the board by a booster or the move bonus
+};
+
 struct SceneListeners
 {
     // The level is loaded and its board about to be built (the view places the board here).
@@ -39,10 +60,14 @@ struct SceneListeners
     std::function<void(LevelResult)> onLevelEnd;
     std::function<void(const Common::Tile&)> onTileExploded;
     std::function<void(int x, int y, bool vertical)> onLineEffect;
-    std::function<void(const Common::Candy&, engine::Vector3 from)> onColorBombTarget;
+    std::function<void(BoardEffect, engine::Vector3 at, engine::Vector3 to)> onEffect;
+    // A colour bomb's lightning to one of its candies, along the points of its arc.
+    std::function<void(const std::vector<engine::Vector3>& path)> onLightning;
     std::function<void(bool shown)> onHintChanged;
     std::function<void(const std::string& path)> onOpenPopup;
     std::function<void(const Common::Tile&)> onTileLanded;
+    // Booster mode armed (true) or left.
+    std::function<void(bool armed)> onBoosterMode;
     // After three or more cascades: 0 for three, up to 5 for eight or more.
     std::function<void(int type)> onCompliment;
 };

@@ -764,6 +764,21 @@ Tile* TileFactory::CreateColorBomb(int x, int y, bool isCachedTile, bool /*isPla
     return bomb;
 }
 
+Tile* TileFactory::ReplaceTile(Tile* tile, GeneratorType type)
+{
+    CandyBoard& board = m_scene.board;
+    if (!tile || board.IndexOf(tile) < 0) return nullptr;
+    const int x = tile->x, y = tile->y;
+    Tile* fresh = CreateTileByGenetorType(x, y, true, static_cast<int>(type));
+    if (!fresh) return nullptr;
+    ReturnObject(tile);
+    board.RemoveFromTiles(tile);
+    OnCreateTile(fresh, x, y);
+    fresh->generateByReward = true;
+    m_scene.ShowEffect(BoardEffect::BoardBooster, fresh->GetTransform().GetPosition());
+    return fresh;
+}
+
 void TileFactory::TileSpawnAnimation(Tile* special, const Match& match, std::function<void()> finish)
 {
     constexpr float gather = 0.28f;

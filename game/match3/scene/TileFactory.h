@@ -84,6 +84,9 @@ public:
     Tile* CreateWrappedTile(int x, int y, CandyColor color, bool isCachedTile, bool isPlayerMatch);
     Tile* CreateFlyTile(int x, int y, bool isCachedTile, bool isPlayerMatch);
     Tile* CreateColorBomb(int x, int y, bool isCachedTile, bool isPlayerMatch);
+    // The piece on a cell gives way to a new piece of a generator type (a board booster, a shoe); the new
+    // piece, or nothing when none could be made (the old piece then stays).
+    Tile* ReplaceTile(Tile* tile, GeneratorType type);
     // The special candy grows out of the matched pieces; `finish` runs when it stands.
     void TileSpawnAnimation(Tile* special, const Common::Match& match, std::function<void()> finish);
 

@@ -25,6 +25,20 @@ using Pombrel::Game::Scenes::CandyGameScene;
 inline const std::vector<CandyColor> AllColors{CandyColor::Blue,   CandyColor::Green, CandyColor::Orange,
                                                CandyColor::Purple, CandyColor::Red,   CandyColor::Yellow};
 
+// Rows of a board without a line: each colour of `colours` in turn, shifted two a row.
+inline std::vector<std::string> QuietRows(int width, int height, const std::string& colours = "BGOPRY")
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < height; ++y)
+    {
+        std::string row;
+        for (int x = 0; x < width; ++x)
+            row += colours[static_cast<std::size_t>(x + 2 * y) % colours.size()];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 // One character a cell:
 //   B G O P R Y  a candy of that colour          b g o p r y  the same under a monster cover
 //   ?            a random candy                   #            a hole (no cell)

@@ -57,12 +57,14 @@ TEST_F(Game_Match3Combos, DetectorFollowsThePairTable)
         EXPECT_EQ(ComboDetector::Classify(c.a, c.b, p), c.kind) << static_cast<int>(c.kind);
         EXPECT_EQ(p, c.priority) << static_cast<int>(c.kind);
     }
-    // Only the pairs the board can resolve become combo objects; the rest rank as plain swaps.
-    SwapPriority p = SwapPriority::NormalSwap;
-    EXPECT_NE(scene->matches.comboDetector.GetCombo(At(3, 0), At(2, 2), p), nullptr);
-    EXPECT_NE(scene->matches.comboDetector.GetCombo(At(0, 0), At(0, 2), p), nullptr);
-    EXPECT_EQ(scene->matches.comboDetector.GetCombo(At(1, 1), At(0, 2), p), nullptr);
-    EXPECT_EQ(p, SwapPriority::NormalSwap);
+    // Every pair of the table but a plain one becomes a combo object bound to the two pieces.
+    for (const Case& c : cases)
+    {
+        SwapPriority p = SwapPriority::NormalSwap;
+        const auto combo = scene->matches.comboDetector.GetCombo(c.a, c.b, p);
+        EXPECT_EQ(combo != nullptr, c.kind != ComboKind::None) << static_cast<int>(c.kind);
+        if (combo) { EXPECT_EQ(combo->tileA.Get(), c.a); }
+    }
 }
 
 TEST_F(Game_Match3Combos, ListRandomNeverPutsAnElementLast)

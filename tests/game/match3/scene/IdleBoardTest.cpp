@@ -115,7 +115,7 @@ std::vector<Swap> SwapsTheLongWay(CandyGameScene& scene)
                 Tile* neighbour = board.GetTile(nx, ny);
                 if (!neighbour) continue;
                 SwapPriority priority = SwapPriority::NormalSwap;
-                if (ComboDetector::IsResolvable(ComboDetector::Classify(piece, neighbour, priority)))
+                if (ComboDetector::Classify(piece, neighbour, priority) != ComboKind::None)
                 {
                     swaps.push_back({piece, neighbour, {}, priority});
                     continue;

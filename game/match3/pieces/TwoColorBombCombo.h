@@ -1,0 +1,36 @@
+// Two colour bombs swapped together: they fly to the middle, charge, and the board is cleared in square
+// waves that grow from the cell nearest the board's centre.
+#pragma once
+
+#include "game/match3/pieces/ColorBombCombo.h"
+
+namespace Pombrel::Game::Common
+{
+
+class TwoColorBombCombo : public ColorBombCombo
+{
+public:
+    static constexpr float ExplodeInterval = 0.15f;
+    static constexpr int Waves = 8;
+
+    Scenes::Flag RunningFlag() const override { return Scenes::Flag::ExplodeColorBombWithBomb; }
+    void Resolve(Scenes::CandyGameScene& scene, std::vector<engine::Ref<Tile>>& tiles) override;
+
+    // The cells of wave `wave` around (cx, cy): the ring that grows the square of the waves before it to
+    // 2 * wave cells a side, column by column.
+    static std::vector<engine::Vector2Int> WaveCells(int cx, int cy, int wave);
+
+protected:
+    void DelayLighting(Scenes::CandyGameScene& scene) override;
+    void DelayExplode(Scenes::CandyGameScene& scene) override;
+    void UpdateColor(Scenes::CandyGameScene&) override {}
+
+private:
+    static engine::Routine ResolveInternal(std::shared_ptr<TwoColorBombCombo> self,
+                                           engine::Ref<Scenes::CandyGameScene> scene);
+    static engine::Routine DelayNext(std::shared_ptr<TwoColorBombCombo> self,
+                                     engine::Ref<Scenes::CandyGameScene> scene);
+    static engine::Routine ExplodeBoom(engine::Ref<Scenes::CandyGameScene> scene, bool floorEffect);
+};
+
+} // namespace Pombrel::Game::Common

@@ -1,0 +1,129 @@
+// Booster mode: arming, aiming at a cell with the checks of what a booster may take, and the stock.
+#include "game/match3/scene/BoosterMode.h"
+
+#include "engine/input/Input.h"
+#include "game/match3/levels/BoosterInventory.h"
+#include "game/match3/pieces/Blank.h"
+#include "game/match3/pieces/Candy.h"
+#include "game/match3/pieces/CandyBooster.h"
+#include "game/match3/scene/CandyGameScene.h"
+
+namespace Pombrel::Game::Scenes
+{
+
+using namespace Common;
+
+bool BoosterMode::Armed() const
+{
+    return m_scene.GetFlag(Flag::OnBoosterMode);
+}
+
+bool BoosterMode::OnBoosterButtonPressed(CandyBoosterType type)
+{
+    if (m_scene.GetFlag(Flag::AwardBooster) || m_scene.GetFlag(Flag::AddBoardBooster)) return false;
+    if (Armed() && currentBooster == type)
+    {
+        // The same button again puts the booster away.
+        DisableBoosterMode();
+        return false;
+    }
+    if (BoosterInventory::GetBoosterCount(type) != 0)
+    {
+        EnableBoosterMode(type);
+        return true;
+    }
+    m_scene.OpenForm(Quindle::UIFormType::BuyBoosterDialog);
+    return false;
+}
+
+void BoosterMode::EnableBoosterMode(CandyBoosterType type)
+{
+    m_scene.SetFlag(Flag::OnBoosterMode, true);
+    m_scene.input.selectedTile.Reset();
+    m_scene.input.HideSelection();
+    currentBooster = type;
+    m_scene.hints.ClearSuggestedMatch();
+    if (m_scene.listeners.onBoosterMode) m_scene.listeners.onBoosterMode(true);
+}
+
+void BoosterMode::DisableBoosterMode()
+{
+    m_scene.SetFlag(Flag::OnBoosterMode, false);
+    m_scene.input.selectedTile.Reset();
+    m_scene.input.HideSelection();
+    if (m_scene.listeners.onBoosterMode) m_scene.listeners.onBoosterMode(false);
+}
+
+void BoosterMode::ConsumeBooster(CandyBoosterType type)
+{
+    BoosterInventory::AddBooster(type, -1, "level", true);
+    ++usedBoosters;
+    m_scene.counters.hasConsumedBooster = true;
+    ++m_scene.counters.usePerform;
+}
+
+void BoosterMode::HandleBoosterInput()
+{
+    if (m_scene.GetFlag(Flag::FlyShoe) || m_scene.GetFlag(Flag::FlyMusicalNote)) return;
+    if (!engine::Input::GetMouseButtonDown(0)) return;
+    Tile* hit = m_scene.input.GetRaycastTile();
+    if (!hit) return;
+    const CandyBoard& board = m_scene.board;
+    int cell = board.IndexOf(hit);
+    if (cell < 0)
+        for (std::size_t i = 0; i < board.blanks.size(); ++i)
+            if (board.blanks[i].Get() == hit) cell = static_cast<int>(i);
+    if (cell < 0) return;
+    Aim(board.GetTileAt(cell), cell);
+}
+
+BoosterMode::TapResult BoosterMode::TapCell(int x, int y)
+{
+    const int cell = m_scene.GetTileIndex(x, y);
+    if (!Armed() || cell < 0) return TapResult::Ignored;
+    return Aim(m_scene.board.GetTileAt(cell), cell);
+}
+
+BoosterMode::TapResult BoosterMode::Aim(Tile* hitTile, int cell)
+{
+    const CandyBoard& board = m_scene.board;
+    if (hitTile && hitTile->IsCollectable()) return TapResult::Ignored;
+    if (board.IsTileCoverCurtain(cell))
+    {
+        DisableBoosterMode();
+        return TapResult::Refused;
+    }
+    const bool colorBomb = currentBooster == CandyBoosterType::ColorBomb;
+    if (hitTile && (hitTile->IsSpecialBlock() || hitTile->GetMovableBlockType()) &&
+        (!hitTile->destructable || colorBomb))
+        return TapResult::Ignored;
+    const int width = board.level->width;
+    if (CandyBoard::IsEmptyBlock(board.level->Cell(cell))) return TapResult::Ignored;
+    if (colorBomb && board.IsCoveredTile(cell % width, cell / width)) return TapResult::Ignored;
+    if (colorBomb)
+    {
+        const Candy* candy = hitTile ? hitTile->AsCandy() : nullptr;
+        if (!candy || !candy->CanHorizontalOrVerticalMatch())
+        {
+            DisableBoosterMode();
+            return TapResult::Refused;
+        }
+    }
+    std::unique_ptr<CandyBooster> booster = CandyBooster::Create(currentBooster);
+    if (!booster || !hitTile)
+    {
+        DisableBoosterMode();
+        return TapResult::Refused;
+    }
+    const CandyBoosterType type = currentBooster;
+    const bool used = booster->Resolve(m_scene, *hitTile);
+    if (used)
+    {
+        m_scene.input.operaType = OperationType::Booster;
+        if (static_cast<int>(type) <= static_cast<int>(CandyBoosterType::MagicWand)) ConsumeBooster(type);
+    }
+    DisableBoosterMode();
+    return used ? TapResult::Used : TapResult::Refused;
+}
+
+} // namespace Pombrel::Game::Scenes
