@@ -4,7 +4,8 @@ English has: scripts/check-text-ids.py [ROOT] [--tables DIR]
 
 Code names every text as `TextId{50012}` (or `TextId(50012)`, `TextId name{50012}`), with the number written
 out; a text asked for by its key string, `GetString("50012")`, counts too, and so do the constants of the
-lists of text ids of the layers below the game (sdk/core/StandInText.h). The ids are read from the sources
+lists of text ids of the layers below the game (sdk/core/StandInText.h) and of the services
+(game/services/ServiceTextIds.h). The ids are read from the sources
 under app/, game/, framework/, sdk/ and tools/ and looked up in the English table. A text id made from
 anything but a written-out number is refused, since no check could see which text it asks for (0, the id of
 no text, is the one default). Without --tables the tables are joined from
@@ -24,7 +25,9 @@ UNSEEN = re.compile(r"\bTextId\s*(?:[A-Za-z_]\w*\s*)?[{(]\s*(?![\d\s)}])([^)}]*)
 # The type itself, whose constructor takes the number.
 EXEMPT = ("game/core/TextId.h",)
 # The layers below the game cannot name the game's TextId: their text ids are constants of a list.
-ID_LISTS = {"sdk/core/StandInText.h": re.compile(r"\bconstexpr\s+int\s+\w+\s*=\s*(\d+)\s*;")}
+# So do the lists of text ids the services keep beside their own text reader.
+_ID_CONSTANT = re.compile(r"\bconstexpr\s+int\s+\w+\s*=\s*(\d+)\s*;")
+ID_LISTS = {"sdk/core/StandInText.h": _ID_CONSTANT, "game/services/ServiceTextIds.h": _ID_CONSTANT}
 LANGUAGES = ["English", "French", "German", "Indonesian", "Japanese", "Korean",
              "PortuguesePortugal", "Russian", "Spanish", "Thai"]
 

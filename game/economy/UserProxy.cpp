@@ -28,6 +28,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/UIServices.h"
 
 namespace Quindle
 {
@@ -159,7 +160,7 @@ bool UserProxy::UseDiamond(int n, StoreSourceType storeSourceType)
     if (m_model.Diamond < n)
     {
         // Short of diamonds: the store opens on its diamond packs.
-        if (framework::UIManager* ui = GameEntry::UI())
+        if (framework::UIManager* ui = UIServices::UI())
             UIComponentExtend::OpenUIForm(*ui, UIFormType::IAPStoreUI,
                                           framework::UserData(IAPStoreUIData::Create(true, storeSourceType)), true);
         return false;
@@ -196,7 +197,7 @@ bool UserProxy::UseTicket(int n, VideoTicketTransferType type)
 void UserProxy::BuyVipSkinAndTrans()
 {
     // The reward form grants the VIP skin and transporter when the player takes them.
-    framework::UIManager* ui = GameEntry::UI();
+    framework::UIManager* ui = UIServices::UI();
     if (!ui) return;
     UIComponentExtend::OpenUIForm(*ui, UIFormType::UIPropsReward,
                                   framework::UserData(std::vector<int>{VipSkinId, VipTransportationId}), true);

@@ -16,15 +16,7 @@ namespace
 class Game_Ads : public ServicesTest
 {
 protected:
-    // The manager started and its units loaded.
-    void Ready()
-    {
-        StartServices();
-        AdManager().Init();
-        Frames(3);
-        ASSERT_TRUE(AdManager().IsRewardedAdReady());
-        ASSERT_TRUE(AdManager().hasCachedAds(ADType::FullScreen));
-    }
+    void Ready() { StartAds(); }
 
     struct Calls
     {
