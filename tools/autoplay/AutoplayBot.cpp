@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/time/Time.h"
+#include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/pieces/Candy.h"
 
 namespace Quindle::Tools
@@ -115,7 +116,17 @@ void AutoplayBot::Update()
     m_waited = 0;
 
     const std::vector<Scene::Swap> swaps = scene->DetectPossibleSwaps();
-    if (const Scene::Swap* swap = Choose(swaps))
+    const Scene::Swap* swap = Choose(swaps);
+    if (ArmBooster(*scene)) return;
+    // A special on the board clears more than a plain swap: tap it.
+    if (!swap || swap->priority == Pombrel::Game::Common::SwapPriority::NormalSwap)
+        if (const auto* special = TapTarget(*scene))
+        {
+            Tap(ScreenOf(*scene, special->x, special->y));
+            ++tapsMade;
+            return;
+        }
+    if (swap)
     {
         Inject(static_cast<int>(engine::InputEvent::Kind::PointerDown),
                ScreenOf(*scene, swap->tileA->x, swap->tileA->y));
@@ -130,14 +141,72 @@ void AutoplayBot::Update()
     for (const auto& ref : scene->hints.suggestedMatch)
         if (const auto* candy = ref ? ref->AsCandy() : nullptr; candy && candy->CanClickExplode())
         {
-            m_to = ScreenOf(*scene, candy->x, candy->y);
-            Inject(static_cast<int>(engine::InputEvent::Kind::PointerDown), m_to);
-            m_tap = true;
-            m_step = Step::Pressed;
+            Tap(ScreenOf(*scene, candy->x, candy->y));
             ++tapsMade;
-            m_sinceMove = 0;
             return;
         }
+}
+
+void AutoplayBot::Tap(engine::Vector2 at)
+{
+    m_to = at;
+    Inject(static_cast<int>(engine::InputEvent::Kind::PointerDown), m_to);
+    m_tap = true;
+    m_step = Step::Pressed;
+    m_sinceMove = 0;
+}
+
+const Pombrel::Game::Common::Tile* AutoplayBot::TapTarget(const Scene& scene)
+{
+    // The lowest special (its blast lets the most fall), then the leftmost.
+    const Pombrel::Game::Common::Tile* best = nullptr;
+    for (const auto& ref : scene.board.tiles)
+    {
+        const auto* candy = ref ? ref->AsCandy() : nullptr;
+        if (!candy || !candy->CanClickExplode() || scene.IsCoveredTile(candy->x, candy->y)) continue;
+        if (!best || candy->y > best->y || (candy->y == best->y && candy->x < best->x)) best = candy;
+    }
+    return best;
+}
+
+bool AutoplayBot::ArmBooster(Scene& scene)
+{
+    using Pombrel::Game::Common::CandyBoosterType;
+    const auto* level = scene.board.level.get();
+    // Boosters are kept for a level about to be lost.
+    if (!level || level->limitType != Pombrel::Game::Common::LimitType::Moves || scene.counters.currentLimit > 2 ||
+        scene.counters.GoalsComplete(*level))
+        return false;
+    for (const CandyBoosterType type : {CandyBoosterType::ColorBomb, CandyBoosterType::Bomb, CandyBoosterType::Lollipop,
+                                        CandyBoosterType::Switch, CandyBoosterType::MagicWand})
+    {
+        if (Pombrel::Game::Common::BoosterInventory::GetBoosterCount(type) <= 0) continue;
+        const engine::Vector2Int cell = BoosterTarget(scene, type == CandyBoosterType::ColorBomb);
+        if (cell.x < 0) continue;
+        // What the booster's button does, then a tap on the cell.
+        if (!scene.boosters.OnBoosterButtonPressed(type)) continue;
+        Tap(ScreenOf(scene, cell.x, cell.y));
+        ++boostersUsed;
+        return true;
+    }
+    return false;
+}
+
+engine::Vector2Int AutoplayBot::BoosterTarget(Scene& scene, bool plainCandy)
+{
+    // The cell the goals want most, as a fly candy would choose it.
+    const std::vector<int> worth =
+        scene.flights.GetBoardPriorityList(Pombrel::Game::Scenes::FlyMovement::MovementType::SingleFly, false);
+    const int width = scene.board.Width();
+    int best = -1;
+    for (int i = 0; i < static_cast<int>(worth.size()); ++i)
+    {
+        const auto* piece = scene.board.GetTileAt(i);
+        if (!piece || worth[static_cast<std::size_t>(i)] < 2) continue;
+        if (plainCandy && !Scene::IsNormalCandy(piece)) continue;
+        if (best < 0 || worth[static_cast<std::size_t>(i)] > worth[static_cast<std::size_t>(best)]) best = i;
+    }
+    return best < 0 ? engine::Vector2Int{-1, -1} : engine::Vector2Int{best % width, best / width};
 }
 
 } // namespace Quindle::Tools

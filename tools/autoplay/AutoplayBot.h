@@ -18,7 +18,8 @@ public:
 
     // The swap to play: the highest rank first (combos and swaps that make specials beat plain
     // ones), then the lowest on the board (the fall may cascade), then the leftmost. Nothing for an
-    // empty list.
+    // empty list. A special on the board is tapped rather than a plain swap made, and with two moves
+    // or fewer left and the goals open, a booster in stock is used on the cell the goals want most.
     static const Scene::Swap* Choose(const std::vector<Scene::Swap>& swaps);
 
     // Whether the board would take a move now.
@@ -34,6 +35,7 @@ public:
 
     int movesMade = 0;
     int tapsMade = 0;
+    int boostersUsed = 0;
 
 protected:
     void Update() override;
@@ -46,6 +48,13 @@ private:
         Moved,
     };
     engine::Vector2 ScreenOf(const Scene& scene, int x, int y) const;
+    // A press now and a release next frame.
+    void Tap(engine::Vector2 at);
+    // A special candy worth tapping, or nothing.
+    static const Pombrel::Game::Common::Tile* TapTarget(const Scene& scene);
+    // With the level about to be lost and a booster in stock: the booster armed and aimed.
+    bool ArmBooster(Scene& scene);
+    static engine::Vector2Int BoosterTarget(Scene& scene, bool plainCandy);
     void Inject(int kind, engine::Vector2 at);
 
     Step m_step = Step::Idle;

@@ -22,6 +22,7 @@
 #include "game/match3/scene/HintFinder.h"
 #include "game/match3/scene/LevelCounters.h"
 #include "game/match3/scene/MatchHandler.h"
+#include "game/match3/scene/MoveBonus.h"
 #include "game/match3/scene/SceneListeners.h"
 #include "game/match3/scene/TileFactory.h"
 #include "game/match3/scene/TurnFlags.h"
@@ -74,6 +75,7 @@ public:
     BoosterMode boosters;         // the player's boosters armed and aimed at the board
     HintFinder hints;             // possible swaps, the hint, the stuck board
     FlyCandyFlights flights;      // fly candies in the air and where they land
+    MoveBonus bonus;              // a won level's moves left turned into specials and coins
     SceneListeners listeners;     // what the board view and the level screens hear
 
     // --- The scene's settings --------------------------------------------------------------------

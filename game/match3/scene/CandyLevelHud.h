@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/match3/scene/SceneListeners.h"
 
 namespace engine::ui
 {
@@ -41,6 +42,9 @@ protected:
 
 private:
     void BuildGoals();
+    // The goals give way to the reward's coin counter.
+    void ShowReward();
+    void OnMoveBonus(MoveBonusStage stage);
     void BuildBoosterBar(engine::Transform* root);
     void RefreshBoosters();
     void Refresh();
@@ -71,6 +75,13 @@ private:
         bool armed = false;
     };
     std::vector<BoosterCell> m_boosters;
+    engine::Ref<engine::ui::Text> m_goalTitle;
+    // The title the goals show, given back when a new board replaces the reward.
+    std::string m_goalTitleText;
+    engine::Ref<engine::ui::Text> m_skip;
+    // The reward's coins are shown instead of the goals.
+    bool m_reward = false;
+    int m_shownCoins = -1;
     float m_messageLeft = 0;
     int m_shownLimit = -1;
     std::vector<int> m_shownGoals;

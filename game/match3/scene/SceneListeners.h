@@ -44,6 +44,18 @@ enum class BoardEffect : int
     RocketVertical,        // a column rocket
     MagicWand,             // the wand striking a cell
     BoardBooster,          // a special placed on the board by a booster or the move bonus
+    MoveToCoin,            // a move left turning into coins, from the moves counter to a candy
+    Victory,               // the level won
+};
+
+// The steps of a won level's move bonus that the level screen shows.
+enum class MoveBonusStage : int
+{
+    Victory,    // the goals are met
+    Reward,     // the goals give way to the coins of the reward
+    SkipShown,  // a press would skip the show
+    SkipHidden, // it no longer would
+    Finished,
 };
 
 struct SceneListeners
@@ -66,6 +78,7 @@ struct SceneListeners
     std::function<void(bool shown)> onHintChanged;
     std::function<void(const std::string& path)> onOpenPopup;
     std::function<void(const Common::Tile&)> onTileLanded;
+    std::function<void(MoveBonusStage)> onMoveBonus;
     // Booster mode armed (true) or left.
     std::function<void(bool armed)> onBoosterMode;
     // After three or more cascades: 0 for three, up to 5 for eight or more.
