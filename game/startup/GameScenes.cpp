@@ -23,6 +23,7 @@
 #include "game/services/ServicesComponent.h"
 #include "game/services/sdk/NativeBridge.h"
 #include "game/startup/FrameworkComponent.h"
+#include "game/startup/WorldScene.h"
 #include "game/ui/widgets/FormArt.h"
 
 namespace Quindle
@@ -104,18 +105,13 @@ GameObject& BuildCamera(engine::Color background)
 void GameScenes::Register(GameHost host)
 {
     engine::SceneManager::RegisterScene(EntrySceneName, [host](engine::Scene&) { BuildEntryScene(host); });
-    engine::SceneManager::RegisterScene(SuccessSceneName, [](engine::Scene&)
-                                        { BuildCamera(engine::Color::FromBytes(120, 182, 226)); });
-    engine::SceneManager::RegisterScene(CandyGameSceneName,
-                                        [](engine::Scene&)
-                                        {
-                                            BuildCamera(engine::Color::FromBytes(64, 40, 96));
-                                            // The board's controller with its piece pools; it sets a level up
-                                            // once one is handed to it.
-                                            Pombrel::Game::Scenes::CandyGameSceneTemplate::Register();
-                                            engine::Instantiate(
-                                                Pombrel::Game::Scenes::CandyGameSceneTemplate::Path);
-                                        });
+    engine::SceneManager::RegisterScene(SuccessSceneName, [host](engine::Scene&) { WorldScene::Build(host); });
+    engine::SceneManager::RegisterScene(CandyGameSceneName, [](engine::Scene&) {
+        BuildCamera(engine::Color::FromBytes(64, 40, 96));
+        // The board's controller with its piece pools; it sets a level up once one is handed to it.
+        Pombrel::Game::Scenes::CandyGameSceneTemplate::Register();
+        engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path);
+    });
 }
 
 } // namespace Quindle

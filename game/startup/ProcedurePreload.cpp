@@ -1,6 +1,9 @@
 // Preload: issuing every start-up load, counting them in, reporting the ones that fail, then the idle world.
 #include "game/startup/ProcedurePreload.h"
 
+#include "game/datatables/DRLevel.h"
+#include "game/world/GameManager.h"
+
 #include <chrono>
 #include <cstdio>
 
@@ -446,6 +449,22 @@ void ProcedurePreload::CheckFinish(int finished)
     m_LoadedFlag[PreloadKey] = true;
 }
 
+StageLayoutSource ProcedurePreload::WorldLayouts()
+{
+    // The layouts of the world's levels, read from their files through the asset table.
+    StageLayoutSource source;
+    source.LoadLayoutAsset = [](int levelConfigId) -> std::optional<StageLayout> {
+        const auto config = GameManager::LoadLevelConfig(levelConfigId);
+        return config ? std::optional<StageLayout>(config->ToStageLayout()) : std::nullopt;
+    };
+    source.LoadStageLayout = [load = source.LoadLayoutAsset](int stage) -> std::optional<StageLayout> {
+        const auto* levels = ProxyManager::Table<DRLevel>();
+        const DRLevel* row = levels ? levels->GetDataRow(stage) : nullptr;
+        return row ? load(row->LevelConfigId()) : std::nullopt;
+    };
+    return source;
+}
+
 void ProcedurePreload::InitProxys()
 {
     if (m_IsInitProxy) return;
@@ -456,8 +475,8 @@ void ProcedurePreload::InitProxys()
     ProxyContext context;
     context.dataTables = GameEntry::DataTable();
     context.settings = GameEntry::Setting();
-    if (FrameworkComponent* framework = FrameworkComponent::Current())
-        context.applicationVersion = framework->Host().version;
+    if (FrameworkComponent* framework = FrameworkComponent::Current()) context.applicationVersion = framework->Host().version;
+    context.layouts = WorldLayouts();
     ProxyManager::InitProxy(std::move(context));
     // The sign-in, free-trial and home-land managers of the meta features start here once they exist.
     // The old-save migration needs both the proxies and the asset table; it runs after the later of the two.
