@@ -8,15 +8,15 @@
 namespace Quindle
 {
 
-std::string WorldTexts::Get(const std::string& key)
+std::string WorldTexts::Get(TextId id)
 {
     framework::LocalizationManager* texts = GameEntry::Localization();
-    return texts ? texts->GetString(key) : std::string();
+    return texts ? texts->GetString(id.Key()) : std::string();
 }
 
-void WorldTexts::Toast(const std::string& key)
+void WorldTexts::Toast(TextId id)
 {
-    UIComponentExtend::OpenIfBuilt(UIFormType::GlobalToast, framework::UserData(Get(key)));
+    UIComponentExtend::OpenIfBuilt(UIFormType::GlobalToast, framework::UserData(Get(id)));
 }
 
 } // namespace Quindle

@@ -3,14 +3,16 @@
 
 #include <string>
 
+#include "game/core/TextId.h"
+
 namespace Quindle
 {
 
 struct WorldTexts
 {
-    static std::string Get(const std::string& key);
+    static std::string Get(TextId id);
     // The toast form with a text of the tables.
-    static void Toast(const std::string& key);
+    static void Toast(TextId id);
 };
 
 } // namespace Quindle
