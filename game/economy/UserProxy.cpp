@@ -28,6 +28,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/UIServices.h"
 
 namespace Quindle
 {
@@ -159,7 +160,7 @@ bool UserProxy::UseDiamond(int n, StoreSourceType storeSourceType)
     if (m_model.Diamond < n)
     {
         // Short of diamonds: the store opens on its diamond packs.
-        if (framework::UIManager* ui = GameEntry::UI())
+        if (framework::UIManager* ui = UIServices::UI())
             UIComponentExtend::OpenUIForm(*ui, UIFormType::IAPStoreUI,
                                           framework::UserData(IAPStoreUIData::Create(true, storeSourceType)), true);
         return false;
@@ -196,7 +197,7 @@ bool UserProxy::UseTicket(int n, VideoTicketTransferType type)
 void UserProxy::BuyVipSkinAndTrans()
 {
     // The reward form grants the VIP skin and transporter when the player takes them.
-    framework::UIManager* ui = GameEntry::UI();
+    framework::UIManager* ui = UIServices::UI();
     if (!ui) return;
     UIComponentExtend::OpenUIForm(*ui, UIFormType::UIPropsReward,
                                   framework::UserData(std::vector<int>{VipSkinId, VipTransportationId}), true);
@@ -285,7 +286,7 @@ void UserProxy::SetNewUserGuideStatus(int value)
     Save();
 }
 
-void UserProxy::SetLevelSuccessPaid(int stage, int paid)
+void UserProxy::SetLevelSuccessPaid(int stage, std::int64_t paid)
 {
     if (stage < 1) return;
     auto& list = *m_model.AllLevelSuccessPaid;
@@ -342,10 +343,9 @@ void UserProxy::UseSkin(int id)
 const DRSkin* UserProxy::GetCurrentSkin()
 {
     if (skinDataArray.empty()) return nullptr;
-    if (m_model.UsingSkin >= 0 && m_model.UsingSkin < static_cast<int>(skinDataArray.size()) && skinTable)
-    {
+    // The skin is known by its id, which need not be below the number of rows (the VIP skins are not).
+    if (skinTable)
         if (const DRSkin* row = skinTable->GetDataRow(m_model.UsingSkin)) return row;
-    }
     m_model.UsingSkin = 0;
     return skinDataArray.front();
 }
@@ -353,11 +353,9 @@ const DRSkin* UserProxy::GetCurrentSkin()
 const DRTransportation* UserProxy::GetCurrentTransport()
 {
     if (transportationDataArray.empty()) return nullptr;
-    if (m_model.UsingTransport >= 0 && m_model.UsingTransport < static_cast<int>(transportationDataArray.size()) &&
-        transportationTable)
-    {
+    // Known by its id as skins are: the ids need not run up from 0 without gaps.
+    if (transportationTable)
         if (const DRTransportation* row = transportationTable->GetDataRow(m_model.UsingTransport)) return row;
-    }
     m_model.UsingTransport = 0;
     return transportationDataArray.front();
 }
@@ -449,6 +447,8 @@ void UserProxy::ResetStage()
 void UserProxy::ProcessOldUserBeforeCombineLv2()
 {
     const std::string version = VersionTool::ActivateVersion();
+    // Renumbering resets the stage and clears its lines: only for a player known to be that old.
+    if (!VersionTool::IsKnownFirstVersion(version)) return;
     bool ran = false;
     if (VersionTool::Compare(version, "3.5.0") <= 0 &&
         engine::Preferences::GetInt(kHasProcessOldUserBeforeCombineLv2, 0) == 0)

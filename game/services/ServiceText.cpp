@@ -1,17 +1,23 @@
 // Service texts through the localisation manager.
 #include "game/services/ServiceText.h"
 
-#include "framework/localization/LocalizationManager.h"
 #include "game/core/GameEntry.h"
 #include "game/ui/MessageManager.h"
+#include "game/ui/UIServices.h"
 
 namespace Quindle
 {
 
+const framework::LocalizationManager* ServiceText::Manager()
+{
+    if (const framework::LocalizationManager* forms = UIServices::Localization()) return forms;
+    return GameEntry::Localization();
+}
+
 std::string ServiceText::Get(int id)
 {
     const std::string key = std::to_string(id);
-    framework::LocalizationManager* localization = GameEntry::Localization();
+    const framework::LocalizationManager* localization = Manager();
     if (localization && localization->HasRawString(key)) return localization->GetString(key);
     return "#" + key;
 }

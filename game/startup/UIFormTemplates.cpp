@@ -4,6 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFactory.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
+#include "game/services/forms/ADBreakUI.h"
+#include "game/services/forms/AdDialogUI.h"
+#include "game/services/forms/IAPStoreUI.h"
+#include "game/services/forms/NoAdsDialog.h"
+#include "game/services/forms/ScoreGuideUI.h"
+#include "game/services/forms/UIAdExpV512.h"
 #include "game/ui/UIAssets.h"
 #include "game/ui/forms/CheckNetwalkDialog.h"
 #include "game/ui/forms/GlobalToast.h"
@@ -11,6 +17,8 @@
 #include "game/ui/forms/LoadingUI.h"
 #include "game/ui/forms/SelectionDialogUI.h"
 #include "game/ui/forms/UILaunchCandy.h"
+#include "game/world/forms/UIFloatForm.h"
+#include "game/world/forms/UIMyFactory.h"
 
 namespace Quindle
 {
@@ -24,13 +32,22 @@ struct Builder
     void (*build)(engine::GameObject&);
 };
 const Builder kBuilders[] = {
+    {UIFormType::ScoreGuideUI, "ScoreGuideUI#10002", &ScoreGuideUI::BuildLayout},
     {UIFormType::LaunchUI, "UILaunchPage#10003", &LaunchPage::BuildLayout},
     {UIFormType::GlobalToast, "GlobalToast#10004", &GlobalToast::BuildLayout},
     {UIFormType::LoadingUI, "LoadingUI#10014", &LoadingUI::BuildLayout},
+    {UIFormType::IAPStoreUI, "IAPStoreUI#10015", &IAPStoreUI::BuildLayout},
     {UIFormType::SelectionDialog, "SelectionDialog#10017", &SelectionDialogUI::BuildLayout},
+    {UIFormType::AdDialog, "AdDialog#10018", &AdDialogUI::BuildLayout},
+    {UIFormType::ADBreakUI, "ADBreakUI#10022", &ADBreakUI::BuildLayout},
+    {UIFormType::UIAdExpV512, "UIAdExpV512#10048", &UIAdExpV512::BuildLayout},
     {UIFormType::UILaunchCandy, "UILaunchCandy#10049", &UILaunchCandy::BuildLayout},
+    {UIFormType::NoAdsDialog, "NoAdsDialog#10089", &NoAdsDialog::BuildLayout},
     {UIFormType::CheckNetwork, "CheckNetwork#10200", &CheckNetwalkDialog::BuildLayout},
     {UIFormType::QuitGameDialog, "QuitGameDialog#10303", &QuitGameDialog::BuildLayout},
+    {UIFormType::UIFloat, "UIFloat#10997", &UIFloatForm::BuildLayout},
+    {UIFormType::MyFactoryDialog, "MyFactoryDialog#10099", &UIMyFactory::BuildLayout},
+    {UIFormType::MyFactoryOpenDialog, "MyFactoryOpenDialog#10100", &UIMyFactoryOpen::BuildLayout},
 };
 } // namespace
 

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 struct Outcome
 {
     int status = -1; // the exit status; 124 when the run had to be stopped
-    std::string errors;
+    std::string errors; // what the run printed, the log included
 };
 
 class App_Runner : public ::testing::Test
@@ -50,9 +50,10 @@ protected:
     }
 
     // Runs the game headless on a data folder of its own, stopped after `seconds` if it has not ended.
-    Outcome Run(std::vector<std::string> args, int seconds = 60) const
+    Outcome Run(std::vector<std::string> args, int seconds = 60, const std::string& assetRoot = {}) const
     {
-        std::string command = "timeout ";
+        std::string command = assetRoot.empty() ? "" : "QUINDLE_ASSET_ROOT=" + Quote(assetRoot) + " ";
+        command.append("timeout ");
         command.append(std::to_string(seconds)).append(" ").append(Quote(QUINDLE_BINARY));
         bool hasDataDir = false;
         for (const std::string& a : args) hasDataDir = hasDataDir || a == "--data-dir";
@@ -63,7 +64,7 @@ protected:
         }
         for (const std::string& a : args) command.append(" ").append(Quote(a));
         const fs::path errors = m_dir / "stderr.txt";
-        command.append(" >/dev/null 2>").append(Quote(errors.string()));
+        command.append(" >").append(Quote(errors.string())).append(" 2>&1");
         const int raw = std::system(command.c_str());
         Outcome out;
         out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -101,6 +102,7 @@ TEST_F(App_Runner, BadFlagsAreRefusedWithWhatIsAllowed)
         {{"--dt", "-0.5"}, "above 0 and at most 1"},
         {{"--data-dir", ""}, "--data-dir needs a path"},
         {{"--report", ""}, "--report needs a path"},
+        {{"--services", ""}, "--services needs a path"},
         {{"--size", "63x900"}, "from 64 to 8192"},
         {{"--size", "540x100000"}, "from 64 to 8192"},
         {{"--input", folder}, "is a folder"},
@@ -118,15 +120,18 @@ TEST_F(App_Runner, BadFlagsAreRefusedWithWhatIsAllowed)
     }
 }
 
+// Every level number maps onto a shipped file, so the files are taken away: assets without levels.
 TEST_F(App_Runner, ALevelWithoutAFileEndsTheRunWithAMessage)
 {
+    const fs::path noLevels = m_dir / "assets";
+    fs::create_directories(noLevels / "GameMain" / "Resources");
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--headless", "--level", "99999", "--frames", "30"},
-          std::vector<std::string>{"--headless", "--level", "99999", "--autoplay"}})
+         {std::vector<std::string>{"--headless", "--level", "12", "--frames", "30"},
+          std::vector<std::string>{"--headless", "--level", "12", "--autoplay"}})
     {
-        const Outcome out = Run(args, 30);
+        const Outcome out = Run(args, 30, noLevels.string());
         EXPECT_EQ(out.status, 2) << out.errors;
-        EXPECT_NE(out.errors.find("--level 99999 cannot be opened"), std::string::npos) << out.errors;
+        EXPECT_NE(out.errors.find("--level 12 cannot be opened"), std::string::npos) << out.errors;
     }
 }
 
@@ -144,10 +149,25 @@ TEST_F(App_Runner, APreferencesStoreThatCannotBeUsedIsReported)
     EXPECT_NE(text.str().find("is a folder, not a preferences file"), std::string::npos) << text.str();
 }
 
+// Nobody sits at a headless run: a tap on the licence link names the page and starts no browser.
+TEST_F(App_Runner, AHeadlessRunOpensNoPage)
+{
+    // The licence link: on the consent's first line, which keeps "I accept the User Licence and the".
+    const std::string taps = Write("link.input", "0.5 tap 290 705\n").string();
+    const Outcome out = Run({"--headless", "--frames", "90", "--input", taps});
+    ASSERT_EQ(out.status, 0) << out.errors;
+    EXPECT_NE(out.errors.find("Headless run: the address https://quindle.example/user-agreement is not opened"),
+              std::string::npos)
+        << out.errors;
+}
+
 TEST_F(App_Runner, AutoplayWithoutFramesEndsWithTheLevel)
 {
     const fs::path report = m_dir / "report.json";
-    const Outcome out = Run({"--headless", "--level", "1", "--autoplay", "--seed", "3", "--report", report.string()});
+    // Every frame is drawn when no frame count is given; under the sanitizers on a busy machine a whole level
+    // takes a while, and the limit only guards against a run that never ends.
+    const Outcome out =
+        Run({"--headless", "--level", "1", "--autoplay", "--seed", "3", "--report", report.string()}, 300);
     ASSERT_EQ(out.status, 0) << out.errors;
     std::ifstream in(report);
     std::stringstream text;

@@ -593,6 +593,33 @@ Paint SampleWand(const CandyRecipe& r, V2 p, float s)
     return out;
 }
 
+Paint SampleCoin(const CandyRecipe& r, V2 p, float s)
+{
+    Paint out;
+    const auto disc = [s](V2 q) { return SdCircle(q, 0.42f * s); };
+    Shadow(out, disc, p, s);
+    const float d = disc(p);
+    if (d < 1)
+    {
+        const Light light = LightAt(disc, p, 0.07f * s);
+        Rgb c = BodyTone(r, d, p, s, light);
+        // The raised rim and a star struck in the middle.
+        const float rim = 1 - Smooth(0.0f, 1.5f, std::fabs(Len(p) - 0.33f * s) - 0.012f * s);
+        c = Mix(c, r.dark, rim * 0.55f);
+        const auto star = [s](V2 q) { return SdStar5(q, 0.2f * s, 0.48f) - 0.01f * s; };
+        const float sd = star(p);
+        if (sd < 1)
+        {
+            const Light sl = LightAt(star, p, 0.03f * s);
+            c = Mix(c, Scale(Mix(r.light, White, 0.35f), 0.7f + 0.45f * sl.diffuse), 1 - Smooth(-1.0f, 0.0f, sd));
+        }
+        c = Add(c, Scale(White, light.specular * 0.7f));
+        Over(out, c, 1 - Smooth(-1.0f, 0.0f, d));
+        Gloss(out, p, d, {-0.14f * s, -0.16f * s}, {0.12f * s, 0.06f * s}, -35, 0.5f);
+    }
+    return out;
+}
+
 std::uint8_t Byte(float v)
 {
     return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
@@ -623,7 +650,7 @@ const std::vector<std::string>& Kinds()
 {
     static const std::vector<std::string> kinds{"plain", "hstriped", "vstriped", "wrapped", "bomb", "fly",
                                                 "ring",  "glow",     "star",     "bolt",    "cross", "wave",
-                                                "rocket", "rocketup", "wand"};
+                                                "rocket", "rocketup", "wand", "coin"};
     return kinds;
 }
 
@@ -676,6 +703,8 @@ std::vector<std::uint8_t> PaintCandy(const CandyRecipe& recipe)
                         paint = SampleRocket(recipe, V2{-p.y, p.x}, s);
                     else if (recipe.kind == "wand")
                         paint = SampleWand(recipe, p, s);
+                    else if (recipe.kind == "coin")
+                        paint = SampleCoin(recipe, p, s);
                     else
                         paint = SampleCandy(recipe, p, s);
                     sum = Add(sum, paint.c);

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/time/Time.h"
+#include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/pieces/Candy.h"
 
 namespace Quindle::Tools
@@ -114,26 +115,23 @@ void AutoplayBot::Update()
     if (m_waited < thinkSeconds) return;
     m_waited = 0;
 
-    const std::vector<Scene::Swap> swaps = PlayableSwaps(*scene);
-    if (const Scene::Swap* swap = Choose(swaps))
+    if (ArmBooster(*scene)) return;
+    const Move move = NextMove(*scene);
+    if (move.swap)
     {
         Inject(static_cast<int>(engine::InputEvent::Kind::PointerDown),
-               ScreenOf(*scene, swap->tileA->x, swap->tileA->y));
-        m_to = ScreenOf(*scene, swap->tileB->x, swap->tileB->y);
+               ScreenOf(*scene, move.swap->tileA->x, move.swap->tileA->y));
+        m_to = ScreenOf(*scene, move.swap->tileB->x, move.swap->tileB->y);
         m_tap = false;
         m_step = Step::Pressed;
         ++movesMade;
         m_sinceMove = 0;
         return;
     }
-    if (const Pombrel::Game::Common::Tile* special = TapTarget(*scene))
+    if (move.tap)
     {
-        m_to = ScreenOf(*scene, special->x, special->y);
-        Inject(static_cast<int>(engine::InputEvent::Kind::PointerDown), m_to);
-        m_tap = true;
-        m_step = Step::Pressed;
+        Tap(ScreenOf(*scene, move.tap->x, move.tap->y));
         ++tapsMade;
-        m_sinceMove = 0;
     }
 }
 
@@ -152,13 +150,89 @@ std::vector<AutoplayBot::Scene::Swap> AutoplayBot::PlayableSwaps(Scene& scene)
     return swaps;
 }
 
-Pombrel::Game::Common::Tile* AutoplayBot::TapTarget(const Scene& scene)
+AutoplayBot::Move AutoplayBot::NextMove(Scene& scene)
 {
+    Move move;
+    const std::vector<Scene::Swap> swaps = PlayableSwaps(scene);
+    const Scene::Swap* swap = Choose(swaps);
+    // A special on the board clears more than a plain swap: tap it.
+    if (!swap || swap->priority == Pombrel::Game::Common::SwapPriority::NormalSwap)
+        if ((move.tap = TapTarget(scene))) return move;
+    if (swap)
+    {
+        move.swap = *swap;
+        return move;
+    }
+    // No swap: a special the board points at is a move of its own.
     for (const auto& ref : scene.hints.suggestedMatch)
-        if (auto* candy = ref ? const_cast<Pombrel::Game::Common::Tile*>(ref.Get())->AsCandy() : nullptr;
-            candy && candy->CanClickExplode())
-            return candy;
-    return nullptr;
+        if (const auto* candy = ref ? ref->AsCandy() : nullptr; candy && candy->CanClickExplode())
+        {
+            move.tap = candy;
+            return move;
+        }
+    return move;
+}
+
+void AutoplayBot::Tap(engine::Vector2 at)
+{
+    m_to = at;
+    Inject(static_cast<int>(engine::InputEvent::Kind::PointerDown), m_to);
+    m_tap = true;
+    m_step = Step::Pressed;
+    m_sinceMove = 0;
+}
+
+const Pombrel::Game::Common::Tile* AutoplayBot::TapTarget(const Scene& scene)
+{
+    // The lowest special (its blast lets the most fall), then the leftmost.
+    const Pombrel::Game::Common::Tile* best = nullptr;
+    for (const auto& ref : scene.board.tiles)
+    {
+        const auto* candy = ref ? ref->AsCandy() : nullptr;
+        if (!candy || !candy->CanClickExplode() || scene.IsCoveredTile(candy->x, candy->y)) continue;
+        if (!best || candy->y > best->y || (candy->y == best->y && candy->x < best->x)) best = candy;
+    }
+    return best;
+}
+
+bool AutoplayBot::ArmBooster(Scene& scene)
+{
+    using Pombrel::Game::Common::CandyBoosterType;
+    const auto* level = scene.board.level.get();
+    // Boosters are kept for a level about to be lost.
+    if (!level || level->limitType != Pombrel::Game::Common::LimitType::Moves || scene.counters.currentLimit > 2 ||
+        scene.counters.GoalsComplete(*level))
+        return false;
+    for (const CandyBoosterType type : {CandyBoosterType::ColorBomb, CandyBoosterType::Bomb, CandyBoosterType::Lollipop,
+                                        CandyBoosterType::Switch, CandyBoosterType::MagicWand})
+    {
+        if (Pombrel::Game::Common::BoosterInventory::GetBoosterCount(type) <= 0) continue;
+        const engine::Vector2Int cell = BoosterTarget(scene, type == CandyBoosterType::ColorBomb);
+        if (cell.x < 0) continue;
+        // What the booster's button does, then a tap on the cell.
+        if (!scene.boosters.OnBoosterButtonPressed(type)) continue;
+        Tap(ScreenOf(scene, cell.x, cell.y));
+        ++boostersUsed;
+        return true;
+    }
+    return false;
+}
+
+engine::Vector2Int AutoplayBot::BoosterTarget(Scene& scene, bool plainCandy)
+{
+    // The cell the goals want most, as a fly candy would choose it.
+    const std::vector<int> worth =
+        scene.flights.GetBoardPriorityList(Pombrel::Game::Scenes::FlyMovement::MovementType::SingleFly, false);
+    const int width = scene.board.Width();
+    int best = -1;
+    for (int i = 0; i < static_cast<int>(worth.size()); ++i)
+    {
+        const auto* piece = scene.board.GetTileAt(i);
+        if (!piece || worth[static_cast<std::size_t>(i)] < 2) continue;
+        if (plainCandy && !Scene::IsNormalCandy(piece)) continue;
+        if (best < 0 || worth[static_cast<std::size_t>(i)] > worth[static_cast<std::size_t>(best)]) best = i;
+    }
+    return best < 0 ? engine::Vector2Int{-1, -1} : engine::Vector2Int{best % width, best / width};
 }
 
 } // namespace Quindle::Tools

@@ -2,6 +2,7 @@
 // with injected pointer events, as a finger would, until the level ends.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,15 +19,22 @@ public:
 
     // The swap to play: the highest rank first (combos and swaps that make specials beat plain
     // ones), then the lowest on the board (the fall may cascade), then the leftmost. Nothing for an
-    // empty list.
+    // empty list. A special on the board is tapped rather than a plain swap made, and with two moves
+    // or fewer left and the goals open, a booster in stock is used on the cell the goals want most.
     static const Scene::Swap* Choose(const std::vector<Scene::Swap>& swaps);
 
     // Whether the board would take a move now.
     static bool BoardTakesInput(const Scene& scene);
     // The swaps a finger can make: none with a blocker that stands in its cell or a covered piece.
     static std::vector<Scene::Swap> PlayableSwaps(Scene& scene);
-    // With no swap, the special the board points at is a move of its own (a tap); nothing otherwise.
-    static Pombrel::Game::Common::Tile* TapTarget(const Scene& scene);
+    // The bot's next move without boosters: a tap on a special rather than a plain swap, else the best swap,
+    // else a tap on the special the board points at; neither when the board offers nothing.
+    struct Move
+    {
+        std::optional<Scene::Swap> swap;
+        const Pombrel::Game::Common::Tile* tap = nullptr;
+    };
+    static Move NextMove(Scene& scene);
 
     // Seconds to wait once the board takes input, before the next move (a player looks first).
     float thinkSeconds = 0.25f;
@@ -38,6 +46,7 @@ public:
 
     int movesMade = 0;
     int tapsMade = 0;
+    int boostersUsed = 0;
 
 protected:
     void Update() override;
@@ -50,6 +59,13 @@ private:
         Moved,
     };
     engine::Vector2 ScreenOf(const Scene& scene, int x, int y) const;
+    // A press now and a release next frame.
+    void Tap(engine::Vector2 at);
+    // A special candy worth tapping, or nothing.
+    static const Pombrel::Game::Common::Tile* TapTarget(const Scene& scene);
+    // With the level about to be lost and a booster in stock: the booster armed and aimed.
+    bool ArmBooster(Scene& scene);
+    static engine::Vector2Int BoosterTarget(Scene& scene, bool plainCandy);
     void Inject(int kind, engine::Vector2 at);
 
     Step m_step = Step::Idle;

@@ -152,25 +152,24 @@ private:
         return Ended() || AutoplayBot::BoardTakesInput(*m_scene);
     }
 
-    // The bot's move: its swap, or a tap on the special the board points at; a stuck board is given a
-    // moment to be dealt anew.
+    // The bot's move (as AutoplayBot::NextMove picks it); a stuck board is given a moment to be dealt anew.
     bool MakeMove(engine::Engine& e)
     {
         for (int frames = 0; frames < SettleFrames; ++frames)
         {
             if (AutoplayBot::BoardTakesInput(*m_scene))
             {
-                const std::vector<CandyGameScene::Swap> swaps = AutoplayBot::PlayableSwaps(*m_scene);
-                if (const CandyGameScene::Swap* swap = AutoplayBot::Choose(swaps))
+                const AutoplayBot::Move move = AutoplayBot::NextMove(*m_scene);
+                if (move.swap)
                 {
-                    m_scene->input.selectedTile = swap->tileA;
-                    m_scene->input.HandleInputSwap(swap->tileB.Get(), true);
+                    m_scene->input.selectedTile = move.swap->tileA;
+                    m_scene->input.HandleInputSwap(move.swap->tileB.Get(), true);
                     m_scene->input.selectedTile.Reset();
                     return true;
                 }
-                if (Tile* special = AutoplayBot::TapTarget(*m_scene))
+                if (move.tap)
                 {
-                    m_scene->input.selectedTile = special;
+                    m_scene->input.selectedTile = const_cast<Tile*>(move.tap);
                     m_scene->input.HandleInputClick();
                     m_scene->input.selectedTile.Reset();
                     return true;

@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/scene2d/Camera.h"
 #include "engine/scene2d/LineRenderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -272,6 +274,29 @@ void CandyBoardEffects::Show(BoardEffect effect, engine::Vector3 at, engine::Vec
         Swell(Take(Glow, at, 0.2f, 28), 0.5f * cell, 2.5f * cell, 0.5f, 0.76f, engine::Color::white());
         break;
     }
+    case BoardEffect::MoveToCoin:
+    {
+        // A coin leaves the moves counter at the top left and drops onto the candy.
+        const engine::Camera* camera = engine::Camera::Main();
+        const float h = camera ? camera->orthographicSize : 11.0f;
+        const float w = h * static_cast<float>(std::max(1, engine::Screen::Width())) /
+                        static_cast<float>(std::max(1, engine::Screen::Height()));
+        engine::SpriteRenderer& coin = Take(Coin, {-w * 0.7f, h * 0.8f, 0}, 0.6f * cell, 32);
+        engine::Ref<engine::SpriteRenderer> ref(&coin);
+        engine::DOMove(coin.GetTransform(), {at.x, at.y, 0}, 0.3f)
+            .SetEase(engine::Ease::InQuad)
+            .OnComplete(
+                [ref]
+                {
+                    if (ref) ref->GetGameObject().SetActive(false);
+                });
+        break;
+    }
+    case BoardEffect::Victory:
+        Swell(Take(Glow, at, 1.0f, 44), 2.0f * cell, 12.0f * cell, 0.9f, 0, Gold);
+        Swell(Take(Ring, at, 1.0f, 45), 1.0f * cell, 9.0f * cell, 0.8f, 0.1f, engine::Color::white());
+        Sparkles(at, 20, 5.5f, Gold);
+        break;
     case BoardEffect::BoardBooster:
         Swell(Take(Star, at, 0.4f, 7), 0.4f * cell, 2.0f * cell, 0.45f, 0, Gold);
         Sparkles(at, 6, 1.0f, Gold);

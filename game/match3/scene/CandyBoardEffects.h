@@ -35,6 +35,7 @@ public:
     static constexpr const char* RocketUp = "CandyGame/Fx/RocketUpNew";
     static constexpr const char* Wand = "CandyGame/Fx/WandNew";
     static constexpr const char* Star = "CandyGame/Fx/StarNew";
+    static constexpr const char* Coin = "CandyGame/CoinNew";
 
     void Attach(CandyGameScene& scene);
 

@@ -34,7 +34,7 @@ engine::Ref<CandyGameScene>& Live()
 CandyGameScene::CandyGameScene()
     : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
       hints(*this),
-      flights(*this), blockerHits(*this), goalTargets(*this), goods(*this)
+      flights(*this), blockerHits(*this), goalTargets(*this), goods(*this), bonus(*this)
 {
 }
 
@@ -88,6 +88,8 @@ void CandyGameScene::OnDestroy()
 
 void CandyGameScene::SwitchProcedure(GameProcedure procedure)
 {
+    // Each reset asks for the phase the level is already in; only a real step is worth a line.
+    if (procedure == gameProcedure) return;
     engine::Log::Info("CandyGameScene procedure " + std::to_string(static_cast<int>(gameProcedure)) + " -> " +
                       std::to_string(static_cast<int>(procedure)));
     gameProcedure = procedure;
@@ -200,6 +202,7 @@ bool CandyGameScene::ResetLevelData()
     counters.ResetForLevel();
     m_countdown.Stop();
     input.Reset();
+    bonus.Reset();
     boosters.DisableBoosterMode();
     boosters.usedBoosters = 0;
     factory.needCreateCollectable = false;
@@ -253,7 +256,8 @@ void CandyGameScene::DoGoalAndGameGuide()
         return;
     }
     needShowNewGoalPopup = false;
-    OpenForm(Quindle::UIFormType::LevelGoalDialog);
+    // A bonus level opens its own dialog before play.
+    OpenForm(Core::ThreeMatchLevelHelper::GoalDialogFor(currentSelectLevel));
     // Until the goal dialog is wired in, nothing would ever press its play button.
     if (!listeners.onOpenForm) OnGoalDialogPlayClick();
 }
@@ -404,10 +408,12 @@ void CandyGameScene::GoalsCompleteDone()
         if (PuzzleMatchManager* manager = PuzzleMatchManager::Instance())
             manager->unlockedNextLevel = PuzzleMatchManager::CurrentLevel() == board.level->id;
     }
-    // The remaining moves would turn into bonus candies first; that show comes with the level
-    // screens, so the win dialog follows the usual delay.
     counters.realLeftLimit = counters.currentLimit;
-    StartRoutine(OpenWinPopupAsync());
+    // A level of moves spends the ones left on special candies first; a timed one just waits a moment.
+    if (board.level->limitType == LimitType::Moves)
+        bonus.AwardSpecialCandies();
+    else
+        StartRoutine(OpenWinPopupAsync());
 }
 
 engine::Routine CandyGameScene::OpenWinPopupAsync()

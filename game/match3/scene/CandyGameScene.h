@@ -24,6 +24,7 @@
 #include "game/match3/scene/HintFinder.h"
 #include "game/match3/scene/LevelCounters.h"
 #include "game/match3/scene/MatchHandler.h"
+#include "game/match3/scene/MoveBonus.h"
 #include "game/match3/scene/SceneListeners.h"
 #include "game/match3/scene/SpawnedGoods.h"
 #include "game/match3/scene/TileFactory.h"
@@ -80,6 +81,7 @@ public:
     BlockerHits blockerHits;      // blockers hit on their cells and beside an explosion
     GoalTargets goalTargets;      // where a removed piece goes: a curtain, the goal panel or its pool
     SpawnedGoods goods;           // lawn, cotton and clouds that spread, notes and shoes thrown
+    MoveBonus bonus;              // a won level's moves left turned into specials and coins
     SceneListeners listeners;     // what the board view and the level screens hear
 
     // --- The scene's settings --------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/localization/GameText.h"
 #include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/CandyGoal.h"
 #include "game/match3/scene/GoalTargets.h"
@@ -72,11 +73,12 @@ int LeftOf(const Common::CandyGoal& goal, const Common::CandyGameState& state)
 
 constexpr float BandAlpha = 0.72f;
 
-const char* ComplimentWord(int type)
+std::string ComplimentWord(int type)
 {
-    static const char* words[] = {"Beautiful!", "Dazzling!", "Trendy!",
-                                  "In vogue!",  "Radiant!",  "Avant-garde!"};
-    return words[std::clamp(type, 0, 5)];
+    static const Quindle::TextId words[] = {Quindle::TextId{50106}, Quindle::TextId{50107},
+                                            Quindle::TextId{50108}, Quindle::TextId{50109},
+                                            Quindle::TextId{50110}, Quindle::TextId{50111}};
+    return Quindle::GameText::Get(words[std::clamp(type, 0, 5)]);
 }
 
 const char* ComplimentSound(int type)
@@ -109,17 +111,17 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     movesBack.type = engine::ui::Image::Type::Sliced;
     movesBack.color = engine::Color::FromBytes(255, 255, 255, 34);
     movesBack.raycastTarget = false;
-    m_level = &Label(Box("Level", &movesBox->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "Level", 40,
+    m_level = &Label(Box("Level", &movesBox->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), Quindle::GameText::Get(Quindle::TextId{20051}), 40,
                      true, engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
     m_moves = &Label(Box("Moves", &movesBox->GetTransform(), {0, 0}, {1, 1}, {0, -8}, {0, -90}), "0", 110,
                      true, engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
     m_movesLabel =
-        &Label(Box("MovesLabel", &movesBox->GetTransform(), {0, 0}, {1, 0}, {0, 32}, {0, 50}), "moves", 34,
+        &Label(Box("MovesLabel", &movesBox->GetTransform(), {0, 0}, {1, 0}, {0, 32}, {0, 50}), Quindle::GameText::Get(Quindle::TextId{50100}), 34,
                false, engine::Color::FromBytes(220, 205, 255), engine::ui::TextAnchor::MiddleCenter);
 
     m_goalRow = Box("Goals", &bar->GetTransform(), {0, 0}, {1, 1}, {170, 0}, {-380, -40});
-    Label(Box("GoalTitle", &m_goalRow->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "Goal", 40, true,
-          engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
+    m_goalTitle = &Label(Box("GoalTitle", &m_goalRow->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), Quindle::GameText::Get(Quindle::TextId{20052}),
+                         40, true, engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
 
     // The message in the middle of the screen, on a band, over a shadow of itself.
     engine::GameObject* band = Box("MessageBand", root, {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 190});
@@ -134,9 +136,17 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     m_message = &Label(Box("Message", root, {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 160}), "", 104, true,
                        engine::Color::FromBytes(255, 236, 120, 0), engine::ui::TextAnchor::MiddleCenter);
 
+    if (m_goalTitle) m_goalTitleText = m_goalTitle->text;
     BuildBoosterBar(root);
+    m_skip = &Label(Box("SkipHint", root, {0, 0}, {1, 0}, {0, 300}, {0, 70}), "", 46, true,
+                    engine::Color::FromBytes(255, 236, 170), engine::ui::TextAnchor::MiddleCenter);
+    m_skip->raycastTarget = false;
 
     engine::Ref<CandyLevelHud> self(this);
+    scene.listeners.onMoveBonus = [self](MoveBonusStage stage)
+    {
+        if (self) self->OnMoveBonus(stage);
+    };
     scene.listeners.onBoosterMode = [self](bool)
     {
         if (self) self->RefreshBoosters();
@@ -163,7 +173,7 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     };
     scene.listeners.onOpenPopup = [self](const std::string&)
     {
-        if (self) self->ShowMessage("Shuffle!", false);
+        if (self) self->ShowMessage(Quindle::GameText::Get(Quindle::TextId{50102}), false);
     };
     scene.listeners.onLevelEnd = [self](CandyGameScene::LevelResult r)
     {
@@ -171,15 +181,15 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
         switch (r)
         {
         case CandyGameScene::LevelResult::Won:
-            self->ShowMessage("Level complete!", true);
+            self->ShowMessage(Quindle::GameText::Get(Quindle::TextId{50103}), true);
             ThreeMatchSoundManager::PlaySound("welldone");
             break;
         case CandyGameScene::LevelResult::OutOfMoves:
-            self->ShowMessage("Out of moves", true);
+            self->ShowMessage(Quindle::GameText::Get(Quindle::TextId{50104}), true);
             ThreeMatchSoundManager::PlaySound("LevelFail");
             break;
         case CandyGameScene::LevelResult::Failed:
-            self->ShowMessage("No moves left", true);
+            self->ShowMessage(Quindle::GameText::Get(Quindle::TextId{50105}), true);
             ThreeMatchSoundManager::PlaySound("LevelFail");
             break;
         case CandyGameScene::LevelResult::None:
@@ -191,6 +201,8 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
 
 void CandyLevelHud::BuildGoals()
 {
+    m_reward = false;
+    if (m_goalTitle && !m_goalTitleText.empty()) m_goalTitle->SetText(m_goalTitleText);
     CandyGameScene* scene = m_scene.Get();
     if (!scene || !scene->board.level || !m_goalRow) return;
     for (GoalCell& g : m_goals)
@@ -237,7 +249,7 @@ void CandyLevelHud::Refresh()
     if (!scene || !scene->board.level) return;
     if (scene->BoardSerial() != m_builtFor) BuildGoals();
     if (m_level)
-        if (std::string title = "Level " + std::to_string(scene->currentSelectLevel); m_level->text != title)
+        if (std::string title = Quindle::GameText::Get(Quindle::TextId{20051}) + "  " + std::to_string(scene->currentSelectLevel); m_level->text != title)
             m_level->SetText(std::move(title));
     if (m_moves && scene->counters.currentLimit != m_shownLimit)
     {
@@ -248,11 +260,23 @@ void CandyLevelHud::Refresh()
             std::snprintf(text, sizeof text, "%02d:%02d", std::max(0, m_shownLimit) / 60,
                           std::max(0, m_shownLimit) % 60);
             m_moves->SetText(text);
-            if (m_movesLabel) m_movesLabel->SetText("time");
+            if (m_movesLabel) m_movesLabel->SetText(Quindle::GameText::Get(Quindle::TextId{50101}));
         }
         else
             m_moves->SetText(std::to_string(std::max(0, m_shownLimit)));
         m_moves->color = m_shownLimit <= 3 ? engine::Color::FromBytes(255, 120, 120) : engine::Color::white();
+    }
+    if (m_reward)
+    {
+        const int coins = Common::CandyGameState::Read(scene->counters.gameState.collectedDroppableBlocks,
+                                                       Common::DroppableBlockType::Coin);
+        if (coins != m_shownCoins && !m_goals.empty() && m_goals.front().count)
+        {
+            m_shownCoins = coins;
+            m_goals.front().count->SetText(std::to_string(coins));
+            engine::DOPunchScale(m_goals.front().icon->GetTransform(), {0.12f, 0.12f, 0}, 0.2f, 5, 0.5f);
+        }
+        return;
     }
     const auto& goals = scene->board.level->goals;
     for (std::size_t i = 0; i < m_goals.size() && i < m_shownGoals.size() && i < goals.size(); ++i)
@@ -353,6 +377,42 @@ void CandyLevelHud::ShowMessage(const std::string& text, bool lasting)
     m_messageLeft = lasting ? -1.0f : 1.1f;
     m_message->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
     engine::DOScale(m_message->GetTransform(), 1.0f, 0.25f).SetEase(engine::Ease::OutBack);
+}
+
+void CandyLevelHud::OnMoveBonus(MoveBonusStage stage)
+{
+    switch (stage)
+    {
+    case MoveBonusStage::Victory:
+        ShowMessage(Quindle::GameText::Get(Quindle::TextId{57001}), false);
+        break;
+    case MoveBonusStage::Reward:
+        ShowReward();
+        break;
+    case MoveBonusStage::SkipShown:
+        if (m_skip) m_skip->SetText(Quindle::GameText::Get(Quindle::TextId{57000}));
+        break;
+    case MoveBonusStage::SkipHidden:
+    case MoveBonusStage::Finished:
+        if (m_skip) m_skip->SetText("");
+        break;
+    }
+}
+
+void CandyLevelHud::ShowReward()
+{
+    m_reward = true;
+    m_shownCoins = -1;
+    if (m_goalTitle) m_goalTitle->SetText(Quindle::GameText::Get(Quindle::TextId{20068}));
+    for (GoalCell& g : m_goals)
+        if (g.root) g.root->SetActive(false);
+    if (m_goals.empty()) return;
+    GoalCell& coin = m_goals.front();
+    coin.root->SetActive(true);
+    RectOf(*coin.root).SetAnchoredPosition({0, -14});
+    coin.icon->sprite = SpriteOf("CandyGame/CoinNew");
+    coin.icon->SetEnabled(coin.icon->sprite != nullptr);
+    coin.tick->GetGameObject().SetActive(false);
 }
 
 void CandyLevelHud::BuildBoosterBar(engine::Transform* root)

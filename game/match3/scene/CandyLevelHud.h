@@ -44,6 +44,9 @@ private:
     void BuildGoals();
     // Something won flies from the board into its goal, which bounces when it arrives.
     void Fly(const GoalFlight& flight);
+    // The goals give way to the reward's coin counter.
+    void ShowReward();
+    void OnMoveBonus(MoveBonusStage stage);
     void BuildBoosterBar(engine::Transform* root);
     void RefreshBoosters();
     void Refresh();
@@ -75,6 +78,13 @@ private:
     };
     std::vector<BoosterCell> m_boosters;
     std::vector<engine::Ref<engine::ui::Image>> m_flyers;
+    engine::Ref<engine::ui::Text> m_goalTitle;
+    // The title the goals show, given back when a new board replaces the reward.
+    std::string m_goalTitleText;
+    engine::Ref<engine::ui::Text> m_skip;
+    // The reward's coins are shown instead of the goals.
+    bool m_reward = false;
+    int m_shownCoins = -1;
     float m_messageLeft = 0;
     int m_shownLimit = -1;
     std::vector<int> m_shownGoals;

@@ -218,6 +218,7 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
             }
             board.tiles[static_cast<std::size_t>(i1)].Reset();
         }
+        m_scene.bonus.OnSpecialExploded(*tile, x, y);
         if (i2 >= 0) board.cachedTiles[static_cast<std::size_t>(i2)].Reset();
         return;
     }

@@ -45,6 +45,18 @@ enum class BoardEffect : int
     RocketVertical,        // a column rocket
     MagicWand,             // the wand striking a cell
     BoardBooster,          // a special placed on the board by a booster or the move bonus
+    MoveToCoin,            // a move left turning into coins, from the moves counter to a candy
+    Victory,               // the level won
+};
+
+// The steps of a won level's move bonus that the level screen shows.
+enum class MoveBonusStage : int
+{
+    Victory,    // the goals are met
+    Reward,     // the goals give way to the coins of the reward
+    SkipShown,  // a press would skip the show
+    SkipHidden, // it no longer would
+    Finished,
 };
 
 // How a piece travels to its goal: pieces jump there, collectables glide, and the photos, bones and
@@ -94,6 +106,7 @@ struct SceneListeners
     std::function<void(std::string_view effect, engine::Vector3 at)> onBlockerEffect;
     // Something the goals still want leaves the board for one of the goals.
     std::function<void(const GoalFlight&)> onGoalFlight;
+    std::function<void(MoveBonusStage)> onMoveBonus;
     // Booster mode armed (true) or left.
     std::function<void(bool armed)> onBoosterMode;
     // After three or more cascades: 0 for three, up to 5 for eight or more.

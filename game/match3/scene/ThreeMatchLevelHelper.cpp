@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "game/core/ProxyManager.h"
 #include "game/match3/levels/Match3Settings.h"
+#include "game/match3/levels/ThreeMatchProxy.h"
 
 namespace Pombrel::Core
 {
@@ -38,6 +40,20 @@ void ThreeMatchLevelHelper::AddPlayTimes(int level)
 int ThreeMatchLevelHelper::GetPlayTimes(int level)
 {
     return Match3Settings::GetInt(PlayTimesKey(level), 0);
+}
+
+bool ThreeMatchLevelHelper::IsBonusLevel(int level)
+{
+    const Game::Common::ThreeMatchProxy* proxy = Quindle::ProxyManager::GetThreeMatchProxy();
+    if (!proxy) return false;
+    const Game::Common::ThreeMatchModel& model = proxy->Model();
+    return model.bonusConfig && level == model.bonusLevelId && model.bonusConfig->enable &&
+           model.bonusConfig->max_support_level >= level;
+}
+
+Quindle::UIFormType ThreeMatchLevelHelper::GoalDialogFor(int level)
+{
+    return IsBonusLevel(level) ? Quindle::UIFormType::BonusLevelDialog : Quindle::UIFormType::LevelGoalDialog;
 }
 
 int ThreeMatchLevelHelper::CoinsToDiamonds(int coin)

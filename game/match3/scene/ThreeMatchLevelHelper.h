@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/UIFormType.h"
 #include "game/match3/levels/CandyLevelTile.h"
 #include "game/match3/levels/LevelEnums.h"
 #include "game/match3/scene/BoardRandom.h"
@@ -21,6 +22,11 @@ public:
     static int GetFailTimes(int level);
     static void AddPlayTimes(int level);
     static int GetPlayTimes(int level);
+
+    // The bonus level the saved match-3 model names, while its configuration is on and supports it.
+    static bool IsBonusLevel(int level);
+    // The dialog before a level: the bonus level's own, or the goal dialog.
+    static Quindle::UIFormType GoalDialogFor(int level);
 
     // The diamonds a level's coins are worth: one per 20 coins, rounded up.
     static int CoinsToDiamonds(int coin);

@@ -23,6 +23,18 @@ public:
         static std::function<void()> hook;
         return hook;
     }
+    // Set by the world while it runs: the player's character stops where it stands.
+    static std::function<void()>& StopBossMoving()
+    {
+        static std::function<void()> hook;
+        return hook;
+    }
+    // Set by the world while it runs: the player's character throws diamonds at himself (a look only).
+    static std::function<void()>& ThrowDiamondsAtBoss()
+    {
+        static std::function<void()> hook;
+        return hook;
+    }
     // Set by the world while it runs: every worker of every built line gets its advert speed-up.
     static std::function<void()>& SpeedUpWorkers()
     {

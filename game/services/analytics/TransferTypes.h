@@ -2,6 +2,8 @@
 // their proxies), and the two kinds of gacha draw.
 #pragma once
 
+#include <functional>
+
 namespace Quindle
 {
 
@@ -33,6 +35,13 @@ enum class GachaType
 {
     Normal = 50,
     Advanced = 150,
+};
+
+// The opening data of the gacha form: the kind of draw, and what to run when the form closes.
+struct UIGachaData
+{
+    GachaType gachaType = GachaType::Normal;
+    std::function<void()> CloseAction;
 };
 
 } // namespace Quindle

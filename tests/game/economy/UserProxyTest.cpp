@@ -4,6 +4,7 @@
 
 #include "game/core/Constant.h"
 #include "game/datatables/DRSkin.h"
+#include "game/datatables/DRTransportation.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/UserProxy.h"
@@ -113,6 +114,20 @@ TEST_F(Game_UserProxy, LooksFallBackToTheFirstRow)
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->Id(), 0);
     EXPECT_EQ(User().userModel().UsingSkin, 0);
+    // A skin is found by its id, which may lie beyond the number of rows.
+    User().UseSkin(11);
+    ASSERT_NE(User().GetCurrentSkin(), nullptr);
+    EXPECT_EQ(User().GetCurrentSkin()->Id(), 11);
+    EXPECT_EQ(User().userModel().UsingSkin, 11);
+    // So is a vehicle (21, of the same two-row table shape); an unknown one falls back to the first row.
+    User().UseTransportation(21);
+    ASSERT_NE(User().GetCurrentTransport(), nullptr);
+    EXPECT_EQ(User().GetCurrentTransport()->Id(), 21);
+    EXPECT_EQ(User().userModel().UsingTransport, 21);
+    User().UseTransportation(1);
+    ASSERT_NE(User().GetCurrentTransport(), nullptr);
+    EXPECT_EQ(User().GetCurrentTransport()->Id(), 0);
+    EXPECT_EQ(User().userModel().UsingTransport, 0);
     User().AddSkin(11);
     User().AddSkin(12);
     User().RemoveSkin(11);
@@ -138,6 +153,9 @@ TEST_F(Game_UserProxy, OldPlayersAreRenumberedOnceByTheirFirstVersion)
         {"3.10.0", 6, 6, false, false}, // newer than 3.5.7 (3100 without its dots, but 3.10 > 3.5)
         {"1.10.2", 6, 6, true, true},   // older than 3.5.0 (1102 without its dots)
         {"5.2.0", 4, 4, false, false},
+        // Nobody recorded the first version: nothing is renumbered or cleared.
+        {"1.0.0", 3, 3, false, false},
+        {"", 6, 6, false, false},
     };
     for (const Case& c : cases)
     {

@@ -67,6 +67,15 @@ protected:
         Start();
         Quindle::ABTestManager::InitAB();
     }
+    // The services with the ads manager started and its units loaded.
+    void StartAds()
+    {
+        StartServices();
+        AdManager().Init();
+        Frames(3);
+        ASSERT_TRUE(AdManager().IsRewardedAdReady());
+        ASSERT_TRUE(AdManager().hasCachedAds(Quindle::ADType::FullScreen));
+    }
     // Frames of real time that also pump the services, as the service pump does.
     void Frames(double seconds, double frame = 0.1)
     {

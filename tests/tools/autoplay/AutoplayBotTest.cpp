@@ -1,6 +1,8 @@
 // The autoplay bot: its choice among the possible swaps, and whole levels played through injected drags.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "AutoplayBot.h"
@@ -122,14 +124,19 @@ TEST_F(Tools_AutoplayBot, LevelWithTooFewMovesEndsInAFailure)
 // waiting for ever.
 TEST_F(Tools_AutoplayBot, GivesUpOnALevelThatDidNotOpen)
 {
+    // Every level number maps onto a shipped file: resources without levels.
+    std::string empty = (std::filesystem::temp_directory_path() / "quindle-bot-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(empty.data()), nullptr);
+    Pombrel::Core::FileUtils::SetResourcesRoot(empty);
     CandyLevelScene::Options options;
-    options.level = 99999;
+    options.level = 12;
     CandyLevelScene::OpenLevel(engine, options);
     bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
     bot->giveUpAfterSeconds = 60;
     for (int frame = 0; frame < 600 && !engine.QuitRequested(); ++frame) engine.Step(1.0 / 60.0);
     EXPECT_TRUE(engine.QuitRequested());
     EXPECT_EQ(engine.ExitStatus(), 1);
+    std::filesystem::remove_all(empty);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "framework/setting/SettingManager.h"
 #include "game/core/ModelJson.h"
 #include "game/match3/levels/ThreeMatchProxy.h"
+#include "game/match3/scene/ThreeMatchLevelHelper.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
 
 using namespace Pombrel::Game::Common;
@@ -360,4 +361,28 @@ TEST_F(Game_ThreeMatchProxies, TheRegistryMakesBothAfterTheWorldProxies)
     LiveCDManager::Instance()->StartLifeNotFullCountDown();
     EXPECT_EQ(LiveCDManager::Instance()->CountDownType(), LiveCDManager::CDTYPE_NONE)
         << "a new player is full";
+}
+
+// The bonus level the saved model names opens its own dialog before play, while its configuration is on
+// and reaches that level; any other level opens the goal dialog.
+TEST_F(Game_ThreeMatchProxies, ABonusLevelOpensItsOwnDialog)
+{
+    using Pombrel::Core::ThreeMatchLevelHelper;
+    ThreeMatchProxy& levels = Registered<ThreeMatchProxy>();
+    levels.SetBonusLevelId(12);
+    EXPECT_EQ(ThreeMatchLevelHelper::GoalDialogFor(12), Quindle::UIFormType::LevelGoalDialog) << "no configuration";
+    BonusConfig config;
+    config.enable = true;
+    config.max_support_level = 20;
+    levels.SetBonusConfig(config);
+    EXPECT_TRUE(ThreeMatchLevelHelper::IsBonusLevel(12));
+    EXPECT_EQ(ThreeMatchLevelHelper::GoalDialogFor(12), Quindle::UIFormType::BonusLevelDialog);
+    EXPECT_EQ(ThreeMatchLevelHelper::GoalDialogFor(11), Quindle::UIFormType::LevelGoalDialog);
+    config.max_support_level = 11;
+    levels.SetBonusConfig(config);
+    EXPECT_FALSE(ThreeMatchLevelHelper::IsBonusLevel(12)) << "beyond the supported levels";
+    config.max_support_level = 20;
+    config.enable = false;
+    levels.SetBonusConfig(config);
+    EXPECT_FALSE(ThreeMatchLevelHelper::IsBonusLevel(12));
 }

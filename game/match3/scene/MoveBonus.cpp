@@ -1,0 +1,290 @@
+// The move bonus: victory, the reward goal, the spent moves turned into specials, their explosions, the
+// skip by a press, and the coins.
+#include "game/match3/scene/MoveBonus.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "game/core/ProxyManager.h"
+#include "game/match3/levels/ThreeMatchProxy.h"
+#include "game/match3/pieces/Candy.h"
+#include "game/match3/pieces/ExplosionData.h"
+#include "game/match3/pieces/StripedCandy.h"
+#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/services/ExperimentSwitches.h"
+
+namespace Pombrel::Game::Scenes
+{
+
+using namespace Common;
+
+namespace
+{
+constexpr float FixedStep = 0.02f;
+}
+
+float MoveBonus::Speed(int movesLeft)
+{
+    if (movesLeft >= 10) return 1.2f;
+    if (movesLeft >= 5) return 1.1f;
+    return 1.0f;
+}
+
+CandyBoosterType MoveBonus::BonusBoosterType()
+{
+    const int r = m_scene.random.Range(0, 101);
+    const int left = m_scene.counters.realLeftLimit;
+    const int round = left >= 11 ? 20 : left >= 6 ? 40 : 50;
+    const int horizontal = left >= 11 ? 60 : left >= 6 ? 70 : 75;
+    if (r <= round) return CandyBoosterType::BoardRoundBomb;
+    if (r <= horizontal) return CandyBoosterType::BoardHorizontalBomb;
+    return CandyBoosterType::BoardVerticalBomb;
+}
+
+bool MoveBonus::LowCoins() const
+{
+    return static_cast<int>(Quindle::ExperimentSwitches::Instance().PassLevelRewardGroup()) >= 1;
+}
+
+int MoveBonus::BaseLevelCoin()
+{
+    LevelCounters& counters = m_scene.counters;
+    counters.LeftBooster = 0;
+    for (const auto& ref : m_scene.board.tiles)
+    {
+        const TileKind k = ref ? ref->Kind() : TileKind::Other;
+        if (k == TileKind::WrappedCandy || k == TileKind::StripedCandy || k == TileKind::ColorBomb)
+            ++counters.LeftBooster;
+    }
+    const ThreeMatchProxy* proxy = Quindle::ProxyManager::GetThreeMatchProxy();
+    const int position = proxy ? proxy->StrategyPosition(m_scene.currentSelectLevel) : 0;
+    if (position < 1)
+    {
+        counters.BaseCoin = 300;
+        counters.LevelType = "normal";
+    }
+    else if (position == 1)
+    {
+        counters.BaseCoin = 400;
+        counters.LevelType = "hard";
+    }
+    else
+    {
+        counters.BaseCoin = LowCoins() ? 500 : 450;
+        counters.LevelType = "super hard";
+    }
+    return counters.BaseCoin;
+}
+
+int MoveBonus::GetExtraCoinCountForBooster(const Tile* tile) const
+{
+    if (!tile) return 0;
+    const bool low = LowCoins();
+    switch (tile->Kind())
+    {
+    case TileKind::WrappedCandy:
+        return low ? 3 : 10;
+    case TileKind::ColorBomb:
+        return low ? 5 : 20;
+    case TileKind::StripedCandy:
+        return low ? 2 : 5;
+    default:
+        return 0;
+    }
+}
+
+int MoveBonus::GetExtraCoinCountForBooster(CandyBoosterType type) const
+{
+    const bool low = LowCoins();
+    switch (type)
+    {
+    case CandyBoosterType::BoardHorizontalBomb:
+    case CandyBoosterType::BoardVerticalBomb:
+        return low ? 2 : 5;
+    case CandyBoosterType::ColorBomb:
+        return low ? 5 : 20;
+    case CandyBoosterType::BoardRoundBomb:
+        return low ? 3 : 10;
+    default:
+        return 0;
+    }
+}
+
+int MoveBonus::CalculateBoardFinalExtraCoinTotal()
+{
+    int total = 0;
+    for (const auto& ref : m_scene.board.tiles)
+        total += GetExtraCoinCountForBooster(ref.Get());
+    for (int i = 0; i < m_scene.counters.SkipRemainStepCount; ++i)
+        total += GetExtraCoinCountForBooster(BonusBoosterType());
+    return total;
+}
+
+void MoveBonus::AddExtraCoin(int count)
+{
+    m_scene.counters.gameState.AddExtraCoinCount(count);
+    if (m_scene.listeners.onGoalsChanged) m_scene.listeners.onGoalsChanged();
+}
+
+void MoveBonus::OnSpecialExploded(const Tile& tile, int x, int y)
+{
+    if (!m_scene.GetFlag(Flag::AwardBooster) || m_scene.IsBonusLevel()) return;
+    const TileKind k = tile.Kind();
+    if (k != TileKind::WrappedCandy && k != TileKind::StripedCandy && k != TileKind::ColorBomb) return;
+    std::vector<int>& paid = m_scene.counters.extraCoinTileList;
+    const int key = x * 1000 + y * 10;
+    if (std::find(paid.begin(), paid.end(), key) != paid.end()) return;
+    paid.push_back(key);
+    AddExtraCoin(GetExtraCoinCountForBooster(&tile));
+}
+
+void MoveBonus::Reset()
+{
+    m_skipWatcher.Stop();
+    if (m_running)
+    {
+        engine::Time::SetTimeScale(1);
+        engine::Time::SetFixedDeltaTime(FixedStep);
+    }
+    m_running = false;
+}
+
+void MoveBonus::AwardSpecialCandies()
+{
+    m_running = true;
+    m_scene.StartRoutine(AwardSpecialCandiesAsync());
+}
+
+engine::Routine MoveBonus::AwardSpecialCandiesAsync()
+{
+    CandyGameScene& scene = m_scene;
+    LevelCounters& counters = scene.counters;
+    const bool ordinary = !scene.IsBonusLevel();
+    const auto stage = [&scene](MoveBonusStage s)
+    {
+        if (scene.listeners.onMoveBonus) scene.listeners.onMoveBonus(s);
+    };
+
+    co_await engine::WaitForSeconds(1.0);
+    stage(MoveBonusStage::Victory);
+    scene.ShowEffect(BoardEffect::Victory, engine::Vector3{});
+    ThreeMatchSoundManager::PlaySound("welldone");
+    co_await engine::WaitForSeconds(1.8);
+    if (ordinary)
+    {
+        stage(MoveBonusStage::Reward);
+        AddExtraCoin(BaseLevelCoin());
+        co_await engine::WaitForSeconds(0.5);
+    }
+
+    const float speed = Speed(counters.currentLimit);
+    engine::Time::SetTimeScale(speed);
+    engine::Time::SetFixedDeltaTime(FixedStep / speed);
+    m_skipWatcher = scene.StartRoutine(TryQuitAwardBoosters());
+    scene.SetFlag(Flag::AwardBooster, true);
+
+    CandyBoard& board = scene.board;
+    const int width = board.level ? board.level->width : 1;
+    while (counters.currentLimit > 0 && !scene.GetFlag(Flag::QuitAward))
+    {
+        // Drawn among the plain candies there are, so no move is lost to unlucky draws.
+        std::vector<int> plain;
+        for (int i = 0; i < static_cast<int>(board.tiles.size()); ++i)
+            if (CandyBoard::IsNormalCandy(board.GetTileAt(i))) plain.push_back(i);
+        if (plain.empty()) break;
+        const int cell = plain[static_cast<std::size_t>(scene.random.Range(0, static_cast<int>(plain.size())))];
+        Tile* candy = board.GetTileAt(cell);
+        board.tiles[static_cast<std::size_t>(cell)].Reset();
+        --counters.currentLimit;
+        scene.UpdateLimitText();
+        if (ordinary)
+        {
+            scene.ShowEffect(BoardEffect::MoveToCoin, candy->GetTransform().GetPosition());
+            co_await engine::WaitForSeconds(0.3);
+        }
+        scene.ReturnObject(candy);
+        const int x = cell % width, y = cell / width;
+        const CandyColor color = scene.GetRandomCandyColor();
+        Tile* special = nullptr;
+        if (ordinary)
+        {
+            switch (BonusBoosterType())
+            {
+            case CandyBoosterType::BoardVerticalBomb:
+                special = scene.CreateVerticalStripedTile(x, y, color, false, false);
+                break;
+            case CandyBoosterType::BoardHorizontalBomb:
+                special = scene.CreateHorizontalStripedTile(x, y, color, false, false);
+                break;
+            default:
+                special = scene.CreateWrappedTile(x, y, color, false, false);
+                break;
+            }
+        }
+        else if (board.level && board.level->awardedSpecialCandyType == AwardedSpecialCandyType::Wrapped)
+            special = scene.CreateWrappedTile(x, y, color, false, false);
+        else
+            special = scene.random.Range(0, 2) == 1 ? scene.CreateVerticalStripedTile(x, y, color, false, false)
+                                                    : scene.CreateHorizontalStripedTile(x, y, color, false, false);
+        if (special) scene.ShowEffect(BoardEffect::BoardBooster, special->GetTransform().GetPosition());
+        ThreeMatchSoundManager::PlaySound("bushuzhuanhuan");
+        co_await engine::WaitForSeconds(ordinary ? 0.01 : CandyGameScene::timeBetweenRewardedCandiesCreation);
+    }
+
+    const bool skipped = scene.GetFlag(Flag::QuitAward);
+    if (ordinary && skipped) AddExtraCoin(CalculateBoardFinalExtraCoinTotal());
+
+    for (int i = 0; i < static_cast<int>(board.tiles.size()) && !scene.GetFlag(Flag::QuitAward); ++i)
+    {
+        Tile* piece = board.GetTileAt(i);
+        if (!CandyBoard::IsSpecialCandy(piece)) continue;
+        if (ordinary)
+        {
+            m_skipWatcher.Stop();
+            stage(MoveBonusStage::SkipHidden);
+        }
+        ExplosionData data;
+        data.id = scene.explosions.NewExplosionId();
+        data.SetTilePos(piece->pos());
+        data.explosionType = ExplosionType::Bomb;
+        scene.ExplodeTiles(data);
+        scene.ApplyGravity();
+        co_await engine::WaitForSeconds(CandyGameScene::timeBetweenRewardedCandiesExplosion);
+    }
+    co_await engine::WaitForSeconds(0.5);
+    if (!skipped)
+    {
+        co_await engine::WaitForSeconds(CandyGameScene::timeAfterAwardBoosterExplosion);
+        m_skipWatcher.Stop();
+        stage(MoveBonusStage::SkipHidden);
+    }
+    engine::Time::SetTimeScale(1);
+    engine::Time::SetFixedDeltaTime(FixedStep);
+    if (ordinary) co_await engine::WaitForSeconds(CandyGameScene::timeExtraCoinFlyTime);
+    if (ordinary) co_await engine::WaitWhile([&scene] { return scene.GetFlag(Flag::ExplodeColorBombWithBomb); });
+    m_running = false;
+    stage(MoveBonusStage::Finished);
+    scene.OpenWinPopup();
+}
+
+engine::Routine MoveBonus::TryQuitAwardBoosters()
+{
+    CandyGameScene& scene = m_scene;
+    if (scene.listeners.onMoveBonus) scene.listeners.onMoveBonus(MoveBonusStage::SkipShown);
+    scene.SetFlag(Flag::QuitAward, false);
+    while (true)
+    {
+        co_await engine::NextFrame();
+        if (!engine::Input::GetMouseButtonDown(0)) continue;
+        scene.SetFlag(Flag::QuitAward, true);
+        scene.counters.SkipRemainStepCount = scene.counters.currentLimit;
+        scene.counters.currentLimit = 0;
+        scene.UpdateLimitText();
+        if (scene.listeners.onMoveBonus) scene.listeners.onMoveBonus(MoveBonusStage::SkipHidden);
+        co_return;
+    }
+}
+
+} // namespace Pombrel::Game::Scenes

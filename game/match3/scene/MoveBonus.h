@@ -1,0 +1,56 @@
+// The end of a won level with moves left: every move becomes a special candy on a plain one, every special
+// on the board then goes off, and the coins they are worth are paid as the level's extra-coin goal; a press
+// skips the show and pays the board's worth at once. Also the coin bookkeeping of that reward.
+#pragma once
+
+#include "engine/time/Routine.h"
+#include "game/match3/levels/CandyBoosterType.h"
+
+namespace Pombrel::Game::Common
+{
+class Tile;
+}
+
+namespace Pombrel::Game::Scenes
+{
+
+class CandyGameScene;
+
+class MoveBonus
+{
+public:
+    explicit MoveBonus(CandyGameScene& scene) : m_scene(scene) {}
+
+    // Starts the show (also with no moves left: the specials on the board still go off).
+    void AwardSpecialCandies();
+    // The game's speed while the show runs: faster the more moves are left.
+    static float Speed(int movesLeft);
+    // The kind of special a spent move becomes, drawn by the moves left when the goals were met.
+    Common::CandyBoosterType BonusBoosterType();
+
+    // --- Coins -----------------------------------------------------------------------------------
+    int BaseLevelCoin();
+    int GetExtraCoinCountForBooster(const Common::Tile* tile) const;
+    int GetExtraCoinCountForBooster(Common::CandyBoosterType type) const;
+    // What the whole board and the skipped moves are worth.
+    int CalculateBoardFinalExtraCoinTotal();
+    void AddExtraCoin(int count);
+    // A special set off while the show runs pays its coins once per cell.
+    void OnSpecialExploded(const Common::Tile& tile, int x, int y);
+
+    bool Running() const { return m_running; }
+    // Back to a level that has not ended.
+    void Reset();
+
+private:
+    engine::Routine AwardSpecialCandiesAsync();
+    engine::Routine TryQuitAwardBoosters();
+    // The coin table's second column is in use.
+    bool LowCoins() const;
+
+    CandyGameScene& m_scene;
+    engine::RoutineHandle m_skipWatcher;
+    bool m_running = false;
+};
+
+} // namespace Pombrel::Game::Scenes

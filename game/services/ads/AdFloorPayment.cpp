@@ -1,0 +1,63 @@
+// Paying a world ad spot.
+#include "game/services/ads/AdFloorPayment.h"
+
+#include "game/core/ProxyManager.h"
+#include "game/services/ABTestManager.h"
+#include "game/services/ads/CPAdManager.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+
+namespace Quindle
+{
+
+namespace
+{
+bool HoldsTicket()
+{
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    return user && user->VideoTicket() > 0;
+}
+} // namespace
+
+bool AdFloorPayment::IsCostDiamond(const Spot& spot)
+{
+    return ABTestManager::IsPayDiamondReplace() && spot.CostDiamond;
+}
+
+AdFloorPayment::Look AdFloorPayment::LookOf(const Spot& spot)
+{
+    const engine::Color purple(0.8666667f, 0.45882353f, 1);
+    const engine::Color green(0, 0.8392157f, 0.16078432f);
+    if (HoldsTicket()) return Look{Marker::Ticket, green, false};
+    if (IsCostDiamond(spot)) return Look{Marker::Diamond, purple, true};
+    return Look{Marker::Ad, green, false};
+}
+
+void AdFloorPayment::Pay(const Spot& spot, std::function<void()> onPaid, std::function<void()> throwDiamonds)
+{
+    UserProxy* user = ProxyManager::GetUserProxy();
+    if (!user) return;
+    if (HoldsTicket())
+    {
+        if (user->UseTicket(1, spot.videoTicketTransferType) && onPaid) onPaid();
+        return;
+    }
+    if (IsCostDiamond(spot))
+    {
+        // Too few diamonds: the store opens and the spot stays unpaid.
+        if (!user->UseDiamond(spot.price, StoreSourceType::None)) return;
+        AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::Robot, -spot.price);
+        if (throwDiamonds) throwDiamonds();
+        if (onPaid) onPaid();
+        return;
+    }
+    // Paid only by the advert's reward: no advert, an early close or a failure leave it unpaid.
+    CPAdManager::Instance()->ShowRewardedAD(
+        spot.placement, [](const std::string&) {}, [](const std::string&) {}, [](const std::string&) {},
+        [onPaid](const std::string&, const sdk::ads::Reward&)
+        {
+            if (onPaid) onPaid();
+        },
+        [](const std::string&, int) {});
+}
+
+} // namespace Quindle
