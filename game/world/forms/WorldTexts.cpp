@@ -14,6 +14,14 @@ std::string WorldTexts::Get(const std::string& key)
     return texts ? texts->GetString(key) : std::string();
 }
 
+std::string WorldTexts::Format(const std::string& key, const std::string& value)
+{
+    std::string text = Get(key);
+    const std::size_t at = text.find("{0}");
+    if (at == std::string::npos) return text.empty() ? value : text + " " + value;
+    return text.replace(at, 3, value);
+}
+
 void WorldTexts::Toast(const std::string& key)
 {
     UIComponentExtend::OpenIfBuilt(UIFormType::GlobalToast, framework::UserData(Get(key)));
