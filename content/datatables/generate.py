@@ -103,7 +103,8 @@ def write(name, description, columns, rows):
 
 
 # ---------------------------------------------------------------------------------------------------------------
-# Scenes, forms, sounds, levels, colours and texts.
+# Scenes, forms, sounds, levels and colours (the Language table of English texts is built from
+# content/texts by its merge.py).
 
 SCENE_SUCCESS = 1   # the idle world: "Scene.SuccessScene" in the global configuration
 SCENE_CANDY = 2     # the match-3 scene: "Scene.CandyGameScene"
@@ -230,20 +231,6 @@ def level_colors():
     rows = [(f"world level {lv}", lv) + colors[lv] for lv in WORLD_LEVELS]
     return write("LevelColorConfig", "per world level the tint colours of porters and the settlement.",
                  ["Id", "RecruitmentPorter", "SettlementFench", "SettlementPiece", "SettlementCar"], rows)
-
-
-TEXTS = [
-    (12, "Thank you for your rating!"), (13, "Enjoying {0}? Rate us five stars!"),
-    (142, "No video is ready yet. Please try again later."), (163, "Free"), (187, "The store is not ready."),
-    (228, "Not enough cash."), (271, "The video could not be played."), (282, "Not enough diamonds."),
-    (302, "Not enough video tickets."), (342, "Restaurant Upgrade"), (357, "Store Upgrade"),
-    (5006, "Mystery Prize"), (6001, "Rookie Tycoon"), (6002, "Rising Tycoon"), (6003, "Big Tycoon"),
-    (6004, "Mega Tycoon"), (6005, "Legendary Tycoon"),
-]
-
-
-def languages():
-    return write("Language", "English texts by id.", ["Id", "English"], [("", tid, text) for tid, text in TEXTS])
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -646,7 +633,7 @@ def stories():
 
 def main():
     counts = {}
-    for fn in (scenes, ui_forms, sounds, levels, level_colors, languages, items, props, skins, transportations,
+    for fn in (scenes, ui_forms, sounds, levels, level_colors, items, props, skins, transportations,
                three_match_items, cbelt_items, cbelt_level_prices, cbelt_upgrades, cbelt_porters, conveyo_products,
                level_incomes, factory_upgrades, store_levels, store_porters, recruitment, reward_rnd, slap_drops,
                sign_in, gacha, ranks, homeland, task_guide, stories):

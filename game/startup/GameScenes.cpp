@@ -16,6 +16,7 @@
 #include "game/core/ExceptionLogger.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameStartTimerLogger.h"
+#include "game/localization/UITextLocalization.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceLoaderComponent.h"
@@ -63,7 +64,8 @@ void BuildLaunchCanvas(GameObject& uiRoot)
     rect.SetSizeDelta({0, 240});
     rect.SetAnchoredPosition({0, 170});
     auto& text = title->AddComponent<engine::ui::Text>();
-    text.text = "Quindle";
+    // The game's name from the text tables: blank in the frame before they are in, then filled in.
+    title->AddComponent<UITextLocalization>().textId = TextId{50000};
     text.fontSize = 170;
     text.fontStyle = engine::ui::FontStyle::Bold;
     text.alignment = engine::ui::TextAnchor::MiddleCenter;

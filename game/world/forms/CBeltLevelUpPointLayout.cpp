@@ -14,7 +14,7 @@ void CBeltLevelUpPoint::BuildLayout(GameObject& root)
 {
     root.SetName("CBeltLevelUpPoint");
     auto& form = root.AddComponent<CBeltLevelUpPoint>();
-    GameObject& panel = B::DialogBase(root, form, {820, 760}, WorldTexts::Get("54010"));
+    GameObject& panel = B::DialogBase(root, form, {820, 760}, TextId{54010});
     const Ref<CBeltLevelUpPoint> self(&form);
     // A tap anywhere closes the tip.
     if (auto* mask = form.maskBg.Get())
@@ -37,7 +37,7 @@ void CBeltLevelUpPoint::BuildLayout(GameObject& root)
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     form.picImg = &picture;
-    B::Label(panel, "About", WorldTexts::Get("54011"), 40, FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, -130},
+    B::Label(panel, "About", TextId{54011}, 40, FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, -130},
              {740, 60});
     GameObject& price = B::Child(panel, "Price");
     B::Place(price, B::Centre, {0, -215}, {520, 100});
@@ -47,8 +47,8 @@ void CBeltLevelUpPoint::BuildLayout(GameObject& root)
     iconImage.preserveAspect = true;
     iconImage.raycastTarget = false;
     form.iconImg = &iconImage;
-    form.txtShow = &B::Title(price, "Text", "", 70, B::Centre, {40, 0}, {420, 100});
-    B::Label(panel, "Hint", WorldTexts::Get("54024"), 30, Color::FromBytes(150, 110, 80), TextAnchor::MiddleCenter, B::Bottom,
+    form.txtShow = &B::Title(price, "Text", LabelText::None(), 70, B::Centre, {40, 0}, {420, 100});
+    B::Label(panel, "Hint", TextId{54024}, 30, Color::FromBytes(150, 110, 80), TextAnchor::MiddleCenter, B::Bottom,
              {0, 40}, {740, 50});
 }
 

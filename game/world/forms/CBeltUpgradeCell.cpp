@@ -177,7 +177,7 @@ void CBeltUpgradeCell::RefreshLine()
     const CBeltUpgradeHelper& rules = CBeltUpgradeHelper::Instance();
     const int L = belt->GetLevel();
     const engine::Decimal price = rules.UpgradePrice(belt->buildingId, cellCreateItem);
-    SetText(LvText, WorldTexts::Format("54021", std::to_string(L)));
+    SetText(LvText, WorldTexts::Format(TextId{54021}, std::to_string(L)));
     engine::Decimal m(1);
     if (const BuildingProxy* proxy = ProxyManager::GetBuildingProxy(); proxy && cellCreateItem)
         m = proxy->GetProductMultiValue(WorldLevel(), cellCreateItem->Id());
@@ -191,7 +191,7 @@ void CBeltUpgradeCell::RefreshLine()
         {
             ShowC(BigCashBtn, true);
             const bool free = price <= engine::Decimal(0);
-            SetText(BigCashBtnText, free ? WorldTexts::Get("54005") : MathTool::TranslateDecimalNum(price));
+            SetText(BigCashBtnText, free ? WorldTexts::Get(TextId{54005}) : MathTool::TranslateDecimalNum(price));
             Show(BigCashIconObj, !free);
         }
         else if (Tickets() < 1)
@@ -240,7 +240,7 @@ void CBeltUpgradeCell::RefreshAgent()
         SetText(PorterAndOverseerInitPriceTxt, diamonds > 0 ? std::to_string(diamonds) : MathTool::TranslateDecimalNum(cost));
         SetText(UpgradeBeforeValueText, AgentValue(Type, X));
         if (engine::ui::Image* icon = ProductIcon.Get()) icon->sprite = UIAtlasSprites::Get(rules.GetLevelPicName(Type, 1, belt));
-        SetText(LvText, WorldTexts::Format("54021", "0"));
+        SetText(LvText, WorldTexts::Format(TextId{54021}, "0"));
         if (engine::ui::Image* bar = Progress.Get()) bar->fillAmount = 0;
         Rebind(AiporterAndOverseerInitbtn, {});
         // The overseer is offered once the guide has shown the recruitment.
@@ -261,7 +261,7 @@ void CBeltUpgradeCell::RefreshAgent()
             ShowSmallFreeBtn(ticket, false, placement);
         return;
     }
-    SetText(LvText, WorldTexts::Format("54021", std::to_string(N)));
+    SetText(LvText, WorldTexts::Format(TextId{54021}, std::to_string(N)));
     if (engine::ui::Image* bar = Progress.Get()) bar->fillAmount = rules.GetSliderValue(Type, N, belt);
     if (engine::ui::Image* icon = ProductIcon.Get()) icon->sprite = UIAtlasSprites::Get(rules.GetLevelPicName(Type, N, belt));
     if (N >= CBeltUpgradeHelper::AgentMaxLevel)

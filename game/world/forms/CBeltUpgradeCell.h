@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/text/Decimal.h"
 #include "game/economy/CBeltUpgradeHelper.h"
+#include "game/core/TextId.h"
 #include "game/economy/UserProxy.h"
 
 namespace engine
@@ -46,7 +47,7 @@ public:
     static constexpr const char* LineAdPlacement = "success_factory_LevUp_R";
     static constexpr const char* PorterAdPlacement = "porter_upgrade_load_R";
     static constexpr const char* OverseerAdPlacement = "success_overseer_upgrade_time_R";
-    static constexpr const char* NotEnoughCashText = "228";
+    static constexpr TextId NotEnoughCashText{228};
     static constexpr float BarSeconds = 0.5f;
 
     UpgradeCellType Type = UpgradeCellType::CBelt;

@@ -55,7 +55,7 @@ void MyFactoryItem::Init(UpDownLift* liftUnit)
     const BuildingProxy* buildings = ProxyManager::GetBuildingProxy();
     const int maxLevel = user ? user->MaxLevel() : 1;
     const int current = user ? user->Level() : 1;
-    if (engine::ui::Text* name = FloorName.Get()) name->text = WorldTexts::Get("53011") + " " + std::to_string(Level);
+    if (engine::ui::Text* name = FloorName.Get()) name->text = WorldTexts::Get(TextId{53011}) + " " + std::to_string(Level);
     const bool locked = Level > maxLevel;
     Show(Locked, locked);
     Show(Unlocked, !locked);
@@ -101,7 +101,7 @@ void MyFactoryItem::Init(UpDownLift* liftUnit)
         {
             std::string income = "+";
             income += MathTool::TranslateNum(static_cast<std::int64_t>(IncomePerMinute()));
-            income += WorldTexts::Get("53015");
+            income += WorldTexts::Get(TextId{53015});
             t->text = income;
         }
         ShowC(GoToButton, Level != current);

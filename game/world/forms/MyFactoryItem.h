@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/core/TextId.h"
 
 namespace engine
 {
@@ -28,8 +29,8 @@ class MyFactoryItem : public engine::Component
 public:
     // The floor whose row shows the guide hand once (the lift's hint sets it to the next floor).
     static inline int GuideLevel = 0;
-    static constexpr const char* NoCashKey = "228";
-    static constexpr const char* NoVideoKey = "271";
+    static constexpr TextId NoCashKey{228};
+    static constexpr TextId NoVideoKey{271};
 
     int Level = 1;
     std::shared_ptr<const LevelConfig> levelConfig;

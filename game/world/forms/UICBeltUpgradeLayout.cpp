@@ -32,7 +32,7 @@ engine::ui::Image& Icon(GameObject& parent, const std::string& name, const char*
 }
 
 // A button with an icon on the left and a label beside it.
-engine::ui::Button& IconButton(GameObject& row, const std::string& name, const char* icon, const std::string& text,
+engine::ui::Button& IconButton(GameObject& row, const std::string& name, const char* icon, const LabelText& text,
                                Vector2 position, Vector2 size, const FormStyle::ButtonColors& colors, engine::ui::Text** label,
                                engine::ui::Image** iconImage = nullptr)
 {
@@ -52,7 +52,7 @@ engine::ui::Button& IconButton(GameObject& row, const std::string& name, const c
 void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int index)
 {
     static const char* names[] = {"LineRow", "PorterRow", "OverseerRow"};
-    static const char* titles[] = {"54001", "54002", "54003"};
+    static const TextId titles[] = {TextId{54001}, TextId{54002}, TextId{54003}};
     GameObject& row = B::Child(sheet, names[index]);
     B::Place(row, B::Top, {0, -150 - RowHeight * static_cast<float>(index)}, {SheetWidth - 60, RowHeight - 20});
     auto& cell = row.AddComponent<CBeltUpgradeCell>();
@@ -76,9 +76,9 @@ void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int
     cell.ProductIcon = &picture;
     RoundedBox& ribbon = B::Box(row, "LevelRibbon", {0, 0.5f}, {115, -82}, {140, 48}, FormStyle::HeaderTop, FormStyle::HeaderBottom, 22);
     ribbon.raycastTarget = false;
-    cell.LvText = &B::Title(ribbon.GetGameObject(), "Level", "Lv.1", 32, B::Centre, {0, 1}, {136, 46});
+    cell.LvText = &B::Title(ribbon.GetGameObject(), "Level", LabelText::None(), 32, B::Centre, {0, 1}, {136, 46});
     // The row's name, its bar and what the next level brings.
-    B::Label(row, "Title", WorldTexts::Get(titles[index]), 42, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {420, 70},
+    B::Label(row, "Title", titles[index], 42, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {420, 70},
              {360, 56}, true);
     GameObject& barFrame = B::Child(row, "Bar");
     B::Place(barFrame, {0, 0.5f}, {420, 15}, {380, 40});
@@ -102,15 +102,15 @@ void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int
     Icon(sparkle, "Star", "star", B::Centre, {0, 0}, {56, 56});
     sparkle.SetActive(false);
     cell.ProgressParticleAni = &sparkle.GetTransform();
-    cell.UpgradeBeforeValueText = &B::Label(row, "Before", "", 38, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {420, -48},
+    cell.UpgradeBeforeValueText = &B::Label(row, "Before", LabelText::None(), 38, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {420, -48},
                                             {170, 50}, true);
     engine::ui::Image& arrow = Icon(row, "Arrow", "arrow_right", {0, 0.5f}, {610, -48}, {46, 46});
     cell.Arrow = &arrow.GetTransform();
-    cell.UpgradeAfterValueText = &B::Label(row, "After", "", 38, Color::FromBytes(46, 150, 64), TextAnchor::MiddleLeft, {0, 0.5f},
+    cell.UpgradeAfterValueText = &B::Label(row, "After", LabelText::None(), 38, Color::FromBytes(46, 150, 64), TextAnchor::MiddleLeft, {0, 0.5f},
                                            {648, -48}, {170, 50}, true);
     GameObject& gain = B::Child(row, "UpgradeAnimation");
     B::Place(gain, {0, 0.5f}, {520, 90}, {120, 50});
-    B::Title(gain, "Text", "+1", 40, B::Centre, {0, 0}, {120, 50});
+    B::Title(gain, "Text", LabelText::Mark("+1"), 40, B::Centre, {0, 0}, {120, 50});
     gain.SetActive(false);
     cell.UpgradeAnimationText = &gain.GetTransform();
 
@@ -118,24 +118,24 @@ void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int
     engine::ui::Text* label = nullptr;
     if (type == UpgradeCellType::CBelt)
     {
-        cell.BigCashBtn = &IconButton(row, "CashButton", "coin", "", {-28, 0}, {250, 110}, FormStyle::Green, &label);
+        cell.BigCashBtn = &IconButton(row, "CashButton", "coin", LabelText::None(), {-28, 0}, {250, 110}, FormStyle::Green, &label);
         cell.BigCashBtnText = label;
         cell.BigCashIconObj = &cell.BigCashBtn->GetTransform().Find("Icon")->GetGameObject().GetTransform();
-        cell.BigAdBtn = &IconButton(row, "AdButton", "video", WorldTexts::Get("54020"), {-28, 0}, {250, 110}, FormStyle::Blue, nullptr);
-        cell.BigTicketBtn = &IconButton(row, "TicketButton", "ticket", "1", {-28, 0}, {250, 110}, FormStyle::Blue, nullptr);
+        cell.BigAdBtn = &IconButton(row, "AdButton", "video", TextId{54020}, {-28, 0}, {250, 110}, FormStyle::Blue, nullptr);
+        cell.BigTicketBtn = &IconButton(row, "TicketButton", "ticket", LabelText::Mark("1"), {-28, 0}, {250, 110}, FormStyle::Blue, nullptr);
     }
     else
     {
         engine::ui::Image* smallIcon = nullptr;
-        cell.CashBtnPorterAndOverseer = &IconButton(row, "CashButton", "coin", "", {-28, 22}, {250, 100}, FormStyle::Green, &label, &smallIcon);
+        cell.CashBtnPorterAndOverseer = &IconButton(row, "CashButton", "coin", LabelText::None(), {-28, 22}, {250, 100}, FormStyle::Green, &label, &smallIcon);
         cell.CashBtnTextPorterAndOverseer = label;
         cell.smallCashImg1 = smallIcon;
         cell.smallCashImg2 = smallIcon;
         GameObject& small = B::Child(row, "SmallButtons");
         B::Place(small, {1, 0.5f}, {-28, -70}, {250, 64});
         cell.SmallADAndTicketConRectT = &small.GetTransform();
-        cell.AdBtnPorterAndOverseer = &IconButton(small, "AdButton", "video", WorldTexts::Get("54020"), {0, 0}, {250, 64}, FormStyle::Blue, nullptr);
-        cell.TicketBtnPorterAndOverseer = &IconButton(small, "TicketButton", "ticket", "1", {0, 0}, {250, 64}, FormStyle::Blue, nullptr);
+        cell.AdBtnPorterAndOverseer = &IconButton(small, "AdButton", "video", TextId{54020}, {0, 0}, {250, 64}, FormStyle::Blue, nullptr);
+        cell.TicketBtnPorterAndOverseer = &IconButton(small, "TicketButton", "ticket", LabelText::Mark("1"), {0, 0}, {250, 64}, FormStyle::Blue, nullptr);
         GameObject& hire = B::Child(row, "Hire");
         B::Fill(hire);
         cell.PorterAndOverseerInitConObj = &hire.GetTransform();
@@ -145,20 +145,20 @@ void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int
         GameObject& overseerHire = B::Child(hire, "OverseerHire");
         B::Fill(overseerHire);
         cell.OverseerInitConObj = &overseerHire.GetTransform();
-        engine::ui::Button& hireButton = B::Button(hire, "HireButton", "", {1, 0.5f}, {-28, 0}, {250, 120}, FormStyle::Green);
+        engine::ui::Button& hireButton = B::Button(hire, "HireButton", LabelText::None(), {1, 0.5f}, {-28, 0}, {250, 120}, FormStyle::Green);
         cell.AiporterAndOverseerInitbtn = &hireButton;
         GameObject& priced = B::Child(hireButton.GetGameObject(), "Priced");
         B::Fill(priced);
-        B::Title(priced, "Hire", WorldTexts::Get("54006"), 36, B::Top, {0, -8}, {240, 46});
+        B::Title(priced, "Hire", TextId{54006}, 36, B::Top, {0, -8}, {240, 46});
         Icon(priced, "Icon", "coin", {0, 0}, {46, 34}, {48, 48});
-        cell.PorterAndOverseerInitPriceTxt = &B::Title(priced, "Price", "", 36, B::Bottom, {24, 10}, {180, 50});
+        cell.PorterAndOverseerInitPriceTxt = &B::Title(priced, "Price", LabelText::None(), 36, B::Bottom, {24, 10}, {180, 50});
         cell.InitBtnNorObj = &priced.GetTransform();
         GameObject& free = B::Child(hireButton.GetGameObject(), "Free");
         B::Fill(free);
-        B::Title(free, "Free", WorldTexts::Get("54005"), 44, B::Centre, {0, 2}, {240, 110});
+        B::Title(free, "Free", TextId{54005}, 44, B::Centre, {0, 2}, {240, 110});
         cell.InitBtnFreeObj = &free.GetTransform();
     }
-    engine::ui::Button& max = B::Button(row, "MaxButton", WorldTexts::Get("156"), {1, 0.5f}, {-28, 0}, {250, 110}, FormStyle::Blue);
+    engine::ui::Button& max = B::Button(row, "MaxButton", TextId{156}, {1, 0.5f}, {-28, 0}, {250, 110}, FormStyle::Blue);
     max.SetInteractable(false);
     cell.MaxBtn = &max;
     if (type == UpgradeCellType::CBelt)
@@ -210,7 +210,7 @@ void UICBeltUpgrade::BuildLayout(GameObject& root)
     RoundedBox& header = B::Box(sheet, "Header", B::Top, {0, -12}, {SheetWidth - 40, 100}, FormStyle::HeaderTop,
                                 FormStyle::HeaderBottom, 34);
     header.raycastTarget = false;
-    B::Title(header.GetGameObject(), "Title", WorldTexts::Get("54000"), 54, B::Centre, {0, 2}, {700, 96});
+    B::Title(header.GetGameObject(), "Title", TextId{54000}, 54, B::Centre, {0, 2}, {700, 96});
     engine::ui::Button& close = B::CloseButton(sheet, "CloseButton");
     form.Close2Btn = &close;
     // The three rows: only those the line offers are shown.
@@ -218,10 +218,10 @@ void UICBeltUpgrade::BuildLayout(GameObject& root)
     BuildRow(sheet, form, UpgradeCellType::AIPorter, 1);
     BuildRow(sheet, form, UpgradeCellType::Overseer, 2);
     // The neighbouring lines, by the sheet's sides.
-    engine::ui::Button& previous = B::Button(sheet, "PreviousLine", "", {0, 1}, {-14, -30}, {96, 96}, FormStyle::Blue);
+    engine::ui::Button& previous = B::Button(sheet, "PreviousLine", LabelText::None(), {0, 1}, {-14, -30}, {96, 96}, FormStyle::Blue);
     Icon(previous.GetGameObject(), "Arrow", "arrow_left", B::Centre, {0, 0}, {56, 56});
     form.PreBtn = &previous;
-    engine::ui::Button& next = B::Button(sheet, "NextLine", "", {1, 1}, {-110, -30}, {96, 96}, FormStyle::Blue);
+    engine::ui::Button& next = B::Button(sheet, "NextLine", LabelText::None(), {1, 1}, {-110, -30}, {96, 96}, FormStyle::Blue);
     Icon(next.GetGameObject(), "Arrow", "arrow_right", B::Centre, {0, 0}, {56, 56});
     form.NextBtn = &next;
     GameObject& red = B::Child(sheet, "RedPoint");

@@ -55,9 +55,9 @@ void UIFloatForm::BuildLayout(GameObject& root)
     image.fillMethod = engine::ui::Image::FillMethod::Horizontal;
     image.fillAmount = 0;
     image.raycastTarget = false;
-    engine::ui::Text& count = B::Label(bar, "Count", "0", 40, Color::white(), TextAnchor::MiddleCenter, B::Centre, {0, 2},
+    engine::ui::Text& count = B::Label(bar, "Count", LabelText::Mark("0"), 40, Color::white(), TextAnchor::MiddleCenter, B::Centre, {0, 2},
                                        {200, 52}, true);
-    engine::ui::Text& infinite = B::Label(bar, "Infinite", WorldTexts::Get("53001"), 44, Color::white(), TextAnchor::MiddleCenter,
+    engine::ui::Text& infinite = B::Label(bar, "Infinite", TextId{53001}, 44, Color::white(), TextAnchor::MiddleCenter,
                                           B::Centre, {0, 2}, {200, 52}, true);
     infinite.GetGameObject().SetActive(false);
     auto& carry = bar.AddComponent<CarryProgressBar>();

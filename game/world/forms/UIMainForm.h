@@ -10,6 +10,7 @@
 #include "engine/math/Vector.h"
 #include "engine/time/Routine.h"
 #include "engine/time/TimerService.h"
+#include "game/core/TextId.h"
 #include "game/ui/UGuiForm.h"
 #include "game/world/WorldMainForm.h"
 
@@ -44,7 +45,7 @@ public:
     static constexpr const char* UsedTreasureBoxKey = "IsUsedTreasureBox";
     static constexpr const char* FirstDoubleRevenueKey = "Guide_IsFirstDoubleRevenue";
     static constexpr const char* GuidedRankKey = "GMData_IsHadGuidedRank";
-    static constexpr const char* ComingSoonText = "53002";
+    static constexpr TextId ComingSoonText{53002};
     static constexpr float SlideOffset = 65;
     static constexpr float SignInOffset = 60;
     static void BuildLayout(engine::GameObject& root);

@@ -34,7 +34,7 @@ engine::ui::Image& Icon(GameObject& parent, const std::string& name, const char*
 }
 
 // A round button with its icon and a short outlined name under it.
-engine::ui::Button& SideButton(GameObject& column, const std::string& name, const char* icon, const char* textId, float y,
+engine::ui::Button& SideButton(GameObject& column, const std::string& name, const char* icon, TextId textId, float y,
                                Color top, Color bottom, engine::ui::RectTransform** rect = nullptr)
 {
     GameObject& holder = B::Child(column, name);
@@ -47,7 +47,7 @@ engine::ui::Button& SideButton(GameObject& column, const std::string& name, cons
     auto& button = disc.GetGameObject().AddComponent<engine::ui::Button>();
     button.targetGraphic = &disc;
     Icon(disc.GetGameObject(), "Icon", icon, B::Centre, {0, 4}, {ButtonSize * 0.62f, ButtonSize * 0.62f});
-    engine::ui::Text& label = B::Title(holder, "Name", WorldTexts::Get(textId), 34, B::Bottom, {0, 0}, {ButtonSize + 40, 52});
+    engine::ui::Text& label = B::Title(holder, "Name", textId, 34, B::Bottom, {0, 0}, {ButtonSize + 40, 52});
     label.raycastTarget = false;
     if (rect) *rect = &r;
     return button;
@@ -62,7 +62,7 @@ RoundedBox& Pill(GameObject& bar, const std::string& name, const char* icon, Vec
     pill.borderWidth = 4;
     pill.borderColor = Color(1, 1, 1, 0.75f);
     Icon(pill.GetGameObject(), "Icon", icon, {0, 0.5f}, {-18, 2}, {104, 104});
-    engine::ui::Text& text = B::Title(pill.GetGameObject(), "Amount", "0", 46, {0, 0.5f}, {plus ? 64.0f : 72.0f, 2},
+    engine::ui::Text& text = B::Title(pill.GetGameObject(), "Amount", LabelText::None(), 46, {0, 0.5f}, {plus ? 64.0f : 72.0f, 2},
                                       {width - (plus ? 150.0f : 90.0f), 80});
     text.alignment = TextAnchor::MiddleCenter;
     *amount = &text;
@@ -72,7 +72,7 @@ RoundedBox& Pill(GameObject& bar, const std::string& name, const char* icon, Vec
                                FormStyle::Green.bottom, 35);
         p.borderWidth = 4;
         p.borderColor = Color::white();
-        B::Title(p.GetGameObject(), "Plus", "+", 56, B::Centre, {0, 4}, {70, 70});
+        B::Title(p.GetGameObject(), "Plus", LabelText::Mark("+"), 56, B::Centre, {0, 4}, {70, 70});
         auto& button = p.GetGameObject().AddComponent<engine::ui::Button>();
         button.targetGraphic = &p;
         *add = &button;
@@ -137,7 +137,7 @@ void UIMainForm::BuildLayout(GameObject& root)
     fillImage.fillAmount = 0;
     fillImage.raycastTarget = false;
     levelBar.ProgresFg = &fillImage;
-    levelBar.StarText = &B::Title(progress, "Steps", "0/1", 40, B::Centre, {20, 2}, {460, 60});
+    levelBar.StarText = &B::Title(progress, "Steps", LabelText::None(), 40, B::Centre, {20, 2}, {460, 60});
     engine::ui::Image& star = Icon(progress, "Star", "star", {0, 0.5f}, {-4, 4}, {104, 104});
     levelBar.Star = &star.GetTransform();
     form.StarIcon = &engine::ui::RectOf(star.GetGameObject());
@@ -153,12 +153,12 @@ void UIMainForm::BuildLayout(GameObject& root)
     engine::ui::RectOf(leftColumn).SetPivot({0, 1});
     GameObject& leftInner = B::Child(leftColumn, "Column");
     B::Place(leftInner, B::Top, {0, 0}, {230, 1200});
-    Bind<&UIMainForm::showSetting>(SideButton(leftInner, "Settings", "gear", "54013", 0, Color::FromBytes(150, 170, 190),
+    Bind<&UIMainForm::showSetting>(SideButton(leftInner, "Settings", "gear", TextId{54013}, 0, Color::FromBytes(150, 170, 190),
                                               Color::FromBytes(90, 110, 136)),
                                    form);
     GameObject& more = B::Child(leftInner, "MoreGroup");
     form.MoreGroup = &B::Place(more, B::Top, {0, -ColumnStep}, {230, ColumnStep});
-    engine::ui::Button& moreButton = SideButton(more, "More", "arrow_down", "54016", 0, Color::FromBytes(255, 196, 90),
+    engine::ui::Button& moreButton = SideButton(more, "More", "arrow_down", TextId{54016}, 0, Color::FromBytes(255, 196, 90),
                                                 Color::FromBytes(236, 140, 40));
     form.MoreBtn = &moreButton;
     Bind<&UIMainForm::ClickAllBtn>(moreButton, form);
@@ -188,12 +188,12 @@ void UIMainForm::BuildLayout(GameObject& root)
     form.AllBackImg = &dimBox;
     GameObject& all = B::Child(leftInner, "AllGroup");
     form.AllGroup = &B::Place(all, B::Top, {0, -ColumnStep}, {230, ColumnStep * 4});
-    engine::ui::Button& fold = SideButton(all, "Fold", "arrow_up", "54016", 0, Color::FromBytes(255, 196, 90),
+    engine::ui::Button& fold = SideButton(all, "Fold", "arrow_up", TextId{54016}, 0, Color::FromBytes(255, 196, 90),
                                           Color::FromBytes(236, 140, 40));
     form.InMoreBtn = &fold;
     Bind<&UIMainForm::inmoreBtnClick>(fold, form);
     engine::ui::RectTransform* rank = nullptr;
-    Bind<&UIMainForm::RankBtnClick>(SideButton(all, "Rank", "crown", "54017", -ColumnStep, Color::FromBytes(255, 214, 90),
+    Bind<&UIMainForm::RankBtnClick>(SideButton(all, "Rank", "crown", TextId{54017}, -ColumnStep, Color::FromBytes(255, 214, 90),
                                                Color::FromBytes(230, 160, 30), &rank),
                                     form);
     form.RankBtn = rank;
@@ -203,7 +203,7 @@ void UIMainForm::BuildLayout(GameObject& root)
     rankHand.SetActive(false);
     form.RankBtnGuideHand = &engine::ui::RectOf(rankHand);
     engine::ui::RectTransform* home = nullptr;
-    Bind<&UIMainForm::homelandBtnClick>(SideButton(all, "HomeLand", "heart", "54018", -ColumnStep * 2, Color::FromBytes(255, 150, 190),
+    Bind<&UIMainForm::homelandBtnClick>(SideButton(all, "HomeLand", "heart", TextId{54018}, -ColumnStep * 2, Color::FromBytes(255, 150, 190),
                                                    Color::FromBytes(230, 80, 140), &home),
                                         form);
     form.HomeLand = home;
@@ -216,15 +216,15 @@ void UIMainForm::BuildLayout(GameObject& root)
     homeNew.SetActive(false);
     form.HomelandNew = &engine::ui::RectOf(homeNew);
     engine::ui::RectTransform* props = nullptr;
-    SideButton(all, "Props", "star", "54019", -ColumnStep * 3, Color::FromBytes(170, 150, 255), Color::FromBytes(110, 80, 220), &props);
+    SideButton(all, "Props", "star", TextId{54019}, -ColumnStep * 3, Color::FromBytes(170, 150, 255), Color::FromBytes(110, 80, 220), &props);
     form.propsButton = props;
     all.SetActive(false);
     engine::ui::RectTransform* box = nullptr;
-    SideButton(leftInner, "TreasureBox", "chest", "54026", -ColumnStep * 2, Color::FromBytes(255, 190, 120),
+    SideButton(leftInner, "TreasureBox", "chest", TextId{54026}, -ColumnStep * 2, Color::FromBytes(255, 190, 120),
                Color::FromBytes(220, 120, 50), &box);
     form.treasureBoxButton = box;
     engine::ui::RectTransform* freeCash = nullptr;
-    SideButton(leftInner, "FreeCash", "coin", "54026", -ColumnStep * 3, Color::FromBytes(150, 230, 120), Color::FromBytes(60, 170, 70),
+    SideButton(leftInner, "FreeCash", "coin", TextId{54026}, -ColumnStep * 3, Color::FromBytes(150, 230, 120), Color::FromBytes(60, 170, 70),
                &freeCash);
     form.FreeCashButton = freeCash;
     freeCash->GetGameObject().SetActive(false);
@@ -235,12 +235,12 @@ void UIMainForm::BuildLayout(GameObject& root)
     engine::ui::RectOf(rightColumn).SetPivot({1, 1});
     GameObject& rightInner = B::Child(rightColumn, "Column");
     B::Place(rightInner, B::Top, {0, 0}, {230, 1200});
-    engine::ui::Button& store = SideButton(rightInner, "Store", "diamond", "54012", 0, Color::FromBytes(120, 200, 255),
+    engine::ui::Button& store = SideButton(rightInner, "Store", "diamond", TextId{54012}, 0, Color::FromBytes(120, 200, 255),
                                            Color::FromBytes(40, 120, 230));
     form.btnIAPStore = &store;
     Bind<&UIMainForm::OnIAPStoreBtn>(store, form);
     engine::ui::RectTransform* belts = nullptr;
-    engine::ui::Button& beltButton = SideButton(rightInner, "CBeltUpgrade", "arrow_up", "54027", -ColumnStep,
+    engine::ui::Button& beltButton = SideButton(rightInner, "CBeltUpgrade", "arrow_up", TextId{54027}, -ColumnStep,
                                                 Color::FromBytes(140, 236, 110), Color::FromBytes(50, 170, 70), &belts);
     form.CBeltUpgradeBtn = belts;
     const Ref<UIMainForm> self(&form);
@@ -248,17 +248,17 @@ void UIMainForm::BuildLayout(GameObject& root)
         if (self) self->OnClickBtnCBeltUpgrade(false);
     });
     engine::ui::RectTransform* twice = nullptr;
-    SideButton(rightInner, "DoubleRevenue", "coin", "54015", -ColumnStep * 2, Color::FromBytes(255, 214, 90),
+    SideButton(rightInner, "DoubleRevenue", "coin", TextId{54015}, -ColumnStep * 2, Color::FromBytes(255, 214, 90),
                Color::FromBytes(230, 150, 30), &twice);
     form.doubleRevenueButton = twice;
     twice->GetGameObject().SetActive(false);
     engine::ui::RectTransform* countdown = nullptr;
-    SideButton(rightInner, "AutoCollect", "coin", "54015", -ColumnStep * 3, Color::FromBytes(150, 230, 120),
+    SideButton(rightInner, "AutoCollect", "coin", TextId{54015}, -ColumnStep * 3, Color::FromBytes(150, 230, 120),
                Color::FromBytes(60, 170, 70), &countdown);
     form.autoCollectCountDown = countdown;
     countdown->GetGameObject().SetActive(false);
     engine::ui::RectTransform* vip = nullptr;
-    SideButton(rightInner, "Vip", "crown", "54026", -ColumnStep * 4, Color::FromBytes(255, 214, 90), Color::FromBytes(200, 120, 20), &vip);
+    SideButton(rightInner, "Vip", "crown", TextId{54026}, -ColumnStep * 4, Color::FromBytes(255, 214, 90), Color::FromBytes(200, 120, 20), &vip);
     form.vipGuideBtn = vip;
     vip->GetGameObject().SetActive(false);
     form.NewUserGiftBtn = vip;
@@ -270,7 +270,7 @@ void UIMainForm::BuildLayout(GameObject& root)
     form.TaskGuide = &B::Place(guide, B::Centre, {0, 0}, {600, 90});
     guide.SetActive(false);
     engine::ui::Text* playLabel = nullptr;
-    engine::ui::Button& play = B::Button(root, "CandyGameButton", WorldTexts::Get("54014"), B::Bottom, {0, 130}, {440, 150},
+    engine::ui::Button& play = B::Button(root, "CandyGameButton", TextId{54014}, B::Bottom, {0, 130}, {440, 150},
                                          FormStyle::Green, &playLabel);
     form.candyGameButton = &play;
     Bind<&UIMainForm::ClickCandyGameButton>(play, form);
@@ -278,7 +278,7 @@ void UIMainForm::BuildLayout(GameObject& root)
     GameObject& sign = B::Child(root, "SignIn");
     form.mainSignBtn = &B::Place(sign, {1, 1}, {-20, -420}, {10, 10});
     sign.SetActive(false);
-    engine::ui::Button& debug = B::Button(root, "Debug", "", {0, 0}, {20, 20}, {90, 90}, FormStyle::Red);
+    engine::ui::Button& debug = B::Button(root, "Debug", LabelText::None(), {0, 0}, {20, 20}, {90, 90}, FormStyle::Red);
     Icon(debug.GetGameObject(), "Icon", "gear", B::Centre, {0, 0}, {60, 60});
     form.m_btnGM = &debug;
     debug.GetGameObject().SetActive(false);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "game/ui/BaseDialog.h"
+#include "game/core/TextId.h"
 
 namespace engine::ui
 {
@@ -31,7 +32,7 @@ class UIMyFactory : public BaseDialog
 {
 public:
     static void BuildLayout(engine::GameObject& root);
-    static constexpr const char* TotalRateKey = "354";
+    static constexpr TextId TotalRateKey{354};
 
     std::vector<engine::Ref<MyFactoryItem>> MyFactoryItems;
     engine::Ref<engine::ui::Text> TotalRate;

@@ -18,7 +18,7 @@ namespace
 constexpr float RowHeight = 130;
 constexpr float RowWidth = 860;
 
-engine::ui::Button& RowButton(GameObject& row, const std::string& name, const std::string& text, Vector2 position,
+engine::ui::Button& RowButton(GameObject& row, const std::string& name, const LabelText& text, Vector2 position,
                               Vector2 size, const FormStyle::ButtonColors& colors, engine::ui::Text** label = nullptr)
 {
     return B::Button(row, name, text, {1, 0.5f}, position, size, colors, label);
@@ -37,48 +37,48 @@ void BuildRow(GameObject& content, UIMyFactory& form, int level)
     card.raycastTarget = false;
     RoundedBox& badge = B::Box(row, "Badge", {0, 0.5f}, {70, 0}, {96, 96}, FormStyle::HeaderTop, FormStyle::HeaderBottom, 48);
     badge.raycastTarget = false;
-    B::Title(badge.GetGameObject(), "Number", std::to_string(level), 54, B::Centre, {0, 2}, {96, 96});
-    item.FloorName = &B::Label(row, "Name", "", 38, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {300, 24}, {300, 50}, true);
+    B::Title(badge.GetGameObject(), "Number", LabelText::Mark(std::to_string(level)), 54, B::Centre, {0, 2}, {96, 96});
+    item.FloorName = &B::Label(row, "Name", LabelText::None(), 38, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {300, 24}, {300, 50}, true);
 
     GameObject& unlocked = B::Child(row, "Unlocked");
     B::Fill(unlocked);
     item.Unlocked = &unlocked.GetTransform();
-    item.CashText = &B::Label(unlocked, "Cash", "$0", 34, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {300, -22},
+    item.CashText = &B::Label(unlocked, "Cash", LabelText::Mark("$0"), 34, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {300, -22},
                               {200, 44});
-    item.IncomeText = &B::Label(unlocked, "Income", "+0", 30, Color::FromBytes(40, 140, 60), TextAnchor::MiddleLeft,
+    item.IncomeText = &B::Label(unlocked, "Income", LabelText::Mark("+0"), 30, Color::FromBytes(40, 140, 60), TextAnchor::MiddleLeft,
                                 {0, 0.5f}, {430, -22}, {170, 44});
     const Ref<MyFactoryItem> self(&item);
-    item.GoToButton = &RowButton(unlocked, "GoTo", WorldTexts::Get("53012"), {-90, 0}, {150, 84}, FormStyle::Green);
+    item.GoToButton = &RowButton(unlocked, "GoTo", TextId{53012}, {-90, 0}, {150, 84}, FormStyle::Green);
     item.GoToButton->onClick.AddListener([self] {
         if (self) self->GoToLevel();
     });
-    item.CollectButton = &RowButton(unlocked, "Collect", WorldTexts::Get("53013"), {-260, 0}, {170, 84}, FormStyle::Blue);
+    item.CollectButton = &RowButton(unlocked, "Collect", TextId{53013}, {-260, 0}, {170, 84}, FormStyle::Blue);
     item.CollectButton->onClick.AddListener([self] {
         if (self) self->CollectCoin();
     });
     RoundedBox& bubble = B::Box(unlocked, "Here", {1, 0.5f}, {-24, 0}, {220, 66}, Color::FromBytes(255, 230, 120),
                                 Color::FromBytes(255, 196, 60), 33);
     bubble.raycastTarget = false;
-    B::Label(bubble.GetGameObject(), "Text", WorldTexts::Get("53014"), 28, FormStyle::Ink, TextAnchor::MiddleCenter,
+    B::Label(bubble.GetGameObject(), "Text", TextId{53014}, 28, FormStyle::Ink, TextAnchor::MiddleCenter,
              B::Centre, {0, 0}, {210, 60}, true);
     item.Bubble = &bubble.GetTransform();
 
     GameObject& locked = B::Child(row, "Locked");
     B::Fill(locked);
     item.Locked = &locked.GetTransform();
-    item.UnlockButton = &RowButton(locked, "Unlock", "", {-140, 0}, {250, 88}, FormStyle::Green, nullptr);
-    item.UnlockButtonText = &B::Label(item.UnlockButton->GetGameObject(), "Price", "", 36, Color::white(),
+    item.UnlockButton = &RowButton(locked, "Unlock", LabelText::None(), {-140, 0}, {250, 88}, FormStyle::Green, nullptr);
+    item.UnlockButtonText = &B::Label(item.UnlockButton->GetGameObject(), "Price", LabelText::None(), 36, Color::white(),
                                       TextAnchor::MiddleCenter, B::Centre, {0, 2}, {240, 80}, true);
     item.UnlockButton->onClick.AddListener([self] {
         if (self) self->UnlockLevel();
     });
     engine::ui::Text* candyLabel = nullptr;
-    item.CandyUnlockButton = &RowButton(locked, "CandyUnlock", "", {-140, 0}, {250, 88}, FormStyle::Red, &candyLabel);
+    item.CandyUnlockButton = &RowButton(locked, "CandyUnlock", LabelText::None(), {-140, 0}, {250, 88}, FormStyle::Red, &candyLabel);
     item.CandyUnlockLevelText = candyLabel;
     item.CandyUnlockButton->onClick.AddListener([self] {
         if (self) self->GoToThreeMatch();
     });
-    item.DisabledUnlockButton = &RowButton(locked, "Disabled", WorldTexts::Get("53016"), {-140, 0}, {250, 88}, FormStyle::Blue);
+    item.DisabledUnlockButton = &RowButton(locked, "Disabled", TextId{53016}, {-140, 0}, {250, 88}, FormStyle::Blue);
     item.DisabledUnlockButton->SetInteractable(false);
     RoundedBox& hand = B::Box(locked, "Hand", {1, 0.5f}, {-30, -40}, {60, 60}, Color::FromBytes(255, 240, 220),
                               Color::FromBytes(240, 200, 160), 30);
@@ -92,7 +92,7 @@ void UIMyFactory::BuildLayout(GameObject& root)
 {
     root.SetName("MyFactoryDialog");
     auto& form = root.AddComponent<UIMyFactory>();
-    GameObject& panel = B::DialogBase(root, form, {960, 1320}, WorldTexts::Get("53010"));
+    GameObject& panel = B::DialogBase(root, form, {960, 1320}, TextId{53010});
     const Ref<UIMyFactory> self(&form);
     B::CloseButton(panel, "CloseButton").onClick.AddListener([self] {
         if (self) self->Close();
@@ -101,7 +101,7 @@ void UIMyFactory::BuildLayout(GameObject& root)
                                Color::FromBytes(200, 240, 200), 20);
     title.raycastTarget = false;
     form.TitleBg = &title;
-    form.TotalRate = &B::Label(title.GetGameObject(), "TotalRate", "", 38, FormStyle::Ink, TextAnchor::MiddleCenter,
+    form.TotalRate = &B::Label(title.GetGameObject(), "TotalRate", LabelText::None(), 38, FormStyle::Ink, TextAnchor::MiddleCenter,
                                B::Centre, {0, 0}, {840, 70}, true);
     GameObject& view = B::Child(panel, "List");
     B::Place(view, B::Top, {0, -230}, {RowWidth, 5 * RowHeight});
@@ -148,11 +148,11 @@ void UIMyFactoryOpen::BuildLayout(GameObject& root)
 {
     root.SetName("MyFactoryOpenDialog");
     auto& form = root.AddComponent<UIMyFactoryOpen>();
-    GameObject& panel = B::DialogBase(root, form, {900, 900}, WorldTexts::Get("53017"));
-    B::Label(panel, "Message", WorldTexts::Get("53018"), 44, FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, 40},
+    GameObject& panel = B::DialogBase(root, form, {900, 900}, TextId{53017});
+    B::Label(panel, "Message", TextId{53018}, 44, FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, 40},
              {780, 300});
     const Ref<UIMyFactoryOpen> self(&form);
-    engine::ui::Button& play = B::Button(panel, "Play", WorldTexts::Get("53019"), B::Bottom, {0, 90}, {420, 140}, FormStyle::Green);
+    engine::ui::Button& play = B::Button(panel, "Play", TextId{53019}, B::Bottom, {0, 90}, {420, 140}, FormStyle::Green);
     play.onClick.AddListener([self] {
         if (self) self->StartPlay();
     });

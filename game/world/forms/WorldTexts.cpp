@@ -8,23 +8,28 @@
 namespace Quindle
 {
 
-std::string WorldTexts::Get(const std::string& key)
+std::string WorldTexts::Get(TextId id)
 {
     framework::LocalizationManager* texts = GameEntry::Localization();
-    return texts ? texts->GetString(key) : std::string();
+    return texts ? texts->GetString(id.Key()) : std::string();
 }
 
-std::string WorldTexts::Format(const std::string& key, const std::string& value)
+std::string WorldTexts::Format(TextId id, const std::string& value)
 {
-    std::string text = Get(key);
+    std::string text = Get(id);
     const std::size_t at = text.find("{0}");
-    if (at == std::string::npos) return text.empty() ? value : text + " " + value;
+    if (at == std::string::npos)
+    {
+        if (text.empty()) return value;
+        text.push_back(' ');
+        return text.append(value);
+    }
     return text.replace(at, 3, value);
 }
 
-void WorldTexts::Toast(const std::string& key)
+void WorldTexts::Toast(TextId id)
 {
-    UIComponentExtend::OpenIfBuilt(UIFormType::GlobalToast, framework::UserData(Get(key)));
+    UIComponentExtend::OpenIfBuilt(UIFormType::GlobalToast, framework::UserData(Get(id)));
 }
 
 } // namespace Quindle

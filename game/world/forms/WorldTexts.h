@@ -3,16 +3,18 @@
 
 #include <string>
 
+#include "game/core/TextId.h"
+
 namespace Quindle
 {
 
 struct WorldTexts
 {
-    static std::string Get(const std::string& key);
+    static std::string Get(TextId id);
     // The text with its "{0}" replaced by `value` (a text without the hole gets the value after a space).
-    static std::string Format(const std::string& key, const std::string& value);
+    static std::string Format(TextId id, const std::string& value);
     // The toast form with a text of the tables.
-    static void Toast(const std::string& key);
+    static void Toast(TextId id);
 };
 
 } // namespace Quindle

@@ -222,7 +222,7 @@ void Buildings(std::vector<WorldUnitEntry>& out)
                        root.AddComponent<ComingSoonUI>();
                        WorldVisuals::Billboard(root, "Bg", "label_pill", {}, {4.2f, 1.0f}, WorldLayers::Bubble, 0);
                        auto& text = WorldVisuals::Label(root, "Text", {}, 0.55f, engine::Color::white(), WorldLayers::Bubble, 1);
-                       text.text = WorldTexts::Get("53002");
+                       text.text = WorldTexts::Get(TextId{53002});
                    }});
 }
 

@@ -31,7 +31,7 @@ void CarryProgressBar::SetCount(int count, int total)
     if (text)
     {
         framework::LocalizationManager* texts = GameEntry::Localization();
-        text->text = texts ? texts->GetString(FullTextKey) : std::to_string(count);
+        text->text = texts ? texts->GetString(FullTextKey.Key()) : std::to_string(count);
     }
     if (bar) bar->color = fullColor;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
+#include "game/core/TextId.h"
 
 namespace engine
 {
@@ -25,7 +26,7 @@ class CarryProgressBar : public engine::Component
 public:
     static constexpr int CDms = 100;
     // The text id of the full stack's label.
-    static constexpr const char* FullTextKey = "156";
+    static constexpr TextId FullTextKey{156};
 
     engine::Ref<engine::ui::Image> progress;
     engine::Ref<engine::ui::Text> countText;
