@@ -620,6 +620,49 @@ Paint SampleCoin(const CandyRecipe& r, V2 p, float s)
     return out;
 }
 
+Paint SampleMonster(const CandyRecipe& r, V2 p, float s)
+{
+    Paint out;
+    // A round furry body with two horns, big eyes and a grin, sitting over the candy.
+    const auto body = [s](V2 q)
+    {
+        const float round = SdCircle(q - V2{0, 0.04f * s}, 0.38f * s);
+        V2 h = q;
+        h.x = std::fabs(h.x);
+        const float horn = SdCircle(h - V2{0.24f * s, -0.3f * s}, 0.09f * s);
+        return std::min(round, horn);
+    };
+    Shadow(out, body, p, s);
+    const float d = body(p);
+    if (d < 1)
+    {
+        const Light light = LightAt(body, p, 0.1f * s);
+        Rgb c = BodyTone(r, d, p, s, light);
+        // Fur: fine stripes round the edge.
+        const float a = std::atan2(p.y, p.x);
+        const float fur = 0.5f + 0.5f * std::sin(a * 40 + Len(p) / s * 30);
+        c = Mix(c, r.dark, (1 - Smooth(0.0f, 0.08f * s, -d)) * fur * 0.5f);
+        for (const float side : {-1.0f, 1.0f})
+        {
+            const V2 e = p - V2{side * 0.13f * s, -0.04f * s};
+            const float white = 1 - Smooth(0.085f * s, 0.095f * s, Len(e));
+            c = Mix(c, White, white);
+            const float pupil = 1 - Smooth(0.04f * s, 0.05f * s, Len(e - V2{side * 0.015f * s, 0.02f * s}));
+            c = Mix(c, Ink, pupil);
+            const float glint = 1 - Smooth(0.012f * s, 0.02f * s, Len(e - V2{side * 0.0f - 0.02f * s, -0.01f * s}));
+            c = Mix(c, White, glint);
+        }
+        // The grin with two teeth.
+        const V2 m = p - V2{0, 0.16f * s};
+        const float mouth = (1 - Smooth(0.0f, 1.5f, std::fabs(Len({m.x, m.y * 1.8f}) - 0.12f * s) - 0.012f * s)) *
+                            (m.y > 0 ? 1.0f : 0.0f);
+        c = Mix(c, Ink, mouth);
+        c = Add(c, Scale(White, light.specular * 0.4f));
+        Over(out, c, 1 - Smooth(-1.0f, 0.0f, d));
+    }
+    return out;
+}
+
 std::uint8_t Byte(float v)
 {
     return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
@@ -650,7 +693,7 @@ const std::vector<std::string>& Kinds()
 {
     static const std::vector<std::string> kinds{"plain", "hstriped", "vstriped", "wrapped", "bomb", "fly",
                                                 "ring",  "glow",     "star",     "bolt",    "cross", "wave",
-                                                "rocket", "rocketup", "wand", "coin"};
+                                                "rocket", "rocketup", "wand", "coin", "monster"};
     return kinds;
 }
 
@@ -705,6 +748,8 @@ std::vector<std::uint8_t> PaintCandy(const CandyRecipe& recipe)
                         paint = SampleWand(recipe, p, s);
                     else if (recipe.kind == "coin")
                         paint = SampleCoin(recipe, p, s);
+                    else if (recipe.kind == "monster")
+                        paint = SampleMonster(recipe, p, s);
                     else
                         paint = SampleCandy(recipe, p, s);
                     sum = Add(sum, paint.c);

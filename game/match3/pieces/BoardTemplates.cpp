@@ -68,6 +68,11 @@ std::string BoardTemplates::ElementPath(ElementType type)
     return Prefix + std::string(EnumName(type)) + "ElementNew";
 }
 
+std::string BoardTemplates::CoverPath(CoverType type)
+{
+    return Prefix + std::string(EnumName(type)) + "CoverNew";
+}
+
 void BoardTemplates::Register()
 {
     static bool registered = false;
@@ -114,6 +119,14 @@ void BoardTemplates::Register()
                                         // Ice lies under the candies.
                                         element.mainRenderer->sortingOrder = 2;
                                     });
+    engine::Templates::Register(CoverPath(CoverType::Monster),
+                                [](engine::GameObject& root)
+                                {
+                                    auto& monster = Piece<Element>(root);
+                                    monster.spriteName = "CandyGame/MonsterNew";
+                                    // A monster sits over the candy it covers.
+                                    monster.mainRenderer->sortingOrder = 14;
+                                });
 }
 
 } // namespace Pombrel::Game::Common

@@ -19,6 +19,7 @@ struct BoardTemplates
     static std::string StripedCandyPath(StripeDirection direction, CandyColor color);
     static std::string WrappedCandyPath(CandyColor color);
     static std::string ElementPath(ElementType type);
+    static std::string CoverPath(CoverType type);
 
     // Registers every piece template once; later calls do nothing.
     static void Register();

@@ -417,6 +417,7 @@ void BoardInput::CloseTurnIfIdle()
 void BoardInput::PerformMove()
 {
     m_scene.hints.ClearSuggestedMatch();
+    m_scene.inhabitants.OnMove();
     const CandyLevel* level = m_scene.board.level.get();
     if (level && level->limitType == LimitType::Moves)
     {

@@ -32,7 +32,7 @@ engine::Ref<CandyGameScene>& Live()
 
 CandyGameScene::CandyGameScene()
     : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
-      hints(*this), flights(*this), bonus(*this)
+      hints(*this), flights(*this), bonus(*this), inhabitants(*this), props(*this)
 {
 }
 
@@ -184,6 +184,8 @@ bool CandyGameScene::ResetLevelData()
     m_countdown.Stop();
     input.Reset();
     bonus.Reset();
+    props.Reset();
+    inhabitants.OnMove();
     boosters.DisableBoosterMode();
     boosters.usedBoosters = 0;
     factory.needCreateCollectable = false;
@@ -261,6 +263,8 @@ void CandyGameScene::StartGame()
     if (listeners.onGoalsChanged) listeners.onGoalsChanged();
     SwitchProcedure(GameProcedure::Playing);
     if (level->limitType == LimitType::Time) m_countdown = StartRoutine(Countdown());
+    // The board boosters chosen before the level go onto the board once it is quiet.
+    props.CheeckAndShowExtra(0);
 }
 
 engine::Routine CandyGameScene::Countdown()

@@ -12,7 +12,9 @@
 #include "engine/time/Routine.h"
 #include "game/core/UIFormType.h"
 #include "game/match3/scene/BoardGravity.h"
+#include "game/match3/scene/BoardInhabitants.h"
 #include "game/match3/scene/BoardInput.h"
+#include "game/match3/scene/BoardProps.h"
 #include "game/match3/scene/BoosterMode.h"
 #include "game/match3/scene/BoardRandom.h"
 #include "game/match3/scene/CandyBoard.h"
@@ -76,6 +78,8 @@ public:
     HintFinder hints;             // possible swaps, the hint, the stuck board
     FlyCandyFlights flights;      // fly candies in the air and where they land
     MoveBonus bonus;              // a won level's moves left turned into specials and coins
+    BoardInhabitants inhabitants; // monsters that walk after a move
+    BoardProps props;             // board boosters and gifts dropped onto candies
     SceneListeners listeners;     // what the board view and the level screens hear
 
     // --- The scene's settings --------------------------------------------------------------------
