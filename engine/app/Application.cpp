@@ -8,6 +8,7 @@
 
 #include "engine/app/RunReport.h"
 #include "engine/app/SdlPlatform.h"
+#include "engine/app/Url.h"
 #include "engine/audio/null/NullAudioBackend.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@ Application::Application(RunOptions options) : m_options(std::move(options)) {}
 Application::~Application()
 {
     for (int id : m_reportSections) RunReport::RemoveSection(id);
+    if (m_options.headless) Url::SetOpener(nullptr);
     if (m_engine) m_engine->Quit();
     m_engine.reset();
     m_audio.reset();
@@ -56,6 +58,11 @@ bool Application::Open(std::string& error)
     if (m_options.headless)
     {
         m_renderer = render::SdlRenderBackend::CreateOffscreen(m_options.width, m_options.height, &error);
+        // Nobody sits at a headless run: a tapped link must not start a browser on the machine running it.
+        Url::SetOpener([](const std::string& url) {
+            Log::Info("Headless run: the address " + url + " is not opened");
+            return false;
+        });
     }
     else
     {

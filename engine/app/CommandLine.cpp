@@ -73,11 +73,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             if (!ParseNumber(v, s)) r.error = "--seed needs a whole number of 0 or more, not '" + v + "'";
             o.seed = s;
         }
-        else if (a == "--services")
-        {
-            if (!value(v)) return r;
-            o.servicesScript = v;
-        }
+        else if (a == "--services") { if (!path(o.servicesScript)) return r; }
         else if (a == "--level")
         {
             if (!value(v)) return r;

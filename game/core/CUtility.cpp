@@ -19,10 +19,10 @@ Direction Math::GetDirection(engine::Vector2 from, engine::Vector2 to)
     if (a >= -22.5f && a < 22.5f) return Direction::Right;
     if (a >= 22.5f && a < 67.5f) return Direction::UpRight;
     if (a >= 67.5f && a < 112.5f) return Direction::Up;
-    if (a >= 112.5f && a < 135.0f) return Direction::UpLeft;
+    if (a >= 112.5f && a < 157.5f) return Direction::UpLeft;
     if (a >= -67.5f && a < -22.5f) return Direction::DownRight;
     if (a >= -112.5f && a < -67.5f) return Direction::Down;
-    if (a >= -135.0f && a < -112.5f) return Direction::DownLeft;
+    if (a >= -157.5f && a < -112.5f) return Direction::DownLeft;
     return Direction::Left;
 }
 

@@ -44,14 +44,14 @@ public:
         return pools[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pools.size())))];
     }
 
-    // Every position swaps with one drawn over the whole list.
+    // Every order equally likely (each position swaps with one drawn from those not yet placed), drawn
+    // from the game's random numbers so that a seeded run shuffles the same way.
     template <typename T>
     static void ShuffleList(std::vector<T>& myList)
     {
-        const int count = static_cast<int>(myList.size());
-        for (int index = 0; index < count; ++index)
+        for (int index = static_cast<int>(myList.size()) - 1; index > 0; --index)
         {
-            const int j = engine::Random::Range(0, count);
+            const int j = engine::Random::Range(0, index + 1);
             using std::swap;
             swap(myList[static_cast<std::size_t>(index)], myList[static_cast<std::size_t>(j)]);
         }

@@ -2,6 +2,10 @@
 #include "game/core/EventManager.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace Quindle
 {
@@ -119,7 +123,20 @@ void EventManager::NotifyEvent(int eventId, EventArgList args)
         if (e.removed || !e.func.IsCallable()) continue;
         const auto thunk = e.func.GetThunk();
         void* const data = e.func.GetData();
-        thunk(data, args);
+        // One listener that fails must not cost the older ones their call: the fault is reported (the
+        // exception report also reaches analytics) and the notification goes on.
+        try
+        {
+            thunk(data, args);
+        }
+        catch (const std::exception& ex)
+        {
+            engine::Log::Exception("Event " + std::to_string(eventId) + ": a listener threw: " + ex.what());
+        }
+        catch (...)
+        {
+            engine::Log::Exception("Event " + std::to_string(eventId) + ": a listener threw something that is not an exception");
+        }
     }
 }
 

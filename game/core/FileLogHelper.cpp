@@ -76,7 +76,8 @@ std::string FileLogHelper::FormatEntry(std::string_view localTime, engine::LogLe
     entry.reserve(localTime.size() + logMessage.size() + stackTrace.size() + 32);
     entry.append("[").append(localTime).append("][").append(TypeName(type)).append("] ");
     entry.append(logMessage.empty() ? std::string_view("<Empty Message>") : logMessage).append("\n");
-    entry.append(stackTrace.empty() ? std::string_view("<Empty StackTrace>") : stackTrace).append("\n");
+    // Most lines have no stack; a marker after each of them only doubled the log.
+    if (!stackTrace.empty()) entry.append(stackTrace).append("\n");
     return entry;
 }
 

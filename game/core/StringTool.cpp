@@ -125,10 +125,11 @@ int StringTool::FindDelimiters(std::string_view s, std::string_view delimiters, 
             }
             if (depth > 0)
             {
-                if (c == quoteChars[pair])
-                    ++depth;
-                else if (c == quoteChars[pair + 1])
+                // A quote that opens and closes with one character ("") cannot nest: the next one closes it.
+                if (c == quoteChars[pair + 1])
                     --depth;
+                else if (c == quoteChars[pair])
+                    ++depth;
                 continue;
             }
             for (std::size_t k = 0; k + 1 < quoteChars.size(); k += 2)

@@ -55,7 +55,8 @@ public:
     // characters are the same opens but never closes: after such a quote nothing splits any more.
     static int FindDelimiters(std::string_view s, std::string_view delimiters, std::string_view quoteChars,
                               std::vector<int>& delimiterPositions);
-    // Commas; double quotes open a quote that never closes (see FindDelimiters); empty tokens kept.
+    // Commas outside double quotes; a quoted field ends at its closing quote and keeps its quotes; empty
+    // tokens kept.
     static std::vector<std::string> SplitCsv(Text s);
     static std::vector<std::string> SplitBy(Text input, std::string_view delimiter);
     // Splits at delimiters outside quotes; the quotes stay in the tokens. A delimiter at the very end

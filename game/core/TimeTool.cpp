@@ -158,8 +158,14 @@ std::int64_t TimeTool::TicksSinceFirstLogin()
 {
     const LocalDateTime now = LocalDateTime::Now();
     const std::string text = engine::Preferences::GetString(Constant::Setting::LoginDateTimeRecord, "");
-    const LocalDateTime first = LocalDateTime::TryParse(text).value_or(now);
-    return now.Ticks() - first.Ticks();
+    const std::optional<LocalDateTime> first = LocalDateTime::TryParse(text);
+    if (!first && !text.empty())
+    {
+        // Read as "now" on every call, it would keep the first day going for ever: start it again instead.
+        engine::Log::Warning("The first-start record '" + text + "' cannot be read; it starts again now");
+        engine::Preferences::SetString(Constant::Setting::LoginDateTimeRecord, now.ToString());
+    }
+    return now.Ticks() - first.value_or(now).Ticks();
 }
 
 int TimeTool::GetDaysSinceFirstLogin()
@@ -198,8 +204,15 @@ std::string TimeTool::FormatCountdown(int totalSeconds, CountdownFormat formatTy
         return FillFields(placeholder, {Field(Mt, small(Mt)), Field(S, small(S))});
     case CountdownFormat::DD_HH:
     {
-        const int h = roundUp ? H + 1 : H;
-        return FillFields(placeholder, {Field(D, fillzero && T < 864000), Field(h, small(h))});
+        // Rounded up to a whole day, the hour carries: 23 h 31 min reads 1 day 0 h.
+        int h = roundUp ? H + 1 : H;
+        int d = D;
+        if (h == 24)
+        {
+            h = 0;
+            ++d;
+        }
+        return FillFields(placeholder, {Field(d, fillzero && T < 864000), Field(h, small(h))});
     }
     case CountdownFormat::MM:
         return FillFields(placeholder, {Field(Mt, small(Mt))});

@@ -29,6 +29,16 @@ public:
     // Whether the text names a version above 0 (a readable first-launch version was recorded).
     static bool IsKnown(std::string_view version) { return Compare(version, "0") > 0; }
 
+    // What the launch page records for a returning player whose first version was never stored.
+    static constexpr const char* UnknownFirstVersion = "1.0.0";
+    // Whether `version` tells when the player first launched: readable, and not the stand-in for a version
+    // nobody recorded. The one-time clean-ups that remove old saves run only for such a version: an
+    // unknown one must never cost a player their progress.
+    static bool IsKnownFirstVersion(std::string_view version)
+    {
+        return IsKnown(version) && Compare(version, UnknownFirstVersion) != 0;
+    }
+
     // The version of the first launch ("ActivateVersion" in the engine's preferences); empty when none is
     // stored, which Compare reads as version 0.
     static std::string ActivateVersion();

@@ -119,6 +119,7 @@ bool BuildingProxy::GrantInitialIncome(int stage)
 void BuildingProxy::RemoveOldSave()
 {
     const std::string version = VersionTool::ActivateVersion();
+    if (!VersionTool::IsKnownFirstVersion(version)) return;
     const std::string marker505 = ProxyName() + ClearedV505Suffix;
     const std::string marker506 = ProxyName() + ClearedV506Suffix;
     const std::string marker508 = ProxyName() + ClearedV508Suffix;

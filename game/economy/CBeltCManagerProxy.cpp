@@ -104,6 +104,8 @@ const std::array<int, 8>* CBeltCManagerProxy::CurrentRow() const
 
 bool CBeltCManagerProxy::IsCBeltCanCreat(int buildingId) const
 {
+    // 0 fills the unused places of a level's row: it names no line.
+    if (buildingId == 0) return false;
     const auto* row = CurrentRow();
     if (!row || std::find(row->begin(), row->end(), buildingId) == row->end()) return false;
     return buildingId != FirstWaitCreatBuildingId || IsFirstCBCManagerCreat();

@@ -343,10 +343,9 @@ void UserProxy::UseSkin(int id)
 const DRSkin* UserProxy::GetCurrentSkin()
 {
     if (skinDataArray.empty()) return nullptr;
-    if (m_model.UsingSkin >= 0 && m_model.UsingSkin < static_cast<int>(skinDataArray.size()) && skinTable)
-    {
+    // The skin is known by its id, which need not be below the number of rows (the VIP skins are not).
+    if (skinTable)
         if (const DRSkin* row = skinTable->GetDataRow(m_model.UsingSkin)) return row;
-    }
     m_model.UsingSkin = 0;
     return skinDataArray.front();
 }
@@ -450,6 +449,8 @@ void UserProxy::ResetStage()
 void UserProxy::ProcessOldUserBeforeCombineLv2()
 {
     const std::string version = VersionTool::ActivateVersion();
+    // Renumbering resets the stage and clears its lines: only for a player known to be that old.
+    if (!VersionTool::IsKnownFirstVersion(version)) return;
     bool ran = false;
     if (VersionTool::Compare(version, "3.5.0") <= 0 &&
         engine::Preferences::GetInt(kHasProcessOldUserBeforeCombineLv2, 0) == 0)

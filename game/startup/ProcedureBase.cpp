@@ -50,7 +50,9 @@ void ProcedureBase::SwitchScene(const std::string& sceneKey, bool /*needFade*/)
 {
     ProcedureOwner* owner = ownerState.Get();
     if (!owner || owner->IsDestroyed()) return;
-    if (dynamic_cast<ProcedureChangeScene*>(owner->CurrentState())) return;
+    // One change at a time; a change that failed lets the player try again.
+    if (const auto* change = dynamic_cast<ProcedureChangeScene*>(owner->CurrentState()); change && !change->HasFailed())
+        return;
     framework::ConfigManager* config = GameEntry::Config();
     if (!config || !config->HasConfig(sceneKey))
     {

@@ -20,6 +20,9 @@
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/startup/StartupFailures.h"
+#include "game/ui/MessageManager.h"
+#include "game/ui/UIServices.h"
+#include "framework/localization/LocalizationManager.h"
 
 namespace Quindle
 {
@@ -41,6 +44,8 @@ void ProcedureChangeScene::Clear()
     loadedSceneAssetNames.clear();
     m_loadingSceneAssetName.clear();
     m_subscribed = false;
+    m_failed = false;
+    m_returnToSceneId = 0;
 }
 
 int ProcedureChangeScene::ReadNextSceneId(ProcedureOwner& procedureOwner)
@@ -54,6 +59,8 @@ void ProcedureChangeScene::OnEnter(ProcedureOwner& procedureOwner)
     ProcedureBase::OnEnter(procedureOwner);
     EventManager::Instance().NotifyEvent(Constant::Event::SceneChangeUpdate, {EventArg(0.0f)});
     m_IsChangeSceneComplete = false;
+    m_failed = false;
+    m_returnToSceneId = 0;
     Subscribe();
 
     if (framework::SoundManager* sound = GameEntry::Sound())
@@ -74,8 +81,8 @@ void ProcedureChangeScene::OnEnter(ProcedureOwner& procedureOwner)
     const DRScene* row = sceneTable ? sceneTable->GetDataRow(sceneId) : nullptr;
     if (!row)
     {
-        StartupFailures::Add("scene " + std::to_string(sceneId), AssetUtility::GetDataTableAsset("Scene", true),
-                             "the scene table has no row with the id " + std::to_string(sceneId));
+        Fail("scene " + std::to_string(sceneId), AssetUtility::GetDataTableAsset("Scene", true),
+             "the scene table has no row with the id " + std::to_string(sceneId));
         return;
     }
     m_BackgroundMusicId = row->BackgroundMusicId();
@@ -143,8 +150,46 @@ void ProcedureChangeScene::OnLoadSceneFailure(const void*, const framework::Game
     const auto* args = As<framework::LoadSceneFailureEventArgs>(e);
     if (!args || !framework::UserDataIs(args->userData, this)) return;
     // The old scenes are still loaded; the player would otherwise look at the cover for good without a word.
-    StartupFailures::Add("scene '" + framework::SceneManager::GetSceneName(args->sceneAssetName) + "'",
-                         args->sceneAssetName, args->errorMessage);
+    Fail("scene '" + framework::SceneManager::GetSceneName(args->sceneAssetName) + "'", args->sceneAssetName,
+         args->errorMessage);
+}
+
+void ProcedureChangeScene::Fail(const std::string& what, const std::string& asset, const std::string& error)
+{
+    m_failed = true;
+    const int previous = MainController::CurSceneType();
+    framework::ConfigManager* config = GameEntry::Config();
+    const bool runsAScene = previous != 0 && config &&
+                            (previous == config->GetInt(Constant::Config::SceneSuccess, 0) ||
+                             previous == config->GetInt(Constant::Config::CandyScene, 0));
+    if (!runsAScene)
+    {
+        StartupFailures::Add(what, asset, error);
+        return;
+    }
+    engine::Log::Error("The " + what + " could not be loaded from '" + asset + "': " + error +
+                       "; the game goes back to scene " + std::to_string(previous));
+    m_returnToSceneId = previous;
+    if (framework::LocalizationManager* texts = UIServices::Localization())
+        MessageManager::Instance().Toast(texts->GetString(SceneFailedTextKey));
+}
+
+void ProcedureChangeScene::ReturnToPreviousScene(ProcedureOwner& procedureOwner)
+{
+    const int sceneId = m_returnToSceneId;
+    m_returnToSceneId = 0;
+    procedureOwner.SetData<framework::VarInt>(NextSceneId, sceneId);
+    // The music stopped when the change began; the scene the player is back in has its own.
+    if (framework::DataTableManager* tables = GameEntry::DataTable())
+        if (auto* scenes = tables->GetDataTable<DRScene>())
+            if (const DRScene* row = scenes->GetDataRow(sceneId); row && row->BackgroundMusicId() > 0)
+                if (framework::SoundManager* sound = GameEntry::Sound())
+                    SoundExtension::PlayMusic(*sound, row->BackgroundMusicId());
+    framework::ConfigManager* config = GameEntry::Config();
+    if (config && sceneId == config->GetInt(Constant::Config::CandyScene, 0))
+        ChangeState<ProcedureCandyScene>(procedureOwner);
+    else
+        ChangeState<ProcedureSuccess>(procedureOwner);
 }
 
 void ProcedureChangeScene::OnLoadSceneDependencyAsset(const void*, const framework::GameEventArgs&) {}
@@ -152,6 +197,11 @@ void ProcedureChangeScene::OnLoadSceneDependencyAsset(const void*, const framewo
 void ProcedureChangeScene::OnUpdate(ProcedureOwner& procedureOwner, float elapsedSeconds, float realElapsedSeconds)
 {
     ProcedureBase::OnUpdate(procedureOwner, elapsedSeconds, realElapsedSeconds);
+    if (m_returnToSceneId != 0)
+    {
+        ReturnToPreviousScene(procedureOwner);
+        return;
+    }
     if (!m_IsChangeSceneComplete) return;
     const int sceneId = ReadNextSceneId(procedureOwner);
     framework::ConfigManager* config = GameEntry::Config();
@@ -166,6 +216,7 @@ void ProcedureChangeScene::OnUpdate(ProcedureOwner& procedureOwner, float elapse
                              "the scene id is neither 'Scene.SuccessScene' nor 'Scene.CandyGameScene' of the "
                              "global configuration, so no procedure runs it");
         m_IsChangeSceneComplete = false;
+        m_failed = true;
         return;
     }
     MainController::SetCurSceneType(sceneId);

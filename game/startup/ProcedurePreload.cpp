@@ -32,6 +32,7 @@
 #include "game/services/purchases/IAPManager.h"
 #include "game/services/sdk/NativeBridge.h"
 #include "game/startup/FrameworkComponent.h"
+#include "game/startup/SceneForms.h"
 #include "game/startup/StartupFailures.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormMonitor.h"
@@ -387,12 +388,17 @@ void ProcedurePreload::PreLoadUI()
     framework::IResourceManager* resource = GameEntry::Resource();
     std::weak_ptr<ProcedurePreload*> self = m_self;
     auto callbacks = std::make_shared<framework::LoadAssetCallbacks>();
-    // A template that fails to load still counts as finished: the pool makes do without it.
     auto finished = [self](auto&&...) {
         if (auto alive = self.lock()) (*alive)->CheckFinish(++(*alive)->loadedNum);
     };
     callbacks->success = finished;
-    callbacks->failure = finished;
+    // A template the start-up preloads and cannot load is a start-up failure like any other: said on the
+    // panel and in the report, not only in the log.
+    callbacks->failure = [finished](const std::string& assetName, framework::LoadResourceStatus status,
+                                    const std::string& error, const framework::UserData& userData) {
+        StartupFailures::Add("preloaded template", assetName, error);
+        finished(assetName, status, error, userData);
+    };
     const std::vector<PreloadData> items = allPreload;
     for (const PreloadData& item : items)
     {
@@ -401,6 +407,13 @@ void ProcedurePreload::PreLoadUI()
         {
             engine::Log::Warning("Preload of asset " + std::to_string(item.AssetId) +
                                  " skipped: the asset table has no entry for it.");
+            CheckFinish(++loadedNum);
+            continue;
+        }
+        // The main form comes with the idle world and is not built yet: nothing to warm, nothing failed.
+        if (item.AssetId == FirstFormAssetId && !SceneForms::IsBuilt(UIFormType::UIMainForm))
+        {
+            engine::Log::Info("Preload of the main form skipped: its template is not built yet.");
             CheckFinish(++loadedNum);
             continue;
         }

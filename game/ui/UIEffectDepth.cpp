@@ -70,7 +70,11 @@ void EffectDepth::Start()
 void EffectDepth::AutoSorting()
 {
     for (auto& r : renderers)
-        if (r) r->sortingOrder += m_ManualDepth;
+        if (r)
+        {
+            const int authored = m_authoredOrders.emplace(r->GetInstanceID(), r->sortingOrder).first->second;
+            r->sortingOrder = authored + m_ManualDepth;
+        }
 }
 
 void EffectDepth::ManualDepth(int manualDepth)

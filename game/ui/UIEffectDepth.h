@@ -42,7 +42,8 @@ private:
     std::unordered_map<std::int64_t, int> m_authoredOrders; // by renderer instance id
 };
 
-// Shifts the renderers below it by a fixed amount, once more on each refresh.
+// Shifts the renderers below it by a fixed amount from their authored orders: a refresh sets the shift
+// again, it never adds it once more.
 class EffectDepth : public engine::Component
 {
 public:
@@ -55,6 +56,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    std::unordered_map<std::int64_t, int> m_authoredOrders; // by renderer instance id
 };
 
 } // namespace Quindle

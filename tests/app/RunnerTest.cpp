@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 struct Outcome
 {
     int status = -1; // the exit status; 124 when the run had to be stopped
-    std::string errors;
+    std::string errors; // what the run printed, the log included
 };
 
 class App_Runner : public ::testing::Test
@@ -63,7 +63,7 @@ protected:
         }
         for (const std::string& a : args) command.append(" ").append(Quote(a));
         const fs::path errors = m_dir / "stderr.txt";
-        command.append(" >/dev/null 2>").append(Quote(errors.string()));
+        command.append(" >").append(Quote(errors.string())).append(" 2>&1");
         const int raw = std::system(command.c_str());
         Outcome out;
         out.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -101,6 +101,7 @@ TEST_F(App_Runner, BadFlagsAreRefusedWithWhatIsAllowed)
         {{"--dt", "-0.5"}, "above 0 and at most 1"},
         {{"--data-dir", ""}, "--data-dir needs a path"},
         {{"--report", ""}, "--report needs a path"},
+        {{"--services", ""}, "--services needs a path"},
         {{"--size", "63x900"}, "from 64 to 8192"},
         {{"--size", "540x100000"}, "from 64 to 8192"},
         {{"--input", folder}, "is a folder"},
@@ -142,6 +143,17 @@ TEST_F(App_Runner, APreferencesStoreThatCannotBeUsedIsReported)
     text << in.rdbuf();
     EXPECT_NE(text.str().find("\"inMemoryOnly\": true"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("is a folder, not a preferences file"), std::string::npos) << text.str();
+}
+
+// Nobody sits at a headless run: a tap on the licence link names the page and starts no browser.
+TEST_F(App_Runner, AHeadlessRunOpensNoPage)
+{
+    const std::string taps = Write("link.input", "0.5 tap 217 705\n").string();
+    const Outcome out = Run({"--headless", "--frames", "90", "--input", taps});
+    ASSERT_EQ(out.status, 0) << out.errors;
+    EXPECT_NE(out.errors.find("Headless run: the address https://quindle.example/user-agreement is not opened"),
+              std::string::npos)
+        << out.errors;
 }
 
 TEST_F(App_Runner, AutoplayWithoutFramesEndsWithTheLevel)

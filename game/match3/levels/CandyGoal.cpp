@@ -15,14 +15,14 @@ std::string GoalText(std::string_view name, long long amount)
     return text;
 }
 
-bool CollectMovableBlockGoal::IsComplete(const CandyGameState& s) const
+std::int32_t CollectMovableBlockGoal::Count(const CandyGameState& s) const
 {
     MovableBlockType counted = blockType;
     if (blockType == MovableBlockType::Vase)
         counted = MovableBlockType::Vase2;
     else if (blockType == MovableBlockType::Pearl4)
         counted = MovableBlockType::Pearl3;
-    return s.Read(s.collectedMovableBlocks, counted) >= amount;
+    return s.Read(s.collectedMovableBlocks, counted);
 }
 
 std::string CollectMovableBlockGoal::GetTypeString() const

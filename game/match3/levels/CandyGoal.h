@@ -128,9 +128,10 @@ class CollectMovableBlockGoal : public TalliedGoal<MovableBlockType, GoalClass::
 {
 public:
     MovableBlockType Kind() const override { return blockType; }
-    // A vase is collected as its cracked stage and a four-stage pearl as its third stage, so those
-    // are the counts that complete the goal.
-    bool IsComplete(const CandyGameState& s) const override;
+    // A vase is collected as its cracked stage and a four-stage pearl as its third stage, so those are
+    // the counts that complete the goal, and the ones its remaining amount is read from: a met goal
+    // shows nothing left.
+    std::int32_t Count(const CandyGameState& s) const override;
     std::string GetTypeString() const override;
     MovableBlockType blockType = MovableBlockType::MovableSnow;
 };
@@ -142,7 +143,11 @@ public:
     std::string ToString() const override { return "\"cloud\":1"; }
     // Set once by the goal panel after the last cloud has gone.
     bool IsComplete(const CandyGameState&) const override { return completed; }
-    std::string GetLeftAmountString(const CandyGameState&) const override { return "\"cloud\":1"; }
+    // Nothing is left once the goal is met.
+    std::string GetLeftAmountString(const CandyGameState&) const override
+    {
+        return completed ? "\"cloud\":0" : "\"cloud\":1";
+    }
     void AddAmount(int) override {}
     std::string GetTypeString() const override { return {}; }
     bool completed = false;

@@ -648,7 +648,100 @@ public:
         }
     }
 
+    // What a level needs to be played to an end: a board of the sizes the screen lays out, moves or
+    // seconds to play, goals that can be met, and colours and weights a refill can draw from. A level
+    // that fails here would run with no board, cascade for ever or never end.
+    void CheckPlayable(const CandyLevel& level)
+    {
+        const auto side = [&](const char* name, int value, int most)
+        {
+            if (value >= CandyLevelReader::MinBoardSide && value <= most) return;
+            Scope s(*this, name);
+            Fail(std::to_string(value) + " is outside the board sizes the game lays out (" +
+                 std::to_string(CandyLevelReader::MinBoardSide) + " to " + std::to_string(most) + ")");
+        };
+        side("width", level.width, CandyLevelReader::MaxBoardColumns);
+        side("height", level.height, CandyLevelReader::MaxBoardRows);
+        if (level.limit < 1)
+        {
+            Scope s(*this, "limit");
+            Fail(std::to_string(level.limit) + (level.limitType == LimitType::Time ? " seconds" : " moves") +
+                 " leave nothing to play; at least 1 is needed");
+        }
+        {
+            Scope list(*this, "goals");
+            if (level.goals.empty()) Fail("a level needs at least one goal, or it can never be won");
+            for (std::size_t i = 0; i < level.goals.size(); ++i)
+            {
+                int amount = 0;
+                if (!GoalAmount(level.goals[i].get(), amount) || amount >= 0) continue;
+                Scope item(*this, i);
+                Scope f(*this, "amount");
+                Fail(std::to_string(amount) + " is below 0");
+            }
+        }
+        {
+            Scope s(*this, "availableColors");
+            std::vector<CandyColor> colours = level.availableColors;
+            std::sort(colours.begin(), colours.end());
+            colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+            if (colours.size() < 2)
+                Fail(std::to_string(colours.size()) + " colour(s): a refill of fewer than 2 colours matches for ever");
+        }
+        CheckWeights("availableColorsWeighting", level.availableColorsWeighting);
+        Scope list(*this, "tiles");
+        for (std::size_t i = 0; i < level.tiles.size(); ++i)
+        {
+            const CandyLevelTile* t = level.tiles[i].get();
+            if (!t || !t->isGenerator) continue;
+            Scope item(*this, i);
+            CheckWeights("availableGeneratorTypesWeighting", t->availableGeneratorTypesWeighting);
+        }
+    }
+
 private:
+    // A weight list may be empty (even chances), but never all zero or hold a negative or unreadable weight.
+    void CheckWeights(const char* name, const std::vector<float>& weights)
+    {
+        if (weights.empty()) return;
+        Scope s(*this, name);
+        bool any = false;
+        for (std::size_t i = 0; i < weights.size(); ++i)
+        {
+            if (!std::isfinite(weights[i]) || weights[i] < 0)
+            {
+                Scope item(*this, i);
+                Fail(std::to_string(weights[i]) + " is not a weight (0 or more)");
+            }
+            any = any || weights[i] > 0;
+        }
+        if (!any) Fail("every weight is 0, so nothing can ever be drawn");
+    }
+
+    // The target of a counted goal; false for the goals without one (clouds, coins).
+    static bool GoalAmount(const CandyGoal* goal, int& amount)
+    {
+        if (!goal) return false;
+        switch (goal->Class())
+        {
+        case GoalClass::CollectCandy: amount = static_cast<const CollectCandyGoal*>(goal)->amount; return true;
+        case GoalClass::CollectObstacle: amount = static_cast<const CollectObstacleGoal*>(goal)->amount; return true;
+        case GoalClass::CollectElement: amount = static_cast<const CollectElementGoal*>(goal)->amount; return true;
+        case GoalClass::CollectCover: amount = static_cast<const CollectCoverGoal*>(goal)->amount; return true;
+        case GoalClass::CollectSpecialBlock:
+            amount = static_cast<const CollectSpecialBlockGoal*>(goal)->amount;
+            return true;
+        case GoalClass::CollectCollectable:
+            amount = static_cast<const CollectCollectableGoal*>(goal)->amount;
+            return true;
+        case GoalClass::CollectMovableBlock:
+            amount = static_cast<const CollectMovableBlockGoal*>(goal)->amount;
+            return true;
+        default:
+            return false;
+        }
+    }
+
     std::string m_path;
 };
 
@@ -712,7 +805,24 @@ std::unique_ptr<CandyLevel> CandyLevelReader::Load(const std::string& resourcePa
         if (error) *error = LevelReadError{resourcePath, {}, message};
         return nullptr;
     }
-    return ReadText(text, error, resourcePath);
+    auto level = ReadText(text, error, resourcePath);
+    if (level && !CheckPlayable(*level, error, resourcePath)) return nullptr;
+    return level;
+}
+
+bool CandyLevelReader::CheckPlayable(const CandyLevel& level, LevelReadError* error, std::string_view fileName)
+{
+    try
+    {
+        Reader reader;
+        reader.CheckPlayable(level);
+        return true;
+    }
+    catch (const ReadFailure& f)
+    {
+        if (error) *error = LevelReadError{std::string(fileName), f.path, f.message};
+        return false;
+    }
 }
 
 } // namespace Pombrel::Game::Common

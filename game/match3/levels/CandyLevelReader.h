@@ -29,8 +29,18 @@ public:
     // Parses and checks a level text. On failure returns nothing and describes the first fault.
     static std::unique_ptr<CandyLevel> ReadText(std::string_view text, LevelReadError* error,
                                                 std::string_view fileName = {});
-    // Loads the built-in text asset at a resources path such as "CandyLevels/Normal/12".
+    // Loads the built-in text asset at a resources path such as "CandyLevels/Normal/12", and refuses a
+    // level that cannot be played to an end (see CheckPlayable).
     static std::unique_ptr<CandyLevel> Load(const std::string& resourcePath, LevelReadError* error);
+
+    // The board sizes the screen lays out.
+    static constexpr int MinBoardSide = 3;
+    static constexpr int MaxBoardColumns = 9;
+    static constexpr int MaxBoardRows = 12;
+    // A level that can be played to an end: a board within the sizes above, a move or time limit of at least
+    // 1, at least one goal and none below 0, at least two colours, and weights that are not all zero and
+    // never negative. False, with the field named in `error`, otherwise.
+    static bool CheckPlayable(const CandyLevel& level, LevelReadError* error, std::string_view fileName = {});
 
     // The "$type" names of the record classes, as the writer puts them.
     static std::string_view TileClassName(LevelTileClass c);

@@ -42,6 +42,11 @@ SpecialBlockTile::SpecialBlockTile(const CandyLevelTile* source) : CandyLevelTil
         const auto* block = static_cast<const SpecialBlockTile*>(source);
         ShoeBoxCountMin = block->ShoeBoxCountMin;
         ShoeBoxCountMax = block->ShoeBoxCountMax;
+        // What configures colour boxes, cloud makers, phonographs and perfume closets goes with the copy too.
+        candyColor = block->candyColor;
+        CloudCreaterDirection = block->CloudCreaterDirection;
+        MusicalNoteNum = block->MusicalNoteNum;
+        generatorPerfumeType = block->generatorPerfumeType;
     }
 }
 

@@ -83,7 +83,8 @@ class SpecialBlockTile : public CandyLevelTile
 {
 public:
     SpecialBlockTile() = default;
-    // Keeps the shoe-box counts of a special-block source; the other own fields start at their defaults.
+    // Keeps the own fields of a special-block source (shoe-box counts, colour, cloud directions, notes,
+    // perfume kind); the kind itself is set by the second constructor.
     explicit SpecialBlockTile(const CandyLevelTile* source);
     SpecialBlockTile(const CandyLevelTile* source, SpecialBlockType t) : SpecialBlockTile(source)
     {

@@ -4,6 +4,8 @@
 #include <map>
 #include <variant>
 
+#include "engine/core/Engine.h"
+#include "game/core/DataSavingHelper.h"
 #include "game/core/ProxyManager.h"
 
 namespace Pombrel::Core
@@ -11,23 +13,48 @@ namespace Pombrel::Core
 
 namespace
 {
-// Resolved on every call, so it follows the store that start-up hands the proxies.
+// Resolved on every call, so it follows the store that start-up hands the proxies. Every change reaches the
+// disk through the debounced saver, as the proxies' models do: level progress, play and fail counts are lost
+// to a kill by at most its few seconds, not up to the whole session.
 class GameSettingStore final : public SettingStore
 {
 public:
+    static constexpr const char* SaveKey = "Match3Settings";
+
     static framework::SettingManager& Settings() { return Quindle::ProxyManager::Settings(); }
+
+    static void ScheduleSave()
+    {
+        if (!engine::Engine::Current())
+        {
+            Settings().Save();
+            return;
+        }
+        Quindle::DataSavingHelper::Instance()->Save(SaveKey, [] {
+            // A flush of everything writes the store once, after the last of its operations.
+            if (!Quindle::DataSavingHelper::IsFlushingAll()) Settings().Save();
+        });
+    }
 
     bool HasSetting(const std::string& key) const override { return Settings().HasSetting(key); }
     int GetInt(const std::string& key, int defaultValue) const override
     {
         return Settings().GetInt(key, defaultValue);
     }
-    void SetInt(const std::string& key, int value) override { Settings().SetInt(key, value); }
+    void SetInt(const std::string& key, int value) override
+    {
+        Settings().SetInt(key, value);
+        ScheduleSave();
+    }
     float GetFloat(const std::string& key, float defaultValue) const override
     {
         return Settings().GetFloat(key, defaultValue);
     }
-    void SetFloat(const std::string& key, float value) override { Settings().SetFloat(key, value); }
+    void SetFloat(const std::string& key, float value) override
+    {
+        Settings().SetFloat(key, value);
+        ScheduleSave();
+    }
     std::string GetString(const std::string& key, const std::string& defaultValue) const override
     {
         return Settings().GetString(key, defaultValue);
@@ -35,8 +62,13 @@ public:
     void SetString(const std::string& key, const std::string& value) override
     {
         Settings().SetString(key, value);
+        ScheduleSave();
     }
-    void RemoveSetting(const std::string& key) override { Settings().RemoveSetting(key); }
+    void RemoveSetting(const std::string& key) override
+    {
+        Settings().RemoveSetting(key);
+        ScheduleSave();
+    }
     bool Save() override { return Settings().Save(); }
 };
 

@@ -111,7 +111,7 @@ engine::Routine ColorBombCombo::FlyEffect(std::shared_ptr<ColorBombCombo> self, 
 {
     const unsigned serial = sceneRef ? sceneRef->BoardSerial() : 0;
     const engine::Vector3 from = self->colorBombPos;
-    for (const engine::Ref<Tile>& ref : ListRandom(sceneRef->board.tiles))
+    for (const engine::Ref<Tile>& ref : ListRandom(sceneRef->board.tiles, sceneRef->random))
     {
         if (!sceneRef || sceneRef->BoardSerial() != serial) co_return;
         Candy* candy = ref ? ref->AsCandy() : nullptr;

@@ -31,7 +31,9 @@ public:
 
     // A shuffled copy: each element in turn is inserted at a random place before the end, so the
     // first element always ends up last.
-    template <typename T> static std::vector<T> ListRandom(const std::vector<T>& list);
+    // A shuffled copy, every order equally likely, drawn from `random` (the board's random numbers, so a
+    // seeded level replays the same).
+    template <typename T, typename Random> static std::vector<T> ListRandom(const std::vector<T>& list, Random& random);
 
     // The bulge of a flight from `startPos` to `endPos`: the midpoint moved `offset` across the line, on
     // the upper side whichever end is the start (a vertical line gets no bulge).
@@ -62,17 +64,15 @@ private:
                                            engine::Ref<Scenes::CandyGameScene> scene, unsigned boardSerial);
 };
 
-template <typename T> std::vector<T> ColorBombCombo::ListRandom(const std::vector<T>& list)
+template <typename T, typename Random>
+std::vector<T> ColorBombCombo::ListRandom(const std::vector<T>& list, Random& random)
 {
-    // A fresh generator with the default seed on every call.
-    std::mt19937 draw;
-    std::vector<T> out;
-    out.reserve(list.size());
-    for (const T& item : list)
+    std::vector<T> out = list;
+    for (int index = static_cast<int>(out.size()) - 1; index > 0; --index)
     {
-        const std::size_t k =
-            out.empty() ? 0 : std::uniform_int_distribution<std::size_t>(0, out.size() - 1)(draw);
-        out.insert(out.begin() + static_cast<std::ptrdiff_t>(k), item);
+        const int j = random.Range(0, index + 1);
+        using std::swap;
+        swap(out[static_cast<std::size_t>(index)], out[static_cast<std::size_t>(j)]);
     }
     return out;
 }

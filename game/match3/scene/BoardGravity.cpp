@@ -319,7 +319,9 @@ void BoardGravity::UpdateTileMove()
     const bool allLanded = !AnyTileFalling();
 
     updateTimer += dt;
-    if (updateTimer >= fallingSpeed / (board.tileH + board.verticalSpacing))
+    // Once per cell a falling piece passes (a pitch at the falling speed: about 0.12 s), so a line that
+    // forms during a long fall is seen while the rest still falls.
+    if (updateTimer >= (board.tileH + board.verticalSpacing) / fallingSpeed)
     {
         updateTimer = 0;
         if (!allLanded)

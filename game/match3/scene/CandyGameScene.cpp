@@ -74,6 +74,8 @@ void CandyGameScene::OnDestroy()
 
 void CandyGameScene::SwitchProcedure(GameProcedure procedure)
 {
+    // Each reset asks for the phase the level is already in; only a real step is worth a line.
+    if (procedure == gameProcedure) return;
     engine::Log::Info("CandyGameScene procedure " + std::to_string(static_cast<int>(gameProcedure)) + " -> " +
                       std::to_string(static_cast<int>(procedure)));
     gameProcedure = procedure;

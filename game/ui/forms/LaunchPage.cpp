@@ -1,6 +1,8 @@
 // Consent, the launch bar and the end of the launch.
 #include "game/ui/forms/LaunchPage.h"
 
+#include <algorithm>
+
 #include "engine/app/Url.h"
 #include "engine/storage/Preferences.h"
 #include "framework/setting/SettingManager.h"
@@ -8,7 +10,11 @@
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/core/LocalDateTime.h"
+#include "game/core/VersionTool.h"
+#include "game/ui/MessageManager.h"
 #include "game/ui/UIServices.h"
+#include "framework/localization/LocalizationManager.h"
+#include "engine/core/Log.h"
 
 #ifndef QUINDLE_VERSION
 #define QUINDLE_VERSION "0.0.0"
@@ -38,13 +44,21 @@ void LaunchPage::OnOpen(const framework::UserData& userData)
     UGuiForm::OnOpen(userData);
     if (auto* const* host = framework::UserDataAs<ILaunchPageHost*>(userData)) m_PreLoadState = *host;
     m_finished = false;
+    // A store the game cannot write keeps this run in memory only; the player must know before playing.
+    if (const std::string& problem = engine::Preferences::Problem(); !problem.empty())
+    {
+        engine::Log::Warning("The player is told that this run's progress is not saved: " + problem);
+        framework::LocalizationManager* texts = UIServices::Localization();
+        MessageManager::Instance().Toast(texts ? texts->GetString(UnsavedProgressTextKey)
+                                              : std::string(UnsavedProgressTextKey));
+    }
     framework::SettingManager* settings = UIServices::Setting();
     if (settings && settings->GetBool(EulaSetting, false))
     {
         if (engine::GameObject* consent = firstLaunch.Get()) consent->SetActive(false);
         OnPlayButton();
         if (engine::Preferences::GetString(ActivateVersionKey).empty())
-            engine::Preferences::SetString(ActivateVersionKey, "1.0.0");
+            engine::Preferences::SetString(ActivateVersionKey, VersionTool::UnknownFirstVersion);
         return;
     }
     if (engine::GameObject* consent = firstLaunch.Get()) consent->SetActive(true);
@@ -105,18 +119,24 @@ void LaunchPage::OnUpdate(float elapseSeconds, float realElapseSeconds)
         SetProgress(Progress() + elapseSeconds / loadingTime);
         if (Progress() >= FinishedValue) Finish();
     }
-    // The consent line goes onto two lines when it is wider than the screen.
+    // The consent line goes onto two lines when it is wider than the room it has: the screen, or the
+    // consent card inside its margins (in a landscape window the screen is wide but the card is not).
     engine::ui::RectTransform* container = policyTextContainer.Get();
     engine::ui::RectTransform* second = policyTextContainer_2.Get();
     engine::ui::Text* last = policyText_5.Get();
     if (!m_policyWrapped && container && second && last)
     {
-        float screenWidth = 0;
+        float room = 0;
         if (framework::UIManager* ui = UIServices::UI())
             if (engine::GameObject* root = ui->InstanceRoot())
                 if (auto* rt = dynamic_cast<engine::ui::RectTransform*>(&root->GetTransform()))
-                    screenWidth = rt->GetRect().width;
-        if (screenWidth > 0 && container->GetRect().width > screenWidth)
+                    room = rt->GetRect().width;
+        if (auto* card = dynamic_cast<engine::ui::RectTransform*>(container->GetTransform().GetParent()))
+        {
+            const float inside = card->GetRect().width - 2 * ConsentTextMargin;
+            room = room > 0 ? std::min(room, inside) : inside;
+        }
+        if (room > 0 && container->GetRect().width > room)
         {
             last->GetTransform().SetParent(second, false);
             m_policyWrapped = true;

@@ -9,6 +9,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/Constant.h"
 #include "game/ui/UGuiForm.h"
 
 namespace Quindle
@@ -34,8 +35,13 @@ public:
     static constexpr const char* ActivateVersionKey = "ActivateVersion";
     static constexpr const char* ActivateDateKey = "ActivateDate";
     static constexpr const char* LaunchInterstitialKey = "ABTestLaunchInterstitialVersion103";
-    static constexpr const char* UserLicenceUrl = "https://quindle.games/legal/user-licence";
-    static constexpr const char* PrivacyPolicyUrl = "https://quindle.games/legal/privacy-policy";
+    // The game's pages, the same ones the settings dialog opens.
+    static constexpr const char* UserLicenceUrl = Constant::ConstValue::URL_User_Agreement;
+    static constexpr const char* PrivacyPolicyUrl = Constant::ConstValue::URL_Privacy_Policy;
+    // What the player reads when this run's progress cannot be saved (id 51001).
+    static constexpr const char* UnsavedProgressTextKey = "51001";
+    // The consent's lines keep this far from the card's edges on each side.
+    static constexpr float ConsentTextMargin = 50;
     static constexpr float FinishedValue = 0.99f;
 
     engine::Ref<engine::ui::Slider> m_Process;

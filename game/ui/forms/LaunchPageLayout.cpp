@@ -70,7 +70,8 @@ void LaunchPage::BuildLayout(GameObject& root)
     page.loadingText = &loading;
 
     // The consent a new player gives once.
-    RoundedBox& consent = B::Box(root, "FirstLaunch", B::Bottom, {0, 110}, {1000, 560}, FormStyle::PanelTop,
+    constexpr float consentWidth = 1000;
+    RoundedBox& consent = B::Box(root, "FirstLaunch", B::Bottom, {0, 110}, {consentWidth, 560}, FormStyle::PanelTop,
                                  FormStyle::PanelBottom, 48);
     consent.borderWidth = 10;
     consent.borderColor = FormStyle::PanelEdge;
@@ -82,7 +83,7 @@ void LaunchPage::BuildLayout(GameObject& root)
     auto line = [&](const char* name, float y) -> GameObject&
     {
         GameObject& go = B::Child(consent.GetGameObject(), name);
-        B::Place(go, B::Top, {0, y}, {900, 60});
+        B::Place(go, B::Top, {0, y}, {consentWidth - 2 * LaunchPage::ConsentTextMargin, 60});
         engine::ui::RectOf(go).SetPivot({0.5f, 1});
         auto& row = go.AddComponent<engine::ui::HorizontalLayoutGroup>();
         row.spacing = 10;

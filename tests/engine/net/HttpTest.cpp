@@ -246,14 +246,14 @@ TEST_F(Engine_Http, RedirectsTakeTheRequestsHeadersOnlyToTheSameHost)
         const char* to;
         HttpRedirect rule;
     } cases[] = {
-        {"https://quindle.games/a?x=1", "https://quindle.games/b", HttpRedirect::Follow},
-        {"https://quindle.games/a", "https://QUINDLE.games:443/b", HttpRedirect::Follow},
-        {"http://quindle.games/a", "https://quindle.games/b", HttpRedirect::FollowWithoutHeaders},
-        {"https://quindle.games/a", "https://cdn.quindle.games/b", HttpRedirect::FollowWithoutHeaders},
-        {"https://quindle.games/a", "https://quindle.games:8443/b", HttpRedirect::FollowWithoutHeaders},
-        {"https://quindle.games/a", "http://quindle.games/b", HttpRedirect::Refuse},
-        {"http://quindle.games/a", "ftp://quindle.games/b", HttpRedirect::Refuse},
-        {"http://quindle.games/a", "file:///etc/passwd", HttpRedirect::Refuse},
+        {"https://quindle.example/a?x=1", "https://quindle.example/b", HttpRedirect::Follow},
+        {"https://quindle.example/a", "https://QUINDLE.example:443/b", HttpRedirect::Follow},
+        {"http://quindle.example/a", "https://quindle.example/b", HttpRedirect::FollowWithoutHeaders},
+        {"https://quindle.example/a", "https://cdn.quindle.example/b", HttpRedirect::FollowWithoutHeaders},
+        {"https://quindle.example/a", "https://quindle.example:8443/b", HttpRedirect::FollowWithoutHeaders},
+        {"https://quindle.example/a", "http://quindle.example/b", HttpRedirect::Refuse},
+        {"http://quindle.example/a", "ftp://quindle.example/b", HttpRedirect::Refuse},
+        {"http://quindle.example/a", "file:///etc/passwd", HttpRedirect::Refuse},
     };
     for (const auto& c : cases) EXPECT_EQ(Http::RedirectRule(c.from, c.to), c.rule) << c.from << " -> " << c.to;
 }
@@ -290,9 +290,9 @@ TEST_F(Engine_Http, AnswersOverTheRequestsLimitFailWithoutAFile)
 TEST(Engine_HttpLog, AddressesAreLoggedWithoutQueryOrCredentials)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"https://quindle.games/a/qd/open?token=abc&uid=7", "https://quindle.games/a/qd/open"},
-        {"https://user:pass@quindle.games:8443/x#frag", "https://quindle.games:8443/x"},
-        {"http://quindle.games?k=1", "http://quindle.games"},
+        {"https://quindle.example/a/qd/open?token=abc&uid=7", "https://quindle.example/a/qd/open"},
+        {"https://user:pass@quindle.example:8443/x#frag", "https://quindle.example:8443/x"},
+        {"http://quindle.example?k=1", "http://quindle.example"},
         {"not a url?secret", "not a url"},
     };
     for (const auto& [url, shown] : cases) EXPECT_EQ(Http::UrlForLog(url), shown);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 
 using Quindle::Direction;
@@ -23,10 +24,12 @@ TEST(Game_CUtility, DirectionBands)
     };
     const Case cases[] = {
         {{1, 0}, Direction::Right},       {{1, 0.3f}, Direction::Right},     {{1, 1}, Direction::UpRight},
-        {{0, 1}, Direction::Up},          {{-1, 1.1f}, Direction::UpLeft},   {{-1, 0.9f}, Direction::Left},
-        {{-1, 0.5f}, Direction::Left},    {{-1, 0}, Direction::Left},        {{-1, -0.9f}, Direction::Left},
-        {{-1, -1.1f}, Direction::DownLeft}, {{0, -1}, Direction::Down},      {{1, -1}, Direction::DownRight},
-        {{1, -0.3f}, Direction::Right},
+        {{0, 1}, Direction::Up},          {{-1, 1.1f}, Direction::UpLeft},   {{-1, 0.9f}, Direction::UpLeft},
+        {{-1, 0.5f}, Direction::UpLeft},  {{-1, 0.3f}, Direction::Left},     {{-1, 0}, Direction::Left},
+        {{-1, -0.3f}, Direction::Left},   {{-1, -0.5f}, Direction::DownLeft}, {{-1, -1.1f}, Direction::DownLeft},
+        {{0, -1}, Direction::Down},       {{1, -1}, Direction::DownRight},   {{1, -0.3f}, Direction::Right},
+        // Eight bands of 45 degrees each around the whole circle: 145 degrees is up-left, not left.
+        {{-0.8192f, 0.5736f}, Direction::UpLeft}, {{-0.8192f, -0.5736f}, Direction::DownLeft},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Math::GetDirection({0, 0}, c.to), c.dir) << c.to.x << "," << c.to.y;
@@ -55,6 +58,17 @@ TEST(Game_CUtility, RandomPicksStayInTheList)
     EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     std::vector<int> empty;
     Math::ShuffleList(empty);
+
+    // Each of the six orders of three comes up about as often (a swap with any position favours some).
+    std::map<std::vector<int>, int> orders;
+    for (int run = 0; run < 60000; ++run)
+    {
+        std::vector<int> three = {1, 2, 3};
+        Math::ShuffleList(three);
+        ++orders[three];
+    }
+    ASSERT_EQ(orders.size(), 6u);
+    for (const auto& [order, count] : orders) EXPECT_NEAR(count, 10000, 400) << order[0] << order[1] << order[2];
 }
 
 TEST(Game_QDTool, RandomObjects)

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 
@@ -236,22 +237,33 @@ TEST_F(Game_EventManager, NestedNotificationOfTheSameId)
     EXPECT_EQ(log.size(), 2u);
 }
 
-TEST_F(Game_EventManager, ListenerExceptionReachesTheAnnouncerAndStopsOlderListeners)
+// A listener that throws is reported with the event id; the announcer goes on and the older listeners still
+// get their call.
+TEST_F(Game_EventManager, AThrowingListenerIsReportedAndTheOthersAreCalled)
 {
+    std::vector<std::string> reports;
+    const int hook = engine::Log::AddHook([&](engine::LogLevel level, std::string_view message, std::string_view) {
+        if (level == engine::LogLevel::Exception) reports.emplace_back(message);
+    });
     bus.AddEventListener(203, Logger("older"));
-    bus.AddEventListener(203,
-                         EventDelegate([](const EventArgList&) { throw std::runtime_error("listener"); }));
+    bus.AddEventListener(203, EventDelegate([](const EventArgList&) { throw std::runtime_error("broken cell"); }));
+    bus.AddEventListener(203, EventDelegate([](const EventArgList&) { throw 7; }));
     EventDelegate selfRemover;
     selfRemover = EventDelegate([&](const EventArgList&) { bus.RemoveEventListener(203, selfRemover); });
     bus.AddEventListener(203, selfRemover);
-    EXPECT_THROW(bus.NotifyEvent(203), std::runtime_error);
-    EXPECT_TRUE(log.empty());
+    EXPECT_NO_THROW(bus.NotifyEvent(203));
+    EXPECT_EQ(log, (std::vector<std::string>{"older"}));
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[0].find("Event 203: a listener threw something that is not an exception"), std::string::npos)
+        << reports[0];
+    EXPECT_NE(reports[1].find("Event 203: a listener threw: broken cell"), std::string::npos) << reports[1];
 
     // The bus is whole afterwards: the self-removal took effect and the next notification runs again.
-    EXPECT_THROW(bus.NotifyEvent(203), std::runtime_error);
     bus.AddEventListener(203, Logger("after"));
-    EXPECT_THROW(bus.NotifyEvent(203), std::runtime_error);
-    EXPECT_EQ(log, (std::vector<std::string>{"after"}));
+    EXPECT_NO_THROW(bus.NotifyEvent(203));
+    engine::Log::RemoveHook(hook);
+    EXPECT_EQ(log, (std::vector<std::string>{"older", "after", "older"}));
+    EXPECT_EQ(reports.size(), 4u);
 }
 
 TEST_F(Game_EventManager, ArgumentsArriveAsAnnounced)

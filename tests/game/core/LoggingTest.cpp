@@ -72,7 +72,7 @@ TEST(Game_FileLogHelper, KeepsExactlyTwoRuns)
     EXPECT_NE(Read(dir / "previous.log").find("run two"), std::string::npos);
     EXPECT_TRUE(std::regex_match(
         Read(dir / "current.log"),
-        std::regex(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\]\[Error\] run three\n<Empty StackTrace>\n)")))
+        std::regex(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\]\[Error\] run three\n)")))
         << Read(dir / "current.log");
 }
 
@@ -82,7 +82,7 @@ TEST(Game_FileLogHelper, FormatsEntriesAndSwallowsFileErrors)
                                          "at A\nat B"),
               "[2024-01-02 03:04:05.006][Exception] boom\nat A\nat B\n");
     EXPECT_EQ(FileLogHelper::FormatEntry("t", engine::LogLevel::Info, "", ""),
-              "[t][Log] <Empty Message>\n<Empty StackTrace>\n");
+              "[t][Log] <Empty Message>\n");
     EXPECT_STREQ(FileLogHelper::TypeName(engine::LogLevel::Debug), "Log");
     EXPECT_STREQ(FileLogHelper::TypeName(engine::LogLevel::Warning), "Warning");
 

@@ -71,10 +71,12 @@ TEST(Game_StringTool, Split)
     EXPECT_EQ(positions, (std::vector<int>{1, 8}));
 }
 
-TEST(Game_StringTool, CsvQuotesNeverCloseButQuotedSplitDoes)
+TEST(Game_StringTool, CsvQuotesCloseAsQuotedSplitsDo)
 {
     const std::string text = "first,\"mid,dle\",last";
-    EXPECT_EQ(StringTool::SplitCsv(text), (Tokens{"first", "\"mid,dle\",last"}));
+    EXPECT_EQ(StringTool::SplitCsv(text), (Tokens{"first", "\"mid,dle\"", "last"}));
+    EXPECT_EQ(StringTool::SplitCsv("\"a\",\"b,c\",d,\"e"), (Tokens{"\"a\"", "\"b,c\"", "d", "\"e"}))
+        << "an unclosed quote keeps the rest";
     EXPECT_EQ(StringTool::SplitQuoted(text, '"', ',', false), (Tokens{"first", "\"mid,dle\"", "last"}));
 
     EXPECT_EQ(StringTool::SplitCsv(""), (Tokens{""}));

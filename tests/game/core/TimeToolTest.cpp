@@ -11,6 +11,7 @@
 #include "game/core/Constant.h"
 #include "game/core/LocalDateTime.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/Calendar.h"
 #include "game/core/RealTimeManager.h"
 #include "game/core/TimeTool.h"
 
@@ -150,6 +151,14 @@ TEST_F(Game_TimeTool, DaysSinceTheFirstStart)
         EXPECT_EQ(TimeTool::GetDaysSinceFirstLogin(), c.days) << c.record.value_or("(none)");
         EXPECT_EQ(TimeTool::IsFirstLoginDay(), c.firstDay) << c.record.value_or("(none)");
     }
+
+    // An unreadable record starts the first day again, once: a day later it is over.
+    engine::Preferences::SetString(key, "not a date");
+    EXPECT_TRUE(TimeTool::IsFirstLoginDay());
+    EXPECT_TRUE(LocalDateTime::TryParse(engine::Preferences::GetString(key)).has_value());
+    engine::Calendar::SetClockOffset(25LL * 3600 * 1000);
+    EXPECT_FALSE(TimeTool::IsFirstLoginDay());
+    engine::Calendar::SetClockOffset(0);
     engine::Preferences::DeleteKey(key);
 }
 
@@ -173,7 +182,7 @@ TEST(Game_TimeToolCountdown, FieldsAndZeroFill)
         {90061, F::DD_HH_MM_SS, "{0}d {1}:{2}:{3}", true, "01d 01:01:01"},
         {90061, F::DD_HH_MM_SS, "{0}d {1}:{2}:{3}", false, "1d 1:1:1"},
         {864000, F::DD_HH_MM_SS, "{0}d {1}h", true, "10d 00h"},
-        {84660, F::DD_HH, "{0}d {1}h", true, "00d 24h"}, // 23:31 rounds to hour 24, no carry
+        {84660, F::DD_HH, "{0}d {1}h", true, "01d 00h"}, // 23:31 rounds up to a whole day
         {5400, F::DD_HH, "{0}d {1}h", false, "0d 1h"},
         {5460, F::DD_HH, "{0}d {1}h", false, "0d 2h"},
         {1859, F::HH, "{0}h", true, "0h"},

@@ -150,8 +150,9 @@ TEST_F(Game_BuildingProxy, OldModelsAreClearedOncePerInstall)
     };
     const std::vector<Case> cases = {
         {"5.0.3", 3, {1, 2, 3}, 0}, {"5.0.6", 2, {2}, 200}, {"1.10.2", 4, {2, 3, 4}, 0},
-        {"5.0.7", 2, {2}, 200},     {"", 3, {2, 3}, 0},      {"5.0.9", 3, {}, 0},
-        {"5.1.0", 3, {}, 0},
+        {"5.0.7", 2, {2}, 200},     {"5.0.9", 3, {}, 0},     {"5.1.0", 3, {}, 0},
+        // A first version nobody recorded (no key, or the launch page's stand-in) removes nothing.
+        {"", 3, {}, 0},             {"1.0.0", 3, {}, 0},     {"n/a", 2, {}, 0},
     };
     for (const Case& c : cases)
     {

@@ -50,7 +50,7 @@ TEST_F(Game_CBeltCManagerProxy, ManagersByWorldLevelAndTheirPlaces)
         int place;
     };
     const Case cases[] = {{2, 21, true, 2}, {5, 21, true, 3}, {3, 21, false, 10}, {2, 4, false, 1},
-                          {1, 4, false, 10}, {1, 0, true, 1}, {9, 21, false, 10}, {0, 21, false, 10}};
+                          {1, 4, false, 10}, {1, 0, false, 1}, {9, 21, false, 10}, {0, 21, false, 10}};
     for (const Case& c : cases)
     {
         engine::Preferences::DeleteAll();

@@ -135,6 +135,21 @@ TEST_F(Game_CBeltLevelProxy, OldLineModelsAreClearedOnlyOnce)
     EXPECT_EQ(engine::Preferences::GetInt("CBeltLevelProxy_old_save_cleared_v508"), 1);
 }
 
+// A returning player whose first version was never stored keeps every line: the stand-in the launch page
+// writes, a missing key and an unreadable text all mean "unknown", never "older than 5.0.6".
+TEST_F(Game_CBeltLevelProxy, AnUnknownFirstVersionNeverRemovesLines)
+{
+    for (const char* version : {"1.0.0", "", "n/a", static_cast<const char*>(nullptr)})
+    {
+        SCOPED_TRACE(version ? std::string("'") + version + "'" : std::string("no key"));
+        engine::Preferences::DeleteAll();
+        StoreUser(4, 4, version);
+        for (int level = 1; level <= 4; ++level) StoreLines(level, R"({"CBeltBuildingId":5,"CBeltBuildingLev":7})");
+        Start();
+        for (int level = 1; level <= 4; ++level) EXPECT_TRUE(Has("CBeltLevelProxy_" + std::to_string(level))) << level;
+    }
+}
+
 TEST_F(Game_CBeltLevelProxy, PassedLevelsOfEarlyInstallsGetNearlyFinishedLines)
 {
     struct Case

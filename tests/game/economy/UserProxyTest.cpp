@@ -113,6 +113,11 @@ TEST_F(Game_UserProxy, LooksFallBackToTheFirstRow)
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->Id(), 0);
     EXPECT_EQ(User().userModel().UsingSkin, 0);
+    // A skin is found by its id, which may lie beyond the number of rows.
+    User().UseSkin(11);
+    ASSERT_NE(User().GetCurrentSkin(), nullptr);
+    EXPECT_EQ(User().GetCurrentSkin()->Id(), 11);
+    EXPECT_EQ(User().userModel().UsingSkin, 11);
     User().AddSkin(11);
     User().AddSkin(12);
     User().RemoveSkin(11);
@@ -138,6 +143,9 @@ TEST_F(Game_UserProxy, OldPlayersAreRenumberedOnceByTheirFirstVersion)
         {"3.10.0", 6, 6, false, false}, // newer than 3.5.7 (3100 without its dots, but 3.10 > 3.5)
         {"1.10.2", 6, 6, true, true},   // older than 3.5.0 (1102 without its dots)
         {"5.2.0", 4, 4, false, false},
+        // Nobody recorded the first version: nothing is renumbered or cleared.
+        {"1.0.0", 3, 3, false, false},
+        {"", 6, 6, false, false},
     };
     for (const Case& c : cases)
     {

@@ -80,7 +80,7 @@ TEST(Game_Startup, ReachesTheIdleWorldThroughPreloadAndReportsIt)
     EXPECT_EQ(preload->LoadingForm(), nullptr);
     rig.Frames(1);
     EXPECT_EQ(ui->InstanceRoot()->GetTransform().Find(ProcedureSuccess::LaunchCanvasName), nullptr);
-    EXPECT_EQ(rig.UnexpectedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(rig.errors, std::vector<std::string>{});
 }
 
 TEST(Game_Startup, SceneSwitchesAnnounceTheirEventsInOrderWithTheirArguments)
@@ -133,7 +133,7 @@ TEST(Game_Startup, SceneSwitchesAnnounceTheirEventsInOrderWithTheirArguments)
         EXPECT_EQ(Pombrel::Game::Scenes::CandyGameScene::Instance() != nullptr, leg.to == 2);
     }
     EXPECT_NE(rig.CurrentAs<ProcedureSuccess>(), nullptr);
-    EXPECT_EQ(rig.UnexpectedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(rig.errors, std::vector<std::string>{});
 }
 
 TEST(Game_Startup, TheIdleWorldStartsItsMusicAndTheLevelSceneIsSilent)
@@ -177,9 +177,9 @@ TEST(Game_Startup, SwitchesWhenTheLaterOfLoadsAndLaunchBarIsDone)
         auto* preload = rig.CurrentAs<ProcedurePreload>();
         preload->LoadingFinish();
         ASSERT_FALSE(preload->PendingLoads().empty());
+        // The last load may end inside a frame before the procedures update: then that update switches.
         ASSERT_TRUE(rig.RunUntil([&] { return preload->PendingLoads().empty(); }, 60));
-        EXPECT_NE(rig.CurrentAs<ProcedurePreload>(), nullptr);
-        rig.Frames(1);
+        if (rig.CurrentAs<ProcedurePreload>()) rig.Frames(1);
         EXPECT_NE(rig.CurrentAs<ProcedureChangeScene>(), nullptr);
     }
     // The loads finishing first: the preload waits for the bar, then switches on its next update.

@@ -15,6 +15,12 @@
 #include "game/startup/ProcedureSuccess.h"
 #include "game/startup/StartupFailures.h"
 #include "game/startup/StartupRig.h"
+#include "framework/ui/UIManager.h"
+#include "game/core/GameEntry.h"
+#include "game/resources/PrefabPoolManager.h"
+#include "game/startup/ProcedureCandyScene.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/ui/forms/GlobalToast.h"
 
 using namespace Quindle;
 using test::CopiedAssetRoot;
@@ -115,26 +121,78 @@ INSTANTIATE_TEST_SUITE_P(
                    "asset table", "Configs/AssetTable.xml", "AssetTable.AssetTable", "AssetTable"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
-TEST(Game_StartupSceneChange, ASceneThatFailsToLoadIsReportedAndTheOldOneStays)
+// A template the start-up preloads and cannot load stops it like any other failed load; the main form,
+// not built yet, is skipped without an error.
+TEST(Game_StartupPreload, APreloadedTemplateThatFailsIsAStartUpFailure)
+{
+    StartupRig rig;
+    // A pool of the settings form, whose template is not built.
+    PrefabPoolManager::Instance()->AddConfiguredPool(10001, "SettingUI", 3, false);
+    ASSERT_TRUE(rig.RunUntil([] { return !StartupFailures::All().empty(); }));
+    EXPECT_EQ(StartupFailures::All()[0].what, "preloaded template");
+    EXPECT_NE(StartupFailures::All()[0].asset.find("SettingUI#10001"), std::string::npos) << StartupFailures::All()[0].asset;
+    EXPECT_NE(StartupFailures::Panel(), nullptr);
+    for (const std::string& e : rig.errors) EXPECT_EQ(e.find("UIMainForm#10000"), std::string::npos) << e;
+}
+
+// The scene table with the world's and the level's scene assets.
+void WriteSceneTable(const CopiedAssetRoot& root, const std::string& world, const std::string& level)
+{
+    const auto compiled = DataTableCompiler::Compile("Scene",
+                                                     "# note | Id | AssetName | BackgroundMusicId\nidle world|1|" + world +
+                                                         "|1001\nmatch-3|2|" + level + "|0\n",
+                                                     "Scene.txt");
+    ASSERT_TRUE(compiled.ok) << compiled.error;
+    root.Write("DataTables/Scene.bytes", std::string(compiled.bytes.begin(), compiled.bytes.end()));
+}
+
+// A switch whose scene fails to load, while the game runs the world: the player is told and is back in the
+// world, which stayed loaded, and may switch again; nothing locks the game.
+TEST(Game_StartupSceneChange, ASceneThatFailsToLoadSendsThePlayerBackAndAllowsAnotherSwitch)
 {
     CopiedAssetRoot root;
     // The level scene's row names a scene that is not part of the build.
-    const auto compiled = DataTableCompiler::Compile(
-        "Scene", "# note | Id | AssetName | BackgroundMusicId\nidle world|1|SuccessScene|1001\nmatch-3|2|NoSuchScene|0\n",
-        "Scene.txt");
-    ASSERT_TRUE(compiled.ok) << compiled.error;
-    root.Write("DataTables/Scene.bytes", std::string(compiled.bytes.begin(), compiled.bytes.end()));
+    WriteSceneTable(root, "SuccessScene", "NoSuchScene");
     StartupRig rig(root.Path());
     ASSERT_TRUE(rig.RunUntilIn<ProcedureSuccess>());
     ASSERT_TRUE(StartupFailures::All().empty());
 
-    rig.CurrentAs<ProcedureSuccess>()->SwitchScene("Scene.CandyGameScene", false);
-    rig.Frames(60);
-    ASSERT_NE(rig.CurrentAs<ProcedureChangeScene>(), nullptr);
-    EXPECT_FALSE(rig.CurrentAs<ProcedureChangeScene>()->IsChangeSceneComplete());
-    ASSERT_EQ(StartupFailures::All().size(), 1u);
-    EXPECT_EQ(StartupFailures::All()[0].what, "scene 'NoSuchScene'");
-    EXPECT_EQ(StartupFailures::All()[0].asset, "Assets/GameMain/Scenes/NoSuchScene.scene");
+    for (int attempt = 1; attempt <= 2; ++attempt)
+    {
+        SCOPED_TRACE(attempt);
+        rig.errors.clear();
+        rig.CurrentAs<ProcedureSuccess>()->SwitchScene("Scene.CandyGameScene", false);
+        rig.Frames(60);
+        ASSERT_NE(rig.CurrentAs<ProcedureSuccess>(), nullptr) << "back in the world";
+        EXPECT_TRUE(StartupFailures::All().empty()) << "no failure panel over a running game";
+        EXPECT_EQ(StartupFailures::Panel(), nullptr);
+        EXPECT_EQ(rig.LoadedSceneNames(), (std::vector<std::string>{"Launcher", "SuccessScene"}));
+        bool reported = false;
+        for (const std::string& e : rig.errors)
+            reported = reported || (e.find("scene 'NoSuchScene'") != std::string::npos &&
+                                    e.find("Assets/GameMain/Scenes/NoSuchScene.scene") != std::string::npos);
+        EXPECT_TRUE(reported) << "the log names the scene and its asset";
+        framework::UIManager* ui = GameEntry::UI();
+        ASSERT_NE(ui, nullptr);
+        const auto* toast = dynamic_cast<GlobalToast*>(UIComponentExtend::GetUIForm(*ui, UIFormType::GlobalToast));
+        ASSERT_NE(toast, nullptr) << "the player is told";
+        EXPECT_EQ(toast->textLab->text, "This screen could not be opened. You are back where you were.");
+    }
+}
+
+// At start-up there is no scene to go back to: the failure panel and the report hold it, and a new switch
+// is still taken.
+TEST(Game_StartupSceneChange, AStartUpSceneFailureIsShownAndAnotherSwitchIsTaken)
+{
+    CopiedAssetRoot root;
+    WriteSceneTable(root, "NoSuchWorld", "CandyGameScene");
+    StartupRig rig(root.Path());
+    ASSERT_TRUE(rig.RunUntil([] { return !StartupFailures::All().empty(); }));
+    auto* change = rig.CurrentAs<ProcedureChangeScene>();
+    ASSERT_NE(change, nullptr);
+    EXPECT_TRUE(change->HasFailed());
+    EXPECT_EQ(StartupFailures::All()[0].what, "scene 'NoSuchWorld'");
     EXPECT_NE(StartupFailures::Panel(), nullptr);
-    EXPECT_EQ(rig.LoadedSceneNames(), (std::vector<std::string>{"Launcher", "SuccessScene"}));
+    change->SwitchScene("Scene.CandyGameScene", false);
+    EXPECT_TRUE(rig.RunUntilIn<ProcedureCandyScene>()) << "the next switch is not refused";
 }

@@ -110,15 +110,6 @@ public:
 
     // Error lines of the engine log since the rig started.
     std::vector<std::string> errors;
-    // The same without the one failure every start has for now: the preload also loads the main form's
-    // template (asset 10000), which comes with the idle world and is not built yet.
-    std::vector<std::string> UnexpectedErrors() const
-    {
-        std::vector<std::string> out;
-        for (const std::string& e : errors)
-            if (e.find("UIMainForm#10000") == std::string::npos) out.push_back(e);
-        return out;
-    }
 
 private:
     std::filesystem::path m_previousRoot;

@@ -131,11 +131,15 @@ TEST_F(Game_Match3Goals, MovableBlockGoalsFoldTheirLastStage)
     CollectMovableBlockGoal vase;
     vase.blockType = MovableBlockType::Vase;
     vase.amount = 3;
-    for (int i = 0; i < 3; ++i)
+    // Complete on the cracked stage's count, and the remaining text reads the same count.
+    EXPECT_EQ(vase.GetLeftAmountString(state), "\"Vase\":3") << "none counted yet";
+    for (int i = 0; i < 2; ++i)
         state.AddMovableBlock(MovableBlockType::Vase2);
-    // Complete on the cracked stage's count, while the remaining text reads its own kind.
+    EXPECT_FALSE(vase.IsComplete(state));
+    EXPECT_EQ(vase.GetLeftAmountString(state), "\"Vase\":1");
+    state.AddMovableBlock(MovableBlockType::Vase2);
     EXPECT_TRUE(vase.IsComplete(state));
-    EXPECT_EQ(vase.GetLeftAmountString(state), "\"Vase\":3");
+    EXPECT_EQ(vase.GetLeftAmountString(state), "\"Vase\":0");
 
     CollectMovableBlockGoal pearl;
     pearl.blockType = MovableBlockType::Pearl4;
@@ -159,11 +163,12 @@ TEST_F(Game_Match3Goals, CloudAndCoinGoals)
     DestroyAllCloudGoal clouds;
     state.destroyedAllClouds = true;
     EXPECT_FALSE(clouds.IsComplete(state)); // until the goal panel marks it
+    EXPECT_EQ(clouds.GetLeftAmountString(state), "\"cloud\":1");
     clouds.completed = true;
     EXPECT_TRUE(clouds.IsComplete(state));
     clouds.AddAmount(5);
     EXPECT_EQ(clouds.ToString(), "\"cloud\":1");
-    EXPECT_EQ(clouds.GetLeftAmountString(state), "\"cloud\":1");
+    EXPECT_EQ(clouds.GetLeftAmountString(state), "\"cloud\":0") << "met: nothing left";
     EXPECT_EQ(clouds.GetTypeString(), "");
 
     std::vector<std::unique_ptr<CollectCoinGoal>> coinGoals;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/match3/levels/CandyLevelReader.h"
 #include "game/match3/levels/CandyLevelWriter.h"
 #include "game/match3/pieces/ElementTypeUtils.h"
@@ -325,6 +327,78 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Levels that read well but could never be played to an end are refused, the field named.
+TEST(Game_Match3LevelFile, LevelsThatCouldNeverEndAreRefused)
+{
+    nlohmann::json base = nlohmann::json::parse(
+        R"({"width":3,"height":3,"limit":10,"availableColors":["Red","Blue","Green"],)"
+        R"("goals":[{"$type":"Pombrel.Game.Common.CollectCandyGoal","candyType":"Red","amount":3}]})");
+    base["tiles"] = nlohmann::json::array();
+    for (int i = 0; i < 9; ++i) base["tiles"].push_back(nlohmann::json::parse(Cell));
+    const auto check = [&](const nlohmann::json& level, LevelReadError& error)
+    {
+        auto read = CandyLevelReader::ReadText(level.dump(), &error, "CandyLevels/Normal/5");
+        EXPECT_NE(read, nullptr) << error.ToString();
+        return read && CandyLevelReader::CheckPlayable(*read, &error, "CandyLevels/Normal/5");
+    };
+    LevelReadError error;
+    EXPECT_TRUE(check(base, error)) << error.ToString();
+
+    const auto board = [&](int width, int height)
+    {
+        nlohmann::json level = base;
+        level["width"] = width;
+        level["height"] = height;
+        level["tiles"] = nlohmann::json::array();
+        for (int i = 0; i < width * height; ++i) level["tiles"].push_back(nullptr);
+        return level;
+    };
+    const auto with = [&](const char* key, nlohmann::json value)
+    {
+        nlohmann::json level = base;
+        level[key] = std::move(value);
+        return level;
+    };
+    nlohmann::json generator = base;
+    generator["tiles"][4]["isGenerator"] = true;
+    generator["tiles"][4]["availableGeneratorTypes"] = {"Red", "Blue"};
+    generator["tiles"][4]["availableGeneratorTypesWeighting"] = {0, 0};
+    nlohmann::json negative = base;
+    negative["goals"][0]["amount"] = -5;
+    const struct
+    {
+        const char* name;
+        nlohmann::json level;
+        std::string path;
+        std::string says;
+    } cases[] = {
+        {"one cell", board(1, 1), "width", "outside the board sizes"},
+        {"one column", board(1, 3), "width", "3 to 9"},
+        {"huge", board(100, 100), "width", "outside the board sizes"},
+        {"too tall", board(9, 13), "height", "3 to 12"},
+        {"no moves", with("limit", 0), "limit", "0 moves leave nothing to play"},
+        {"negative moves", with("limit", -3), "limit", "at least 1"},
+        {"no goals", with("goals", nlohmann::json::array()), "goals", "at least one goal"},
+        {"negative goal", negative, "goals[0].amount", "-5 is below 0"},
+        {"no colours", with("availableColors", nlohmann::json::array()), "availableColors", "0 colour(s)"},
+        {"one colour", with("availableColors", {"Red", "Red"}), "availableColors", "1 colour(s)"},
+        {"zero colour weights", with("availableColorsWeighting", {0, 0, 0}), "availableColorsWeighting",
+         "every weight is 0"},
+        {"negative colour weight", with("availableColorsWeighting", {1, -1, 1}), "availableColorsWeighting[1]",
+         "not a weight"},
+        {"zero generator weights", generator, "tiles[4].availableGeneratorTypesWeighting", "every weight is 0"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        LevelReadError e;
+        EXPECT_FALSE(check(c.level, e));
+        EXPECT_EQ(e.file, "CandyLevels/Normal/5");
+        EXPECT_EQ(e.path, c.path);
+        EXPECT_NE(e.message.find(c.says), std::string::npos) << e.ToString();
+    }
+}
+
 TEST(Game_Match3LevelFile, MissingFileNamesThePath)
 {
     LevelReadError error;
@@ -352,7 +426,7 @@ TEST(Game_Match3LevelFile, WriteReadWriteGivesTheSameBytes)
               level->tiles[0]->availableGeneratorTypesWeighting);
 }
 
-TEST(Game_Match3LevelFile, CellCopiesKeepTheBaseFieldsButNotTheMarks)
+TEST(Game_Match3LevelFile, CellCopiesKeepTheirFieldsButNotTheMarks)
 {
     SpecialBlockTile source;
     source.type = SpecialBlockType::ColorBox;
@@ -360,6 +434,8 @@ TEST(Game_Match3LevelFile, CellCopiesKeepTheBaseFieldsButNotTheMarks)
     source.ShoeBoxCountMin = 1;
     source.ShoeBoxCountMax = 3;
     source.MusicalNoteNum = 4;
+    source.CloudCreaterDirection = 5;
+    source.generatorPerfumeType = GeneratorPerfumeType::LeftTop;
     source.elementType = ElementType::Lawn;
     source.teleportType = TeleportType::PassTo;
     source.teleportIndex = 5;
@@ -373,8 +449,10 @@ TEST(Game_Match3LevelFile, CellCopiesKeepTheBaseFieldsButNotTheMarks)
     const SpecialBlockTile copy(&source);
     EXPECT_EQ(copy.ShoeBoxCountMin, 1);
     EXPECT_EQ(copy.ShoeBoxCountMax, 3);
-    EXPECT_EQ(copy.candyColor, CandyColor::Blue);
-    EXPECT_EQ(copy.MusicalNoteNum, 0);
+    EXPECT_EQ(copy.candyColor, CandyColor::Red);
+    EXPECT_EQ(copy.MusicalNoteNum, 4);
+    EXPECT_EQ(copy.CloudCreaterDirection, 5);
+    EXPECT_EQ(copy.generatorPerfumeType, GeneratorPerfumeType::LeftTop);
     EXPECT_EQ(copy.type, SpecialBlockType::Snow);
     EXPECT_EQ(copy.elementType, ElementType::Lawn);
     EXPECT_EQ(copy.teleportIndex, 5);

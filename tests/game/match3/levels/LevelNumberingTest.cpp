@@ -48,9 +48,13 @@ protected:
         fs::create_directories((root / path).parent_path());
         std::ofstream(root / path) << text;
     }
+    // The smallest level the game plays: loading refuses a board it could never finish.
     static std::string Level(int id)
     {
-        return R"({"id":)" + std::to_string(id) + R"(,"width":1,"height":1,"tiles":[null]})";
+        return R"({"id":)" + std::to_string(id) +
+               R"(,"width":3,"height":3,"limit":10,"availableColors":["Red","Blue"],)"
+               R"("goals":[{"$type":"Pombrel.Game.Common.CollectCandyGoal","candyType":"Red","amount":1}],)"
+               R"("tiles":[null,null,null,null,null,null,null,null,null]})";
     }
 
     fs::path root;

@@ -67,11 +67,18 @@ TEST_F(Game_Match3Combos, DetectorFollowsThePairTable)
     }
 }
 
-TEST_F(Game_Match3Combos, ListRandomNeverPutsAnElementLast)
+// The lightning's visiting order: every order of the board as likely, and the same for the same seed.
+TEST_F(Game_Match3Combos, ListRandomShufflesEvenlyFromTheBoardsRandomNumbers)
 {
-    EXPECT_EQ(ColorBombCombo::ListRandom(std::vector<int>{7}), std::vector<int>{7});
-    EXPECT_EQ(ColorBombCombo::ListRandom(std::vector<int>{1, 2}), (std::vector<int>{2, 1}));
-    EXPECT_EQ(ColorBombCombo::ListRandom(std::vector<int>{1, 2, 3, 4, 5}).back(), 1);
+    Pombrel::Core::BoardRandom random(5);
+    EXPECT_EQ(ColorBombCombo::ListRandom(std::vector<int>{7}, random), std::vector<int>{7});
+    std::map<std::vector<int>, int> orders;
+    for (int run = 0; run < 60000; ++run) ++orders[ColorBombCombo::ListRandom(std::vector<int>{1, 2, 3}, random)];
+    ASSERT_EQ(orders.size(), 6u) << "every element can end up last";
+    for (const auto& [order, count] : orders) EXPECT_NEAR(count, 10000, 400) << order[0] << order[1] << order[2];
+    Pombrel::Core::BoardRandom a(9), b(9);
+    EXPECT_EQ(ColorBombCombo::ListRandom(std::vector<int>{1, 2, 3, 4, 5}, a),
+              ColorBombCombo::ListRandom(std::vector<int>{1, 2, 3, 4, 5}, b));
 }
 
 // A horizontal striped candy in the middle of a row of nine: its own cell, then pairs outwards every 0.03 s.

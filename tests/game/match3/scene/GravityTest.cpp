@@ -20,6 +20,21 @@ struct FallCase
 
 class Game_Match3Gravity : public TurnFixture, public ::testing::WithParamInterface<FallCase>
 {
+protected:
+    // The middle column of "fall_straight" emptied under a generator, and the fall that refills it.
+    void RefillTheMiddleColumn()
+    {
+        Load("fall_straight");
+        CandyLevelTile* top = scene->GetCandyLevelTile(1, 0);
+        top->isGenerator = true;
+        top->availableGeneratorTypes = {GeneratorType::Random};
+        for (int y = 0; y < 3; ++y)
+        {
+            scene->ReturnObjectIndex(scene->GetTileIndex(1, y));
+            scene->board.SetTile(nullptr, 1, y);
+        }
+        scene->ApplyGravity();
+    }
 };
 
 TEST_P(Game_Match3Gravity, PiecesFallAndLandOnTheirCells)
@@ -66,16 +81,7 @@ TEST_F(Game_Match3Gravity, StepsSpeedUpAndDiagonalAndTeleportStepsTakeTheirShare
 // Refill: an emptied column of a generator fills from the bottom up, later rounds starting later.
 TEST_F(Game_Match3Gravity, GeneratorRefillsAColumnRoundByRound)
 {
-    Load("fall_straight");
-    CandyLevelTile* top = scene->GetCandyLevelTile(1, 0);
-    top->isGenerator = true;
-    top->availableGeneratorTypes = {GeneratorType::Random};
-    for (int y = 0; y < 3; ++y)
-    {
-        scene->ReturnObjectIndex(scene->GetTileIndex(1, y));
-        scene->board.SetTile(nullptr, 1, y);
-    }
-    scene->ApplyGravity();
+    RefillTheMiddleColumn();
     for (int y = 0; y < 3; ++y)
         EXPECT_NE(scene->GetTile(1, y), nullptr) << y;
     const float pitch = scene->board.tileH + scene->board.verticalSpacing;
@@ -88,6 +94,23 @@ TEST_F(Game_Match3Gravity, GeneratorRefillsAColumnRoundByRound)
     EXPECT_TRUE(highest->isNewTile);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(PiecesOnTheirCells());
+}
+
+// During a fall the board is checked for lines once per cell a piece passes, not once the fall is over.
+TEST_F(Game_Match3Gravity, LinesAreLookedForDuringTheFallOncePerCell)
+{
+    RefillTheMiddleColumn();
+    const float interval = (scene->board.tileH + scene->board.verticalSpacing) / scene->gravity.fallingSpeed;
+    int checks = 0;
+    float previous = scene->gravity.updateTimer;
+    for (int frame = 0; frame < 600 && scene->AnyTileFalling(); ++frame)
+    {
+        Frames(1);
+        if (scene->AnyTileFalling() && scene->gravity.updateTimer < previous) ++checks;
+        previous = scene->gravity.updateTimer;
+        EXPECT_LE(previous, interval + Frame);
+    }
+    EXPECT_GE(checks, 2) << "a fall of three cells is checked on the way";
 }
 
 // A fall asked for while one runs is played once more after the landing.

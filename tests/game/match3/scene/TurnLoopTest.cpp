@@ -2,6 +2,7 @@
 // the ends of a level.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "game/match3/BoardFixture.h"
 #include "game/match3/TurnFixture.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
@@ -16,6 +17,24 @@ namespace
 class Game_Match3Turn : public TurnFixture
 {
 };
+
+// The log names each step of the level's phase once; a reset into the phase it is in writes nothing.
+TEST_F(Game_Match3Turn, ThePhaseIsLoggedOnlyWhenItChanges)
+{
+    std::vector<std::string> steps;
+    const int hook = engine::Log::AddHook([&](engine::LogLevel, std::string_view message, std::string_view) {
+        if (message.starts_with("CandyGameScene procedure")) steps.emplace_back(message);
+    });
+    Load("invalid_swap");
+    scene->SwitchProcedure(CandyGameScene::GameProcedure::Playing);
+    engine::Log::RemoveHook(hook);
+    ASSERT_FALSE(steps.empty());
+    for (const std::string& step : steps)
+    {
+        const std::string from = step.substr(std::string("CandyGameScene procedure ").size(), 1);
+        EXPECT_EQ(step.find(from + " -> " + from), std::string::npos) << step;
+    }
+}
 
 TEST_F(Game_Match3Turn, InvalidSwapBouncesBackAndCostsNoMove)
 {

@@ -15,6 +15,7 @@
 #include "game/ui/FormTestRig.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIForms.h"
+#include "game/ui/forms/GlobalToast.h"
 #include "game/ui/forms/LaunchPage.h"
 
 using namespace Quindle;
@@ -88,6 +89,26 @@ TEST_F(Game_LaunchPage, ANewPlayerAcceptsFirstThenTheBarFillsInFourSecondsAndThe
     EXPECT_EQ(started, 1);
 }
 
+// A run whose store cannot be written keeps its progress in memory; the player is told on the first page.
+TEST_F(Game_LaunchPage, APlayerWhoseProgressCannotBeSavedIsTold)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "quindle-launch-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dir = pattern;
+    std::filesystem::create_directories(dir / "blocked" / engine::Preferences::kFileName);
+    ASSERT_FALSE(engine::Preferences::Open(dir / "blocked"));
+    ASSERT_FALSE(engine::Preferences::Problem().empty());
+    ASSERT_NE(Open(), nullptr);
+    rig.Frames(2);
+    const auto* toast = rig.Form<GlobalToast>(UIFormType::GlobalToast);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->textLab->text, LaunchPage::UnsavedProgressTextKey) << "the text of that id (no table here)";
+    // A usable store again for the tests that follow.
+    EXPECT_TRUE(engine::Preferences::Open(dir / "fine"));
+    engine::Preferences::Close();
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(Game_LaunchPage, AReturningPlayerNeverSeesTheConsent)
 {
     rig.settings.SetBool(LaunchPage::EulaSetting, true);
@@ -101,6 +122,22 @@ TEST_F(Game_LaunchPage, AReturningPlayerNeverSeesTheConsent)
 }
 
 // Draws the launch page offscreen with its bar part way and keeps the picture for a look.
+// In a landscape window the screen is wide but the consent card is not: the line still breaks to fit it.
+TEST(Game_LaunchPageLandscape, TheConsentStaysInsideItsCard)
+{
+    test::FormTestRig rig(1920, 1080);
+    rig.Frame();
+    Preload preload;
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::LaunchUI, framework::UserData(static_cast<ILaunchPageHost*>(&preload)));
+    auto* page = dynamic_cast<LaunchPage*>(UIComponentExtend::GetUIForm(rig.ui, UIFormType::LaunchUI));
+    ASSERT_NE(page, nullptr);
+    rig.Frames(3);
+    EXPECT_EQ(page->policyText_5->GetTransform().GetParent(), &*page->policyTextContainer_2) << "broken onto two lines";
+    const auto* card = dynamic_cast<engine::ui::RectTransform*>(page->policyTextContainer->GetTransform().GetParent());
+    ASSERT_NE(card, nullptr);
+    EXPECT_LE(page->policyTextContainer->GetRect().width, card->GetRect().width);
+}
+
 TEST_F(Game_LaunchPage, RendersWithItsBarPartWay)
 {
     auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(540, 960);
