@@ -663,6 +663,31 @@ Paint SampleMonster(const CandyRecipe& r, V2 p, float s)
     return out;
 }
 
+// A portal: a flat glowing ring on a cell's edge with a chevron showing the way pieces pass (down, into
+// an entry and out of an exit); the entry's ring is filled with a dark swirl.
+Paint SamplePortal(const CandyRecipe& r, V2 p, float s, bool entry)
+{
+    Paint out;
+    const V2 q{p.x / (0.44f * s), p.y / (0.18f * s)};
+    const float e = Len(q);
+    const float ring = 1 - Smooth(0.0f, 0.14f, std::fabs(e - 0.86f));
+    const float halo = std::exp(-std::pow((e - 0.86f) / 0.25f, 2.0f)) * 0.7f;
+    if (entry && e < 0.86f)
+    {
+        const float a = std::atan2(q.y, q.x) + e * 5;
+        const float swirl = 0.5f + 0.5f * std::sin(a * 3);
+        Over(out, Mix(r.dark, r.base, swirl * 0.6f), 0.85f);
+    }
+    Over(out, r.base, halo);
+    Over(out, Mix(r.light, White, 0.4f), ring);
+    // The chevron below the ring.
+    const V2 c = p - V2{0, 0.3f * s};
+    const float arms = std::fabs(std::fabs(c.x) - (-c.y + 0.0f) * 0.9f);
+    const float chevron = (1 - Smooth(0.02f * s, 0.035f * s, arms)) * (c.y < 0.02f * s && c.y > -0.12f * s ? 1.0f : 0.0f);
+    Over(out, Mix(r.light, White, 0.5f), chevron);
+    return out;
+}
+
 std::uint8_t Byte(float v)
 {
     return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
@@ -693,7 +718,7 @@ const std::vector<std::string>& Kinds()
 {
     static const std::vector<std::string> kinds{"plain", "hstriped", "vstriped", "wrapped", "bomb", "fly",
                                                 "ring",  "glow",     "star",     "bolt",    "cross", "wave",
-                                                "rocket", "rocketup", "wand", "coin", "monster"};
+                                                "rocket", "rocketup", "wand", "coin", "monster", "portalin", "portalout"};
     return kinds;
 }
 
@@ -750,6 +775,8 @@ std::vector<std::uint8_t> PaintCandy(const CandyRecipe& recipe)
                         paint = SampleCoin(recipe, p, s);
                     else if (recipe.kind == "monster")
                         paint = SampleMonster(recipe, p, s);
+                    else if (recipe.kind == "portalin" || recipe.kind == "portalout")
+                        paint = SamplePortal(recipe, p, s, recipe.kind == "portalin");
                     else
                         paint = SampleCandy(recipe, p, s);
                     sum = Add(sum, paint.c);

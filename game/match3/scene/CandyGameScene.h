@@ -25,6 +25,7 @@
 #include "game/match3/scene/LevelCounters.h"
 #include "game/match3/scene/MatchHandler.h"
 #include "game/match3/scene/MoveBonus.h"
+#include "game/match3/scene/ScenePopups.h"
 #include "game/match3/scene/SceneListeners.h"
 #include "game/match3/scene/TileFactory.h"
 #include "game/match3/scene/TurnFlags.h"
@@ -80,6 +81,7 @@ public:
     MoveBonus bonus;              // a won level's moves left turned into specials and coins
     BoardInhabitants inhabitants; // monsters that walk after a move
     BoardProps props;             // board boosters and gifts dropped onto candies
+    ScenePopups popups;           // popups over the board, each with its own darkening panel
     SceneListeners listeners;     // what the board view and the level screens hear
 
     // --- The scene's settings --------------------------------------------------------------------
