@@ -688,6 +688,57 @@ Paint SamplePortal(const CandyRecipe& r, V2 p, float s, bool entry)
     return out;
 }
 
+// A lit solid of any shape in the recipe's colours, with a shadow and a gloss.
+template <typename Sd> void Solid(Paint& out, const CandyRecipe& r, Sd&& sd, V2 p, float s)
+{
+    Shadow(out, sd, p, s);
+    const float d = sd(p);
+    if (d >= 1) return;
+    const Light light = LightAt(sd, p, 0.06f * s);
+    Rgb c = BodyTone(r, d, p, s, light);
+    c = Add(c, Scale(White, light.specular * 0.6f));
+    Over(out, c, 1 - Smooth(-1.0f, 0.0f, d));
+}
+
+// A musical note: a round head, a stem and a flag.
+Paint SampleNote(const CandyRecipe& r, V2 p, float s)
+{
+    Paint out;
+    const auto note = [s](V2 q)
+    {
+        const float head = SdCircle(Rotate(q - V2{-0.08f * s, 0.22f * s}, -25), 0.15f * s);
+        const float stem = SdRoundBox(q - V2{0.05f * s, -0.08f * s}, {0.035f * s, 0.3f * s}, 0.02f * s);
+        const V2 f = Rotate(q - V2{0.16f * s, -0.26f * s}, 35);
+        const float flag = SdRoundBox(f, {0.13f * s, 0.05f * s}, 0.04f * s);
+        return std::min({head, stem, flag});
+    };
+    Solid(out, r, note, p, s);
+    return out;
+}
+
+// A high-heeled shoe seen from the side.
+Paint SampleShoe(const CandyRecipe& r, V2 p, float s)
+{
+    Paint out;
+    const auto shoe = [s](V2 q)
+    {
+        // A pump: the body an oval with its opening cut out at the top, the toe to the right, and a
+        // slim heel under the back.
+        const V2 b = Rotate(q - V2{0.06f * s, 0.08f * s}, -12);
+        const float body = Len({b.x / (0.34f * s), b.y / (0.15f * s)}) - 1;
+        const V2 o = q - V2{-0.06f * s, -0.06f * s};
+        const float opening = 1 - Len({o.x / (0.22f * s), o.y / (0.1f * s)});
+        const float upper = std::max(body * 0.15f * s, opening * 0.1f * s);
+        const float heel = SdRoundBox(Rotate(q - V2{-0.24f * s, 0.24f * s}, 8), {0.028f * s, 0.13f * s}, 0.02f * s);
+        return std::min(upper, heel);
+    };
+    Solid(out, r, shoe, p, s);
+    // A bow on the front.
+    const float bow = 1 - Smooth(0.035f * s, 0.045f * s, Len(p - V2{0.2f * s, 0.04f * s}));
+    Over(out, White, bow * 0.9f);
+    return out;
+}
+
 std::uint8_t Byte(float v)
 {
     return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
@@ -718,7 +769,7 @@ const std::vector<std::string>& Kinds()
 {
     static const std::vector<std::string> kinds{"plain", "hstriped", "vstriped", "wrapped", "bomb", "fly",
                                                 "ring",  "glow",     "star",     "bolt",    "cross", "wave",
-                                                "rocket", "rocketup", "wand", "coin", "monster", "portalin", "portalout"};
+                                                "rocket", "rocketup", "wand", "coin", "monster", "portalin", "portalout", "note", "shoe"};
     return kinds;
 }
 
@@ -775,6 +826,10 @@ std::vector<std::uint8_t> PaintCandy(const CandyRecipe& recipe)
                         paint = SampleCoin(recipe, p, s);
                     else if (recipe.kind == "monster")
                         paint = SampleMonster(recipe, p, s);
+                    else if (recipe.kind == "note")
+                        paint = SampleNote(recipe, p, s);
+                    else if (recipe.kind == "shoe")
+                        paint = SampleShoe(recipe, p, s);
                     else if (recipe.kind == "portalin" || recipe.kind == "portalout")
                         paint = SamplePortal(recipe, p, s, recipe.kind == "portalin");
                     else

@@ -32,7 +32,7 @@ engine::Ref<CandyGameScene>& Live()
 
 CandyGameScene::CandyGameScene()
     : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
-      hints(*this), flights(*this), bonus(*this), inhabitants(*this), props(*this)
+      hints(*this), flights(*this), bonus(*this), inhabitants(*this), props(*this), goods(*this)
 {
 }
 
@@ -79,6 +79,17 @@ void CandyGameScene::SwitchProcedure(GameProcedure procedure)
     engine::Log::Info("CandyGameScene procedure " + std::to_string(static_cast<int>(gameProcedure)) + " -> " +
                       std::to_string(static_cast<int>(procedure)));
     gameProcedure = procedure;
+}
+
+void CandyGameScene::DelayAction(float seconds, std::function<void()> action)
+{
+    StartRoutine(DelayActionRoutine(seconds, std::move(action)));
+}
+
+engine::Routine CandyGameScene::DelayActionRoutine(float seconds, std::function<void()> action)
+{
+    co_await engine::WaitForSeconds(seconds);
+    if (action) action();
 }
 
 bool CandyGameScene::IsBonusLevel() const
@@ -186,6 +197,7 @@ bool CandyGameScene::ResetLevelData()
     m_countdown.Stop();
     input.Reset();
     bonus.Reset();
+    goods.Reset();
     props.Reset();
     inhabitants.OnMove();
     boosters.DisableBoosterMode();

@@ -3,6 +3,7 @@
 // calls that pieces, combos, blockers and screens make of it by handing each to the part that does it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "game/match3/scene/ExplosionResolver.h"
 #include "game/match3/scene/FlyCandyFlights.h"
 #include "game/match3/scene/FrameActionQueue.h"
+#include "game/match3/scene/GoodsThrows.h"
 #include "game/match3/scene/HintFinder.h"
 #include "game/match3/scene/LevelCounters.h"
 #include "game/match3/scene/MatchHandler.h"
@@ -82,6 +84,7 @@ public:
     BoardInhabitants inhabitants; // monsters that walk after a move
     BoardProps props;             // board boosters and gifts dropped onto candies
     ScenePopups popups;           // popups over the board, each with its own darkening panel
+    GoodsThrows goods;            // notes and shoes thrown onto candies by blockers
     SceneListeners listeners;     // what the board view and the level screens hear
 
     // --- The scene's settings --------------------------------------------------------------------
@@ -240,6 +243,8 @@ public:
         explosions.TargetAction(tile, onlyDestroySelf);
     }
     void BuzzRootObject(float duration) { explosions.BuzzRootObject(duration); }
+    // Runs `action` once after `seconds` of game time (stopped with the scene's routines).
+    void DelayAction(float seconds, std::function<void()> action);
     // Shows one of the board's short effects (nothing without a view).
     void ShowEffect(BoardEffect effect, engine::Vector3 at, engine::Vector3 to = {})
     {
@@ -282,6 +287,7 @@ protected:
 
 private:
     engine::Routine DelayStartGame();
+    engine::Routine DelayActionRoutine(float seconds, std::function<void()> action);
     engine::Routine Countdown();
     engine::Routine OpenWinPopupAsync();
     engine::Routine OpenNoMovesOrTimePopupAsync();
