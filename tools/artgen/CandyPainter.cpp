@@ -739,6 +739,22 @@ Paint SampleShoe(const CandyRecipe& r, V2 p, float s)
     return out;
 }
 
+// Floor: a whole cell of warm wooden planks with a soft rim, drawn under the pieces.
+Paint SampleFloor(const CandyRecipe& r, V2 p, float s)
+{
+    Paint out;
+    const float d = SdRoundBox(p, {0.5f * s, 0.5f * s}, 0.08f * s);
+    if (d >= 1) return out;
+    const float plank = std::fmod((p.y + 0.5f * s) / (0.25f * s), 1.0f);
+    const float seam = 1 - Smooth(0.0f, 0.04f, std::min(plank, 1 - plank));
+    const float grain = 0.5f + 0.5f * std::sin(p.x / s * 40 + std::sin(p.y / s * 13) * 2);
+    Rgb c = Mix(r.base, r.light, grain * 0.35f);
+    c = Mix(c, r.dark, seam * 0.6f);
+    c = Mix(c, r.dark, (1 - Smooth(0.0f, 0.05f * s, -d)) * 0.7f);
+    Over(out, c, (1 - Smooth(-1.0f, 0.0f, d)) * 0.92f);
+    return out;
+}
+
 std::uint8_t Byte(float v)
 {
     return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
@@ -769,7 +785,7 @@ const std::vector<std::string>& Kinds()
 {
     static const std::vector<std::string> kinds{"plain", "hstriped", "vstriped", "wrapped", "bomb", "fly",
                                                 "ring",  "glow",     "star",     "bolt",    "cross", "wave",
-                                                "rocket", "rocketup", "wand", "coin", "monster", "portalin", "portalout", "note", "shoe"};
+                                                "rocket", "rocketup", "wand", "coin", "monster", "portalin", "portalout", "note", "shoe", "floor"};
     return kinds;
 }
 
@@ -826,6 +842,8 @@ std::vector<std::uint8_t> PaintCandy(const CandyRecipe& recipe)
                         paint = SampleCoin(recipe, p, s);
                     else if (recipe.kind == "monster")
                         paint = SampleMonster(recipe, p, s);
+                    else if (recipe.kind == "floor")
+                        paint = SampleFloor(recipe, p, s);
                     else if (recipe.kind == "note")
                         paint = SampleNote(recipe, p, s);
                     else if (recipe.kind == "shoe")

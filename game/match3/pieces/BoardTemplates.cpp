@@ -119,6 +119,15 @@ void BoardTemplates::Register()
                                         // Ice lies under the candies.
                                         element.mainRenderer->sortingOrder = 2;
                                     });
+    engine::Templates::Register(ElementPath(ElementType::Floor),
+                                [](engine::GameObject& root)
+                                {
+                                    auto& floor = Piece<Element>(root);
+                                    floor.currentElementType = ElementType::Floor;
+                                    floor.spriteName = "CandyGame/FloorNew";
+                                    // The floor lies under the ice and the candies.
+                                    floor.mainRenderer->sortingOrder = 1;
+                                });
     engine::Templates::Register(CoverPath(CoverType::Monster),
                                 [](engine::GameObject& root)
                                 {

@@ -54,6 +54,7 @@ void TilePool::CreateBoardPools()
     blankPool = MakePool(BoardTemplates::BlankPath, 2 * candyPoolSize);
     for (ElementType e : {ElementType::Ice, ElementType::Ice2, ElementType::Ice3})
         elements[static_cast<int>(e)] = MakePool(BoardTemplates::ElementPath(e), 2 * specialPoolSize);
+    elements[static_cast<int>(ElementType::Floor)] = MakePool(BoardTemplates::ElementPath(ElementType::Floor), 2 * candyPoolSize);
     covers[static_cast<int>(CoverType::Monster)] = MakePool(BoardTemplates::CoverPath(CoverType::Monster), specialPoolSize);
 }
 

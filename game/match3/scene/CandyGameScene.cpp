@@ -32,7 +32,8 @@ engine::Ref<CandyGameScene>& Live()
 
 CandyGameScene::CandyGameScene()
     : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
-      hints(*this), flights(*this), bonus(*this), inhabitants(*this), props(*this), goods(*this)
+      hints(*this), flights(*this), bonus(*this), inhabitants(*this), props(*this), goods(*this),
+      floors(*this)
 {
 }
 
@@ -225,6 +226,7 @@ bool CandyGameScene::ResetLevelData()
     }
     if (listeners.onLevelLoaded) listeners.onLevelLoaded();
     if (!BuildBoard()) return false;
+    floors.UpdateFloorGameState();
     if (listeners.onBoardBuilt) listeners.onBoardBuilt();
 
     counters.MoreStepGoodIndex = counters.MoreStepUseDiamondGoodIndex = counters.AddStepCount = 0;

@@ -20,6 +20,7 @@
 #include "game/match3/scene/BoardRandom.h"
 #include "game/match3/scene/CandyBoard.h"
 #include "game/match3/scene/ExplosionResolver.h"
+#include "game/match3/scene/FloorSpread.h"
 #include "game/match3/scene/FlyCandyFlights.h"
 #include "game/match3/scene/FrameActionQueue.h"
 #include "game/match3/scene/GoodsThrows.h"
@@ -85,6 +86,7 @@ public:
     BoardProps props;             // board boosters and gifts dropped onto candies
     ScenePopups popups;           // popups over the board, each with its own darkening panel
     GoodsThrows goods;            // notes and shoes thrown onto candies by blockers
+    FloorSpread floors;           // floor that explosions and swaps spread
     SceneListeners listeners;     // what the board view and the level screens hear
 
     // --- The scene's settings --------------------------------------------------------------------

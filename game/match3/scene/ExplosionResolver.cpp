@@ -215,6 +215,8 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
             board.tiles[static_cast<std::size_t>(i1)].Reset();
         }
         m_scene.bonus.OnSpecialExploded(*tile, x, y);
+        // A blast that carries the floor spreads it onto the cell it took a piece from.
+        if (data.floorAffect && i1 >= 0) m_scene.floors.ExtendFloor(i1);
         if (i2 >= 0) board.cachedTiles[static_cast<std::size_t>(i2)].Reset();
         return;
     }
