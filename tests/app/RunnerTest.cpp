@@ -159,7 +159,10 @@ TEST_F(App_Runner, AHeadlessRunOpensNoPage)
 TEST_F(App_Runner, AutoplayWithoutFramesEndsWithTheLevel)
 {
     const fs::path report = m_dir / "report.json";
-    const Outcome out = Run({"--headless", "--level", "1", "--autoplay", "--seed", "3", "--report", report.string()});
+    // Every frame is drawn when no frame count is given; under the sanitizers on a busy machine a whole level
+    // takes a while, and the limit only guards against a run that never ends.
+    const Outcome out =
+        Run({"--headless", "--level", "1", "--autoplay", "--seed", "3", "--report", report.string()}, 300);
     ASSERT_EQ(out.status, 0) << out.errors;
     std::ifstream in(report);
     std::stringstream text;

@@ -54,24 +54,30 @@ constexpr std::int8_t NoLine = -1;
 // A piece on a cell that keeps it out of lines: whether it could take part elsewhere is not known here.
 constexpr std::int8_t Unknown = -2;
 
-// Whether the line colours of `colors` (width w, height h) make three or more in a row through (x, y),
-// along the row or the column: what a line match there needs.
-bool LineOfThree(const std::int8_t* colors, int w, int h, int x, int y)
+// Where the line colours of `colors` (width w, height h) make three or more in a row through (x, y): what
+// a line match there needs. The row is looked at first, as the line rule does.
+enum class Line
+{
+    None,
+    Row,
+    Column
+};
+Line LineOfThree(const std::int8_t* colors, int w, int h, int x, int y)
 {
     const std::int8_t c = colors[x + y * w];
-    if (c < 0) return false;
+    if (c < 0) return Line::None;
     int run = 1;
     for (int i = x - 1; i >= 0 && run < 3 && colors[i + y * w] == c; --i)
         ++run;
     for (int i = x + 1; i < w && run < 3 && colors[i + y * w] == c; ++i)
         ++run;
-    if (run >= 3) return true;
+    if (run >= 3) return Line::Row;
     run = 1;
     for (int j = y - 1; j >= 0 && run < 3 && colors[x + j * w] == c; --j)
         ++run;
     for (int j = y + 1; j < h && run < 3 && colors[x + j * w] == c; ++j)
         ++run;
-    return run >= 3;
+    return run >= 3 ? Line::Column : Line::None;
 }
 } // namespace
 
@@ -109,21 +115,20 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
             else if (!m_cellsTakeLines[i] && tile)
                 m_colors[i] = Unknown;
         }
-    // HasMatch on the arrays: the same line rule over the same pieces.
+    // HasMatch on the arrays: the same line rule over the same pieces, run only along a line of three
+    // (HasMatch tries the row, then the column; a line that is not there gives false either way).
     const auto matchAt = [&](int x, int y, std::vector<engine::Ref<Tile>>& found, SwapPriority& priority)
     {
+        priority = SwapPriority::NormalSwap;
+        found.clear();
+        const Line line = LineOfThree(m_colors.data(), width, height, x, y);
+        if (line == Line::None) return false;
         const std::int8_t color = m_colors[static_cast<std::size_t>(x + y * width)];
-        if (color < 0)
-        {
-            priority = SwapPriority::NormalSwap;
-            found.clear();
-            return false;
-        }
         const auto pick = [&](std::size_t i) { return m_colors[i] == color ? m_tiles[i] : nullptr; };
         const auto row = [&](int m, int k) { return pick(static_cast<std::size_t>(m + k * width)); };
         const auto column = [&](int m, int k) { return pick(static_cast<std::size_t>(k + m * width)); };
-        return LineMatch(width, height, x, y, row, found, m_crossing, priority) ||
-               LineMatch(height, width, y, x, column, found, m_crossing, priority);
+        return line == Line::Row ? LineMatch(width, height, x, y, row, found, m_crossing, priority)
+                                 : LineMatch(height, width, y, x, column, found, m_crossing, priority);
     };
     std::vector<engine::Ref<Tile>>& first = m_first;
     std::vector<engine::Ref<Tile>>& second = m_second;
@@ -176,8 +181,8 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
                     m_tiles[a] = neighbour;
                     m_tiles[b] = piece;
                     // Most swaps make no line, which three cells either way tell.
-                    if (LineOfThree(m_colors.data(), width, height, x, y)) m1 = matchAt(x, y, first, p1);
-                    if (LineOfThree(m_colors.data(), width, height, nx, ny)) m2 = matchAt(nx, ny, second, p2);
+                    m1 = matchAt(x, y, first, p1);
+                    m2 = matchAt(nx, ny, second, p2);
                     m_colors[a] = colorA;
                     m_colors[b] = colorB;
                     m_tiles[a] = piece;
