@@ -33,7 +33,7 @@ engine::Ref<CandyGameScene>& Live()
 CandyGameScene::CandyGameScene()
     : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
       hints(*this), flights(*this), bonus(*this), inhabitants(*this), props(*this), goods(*this),
-      floors(*this)
+      floors(*this), combos(*this)
 {
 }
 
@@ -197,6 +197,7 @@ bool CandyGameScene::ResetLevelData()
     counters.ResetForLevel();
     m_countdown.Stop();
     input.Reset();
+    combos.Reset();
     bonus.Reset();
     goods.Reset();
     props.Reset();
@@ -270,6 +271,7 @@ void CandyGameScene::StartGame()
 {
     const CandyLevel* level = board.level.get();
     if (!level) return;
+    combos.CalculatePromoteComboWeight();
     counters.currentLimit = level->limit;
     UpdateLimitText();
     factory.goalCandyColors.clear();

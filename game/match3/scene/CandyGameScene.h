@@ -18,6 +18,7 @@
 #include "game/match3/scene/BoardProps.h"
 #include "game/match3/scene/BoosterMode.h"
 #include "game/match3/scene/BoardRandom.h"
+#include "game/match3/scene/ComboTuning.h"
 #include "game/match3/scene/CandyBoard.h"
 #include "game/match3/scene/ExplosionResolver.h"
 #include "game/match3/scene/FloorSpread.h"
@@ -87,6 +88,7 @@ public:
     ScenePopups popups;           // popups over the board, each with its own darkening panel
     GoodsThrows goods;            // notes and shoes thrown onto candies by blockers
     FloorSpread floors;           // floor that explosions and swaps spread
+    ComboTuning combos;           // new candies' colours leaning for or against combos
     SceneListeners listeners;     // what the board view and the level screens hear
 
     // --- The scene's settings --------------------------------------------------------------------
