@@ -286,7 +286,7 @@ void UserProxy::SetNewUserGuideStatus(int value)
     Save();
 }
 
-void UserProxy::SetLevelSuccessPaid(int stage, int paid)
+void UserProxy::SetLevelSuccessPaid(int stage, std::int64_t paid)
 {
     if (stage < 1) return;
     auto& list = *m_model.AllLevelSuccessPaid;

@@ -34,7 +34,7 @@ constexpr const char* kNoAdVip = "AD_ISVIP_FLAG";
 constexpr const char* kFreeTryNoAdVip = "AD_ISVIP_FreeTry_FLAG";
 constexpr const char* kFullVip = "AD_IS_FULL_VIP_FLAG";
 constexpr const char* kSkipRewarded = "AD_SKIP_REWARDED_AD_FLAG";
-constexpr int kNoAdvertText = 142;
+constexpr TextId kNoAdvertText{142};
 
 framework::SettingManager& Settings()
 {
