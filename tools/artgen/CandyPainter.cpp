@@ -755,6 +755,26 @@ Paint SampleFloor(const CandyRecipe& r, V2 p, float s)
     return out;
 }
 
+// A gold nugget: a faceted lump of gold with a sparkle.
+Paint SampleGold(const CandyRecipe& r, V2 p, float s)
+{
+    Paint out;
+    const auto lump = [s](V2 q)
+    {
+        const float a = SdHexagon(Rotate(q - V2{0, 0.04f * s}, 10), 0.3f * s) - 0.07f * s;
+        const float b = SdCircle(q - V2{0.14f * s, -0.12f * s}, 0.18f * s);
+        return std::min(a, b);
+    };
+    Solid(out, r, lump, p, s);
+    const V2 q = p - V2{-0.1f * s, -0.12f * s};
+    const float facet = 1 - Smooth(0.0f, 0.02f * s, std::fabs(q.x + q.y * 0.6f) - 0.01f * s);
+    Over(out, Mix(r.light, White, 0.5f), facet * (Len(q) < 0.16f * s ? 0.6f : 0.0f));
+    const V2 t = Abs(p - V2{0.16f * s, -0.2f * s});
+    const float star = std::max(1 - (t.x / (0.09f * s) + t.y / (0.015f * s)), 1 - (t.y / (0.09f * s) + t.x / (0.015f * s)));
+    Over(out, White, Clamp01(star * 3));
+    return out;
+}
+
 std::uint8_t Byte(float v)
 {
     return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
@@ -785,7 +805,7 @@ const std::vector<std::string>& Kinds()
 {
     static const std::vector<std::string> kinds{"plain", "hstriped", "vstriped", "wrapped", "bomb", "fly",
                                                 "ring",  "glow",     "star",     "bolt",    "cross", "wave",
-                                                "rocket", "rocketup", "wand", "coin", "monster", "portalin", "portalout", "note", "shoe", "floor"};
+                                                "rocket", "rocketup", "wand", "coin", "monster", "portalin", "portalout", "note", "shoe", "floor", "gold"};
     return kinds;
 }
 
@@ -842,6 +862,8 @@ std::vector<std::uint8_t> PaintCandy(const CandyRecipe& recipe)
                         paint = SampleCoin(recipe, p, s);
                     else if (recipe.kind == "monster")
                         paint = SampleMonster(recipe, p, s);
+                    else if (recipe.kind == "gold")
+                        paint = SampleGold(recipe, p, s);
                     else if (recipe.kind == "floor")
                         paint = SampleFloor(recipe, p, s);
                     else if (recipe.kind == "note")

@@ -11,7 +11,8 @@ namespace levelgen
 // is played with a move limit of `options.moveCap`.
 SimReport PlayWithBot(const Pombrel::Game::Common::CandyLevel& level, const SimOptions& options);
 
-// A level the simple simulation does not know: a special on the opening board or a covered cell.
+// A level the simple simulation does not know: a special or a collectable on the opening board, or a
+// covered cell.
 bool NeedsBot(const Pombrel::Game::Common::CandyLevel& level);
 // The bot's games for such a level, the simple simulation's for any other.
 SimReport PlayLevel(const Pombrel::Game::Common::CandyLevel& level, const SimOptions& options);

@@ -119,6 +119,11 @@ bool LevelRecipe::Parse(const std::string& line, LevelRecipe& out, std::string& 
                     out.iceGoal = true;
                     continue;
                 }
+                if (goal.rfind("Gold:", 0) == 0)
+                {
+                    ok = ok && ParseInt(goal.substr(5), out.gold) && out.gold > 0;
+                    continue;
+                }
                 if (goal == "Monster")
                 {
                     out.monsterGoal = true;
@@ -181,7 +186,7 @@ bool LevelRecipe::Parse(const std::string& line, LevelRecipe& out, std::string& 
             return false;
         }
     }
-    if (out.goals.empty() && !out.iceGoal && !out.monsterGoal)
+    if (out.goals.empty() && !out.iceGoal && !out.monsterGoal && out.gold == 0)
     {
         error = "a level needs at least one goal";
         return false;
@@ -215,6 +220,7 @@ std::string LevelRecipe::ToString() const
         out << (i ? "," : "") << EnumName(goals[i].color) << ':' << goals[i].amount;
     if (iceGoal) out << (goals.empty() ? "" : ",") << "Ice";
     if (monsterGoal) out << (goals.empty() && !iceGoal ? "" : ",") << "Monster";
+    if (gold) out << (goals.empty() && !iceGoal && !monsterGoal ? "" : ",") << "Gold:" << gold;
     out << " holes=" << holes << " ice=" << ice << " moves=" << (moves ? std::to_string(moves) : "auto");
     if (specials) out << " specials=" << specials;
     if (monsters) out << " monsters=" << monsters;
@@ -313,6 +319,18 @@ std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe)
         if (cell->Class() != LevelTileClass::Candy || cell->isGenerator) continue;
         cell->coverType = CoverType::Monster;
         ++monsters;
+    }
+    if (recipe.gold > 0)
+    {
+        // One piece of gold waits at the top of the middle column; the generators drop in the rest.
+        const auto top = static_cast<std::size_t>(w / 2);
+        if (level->tiles[top] && level->tiles[top]->Class() == LevelTileClass::Candy)
+            level->tiles[top] = std::make_unique<CollectableTile>(level->tiles[top].get(), CollectableType::Gold);
+        level->globalGenerateCollectable = true;
+        auto goal = std::make_unique<CollectCollectableGoal>();
+        goal->collectableType = CollectableType::Gold;
+        goal->amount = recipe.gold;
+        level->goals.push_back(std::move(goal));
     }
     if (recipe.monsterGoal)
     {

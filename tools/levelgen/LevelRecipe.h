@@ -38,6 +38,9 @@ struct LevelRecipe
     // Candies under a monster cover; with `monsterGoal` clearing them all is a goal.
     int monsters = 0;
     bool monsterGoal = false;
+    // Gold collectables to bring down to the bottom, as a goal: one on the opening board, the others
+    // dropped in by the generators.
+    int gold = 0;
     // Moves chosen by the game's own bot on the real board rather than by the simple simulation (which
     // knows neither placed specials nor covers).
     bool bot = false;

@@ -8,6 +8,7 @@
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/ChangeableCandy.h"
+#include "game/match3/pieces/Collectable.h"
 #include "game/match3/pieces/Element.h"
 #include "game/match3/pieces/FlyCandy.h"
 #include "game/match3/pieces/StripedCandy.h"
@@ -73,6 +74,11 @@ std::string BoardTemplates::CoverPath(CoverType type)
     return Prefix + std::string(EnumName(type)) + "CoverNew";
 }
 
+std::string BoardTemplates::CollectablePath(CollectableType type)
+{
+    return Prefix + std::string(EnumName(type)) + "CollectableNew";
+}
+
 void BoardTemplates::Register()
 {
     static bool registered = false;
@@ -127,6 +133,13 @@ void BoardTemplates::Register()
                                     floor.spriteName = "CandyGame/FloorNew";
                                     // The floor lies under the ice and the candies.
                                     floor.mainRenderer->sortingOrder = 1;
+                                });
+    engine::Templates::Register(CollectablePath(CollectableType::Gold),
+                                [](engine::GameObject& root)
+                                {
+                                    auto& gold = Piece<Collectable>(root);
+                                    gold.type = CollectableType::Gold;
+                                    gold.spriteName = "CandyGame/GoldNew";
                                 });
     engine::Templates::Register(CoverPath(CoverType::Monster),
                                 [](engine::GameObject& root)

@@ -55,6 +55,8 @@ void TilePool::CreateBoardPools()
     for (ElementType e : {ElementType::Ice, ElementType::Ice2, ElementType::Ice3})
         elements[static_cast<int>(e)] = MakePool(BoardTemplates::ElementPath(e), 2 * specialPoolSize);
     elements[static_cast<int>(ElementType::Floor)] = MakePool(BoardTemplates::ElementPath(ElementType::Floor), 2 * candyPoolSize);
+    collectables[static_cast<int>(CollectableType::Gold)] =
+        MakePool(BoardTemplates::CollectablePath(CollectableType::Gold), specialPoolSize);
     covers[static_cast<int>(CoverType::Monster)] = MakePool(BoardTemplates::CoverPath(CoverType::Monster), specialPoolSize);
 }
 

@@ -376,6 +376,8 @@ void BoardGravity::UpdateTileMove()
         m_scene.props.CheeckAndShowExtra(0.5f);
     }
 
+    // Collectables that reached the bottom leave; the board falls again behind them.
+    m_scene.inhabitants.CheckCollectables();
     m_scene.SetFlag(Flag::DropTile, false);
     if (m_scene.GetFlag(Flag::PendingDropTile))
     {
@@ -389,6 +391,7 @@ void BoardGravity::UpdateTileMove()
         (m_scene.GetFlag(Flag::DropTile) || m_scene.GetFlag(Flag::OnRoundPlay)))
         return;
     m_scene.CheckEndGame();
+    m_scene.inhabitants.CheckCreateCollectables();
     if (!m_scene.input.checkOnMoveEnd)
     {
         m_scene.factory.ChangeChangeableCandy();

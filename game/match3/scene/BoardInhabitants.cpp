@@ -7,11 +7,64 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
 {
 
 using namespace Common;
+
+bool BoardInhabitants::CheckCollectables()
+{
+    const CandyBoard& board = m_scene.board;
+    if (!board.level) return false;
+    bool left = false;
+    for (int x = 0; x < board.level->width; ++x)
+        for (int y = board.level->height - 1; y >= 0; --y)
+            left = CheckCollectable(board.GetTile(x, y)) || left;
+    return left;
+}
+
+bool BoardInhabitants::CheckCollectable(Tile* tile)
+{
+    CandyBoard& board = m_scene.board;
+    if (!tile || !tile->IsCollectable() || !board.level) return false;
+    const int cell = board.IndexOf(tile);
+    if (cell < 0) return false;
+    const int width = board.level->width, x = cell % width;
+    if (!board.IsCollector(x, cell / width))
+    {
+        // It must be the lowest piece of its column (unbreakable pieces are stepped over), and not stand
+        // on a portal that sends pieces on.
+        const Tile* lowest = nullptr;
+        int at = -1;
+        for (int y = board.level->height - 1; y >= 0 && !lowest; --y)
+            if (const Tile* t = board.GetTile(x, y); t && !t->IsSpecialBlock())
+            {
+                lowest = t;
+                at = y;
+            }
+        if (lowest != tile || board.IsTeleportFrom(x, at)) return false;
+    }
+    tile->UpdateGameState(m_scene.counters.gameState);
+    m_scene.ShowEffect(BoardEffect::Collected, tile->GetTransform().GetPosition());
+    ThreeMatchSoundManager::PlaySound("Collectable");
+    board.tiles[static_cast<std::size_t>(cell)].Reset();
+    m_scene.ReturnObject(tile);
+    if (m_scene.listeners.onGoalsChanged) m_scene.listeners.onGoalsChanged();
+    m_scene.SetFlag(Flag::PendingDropTile, true);
+    return true;
+}
+
+void BoardInhabitants::CheckCreateCollectables()
+{
+    TileFactory& factory = m_scene.factory;
+    if (factory.remainCollectables.empty() || factory.needCreateCollectable) return;
+    for (const auto& ref : m_scene.board.tiles)
+        if (ref && ref->IsCollectable()) return;
+    factory.needCreateCollectable = true;
+    factory.waitToCreateCollectable = 0;
+}
 
 bool BoardInhabitants::MoveMonsters()
 {

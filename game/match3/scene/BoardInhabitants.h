@@ -1,4 +1,5 @@
-// What lives on the board between moves: monsters walk a step once the board has settled from a move.
+// What lives on the board between moves: collectables that reached the bottom (or a collector) leave and
+// count, and monsters walk a step once the board has settled from a move.
 #pragma once
 
 #include <vector>
@@ -19,6 +20,12 @@ public:
     // Every monster that has not moved since the last move steps onto a random neighbouring candy (one
     // that nothing covers); the candy it leaves may match again. True when any moved.
     bool MoveMonsters();
+    // Every collectable at the bottom of its column or on a collector leaves the board and counts; the
+    // board then falls again. True when any left.
+    bool CheckCollectables();
+    bool CheckCollectable(Common::Tile* tile);
+    // The refill owes a collectable when the goals still want some and none is on the board.
+    void CheckCreateCollectables();
     // A new move: every monster may step again.
     void OnMove() { movedMonsters.clear(); }
 

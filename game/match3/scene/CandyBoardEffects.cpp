@@ -313,6 +313,10 @@ void CandyBoardEffects::Show(BoardEffect effect, engine::Vector3 at, engine::Vec
         Swell(Take(Ring, at, 1.0f, 45), 1.0f * cell, 9.0f * cell, 0.8f, 0.1f, engine::Color::white());
         Sparkles(at, 20, 5.5f, Gold);
         break;
+    case BoardEffect::Collected:
+        Swell(Take(Glow, at, 0.5f, 7), 0.6f * cell, 2.2f * cell, 0.4f, 0, Gold);
+        Sparkles(at, 8, 1.6f, Gold);
+        break;
     case BoardEffect::BoardBooster:
         Swell(Take(Star, at, 0.4f, 7), 0.4f * cell, 2.0f * cell, 0.45f, 0, Gold);
         Sparkles(at, 6, 1.0f, Gold);

@@ -48,6 +48,7 @@ enum class BoardEffect : int
     NoteFlight,            // a musical note jumping from its phonograph to a candy (to: the candy)
     ShoeFlight,            // a shoe jumping from its box to a candy (to: the candy)
     Victory,               // the level won
+    Collected,             // a collectable leaving the board at the bottom
 };
 
 // The steps of a won level's move bonus that the level screen shows.

@@ -44,3 +44,38 @@ TEST_F(Game_Match3Inhabitants, AMonsterStepsOntoANeighbouringCandyAfterAMove)
 }
 
 } // namespace
+
+namespace
+{
+
+// Gold falls like a candy, no blast takes it, and it leaves the board once it reaches the bottom, counting
+// for its goal; the refill then owes another while the goal wants more.
+TEST_F(Game_Match3Inhabitants, GoldLeavesAtTheBottomAndCounts)
+{
+    auto level = LevelFromRows({"$GBR", "RGBY", "BRRG"});
+    auto goal = std::make_unique<CollectCollectableGoal>();
+    goal->collectableType = CollectableType::Gold;
+    goal->amount = 2;
+    level->goals.push_back(std::move(goal));
+    Start(std::move(level));
+    ASSERT_NE(scene->GetTile(0, 0), nullptr);
+    EXPECT_TRUE(scene->GetTile(0, 0)->IsCollectable());
+    // A blast over the gold leaves it where it is.
+    ExplosionData blast;
+    blast.SetTilePos({0, 0});
+    scene->ExplodeTiles(blast);
+    EXPECT_NE(scene->GetTile(0, 0), nullptr);
+    // The two candies under it go: it falls to the bottom and is collected.
+    ExplosionData below;
+    below.tilesPos = std::make_shared<std::vector<engine::Vector2Int>>(std::vector<engine::Vector2Int>{{0, 1}, {0, 2}});
+    scene->ExplodeTiles(below);
+    scene->ApplyGravity();
+    ASSERT_TRUE(Settle(3));
+    EXPECT_EQ(CandyGameState::Read(scene->counters.gameState.collectedCollectables, CollectableType::Gold), 1);
+    for (const auto& ref : scene->board.tiles)
+        EXPECT_FALSE(ref && ref->IsCollectable()) << "the gold has left the board";
+    EXPECT_TRUE(Played("Collectable"));
+    EXPECT_TRUE(scene->factory.needCreateCollectable) << "the goal wants one more";
+}
+
+} // namespace
