@@ -30,6 +30,7 @@
 #include "game/startup/StartupFailures.h"
 #include "game/startup/UIFormTemplates.h"
 #include "game/ui/SceneTransition.h"
+#include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/UIFormsReport.h"
 #include "game/ui/UIServices.h"
@@ -125,6 +126,8 @@ void FrameworkComponent::SetUpForms()
     framework::SoundManager* sound = &m_root->Sound();
     managers.playUISound = [sound](int soundId) { SoundExtension::PlaySound(*sound, soundId); };
     UIServices::Set(std::move(managers));
+    // The form templates take their art from the atlas as they are built, so it is there before any opens.
+    if (m_host.renderer) UIAtlasSprites::LoadBuiltIn(*m_host.renderer);
     UIFormTemplates::RegisterAll();
     if (!UIFormSetup::Install(ui))
         engine::Log::Error("The form groups could not be set up: no form can open.");
@@ -179,6 +182,8 @@ void FrameworkComponent::Shutdown()
         m_root->Shutdown();
         GameEntry::ClearComponents();
         UIServices::Clear();
+        // Its textures belong to this run's renderer.
+        UIAtlasSprites::Unload();
         m_root.reset();
     }
     AssetTableXMLProvider::ReleaseInstance();

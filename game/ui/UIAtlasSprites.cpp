@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
 #include "game/resources/AssetRoot.h"
 
@@ -38,6 +39,14 @@ bool Numbers(const nlohmann::json& j, std::size_t count, float* out)
 std::string UIAtlasSprites::DefaultDescriptionPath()
 {
     return (AssetRoot::Get() / "GameMain/Resources/UI/UIAtlas.json").string();
+}
+
+bool UIAtlasSprites::LoadBuiltIn(engine::render::RenderBackend& renderer)
+{
+    std::string error;
+    if (Load(renderer, DefaultDescriptionPath(), error)) return true;
+    engine::Log::Error("The forms draw flat shapes without the UI atlas: " + error);
+    return false;
 }
 
 bool UIAtlasSprites::Load(engine::render::RenderBackend& renderer, const std::string& descriptionPath,

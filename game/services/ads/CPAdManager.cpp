@@ -18,6 +18,7 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ServiceText.h"
+#include "game/services/ServicesConfig.h"
 #include "game/services/ads/AdExpManagerV512.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -290,7 +291,7 @@ void CPAdManager::initAdManager()
     c.onBannerLoadFailed = [](const std::string&, const sdk::ads::ErrorInfo&) {};
     c.onBannerRevenuePaid = c.onInterstitialRevenuePaid;
     ads->SetCallbacks(std::move(c));
-    ads->SetSdkKey(AdPlacements::SdkKey);
+    ads->SetSdkKey(ServicesConfig::GetString(ServicesConfig::AdsSdkKey));
     ads->Initialize();
 }
 

@@ -122,7 +122,8 @@ private:
     int m_logHook = 0;
 };
 
-// A copy of the built data files (configuration, tables, text tables, asset table) that a test may damage.
+// A copy of the built data files (configuration, tables, text tables, asset table) and of the UI atlas that
+// a test may damage.
 class CopiedAssetRoot
 {
 public:
@@ -130,7 +131,7 @@ public:
     {
         const std::filesystem::path from = std::filesystem::path(QUINDLE_ASSET_ROOT) / "GameMain/Resources";
         const std::filesystem::path to = m_dir.Path() / "GameMain/Resources";
-        for (const char* folder : {"Configs", "DataTables", "Localization"})
+        for (const char* folder : {"Configs", "DataTables", "Localization", "UI"})
         {
             std::filesystem::create_directories(to / folder);
             std::filesystem::copy(from / folder, to / folder, std::filesystem::copy_options::recursive);
