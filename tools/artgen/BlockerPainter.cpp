@@ -282,21 +282,6 @@ Px Snowball(const Args&, V p, const Pen& pen)
     return out;
 }
 
-// A gold coin with a star.
-Px Coin(const Args&, V p, const Pen& pen)
-{
-    const auto coin = [](V q) { return Circle(q, 0.36f); };
-    Px out;
-    Shadow(out, coin, p);
-    Solid(out, pen, coin, p, {Hex("#ffc928"), Hex("#fff1a8"), Hex("#a46a00")}, 0.08f, 0.9f);
-    if (coin(p) < 0)
-    {
-        Line(out, pen, Circle(p, 0.28f), 0.014f, Hex("#c78a00"), 0.7f);
-        Solid(out, pen, [](V q) { return Star(q, 0.17f, 0.45f); }, p, {Hex("#ffdb4d"), Hex("#fff6c8"), Hex("#b57a00")}, 0.05f, 0.8f, 0.006f);
-    }
-    return out;
-}
-
 // --- Colour boxes, jewel boxes --------------------------------------------------------------------
 
 // A gift box in a candy colour; more wrapping bands for more layers.
@@ -684,26 +669,6 @@ Px Vine(const Args& a, V p, const Pen& pen)
     return out;
 }
 
-// A monster that hugs the candy: arms round the cell and big eyes at its top.
-Px Monster(const Args&, V p, const Pen& pen)
-{
-    const auto ring = [](V q) { return std::fabs(Box(q, {0.4f, 0.4f}, 0.18f)) - 0.07f; };
-    const auto head = [](V q) { return Ellipse(q - V{0, -0.38f}, {0.26f, 0.12f}); };
-    const auto body = [&](V q) { return Blend(ring(q), head(q), 0.05f); };
-    Px out;
-    Shadow(out, body, p, 0.2f);
-    Solid(out, pen, body, p, {Hex("#8a4cd8"), Hex("#d0a8ff"), Hex("#3a1470")}, 0.06f, 0.4f);
-    for (float sx : {-1.0f, 1.0f})
-    {
-        Flat(out, pen, [sx](V q) { return Circle(q - V{sx * 0.11f, -0.4f}, 0.07f); }, p, White);
-        Flat(out, pen, [sx](V q) { return Circle(q - V{sx * 0.1f, -0.38f}, 0.035f); }, p, Ink);
-    }
-    Flat(out, pen, [](V q) { return Meet(Circle(q - V{0, -0.3f}, 0.08f), -(q.y + 0.3f)); }, p, Hex("#ff7aa8"));
-    // Spots on the arms.
-    if (ring(p) < 0 && Hash(std::floor(p.x * 12), std::floor(p.y * 12)) > 0.8f) Over(out, Hex("#b888f0"), 0.6f);
-    return out;
-}
-
 // A floor cell joined to the floors on its sides (left, top, right, bottom given as "0101").
 Px Floor(const Args& a, V p, const Pen& pen)
 {
@@ -1032,13 +997,13 @@ const std::map<std::string, Painter>& Painters()
     static const std::map<std::string, Painter> painters{
         {"snow", Snow},         {"statue", Statue},       {"stone", Stone},
         {"vase", Vase},         {"pearl", Pearl},         {"cushion", Cushion},
-        {"juice", Juice},       {"snowball", Snowball},   {"coin", Coin},
+        {"juice", Juice},       {"snowball", Snowball},
         {"colorbox", ColorBox}, {"jewelbox", JewelBox},   {"camera", Camera},
         {"photo", Photo},       {"bonecans", BoneCans},   {"bone", Bone},
         {"totebag", ToteBag},   {"puppy", Puppy},         {"shoebox", ShoeBox},
         {"phonograph", Phonograph}, {"note", Note},       {"cloud", Cloud},
         {"cloudmaker", CloudMaker}, {"lawn", Lawn},       {"cotton", Cotton},
-        {"vine", Vine},         {"monster", Monster},     {"floor", Floor},
+        {"vine", Vine},         {"floor", Floor},
         {"curtain", Curtain},   {"safe", Safe},           {"bush", Bush},
         {"cabinet", Cabinet},   {"door", Door},           {"plate", Plate},
         {"garland", Garland},   {"ruler", Ruler},         {"winecooler", WineCooler},

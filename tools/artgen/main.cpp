@@ -7,9 +7,10 @@
 //                                          CandyGame/NAMEHorizontalStripedNew, ...VerticalStripedNew,
 //                                          ...WrappedNew
 //   sprite PATH KIND SHAPE BASE LIGHT DARK one sprite; KIND is plain, hstriped, vstriped, wrapped,
-//                                          bomb or fly
-//   blocker PATH PAINTER SIZE [ARGS...]    a blocker's sprite (BlockerPainter.h), SIZE pixels square, or an effect: ring, glow, star, bolt, cross,
-//                                          wave, rocket, rocketup, wand or coin (their SHAPE is not used)
+//                                          bomb or fly, or an effect: ring, glow, star, bolt, cross,
+//                                          wave, rocket, rocketup, wand, coin, monster, note, shoe, floor, gold,
+//                                          portalin or portalout (their SHAPE is not used)
+//   blocker PATH PAINTER SIZE [ARGS...]    a blocker's sprite (BlockerPainter.h), SIZE pixels square
 // Colours are #rrggbb. `sheet=` also writes every sprite side by side on a board-coloured
 // background, for looking them over.
 #include <SDL.h>

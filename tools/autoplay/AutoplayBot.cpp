@@ -106,7 +106,16 @@ void AutoplayBot::Update()
         break;
     }
 
-    if (!BoardTakesInput(*scene) || scene->input.selectedTile)
+    // A won level's move bonus is skipped with a press, as an impatient player does: the coins are
+    // paid at once.
+    if (skipMoveBonus && scene->GetFlag(Scene::Flag::AwardBooster) && !scene->GetFlag(Scene::Flag::QuitAward))
+    {
+        Tap(ScreenOf(*scene, 0, 0));
+        return;
+    }
+    // A selection left from an earlier press does not hold the bot back: a finger's next press moves it or
+    // swaps with it, as the board answers any press.
+    if (!BoardTakesInput(*scene))
     {
         m_waited = 0;
         return;

@@ -17,22 +17,24 @@ namespace
 
 constexpr double Pi = 3.14159265358979;
 
-// One new kind every other level after the first thirty, in this order.
+// The opening levels (the first sixty: plain goals and ice, then specials, monsters and gold) are made by
+// hand; after them one new kind of blocker every other level, in this order.
+constexpr int FirstPlanned = 61;
 struct Introduction
 {
     int level;
     const char* kind;
 };
 constexpr Introduction Introductions[] = {
-    {31, "snow1"},  {33, "vase"},    {35, "box1"},    {37, "vine1"},   {39, "statue1"}, {41, "jewel"},
-    {43, "monster"}, {45, "pearl"},  {47, "cloud"},   {49, "safe"},    {51, "lawn1"},   {53, "curtain"},
-    {55, "cushion"}, {57, "garland"}, {59, "pillar"}, {61, "snow2"},   {63, "camera"},  {65, "cupboard"},
-    {67, "bones"},  {69, "juice"},   {71, "bush"},    {73, "bag"},     {75, "box2"},    {77, "perfume"},
-    {79, "shoes"},  {81, "stone"},   {83, "phono"},   {85, "cooler"},  {87, "snowball"}, {89, "ice2"},
-    {91, "vine2"},  {93, "maker"},   {95, "statue2"}, {97, "lawn2"},   {99, "snow3"},   {101, "cotton"},
-    {103, "box3"},  {105, "ice3"},   {107, "statue3"},
+    {61, "snow1"}, {63, "vase"}, {65, "box1"}, {67, "vine1"}, {69, "statue1"}, {71, "jewel"}, {73, "pearl"},
+    {75, "cloud"}, {77, "safe"}, {79, "lawn1"}, {81, "curtain"}, {83, "cushion"}, {85, "garland"},
+    {87, "pillar"}, {89, "snow2"}, {91, "camera"}, {93, "cupboard"}, {95, "bones"}, {97, "juice"},
+    {99, "bush"}, {101, "bag"}, {103, "box2"}, {105, "perfume"}, {107, "shoes"}, {109, "stone"},
+    {111, "phono"}, {113, "cooler"}, {115, "snowball"}, {117, "ice2"}, {119, "vine2"}, {121, "maker"},
+    {123, "statue2"}, {125, "lawn2"}, {127, "snow3"}, {129, "cotton"}, {131, "box3"}, {133, "ice3"},
+    {135, "statue3"},
 };
-constexpr int LastIntroduction = 107;
+constexpr int LastIntroduction = 135;
 
 // How many of a kind a level of difficulty d (0 to 1) places: from `low` to `high`.
 struct Amount
@@ -70,7 +72,8 @@ bool HasGoal(const std::string& kind)
 // The kinds a level may mix: every kind introduced before it.
 std::vector<std::string> Known(int level)
 {
-    std::vector<std::string> out{"ice"};
+    // Ice and monsters come in the opening levels.
+    std::vector<std::string> out{"ice", "monster"};
     for (const Introduction& i : Introductions)
         if (i.level < level) out.push_back(i.kind);
     return out;
@@ -79,7 +82,7 @@ std::vector<std::string> Known(int level)
 // How far along the set a level is, 0 at its start to 1 far on.
 double Difficulty(int level)
 {
-    return 1.0 - std::exp(-(level - 30) / 320.0);
+    return 1.0 - std::exp(-(level - (FirstPlanned - 1)) / 320.0);
 }
 
 } // namespace

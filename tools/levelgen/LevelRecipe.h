@@ -49,6 +49,15 @@ struct LevelRecipe
     int hard = 0;
     // A bonus level (its own folder and look).
     bool bonus = false;
+    // Special candies on the opening board (striped, wrapped, colour bombs and fly candies), round the
+    // middle of the board.
+    int specials = 0;
+    // Candies under a monster cover; with `monsterGoal` clearing them all is a goal.
+    int monsters = 0;
+    bool monsterGoal = false;
+    // Gold collectables to bring down to the bottom, as a goal: one on the opening board, the others
+    // dropped in by the generators.
+    int gold = 0;
     // One of HolePatterns().
     std::string holes = "none";
     // 0: chosen by the simulator so that `win` of its games end in a win, plus `slack`.

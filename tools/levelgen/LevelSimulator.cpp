@@ -28,6 +28,17 @@ using namespace Pombrel::Game::Common;
 using Pombrel::Game::Scenes::CandyGameScene;
 using Quindle::Tools::AutoplayBot;
 
+void SimReport::Sort()
+{
+    std::sort(movesToWin.begin(), movesToWin.end(),
+              [](int a, int b)
+              {
+                  if (a < 0) return false;
+                  if (b < 0) return true;
+                  return a < b;
+              });
+}
+
 double SimReport::WinRate(int moves) const
 {
     if (movesToWin.empty()) return 0;
@@ -207,14 +218,7 @@ SimReport Simulate(const CandyLevel& level, const SimOptions& options)
         if (!trouble.empty()) std::cerr << "levelgen: " << trouble << "\n";
         report.movesToWin.push_back(moves);
     }
-    // Won games by their moves, then the lost ones.
-    std::sort(report.movesToWin.begin(), report.movesToWin.end(),
-              [](int a, int b)
-              {
-                  if (a < 0) return false;
-                  if (b < 0) return true;
-                  return a < b;
-              });
+    report.Sort();
     return report;
 }
 

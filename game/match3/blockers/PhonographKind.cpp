@@ -74,7 +74,15 @@ void Phonograph::SpawnMusicalNotes()
     if (notes < 1) return;
     BlockerSteps::Settle(*this);
     PlaySound("Phonograph3");
-    if (!s->SpawnMusicalNotes(this, notes)) return;
+    const bool allSent = s->goods.SpawnMusicalNotes(*this, notes);
+    // Once the throw is over the phonograph shows its layers again.
+    const engine::Ref<Tile> self(this);
+    s->DelayAction(0.15f,
+                   [self]
+                   {
+                       if (auto* p = dynamic_cast<Phonograph*>(self.Get())) p->ChangeCurrenyLayer(p->Layers);
+                   });
+    if (!allSent) return;
     // Every note the goal needs is out: no phonograph plays again.
     for (const auto& ref : s->board.tiles)
         if (auto* phonograph = dynamic_cast<Phonograph*>(ref.Get())) phonograph->ChangeCurrenyLayer(SwitchedOff);

@@ -66,7 +66,7 @@ void SpawnShoeBox::DestroyBlockInternal(ExplosionType, bool, Tile*)
         if (s->counters.currentLimit == 0) s->delayTime = 1;
         if (!IsSpawningShoes)
         {
-            s->SpawnMultiShoesAsync(this, {});
+            s->goods.SpawnMultiShoesAsync(*this);
             IsSpawningShoes = true;
         }
         break;

@@ -11,6 +11,7 @@
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/ChangeableCandy.h"
+#include "game/match3/pieces/Collectable.h"
 #include "game/match3/pieces/Element.h"
 #include "game/match3/pieces/FlyCandy.h"
 #include "game/match3/pieces/StripedCandy.h"
@@ -54,6 +55,11 @@ std::string BoardTemplates::WrappedCandyPath(CandyColor color)
 std::string BoardTemplates::ElementPath(ElementType type)
 {
     return Prefix + std::string(EnumName(type)) + "ElementNew";
+}
+
+std::string BoardTemplates::CollectablePath(CollectableType type)
+{
+    return Prefix + std::string(EnumName(type)) + "CollectableNew";
 }
 
 void BoardTemplates::Register()
@@ -115,6 +121,13 @@ void BoardTemplates::Register()
                                         // Ice lies under the candies.
                                         element.mainRenderer->sortingOrder = 2;
                                     });
+    engine::Templates::Register(CollectablePath(CollectableType::Gold),
+                                [](engine::GameObject& root)
+                                {
+                                    auto& gold = BoardTemplates::AddPiece<Collectable>(root);
+                                    gold.type = CollectableType::Gold;
+                                    gold.spriteName = "CandyGame/GoldNew";
+                                });
 }
 
 } // namespace Pombrel::Game::Common

@@ -23,6 +23,7 @@ struct BoardTemplates
     static std::string StripedCandyPath(StripeDirection direction, CandyColor color);
     static std::string WrappedCandyPath(CandyColor color);
     static std::string ElementPath(ElementType type);
+    static std::string CollectablePath(CollectableType type);
 
     // Registers every piece template once (the blockers' through the blocker table); later calls do
     // nothing.

@@ -94,6 +94,8 @@ void TilePool::CreateBoardPools()
         });
     curtainPool = MakePool(Curtain::TemplatePath, 2);
     droppableBlocks[static_cast<int>(DroppableBlockType::Coin)] = MakePool(BoardTemplates::CoinPath, specialPoolSize);
+    collectables[static_cast<int>(CollectableType::Gold)] =
+        MakePool(BoardTemplates::CollectablePath(CollectableType::Gold), specialPoolSize);
 }
 
 void TilePool::ResetAll()

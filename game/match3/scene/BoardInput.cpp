@@ -123,6 +123,13 @@ void BoardInput::HandleInput()
     const CandyBoard& board = m_scene.board;
     if (engine::Input::GetMouseButtonDown(0))
     {
+        // A selected piece that has left the board meanwhile (a thrown note or shoe took its cell) is no
+        // selection: kept, it would swallow every later press.
+        if (selectedTile && board.IndexOf(selectedTile.Get()) < 0)
+        {
+            selectedTile.Reset();
+            HideSelection();
+        }
         Tile* hit = GetRaycastTile();
         if (hit)
         {
@@ -214,6 +221,7 @@ void BoardInput::HandleInputSwap(Tile* hitTile, bool isDrag)
 
     SetSortingOrder(selected, 11);
     m_scene.SetFlag(Flag::SwapTile, true);
+    m_scene.floors.ExtendFloorWhenSwappingTile(selected, hitTile);
     selected->GetGameObject().SetName(CellName(hx, hy));
     hitTile->GetGameObject().SetName(CellName(sx, sy));
     lastSelectedTile = selected;
@@ -417,6 +425,7 @@ void BoardInput::CloseTurnIfIdle()
 void BoardInput::PerformMove()
 {
     m_scene.hints.ClearSuggestedMatch();
+    m_scene.inhabitants.OnMove();
     const CandyLevel* level = m_scene.board.level.get();
     if (level && level->limitType == LimitType::Moves)
     {

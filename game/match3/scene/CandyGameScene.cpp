@@ -33,8 +33,8 @@ engine::Ref<CandyGameScene>& Live()
 
 CandyGameScene::CandyGameScene()
     : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
-      hints(*this),
-      flights(*this), blockerHits(*this), goalTargets(*this), goods(*this), bonus(*this)
+      hints(*this), flights(*this), blockerHits(*this), goalTargets(*this), spawned(*this), bonus(*this),
+      inhabitants(*this), props(*this), goods(*this), floors(*this), combos(*this)
 {
 }
 
@@ -202,7 +202,11 @@ bool CandyGameScene::ResetLevelData()
     counters.ResetForLevel();
     m_countdown.Stop();
     input.Reset();
+    combos.Reset();
     bonus.Reset();
+    goods.Reset();
+    props.Reset();
+    inhabitants.OnMove();
     boosters.DisableBoosterMode();
     boosters.usedBoosters = 0;
     factory.needCreateCollectable = false;
@@ -228,6 +232,7 @@ bool CandyGameScene::ResetLevelData()
     }
     if (listeners.onLevelLoaded) listeners.onLevelLoaded();
     if (!BuildBoard()) return false;
+    floors.UpdateFloorGameState();
     if (listeners.onBoardBuilt) listeners.onBoardBuilt();
 
     counters.MoreStepGoodIndex = counters.MoreStepUseDiamondGoodIndex = counters.AddStepCount = 0;
@@ -271,6 +276,7 @@ void CandyGameScene::StartGame()
 {
     const CandyLevel* level = board.level.get();
     if (!level) return;
+    combos.CalculatePromoteComboWeight();
     counters.currentLimit = level->limit;
     UpdateLimitText();
     factory.goalCandyColors.clear();
@@ -280,6 +286,8 @@ void CandyGameScene::StartGame()
     if (listeners.onGoalsChanged) listeners.onGoalsChanged();
     SwitchProcedure(GameProcedure::Playing);
     if (level->limitType == LimitType::Time) m_countdown = StartRoutine(Countdown());
+    // The board boosters chosen before the level go onto the board once it is quiet.
+    props.CheeckAndShowExtra(0);
 }
 
 engine::Routine CandyGameScene::Countdown()

@@ -3,6 +3,7 @@
 // calls that pieces, combos, blockers and screens make of it by handing each to the part that does it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,18 +14,24 @@
 #include "game/core/UIFormType.h"
 #include "game/match3/scene/BlockerHits.h"
 #include "game/match3/scene/BoardGravity.h"
+#include "game/match3/scene/BoardInhabitants.h"
 #include "game/match3/scene/BoardInput.h"
+#include "game/match3/scene/BoardProps.h"
 #include "game/match3/scene/BoosterMode.h"
 #include "game/match3/scene/BoardRandom.h"
+#include "game/match3/scene/ComboTuning.h"
 #include "game/match3/scene/CandyBoard.h"
 #include "game/match3/scene/ExplosionResolver.h"
+#include "game/match3/scene/FloorSpread.h"
 #include "game/match3/scene/FlyCandyFlights.h"
 #include "game/match3/scene/FrameActionQueue.h"
 #include "game/match3/scene/GoalTargets.h"
+#include "game/match3/scene/GoodsThrows.h"
 #include "game/match3/scene/HintFinder.h"
 #include "game/match3/scene/LevelCounters.h"
 #include "game/match3/scene/MatchHandler.h"
 #include "game/match3/scene/MoveBonus.h"
+#include "game/match3/scene/ScenePopups.h"
 #include "game/match3/scene/SceneListeners.h"
 #include "game/match3/scene/SpawnedGoods.h"
 #include "game/match3/scene/TileFactory.h"
@@ -80,8 +87,14 @@ public:
     FlyCandyFlights flights;      // fly candies in the air and where they land
     BlockerHits blockerHits;      // blockers hit on their cells and beside an explosion
     GoalTargets goalTargets;      // where a removed piece goes: a curtain, the goal panel or its pool
-    SpawnedGoods goods;           // lawn, cotton and clouds that spread, notes and shoes thrown
+    SpawnedGoods spawned;         // lawn, cotton and clouds that spread round their blockers
     MoveBonus bonus;              // a won level's moves left turned into specials and coins
+    BoardInhabitants inhabitants; // monsters that walk after a move
+    BoardProps props;             // board boosters and gifts dropped onto candies
+    ScenePopups popups;           // popups over the board, each with its own darkening panel
+    GoodsThrows goods;            // notes and shoes thrown onto candies by blockers
+    FloorSpread floors;           // floor that explosions and swaps spread
+    ComboTuning combos;           // new candies' colours leaning for or against combos
     SceneListeners listeners;     // what the board view and the level screens hear
 
     // --- The scene's settings --------------------------------------------------------------------
@@ -251,19 +264,11 @@ public:
     // Goods that blockers hand out.
     void CreateLawn(int startX, int startY, int endX, int endY, float centerX, float centerY)
     {
-        goods.CreateLawn(startX, startY, endX, endY, centerX, centerY);
+        spawned.CreateLawn(startX, startY, endX, endY, centerX, centerY);
     }
     void CreateCotton(int startX, int startY, int endX, int endY, float centerX, float centerY)
     {
-        goods.CreateCotton(startX, startY, endX, endY, centerX, centerY);
-    }
-    bool SpawnMusicalNotes(Common::Tile* phonograph, int spawnCount)
-    {
-        return goods.SpawnMusicalNotes(phonograph, spawnCount);
-    }
-    void SpawnMultiShoesAsync(Common::Tile* shoeBox, std::function<void()> completion)
-    {
-        goods.SpawnMultiShoesAsync(shoeBox, std::move(completion));
+        spawned.CreateCotton(startX, startY, endX, endY, centerX, centerY);
     }
     // Hints.
     void ClearSuggestedMatch() { hints.ClearSuggestedMatch(); }

@@ -334,7 +334,7 @@ std::string GoalTargets::GoalIcon(const CandyGoal& goal)
     case GoalClass::CollectExtraCoin:
         return "CandyGame/CoinNew";
     case GoalClass::CollectCollectable:
-        return {};
+        return "CandyGame/GoldNew";
     }
     return {};
 }
