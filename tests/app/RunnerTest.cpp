@@ -161,6 +161,25 @@ TEST_F(App_Runner, AHeadlessRunOpensNoPage)
         << out.errors;
 }
 
+// The hard and bonus levels play to an end under the bot as the normal ones do.
+TEST_F(App_Runner, HardAndBonusLevelsPlayToAResult)
+{
+    for (const char* set : {"hard", "bonus"})
+    {
+        const fs::path report = m_dir / (std::string(set) + ".json");
+        const Outcome out = Run({"--headless", "--level", "25", "--level-set", set, "--autoplay", "--seed", "5",
+                                 "--report", report.string()},
+                                300);
+        ASSERT_EQ(out.status, 0) << set << ": " << out.errors;
+        std::ifstream in(report);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_NE(text.str().find("\"number\": 25"), std::string::npos) << text.str();
+        EXPECT_EQ(text.str().find("\"result\": \"playing\""), std::string::npos) << set << ": " << text.str();
+    }
+    EXPECT_EQ(Run({"--headless", "--level-set", "hard", "--frames", "2"}).status, 2);
+}
+
 TEST_F(App_Runner, AutoplayWithoutFramesEndsWithTheLevel)
 {
     const fs::path report = m_dir / "report.json";

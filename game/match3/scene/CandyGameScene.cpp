@@ -117,7 +117,8 @@ void CandyGameScene::ResetMove(int moves)
 bool CandyGameScene::LoadLevel(int levelNumber, LevelReadError* error)
 {
     currentSelectLevel = levelNumber;
-    board.level = LevelConfigManager::LoadLevel(levelNumber, error);
+    board.level = levelFolder.empty() ? LevelConfigManager::LoadLevel(levelNumber, error)
+                                      : LevelConfigManager::LoadLevelFile(levelFolder, levelNumber, error);
     return board.level != nullptr;
 }
 

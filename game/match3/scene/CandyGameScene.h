@@ -280,6 +280,9 @@ public:
     GameProcedure gameProcedure = GameProcedure::NoStart;
     // The level to load by number on the next reset; 0 keeps the level that was handed over.
     int levelToLoad = 0;
+    // Where levelToLoad is read from: a folder of level files by number; empty for the normal levels by the
+    // game's numbering.
+    std::string levelFolder;
     LevelResult levelResult = LevelResult::None;
     std::vector<int> openedForms;
     // Extra seconds before the out-of-moves dialog or the last goal check.

@@ -49,6 +49,7 @@ void CandyLevelScene::Prepare(CandyGameScene& scene, engine::Camera& camera, con
 {
     scene.mainCamera = &camera;
     scene.levelToLoad = options.level;
+    scene.levelFolder = options.levelFolder;
     scene.startOnSceneStart = true;
     scene.random.Seed(options.seed ? *options.seed : std::random_device{}());
     ThreeMatchSoundManager::SetBackend(options.audio);
