@@ -29,6 +29,7 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Buildings(out);
     WorldTemplates::Lifts(out);
     WorldTemplates::Effects(out);
+    WorldTemplates::Boosts(out);
     return out;
 }
 
@@ -50,6 +51,7 @@ void WorldUnitCatalog::RegisterTemplates()
     }
     // The kinds this part of the world keeps; the production lines, stores and agents add theirs.
     UnitKinds::Define<Quindle::FactoryImprovement>("FactoryImprovement", true);
+    WorldTemplates::DefineBoostKinds();
 }
 
 void WorldUnitCatalog::ConfigurePools(PrefabPoolManager& pools)

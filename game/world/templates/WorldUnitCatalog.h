@@ -79,6 +79,8 @@ void Pickups(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem
 void Buildings(std::vector<WorldUnitEntry>& out);
 void Lifts(std::vector<WorldUnitEntry>& out);
 void Effects(std::vector<WorldUnitEntry>& out);
+void Boosts(std::vector<WorldUnitEntry>& out);
+void DefineBoostKinds();
 } // namespace WorldTemplates
 
 } // namespace Quindle
