@@ -42,7 +42,7 @@ public:
     void OnDeSpawn(PrefabPoolManager& ppm) override;
     void TriggerEnter(engine::Collider& other) override;
     void TriggerExit(engine::Collider& other) override;
-    void TriggerStay(engine::Collider& other) override {}
+    void TriggerStay(engine::Collider&) override {}
 
 private:
     void OnComplete();

@@ -1,5 +1,6 @@
 // The box of cash: its amount, its look by the way it pays, and its payment.
 #include "game/world/boosts/BoxOfCash.h"
+#include "game/core/StringTool.h"
 
 #include <cmath>
 
@@ -92,7 +93,7 @@ void BoxOfCash::RefreshIcons(const EventArgList&)
     const bool free = !tickets && FirstFree();
     if (engine::GameObject* ad = adImg.Get()) ad->SetActive(!tickets && !free);
     if (engine::GameObject* ticket = ticketImg.Get()) ticket->SetActive(tickets);
-    const std::string amount = "+" + MathTool::TranslateNum(coin);
+    const std::string amount = StringTool::Prefixed("+", MathTool::TranslateNum(coin));
     if (engine::TextRenderer2D* t = cashText.Get())
     {
         t->GetGameObject().SetActive(!free);

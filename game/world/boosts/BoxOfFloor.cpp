@@ -240,7 +240,7 @@ engine::Routine BoxOfFloor::InfiniteStackIntroRoutine()
     GameManager* world = GameManager::Instance();
     if (world)
         if (Boss* boss = world->boss()) boss->EnterInfiniteStackMode();
-    if (engine::Transform* p = panel.Get()) p->GetGameObject().Destroy();
+    if (engine::Transform* p = panel.Get()) engine::Destroy(p->GetGameObject());
     Settings().SetBool(Constant::Setting::HasBoxOfFloorLevel3, true);
     if (world) world->SetGameState(GameState::Playing);
 }

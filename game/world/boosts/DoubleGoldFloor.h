@@ -21,7 +21,7 @@ public:
     StandFill fill;
     engine::Ref<engine::GameObject> m_AdObj, m_Ticketobj;
     bool m_IsFree = false;
-    DoubleRevenueButtonState DoubleRevenueButtonState() const { return doubleRevenueButtonState; }
+    Quindle::DoubleRevenueButtonState ButtonState() const { return doubleRevenueButtonState; }
 
     // The floor's look and volume under `parent` (a cash desk's template) at `localPosition`.
     static DoubleGoldFloor& Build(engine::GameObject& parent, engine::Vector3 localPosition);

@@ -48,7 +48,7 @@ public:
     void ShowOverseerOrAiporterProp();
     // A box is due: the cycle's timer runs.
     bool BoxDue() const;
-    bool HasBox() const { return _BoxOfOverseerOrPorter; }
+    bool HasBox() const { return _BoxOfOverseerOrPorter.Get() != nullptr; }
 
     void OnSpawn(PrefabPoolManager& ppm) override;
     void OnDeSpawn(PrefabPoolManager& ppm) override;

@@ -5,12 +5,8 @@
 #include <functional>
 
 #include "engine/core/Object.h"
+#include "engine/scene2d/FillRenderer.h"
 #include "engine/time/TimerService.h"
-
-namespace engine
-{
-class FillRenderer;
-}
 
 namespace Quindle
 {

@@ -1,5 +1,6 @@
 // Offline earnings: the reward, its three ways to collect, and their reports.
 #include "game/world/forms/EarnOfflineDialog.h"
+#include "game/core/StringTool.h"
 
 #include <string>
 
@@ -44,7 +45,7 @@ void EarnOfflineDialog::OnOpen(const framework::UserData& userData)
     UserProxy* user = ProxyManager::GetUserProxy();
     const std::int64_t earned = user ? user->CurrentEarnCoin() : 0;
     coin = RewardFor(m_away, earned, LevelPassTimerHelper::LevelPassTimeRecord());
-    if (engine::ui::Text* text = CoinText.Get()) text->SetText("+" + MathTool::TranslateNum(coin));
+    if (engine::ui::Text* text = CoinText.Get()) text->SetText(StringTool::Prefixed("+", MathTool::TranslateNum(coin)));
     if (user) user->AddOfflineTime(1);
     OfflineSeconds = 0;
     AnalyticsEvents::RecordOfflinePopShow(user ? user->OfflineTime() : 0, std::to_string(m_away), coin);

@@ -1,5 +1,6 @@
 // The price-bonus bar and the price it gives.
 #include "game/world/forms/PriceMultiplierDialog.h"
+#include "game/core/StringTool.h"
 
 #include <cmath>
 
@@ -39,7 +40,7 @@ int MachineId()
 }
 std::string Dollars(const engine::Decimal& price)
 {
-    return "$" + MathTool::TranslateDecimalNum(price);
+    return StringTool::Prefixed("$", MathTool::TranslateDecimalNum(price));
 }
 // The price with `percent` added, in decimals.
 engine::Decimal WithBonus(const engine::Decimal& price, int percent)
@@ -159,7 +160,7 @@ void PriceMultiplierDialog::StartSweep()
 
 void PriceMultiplierDialog::ShowPercent(int percent)
 {
-    const std::string bonus = "+" + std::to_string(percent) + "%";
+    const std::string bonus = StringTool::Prefixed("+", std::to_string(percent)) + "%";
     if (engine::ui::Text* t = txtMultiValue1.Get()) t->SetText(bonus);
     if (engine::ui::Text* t = txtMultiValue2.Get()) t->SetText(bonus);
     const std::string price = Dollars(WithBonus(m_Price, percent));

@@ -1,5 +1,6 @@
 // The layouts of the price-bonus bar and of its price display.
 #include "engine/ui/Image.h"
+#include "game/core/StringTool.h"
 #include "game/world/forms/BoostLayout.h"
 #include "game/world/forms/PriceMultiplierDialog.h"
 
@@ -75,7 +76,7 @@ void PriceMultiplierDialog::BuildLayout(GameObject& root)
                                   Color(tones[i].r * 0.8f, tones[i].g * 0.8f, tones[i].b * 0.8f, 1), 16);
         zone.raycastTarget = false;
         dialog.chancesRectT[i] = zone.GetGameObject().GetComponent<engine::ui::RectTransform>();
-        B::Title(zone.GetGameObject(), "Value", LabelText::Mark("+" + std::to_string(dialog.multivalues[i]) + "%"), 30, B::Centre,
+        B::Title(zone.GetGameObject(), "Value", LabelText::Mark(StringTool::Prefixed("+", std::to_string(dialog.multivalues[i])) + "%"), 30, B::Centre,
                  {0, 0}, {ZoneWidth - 10, 60});
     }
     GameObject& sign = B::Child(line, "Sign");

@@ -1,5 +1,6 @@
 // The cash box's dialog: the amount, the free first claim, the advert claim and the close.
 #include "game/world/forms/UIBoxOfCash.h"
+#include "game/core/StringTool.h"
 
 #include "engine/core/GameObject.h"
 #include "game/core/ProxyManager.h"
@@ -23,7 +24,7 @@ void UIBoxOfCash::OnOpen(const framework::UserData& userData)
         cashToGet = data->cash;
         _from = data->from;
     }
-    if (engine::ui::Text* t = cashText.Get()) t->SetText("x" + MathTool::TranslateNum(cashToGet));
+    if (engine::ui::Text* t = cashText.Get()) t->SetText(StringTool::Prefixed("x", MathTool::TranslateNum(cashToGet)));
     ReFreshButtonFirstReward(RewardPropFirstFreeType::ToolGift);
     if (ButtonAd* button = adButton.Get())
     {

@@ -1,5 +1,6 @@
 // The diamond box's dialog: the way it pays, the claim and the close.
 #include "game/world/forms/UIBoxOfDiamond.h"
+#include "game/core/StringTool.h"
 
 #include "game/core/ProxyManager.h"
 #include "game/economy/MathTool.h"
@@ -19,7 +20,7 @@ void UIBoxOfDiamond::OnOpen(const framework::UserData& userData)
     boxOfDiamondData = {};
     if (const auto* data = framework::UserDataAs<UIBoxOfDiamondData>(userData)) boxOfDiamondData = *data;
     cashToGet = Diamonds;
-    if (engine::ui::Text* t = cashText.Get()) t->SetText("x" + MathTool::TranslateNum(Diamonds));
+    if (engine::ui::Text* t = cashText.Get()) t->SetText(StringTool::Prefixed("x", MathTool::TranslateNum(Diamonds)));
     ReFreshAdButton();
 }
 

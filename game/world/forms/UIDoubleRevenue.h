@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 #include "game/meta/UIRewardPropDialog.h"
 
 namespace Quindle
