@@ -44,7 +44,7 @@ WORLD_UNITS = [
     (12001, "FX_Dust"), (12002, "FX_CashLand"), (12004, "FX_ItemLand"), (12005, "FX_Unlock"), (12006, "FX_Collect"),
     (12016, "FX_StackGlow"),
     (402, "BoxOfCash"), (403, "BoxOfDiamond"), (406, "DoubleRevenue"), (407, "BoxOfOverseerOrPorter"),
-    (21208, "BoxOfFloor"), (21209, "InitBoxOfFloor"), (21211, "AdPriceFloor"), (21220, "Recruitment"),
+    (21208, "BoxOfFloor"), (21209, "InitBoxOfFloor"), (21211, "AdPriceFloor"), (21212, "StoreAdPriceFloor"), (21220, "Recruitment"),
 ]
 # Decorations take consecutive ids from 21050 in this order.
 WORLD_DECORATIONS = ["PlantPot", "Bench", "Crates", "Lamp", "Rug", "Vending", "Sofa", "Counter", "WaterCooler",

@@ -24,6 +24,8 @@ class AdPriceFloor : public PriceFloor
 {
 public:
     static constexpr int AssetId = 21211;
+    // The same floor where a store is unlocked.
+    static constexpr int StoreAssetId = 21212;
 
     engine::Ref<engine::GameObject> diamondPlace, AdPlace, TicketPlace;
     engine::Ref<engine::TextRenderer2D> diamondText;

@@ -176,6 +176,7 @@ void Boosts(std::vector<WorldUnitEntry>& out)
     out.push_back({DoubleRevenue::AssetId, "DoubleRevenue", 1, false, BuildDoubleRevenue});
     out.push_back({Recruitment::RewardBoxAssetId, "BoxOfOverseerOrPorter", 1, false, BuildBoxOfOverseerOrPorter});
     out.push_back({AdPriceFloor::AssetId, "AdPriceFloor", 2, false, BuildAdPriceFloor});
+    out.push_back({AdPriceFloor::StoreAssetId, "StoreAdPriceFloor", 1, false, BuildAdPriceFloor});
     out.push_back({Recruitment::AssetId, "Recruitment", 1, false, BuildRecruitment});
 }
 
