@@ -42,11 +42,15 @@ public:
     // The double-revenue button on the form's side, its slide-in, its start (the button goes to `Using`) and
     // its slide-out when the boost rests.
     virtual DoubleRevenueButton* GetDoubleRevenueButton() { return nullptr; }
-    virtual void ShowDoubleRevenue() {}
     virtual void StartDoubleRevenue() {}
     virtual void HideAndResetDoubleRevenue() {}
     // A guide panel shown over the form (its asset id); null when the form shows none.
     virtual engine::Transform* ShowGuidePanel(int assetId) { (void)assetId; return nullptr; }
+    virtual void ShowDoubleRevenue() {}
+    virtual void HideLeftandRight() {}
+    virtual void ShowLeftandRight() {}
+    // Opens the upgrade screen on the first upgradable line (from the screen's own buttons: `isChange`).
+    virtual void OnClickCBeltUpgrade(bool isChange, int guideType) { (void)isChange, (void)guideType; }
 };
 
 } // namespace Quindle
