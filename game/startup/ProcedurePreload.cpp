@@ -430,13 +430,6 @@ void ProcedurePreload::PreLoadUI()
             CheckFinish(++loadedNum);
             continue;
         }
-        // The main form comes with the idle world and is not built yet: nothing to warm, nothing failed.
-        if (item.AssetId == FirstFormAssetId && !SceneForms::IsBuilt(UIFormType::UIMainForm))
-        {
-            engine::Log::Info("Preload of the main form skipped: its template is not built yet.");
-            CheckFinish(++loadedNum);
-            continue;
-        }
         ResourceExtension::LoadAsset(*resource, item.AssetId, item.AssetType, callbacks);
     }
 }

@@ -12,6 +12,7 @@
 #include "game/world/FactoryImprovement.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/lines/LineKinds.h"
 
 namespace Quindle
 {
@@ -29,6 +30,7 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Buildings(out);
     WorldTemplates::Lifts(out);
     WorldTemplates::Effects(out);
+    WorldTemplates::Lines(out, items);
     return out;
 }
 
@@ -50,6 +52,7 @@ void WorldUnitCatalog::RegisterTemplates()
     }
     // The kinds this part of the world keeps; the production lines, stores and agents add theirs.
     UnitKinds::Define<Quindle::FactoryImprovement>("FactoryImprovement", true);
+    LineKinds::Register();
 }
 
 void WorldUnitCatalog::ConfigurePools(PrefabPoolManager& pools)

@@ -10,7 +10,8 @@
 namespace engine
 {
 class GameObject;
-}
+class Transform;
+} // namespace engine
 namespace framework
 {
 template <typename T> class DataTable;
@@ -79,6 +80,10 @@ void Pickups(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem
 void Buildings(std::vector<WorldUnitEntry>& out);
 void Lifts(std::vector<WorldUnitEntry>& out);
 void Effects(std::vector<WorldUnitEntry>& out);
+void Lines(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items);
+// A character's drawn rig (legs, body, arms, head, face) of a look, turned to the camera as `owner` faces;
+// returns its body, whose parts the animations move ("Visual/Body/ArmL"...).
+engine::GameObject& CharacterBody(engine::GameObject& parent, engine::Transform& owner, const std::string& look);
 } // namespace WorldTemplates
 
 } // namespace Quindle
