@@ -54,6 +54,11 @@ LINE_UNITS = [
     (21140, "SettlementClerk"), (22099, "TruckPackageItem"), (20051, "SlapHand"), (21018, "AutoCollectCash"),
     (21150, "CarMakingPart"),
 ]
+# The stores' units (game/world/templates/StoreTemplates.cpp): the shop of each world level (21200 + level), a
+# shelf for every kind of goods sold (25000 + the kind, from Item.txt), the store porters and the shoppers.
+STORE_UNITS = [(21200 + level, "NormalStore_%d" % level) for level in range(1, 9)] + [
+    (24100, "StorePorter"), (24110, "StoreCustomer"),
+]
 # Decorations take consecutive ids from 21050 in this order.
 WORLD_DECORATIONS = ["PlantPot", "Bench", "Crates", "Lamp", "Rug", "Vending", "Sofa", "Counter", "WaterCooler",
                      "Shelf", "Barrels", "Palm"]
@@ -121,6 +126,10 @@ def main():
             units.append((int(cells[4]), "Goods_" + cells[1]))
             units.append((40000 + int(cells[1]), "GoodsInitBox_" + cells[1]))
     units += LINE_UNITS
+    units += STORE_UNITS
+    for cells in rows("Item"):
+        if cells[3] == "2" and int(cells[1]) < 2000:
+            units.append((25000 + int(cells[1]) % 1000, "StoreShelf_" + cells[1]))
     for cells in rows("ConveyoProduct"):
         if cells[2] == cells[3]:  # the line's own product: one worker template per line
             units.append((int(cells[5]), "Worker_" + cells[2]))

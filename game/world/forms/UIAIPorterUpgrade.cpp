@@ -35,8 +35,7 @@ void UIAIPorterUpgrade::FreshItems()
         const auto type = static_cast<RecruitmentUpgradeType>(i);
         const int level = proxy->GetCurrentUpgradeLevel(type);
         const int v = proxy->GetCurrentLevelEffectValue(type, false);
-        const std::string effect = type == RecruitmentUpgradeType::AIPorterSpeed ? "+" + std::to_string(v) + "%"
-                                                                                  : "+" + std::to_string(v);
+        const std::string effect = UICommonUpgradeItem::EffectText(v, type == RecruitmentUpgradeType::AIPorterSpeed);
         row->SetItem(type, CashPrice(), GetDiamondValueBtn2(level), *this, level != 0, effect);
     }
 }

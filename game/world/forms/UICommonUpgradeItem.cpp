@@ -265,4 +265,12 @@ void UICommonUpgradeItem::LogPoint(RecruitmentUpgradeType type, bool isSuccess, 
                                              lockType);
 }
 
+std::string UICommonUpgradeItem::EffectText(int value, bool percent)
+{
+    std::string text = "+";
+    text += std::to_string(value);
+    if (percent) text += '%';
+    return text;
+}
+
 } // namespace Quindle

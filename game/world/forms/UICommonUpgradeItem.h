@@ -94,6 +94,8 @@ public:
         return type == RecruitmentUpgradeType::OverSeerNum || type == RecruitmentUpgradeType::OverSeerSpeed;
     }
     static const char* AdPlacement(RecruitmentUpgradeType type);
+    // The effect a row shows: "+5", or "+5%" for a speed.
+    static std::string EffectText(int value, bool percent);
 
 protected:
     void Awake() override;

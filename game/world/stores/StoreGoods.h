@@ -16,10 +16,13 @@ class Building;
 class DRItem;
 class GoodsStorage;
 class Porter;
+class StoreShelf;
 class Treasury;
 
 namespace StoreGoods
 {
+// The world's shelves in registry order.
+std::vector<StoreShelf*> Shelves();
 // The product a belt makes now: its true product at the player's level, or its own product id.
 int BeltProduct(const Building& belt);
 // The first storage (registry order) fed by a belt whose product is one of `goodsList` (exact ids).
@@ -28,6 +31,8 @@ GoodsStorage* StorageFor(const std::vector<int>& goodsList);
 GoodsStorage* StorageForKind(int kind);
 // The price of one unit of a kind: what the first belt making it sells at its current level; 0 without one.
 engine::Decimal PriceOfKind(int kind);
+// The factor of the price the player chose for the goods (at least 1), as goods items apply it.
+engine::Decimal PriceChoice(int goodsId);
 // The picture for a list of goods ids: the first belt (with workers) whose first worker makes one of them
 // decides, showing the upgraded form its level reaches (10 and 20). None without such a belt.
 engine::SpritePtr IconFor(const std::vector<int>& goodsList);

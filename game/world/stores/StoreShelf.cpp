@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene2d/BillboardRenderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "framework/datatable/DataTable.h"
@@ -78,7 +79,7 @@ void StoreShelf::Init(const BuildingData& data, const BuildingPoolTransform& pla
         DisplayedGoods.emplace_back(item);
     }
     if (engine::GameObject* icon = IconBubble.Get()) icon->SetActive(DisplayedGoods.empty());
-    if (engine::SpriteRenderer* r = GoodsIcon.Get()) r->sprite = BaseStore::GetStoreGoodsImage(GoodsList);
+    if (engine::BillboardRenderer* r = GoodsIcon.Get()) r->sprite = BaseStore::GetStoreGoodsImage(GoodsList);
     if (engine::Transform* bubble = NumBubble.Get()) bubble->SetLocalScale({0, 0, 0});
     SetText();
     for (engine::Transform* t : {IconBubble ? &IconBubble->GetTransform() : nullptr, NumBubble.Get()})
@@ -123,7 +124,7 @@ void StoreShelf::Upgrade(int storeLevel)
 
 void StoreShelf::OnBeltUpgraded(const EventArgList&)
 {
-    if (engine::SpriteRenderer* r = GoodsIcon.Get()) r->sprite = BaseStore::GetStoreGoodsImage(GoodsList);
+    if (engine::BillboardRenderer* r = GoodsIcon.Get()) r->sprite = BaseStore::GetStoreGoodsImage(GoodsList);
 }
 
 int StoreShelf::Count() { return static_cast<int>(buildingData().resourceType.size()); }

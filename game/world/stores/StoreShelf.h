@@ -10,7 +10,7 @@
 
 namespace engine
 {
-class SpriteRenderer;
+class BillboardRenderer;
 class TextRenderer2D;
 } // namespace engine
 
@@ -38,7 +38,7 @@ public:
     // The ids the shelf takes: a kind and its upgraded forms; the first one names the kind for customers.
     std::vector<int> GoodsList;
     engine::Ref<engine::GameObject> IconBubble;
-    engine::Ref<engine::SpriteRenderer> GoodsIcon;
+    engine::Ref<engine::BillboardRenderer> GoodsIcon;
     engine::Ref<engine::Transform> NumBubble;
     engine::Ref<engine::TextRenderer2D> BubbleText;
     std::vector<engine::Ref<ResourceItem>> DisplayedGoods;

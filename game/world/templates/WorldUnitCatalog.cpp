@@ -13,6 +13,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/UnitRegistry.h"
 #include "game/world/lines/LineKinds.h"
+#include "game/world/stores/StoreKinds.h"
 
 namespace Quindle
 {
@@ -31,6 +32,7 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Lifts(out);
     WorldTemplates::Effects(out);
     WorldTemplates::Lines(out, items);
+    WorldTemplates::Stores(out, items);
     return out;
 }
 
@@ -53,6 +55,7 @@ void WorldUnitCatalog::RegisterTemplates()
     // The kinds this part of the world keeps; the production lines, stores and agents add theirs.
     UnitKinds::Define<Quindle::FactoryImprovement>("FactoryImprovement", true);
     LineKinds::Register();
+    StoreKinds::Register();
 }
 
 void WorldUnitCatalog::ConfigurePools(PrefabPoolManager& pools)

@@ -43,6 +43,8 @@ public:
     engine::Ref<StoreShelf> targetShelf;
     bool IsIdle = true;
     bool IsCarrying = false;
+    // On the way back to the post (the waiting state's walk).
+    bool walkingToPost = false;
     int porterId = 0;
     int porterLevel = 0;
 
