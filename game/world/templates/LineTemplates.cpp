@@ -14,7 +14,6 @@
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/ScrollingSurfaceRenderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/core/ProxyManager.h"
 #include "game/datatables/DRConveyoProduct.h"
 #include "game/datatables/DRItem.h"
 #include "game/economy/ItemProxy.h"
@@ -387,7 +386,8 @@ std::string GoodsSpriteOf(int itemId)
 }
 } // namespace
 
-void Lines(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items)
+void Lines(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items,
+           const framework::DataTable<DRConveyoProduct>* products)
 {
     out.push_back({LineUnits::Belt, "ConveyorBelt", 4, false, BuildBelt});
     out.push_back({LineUnits::Converter, "ItemConverter", 2, false, BuildConverter});
@@ -404,7 +404,7 @@ void Lines(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>*
                            [stage](GameObject& root) { BuildCarModel(root, stage); }});
     // A worker template for every line of the product table (its own product's row), and the half-made goods
     // of every goods item.
-    if (const auto* products = ProxyManager::Table<DRConveyoProduct>())
+    if (products)
         for (int i = 0; i < products->Count(); ++i)
         {
             const DRConveyoProduct& row = products->At(i);

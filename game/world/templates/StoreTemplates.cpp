@@ -235,10 +235,10 @@ const DRItem* ItemRow(const framework::DataTable<DRItem>* items, int id) { retur
 
 } // namespace
 
-void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items)
+void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items,
+            const framework::DataTable<DRConveyoProduct>* products)
 {
     // A shop for every world level: one porter post for every kind of goods its lines make for sale.
-    const auto* products = ProxyManager::Table<DRConveyoProduct>();
     for (int level = StoreUnits::FirstWorldLevel; level <= StoreUnits::LastWorldLevel; ++level)
     {
         std::vector<std::vector<int>> porterGoods;

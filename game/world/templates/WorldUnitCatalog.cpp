@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "game/core/ProxyManager.h"
+#include "game/datatables/DRConveyoProduct.h"
 #include "game/datatables/DRItem.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/world/Building.h"
@@ -23,7 +24,8 @@ std::string WorldUnitCatalog::TemplatePath(const WorldUnitEntry& e)
     return "Assets/GameMain/Resources/Prefabs/World/" + e.name + "#" + std::to_string(e.assetId) + ".prefab";
 }
 
-std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable<DRItem>* items)
+std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable<DRItem>* items,
+                                                     const framework::DataTable<DRConveyoProduct>* products)
 {
     std::vector<WorldUnitEntry> out;
     WorldTemplates::Characters(out);
@@ -31,14 +33,14 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Buildings(out);
     WorldTemplates::Lifts(out);
     WorldTemplates::Effects(out);
-    WorldTemplates::Lines(out, items);
-    WorldTemplates::Stores(out, items);
+    WorldTemplates::Lines(out, items, products);
+    WorldTemplates::Stores(out, items, products);
     return out;
 }
 
 std::vector<WorldUnitEntry> WorldUnitCatalog::Entries()
 {
-    return Entries(ProxyManager::Table<DRItem>());
+    return Entries(ProxyManager::Table<DRItem>(), ProxyManager::Table<DRConveyoProduct>());
 }
 
 void WorldUnitCatalog::RegisterTemplates()
