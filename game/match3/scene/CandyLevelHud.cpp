@@ -290,7 +290,16 @@ void CandyLevelHud::Refresh()
         }
         else
             m_moves->SetText(std::to_string(std::max(0, m_shownLimit)));
-        m_moves->color = m_shownLimit <= 3 ? engine::Color::FromBytes(255, 120, 120) : engine::Color::white();
+    }
+    // Fewer than six moves left warn the player, but not while the moves left are being spent on the bonus.
+    const bool lowMoves = scene->board.level->limitType != Common::LimitType::Time &&
+                          scene->counters.currentLimit < 6 && !scene->GetFlag(Flag::AwardBooster);
+    if (m_moves && lowMoves != m_lowMoves)
+    {
+        m_lowMoves = lowMoves;
+        m_lowMovesClock = 0;
+        m_moves->color = lowMoves ? engine::Color::FromBytes(255, 120, 120) : engine::Color::white();
+        if (!lowMoves) m_moves->GetTransform().SetLocalScale(engine::Vector3::one());
     }
     if (m_reward)
     {
@@ -477,6 +486,11 @@ float CandyLevelHud::BoosterOverlayAlpha() const
     return m_boosterOverlay ? m_boosterOverlay->alpha : 0.0f;
 }
 
+bool CandyLevelHud::LowMovesShown() const
+{
+    return m_lowMoves;
+}
+
 bool CandyLevelHud::BoosterOverlayCatchesPresses() const
 {
     return m_boosterOverlay && m_boosterOverlay->blocksRaycasts;
@@ -594,6 +608,13 @@ void CandyLevelHud::LateUpdate()
     // Counters change in many places; reading them once a frame is cheaper than being told.
     Refresh();
     RefreshBoosters();
+    if (m_lowMoves && m_moves)
+    {
+        // The warning beats about once a second.
+        m_lowMovesClock += engine::Time::DeltaTime();
+        const float beat = std::max(0.0f, std::sin(m_lowMovesClock * 6.5f));
+        m_moves->GetTransform().SetLocalScale({1 + 0.12f * beat, 1 + 0.12f * beat, 1});
+    }
     if (m_messageLeft <= 0 || !m_message) return;
     m_messageLeft -= engine::Time::DeltaTime();
     const float a = std::clamp(m_messageLeft / 0.35f, 0.0f, 1.0f);

@@ -37,6 +37,8 @@ public:
     // What the moves counter and each goal's counter read now (for tests and reports).
     std::string MovesText() const;
     std::vector<std::string> GoalTexts() const;
+    // The moves counter's warning: fewer than six moves left, unless the move bonus is spending them.
+    bool LowMovesShown() const;
 
     // While a booster is armed the top bar is dimmed under a line that says what to do, and it takes no
     // presses: in over 0.4 s, out over 0.2 s.
@@ -99,6 +101,8 @@ private:
     int m_shownCoins = -1;
     float m_messageLeft = 0;
     int m_shownLimit = -1;
+    bool m_lowMoves = false;
+    float m_lowMovesClock = 0;
     std::vector<int> m_shownGoals;
     // The board the goal cells were built for.
     unsigned m_builtFor = 0;

@@ -143,6 +143,21 @@ TEST_F(Game_Match3LevelScreen, ABoughtBoosterFliesOntoItsButtonBeforePlayGoesOn)
     EXPECT_TRUE(scene->boosters.OnBoosterButtonPressed(CandyBoosterType::ColorBomb));
 }
 
+TEST_F(Game_Match3LevelScreen, FewerThanSixMovesWarnUnlessTheBonusSpendsThem)
+{
+    Load("goal_met");
+    EXPECT_FALSE(hud->LowMovesShown());
+    scene->counters.currentLimit = 6;
+    Frames(1);
+    EXPECT_FALSE(hud->LowMovesShown());
+    scene->counters.currentLimit = 5;
+    Frames(1);
+    EXPECT_TRUE(hud->LowMovesShown());
+    scene->SetFlag(CandyGameScene::Flag::AwardBooster, true);
+    Frames(1);
+    EXPECT_FALSE(hud->LowMovesShown());
+}
+
 } // namespace
 
 // Art is made once: a board shape once, and a level opened on the same renderer keeps what the one
