@@ -16,7 +16,8 @@ namespace Quindle
 class BoxOfFloor : public Building
 {
 public:
-    static constexpr int AssetId = 21208;
+    // Not 21208: that id is the shop of world level 8.
+    static constexpr int AssetId = 21210;
     static constexpr const char* AdPlacement = "Success_platform_R";
 
     StandFill fill;
