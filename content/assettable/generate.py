@@ -43,6 +43,8 @@ WORLD_UNITS = [
     (10502, "BuildingRenderBubble"), (10503, "ComingSoonUI"),
     (12001, "FX_Dust"), (12002, "FX_CashLand"), (12004, "FX_ItemLand"), (12005, "FX_Unlock"), (12006, "FX_Collect"),
     (12016, "FX_StackGlow"),
+    (402, "BoxOfCash"), (403, "BoxOfDiamond"), (406, "DoubleRevenue"), (407, "BoxOfOverseerOrPorter"),
+    (21210, "BoxOfFloor"), (21209, "InitBoxOfFloor"), (21211, "AdPriceFloor"), (21212, "StoreAdPriceFloor"), (21220, "Recruitment"),
     (12007, "FX_SlapPuff"), (12009, "FX_SpeedUp"), (12011, "FX_SlapCoins"), (12012, "FX_SlapDiamond"),
     (12013, "FX_SlapCash"), (12017, "FX_LevelUp"),
 ]
@@ -58,8 +60,8 @@ LINE_UNITS = [
 # shelf for every kind of goods sold (25000 + the kind, from Item.txt), the store porters and the shoppers.
 STORE_UNITS = [(21200 + level, "NormalStore_%d" % level) for level in range(1, 9)] + [
     (24100, "StorePorter"), (24110, "StoreCustomer"),
-] + [(21210 + level, "Restaurant_%d" % level) for level in range(1, 9)] + [
-    (21221, "StoreSeat"), (21222, "StoreTable"), (24120, "RestaurantPorter"), (24130, "RestaurantCustomer"),
+] + [(21300 + level, "Restaurant_%d" % level) for level in range(1, 9)] + [
+    (21311, "StoreSeat"), (21312, "StoreTable"), (24120, "RestaurantPorter"), (24130, "RestaurantCustomer"),
 ]
 # Decorations take consecutive ids from 21050 in this order.
 WORLD_DECORATIONS = ["PlantPot", "Bench", "Crates", "Lamp", "Rug", "Vending", "Sofa", "Counter", "WaterCooler",

@@ -22,6 +22,8 @@ SCALE = {lv: 10 ** (lv - 1) for lv in range(1, LEVELS + 1)}
 # Asset ids of the world's units (see game/world/templates/WorldUnitCatalog.h).
 FLOOR_WOOD, FLOOR_TILES, FLOOR_CARPET = 21001, 21002, 21003
 PRICE_FLOOR = 21010
+# A floor paid by a video ticket, diamonds or a rewarded advert rather than cash; its price is in diamonds.
+AD_PRICE_FLOOR, AD_FLOOR_DIAMONDS = 21211, 20
 AREA_BLOCK = 21020
 COIN_PLACE = 21030
 DECO = {"plant": 21050, "bench": 21051, "crates": 21052, "lamp": 21053, "rug": 21054, "vending": 21055,
@@ -39,8 +41,8 @@ CAR_LINE = (2, 2)
 # The stores' units (see game/world/stores/StoreUnits.h): the shop of a level is 21200 + level, the shelf of a
 # kind of goods 25000 + the kind. The shop's building id is 91, its shelves 92 on.
 STORE_BASE, SHELF_BASE, STORE_ID = 21200, 25000, 91
-# Even floors have a restaurant (21210 + level) instead: two tables with a seat at each side.
-RESTAURANT_BASE, SEAT, TABLE = 21210, 21221, 21222
+# Even floors have a restaurant (21300 + level) instead: two tables with a seat at each side.
+RESTAURANT_BASE, SEAT, TABLE = 21300, 21311, 21312
 
 
 def read_table(name):
@@ -276,6 +278,11 @@ def level_layout(level):
     init_buildings = section_floor[:1] + section_deco[0][:1] + fences + [coin_place]
     if ticket_place:
         init_buildings.append(ticket_place)
+    if level >= 2:
+        # From the second floor on, the arrival's scenery floor is the advert floor.
+        for f in floors:
+            if f["Index"] == chain[0][1]:
+                f["AssetId"], f["Price"] = AD_PRICE_FLOOR, AD_FLOOR_DIAMONDS
     for f in floors:
         f["LocalPos"] = [round(v, 2) for v in f["LocalPos"]]
     return {

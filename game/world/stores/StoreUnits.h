@@ -14,9 +14,9 @@ inline constexpr int StorePorter = 24100;
 inline constexpr int StoreCustomer = 24110;
 inline constexpr int MaxPorterPosts = 3;
 // The restaurant of a world level, its seats and tables, its waiters and diners.
-inline constexpr int RestaurantAsset(int worldLevel) { return 21210 + worldLevel; }
-inline constexpr int Seat = 21221;
-inline constexpr int Table = 21222;
+inline constexpr int RestaurantAsset(int worldLevel) { return 21300 + worldLevel; }
+inline constexpr int Seat = 21311;
+inline constexpr int Table = 21312;
 inline constexpr int Waiter = 24120;
 inline constexpr int Diner = 24130;
 // The world levels whose store is a restaurant.

@@ -35,6 +35,7 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Effects(out);
     WorldTemplates::Lines(out, items, products);
     WorldTemplates::Stores(out, items, products);
+    WorldTemplates::Boosts(out);
     return out;
 }
 
@@ -58,6 +59,7 @@ void WorldUnitCatalog::RegisterTemplates()
     UnitKinds::Define<Quindle::FactoryImprovement>("FactoryImprovement", true);
     LineKinds::Register();
     StoreKinds::Register();
+    WorldTemplates::DefineBoostKinds();
 }
 
 void WorldUnitCatalog::ConfigurePools(PrefabPoolManager& pools)

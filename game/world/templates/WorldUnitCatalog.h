@@ -96,6 +96,8 @@ engine::GameObject& CharacterBody(engine::GameObject& parent, engine::Transform&
 void BuildCashPile(engine::GameObject& pile, Treasury& treasury, engine::Vector2 matSize);
 void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items,
             const framework::DataTable<DRConveyoProduct>* products);
+void Boosts(std::vector<WorldUnitEntry>& out);
+void DefineBoostKinds();
 } // namespace WorldTemplates
 
 } // namespace Quindle
