@@ -83,7 +83,8 @@ bool NeedsBot(const CandyLevel& level)
     for (const auto& cell : level.tiles)
         if (cell && (cell->coverType != Pombrel::Game::Common::CoverType::None ||
                      cell->Class() == Pombrel::Game::Common::LevelTileClass::SpecialCandy ||
-                     cell->Class() == Pombrel::Game::Common::LevelTileClass::Collectable))
+                     cell->Class() == Pombrel::Game::Common::LevelTileClass::Collectable ||
+                     cell->teleportType != Pombrel::Game::Common::TeleportType::None))
             return true;
     return false;
 }
