@@ -101,7 +101,7 @@ public:
             const engine::Vector3 goal = next < path.corners.size() ? path.corners[next] : target;
             const float dx = goal.x - p.x, dz = goal.z - p.z;
             const float d = std::sqrt(dx * dx + dz * dz);
-            if (d < (final ? radius : 0.3f))
+            if (d < (final ? radius : 0.15f))
             {
                 if (!final)
                 {
@@ -131,6 +131,13 @@ public:
         boss->SetVelocity({});
         return false;
     }
+    // Puts the character at a point of the world, standing.
+    void Place(engine::Vector3 world)
+    {
+        World()->boss()->SetVelocity({});
+        World()->boss()->GetTransform().SetPosition(world);
+        Step();
+    }
     engine::Vector3 Local(engine::Vector3 local) const { return World()->buildingRoot->TransformPoint(local); }
 
     int blocked = 0;
@@ -144,29 +151,34 @@ private:
             m_surface = &go.AddComponent<engine::NavSurface>();
             const engine::Vector2 ground = World()->currentLevelConfig()->GroundSize;
             m_surface->size = ground;
-            m_surface->agentRadius = 0.35f;
+            m_surface->agentRadius = 0.9f;
             m_surface->bakeColliders = false;
             m_surface->Build();
         }
         return *m_surface.Get();
     }
 
-    // The solid boxes of the buildings (which carry bodies for their triggers, so baking leaves them out),
-    // afresh since the buildings change.
+    // The solid boxes in the character's way (the buildings carry bodies for their triggers, so baking would
+    // leave them out), found afresh since the buildings change.
     void Obstacles(engine::NavSurface& surface)
     {
         for (int id : m_obstacles) surface.RemoveObstacle(id);
         m_obstacles.clear();
         Boss* boss = World()->boss();
-        for (engine::BoxCollider* box : World()->buildingRoot->GetGameObject().GetComponentsInChildren<engine::BoxCollider>())
+        // Every solid collider the character's feeler could meet: those crossing knee height over the ground.
+        const engine::Vector2 ground = World()->currentLevelConfig()->GroundSize;
+        engine::Transform& root = *World()->buildingRoot;
+        std::vector<engine::Collider*> solids;
+        engine::PhysicsWorld::Current().OverlapBox(root.TransformPoint({ground.x / 2, 0.5f, ground.y / 2}),
+                                                  {ground.x / 2 + 1, 0.02f, ground.y / 2 + 1}, root.GetRotation(), solids,
+                                                  engine::PhysicsWorld::AllLayers, engine::QueryTriggerInteraction::Ignore);
+        for (engine::Collider* collider : solids)
         {
+            auto* box = dynamic_cast<engine::BoxCollider*>(collider);
+            if (!box) continue;
             if (box->isTrigger || !box->IsEnabled() || box->GetGameObject().GetComponentInParent<Boss>() == boss) continue;
             const engine::Transform& t = box->GetTransform();
             const engine::Vector3 scale = t.GetLossyScale();
-            // The character's feelers run at knee height: lower boxes (fences' feet, mats) do not stop it.
-            const float knee = World()->buildingRoot->GetPosition().y + 0.5f;
-            const float y = t.TransformPoint(box->center).y, h = box->size.y * scale.y / 2;
-            if (y - h > knee || y + h < knee) continue;
             const engine::Vector2 c = surface.ToLocal(t.TransformPoint(box->center));
             const engine::Vector3 ax = t.TransformDirection({1, 0, 0});
             const engine::Vector2 a = surface.ToLocal(t.GetPosition() + ax) - surface.ToLocal(t.GetPosition());
