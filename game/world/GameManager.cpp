@@ -18,7 +18,6 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene2d/Camera.h"
-#include "game/world/lines/LineReport.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -1011,7 +1010,8 @@ nlohmann::json GameManager::Report() const
     }
     j["pending"] = pending;
     j["levelProgress"] = {m_levelProgress.first, m_levelProgress.second};
-    j["lines"] = LineReport::Build(*this);
+    for (const auto& [name, part] : ReportParts)
+        if (part) j[name] = part();
     return j;
 }
 
