@@ -24,6 +24,8 @@ FLOOR_WOOD, FLOOR_TILES, FLOOR_CARPET = 21001, 21002, 21003
 PRICE_FLOOR = 21010
 # A floor paid by a video ticket, diamonds or a rewarded advert rather than cash; its price is in diamonds.
 AD_PRICE_FLOOR, AD_FLOOR_DIAMONDS = 21211, 20
+# The spot of the floor's reward box, with a fixed building id that the other units' numbering leaves free.
+INIT_BOX_OF_FLOOR, REWARD_BOX_ID = 21209, 70
 AREA_BLOCK = 21020
 COIN_PLACE = 21030
 DECO = {"plant": 21050, "bench": 21051, "crates": 21052, "lamp": 21053, "rug": 21054, "vending": 21055,
@@ -260,6 +262,9 @@ def level_layout(level):
         parts.append(placement(0, ARRIVAL[level], (w / 2 + 1, 0, d - 4.5)))
 
     init_buildings = section_floor[:1] + section_deco[0][:1] + fences + [coin_place]
+    # The floor's reward box stands in the arrival section, right of the pile.
+    buildings.append(placement(REWARD_BOX_ID, INIT_BOX_OF_FLOOR, (w / 2 + 4.5, 0, bands[0][1] - 4.0)))
+    init_buildings.append(REWARD_BOX_ID)
     if ticket_place:
         init_buildings.append(ticket_place)
     if level >= 2:

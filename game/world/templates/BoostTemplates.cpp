@@ -185,6 +185,7 @@ void DefineBoostKinds()
     UnitKinds::Define<InitBoxOfFloor>("InitBoxOfFloor", true);
     UnitKinds::Define<Recruitment>("Recruitment", true);
     UnitKinds::Define<DoubleRevenue>("DoubleRevenue", true);
+    UnitKinds::Define<BoxOfCash>("BoxOfCash");
 }
 
 } // namespace Quindle::WorldTemplates

@@ -82,7 +82,8 @@ void BuildPriceFloor(GameObject& root)
 {
     root.SetName("PriceFloor");
     auto& floor = root.AddComponent<PriceFloor>();
-    floor.showCash = false;
+    // A player out of cash on the floor is offered a box of cash beside it (from the second floor on).
+    floor.showCash = true;
     // The pad on the ground: a unit square, scaled by the placement.
     WorldVisuals::Flat(root, "Pad", "pad", {0, 0.02f, 0}, {1, 1}, WorldLayers::Decal, 0);
     auto& fill = WorldVisuals::FlatFill(root, "Fill", "pad_fill", {0, 0.03f, 0}, {0.86f, 0.86f}, WorldLayers::Decal, 1);
