@@ -262,8 +262,8 @@ def level_layout(level):
         parts.append(placement(0, ARRIVAL[level], (w / 2 + 1, 0, d - 4.5)))
 
     init_buildings = section_floor[:1] + section_deco[0][:1] + fences + [coin_place]
-    # The floor's reward box stands in the arrival section, right of the pile.
-    buildings.append(placement(REWARD_BOX_ID, INIT_BOX_OF_FLOOR, (w / 2 + 4.5, 0, bands[0][1] - 4.0)))
+    # The floor's reward box stands in the arrival section, on the left between its scenery.
+    buildings.append(placement(REWARD_BOX_ID, INIT_BOX_OF_FLOOR, (2.4, 0, bands[0][0] + 3.9)))
     init_buildings.append(REWARD_BOX_ID)
     if ticket_place:
         init_buildings.append(ticket_place)
