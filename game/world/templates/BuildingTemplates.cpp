@@ -140,7 +140,8 @@ void BuildFactoryImprovement(GameObject& root)
     GameObject& visual = WorldVisuals::Child(root, "Visual");
     WorldVisuals::Flat(visual, "Pad", "pad_upgrade", {0, 0.02f, 0}, {1.6f, 1.6f}, WorldLayers::Decal, 0);
     spot.parent = &visual.GetTransform();
-    GameObject& exit = WorldVisuals::Child(root, "ExitPoint", {0, 0, -2});
+    // The player steps off towards the far end, the side the spots face.
+    GameObject& exit = WorldVisuals::Child(root, "ExitPoint", {0, 0, 2.2f});
     spot.ExitPoint = &exit.GetTransform();
     WorldVisuals::Box(root, {0, 0.5f, 0}, {1.4f, 1, 1.4f}, true);
 }

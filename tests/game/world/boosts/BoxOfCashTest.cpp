@@ -2,7 +2,7 @@
 // it pays its amount once, for free the first time, then only after an advert that completes.
 #include <gtest/gtest.h>
 
-#include "../../startup/StartupRig.h"
+#include "BoostsRig.h"
 #include "engine/core/Transform.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/ItemProxy.h"
@@ -42,28 +42,15 @@ protected:
             if (!b->IsLeaving()) out.push_back(b);
         return out;
     }
-    static sdk::ads::LocalAds& Ads() { return *dynamic_cast<sdk::ads::LocalAds*>(ServiceHub::Ads()); }
-    static void PlaceAt(engine::Vector3 world)
-    {
-        Boss* boss = World()->boss();
-        boss->SetVelocity({});
-        boss->GetTransform().SetPosition(world);
-    }
-    static void PlaceLocal(engine::Vector3 local) { PlaceAt(World()->buildingRoot->TransformPoint(local)); }
+    static sdk::ads::LocalAds& Ads() { return boosts_test::Ads(); }
+    static void PlaceAt(engine::Vector3 world) { boosts_test::PlaceAt(world); }
+    static void PlaceLocal(engine::Vector3 local) { boosts_test::PlaceLocal(local); }
 
     // World level 2 with its cash spent: standing on the section's floor offers a box of cash beside it.
     BoxOfCash* Offer()
     {
-        test::StartupSettings s;
-        s.strings.push_back({"UserProxy", R"({"Level":2,"MaxLevel":2})"});
-        s.strings.push_back({"ActivateVersion", "5.2.0"});
-        rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, s);
-        const bool playing = rig->RunUntil([] {
-            GameManager* gm = World();
-            return gm && gm->boss() && gm->gameState() == GameState::Playing && CPAdManager::HasInstance() &&
-                   CPAdManager::Instance()->IsRewardedAdReady();
-        }, 2400);
-        if (!playing) return nullptr;
+        rig = boosts_test::StartAt(2);
+        if (!rig) return nullptr;
         // The floor's starting cash is spent elsewhere.
         const int cash = static_cast<int>(Cash());
         ProxyManager::GetItemProxy()->UseItem(ItemProxy::CashId, cash, CoinTransferType::Undefine, engine::Decimal(cash));
@@ -116,7 +103,7 @@ TEST_F(Game_BoxOfCash, AfterTheFreeOneOnlyACompletedAdvertPaysAndTheBoxStaysOthe
         EXPECT_FALSE(ref->IsLeaving()) << "the box stays for another try";
         PlaceAt(away);
         rig->Frames(60);
-        ASSERT_TRUE(rig->RunUntil([] { return CPAdManager::Instance()->IsRewardedAdReady(); }, 1200));
+        ASSERT_TRUE(boosts_test::AdvertReady(*rig));
     }
     const int coin = ref->coin;
     Ads().SetDefaultShow(ShowScript{ShowAction::Watch});

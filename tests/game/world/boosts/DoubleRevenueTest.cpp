@@ -2,7 +2,7 @@
 // failed one leaves the box), the main form's button runs it, and a sale of 10 pays 20 while it runs.
 #include <gtest/gtest.h>
 
-#include "../../startup/StartupRig.h"
+#include "BoostsRig.h"
 #include "engine/core/Transform.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
@@ -36,13 +36,8 @@ namespace
 constexpr int LineFloor = 1100;
 
 GameManager* World() { return GameManager::Instance(); }
-sdk::ads::LocalAds& Ads() { return *dynamic_cast<sdk::ads::LocalAds*>(ServiceHub::Ads()); }
-void PlaceAt(engine::Vector3 world)
-{
-    Boss* boss = World()->boss();
-    boss->SetVelocity({});
-    boss->GetTransform().SetPosition(world);
-}
+using boosts_test::Ads;
+using boosts_test::PlaceAt;
 BoxOfFloor* FloorBox()
 {
     InitBoxOfFloor* spot = World()->Registry().SingleAs<InitBoxOfFloor>("InitBoxOfFloor");
@@ -67,15 +62,9 @@ Treasury* ClerkPile()
 
 TEST(Game_DoubleRevenue, TheFloorBoxStartsItAfterAWatchedAdvertAndASaleOfTenPaysTwenty)
 {
-    test::StartupSettings s;
-    s.strings.push_back({"UserProxy", R"({"Level":2,"MaxLevel":2})"});
-    s.strings.push_back({"ActivateVersion", "5.2.0"});
-    test::StartupRig rig(QUINDLE_ASSET_ROOT, s);
-    ASSERT_TRUE(rig.RunUntil([] {
-        GameManager* gm = World();
-        return gm && gm->boss() && gm->gameState() == GameState::Playing && gm->mainform && CPAdManager::HasInstance() &&
-               CPAdManager::Instance()->IsRewardedAdReady();
-    }, 2400));
+    const auto started = boosts_test::StartAt(2);
+    ASSERT_NE(started, nullptr);
+    test::StartupRig& rig = *started;
     ASSERT_NE(FloorBox(), nullptr) << "the floor's reward box stands in the arrival section";
     const engine::Ref<BoxOfFloor> box(FloorBox());
     const engine::Vector3 at = box->GetTransform().GetPosition();
@@ -94,7 +83,7 @@ TEST(Game_DoubleRevenue, TheFloorBoxStartsItAfterAWatchedAdvertAndASaleOfTenPays
         EXPECT_FALSE(BoxOfFloor::IsClaimed(2));
         PlaceAt(away);
         rig.Frames(60);
-        ASSERT_TRUE(rig.RunUntil([] { return CPAdManager::Instance()->IsRewardedAdReady(); }, 1200));
+        ASSERT_TRUE(boosts_test::AdvertReady(rig));
     }
 
     // A watched advert opens it: the main form's button runs the boost after its toast.
