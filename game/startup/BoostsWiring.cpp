@@ -9,6 +9,8 @@
 #include "game/world/agents/boss/Boss.h"
 #include "game/economy/LevelIncomeManager.h"
 #include "game/world/boosts/BoostHooks.h"
+#include "game/world/UnitCreator.h"
+#include "game/world/agents/overseer/OverseerPlatform.h"
 #include "game/world/lines/LineHooks.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/WorldMainForm.h"
@@ -38,6 +40,10 @@ SettlementClerk* FirstClerk()
 
 void BoostsWiring::Wire()
 {
+    // Each clerk's overseer platform, at its birth point (the clerk recycles it with itself).
+    SettlementClerk::CreateOverseerPlatform = [](engine::Transform& parent, engine::Vector3 position) -> TUnit* {
+        return UnitCreator::Instance().CreateUnit(OverseerPlatform::AssetId, &parent, position, {}, {1, 1, 1}, false, true);
+    };
     BoostHooks::TotalProductiveEfficiency = [] { return static_cast<float>(LevelIncomeManager::GetTotalProductiveEffiency()); };
     BoostHooks::FirstCashier = []() -> engine::Transform* {
         SettlementClerk* clerk = FirstClerk();
