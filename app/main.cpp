@@ -35,6 +35,15 @@ framework::Language PlayerLanguage()
     return Quindle::ProcedureLaunch::IsSupported(language) ? language : framework::Language::English;
 }
 
+// The folder --level-set names; empty for the normal levels, read by the game's numbering.
+std::string LevelFolder(const engine::RunOptions& options)
+{
+    using Pombrel::Game::Common::LevelConfigManager;
+    if (options.levelSet == "hard") return LevelConfigManager::HardFolder;
+    if (options.levelSet == "bonus") return LevelConfigManager::BonusFolder;
+    return {};
+}
+
 // A level straight away, with no world before it (for playing and testing levels).
 int RunLevel(engine::Application& app, const engine::RunOptions& options)
 {
@@ -48,6 +57,7 @@ int RunLevel(engine::Application& app, const engine::RunOptions& options)
     Quindle::UIServices::Set(std::move(managers));
     Pombrel::Game::Scenes::CandyLevelScene::Options level;
     level.level = options.level;
+    level.levelFolder = LevelFolder(options);
     level.renderer = &app.Renderer();
     level.audio = &app.Audio();
     if (options.seed) level.seed = static_cast<std::uint32_t>(*options.seed);
@@ -91,6 +101,11 @@ int main(int argc, char** argv)
         std::fputs("quindle: --autoplay plays a level; give it one with --level N\n", stderr);
         return 2;
     }
+    if (options.levelSet != "normal" && options.level <= 0)
+    {
+        std::fputs("quindle: --level-set chooses the set of --level N; give it one\n", stderr);
+        return 2;
+    }
 
     // The built assets lie beside the build unless QUINDLE_ASSET_ROOT points elsewhere.
     if (const char* env = std::getenv("QUINDLE_ASSET_ROOT"); !env || !*env)
@@ -100,7 +115,10 @@ int main(int argc, char** argv)
     if (options.level > 0)
     {
         Pombrel::Game::Common::LevelReadError levelError;
-        if (!Pombrel::Game::Common::LevelConfigManager::LoadLevel(options.level, &levelError))
+        using Pombrel::Game::Common::LevelConfigManager;
+        const std::string folder = LevelFolder(options);
+        if (!(folder.empty() ? LevelConfigManager::LoadLevel(options.level, &levelError)
+                             : LevelConfigManager::LoadLevelFile(folder, options.level, &levelError)))
         {
             std::fprintf(stderr, "quindle: --level %d cannot be opened: %s\n", options.level,
                          levelError.ToString().c_str());

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/time/Time.h"
+#include "game/core/CoroutineHelper.h"
 #include "game/core/StringEventCenter.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/Match3Settings.h"
@@ -32,8 +33,8 @@ engine::Ref<CandyGameScene>& Live()
 
 CandyGameScene::CandyGameScene()
     : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
-      hints(*this), flights(*this), bonus(*this), inhabitants(*this), props(*this), goods(*this),
-      floors(*this), combos(*this)
+      hints(*this), flights(*this), blockerHits(*this), goalTargets(*this), spawned(*this), bonus(*this),
+      inhabitants(*this), props(*this), goods(*this), floors(*this), combos(*this)
 {
 }
 
@@ -60,6 +61,18 @@ const char* CandyGameScene::LevelResultName(LevelResult r)
 
 bool CandyGameScene::needShowNewGoalPopup = false;
 
+void CandyGameScene::DelayAction(float duration, std::function<void()> action)
+{
+    if (!action) return;
+    const engine::Ref<CandyGameScene> self(this);
+    const unsigned serial = m_boardSerial;
+    Quindle::CoroutineHelper::Instance()->DoActionDelay(duration,
+                                                        [self, serial, action = std::move(action)]
+                                                        {
+                                                            if (self && self->BoardSerial() == serial) action();
+                                                        });
+}
+
 void CandyGameScene::Awake()
 {
     Live() = engine::Ref<CandyGameScene>(this);
@@ -80,17 +93,6 @@ void CandyGameScene::SwitchProcedure(GameProcedure procedure)
     engine::Log::Info("CandyGameScene procedure " + std::to_string(static_cast<int>(gameProcedure)) + " -> " +
                       std::to_string(static_cast<int>(procedure)));
     gameProcedure = procedure;
-}
-
-void CandyGameScene::DelayAction(float seconds, std::function<void()> action)
-{
-    StartRoutine(DelayActionRoutine(seconds, std::move(action)));
-}
-
-engine::Routine CandyGameScene::DelayActionRoutine(float seconds, std::function<void()> action)
-{
-    co_await engine::WaitForSeconds(seconds);
-    if (action) action();
 }
 
 bool CandyGameScene::IsBonusLevel() const
@@ -115,7 +117,8 @@ void CandyGameScene::ResetMove(int moves)
 bool CandyGameScene::LoadLevel(int levelNumber, LevelReadError* error)
 {
     currentSelectLevel = levelNumber;
-    board.level = LevelConfigManager::LoadLevel(levelNumber, error);
+    board.level = levelFolder.empty() ? LevelConfigManager::LoadLevel(levelNumber, error)
+                                      : LevelConfigManager::LoadLevelFile(levelFolder, levelNumber, error);
     return board.level != nullptr;
 }
 
@@ -140,6 +143,9 @@ bool CandyGameScene::BuildBoard()
     input.operaType = OperationType::None;
     gravity.ClearPaths();
     flights.Clear();
+    goods.Reset();
+    goalTargets.needBoneCansGoalPos.clear();
+    goalTargets.needToteBagBlockGoalPos.clear();
     factory.BuildBoard();
     return true;
 }
