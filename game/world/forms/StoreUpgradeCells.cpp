@@ -47,8 +47,6 @@ namespace Quindle
 
 namespace
 {
-constexpr int NoAdvertTextId = 271;
-constexpr int StoreNameTextId = 343;
 constexpr const char* StoreAdPlacement = "store_upgrade_R";
 constexpr const char* WaiterAdPlacement = "worker_upgrade_R";
 
@@ -105,7 +103,7 @@ template <typename Cell> void AdvertThen(Cell& cell, const char* placement, std:
         [self, done](const std::string&, const sdk::ads::Reward&) {
             if (Cell* c = self.Get()) done(*c);
         },
-        [](const std::string&, int) { MessageManager::Instance().Toast(GameText::Get(TextId{NoAdvertTextId})); });
+        [](const std::string&, int) { MessageManager::Instance().Toast(GameText::Get(TextId{271})); });
 }
 
 void Bar(engine::Component& cell, const engine::Ref<engine::ui::Image>& progress, const engine::Ref<engine::GameObject>& sparkle,
@@ -166,7 +164,7 @@ void StoreLevelUpgradeCell::Init(std::function<void()> actionFreshOtherCell)
     Refresh();
 }
 
-void StoreLevelUpgradeCell::RefreshStoreName() { SetText(StoreNameTxt, GameText::Get(TextId{StoreNameTextId})); }
+void StoreLevelUpgradeCell::RefreshStoreName() { SetText(StoreNameTxt, GameText::Get(TextId{343})); }
 
 void StoreLevelUpgradeCell::Refresh()
 {
@@ -535,7 +533,7 @@ void StorePorterUpgradeClickCell::Refresh()
     }
     else
     {
-        SetText(LevelText, GameText::Get(TextId{NotHiredTextId}));
+        SetText(LevelText, GameText::Get(TextId{232}));
         if (!PorterImages.empty())
             if (engine::ui::Image* icon = PorterIcon.Get()) icon->sprite = PorterImages.front();
     }

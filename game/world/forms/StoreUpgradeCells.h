@@ -124,8 +124,6 @@ private:
 class StorePorterUpgradeClickCell : public engine::Component
 {
 public:
-    static constexpr int NotHiredTextId = 232;
-
     int porterId = 0;
     engine::Ref<engine::ui::Image> GoodsIcon, PorterIcon;
     std::vector<engine::SpritePtr> PorterImages;

@@ -107,7 +107,7 @@ void UIStoreUpgrade::OnOpen(const framework::UserData& userData)
             });
     }
     if (engine::ui::Text* title = TitleTxt.Get())
-        title->text = GameText::Get(TextId{StoreRows::WorldLevel() == GuidedStage ? RestaurantTitleId : StoreTitleId});
+        title->text = GameText::Get(StoreRows::WorldLevel() == GuidedStage ? TextId{342} : TextId{357});
     ChooseHireCell();
     if (engine::GameObject* mask = maskClickObj.Get()) mask->SetActive(false);
     RefreshGuide();

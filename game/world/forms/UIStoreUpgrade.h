@@ -24,8 +24,6 @@ class StorePorterUpgradeClickCell;
 class UIStoreUpgrade : public BaseDialog
 {
 public:
-    static constexpr int RestaurantTitleId = 342;
-    static constexpr int StoreTitleId = 357;
     static constexpr int GuidedStage = 2;
     static void BuildLayout(engine::GameObject& root);
 

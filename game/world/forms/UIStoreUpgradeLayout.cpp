@@ -203,7 +203,7 @@ void UIStoreUpgrade::BuildLayout(GameObject& root)
 {
     root.SetName("UIStoreUpgrade");
     auto& form = root.AddComponent<UIStoreUpgrade>();
-    GameObject& panel = B::DialogBase(root, form, {980, 920}, TextId{StoreTitleId});
+    GameObject& panel = B::DialogBase(root, form, {980, 920}, TextId{357});
     if (engine::Transform* title = panel.GetTransform().Find("Header/Title"))
         form.TitleTxt = title->GetGameObject().GetComponent<engine::ui::Text>();
     const Ref<UIStoreUpgrade> self(&form);
