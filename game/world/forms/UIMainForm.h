@@ -162,6 +162,7 @@ private:
     engine::TimerHandle After(float seconds, std::function<void()> action, bool looped = false);
 
     engine::Vector2 mainSignBtnpos, doubleBtnPos, cbeltBtnInitPos, rankBtnInitPos, autoCollectCountDownPos;
+    engine::Vector3 leftColumnPos, rightColumnPos, taskPanelPos;
     engine::TimerHandle delayHideDoubleRevenueBtnTimer;
     engine::RoutineHandle freeCashButtonCoroutine;
     engine::RoutineHandle MoreBtnClickCoroutine;
