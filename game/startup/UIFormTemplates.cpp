@@ -27,6 +27,7 @@
 #include "game/world/forms/UIBoxOfCash.h"
 #include "game/world/forms/UIBoxOfDiamond.h"
 #include "game/world/forms/UIDoubleRevenue.h"
+#include "game/world/forms/UIFactoryImprovement.h"
 #include "game/world/forms/UIFloatForm.h"
 #include "game/world/forms/UIMainForm.h"
 #include "game/world/forms/StoreLevelUpPoint.h"
@@ -76,6 +77,7 @@ const Builder kBuilders[] = {
     {UIFormType::BoxOfCashUI, "BoxOfCashUI#10011", &UIBoxOfCash::BuildLayout},
     {UIFormType::BoxOfDiamondUI, "BoxOfDiamondUI#10013", &UIBoxOfDiamond::BuildLayout},
     {UIFormType::UIDoubleRevenue, "UIDoubleRevenue#10020", &UIDoubleRevenue::BuildLayout},
+    {UIFormType::UIFactoryImprovement, "UIFactoryImprovement#10012", &UIFactoryImprovement::BuildLayout},
     {UIFormType::SelectProductDialog, "SelectProductDialog#10031", &SelectProductDialog::BuildLayout},
     {UIFormType::ProductSystemRewardDialog, "ProductSystemRewardDialog#10081", &ProductSystemRewardDialog::BuildLayout},
     {UIFormType::PriceMultiplierDialog, "PriceMultiplierDialog#10087", &PriceMultiplierDialog::BuildLayout},
