@@ -265,6 +265,8 @@ public:
     // boards by hand.
     bool startOnSceneStart = false;
     engine::Ref<engine::Camera> mainCamera;
+    // The level screen's canvas: overlays of the level (tutorial tips) go under it.
+    engine::Ref<engine::Transform> hudRoot;
     Core::BoardRandom random;
     FrameActionQueue frameActionHelper{FrameBudget};
 

@@ -8,10 +8,17 @@
 #include "engine/math/Vector.h"
 #include "game/core/UIFormType.h"
 
+namespace engine::ui
+{
+class RectTransform;
+}
+
 namespace Pombrel::Game::Common
 {
 class Candy;
 class Tile;
+class GoalUi;
+enum class CandyBoosterType;
 } // namespace Pombrel::Game::Common
 
 namespace Pombrel::Game::Scenes
@@ -83,6 +90,9 @@ struct SceneListeners
     std::function<void(bool armed)> onBoosterMode;
     // After three or more cascades: 0 for three, up to 5 for eight or more.
     std::function<void(int type)> onCompliment;
+    // The level screen's goal panel and the bottom button of a booster (tutorials point at them).
+    std::function<Common::GoalUi*()> goalPanel;
+    std::function<engine::ui::RectTransform*(Common::CandyBoosterType)> boosterButton;
 };
 
 } // namespace Pombrel::Game::Scenes
