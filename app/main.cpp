@@ -10,17 +10,42 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/storage/Preferences.h"
+#include "framework/localization/LocalizationManager.h"
+#include "game/core/Constant.h"
+#include "game/localization/LanguageFonts.h"
+#include "game/localization/TextTables.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/scene/CandyLevelScene.h"
 #include "game/resources/AssetRoot.h"
 #include "game/startup/GameHost.h"
 #include "game/startup/GameScenes.h"
+#include "game/startup/ProcedureLaunch.h"
+#include "game/ui/UIServices.h"
 
 namespace
 {
+// The language the game would play in: the stored choice, else the device's, else English.
+framework::Language PlayerLanguage()
+{
+    framework::Language language = framework::SystemLanguage();
+    if (auto stored = framework::ParseLanguage(
+            engine::Preferences::GetString(Quindle::Constant::Setting::Language, "")))
+        language = *stored;
+    return Quindle::ProcedureLaunch::IsSupported(language) ? language : framework::Language::English;
+}
+
 // A level straight away, with no world before it (for playing and testing levels).
 int RunLevel(engine::Application& app, const engine::RunOptions& options)
 {
+    // The level screen reads its words from the text table of the player's language, as in the game.
+    framework::LocalizationManager texts;
+    std::string error;
+    if (!Quindle::TextTables::Load(texts, PlayerLanguage(), error)) engine::Log::Error(error);
+    Quindle::LanguageFonts::RegisterAll();
+    Quindle::UIServices::Managers managers;
+    managers.localization = &texts;
+    Quindle::UIServices::Set(std::move(managers));
     Pombrel::Game::Scenes::CandyLevelScene::Options level;
     level.level = options.level;
     level.renderer = &app.Renderer();
@@ -35,7 +60,9 @@ int RunLevel(engine::Application& app, const engine::RunOptions& options)
         // Without --frames nothing else would end a level that stopped taking moves.
         bot.giveUpAfterSeconds = 60;
     }
-    return app.Run();
+    const int status = app.Run();
+    Quindle::UIServices::Clear();
+    return status;
 }
 } // namespace
 

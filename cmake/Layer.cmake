@@ -24,6 +24,7 @@ function(quindle_tests name folder)
   target_compile_definitions(${name} PRIVATE
     QUINDLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     QUINDLE_ASSET_ROOT="${QUINDLE_ASSET_ROOT}"
+    QUINDLE_BUILD_DIR="${CMAKE_BINARY_DIR}"
     QUINDLE_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   quindle_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -4,7 +4,9 @@
 The entries follow from the data tables, so that an id can never name one thing in a table and another here:
 the UI forms from UIForm.txt (the form id is the asset id, the form's asset name its file name), the sound
 clips from Sound.txt (the clip of sound s is asset 60000 + s), the 33 data tables, the global configuration
-and the two scenes. Run `python3 content/assettable/generate.py` after changing those tables and commit the
+and the two scenes; and the idle world's units (templates built in code under Prefabs/World, named here and in
+game/world/templates alike, the goods from Item.txt), the environment of every world level and its layout
+file (World/Layouts/LevelConfig#<id>.json, written by content/world/generate.py). Run `python3 content/assettable/generate.py` after changing those tables and commit the
 result; the test Game_ShippedAssetTable fails when the two disagree.
 
 Asset file names carry their id after "#", as in "UILaunchPage#10003". The GID of an entry is a stable text
@@ -28,6 +30,27 @@ GLOBAL_CONFIG_ID = 90000
 ASSET_TABLE_ID = 90001
 DATA_TABLE_BASE_ID = 90100
 SCENE_BASE_ID = 80000
+
+
+# The world's units by asset id: the same names the world's unit catalogue registers its templates under.
+WORLD_UNITS = [
+    (21001, "Floor_Wood"), (21002, "Floor_Tiles"), (21003, "Floor_Carpet"), (21010, "PriceFloor"),
+    (21020, "AreaBlock"), (21030, "InitCoinPlace"), (21040, "FactoryImprovement"),
+    (21900, "UpDownLift"), (21901, "Lift"), (21902, "HelicopterPad"), (21903, "ComeFromLift"),
+    (21904, "ComeFromHelicopter"),
+    (22001, "Coin"), (220011, "GoldCoin"), (404, "Diamond"), (22002, "AniCoin"), (22010, "DropCoin"),
+    (22011, "DropGold"), (22012, "DropDiamond"), (22013, "DropGood"),
+    (10502, "BuildingRenderBubble"), (10503, "ComingSoonUI"),
+    (12001, "FX_Dust"), (12002, "FX_CashLand"), (12004, "FX_ItemLand"), (12005, "FX_Unlock"), (12006, "FX_Collect"),
+    (12016, "FX_StackGlow"),
+]
+# Decorations take consecutive ids from 21050 in this order.
+WORLD_DECORATIONS = ["PlantPot", "Bench", "Crates", "Lamp", "Rug", "Vending", "Sofa", "Counter", "WaterCooler",
+                     "Shelf", "Barrels", "Palm"]
+WORLD_SKINS = [(24010, "Worker"), (24011, "Tycoon"), (24012, "Chef"), (24013, "Farmer"), (24014, "Astronaut"),
+               (24015, "Knight"), (24016, "Pirate")]
+WORLD_VEHICLES = [(24020, "Scooter"), (24021, "Roadster"), (24022, "Bicycle"), (24023, "Skateboard"),
+                  (24024, "GoKart"), (24025, "Hoverboard")]
 
 
 def rows(table):
@@ -77,6 +100,21 @@ def main():
         assert asset_id == 60000 + sound_id, "sound %d has clip %d, not %d" % (sound_id, asset_id, 60000 + sound_id)
         # The sound generator writes each clip as Sounds/<group>/<sound id>.wav.
         entries.append(entry(asset_id, RESOURCES + "/Sounds/" + cells[3], str(sound_id), "wav"))
+
+    world = RESOURCES + "/Prefabs/World"
+    units = list(WORLD_UNITS)
+    units += [(21050 + i, "Deco_" + name) for i, name in enumerate(WORLD_DECORATIONS)]
+    units += [(aid, "Boss_" + name) for aid, name in WORLD_SKINS]
+    units += [(aid, "Vehicle_" + name) for aid, name in WORLD_VEHICLES]
+    for cells in rows("Item"):
+        if cells[3] != "1":  # every kind but cash is a good lying in the world
+            units.append((int(cells[4]), "Goods_" + cells[1]))
+    for aid, name in units:
+        entries.append(entry(aid, world, "%s#%d" % (name, aid), "prefab"))
+    for cells in rows("Level"):
+        environment, config = int(cells[2]), int(cells[3])
+        entries.append(entry(environment, world, "Environment#%d" % environment, "prefab"))
+        entries.append(entry(config, RESOURCES + "/World/Layouts", "LevelConfig#%d" % config, "json"))
 
     ids = [aid for aid, _ in entries]
     duplicates = sorted({aid for aid in ids if ids.count(aid) > 1})

@@ -17,12 +17,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # ---------------------------------------------------------------------------------------------------------------
 # The shape of the idle world, shared by several tables.
 
-WORLD_LEVELS = [1, 2, 3, 4, 5, 6]
+WORLD_LEVELS = [1, 2, 3, 4, 5, 6, 7, 8]
 # Production lines per world level; a line's building id is 100 * k + 1 for its index k (1-based), so that the
 # same numbers name the lines on every floor (world level 4 pairs 601 with 701, world level 6 pairs 701 with 801).
-LINES = {1: 2, 2: 3, 3: 4, 4: 7, 5: 5, 6: 8}
+LINES = {1: 2, 2: 3, 3: 4, 4: 7, 5: 5, 6: 8, 7: 6, 8: 8}
 # The factory of world level 1 is the tutorial floor: its lines stop at belt level 3.
-MAX_BELT_LEVEL = {1: 3, 2: 20, 3: 20, 4: 20, 5: 20, 6: 20}
+MAX_BELT_LEVEL = {1: 3, 2: 20, 3: 20, 4: 20, 5: 20, 6: 20, 7: 20, 8: 20}
 PORTER_LEVELS = 20
 STORE_LEVELS = 20
 # Every floor is worth about ten times the one below it.
@@ -35,8 +35,11 @@ PRODUCT_NAMES = {
     4: ["Cotton", "Thread", "Shirt", "Sneaker", "Toy", "Gear", "Robot"],
     5: ["Fish", "Tin", "Sushi", "Pearl", "Necklace"],
     6: ["Ore", "Chip", "Phone", "Engine", "Wing", "Plane", "Rocket", "Satellite"],
+    7: ["Cocoa", "Sugar", "Chocolate", "Candy", "Gift Box", "Teddy"],
+    8: ["Crystal", "Lens", "Telescope", "Battery", "Rover", "Antenna", "Capsule", "Station"],
 }
-ORIGINS = {1: "Green Farm", 2: "Motor Town", 3: "Sunny Fields", 4: "Textile Row", 5: "Harbour Bay", 6: "Sky Works"}
+ORIGINS = {1: "Green Farm", 2: "Motor Town", 3: "Sunny Fields", 4: "Textile Row", 5: "Harbour Bay", 6: "Sky Works",
+           7: "Cocoa Coast", 8: "Star Port"}
 CAR_LINE = (2, 2)  # (world level, line index): the upgradeable car line whose product has item type 3
 
 
@@ -91,7 +94,8 @@ def write(name, description, columns, rows):
 
 
 # ---------------------------------------------------------------------------------------------------------------
-# Scenes, forms, sounds, levels, colours and texts.
+# Scenes, forms, sounds, levels and colours (the Language table of English texts is built from
+# content/texts by its merge.py).
 
 SCENE_SUCCESS = 1   # the idle world: "Scene.SuccessScene" in the global configuration
 SCENE_CANDY = 2     # the match-3 scene: "Scene.CandyGameScene"
@@ -212,24 +216,12 @@ def level_colors():
               3: ("#F2C94C", "#8B5A2B", "#6FCF97", "#BB6BD9"),
               4: ("#BB6BD9", "#EDEDED", "#56CCF2", "#F2994A"),
               5: ("#2D9CDB", "#C9B79C", "#EB5757", "#27AE60"),
-              6: ("#EB5757", "#828282", "#56CCF2", "#F2C94C")}
+              6: ("#EB5757", "#828282", "#56CCF2", "#F2C94C"),
+              7: ("#8D5A3B", "#F2E6D0", "#F27EB0", "#6FCF97"),
+              8: ("#3D4DB7", "#C7CEEA", "#F2C94C", "#EB5757")}
     rows = [(f"world level {lv}", lv) + colors[lv] for lv in WORLD_LEVELS]
     return write("LevelColorConfig", "per world level the tint colours of porters and the settlement.",
                  ["Id", "RecruitmentPorter", "SettlementFench", "SettlementPiece", "SettlementCar"], rows)
-
-
-TEXTS = [
-    (12, "Thank you for your rating!"), (13, "Enjoying {0}? Rate us five stars!"),
-    (142, "No video is ready yet. Please try again later."), (163, "Free"), (187, "The store is not ready."),
-    (228, "Not enough cash."), (271, "The video could not be played."), (282, "Not enough diamonds."),
-    (302, "Not enough video tickets."), (342, "Restaurant Upgrade"), (357, "Store Upgrade"),
-    (5006, "Mystery Prize"), (6001, "Rookie Tycoon"), (6002, "Rising Tycoon"), (6003, "Big Tycoon"),
-    (6004, "Mega Tycoon"), (6005, "Legendary Tycoon"),
-]
-
-
-def languages():
-    return write("Language", "English texts by id.", ["Id", "English"], [("", tid, text) for tid, text in TEXTS])
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -480,7 +472,7 @@ def store_porters():
                  ["Id", "Level", "PorterLevel", "CostValue", "Model", "Capacity"], rows)
 
 
-RECRUITS = {1: 0, 2: 2, 3: 3, 4: 3, 5: 4, 6: 4}
+RECRUITS = {1: 0, 2: 2, 3: 3, 4: 3, 5: 4, 6: 4, 7: 4, 8: 5}
 
 
 def recruitment():
@@ -623,7 +615,7 @@ def stories():
 
 def main():
     counts = {}
-    for fn in (scenes, ui_forms, sounds, levels, level_colors, languages, items, props, skins, transportations,
+    for fn in (scenes, ui_forms, sounds, levels, level_colors, items, props, skins, transportations,
                three_match_items, cbelt_items, cbelt_level_prices, cbelt_upgrades, cbelt_porters, conveyo_products,
                level_incomes, factory_upgrades, store_levels, store_porters, recruitment, reward_rnd, slap_drops,
                sign_in, gacha, ranks, homeland, task_guide, stories):

@@ -7,6 +7,9 @@ and lines starting with "#" are notes. The output is the table the game reads: t
 
 The join refuses, naming file and line: a malformed line, an id given twice (in one area or in two),
 and a language that lacks an id English has or has one English lacks. A broken table never ships.
+
+With --language-table FILE it also writes the text form of the Language data table (English texts by id)
+from the English fragments, so that the table and the text tables have one source.
 """
 import os
 import sys
@@ -41,10 +44,29 @@ def read_fragment(path, table, errors):
             table[ident] = (text, where)
 
 
+def write_language_table(path, english):
+    # The data-table text form: a note cell, the id, the English text; double quotes at a cell's ends
+    # would be trimmed by the table reader, so they are refused with the line that holds them.
+    lines = ["# Language: English texts by id.",
+             "# Written by content/texts/merge.py from content/texts/<area>/English.txt; edit those.",
+             "# note | Id | English"]
+    for ident in sorted(english):
+        text, _ = english[ident]
+        lines.append(f"|{ident}|{text}")
+    os.makedirs(os.path.dirname(os.path.abspath(path)), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: merge.py CONTENT_TEXTS_DIR OUTPUT_DIR")
-    source, output = sys.argv[1], sys.argv[2]
+    args = sys.argv[1:]
+    language_table = None
+    if len(args) == 4 and args[2] == "--language-table":
+        language_table = args[3]
+        args = args[:2]
+    if len(args) != 2:
+        sys.exit("usage: merge.py CONTENT_TEXTS_DIR OUTPUT_DIR [--language-table FILE]")
+    source, output = args
     areas = sorted(d for d in os.listdir(source) if os.path.isdir(os.path.join(source, d)))
     errors = []
     tables = {}
@@ -58,6 +80,9 @@ def main():
                 errors.append(f"{os.path.join(source, area)}: no {language}.txt beside English.txt")
         tables[language] = table
     english = tables["English"]
+    for ident, (text, where) in english.items():
+        if text.startswith('"') or text.endswith('"'):
+            errors.append(f"{where}: id {ident}: an English text may not start or end with '\"'")
     for language in LANGUAGES[1:]:
         table = tables[language]
         for ident in sorted(set(english) - set(table)):
@@ -73,6 +98,8 @@ def main():
         body = "Id|Text\n" + "".join(f"{i}|{table[i][0]}\n" for i in sorted(table))
         with open(os.path.join(output, f"uiText_{language}.csv"), "w", encoding="utf-8", newline="\n") as f:
             f.write(body)
+    if language_table:
+        write_language_table(language_table, english)
 
 
 if __name__ == "__main__":

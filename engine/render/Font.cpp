@@ -105,4 +105,10 @@ float Font::MeasureWidth(std::string_view line) const
     return static_cast<float>(w);
 }
 
+bool Font::HasGlyph(char32_t codePoint) const
+{
+    if (!m_font) return true;
+    return TTF_GlyphIsProvided32(m_font, static_cast<Uint32>(codePoint)) != 0;
+}
+
 } // namespace engine::render

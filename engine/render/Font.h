@@ -35,6 +35,8 @@ public:
 
     // Advance width of one line of UTF-8 text (no newlines), in pixels.
     float MeasureWidth(std::string_view line) const;
+    // Whether the font has a glyph for the code point (the estimate has every one).
+    bool HasGlyph(char32_t codePoint) const;
 
     // For the backend that rasterises; null for an estimated font.
     _TTF_Font* Native() const { return m_font; }

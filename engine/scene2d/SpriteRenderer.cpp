@@ -143,7 +143,10 @@ Material& Renderer2D::GetMaterial()
 
 Color Renderer2D::MaterialColor() const
 {
-    return sharedMaterial ? sharedMaterial->GetColor() : Color::white();
+    if (!sharedMaterial) return Color::white();
+    Color c = sharedMaterial->GetColor();
+    c.a *= sharedMaterial->GetFloat(AllAlphaProperty, 1);
+    return c;
 }
 
 void SpriteRenderer::DrawView(render::RenderBackend& backend, const CameraView& view) const

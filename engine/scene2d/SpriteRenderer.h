@@ -48,7 +48,10 @@ public:
 
     // This renderer's own material, copied from the shared one the first time.
     Material& GetMaterial();
-    // The material's "_Color" (white without a material).
+    // A material float that fades everything the renderer draws (pieces fading in and out); 1 when unset.
+    static constexpr const char* AllAlphaProperty = "_AllAlpha";
+
+    // The material's "_Color" with its alpha scaled by "_AllAlpha" (white without a material).
     Color MaterialColor() const;
     // The sorting group above this renderer, if any (looked up again only when groups or parents change).
     const SortingGroup* Group() const;

@@ -113,7 +113,165 @@ std::vector<Piece> Pieces(const std::string& text, Color base, bool rich)
     flush();
     return out;
 }
+
+// One code point from UTF-8 at `i`, which moves past it; a malformed byte stands for itself.
+char32_t NextCodePoint(std::string_view text, std::size_t& i)
+{
+    const auto b = static_cast<unsigned char>(text[i]);
+    const std::size_t extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    if (extra == 0 || i + extra >= text.size())
+    {
+        ++i;
+        return b;
+    }
+    char32_t cp = b & (0x3F >> extra);
+    for (std::size_t k = 1; k <= extra; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += extra + 1;
+    return cp;
+}
+
+constexpr char32_t ZeroWidthSpace = 0x200B;
+
+// Scripts written without spaces between words, where a line may break between any two characters.
+bool BreaksAnywhere(char32_t c)
+{
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x2FFFF);
+}
+// Marks that never start a line: closing brackets and stops, the long-vowel mark, small kana.
+bool NoBreakBefore(char32_t c)
+{
+    static constexpr std::u32string_view marks =
+        U"!),.:;?]}%\u00BB\u2019\u201D\u2026\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u301F"
+        U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u30A1\u30A3\u30A5\u30A7\u30A9"
+        U"\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6\u30FB\u30FC\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B"
+        U"\uFF1F\uFF5E";
+    return marks.find(c) != std::u32string_view::npos;
+}
+// Marks that never end a line: opening brackets.
+bool NoBreakAfter(char32_t c)
+{
+    static constexpr std::u32string_view marks =
+        U"([{\u00AB\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\uFF08";
+    return marks.find(c) != std::u32string_view::npos;
+}
+
+// A word (no spaces) cut where a line may break inside it: between the characters of scripts written
+// without spaces, and at zero-width spaces, which are dropped.
+std::vector<std::string_view> BreakPieces(std::string_view word)
+{
+    std::vector<std::string_view> pieces;
+    bool plain = true;
+    for (char c : word)
+        plain = plain && static_cast<unsigned char>(c) < 0x80;
+    if (plain)
+    {
+        pieces.push_back(word);
+        return pieces;
+    }
+    std::size_t start = 0;
+    char32_t previous = 0;
+    for (std::size_t i = 0; i < word.size();)
+    {
+        const std::size_t at = i;
+        const char32_t c = NextCodePoint(word, i);
+        if (c == ZeroWidthSpace)
+        {
+            if (at > start) pieces.push_back(word.substr(start, at - start));
+            start = i;
+            previous = 0;
+            continue;
+        }
+        if (at > start && previous && (BreaksAnywhere(c) || BreaksAnywhere(previous)) && !NoBreakBefore(c) &&
+            !NoBreakAfter(previous))
+        {
+            pieces.push_back(word.substr(start, at - start));
+            start = at;
+        }
+        previous = c;
+    }
+    if (word.size() > start) pieces.push_back(word.substr(start));
+    return pieces;
+}
+
+// The label's font and the fallbacks behind it at one size, loaded when a character first needs them.
+class FontChain
+{
+public:
+    FontChain(const std::string& primary, bool bold, int size) : m_size(size)
+    {
+        m_names.push_back(primary);
+        for (const std::string& name : FontLibrary::Fallbacks())
+        {
+            const std::string n = bold && name == "Regular" ? "Bold" : name;
+            if (FontLibrary::PathOf(n) != FontLibrary::PathOf(primary)) m_names.push_back(n);
+        }
+        m_fonts.resize(m_names.size());
+        m_fonts[0] = FontLibrary::Get(primary, size);
+    }
+    const render::FontPtr& Font(std::size_t index)
+    {
+        if (!m_fonts[index]) m_fonts[index] = FontLibrary::Get(m_names[index], m_size);
+        return m_fonts[index];
+    }
+    const std::string& Name(std::size_t index) const { return m_names[index]; }
+    // The first font of the chain with the character; the label's own when none has it (or it is a
+    // space or a control), so that a missing glyph shows where it belongs.
+    std::size_t FontFor(char32_t c)
+    {
+        if (c <= 0x20 || m_fonts[0]->HasGlyph(c)) return 0;
+        for (std::size_t k = 1; k < m_names.size(); ++k)
+            if (Font(k)->HasGlyph(c)) return k;
+        return 0;
+    }
+    // Calls `piece(font, begin, end)` for each stretch of the text drawn in one font of the chain.
+    template <typename Emit> void Split(std::string_view text, Emit&& piece)
+    {
+        std::size_t start = 0, font = 0;
+        for (std::size_t i = 0; i < text.size();)
+        {
+            const std::size_t at = i;
+            const std::size_t f = FontFor(NextCodePoint(text, i));
+            if (f != font && at > start)
+            {
+                piece(font, start, at);
+                start = at;
+            }
+            font = f;
+        }
+        if (text.size() > start) piece(font, start, text.size());
+    }
+    float Measure(std::string_view text)
+    {
+        float width = 0;
+        Split(text, [&](std::size_t font, std::size_t begin, std::size_t end)
+              { width += Font(font)->MeasureWidth(text.substr(begin, end - begin)); });
+        return width;
+    }
+
+private:
+    int m_size;
+    std::vector<std::string> m_names;
+    std::vector<render::FontPtr> m_fonts;
+};
+
+std::vector<std::string>& FallbackNames()
+{
+    static std::vector<std::string> names{"Regular"};
+    return names;
+}
 } // namespace
+
+void FontLibrary::SetFallbacks(std::vector<std::string> names)
+{
+    FallbackNames() = std::move(names);
+}
+
+const std::vector<std::string>& FontLibrary::Fallbacks()
+{
+    return FallbackNames();
+}
 
 void FontLibrary::Register(const std::string& name, const std::string& path) { Names()[name] = path; }
 
@@ -164,28 +322,30 @@ std::string Text::FontName() const
 std::vector<Text::Line> Text::Layout(int size, float wrapWidth) const
 {
     std::vector<Line> lines(1);
-    render::FontPtr f = FontLibrary::Get(FontName(), size);
+    FontChain fonts(FontName(), fontStyle == FontStyle::Bold, size);
     // Widths are measured over whole runs, as they are drawn, so that a box fitted to the preferred width
     // does not wrap its own text (kerning makes word-by-word sums differ).
-    auto place = [&](const std::string& word, Color c, bool leadingSpace) {
+    auto place = [&](std::string_view word, Color c, bool leadingSpace)
+    {
         Line& line = lines.back();
         const bool gap = leadingSpace && !line.runs.empty();
         const bool extend = !line.runs.empty() && line.runs.back().color == c;
-        const std::string piece = (gap ? " " : "") + word;
-        const float candidate = extend ? line.runs.back().x + f->MeasureWidth(line.runs.back().text + piece)
-                                       : line.width + f->MeasureWidth(piece);
+        std::string piece(gap ? 1 : 0, ' ');
+        piece.append(word);
+        const float candidate = extend ? line.runs.back().x + fonts.Measure(line.runs.back().text + piece)
+                                       : line.width + fonts.Measure(piece);
         if (wrapWidth > 0 && !line.runs.empty() && candidate > wrapWidth + 0.5f)
         {
             lines.emplace_back();
             Line& fresh = lines.back();
-            fresh.runs.push_back({word, c, 0});
-            fresh.width = f->MeasureWidth(word);
+            fresh.runs.push_back({std::string(word), c, 0, {}});
+            fresh.width = fonts.Measure(word);
             return;
         }
         if (extend)
             line.runs.back().text += piece;
         else
-            line.runs.push_back({piece, c, line.width});
+            line.runs.push_back({piece, c, line.width, {}});
         line.width = candidate;
     };
     for (const Piece& p : Pieces(text, color, richText))
@@ -209,22 +369,36 @@ std::vector<Text::Line> Text::Layout(int size, float wrapWidth) const
                 continue;
             }
             std::size_t j = i;
-            while (j < p.text.size() && p.text[j] != ' ' && p.text[j] != '\n') ++j;
-            place(p.text.substr(i, j - i), p.color, space || (i > 0 && p.text[i - 1] == ' '));
+            while (j < p.text.size() && p.text[j] != ' ' && p.text[j] != '\n')
+                ++j;
+            bool leading = space || (i > 0 && p.text[i - 1] == ' ');
+            for (std::string_view piece : BreakPieces(std::string_view(p.text).substr(i, j - i)))
+            {
+                place(piece, p.color, leading);
+                leading = false;
+            }
             space = false;
             i = j;
         }
-        if (!p.text.empty() && p.text.back() == ' ') lines.back().width += 0; // trailing spaces do not count
     }
-    // Run positions from the measured widths, so colour changes inside a line line up.
+    // Run positions from the measured widths, so colour changes inside a line line up; a run is cut where
+    // its characters need a fallback font.
     for (Line& line : lines)
     {
+        std::vector<Run> runs;
         float x = 0;
         for (Run& r : line.runs)
         {
-            r.x = x;
-            x += f->MeasureWidth(r.text);
+            fonts.Split(
+                r.text,
+                [&](std::size_t font, std::size_t begin, std::size_t end)
+                {
+                    Run piece{r.text.substr(begin, end - begin), r.color, x, font ? fonts.Name(font) : ""};
+                    x += fonts.Font(font)->MeasureWidth(piece.text);
+                    runs.push_back(std::move(piece));
+                });
         }
+        line.runs = std::move(runs);
         line.width = x;
     }
     return lines;
@@ -234,10 +408,13 @@ void Text::Relayout() const
 {
     const RectTransform* rt = GetRectTransform();
     const Rect r = rt ? rt->GetRect() : Rect{};
-    if (m_layoutText == text && m_layoutWidth == r.width && m_layoutHeight == r.height && m_layoutColor == color &&
-        m_layoutKey == fontSize * 31 + (resizeTextForBestFit ? 1 : 0) + static_cast<int>(fontStyle) * 7)
+    if (m_layoutText == text && m_layoutWidth == r.width && m_layoutHeight == r.height &&
+        m_layoutColor == color &&
+        m_layoutKey == fontSize * 31 + (resizeTextForBestFit ? 1 : 0) + static_cast<int>(fontStyle) * 7 &&
+        m_layoutFont == font)
         return;
     m_layoutText = text;
+    m_layoutFont = font;
     m_layoutWidth = r.width;
     m_layoutHeight = r.height;
     m_layoutColor = color;
@@ -255,8 +432,10 @@ void Text::Relayout() const
         auto lines = Layout(size, wrap);
         const float lineH = FontLibrary::Get(FontName(), size)->LineHeight() * lineSpacing;
         float widest = 0;
-        for (const Line& l : lines) widest = std::max(widest, l.width);
-        if ((lines.size() * lineH <= r.height + 0.5f && widest <= r.width + 0.5f) || size == resizeTextMinSize)
+        for (const Line& l : lines)
+            widest = std::max(widest, l.width);
+        if ((lines.size() * lineH <= r.height + 0.5f && widest <= r.width + 0.5f) ||
+            size == resizeTextMinSize)
         {
             m_layoutSize = size;
             m_lines = std::move(lines);
@@ -343,6 +522,11 @@ bool Text::DrawsAsMesh() const
     for (const auto& c : GetGameObject().Components())
         if ((KindsOf(*c) & kKindMeshModifier) && c->IsActiveAndEnabled()) modified = true;
     if (!modified) return false;
+    // A mesh has the glyph page of one font: a text that needs a fallback font is drawn line by line.
+    Relayout();
+    for (const Line& line : m_lines)
+        for (const Run& run : line.runs)
+            if (!run.font.empty()) return false;
     // Glyph pictures need a real font; the measuring stand-in has none.
     return FontLibrary::Get(FontName(), std::max(1, fontSize))->Native() != nullptr;
 }
@@ -375,7 +559,8 @@ void Text::PopulateMesh(VertexHelper& mesh) const
     const float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + blockH) * 0.5f : r.y + blockH;
     // Runs start on whole screen pixels, as drawn lines do, so glyphs stay sharp.
     const Vector3 origin = GetTransform().TransformPoint({0, 0, 0});
-    auto snap = [&](float local, float originAxis) {
+    auto snap = [&](float local, float originAxis)
+    {
         const float screen = originAxis + local * scale;
         return local + (std::round(screen) - screen) / scale;
     };
@@ -384,7 +569,9 @@ void Text::PopulateMesh(VertexHelper& mesh) const
         const Line& line = m_lines[li];
         const float y = snap(top - lineH * static_cast<float>(li), origin.y);
         if (!verticalOverflow && top - lineH * static_cast<float>(li + 1) < r.y - 0.5f) break;
-        const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - line.width) * 0.5f : r.xMax() - line.width;
+        const float x0 = col == 0   ? r.x
+                         : col == 1 ? r.x + (r.width - line.width) * 0.5f
+                                    : r.xMax() - line.width;
         for (const Run& run : line.runs)
         {
             const float startX = snap(x0 + run.x, origin.x);
@@ -392,19 +579,7 @@ void Text::PopulateMesh(VertexHelper& mesh) const
             char32_t previous = 0;
             for (std::size_t i = 0; i < run.text.size();)
             {
-                // UTF-8 to code points; a malformed byte stands for itself.
-                const auto b = static_cast<unsigned char>(run.text[i]);
-                char32_t cp = b;
-                int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-                if (extra && i + static_cast<std::size_t>(extra) < run.text.size())
-                {
-                    cp = b & (0x3F >> extra);
-                    for (int k = 1; k <= extra; ++k)
-                        cp = (cp << 6) | (static_cast<unsigned char>(run.text[i + static_cast<std::size_t>(k)]) & 0x3F);
-                }
-                else
-                    extra = 0;
-                i += static_cast<std::size_t>(extra) + 1;
+                const char32_t cp = NextCodePoint(run.text, i);
                 if (previous) pen += atlas->Kerning(previous, cp);
                 const GlyphAtlas::Glyph& g = atlas->Get(cp);
                 if (g.valid)
@@ -457,27 +632,41 @@ void Text::Draw(render::RenderBackend& backend, const DrawContext& context)
         if (ITextEffect* e = AsTextEffect(*c); e && c->IsActiveAndEnabled()) e->AddCopies(copies, color);
 
     const Color tint = TintColor();
-    for (std::size_t li = 0; li < m_lines.size(); ++li)
-    {
-        const Line& line = m_lines[li];
-        const float y = top - lineH * static_cast<float>(li);
-        if (!verticalOverflow && y - lineH < r.y - 0.5f) break;
-        const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - line.width) * 0.5f : r.xMax() - line.width;
-        for (const Run& run : line.runs)
+    // The copies (shadows, outlines) of the whole text first, so that none lies over a character.
+    for (int pass = copies.empty() ? 1 : 0; pass < 2; ++pass)
+        for (std::size_t li = 0; li < m_lines.size(); ++li)
         {
-            const Vector2 at = ToFrame({x0 + run.x, y}, context);
-            auto draw = [&](Vector2 offset, Color c) {
-                c = c * tint;
-                c.a *= context.alpha;
-                render::TextStyle style;
-                style.color = c;
-                backend.DrawText(*screenFont, run.text, {std::round(at.x + offset.x * scale), std::round(at.y - offset.y * scale)},
-                                 style);
-            };
-            for (const auto& [offset, c] : copies) draw(offset, Color{c.r, c.g, c.b, c.a * run.color.a});
-            draw({0, 0}, run.color);
+            const Line& line = m_lines[li];
+            const float y = top - lineH * static_cast<float>(li);
+            if (!verticalOverflow && y - lineH < r.y - 0.5f) break;
+            const float x0 = col == 0   ? r.x
+                             : col == 1 ? r.x + (r.width - line.width) * 0.5f
+                                        : r.xMax() - line.width;
+            for (const Run& run : line.runs)
+            {
+                const render::FontPtr runFont =
+                    run.font.empty() ? screenFont : FontLibrary::Get(run.font, pixelSize);
+                // A fallback font sits on the label's baseline.
+                const float drop = screenFont->Ascent() - runFont->Ascent();
+                const Vector2 at = ToFrame({x0 + run.x, y}, context);
+                auto draw = [&](Vector2 offset, Color c)
+                {
+                    c = c * tint;
+                    c.a *= context.alpha;
+                    render::TextStyle style;
+                    style.color = c;
+                    backend.DrawText(
+                        *runFont, run.text,
+                        {std::round(at.x + offset.x * scale), std::round(at.y + drop - offset.y * scale)},
+                        style);
+                };
+                if (pass == 0)
+                    for (const auto& [offset, c] : copies)
+                        draw(offset, Color{c.r, c.g, c.b, c.a * run.color.a});
+                else
+                    draw({0, 0}, run.color);
+            }
         }
-    }
 }
 
 } // namespace engine::ui

@@ -40,6 +40,10 @@ public:
     static std::string PathOf(const std::string& name);
     static render::FontPtr Get(const std::string& nameOrPath, int pixelSize);
     static void Clear();
+    // The fonts, by name, that draw a character a label's own font lacks, tried in order ("Regular" stands
+    // for "Bold" in a bold label). Only "Regular" at first; a game adds the fonts of its languages.
+    static void SetFallbacks(std::vector<std::string> names);
+    static const std::vector<std::string>& Fallbacks();
 };
 
 // Text effects that draw the text again with an offset and colour (outlines, shadows).
@@ -91,7 +95,8 @@ public:
     {
         std::string text;
         Color color;
-        float x = 0; // canvas units from the line's left
+        float x = 0;      // canvas units from the line's left
+        std::string font; // a fallback font that has these characters; empty: the label's own
     };
     struct Line
     {
@@ -112,6 +117,7 @@ private:
 
     mutable std::vector<Line> m_lines;
     mutable std::string m_layoutText;
+    mutable std::string m_layoutFont;
     mutable int m_layoutSize = 0;
     mutable float m_layoutWidth = -1;
     mutable float m_layoutHeight = -1;

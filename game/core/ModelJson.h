@@ -76,7 +76,8 @@ public:
     template <typename T> static Ordered Write(const T& value)
     {
         using namespace ModelJsonDetail;
-        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::string>)
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> ||
+                      std::is_same_v<T, std::string>)
         {
             return Ordered(value);
         }
@@ -133,6 +134,10 @@ public:
         else if constexpr (std::is_same_v<T, int>)
         {
             value = ReadInt(j, path);
+        }
+        else if constexpr (std::is_same_v<T, std::int64_t>)
+        {
+            value = ReadInt64(j, path);
         }
         else if constexpr (std::is_same_v<T, std::string>)
         {
@@ -264,6 +269,26 @@ private:
             const double d = j.get<double>();
             if (!std::isfinite(d) || d != std::trunc(d) || d < lo || d > hi) Fail(path, "a whole number", j);
             return static_cast<int>(d);
+        }
+        Fail(path, "a whole number", j);
+    }
+
+    static std::int64_t ReadInt64(const nlohmann::json& j, const std::string& path)
+    {
+        if (j.is_number_unsigned())
+        {
+            const auto v = j.get<std::uint64_t>();
+            if (v > static_cast<std::uint64_t>(INT64_MAX)) Fail(path, "a whole number that fits 64 bits", j);
+            return static_cast<std::int64_t>(v);
+        }
+        if (j.is_number_integer()) return j.get<std::int64_t>();
+        if (j.is_number_float())
+        {
+            // Doubles hold whole numbers exactly up to 2^53; a stored figure never goes beyond that.
+            const double d = j.get<double>();
+            if (!std::isfinite(d) || d != std::trunc(d) || d < -9007199254740992.0 || d > 9007199254740992.0)
+                Fail(path, "a whole number", j);
+            return static_cast<std::int64_t>(d);
         }
         Fail(path, "a whole number", j);
     }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ struct StageLayout
         int Index = 0;
         int AssetId = 0;
         std::string AssetName; // from the asset table; empty when the asset id has no entry
-        int Price = 0;
+        std::int64_t Price = 0;
         std::vector<int> UnlockItems;      // building ids it unlocks
         std::vector<int> UnlockDependence; // price floors it makes pending
         int ThreeMatchLevel = 0;
@@ -39,8 +40,8 @@ struct StageLayout
     std::vector<int> InitBuildings;       // a -1 anywhere means none
     std::vector<int> InitUnlockFloors;
     int InitCoinPlaceId = 0;
-    int InitCoin = 0;
-    int SuccessItemCount = 0; // cash price of the lift that leaves the level
+    std::int64_t InitCoin = 0;
+    std::int64_t SuccessItemCount = 0; // cash price of the lift that leaves the level
 
     const Building* FindBuilding(int index) const
     {

@@ -17,7 +17,7 @@ public:
     int CardLevelId() const { return m_CardLevelId; }
     int UpgradeItemId() const { return m_UpgradeItemId; }
     int UpgradeLevel() const { return m_UpgradeLevel; }
-    int Price() const { return m_Price; }
+    std::int64_t Price() const { return m_Price; }
     int PriceDiamond() const { return m_PriceDiamond; }
     const std::string& UpgradeName() const { return m_UpgradeName; }
 
@@ -39,7 +39,7 @@ private:
     std::int32_t m_CardLevelId = 0;
     std::int32_t m_UpgradeItemId = 0;
     std::int32_t m_UpgradeLevel = 0;
-    std::int32_t m_Price = 0;
+    std::int64_t m_Price = 0;
     std::int32_t m_PriceDiamond = 0;
     std::string m_UpgradeName;
 };

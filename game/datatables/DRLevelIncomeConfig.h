@@ -13,7 +13,7 @@ class DRLevelIncomeConfig final : public DataRow<DRLevelIncomeConfig>
 public:
     static constexpr const char* TableName = "LevelIncomeConfig";
 
-    int InitialIncome() const { return m_InitialIncome; }
+    std::int64_t InitialIncome() const { return m_InitialIncome; }
     float MinIncomePerSecond() const { return m_MinIncomePerSecond; }
     float MaxIncomePerSecond() const { return m_MaxIncomePerSecond; }
 
@@ -29,7 +29,7 @@ private:
         visit("MaxIncomePerSecond", self.m_MaxIncomePerSecond);
     }
 
-    std::int32_t m_InitialIncome = 0;
+    std::int64_t m_InitialIncome = 0;
     float m_MinIncomePerSecond = 0;
     float m_MaxIncomePerSecond = 0;
 };

@@ -16,9 +16,9 @@ public:
 
     int CardLevelId() const { return m_CardLevelId; }
     int PorterId() const { return m_PorterId; }
-    int UnlockPrice() const { return m_UnlockPrice; }
-    int PushcartPrice() const { return m_PushcartPrice; }
-    int ShoesPrice() const { return m_ShoesPrice; }
+    std::int64_t UnlockPrice() const { return m_UnlockPrice; }
+    std::int64_t PushcartPrice() const { return m_PushcartPrice; }
+    std::int64_t ShoesPrice() const { return m_ShoesPrice; }
     engine::Vector3 InitPosition() const { return m_InitPosition; }
     engine::Vector3 InitEular() const { return m_InitEular; }
 
@@ -40,9 +40,9 @@ private:
 
     std::int32_t m_CardLevelId = 0;
     std::int32_t m_PorterId = 0;
-    std::int32_t m_UnlockPrice = 0;
-    std::int32_t m_PushcartPrice = 0;
-    std::int32_t m_ShoesPrice = 0;
+    std::int64_t m_UnlockPrice = 0;
+    std::int64_t m_PushcartPrice = 0;
+    std::int64_t m_ShoesPrice = 0;
     engine::Vector3 m_InitPosition;
     engine::Vector3 m_InitEular;
 };

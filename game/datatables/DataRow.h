@@ -50,6 +50,7 @@ public:
 
 private:
     static void Parse(std::string_view t, std::int32_t& f) { f = DataTableExtension::ParseInt32(t); }
+    static void Parse(std::string_view t, std::int64_t& f) { f = DataTableExtension::ParseInt64(t); }
     static void Parse(std::string_view t, float& f) { f = DataTableExtension::ParseSingle(t); }
     static void Parse(std::string_view t, double& f) { f = DataTableExtension::ParseDouble(t); }
     static void Parse(std::string_view t, bool& f) { f = DataTableExtension::ParseBoolean(t); }
@@ -95,6 +96,7 @@ public:
 
 private:
     void Read(std::int32_t& f) { f = m_reader.Read7BitEncodedInt32(); }
+    void Read(std::int64_t& f) { f = m_reader.ReadInt64(); }
     void Read(float& f) { f = m_reader.ReadSingle(); }
     void Read(double& f) { f = m_reader.ReadDouble(); }
     void Read(bool& f) { f = m_reader.ReadBoolean(); }
@@ -112,6 +114,7 @@ public:
     explicit BinaryWriteVisitor(framework::BinaryWriter& writer) : m_writer(writer) {}
 
     void operator()(std::string_view, std::int32_t f) { m_writer.Write7BitEncodedInt32(f); }
+    void operator()(std::string_view, std::int64_t f) { m_writer.WriteInt64(f); }
     void operator()(std::string_view, float f) { m_writer.WriteSingle(f); }
     void operator()(std::string_view, double f) { m_writer.WriteDouble(f); }
     void operator()(std::string_view, bool f) { m_writer.WriteBoolean(f); }
@@ -126,7 +129,7 @@ private:
     framework::BinaryWriter& m_writer;
 };
 
-using FieldValue = std::variant<std::int32_t, float, double, bool, std::string, std::vector<std::int32_t>, engine::Vector3>;
+using FieldValue = std::variant<std::int32_t, std::int64_t, float, double, bool, std::string, std::vector<std::int32_t>, engine::Vector3>;
 
 class CollectVisitor
 {

@@ -89,32 +89,44 @@ bool DataTableExtension::LoadDataTable(framework::DataTableManager& dataTableMan
     return true;
 }
 
-std::int32_t DataTableExtension::ParseInt32(std::string_view value)
+namespace
 {
-    std::string_view s = TrimWhite(value);
+// A decimal integer within [min, max]; `what` names the width in the message.
+std::int64_t ParseInteger(std::string_view value, std::string_view s, std::int64_t min, std::uint64_t max, const char* what)
+{
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-'))
     {
         negative = s.front() == '-';
         s.remove_prefix(1);
     }
-    std::int64_t result = 0;
     if (s.empty()) throw std::invalid_argument("'" + std::string(value) + "' is not an integer");
+    // The magnitude may reach max + 1 for a negative value (the lowest integer of the width).
+    const std::uint64_t limit = negative ? static_cast<std::uint64_t>(-(min + 1)) + 1 : max;
+    std::uint64_t result = 0;
     for (const char c : s)
     {
         if (c < '0' || c > '9') throw std::invalid_argument("'" + std::string(value) + "' is not an integer");
-        result = result * 10 + (c - '0');
-        if (result > static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) + 1)
-        {
-            throw std::invalid_argument("'" + std::string(value) + "' does not fit a 32-bit integer");
-        }
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (result > (limit - digit) / 10)
+            throw std::invalid_argument("'" + std::string(value) + "' does not fit a " + what + " integer");
+        result = result * 10 + digit;
     }
-    if (negative) result = -result;
-    if (result > std::numeric_limits<std::int32_t>::max())
-    {
-        throw std::invalid_argument("'" + std::string(value) + "' does not fit a 32-bit integer");
-    }
-    return static_cast<std::int32_t>(result);
+    if (!negative) return static_cast<std::int64_t>(result);
+    return result == limit ? min : -static_cast<std::int64_t>(result);
+}
+} // namespace
+
+std::int32_t DataTableExtension::ParseInt32(std::string_view value)
+{
+    return static_cast<std::int32_t>(ParseInteger(value, TrimWhite(value), std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max(), "32-bit"));
+}
+
+std::int64_t DataTableExtension::ParseInt64(std::string_view value)
+{
+    return ParseInteger(value, TrimWhite(value), std::numeric_limits<std::int64_t>::min(),
+                        std::numeric_limits<std::int64_t>::max(), "64-bit");
 }
 
 float DataTableExtension::ParseSingle(std::string_view value)

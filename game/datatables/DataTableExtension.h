@@ -48,6 +48,7 @@ public:
     // Scalar cells. Integers and numbers may have white space around them; booleans are "true" or "false" in
     // any letter case. Each raises std::invalid_argument with a message naming the text.
     static std::int32_t ParseInt32(std::string_view value);
+    static std::int64_t ParseInt64(std::string_view value);
     static float ParseSingle(std::string_view value);
     static double ParseDouble(std::string_view value);
     static bool ParseBoolean(std::string_view value);

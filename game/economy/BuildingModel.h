@@ -1,6 +1,7 @@
 // The stored state of one world stage: its buildings with their resources, pending price floors, unlocked items and product choices.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,7 +48,7 @@ struct BuildingData
 struct UnlockBuildingData
 {
     int id = 0;
-    int paid = 0;
+    std::int64_t paid = 0;
     bool candyGameLevelUnlocked = false;
 
     static UnlockBuildingData Create(int id) { return UnlockBuildingData{id, 0, false}; }

@@ -112,8 +112,9 @@ bool BuildingProxy::GrantInitialIncome(int stage)
     const DRLevelIncomeConfig* row = incomes ? incomes->GetDataRow(stage) : nullptr;
     ItemProxy* items = ProxyManager::GetItemProxy();
     if (!row || !items) return false;
-    return items->AddItem(ItemProxy::CashId, row->InitialIncome(), CoinTransferType::Undefine,
-                          engine::Decimal(row->InitialIncome()));
+    // The count is only a hint for cash; the decimal carries the amount, which can pass 32 bits.
+    const auto count = static_cast<int>(std::min<std::int64_t>(row->InitialIncome(), INT32_MAX));
+    return items->AddItem(ItemProxy::CashId, count, CoinTransferType::Undefine, engine::Decimal(row->InitialIncome()));
 }
 
 void BuildingProxy::RemoveOldSave()
@@ -270,7 +271,11 @@ void BuildingProxy::EnterNewLevel(const StageLayout& layout)
             for (int id : layout.InitBuildings)
             {
                 if (id == layout.InitCoinPlaceId)
-                    buildings.push_back(BuildingData::Create(id, {layout.InitCoin}, {1}));
+                {
+                    // The whole count is capped at 32 bits; the decimal carries the full pile.
+                    const auto count = static_cast<int>(std::min<std::int64_t>(layout.InitCoin, INT32_MAX));
+                    buildings.push_back(BuildingData::Create(id, {count}, {1}, {engine::Decimal(layout.InitCoin)}));
+                }
                 else
                     buildings.push_back(BuildingData::Create(id));
             }

@@ -4,13 +4,14 @@
 #include "engine/text/Culture.h"
 #include "engine/text/NumberFormatter.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
 namespace Quindle
 {
 
-std::string MathTool::TranslateNum(int num)
+std::string MathTool::TranslateNum(std::int64_t num)
 {
     const engine::Culture& culture = engine::Culture::Device();
     if (num < 1000) return engine::ToString(num, "0", culture);
@@ -77,6 +78,18 @@ int MathTool::GetPrice(int originPrice, int level)
 
 int MathTool::GetPrice(int originPrice, int level, SmallLevelFigureType figureType)
 {
+    // Kept within int so that a price near the int limit cannot wrap negative.
+    const std::int64_t price = GetPrice(static_cast<std::int64_t>(originPrice), level, figureType);
+    return static_cast<int>(std::clamp<std::int64_t>(price, INT_MIN, INT_MAX));
+}
+
+std::int64_t MathTool::GetPrice(std::int64_t originPrice, int level)
+{
+    return GetPrice(originPrice, level, ABTestManager::GetSmallLevelFigureType());
+}
+
+std::int64_t MathTool::GetPrice(std::int64_t originPrice, int level, SmallLevelFigureType figureType)
+{
     // Levels count from 1; the first level and those past the tables pay the configured price.
     // A level below 1 would index before the table, so it pays the configured price too.
     if (level <= 1 || level - 1 >= static_cast<int>(Exp1LevelFigureRate.size())) return originPrice;
@@ -88,13 +101,12 @@ int MathTool::GetPrice(int originPrice, int level, SmallLevelFigureType figureTy
     default: return originPrice;
     }
     const float x = (*rates)[static_cast<std::size_t>(level - 1)] * static_cast<float>(originPrice);
-    // Nearest whole number, halves to even; large prices to the nearest ten. Kept within int so that
-    // a price near the int limit cannot wrap negative.
+    // Nearest whole number, halves to even; large prices to the nearest ten.
     const double rounded =
         x >= 1000.0f ? static_cast<double>(std::nearbyint(x / 10.0f)) * 10.0 : static_cast<double>(std::nearbyint(x));
-    if (rounded >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (rounded <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(rounded);
+    if (rounded >= 9.0e18) return INT64_MAX;
+    if (rounded <= -9.0e18) return INT64_MIN;
+    return static_cast<std::int64_t>(rounded);
 }
 
 } // namespace Quindle

@@ -5,6 +5,7 @@
 #include "game/services/ABTestManager.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace Quindle
@@ -21,7 +22,9 @@ public:
 
     // A whole amount for a label: below 1000 as it is ("999", "-5"), then one decimal with the
     // device culture's separators and "k", "m" or "b" ("1.5k", "2.0m", "1,000.0k" for 999,999).
-    static std::string TranslateNum(int num);
+    static std::string TranslateNum(int num) { return TranslateNum(static_cast<std::int64_t>(num)); }
+    // The same for the amounts of the upper floors, which pass 32 bits.
+    static std::string TranslateNum(std::int64_t num);
     // Cash for a label: below 1000 with one decimal and no groups ("12.3", "1000.0" for 999.96),
     // then as TranslateNum with exact decimal scaling ("1.2m").
     static std::string TranslateDecimalNum(const engine::Decimal& num);
@@ -29,6 +32,9 @@ public:
     // A configured price adjusted to the player's level with the A/B group's small-level table.
     static int GetPrice(int originPrice, int level);
     static int GetPrice(int originPrice, int level, SmallLevelFigureType figureType);
+    // The same for prices beyond 32 bits.
+    static std::int64_t GetPrice(std::int64_t originPrice, int level);
+    static std::int64_t GetPrice(std::int64_t originPrice, int level, SmallLevelFigureType figureType);
 };
 
 } // namespace Quindle

@@ -97,7 +97,7 @@ RecruitmentProxy::AiPorterUpgardeInfo RecruitmentProxy::GetUpgardeNextInfo(int p
     const AiPorterData* data = GetAiPorterData(porterId);
     const DRRecruitmentConfig* row = GetDRPorterConfig(porterId);
     if (!data) return info;
-    int price = 0;
+    std::int64_t price = 0;
     if (data->IsLock)
     {
         info._RecruitmentUpgradeType = RecruitmentUpgradeType::Porter;

@@ -50,7 +50,7 @@ public:
     struct AiPorterUpgardeInfo
     {
         bool IsMax = false;
-        int Price = 0;
+        std::int64_t Price = 0;
         RecruitmentUpgradeType _RecruitmentUpgradeType = RecruitmentUpgradeType::Porter;
     };
 

@@ -1,6 +1,7 @@
 // The stored profile of the player in the idle world: stages, currencies, owned looks, flags and per-stage statistics.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -29,9 +30,9 @@ struct UserModel
 {
     int Level = 0;
     int MaxLevel = 0;
-    int LevelSuccessPaid = 0;
+    std::int64_t LevelSuccessPaid = 0;
     // Index = stage number (0 unused): cash paid towards the lift that leaves that stage.
-    std::optional<std::vector<int>> AllLevelSuccessPaid;
+    std::optional<std::vector<std::int64_t>> AllLevelSuccessPaid;
     std::optional<std::vector<int>> PossessTransports;
     std::optional<std::vector<int>> PossesSkins;
     int UsingTransport = 0;

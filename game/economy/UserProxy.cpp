@@ -286,7 +286,7 @@ void UserProxy::SetNewUserGuideStatus(int value)
     Save();
 }
 
-void UserProxy::SetLevelSuccessPaid(int stage, int paid)
+void UserProxy::SetLevelSuccessPaid(int stage, std::int64_t paid)
 {
     if (stage < 1) return;
     auto& list = *m_model.AllLevelSuccessPaid;
@@ -353,11 +353,9 @@ const DRSkin* UserProxy::GetCurrentSkin()
 const DRTransportation* UserProxy::GetCurrentTransport()
 {
     if (transportationDataArray.empty()) return nullptr;
-    if (m_model.UsingTransport >= 0 && m_model.UsingTransport < static_cast<int>(transportationDataArray.size()) &&
-        transportationTable)
-    {
+    // Known by its id as skins are: the ids need not run up from 0 without gaps.
+    if (transportationTable)
         if (const DRTransportation* row = transportationTable->GetDataRow(m_model.UsingTransport)) return row;
-    }
     m_model.UsingTransport = 0;
     return transportationDataArray.front();
 }

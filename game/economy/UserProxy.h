@@ -94,8 +94,8 @@ public:
     int ActualLevel() const;
     int Diamond() const { return m_model.Diamond; }
     int VideoTicket() const { return m_model.VideoTicket; }
-    int LevelSuccessPaid() const { return m_model.LevelSuccessPaid; }
-    const std::vector<int>& AllLevelSuccessPaid() const { return *m_model.AllLevelSuccessPaid; }
+    std::int64_t LevelSuccessPaid() const { return m_model.LevelSuccessPaid; }
+    const std::vector<std::int64_t>& AllLevelSuccessPaid() const { return *m_model.AllLevelSuccessPaid; }
     int Star() const { return m_model.Star; }
     bool IsExchangeStar() const { return m_model.IsExchangeStar; }
     int CurrentStar() const { return m_model.CurrentStar; }
@@ -141,7 +141,7 @@ public:
     void AddOfflineTime(int value);
     void SetNewUserGuideStatus(int value);
     void SaveLevelSuccessPaid() { Save(); }
-    void SetLevelSuccessPaid(int stage, int paid);
+    void SetLevelSuccessPaid(int stage, std::int64_t paid);
 
     // Owned and tried looks; each list changes (and saves) only when the id is absent (add) or present (remove).
     bool HasTransportation(int id) const;

@@ -12,7 +12,8 @@ public:
     static constexpr const char* Korean = "Fonts/NotoSansKR-Black";
     static constexpr const char* Arabic = "Fonts/NotoSansArabic-Bold";
 
-    // The game's own text fonts ("Regular", "Bold") and the language fonts, from the Debian font packages.
+    // The game's own text fonts ("Regular", "Bold") and the language fonts, from the Debian font packages,
+    // and the order in which they stand in for each other's missing characters.
     static void RegisterAll();
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/localization/LocalizationManager.h"
+#include "game/core/TextId.h"
 
 namespace Quindle
 {
@@ -22,6 +23,7 @@ public:
         return "#" + key;
     }
     static void Toast(int id);
+    static void Toast(TextId id) { Toast(id.value); }
 
 private:
     static const framework::LocalizationManager* Manager();

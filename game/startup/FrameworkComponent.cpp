@@ -16,6 +16,8 @@
 #include "game/core/MainController.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DataTableRegistry.h"
+#include "game/localization/CsvLocalizationHelper.h"
+#include "game/localization/LanguageFonts.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/BuiltinResources.h"
 #include "game/resources/ResourceLoaderComponent.h"
@@ -28,6 +30,7 @@
 #include "game/startup/StartupFailures.h"
 #include "game/startup/UIFormTemplates.h"
 #include "game/ui/SceneTransition.h"
+#include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/UIFormsReport.h"
 #include "game/ui/UIServices.h"
@@ -77,19 +80,23 @@ void FrameworkComponent::Awake()
     SetUpForms();
     s_current = engine::Ref<FrameworkComponent>(this);
 
-    m_reportSection = engine::RunReport::AddSection("startup", [] {
-        nlohmann::json out = nlohmann::json::object();
-        nlohmann::json failures = nlohmann::json::array();
-        for (const StartupFailure& f : StartupFailures::All())
-            failures.push_back({{"what", f.what}, {"asset", f.asset}, {"error", f.error}});
-        out["failures"] = std::move(failures);
-        nlohmann::json pending = nlohmann::json::array();
-        if (framework::ProcedureManager* procedures = GameEntry::Procedure())
-            if (auto* preload = procedures->GetProcedure<ProcedurePreload>())
-                for (const std::string& key : preload->PendingLoads()) pending.push_back(key);
-        out["pendingLoads"] = std::move(pending);
-        return out;
-    });
+    m_reportSection = engine::RunReport::AddSection(
+        "startup",
+        []
+        {
+            nlohmann::json out = nlohmann::json::object();
+            nlohmann::json failures = nlohmann::json::array();
+            for (const StartupFailure& f : StartupFailures::All())
+                failures.push_back({{"what", f.what}, {"asset", f.asset}, {"error", f.error}});
+            out["failures"] = std::move(failures);
+            nlohmann::json pending = nlohmann::json::array();
+            if (framework::ProcedureManager* procedures = GameEntry::Procedure())
+                if (auto* preload = procedures->GetProcedure<ProcedurePreload>())
+                    for (const std::string& key : preload->PendingLoads())
+                        pending.push_back(key);
+            out["pendingLoads"] = std::move(pending);
+            return out;
+        });
 }
 
 void FrameworkComponent::SetUpSound()
@@ -112,17 +119,25 @@ void FrameworkComponent::SetUpForms()
     managers.dataTable = &m_root->DataTable();
     managers.setting = &m_root->Setting();
     managers.localization = &m_root->Localization();
+    // The game's text tables and the fonts that draw the languages they are written in.
+    m_root->Localization().SetLocalizationHelper(std::make_unique<CsvLocalizationHelper>());
+    LanguageFonts::RegisterAll();
     managers.resource = m_root->Base().GetResourceManager();
     framework::SoundManager* sound = &m_root->Sound();
     managers.playUISound = [sound](int soundId) { SoundExtension::PlaySound(*sound, soundId); };
     UIServices::Set(std::move(managers));
+    // The form templates take their art from the atlas as they are built, so it is there before any opens.
+    if (m_host.renderer) UIAtlasSprites::LoadBuiltIn(*m_host.renderer);
     UIFormTemplates::RegisterAll();
-    if (!UIFormSetup::Install(ui)) engine::Log::Error("The form groups could not be set up: no form can open.");
+    if (!UIFormSetup::Install(ui))
+        engine::Log::Error("The form groups could not be set up: no form can open.");
     m_formsReportSection = UIFormsReport::Register(ui);
-    SceneTransition::SetCurrentProcedure([]() -> ISceneProcedure* {
-        framework::ProcedureManager* procedures = GameEntry::Procedure();
-        return procedures ? dynamic_cast<ISceneProcedure*>(procedures->CurrentProcedure()) : nullptr;
-    });
+    SceneTransition::SetCurrentProcedure(
+        []() -> ISceneProcedure*
+        {
+            framework::ProcedureManager* procedures = GameEntry::Procedure();
+            return procedures ? dynamic_cast<ISceneProcedure*>(procedures->CurrentProcedure()) : nullptr;
+        });
 }
 
 void FrameworkComponent::Start()
@@ -136,11 +151,12 @@ engine::Routine FrameworkComponent::StartProcedures()
     co_await engine::WaitForEndOfFrame();
     if (!m_root || m_root->IsShutdown()) co_return;
     framework::ProcedureManager& procedures = m_root->Procedure();
-    const bool built = procedures.Initialize(m_root->Fsm(), framework::ReferencePool::Acquire<ProcedureLaunch>(),
-                                             framework::ReferencePool::Acquire<ProcedurePreload>(),
-                                             framework::ReferencePool::Acquire<ProcedureChangeScene>(),
-                                             framework::ReferencePool::Acquire<ProcedureSuccess>(),
-                                             framework::ReferencePool::Acquire<ProcedureCandyScene>());
+    const bool built =
+        procedures.Initialize(m_root->Fsm(), framework::ReferencePool::Acquire<ProcedureLaunch>(),
+                              framework::ReferencePool::Acquire<ProcedurePreload>(),
+                              framework::ReferencePool::Acquire<ProcedureChangeScene>(),
+                              framework::ReferencePool::Acquire<ProcedureSuccess>(),
+                              framework::ReferencePool::Acquire<ProcedureCandyScene>());
     if (!built || !procedures.StartProcedure<ProcedureLaunch>())
         engine::Log::Error("The procedure machine could not be started: the game can not begin.");
 }
@@ -166,6 +182,8 @@ void FrameworkComponent::Shutdown()
         m_root->Shutdown();
         GameEntry::ClearComponents();
         UIServices::Clear();
+        // Its textures belong to this run's renderer.
+        UIAtlasSprites::Unload();
         m_root.reset();
     }
     AssetTableXMLProvider::ReleaseInstance();

@@ -16,12 +16,14 @@
 #include "game/core/ExceptionLogger.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameStartTimerLogger.h"
+#include "game/localization/UITextLocalization.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceLoaderComponent.h"
 #include "game/services/ServicesComponent.h"
 #include "game/services/sdk/NativeBridge.h"
 #include "game/startup/FrameworkComponent.h"
+#include "game/startup/WorldScene.h"
 #include "game/ui/widgets/FormArt.h"
 
 namespace Quindle
@@ -62,7 +64,8 @@ void BuildLaunchCanvas(GameObject& uiRoot)
     rect.SetSizeDelta({0, 240});
     rect.SetAnchoredPosition({0, 170});
     auto& text = title->AddComponent<engine::ui::Text>();
-    text.text = "Quindle";
+    // The game's name from the text tables: blank in the frame before they are in, then filled in.
+    title->AddComponent<UITextLocalization>().textId = TextId{50000};
     text.fontSize = 170;
     text.fontStyle = engine::ui::FontStyle::Bold;
     text.alignment = engine::ui::TextAnchor::MiddleCenter;
@@ -102,9 +105,7 @@ GameObject& BuildCamera(engine::Color background)
 void GameScenes::Register(GameHost host)
 {
     engine::SceneManager::RegisterScene(EntrySceneName, [host](engine::Scene&) { BuildEntryScene(host); });
-    engine::SceneManager::RegisterScene(SuccessSceneName, [](engine::Scene&) {
-        BuildCamera(engine::Color::FromBytes(120, 182, 226));
-    });
+    engine::SceneManager::RegisterScene(SuccessSceneName, [host](engine::Scene&) { WorldScene::Build(host); });
     engine::SceneManager::RegisterScene(CandyGameSceneName, [](engine::Scene&) {
         BuildCamera(engine::Color::FromBytes(64, 40, 96));
         // The board's controller with its piece pools; it sets a level up once one is handed to it.

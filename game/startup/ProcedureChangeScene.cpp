@@ -20,6 +20,7 @@
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/startup/StartupFailures.h"
+#include "game/localization/GameText.h"
 #include "game/ui/MessageManager.h"
 #include "game/ui/UIServices.h"
 #include "framework/localization/LocalizationManager.h"
@@ -170,8 +171,7 @@ void ProcedureChangeScene::Fail(const std::string& what, const std::string& asse
     engine::Log::Error("The " + what + " could not be loaded from '" + asset + "': " + error +
                        "; the game goes back to scene " + std::to_string(previous));
     m_returnToSceneId = previous;
-    if (framework::LocalizationManager* texts = UIServices::Localization())
-        MessageManager::Instance().Toast(texts->GetString(SceneFailedTextKey));
+    MessageManager::Instance().Toast(GameText::Get(SceneFailedText));
 }
 
 void ProcedureChangeScene::ReturnToPreviousScene(ProcedureOwner& procedureOwner)

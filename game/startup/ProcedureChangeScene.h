@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/TextId.h"
 #include "game/startup/ProcedureBase.h"
 
 namespace framework
@@ -30,7 +31,7 @@ public:
     // True once this change has failed: a new switch is allowed from here.
     bool HasFailed() const { return m_failed; }
     // The text the player sees when a switch fails and the game goes back (id 51000).
-    static constexpr const char* SceneFailedTextKey = "51000";
+    static constexpr TextId SceneFailedText{51000};
     int BackgroundMusicId() const { return m_BackgroundMusicId; }
     void Clear() override;
 

@@ -26,13 +26,13 @@ public:
     // The language to play in: the stored "Setting.Language" when it names a language, else `deviceLanguage`;
     // one the game has no texts for becomes English, which is then stored and saved.
     static framework::Language ChooseLanguage(framework::Language deviceLanguage);
+    static bool IsSupported(framework::Language language);
 
 protected:
     void OnEnter(ProcedureOwner& procedureOwner) override;
     void OnUpdate(ProcedureOwner& procedureOwner, float elapsedSeconds, float realElapsedSeconds) override;
 
 private:
-    static bool IsSupported(framework::Language language);
     static void InitLanguageSettings();
     static void InitSoundSettings();
 

@@ -1,6 +1,9 @@
 // Preload: issuing every start-up load, counting them in, reporting the ones that fail, then the idle world.
 #include "game/startup/ProcedurePreload.h"
 
+#include "game/datatables/DRLevel.h"
+#include "game/world/GameManager.h"
+
 #include <chrono>
 #include <cstdio>
 
@@ -23,6 +26,7 @@
 #include "game/core/LocalDateTime.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DataTableExtension.h"
+#include "game/localization/UITextLocalization.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/AssetUtility.h"
@@ -59,13 +63,13 @@ std::string Milliseconds(double ms)
 std::string TableNameOf(const std::string& assetName)
 {
     std::string name = assetName;
-    if (const std::size_t slash = name.find_last_of('/'); slash != std::string::npos) name.erase(0, slash + 1);
+    if (const std::size_t slash = name.find_last_of('/'); slash != std::string::npos)
+        name.erase(0, slash + 1);
     if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos) name.resize(dot);
     return name;
 }
 
-template <typename T>
-const T* As(const framework::GameEventArgs& e)
+template <typename T> const T* As(const framework::GameEventArgs& e)
 {
     return dynamic_cast<const T*>(&e);
 }
@@ -193,7 +197,8 @@ void ProcedurePreload::LoadAssetTable()
     auto callbacks = std::make_shared<framework::LoadAssetCallbacks>();
     std::weak_ptr<ProcedurePreload*> self = m_self;
     callbacks->success = [self](const std::string& name, const framework::Asset& asset, float duration,
-                                const framework::UserData&) {
+                                const framework::UserData&)
+    {
         auto alive = self.lock();
         if (!alive) return;
         const framework::TextAsset* text = asset.Text();
@@ -204,8 +209,9 @@ void ProcedurePreload::LoadAssetTable()
         }
         (*alive)->OnAssetTableLoaded(name, text->text, duration);
     };
-    callbacks->failure = [self](const std::string& name, framework::LoadResourceStatus, const std::string& error,
-                                const framework::UserData&) {
+    callbacks->failure = [self](const std::string& name, framework::LoadResourceStatus,
+                                const std::string& error, const framework::UserData&)
+    {
         if (auto alive = self.lock()) (*alive)->OnAssetTableFailed(name, error);
     };
     m_assetTableIssued = NowMilliseconds();
@@ -229,16 +235,22 @@ void ProcedurePreload::Subscribe()
 {
     framework::EventManager* events = GameEntry::Event();
     if (!events || m_subscribed) return;
-    events->Subscribe(framework::LoadConfigSuccessEventArgs::EventId(), {this, &ProcedurePreload::OnLoadConfigSuccess});
-    events->Subscribe(framework::LoadConfigFailureEventArgs::EventId(), {this, &ProcedurePreload::OnLoadConfigFailure});
-    events->Subscribe(framework::LoadDataTableSuccessEvent::EventId(), {this, &ProcedurePreload::OnLoadDataTableSuccess});
-    events->Subscribe(framework::LoadDataTableFailureEvent::EventId(), {this, &ProcedurePreload::OnLoadDataTableFailure});
+    events->Subscribe(framework::LoadConfigSuccessEventArgs::EventId(),
+                      {this, &ProcedurePreload::OnLoadConfigSuccess});
+    events->Subscribe(framework::LoadConfigFailureEventArgs::EventId(),
+                      {this, &ProcedurePreload::OnLoadConfigFailure});
+    events->Subscribe(framework::LoadDataTableSuccessEvent::EventId(),
+                      {this, &ProcedurePreload::OnLoadDataTableSuccess});
+    events->Subscribe(framework::LoadDataTableFailureEvent::EventId(),
+                      {this, &ProcedurePreload::OnLoadDataTableFailure});
     events->Subscribe(framework::LoadDictionarySuccessEventArgs::EventId(),
                       {this, &ProcedurePreload::OnLoadDictionarySuccess});
     events->Subscribe(framework::LoadDictionaryFailureEventArgs::EventId(),
                       {this, &ProcedurePreload::OnLoadDictionaryFailure});
-    events->Subscribe(framework::OpenUIFormSuccessEventArgs::EventId(), {this, &ProcedurePreload::OnOpenUIFormSuccess});
-    events->Subscribe(framework::OpenUIFormFailureEventArgs::EventId(), {this, &ProcedurePreload::OnOpenUIFormFailure});
+    events->Subscribe(framework::OpenUIFormSuccessEventArgs::EventId(),
+                      {this, &ProcedurePreload::OnOpenUIFormSuccess});
+    events->Subscribe(framework::OpenUIFormFailureEventArgs::EventId(),
+                      {this, &ProcedurePreload::OnOpenUIFormFailure});
     m_subscribed = true;
 }
 
@@ -246,8 +258,10 @@ void ProcedurePreload::Unsubscribe()
 {
     framework::EventManager* events = GameEntry::Event();
     if (!events || !m_subscribed) return;
-    events->Unsubscribe(framework::LoadConfigSuccessEventArgs::EventId(), {this, &ProcedurePreload::OnLoadConfigSuccess});
-    events->Unsubscribe(framework::LoadConfigFailureEventArgs::EventId(), {this, &ProcedurePreload::OnLoadConfigFailure});
+    events->Unsubscribe(framework::LoadConfigSuccessEventArgs::EventId(),
+                        {this, &ProcedurePreload::OnLoadConfigSuccess});
+    events->Unsubscribe(framework::LoadConfigFailureEventArgs::EventId(),
+                        {this, &ProcedurePreload::OnLoadConfigFailure});
     events->Unsubscribe(framework::LoadDataTableSuccessEvent::EventId(),
                         {this, &ProcedurePreload::OnLoadDataTableSuccess});
     events->Unsubscribe(framework::LoadDataTableFailureEvent::EventId(),
@@ -256,8 +270,10 @@ void ProcedurePreload::Unsubscribe()
                         {this, &ProcedurePreload::OnLoadDictionarySuccess});
     events->Unsubscribe(framework::LoadDictionaryFailureEventArgs::EventId(),
                         {this, &ProcedurePreload::OnLoadDictionaryFailure});
-    events->Unsubscribe(framework::OpenUIFormSuccessEventArgs::EventId(), {this, &ProcedurePreload::OnOpenUIFormSuccess});
-    events->Unsubscribe(framework::OpenUIFormFailureEventArgs::EventId(), {this, &ProcedurePreload::OnOpenUIFormFailure});
+    events->Unsubscribe(framework::OpenUIFormSuccessEventArgs::EventId(),
+                        {this, &ProcedurePreload::OnOpenUIFormSuccess});
+    events->Unsubscribe(framework::OpenUIFormFailureEventArgs::EventId(),
+                        {this, &ProcedurePreload::OnOpenUIFormFailure});
     m_subscribed = false;
 }
 
@@ -323,6 +339,8 @@ void ProcedurePreload::OnLoadDictionarySuccess(const void*, const framework::Gam
     const auto* args = As<framework::LoadDictionarySuccessEventArgs>(e);
     if (!args || !framework::UserDataIs(args->userData, this)) return;
     m_LoadedFlag[args->dictionaryAssetName] = true;
+    // Labels that woke before the table was in (the splash, a launch page opened in the same frame).
+    UITextLocalization::ApplyWaiting();
     LogLoadTime("text table", args->dictionaryAssetName, args->dictionaryAssetName);
     UpdateProcess(DictionaryProgress);
 }
@@ -338,7 +356,8 @@ void ProcedurePreload::OnOpenUIFormSuccess(const void*, const framework::GameEve
 {
     const auto* args = As<framework::OpenUIFormSuccessEventArgs>(e);
     if (!args) return;
-    if (auto* page = dynamic_cast<LaunchPage*>(args->uiForm.Get())) m_loadingForm = engine::Ref<LaunchPage>(page);
+    if (auto* page = dynamic_cast<LaunchPage*>(args->uiForm.Get()))
+        m_loadingForm = engine::Ref<LaunchPage>(page);
 }
 
 void ProcedurePreload::OnOpenUIFormFailure(const void*, const framework::GameEventArgs& e)
@@ -349,7 +368,8 @@ void ProcedurePreload::OnOpenUIFormFailure(const void*, const framework::GameEve
     StartupFailures::Add("launch page", args->uiFormAssetName, args->errorMessage);
 }
 
-void ProcedurePreload::OnAssetTableLoaded(const std::string& assetName, const std::string& text, float duration)
+void ProcedurePreload::OnAssetTableLoaded(const std::string& assetName, const std::string& text,
+                                          float duration)
 {
     (void)duration;
     const std::string key = AssetTableKey(AssetTableName);
@@ -429,40 +449,62 @@ void ProcedurePreload::CheckFinish(int finished)
     m_LoadedFlag[PreloadKey] = true;
 }
 
+StageLayoutSource ProcedurePreload::WorldLayouts()
+{
+    // The layouts of the world's levels, read from their files through the asset table.
+    StageLayoutSource source;
+    source.LoadLayoutAsset = [](int levelConfigId) -> std::optional<StageLayout> {
+        const auto config = GameManager::LoadLevelConfig(levelConfigId);
+        return config ? std::optional<StageLayout>(config->ToStageLayout()) : std::nullopt;
+    };
+    source.LoadStageLayout = [load = source.LoadLayoutAsset](int stage) -> std::optional<StageLayout> {
+        const auto* levels = ProxyManager::Table<DRLevel>();
+        const DRLevel* row = levels ? levels->GetDataRow(stage) : nullptr;
+        return row ? load(row->LevelConfigId()) : std::nullopt;
+    };
+    return source;
+}
+
 void ProcedurePreload::InitProxys()
 {
     if (m_IsInitProxy) return;
     m_IsInitProxy = true;
     if (engine::Preferences::GetString(Constant::Setting::ApplicationVersionKey, "").empty())
-        engine::Preferences::SetString(Constant::Setting::LoginDateTimeRecord, LocalDateTime::Now().ToString());
+        engine::Preferences::SetString(Constant::Setting::LoginDateTimeRecord,
+                                       LocalDateTime::Now().ToString());
     ProxyContext context;
     context.dataTables = GameEntry::DataTable();
     context.settings = GameEntry::Setting();
     if (FrameworkComponent* framework = FrameworkComponent::Current()) context.applicationVersion = framework->Host().version;
+    context.layouts = WorldLayouts();
     ProxyManager::InitProxy(std::move(context));
     // The sign-in, free-trial and home-land managers of the meta features start here once they exist.
     // The old-save migration needs both the proxies and the asset table; it runs after the later of the two.
     if (m_assetTableLoaded) ProxyManager::CheckAndCreateOldSave();
 }
 
-void ProcedurePreload::LogLoadTime(const std::string& what, const std::string& key, const std::string& assetName)
+void ProcedurePreload::LogLoadTime(const std::string& what, const std::string& key,
+                                   const std::string& assetName)
 {
     const auto it = m_loadMilliseconds.find(key);
-    engine::Log::Info("Start-up load: " + what + " '" + assetName + "' in " +
-                      (it != m_loadMilliseconds.end() ? Milliseconds(it->second) : std::string("an unknown time")));
+    engine::Log::Info(
+        "Start-up load: " + what + " '" + assetName + "' in " +
+        (it != m_loadMilliseconds.end() ? Milliseconds(it->second) : std::string("an unknown time")));
     if (m_loadTimesLogged) return;
     // The total once the configuration, every table, the text table and the asset table are in.
     for (const auto& [flagKey, loaded] : m_LoadedFlag)
         if (!loaded && flagKey != PreloadKey) return;
     m_loadTimesLogged = true;
     double reading = 0;
-    for (const auto& [k, ms] : m_loadMilliseconds) reading += ms;
+    for (const auto& [k, ms] : m_loadMilliseconds)
+        reading += ms;
     engine::Log::Info("Start-up loads done: configuration, " + std::to_string(DataTableNames.size()) +
                       " data tables, text table and asset table read in " + Milliseconds(reading) + ", " +
                       Milliseconds(NowMilliseconds() - m_preloadStarted) + " after the preload began");
 }
 
-void ProcedurePreload::OnUpdate(ProcedureOwner& procedureOwner, float elapsedSeconds, float realElapsedSeconds)
+void ProcedurePreload::OnUpdate(ProcedureOwner& procedureOwner, float elapsedSeconds,
+                                float realElapsedSeconds)
 {
     ProcedureBase::OnUpdate(procedureOwner, elapsedSeconds, realElapsedSeconds);
     if (m_LoadedFlag.empty()) return;

@@ -1,6 +1,8 @@
 // The preload: configuration, data tables, text table and asset table, the launch page, then the idle world.
 #pragma once
 
+#include "game/core/StageLayout.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -97,6 +99,8 @@ private:
     void OnAssetTableFailed(const std::string& assetName, const std::string& error);
     void PreLoadUI();
     void CheckFinish(int finished);
+    // Where the proxies read the world levels' layouts.
+    static StageLayoutSource WorldLayouts();
     void InitProxys();
     void CountExcelLoaded();
     // Writes the time a load took to the log, and the total once the last one is in.

@@ -9,6 +9,7 @@
 #include "framework/ui/UIManager.h"
 #include "game/core/GameEntry.h"
 #include "game/startup/SceneForms.h"
+#include "game/world/GameManager.h"
 
 namespace Quindle
 {
@@ -73,7 +74,7 @@ void ProcedureSuccess::OnLeave(ProcedureOwner& procedureOwner, bool isShutdown)
     SceneForms::Close(UIFormType::UIMainForm);
     SceneForms::Close(UIFormType::UIFloat);
     SceneForms::Close(UIFormType::UINormalGuide);
-    // The world's controller clears its resources here once it exists.
+    if (GameManager* world = GameManager::Instance()) world->ClearRes();
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
     Unsubscribe();
 }

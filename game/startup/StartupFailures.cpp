@@ -1,6 +1,8 @@
 // Recording start-up load failures and drawing them on a panel above the launch page.
 #include "game/startup/StartupFailures.h"
 
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,6 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "framework/localization/LocalizationManager.h"
+#include "game/localization/GameText.h"
+#include "game/localization/TextTables.h"
 
 namespace Quindle
 {
@@ -34,7 +39,8 @@ std::string BreakLongRuns(const std::string& text)
             continue;
         }
         ++run;
-        const bool lastOfCharacter = i + 1 >= text.size() || (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80;
+        const bool lastOfCharacter =
+            i + 1 >= text.size() || (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80;
         if (!lastOfCharacter) continue;
         if ((c == '/' && run >= PanelLineLength / 2) || run >= PanelLineLength)
         {
@@ -44,11 +50,34 @@ std::string BreakLongRuns(const std::string& text)
     }
     return out;
 }
+// The panel must speak even when the file that failed is the text table in play: a sentence that table
+// lacks is read from the English table, and with that one gone too the panel lists the files alone.
+template <typename... Args> std::string Say(TextId id, const Args&... args)
+{
+    if (GameText::Has(id)) return GameText::Format(id, args...);
+    static const std::unique_ptr<framework::LocalizationManager> english = []
+    {
+        auto table = std::make_unique<framework::LocalizationManager>();
+        std::string error;
+        if (!TextTables::Load(*table, framework::Language::English, error)) engine::Log::Warning(error);
+        return table;
+    }();
+    return english->HasRawString(id.Key()) ? english->GetString(id.Key(), args...) : std::string();
+}
+
+// One paragraph of the panel: a sentence, or nothing when no table has it.
+void AddParagraph(std::string& text, const std::string& paragraph)
+{
+    if (paragraph.empty()) return;
+    if (!text.empty()) text += "\n\n";
+    text += paragraph;
+}
 } // namespace
 
 void StartupFailures::Add(std::string what, std::string asset, std::string error)
 {
-    engine::Log::Error("Start-up stopped: the " + what + " could not be loaded from '" + asset + "': " + error);
+    engine::Log::Error("Start-up stopped: the " + what + " could not be loaded from '" + asset +
+                       "': " + error);
     s_failures.push_back({std::move(what), std::move(asset), std::move(error)});
     ShowPanel();
 }
@@ -56,12 +85,14 @@ void StartupFailures::Add(std::string what, std::string asset, std::string error
 std::string StartupFailures::Describe()
 {
     if (s_failures.empty()) return {};
-    std::string text = s_failures.size() == 1 ? "The game can not go on: a file failed to load."
-                                              : "The game can not go on: " + std::to_string(s_failures.size()) +
-                                                    " files failed to load.";
+    std::string text;
+    AddParagraph(text, s_failures.size() == 1 ? Say(TextId{50016})
+                                              : Say(TextId{50017}, static_cast<int>(s_failures.size())));
+    // What failed and why stay as the readers wrote them: file names and the place of the fault.
     for (const StartupFailure& f : s_failures)
-        text += "\n\n<color=#FFD24A>" + f.what + "</color>\n" + BreakLongRuns(f.asset) + "\n" + BreakLongRuns(f.error);
-    text += "\n\nReinstalling the game restores its files.";
+        AddParagraph(text, "<color=#FFD24A>" + f.what + "</color>\n" + BreakLongRuns(f.asset) + "\n" +
+                               BreakLongRuns(f.error));
+    AddParagraph(text, Say(TextId{50018}));
     return text;
 }
 

@@ -17,6 +17,8 @@
 #include "game/ui/forms/LoadingUI.h"
 #include "game/ui/forms/SelectionDialogUI.h"
 #include "game/ui/forms/UILaunchCandy.h"
+#include "game/world/forms/UIFloatForm.h"
+#include "game/world/forms/UIMyFactory.h"
 
 namespace Quindle
 {
@@ -43,6 +45,9 @@ const Builder kBuilders[] = {
     {UIFormType::NoAdsDialog, "NoAdsDialog#10089", &NoAdsDialog::BuildLayout},
     {UIFormType::CheckNetwork, "CheckNetwork#10200", &CheckNetwalkDialog::BuildLayout},
     {UIFormType::QuitGameDialog, "QuitGameDialog#10303", &QuitGameDialog::BuildLayout},
+    {UIFormType::UIFloat, "UIFloat#10997", &UIFloatForm::BuildLayout},
+    {UIFormType::MyFactoryDialog, "MyFactoryDialog#10099", &UIMyFactory::BuildLayout},
+    {UIFormType::MyFactoryOpenDialog, "MyFactoryOpenDialog#10100", &UIMyFactoryOpen::BuildLayout},
 };
 } // namespace
 

@@ -5,6 +5,8 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
+#include "game/localization/UITTFLocalization.h"
+#include "game/localization/UITextLocalization.h"
 #include "game/ui/UIAtlasSprites.h"
 
 namespace Quindle
@@ -78,22 +80,25 @@ engine::ui::Graphic& FormBuilder::Art(GameObject& parent, const std::string& nam
     return box;
 }
 
-Text& FormBuilder::Label(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
+Text& FormBuilder::Label(GameObject& parent, const std::string& name, const LabelText& text, int fontSize,
                          Color color, TextAnchor alignment, Vector2 anchor, Vector2 position, Vector2 size,
                          bool bold)
 {
     GameObject& go = Child(parent, name);
     Place(go, anchor, position, size);
     auto& label = go.AddComponent<Text>();
-    label.text = text;
+    label.text = text.MarkGlyphs();
     label.fontSize = fontSize;
     label.color = color;
     label.alignment = alignment;
     label.fontStyle = bold ? engine::ui::FontStyle::Bold : engine::ui::FontStyle::Normal;
+    // Every label draws in the font of the player's language, the texts its form's code puts on it too.
+    go.AddComponent<UITTFLocalization>();
+    if (const auto& id = text.Id()) go.AddComponent<UITextLocalization>().textId = *id;
     return label;
 }
 
-Text& FormBuilder::Title(GameObject& parent, const std::string& name, const std::string& text, int fontSize,
+Text& FormBuilder::Title(GameObject& parent, const std::string& name, const LabelText& text, int fontSize,
                          Vector2 anchor, Vector2 position, Vector2 size, Color outline)
 {
     Text& label = Label(parent, name, text, fontSize, Color::white(), TextAnchor::MiddleCenter, anchor,
@@ -105,7 +110,7 @@ Text& FormBuilder::Title(GameObject& parent, const std::string& name, const std:
     return label;
 }
 
-engine::ui::Button& FormBuilder::Button(GameObject& parent, const std::string& name, const std::string& text,
+engine::ui::Button& FormBuilder::Button(GameObject& parent, const std::string& name, const LabelText& text,
                                         Vector2 anchor, Vector2 position, Vector2 size,
                                         const FormStyle::ButtonColors& colors, Text** label)
 {
@@ -132,11 +137,20 @@ engine::ui::Button& FormBuilder::Button(GameObject& parent, const std::string& n
     Text& caption = Title(face.GetGameObject(), "Label", text, static_cast<int>(size.y * 0.4f), {0.5f, 0.5f},
                           {0, lift}, {size.x - 24, size.y}, colors.outline);
     caption.raycastTarget = false;
+    FitOneLine(caption);
     if (label) *label = &caption;
     auto& button = face.GetGameObject().AddComponent<engine::ui::Button>();
     button.targetGraphic = &face;
     button.colors.pressedColor = Color::FromBytes(200, 200, 200);
     return button;
+}
+
+void FormBuilder::FitOneLine(Text& caption)
+{
+    caption.horizontalOverflow = true;
+    caption.resizeTextForBestFit = true;
+    caption.resizeTextMaxSize = caption.fontSize;
+    caption.resizeTextMinSize = std::max(1, caption.fontSize / 2);
 }
 
 engine::ui::Button& FormBuilder::CloseButton(GameObject& panel, const std::string& name)
@@ -155,8 +169,8 @@ engine::ui::Button& FormBuilder::CloseButton(GameObject& panel, const std::strin
     // The atlas button has its cross drawn in.
     if (!atlas)
     {
-        Text& cross = Title(face.GetGameObject(), "Cross", "\xC3\x97", 90, {0.5f, 0.5f}, {0, 6}, {120, 120},
-                            FormStyle::Red.outline);
+        Text& cross = Title(face.GetGameObject(), "Cross", LabelText::Mark("\xC3\x97"), 90, {0.5f, 0.5f},
+                            {0, 6}, {120, 120}, FormStyle::Red.outline);
         cross.raycastTarget = false;
     }
     auto& button = face.GetGameObject().AddComponent<engine::ui::Button>();
@@ -174,7 +188,7 @@ RoundedBox& FormBuilder::DimMask(GameObject& root)
     return mask;
 }
 
-GameObject& FormBuilder::DialogPanel(GameObject& root, Vector2 size, const std::string& title)
+GameObject& FormBuilder::DialogPanel(GameObject& root, Vector2 size, const LabelText& title)
 {
     engine::ui::Graphic& panel = Art(root, "Panel", "panel", {0.5f, 0.5f}, {0, 0}, size,
                                      [](RoundedBox& box)
@@ -200,7 +214,8 @@ GameObject& FormBuilder::DialogPanel(GameObject& root, Vector2 size, const std::
                                       });
     const Color outline =
         UIAtlasSprites::IsLoaded() ? Color::FromBytes(90, 40, 130, 235) : FormStyle::Outline;
-    Title(header.GetGameObject(), "Title", title, 68, {0.5f, 0.5f}, {0, 8}, {ribbon.x - 40, 150}, outline);
+    FitOneLine(Title(header.GetGameObject(), "Title", title, 68, {0.5f, 0.5f}, {0, 8}, {ribbon.x - 40, 150},
+                     outline));
     return panel.GetGameObject();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/core/TextId.h"
 #include "game/ui/widgets/FormArt.h"
 
 namespace Quindle
@@ -47,6 +49,29 @@ inline const ButtonColors Blue{engine::Color::FromBytes(110, 196, 255),
                                engine::Color::FromBytes(20, 70, 140, 230), "button_secondary"};
 } // namespace FormStyle
 
+// What a label of a layout reads: a text of the tables by id (the label shows it in the current language when
+// the form is created), nothing yet (the form's code fills it in), or a mark that reads the same in every
+// language ("-1", "!"). There is no way to hand a label a sentence: words come from the text tables.
+class LabelText
+{
+public:
+    LabelText(TextId id) : m_id(id) {} // a text id reads as a label's text where one is asked for
+    static LabelText None() { return LabelText(); }
+    static LabelText Mark(std::string glyphs)
+    {
+        LabelText t;
+        t.m_mark = std::move(glyphs);
+        return t;
+    }
+    const std::optional<TextId>& Id() const { return m_id; }
+    const std::string& MarkGlyphs() const { return m_mark; }
+
+private:
+    LabelText() = default;
+    std::optional<TextId> m_id;
+    std::string m_mark;
+};
+
 class FormBuilder
 {
 public:
@@ -71,33 +96,34 @@ public:
     static engine::ui::Graphic& Art(engine::GameObject& parent, const std::string& name, const char* sprite,
                                     engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                                     const std::function<void(RoundedBox&)>& flat);
-    static engine::ui::Text& Label(engine::GameObject& parent, const std::string& name,
-                                   const std::string& text, int fontSize, engine::Color color,
-                                   engine::ui::TextAnchor alignment, engine::Vector2 anchor,
-                                   engine::Vector2 position, engine::Vector2 size, bool bold = false);
+    static engine::ui::Text& Label(engine::GameObject& parent, const std::string& name, const LabelText& text,
+                                   int fontSize, engine::Color color, engine::ui::TextAnchor alignment,
+                                   engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
+                                   bool bold = false);
     // A white outlined title.
-    static engine::ui::Text& Title(engine::GameObject& parent, const std::string& name,
-                                   const std::string& text, int fontSize, engine::Vector2 anchor,
-                                   engine::Vector2 position, engine::Vector2 size,
-                                   engine::Color outline = FormStyle::Outline);
+    static engine::ui::Text& Title(engine::GameObject& parent, const std::string& name, const LabelText& text,
+                                   int fontSize, engine::Vector2 anchor, engine::Vector2 position,
+                                   engine::Vector2 size, engine::Color outline = FormStyle::Outline);
     // A raised, rounded button with an outlined label; `label` receives the label's text if wanted.
     static engine::ui::Button& Button(engine::GameObject& parent, const std::string& name,
-                                      const std::string& text, engine::Vector2 anchor,
-                                      engine::Vector2 position, engine::Vector2 size,
-                                      const FormStyle::ButtonColors& colors,
+                                      const LabelText& text, engine::Vector2 anchor, engine::Vector2 position,
+                                      engine::Vector2 size, const FormStyle::ButtonColors& colors,
                                       engine::ui::Text** label = nullptr);
+    // Keeps a caption on one line in every language: a longer text shrinks, down to half its size, rather
+    // than run over its box. Button captions and dialog titles have it.
+    static void FitOneLine(engine::ui::Text& caption);
     // A round red button with a cross, for the top-right corner of a panel.
     static engine::ui::Button& CloseButton(engine::GameObject& panel, const std::string& name);
     // The dark mask that covers the screen behind a dialog.
     static RoundedBox& DimMask(engine::GameObject& root);
     // A dialog panel in the middle of the screen, with an orange header carrying the title.
     static engine::GameObject& DialogPanel(engine::GameObject& root, engine::Vector2 size,
-                                           const std::string& title);
+                                           const LabelText& title);
     // The mask and the titled panel of a dialog, handed to the dialog's `maskBg` and `panel`; returns the
     // panel.
     template <typename Dialog>
     static engine::GameObject& DialogBase(engine::GameObject& root, Dialog& dialog, engine::Vector2 size,
-                                          const std::string& title)
+                                          const LabelText& title)
     {
         dialog.maskBg = &DimMask(root);
         engine::GameObject& panel = DialogPanel(root, size, title);

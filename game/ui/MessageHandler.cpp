@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/localization/GameText.h"
 
 namespace Quindle
 {
@@ -68,7 +68,7 @@ engine::Routine MessageHandler::MessageFade(float duration)
 
 void MessageHandler::ShowTicketMessage(int count)
 {
-    if (ticketText) ticketText->text = engine::Format("{0}枚提现券已入账", count);
+    if (ticketText) ticketText->text = GameText::Format(TextId{50019}, count);
     if (ticket) ticket->SetActive(true);
     StartRoutine(TicketFade());
 }

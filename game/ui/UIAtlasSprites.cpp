@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
 #include "game/resources/AssetRoot.h"
 
@@ -40,8 +41,25 @@ std::string UIAtlasSprites::DefaultDescriptionPath()
     return (AssetRoot::Get() / "GameMain/Resources/UI/UIAtlas.json").string();
 }
 
+bool UIAtlasSprites::LoadBuiltIn(engine::render::RenderBackend& renderer)
+{
+    std::string error;
+    if (Load(renderer, DefaultDescriptionPath(), error)) return true;
+    engine::Log::Error("The forms draw flat shapes without the UI atlas: " + error);
+    return false;
+}
+
 bool UIAtlasSprites::Load(engine::render::RenderBackend& renderer, const std::string& descriptionPath,
                           std::string& error)
+{
+    std::map<std::string, engine::SpritePtr> loaded;
+    if (!ReadSpriteAtlas(renderer, descriptionPath, loaded, error)) return false;
+    Sprites() = std::move(loaded);
+    return true;
+}
+
+bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string& descriptionPath,
+                     std::map<std::string, engine::SpritePtr>& loaded, std::string& error)
 {
     std::ifstream in(descriptionPath, std::ios::binary);
     if (!in)
@@ -79,7 +97,7 @@ bool UIAtlasSprites::Load(engine::render::RenderBackend& renderer, const std::st
         error = descriptionPath + ": its picture " + picture + " cannot be loaded";
         return false;
     }
-    std::map<std::string, engine::SpritePtr> loaded;
+    loaded.clear();
     for (const auto& [name, entry] : doc["sprites"].items())
     {
         float rect[4], border[4] = {0, 0, 0, 0}, pivot[2] = {0.5f, 0.5f};
@@ -110,9 +128,17 @@ bool UIAtlasSprites::Load(engine::render::RenderBackend& renderer, const std::st
         sprite->rect = {rect[0], rect[1], rect[2], rect[3]};
         sprite->border = {border[0], border[1], border[2], border[3]};
         sprite->pivot = {pivot[0], pivot[1]};
+        if (entry.contains("ppu"))
+        {
+            if (!entry["ppu"].is_number() || !(entry["ppu"].get<float>() > 0))
+            {
+                error = descriptionPath + ": sprite '" + name + "' has a bad ppu";
+                return false;
+            }
+            sprite->pixelsPerUnit = entry["ppu"].get<float>();
+        }
         loaded[name] = std::move(sprite);
     }
-    Sprites() = std::move(loaded);
     return true;
 }
 

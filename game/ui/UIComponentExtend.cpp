@@ -1,9 +1,11 @@
 // Forms by id: the UI form rows, the shown list and the queue of exclusive forms.
 #include "game/ui/UIComponentExtend.h"
 
+#include "engine/core/Template.h"
 #include "framework/datatable/DataTableManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/datatables/DRUIForm.h"
+#include "game/resources/BuiltinResources.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIAssets.h"
 #include "game/ui/UIServices.h"
@@ -16,6 +18,24 @@ const DRUIForm* UIComponentExtend::GetFormRow(int formId)
     framework::DataTableManager* tables = UIServices::DataTable();
     const auto* table = tables ? tables->GetDataTable<DRUIForm>() : nullptr;
     return table ? table->GetDataRow(formId) : nullptr;
+}
+
+bool UIComponentExtend::IsBuilt(int formId)
+{
+    const auto asset = UIAssets::AssetNameOf(formId);
+    return asset && (engine::Templates::Exists(*asset) || engine::Templates::Exists(BuiltinResources::ResourcePathOf(*asset)));
+}
+
+bool UIComponentExtend::OpenIfBuilt(int formId, framework::UserData userData)
+{
+    framework::UIManager* ui = UIServices::UI();
+    if (!ui || !IsBuilt(formId)) return false;
+    return OpenUIForm(*ui, formId, std::move(userData), true).has_value();
+}
+
+void UIComponentExtend::CloseIfOpen(int formId)
+{
+    if (framework::UIManager* ui = UIServices::UI()) CloseUIForm(*ui, formId);
 }
 
 std::string UIComponentExtend::GroupNameOf(const DRUIForm& row)

@@ -35,6 +35,17 @@ public:
     {
         return OpenUIForm(ui, ToInt(formId), std::move(userData), isEnQueue);
     }
+    // Whether the form has a registered template (forms of features not built yet have none).
+    static bool IsBuilt(int formId);
+    // Opens the form through the game's UI manager when it is built, queued behind exclusive forms; false
+    // when nothing was opened.
+    static bool OpenIfBuilt(int formId, framework::UserData userData = {});
+    static bool OpenIfBuilt(UIFormType formId, framework::UserData userData = {})
+    {
+        return OpenIfBuilt(ToInt(formId), std::move(userData));
+    }
+    // Closes the open form of that id through the game's UI manager, if any.
+    static void CloseIfOpen(int formId);
     // Closes an open form at once.
     static void CloseUIForm(framework::UIManager& ui, UGuiForm& form);
     // Closes the open form with that id, if there is one.

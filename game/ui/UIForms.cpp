@@ -2,7 +2,6 @@
 #include "game/ui/UIForms.h"
 
 #include "engine/app/RunReport.h"
-#include "engine/core/Log.h"
 #include "framework/ui/UIManager.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
@@ -27,12 +26,7 @@ LaunchPage* Page()
 
 bool UIForms::Install(framework::UIManager& ui, engine::render::RenderBackend* renderer)
 {
-    if (renderer && !UIAtlasSprites::IsLoaded())
-    {
-        std::string error;
-        if (!UIAtlasSprites::Load(*renderer, UIAtlasSprites::DefaultDescriptionPath(), error))
-            engine::Log::Warning("The forms draw without the UI atlas: " + error);
-    }
+    if (renderer && !UIAtlasSprites::IsLoaded()) UIAtlasSprites::LoadBuiltIn(*renderer);
     if (!UIFormSetup::Install(ui)) return false;
     UIFormMonitor::Instance().Init();
     Uninstall();

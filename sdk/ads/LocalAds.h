@@ -94,6 +94,8 @@ public:
 
     int LoadRequests(AdFormat format) const { return m_counts[Index(format)].loads; }
     int Displays(AdFormat format) const { return m_counts[Index(format)].displays; }
+    // The key the game gave, as a network would check it.
+    const std::string& SdkKey() const { return m_sdkKey; }
 
     // IAdsSdk
     void SetCallbacks(AdsCallbacks callbacks) override { m_callbacks = std::move(callbacks); }

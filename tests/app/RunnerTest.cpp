@@ -148,7 +148,8 @@ TEST_F(App_Runner, APreferencesStoreThatCannotBeUsedIsReported)
 // Nobody sits at a headless run: a tap on the licence link names the page and starts no browser.
 TEST_F(App_Runner, AHeadlessRunOpensNoPage)
 {
-    const std::string taps = Write("link.input", "0.5 tap 217 705\n").string();
+    // The licence link: on the consent's first line, which keeps "I accept the User Licence and the".
+    const std::string taps = Write("link.input", "0.5 tap 290 705\n").string();
     const Outcome out = Run({"--headless", "--frames", "90", "--input", taps});
     ASSERT_EQ(out.status, 0) << out.errors;
     EXPECT_NE(out.errors.find("Headless run: the address https://quindle.example/user-agreement is not opened"),

@@ -160,7 +160,20 @@ bool RecipeBook::LoadFile(const std::string& path, std::string& error)
                 }
             r.border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
         }
-        if (s.contains("pivot") && !Vec2(s["pivot"], r.where + ".pivot", r.pivot, error)) return false;
+        if (s.contains("pivot"))
+        {
+            if (!Vec2(s["pivot"], r.where + ".pivot", r.pivot, error)) return false;
+            r.hasPivot = true;
+        }
+        if (s.contains("ppu"))
+        {
+            if (!s["ppu"].is_number() || !(s["ppu"].get<float>() > 0))
+            {
+                error = r.where + ".ppu: a positive number of pixels per world unit is expected";
+                return false;
+            }
+            r.ppu = s["ppu"].get<float>();
+        }
         if (s.contains("palette"))
         {
             if (!s["palette"].is_object())
@@ -226,6 +239,12 @@ bool RecipeBook::Resolve(std::string& error)
                 s.height = base.height;
             }
             if (s.border == engine::Vector4{}) s.border = base.border;
+            if (!s.hasPivot)
+            {
+                s.pivot = base.pivot;
+                s.hasPivot = base.hasPivot;
+            }
+            if (s.ppu <= 0) s.ppu = base.ppu;
             if (s.layers.empty()) s.layers = base.layers;
             for (const auto& [k, v] : base.palette)
                 s.palette.emplace(k, v); // own entries win

@@ -21,6 +21,9 @@ struct SpriteRecipe
     int height = 0;
     engine::Vector4 border; // left, bottom, right, top
     Vector2 pivot{0.5f, 0.5f};
+    bool hasPivot = false;
+    // Pixels per world unit for sprites drawn in a world (0: the reader's default).
+    float ppu = 0;
     bool abstract = false; // a base for others, not drawn itself
     std::string extends;
     std::map<std::string, std::string> palette;

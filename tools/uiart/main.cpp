@@ -1,6 +1,6 @@
 // The UI art generator: draws the UI sprites from their recipes and writes one atlas picture and its
 // description.
-//   uiart --png OUT.png --json OUT.json RECIPE.json...
+//   uiart --png OUT.png --json OUT.json [--width PX] RECIPE.json...   (the atlas is PX wide, 1024 by default)
 //   uiart --sprite NAME --png OUT.png [--zoom N] RECIPE.json...   one sprite alone, enlarged N times, on a
 //                                                                  checkerboard, for looking at while
 //                                                                  authoring
@@ -75,12 +75,15 @@ int main(int argc, char** argv)
 {
     std::string png, json, only;
     int zoom = 1;
+    int width = 1024;
     std::vector<std::string> recipes;
     for (int i = 1; i < argc; ++i)
     {
         const std::string a = argv[i];
         if ((a == "--png" || a == "--json" || a == "--sprite") && i + 1 < argc)
             (a == "--png" ? png : a == "--json" ? json : only) = argv[++i];
+        else if (a == "--width" && i + 1 < argc)
+            width = std::clamp(std::atoi(argv[++i]), 64, 4096);
         else if (a == "--zoom" && i + 1 < argc)
             zoom = std::clamp(std::atoi(argv[++i]), 1, 16);
         else if (!a.empty() && a[0] == '-')
@@ -144,7 +147,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    const engine::render::Image atlas = uiart::AtlasPacker::Pack(packed, 1024, 4);
+    const engine::render::Image atlas = uiart::AtlasPacker::Pack(packed, width, 4);
     nlohmann::json doc;
     doc["texture"] = std::filesystem::path(png).filename().string();
     doc["size"] = {atlas.Width(), atlas.Height()};
@@ -160,6 +163,7 @@ int main(int argc, char** argv)
             {"border", {whole(s.border.x), whole(s.border.y), whole(s.border.z), whole(s.border.w)}},
             {"pivot", {s.pivot.x, s.pivot.y}},
         };
+        if (s.ppu > 0) sprites[s.name]["ppu"] = s.ppu;
     }
     if (!WritePng(atlas, png, error) || !WriteText(json, doc.dump(2) + "\n", error))
     {

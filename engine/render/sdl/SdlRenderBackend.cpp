@@ -601,7 +601,11 @@ bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std
                        static_cast<int>(std::lround(std::fabs(u1 - u0) * tw)),
                        static_cast<int>(std::lround(std::fabs(w1 - w0) * th))};
     if (src.w <= 0 || src.h <= 0) return false;
-    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    // The renderer cuts a copy's place and size to whole pixels apart, so that two quads sharing an edge
+    // (the nine parts of a sliced image) could leave a line between them; each edge is put on the nearest
+    // pixel boundary instead, the same for both sides of it.
+    const float left = std::round(x0), top = std::round(y0);
+    const SDL_FRect dst{left, top, std::round(x1) - left, std::round(y1) - top};
     const int flip = (u1 < u0 ? SDL_FLIP_HORIZONTAL : 0) | (w1 < w0 ? SDL_FLIP_VERTICAL : 0);
     if (DrawCachedCopy(texture, native, src, dst, flip, v0.color, blend)) return true;
     SDL_SetTextureColorMod(native, v0.color.r, v0.color.g, v0.color.b);

@@ -13,6 +13,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/RealTimeManager.h"
+#include "game/core/TextId.h"
 #include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/LiveKeeper.h"
 #include "game/match3/levels/Match3Settings.h"
@@ -100,8 +101,8 @@ std::string LiveCDManager::CountDown() const
 {
     if (countDownType == CDTYPE_NONE)
     {
-        static const std::string key = "20055";
-        return g_localization ? g_localization->GetString(key) : "<NoKey>" + key;
+        const Quindle::TextId full{20055};
+        return g_localization ? g_localization->GetString(full.Key()) : "<NoKey>" + full.Key();
     }
     // Held below a day's worth of years so the whole seconds always fit.
     const double t = std::clamp(static_cast<double>(countDown), 0.0, 1e12);

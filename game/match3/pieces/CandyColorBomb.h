@@ -31,7 +31,11 @@ public:
     bool newCandyProtected = false;
 
 protected:
-    void OnDisable() override { newCandyProtected = false; }
+    void OnDisable() override
+    {
+        Tile::OnDisable();
+        newCandyProtected = false;
+    }
 };
 
 } // namespace Pombrel::Game::Common

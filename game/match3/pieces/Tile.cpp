@@ -2,6 +2,7 @@
 #include "game/match3/pieces/Tile.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 
 #include "game/match3/scene/CandyGameScene.h"
 
@@ -51,6 +52,8 @@ void Tile::Init()
         body->SetLocalRotation(engine::Quaternion::identity());
         body->SetLocalPosition(engine::Vector3::zero());
     }
+    if (engine::SpriteRenderer* renderer = mainRenderer.Get()) renderer->color.a = 1;
+    if (engine::SpriteRenderer* overlay = subSprite.Get()) overlay->color.a = 0;
     lockExplosion = false;
     lockGravity = false;
 }
@@ -61,6 +64,48 @@ void Tile::OnEnable()
     RefreshSprite();
     GetTransform().SetLocalScale(engine::Vector3::one());
     GetTransform().SetLocalRotation(engine::Quaternion::identity());
+}
+
+void Tile::OnDisable()
+{
+    alphaTweener.Kill();
+    engine::SpriteRenderer* body = mainRenderer.Get();
+    if (body && body->sharedMaterial && body->sharedMaterial->HasProperty(engine::Renderer2D::AllAlphaProperty))
+        body->GetMaterial().SetFloat(engine::Renderer2D::AllAlphaProperty, 1);
+}
+
+void Tile::FadeIn(std::function<void()> callback)
+{
+    Fade(0, 1, std::move(callback));
+}
+
+void Tile::FadeOut(std::function<void()> callback)
+{
+    Fade(1, 0, std::move(callback));
+}
+
+void Tile::Fade(float from, float to, std::function<void()> callback)
+{
+    engine::SpriteRenderer* body = mainRenderer.Get();
+    if (!body)
+    {
+        if (callback) callback();
+        return;
+    }
+    alphaTweener.Kill();
+    body->GetMaterial().SetFloat(engine::Renderer2D::AllAlphaProperty, from);
+    engine::Ref<engine::SpriteRenderer> bodyRef = body;
+    const auto setAlpha = [bodyRef](float a) {
+        if (engine::SpriteRenderer* r = bodyRef.Get()) r->GetMaterial().SetFloat(engine::Renderer2D::AllAlphaProperty, a);
+    };
+    alphaTweener = engine::Tweens::Float(from, to, tweenDuration, setAlpha)
+                       .SetTarget(*this)
+                       .OnComplete(
+                           [callback = std::move(callback), setAlpha]
+                           {
+                               if (callback) callback();
+                               setAlpha(1);
+                           });
 }
 
 } // namespace Pombrel::Game::Common

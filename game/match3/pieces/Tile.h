@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 #include "game/match3/levels/CandyGameState.h"
 #include "game/match3/pieces/PieceKinds.h"
 
@@ -76,6 +77,13 @@ public:
     // The sprite of a name through that source; nothing without one.
     static engine::SpritePtr SpriteFor(const std::string& name);
 
+    // Fades the body in (from clear) or out over `tweenDuration` on its material's "_AllAlpha", after ending
+    // any fade still running; `callback` runs at the end, then the body shows fully again (whoever fades a
+    // piece out hides or recycles it in the callback). A piece without a body runs `callback` at once, so
+    // whoever waits for the fade is never left waiting.
+    void FadeIn(std::function<void()> callback);
+    void FadeOut(std::function<void()> callback);
+
     // The kind of a piece that is a movable blocker; nothing for every other piece.
     virtual std::optional<MovableBlockType> GetMovableBlockType() const { return std::nullopt; }
 
@@ -87,6 +95,10 @@ public:
     std::string spriteName;
     // The renderer of the body, on `mainTrans`.
     engine::Ref<engine::SpriteRenderer> mainRenderer;
+    // An overlay over the body (a glow, a flash), set by the piece's template; hidden on every reset.
+    engine::Ref<engine::SpriteRenderer> subSprite;
+    // The fade running on the body.
+    engine::Tween alphaTweener;
 
     int x = 0;
     int y = 0;
@@ -102,6 +114,11 @@ public:
 
 protected:
     void OnEnable() override;
+    // Ends a running fade and shows the body fully, so that the piece comes out of its pool whole.
+    void OnDisable() override;
+
+private:
+    void Fade(float from, float to, std::function<void()> callback);
 };
 
 } // namespace Pombrel::Game::Common

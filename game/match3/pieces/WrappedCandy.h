@@ -26,7 +26,11 @@ public:
     bool exploded = false;
 
 protected:
-    void OnDisable() override { newCandyProtected = false; }
+    void OnDisable() override
+    {
+        Tile::OnDisable();
+        newCandyProtected = false;
+    }
 };
 
 } // namespace Pombrel::Game::Common

@@ -12,8 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
-#include "framework/localization/LocalizationManager.h"
-#include "game/core/GameEntry.h"
+#include "game/localization/GameText.h"
 #include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/CandyGoal.h"
 #include "game/match3/pieces/Candy.h"
@@ -28,14 +27,6 @@ namespace
 {
 using engine::Vector2;
 using engine::ui::RectOf;
-
-// A text of the tables, or its English words when no tables are loaded (a bare level run).
-std::string LocalText(int id, const char* english)
-{
-    const framework::LocalizationManager* localization = Quindle::GameEntry::Localization();
-    const std::string key = std::to_string(id);
-    return localization && localization->HasRawString(key) ? localization->GetString(key) : english;
-}
 
 engine::SpritePtr SpriteOf(const std::string& name)
 {
@@ -90,11 +81,12 @@ std::string IconOf(const Common::CandyGoal& goal)
 
 constexpr float BandAlpha = 0.72f;
 
-const char* ComplimentWord(int type)
+std::string ComplimentWord(int type)
 {
-    static const char* words[] = {"Beautiful!", "Dazzling!", "Trendy!",
-                                  "In vogue!",  "Radiant!",  "Avant-garde!"};
-    return words[std::clamp(type, 0, 5)];
+    static const Quindle::TextId words[] = {Quindle::TextId{50106}, Quindle::TextId{50107},
+                                            Quindle::TextId{50108}, Quindle::TextId{50109},
+                                            Quindle::TextId{50110}, Quindle::TextId{50111}};
+    return Quindle::GameText::Get(words[std::clamp(type, 0, 5)]);
 }
 
 const char* ComplimentSound(int type)
@@ -127,16 +119,16 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     movesBack.type = engine::ui::Image::Type::Sliced;
     movesBack.color = engine::Color::FromBytes(255, 255, 255, 34);
     movesBack.raycastTarget = false;
-    m_level = &Label(Box("Level", &movesBox->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "Level", 40,
+    m_level = &Label(Box("Level", &movesBox->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), Quindle::GameText::Get(Quindle::TextId{20051}), 40,
                      true, engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
     m_moves = &Label(Box("Moves", &movesBox->GetTransform(), {0, 0}, {1, 1}, {0, -8}, {0, -90}), "0", 110,
                      true, engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
     m_movesLabel =
-        &Label(Box("MovesLabel", &movesBox->GetTransform(), {0, 0}, {1, 0}, {0, 32}, {0, 50}), "moves", 34,
+        &Label(Box("MovesLabel", &movesBox->GetTransform(), {0, 0}, {1, 0}, {0, 32}, {0, 50}), Quindle::GameText::Get(Quindle::TextId{50100}), 34,
                false, engine::Color::FromBytes(220, 205, 255), engine::ui::TextAnchor::MiddleCenter);
 
     m_goalRow = Box("Goals", &bar->GetTransform(), {0, 0}, {1, 1}, {170, 0}, {-380, -40});
-    m_goalTitle = &Label(Box("GoalTitle", &m_goalRow->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "Goal",
+    m_goalTitle = &Label(Box("GoalTitle", &m_goalRow->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), Quindle::GameText::Get(Quindle::TextId{20052}),
                          40, true, engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
 
     // The message in the middle of the screen, on a band, over a shadow of itself.
@@ -185,7 +177,7 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     };
     scene.listeners.onOpenPopup = [self](const std::string&)
     {
-        if (self) self->ShowMessage("Shuffle!", false);
+        if (self) self->ShowMessage(Quindle::GameText::Get(Quindle::TextId{50102}), false);
     };
     scene.listeners.onLevelEnd = [self](CandyGameScene::LevelResult r)
     {
@@ -193,15 +185,15 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
         switch (r)
         {
         case CandyGameScene::LevelResult::Won:
-            self->ShowMessage("Level complete!", true);
+            self->ShowMessage(Quindle::GameText::Get(Quindle::TextId{50103}), true);
             ThreeMatchSoundManager::PlaySound("welldone");
             break;
         case CandyGameScene::LevelResult::OutOfMoves:
-            self->ShowMessage("Out of moves", true);
+            self->ShowMessage(Quindle::GameText::Get(Quindle::TextId{50104}), true);
             ThreeMatchSoundManager::PlaySound("LevelFail");
             break;
         case CandyGameScene::LevelResult::Failed:
-            self->ShowMessage("No moves left", true);
+            self->ShowMessage(Quindle::GameText::Get(Quindle::TextId{50105}), true);
             ThreeMatchSoundManager::PlaySound("LevelFail");
             break;
         case CandyGameScene::LevelResult::None:
@@ -261,7 +253,7 @@ void CandyLevelHud::Refresh()
     if (!scene || !scene->board.level) return;
     if (scene->BoardSerial() != m_builtFor) BuildGoals();
     if (m_level)
-        if (std::string title = "Level " + std::to_string(scene->currentSelectLevel); m_level->text != title)
+        if (std::string title = Quindle::GameText::Get(Quindle::TextId{20051}) + "  " + std::to_string(scene->currentSelectLevel); m_level->text != title)
             m_level->SetText(std::move(title));
     if (m_moves && scene->counters.currentLimit != m_shownLimit)
     {
@@ -272,7 +264,7 @@ void CandyLevelHud::Refresh()
             std::snprintf(text, sizeof text, "%02d:%02d", std::max(0, m_shownLimit) / 60,
                           std::max(0, m_shownLimit) % 60);
             m_moves->SetText(text);
-            if (m_movesLabel) m_movesLabel->SetText("time");
+            if (m_movesLabel) m_movesLabel->SetText(Quindle::GameText::Get(Quindle::TextId{50101}));
         }
         else
             m_moves->SetText(std::to_string(std::max(0, m_shownLimit)));
@@ -322,13 +314,13 @@ void CandyLevelHud::OnMoveBonus(MoveBonusStage stage)
     switch (stage)
     {
     case MoveBonusStage::Victory:
-        ShowMessage(LocalText(57001, "Well done!"), false);
+        ShowMessage(Quindle::GameText::Get(Quindle::TextId{57001}), false);
         break;
     case MoveBonusStage::Reward:
         ShowReward();
         break;
     case MoveBonusStage::SkipShown:
-        if (m_skip) m_skip->SetText(LocalText(57000, "Tap to skip"));
+        if (m_skip) m_skip->SetText(Quindle::GameText::Get(Quindle::TextId{57000}));
         break;
     case MoveBonusStage::SkipHidden:
     case MoveBonusStage::Finished:
@@ -341,7 +333,7 @@ void CandyLevelHud::ShowReward()
 {
     m_reward = true;
     m_shownCoins = -1;
-    if (m_goalTitle) m_goalTitle->SetText(LocalText(20068, "Reward"));
+    if (m_goalTitle) m_goalTitle->SetText(Quindle::GameText::Get(Quindle::TextId{20068}));
     for (GoalCell& g : m_goals)
         if (g.root) g.root->SetActive(false);
     if (m_goals.empty()) return;

@@ -709,6 +709,7 @@ void TileFactory::ChangeChangeableCandy()
         if (!fresh) continue;
         ReturnObject(old);
         OnCreateTile(fresh, x, y);
+        fresh->FadeIn(nullptr);
         auto& animTimes = m_scene.gravity.tileAnimTimeDic;
         if (auto it = animTimes.find(fresh->GetInstanceID()); it != animTimes.end()) it->second = 0;
         changed = true;

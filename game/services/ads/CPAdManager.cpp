@@ -18,6 +18,7 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ServiceText.h"
+#include "game/services/ServicesConfig.h"
 #include "game/services/ads/AdExpManagerV512.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -34,7 +35,7 @@ constexpr const char* kNoAdVip = "AD_ISVIP_FLAG";
 constexpr const char* kFreeTryNoAdVip = "AD_ISVIP_FreeTry_FLAG";
 constexpr const char* kFullVip = "AD_IS_FULL_VIP_FLAG";
 constexpr const char* kSkipRewarded = "AD_SKIP_REWARDED_AD_FLAG";
-constexpr int kNoAdvertText = 142;
+constexpr TextId kNoAdvertText{142};
 
 framework::SettingManager& Settings()
 {
@@ -290,7 +291,7 @@ void CPAdManager::initAdManager()
     c.onBannerLoadFailed = [](const std::string&, const sdk::ads::ErrorInfo&) {};
     c.onBannerRevenuePaid = c.onInterstitialRevenuePaid;
     ads->SetCallbacks(std::move(c));
-    ads->SetSdkKey(AdPlacements::SdkKey);
+    ads->SetSdkKey(ServicesConfig::GetString(ServicesConfig::AdsSdkKey));
     ads->Initialize();
 }
 

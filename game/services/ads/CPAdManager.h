@@ -32,8 +32,6 @@ inline constexpr const char* BannerAdUnitId = "7c20d5e9b81fa436";
 inline constexpr int RewardedAdSpace = 3012001;
 inline constexpr int InterstitialAdSpace = 3012002;
 inline constexpr int BannerAdSpace = 3012003;
-inline constexpr const char* SdkKey =
-    "qLkzm3R8xW2vN5tYbH9cJ4pF7gD1sA6eU0iO-rT_yE3wQ8zX2cV5bN7mK1jH4gF6dS9aP0oI3uY5tR7eW2qZ4x";
 inline constexpr const char* PlatformShortName = "max";
 
 // The two placements that the interval rule lets through.

@@ -32,7 +32,7 @@ void ADBreakUI::BuildLayout(GameObject& root)
     form.btnsConObj = &buttons;
     engine::ui::Text* diamondLabel = nullptr;
     engine::ui::Button& diamond =
-        B::Button(buttons, "DiamondButton", "", B::Top, {0, 0}, {720, 160}, FormStyle::Green, &diamondLabel);
+        B::Button(buttons, "DiamondButton", LabelText::None(), B::Top, {0, 0}, {720, 160}, FormStyle::Green, &diamondLabel);
     diamondLabel->resizeTextForBestFit = true;
     diamondLabel->resizeTextMinSize = 32;
     diamondLabel->resizeTextMaxSize = 52;

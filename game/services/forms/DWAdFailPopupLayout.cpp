@@ -21,14 +21,14 @@ void DWAdFailPopup::BuildTemplate(GameObject& root)
     panel.borderColor = FormStyle::PanelEdge;
     panel.shadowOffset = {0, -18};
     Icon(panel.GetGameObject(), "Icon", "video", B::Top, {0, -50}, 170, Color::FromBytes(170, 110, 240));
-    B::Title(panel.GetGameObject(), "TitleText", "", 66, B::Top, {0, -240}, {820, 100}, Color::FromBytes(90, 40, 130, 235));
-    engine::ui::Text& body = B::Label(panel.GetGameObject(), "BodyText", "", 44, FormStyle::Ink,
+    B::Title(panel.GetGameObject(), "TitleText", LabelText::None(), 66, B::Top, {0, -240}, {820, 100}, Color::FromBytes(90, 40, 130, 235));
+    engine::ui::Text& body = B::Label(panel.GetGameObject(), "BodyText", LabelText::None(), 44, FormStyle::Ink,
                                       TextAnchor::MiddleCenter, B::Top, {0, -350}, {800, 150});
     body.resizeTextForBestFit = true;
     body.resizeTextMinSize = 26;
     body.resizeTextMaxSize = 44;
     engine::ui::Text* label = nullptr;
-    B::Button(panel.GetGameObject(), "ComfirmBtn", "", B::Bottom, {0, 60}, {400, 140}, FormStyle::Green, &label);
+    B::Button(panel.GetGameObject(), "ComfirmBtn", LabelText::None(), B::Bottom, {0, 60}, {400, 140}, FormStyle::Green, &label);
     label->GetGameObject().SetName("Text");
     Texts(root).Add(*label, ServiceTextIds::Ok);
 }

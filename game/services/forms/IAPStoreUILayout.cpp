@@ -59,7 +59,7 @@ engine::ui::Text& PriceTag(GameObject& card, Vector2 size, const std::string& te
     tag.borderWidth = 4;
     tag.borderColor = FormStyle::Green.edge;
     tag.raycastTarget = false;
-    engine::ui::Text& label = B::Title(tag.GetGameObject(), "Label", text, static_cast<int>(size.y * 0.5f), B::Centre,
+    engine::ui::Text& label = B::Title(tag.GetGameObject(), "Label", LabelText::Mark(text), static_cast<int>(size.y * 0.5f), B::Centre,
                                        {0, 2}, {size.x - 16, size.y}, FormStyle::Green.outline);
     label.raycastTarget = false;
     return label;
@@ -118,7 +118,7 @@ Pack& PackCard(GameObject& content, const std::string& name, Vector2 position, c
     pack.productId = productId;
     pack.count = count;
     pack.price = CataloguePrice(IAPPackButton::StoreProductId(productId));
-    pack.countText = &B::Title(card.GetGameObject(), "Count", "", 54, B::Top, {0, -146}, {270, 66},
+    pack.countText = &B::Title(card.GetGameObject(), "Count", LabelText::None(), 54, B::Top, {0, -146}, {270, 66},
                                Color::FromBytes(120, 60, 10, 230));
     pack.priceText = &PriceTag(card.GetGameObject(), {230, 80}, "");
     pack.btn = &Clickable(card);
@@ -186,15 +186,15 @@ void IAPStoreUI::BuildLayout(GameObject& root)
     auto& freeButton = free.GetGameObject().AddComponent<IAPDiamondAdButton>();
     freeButton.btn = &Clickable(free);
     Icon(free.GetGameObject(), "Icon", "diamond", B::Top, {0, -24}, 150, FormStyle::Blue.top);
-    freeButton.diamondText = &B::Title(free.GetGameObject(), "Count", "", 56, B::Top, {0, -180}, {270, 70},
+    freeButton.diamondText = &B::Title(free.GetGameObject(), "Count", LabelText::None(), 56, B::Top, {0, -180}, {270, 70},
                                        Color::FromBytes(20, 80, 150, 230));
-    freeButton.countText = &B::Label(free.GetGameObject(), "Countdown", "", 44, FormStyle::Ink, TextAnchor::MiddleCenter,
+    freeButton.countText = &B::Label(free.GetGameObject(), "Countdown", LabelText::None(), 44, FormStyle::Ink, TextAnchor::MiddleCenter,
                                      B::Top, {0, -180}, {270, 70}, true);
     freeButton.countText->GetGameObject().SetActive(false);
     GameObject& badge = B::Child(free.GetGameObject(), "Exclamation");
     B::Place(badge, {1, 1}, {10, 10}, {80, 80});
     Icon(badge, "Badge", "badge_red", B::Centre, {0, 0}, 80, FormStyle::Red.top);
-    B::Title(badge, "Mark", "!", 52, B::Centre, {0, 4}, {80, 80}, FormStyle::Red.outline);
+    B::Title(badge, "Mark", LabelText::Mark("!"), 52, B::Centre, {0, 4}, {80, 80}, FormStyle::Red.outline);
     freeButton.exclamationMark = &badge;
     badge.SetActive(false);
     auto state = [&](const std::string& name, int textId, const char* icon) -> GameObject&
@@ -233,7 +233,7 @@ void IAPStoreUI::BuildLayout(GameObject& root)
         tag.borderColor = FormStyle::Blue.edge;
         tag.raycastTarget = false;
         Icon(tag.GetGameObject(), "Diamond", "diamond", {0, 0.5f}, {44, 0}, 66, FormStyle::Blue.top);
-        B::Title(tag.GetGameObject(), "Label", std::to_string(static_cast<int>(price)), 44, B::Centre, {26, 2},
+        B::Title(tag.GetGameObject(), "Label", LabelText::Mark(std::to_string(static_cast<int>(price))), 44, B::Centre, {26, 2},
                  {140, 84}, FormStyle::Blue.outline);
         Bind(Clickable(box), store,
              price == GachaType::Normal ? &IAPStoreUI::OnClickTreasureNormalBox : &IAPStoreUI::OnClickTreasureAdvancedBox);

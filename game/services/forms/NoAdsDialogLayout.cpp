@@ -24,7 +24,7 @@ void NoAdsDialog::BuildLayout(GameObject& root)
     TextLabel(root, panel, "Text", ServiceTextIds::NoAdsForever, 48, FormStyle::Ink, TextAnchor::MiddleCenter,
               B::Centre, {0, -60}, {780, 150});
     const IAPManager::CatalogueEntry* product = IAPManager::Find(IAPManager::kProductIDNoADs);
-    B::Title(panel, "Price", engine::Format("{0:$0.00}", product ? product->successPrice : 0.0f), 64, B::Bottom,
+    B::Title(panel, "Price", LabelText::Mark(engine::Format("{0:$0.00}", product ? product->successPrice : 0.0f)), 64, B::Bottom,
              {0, 236}, {400, 90}, FormStyle::Green.outline);
     Bind(TextButton(root, panel, "BuyButton", ServiceTextIds::Buy, B::Bottom, {0, 70}, {440, 150}, FormStyle::Green),
          dialog, &NoAdsDialog::PurchaseBtnClick);

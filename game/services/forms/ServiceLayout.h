@@ -26,7 +26,7 @@ inline engine::ui::Text& TextLabel(GameObject& root, GameObject& parent, const s
                                    int fontSize, Color color, TextAnchor alignment, Vector2 anchor,
                                    Vector2 position, Vector2 size, bool bold = false)
 {
-    engine::ui::Text& label = B::Label(parent, name, "", fontSize, color, alignment, anchor, position, size, bold);
+    engine::ui::Text& label = B::Label(parent, name, LabelText::None(), fontSize, color, alignment, anchor, position, size, bold);
     label.resizeTextForBestFit = true;
     label.resizeTextMinSize = fontSize / 2;
     label.resizeTextMaxSize = fontSize;
@@ -39,7 +39,7 @@ inline engine::ui::Text& TextTitle(GameObject& root, GameObject& parent, const s
                                    int fontSize, Vector2 anchor, Vector2 position, Vector2 size,
                                    Color outline = FormStyle::Outline)
 {
-    engine::ui::Text& label = B::Title(parent, name, "", fontSize, anchor, position, size, outline);
+    engine::ui::Text& label = B::Title(parent, name, LabelText::None(), fontSize, anchor, position, size, outline);
     label.resizeTextForBestFit = true;
     label.resizeTextMinSize = fontSize / 2;
     label.resizeTextMaxSize = fontSize;
@@ -51,7 +51,7 @@ inline engine::ui::Text& TextTitle(GameObject& root, GameObject& parent, const s
 template <typename Dialog>
 GameObject& TitledDialog(GameObject& root, Dialog& dialog, Vector2 size, int titleId)
 {
-    GameObject& panel = B::DialogBase(root, dialog, size, "");
+    GameObject& panel = B::DialogBase(root, dialog, size, LabelText::None());
     if (engine::Transform* title = panel.GetTransform().Find("Header/Title"))
         if (auto* text = title->GetGameObject().template GetComponent<engine::ui::Text>())
         {
@@ -69,7 +69,7 @@ inline engine::ui::Button& TextButton(GameObject& root, GameObject& parent, cons
                                       const FormStyle::ButtonColors& colors, engine::ui::Text** label = nullptr)
 {
     engine::ui::Text* caption = nullptr;
-    engine::ui::Button& button = B::Button(parent, name, "", anchor, position, size, colors, &caption);
+    engine::ui::Button& button = B::Button(parent, name, LabelText::None(), anchor, position, size, colors, &caption);
     caption->resizeTextForBestFit = true;
     caption->resizeTextMinSize = caption->fontSize / 2;
     caption->resizeTextMaxSize = caption->fontSize;

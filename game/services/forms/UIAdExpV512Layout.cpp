@@ -37,7 +37,7 @@ void UIAdExpV512::BuildLayout(GameObject& root)
     Icon(banner.GetGameObject(), "Video", "video", {0, 0.5f}, {50, 0}, 160, Color::FromBytes(170, 110, 240));
     TextLabel(root, banner.GetGameObject(), "Text", ServiceTextIds::AdStartsIn, 46, FormStyle::Ink,
               TextAnchor::MiddleLeft, {0, 0.5f}, {250, 40}, {530, 90});
-    engine::ui::Text& countdown = B::Title(banner.GetGameObject(), "Countdown", "5S", 84, {0, 0.5f}, {250, -46},
+    engine::ui::Text& countdown = B::Title(banner.GetGameObject(), "Countdown", LabelText::Mark("5S"), 84, {0, 0.5f}, {250, -46},
                                            {530, 110}, Color::FromBytes(140, 40, 40, 230));
     countdown.alignment = TextAnchor::MiddleLeft;
     form.TxtCD = &countdown;

@@ -35,8 +35,8 @@ using sdk::purchases::PurchaseProcessingResult;
 
 namespace
 {
-constexpr int kPurchaseDone = 186;
-constexpr int kPurchaseFailed = 187;
+constexpr TextId kPurchaseDone{186};
+constexpr TextId kPurchaseFailed{187};
 // Enough to recognise any delivery a store repeats; older ids are long finished at the store.
 constexpr std::size_t kGrantedKept = 256;
 

@@ -26,7 +26,7 @@ void DebugABTestButton::BuildTemplate(GameObject& root)
     button.btnImage = &face;
     button.btn = &root.AddComponent<engine::ui::Button>();
     button.btn->targetGraphic = &face;
-    button.groupText = &B::Label(root, "Label", "", 30, FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, 0},
+    button.groupText = &B::Label(root, "Label", LabelText::None(), 30, FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, 0},
                                  {190, 80});
 }
 
@@ -59,7 +59,7 @@ void DebugABTestGroup::BuildTemplate(GameObject& root)
 {
     auto& group = root.AddComponent<DebugABTestGroup>();
     engine::ui::RectOf(root).SetSizeDelta({1000, 200});
-    group.titleText = &B::Label(root, "Title", "", 34, FormStyle::Ink, TextAnchor::MiddleLeft, B::Top, {0, -10},
+    group.titleText = &B::Label(root, "Title", LabelText::None(), 34, FormStyle::Ink, TextAnchor::MiddleLeft, B::Top, {0, -10},
                                 {980, 60}, true);
     GameObject& content = B::Child(root, "Content");
     B::Place(content, B::Top, {0, -80}, {980, 100});

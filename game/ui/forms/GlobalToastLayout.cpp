@@ -24,7 +24,7 @@ void GlobalToast::BuildLayout(GameObject& root)
                                            box.borderWidth = 4;
                                            box.borderColor = Color(1, 1, 1, 0.25f);
                                        });
-    engine::ui::Text& text = B::Label(pill.GetGameObject(), "Text", "", 46, Color::white(),
+    engine::ui::Text& text = B::Label(pill.GetGameObject(), "Text", LabelText::None(), 46, Color::white(),
                                       TextAnchor::MiddleCenter, B::Centre, {0, 0}, {860, 130});
     text.resizeTextForBestFit = true;
     text.resizeTextMinSize = 26;

@@ -11,6 +11,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/LocalDateTime.h"
 #include "game/core/VersionTool.h"
+#include "game/localization/GameText.h"
 #include "game/ui/MessageManager.h"
 #include "game/ui/UIServices.h"
 #include "framework/localization/LocalizationManager.h"
@@ -48,9 +49,7 @@ void LaunchPage::OnOpen(const framework::UserData& userData)
     if (const std::string& problem = engine::Preferences::Problem(); !problem.empty())
     {
         engine::Log::Warning("The player is told that this run's progress is not saved: " + problem);
-        framework::LocalizationManager* texts = UIServices::Localization();
-        MessageManager::Instance().Toast(texts ? texts->GetString(UnsavedProgressTextKey)
-                                              : std::string(UnsavedProgressTextKey));
+        MessageManager::Instance().Toast(GameText::Get(UnsavedProgressText));
     }
     framework::SettingManager* settings = UIServices::Setting();
     if (settings && settings->GetBool(EulaSetting, false))
@@ -120,11 +119,12 @@ void LaunchPage::OnUpdate(float elapseSeconds, float realElapseSeconds)
         if (Progress() >= FinishedValue) Finish();
     }
     // The consent line goes onto two lines when it is wider than the room it has: the screen, or the
-    // consent card inside its margins (in a landscape window the screen is wide but the card is not).
+    // consent card inside its margins (in a landscape window the screen is wide but the card is not). Its last
+    // text moves to the second line, and in languages whose line is longer still, the text before it
+    // follows, one a frame (each move is measured once the line has been laid out again).
     engine::ui::RectTransform* container = policyTextContainer.Get();
     engine::ui::RectTransform* second = policyTextContainer_2.Get();
-    engine::ui::Text* last = policyText_5.Get();
-    if (!m_policyWrapped && container && second && last)
+    if (!m_policyWrapped && container && second && policyText_5)
     {
         float room = 0;
         if (framework::UIManager* ui = UIServices::UI())
@@ -138,9 +138,18 @@ void LaunchPage::OnUpdate(float elapseSeconds, float realElapseSeconds)
         }
         if (room > 0 && container->GetRect().width > room)
         {
-            last->GetTransform().SetParent(second, false);
-            m_policyWrapped = true;
+            engine::Transform* last = container->GetChildCount() > 1
+                                          ? container->GetChild(container->GetChildCount() - 1)
+                                          : nullptr;
+            if (last)
+            {
+                last->SetParent(second, false);
+                last->SetAsFirstSibling();
+            }
+            m_policyWrapped = !last || container->GetChildCount() <= 1;
         }
+        else if (second->GetChildCount() > 0)
+            m_policyWrapped = true;
     }
 }
 

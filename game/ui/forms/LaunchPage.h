@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
+#include "game/core/TextId.h"
 #include "game/ui/UGuiForm.h"
 
 namespace Quindle
@@ -39,7 +40,7 @@ public:
     static constexpr const char* UserLicenceUrl = Constant::ConstValue::URL_User_Agreement;
     static constexpr const char* PrivacyPolicyUrl = Constant::ConstValue::URL_Privacy_Policy;
     // What the player reads when this run's progress cannot be saved (id 51001).
-    static constexpr const char* UnsavedProgressTextKey = "51001";
+    static constexpr TextId UnsavedProgressText{51001};
     // The consent's lines keep this far from the card's edges on each side.
     static constexpr float ConsentTextMargin = 50;
     static constexpr float FinishedValue = 0.99f;

@@ -27,11 +27,10 @@ void LaunchPage::BuildLayout(GameObject& root)
     B::Sweet(logo, {-190, 150}, 210, Color::FromBytes(255, 96, 110), Color::FromBytes(196, 30, 60));
     B::Sweet(logo, {0, 200}, 250, Color::FromBytes(255, 214, 64), Color::FromBytes(226, 140, 10));
     B::Sweet(logo, {190, 150}, 210, Color::FromBytes(112, 230, 110), Color::FromBytes(30, 150, 60));
-    B::Title(logo, "Title", "Quindle", 170, B::Centre, {0, -60}, {900, 220},
+    B::Title(logo, "Title", TextId{50000}, 170, B::Centre, {0, -60}, {900, 220},
              Color::FromBytes(20, 60, 150, 235));
-    engine::ui::Text& tagline =
-        B::Label(logo, "Tagline", "Build your empire. Match your way up.", 44, Color(1, 1, 1, 0.95f),
-                 TextAnchor::MiddleCenter, B::Centre, {0, -200}, {900, 70});
+    engine::ui::Text& tagline = B::Label(logo, "Tagline", TextId{50001}, 44, Color(1, 1, 1, 0.95f),
+                                         TextAnchor::MiddleCenter, B::Centre, {0, -200}, {900, 70});
     tagline.GetGameObject().AddComponent<TextShadow>().color = Color(0.05f, 0.2f, 0.5f, 0.5f);
 
     // The launch bar.
@@ -64,7 +63,7 @@ void LaunchPage::BuildLayout(GameObject& root)
     track.raycastTarget = false;
     page.m_Process = &bar;
     engine::ui::Text& loading =
-        B::Label(track.GetGameObject(), "LoadingText", "Loading...", 46, Color::white(),
+        B::Label(track.GetGameObject(), "LoadingText", TextId{50002}, 46, Color::white(),
                  TextAnchor::MiddleCenter, B::Top, {0, 84}, {780, 70}, true);
     loading.GetGameObject().AddComponent<TextShadow>().color = Color(0.05f, 0.2f, 0.5f, 0.6f);
     page.loadingText = &loading;
@@ -77,8 +76,8 @@ void LaunchPage::BuildLayout(GameObject& root)
     consent.borderColor = FormStyle::PanelEdge;
     consent.shadowOffset = {0, -16};
     page.firstLaunch = &consent.GetGameObject();
-    B::Label(consent.GetGameObject(), "Welcome", "Welcome to Quindle!", 62, FormStyle::Ink,
-             TextAnchor::MiddleCenter, B::Top, {0, -40}, {900, 90}, true);
+    B::FitOneLine(B::Label(consent.GetGameObject(), "Welcome", TextId{50003}, 62, FormStyle::Ink,
+                           TextAnchor::MiddleCenter, B::Top, {0, -40}, {900, 90}, true));
     // Each line of the consent sets its texts side by side and is as wide as they are.
     auto line = [&](const char* name, float y) -> GameObject&
     {
@@ -99,19 +98,19 @@ void LaunchPage::BuildLayout(GameObject& root)
     page.policyTextContainer = &engine::ui::RectOf(line1);
     page.policyTextContainer_2 = &engine::ui::RectOf(line2);
     const Ref<LaunchPage> self(&page);
-    auto part = [&](const char* name, const char* text, bool link) -> engine::ui::Text&
+    auto part = [&](const char* name, TextId text, bool link) -> engine::ui::Text&
     {
         engine::ui::Text& t = B::Label(line1, name, text, 36, link ? FormStyle::Link : FormStyle::Ink,
                                        TextAnchor::MiddleCenter, B::Centre, {0, 0}, {200, 60}, link);
         return t;
     };
-    page.policyText_1 = &part("PolicyText_1", "I accept the", false);
-    engine::ui::Text& eula = part("PolicyText_2", "User Licence", true);
+    page.policyText_1 = &part("PolicyText_1", TextId{50004}, false);
+    engine::ui::Text& eula = part("PolicyText_2", TextId{50005}, true);
     page.policyText_2 = &eula;
-    page.policyText_3 = &part("PolicyText_3", "and the", false);
-    engine::ui::Text& privacy = part("PolicyText_4", "Privacy Policy", true);
+    page.policyText_3 = &part("PolicyText_3", TextId{50006}, false);
+    engine::ui::Text& privacy = part("PolicyText_4", TextId{50007}, true);
     page.policyText_4 = &privacy;
-    page.policyText_5 = &part("PolicyText_5", "of Quindle.", false);
+    page.policyText_5 = &part("PolicyText_5", TextId{50008}, false);
     for (auto [text, open] : {std::pair{&eula, &LaunchPage::OnEULA}, std::pair{&privacy, &LaunchPage::OnPP}})
     {
         text->raycastTarget = true;
@@ -124,8 +123,8 @@ void LaunchPage::BuildLayout(GameObject& root)
             });
     }
     engine::ui::Text* playLabel = nullptr;
-    engine::ui::Button& play = B::Button(consent.GetGameObject(), "PlayButton", "PLAY", B::Bottom, {0, 70},
-                                         {520, 150}, FormStyle::Green, &playLabel);
+    engine::ui::Button& play = B::Button(consent.GetGameObject(), "PlayButton", TextId{50009}, B::Bottom,
+                                         {0, 70}, {520, 150}, FormStyle::Green, &playLabel);
     play.onClick.AddListener(
         [self]
         {

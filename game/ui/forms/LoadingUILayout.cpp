@@ -26,7 +26,7 @@ void LoadingUI::BuildLayout(GameObject& root)
     dots.color = Color::FromBytes(255, 214, 64);
     dots.dotRadius = 18;
     dialog.loading = &ring.GetTransform();
-    B::Label(panel.GetGameObject(), "Text", "Loading...", 42, Color::white(), TextAnchor::MiddleCenter,
+    B::Label(panel.GetGameObject(), "Text", TextId{50002}, 42, Color::white(), TextAnchor::MiddleCenter,
              B::Bottom, {0, 30}, {360, 70}, true);
 }
 

@@ -13,7 +13,7 @@ void SelectionDialogUI::BuildLayout(GameObject& root)
 {
     root.SetName("SelectionDialog");
     auto& dialog = root.AddComponent<SelectionDialogUI>();
-    GameObject& panel = B::DialogBase(root, dialog, {920, 900}, "Notice");
+    GameObject& panel = B::DialogBase(root, dialog, {920, 900}, TextId{50010});
     RoundedBox& halo = B::Box(panel, "IconBack", B::Top, {0, -150}, {250, 250},
                               Color::FromBytes(255, 226, 160), Color::FromBytes(255, 200, 110), 125);
     halo.raycastTarget = false;
@@ -24,19 +24,20 @@ void SelectionDialogUI::BuildLayout(GameObject& root)
     image.color = Color(1, 1, 1, 1);
     image.raycastTarget = false;
     dialog.iconImage = &image;
-    engine::ui::Text& des = B::Label(panel, "Description", "", 46, FormStyle::Ink, TextAnchor::MiddleCenter,
-                                     B::Centre, {0, -60}, {780, 220});
+    engine::ui::Text& des = B::Label(panel, "Description", LabelText::None(), 46, FormStyle::Ink,
+                                     TextAnchor::MiddleCenter, B::Centre, {0, -60}, {780, 220});
     dialog.desText = &des;
     const Ref<SelectionDialogUI> self(&dialog);
     engine::ui::Text* noLabel = nullptr;
     engine::ui::Text* yesLabel = nullptr;
-    B::Button(panel, "NoButton", "No", B::Bottom, {-200, 70}, {340, 140}, FormStyle::Red, &noLabel)
+    B::Button(panel, "NoButton", TextId{50011}, B::Bottom, {-200, 70}, {340, 140}, FormStyle::Red, &noLabel)
         .onClick.AddListener(
             [self]
             {
                 if (self) self->OnClickNo();
             });
-    B::Button(panel, "YesButton", "Yes", B::Bottom, {200, 70}, {340, 140}, FormStyle::Green, &yesLabel)
+    B::Button(panel, "YesButton", TextId{50012}, B::Bottom, {200, 70}, {340, 140}, FormStyle::Green,
+              &yesLabel)
         .onClick.AddListener(
             [self]
             {

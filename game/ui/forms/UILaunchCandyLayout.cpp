@@ -27,7 +27,7 @@ void UILaunchCandy::BuildLayout(GameObject& root)
     auto& dots = ring.AddComponent<LoadingRing>();
     dots.color = Color::white();
     cover.loading = &ring.GetTransform();
-    B::Title(root, "Text", "Loading...", 64, {0.5f, 0.22f}, {0, 0}, {800, 100},
+    B::Title(root, "Text", TextId{50002}, 64, {0.5f, 0.22f}, {0, 0}, {800, 100},
              Color::FromBytes(110, 30, 120, 230));
 }
 

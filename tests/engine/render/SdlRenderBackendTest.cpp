@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "engine/render/RenderDemo.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
@@ -173,6 +174,39 @@ TEST_F(Engine_SdlRender, LargeTexturedTrianglesDrawWithoutCrashing)
     EXPECT_TRUE(PixelIs(f, 100, 100, {255, 0, 0, 255}));
     EXPECT_TRUE(PixelIs(f, 1000, 1800, {0, 0, 255, 255}));
     EXPECT_TRUE(PixelIs(f, 530, 960, {255, 0, 0, 255}));
+}
+
+TEST_F(Engine_SdlRender, QuadsSharingAnEdgeMeetWithoutAGap)
+{
+    // The nine parts of a sliced image under a canvas scale land on fractions of a pixel.
+    const TexturePtr tex = r->CreateTexture(Image(4, 4, {255, 255, 255, 255}), {TextureFilter::Nearest});
+    ASSERT_TRUE(tex);
+    const float xs[4] = {10.3f, 30.7f, 50.4f, 70.6f}, ys[3] = {10.6f, 40.3f, 60.8f};
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    const Color32 white{255, 255, 255, 255};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+        {
+            const int a = static_cast<int>(vertices.size());
+            vertices.push_back({{xs[x], ys[y]}, white, {0, 0}});
+            vertices.push_back({{xs[x], ys[y + 1]}, white, {0, 1}});
+            vertices.push_back({{xs[x + 1], ys[y + 1]}, white, {1, 1}});
+            vertices.push_back({{xs[x + 1], ys[y]}, white, {1, 0}});
+            for (int i : {a, a + 1, a + 2, a + 2, a + 3, a}) indices.push_back(i);
+        }
+    r->BeginFrame(Color::black());
+    r->DrawGeometry(tex.get(), vertices, indices);
+    r->EndFrame();
+    Image f;
+    ASSERT_TRUE(r->ReadLastFrame(f));
+    int uncovered = 0;
+    for (int y = 11; y < 60; ++y)
+        for (int x = 11; x < 70; ++x)
+            if (f.At(x, y).r != 255) ++uncovered;
+    EXPECT_EQ(uncovered, 0);
+    EXPECT_EQ(f.At(9, 20).r, 0);
+    EXPECT_EQ(f.At(71, 20).r, 0);
 }
 
 TEST_F(Engine_SdlRender, ClipsNestAndEachTargetKeepsItsOwn)

@@ -143,6 +143,28 @@ TEST_F(Engine_WorldDraw, RingFillFollowsTheMaterialAngleClockwiseFromTheTop)
     EXPECT_EQ(frame.At(130, 120).r, 0);
 }
 
+TEST_F(Engine_WorldDraw, AllAlphaFadesWhatARendererDraws)
+{
+    std::string error;
+    auto backend = SdlRenderBackend::CreateOffscreen(200, 200, &error);
+    ASSERT_TRUE(backend) << error;
+    camera->GetTransform().SetRotation(Quaternion::identity());
+    camera->GetTransform().SetPosition({0, 0, -10});
+    auto& sprite = Make<SpriteRenderer>("sprite", {0, 0, 0});
+    sprite.sprite = Solid(*backend, {255, 0, 0, 255});
+    sprite.GetTransform().SetLocalScale({4, 4, 1});
+    for (const auto& [allAlpha, red] : {std::pair{1.0f, 255}, std::pair{0.5f, 128}, std::pair{0.0f, 0}})
+    {
+        sprite.GetMaterial().SetFloat(Renderer2D::AllAlphaProperty, allAlpha);
+        backend->BeginFrame(Color::black());
+        DrawWorld(*backend);
+        backend->EndFrame();
+        Image frame;
+        ASSERT_TRUE(backend->ReadLastFrame(frame));
+        EXPECT_NEAR(frame.At(100, 100).r, red, 2) << allAlpha;
+    }
+}
+
 TEST_F(Engine_WorldDraw, BillboardsStandUprightOnTheScreenAndLabelsScaleWithZoom)
 {
     std::string error;

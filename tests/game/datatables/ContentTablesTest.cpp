@@ -39,6 +39,7 @@
 #include "game/datatables/DataTableCompiler.h"
 #include "game/datatables/DataTableExtension.h"
 #include "game/datatables/DataTableRegistry.h"
+#include "game/datatables/TableSources.h"
 
 using namespace Quindle;
 using Bytes = std::vector<std::uint8_t>;
@@ -116,7 +117,7 @@ protected:
 
 std::filesystem::path ContentFile(std::string_view name)
 {
-    return std::filesystem::path(QUINDLE_SOURCE_DIR) / "content" / "datatables" / (std::string(name) + ".txt");
+    return test::TableTextFile(name);
 }
 
 } // namespace

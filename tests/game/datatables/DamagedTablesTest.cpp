@@ -11,6 +11,7 @@
 #include "framework/datatable/DataTableManager.h"
 #include "game/datatables/DataTableCompiler.h"
 #include "game/datatables/DataTableRegistry.h"
+#include "game/datatables/TableSources.h"
 
 using namespace Quindle;
 using Bytes = std::vector<std::uint8_t>;
@@ -20,7 +21,7 @@ namespace
 
 Bytes CompiledContent(std::string_view name)
 {
-    const auto path = std::filesystem::path(QUINDLE_SOURCE_DIR) / "content/datatables" / (std::string(name) + ".txt");
+    const auto path = test::TableTextFile(name);
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto result = DataTableCompiler::Compile(name, text, path.string());

@@ -9,6 +9,7 @@
 #include "game/datatables/DRConveyoProduct.h"
 #include "game/datatables/DRExcelExtend.h"
 #include "game/datatables/DRItem.h"
+#include "game/datatables/DRLevelIncomeConfig.h"
 #include "game/datatables/DRProps.h"
 #include "game/datatables/DRRankValueConfig.h"
 #include "game/datatables/DRRecruitmentConfig.h"
@@ -114,11 +115,16 @@ TEST(Game_DataTables, FieldTypesHaveTheirByteLayouts)
     EXPECT_TRUE(empty.SpeedBuff().empty());
     EXPECT_EQ(empty.AssetId(), 7);
 
-    // A 3D vector is three floats.
-    const DRRecruitmentConfig recruit = FromText<DRRecruitmentConfig>("|1|2|1|10|20|40|1,2,3|0,180,0");
+    // A 64-bit integer is eight little-endian bytes and holds prices beyond 32 bits; a 3D vector is three floats.
+    const DRRecruitmentConfig recruit = FromText<DRRecruitmentConfig>("|1|2|1|10|5000000000|-40|1,2,3|0,180,0");
     const Bytes r = ToBytes(recruit);
-    ASSERT_EQ(r.size(), 6u + 24u);
-    EXPECT_EQ(FromBytes<DRRecruitmentConfig>(r).InitEular().y, 180.0f);
+    ASSERT_EQ(r.size(), 3u + 3u * 8u + 24u);
+    const Bytes big = {0x00, 0xF2, 0x05, 0x2A, 0x01, 0x00, 0x00, 0x00};
+    EXPECT_NE(std::search(r.begin(), r.end(), big.begin(), big.end()), r.end());
+    const DRRecruitmentConfig back = FromBytes<DRRecruitmentConfig>(r);
+    EXPECT_EQ(back.PushcartPrice(), 5000000000LL);
+    EXPECT_EQ(back.ShoesPrice(), -40);
+    EXPECT_EQ(back.InitEular().y, 180.0f);
 }
 
 TEST(Game_DataTables, TextCellRules)
@@ -138,6 +144,13 @@ TEST(Game_DataTables, TextCellRules)
     EXPECT_EQ(sound.SpatialBlend(), 0.5f);
     EXPECT_EQ(sound.Volume(), 0.1f);
     EXPECT_EQ(sound.MaxDistance(), 60.25f);
+    // Integers reach both ends of their width.
+    EXPECT_EQ(FromText<DRScene>("|-2147483648|x|2147483647").Id(), INT32_MIN);
+    EXPECT_EQ(FromText<DRLevelIncomeConfig>("|1|9223372036854775807|0|0").InitialIncome(), INT64_MAX);
+    EXPECT_EQ(FromText<DRLevelIncomeConfig>("|1|-9223372036854775808|0|0").InitialIncome(), INT64_MIN);
+    std::string message;
+    EXPECT_EQ(FailColumn<DRLevelIncomeConfig>("|1|9223372036854775808|0|0", &message), 4u);
+    EXPECT_NE(message.find("64-bit"), std::string::npos) << message;
 }
 
 TEST(Game_DataTables, BadTextCellsAreRejectedWithTheirColumn)

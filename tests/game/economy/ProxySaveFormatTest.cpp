@@ -59,8 +59,24 @@ TEST_F(Game_ProxySaveFormat, WriteReadWriteGivesTheSameText)
     BuildingModel building;
     building.Buildings = std::vector<BuildingData>{BuildingData::Create(3, {2}, {1}, {engine::Decimal(12)})};
     building.WorkerRealCreateProductMap = std::map<std::string, std::string>{{"2_1002", "1012"}};
+    // Amounts paid towards high floors pass 32 bits.
+    building.UnlockBuildings = std::vector<UnlockBuildingData>{{1700, 12345678901234LL, false}};
     const std::string text = ModelJson::ToText(building);
     EXPECT_EQ(ModelJson::ToText(ModelJson::FromText<BuildingModel>(text, "B")), text);
+    EXPECT_EQ((*ModelJson::FromText<BuildingModel>(text, "B").UnlockBuildings)[0].paid, 12345678901234LL);
+    // An older save wrote the amount as a float; a whole one reads, a broken one is an error naming its place.
+    const auto fromFloat =
+        ModelJson::FromText<BuildingModel>(R"({"UnlockBuildings":[{"id":1,"paid":3e10}]})", "B");
+    EXPECT_EQ((*fromFloat.UnlockBuildings)[0].paid, 30000000000LL);
+    try
+    {
+        (void)ModelJson::FromText<BuildingModel>(R"({"UnlockBuildings":[{"id":1,"paid":1.5}]})", "B");
+        ADD_FAILURE() << "a part of a coin is no paid amount";
+    }
+    catch (const ModelJsonError& e)
+    {
+        EXPECT_NE(std::string(e.what()).find("paid"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(Game_ProxySaveFormat, BuildingModelsAreStoredTwiceAndReadFromEitherName)

@@ -4,6 +4,7 @@
 
 #include "game/core/Constant.h"
 #include "game/datatables/DRSkin.h"
+#include "game/datatables/DRTransportation.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/UserProxy.h"
@@ -118,6 +119,15 @@ TEST_F(Game_UserProxy, LooksFallBackToTheFirstRow)
     ASSERT_NE(User().GetCurrentSkin(), nullptr);
     EXPECT_EQ(User().GetCurrentSkin()->Id(), 11);
     EXPECT_EQ(User().userModel().UsingSkin, 11);
+    // So is a vehicle (21, of the same two-row table shape); an unknown one falls back to the first row.
+    User().UseTransportation(21);
+    ASSERT_NE(User().GetCurrentTransport(), nullptr);
+    EXPECT_EQ(User().GetCurrentTransport()->Id(), 21);
+    EXPECT_EQ(User().userModel().UsingTransport, 21);
+    User().UseTransportation(1);
+    ASSERT_NE(User().GetCurrentTransport(), nullptr);
+    EXPECT_EQ(User().GetCurrentTransport()->Id(), 0);
+    EXPECT_EQ(User().userModel().UsingTransport, 0);
     User().AddSkin(11);
     User().AddSkin(12);
     User().RemoveSkin(11);

@@ -3,17 +3,23 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
+#include "engine/render/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/support/FakeResourceManager.h"
 #include "game/localization/ArabicFixer.h"
 #include "game/localization/CsvLocalizationHelper.h"
+#include "game/localization/GameText.h"
 #include "game/localization/LanguageFonts.h"
+#include "game/localization/LoadedTexts.h"
+#include "game/localization/TextTables.h"
 #include "game/localization/UITTFLocalization.h"
+#include "game/localization/UITextLocalization.h"
 #include "game/ui/UIServices.h"
 
 using namespace Quindle;
@@ -181,4 +187,133 @@ TEST(Game_ImageLocalization, ImagesTakeTheirLanguagesSpriteWhenThereIsOne)
     EXPECT_EQ(image("Play")->sprite->name, "play-zh");
     EXPECT_EQ(image("Missing")->sprite, authored);
     UIServices::Clear();
+}
+
+namespace
+{
+// A label that reads text `id` from the tables, created (and so woken) at once.
+UITextLocalization& TextLabel(int id)
+{
+    engine::GameObject* go = engine::ui::CreateUIObject("Label");
+    go->SetActive(false);
+    go->AddComponent<engine::ui::Text>();
+    go->AddComponent<UITextLocalization>().textId = TextId{id};
+    go->SetActive(true);
+    return *go->GetComponent<UITextLocalization>();
+}
+} // namespace
+
+TEST(Game_TextLabels, ALabelShowsTheTextOfItsIdInTheTablesLanguageWhenItWakes)
+{
+    engine::Engine engine;
+    test::LoadedTexts texts(Language::Japanese);
+    UITextLocalization& loading = TextLabel(50002);
+    EXPECT_EQ(loading.targetText->text, "読み込み中...");
+    // A label that exists keeps its text; the next one made reads the new language.
+    texts.Use(Language::Russian);
+    EXPECT_EQ(loading.targetText->text, "読み込み中...");
+    EXPECT_EQ(TextLabel(50002).targetText->text, "Загрузка...");
+    // An id the table lacks shows as missing, so that it is seen.
+    EXPECT_EQ(TextLabel(59999).targetText->text, "<NoKey>59999");
+    // Code's own texts, filled in.
+    EXPECT_EQ(GameText::Format(TextId{50019}, 3), "Получено ваучеров на вывод: 3");
+    EXPECT_TRUE(GameText::Has(TextId{50019}));
+    EXPECT_FALSE(GameText::Has(TextId{59999}));
+}
+
+TEST(Game_TextLabels, ALabelWokenBeforeTheTableIsInIsBlankUntilTheTableLoads)
+{
+    engine::Engine engine;
+    framework::LocalizationManager empty;
+    UIServices::Managers m;
+    m.localization = &empty;
+    UIServices::Set(m);
+    UITextLocalization& title = TextLabel(50000);
+    EXPECT_EQ(title.targetText->text, "");
+    {
+        test::LoadedTexts texts(Language::English);
+        UITextLocalization::ApplyWaiting();
+        EXPECT_EQ(title.targetText->text, "Quindle");
+        // Filled once: a later call changes nothing, and a destroyed label is no longer waited for.
+        UITextLocalization& gone = TextLabel(59998);
+        engine::DestroyImmediate(&gone.GetGameObject());
+        UITextLocalization::ApplyWaiting();
+    }
+    UIServices::Clear();
+    EXPECT_EQ(GameText::Get(TextId{50000}), "<NoKey>50000");
+}
+
+TEST(Game_TextTables, EveryShippedLanguageLoadsAndAnUnshippedOneIsRefusedByName)
+{
+    test::LoadedTexts texts(Language::English);
+    const int english = texts.manager.DictionaryCount();
+    EXPECT_GT(english, 30);
+    for (Language language : {Language::French, Language::German, Language::Indonesian, Language::Japanese,
+                              Language::Korean, Language::PortuguesePortugal, Language::Russian, Language::Spanish,
+                              Language::Thai})
+    {
+        texts.Use(language);
+        EXPECT_EQ(texts.manager.GetLanguage(), language);
+        EXPECT_EQ(texts.manager.DictionaryCount(), english) << framework::ToString(language);
+    }
+    framework::LocalizationManager arabic;
+    std::string error;
+    EXPECT_FALSE(TextTables::Load(arabic, Language::Arabic, error));
+    EXPECT_NE(error.find("uiText_Arabic.csv"), std::string::npos) << error;
+}
+
+namespace
+{
+std::u32string CodePoints(const std::string& s)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();)
+    {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        char32_t cp = extra ? b & (0x3F >> extra) : b;
+        for (std::size_t k = 1; k <= extra && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+} // namespace
+
+// Every character of every shipped text has a glyph in the font its label draws with in that language or in
+// one of the fallbacks behind it, so that no text shows an empty box.
+TEST(Game_TextTables, EveryCharacterOfEveryLanguageHasAGlyph)
+{
+    LanguageFonts::RegisterAll();
+    const std::pair<Language, const char*> languages[] = {
+        {Language::English, "Regular"},   {Language::French, "Regular"},
+        {Language::German, "Regular"},    {Language::Indonesian, "Regular"},
+        {Language::Japanese, LanguageFonts::Japanese}, {Language::Korean, LanguageFonts::Korean},
+        {Language::PortuguesePortugal, "Regular"}, {Language::Russian, "Regular"},
+        {Language::Spanish, "Regular"},   {Language::Thai, LanguageFonts::Thai},
+    };
+    test::LoadedTexts texts;
+    for (const auto& [language, own] : languages)
+    {
+        texts.Use(language);
+        std::vector<engine::render::FontPtr> fonts{engine::ui::FontLibrary::Get(own, 32)};
+        for (const std::string& name : engine::ui::FontLibrary::Fallbacks())
+            fonts.push_back(engine::ui::FontLibrary::Get(name, 32));
+        for (const auto& font : fonts) ASSERT_TRUE(font->HasRealMetrics()) << font->Path();
+        // The dictionary's keys are the ids; read each text through the table's own reader.
+        for (int id = 1; id < 100000; ++id)
+        {
+            const std::string key = std::to_string(id);
+            if (!texts.manager.HasRawString(key)) continue;
+            for (char32_t c : CodePoints(texts.manager.GetRawString(key)))
+            {
+                if (c < 0x20) continue;
+                bool drawn = false;
+                for (const auto& font : fonts) drawn = drawn || font->HasGlyph(c);
+                EXPECT_TRUE(drawn) << framework::ToString(language) << " text " << key << ": U+" << std::hex
+                                   << static_cast<unsigned>(c) << " has no glyph";
+            }
+        }
+    }
 }

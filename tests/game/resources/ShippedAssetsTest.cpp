@@ -8,6 +8,8 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/datatable/DataTableManager.h"
 #include "game/core/CsvConfigHelper.h"
+#include "game/datatables/DRItem.h"
+#include "game/datatables/DRLevel.h"
 #include "game/datatables/DRScene.h"
 #include "game/datatables/DRSound.h"
 #include "game/datatables/DRUIForm.h"
@@ -18,6 +20,8 @@
 #include "game/resources/AssetUtility.h"
 #include "game/resources/LoaderTestSupport.h"
 #include "game/resources/ResourceExtension.h"
+#include "game/world/LevelConfig.h"
+#include "game/world/templates/WorldUnitCatalog.h"
 
 using namespace Quindle;
 
@@ -118,6 +122,37 @@ TEST_F(Game_ShippedAssetTable, StartUpLoadsAllSucceedAndEveryIdInUseHasItsEntry)
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QUINDLE_ASSET_ROOT) / info->ProjectPath().substr(7)))
             << info->ProjectPath();
         ids.insert(sound->AssetId());
+    }
+    // The world's units: every template the catalogue builds has the entry it is loaded by.
+    for (const WorldUnitEntry& unit : WorldUnitCatalog::Entries(tables.GetDataTable<DRItem>()))
+    {
+        auto info = AssetTableRegistry::AssetInfoByAssetID(unit.assetId);
+        ASSERT_NE(info, nullptr) << "world unit " << unit.name << " " << unit.assetId;
+        EXPECT_EQ(info->ProjectPath(), WorldUnitCatalog::TemplatePath(unit)) << unit.assetId;
+        EXPECT_TRUE(ids.insert(unit.assetId).second) << "world unit " << unit.assetId << " given twice";
+    }
+    // Each world level: its environment (a unit too) and its layout file, which reads and names only assets
+    // that exist.
+    const auto* levels = tables.GetDataTable<DRLevel>();
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(levels->Count(), 8);
+    for (const DRLevel* level : levels->GetAllDataRows())
+    {
+        EXPECT_TRUE(ids.count(level->EnvironmentAssetId())) << "environment of level " << level->Id();
+        auto layoutInfo = AssetTableRegistry::AssetInfoByAssetID(level->LevelConfigId());
+        ASSERT_NE(layoutInfo, nullptr) << "layout of level " << level->Id();
+        ids.insert(level->LevelConfigId());
+        const auto text = ResourceExtension::LoadAssetSync<framework::TextAsset>(level->LevelConfigId());
+        ASSERT_NE(text, nullptr) << layoutInfo->ProjectPath();
+        std::string error;
+        const auto layout = LevelConfig::FromJson(text->text, error);
+        ASSERT_NE(layout, nullptr) << layoutInfo->ProjectPath() << ": " << error;
+        for (const auto& part : layout->allPoolConfig)
+            EXPECT_NE(AssetTableRegistry::AssetInfoByAssetID(part.AssetId), nullptr) << "level " << level->Id();
+        for (const auto& building : layout->allBuildingConfig)
+            EXPECT_NE(AssetTableRegistry::AssetInfoByAssetID(building.AssetId), nullptr) << "level " << level->Id();
+        for (const auto& floor : layout->allPriceConfig)
+            EXPECT_NE(AssetTableRegistry::AssetInfoByAssetID(floor.AssetId), nullptr) << "level " << level->Id();
     }
     for (const DRScene* scene : scenes->GetAllDataRows())
     {

@@ -2,6 +2,11 @@
 // interstitial pacing and no-ads rules, the load retries, and the reports of each step.
 #include "ServicesFixture.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "game/resources/AssetRoot.h"
+#include "game/services/ServicesConfig.h"
 #include "game/services/ads/AdHooks.h"
 
 using namespace Quindle;
@@ -36,6 +41,20 @@ protected:
 };
 
 } // namespace
+
+TEST_F(Game_Ads, TheNetworkStartsWithTheKeyOfTheServicesSettings)
+{
+    const std::filesystem::path previous = AssetRoot::Get();
+    AssetRoot::Set(QUINDLE_ASSET_ROOT);
+    Ready();
+    const std::string key = services->Ads().SdkKey();
+    EXPECT_EQ(key, ServicesConfig::GetString(ServicesConfig::AdsSdkKey));
+    EXPECT_EQ(key.size(), 86u);
+    EXPECT_TRUE(std::all_of(key.begin(), key.end(),
+                            [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; }))
+        << key;
+    AssetRoot::Set(previous);
+}
 
 TEST_F(Game_Ads, RewardedAdvertWatchedToTheEndGrantsAndPausesTheGameMeanwhile)
 {

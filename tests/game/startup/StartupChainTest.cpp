@@ -6,6 +6,7 @@
 
 #include "engine/app/RunReport.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/UIManager.h"
@@ -23,9 +24,12 @@
 #include "game/startup/ProcedureSuccess.h"
 #include "game/startup/StartupFailures.h"
 #include "game/startup/StartupRig.h"
+#include "game/ui/UIAtlasSprites.h"
+#include "game/ui/forms/LaunchPage.h"
 
 using namespace Quindle;
 using test::SceneEventLog;
+using test::CopiedAssetRoot;
 using test::StartupRig;
 
 namespace
@@ -40,7 +44,51 @@ std::vector<int> FoldProgress(const std::vector<int>& ids)
     return out;
 }
 
+engine::GameObject* FindChild(engine::Transform& under, const std::string& name)
+{
+    for (int i = 0; i < under.GetChildCount(); ++i)
+    {
+        engine::Transform* child = under.GetChild(i);
+        if (child->GetGameObject().GetName() == name) return &child->GetGameObject();
+        if (engine::GameObject* found = FindChild(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The sprite of the launch page's bar frame, once the page is open: empty when it is a flat shape.
+std::string LaunchBarSprite(StartupRig& rig)
+{
+    ProcedurePreload* preload = nullptr;
+    const bool open = rig.RunUntil([&] {
+        preload = rig.CurrentAs<ProcedurePreload>();
+        return preload && preload->LoadingForm();
+    }, 120);
+    if (!open) return "(the launch page did not open)";
+    engine::GameObject* bar = FindChild(preload->LoadingForm()->GetTransform(), "Progress");
+    if (!bar) return "(no bar)";
+    const auto* image = bar->GetComponent<engine::ui::Image>();
+    return image && image->sprite ? image->sprite->name : "";
+}
+
 } // namespace
+
+TEST(Game_Startup, TheFormsDrawWithTheUIAtlasFromTheStart)
+{
+    {
+        StartupRig rig;
+        EXPECT_EQ(LaunchBarSprite(rig), "progress_frame");
+        EXPECT_EQ(rig.errors, std::vector<std::string>{});
+    }
+    EXPECT_FALSE(UIAtlasSprites::IsLoaded()) << "its textures went with the run's renderer";
+
+    // Without the atlas the forms still open, in their flat shapes, and the log says what is missing.
+    CopiedAssetRoot root;
+    root.Remove("UI/UIAtlas.json");
+    StartupRig rig(root.Path());
+    EXPECT_EQ(LaunchBarSprite(rig), "");
+    ASSERT_EQ(rig.errors.size(), 1u);
+    EXPECT_NE(rig.errors[0].find("UI/UIAtlas.json"), std::string::npos) << rig.errors[0];
+}
 
 TEST(Game_Startup, ReachesTheIdleWorldThroughPreloadAndReportsIt)
 {

@@ -37,12 +37,13 @@ public:
 
     // `assetRoot` defaults to the built assets. The player has accepted the licence before ("EULA"), so the
     // launch page runs its bar at once, unless `returningPlayer` is false.
+    // `dataFolder`, when given, is the store of an earlier run (a later launch of the same player).
     explicit StartupRig(std::filesystem::path assetRoot = QUINDLE_ASSET_ROOT, StartupSettings settings = {},
-                        bool returningPlayer = true)
-        : m_previousRoot(Quindle::AssetRoot::Get())
+                        bool returningPlayer = true, std::filesystem::path dataFolder = {})
+        : m_previousRoot(Quindle::AssetRoot::Get()), m_dataFolder(dataFolder.empty() ? m_data.Path() : dataFolder)
     {
         Quindle::AssetRoot::Set(assetRoot);
-        engine::Preferences::Open(m_data.Path());
+        engine::Preferences::Open(m_dataFolder);
         if (returningPlayer) engine::Preferences::SetInt("EULA", 1);
         for (const auto& [key, value] : settings.strings) engine::Preferences::SetString(key, value);
         for (const auto& [key, value] : settings.ints) engine::Preferences::SetInt(key, value);
@@ -54,7 +55,7 @@ public:
         Quindle::GameHost host;
         host.renderer = &m_renderer;
         host.audio = &m_audio;
-        host.dataFolder = m_data.Path().string();
+        host.dataFolder = m_dataFolder.string();
         host.version = "1.0.0";
         Quindle::GameScenes::Register(host);
         m_engine->Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);
@@ -70,7 +71,7 @@ public:
     }
 
     engine::Engine& Engine() { return *m_engine; }
-    const std::filesystem::path& DataFolder() const { return m_data.Path(); }
+    const std::filesystem::path& DataFolder() const { return m_dataFolder; }
 
     void Frames(int n) { m_engine->RunFrames(n, FrameSeconds); }
     // Steps frames until the condition holds; false when it still does not after `maxFrames`.
@@ -114,13 +115,15 @@ public:
 private:
     std::filesystem::path m_previousRoot;
     ScratchDir m_data;
+    std::filesystem::path m_dataFolder;
     engine::render::NullRenderBackend m_renderer{540, 960};
     engine::audio::NullAudioBackend m_audio;
     std::unique_ptr<engine::Engine> m_engine;
     int m_logHook = 0;
 };
 
-// A copy of the built data files (configuration, tables, text tables, asset table) that a test may damage.
+// A copy of the built data files (configuration, tables, text tables, asset table) and of the UI atlas that
+// a test may damage.
 class CopiedAssetRoot
 {
 public:
@@ -128,7 +131,7 @@ public:
     {
         const std::filesystem::path from = std::filesystem::path(QUINDLE_ASSET_ROOT) / "GameMain/Resources";
         const std::filesystem::path to = m_dir.Path() / "GameMain/Resources";
-        for (const char* folder : {"Configs", "DataTables", "Localization"})
+        for (const char* folder : {"Configs", "DataTables", "Localization", "UI"})
         {
             std::filesystem::create_directories(to / folder);
             std::filesystem::copy(from / folder, to / folder, std::filesystem::copy_options::recursive);

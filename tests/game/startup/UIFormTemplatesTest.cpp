@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "game/localization/UITextLocalization.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
 #include "game/resources/AssetInfo.h"
 #include "game/resources/AssetTableXMLProvider.h"
@@ -16,6 +17,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/LaunchPage.h"
 #include "game/ui/forms/SelectionDialogUI.h"
+#include "game/localization/GameText.h"
 
 using namespace Quindle;
 
@@ -124,3 +126,104 @@ TEST_F(Game_FormPictures, TheToastTheLoadingPopupAndTheCover)
     frame = Picture("launch_candy_cover");
     EXPECT_GT(frame.At(10, 10).r, 200) << "the pink sky of the cover";
 }
+
+namespace
+{
+constexpr framework::Language kShipped[] = {
+    framework::Language::English,  framework::Language::French,  framework::Language::German,
+    framework::Language::Indonesian, framework::Language::Japanese, framework::Language::Korean,
+    framework::Language::PortuguesePortugal, framework::Language::Russian, framework::Language::Spanish,
+    framework::Language::Thai,
+};
+
+// Opens a form with the data it is opened with in the game (a sentence of the tables where it shows one).
+void OpenAsInTheGame(test::FormTestRig& rig, UIFormType form)
+{
+    switch (form)
+    {
+    case UIFormType::GlobalToast:
+        UIComponentExtend::OpenUIForm(rig.ui, form, framework::UserData(GameText::Get(TextId{50014})));
+        break;
+    case UIFormType::SelectionDialog:
+        UIComponentExtend::OpenUIForm(rig.ui, form,
+                                      framework::UserData(SelectionDialogData::Create(
+                                          GameText::Get(TextId{50113}), GameText::Get(TextId{50012}),
+                                          GameText::Get(TextId{50011}), nullptr, nullptr, nullptr)));
+        break;
+    case UIFormType::QuitGameDialog:
+        UIComponentExtend::OpenUIForm(rig.ui, form, framework::UserData(QuitGameDialogData{}));
+        break;
+    default:
+        UIComponentExtend::OpenUIForm(rig.ui, form);
+        break;
+    }
+}
+} // namespace
+
+// Each language on a fresh rig: a form instance made in one language keeps its labels, as in the game.
+TEST(Game_FormTexts, EveryLabelOfEveryFormReadsItsTextInEveryShippedLanguage)
+{
+    int forms = 0; // forms with labels of their own from the tables
+    for (framework::Language language : kShipped)
+    {
+        test::FormTestRig rig{540, 960};
+        rig.texts.Use(language);
+        const char* name = framework::ToString(language);
+        for (const auto& entry : UIFormTemplates::Forms())
+        {
+            OpenAsInTheGame(rig, entry.form);
+            rig.Frames(2);
+            UGuiForm* form = UIComponentExtend::GetUIForm(rig.ui, entry.form);
+            ASSERT_NE(form, nullptr) << entry.assetName << " in " << name;
+            int localized = 0;
+            for (const auto* label : form->GetGameObject().GetComponentsInChildren<UITextLocalization>(true))
+            {
+                const std::string key = label->textId.Key();
+                EXPECT_TRUE(rig.texts.manager.HasRawString(key)) << entry.assetName << ": " << key << " in " << name;
+                // A label in a part of the form that is hidden wakes, and reads its text, when it is shown.
+                if (!label->GetGameObject().ActiveInHierarchy()) continue;
+                ASSERT_TRUE(label->targetText) << entry.assetName << ": " << key;
+                EXPECT_EQ(label->targetText->text, rig.texts.manager.GetString(key)) << entry.assetName;
+                ++localized;
+            }
+            // No label shows a text the tables lack ("<NoKey>50013", or the services' "#52003").
+            for (const auto* text : form->GetGameObject().GetComponentsInChildren<engine::ui::Text>(true))
+            {
+                EXPECT_EQ(text->text.find("<NoKey>"), std::string::npos) << entry.assetName << ": " << text->text;
+                const bool bareId = text->text.size() > 1 && text->text[0] == '#' &&
+                                    text->text.find_first_not_of("0123456789", 1) == std::string::npos;
+                EXPECT_FALSE(bareId) << entry.assetName << ": " << text->text;
+            }
+            if (language == framework::Language::English) forms += localized > 0 ? 1 : 0;
+            UIComponentExtend::CloseUIForm(rig.ui, entry.form);
+            rig.Frames(1);
+        }
+    }
+    EXPECT_GE(forms, 6) << "the shared forms and the quit dialog read their labels from the tables";
+}
+
+// Pictures of every form in three other languages, one of each script family the game ships beside Latin,
+// for a look: tests/pictures/<language>_<form>.png.
+class Game_FormPicturesInLanguages : public Game_FormPictures,
+                                     public ::testing::WithParamInterface<framework::Language>
+{
+};
+
+TEST_P(Game_FormPicturesInLanguages, EveryFormDrawsItsLabels)
+{
+    rig.texts.Use(GetParam());
+    for (const auto& entry : UIFormTemplates::Forms())
+    {
+        OpenAsInTheGame(rig, entry.form);
+        rig.Frames(40);
+        const std::string name = entry.assetName.substr(0, entry.assetName.find('#'));
+        Picture(std::string(framework::ToString(GetParam())) + "_" + name);
+        UIComponentExtend::CloseUIForm(rig.ui, entry.form);
+        rig.Frames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Game_FormPicturesInLanguages,
+                         ::testing::Values(framework::Language::Japanese, framework::Language::Thai,
+                                           framework::Language::Russian),
+                         [](const auto& info) { return std::string(framework::ToString(info.param)); });

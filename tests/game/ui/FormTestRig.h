@@ -23,6 +23,7 @@
 #include "game/core/EventManager.h"
 #include "game/datatables/DataTableExtension.h"
 #include "game/datatables/DataTableRegistry.h"
+#include "tests/game/localization/LoadedTexts.h"
 #include "game/startup/UIFormTemplates.h"
 #include "game/ui/UIAssets.h"
 #include "game/ui/UIComponentExtend.h"
@@ -128,6 +129,7 @@ public:
         m.ui = &ui;
         m.dataTable = &tables;
         m.setting = &settings;
+        m.localization = &texts.manager;
         m.resource = &resources;
         UIServices::Set(m);
         UIFormTemplates::RegisterAll();
@@ -161,6 +163,8 @@ public:
     framework::UIManager ui{events, pools};
     framework::DataTableManager tables;
     framework::SettingManager settings;
+    // The English table at first; `texts.Use(language)` gives the forms opened next another language.
+    LoadedTexts texts;
     TemplateResources resources;
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
+#include "game/localization/LoadedTexts.h"
 #include "game/ui/MessageHandler.h"
 
 using namespace Quindle;
@@ -90,8 +91,12 @@ TEST_F(Game_MessageHandler, TheMessageMovesToAPlaceAndBackHome)
 
 TEST_F(Game_MessageHandler, TheVoucherBadgeShowsItsCountAndGoesAboutThreeSecondsLater)
 {
+    test::LoadedTexts texts(framework::Language::Japanese);
     banner->ShowTicketMessage(3);
-    EXPECT_EQ(banner->ticketText->text, "3枚提现券已入账");
+    EXPECT_EQ(banner->ticketText->text, "出金券3枚を受け取りました");
+    texts.Use(framework::Language::English);
+    banner->ShowTicketMessage(3);
+    EXPECT_EQ(banner->ticketText->text, "3 cash-out vouchers received");
     EXPECT_TRUE(banner->ticket->ActiveSelf());
     int frames = 0;
     while (banner->ticket->ActiveSelf() && frames < 1000)

@@ -11,6 +11,7 @@
 #include "framework/datatable/DataTableManager.h"
 #include "game/datatables/DataTableCompiler.h"
 #include "game/datatables/DataTableRegistry.h"
+#include "game/datatables/TableSources.h"
 
 using Quindle::DataTableCompiler;
 
@@ -59,7 +60,7 @@ TEST(Tools_TableCompiler, EveryContentTableSurvivesItsBinaryForm)
     // text -> row must equal text -> bytes -> row, for every row of every shipped table.
     for (const std::string_view name : Quindle::DataTableRegistry::DataTableNames)
     {
-        const auto path = std::filesystem::path(QUINDLE_SOURCE_DIR) / "content/datatables" / (std::string(name) + ".txt");
+        const auto path = Quindle::test::TableTextFile(name);
         const std::string text = ReadFile(path);
         const auto result = DataTableCompiler::Compile(name, text, path.string());
         ASSERT_TRUE(result.ok) << result.error;

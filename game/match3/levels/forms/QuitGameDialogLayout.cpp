@@ -12,7 +12,7 @@ void QuitGameDialog::BuildLayout(GameObject& root)
 {
     root.SetName("QuitGameDialog");
     auto& dialog = root.AddComponent<QuitGameDialog>();
-    GameObject& panel = B::DialogBase(root, dialog, {920, 820}, "Quit Level?");
+    GameObject& panel = B::DialogBase(root, dialog, {920, 820}, TextId{50112});
     const Ref<QuitGameDialog> self(&dialog);
     B::CloseButton(panel, "CloseButton")
         .onClick.AddListener(
@@ -30,17 +30,17 @@ void QuitGameDialog::BuildLayout(GameObject& root)
                                             box.borderColor = Color::white();
                                         });
     heart.raycastTarget = false;
-    B::Title(heart.GetGameObject(), "Minus", "-1", 84, B::Centre, {0, 8}, {220, 220},
+    B::Title(heart.GetGameObject(), "Minus", LabelText::Mark("-1"), 84, B::Centre, {0, 8}, {220, 220},
              Color::FromBytes(140, 10, 40, 230));
-    B::Label(panel, "Message", "If you leave now, you will lose a life.", 46, FormStyle::Ink,
-             TextAnchor::MiddleCenter, B::Centre, {0, -60}, {800, 160});
-    B::Button(panel, "QuitButton", "Quit", B::Bottom, {-200, 70}, {340, 140}, FormStyle::Red)
+    B::Label(panel, "Message", TextId{50113}, 46, FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre,
+             {0, -60}, {800, 160});
+    B::Button(panel, "QuitButton", TextId{50114}, B::Bottom, {-200, 70}, {340, 140}, FormStyle::Red)
         .onClick.AddListener(
             [self]
             {
                 if (self) self->OnConfirmBtnClick();
             });
-    B::Button(panel, "ContinueButton", "Play On", B::Bottom, {200, 70}, {340, 140}, FormStyle::Green)
+    B::Button(panel, "ContinueButton", TextId{50115}, B::Bottom, {200, 70}, {340, 140}, FormStyle::Green)
         .onClick.AddListener(
             [self]
             {

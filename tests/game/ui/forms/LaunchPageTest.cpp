@@ -102,7 +102,8 @@ TEST_F(Game_LaunchPage, APlayerWhoseProgressCannotBeSavedIsTold)
     rig.Frames(2);
     const auto* toast = rig.Form<GlobalToast>(UIFormType::GlobalToast);
     ASSERT_NE(toast, nullptr);
-    EXPECT_EQ(toast->textLab->text, LaunchPage::UnsavedProgressTextKey) << "the text of that id (no table here)";
+    EXPECT_EQ(toast->textLab->text, rig.texts.manager.GetString(LaunchPage::UnsavedProgressText.Key()));
+    EXPECT_TRUE(rig.texts.manager.HasRawString(LaunchPage::UnsavedProgressText.Key()));
     // A usable store again for the tests that follow.
     EXPECT_TRUE(engine::Preferences::Open(dir / "fine"));
     engine::Preferences::Close();

@@ -1,0 +1,197 @@
+#!/usr/bin/env python3
+"""Writes the layout of every world level (LevelConfig#<id>.json) into this folder.
+
+A world level is one storey of the building: a rectangle of ground with walls on its two far sides, cut
+into sections by fences. The player arrives at the far end, pays price floors that lay the next section's
+floor, take its fence away and open the next price floors, and at last pays the lift up. The production
+lines, stores and restaurant of the later features are placed into these sections by their own entries.
+
+Coordinates are local to the world's building root: x across, z in depth (the far end is z = depth), y up.
+Edit the script, run `python3 content/world/generate.py`, and commit the script with the files it wrote.
+"""
+
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+LEVELS = 8
+# Every floor is worth about ten times the one below it; prices beyond 32 bits are fine (64-bit).
+SCALE = {lv: 10 ** (lv - 1) for lv in range(1, LEVELS + 1)}
+
+# Asset ids of the world's units (see game/world/templates/WorldUnitCatalog.h).
+FLOOR_WOOD, FLOOR_TILES, FLOOR_CARPET = 21001, 21002, 21003
+PRICE_FLOOR = 21010
+AREA_BLOCK = 21020
+COIN_PLACE = 21030
+DECO = {"plant": 21050, "bench": 21051, "crates": 21052, "lamp": 21053, "rug": 21054, "vending": 21055,
+        "sofa": 21056, "counter": 21057, "cooler": 21058, "shelf": 21059, "barrels": 21060, "palm": 21061}
+UP_DOWN_LIFT, GO_UP_LIFT, HELI_PAD, ARRIVAL_LIFT, ARRIVAL_HELI = 21900, 21901, 21902, 21903, 21904
+
+# How each level is reached from the one below and how it is left.
+ARRIVAL = {4: ARRIVAL_HELI, 7: ARRIVAL_LIFT}
+DEPARTURE = {3: HELI_PAD}
+
+THEMES = {
+    1: {"ground": "#C9C2B6", "wall": "#F2D7B6", "trim": "#8C6A4F"},
+    2: {"ground": "#B8C4C9", "wall": "#D9E4EC", "trim": "#566C7D"},
+    3: {"ground": "#CFC7A8", "wall": "#F5E9B8", "trim": "#8A7440"},
+    4: {"ground": "#C4B8CC", "wall": "#E8DAF2", "trim": "#6E5A80"},
+    5: {"ground": "#AFC6C4", "wall": "#D2EFEC", "trim": "#3F7570"},
+    6: {"ground": "#C9B5AE", "wall": "#F2D6CC", "trim": "#8A5344"},
+    7: {"ground": "#B6BFB0", "wall": "#DDE8D2", "trim": "#55694A"},
+    8: {"ground": "#BDB9C9", "wall": "#E4E0F5", "trim": "#5B5680"},
+}
+FLOORS = [FLOOR_WOOD, FLOOR_TILES, FLOOR_CARPET]
+
+# Prices of the level's price floors in order, and the lift's, before the level scale. The first two are paid
+# from the starting pile (and, on the first floor, the ticket pile); the later ones need the floor's income.
+BASE_PRICES = [150, 100, 600, 900, 1300, 1800, 2400]
+LIFT_PRICE = 1500
+START_CASH = 160
+
+
+def width(level):
+    return 20 + 2 * ((level - 1) // 2)
+
+
+def depth(level):
+    return 28 + 2 * ((level - 1) // 2)
+
+
+def sections(level):
+    """Bands of depth from the far end (the arrival) to the near end: 3 on the lower floors, 4 higher up."""
+    d = depth(level)
+    count = 3 if level <= 4 else 4
+    cuts = [round(d * (1 - i / count)) for i in range(count + 1)]
+    return [(cuts[i + 1], cuts[i]) for i in range(count)]  # (near z, far z)
+
+
+def placement(index, asset, pos, rot=0, scale=(1, 1, 1), relative=None):
+    entry = {"Index": index, "AssetId": asset, "LocalPos": [round(v, 2) for v in pos],
+             "LocalRotation": [0, rot, 0], "LocalScale": [round(v, 2) for v in scale]}
+    if relative is not None:
+        entry["RelativeBuildings"] = relative
+    return entry
+
+
+def level_layout(level):
+    w, d = width(level), depth(level)
+    bands = sections(level)
+    scale = SCALE[level]
+    buildings, floors, parts = [], [], []
+    next_id = [1]
+
+    def building(asset, pos, rot=0, size=(1, 1, 1), relative=None):
+        index = next_id[0]
+        next_id[0] += 1
+        buildings.append(placement(index, asset, pos, rot, size, relative))
+        return index
+
+    # Section by section: its floor, its scenery, the fence at its near side.
+    section_floor, section_deco, fences = [], [], []
+    deco_cycle = list(DECO.items())
+    for s, (near, far) in enumerate(bands):
+        mid = (near + far) / 2
+        floor_asset = FLOORS[(s + level) % len(FLOORS)]
+        scenery = []
+        for k in range(3):
+            name, asset = deco_cycle[(level * 3 + s * 3 + k) % len(deco_cycle)]
+            if s == 0:
+                # The arrival section keeps its middle free for the lifts, the piles and the first pads.
+                x, z = [(2.2, far - 2.5), (w - 1.6, far - 4.2), (2.0, near + 1.6)][k]
+            else:
+                x = [2.2, w - 2.2, w / 2 + 3.5][k]
+                z = [far - 2.5, far - 2.5, near + 2.0][k]
+            scenery.append(building(asset, (x, 0, z)))
+        floor = building(floor_asset, (w / 2, 0, mid), 0, (w - 0.6, 1, far - near - 0.4), [scenery[0]])
+        section_floor.append(floor)
+        section_deco.append(scenery)
+        if s + 1 < len(bands):
+            fences.append(building(AREA_BLOCK, (w / 2, 0, near), 0, (w, 1, 1)))
+    # A pile stands a little right and in front of its point (five bundles across, six deep).
+    coin_place = building(COIN_PLACE, (w / 2 - 1.0, 0, bands[0][1] - 3.0))
+    ticket_place = building(COIN_PLACE, (w / 2 + 3.0, 0, bands[0][0] + 3.2)) if level == 1 else None
+
+    # Price floors: two in each section after the first; the first opens the next section.
+    prices = [p * scale for p in BASE_PRICES]
+    floor_id = 1000 + (level - 1) * 100
+    chain = []
+    for s in range(len(bands) - 1):
+        near, far = bands[s]
+        opener = floor_id
+        floor_id += 1
+        nxt = s + 1
+        opener_pos = [w / 2 - 3.5, 0, near + 2.0] if s == 0 else [w / 2, 0, near + 2.2]
+        floors.append({"Index": opener, "AssetId": PRICE_FLOOR, "LocalPos": opener_pos,
+                       "LocalRotation": [0, 0, 0], "LocalScale": [2.2, 1, 2.2],
+                       "Price": prices[min(2 * s, len(prices) - 1)],
+                       "UnlockItems": [section_floor[nxt], section_deco[nxt][0], fences[s]],
+                       "UnlockDependence": [], "ThreeMatchLevel": 0})
+        extra = floor_id
+        floor_id += 1
+        extra_pos = [w - 3.0, 0, near + 2.4] if s == 0 else [w / 2 - 4, 0, (near + far) / 2 - 1]
+        floors.append({"Index": extra, "AssetId": PRICE_FLOOR, "LocalPos": extra_pos,
+                       "LocalRotation": [0, 0, 0], "LocalScale": [2.0, 1, 2.0],
+                       "Price": prices[min(2 * s + 1, len(prices) - 1)],
+                       "UnlockItems": [section_deco[s][1], section_deco[s][2]],
+                       "UnlockDependence": [], "ThreeMatchLevel": 0})
+        chain.append((opener, extra))
+    # Each opener makes the next section's two floors pending; the last section's one floor opens the lift.
+    last_near, last_far = bands[-1]
+    final = floor_id
+    floors.append({"Index": final, "AssetId": PRICE_FLOOR, "LocalPos": [w / 2 + 3, 0, (last_near + last_far) / 2],
+                   "LocalRotation": [0, 0, 0], "LocalScale": [2.2, 1, 2.2],
+                   "Price": prices[min(2 * (len(bands) - 1), len(prices) - 1)],
+                   "UnlockItems": [section_deco[-1][1], section_deco[-1][2]],
+                   "UnlockDependence": [], "ThreeMatchLevel": 0})
+    for i, (opener, extra) in enumerate(chain):
+        following = chain[i + 1] if i + 1 < len(chain) else (final,)
+        for f in floors:
+            if f["Index"] == opener:
+                f["UnlockDependence"] = list(following)
+    # The first section's own extra floor is pending from the start with the first opener.
+    init_unlock = list(chain[0])
+
+    # The shell's parts: the lift between floors at the far wall, the way up, the arrival.
+    parts.append(placement(0, UP_DOWN_LIFT, (3.5, 0, d - 0.7)))
+    parts.append(placement(0, DEPARTURE.get(level, GO_UP_LIFT), (w - 4.5, 0, d - 0.7)))
+    if level in ARRIVAL:
+        parts.append(placement(0, ARRIVAL[level], (w / 2 + 1, 0, d - 4.5)))
+
+    init_buildings = section_floor[:1] + section_deco[0][:1] + fences + [coin_place]
+    if ticket_place:
+        init_buildings.append(ticket_place)
+    for f in floors:
+        f["LocalPos"] = [round(v, 2) for v in f["LocalPos"]]
+    return {
+        "InitCoin": START_CASH * scale,
+        "InitDiamond": 0,
+        "SuccessItemCount": LIFT_PRICE * scale,
+        "ThreeMatchLevel": 0 if level <= 2 else 5 * (level - 2),
+        "PlayerInitPosition": [3.5, 0, d - 3.2],
+        "GroundSize": [w, d],
+        "Theme": THEMES[level],
+        "Walls": [{"from": [0, 0], "to": [0, d], "height": 3.6, "windows": True},
+                  {"from": [0, d], "to": [w, d], "height": 3.6, "windows": False}],
+        "InitBuildings": init_buildings,
+        "InitUnlockFloors": init_unlock,
+        "LiftUnlockCondition": [final],
+        "InitCoinPlaceId": coin_place,
+        "allPoolConfig": parts,
+        "allBuildingConfig": buildings,
+        "allPriceConfig": floors,
+    }
+
+
+def main():
+    for level in range(1, LEVELS + 1):
+        path = os.path.join(HERE, "LevelConfig#%d.json" % (51000 + level))
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            json.dump(level_layout(level), f, indent=1)
+            f.write("\n")
+    print("wrote %d layouts" % LEVELS)
+
+
+if __name__ == "__main__":
+    main()

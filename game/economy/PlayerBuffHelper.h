@@ -1,0 +1,58 @@
+// The buffs of the equipped props in the form each user needs (a fraction, a multiplier or a count), and
+// their push into the world objects that keep them (the character's carry capacity, porters, waiters).
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+
+namespace Quindle
+{
+
+enum class PlayerBuffType
+{
+    BossSpeed = 0,
+    Cash = 1,
+    BossCarry = 2,
+    AiPorterSpeed = 3,
+    AiPorterCarry = 4,
+    OverseerHitCd = 5,
+    WaiterSpeed = 6,
+    WaiterCarry = 7,
+    WorkerProductSpeed = 8,
+    Max = 9,
+};
+
+// The props' own buff kinds, in the props proxy's numbering.
+enum class PropsBuffType
+{
+    BossSpeed = 0,
+    Money = 1,
+    BossCapacity = 2,
+    PorterSpeed = 3,
+    PorterCapacity = 4,
+    WaitorSpeed = 5,
+    WaitorCapacity = 6,
+    WorkerEffeciency = 7,
+    OverseerCD = 8,
+};
+
+class PlayerBuffHelper : public engine::Component
+{
+public:
+    // The raw value of a props buff kind (percent or count); the props proxy answers once it exists.
+    static inline std::function<int(PropsBuffType)> PropsBuffValue;
+    // What each kind pushes into the world (porter and waiter refreshes come with their features).
+    static inline std::function<void(PlayerBuffType)> RefreshHook;
+
+    static PropsBuffType ToPropsBuff(PlayerBuffType type);
+    // Counts for the carry kinds, 1 + percent / 100 for cash, percent / 100 otherwise; 0 outside 0..8.
+    static float GetBuffValueType(PlayerBuffType type);
+    static void FreshAllBuffEffect();
+
+    void Init();
+    void FreshAllBuffsEffect() { FreshAllBuffEffect(); }
+    static void FreshBuffEffect(PlayerBuffType type);
+};
+
+} // namespace Quindle

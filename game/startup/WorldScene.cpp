@@ -1,0 +1,116 @@
+// The idle world's scene and its wiring.
+#include "game/startup/WorldScene.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene2d/Camera.h"
+#include "framework/procedure/ProcedureManager.h"
+#include "game/core/GameEntry.h"
+#include "game/core/ProxyManager.h"
+#include "game/core/VibrateManager.h"
+#include "game/datatables/DRLevel.h"
+#include "game/datatables/DRProps.h"
+#include "game/economy/LevelPassTimerHelper.h"
+#include "game/economy/PlayerBuffHelper.h"
+#include "game/economy/UserProxy.h"
+#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/meta/RewardedPropsManager.h"
+#include "game/resources/PrefabPoolManager.h"
+#include "game/startup/ProcedureCandyScene.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/world/CameraScale.h"
+#include "game/world/GameManager.h"
+#include "game/world/LevelEnvironment.h"
+#include "game/world/PriceFloor.h"
+#include "game/world/WorldArt.h"
+#include "game/world/templates/WorldUnitCatalog.h"
+
+namespace Quindle
+{
+
+namespace
+{
+const DRProps* EquippedProps(int slot)
+{
+    const auto* table = ProxyManager::Table<DRProps>();
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    if (!table || !user) return nullptr;
+    const int used = slot == 1 ? user->userModel().UsingSkin : user->userModel().UsingTransport;
+    // Everyone holds vehicle 0 from the start, which is going on foot; another counts once the player has it.
+    if (slot == 2 && (used == 0 || !user->HasTransportation(used))) return nullptr;
+    return table->GetDataRow([slot, used](const DRProps& row) { return row.Slot() == slot && row.OldId() == used; });
+}
+
+PlayerCameraSetting CameraSetting(float distance)
+{
+    PlayerCameraSetting s;
+    const float pitch = WorldScene::CameraPitch * engine::Mathf::Deg2Rad;
+    s.GameCamera.RelativePosition = {0, std::sin(pitch) * distance, -std::cos(pitch) * distance};
+    s.GameCamera.EularAngle = {WorldScene::CameraPitch, 0, 0};
+    return s;
+}
+} // namespace
+
+void WorldScene::Wire()
+{
+    GameManager::EquippedProps = EquippedProps;
+    PriceFloor::CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
+    VibrateManager::PlayerAllowsShake = [] {
+        const UserProxy* user = ProxyManager::GetUserProxy();
+        return !user || user->IsShake();
+    };
+    RewardedPropsManager::InMatch3 = [] {
+        framework::ProcedureManager* procedures = GameEntry::Procedure();
+        return procedures && dynamic_cast<ProcedureCandyScene*>(procedures->CurrentProcedure()) != nullptr;
+    };
+    // A story or dialog form that is not built lets the level go on at once.
+    LevelEnvironment::OpenStory = [](int formId, std::function<void()> then) {
+        return UIComponentExtend::OpenIfBuilt(formId, framework::UserData(std::move(then)));
+    };
+}
+
+void WorldScene::Build(const GameHost& host)
+{
+    Wire();
+    if (host.renderer && !WorldArt::IsLoaded())
+    {
+        std::string error;
+        if (!WorldArt::Load(*host.renderer, error)) engine::Log::Error("The world draws without its pictures: " + error);
+    }
+    WorldUnitCatalog::RegisterTemplates();
+    if (PrefabPoolManager* pools = PrefabPoolManager::Instance()) WorldUnitCatalog::ConfigurePools(*pools);
+
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto& camera = cameraObject->AddComponent<engine::Camera>();
+    camera.backgroundColor = engine::Color::FromBytes(150, 206, 240);
+    camera.orthographicSize = CameraSize;
+    cameraObject->AddComponent<CameraScale>();
+
+    engine::GameObject* world = engine::GameObject::Create("GameManager");
+    world->SetActive(false);
+    engine::GameObject* root = engine::GameObject::Create("BuildingRoot", &world->GetTransform());
+    // The building stands turned by 45 degrees to the camera, so its floors read as diamonds.
+    root->GetTransform().SetLocalEulerAngles({0, 45, 0});
+    engine::GameObject* stage = engine::GameObject::Create("SkinStage", &world->GetTransform());
+    stage->GetTransform().SetLocalPosition({0, -50, 0});
+    stage->SetActive(false);
+    engine::GameObject* bubbleStage = engine::GameObject::Create("BubbleStage", &world->GetTransform());
+    bubbleStage->GetTransform().SetLocalPosition({0, -60, 0});
+    world->AddComponent<PlayerBuffHelper>();
+    world->AddComponent<LevelPassTimerHelper>();
+    auto& gm = world->AddComponent<GameManager>();
+    gm.mainCamera = &camera;
+    gm.buildingRoot = &root->GetTransform();
+    gm.chooseSkinRenderPoint = &stage->GetTransform();
+    gm.unlockBuildingRenderPoint = &bubbleStage->GetTransform();
+    gm.cameraSetting = CameraSetting(CameraDistance);
+    gm.LookCentercameraSetting = CameraSetting(CameraDistance);
+    world->SetActive(true);
+}
+
+} // namespace Quindle

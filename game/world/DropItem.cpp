@@ -1,0 +1,137 @@
+// Drops: their trigger, the flight of their value and the credit.
+#include "game/world/DropItem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/ItemProxy.h"
+#include "game/economy/UserProxy.h"
+#include "game/world/Building.h"
+#include "game/world/GameManager.h"
+#include "game/world/ReceiveItem.h"
+#include "game/world/UnitCreator.h"
+#include "game/world/WorldSound.h"
+#include "game/world/agents/boss/Boss.h"
+
+namespace Quindle
+{
+
+namespace
+{
+constexpr int CoinAssetId = 22001;
+constexpr int GoldAssetId = 220011;
+constexpr int DiamondAssetId = 404;
+} // namespace
+
+void DropItem::OnInit(PrefabPoolManager& ppm)
+{
+    TUnit::OnInit(ppm);
+    collider = GetComponent<engine::Collider>();
+}
+
+void DropItem::OnDeSpawn(PrefabPoolManager& ppm)
+{
+    if (Building* worker = workerOwner.Get(); worker && RemoveFromWorker) RemoveFromWorker(*worker, *this);
+    workerOwner.Reset();
+    TUnit::OnDeSpawn(ppm);
+}
+
+void DropItem::SetWorkerOwner(Building* worker)
+{
+    workerOwner = worker;
+}
+
+Building* DropItem::WorkerOwner() const
+{
+    return workerOwner.Get();
+}
+
+void DropItem::InitItem(int value)
+{
+    ItemValue = value;
+    if (engine::Collider* c = collider.Get()) c->SetEnabled(false);
+}
+
+void DropItem::SuccesShowItem()
+{
+    if (engine::Collider* c = collider.Get()) c->SetEnabled(true);
+}
+
+void DropItem::TriggerEnter(engine::Collider& other)
+{
+    TUnit::TriggerEnter(other);
+    if (other.GetGameObject().CompareTag("Player")) OnTriggerPlayerEnter();
+}
+
+void DropItem::OnTriggerPlayerEnter()
+{
+    WorldSound::Play(PickSoundId);
+}
+
+void DropItem::CreatAssetFlyToBoss(int assetId)
+{
+    TUnit* unit = UnitCreator::Instance().CreateUnit(assetId, nullptr, GetTransform().GetPosition() + engine::Vector3{0, 1.5f, 0},
+                                                     {0, 145, 0});
+    if (auto* pickup = dynamic_cast<ReceiveItem*>(unit)) pickup->FlyToPlayer();
+}
+
+void DropItem::OnRewarded(int flyAssetId, bool diamonds)
+{
+    CreatAssetFlyToBoss(flyAssetId);
+    const int value = ItemValue;
+    // The credit outlives the drop, which goes back to its pool at once.
+    engine::Engine::Current()->Timers().Register(1, [value, diamonds] {
+        if (diamonds)
+        {
+            if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddDiamond(value);
+        }
+        else if (ItemProxy* items = ProxyManager::GetItemProxy())
+            items->AddItem(ItemProxy::CashId, value, CoinTransferType::SlapDropItem, engine::Decimal(value));
+    });
+    DoRecycle();
+}
+
+void DropCoin::OnTriggerPlayerEnter()
+{
+    DropItem::OnTriggerPlayerEnter();
+    OnRewarded(CoinAssetId, false);
+}
+
+void DropGold::OnTriggerPlayerEnter()
+{
+    DropItem::OnTriggerPlayerEnter();
+    OnRewarded(GoldAssetId, false);
+}
+
+void DropDiamond::OnTriggerPlayerEnter()
+{
+    DropItem::OnTriggerPlayerEnter();
+    OnRewarded(DiamondAssetId, true);
+}
+
+void DropGood::SetDropGood(ResourceItem& good)
+{
+    DropGoodItem = &good;
+    engine::Transform& t = good.GetTransform();
+    t.SetParent(&GetTransform(), false);
+    t.SetLocalScale({1, 1, 1});
+    t.SetLocalPosition({0, 0.5f, 0});
+}
+
+void DropGood::OnTriggerPlayerEnter()
+{
+    ResourceItem* good = DropGoodItem.Get();
+    GameManager* gm = GameManager::Instance();
+    Boss* boss = gm ? gm->boss() : nullptr;
+    if (!good || !boss || !boss->AddItem(*good)) return;
+    WorldSound::Play(PickSoundId);
+    good->GetTransform().SetParent(gm->buildingRoot.Get(), true);
+    good->OnCollected();
+    good->LeaveConveyorBelt();
+    DropGoodItem.Reset();
+    DoRecycle();
+}
+
+} // namespace Quindle

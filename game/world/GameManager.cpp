@@ -1,0 +1,1014 @@
+// The idle world's controller: start-up from the saved state, the fixed-step moves, the registries and the
+// unlock of paid price floors up to the next level.
+#include "game/world/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/RunReport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene2d/Camera.h"
+#include "game/world/templates/WorldUnitCatalog.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
+#include "framework/resource/Asset.h"
+#include "game/core/Constant.h"
+#include "game/core/EventManager.h"
+#include "game/core/ProxyManager.h"
+#include "game/core/TransformUtility.h"
+#include "game/datatables/DRLevel.h"
+#include "game/datatables/DRProps.h"
+#include "game/economy/BuildingProxy.h"
+#include "game/economy/CBeltCManagerProxy.h"
+#include "game/economy/CBeltLevelProxy.h"
+#include "game/economy/ItemProxy.h"
+#include "game/economy/NewRecruitmentProxy.h"
+#include "game/economy/PlayerBuffHelper.h"
+#include "game/economy/RecruitmentProxy.h"
+#include "game/economy/UserProxy.h"
+#include "game/guides/NewUserGuideManager.h"
+#include "game/meta/RewardedPropsManager.h"
+#include "game/resources/AssetTableRegistry.h"
+#include "game/services/ABTestManager.h"
+#include "game/resources/PrefabPoolManager.h"
+#include "game/resources/ResourceExtension.h"
+#include "game/ui/forms/CheckNetwalkDialog.h"
+#include "game/world/Building.h"
+#include "game/world/Floor.h"
+#include "game/world/LevelEnvironment.h"
+#include "game/world/PriceFloor.h"
+#include "game/world/UnitCreator.h"
+#include "game/world/WorldMainForm.h"
+#include "game/world/Joystick.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/services/analytics/MilestoneEvents.h"
+#include "game/services/ads/CPAdManager.h"
+#include "game/services/ads/AdExpManagerV512.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/world/WorldSound.h"
+#include "game/world/agents/CarryItemHelper.h"
+#include "game/world/agents/boss/Boss.h"
+#include "game/world/agents/boss/Transportation.h"
+#include "game/world/lifts/LiftBase.h"
+#include "game/world/lifts/UpDownLift.h"
+#include "game/world/widgets/CarryProgressBar.h"
+
+namespace Quindle
+{
+
+namespace
+{
+constexpr int DefaultSkinAssetId = 24010;
+constexpr int UnlockSoundId = 2009;
+
+UserProxy* User()
+{
+    return ProxyManager::GetUserProxy();
+}
+
+BuildingProxy* Buildings()
+{
+    return ProxyManager::GetBuildingProxy();
+}
+
+int CurrentLevelNumber()
+{
+    const UserProxy* user = User();
+    return user ? user->Level() : 1;
+}
+
+std::map<int, std::shared_ptr<const LevelConfig>>& ConfigCache()
+{
+    static std::map<int, std::shared_ptr<const LevelConfig>> cache;
+    return cache;
+}
+
+bool StartsWith(const std::string& s, const char* prefix)
+{
+    return s.rfind(prefix, 0) == 0;
+}
+
+std::string AssetNameOf(int assetId)
+{
+    const auto info = AssetTableRegistry::AssetInfoByAssetID(assetId);
+    return info ? info->NameWithoutExtension() : std::string();
+}
+
+framework::SettingManager& Settings()
+{
+    return ProxyManager::Settings();
+}
+} // namespace
+
+GameManager* GameManager::Instance()
+{
+    return s_instance.Get();
+}
+
+int GameManager::LevelCount()
+{
+    const auto* table = ProxyManager::Table<DRLevel>();
+    return table ? table->Count() : 0;
+}
+
+std::shared_ptr<const LevelConfig> GameManager::LoadLevelConfig(int levelConfigId)
+{
+    auto& cache = ConfigCache();
+    if (const auto it = cache.find(levelConfigId); it != cache.end()) return it->second;
+    const auto text = ResourceExtension::LoadAssetSync<framework::TextAsset>(levelConfigId);
+    if (!text)
+    {
+        engine::Log::Error("The layout of world level configuration " + std::to_string(levelConfigId) +
+                           " cannot be read: no asset of that id");
+        return nullptr;
+    }
+    std::string error;
+    auto config = LevelConfig::FromJson(text->text, error);
+    if (!config)
+    {
+        engine::Log::Error("The layout " + text->name + " is broken: " + error);
+        return nullptr;
+    }
+    cache[levelConfigId] = config;
+    return config;
+}
+
+void GameManager::ForgetLevelConfigs()
+{
+    ConfigCache().clear();
+}
+
+// ---- Life
+
+void GameManager::Awake()
+{
+    s_instance = this;
+    m_registry.Reset();
+    UnitCreator::Instance().Manager = this;
+    screenRect = {0, 0, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+    if (engine::Camera* camera = mainCamera.Get()) TransformUtility::ScenceCamera = camera;
+    RegisterReport();
+}
+
+void GameManager::OnDestroy()
+{
+    if (m_reportSection) engine::RunReport::RemoveSection(m_reportSection);
+    m_reportSection = 0;
+    if (UnitCreator::HasInstance() && UnitCreator::Instance().Manager == this) UnitCreator::Instance().Manager = nullptr;
+}
+
+void GameManager::LoadCurrentLevel()
+{
+    const auto* table = ProxyManager::Table<DRLevel>();
+    const int level = CurrentLevelNumber();
+    m_currentLevel = table ? table->GetDataRow(level) : nullptr;
+    m_currentLevelConfig = m_currentLevel ? LoadLevelConfig(m_currentLevel->LevelConfigId()) : nullptr;
+    if (!m_currentLevel) engine::Log::Error("World level " + std::to_string(level) + " has no row in the level table");
+    if (PrefabPoolManager* pools = UnitCreator::Pools()) pools->InitForLevel(level);
+}
+
+void GameManager::Start()
+{
+    UserProxy* user = User();
+    BuildingProxy* buildings = Buildings();
+    if (user) user->ProcessOldUserBeforeCombineLv2();
+    if (Settings().GetBool(Constant::Setting::HasUnlockedLiftInTheLastLevel) && user && user->Level() < LevelCount())
+    {
+        user->AddLevel(1);
+        if (buildings) buildings->Buildings.reset();
+        Settings().SetBool(Constant::Setting::HasUnlockedLiftInTheLastLevel, false);
+    }
+    LoadCurrentLevel();
+    if (!m_currentLevelConfig || !buildings)
+    {
+        engine::Log::Error("The idle world cannot start: its level has no layout");
+        return;
+    }
+    // A saved building list means a level in progress.
+    if (buildings->Buildings)
+    {
+        engine::Transform* root = buildingRoot.Get();
+        InitPlayer(root ? root->TransformPoint(m_currentLevelConfig->PlayerInitPosition)
+                        : m_currentLevelConfig->PlayerInitPosition);
+        if (Boss* b = boss()) InitCamera(b->GetTransform());
+        InitEnvironment(false);
+        SetGameState(GameState::Playing);
+    }
+    else
+    {
+        buildings->EnterNewLevel(m_currentLevelConfig->ToStageLayout());
+        InitPlayer();
+        InitEnvironment(true);
+        SetGameState(GameState::Prepare);
+        AnalyticsEvents::RecordNoviceLevel1(1);
+        AnalyticsEvents::RecordHomePageShow();
+    }
+    InitBuildings();
+    NewUserGuideManager::Instance().Init();
+    EventManager::Instance().NotifyEvent(Constant::Event::GameManagerInitiated);
+    if (CurrentLevelNumber() > 1)
+    {
+        CPAdManager::Instance()->showBannerAD("success_banner");
+        AdExpManagerV512::Instance()->StartInterstitialExpV512();
+    }
+    if (RewardedPropsManager* props = RewardedPropsManager::Instance()) props->Init();
+    MilestoneEvents::RecordLevelMilestone();
+}
+
+// ---- Queries
+
+const BuildingPoolTransform* GameManager::GetBuildingPoolTransform(int id) const
+{
+    return m_currentLevelConfig ? m_currentLevelConfig->FindBuilding(id) : nullptr;
+}
+
+const PriceFloorPoolTransform* GameManager::GetPriceFloorPoolTransform(int id) const
+{
+    return m_currentLevelConfig ? m_currentLevelConfig->FindPriceFloor(id) : nullptr;
+}
+
+PriceFloor* GameManager::GetPriceFloorByID(int priceid) const
+{
+    for (const auto& ref : m_pricesFloorList)
+        if (PriceFloor* p = ref.Get(); p && p->unlockItemId == priceid) return p;
+    return nullptr;
+}
+
+Building* GameManager::GetBuildingByID(int buildid) const
+{
+    for (const auto& ref : m_buildings)
+        if (Building* b = ref.Get(); b && b->buildingId == buildid) return b;
+    return nullptr;
+}
+
+Boss* GameManager::boss() const
+{
+    return m_boss.Get();
+}
+
+engine::Transform* GameManager::GetBossTransform() const
+{
+    Boss* b = boss();
+    if (!b) return nullptr;
+    if (Transportation* t = b->curTransportation()) return &t->GetTransform();
+    return &b->GetTransform();
+}
+
+bool GameManager::IsInView(const engine::Transform& node) const
+{
+    const engine::Vector2 p = TransformUtility::WorldToScreenPoint(node.GetPosition());
+    return p.x >= screenRect.x && p.y >= screenRect.y && p.x < screenRect.xMax() && p.y < screenRect.yMax();
+}
+
+int GameManager::SelectProductMachineId() const
+{
+    const int belts = m_registry.Count("ConveyorBelt");
+    const int workers = m_registry.Count("Worker");
+    if (belts <= 1 && workers == 0) return 1;
+    return belts + 1;
+}
+
+// ---- State
+
+void GameManager::SetGameState(GameState state)
+{
+    // A drag in progress ends when play stops or starts.
+    if (Joystick* joystick = Joystick::Existing()) joystick->OnMouseUp();
+    Boss* b = boss();
+    switch (state)
+    {
+    case GameState::Success:
+        if (b) b->HideCollider(true);
+        break;
+    case GameState::Playing:
+        if (b) b->HideCollider(false);
+        cameraTarget = GetBossTransform();
+        m_CameLook = E_CameLook::BossSetting;
+        break;
+    case GameState::Prepare:
+        if (UpDownLift* lift = upDownLift.Get()) cameraTarget = &lift->GetTransform();
+        if (b) b->HideCollider(true);
+        break;
+    case GameState::Guide: break;
+    }
+    m_gameState = state;
+    if (state == GameState::Playing && !m_playedOnce)
+    {
+        // Floors whose saved payment already covers their price (or that are free) unlock now.
+        m_playedOnce = true;
+        CheckAndAutoTrigerZeroPriceFloor();
+    }
+}
+
+void GameManager::SetBoss()
+{
+    cameraTarget = GetBossTransform();
+    m_CameLook = E_CameLook::BossSetting;
+}
+
+void GameManager::SetTarget(engine::Transform* node, E_CameLook look)
+{
+    cameraTarget = node;
+    m_CameLook = look;
+}
+
+// ---- Player
+
+const DRProps* GameManager::EquippedRow(int slot)
+{
+    return EquippedProps ? EquippedProps(slot) : nullptr;
+}
+
+void GameManager::InitPlayer(std::optional<engine::Vector3> position)
+{
+    engine::Vector3 at = position.value_or(engine::Vector3{});
+    if (Boss* old = boss(); old && !position)
+    {
+        at = old->GetTransform().GetPosition();
+        old->DoRecycle();
+    }
+    else if (old)
+        old->DoRecycle();
+    const DRProps* skin = EquippedRow(1);
+    const int asset = skin ? skin->AssetId() : DefaultSkinAssetId;
+    m_boss = UnitCreator::Instance().CreateUnit<Boss>(asset, nullptr, at, {});
+    if (!m_boss && asset != DefaultSkinAssetId) m_boss = UnitCreator::Instance().CreateUnit<Boss>(DefaultSkinAssetId, nullptr, at, {});
+    ChangeTransportation();
+    if (PlayerBuffHelper* buffs = GetComponent<PlayerBuffHelper>()) buffs->Init();
+    ResetCarryProgressBar();
+}
+
+void GameManager::ChangeTransportation()
+{
+    Boss* b = boss();
+    if (!b) return;
+    const DRProps* vehicle = EquippedRow(2);
+    if (vehicle && vehicle->Id() != 0)
+    {
+        if (Transportation* old = b->curTransportation()) old->DoRecycle();
+        const engine::Vector3 p = b->GetTransform().GetPosition();
+        auto* t = UnitCreator::Instance().CreateUnit<Transportation>(vehicle->AssetId(), nullptr, {p.x, 0, p.z}, {});
+        if (t)
+        {
+            b->SetCurTransportation(t);
+            t->Init(*b, vehicle);
+        }
+    }
+    else
+    {
+        engine::Transform& bt = b->GetTransform();
+        bt.SetParent(nullptr, true);
+        const engine::Vector3 p = bt.GetLocalPosition();
+        bt.SetLocalPosition({p.x, 0, p.z});
+        if (Transportation* old = b->curTransportation()) old->DoRecycle();
+        b->SetCurTransportation(nullptr);
+    }
+    cameraTarget = GetBossTransform();
+}
+
+// ---- Environment and camera
+
+void GameManager::InitEnvironment(bool liftdown)
+{
+    HideBuildingUnlockBubble();
+    engine::Transform* root = buildingRoot.Get();
+    if (!m_currentLevel || !root) return;
+    const auto tmpl = ResourceExtension::LoadAssetSync<engine::Template>(m_currentLevel->EnvironmentAssetId());
+    if (!tmpl)
+    {
+        engine::Log::Error("World level " + std::to_string(m_currentLevel->Id()) + " has no environment (asset " +
+                           std::to_string(m_currentLevel->EnvironmentAssetId()) + ")");
+        return;
+    }
+    engine::GameObject* go = engine::Instantiate(tmpl, root);
+    environment = go ? go->GetComponent<LevelEnvironment>() : nullptr;
+    if (LevelEnvironment* env = environment.Get())
+    {
+        env->Build(*m_currentLevelConfig);
+        env->Init(liftdown);
+        if (liftdown)
+            if (engine::Transform* lift = env->liftPosition()) InitCamera(*lift);
+    }
+}
+
+void GameManager::InitCamera(const engine::Transform& reference)
+{
+    InitCamera(reference.GetPosition());
+}
+
+void GameManager::InitCamera(engine::Vector3 reference)
+{
+    engine::Camera* camera = mainCamera.Get();
+    if (!camera) return;
+    camera->GetTransform().SetPosition(reference + cameraSetting.GameCamera.RelativePosition);
+    camera->GetTransform().SetEulerAngles(cameraSetting.GameCamera.EularAngle);
+}
+
+void GameManager::FixedUpdate()
+{
+    if (m_gameState == GameState::Playing)
+        if (Boss* b = boss()) b->Move();
+    FollowCamera();
+}
+
+void GameManager::FollowCamera()
+{
+    engine::Camera* camera = mainCamera.Get();
+    if (!camera) return;
+    engine::Transform* target = cameraTarget.Get();
+    const PlayerCameraSetting* setting = &cameraSetting;
+    if (target)
+    {
+        if (m_CameLook == E_CameLook::None) return;
+        if (m_CameLook == E_CameLook::CenterSetting) setting = &LookCentercameraSetting;
+    }
+    else
+        target = GetBossTransform();
+    if (!target) return;
+    engine::Transform& ct = camera->GetTransform();
+    const float t = engine::Mathf::Clamp(engine::Time::FixedDeltaTime() * 4, 0.0f, 1.0f);
+    const engine::Vector3 goal = target->GetPosition() + setting->GameCamera.RelativePosition;
+    ct.SetPosition(ct.GetPosition() + (goal - ct.GetPosition()) * t);
+}
+
+void GameManager::Update()
+{
+    if (engine::Time::FrameCount() % NetworkCheckFrames == 0) CheckNetwalkDialog::CheckNetwork();
+}
+
+// ---- Buildings and price floors
+
+void GameManager::InitBuildings()
+{
+    if (RewardedPropsManager* props = RewardedPropsManager::Instance())
+    {
+        props->UnregistRewardedPropsEvent(RewardedPropsEventType::AutoCollectMoney);
+        props->UnregistRewardedPropsEvent(RewardedPropsEventType::AutoCollectMoneyShow);
+        props->UnregistRewardedPropsEvent(RewardedPropsEventType::AutoCollectMoneyShowInterval);
+    }
+    BuildingProxy* proxy = Buildings();
+    if (!proxy || !proxy->Buildings || !m_currentLevelConfig) return;
+    engine::Transform* root = buildingRoot.Get();
+    // A saved record whose building or price floor this level's layout lacks is dropped (and logged), so that
+    // a stale save cannot make the level restart again and again.
+    bool dropped = false;
+    const std::vector<BuildingData> saved = *proxy->Buildings;
+    std::vector<BuildingData> kept;
+    for (const BuildingData& data : saved)
+    {
+        if (!GetBuildingPoolTransform(data.id))
+        {
+            engine::Log::Error("The saved world has building " + std::to_string(data.id) +
+                               ", which the layout of this level lacks; the record is dropped");
+            dropped = true;
+            continue;
+        }
+        kept.push_back(data);
+    }
+    if (dropped) proxy->Buildings = kept;
+    for (const BuildingData& data : kept) UnitCreator::Instance().CreateBuilding(data, root, true, false);
+    const std::vector<UnlockBuildingData> pending = proxy->UnlockBuildings;
+    std::vector<UnlockBuildingData> keptPending;
+    for (const UnlockBuildingData& record : pending)
+    {
+        const PriceFloorPoolTransform* config = GetPriceFloorPoolTransform(record.id);
+        if (!config)
+        {
+            engine::Log::Error("The saved world has price floor " + std::to_string(record.id) +
+                               ", which the layout of this level lacks; the record is dropped");
+            dropped = true;
+            continue;
+        }
+        keptPending.push_back(record);
+        CreatePriceFloor(*config, record, false);
+    }
+    if (dropped)
+    {
+        proxy->UnlockBuildings = keptPending;
+        proxy->SaveBoth();
+    }
+}
+
+void GameManager::CreatePriceFloor(const PriceFloorPoolTransform& config, const UnlockBuildingData& record, bool anim)
+{
+    const engine::Quaternion r = config.LocalRotation;
+    auto* floor = UnitCreator::Instance().CreateUnit<PriceFloor>(config.AssetId, buildingRoot.Get(), config.LocalPos,
+                                                                 r.EulerAngles(), config.LocalScale, true, anim);
+    if (!floor)
+    {
+        engine::Log::Error("Price floor " + std::to_string(config.Index) + " of asset " + std::to_string(config.AssetId) +
+                           " cannot be made");
+        return;
+    }
+    floor->Init(config, record);
+    m_pricesFloorList.emplace_back(floor);
+}
+
+void GameManager::CheckUnlockDependence(const PriceFloorPoolTransform& floor)
+{
+    BuildingProxy* proxy = Buildings();
+    if (!proxy) return;
+    for (int id : floor.UnlockDependence)
+    {
+        // A floor already pending (or unlocked) is not added a second time.
+        const bool pending = std::any_of(proxy->UnlockBuildings.begin(), proxy->UnlockBuildings.end(),
+                                         [id](const UnlockBuildingData& d) { return d.id == id; });
+        const auto& unlocked = proxy->buildingModel().UnlockedItemIds;
+        const bool done = unlocked && std::find(unlocked->begin(), unlocked->end(), id) != unlocked->end();
+        if (pending || done) continue;
+        const PriceFloorPoolTransform* config = GetPriceFloorPoolTransform(id);
+        if (!config) continue;
+        const UnlockBuildingData record = UnlockBuildingData::Create(id);
+        proxy->UnlockBuildings.push_back(record);
+        CreatePriceFloor(*config, record, true);
+    }
+}
+
+void GameManager::RemovePriceFloor(int id)
+{
+    std::erase_if(m_pricesFloorList, [id](const engine::Ref<PriceFloor>& r) { return !r || r->unlockItemId == id; });
+}
+
+void GameManager::CreateUnlockBuilding(const UnlockBuildingData& data)
+{
+    BuildingProxy* proxy = Buildings();
+    const int level = CurrentLevelNumber();
+    const PriceFloorPoolTransform* config = GetPriceFloorPoolTransform(data.id);
+    if (!proxy || !config) return;
+    const PriceFloorPoolTransform floor = *config;
+    if (!proxy->Buildings) proxy->Buildings.emplace();
+    bool beltCreated = false;
+    int workers = 0;
+    engine::Transform* root = buildingRoot.Get();
+    for (int id : floor.UnlockItems)
+    {
+        BuildingData record = BuildingData::Create(id);
+        if (level == 4 && id == 27)
+        {
+            record.resourceCount.push_back(20);
+            record.resourceType.push_back(12);
+        }
+        // The record goes into the saved world first, so that the building's set-up works on the saved copy.
+        proxy->Buildings->push_back(record);
+        Building* b = UnitCreator::Instance().CreateBuilding(record, root, true, true);
+        if (!b) continue;
+        const std::string name = AssetNameOf(b->buildingPoolTransform.AssetId);
+        if (StartsWith(name, "ConveyorBelt"))
+        {
+            AnalyticsEvents::RecordLineMachineUnlock(id);
+            MilestoneEvents::RecordMachineUnlockMilestone();
+            beltCreated = true;
+        }
+        if (m_registry.Count("Worker") > 0 && StartsWith(name, "Worker"))
+        {
+            AnalyticsEvents::RecordLineStaffUnlock(id, IsFirstUnlockWorker ? 1 : 0);
+            IsFirstUnlockWorker = true;
+            ++workers;
+        }
+        if (dynamic_cast<Floor*>(b))
+        {
+            UINormalGuide::RemoveGuidePointS(667);
+            NewUserGuideManager::Instance().SetTimerTryPriceFloorGuide();
+        }
+        if (dynamic_cast<AreaBlock*>(b))
+        {
+            // The new unit only says which block opens: the standing block with that id goes.
+            b->DoRecycle();
+            for (auto& ref : m_buildings)
+                if (Building* standing = ref.Get(); standing && standing != b && standing->buildingId == id)
+                {
+                    if (auto* block = dynamic_cast<AreaBlock*>(standing)) block->HideAreaBlock();
+                    break;
+                }
+            std::erase_if(m_buildings, [id](const engine::Ref<Building>& r) { return !r || r->buildingId == id; });
+            std::erase_if(*proxy->Buildings, [id](const BuildingData& d) { return d.id == id; });
+        }
+    }
+    if (!beltCreated)
+        for (int i = 0; i < workers; ++i) MilestoneEvents::RecordStaffUnlockMilestone();
+    else if (level >= 2 && mainform)
+        mainform->AddLevelProgresss();
+    WorldSound::Play(UnlockSoundId);
+    proxy->UnlockBuilding(data.id);
+    const bool tutorialOpensNext = (level == 1 && data.id == 1003) || (level == 2 && data.id == 1027);
+    if (tutorialOpensNext)
+        engine::Log::Debug("The tutorial opens the price floors after " + std::to_string(data.id));
+    else
+        CheckUnlockDependence(floor);
+    EventManager::Instance().NotifyEvent(Constant::Event::OnUnlockAnItem, {EventArg(data.id)});
+    RemovePriceFloor(data.id);
+    proxy->SaveBoth();
+    if (level == 3) UIComponentExtend::OpenIfBuilt(UIFormType::ScoreGuideUI);
+    if (level == 1)
+    {
+        if (mainform) mainform->ShowIAPStoreBtn(false);
+    }
+    else
+    {
+        Settings().SetBool(Constant::Setting::HasUnlockedDoubleRevenue, true);
+        if (mainform) mainform->ShowIAPStoreBtn(true);
+    }
+}
+
+void GameManager::CheckAndAutoTrigerZeroPriceFloor()
+{
+    const auto floors = m_pricesFloorList;
+    for (const auto& ref : floors)
+        if (PriceFloor* p = ref.Get()) p->CheckPriceUnlock();
+}
+
+void GameManager::CheckLevelProgress()
+{
+    if (!m_currentLevelConfig) return;
+    std::vector<int> counts;
+    for (const auto& floor : m_currentLevelConfig->allPriceConfig)
+    {
+        int n = 0;
+        for (int id : floor.UnlockItems)
+            if (const BuildingPoolTransform* b = GetBuildingPoolTransform(id); b && StartsWith(AssetNameOf(b->AssetId), "ConveyorBelt"))
+                ++n;
+        if (n > 0) counts.push_back(n);
+    }
+    int belts = 0;
+    for (TUnit* belt : m_registry.Units<TUnit>("ConveyorBelt"))
+        if (buildingRoot && belt->GetTransform().IsChildOf(buildingRoot.Get())) ++belts;
+    int progress = 0;
+    std::size_t i = 0;
+    for (; i < counts.size() && belts > 0; ++i)
+    {
+        belts -= counts[i];
+        ++progress;
+    }
+    if (belts > 0) progress = 0;
+    m_levelProgress = {progress, static_cast<int>(counts.size())};
+    if (mainform) mainform->UpdateLevelProgress(progress, static_cast<int>(counts.size()));
+}
+
+void GameManager::ClearRes()
+{
+    m_buildings.clear();
+    const auto elements = m_allElements;
+    PrefabPoolManager* pools = UnitCreator::Pools();
+    for (const auto& ref : elements)
+        if (TUnit* unit = ref.Get())
+        {
+            unit->UnsubscribeRecycle(TUnitRecycle::Bind<&GameManager::OnUnitRecycle>(this));
+            if (pools) pools->Despawn(*unit);
+        }
+    m_allElements.clear();
+    m_registry.Clear();
+    m_pricesFloorList.clear();
+    if (LevelEnvironment* env = environment.Get()) engine::Destroy(&env->GetGameObject());
+    environment.Reset();
+    goUpLift.Reset();
+    upDownLift.Reset();
+    if (pools) pools->PurgeNotResident();
+}
+
+void GameManager::EnterNewLevel(bool addLevel)
+{
+    ClearRes();
+    UserProxy* user = User();
+    const int before = CurrentLevelNumber();
+    if (before == 1)
+    {
+        if (Boss* b = boss()) b->CloseInfiniteStackMode();
+        EventManager::Instance().NotifyEvent(Constant::Event::ShowInfiniteStackBtn, {EventArg(false), EventArg(nullptr)});
+    }
+    else if (before == 2)
+        NewUserGuideManager::Instance().NextGuide(4);
+    else if (before == 4)
+        for (int step : {9, 10, 11}) NewUserGuideManager::Instance().NextGuide(step);
+    if (addLevel && user && before < LevelCount())
+    {
+        user->AddPlayUserLevel(1);
+        int step = 1;
+        if (before >= 2 && !Settings().GetBool(Constant::Setting::HasSkipExpensiveLevel) && !ABTestManager::HasExpensiveLevel())
+        {
+            Settings().SetBool(Constant::Setting::HasSkipExpensiveLevel, true);
+            step = 2;
+        }
+        user->AddLevel(step);
+        IsFirstUnlockWorker = false;
+    }
+    if (CurrentLevelNumber() > 1)
+    {
+        CPAdManager::Instance()->showBannerAD("success_banner");
+        AdExpManagerV512::Instance()->StartInterstitialExpV512();
+    }
+    AnalyticsEvents::RecordHomePageShow();
+    Settings().SetBool(Constant::Setting::HasBoxOfDiamondsInNewFloor, true);
+    LoadCurrentLevel();
+    if (!m_currentLevelConfig) return;
+    if (BuildingProxy* proxy = Buildings()) proxy->EnterNewLevel(m_currentLevelConfig->ToStageLayout());
+    InitPlayer();
+    InitEnvironment(true);
+    InitBuildings();
+    m_playedOnce = false;
+    SetGameState(GameState::Prepare);
+    EventManager::Instance().NotifyEvent(Constant::Event::GameManagerInitiated);
+    MilestoneEvents::RecordLevelMilestone();
+    CheckLevelProgress();
+    if (WorldMainForm* form = mainform)
+    {
+        form->HideLevelProgress();
+        UINormalGuide::StopLineGuideS();
+        UINormalGuide::IsCanOpenSettlementClerkGuide = true;
+        form->FreshCbeltBtn();
+        form->FreshRankBtn();
+        form->EnterNewLevel();
+        form->ShowLevelProgress();
+        form->RefreshPropsButton();
+    }
+}
+
+// ---- The unlock bubble
+
+void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlockItem, const engine::Transform& unlockPlace)
+{
+    OpenPlayerSkinRendererCamera();
+    PrefabPoolManager* pools = UnitCreator::Pools();
+    if (BuildingRenderBubble* old = buildingRenderBubble.Get())
+    {
+        engine::Tweens::Kill(old->GetTransform());
+        for (const auto& ref : buildingsInRenderBubble)
+            if (Building* b = ref.Get(); b && pools) pools->Despawn(*b);
+        buildingsInRenderBubble.clear();
+        old->DoRecycle();
+    }
+    auto* bubble = UnitCreator::Instance().CreateUnit<BuildingRenderBubble>(
+        BubbleAssetId, buildingRoot.Get(), unlockPlace.GetPosition() + engine::Vector3{0, 4, 0}, {38.8f, 0, 0},
+        {0.5f, 0.5f, 0.5f});
+    if (!bubble) return;
+    buildingRenderBubble = bubble;
+    engine::Transform& bt = bubble->GetTransform();
+    // Turned like the camera, so that moving it towards the camera draws it over the world without moving it on
+    // the screen.
+    if (engine::Camera* camera = mainCamera.Get()) bt.SetRotation(camera->GetTransform().GetRotation());
+    bt.SetPosition(bt.GetPosition() - bt.Forward() * 20);
+    engine::Transform* stage = bubble->stage.Get() ? bubble->stage.Get()
+                                                   : (unlockBuildingRenderPoint.Get() ? unlockBuildingRenderPoint.Get() : &bt);
+    engine::Vector3 reference;
+    bool first = true;
+    // The footprint of what is staged, in the stage's ground plane.
+    engine::Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (std::size_t i = 0; i < unlockItem.UnlockItems.size(); ++i)
+    {
+        const BuildingPoolTransform* config = GetBuildingPoolTransform(unlockItem.UnlockItems[i]);
+        if (!config) continue;
+        if (i == 0) reference = config->LocalPos;
+        // Scenery (the range of its assets) and the barriers that go away are no part of what is built.
+        if ((config->AssetId >= 21022 && config->AssetId <= 21098) || config->AssetId == WorldUnitCatalog::AreaBlock) continue;
+        auto* preview = pools ? dynamic_cast<Building*>(pools->Spawn(config->AssetId)) : nullptr;
+        if (!preview) continue;
+        engine::Transform& pt = preview->GetTransform();
+        pt.SetParent(stage, false);
+        const engine::Vector3 at = i == 0 || first ? engine::Vector3{} : config->LocalPos - reference;
+        pt.SetLocalPosition(at);
+        pt.SetLocalRotation(config->LocalRotation);
+        pt.SetLocalScale(config->LocalScale);
+        preview->StopWorking();
+        buildingsInRenderBubble.emplace_back(preview);
+        first = false;
+        const engine::Vector2 half{std::max(std::fabs(config->LocalScale.x), 1.0f) * 0.5f,
+                                   std::max(std::fabs(config->LocalScale.z), 1.0f) * 0.5f};
+        low = {std::min(low.x, at.x - half.x), std::min(low.y, at.z - half.y)};
+        high = {std::max(high.x, at.x + half.x), std::max(high.y, at.z + half.y)};
+    }
+    if (stage == bubble->stage.Get() && !buildingsInRenderBubble.empty())
+    {
+        // The stage shows the pieces as the world does (turned like the building), centred and shrunk to fit.
+        const engine::Vector2 centre = (low + high) * 0.5f;
+        const float extent = std::max({high.x - low.x, high.y - low.y, 1.0f});
+        for (const auto& ref : buildingsInRenderBubble)
+            if (Building* b = ref.Get())
+                b->GetTransform().SetLocalPosition(b->GetTransform().GetLocalPosition() - engine::Vector3{centre.x, 0, centre.y});
+        if (engine::Transform* root = buildingRoot.Get()) stage->SetRotation(root->GetRotation());
+        const float fit = bubble->stageWidth / extent;
+        stage->SetLocalScale({fit, fit, fit});
+    }
+}
+
+void GameManager::HideBuildingUnlockBubble()
+{
+    currentPriceFloor.Reset();
+    NewUserGuideManager::Instance().SetTimerTryPriceFloorGuide();
+    ClosePlayerSkinRendererCamera();
+    PrefabPoolManager* pools = UnitCreator::Pools();
+    if (BuildingRenderBubble* bubble = buildingRenderBubble.Get())
+    {
+        engine::Ref<BuildingRenderBubble> ref(bubble);
+        engine::DOScale(bubble->GetTransform(), 0, 0.2f).OnComplete([ref] {
+            if (BuildingRenderBubble* b = ref.Get()) b->DoRecycle();
+        });
+    }
+    buildingRenderBubble.Reset();
+    for (const auto& ref : buildingsInRenderBubble)
+        if (Building* b = ref.Get(); b && pools) pools->Despawn(*b);
+    buildingsInRenderBubble.clear();
+}
+
+void GameManager::SetBubbleSize(float scale)
+{
+    if (BuildingRenderBubble* bubble = buildingRenderBubble.Get()) bubble->GetTransform().SetLocalScale({scale, scale, scale});
+}
+
+// ---- Carry bar
+
+void GameManager::SetCarryProgressBar(CarryProgressBar* bar)
+{
+    m_carryProgressBar = bar;
+    ResetCarryProgressBar();
+}
+
+CarryProgressBar* GameManager::carryProgressBar() const
+{
+    return m_carryProgressBar.Get();
+}
+
+void GameManager::ResetCarryProgressBar()
+{
+    CarryProgressBar* bar = m_carryProgressBar.Get();
+    Boss* b = boss();
+    CarryItemHelper* carry = b ? b->Carry() : nullptr;
+    if (bar && carry) bar->SetCount(carry->resourceCount(), carry->capacity());
+}
+
+// ---- Auto collect
+
+void GameManager::CheckStartAutoCollect()
+{
+    RewardedPropsManager* props = RewardedPropsManager::Instance();
+    if (!props || CurrentLevelNumber() < 2 || m_registry.Count("ConveyorBelt") < 1) return;
+    using T = RewardedPropsEventType;
+    if (props->IsRewardedPropsEventActive(T::AutoCollectMoneyShow) || props->IsRewardedPropsEventActive(T::AutoCollectMoney) ||
+        props->IsRewardedPropsEventActive(T::AutoCollectMoneyShowInterval))
+        return;
+    if (mainform && mainform->HasAutoCollectUI()) return;
+    engine::Ref<GameManager> self(this);
+    props->RegistRewardedPropsEvent(T::AutoCollectMoneyShow, {}, [self] {
+        if (GameManager* gm = self.Get())
+            if (gm->mainform) gm->mainform->ShowAutoCollectUI();
+    });
+}
+
+void GameManager::StartAutoCollect()
+{
+    RewardedPropsManager* props = RewardedPropsManager::Instance();
+    if (!props) return;
+    if (TUnit* clerk = m_registry.Single("SettlementClerk")) NewUserGuideManager::Instance().GuideAutoCollectCash(&clerk->GetTransform());
+    if (mainform) mainform->AniShowAutoCollectCountDown();
+    if (AutoCollectHook) AutoCollectHook(true);
+    engine::Ref<GameManager> self(this);
+    props->RegistRewardedPropsEvent(RewardedPropsEventType::AutoCollectMoney, {}, [self] {
+        GameManager* gm = self.Get();
+        if (!gm) return;
+        if (gm->AutoCollectHook) gm->AutoCollectHook(false);
+        if (RewardedPropsManager* p = RewardedPropsManager::Instance())
+            p->RegistRewardedPropsEvent(RewardedPropsEventType::AutoCollectMoneyShowInterval, {}, [self] {
+                if (GameManager* g = self.Get())
+                    if (g->mainform) g->mainform->ShowAutoCollectUI();
+            });
+    });
+}
+
+// ---- Skin chooser
+
+void GameManager::OpenPlayerSkinRendererCamera()
+{
+    if (engine::Transform* stage = chooseSkinRenderPoint.Get()) stage->GetGameObject().SetActive(true);
+}
+
+void GameManager::ClosePlayerSkinRendererCamera()
+{
+    if (engine::Transform* stage = chooseSkinRenderPoint.Get()) stage->GetGameObject().SetActive(false);
+}
+
+Boss* GameManager::PreviewBoss() const
+{
+    return m_PreviewBoss.Get();
+}
+
+void GameManager::ShowPlayerSkin(const DRProps& skin)
+{
+    CleanPrelayer();
+    engine::Transform* stage = chooseSkinRenderPoint.Get();
+    auto* preview = UnitCreator::Instance().CreateUnit<Boss>(skin.AssetId(), stage, {}, {}, {1, 1, 1}, true);
+    if (!preview) return;
+    if (skin.OldId() == 9) preview->GetTransform().SetLocalScale({0.8f, 0.8f, 0.8f});
+    m_PreviewBoss = preview;
+}
+
+void GameManager::ShowTransport(const DRProps* transport)
+{
+    if (!transport || !m_PreviewBoss)
+        if (const DRProps* skin = EquippedRow(1)) ShowPlayerSkin(*skin);
+    if (!transport) return;
+    Boss* preview = m_PreviewBoss.Get();
+    if (!preview) return;
+    if (Transportation* old = m_PreTrans.Get()) old->DoRecycle();
+    m_PreTrans.Reset();
+    if (transport->Id() != 0)
+    {
+        auto* t = UnitCreator::Instance().CreateUnit<Transportation>(transport->AssetId(), chooseSkinRenderPoint.Get(), {}, {},
+                                                                     {1, 1, 1}, true);
+        if (t)
+        {
+            t->Init(*preview, transport);
+            m_PreTrans = t;
+        }
+    }
+    preview->PreSetIdel(transport->Id());
+}
+
+void GameManager::CleanPrelayer()
+{
+    if (Transportation* t = m_PreTrans.Get()) t->DoRecycle();
+    if (Boss* b = m_PreviewBoss.Get()) b->DoRecycle();
+    m_PreTrans.Reset();
+    m_PreviewBoss.Reset();
+}
+
+// ---- Registries
+
+void GameManager::OnElementCreate(TUnit& unit)
+{
+    m_allElements.emplace_back(&unit);
+    if (auto* b = dynamic_cast<Building*>(&unit)) m_buildings.emplace_back(b);
+    unit.SubscribeRecycle(TUnitRecycle::Bind<&GameManager::OnUnitRecycle>(this));
+    m_registry.Add(unit, *this);
+}
+
+void GameManager::OnUnitRecycle(TUnit& unit)
+{
+    std::erase_if(m_allElements, [&unit](const engine::Ref<TUnit>& r) { return !r || r.Get() == &unit; });
+    // A building back in its pool is no longer one of the level's: lookups must not find it.
+    std::erase_if(m_buildings, [&unit](const engine::Ref<Building>& r) { return !r || r.Get() == &unit; });
+    std::erase_if(m_pricesFloorList, [&unit](const engine::Ref<PriceFloor>& r) { return !r || r.Get() == &unit; });
+    m_registry.Remove(unit);
+    unit.UnsubscribeRecycle(TUnitRecycle::Bind<&GameManager::OnUnitRecycle>(this));
+    if (PrefabPoolManager* pools = UnitCreator::Pools()) pools->Despawn(unit);
+}
+
+// ---- Report
+
+void GameManager::RegisterReport()
+{
+    if (m_reportSection) return;
+    engine::Ref<GameManager> self(this);
+    m_reportSection = engine::RunReport::AddSection("world", [self] {
+        GameManager* gm = self.Get();
+        if (!gm) return nlohmann::json(nullptr);
+        return gm->Report();
+    });
+}
+
+nlohmann::json GameManager::Report() const
+{
+    static const char* const states[] = {"Prepare", "Playing", "Success", "Guide"};
+    nlohmann::json j;
+    j["level"] = CurrentLevelNumber();
+    j["state"] = states[static_cast<int>(m_gameState)];
+    if (Boss* b = boss())
+    {
+        const engine::Vector3 p = b->GetTransform().GetPosition();
+        const engine::Vector3 local = buildingRoot ? buildingRoot->InverseTransformPoint(p) : p;
+        j["boss"] = {{"position", {std::round(p.x * 100) / 100, std::round(p.y * 100) / 100, std::round(p.z * 100) / 100}},
+                     {"local", {std::round(local.x * 100) / 100, std::round(local.y * 100) / 100, std::round(local.z * 100) / 100}},
+                     {"moving", b->IsMoving()}};
+    }
+    const ItemProxy* items = ProxyManager::GetItemProxy();
+    j["cash"] = items ? items->ItemDecimalCount(ItemProxy::CashId).ToString() : "0";
+    nlohmann::json buildings = nlohmann::json::array();
+    for (const auto& ref : m_buildings)
+        if (Building* b = ref.Get()) buildings.push_back({{"id", b->buildingId}, {"asset", b->buildingPoolTransform.AssetId}});
+    j["buildings"] = buildings;
+    nlohmann::json pending = nlohmann::json::array();
+    if (const BuildingProxy* proxy = ProxyManager::GetBuildingProxy())
+    {
+        for (const UnlockBuildingData& d : proxy->UnlockBuildings)
+        {
+            nlohmann::json f = {{"id", d.id}, {"paid", d.paid}};
+            if (const PriceFloor* floor = GetPriceFloorByID(d.id)) f["price"] = floor->price;
+            pending.push_back(f);
+        }
+        j["unlocked"] = proxy->buildingModel().UnlockedItemIds ? nlohmann::json(*proxy->buildingModel().UnlockedItemIds)
+                                                               : nlohmann::json::array();
+    }
+    j["pending"] = pending;
+    j["levelProgress"] = {m_levelProgress.first, m_levelProgress.second};
+    return j;
+}
+
+} // namespace Quindle

@@ -1,0 +1,50 @@
+// A world level's scenery: the ground and walls of its storey, its lifts and arrival, built from the
+// level's layout; it runs the level's opening (the stories of the first visits, the arrival advert, the
+// lift's arrival and the level-2 treasure box).
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector.h"
+
+namespace Quindle
+{
+
+class ComeFromBase;
+struct LevelConfig;
+class UpDownLift;
+
+class LevelEnvironment : public engine::Component
+{
+public:
+    static constexpr int TreasureBoxAssetId = 405;
+    static constexpr int TreasureGuidePointId = 668;
+
+    engine::Ref<UpDownLift> lift;
+    engine::Ref<ComeFromBase> arrival;
+    bool Liftdown = false;
+    // Where the player reappears when another screen put it back (set before the world is entered).
+    static inline std::optional<engine::Vector3> initBossPos;
+    static inline std::optional<engine::Vector3> initBossAngle;
+
+    static bool IsStoryShowLevel1();
+    static bool IsStoryShowLevel2();
+    engine::Transform* liftPosition() const;
+
+    // Makes the level's shell and its parts from the layout.
+    void Build(const LevelConfig& config);
+    void Init(bool liftdown);
+    void NormalInit(bool isShowAdStory);
+
+    // Opens a story or dialog form and runs `then` when it ends; false when the form is not there (the
+    // caller then goes on at once).
+    static inline std::function<bool(int formId, std::function<void()> then)> OpenStory;
+
+private:
+    void RunStory(std::function<void()> action, int formId);
+};
+
+} // namespace Quindle

@@ -1,0 +1,265 @@
+// Price floors: their price and record, the puzzle gate, and what happens once they are paid.
+#include "game/world/PriceFloor.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene2d/FillRenderer.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/BuildingProxy.h"
+#include "game/economy/MathTool.h"
+#include "game/economy/UserProxy.h"
+#include "game/resources/AssetTableRegistry.h"
+#include "game/world/GameManager.h"
+#include "game/world/WorldMainForm.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/world/agents/boss/Boss.h"
+#include "game/world/widgets/ItemCountUI.h"
+
+namespace Quindle
+{
+
+namespace
+{
+bool StartsWith(const std::string& s, const char* prefix)
+{
+    return s.rfind(prefix, 0) == 0;
+}
+
+std::string AssetName(int assetId)
+{
+    const auto info = AssetTableRegistry::AssetInfoByAssetID(assetId);
+    return info ? info->NameWithoutExtension() : std::string();
+}
+
+int WorldLevel()
+{
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    return user ? user->Level() : 1;
+}
+} // namespace
+
+void PriceFloor::Init(const PriceFloorPoolTransform& config, const UnlockBuildingData& record)
+{
+    priceFloorPoolTransform = config;
+    unlockBuildingData = record;
+    unlockItemId = record.id;
+    m_scheduled = false;
+    UnlockItemObject::Init(MathTool::GetPrice(config.Price, WorldLevel()), record.paid);
+    if (ItemCountUI* label = countUI.Get()) label->EnableStar(false);
+    unlocksStore = false;
+    if (GameManager* gm = GameManager::Instance())
+        for (int id : config.UnlockItems)
+            if (const BuildingPoolTransform* b = gm->GetBuildingPoolTransform(id))
+            {
+                const std::string name = AssetName(b->AssetId);
+                if ((StartsWith(name, "Restaurant") || StartsWith(name, "Store")) && !StartsWith(name, "ConveyorBelt") &&
+                    !StartsWith(name, "Floor"))
+                    unlocksStore = true;
+            }
+    hiddingCandyLevel = false;
+    ItemCountUI* label = countUI.Get();
+    if (!ThreeMatchPassed())
+    {
+        if (label) label->SetThreeMatchLevel(config.ThreeMatchLevel);
+        return;
+    }
+    const bool puzzleOn = !ThreeMatchEnabled || ThreeMatchEnabled();
+    if (!puzzleOn || config.ThreeMatchLevel < 1 || unlockBuildingData.candyGameLevelUnlocked)
+    {
+        if (label) label->SetThreeMatchLevel(0);
+    }
+    else
+    {
+        // The gate has just been passed: the floor shows it off before it takes cash.
+        if (engine::Collider* c = GetComponent<engine::Collider>()) c->SetEnabled(false);
+        hiddingCandyLevel = true;
+        if (label) label->SetThreeMatchLevel(config.ThreeMatchLevel);
+        StartRoutine(ShowUnlockCandyGame());
+    }
+    unlockBuildingData.candyGameLevelUnlocked = true;
+    SaveData();
+}
+
+bool PriceFloor::ThreeMatchPassed() const
+{
+    if (ThreeMatchEnabled && !ThreeMatchEnabled()) return true;
+    const int gate = priceFloorPoolTransform.ThreeMatchLevel;
+    const int current = CurrentPuzzleLevel ? CurrentPuzzleLevel() : 1;
+    return gate == 0 || gate < current;
+}
+
+engine::Routine PriceFloor::ShowUnlockCandyGame()
+{
+    co_await engine::WaitForSeconds(0.2);
+    co_await engine::WaitUntil([] {
+        GameManager* gm = GameManager::Instance();
+        return gm && gm->gameState() == GameState::Playing;
+    });
+    GameManager* gm = GameManager::Instance();
+    PriceFloor* target = nullptr;
+    if (gm)
+        for (const auto& ref : gm->PricesFloorList())
+            if (PriceFloor* p = ref.Get(); p && p->priceFloorPoolTransform.ThreeMatchLevel > 0)
+                if (!target || p->priceFloorPoolTransform.ThreeMatchLevel < target->priceFloorPoolTransform.ThreeMatchLevel)
+                    target = p;
+    const bool mine = target == this;
+    if (mine && gm)
+    {
+        gm->SetGameState(GameState::Guide);
+        gm->SetTarget(&GetTransform(), E_CameLook::CenterSetting);
+    }
+    ItemCountUI* label = countUI.Get();
+    if (!label) co_return;
+    engine::Transform& lt = label->GetTransform();
+    engine::Tweens::Kill(lt);
+    lt.SetLocalScale({1, 1, 1});
+    engine::Ref<PriceFloor> self(this);
+    engine::Sequence seq = engine::Tweens::Sequence();
+    seq.AppendInterval(1);
+    seq.Append(engine::DOScale(lt, 0, 0.5f));
+    seq.AppendCallback([self] {
+        if (PriceFloor* p = self.Get())
+            if (ItemCountUI* l = p->countUI.Get()) l->SetThreeMatchLevel(0);
+    });
+    seq.Append(engine::DOScale(lt, 1, 0.5f));
+    seq.AppendCallback([self, mine] {
+        PriceFloor* p = self.Get();
+        if (!p) return;
+        p->hiddingCandyLevel = false;
+        if (engine::Collider* c = p->GetComponent<engine::Collider>()) c->SetEnabled(true);
+        if (mine)
+            if (GameManager* g = GameManager::Instance()) g->SetGameState(GameState::Playing);
+    });
+    seq.SetTarget(lt);
+}
+
+void PriceFloor::TriggerEnter(engine::Collider& other)
+{
+    if (hiddingCandyLevel) return;
+    if (ThreeMatchPassed())
+    {
+        UnlockItemObject::TriggerEnter(other);
+        return;
+    }
+    if (!CharacterOf(other)) return;
+    // The gate: the ring fills over a second, then the puzzle starts.
+    engine::FillRenderer* fill = RenderFillpercentage.Get();
+    if (fill) fill->GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, 0);
+    gateTween.Kill();
+    ItemCountUI* label = countUI.Get();
+    engine::Ref<PriceFloor> self(this);
+    engine::Sequence seq = engine::Tweens::Sequence();
+    if (label) seq.Append(engine::DOScale(label->GetTransform(), 1, 0.5f));
+    seq.Append(engine::Tweens::Float(0, 360, 1, [self](float v) {
+                   if (PriceFloor* p = self.Get())
+                       if (engine::FillRenderer* f = p->RenderFillpercentage.Get())
+                           f->GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, v);
+               }).SetEase(engine::Ease::Linear));
+    seq.AppendCallback([] {
+        if (GameManager* gm = GameManager::Instance())
+            if (WorldMainForm* form = gm->mainform) form->GoToCandyGame(1);
+    });
+    gateTween = seq;
+}
+
+void PriceFloor::TriggerExit(engine::Collider& other)
+{
+    if (hiddingCandyLevel) return;
+    if (ThreeMatchPassed())
+    {
+        UnlockItemObject::TriggerExit(other);
+        return;
+    }
+    if (!CharacterOf(other)) return;
+    gateTween.Kill();
+    if (ItemCountUI* label = countUI.Get()) gateTween = engine::DOScale(label->GetTransform(), 0.8f, 0.5f);
+    if (engine::FillRenderer* fill = RenderFillpercentage.Get())
+        fill->GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, 0);
+}
+
+void PriceFloor::TriggerStay(engine::Collider& other)
+{
+    if (hiddingCandyLevel || !ThreeMatchPassed()) return;
+    UnlockItemObject::TriggerStay(other);
+}
+
+void PriceFloor::CheckEnough()
+{
+    UnlockItemObject::CheckEnough();
+    if (isEnough && unlocksStore) AnalyticsEvents::RecordCoinTransfer(CoinTransferType::StoreUnlock, -static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)));
+    CheckCanCreateBuilding();
+}
+
+void PriceFloor::CheckCanCreateBuilding()
+{
+    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveUnlockData();
+    if (!isEnough || m_scheduled) return;
+    m_scheduled = true;
+    PriceEnoughAction();
+}
+
+void PriceFloor::PriceEnoughAction()
+{
+    HideUnlockBubble();
+    const UnlockBuildingData record = unlockBuildingData;
+    DoRecycle();
+    // The buildings come a moment after the floor went, so that the two do not overlap on screen.
+    engine::Engine::Current()->Timers().Register(BuildDelaySeconds, [record] {
+        if (GameManager* gm = GameManager::Instance()) gm->CreateUnlockBuilding(record);
+    });
+    if (unlocksStore)
+        AnalyticsEvents::RecordStoreLineUnlockPop(unlockItemId, priceFloorPoolTransform.AssetId == 21211 ? "video" : "coin");
+}
+
+void PriceFloor::SaveData()
+{
+    unlockBuildingData.paid = paid;
+    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy())
+    {
+        for (UnlockBuildingData& d : proxy->UnlockBuildings)
+            if (d.id == unlockBuildingData.id) d = unlockBuildingData;
+        proxy->SaveUnlockData();
+    }
+}
+
+void PriceFloor::ShowUnlockBubble()
+{
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    gm->currentPriceFloor = this;
+    gm->ShowBuildingUnlockBubble(priceFloorPoolTransform, placePoint ? *placePoint : GetTransform());
+}
+
+void PriceFloor::HideUnlockBubble()
+{
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->currentPriceFloor.Get() == this) gm->HideBuildingUnlockBubble();
+}
+
+void PriceFloor::SetUnlockBubbleScale()
+{
+    GameManager* gm = GameManager::Instance();
+    if (!gm || gm->currentPriceFloor.Get() != this) return;
+    Boss* boss = gm->boss();
+    if (!boss) return;
+    const engine::Vector3 a = boss->GetTransform().GetPosition();
+    const engine::Vector3 b = GetTransform().GetPosition();
+    const float d = std::hypot(a.x - b.x, a.z - b.z);
+    const float width = std::max(GetTransform().GetLocalScale().x, 0.01f);
+    gm->SetBubbleSize(std::clamp((3 - d / width) * 0.25f, 0.0f, 0.5f) + 0.5f);
+}
+
+void PriceFloor::OnDeSpawn(PrefabPoolManager& ppm)
+{
+    gateTween.Kill();
+    UnlockItemObject::OnDeSpawn(ppm);
+}
+
+} // namespace Quindle

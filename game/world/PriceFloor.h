@@ -1,0 +1,52 @@
+// The spot that builds a group of the level's buildings when paid, and opens the next price floors. A
+// price floor may be gated by a match-3 level: until that level is passed, standing on it leads to the puzzle.
+#pragma once
+
+#include "engine/time/Routine.h"
+#include "engine/tween/Tween.h"
+#include "game/economy/BuildingModel.h"
+#include "game/world/LevelConfig.h"
+#include "game/world/UnlockItemObject.h"
+
+namespace Quindle
+{
+
+class PriceFloor : public UnlockItemObject
+{
+public:
+    static constexpr float BuildDelaySeconds = 0.9f;
+
+    int unlockItemId = -1;
+    PriceFloorPoolTransform priceFloorPoolTransform;
+    UnlockBuildingData unlockBuildingData;
+    bool unlocksStore = false;
+    bool hiddingCandyLevel = false;
+    engine::Tween gateTween;
+
+    // The match-3 level the player is at (the next to play); the puzzle side answers.
+    static inline std::function<int()> CurrentPuzzleLevel;
+    // Whether the puzzle game is offered at all (the A/B switch).
+    static inline std::function<bool()> ThreeMatchEnabled;
+
+    virtual void Init(const PriceFloorPoolTransform& config, const UnlockBuildingData& record);
+    bool ThreeMatchPassed() const;
+    void CheckEnough() override;
+    void SaveData() override;
+    void CheckPriceUnlock() { CheckEnough(); }
+    void CheckCanCreateBuilding();
+    void PriceEnoughAction();
+    virtual void ShowUnlockBubble();
+    void HideUnlockBubble();
+    void SetUnlockBubbleScale();
+
+    void TriggerEnter(engine::Collider& other) override;
+    void TriggerExit(engine::Collider& other) override;
+    void TriggerStay(engine::Collider& other) override;
+    void OnDeSpawn(PrefabPoolManager& ppm) override;
+
+private:
+    engine::Routine ShowUnlockCandyGame();
+    bool m_scheduled = false;
+};
+
+} // namespace Quindle

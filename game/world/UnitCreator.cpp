@@ -1,0 +1,119 @@
+// Making world units: spawn, place, grow in, register.
+#include "game/world/UnitCreator.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "game/core/Constant.h"
+#include "game/core/EventManager.h"
+#include "game/resources/EffectBase.h"
+#include "game/resources/PrefabPoolManager.h"
+#include "game/world/Building.h"
+#include "game/world/Floor.h"
+#include "game/world/GameManager.h"
+#include "engine/storage/Preferences.h"
+
+namespace Quindle
+{
+
+PrefabPoolManager* UnitCreator::Pools()
+{
+    return PrefabPoolManager::Instance();
+}
+
+void UnitCreator::GrowIn(engine::Transform& t, engine::Vector3 scale)
+{
+    t.SetLocalScale({0, 0, 0});
+    engine::DOScale(t, scale, GrowSeconds).SetEase(engine::Ease::OutBack);
+}
+
+TUnit* UnitCreator::CreateUnit(int assetId, engine::Transform* parent, engine::Vector3 position, engine::Vector3 eular,
+                               engine::Vector3 scale, bool local, bool anim)
+{
+    PrefabPoolManager* pools = Pools();
+    if (!pools) return nullptr;
+    auto* unit = dynamic_cast<TUnit*>(pools->Spawn(assetId));
+    if (!unit) return nullptr;
+    engine::Transform& t = unit->GetTransform();
+    t.SetParent(parent, false);
+    if (local)
+    {
+        t.SetLocalPosition(position);
+        t.SetLocalEulerAngles(eular);
+    }
+    else
+    {
+        t.SetPosition(position);
+        t.SetEulerAngles(eular);
+    }
+    if (anim)
+        GrowIn(t, scale);
+    else
+        t.SetLocalScale(scale);
+    if (Manager) Manager->OnElementCreate(*unit);
+    return unit;
+}
+
+Building* UnitCreator::CreateBuilding(const BuildingData& data, engine::Transform* parent, bool local, bool anim)
+{
+    const BuildingPoolTransform* placement = Manager ? Manager->GetBuildingPoolTransform(data.id) : nullptr;
+    if (!placement)
+    {
+        // The caller decides what a missing placement means (the world controller drops the record).
+        engine::Log::Error(" Create Building error,assetid= " + std::to_string(data.id));
+        return nullptr;
+    }
+    PrefabPoolManager* pools = Pools();
+    auto* building = pools ? dynamic_cast<Building*>(pools->Spawn(placement->AssetId)) : nullptr;
+    if (!building)
+    {
+        engine::Log::Error(" Create Building error,assetid= " + std::to_string(placement->AssetId));
+        return nullptr;
+    }
+    if (dynamic_cast<Floor*>(building)) engine::Preferences::SetInt(Constant::Setting::FloorID, placement->AssetId);
+    engine::Transform& t = building->GetTransform();
+    t.SetParent(parent, false);
+    if (local)
+    {
+        t.SetLocalPosition(placement->LocalPos);
+        t.SetLocalRotation(placement->LocalRotation);
+    }
+    else
+    {
+        t.SetPosition(placement->LocalPos);
+        t.SetRotation(placement->LocalRotation);
+    }
+    if (anim)
+    {
+        GrowIn(t, placement->LocalScale);
+        if (EffectBase* fx = CreateEffect(UnlockEffectAssetId, nullptr))
+        {
+            fx->GetTransform().SetPosition(t.GetPosition());
+            fx->GetTransform().SetLocalScale({2, 2, 2});
+        }
+    }
+    else
+        t.SetLocalScale(placement->LocalScale);
+    building->Init(data, *placement);
+    building->SetRelativeBuildings();
+    if (Manager) Manager->OnElementCreate(*building);
+    EventManager::Instance().NotifyEvent(Constant::Event::OnBuildingCreated, {EventArg(building)});
+    return building;
+}
+
+EffectBase* UnitCreator::CreateEffect(int assetId, engine::Transform* parent)
+{
+    PrefabPoolManager* pools = Pools();
+    auto* fx = pools ? dynamic_cast<EffectBase*>(pools->Spawn(assetId)) : nullptr;
+    if (!fx) return nullptr;
+    engine::Transform& t = fx->GetTransform();
+    t.SetParent(parent, false);
+    t.SetLocalPosition({});
+    t.SetLocalScale({1, 1, 1});
+    t.SetLocalRotation(engine::Quaternion::identity());
+    fx->Play();
+    return fx;
+}
+
+} // namespace Quindle

@@ -1,0 +1,53 @@
+// Reading the controllers.
+#include "game/world/WorldAnimations.h"
+
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "game/resources/AssetRoot.h"
+
+namespace Quindle
+{
+
+namespace
+{
+std::map<std::string, std::shared_ptr<const engine::AnimatorController>>& Cache()
+{
+    static std::map<std::string, std::shared_ptr<const engine::AnimatorController>> cache;
+    return cache;
+}
+} // namespace
+
+std::string WorldAnimations::PathOf(const std::string& name)
+{
+    return (AssetRoot::Get() / "GameMain/Resources/Animations" / (name + ".json")).string();
+}
+
+std::shared_ptr<const engine::AnimatorController> WorldAnimations::Get(const std::string& name)
+{
+    auto& cache = Cache();
+    if (const auto it = cache.find(name); it != cache.end()) return it->second;
+    std::shared_ptr<const engine::AnimatorController> controller;
+    const std::string path = PathOf(name);
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        engine::Log::Error("The animations '" + name + "' cannot be read: " + path + " is missing");
+    else
+    {
+        std::string error;
+        controller = engine::AnimatorController::FromJson(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), error);
+        if (!controller) engine::Log::Error("The animations " + path + " are broken: " + error);
+    }
+    cache[name] = controller;
+    return controller;
+}
+
+void WorldAnimations::Forget()
+{
+    Cache().clear();
+}
+
+} // namespace Quindle

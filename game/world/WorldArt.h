@@ -1,0 +1,28 @@
+// The world's sprites (floors, walls, characters, goods, pickups, pads, lifts, effects), drawn by the art
+// tool into one atlas, "World/WorldAtlas.png" with its description beside it.
+#pragma once
+
+#include <string>
+
+#include "engine/scene2d/Sprite.h"
+
+namespace engine::render
+{
+class RenderBackend;
+}
+
+namespace Quindle
+{
+
+class WorldArt
+{
+public:
+    static bool Load(engine::render::RenderBackend& renderer, std::string& error);
+    static std::string DescriptionPath();
+    static bool IsLoaded();
+    // Null when the atlas is not loaded or lacks the sprite (units then draw nothing for that part).
+    static engine::SpritePtr Get(const std::string& name);
+    static void Unload();
+};
+
+} // namespace Quindle

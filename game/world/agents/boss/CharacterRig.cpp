@@ -1,0 +1,37 @@
+// Facing of a character's drawn parts.
+#include "game/world/agents/boss/CharacterRig.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene2d/Camera.h"
+
+namespace Quindle
+{
+
+void CharacterRig::LateUpdate()
+{
+    const engine::Camera* camera = engine::Camera::Main();
+    engine::Transform& self = GetTransform();
+    if (camera) self.SetRotation(camera->GetTransform().GetRotation());
+    engine::Transform* o = owner.Get();
+    if (!o || !camera) return;
+    const engine::Vector3 forward = o->Forward();
+    const engine::Vector3 right = camera->GetTransform().Right();
+    engine::Vector3 depth = camera->GetTransform().Forward();
+    depth.y = 0;
+    const float side = engine::Vector3::Dot(forward, right);
+    const float away = engine::Vector3::Dot(forward, depth.Normalized());
+    // Keep the last way when the character faces straight at or away from the camera.
+    if (std::fabs(side) > 0.1f) m_left = side < 0;
+    m_away = away > 0.5f;
+    const engine::Vector3 s = self.GetLocalScale();
+    self.SetLocalScale({std::fabs(s.x) * (m_left ? -1.0f : 1.0f), s.y, s.z});
+    for (const auto& ref : frontOnly)
+        if (engine::Transform* t = ref.Get()) t->GetGameObject().SetActive(!m_away);
+    for (const auto& ref : backOnly)
+        if (engine::Transform* t = ref.Get()) t->GetGameObject().SetActive(m_away);
+}
+
+} // namespace Quindle

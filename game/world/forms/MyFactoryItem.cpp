@@ -1,0 +1,187 @@
+// A floor's row: its state, unlock, travel and collecting from afar.
+#include "game/world/forms/MyFactoryItem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "game/core/ProxyManager.h"
+#include "game/datatables/DRLevel.h"
+#include "game/datatables/DRLevelIncomeConfig.h"
+#include "game/economy/BuildingProxy.h"
+#include "game/economy/ItemProxy.h"
+#include "game/economy/MathTool.h"
+#include "game/economy/UserProxy.h"
+#include "game/world/GameManager.h"
+#include "game/world/LevelConfig.h"
+#include "game/world/PriceFloor.h"
+#include "game/world/WorldMainForm.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/world/forms/UIMyFactory.h"
+#include "game/world/forms/WorldTexts.h"
+#include "game/world/lifts/UpDownLift.h"
+
+namespace Quindle
+{
+
+namespace
+{
+void Show(const engine::Ref<engine::Transform>& t, bool on)
+{
+    if (engine::Transform* x = t.Get()) x->GetGameObject().SetActive(on);
+}
+template <typename T> void ShowC(const engine::Ref<T>& c, bool on)
+{
+    if (T* x = c.Get()) x->GetGameObject().SetActive(on);
+}
+} // namespace
+
+long long MyFactoryItem::IncomePerMinute() const
+{
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    return user ? static_cast<long long>(user->GetLevelIncomeRate(Level)) : 0;
+}
+
+void MyFactoryItem::Init(UpDownLift* liftUnit)
+{
+    lift = liftUnit;
+    const auto* levels = ProxyManager::Table<DRLevel>();
+    const DRLevel* row = levels ? levels->GetDataRow(Level) : nullptr;
+    levelConfig = row ? GameManager::LoadLevelConfig(row->LevelConfigId()) : nullptr;
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    const BuildingProxy* buildings = ProxyManager::GetBuildingProxy();
+    const int maxLevel = user ? user->MaxLevel() : 1;
+    const int current = user ? user->Level() : 1;
+    if (engine::ui::Text* name = FloorName.Get()) name->text = WorldTexts::Get(TextId{53011}) + " " + std::to_string(Level);
+    const bool locked = Level > maxLevel;
+    Show(Locked, locked);
+    Show(Unlocked, !locked);
+    ShowC(UnlockButton, false);
+    ShowC(CandyUnlockButton, false);
+    ShowC(DisabledUnlockButton, false);
+    Show(Hand, false);
+    if (locked)
+    {
+        const bool unlockable = Level == maxLevel + 1 && !(Level == 2 && buildings && buildings->CheckLiftLocked());
+        if (!unlockable)
+            ShowC(DisabledUnlockButton, true);
+        else
+        {
+            const int gate = levelConfig ? levelConfig->ThreeMatchLevel : 0;
+            const bool puzzleOn = !PriceFloor::ThreeMatchEnabled || PriceFloor::ThreeMatchEnabled();
+            const int puzzleLevel = PriceFloor::CurrentPuzzleLevel ? PriceFloor::CurrentPuzzleLevel() : 1;
+            if (puzzleOn && gate > 0 && gate >= puzzleLevel)
+            {
+                ShowC(CandyUnlockButton, true);
+                if (engine::ui::Text* t = CandyUnlockLevelText.Get()) t->text = std::to_string(gate);
+            }
+            else
+                ShowC(UnlockButton, true);
+            if (Level == GuideLevel)
+            {
+                Show(Hand, true);
+                if (engine::Transform* hand = Hand.Get())
+                    engine::DOLocalRotate(*hand, {0, 0, 10}, 0.2f).SetLoops(-1, engine::LoopType::Yoyo);
+                GuideLevel = 0;
+            }
+        }
+    }
+    else
+    {
+        if (engine::ui::Text* t = CashText.Get())
+        {
+            std::string cash = "$";
+            cash += MathTool::TranslateNum(static_cast<std::int64_t>(buildings ? buildings->GetTreasuryCash(Level) : 0));
+            t->text = cash;
+        }
+        if (engine::ui::Text* t = IncomeText.Get())
+        {
+            std::string income = "+";
+            income += MathTool::TranslateNum(static_cast<std::int64_t>(IncomePerMinute()));
+            income += WorldTexts::Get(TextId{53015});
+            t->text = income;
+        }
+        ShowC(GoToButton, Level != current);
+        ShowC(CollectButton, Level != current);
+        Show(Bubble, Level == current);
+    }
+    if (engine::ui::Text* t = UnlockButtonText.Get())
+        t->text = MathTool::TranslateNum(levelConfig ? levelConfig->SuccessItemCount : 0);
+    const bool tickets = user && user->VideoTicket() > 0;
+    Show(AdIcon, !tickets);
+    Show(TicketIcon, tickets);
+}
+
+void MyFactoryItem::UnlockLevel()
+{
+    Show(Hand, false);
+    ItemProxy* items = ProxyManager::GetItemProxy();
+    UserProxy* user = ProxyManager::GetUserProxy();
+    const std::int64_t price = levelConfig ? levelConfig->SuccessItemCount : 0;
+    if (!items || !user || items->ItemDecimalCount(ItemProxy::CashId) < engine::Decimal(price))
+    {
+        WorldTexts::Toast(NoCashKey);
+        return;
+    }
+    items->UseItem(ItemProxy::CashId, static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)), CoinTransferType::FactoryUnlock,
+                   engine::Decimal(price));
+    user->SetLevelSuccessPaid(Level, price);
+    const auto* incomes = ProxyManager::Table<DRLevelIncomeConfig>();
+    if (const DRLevelIncomeConfig* row = incomes ? incomes->GetDataRow(Level) : nullptr)
+        items->AddItem(ItemProxy::CashId, static_cast<int>(std::min<std::int64_t>(row->InitialIncome(), INT32_MAX)),
+                       CoinTransferType::Undefine, engine::Decimal(row->InitialIncome()));
+    AnalyticsEvents::RecordElevatorNewFloorUnlock(Level);
+    UIMyFactory* list = owner.Get();
+    UpDownLift* l = lift.Get();
+    if (list) list->Close();
+    if (l) l->GoToLevel(Level);
+}
+
+void MyFactoryItem::GoToLevel()
+{
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    AnalyticsEvents::RecordElevatorFloorButtonClick(user ? user->Level() : 1, Level);
+    UIMyFactory* list = owner.Get();
+    UpDownLift* l = lift.Get();
+    if (list) list->Close();
+    if (l) l->GoToLevel(Level);
+}
+
+void MyFactoryItem::CollectCoin()
+{
+    BuildingProxy* buildings = ProxyManager::GetBuildingProxy();
+    UserProxy* user = ProxyManager::GetUserProxy();
+    if (!buildings || !user || buildings->GetTreasuryCash(Level) < 1) return;
+    if (user->VideoTicket() <= 0)
+    {
+        // The rewarded advert is the services' to show; without one the player hears it failed.
+        WorldTexts::Toast(NoVideoKey);
+        return;
+    }
+    if (user->UseTicket(1, static_cast<VideoTicketTransferType>(31))) Collect();
+}
+
+void MyFactoryItem::Collect()
+{
+    BuildingProxy* buildings = ProxyManager::GetBuildingProxy();
+    ItemProxy* items = ProxyManager::GetItemProxy();
+    if (!buildings || !items) return;
+    const int cash = buildings->GetTreasuryCash(Level);
+    buildings->ClearTreasuryCash(Level);
+    if (engine::ui::Text* t = CashText.Get()) t->text = "$0";
+    items->AddItem(ItemProxy::CashId, cash, CoinTransferType::FactoryCollect, engine::Decimal(cash));
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    AnalyticsEvents::RecordElevatorAutoCollectClick(user ? user->Level() : 1, Level);
+}
+
+void MyFactoryItem::GoToThreeMatch()
+{
+    if (UIMyFactory* list = owner.Get()) list->Close();
+    if (GameManager* gm = GameManager::Instance())
+        if (gm->mainform) gm->mainform->GoToCandyGame(4);
+}
+
+} // namespace Quindle

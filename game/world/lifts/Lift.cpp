@@ -1,0 +1,75 @@
+// The rising lift: the walk in and the ride.
+#include "game/world/lifts/Lift.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "game/core/VibrateManager.h"
+#include "game/guides/NewUserGuideManager.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/world/GameManager.h"
+#include "game/world/WorldMainForm.h"
+#include "game/world/WorldSound.h"
+#include "game/world/agents/boss/Boss.h"
+#include "game/world/lifts/UpDownLift.h"
+
+namespace Quindle
+{
+
+namespace
+{
+constexpr int HomeLandFormId = 10083;
+}
+
+void Lift::OnDestroy()
+{
+    sequence.Kill();
+    LiftBase::OnDestroy();
+}
+
+void Lift::InitFloor()
+{
+    if (engine::Transform* f = floor.Get())
+    {
+        const engine::Vector3 p = f->GetLocalPosition();
+        f->SetLocalPosition({p.x, p.y, 0});
+    }
+}
+
+void Lift::CheckHasUnlockedLiftInTheLastLevel(bool check)
+{
+    LiftBase::CheckHasUnlockedLiftInTheLastLevel(check);
+    if (engine::Transform* box = UpDownBox.Get()) box->GetGameObject().SetActive(!check);
+}
+
+void Lift::ShowComingSoon()
+{
+    LiftBase::ShowComingSoon();
+    if (engine::Transform* box = UpDownBox.Get()) box->GetGameObject().SetActive(false);
+}
+
+void Lift::GoToNextFloor()
+{
+    LiftBase::GoToNextFloor();
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    gm->SetTarget(&GetTransform(), E_CameLook::CenterSetting);
+    if (gm->mainform) gm->mainform->ShowHomeLand(false);
+    UIComponentExtend::CloseIfOpen(HomeLandFormId);
+    engine::Transform* in = inside.Get() ? inside.Get() : &GetTransform();
+    engine::Ref<Lift> self(this);
+    sequence.Kill();
+    sequence = LiftWalk::WalkTo(
+        *in, true,
+        [] {
+            WorldSound::Play(UpDownLift::DoorSoundId);
+            if (VibrateManager* v = VibrateManager::Instance()) v->ViberateWeaklyOnce();
+            LiftWalk::LeaveFloorResets();
+        },
+        [self] {
+            if (Lift* lift = self.Get())
+                LiftWalk::SettleInCabin(lift->animator.Get(), lift->floor ? *lift->floor.Get() : lift->GetTransform());
+        });
+}
+
+} // namespace Quindle

@@ -1,0 +1,235 @@
+// The lift between reached floors: the hint, the floor list, the ride and the arrival.
+#include "game/world/lifts/UpDownLift.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/Constant.h"
+#include "game/core/EventManager.h"
+#include "game/core/ProxyManager.h"
+#include "game/core/VibrateManager.h"
+#include "game/economy/BuildingProxy.h"
+#include "game/economy/LevelPassTimerHelper.h"
+#include "game/economy/UserProxy.h"
+#include "game/guides/NewUserGuideManager.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/world/GameManager.h"
+#include "game/world/Joystick.h"
+#include "game/world/WorldMainForm.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/world/WorldSound.h"
+#include "game/world/agents/boss/Boss.h"
+#include "game/world/forms/MyFactoryItem.h"
+#include "game/world/forms/UIMyFactory.h"
+
+namespace Quindle
+{
+
+namespace
+{
+constexpr int HomeLandFormId = 10083;
+
+int FloorLevel()
+{
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    return user ? user->Level() : 1;
+}
+} // namespace
+
+std::string UpDownLift::GuideShownKey(int floorLevel)
+{
+    return "LiftGuideShown" + std::to_string(floorLevel);
+}
+
+void UpDownLift::Start()
+{
+    EventManager::Instance().AddEventListener(Constant::Event::OnUnlockAnItem,
+                                              EventManager::EventDelegate::Bind<&UpDownLift::OnUnlockAnItem>(this));
+    m_listening = true;
+    const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
+    if (proxy && !proxy->CheckLiftLocked()) ProxyManager::Settings().SetInt(GuideShownKey(FloorLevel()), 1);
+    if (GameManager* gm = GameManager::Instance()) gm->upDownLift = this;
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    const bool show = ProxyManager::Settings().GetBool(Constant::Config::IsUnLockGuidePriceLevel1) || (user && user->MaxLevel() > 1);
+    if (engine::Transform* piece = scalePiece.Get()) piece->GetGameObject().SetActive(show);
+}
+
+void UpDownLift::OnDestroy()
+{
+    m_sequence.Kill();
+    if (m_listening)
+        EventManager::Instance().RemoveEventListener(Constant::Event::OnUnlockAnItem,
+                                                     EventManager::EventDelegate::Bind<&UpDownLift::OnUnlockAnItem>(this));
+    m_listening = false;
+}
+
+void UpDownLift::OnUnlockAnItem(const EventArgList& args)
+{
+    const int floorLevel = FloorLevel();
+    if (floorLevel == 1 && args[0].AsInt() == 1000)
+    {
+        ProxyManager::Settings().SetBool(Constant::Config::IsUnLockGuidePriceLevel1, true);
+        if (engine::Transform* piece = scalePiece.Get()) piece->GetGameObject().SetActive(true);
+    }
+    const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
+    if (ProxyManager::Settings().GetInt(GuideShownKey(floorLevel)) == 1 || !proxy || proxy->CheckLiftLocked()) return;
+    WorldSound::Play(2010);
+    UINormalGuide::SetGuidePointS(GuidePointId, GetTransform().GetPosition() + engine::Vector3{0, 1, 0});
+    EventManager::Instance().RemoveEventListener(Constant::Event::OnUnlockAnItem,
+                                                 EventManager::EventDelegate::Bind<&UpDownLift::OnUnlockAnItem>(this));
+    m_listening = false;
+    engine::Ref<UpDownLift> self(this);
+    engine::Engine::Current()->Timers().Register(0.5f, [self] {
+        UpDownLift* lift = self.Get();
+        GameManager* gm = GameManager::Instance();
+        if (!lift || !gm) return;
+        gm->SetGameState(GameState::Guide);
+        gm->SetTarget(&lift->GetTransform(), E_CameLook::CenterSetting);
+        engine::Engine::Current()->Timers().Register(2, [] {
+            if (GameManager* g = GameManager::Instance()) g->SetGameState(GameState::Playing);
+        });
+    });
+    ProxyManager::Settings().SetInt(GuideShownKey(floorLevel), 1);
+    MyFactoryItem::GuideLevel = floorLevel + 1;
+}
+
+void UpDownLift::TriggerEnter(engine::Collider& other)
+{
+    // Only the player opens the list, and not while walking out of the cabin on arrival.
+    if (!Boss::Of(other) || m_sequence.IsActive()) return;
+    UINormalGuide::RemoveGuidePointS(GuidePointId);
+    UIComponentExtend::OpenIfBuilt(FloorListFormId, framework::UserData(UIMyFactoryData{engine::Ref<UpDownLift>(this)}));
+    if (engine::Transform* piece = scalePiece.Get()) engine::DOScale(*piece, 1, 0.3f);
+}
+
+void UpDownLift::TriggerExit(engine::Collider& other)
+{
+    if (!Boss::Of(other)) return;
+    if (engine::Transform* piece = scalePiece.Get()) engine::DOScale(*piece, 0.92f, 0.3f);
+}
+
+void UpDownLift::GoToLevel(int level)
+{
+    AnalyticsEvents::RecordGameSettlement(LevelPassTimerHelper::LevelPassTimeRecord());
+    LevelPassTimerHelper::SetLevelPassTimeRecord(0);
+    AnalyticsEvents::RecordFirstDayLevelMilestone();
+    engine::Ref<UpDownLift> self(this);
+    engine::Engine::Current()->Timers().Register(0.3f, [self, level] {
+        if (UpDownLift* lift = self.Get()) lift->StartGoToLevel(level);
+    });
+    if (FloorLevel() == 2)
+    {
+        TaskGuideHelper::TryDoneTaskGuide(211);
+        engine::Engine::Current()->Timers().Register(1, [] {
+            if (GameManager* gm = GameManager::Instance())
+                if (gm->mainform) gm->mainform->ShowTaskGuide(false);
+        });
+    }
+}
+
+void UpDownLift::StartGoToLevel(int level)
+{
+    mTargetLevel = level;
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    if (Boss* boss = gm->boss()) boss->ClearItems();
+    UINormalGuide::StopLineGuideS();
+    gm->SetGameState(GameState::Success);
+    if (Joystick* joystick = Joystick::Existing()) joystick->StopBossMoving();
+    if (engine::Animator* a = animator.Get()) a->Play("DoorOpen");
+    WorldSound::Play(DoorSoundId);
+    gm->SetTarget(&GetTransform(), E_CameLook::CenterSetting);
+    if (gm->mainform) gm->mainform->ShowHomeLand(false);
+    UIComponentExtend::CloseIfOpen(HomeLandFormId);
+    engine::Transform* in = inside.Get() ? inside.Get() : &GetTransform();
+    engine::Ref<UpDownLift> self(this);
+    m_sequence.Kill();
+    m_sequence = LiftWalk::WalkTo(
+        *in, true,
+        [] {
+            if (VibrateManager* v = VibrateManager::Instance()) v->ViberateWeaklyOnce();
+            LiftWalk::LeaveFloorResets();
+        },
+        [self] {
+            if (UpDownLift* lift = self.Get())
+                LiftWalk::SettleInCabin(lift->animator.Get(), lift->floor ? *lift->floor.Get() : lift->GetTransform());
+        });
+}
+
+void UpDownLift::OnFinishGoUp()
+{
+    if (mTargetLevel < 0) return;
+    if (UserProxy* user = ProxyManager::GetUserProxy()) user->SetLevel(mTargetLevel);
+    mTargetLevel = 0;
+    if (GameManager* gm = GameManager::Instance()) gm->EnterNewLevel(true);
+}
+
+void UpDownLift::PlayEnterLevel()
+{
+    GameManager* gm = GameManager::Instance();
+    engine::Transform* walker = gm ? gm->GetBossTransform() : nullptr;
+    if (walker)
+    {
+        walker->SetParent(floor ? floor.Get() : &GetTransform(), false);
+        walker->SetLocalPosition({});
+        walker->SetLocalRotation(engine::Quaternion::identity());
+    }
+    OnFinishComeUp();
+}
+
+void UpDownLift::OnFinishComeUp()
+{
+    if (engine::Collider* c = doorCollider.Get()) c->SetEnabled(false);
+    if (engine::Animator* a = animator.Get()) a->Play("DoorOpen");
+    WorldSound::Play(DoorSoundId);
+    engine::Transform* out = outside.Get() ? outside.Get() : &GetTransform();
+    engine::Ref<UpDownLift> self(this);
+    m_sequence.Kill();
+    m_sequence = LiftWalk::WalkTo(*out, true, {}, [self] {
+        UpDownLift* lift = self.Get();
+        GameManager* g = GameManager::Instance();
+        if (!lift || !g) return;
+        if (engine::Animator* a = lift->animator.Get()) a->Play("DoorClose2");
+        if (Boss* b = g->boss()) b->SetVelocity({});
+        engine::Engine::Current()->Timers().Register(1, [self] {
+            UpDownLift* l = self.Get();
+            GameManager* gm = GameManager::Instance();
+            if (!l || !gm) return;
+            gm->SetGameState(GameState::Playing);
+            if (engine::Transform* walker = gm->GetBossTransform()) walker->SetParent(nullptr, true);
+            if (engine::Collider* c = l->doorCollider.Get()) c->SetEnabled(true);
+        });
+    });
+}
+
+void UpDownLift::ComeFromPreFloor()
+{
+    if (engine::Animator* a = animator.Get()) a->Play("ComeFromPreFloor");
+    engine::Ref<UpDownLift> self(this);
+    engine::Engine::Current()->Timers().Register(0.2f, [self] {
+        UpDownLift* lift = self.Get();
+        GameManager* gm = GameManager::Instance();
+        if (!lift || !gm) return;
+        if (engine::Transform* f = lift->floor.Get()) f->GetGameObject().SetActive(true);
+        if (engine::Transform* walker = gm->GetBossTransform())
+        {
+            walker->SetParent(lift->floor ? lift->floor.Get() : &lift->GetTransform(), false);
+            walker->SetLocalPosition({});
+            walker->SetLocalRotation(engine::Quaternion::identity());
+        }
+    });
+}
+
+void UpDownLift::OnAnimationEvent(const engine::AnimationEvent& e)
+{
+    if (e.function != "OnFinishGoUp") return;
+    engine::Ref<UpDownLift> self(this);
+    engine::Engine::Current()->Timers().Register(0, [self] {
+        if (UpDownLift* lift = self.Get()) lift->OnFinishGoUp();
+    });
+}
+
+} // namespace Quindle

@@ -1,0 +1,71 @@
+// The catalogue of world units: templates, pools and the kinds the world controller files units under.
+#include "game/world/templates/WorldUnitCatalog.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "game/core/ProxyManager.h"
+#include "game/datatables/DRItem.h"
+#include "game/resources/PrefabPoolManager.h"
+#include "game/world/Building.h"
+#include "game/world/FactoryImprovement.h"
+#include "game/world/GameManager.h"
+#include "game/world/UnitRegistry.h"
+
+namespace Quindle
+{
+
+std::string WorldUnitCatalog::TemplatePath(const WorldUnitEntry& e)
+{
+    return "Assets/GameMain/Resources/Prefabs/World/" + e.name + "#" + std::to_string(e.assetId) + ".prefab";
+}
+
+std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable<DRItem>* items)
+{
+    std::vector<WorldUnitEntry> out;
+    WorldTemplates::Characters(out);
+    WorldTemplates::Pickups(out, items);
+    WorldTemplates::Buildings(out);
+    WorldTemplates::Lifts(out);
+    WorldTemplates::Effects(out);
+    return out;
+}
+
+std::vector<WorldUnitEntry> WorldUnitCatalog::Entries()
+{
+    return Entries(ProxyManager::Table<DRItem>());
+}
+
+void WorldUnitCatalog::RegisterTemplates()
+{
+    for (const WorldUnitEntry& e : Entries())
+    {
+        const int assetId = e.assetId;
+        engine::Templates::Register(TemplatePath(e), [assetId, build = e.build](engine::GameObject& root) {
+            build(root);
+            // The pool's record of where an instance belongs.
+            if (auto* pooled = root.GetComponent<PoolPrefabBase>()) pooled->AssetId = assetId;
+        });
+    }
+    // The kinds this part of the world keeps; the production lines, stores and agents add theirs.
+    UnitKinds::Define<Quindle::FactoryImprovement>("FactoryImprovement", true);
+}
+
+void WorldUnitCatalog::ConfigurePools(PrefabPoolManager& pools)
+{
+    for (const WorldUnitEntry& e : Entries())
+        if (std::find(pools.PoolKeys.begin(), pools.PoolKeys.end(), e.assetId) == pools.PoolKeys.end())
+            pools.AddConfiguredPool(e.assetId, e.name, e.poolCount, e.resident);
+    // Each level prepares its shell and the units every level uses; the rest come on first use.
+    const int levels = std::max(GameManager::LevelCount(), 8);
+    pools.levelPrefabConfig.prefabConfigs.clear();
+    for (int level = 1; level <= levels; ++level)
+    {
+        PrefabConfig config;
+        for (int id : {Floor, FloorTiles, FloorCarpet, PriceFloorPad, AreaBlock, InitCoinPlace, Coin, AniCoin}) config.assestIds.push_back(id);
+        pools.levelPrefabConfig.prefabConfigs.push_back(config);
+    }
+}
+
+} // namespace Quindle

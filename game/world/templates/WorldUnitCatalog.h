@@ -1,0 +1,84 @@
+// Every unit template of the idle world by asset id: its template (built in code), its pool size and
+// whether its pool stays between levels; the kinds of unit the world controller keeps lists of; and the pools
+// each level prepares.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class GameObject;
+}
+namespace framework
+{
+template <typename T> class DataTable;
+}
+
+namespace Quindle
+{
+
+class DRItem;
+class PrefabPoolManager;
+
+struct WorldUnitEntry
+{
+    int assetId = 0;
+    std::string name; // the asset name without the "#id" ("Boss_Worker")
+    int poolCount = 2;
+    bool resident = false;
+    std::function<void(engine::GameObject&)> build;
+};
+
+class WorldUnitCatalog
+{
+public:
+    // Asset ids of the units this part of the world knows.
+    static constexpr int Floor = 21001;
+    static constexpr int FloorTiles = 21002;
+    static constexpr int FloorCarpet = 21003;
+    static constexpr int PriceFloorPad = 21010;
+    static constexpr int AreaBlock = 21020;
+    static constexpr int InitCoinPlace = 21030;
+    static constexpr int FactoryImprovement = 21040;
+    static constexpr int FirstDecoration = 21050;
+    static constexpr int UpDownLift = 21900;
+    static constexpr int GoUpLift = 21901;
+    static constexpr int HelicopterPad = 21902;
+    static constexpr int ArrivalLift = 21903;
+    static constexpr int ArrivalHelicopter = 21904;
+    static constexpr int Coin = 22001;
+    static constexpr int GoldCoin = 220011;
+    static constexpr int AniCoin = 22002;
+    static constexpr int DropCoin = 22010;
+    static constexpr int DropGold = 22011;
+    static constexpr int DropDiamond = 22012;
+    static constexpr int DropGood = 22013;
+    static constexpr int Diamond = 404;
+    static constexpr int Bubble = 10502;
+    static constexpr int ComingSoon = 10503;
+    static constexpr int FirstEnvironment = 50001;
+
+    // "Assets/GameMain/Resources/Prefabs/World/<name>#<id>.prefab"
+    static std::string TemplatePath(const WorldUnitEntry& e);
+    // Every unit; the goods come from the item table's rows (none without the table).
+    static std::vector<WorldUnitEntry> Entries(const framework::DataTable<DRItem>* items);
+    static std::vector<WorldUnitEntry> Entries();
+    // Registers every template and the unit kinds (again: a later call replaces them).
+    static void RegisterTemplates();
+    // Gives the pools their configuration: every world unit, and the lists each level prepares.
+    static void ConfigurePools(PrefabPoolManager& pools);
+};
+
+// The builders, by kind of unit.
+namespace WorldTemplates
+{
+void Characters(std::vector<WorldUnitEntry>& out);
+void Pickups(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items);
+void Buildings(std::vector<WorldUnitEntry>& out);
+void Lifts(std::vector<WorldUnitEntry>& out);
+void Effects(std::vector<WorldUnitEntry>& out);
+} // namespace WorldTemplates
+
+} // namespace Quindle

@@ -1,0 +1,117 @@
+// Text layout across fonts and scripts: characters a font lacks come from the fallbacks, lines break between
+// the characters of scripts written without spaces, and never before a closing mark.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace
+{
+const std::string kCjk = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+const std::string kThai = "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf";
+
+class Engine_Text : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FontLibrary::Register("TestCjk", kCjk);
+        FontLibrary::Register("TestThai", kThai);
+        previous = FontLibrary::Fallbacks();
+        FontLibrary::SetFallbacks({"Regular", "TestCjk", "TestThai"});
+    }
+    void TearDown() override { FontLibrary::SetFallbacks(previous); }
+
+    Text& Label(const std::string& value, const std::string& font = "Regular", FontStyle style = FontStyle::Normal)
+    {
+        GameObject* go = CreateUIObject("Label");
+        auto& t = go->AddComponent<Text>();
+        t.text = value;
+        t.font = font;
+        t.fontStyle = style;
+        return t;
+    }
+    static std::string LineText(const Text::Line& line)
+    {
+        std::string out;
+        for (const auto& run : line.runs) out += run.text;
+        return out;
+    }
+    static std::vector<std::pair<std::string, std::string>> Runs(const Text::Line& line)
+    {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& run : line.runs) out.emplace_back(run.text, run.font);
+        return out;
+    }
+
+    Engine engine;
+    std::vector<std::string> previous;
+};
+} // namespace
+
+TEST_F(Engine_Text, CharactersTheFontLacksComeFromTheFirstFallbackThatHasThem)
+{
+    using R = std::vector<std::pair<std::string, std::string>>;
+    // An English label with a Japanese word, and a Japanese label with digits and a Latin name.
+    const auto english = Label("Level 5 \u30EC\u30D9\u30EB").Layout(40, 0);
+    ASSERT_EQ(english.size(), 1u);
+    EXPECT_EQ(Runs(english[0]), (R{{"Level 5 ", ""}, {"\u30EC\u30D9\u30EB", "TestCjk"}}));
+    const auto japanese = Label("\u30EC\u30D9\u30EB 12 Quindle", "TestCjk").Layout(40, 0);
+    EXPECT_EQ(Runs(japanese[0]), (R{{"\u30EC\u30D9\u30EB ", ""}, {"12", "Regular"}, {" ", ""}, {"Quindle", "Regular"}}));
+    // A bold label takes the bold face for what its own font lacks.
+    const auto bold = Label("\u0E14\u0E48\u0E32\u0E19 1", "TestThai", FontStyle::Bold).Layout(40, 0);
+    EXPECT_EQ(Runs(bold[0]), (R{{"\u0E14\u0E48\u0E32\u0E19 ", ""}, {"1", "Bold"}}));
+    // Runs follow each other by their measured widths, and the line is as wide as they are together.
+    const auto& runs = japanese[0].runs;
+    for (std::size_t i = 1; i < runs.size(); ++i) EXPECT_GT(runs[i].x, runs[i - 1].x);
+    EXPECT_NEAR(japanese[0].width,
+                runs.back().x + FontLibrary::Get(runs.back().font, 40)->MeasureWidth(runs.back().text), 0.01f);
+    // Text the label's font draws alone stays one run in that font.
+    EXPECT_EQ(Runs(Label("Play On").Layout(40, 0)[0]), (R{{"Play On", ""}}));
+}
+
+TEST_F(Engine_Text, JapaneseBreaksBetweenCharactersButNeverBeforeAStopOrAfterAnOpeningBracket)
+{
+    // "Check the network, then try again." with a quoted word; narrow enough for several lines.
+    Text& label = Label("\u30CD\u30C3\u30C8\u30EF\u30FC\u30AF\u3092\u78BA\u8A8D\u3057\u3066\u3001\u300C\u518D"
+                        "\u8A66\u884C\u300D\u3092\u62BC\u3057\u3066\u304F\u3060\u3055\u3044\u3002",
+                        "TestCjk");
+    const auto lines = label.Layout(40, 200);
+    ASSERT_GT(lines.size(), 2u);
+    std::string joined;
+    for (const auto& line : lines)
+    {
+        const std::string text = LineText(line);
+        EXPECT_LE(line.width, 200.5f) << text;
+        for (const char* closing : {"\u3001", "\u3002", "\u300D", "\u30FC", "\u30C3"})
+            EXPECT_NE(text.rfind(closing, 0), 0u) << "a line starts with a closing mark: " << text;
+        EXPECT_FALSE(text.size() >= 3 && text.compare(text.size() - 3, 3, "\u300C") == 0)
+            << "a line ends with an opening bracket: " << text;
+        joined += text;
+    }
+    EXPECT_EQ(joined, label.text) << "nothing lost or added at the breaks";
+    // Latin words still break only at spaces.
+    const auto latin = Label("Reinstalling restores").Layout(40, 200);
+    ASSERT_EQ(latin.size(), 2u);
+    EXPECT_EQ(LineText(latin[0]), "Reinstalling");
+}
+
+TEST_F(Engine_Text, AZeroWidthSpaceIsWhereAThaiLineMayBreakAndIsNotDrawn)
+{
+    const std::string first = "\u0E15\u0E23\u0E27\u0E08\u0E2A\u0E2D\u0E1A";     // "check"
+    const std::string second = "\u0E40\u0E04\u0E23\u0E37\u0E2D\u0E02\u0E48\u0E32\u0E22"; // "network"
+    Text& label = Label(first + "\u200B" + second, "TestThai");
+    const float one = label.Layout(40, 0)[0].width;
+    const auto wrapped = label.Layout(40, one * 0.75f);
+    ASSERT_EQ(wrapped.size(), 2u);
+    EXPECT_EQ(LineText(wrapped[0]), first);
+    EXPECT_EQ(LineText(wrapped[1]), second);
+    EXPECT_EQ(LineText(label.Layout(40, 0)[0]), first + second);
+}
