@@ -14,7 +14,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/match3/levels/CandyGuideManager.h"
 #include "game/match3/levels/GoalUi.h"
-#include "game/match3/levels/LevelText.h"
+#include "game/localization/GameText.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/ui/FormBuilder.h"
@@ -76,17 +76,15 @@ void BuildOverlay(GameObject& root)
     B::Art(card.GetGameObject(), "Star", "star", {0, 1}, {40, -20}, {120, 120},
            [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(255, 200, 40); })
         .raycastTarget = false;
-    engine::ui::Text& text = B::Label(card.GetGameObject(), "Text", "", 46, Quindle::FormStyle::Ink,
+    engine::ui::Text& text = B::Label(card.GetGameObject(), "Text", Quindle::LabelText::None(), 46, Quindle::FormStyle::Ink,
                                       TextAnchor::MiddleCenter, B::Centre, {20, 0}, {760, 220});
     text.resizeTextForBestFit = true;
     text.resizeTextMinSize = 28;
     text.resizeTextMaxSize = 46;
     tips.guideText = &text;
 
-    engine::ui::Text* skipLabel = nullptr;
-    engine::ui::Button& skip =
-        B::Button(content, "SkipButton", "", {1, 1}, {-150, -170}, {240, 110}, Quindle::FormStyle::Blue, &skipLabel);
-    skipLabel->SetText(LevelText::Get(59000));
+    engine::ui::Button& skip = B::Button(content, "SkipButton", Quindle::TextId{59000}, {1, 1}, {-150, -170},
+                                         {240, 110}, Quindle::FormStyle::Blue);
     skip.onClick.AddListener(
         [self]
         {
@@ -102,9 +100,9 @@ void BuildOverlay(GameObject& root)
             if (self) self->OnClickContinue();
         });
     tips.continueBtnObj = &card.GetGameObject();
-    engine::ui::Text& hint = B::Label(content, "ContinueText", "", 38, Color::FromBytes(255, 240, 200),
-                                      TextAnchor::MiddleCenter, B::Centre, {0, 250}, {800, 60}, true);
-    hint.SetText(LevelText::Get(59001));
+    engine::ui::Text& hint = B::Label(content, "ContinueText", Quindle::TextId{59001}, 38,
+                                      Color::FromBytes(255, 240, 200), TextAnchor::MiddleCenter, B::Centre,
+                                      {0, 250}, {800, 60}, true);
     tips.continueTextObj = &hint.GetGameObject();
 
     // An invisible button over the booster button of a booster guide.
@@ -425,7 +423,13 @@ void CandyGuideTips::PlaceText()
     const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
     const GoalUi* goals = scene && scene->listeners.goalPanel ? scene->listeners.goalPanel() : nullptr;
     guideText->SetText(StepText(
-        stepData, m_templateText, [](const std::string& key) { return LevelText::Get(std::atoi(key.c_str())); },
+        stepData, m_templateText,
+        // The guide table names its texts by their keys (its test checks the tables have each one).
+        [](const std::string& key)
+        {
+            const framework::LocalizationManager* l = Quindle::UIServices::Get().localization;
+            return l ? l->GetString(key) : "<NoKey>" + key;
+        },
         [goals](const GuideStepData& s) -> const GoalUiElement*
         {
             if (!goals) return nullptr;

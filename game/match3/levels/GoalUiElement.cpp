@@ -104,13 +104,13 @@ void GoalSparkle::Play()
     m_time = 0;
     GetGameObject().SetActive(true);
     GetTransform().SetLocalScale({0.2f, 0.2f, 1});
-    if (auto* image = GetGameObject().GetComponent<engine::ui::Image>()) image->color.a = 1;
+    if (auto* image = GetGameObject().GetComponentInChildren<engine::ui::Graphic>(true)) image->color.a = 1;
 }
 
 void GoalSparkle::Stop()
 {
     m_playing = false;
-    if (auto* image = GetGameObject().GetComponent<engine::ui::Image>()) image->color.a = 0;
+    if (auto* image = GetGameObject().GetComponentInChildren<engine::ui::Graphic>(true)) image->color.a = 0;
 }
 
 void GoalSparkle::Update()
@@ -120,7 +120,7 @@ void GoalSparkle::Update()
     // A star that opens out and fades in half a second; it counts as playing for its whole life.
     const float t = std::min(m_time / 0.5f, 1.0f);
     GetTransform().SetLocalScale({0.2f + t * 1.1f, 0.2f + t * 1.1f, 1});
-    if (auto* image = GetGameObject().GetComponent<engine::ui::Image>()) image->color.a = 1 - t;
+    if (auto* image = GetGameObject().GetComponentInChildren<engine::ui::Graphic>(true)) image->color.a = 1 - t;
     if (m_time > 2.5f) m_playing = false;
 }
 

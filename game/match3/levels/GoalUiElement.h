@@ -85,7 +85,7 @@ public:
 
     engine::Ref<engine::ui::Image> image;
     engine::Ref<engine::ui::Text> amountText;
-    engine::Ref<engine::ui::Image> tickImage;
+    engine::Ref<engine::ui::Graphic> tickImage;
     std::vector<engine::Ref<engine::GameObject>> goalUIParticles;
     engine::Ref<GoalSparkle> particle;
 

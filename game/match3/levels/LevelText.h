@@ -1,11 +1,9 @@
-// The texts of the level screens, read from the text tables by id in the player's language.
+// The level screens' texts with a "{number}" placeholder, as the offer and goal texts write it.
 #pragma once
 
 #include <string>
 
-#include "framework/localization/LocalizationManager.h"
-#include "game/core/GameEntry.h"
-#include "game/ui/UIServices.h"
+#include "game/localization/GameText.h"
 
 namespace Pombrel::Game::Common
 {
@@ -13,33 +11,24 @@ namespace Pombrel::Game::Common
 class LevelText
 {
 public:
-    // The text of `id` ("<NoKey>" and the id when the table lacks it, so a missing text is seen).
-    static std::string Get(int id)
-    {
-        const framework::LocalizationManager* l = Manager();
-        return l ? l->GetString(std::to_string(id)) : "<NoKey>" + std::to_string(id);
-    }
-    // With "{0}", "{1}"... filled in.
-    template <typename... Args> static std::string Format(int id, const Args&... args)
-    {
-        const framework::LocalizationManager* l = Manager();
-        return l ? l->GetString(std::to_string(id), args...) : "<NoKey>" + std::to_string(id);
-    }
     // The text with every "{number}" replaced by `n`.
-    static std::string WithNumber(int id, int n)
+    static std::string WithNumber(Quindle::TextId id, int n)
     {
-        std::string text = Get(id);
+        const std::string text = Quindle::GameText::Get(id);
         const std::string mark = "{number}", value = std::to_string(n);
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
-            text.replace(at, mark.size(), value);
-        return text;
-    }
-
-private:
-    static const framework::LocalizationManager* Manager()
-    {
-        if (const framework::LocalizationManager* l = Quindle::GameEntry::Localization()) return l;
-        return Quindle::UIServices::Get().localization;
+        std::string out;
+        out.reserve(text.size());
+        for (std::size_t i = 0; i < text.size();)
+        {
+            if (text.compare(i, mark.size(), mark) == 0)
+            {
+                out += value;
+                i += mark.size();
+            }
+            else
+                out += text[i++];
+        }
+        return out;
     }
 };
 

@@ -11,10 +11,12 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/time/Time.h"
 #include "game/core/StringEventCenter.h"
+#include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
+#include "game/match3/scene/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -452,6 +454,19 @@ void CandyGameScene::Continue(int extraMove, bool /*fromGameOver*/)
     counters.currentLimit += extraMove;
     counters.gameState.consumeAllMoves = false;
     UpdateLimitText();
+}
+
+void CandyGameScene::PlayAddStepsAndBoosterAnimation(std::vector<CandyBoosterType> boosterTypes, int steps,
+                                                     std::function<void()> completion, bool showMask)
+{
+    ThreeMatchSoundManager::PlaySound("huodedaoju");
+    if (listeners.onAddStepsAndBoosters)
+    {
+        listeners.onAddStepsAndBoosters(boosterTypes, steps, showMask, std::move(completion));
+        return;
+    }
+    for (const CandyBoosterType type : boosterTypes) BoosterInventory::AddBooster(type, 1, "more_step", true);
+    if (completion) completion();
 }
 
 void CandyGameScene::LevelFail()

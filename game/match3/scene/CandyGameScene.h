@@ -3,6 +3,7 @@
 // calls that pieces, combos, blockers and screens make of it by handing each to the part that does it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "game/core/UIFormType.h"
+#include "game/match3/levels/CandyBoosterType.h"
 #include "game/match3/scene/BoardGravity.h"
 #include "game/match3/scene/BoardInput.h"
 #include "game/match3/scene/BoosterMode.h"
@@ -130,6 +132,10 @@ public:
     void OpenNoMovesOrTimePopup();
     // More moves (or a fresh clock) after the level ran out.
     void Continue(int extraMove, bool fromGameOver);
+    // Moves and boosters granted during the level fly onto the bar, then `completion` runs; without a level
+    // screen the boosters go to the stock at once.
+    void PlayAddStepsAndBoosterAnimation(std::vector<Common::CandyBoosterType> boosterTypes, int steps,
+                                         std::function<void()> completion, bool showMask);
     // The fail dialog's way out: counts the failure and restarts the level.
     void LevelFail();
     void PauseGame(bool pause);

@@ -93,6 +93,11 @@ struct SceneListeners
     // The level screen's goal panel and the bottom button of a booster (tutorials point at them).
     std::function<Common::GoalUi*()> goalPanel;
     std::function<engine::ui::RectTransform*(Common::CandyBoosterType)> boosterButton;
+    // Granted moves and boosters fly onto the bar (the screen adds the boosters to the stock); `done` runs
+    // once they have landed.
+    std::function<void(const std::vector<Common::CandyBoosterType>& boosters, int steps, bool showMask,
+                       std::function<void()> done)>
+        onAddStepsAndBoosters;
 };
 
 } // namespace Pombrel::Game::Scenes
