@@ -162,13 +162,18 @@ TEST_F(App_Runner, AutoplayWithoutFramesEndsWithTheLevel)
     const fs::path report = m_dir / "report.json";
     // Every frame is drawn when no frame count is given; under the sanitizers on a busy machine a whole level
     // takes a while, and the limit only guards against a run that never ends.
-    const Outcome out =
-        Run({"--headless", "--level", "1", "--autoplay", "--seed", "3", "--report", report.string()}, 300);
+    // A first start: the licence is accepted on the launch page before the level opens.
+    const std::string licence = Write("licence.input", "0.5 tap 270 830\n").string();
+    const Outcome out = Run({"--headless", "--level", "1", "--autoplay", "--seed", "3", "--data-dir",
+                             (m_dir / "data").string(), "--input", licence, "--report", report.string()},
+                            300);
     ASSERT_EQ(out.status, 0) << out.errors;
     std::ifstream in(report);
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("\"result\": \"won\""), std::string::npos) << text.str();
+    // The level ends in its dialog, not in a band of text.
+    EXPECT_NE(text.str().find("10308"), std::string::npos) << text.str();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/core/StringEventCenter.h"
 #include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/LevelConfigManager.h"
+#include "game/match3/levels/LevelSessionStats.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
@@ -243,7 +244,7 @@ void CandyGameScene::DoGoalAndGameGuide()
     needShowNewGoalPopup = false;
     // A bonus level opens its own dialog before play.
     OpenForm(Core::ThreeMatchLevelHelper::GoalDialogFor(currentSelectLevel));
-    // Until the goal dialog is wired in, nothing would ever press its play button.
+    // Without the level's forms (a board under test) nothing would ever press the dialog's play button.
     if (!listeners.onOpenForm) OnGoalDialogPlayClick();
 }
 
@@ -258,6 +259,7 @@ void CandyGameScene::StartGame()
     if (!level) return;
     counters.currentLimit = level->limit;
     UpdateLimitText();
+    if (!TestMode) LevelSessionStats::LevelStart(currentSelectLevel, level->levelType, level->limit);
     factory.goalCandyColors.clear();
     for (const auto& goal : level->goals)
         if (goal && goal->Class() == GoalClass::CollectCandy)

@@ -142,8 +142,8 @@ public:
     // Moves left or seconds left.
     void ResetMove(int moves);
     void UpdateLimitText();
-    // Opens a screen by its form id; until the forms are wired in the request is announced to the
-    // listeners of `onOpenForm` and kept in `openedForms`.
+    // Opens a screen by its form id: the listener of `onOpenForm` opens the form (the level's forms answer it
+    // in the game); the id is kept in `openedForms` for reports.
     void OpenForm(Quindle::UIFormType form);
     int CurrentPopUpCount() const;
     // Records how the level ended and tells the listeners.

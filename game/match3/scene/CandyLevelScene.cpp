@@ -46,6 +46,14 @@ void Build(engine::Scene&)
 
 void CandyLevelScene::Prepare(CandyGameScene& scene, engine::Camera& camera, const Options& options)
 {
+    static const int section =
+        engine::RunReport::AddSection("level",
+                                      []
+                                      {
+                                          const CandyGameScene* live = CandyGameScene::Instance();
+                                          return live ? Report(*live) : nlohmann::json();
+                                      });
+    (void)section;
     scene.mainCamera = &camera;
     scene.levelToLoad = options.level;
     scene.startOnSceneStart = true;
@@ -68,14 +76,6 @@ CandyGameScene* CandyLevelScene::OpenLevel(engine::Engine& engine, const Options
     Pending() = options;
     engine::SceneManager::RegisterScene(SceneName, Build);
     engine.Scenes().LoadScene(SceneName);
-    static const int section =
-        engine::RunReport::AddSection("level",
-                                      []
-                                      {
-                                          const CandyGameScene* scene = CandyGameScene::Instance();
-                                          return scene ? Report(*scene) : nlohmann::json();
-                                      });
-    (void)section;
     return CandyGameScene::Instance();
 }
 

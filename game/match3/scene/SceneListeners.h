@@ -73,8 +73,8 @@ struct SceneListeners
     std::function<void()> onLimitChanged;
     std::function<void()> onGoalsChanged;
     std::function<void(Quindle::UIFormType form)> onOpenForm;
-    // How many forms the dialog group has open; the loop holds still while any is. Nothing counts as
-    // open until the forms are wired in.
+    // How many dialogs are open over the level; the loop holds still while any is. Without a listener
+    // (a board under test) nothing counts as open.
     std::function<int()> openDialogCount;
     std::function<void(LevelResult)> onLevelEnd;
     std::function<void(const Common::Tile&)> onTileExploded;

@@ -104,6 +104,7 @@ TEST_F(Game_LevelDialogs, AnAdvertRaisesTheRewardButNeverBelowWhatTheLevelGave)
 TEST_F(Game_LevelDialogs, ABoosterIsBoughtOnceForItsPriceOrGivenForAnAdvert)
 {
     PuzzleMatchManager::SetCurrentLevel(9);
+    PuzzleMatchManager::Instance()->lastSelectedLevel = 9;
     SetDiamonds(100);
     BuyBoosterDialogData data;
     data.boosterType = CandyBoosterType::Bomb;
