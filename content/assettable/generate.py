@@ -43,6 +43,16 @@ WORLD_UNITS = [
     (10502, "BuildingRenderBubble"), (10503, "ComingSoonUI"),
     (12001, "FX_Dust"), (12002, "FX_CashLand"), (12004, "FX_ItemLand"), (12005, "FX_Unlock"), (12006, "FX_Collect"),
     (12016, "FX_StackGlow"),
+    (12007, "FX_SlapPuff"), (12009, "FX_SpeedUp"), (12011, "FX_SlapCoins"), (12012, "FX_SlapDiamond"),
+    (12013, "FX_SlapCash"), (12017, "FX_LevelUp"),
+]
+# The production lines' units (game/world/templates/LineTemplates.cpp); the workers come from ConveyoProduct.txt
+# (one per line: its own product's row), the half-made goods from Item.txt (40000 + the item id), the car
+# models from the car-picture rule (stage + 10 x world level + 209990).
+LINE_UNITS = [
+    (21101, "ConveyorBelt"), (21120, "ItemConverter"), (21130, "GoodsStorage"), (10501, "ProducerFullIcon"),
+    (21140, "SettlementClerk"), (22099, "TruckPackageItem"), (20051, "SlapHand"), (21018, "AutoCollectCash"),
+    (21150, "CarMakingPart"),
 ]
 # Decorations take consecutive ids from 21050 in this order.
 WORLD_DECORATIONS = ["PlantPot", "Bench", "Crates", "Lamp", "Rug", "Vending", "Sofa", "Counter", "WaterCooler",
@@ -109,6 +119,12 @@ def main():
     for cells in rows("Item"):
         if cells[3] != "1":  # every kind but cash is a good lying in the world
             units.append((int(cells[4]), "Goods_" + cells[1]))
+            units.append((40000 + int(cells[1]), "GoodsInitBox_" + cells[1]))
+    units += LINE_UNITS
+    for cells in rows("ConveyoProduct"):
+        if cells[2] == cells[3]:  # the line's own product: one worker template per line
+            units.append((int(cells[5]), "Worker_" + cells[2]))
+    units += [(stage + 10 * level + 209990, "CarMakingCar") for level in range(1, 9) for stage in range(1, 4)]
     for aid, name in units:
         entries.append(entry(aid, world, "%s#%d" % (name, aid), "prefab"))
     for cells in rows("Level"):

@@ -34,13 +34,22 @@ PRODUCT_NAMES = {
     3: ["Wheat", "Flour", "Cake", "Lipstick"],
     4: ["Cotton", "Thread", "Shirt", "Sneaker", "Toy", "Gear", "Robot"],
     5: ["Fish", "Tin", "Sushi", "Pearl", "Necklace"],
-    6: ["Ore", "Chip", "Phone", "Engine", "Wing", "Plane", "Rocket", "Satellite"],
+    6: ["Ore", "Chip", "Phone", "Engine", "Wing", "Rocket", "Plane", "Satellite"],
     7: ["Cocoa", "Sugar", "Chocolate", "Candy", "Gift Box", "Teddy"],
     8: ["Crystal", "Lens", "Telescope", "Battery", "Rover", "Antenna", "Capsule", "Station"],
 }
 ORIGINS = {1: "Green Farm", 2: "Motor Town", 3: "Sunny Fields", 4: "Textile Row", 5: "Harbour Bay", 6: "Sky Works",
            7: "Cocoa Coast", 8: "Star Port"}
 CAR_LINE = (2, 2)  # (world level, line index): the upgradeable car line whose product has item type 3
+# The plane line of the sky factory (building 701) feeds the plane-making part; its product, like the car
+# line's, is a part that carriers hand to a making part (item type 3).
+PLANE_LINE = (6, 7)
+# Products whose ids the upgrade rules know by number: the car line's 1012 and the plane line's 1023. The
+# formula would give 1023 to the third line of world level 3, which takes 1029 instead.
+PRODUCT_IDS = {PLANE_LINE: 1023, (3, 3): 1029}
+# The making parts pay once for a whole product of 25 parts, so their lines' product price is 25 times a
+# line's goods.
+PARTS_PER_PRODUCT = 25
 
 
 def building_id(k):
@@ -49,7 +58,7 @@ def building_id(k):
 
 def product_id(level, k):
     """Base product of line k of a world level. The goods kind is the id mod 1000."""
-    return 1000 + 10 * (level - 1) + k
+    return PRODUCT_IDS.get((level, k), 1000 + 10 * (level - 1) + k)
 
 
 def line_asset_id(level, k):
@@ -101,7 +110,7 @@ SCENE_SUCCESS = 1   # the idle world: "Scene.SuccessScene" in the global configu
 SCENE_CANDY = 2     # the match-3 scene: "Scene.CandyGameScene"
 MUSIC_WORLD = 1001
 MUSIC_CANDY = 1002
-MUSIC_SLEEP = 1003
+MUSIC_SLEEP = 4001
 
 
 def scenes():
@@ -237,6 +246,10 @@ def items():
             base = product_id(level, k)
             price = int(round(5 * SCALE[level] * (1 + 0.35 * k)))
             size = (0.6, 0.3, 0.6)
+            if (level, k) == PLANE_LINE:
+                rows.append((f"{name}, world level {level}", base, name, 3, 30000 + base, price, (1.4, 0.6, 1.4),
+                             0, -1, -1, -1, -1, f"item_{base}", 0))
+                continue
             if (level, k) == CAR_LINE:
                 # The car line turns out a better car model at each stage of the belt.
                 forms = [2000 + base % 1000 + 1000 * i for i in range(4)]
@@ -325,7 +338,8 @@ def three_match_items():
 # Production lines.
 
 def belt_product_price(level, k, belt):
-    return money(5 * SCALE[level] * (1 + 0.35 * k) * 1.12 ** (belt - 1))
+    parts = PARTS_PER_PRODUCT if (level, k) in (CAR_LINE, PLANE_LINE) else 1
+    return money(5 * SCALE[level] * (1 + 0.35 * k) * 1.12 ** (belt - 1) * parts)
 
 
 def belt_upgrade_price(level, k, belt):
@@ -362,20 +376,24 @@ def cbelt_level_prices():
                  rows)
 
 
+# The looks a line shows over spans of its levels: the belt's surface (1 or 2), the converter machine (none, the
+# first or the second look) and the workers' uniform (1 or 2); CreateProductLv picks the car line's model.
+# The tutorial floor's three levels each bring something new; elsewhere the milestones 10 and 20 do.
+LOOKS_LEVEL_1 = [((1, 1), 1, -1, 1, 1), ((2, 2), 1, 1, 1, 2), ((3, 3), 2, 2, 2, 3)]
+LOOKS_OTHER = [((1, 4), 1, -1, 1, 1), ((5, 9), 1, -1, 1, 2), ((10, 14), 2, 1, 2, 3), ((15, 19), 2, 1, 2, 4),
+               ((20, 20), 2, 2, 2, 5)]
+
+
 def cbelt_upgrades():
     rows = []
     row_id = 1
     for level in WORLD_LEVELS:
-        top = MAX_BELT_LEVEL[level]
-        if top <= 5:
-            spans = [(b, b) for b in range(1, top + 1)]
-        else:
-            spans = [(1, 4), (5, 8), (9, 12), (13, 16), (17, 20)]
+        looks = LOOKS_LEVEL_1 if MAX_BELT_LEVEL[level] <= 3 else LOOKS_OTHER
         # On the car floor the car line's stages pick the car model; the other lines ignore CreateProductLv.
         belt_id = building_id(CAR_LINE[1]) if level == CAR_LINE[0] else building_id(1)
-        for stage, (lo, hi) in enumerate(spans, start=1):
-            rows.append((f"L{level} belts {lo}-{hi}", row_id, level, level, lo, hi, stage, (stage + 1) // 2,
-                         (stage + 2) // 2, stage, belt_id, "1.12", 0))
+        for (lo, hi), belt, convertor, worker, product in looks:
+            rows.append((f"L{level} belts {lo}-{hi}", row_id, level, level, lo, hi, belt, convertor, worker, product,
+                         belt_id, "1.12", 0))
             row_id += 1
     return write("CBeltUpgradeConfig", "looks and product form of the lines over spans of belt levels.",
                  ["Id", "MinUserLevel", "MaxUserLevel", "CBeltLevelMin", "CBeltLevelMax", "BeltLv", "ConvertorLv",

@@ -27,6 +27,14 @@ COIN_PLACE = 21030
 DECO = {"plant": 21050, "bench": 21051, "crates": 21052, "lamp": 21053, "rug": 21054, "vending": 21055,
         "sofa": 21056, "counter": 21057, "cooler": 21058, "shelf": 21059, "barrels": 21060, "palm": 21061}
 UP_DOWN_LIFT, GO_UP_LIFT, HELI_PAD, ARRIVAL_LIFT, ARRIVAL_HELI = 21900, 21901, 21902, 21903, 21904
+# The production lines' units (see game/world/lines/LineUnits.h).
+BELT, CONVERTER, STORAGE, SETTLEMENT, CAR_PART = 21101, 21120, 21130, 21140, 21150
+BELT_LENGTH = 8
+# Production lines by world level (as the data tables count them); a level places one line in each section
+# after the arrival, lines 1, 2, ... in order. Line k has building id 100 k + 1 and its workers are asset
+# 23000 + 100 level + k. The car line (level 2, line 2) delivers to a car-making part.
+LINES = {1: 2, 2: 3, 3: 4, 4: 7, 5: 5, 6: 8, 7: 6, 8: 8}
+CAR_LINE = (2, 2)
 
 # How each level is reached from the one below and how it is left.
 ARRIVAL = {4: ARRIVAL_HELI, 7: ARRIVAL_LIFT}
@@ -88,7 +96,9 @@ def level_layout(level):
         buildings.append(placement(index, asset, pos, rot, size, relative))
         return index
 
-    # Section by section: its floor, its scenery, the fence at its near side.
+    # Section by section: its floor, its scenery, the fence at its near side. Sections after the arrival hold a
+    # production line across their back half (its workers behind it, its storage at its right end) and keep
+    # their scenery in the corners.
     section_floor, section_deco, fences = [], [], []
     deco_cycle = list(DECO.items())
     for s, (near, far) in enumerate(bands):
@@ -101,49 +111,106 @@ def level_layout(level):
                 # The arrival section keeps its middle free for the lifts, the piles and the first pads.
                 x, z = [(2.2, far - 2.5), (w - 1.6, far - 4.2), (2.0, near + 1.6)][k]
             else:
-                x = [2.2, w - 2.2, w / 2 + 3.5][k]
-                z = [far - 2.5, far - 2.5, near + 2.0][k]
+                x, z = [(w - 1.5, far - 1.3), (w - 1.5, near + 1.3), (1.3, far - 1.0)][k]
             scenery.append(building(asset, (x, 0, z)))
         floor = building(floor_asset, (w / 2, 0, mid), 0, (w - 0.6, 1, far - near - 0.4), [scenery[0]])
         section_floor.append(floor)
         section_deco.append(scenery)
         if s + 1 < len(bands):
             fences.append(building(AREA_BLOCK, (w / 2, 0, near), 0, (w, 1, 1)))
+
+    # The lines: belt along x (turned 90 degrees, goods run to +x), two workers behind it (a third one is bought
+    # later), the converter over its end, the storage beyond it; the settlement in front of the first line.
+    lines = {}
+    placed = min(LINES[level], len(bands) - 1)
+    xb = 7 + (w - 20) / 2
+    for n in range(1, placed + 1):
+        near, far = bands[n]
+        zb = far - 3.2
+        k = n
+        line_id = 100 * k + 1
+        worker_asset = 23000 + 100 * level + k
+        unit = {"near": near, "far": far}
+        index = line_id
+        buildings.append(placement(index, BELT, (xb, 0, zb), 90))
+        unit["belt"] = index
+        unit["workers"] = []
+        for i, dx in enumerate((-2.6, -0.2, 1.8)):
+            wid = line_id + 1 + i
+            buildings.append(placement(wid, worker_asset, (xb + dx, 0, zb + 2.2), 180, relative=[line_id]))
+            unit["workers"].append(wid)
+        buildings.append(placement(line_id + 5, CONVERTER, (xb + 3.2, 0, zb), 90, relative=[line_id]))
+        unit["converter"] = line_id + 5
+        buildings.append(placement(line_id + 6, STORAGE, (xb + BELT_LENGTH / 2 + 2.5, 0, zb), 0, relative=[line_id]))
+        unit["storage"] = line_id + 6
+        if (level, k) == CAR_LINE:
+            # The car-making part stands in the front half; carriers bring it the parts from the storage.
+            buildings.append(placement(line_id + 7, CAR_PART, (xb + 2.5, 0, near - 0.5), 0, relative=[line_id]))
+            unit["extra"] = line_id + 7
+        lines[n] = unit
+    settlement = None
+    if placed >= 1:
+        settlement = 90
+        buildings.append(placement(settlement, SETTLEMENT, (xb + 3.5, 0, bands[1][0] + 2.3)))
+
     # A pile stands a little right and in front of its point (five bundles across, six deep).
     coin_place = building(COIN_PLACE, (w / 2 - 1.0, 0, bands[0][1] - 3.0))
     ticket_place = building(COIN_PLACE, (w / 2 + 3.0, 0, bands[0][0] + 3.2)) if level == 1 else None
 
-    # Price floors: two in each section after the first; the first opens the next section.
+    # Price floors: two in each section but the last; the first opens the next section with its line (and, for
+    # the first line, the settlement), the second adds scenery or the line's third worker.
     prices = [p * scale for p in BASE_PRICES]
     floor_id = 1000 + (level - 1) * 100
     chain = []
+
+    def line_items(n):
+        unit = lines.get(n)
+        if not unit:
+            return []
+        items = [unit["belt"]] + unit["workers"][:2] + [unit["converter"], unit["storage"]]
+        if "extra" in unit:
+            items.append(unit["extra"])
+        if n == 1 and settlement:
+            items.append(settlement)
+        return items
+
+    def front_left(s, second=False):
+        near, far = bands[s]
+        return [4.9 if second else 2.4, 0, near + (1.3 if second else 1.6)]
+
     for s in range(len(bands) - 1):
         near, far = bands[s]
         opener = floor_id
         floor_id += 1
         nxt = s + 1
-        opener_pos = [w / 2 - 3.5, 0, near + 2.0] if s == 0 else [w / 2, 0, near + 2.2]
+        opener_pos = [w / 2 - 3.5, 0, near + 2.0] if s == 0 else front_left(s)
         floors.append({"Index": opener, "AssetId": PRICE_FLOOR, "LocalPos": opener_pos,
                        "LocalRotation": [0, 0, 0], "LocalScale": [2.2, 1, 2.2],
                        "Price": prices[min(2 * s, len(prices) - 1)],
-                       "UnlockItems": [section_floor[nxt], section_deco[nxt][0], fences[s]],
+                       "UnlockItems": [section_floor[nxt], section_deco[nxt][0], fences[s]] + line_items(nxt),
                        "UnlockDependence": [], "ThreeMatchLevel": 0})
         extra = floor_id
         floor_id += 1
-        extra_pos = [w - 3.0, 0, near + 2.4] if s == 0 else [w / 2 - 4, 0, (near + far) / 2 - 1]
+        extra_pos = [w - 3.0, 0, near + 2.4] if s == 0 else front_left(s, True)
+        extra_items = list(section_deco[s][1:3])
+        if s in lines:
+            extra_items = [lines[s]["workers"][2]] + extra_items
         floors.append({"Index": extra, "AssetId": PRICE_FLOOR, "LocalPos": extra_pos,
                        "LocalRotation": [0, 0, 0], "LocalScale": [2.0, 1, 2.0],
                        "Price": prices[min(2 * s + 1, len(prices) - 1)],
-                       "UnlockItems": [section_deco[s][1], section_deco[s][2]],
+                       "UnlockItems": extra_items,
                        "UnlockDependence": [], "ThreeMatchLevel": 0})
         chain.append((opener, extra))
     # Each opener makes the next section's two floors pending; the last section's one floor opens the lift.
-    last_near, last_far = bands[-1]
+    last = len(bands) - 1
     final = floor_id
-    floors.append({"Index": final, "AssetId": PRICE_FLOOR, "LocalPos": [w / 2 + 3, 0, (last_near + last_far) / 2],
+    final_items = list(section_deco[-1][1:3])
+    if last in lines:
+        final_items = [lines[last]["workers"][2]] + final_items
+    floors.append({"Index": final, "AssetId": PRICE_FLOOR, "LocalPos": front_left(last),
                    "LocalRotation": [0, 0, 0], "LocalScale": [2.2, 1, 2.2],
                    "Price": prices[min(2 * (len(bands) - 1), len(prices) - 1)],
-                   "UnlockItems": [section_deco[-1][1], section_deco[-1][2]],
+                   "UnlockItems": final_items,
                    "UnlockDependence": [], "ThreeMatchLevel": 0})
     for i, (opener, extra) in enumerate(chain):
         following = chain[i + 1] if i + 1 < len(chain) else (final,)

@@ -306,16 +306,23 @@ void Animator::Advance(float seconds)
     Evaluate();
 }
 
+float Animator::StateSpeed(const AnimatorState& state) const
+{
+    const int p = state.speedParameterIndex;
+    if (p < 0 || p >= static_cast<int>(m_parameters.size())) return state.speed;
+    return state.speed * std::max(0.0f, m_parameters[static_cast<std::size_t>(p)]);
+}
+
 void Animator::AdvanceLayer(int layer, float seconds)
 {
     LayerRuntime& rt = m_layers[static_cast<std::size_t>(layer)];
     if (rt.state < 0) return;
     const AnimatorLayer& def = m_controller->layers[static_cast<std::size_t>(layer)];
     const AnimatorState& s = def.states[static_cast<std::size_t>(rt.state)];
-    const float step = seconds * s.speed;
+    const float step = seconds * StateSpeed(s);
     if (rt.previous >= 0)
     {
-        rt.previousTime += seconds * def.states[static_cast<std::size_t>(rt.previous)].speed;
+        rt.previousTime += seconds * StateSpeed(def.states[static_cast<std::size_t>(rt.previous)]);
         rt.fadeElapsed += seconds;
         if (rt.fadeElapsed >= rt.fadeDuration) rt.previous = -1;
     }

@@ -126,6 +126,7 @@ private:
     int ResolveLayer(const std::string& state, int layer) const;
     void EnterState(int layer, int state, float time, float fade);
     void AdvanceLayer(int layer, float seconds);
+    float StateSpeed(const AnimatorState& state) const;
     void FireEvents(int layer, const AnimationClip& clip, float from, float to, bool inclusiveStart);
     bool CheckTransitions(int layer);
     bool ConditionsHold(const AnimatorTransition& t) const;

@@ -275,6 +275,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
                     if (!s.clip) Fail(sat + ".clip", "no clip is named '" + clipName + "'");
                 }
                 s.speed = Optional<float>(states[si], "speed", sat, 1.0f);
+                s.speedParameter = Optional<std::string>(states[si], "speedParameter", sat, "");
+                if (!s.speedParameter.empty())
+                {
+                    s.speedParameterIndex = c->FindParameter(s.speedParameter);
+                    if (s.speedParameterIndex < 0 ||
+                        c->parameters[static_cast<std::size_t>(s.speedParameterIndex)].type != AnimatorParameterType::Float)
+                        Fail(sat + ".speedParameter", "no float parameter is named '" + s.speedParameter + "'");
+                }
                 layer.states.push_back(std::move(s));
             }
             layer.defaultState = Optional<std::string>(layers[li], "default", at, layer.states.front().name);

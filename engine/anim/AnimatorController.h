@@ -115,6 +115,9 @@ struct AnimatorState
     std::string name;
     std::shared_ptr<const AnimationClip> clip; // may be empty: a state that moves nothing
     float speed = 1;
+    // A float parameter that multiplies the speed (a worker's pace set from code); empty: none.
+    std::string speedParameter;
+    int speedParameterIndex = -1; // its place among the controller's parameters
 };
 
 struct AnimatorLayer

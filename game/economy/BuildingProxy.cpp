@@ -87,6 +87,7 @@ bool BuildingProxy::IsCashBuildingAsset(const std::string& assetName)
 BuildingProxy::BuildingProxy(std::string proxyName) : BaseProxy(std::move(proxyName))
 {
     RemoveOldSave();
+    m_modelStage = CurrentStage();
     if (auto stored = ReadModel<BuildingModel>(KeyFor(CurrentStage())))
     {
         m_model = std::move(*stored);
@@ -170,6 +171,7 @@ void BuildingProxy::OnRegister()
         !ABTestManager::HasExpensiveLevel())
     {
         user->userModel().Level += 1;
+        m_modelStage = CurrentStage();
         settings.SetBool(Constant::Setting::HasSkipExpensiveLevel, true);
         user->Save();
     }
@@ -206,6 +208,7 @@ void BuildingProxy::RepairStageOnce()
     if (!layout) return;
     const std::size_t n = Buildings->size();
     user->userModel().Level = target;
+    m_modelStage = target;
     user->Save();
     if (ItemProxy* items = ProxyManager::GetItemProxy()) items->ClearStackItems();
 
@@ -262,7 +265,16 @@ void BuildingProxy::DoSave(const std::string& key, const BuildingModel& model)
 void BuildingProxy::EnterNewLevel(const StageLayout& layout)
 {
     const int stage = CurrentStage();
-    m_model = ReadModel<BuildingModel>(KeyFor(stage)).value_or(BuildingModel{});
+    // The stage left behind stays readable as it was last changed.
+    if (m_modelStage != stage && m_modelStage > 0) m_otherStages[m_modelStage] = m_model;
+    m_modelStage = stage;
+    if (const auto it = m_otherStages.find(stage); it != m_otherStages.end())
+    {
+        m_model = std::move(it->second);
+        m_otherStages.erase(it);
+    }
+    else
+        m_model = ReadModel<BuildingModel>(KeyFor(stage)).value_or(BuildingModel{});
     if (!m_model.Buildings)
     {
         std::vector<BuildingData> buildings;
@@ -420,72 +432,81 @@ std::vector<BuildingData*> BuildingProxy::CashBuildings(BuildingModel& model, co
     return result;
 }
 
-int BuildingProxy::GetTreasuryCash(int stage) const
+// The current stage's live model, else the stage's stored one (copied into `stored`).
+BuildingModel* BuildingProxy::ModelOf(int stage, std::optional<BuildingModel>& stored)
 {
-    auto model = ReadModel<BuildingModel>(KeyFor(stage));
+    if (stage == CurrentStage() && stage == m_modelStage)
+    {
+        // The live lists are the truth while the stage is played; its model follows them at each save.
+        m_model.Buildings = Buildings;
+        return &m_model;
+    }
+    // Another stage's model as last changed here: a change still waiting for its debounced write counts.
+    if (const auto it = m_otherStages.find(stage); it != m_otherStages.end()) return &it->second;
+    stored = ReadModel<BuildingModel>(KeyFor(stage));
+    if (!stored) return nullptr;
+    return &m_otherStages.emplace(stage, std::move(*stored)).first->second;
+}
+
+std::int64_t BuildingProxy::TreasuryTotal(BuildingModel& model, const StageLayout& layout) const
+{
+    std::int64_t total = 0;
+    for (const BuildingData* b : CashBuildings(model, layout))
+        for (const engine::Decimal& amount : b->resourceDecimalCount)
+            total = EconomyMath::AddClamped64(total, EconomyMath::WholePart64(amount));
+    return total;
+}
+
+std::int64_t BuildingProxy::GetTreasuryCash(int stage) const
+{
+    std::optional<BuildingModel> stored;
+    BuildingModel* model = const_cast<BuildingProxy*>(this)->ModelOf(stage, stored);
     if (!model || !model->Buildings) return 0;
     const auto layout = ProxyManager::Layouts().ForStage(stage);
     if (!layout) return 0;
-    std::int64_t total = 0;
-    for (const BuildingData* b : CashBuildings(*model, *layout))
-        for (const engine::Decimal& amount : b->resourceDecimalCount) total += EconomyMath::WholePart(amount);
-    return static_cast<int>(std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return TreasuryTotal(*model, *layout);
 }
 
 void BuildingProxy::ClearTreasuryCash(int stage)
 {
-    auto model = ReadModel<BuildingModel>(KeyFor(stage));
+    std::optional<BuildingModel> stored;
+    BuildingModel* model = ModelOf(stage, stored);
     if (!model || !model->Buildings) return;
     const auto layout = ProxyManager::Layouts().ForStage(stage);
     if (!layout) return;
-    for (BuildingData& b : *model->Buildings)
-    {
-        const StageLayout::Building* entry = layout->FindBuilding(b.id);
-        if (!entry) continue;
-        const std::string& name = entry->AssetName;
-        if (Contains(name, "SettlementClerk") || Contains(name, "MakingPart") || Contains(name, "Restaurant") ||
-            Contains(name, "Store"))
-        {
-            for (engine::Decimal& amount : b.resourceDecimalCount) amount = engine::Decimal(0);
-        }
-    }
+    // Only the piles of the stage's sales points: a store's barrier keeps what it holds.
+    for (BuildingData* b : CashBuildings(*model, *layout))
+        for (engine::Decimal& amount : b->resourceDecimalCount) amount = engine::Decimal(0);
+    if (model == &m_model) Buildings = m_model.Buildings;
     DoSave(KeyFor(stage), *model);
 }
 
-void BuildingProxy::AddTreasuryCash(int stage, int coins)
+void BuildingProxy::AddTreasuryCash(int stage, std::int64_t coins)
 {
     std::optional<BuildingModel> stored;
-    BuildingModel* model = nullptr;
-    if (stage == CurrentStage())
-    {
-        model = &m_model;
-    }
-    else
-    {
-        stored = ReadModel<BuildingModel>(KeyFor(stage));
-        if (stored) model = &*stored;
-    }
+    BuildingModel* model = ModelOf(stage, stored);
     if (!model || !model->Buildings) return;
     const auto layout = ProxyManager::Layouts().ForStage(stage);
     if (!layout) return;
-    const int total = GetTreasuryCash(stage);
+    // Shares follow what the piles hold now, in the model being changed (a payment that has not reached
+    // the store yet counts).
+    const std::int64_t total = TreasuryTotal(*model, *layout);
     const std::vector<BuildingData*> cash = CashBuildings(*model, *layout);
     if (cash.empty()) return;
-    const int m = static_cast<int>(cash.size());
+    const std::int64_t m = static_cast<std::int64_t>(cash.size());
     for (BuildingData* b : cash)
     {
         if (b->resourceDecimalCount.empty()) b->resourceDecimalCount.push_back(engine::Decimal(0));
         for (engine::Decimal& amount : b->resourceDecimalCount)
         {
-            const int g = EconomyMath::WholePart(amount);
+            const std::int64_t g = EconomyMath::WholePart64(amount);
             const std::int64_t add =
                 total < 1 ? coins / m
-                          : EconomyMath::FloatWhole(static_cast<float>(g) / static_cast<float>(total) *
-                                                    static_cast<float>(coins));
-            amount = engine::Decimal(static_cast<std::int64_t>(g) + add);
+                          : static_cast<std::int64_t>(static_cast<double>(g) / static_cast<double>(total) * static_cast<double>(coins));
+            amount = engine::Decimal(EconomyMath::AddClamped64(g, add));
         }
     }
+    if (model == &m_model) Buildings = m_model.Buildings;
     DoSave(KeyFor(stage), *model);
 }
 
@@ -538,6 +559,7 @@ void BuildingProxy::CheckAndCreateOldSave()
         model.UnlockedItemIds = std::move(unlocked);
         model.WorkerRealCreateProductMap = std::move(productMap);
         DoSave(KeyFor(s), model);
+        m_otherStages[s] = model;
         if (s + 1 == maxLevel) GrantInitialIncome(s + 1);
     }
 }

@@ -1,6 +1,7 @@
 // The world-stage proxy: per-stage buildings, price floors, unlocked items, product choices and treasury cash.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -60,10 +61,12 @@ public:
     // Some lift condition of the current stage is not unlocked yet (false when its layout is unknown).
     bool CheckLiftLocked() const;
 
-    // Treasury cash of any stage, from its stored model.
-    int GetTreasuryCash(int stage) const;
+    // Treasury cash of any stage: the live piles of the current stage, the stored ones of the others.
+    std::int64_t GetTreasuryCash(int stage) const;
+    // Empties the piles of the stage's sales points (nothing else).
     void ClearTreasuryCash(int stage);
-    void AddTreasuryCash(int stage, int coins);
+    // Shares `coins` out over the stage's piles by what each holds (evenly while they are empty).
+    void AddTreasuryCash(int stage, std::int64_t coins);
 
     // Builds the models of finished stages that have none.
     void CheckAndCreateOldSave();
@@ -87,8 +90,13 @@ private:
     void RepairStageOnce();
     int RepairTargetStage() const;
     std::vector<BuildingData*> CashBuildings(BuildingModel& model, const StageLayout& layout) const;
+    BuildingModel* ModelOf(int stage, std::optional<BuildingModel>& stored);
+    std::int64_t TreasuryTotal(BuildingModel& model, const StageLayout& layout) const;
 
     BuildingModel m_model;
+    // Models of other stages read or changed in this run, by stage.
+    std::map<int, BuildingModel> m_otherStages;
+    int m_modelStage = 0;
     bool m_isNewUser = false;
 };
 

@@ -18,6 +18,23 @@ inline int AddClamped(int a, std::int64_t b)
     return static_cast<int>(sum);
 }
 
+// The same for 64-bit totals (the upper floors' incomes).
+inline std::int64_t AddClamped64(std::int64_t a, std::int64_t b)
+{
+    if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
+    if (b < 0 && a < std::numeric_limits<std::int64_t>::min() - b) return std::numeric_limits<std::int64_t>::min();
+    return a + b;
+}
+
+// The whole part of an amount within the 64-bit range.
+inline std::int64_t WholePart64(const engine::Decimal& amount)
+{
+    const engine::Decimal whole = engine::Decimal::Truncate(amount);
+    if (whole > engine::Decimal(std::numeric_limits<std::int64_t>::max())) return std::numeric_limits<std::int64_t>::max();
+    if (whole < engine::Decimal(std::numeric_limits<std::int64_t>::min())) return std::numeric_limits<std::int64_t>::min();
+    return whole.ToInt64();
+}
+
 // The whole part of an amount, held within the int range.
 inline int WholePart(const engine::Decimal& amount)
 {

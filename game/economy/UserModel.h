@@ -55,9 +55,10 @@ struct UserModel
     int SumEarnCoin = 0;
     int OfflineTime = 0;
     // Index = stage - 1.
-    std::optional<std::vector<int>> LevelIncome;
+    // Income and its best rate per minute pass 32 bits on the upper floors.
+    std::optional<std::vector<std::int64_t>> LevelIncome;
     std::optional<std::vector<int>> LevelTime;
-    std::optional<std::vector<int>> LevelIncomeRate;
+    std::optional<std::vector<std::int64_t>> LevelIncomeRate;
     int newUserGuideStatus = 0;
 
     template <typename Self, typename Visit> static void VisitFields(Self& s, Visit& visit)

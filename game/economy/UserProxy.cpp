@@ -43,14 +43,14 @@ template <typename T> std::vector<const T*> AllRows()
 }
 
 // The entry of `stage` (1-based) in a list indexed by stage - 1, grown with zeros.
-int& StageEntry(std::optional<std::vector<int>>& list, int stage)
+template <typename T> T& StageEntry(std::optional<std::vector<T>>& list, int stage)
 {
     if (!list) list.emplace();
     if (static_cast<int>(list->size()) < stage) list->resize(static_cast<std::size_t>(stage), 0);
     return (*list)[static_cast<std::size_t>(stage - 1)];
 }
 
-int ReadStageEntry(const std::optional<std::vector<int>>& list, int stage)
+template <typename T> T ReadStageEntry(const std::optional<std::vector<T>>& list, int stage)
 {
     if (!list || stage < 1 || stage > static_cast<int>(list->size())) return 0;
     return (*list)[static_cast<std::size_t>(stage - 1)];
@@ -398,26 +398,26 @@ float UserProxy::GetLevelTime(int stage) const
     return static_cast<float>(ReadStageEntry(m_model.LevelTime, stage));
 }
 
-void UserProxy::AddLevelIncome(int stage, int coins)
+void UserProxy::AddLevelIncome(int stage, std::int64_t coins)
 {
     if (stage < 1) return;
-    int& entry = StageEntry(m_model.LevelIncome, stage);
-    entry = EconomyMath::AddClamped(entry, coins);
+    std::int64_t& entry = StageEntry(m_model.LevelIncome, stage);
+    entry = EconomyMath::AddClamped64(entry, coins);
 }
 
-int UserProxy::GetLevelIncome(int stage) const
+std::int64_t UserProxy::GetLevelIncome(int stage) const
 {
     return ReadStageEntry(m_model.LevelIncome, stage);
 }
 
-void UserProxy::SaveLevelIncomeRate(int stage, int rate)
+void UserProxy::SaveLevelIncomeRate(int stage, std::int64_t rate)
 {
     if (stage < 1) return;
     StageEntry(m_model.LevelIncomeRate, stage) = rate;
     Save();
 }
 
-int UserProxy::GetLevelIncomeRate(int stage) const
+std::int64_t UserProxy::GetLevelIncomeRate(int stage) const
 {
     return ReadStageEntry(m_model.LevelIncomeRate, stage);
 }

@@ -173,10 +173,10 @@ public:
     // Per-stage statistics (stages from 1; lists grow with zeros; a stage beyond a list reads 0).
     void AddLevelTime(int stage, int seconds);
     float GetLevelTime(int stage) const;
-    void AddLevelIncome(int stage, int coins);
-    int GetLevelIncome(int stage) const;
-    void SaveLevelIncomeRate(int stage, int rate);
-    int GetLevelIncomeRate(int stage) const;
+    void AddLevelIncome(int stage, std::int64_t coins);
+    std::int64_t GetLevelIncome(int stage) const;
+    void SaveLevelIncomeRate(int stage, std::int64_t rate);
+    std::int64_t GetLevelIncomeRate(int stage) const;
 
     // Fills the lift payments of finished stages from their layouts.
     void CheckAndCreateOldSave();

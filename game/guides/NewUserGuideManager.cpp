@@ -1,6 +1,8 @@
 // The guide pointers at world places.
 #include "game/guides/NewUserGuideManager.h"
 
+#include "game/core/ProxyManager.h"
+
 namespace Quindle
 {
 
@@ -23,6 +25,37 @@ void UINormalGuide::RemoveAllGuidePointS()
 bool UINormalGuide::HasGuidePoint(int id)
 {
     return s_points.count(id) != 0;
+}
+
+} // namespace Quindle
+
+namespace Quindle
+{
+
+namespace
+{
+constexpr const char* GuidedToRecruitmentKey = "GMData_IsHadGuidedToRecruitment";
+constexpr const char* GuidedToOverseerKey = "GMData_IsHadGuidedToOverseer";
+} // namespace
+
+bool NewUserGuideManager::IsHadGuidedToRecruitment()
+{
+    return ProxyManager::Settings().GetBool(GuidedToRecruitmentKey, false);
+}
+
+void NewUserGuideManager::SetIsHadGuidedToRecruitment(bool value)
+{
+    ProxyManager::Settings().SetBool(GuidedToRecruitmentKey, value);
+}
+
+bool NewUserGuideManager::IsHadGuidedToOverseer()
+{
+    return ProxyManager::Settings().GetBool(GuidedToOverseerKey, false);
+}
+
+void NewUserGuideManager::SetIsHadGuidedToOverseer(bool value)
+{
+    ProxyManager::Settings().SetBool(GuidedToOverseerKey, value);
 }
 
 } // namespace Quindle

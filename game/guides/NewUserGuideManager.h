@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -33,6 +34,13 @@ public:
     void CancelGuideToLift() { m_guideToLift = false; }
     bool IsGuidingToLift() const { return m_guideToLift; }
     void GuideToStore(int guideType, engine::Vector3 position) { (void)guideType, (void)position; }
+    // Whether the guide has led the player to the recruitment and to the overseer (stored flags).
+    static bool IsHadGuidedToRecruitment();
+    static void SetIsHadGuidedToRecruitment(bool value);
+    static bool IsHadGuidedToOverseer();
+    static void SetIsHadGuidedToOverseer(bool value);
+    // Slaps counted while a guide step watches them.
+    int StartCountGuideOverseerSlapNum = 0;
 
 private:
     bool m_initialised = false;
@@ -52,10 +60,15 @@ public:
     static bool HasGuidePoint(int id);
     static void SetUIArrowActive(bool active) { s_arrow = active; }
     static void StopLineGuideS() {}
+    // The hint at a sleeping worker, by the worker's object name.
+    static void SetWorkerSleepGuidePoint(engine::Vector3 position, const std::string& name) { s_sleepers[name] = position; }
+    static void StopWorkerSleepGuidePoint(const std::string& name) { s_sleepers.erase(name); }
+    static bool HasWorkerSleepGuidePoint(const std::string& name) { return s_sleepers.count(name) > 0; }
     static inline bool IsCanOpenSettlementClerkGuide = false;
 
 private:
     static inline std::map<int, engine::Vector3> s_points;
+    static inline std::map<std::string, engine::Vector3> s_sleepers;
     static inline bool s_arrow = true;
 };
 

@@ -57,6 +57,8 @@ public:
     SwitchGroup NewGiftGuideGroup() const { return SwitchGroup::Ref; }
     SwitchGroup LevelModeGroup() const { return SwitchGroup::Ref; }
     SwitchGroup MoreMovesDiamondGroup() const { return SwitchGroup::Ref; }
+    // Which of the continue dialog's buttons comes first (above Exp4 the diamond one).
+    SwitchGroup Match3Group() const { return SwitchGroup::Ref; }
     bool IsRemoteLevelAllowed() const { return engine::Preferences::GetInt("AllowRemoteLevel", 1) > 0; }
 
     static constexpr const char* kPassLevelKey = "div_pass_level_1017";

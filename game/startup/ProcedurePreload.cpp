@@ -413,11 +413,11 @@ void ProcedurePreload::PreLoadUI()
     };
     callbacks->success = finished;
     // A template the start-up preloads and cannot load is a start-up failure like any other: said on the
-    // panel and in the report, not only in the log.
-    callbacks->failure = [finished](const std::string& assetName, framework::LoadResourceStatus status,
-                                    const std::string& error, const framework::UserData& userData) {
+    // panel and in the report, not only in the log, and the preload stays unfinished, so the game stops on
+    // the launch page rather than opening a world without its main form.
+    callbacks->failure = [](const std::string& assetName, framework::LoadResourceStatus,
+                            const std::string& error, const framework::UserData&) {
         StartupFailures::Add("preloaded template", assetName, error);
-        finished(assetName, status, error, userData);
     };
     const std::vector<PreloadData> items = allPreload;
     for (const PreloadData& item : items)
@@ -427,13 +427,6 @@ void ProcedurePreload::PreLoadUI()
         {
             engine::Log::Warning("Preload of asset " + std::to_string(item.AssetId) +
                                  " skipped: the asset table has no entry for it.");
-            CheckFinish(++loadedNum);
-            continue;
-        }
-        // The main form comes with the idle world and is not built yet: nothing to warm, nothing failed.
-        if (item.AssetId == FirstFormAssetId && !SceneForms::IsBuilt(UIFormType::UIMainForm))
-        {
-            engine::Log::Info("Preload of the main form skipped: its template is not built yet.");
             CheckFinish(++loadedNum);
             continue;
         }

@@ -26,7 +26,10 @@
 #include "game/ui/forms/LoadingUI.h"
 #include "game/ui/forms/SelectionDialogUI.h"
 #include "game/ui/forms/UILaunchCandy.h"
+#include "game/world/forms/CBeltLevelUpPoint.h"
+#include "game/world/forms/UICBeltUpgrade.h"
 #include "game/world/forms/UIFloatForm.h"
+#include "game/world/forms/UIMainForm.h"
 #include "game/world/forms/UIMyFactory.h"
 
 namespace Quindle
@@ -41,6 +44,9 @@ struct Builder
     void (*build)(engine::GameObject&);
 };
 const Builder kBuilders[] = {
+    {UIFormType::UIMainForm, "UIMainForm#10000", &UIMainForm::BuildLayout},
+    {UIFormType::UICBeltUpgrade, "UICBeltUpgrade#10027", &UICBeltUpgrade::BuildLayout},
+    {UIFormType::CBeltLevelUpPoint, "CBeltLevelUpPoint#10041", &CBeltLevelUpPoint::BuildLayout},
     {UIFormType::ScoreGuideUI, "ScoreGuideUI#10002", &ScoreGuideUI::BuildLayout},
     {UIFormType::LaunchUI, "UILaunchPage#10003", &LaunchPage::BuildLayout},
     {UIFormType::GlobalToast, "GlobalToast#10004", &GlobalToast::BuildLayout},

@@ -33,6 +33,7 @@
 #include "game/economy/CBeltCManagerProxy.h"
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/LevelIncomeManager.h"
 #include "game/economy/NewRecruitmentProxy.h"
 #include "game/economy/PlayerBuffHelper.h"
 #include "game/economy/RecruitmentProxy.h"
@@ -216,6 +217,7 @@ void GameManager::Start()
     }
     InitBuildings();
     NewUserGuideManager::Instance().Init();
+    if (LevelIncomeManager* income = LevelIncomeManager::Instance()) income->Init();
     EventManager::Instance().NotifyEvent(Constant::Event::GameManagerInitiated);
     if (CurrentLevelNumber() > 1)
     {

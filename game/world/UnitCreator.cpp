@@ -12,6 +12,7 @@
 #include "game/world/Building.h"
 #include "game/world/Floor.h"
 #include "game/world/GameManager.h"
+#include "game/world/lines/ConveyorBelt.h"
 #include "engine/storage/Preferences.h"
 
 namespace Quindle
@@ -95,6 +96,7 @@ Building* UnitCreator::CreateBuilding(const BuildingData& data, engine::Transfor
     }
     else
         t.SetLocalScale(placement->LocalScale);
+    if (auto* belt = dynamic_cast<ConveyorBelt*>(building)) belt->InitScale(placement->LocalScale);
     building->Init(data, *placement);
     building->SetRelativeBuildings();
     if (Manager) Manager->OnElementCreate(*building);

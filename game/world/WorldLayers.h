@@ -7,6 +7,8 @@ namespace Quindle::WorldLayers
 inline constexpr int Ground = -30;
 inline constexpr int Decal = -20;
 inline constexpr int Wall = -10;
+// Machines standing on the ground (belts, mats): over walls and decals, under everything that stands.
+inline constexpr int Machine = -5;
 inline constexpr int World = 0;
 inline constexpr int Label = 10;
 inline constexpr int Bubble = 20;

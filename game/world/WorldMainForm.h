@@ -27,6 +27,11 @@ public:
     virtual void GoToCandyGame(int sourceType) { (void)sourceType; }
     virtual void ShowHomeLand(bool show) { (void)show; }
     virtual void ShowTaskGuide(bool show) { (void)show; }
+    virtual void ShowDoubleRevenue() {}
+    virtual void HideLeftandRight() {}
+    virtual void ShowLeftandRight() {}
+    // Opens the upgrade screen on the first upgradable line (from the screen's own buttons: `isChange`).
+    virtual void OnClickCBeltUpgrade(bool isChange, int guideType) { (void)isChange, (void)guideType; }
 };
 
 } // namespace Quindle

@@ -620,6 +620,161 @@ Paint SampleCoin(const CandyRecipe& r, V2 p, float s)
     return out;
 }
 
+Paint SampleMonster(const CandyRecipe& r, V2 p, float s)
+{
+    Paint out;
+    // A round furry body with two horns, big eyes and a grin, sitting over the candy.
+    const auto body = [s](V2 q)
+    {
+        const float round = SdCircle(q - V2{0, 0.04f * s}, 0.38f * s);
+        V2 h = q;
+        h.x = std::fabs(h.x);
+        const float horn = SdCircle(h - V2{0.24f * s, -0.3f * s}, 0.09f * s);
+        return std::min(round, horn);
+    };
+    Shadow(out, body, p, s);
+    const float d = body(p);
+    if (d < 1)
+    {
+        const Light light = LightAt(body, p, 0.1f * s);
+        Rgb c = BodyTone(r, d, p, s, light);
+        // Fur: fine stripes round the edge.
+        const float a = std::atan2(p.y, p.x);
+        const float fur = 0.5f + 0.5f * std::sin(a * 40 + Len(p) / s * 30);
+        c = Mix(c, r.dark, (1 - Smooth(0.0f, 0.08f * s, -d)) * fur * 0.5f);
+        for (const float side : {-1.0f, 1.0f})
+        {
+            const V2 e = p - V2{side * 0.13f * s, -0.04f * s};
+            const float white = 1 - Smooth(0.085f * s, 0.095f * s, Len(e));
+            c = Mix(c, White, white);
+            const float pupil = 1 - Smooth(0.04f * s, 0.05f * s, Len(e - V2{side * 0.015f * s, 0.02f * s}));
+            c = Mix(c, Ink, pupil);
+            const float glint = 1 - Smooth(0.012f * s, 0.02f * s, Len(e - V2{side * 0.0f - 0.02f * s, -0.01f * s}));
+            c = Mix(c, White, glint);
+        }
+        // The grin with two teeth.
+        const V2 m = p - V2{0, 0.16f * s};
+        const float mouth = (1 - Smooth(0.0f, 1.5f, std::fabs(Len({m.x, m.y * 1.8f}) - 0.12f * s) - 0.012f * s)) *
+                            (m.y > 0 ? 1.0f : 0.0f);
+        c = Mix(c, Ink, mouth);
+        c = Add(c, Scale(White, light.specular * 0.4f));
+        Over(out, c, 1 - Smooth(-1.0f, 0.0f, d));
+    }
+    return out;
+}
+
+// A portal: a flat glowing ring on a cell's edge with a chevron showing the way pieces pass (down, into
+// an entry and out of an exit); the entry's ring is filled with a dark swirl.
+Paint SamplePortal(const CandyRecipe& r, V2 p, float s, bool entry)
+{
+    Paint out;
+    const V2 q{p.x / (0.44f * s), p.y / (0.18f * s)};
+    const float e = Len(q);
+    const float ring = 1 - Smooth(0.0f, 0.14f, std::fabs(e - 0.86f));
+    const float halo = std::exp(-std::pow((e - 0.86f) / 0.25f, 2.0f)) * 0.7f;
+    if (entry && e < 0.86f)
+    {
+        const float a = std::atan2(q.y, q.x) + e * 5;
+        const float swirl = 0.5f + 0.5f * std::sin(a * 3);
+        Over(out, Mix(r.dark, r.base, swirl * 0.6f), 0.85f);
+    }
+    Over(out, r.base, halo);
+    Over(out, Mix(r.light, White, 0.4f), ring);
+    // The chevron below the ring.
+    const V2 c = p - V2{0, 0.3f * s};
+    const float arms = std::fabs(std::fabs(c.x) - (-c.y + 0.0f) * 0.9f);
+    const float chevron = (1 - Smooth(0.02f * s, 0.035f * s, arms)) * (c.y < 0.02f * s && c.y > -0.12f * s ? 1.0f : 0.0f);
+    Over(out, Mix(r.light, White, 0.5f), chevron);
+    return out;
+}
+
+// A lit solid of any shape in the recipe's colours, with a shadow and a gloss.
+template <typename Sd> void Solid(Paint& out, const CandyRecipe& r, Sd&& sd, V2 p, float s)
+{
+    Shadow(out, sd, p, s);
+    const float d = sd(p);
+    if (d >= 1) return;
+    const Light light = LightAt(sd, p, 0.06f * s);
+    Rgb c = BodyTone(r, d, p, s, light);
+    c = Add(c, Scale(White, light.specular * 0.6f));
+    Over(out, c, 1 - Smooth(-1.0f, 0.0f, d));
+}
+
+// A musical note: a round head, a stem and a flag.
+Paint SampleNote(const CandyRecipe& r, V2 p, float s)
+{
+    Paint out;
+    const auto note = [s](V2 q)
+    {
+        const float head = SdCircle(Rotate(q - V2{-0.08f * s, 0.22f * s}, -25), 0.15f * s);
+        const float stem = SdRoundBox(q - V2{0.05f * s, -0.08f * s}, {0.035f * s, 0.3f * s}, 0.02f * s);
+        const V2 f = Rotate(q - V2{0.16f * s, -0.26f * s}, 35);
+        const float flag = SdRoundBox(f, {0.13f * s, 0.05f * s}, 0.04f * s);
+        return std::min({head, stem, flag});
+    };
+    Solid(out, r, note, p, s);
+    return out;
+}
+
+// A high-heeled shoe seen from the side.
+Paint SampleShoe(const CandyRecipe& r, V2 p, float s)
+{
+    Paint out;
+    const auto shoe = [s](V2 q)
+    {
+        // A pump: the body an oval with its opening cut out at the top, the toe to the right, and a
+        // slim heel under the back.
+        const V2 b = Rotate(q - V2{0.06f * s, 0.08f * s}, -12);
+        const float body = Len({b.x / (0.34f * s), b.y / (0.15f * s)}) - 1;
+        const V2 o = q - V2{-0.06f * s, -0.06f * s};
+        const float opening = 1 - Len({o.x / (0.22f * s), o.y / (0.1f * s)});
+        const float upper = std::max(body * 0.15f * s, opening * 0.1f * s);
+        const float heel = SdRoundBox(Rotate(q - V2{-0.24f * s, 0.24f * s}, 8), {0.028f * s, 0.13f * s}, 0.02f * s);
+        return std::min(upper, heel);
+    };
+    Solid(out, r, shoe, p, s);
+    // A bow on the front.
+    const float bow = 1 - Smooth(0.035f * s, 0.045f * s, Len(p - V2{0.2f * s, 0.04f * s}));
+    Over(out, White, bow * 0.9f);
+    return out;
+}
+
+// Floor: a whole cell of warm wooden planks with a soft rim, drawn under the pieces.
+Paint SampleFloor(const CandyRecipe& r, V2 p, float s)
+{
+    Paint out;
+    const float d = SdRoundBox(p, {0.5f * s, 0.5f * s}, 0.08f * s);
+    if (d >= 1) return out;
+    const float plank = std::fmod((p.y + 0.5f * s) / (0.25f * s), 1.0f);
+    const float seam = 1 - Smooth(0.0f, 0.04f, std::min(plank, 1 - plank));
+    const float grain = 0.5f + 0.5f * std::sin(p.x / s * 40 + std::sin(p.y / s * 13) * 2);
+    Rgb c = Mix(r.base, r.light, grain * 0.35f);
+    c = Mix(c, r.dark, seam * 0.6f);
+    c = Mix(c, r.dark, (1 - Smooth(0.0f, 0.05f * s, -d)) * 0.7f);
+    Over(out, c, (1 - Smooth(-1.0f, 0.0f, d)) * 0.92f);
+    return out;
+}
+
+// A gold nugget: a faceted lump of gold with a sparkle.
+Paint SampleGold(const CandyRecipe& r, V2 p, float s)
+{
+    Paint out;
+    const auto lump = [s](V2 q)
+    {
+        const float a = SdHexagon(Rotate(q - V2{0, 0.04f * s}, 10), 0.3f * s) - 0.07f * s;
+        const float b = SdCircle(q - V2{0.14f * s, -0.12f * s}, 0.18f * s);
+        return std::min(a, b);
+    };
+    Solid(out, r, lump, p, s);
+    const V2 q = p - V2{-0.1f * s, -0.12f * s};
+    const float facet = 1 - Smooth(0.0f, 0.02f * s, std::fabs(q.x + q.y * 0.6f) - 0.01f * s);
+    Over(out, Mix(r.light, White, 0.5f), facet * (Len(q) < 0.16f * s ? 0.6f : 0.0f));
+    const V2 t = Abs(p - V2{0.16f * s, -0.2f * s});
+    const float star = std::max(1 - (t.x / (0.09f * s) + t.y / (0.015f * s)), 1 - (t.y / (0.09f * s) + t.x / (0.015f * s)));
+    Over(out, White, Clamp01(star * 3));
+    return out;
+}
+
 std::uint8_t Byte(float v)
 {
     return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
@@ -650,7 +805,7 @@ const std::vector<std::string>& Kinds()
 {
     static const std::vector<std::string> kinds{"plain", "hstriped", "vstriped", "wrapped", "bomb", "fly",
                                                 "ring",  "glow",     "star",     "bolt",    "cross", "wave",
-                                                "rocket", "rocketup", "wand", "coin"};
+                                                "rocket", "rocketup", "wand", "coin", "monster", "portalin", "portalout", "note", "shoe", "floor", "gold"};
     return kinds;
 }
 
@@ -705,6 +860,18 @@ std::vector<std::uint8_t> PaintCandy(const CandyRecipe& recipe)
                         paint = SampleWand(recipe, p, s);
                     else if (recipe.kind == "coin")
                         paint = SampleCoin(recipe, p, s);
+                    else if (recipe.kind == "monster")
+                        paint = SampleMonster(recipe, p, s);
+                    else if (recipe.kind == "gold")
+                        paint = SampleGold(recipe, p, s);
+                    else if (recipe.kind == "floor")
+                        paint = SampleFloor(recipe, p, s);
+                    else if (recipe.kind == "note")
+                        paint = SampleNote(recipe, p, s);
+                    else if (recipe.kind == "shoe")
+                        paint = SampleShoe(recipe, p, s);
+                    else if (recipe.kind == "portalin" || recipe.kind == "portalout")
+                        paint = SamplePortal(recipe, p, s, recipe.kind == "portalin");
                     else
                         paint = SampleCandy(recipe, p, s);
                     sum = Add(sum, paint.c);

@@ -8,7 +8,8 @@
 //                                          ...WrappedNew
 //   sprite PATH KIND SHAPE BASE LIGHT DARK one sprite; KIND is plain, hstriped, vstriped, wrapped,
 //                                          bomb or fly, or an effect: ring, glow, star, bolt, cross,
-//                                          wave, rocket, rocketup, wand or coin (their SHAPE is not used)
+//                                          wave, rocket, rocketup, wand, coin, monster, note, shoe, floor, gold,
+//                                          portalin or portalout (their SHAPE is not used)
 // Colours are #rrggbb. `sheet=` also writes every sprite side by side on a board-coloured
 // background, for looking them over.
 #include <SDL.h>

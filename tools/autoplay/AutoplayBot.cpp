@@ -106,6 +106,13 @@ void AutoplayBot::Update()
         break;
     }
 
+    // A won level's move bonus is skipped with a press, as an impatient player does: the coins are
+    // paid at once.
+    if (skipMoveBonus && scene->GetFlag(Scene::Flag::AwardBooster) && !scene->GetFlag(Scene::Flag::QuitAward))
+    {
+        Tap(ScreenOf(*scene, 0, 0));
+        return;
+    }
     if (!BoardTakesInput(*scene) || scene->input.selectedTile)
     {
         m_waited = 0;

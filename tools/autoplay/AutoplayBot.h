@@ -33,6 +33,9 @@ public:
     // seconds) without a move on an unfinished level; negative waits for ever.
     float giveUpAfterSeconds = -1;
 
+    // Presses to skip the show of a won level's moves left.
+    bool skipMoveBonus = true;
+
     int movesMade = 0;
     int tapsMade = 0;
     int boostersUsed = 0;

@@ -2,6 +2,7 @@
 #include "LevelRecipe.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 
@@ -118,6 +119,16 @@ bool LevelRecipe::Parse(const std::string& line, LevelRecipe& out, std::string& 
                     out.iceGoal = true;
                     continue;
                 }
+                if (goal.rfind("Gold:", 0) == 0)
+                {
+                    ok = ok && ParseInt(goal.substr(5), out.gold) && out.gold > 0;
+                    continue;
+                }
+                if (goal == "Monster")
+                {
+                    out.monsterGoal = true;
+                    continue;
+                }
                 const auto colon = goal.find(':');
                 ColorGoal g;
                 ok = ok && colon != std::string::npos && TryParseEnumName(goal.substr(0, colon), g.color) &&
@@ -133,6 +144,15 @@ bool LevelRecipe::Parse(const std::string& line, LevelRecipe& out, std::string& 
         }
         else if (key == "ice")
             ok = ParseInt(value, out.ice) && out.ice >= 0;
+        else if (key == "specials")
+            ok = ParseInt(value, out.specials) && out.specials >= 0;
+        else if (key == "monsters")
+            ok = ParseInt(value, out.monsters) && out.monsters >= 0;
+        else if (key == "player")
+        {
+            ok = value == "bot" || value == "sim";
+            out.bot = value == "bot";
+        }
         else if (key == "moves")
             ok = value == "auto" ? (out.moves = 0, true) : ParseInt(value, out.moves) && out.moves > 0;
         else if (key == "win")
@@ -166,7 +186,7 @@ bool LevelRecipe::Parse(const std::string& line, LevelRecipe& out, std::string& 
             return false;
         }
     }
-    if (out.goals.empty() && !out.iceGoal)
+    if (out.goals.empty() && !out.iceGoal && !out.monsterGoal && out.gold == 0)
     {
         error = "a level needs at least one goal";
         return false;
@@ -174,6 +194,11 @@ bool LevelRecipe::Parse(const std::string& line, LevelRecipe& out, std::string& 
     if (out.iceGoal && out.ice == 0)
     {
         error = "an ice goal needs ice=N";
+        return false;
+    }
+    if (out.monsterGoal && out.monsters == 0)
+    {
+        error = "a monster goal needs monsters=N";
         return false;
     }
     for (const auto& g : out.goals)
@@ -194,7 +219,12 @@ std::string LevelRecipe::ToString() const
     for (std::size_t i = 0; i < goals.size(); ++i)
         out << (i ? "," : "") << EnumName(goals[i].color) << ':' << goals[i].amount;
     if (iceGoal) out << (goals.empty() ? "" : ",") << "Ice";
+    if (monsterGoal) out << (goals.empty() && !iceGoal ? "" : ",") << "Monster";
+    if (gold) out << (goals.empty() && !iceGoal && !monsterGoal ? "" : ",") << "Gold:" << gold;
     out << " holes=" << holes << " ice=" << ice << " moves=" << (moves ? std::to_string(moves) : "auto");
+    if (specials) out << " specials=" << specials;
+    if (monsters) out << " monsters=" << monsters;
+    if (bot) out << " player=bot";
     return out.str();
 }
 
@@ -252,6 +282,63 @@ std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe)
     const int ice = std::min<int>(recipe.ice, static_cast<int>(iceCandidates.size()));
     for (int i = 0; i < ice; ++i)
         level->tiles[static_cast<std::size_t>(iceCandidates[i])]->elementType = ElementType::Ice;
+
+    // Specials and monsters spread over the board, never on ice, never side by side with another
+    // special (a pair would be a combo waiting on the opening board); at most one colour bomb.
+    std::vector<int> free;
+    for (int index : iceCandidates)
+        if (level->tiles[static_cast<std::size_t>(index)]->elementType == ElementType::None) free.push_back(index);
+    std::shuffle(free.begin(), free.end(), rng);
+    static const SpecialCandyType kinds[] = {SpecialCandyType::RandomHorizontalStriped,
+                                             SpecialCandyType::RandomVerticalStriped,
+                                             SpecialCandyType::RandomWrapped, SpecialCandyType::Fly,
+                                             SpecialCandyType::ColorBomb};
+    std::vector<int> taken;
+    const auto nextTo = [&](int index)
+    {
+        return std::any_of(taken.begin(), taken.end(),
+                           [&](int t) { return std::abs(t % w - index % w) + std::abs(t / w - index / w) <= 1; });
+    };
+    bool bomb = false;
+    for (int index : free)
+    {
+        if (static_cast<int>(taken.size()) >= recipe.specials) break;
+        if (nextTo(index)) continue;
+        SpecialCandyType kind = kinds[std::uniform_int_distribution<int>(0, 4)(rng)];
+        if (kind == SpecialCandyType::ColorBomb && bomb) kind = SpecialCandyType::RandomWrapped;
+        bomb = bomb || kind == SpecialCandyType::ColorBomb;
+        const auto at = static_cast<std::size_t>(index);
+        level->tiles[at] = std::make_unique<SpecialCandyTile>(level->tiles[at].get(), kind);
+        taken.push_back(index);
+    }
+    int monsters = 0;
+    for (int index : free)
+    {
+        if (monsters >= recipe.monsters) break;
+        CandyLevelTile* cell = level->tiles[static_cast<std::size_t>(index)].get();
+        if (cell->Class() != LevelTileClass::Candy || cell->isGenerator) continue;
+        cell->coverType = CoverType::Monster;
+        ++monsters;
+    }
+    if (recipe.gold > 0)
+    {
+        // One piece of gold waits at the top of the middle column; the generators drop in the rest.
+        const auto top = static_cast<std::size_t>(w / 2);
+        if (level->tiles[top] && level->tiles[top]->Class() == LevelTileClass::Candy)
+            level->tiles[top] = std::make_unique<CollectableTile>(level->tiles[top].get(), CollectableType::Gold);
+        level->globalGenerateCollectable = true;
+        auto goal = std::make_unique<CollectCollectableGoal>();
+        goal->collectableType = CollectableType::Gold;
+        goal->amount = recipe.gold;
+        level->goals.push_back(std::move(goal));
+    }
+    if (recipe.monsterGoal)
+    {
+        auto goal = std::make_unique<CollectCoverGoal>();
+        goal->coverType = CoverType::Monster;
+        goal->amount = monsters;
+        level->goals.push_back(std::move(goal));
+    }
 
     for (const auto& g : recipe.goals)
     {

@@ -32,6 +32,18 @@ struct LevelRecipe
     bool iceGoal = false;
     // Cells with one layer of ice, gathered round a point below the middle of the board.
     int ice = 0;
+    // Special candies on the opening board (striped, wrapped, colour bombs and fly candies), round the
+    // middle of the board.
+    int specials = 0;
+    // Candies under a monster cover; with `monsterGoal` clearing them all is a goal.
+    int monsters = 0;
+    bool monsterGoal = false;
+    // Gold collectables to bring down to the bottom, as a goal: one on the opening board, the others
+    // dropped in by the generators.
+    int gold = 0;
+    // Moves chosen by the game's own bot on the real board rather than by the simple simulation (which
+    // knows neither placed specials nor covers).
+    bool bot = false;
     // One of HolePatterns().
     std::string holes = "none";
     // 0: chosen by the simulator so that `win` of its games end in a win, plus `slack`.

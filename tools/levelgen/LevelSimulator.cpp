@@ -22,6 +22,17 @@ namespace levelgen
 using namespace Pombrel::Game::Common;
 using Pombrel::Game::Scenes::CandyGameScene;
 
+void SimReport::Sort()
+{
+    std::sort(movesToWin.begin(), movesToWin.end(),
+              [](int a, int b)
+              {
+                  if (a < 0) return false;
+                  if (b < 0) return true;
+                  return a < b;
+              });
+}
+
 double SimReport::WinRate(int moves) const
 {
     if (movesToWin.empty()) return 0;
@@ -507,13 +518,7 @@ SimReport Simulate(const CandyLevel& level, const SimOptions& options)
         report.movesToWin.push_back(moves);
     }
     engine::DestroyImmediate(root);
-    std::sort(report.movesToWin.begin(), report.movesToWin.end(),
-              [](int a, int b)
-              {
-                  if (a < 0) return false;
-                  if (b < 0) return true;
-                  return a < b;
-              });
+    report.Sort();
     return report;
 }
 

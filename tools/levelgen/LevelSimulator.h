@@ -24,6 +24,8 @@ struct SimReport
     std::string error;
 
     bool Ok() const { return error.empty(); }
+    // Won games by their moves, lost ones last.
+    void Sort();
     // The share of games won within `moves`.
     double WinRate(int moves) const;
     // The fewest moves within which at least `rate` of the games were won; 0 when none is enough.

@@ -4,12 +4,14 @@
 //   levelgen batch RECIPES OUTDIR            every recipe of a file (one per line, # comments)
 //   levelgen check DIR [min-win=R]           plays every level of a folder and reports its win rate
 // Common options: runs=N (games simulated per level, default 200).
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "BotPlayer.h"
 #include "LevelRecipe.h"
 #include "LevelSimulator.h"
 #include "engine/core/Engine.h"
@@ -63,7 +65,7 @@ bool MakeLevel(const LevelRecipe& recipe, int runs, const fs::path& out)
     SimOptions options;
     options.runs = runs;
     options.seed = recipe.seed;
-    SimReport report = Simulate(*level, options);
+    SimReport report = recipe.bot ? PlayWithBot(*level, options) : Simulate(*level, options);
     if (!report.Ok())
     {
         std::cerr << "level " << recipe.id << ": " << report.error << "\n";
@@ -78,7 +80,8 @@ bool MakeLevel(const LevelRecipe& recipe, int runs, const fs::path& out)
                       << options.moveCap << " moves\n";
             return false;
         }
-        level->limit = moves + recipe.slack;
+        // A level won in a move or two by its best games still gives a person room to look around.
+        level->limit = std::max(moves + recipe.slack, recipe.bot ? 8 : 0);
     }
     if (!WriteFile(out, CandyLevelWriter::WriteText(*level)))
     {
@@ -165,7 +168,7 @@ int Check(std::vector<std::string> args)
         }
         SimOptions options;
         options.runs = runs;
-        const SimReport report = Simulate(*level, options);
+        const SimReport report = PlayLevel(*level, options);
         if (!report.Ok())
         {
             std::cerr << file.string() << ": " << report.error << "\n";

@@ -8,6 +8,7 @@
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/ChangeableCandy.h"
+#include "game/match3/pieces/Collectable.h"
 #include "game/match3/pieces/Element.h"
 #include "game/match3/pieces/FlyCandy.h"
 #include "game/match3/pieces/StripedCandy.h"
@@ -68,6 +69,16 @@ std::string BoardTemplates::ElementPath(ElementType type)
     return Prefix + std::string(EnumName(type)) + "ElementNew";
 }
 
+std::string BoardTemplates::CoverPath(CoverType type)
+{
+    return Prefix + std::string(EnumName(type)) + "CoverNew";
+}
+
+std::string BoardTemplates::CollectablePath(CollectableType type)
+{
+    return Prefix + std::string(EnumName(type)) + "CollectableNew";
+}
+
 void BoardTemplates::Register()
 {
     static bool registered = false;
@@ -114,6 +125,30 @@ void BoardTemplates::Register()
                                         // Ice lies under the candies.
                                         element.mainRenderer->sortingOrder = 2;
                                     });
+    engine::Templates::Register(ElementPath(ElementType::Floor),
+                                [](engine::GameObject& root)
+                                {
+                                    auto& floor = Piece<Element>(root);
+                                    floor.currentElementType = ElementType::Floor;
+                                    floor.spriteName = "CandyGame/FloorNew";
+                                    // The floor lies under the ice and the candies.
+                                    floor.mainRenderer->sortingOrder = 1;
+                                });
+    engine::Templates::Register(CollectablePath(CollectableType::Gold),
+                                [](engine::GameObject& root)
+                                {
+                                    auto& gold = Piece<Collectable>(root);
+                                    gold.type = CollectableType::Gold;
+                                    gold.spriteName = "CandyGame/GoldNew";
+                                });
+    engine::Templates::Register(CoverPath(CoverType::Monster),
+                                [](engine::GameObject& root)
+                                {
+                                    auto& monster = Piece<Element>(root);
+                                    monster.spriteName = "CandyGame/MonsterNew";
+                                    // A monster sits over the candy it covers.
+                                    monster.mainRenderer->sortingOrder = 14;
+                                });
 }
 
 } // namespace Pombrel::Game::Common

@@ -19,6 +19,8 @@ struct BoardTemplates
     static std::string StripedCandyPath(StripeDirection direction, CandyColor color);
     static std::string WrappedCandyPath(CandyColor color);
     static std::string ElementPath(ElementType type);
+    static std::string CoverPath(CoverType type);
+    static std::string CollectablePath(CollectableType type);
 
     // Registers every piece template once; later calls do nothing.
     static void Register();

@@ -54,6 +54,10 @@ void TilePool::CreateBoardPools()
     blankPool = MakePool(BoardTemplates::BlankPath, 2 * candyPoolSize);
     for (ElementType e : {ElementType::Ice, ElementType::Ice2, ElementType::Ice3})
         elements[static_cast<int>(e)] = MakePool(BoardTemplates::ElementPath(e), 2 * specialPoolSize);
+    elements[static_cast<int>(ElementType::Floor)] = MakePool(BoardTemplates::ElementPath(ElementType::Floor), 2 * candyPoolSize);
+    collectables[static_cast<int>(CollectableType::Gold)] =
+        MakePool(BoardTemplates::CollectablePath(CollectableType::Gold), specialPoolSize);
+    covers[static_cast<int>(CoverType::Monster)] = MakePool(BoardTemplates::CoverPath(CoverType::Monster), specialPoolSize);
 }
 
 void TilePool::ResetAll()

@@ -357,6 +357,7 @@ void BoardGravity::UpdateTileMove()
     OnTileGravityEnd(false);
     OnTileDataGravityEnd();
 
+    bool quiet = false;
     if (m_scene.GetFlag(Flag::AwardBooster))
     {
         m_scene.CheckEndGame();
@@ -364,6 +365,7 @@ void BoardGravity::UpdateTileMove()
     }
     else if (!m_scene.matches.HandleMatches(false, true, true) && !m_scene.GetFlag(Flag::PendingDropTile))
     {
+        quiet = true;
         // The move is over: the board is quiet.
         m_scene.SetFlag(Flag::OnRoundPlay, false);
         m_scene.SetFlag(Flag::CloudHasExploded, false);
@@ -371,8 +373,11 @@ void BoardGravity::UpdateTileMove()
         m_scene.hints.accCheckRegeneratingTime = 0;
         OnTileGravityEnd(true);
         m_scene.input.operaType = OperationType::None;
+        m_scene.props.CheeckAndShowExtra(0.5f);
     }
 
+    // Collectables that reached the bottom leave; the board falls again behind them.
+    m_scene.inhabitants.CheckCollectables();
     m_scene.SetFlag(Flag::DropTile, false);
     if (m_scene.GetFlag(Flag::PendingDropTile))
     {
@@ -380,7 +385,13 @@ void BoardGravity::UpdateTileMove()
         ApplyGravity();
         return;
     }
+    // Once the board has settled from a move, the monsters take their step; a line they free falls
+    // first, and the end of the level is looked at once that has settled too.
+    if (quiet && !m_scene.input.checkOnMoveEnd && m_scene.inhabitants.MoveMonsters() &&
+        (m_scene.GetFlag(Flag::DropTile) || m_scene.GetFlag(Flag::OnRoundPlay)))
+        return;
     m_scene.CheckEndGame();
+    m_scene.inhabitants.CheckCreateCollectables();
     if (!m_scene.input.checkOnMoveEnd)
     {
         m_scene.factory.ChangeChangeableCandy();

@@ -214,6 +214,7 @@ void BoardInput::HandleInputSwap(Tile* hitTile, bool isDrag)
 
     SetSortingOrder(selected, 11);
     m_scene.SetFlag(Flag::SwapTile, true);
+    m_scene.floors.ExtendFloorWhenSwappingTile(selected, hitTile);
     selected->GetGameObject().SetName(CellName(hx, hy));
     hitTile->GetGameObject().SetName(CellName(sx, sy));
     lastSelectedTile = selected;
@@ -417,6 +418,7 @@ void BoardInput::CloseTurnIfIdle()
 void BoardInput::PerformMove()
 {
     m_scene.hints.ClearSuggestedMatch();
+    m_scene.inhabitants.OnMove();
     const CandyLevel* level = m_scene.board.level.get();
     if (level && level->limitType == LimitType::Moves)
     {

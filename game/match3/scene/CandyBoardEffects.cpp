@@ -292,10 +292,30 @@ void CandyBoardEffects::Show(BoardEffect effect, engine::Vector3 at, engine::Vec
                 });
         break;
     }
+    case BoardEffect::NoteFlight:
+    case BoardEffect::ShoeFlight:
+    {
+        const bool note = effect == BoardEffect::NoteFlight;
+        engine::SpriteRenderer& good = Take(note ? Note : Shoe, at, 0.8f * cell, 33);
+        engine::Ref<engine::SpriteRenderer> ref(&good);
+        engine::DOJump(good.GetTransform(), {to.x, to.y, 0}, 1.0f, 1, 1.0f)
+            .SetEase(engine::Ease::InOutCubic)
+            .OnComplete(
+                [ref, self = engine::Ref<CandyBoardEffects>(this), to]
+                {
+                    if (ref) ref->GetGameObject().SetActive(false);
+                    if (self) self->Sparkles(to, 6, 1.0f, Gold);
+                });
+        break;
+    }
     case BoardEffect::Victory:
         Swell(Take(Glow, at, 1.0f, 44), 2.0f * cell, 12.0f * cell, 0.9f, 0, Gold);
         Swell(Take(Ring, at, 1.0f, 45), 1.0f * cell, 9.0f * cell, 0.8f, 0.1f, engine::Color::white());
         Sparkles(at, 20, 5.5f, Gold);
+        break;
+    case BoardEffect::Collected:
+        Swell(Take(Glow, at, 0.5f, 7), 0.6f * cell, 2.2f * cell, 0.4f, 0, Gold);
+        Sparkles(at, 8, 1.6f, Gold);
         break;
     case BoardEffect::BoardBooster:
         Swell(Take(Star, at, 0.4f, 7), 0.4f * cell, 2.0f * cell, 0.45f, 0, Gold);

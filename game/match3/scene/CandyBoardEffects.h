@@ -36,6 +36,8 @@ public:
     static constexpr const char* Wand = "CandyGame/Fx/WandNew";
     static constexpr const char* Star = "CandyGame/Fx/StarNew";
     static constexpr const char* Coin = "CandyGame/CoinNew";
+    static constexpr const char* Note = "CandyGame/MusicalNoteNew";
+    static constexpr const char* Shoe = "CandyGame/ShoeNew";
 
     void Attach(CandyGameScene& scene);
 

@@ -210,6 +210,47 @@ void CandyBoardView::OnBoardBuilt()
     const engine::Vector2 last = scene->board.CellWorldPosition(width - 1, height - 1);
     m_board->GetTransform().SetPosition({(first.x + last.x) * 0.5f, (first.y + last.y) * 0.5f, 0});
     m_hinted.clear();
+    PlacePortals();
+}
+
+void CandyBoardView::PlacePortals()
+{
+    for (const auto& ref : m_portals)
+        if (ref) ref->GetGameObject().SetActive(false);
+    CandyGameScene* scene = m_scene.Get();
+    if (!scene || !scene->board.level) return;
+    m_portalColors.Reset();
+    const int width = scene->board.level->width, cells = width * scene->board.level->height;
+    const float pitch = scene->board.tileH + scene->board.verticalSpacing;
+    std::size_t used = 0;
+    const auto place = [&](const PortalSpriteCache::Portal& portal, int index)
+    {
+        if (used == m_portals.size())
+        {
+            engine::GameObject* obj = engine::GameObject::Create("Teleport", &GetTransform());
+            auto& r = obj->AddComponent<engine::SpriteRenderer>();
+            // Over the pieces, at the edge the pieces pass through.
+            r.sortingLayer = 1;
+            r.sortingOrder = 16;
+            m_portals.emplace_back(&r);
+        }
+        engine::SpriteRenderer& marker = *m_portals[used++];
+        marker.GetGameObject().SetActive(true);
+        marker.sprite = SpriteOf(PortalSpriteCache::SpriteName(portal.color, portal.entry).c_str());
+        const engine::Vector2 at = scene->board.CellWorldPosition(index % width, index / width);
+        marker.GetTransform().SetPosition({at.x, at.y + (portal.entry ? -0.5f : 0.5f) * pitch, 0});
+        marker.GetTransform().SetLocalScale({0.9f, 0.9f, 1});
+    };
+    for (int i = 0; i < cells; ++i)
+    {
+        const auto* cell = scene->board.level->Cell(i);
+        if (!cell) continue;
+        PortalSpriteCache::Portal portal;
+        if (m_portalColors.GetPortal(*cell, i, false, portal)) place(portal, i);
+        if (cell->teleportType == Common::TeleportType::TeleportFromAndTo &&
+            m_portalColors.GetPortal(*cell, i, true, portal))
+            place(portal, i);
+    }
 }
 
 void CandyBoardView::Pop(const Common::Tile& tile)

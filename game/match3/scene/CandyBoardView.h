@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "game/match3/scene/PortalSpriteCache.h"
 
 namespace engine
 {
@@ -57,6 +58,8 @@ private:
     void Line(int x, int y, bool vertical);
     void Hint(bool shown);
     void Landed(const Common::Tile& tile);
+    // A marker at the bottom edge of every portal's entry and the top edge of its exit, one colour a pair.
+    void PlacePortals();
 
     engine::Ref<CandyGameScene> m_scene;
     engine::Ref<engine::Camera> m_camera;
@@ -65,6 +68,8 @@ private:
     engine::Ref<engine::SpriteRenderer> m_board;
     engine::Ref<engine::Transform> m_centre;
     std::vector<engine::Ref<engine::SpriteRenderer>> m_effects;
+    std::vector<engine::Ref<engine::SpriteRenderer>> m_portals;
+    PortalSpriteCache m_portalColors;
     std::vector<engine::Ref<Common::Tile>> m_hinted;
     float m_hintClock = 0;
 };

@@ -35,7 +35,8 @@ engine::Ref<CandyGameScene>& Live()
 
 CandyGameScene::CandyGameScene()
     : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
-      hints(*this), flights(*this), bonus(*this)
+      hints(*this), flights(*this), bonus(*this), inhabitants(*this), props(*this), goods(*this),
+      floors(*this), combos(*this)
 {
 }
 
@@ -82,6 +83,17 @@ void CandyGameScene::SwitchProcedure(GameProcedure procedure)
     engine::Log::Info("CandyGameScene procedure " + std::to_string(static_cast<int>(gameProcedure)) + " -> " +
                       std::to_string(static_cast<int>(procedure)));
     gameProcedure = procedure;
+}
+
+void CandyGameScene::DelayAction(float seconds, std::function<void()> action)
+{
+    StartRoutine(DelayActionRoutine(seconds, std::move(action)));
+}
+
+engine::Routine CandyGameScene::DelayActionRoutine(float seconds, std::function<void()> action)
+{
+    co_await engine::WaitForSeconds(seconds);
+    if (action) action();
 }
 
 bool CandyGameScene::IsBonusLevel() const
@@ -188,7 +200,11 @@ bool CandyGameScene::ResetLevelData()
     counters.ResetForLevel();
     m_countdown.Stop();
     input.Reset();
+    combos.Reset();
     bonus.Reset();
+    goods.Reset();
+    props.Reset();
+    inhabitants.OnMove();
     boosters.DisableBoosterMode();
     boosters.usedBoosters = 0;
     factory.needCreateCollectable = false;
@@ -214,6 +230,7 @@ bool CandyGameScene::ResetLevelData()
     }
     if (listeners.onLevelLoaded) listeners.onLevelLoaded();
     if (!BuildBoard()) return false;
+    floors.UpdateFloorGameState();
     if (listeners.onBoardBuilt) listeners.onBoardBuilt();
 
     counters.MoreStepGoodIndex = counters.MoreStepUseDiamondGoodIndex = counters.AddStepCount = 0;
@@ -257,6 +274,7 @@ void CandyGameScene::StartGame()
 {
     const CandyLevel* level = board.level.get();
     if (!level) return;
+    combos.CalculatePromoteComboWeight();
     counters.currentLimit = level->limit;
     UpdateLimitText();
     if (!TestMode) LevelSessionStats::LevelStart(currentSelectLevel, level->levelType, level->limit);
@@ -267,6 +285,8 @@ void CandyGameScene::StartGame()
     if (listeners.onGoalsChanged) listeners.onGoalsChanged();
     SwitchProcedure(GameProcedure::Playing);
     if (level->limitType == LimitType::Time) m_countdown = StartRoutine(Countdown());
+    // The board boosters chosen before the level go onto the board once it is quiet.
+    props.CheeckAndShowExtra(0);
 }
 
 engine::Routine CandyGameScene::Countdown()

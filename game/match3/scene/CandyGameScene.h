@@ -14,17 +14,23 @@
 #include "game/core/UIFormType.h"
 #include "game/match3/levels/CandyBoosterType.h"
 #include "game/match3/scene/BoardGravity.h"
+#include "game/match3/scene/BoardInhabitants.h"
 #include "game/match3/scene/BoardInput.h"
+#include "game/match3/scene/BoardProps.h"
 #include "game/match3/scene/BoosterMode.h"
 #include "game/match3/scene/BoardRandom.h"
+#include "game/match3/scene/ComboTuning.h"
 #include "game/match3/scene/CandyBoard.h"
 #include "game/match3/scene/ExplosionResolver.h"
+#include "game/match3/scene/FloorSpread.h"
 #include "game/match3/scene/FlyCandyFlights.h"
 #include "game/match3/scene/FrameActionQueue.h"
+#include "game/match3/scene/GoodsThrows.h"
 #include "game/match3/scene/HintFinder.h"
 #include "game/match3/scene/LevelCounters.h"
 #include "game/match3/scene/MatchHandler.h"
 #include "game/match3/scene/MoveBonus.h"
+#include "game/match3/scene/ScenePopups.h"
 #include "game/match3/scene/SceneListeners.h"
 #include "game/match3/scene/TileFactory.h"
 #include "game/match3/scene/TurnFlags.h"
@@ -78,6 +84,12 @@ public:
     HintFinder hints;             // possible swaps, the hint, the stuck board
     FlyCandyFlights flights;      // fly candies in the air and where they land
     MoveBonus bonus;              // a won level's moves left turned into specials and coins
+    BoardInhabitants inhabitants; // monsters that walk after a move
+    BoardProps props;             // board boosters and gifts dropped onto candies
+    ScenePopups popups;           // popups over the board, each with its own darkening panel
+    GoodsThrows goods;            // notes and shoes thrown onto candies by blockers
+    FloorSpread floors;           // floor that explosions and swaps spread
+    ComboTuning combos;           // new candies' colours leaning for or against combos
     SceneListeners listeners;     // what the board view and the level screens hear
 
     // --- The scene's settings --------------------------------------------------------------------
@@ -240,6 +252,8 @@ public:
         explosions.TargetAction(tile, onlyDestroySelf);
     }
     void BuzzRootObject(float duration) { explosions.BuzzRootObject(duration); }
+    // Runs `action` once after `seconds` of game time (stopped with the scene's routines).
+    void DelayAction(float seconds, std::function<void()> action);
     // Shows one of the board's short effects (nothing without a view).
     void ShowEffect(BoardEffect effect, engine::Vector3 at, engine::Vector3 to = {})
     {
@@ -284,6 +298,7 @@ protected:
 
 private:
     engine::Routine DelayStartGame();
+    engine::Routine DelayActionRoutine(float seconds, std::function<void()> action);
     engine::Routine Countdown();
     engine::Routine OpenWinPopupAsync();
     engine::Routine OpenNoMovesOrTimePopupAsync();

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/scene2d/Camera.h"
 #include "game/match3/pieces/BoardTemplates.h"
 #include "game/match3/pieces/TilePool.h"
 #include "game/match3/scene/CandyGameScene.h"
@@ -33,6 +34,19 @@ void CandyGameSceneTemplate::Register()
                                     scene.factory.tilePool = &tilePool;
                                     scene.board.rootObject = &board->GetTransform();
                                 });
+}
+
+CandyGameScene* CandyGameSceneTemplate::InstantiateWithCamera()
+{
+    Register();
+    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    auto& camera = cam->AddComponent<engine::Camera>();
+    camera.orthographicSize = CandyGameScene::MainCameraSize;
+    engine::GameObject* root = engine::Instantiate(Path);
+    CandyGameScene* scene = root ? root->GetComponent<CandyGameScene>() : nullptr;
+    if (scene) scene->mainCamera = &camera;
+    return scene;
 }
 
 } // namespace Pombrel::Game::Scenes

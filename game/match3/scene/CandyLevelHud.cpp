@@ -74,6 +74,12 @@ std::string IconOf(const Common::CandyGoal& goal)
         return Common::CandySpriteName(static_cast<const Common::CollectCandyGoal&>(goal).candyType);
     case Common::GoalClass::CollectElement:
         return "CandyGame/IceNew";
+    case Common::GoalClass::CollectCollectable:
+        return "CandyGame/GoldNew";
+    case Common::GoalClass::CollectCover:
+        return static_cast<const Common::CollectCoverGoal&>(goal).coverType == Common::CoverType::Monster
+                   ? "CandyGame/MonsterNew"
+                   : std::string();
     default:
         return {};
     }

@@ -50,7 +50,7 @@ std::string ExplosionResolver::NewExplosionId()
 bool ExplosionResolver::CanExplodeTile(const Tile* tile) const
 {
     // A locked piece is held by the combo that is spending it.
-    if (!tile || !tile->destructable || tile->lockExplosion) return false;
+    if (!tile || !tile->destructable || tile->lockExplosion || tile->IsCollectable()) return false;
     switch (tile->Kind())
     {
     case TileKind::StripedCandy:
@@ -74,7 +74,7 @@ void ExplosionResolver::ExplodeTiles(const ExplosionData& data)
     std::vector<Tile*> exploded;
     const auto take = [&](Tile* p, int cell)
     {
-        if (p->lockExplosion) return;
+        if (p->lockExplosion || p->IsCollectable()) return;
         if (board.IsCoveredTile(cell % width, cell / width))
         {
             if (!Contains(exploded, p)) exploded.push_back(p);
@@ -167,7 +167,8 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
     const int i1 = board.IndexOf(tile);
     const int i2 = i1 >= 0 ? -1 : board.IndexOfCached(tile);
     const int cell = i1 >= 0 ? i1 : i2;
-    if (cell < 0 || tile->lockExplosion) return;
+    // A collectable leaves the board only at the bottom or on a collector.
+    if (cell < 0 || tile->lockExplosion || tile->IsCollectable()) return;
     const int width = board.level->width;
     const int x = cell % width;
     const int y = cell / width;
@@ -215,6 +216,8 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
             board.tiles[static_cast<std::size_t>(i1)].Reset();
         }
         m_scene.bonus.OnSpecialExploded(*tile, x, y);
+        // A blast that carries the floor spreads it onto the cell it took a piece from.
+        if (data.floorAffect && i1 >= 0) m_scene.floors.ExtendFloor(i1);
         if (i2 >= 0) board.cachedTiles[static_cast<std::size_t>(i2)].Reset();
         return;
     }

@@ -286,6 +286,7 @@ void HintFinder::HighlightRandomMatch(bool highlightMatch, bool mayRegenerateOrF
             checkOnMoveEnd)
         {
             m_scene.SetFlag(Flag::RegeneratingBoard, true);
+            m_scene.popups.OpenPopup("Popups/RegenLevelPopup");
             if (m_scene.listeners.onOpenPopup) m_scene.listeners.onOpenPopup("Popups/RegenLevelPopup");
             m_scene.StartRoutine(RegenerateLevel());
         }

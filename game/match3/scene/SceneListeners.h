@@ -52,7 +52,10 @@ enum class BoardEffect : int
     MagicWand,             // the wand striking a cell
     BoardBooster,          // a special placed on the board by a booster or the move bonus
     MoveToCoin,            // a move left turning into coins, from the moves counter to a candy
+    NoteFlight,            // a musical note jumping from its phonograph to a candy (to: the candy)
+    ShoeFlight,            // a shoe jumping from its box to a candy (to: the candy)
     Victory,               // the level won
+    Collected,             // a collectable leaving the board at the bottom
 };
 
 // The steps of a won level's move bonus that the level screen shows.

@@ -29,14 +29,6 @@ using Common::CandyLevelTile;
 using Common::GeneratorType;
 using Common::Tile;
 
-// Generator types queued for a generator cell to hold back combos.
-struct InhibitionComboInfo
-{
-    int generatorIndex = 0;
-    std::vector<GeneratorType> generatorTypeQueue;
-    int generatorTypeIndex = 0;
-};
-
 class TileFactory
 {
 public:
@@ -114,8 +106,6 @@ public:
     int waitToCreateCollectable = 0;
     // Colours that candy goals ask for (filled when the game starts).
     std::vector<CandyColor> goalCandyColors;
-    std::unordered_map<int, InhibitionComboInfo> inhibitionDict;
-    int inhibitionMoves = 0;
     // Changeable candies may change at the end of this move.
     bool CanChangeChangeableCandy = false;
 

@@ -14,6 +14,19 @@ std::string WorldTexts::Get(TextId id)
     return texts ? texts->GetString(id.Key()) : std::string();
 }
 
+std::string WorldTexts::Format(TextId id, const std::string& value)
+{
+    std::string text = Get(id);
+    const std::size_t at = text.find("{0}");
+    if (at == std::string::npos)
+    {
+        if (text.empty()) return value;
+        text.push_back(' ');
+        return text.append(value);
+    }
+    return text.replace(at, 3, value);
+}
+
 void WorldTexts::Toast(TextId id)
 {
     UIComponentExtend::OpenIfBuilt(UIFormType::GlobalToast, framework::UserData(Get(id)));

@@ -11,6 +11,8 @@ namespace Quindle
 struct WorldTexts
 {
     static std::string Get(TextId id);
+    // The text with its "{0}" replaced by `value` (a text without the hole gets the value after a space).
+    static std::string Format(TextId id, const std::string& value);
     // The toast form with a text of the tables.
     static void Toast(TextId id);
 };

@@ -50,6 +50,31 @@ engine::SpriteRenderer& Part(GameObject& parent, const std::string& name, const 
     return r;
 }
 
+} // namespace
+
+GameObject& CharacterBody(GameObject& parent, engine::Transform& owner, const std::string& look)
+{
+    GameObject& visual = WorldVisuals::Child(parent, "Visual");
+    auto& rig = visual.AddComponent<CharacterRig>();
+    rig.owner = &owner;
+    GameObject& body = WorldVisuals::Child(visual, "Body", {0, 0.62f, 0});
+    Part(body, "LegL", "boss_leg_" + look, {-0.17f, 0.02f, 0}, 1);
+    Part(body, "LegR", "boss_leg_" + look, {0.17f, 0.02f, 0}, 1);
+    Part(body, "Torso", "boss_body_" + look, {0, 0, 0}, 3);
+    Part(body, "ArmL", "boss_arm_" + look, {-0.4f, 0.62f, 0}, 2);
+    Part(body, "ArmR", "boss_arm_" + look, {0.4f, 0.62f, 0}, 5);
+    auto& head = Part(body, "Head", "boss_head_" + look, {0, 0.72f, 0}, 4);
+    auto& face = Part(head.GetGameObject(), "Face", "boss_face", {0, 0.26f, 0}, 6);
+    auto& back = Part(head.GetGameObject(), "Back", "boss_back_" + look, {0, 0.0f, 0}, 7);
+    rig.frontOnly.emplace_back(&face.GetTransform());
+    rig.backOnly.emplace_back(&back.GetTransform());
+    back.GetGameObject().SetActive(false);
+    return body;
+}
+
+namespace
+{
+
 void BuildBoss(GameObject& root, const std::string& look)
 {
     root.SetName("Boss_" + look);
@@ -84,21 +109,7 @@ void BuildBoss(GameObject& root, const std::string& look)
     boss.dustEffect = &dust.GetTransform();
 
     // The drawn body, turned to the camera.
-    GameObject& visual = WorldVisuals::Child(root, "Visual");
-    auto& rig = visual.AddComponent<CharacterRig>();
-    rig.owner = &root.GetTransform();
-    GameObject& body = WorldVisuals::Child(visual, "Body", {0, 0.62f, 0});
-    Part(body, "LegL", "boss_leg_" + look, {-0.17f, 0.02f, 0}, 1);
-    Part(body, "LegR", "boss_leg_" + look, {0.17f, 0.02f, 0}, 1);
-    Part(body, "Torso", "boss_body_" + look, {0, 0, 0}, 3);
-    Part(body, "ArmL", "boss_arm_" + look, {-0.4f, 0.62f, 0}, 2);
-    Part(body, "ArmR", "boss_arm_" + look, {0.4f, 0.62f, 0}, 5);
-    auto& head = Part(body, "Head", "boss_head_" + look, {0, 0.72f, 0}, 4);
-    auto& face = Part(head.GetGameObject(), "Face", "boss_face", {0, 0.26f, 0}, 6);
-    auto& back = Part(head.GetGameObject(), "Back", "boss_back_" + look, {0, 0.0f, 0}, 7);
-    rig.frontOnly.emplace_back(&face.GetTransform());
-    rig.backOnly.emplace_back(&back.GetTransform());
-    back.GetGameObject().SetActive(false);
+    GameObject& body = CharacterBody(root, root.GetTransform(), look);
     GameObject& caseRoot = WorldVisuals::Child(body, "Suitcase", {0.52f, 0.18f, 0});
     auto& suitcase = caseRoot.AddComponent<Suitcase>();
     auto& caseArt = Part(caseRoot, "Case", "suitcase", {0, 0, 0}, 8);

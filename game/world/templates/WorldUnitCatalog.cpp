@@ -6,12 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "game/core/ProxyManager.h"
+#include "game/datatables/DRConveyoProduct.h"
 #include "game/datatables/DRItem.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/world/Building.h"
 #include "game/world/FactoryImprovement.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/lines/LineKinds.h"
 
 namespace Quindle
 {
@@ -21,7 +23,8 @@ std::string WorldUnitCatalog::TemplatePath(const WorldUnitEntry& e)
     return "Assets/GameMain/Resources/Prefabs/World/" + e.name + "#" + std::to_string(e.assetId) + ".prefab";
 }
 
-std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable<DRItem>* items)
+std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable<DRItem>* items,
+                                                     const framework::DataTable<DRConveyoProduct>* products)
 {
     std::vector<WorldUnitEntry> out;
     WorldTemplates::Characters(out);
@@ -29,12 +32,13 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Buildings(out);
     WorldTemplates::Lifts(out);
     WorldTemplates::Effects(out);
+    WorldTemplates::Lines(out, items, products);
     return out;
 }
 
 std::vector<WorldUnitEntry> WorldUnitCatalog::Entries()
 {
-    return Entries(ProxyManager::Table<DRItem>());
+    return Entries(ProxyManager::Table<DRItem>(), ProxyManager::Table<DRConveyoProduct>());
 }
 
 void WorldUnitCatalog::RegisterTemplates()
@@ -50,6 +54,7 @@ void WorldUnitCatalog::RegisterTemplates()
     }
     // The kinds this part of the world keeps; the production lines, stores and agents add theirs.
     UnitKinds::Define<Quindle::FactoryImprovement>("FactoryImprovement", true);
+    LineKinds::Register();
 }
 
 void WorldUnitCatalog::ConfigurePools(PrefabPoolManager& pools)

@@ -10,7 +10,8 @@
 namespace engine
 {
 class GameObject;
-}
+class Transform;
+} // namespace engine
 namespace framework
 {
 template <typename T> class DataTable;
@@ -20,6 +21,7 @@ namespace Quindle
 {
 
 class DRItem;
+class DRConveyoProduct;
 class PrefabPoolManager;
 
 struct WorldUnitEntry
@@ -62,8 +64,10 @@ public:
 
     // "Assets/GameMain/Resources/Prefabs/World/<name>#<id>.prefab"
     static std::string TemplatePath(const WorldUnitEntry& e);
-    // Every unit; the goods come from the item table's rows (none without the table).
-    static std::vector<WorldUnitEntry> Entries(const framework::DataTable<DRItem>* items);
+    // Every unit; the goods come from the item table's rows and the line workers from the product table's
+    // (none without the tables).
+    static std::vector<WorldUnitEntry> Entries(const framework::DataTable<DRItem>* items,
+                                               const framework::DataTable<DRConveyoProduct>* products);
     static std::vector<WorldUnitEntry> Entries();
     // Registers every template and the unit kinds (again: a later call replaces them).
     static void RegisterTemplates();
@@ -79,6 +83,11 @@ void Pickups(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem
 void Buildings(std::vector<WorldUnitEntry>& out);
 void Lifts(std::vector<WorldUnitEntry>& out);
 void Effects(std::vector<WorldUnitEntry>& out);
+void Lines(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items,
+           const framework::DataTable<DRConveyoProduct>* products);
+// A character's drawn rig (legs, body, arms, head, face) of a look, turned to the camera as `owner` faces;
+// returns its body, whose parts the animations move ("Visual/Body/ArmL"...).
+engine::GameObject& CharacterBody(engine::GameObject& parent, engine::Transform& owner, const std::string& look);
 } // namespace WorldTemplates
 
 } // namespace Quindle

@@ -44,6 +44,7 @@ inline std::vector<std::string> QuietRows(int width, int height, const std::stri
 //   ?            a random candy                   #            a hole (no cell)
 //   _            a cell without a piece           ~            a random candy under a curtain
 //   1 colour bomb, 2 fly candy, 3 red horizontal striped, 4 red vertical striped, 5 red wrapped
+//   $ a gold collectable
 inline std::unique_ptr<CandyLevel> LevelFromRows(const std::vector<std::string>& rows,
                                                  std::vector<CandyColor> colors = AllColors)
 {
@@ -83,6 +84,8 @@ inline std::unique_ptr<CandyLevel> LevelFromRows(const std::vector<std::string>&
                 cell = std::make_unique<SpecialCandyTile>(nullptr, SpecialCandyType::RedVerticalStriped);
             else if (c == '5')
                 cell = std::make_unique<SpecialCandyTile>(nullptr, SpecialCandyType::RedWrapped);
+            else if (c == '$')
+                cell = std::make_unique<CollectableTile>(nullptr, CollectableType::Gold);
             level->tiles.push_back(std::move(cell));
         }
     return level;

@@ -8,6 +8,7 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/datatable/DataTableManager.h"
 #include "game/core/CsvConfigHelper.h"
+#include "game/datatables/DRConveyoProduct.h"
 #include "game/datatables/DRItem.h"
 #include "game/datatables/DRLevel.h"
 #include "game/datatables/DRScene.h"
@@ -124,7 +125,8 @@ TEST_F(Game_ShippedAssetTable, StartUpLoadsAllSucceedAndEveryIdInUseHasItsEntry)
         ids.insert(sound->AssetId());
     }
     // The world's units: every template the catalogue builds has the entry it is loaded by.
-    for (const WorldUnitEntry& unit : WorldUnitCatalog::Entries(tables.GetDataTable<DRItem>()))
+    for (const WorldUnitEntry& unit : WorldUnitCatalog::Entries(tables.GetDataTable<DRItem>(),
+                                                                      tables.GetDataTable<DRConveyoProduct>()))
     {
         auto info = AssetTableRegistry::AssetInfoByAssetID(unit.assetId);
         ASSERT_NE(info, nullptr) << "world unit " << unit.name << " " << unit.assetId;

@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "asset table", "Configs/AssetTable.xml", "AssetTable.AssetTable", "AssetTable"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
-// A template the start-up preloads and cannot load stops it like any other failed load; the main form,
-// not built yet, is skipped without an error.
+// A template the start-up preloads and cannot load stops it like any other failed load, the main form's
+// among them: a good start loads it without a word.
 TEST(Game_StartupPreload, APreloadedTemplateThatFailsIsAStartUpFailure)
 {
     StartupRig rig;
@@ -133,6 +133,33 @@ TEST(Game_StartupPreload, APreloadedTemplateThatFailsIsAStartUpFailure)
     EXPECT_NE(StartupFailures::All()[0].asset.find("SettingUI#10001"), std::string::npos) << StartupFailures::All()[0].asset;
     EXPECT_NE(StartupFailures::Panel(), nullptr);
     for (const std::string& e : rig.errors) EXPECT_EQ(e.find("UIMainForm#10000"), std::string::npos) << e;
+    for (const StartupFailure& f : StartupFailures::All())
+        EXPECT_EQ(f.asset.find("UIMainForm"), std::string::npos) << f.asset;
+}
+
+TEST(Game_StartupPreload, TheMainFormThatFailsToLoadIsAStartUpFailure)
+{
+    CopiedAssetRoot root;
+    // The asset table sends the main form's id to a file no template answers.
+    std::string table = ReadFile(root.File("Configs/AssetTable.xml"));
+    const std::string entry = "NWE=\"UIMainForm#10000\"";
+    const auto at = table.find(entry);
+    ASSERT_NE(at, std::string::npos);
+    table.replace(at, entry.size(), "NWE=\"UIMainFormGone#10000\"");
+    root.Write("Configs/AssetTable.xml", table);
+
+    StartupRig rig(root.Path());
+    rig.Frames(900);
+    ASSERT_EQ(StartupFailures::All().size(), 1u) << StartupFailures::Describe();
+    EXPECT_EQ(StartupFailures::All()[0].what, "preloaded template");
+    EXPECT_NE(StartupFailures::All()[0].asset.find("UIMainFormGone#10000"), std::string::npos)
+        << StartupFailures::All()[0].asset;
+    EXPECT_NE(StartupFailures::Panel(), nullptr);
+    ASSERT_NE(rig.CurrentAs<ProcedurePreload>(), nullptr) << "the world does not open without its main form";
+    const nlohmann::json report = engine::RunReport::Build();
+    const auto& pending = report["startup"]["pendingLoads"];
+    EXPECT_NE(std::find(pending.begin(), pending.end(), ProcedurePreload::PreloadKey), pending.end())
+        << pending.dump();
 }
 
 // The scene table with the world's and the level's scene assets.

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "BotPlayer.h"
 #include "LevelRecipe.h"
 #include "LevelSimulator.h"
 #include "engine/core/Engine.h"
@@ -138,12 +139,13 @@ TEST(Tools_Levelgen, ShippedLevelsAreWinnable)
         LevelReadError error;
         const auto level = CandyLevelReader::ReadText(text.str(), &error, e.path().string());
         ASSERT_NE(level, nullptr) << error.ToString();
-        const SimReport report = Simulate(*level, options);
+        // Specials on the opening board and covers are played by the game's own bot.
+        const SimReport report = PlayLevel(*level, options);
         ASSERT_TRUE(report.Ok()) << e.path() << ": " << report.error;
         EXPECT_GE(report.WinRate(level->limit), 0.7) << e.path();
         ++checked;
     }
-    EXPECT_GE(checked, 30);
+    EXPECT_GE(checked, 60);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ Boss* Boss::Of(engine::Collider& other)
 
 namespace
 {
-constexpr int SleepMusicId = 1003;
+constexpr int SleepMusicId = 4001;
 constexpr const char* SleepMusicGroup = "SleepBGMusic";
 } // namespace
 

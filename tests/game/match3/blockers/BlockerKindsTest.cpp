@@ -94,10 +94,11 @@ TEST_F(Game_Match3Blockers, EachLayerKindPeelsCountsAndRedrawsPerHit)
                 EXPECT_EQ(Cell(1, 0).coverType, *want.cover) << where;
             }
             EXPECT_EQ(Cell(1, 0).coverBreaking, want.breaking) << where;
-            // Only ice has pieces yet; they show the stage the cell is at.
+            // Only ice and floor have pieces yet; they show the stage the cell is at.
             const auto* piece = dynamic_cast<const Element*>(scene->board.layers.At(CellLayer::Element, 1));
-            const bool iceLeft = want.element && ElementTypeUtils::IsSame(*want.element, ElementType::Ice);
-            ASSERT_EQ(piece != nullptr, iceLeft) << where;
+            const bool drawn = want.element && (ElementTypeUtils::IsSame(*want.element, ElementType::Ice) ||
+                                                *want.element == ElementType::Floor);
+            ASSERT_EQ(piece != nullptr, drawn) << where;
             if (piece)
             {
                 EXPECT_EQ(piece->currentElementType, *want.element) << where;

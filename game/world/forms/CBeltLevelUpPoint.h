@@ -1,0 +1,50 @@
+// The tip that a line's level reached a milestone (form 10041): the new stage's picture and what its goods
+// now sell for, or the porter's and overseer's new look.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/time/TimerService.h"
+#include "game/economy/CBeltUpgradeHelper.h"
+#include "game/ui/BaseDialog.h"
+
+namespace engine::ui
+{
+class Image;
+class Text;
+} // namespace engine::ui
+
+namespace Quindle
+{
+
+struct CBeltLevelUpPointData
+{
+    CBeltUpgradeCellType Type = CBeltUpgradeCellType::CBelt;
+    std::string IconName;
+    std::string ShowStr;
+};
+
+class CBeltLevelUpPoint : public BaseDialog
+{
+public:
+    static constexpr int SoundId = 2037;
+    static void BuildLayout(engine::GameObject& root);
+
+    engine::Ref<engine::ui::Image> picImg;
+    engine::Ref<engine::ui::Image> iconImg;
+    engine::Ref<engine::ui::Text> txtShow;
+    std::string cbeltSprite = "coin";
+    std::string aiporterSprite = "badge_blue";
+    std::string overseerSprite = "badge_gold";
+    CBeltLevelUpPointData UserData;
+
+protected:
+    void OnOpen(const framework::UserData& userData) override;
+    void OnClose(bool isShutdown, const framework::UserData& userData) override;
+
+private:
+    engine::TimerHandle timer;
+};
+
+} // namespace Quindle

@@ -1,0 +1,130 @@
+// The production lines' place in the world controller's lists and hooks.
+#include "game/world/lines/LineKinds.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "game/core/Constant.h"
+#include "game/core/EventManager.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/CBeltUpgradeHelper.h"
+#include "game/economy/UserProxy.h"
+#include "game/guides/NewUserGuideManager.h"
+#include "game/world/DropItem.h"
+#include "game/world/GameManager.h"
+#include "game/world/ResourceItem.h"
+#include "game/world/UnitRegistry.h"
+#include "game/world/WorldMainForm.h"
+#include "game/world/agents/boss/Boss.h"
+#include "game/world/agents/boss/BossContorl.h"
+#include "game/world/lines/ConveyorBelt.h"
+#include "game/world/lines/GearSettlementPart.h"
+#include "game/world/lines/GoodsStorage.h"
+#include "game/world/lines/SettlementClerk.h"
+#include "game/world/lines/SlapHelper.h"
+#include "game/world/lines/Worker.h"
+
+namespace Quindle
+{
+
+namespace
+{
+constexpr const char* BeltKind = "ConveyorBelt";
+constexpr const char* WorkerKind = "Worker";
+constexpr const char* StorageKind = "GoodsStorage";
+constexpr const char* ClerkKind = "SettlementClerk";
+constexpr const char* MakingPartKind = "GearSettlementPart";
+constexpr const char* CarPartKind = "CarMakingPart";
+
+void OnClerkCreated(GameManager& gm, SettlementClerk&)
+{
+    if (gm.mainform) gm.mainform->RefreshAwardBox();
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    const int level = user ? user->Level() : 1;
+    const char* key = level == 2 ? Constant::Setting::HasBoxOfFloorLevel2 : level == 3 ? Constant::Setting::HasBoxOfFloorLevel3 : nullptr;
+    if (!key) return;
+    ProxyManager::Settings().SetBool(key, true);
+    EventManager::Instance().NotifyEvent(Constant::Event::BoxFloorChange);
+}
+
+void OnWorkerCreated(GameManager&, Worker& worker)
+{
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    engine::Ref<Worker> ref(&worker);
+    engine::TimerService::Options options;
+    options.owner = &worker;
+    e->Timers().Register(0.5f, [ref] {
+        if (Worker* w = ref.Get()) NewUserGuideManager::Instance().OnCreateWork(w->buildingId);
+    }, options);
+}
+
+// The player's character slaps a sleeping worker it touches; hands alternate with each slap.
+void SlapOnContact(Boss& boss, engine::Collider& other)
+{
+    auto* worker = other.GetGameObject().GetComponent<Worker>();
+    if (!worker || worker->CurWorkerState() != WorkerState::Sleeping) return;
+    auto* slapper = boss.GetComponent<SlapHelper>();
+    if (!slapper) slapper = &boss.GetGameObject().AddComponent<SlapHelper>();
+    BossContorl* control = boss.bossContorl.Get();
+    const bool left = !control || control->slapWorkerCount % 2 == 0;
+    if (slapper->TrySlapFace(worker, left) && control) ++control->slapWorkerCount;
+}
+} // namespace
+
+void LineKinds::Register()
+{
+    UnitKinds::Define<ConveyorBelt>(BeltKind, false, [](GameManager& gm, ConveyorBelt&) { gm.CheckStartAutoCollect(); });
+    UnitKinds::Define<Worker>(WorkerKind, false, OnWorkerCreated);
+    UnitKinds::Define<GoodsStorage>(StorageKind);
+    UnitKinds::Define<SettlementClerk>(ClerkKind, false, OnClerkCreated);
+    UnitKinds::Define<GearSettlementPart>(MakingPartKind);
+    UnitKinds::Define<CarMakingPart>(CarPartKind, true);
+
+    Boss::SleepingWorkerInView = &LineKinds::SleepingWorkerInView;
+    Boss::OnContactStay = &SlapOnContact;
+    ResourceItem::BeltProductPrice = [](int beltId) {
+        return CBeltUpgradeHelper::Instance().ProductPrice(beltId, -1).ToDouble();
+    };
+    Worker::SetSleepHint = [](engine::Vector3 at, const std::string& name) { UINormalGuide::SetWorkerSleepGuidePoint(at, name); };
+    Worker::StopSleepHint = [](const std::string& name) { UINormalGuide::StopWorkerSleepGuidePoint(name); };
+    DropItem::RemoveFromWorker = [](Building& owner, DropItem& drop) {
+        if (auto* worker = dynamic_cast<Worker*>(&owner)) worker->RemoveDropItem(drop);
+    };
+}
+
+std::vector<ConveyorBelt*> LineKinds::Belts(const GameManager& gm)
+{
+    return gm.Registry().Units<ConveyorBelt>(BeltKind);
+}
+
+std::vector<GoodsStorage*> LineKinds::Storages(const GameManager& gm)
+{
+    return gm.Registry().Units<GoodsStorage>(StorageKind);
+}
+
+std::vector<SettlementClerk*> LineKinds::Clerks(const GameManager& gm)
+{
+    return gm.Registry().Units<SettlementClerk>(ClerkKind);
+}
+
+std::vector<GearSettlementPart*> LineKinds::MakingParts(const GameManager& gm)
+{
+    return gm.Registry().Units<GearSettlementPart>(MakingPartKind);
+}
+
+bool LineKinds::SleepingWorkerInView()
+{
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return false;
+    for (ConveyorBelt* belt : Belts(*gm))
+    {
+        if (!belt->GetGameObject().ActiveInHierarchy()) continue;
+        for (const auto& ref : belt->Workers())
+            if (Worker* w = ref.Get(); w && w->CurWorkerState() == WorkerState::Sleeping && gm->IsInView(w->GetTransform()))
+                return true;
+    }
+    return false;
+}
+
+} // namespace Quindle

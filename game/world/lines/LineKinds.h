@@ -1,0 +1,29 @@
+// The production lines join the world: the kinds of their units the world controller keeps lists of, and
+// the answers the character and the goods ask of the lines (slapping sleepers, the sleeping music, prices).
+#pragma once
+
+#include <vector>
+
+namespace Quindle
+{
+
+class ConveyorBelt;
+class GameManager;
+class GoodsStorage;
+class SettlementClerk;
+class GearSettlementPart;
+
+struct LineKinds
+{
+    static void Register();
+
+    // The world's lists, in creation order.
+    static std::vector<ConveyorBelt*> Belts(const GameManager& gm);
+    static std::vector<GoodsStorage*> Storages(const GameManager& gm);
+    static std::vector<SettlementClerk*> Clerks(const GameManager& gm);
+    static std::vector<GearSettlementPart*> MakingParts(const GameManager& gm);
+    // Whether a sleeping worker of an active belt is on screen.
+    static bool SleepingWorkerInView();
+};
+
+} // namespace Quindle
