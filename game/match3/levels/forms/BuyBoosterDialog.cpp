@@ -20,26 +20,26 @@ namespace Pombrel::Game::Common
 
 using Quindle::ProxyManager;
 
-int BuyBoosterDialog::DescriptionTextId(CandyBoosterType t)
+std::optional<Quindle::TextId> BuyBoosterDialog::DescriptionTextId(CandyBoosterType t)
 {
     switch (t)
     {
     case CandyBoosterType::Lollipop:
     case CandyBoosterType::BoardHorizontalBomb:
-        return 20044;
+        return Quindle::TextId{20044};
     case CandyBoosterType::Switch:
     case CandyBoosterType::BoardVerticalBomb:
-        return 20045;
+        return Quindle::TextId{20045};
     case CandyBoosterType::Bomb:
     case CandyBoosterType::BoardRoundBomb:
-        return 20046;
+        return Quindle::TextId{20046};
     case CandyBoosterType::ColorBomb:
     case CandyBoosterType::BoardColorBomb:
-        return 20049;
+        return Quindle::TextId{20049};
     case CandyBoosterType::MagicWand:
-        return 20050;
+        return Quindle::TextId{20050};
     default:
-        return 0;
+        return std::nullopt;
     }
 }
 
@@ -88,8 +88,8 @@ void BuyBoosterDialog::OnOpen(const framework::UserData& userData)
 void BuyBoosterDialog::SetCandyBooster(CandyBoosterType t)
 {
     type = t;
-    if (const int text = DescriptionTextId(t); text && boosterDescriptionText)
-        boosterDescriptionText->SetText(Quindle::GameText::Get(Quindle::TextId(text)));
+    if (const auto text = DescriptionTextId(t); text && boosterDescriptionText)
+        boosterDescriptionText->SetText(Quindle::GameText::Get(*text));
     if (boosterImage)
         if (const char* name = BoosterSpriteName(t))
             if (Scenes::CandySpriteLibrary* lib = Scenes::CandySpriteLibrary::Current()) boosterImage->sprite = lib->Get(name);

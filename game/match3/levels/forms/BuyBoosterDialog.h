@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/TextId.h"
 #include "game/match3/levels/CandyBoosterType.h"
 #include "game/ui/BaseDialog.h"
 
@@ -49,7 +50,7 @@ public:
     void ShowDiamondShortage();
 
     // The text id, picture and advert placement of a booster.
-    static int DescriptionTextId(CandyBoosterType type);
+    static std::optional<Quindle::TextId> DescriptionTextId(CandyBoosterType type);
     static const char* AdvertPlacement(CandyBoosterType type);
     static const char* BoosterSpriteName(CandyBoosterType type);
 
