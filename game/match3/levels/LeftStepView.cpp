@@ -66,6 +66,8 @@ void LeftStepView::ShowOfferPictures(const GetMoreStepGoodsModel& goodModel)
     Scenes::CandySpriteLibrary* lib = Scenes::CandySpriteLibrary::Current();
     const char* name = known ? BuyBoosterDialog::BoosterSpriteName(first) : nullptr;
     RigImage->sprite = name && lib ? lib->Get(name) : nullptr;
+    // No picture rather than a blank square.
+    RigImage->SetEnabled(RigImage->sprite != nullptr);
 }
 
 void ProgressStar::Awake()

@@ -389,7 +389,11 @@ engine::Routine LevelConfigManager::DownloadLevelPack()
             }
         };
         CancelOnStop cancel{fetch, progress};
-        co_await engine::WaitUntil([progress] { return progress->fetched; });
+        // The waits look through a plain pointer: the frame's `progress` keeps the record alive, and a
+        // shared pointer copied into a temporary of a co_await expression is released once too often by
+        // our compiler.
+        Progress* const state = progress.get();
+        co_await engine::WaitUntil([state] { return state->fetched; });
 
         std::string why;
         const engine::HttpResponse answer = progress->answer;
@@ -404,7 +408,7 @@ engine::Routine LevelConfigManager::DownloadLevelPack()
                                  progress->unzipOk = result;
                                  progress->unzipped = true;
                              });
-            co_await engine::WaitUntil([progress] { return progress->unzipped; });
+            co_await engine::WaitUntil([state] { return state->unzipped; });
             if (progress->unzipOk)
             {
                 // Recorded only now that every file is in place; the old pack goes once the new one stands.

@@ -71,6 +71,9 @@ void CandyGameScene::Awake()
 
 void CandyGameScene::OnDestroy()
 {
+    // The goals-first request is for this scene's next game; a level entered later from the world has
+    // shown its goal dialog already.
+    needShowNewGoalPopup = false;
     if (Instance() == this) Live().Reset();
 }
 
@@ -225,6 +228,7 @@ bool CandyGameScene::ResetLevelData()
         {
             engine::Log::Error("CandyGameScene: level " + std::to_string(currentSelectLevel) +
                                " cannot be played: " + error.ToString());
+            if (listeners.onLevelUnreadable) listeners.onLevelUnreadable(error.ToString());
             return false;
         }
     }

@@ -80,6 +80,8 @@ struct SceneListeners
     // (a board under test) nothing counts as open.
     std::function<int()> openDialogCount;
     std::function<void(LevelResult)> onLevelEnd;
+    // The level asked for cannot be read: the board stays empty, and the screens say so and lead away.
+    std::function<void(const std::string& error)> onLevelUnreadable;
     std::function<void(const Common::Tile&)> onTileExploded;
     std::function<void(int x, int y, bool vertical)> onLineEffect;
     std::function<void(BoardEffect, engine::Vector3 at, engine::Vector3 to)> onEffect;

@@ -20,7 +20,7 @@ void BuyBoosterDialog::BuildLayout(GameObject& root)
     dialog.diamondFrom = diamonds.icon;
     dialog.DiamondBalance = diamonds.value;
 
-    Quindle::RoundedBox& halo = B::Box(panel, "Halo", {0.5f, 1}, {0, -390}, {340, 340}, Color::FromBytes(255, 248, 214),
+    Quindle::RoundedBox& halo = B::Box(panel, "Halo", {0.5f, 1}, {0, -250}, {340, 340}, Color::FromBytes(255, 248, 214),
                                        Color::FromBytes(255, 214, 140), 170);
     halo.raycastTarget = false;
     GameObject& picture = B::Child(halo.GetGameObject(), "Booster");

@@ -11,6 +11,8 @@
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
+#include "game/localization/GameText.h"
+#include "game/ui/MessageManager.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIServices.h"
@@ -45,6 +47,12 @@ void CandyLevelForms::Attach(CandyGameScene& scene)
         if (self) Open(*self.Get(), form);
     };
     scene.listeners.openDialogCount = [] { return OpenDialogCount(); };
+    // A level that cannot be read is never played as an empty board: the player is told and taken back.
+    scene.listeners.onLevelUnreadable = [](const std::string&)
+    {
+        Quindle::MessageManager::Instance().Toast(Quindle::GameText::Get(Quindle::TextId{59037}));
+        LevelSuccessDialog::OnCollectItemGoalDlgCloseClick();
+    };
 }
 
 int CandyLevelForms::WinDiamonds(const CandyGameScene& scene)

@@ -25,7 +25,7 @@ void ContinueStayDialog::BuildLayout(GameObject& root)
     dialog.diamondIcon2 = diamonds.icon;
     dialog.diamondIcon = diamonds.icon;
 
-    Quindle::RoundedBox& need = Card(panel, "LeftStepView", {0.5f, 1}, {0, -400}, {800, 330});
+    Quindle::RoundedBox& need = Card(panel, "LeftStepView", {0.5f, 1}, {0, -320}, {800, 330});
     auto& view = need.GetGameObject().AddComponent<LeftStepView>();
     dialog.leftStepView = &view;
     B::FitOneLine(B::Label(need.GetGameObject(), "Need", Quindle::TextId{59050}, 42, Quindle::FormStyle::Ink,
@@ -47,6 +47,8 @@ void ContinueStayDialog::BuildLayout(GameObject& root)
     view.RigImage = &booster.AddComponent<engine::ui::Image>();
     view.RigImage->preserveAspect = true;
     view.RigImage->raycastTarget = false;
+    // Shown once an offer with a booster fills it.
+    view.RigImage->SetEnabled(false);
     view.RightImageParent = &right;
 
     // The advert and the diamonds, side by side.

@@ -57,6 +57,8 @@ void LevelFailDialog::ShowAction()
     if (!panel || !panelImage) return;
     engine::Tweens::Kill(*panel);
     engine::Tweens::Kill(*panelImage);
+    // The drop replaces the dialogs' usual scale-in, whose tween went with the kill above.
+    panel->SetLocalScale({1, 1, 1});
     panel->SetLocalPosition({0, 400, 0});
     panelImage->color = engine::Color(0, 0, 0, 0);
     const engine::Ref<LevelFailDialog> self(this);

@@ -35,9 +35,9 @@ engine::ui::Button& PriceButton(GameObject& parent, const std::string& name, Vec
                                            Quindle::FormStyle::Green, &caption);
     // The caption makes room for the diamond on its left.
     auto& rect = engine::ui::RectOf(&caption->GetGameObject());
-    rect.SetAnchoredPosition(rect.GetAnchoredPosition() + Vector2{size.y * 0.35f, 0});
-    rect.SetSizeDelta(rect.GetSizeDelta() - Vector2{size.y * 0.7f, 0});
-    engine::ui::Graphic& gem = B::Art(button.GetGameObject(), "Diamond", "diamond", {0, 0.5f}, {size.y * 0.55f, 6},
+    rect.SetAnchoredPosition(rect.GetAnchoredPosition() + Vector2{size.y * 0.4f, 0});
+    rect.SetSizeDelta(rect.GetSizeDelta() - Vector2{size.y * 0.8f, 0});
+    engine::ui::Graphic& gem = B::Art(button.GetGameObject(), "Diamond", "diamond", {0, 0.5f}, {size.y * 0.15f, 6},
                                       {size.y * 0.8f, size.y * 0.8f},
                                       [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(90, 200, 255); });
     gem.raycastTarget = false;
@@ -53,9 +53,9 @@ engine::ui::Button& AdvertButton(GameObject& parent, const std::string& name, Qu
     engine::ui::Button& button = B::Button(parent, name, caption, anchor, position, size, Purple, &label);
     if (out) *out = label;
     auto& rect = engine::ui::RectOf(&label->GetGameObject());
-    rect.SetAnchoredPosition(rect.GetAnchoredPosition() + Vector2{size.y * 0.35f, 0});
-    rect.SetSizeDelta(rect.GetSizeDelta() - Vector2{size.y * 0.7f, 0});
-    engine::ui::Graphic& video = B::Art(button.GetGameObject(), "Video", "video", {0, 0.5f}, {size.y * 0.55f, 6},
+    rect.SetAnchoredPosition(rect.GetAnchoredPosition() + Vector2{size.y * 0.4f, 0});
+    rect.SetSizeDelta(rect.GetSizeDelta() - Vector2{size.y * 0.8f, 0});
+    engine::ui::Graphic& video = B::Art(button.GetGameObject(), "Video", "video", {0, 0.5f}, {size.y * 0.18f, 6},
                                         {size.y * 0.75f, size.y * 0.75f},
                                         [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(180, 120, 255); });
     video.raycastTarget = false;

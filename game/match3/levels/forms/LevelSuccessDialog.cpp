@@ -193,6 +193,10 @@ void LevelSuccessDialog::ShowAmounts()
     {
         if (DiamondText) DiamondText->SetText(Plus(data->RewardDiamondCount));
         if (LittleCoinText) LittleCoinText->SetText(Plus(data->RewardCoinCount));
+        // A win that pays no coins shows no "+0" beside its diamonds.
+        const bool coins = data->RewardCoinCount > 0;
+        if (MidCoinImage) MidCoinImage->GetGameObject().SetActive(coins);
+        if (LittleCoinText) LittleCoinText->GetGameObject().SetActive(coins);
     }
 }
 

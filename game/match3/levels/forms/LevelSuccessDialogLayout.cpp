@@ -24,25 +24,25 @@ void LevelSuccessDialog::BuildLayout(GameObject& root)
 {
     root.SetName("LevelSuccessDialog");
     auto& dialog = root.AddComponent<LevelSuccessDialog>();
-    GameObject& panel = B::DialogBase(root, dialog, {920, 1180}, Quindle::TextId{50103});
+    GameObject& panel = B::DialogBase(root, dialog, {920, 1120}, Quindle::TextId{50103});
     if (engine::Transform* title = panel.GetTransform().Find("Header/Title"))
         dialog.TitleImage = title->GetGameObject().GetComponent<engine::ui::Text>();
 
-    // Three stars above the ribbon, the middle one higher and larger.
-    const Vector2 starPos[3] = {{-220, 150}, {0, 210}, {220, 150}};
-    const float starSize[3] = {200, 250, 200};
+    // Three stars over the top of the ribbon, the middle one higher and larger.
+    const Vector2 starPos[3] = {{-230, 700}, {0, 745}, {230, 700}};
+    const float starSize[3] = {180, 240, 180};
     for (int i = 0; i < 3; ++i)
-        dialog.stars.push_back(&Icon(panel, "Star" + std::to_string(i), "star", {starPos[i].x, 590 + starPos[i].y - 150}, starSize[i]));
+        dialog.stars.push_back(&Icon(panel, "Star" + std::to_string(i), "star", starPos[i], starSize[i]));
 
     GameObject& bar = B::Child(panel, "LeftBar");
-    B::Place(bar, {0.5f, 1}, {0, -170}, {820, 100});
+    B::Place(bar, {0.5f, 1}, {0, -140}, {820, 100});
     dialog.valueBar = &bar;
     const Counter diamonds = CounterCell(bar, "DiamondCurrentCell", "diamond", "Diamond", B::Centre, {-200, 0}, 340);
     dialog.DiamondBalance = diamonds.value;
     const Counter coins = CounterCell(bar, "CoinCurrentCell", "coin", "Coin", B::Centre, {200, 0}, 340);
     dialog.CoinBalance = coins.value;
 
-    Quindle::RoundedBox& card = Card(panel, "RewardCard", {0.5f, 1}, {0, -470}, {780, 380});
+    Quindle::RoundedBox& card = Card(panel, "RewardCard", {0.5f, 1}, {0, -280}, {780, 360});
     GameObject& both = B::Child(card.GetGameObject(), "CoinAndDiamondContain");
     B::Fill(both);
     dialog.CoinAndDiamondContain = &both;
@@ -65,15 +65,15 @@ void LevelSuccessDialog::BuildLayout(GameObject& root)
     sparkle.SetActive(false);
 
     GameObject& cont = B::Child(panel, "ContinueArea");
-    B::Place(cont, B::Bottom, {0, 200}, {880, 360});
+    B::Place(cont, B::Bottom, {0, 40}, {880, 400});
     dialog.ContinueArea = &cont;
-    engine::ui::Button& next = B::Button(cont, "NextButton", Quindle::TextId{59021}, B::Bottom, {150, 10}, {420, 150},
+    engine::ui::Button& next = B::Button(cont, "NextButton", Quindle::TextId{59021}, B::Bottom, {150, 40}, {420, 150},
                                          Quindle::FormStyle::Green);
     Bind(next, dialog, &LevelSuccessDialog::OnClickNextBtn);
     dialog.NextButton = &next.GetGameObject();
-    Bind(B::Button(cont, "HomeButton", Quindle::TextId{59022}, B::Bottom, {-230, 10}, {300, 150}, Quindle::FormStyle::Blue),
+    Bind(B::Button(cont, "HomeButton", Quindle::TextId{59022}, B::Bottom, {-230, 40}, {300, 150}, Quindle::FormStyle::Blue),
          dialog, &LevelSuccessDialog::BackToDressUp);
-    engine::ui::Button& more = AdvertButton(cont, "MoreButton", Quindle::TextId{59023}, B::Bottom, {0, 190}, {560, 130});
+    engine::ui::Button& more = AdvertButton(cont, "MoreButton", Quindle::TextId{59023}, B::Bottom, {0, 250}, {560, 130});
     Bind(more, dialog, &LevelSuccessDialog::ClickDoubleBtn);
     dialog.MoreButton = &more.GetGameObject();
 

@@ -13,6 +13,7 @@
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
 #include "game/ui/MessageManager.h"
+#include "game/ui/SceneTransition.h"
 
 using namespace Pombrel::Game::Common;
 using Pombrel::Game::Scenes::CandyGameScene;
@@ -20,6 +21,14 @@ using Quindle::UIFormType;
 
 namespace
 {
+// Records the scene switches a transition asks for.
+struct RecordingProcedure : Quindle::ISceneProcedure
+{
+    Kind SceneKind() const override { return Kind::Match3; }
+    void SwitchScene(const std::string& sceneConfig, bool) override { switched.push_back(sceneConfig); }
+    std::vector<std::string> switched;
+};
+
 class Game_CandyLevelForms : public levels_test::LevelFormsTest
 {
 protected:
@@ -114,6 +123,20 @@ TEST_F(Game_CandyLevelForms, TheBoardHoldsStillForDialogsButNotForAToast)
     Quindle::UIComponentExtend::CloseUIForm(ui, UIFormType::LevelFailDialog);
     Settle();
     EXPECT_EQ(CandyLevelForms::OpenDialogCount(), 0);
+}
+
+TEST_F(Game_CandyLevelForms, ALevelThatCannotBeReadSaysSoAndLeadsBackToTheWorld)
+{
+    RecordingProcedure procedure;
+    Quindle::SceneTransition::SetCurrentProcedure([&procedure]() -> Quindle::ISceneProcedure* { return &procedure; });
+    scene->levelToLoad = 0;
+    scene->currentSelectLevel = 99999;
+    EXPECT_FALSE(scene->ResetLevelData());
+    EXPECT_FALSE(scene->board.level);
+    engine.RunFrames(60, 0.02);
+    EXPECT_TRUE(IsOpen(UIFormType::GlobalToast));
+    EXPECT_EQ(procedure.switched, std::vector<std::string>{"Scene.SuccessScene"});
+    Quindle::SceneTransition::SetCurrentProcedure(nullptr);
 }
 
 } // namespace

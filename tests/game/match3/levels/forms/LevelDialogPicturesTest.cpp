@@ -2,6 +2,7 @@
 // must draw its panel inside the screen and its texts inside the panel.
 #include "LevelFormsFixture.h"
 
+#include "engine/core/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
@@ -13,6 +14,8 @@
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 #include "game/match3/levels/forms/RefillLiveDialog.h"
 #include "game/match3/levels/forms/UIMapSelect.h"
+#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/CandyGameSceneTemplate.h"
 #include "game/ui/UGuiForm.h"
 
 using namespace Pombrel::Game::Common;
@@ -68,6 +71,12 @@ TEST_F(Game_LevelDialogPictures, EveryLevelDialog)
     fail.levelNum = 12;
     Shoot(UIFormType::LevelFailDialog, framework::UserData(fail), "fail");
 
+    // The offer of moves names what the running level still needs.
+    Pombrel::Game::Scenes::CandyGameSceneTemplate::Register();
+    engine::GameObject* root = engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path);
+    ASSERT_NE(root, nullptr);
+    auto* scene = root->GetComponent<Pombrel::Game::Scenes::CandyGameScene>();
+    ASSERT_TRUE(scene && scene->LoadLevel(12));
     ContinueStayData more;
     Shoot(UIFormType::ContinueStayDialog, framework::UserData(more), "more_moves");
 
