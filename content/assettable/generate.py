@@ -43,6 +43,8 @@ WORLD_UNITS = [
     (10502, "BuildingRenderBubble"), (10503, "ComingSoonUI"),
     (12001, "FX_Dust"), (12002, "FX_CashLand"), (12004, "FX_ItemLand"), (12005, "FX_Unlock"), (12006, "FX_Collect"),
     (12016, "FX_StackGlow"),
+    (402, "BoxOfCash"), (403, "BoxOfDiamond"), (406, "DoubleRevenue"), (407, "BoxOfOverseerOrPorter"),
+    (21210, "BoxOfFloor"), (21209, "InitBoxOfFloor"), (21211, "AdPriceFloor"), (21212, "StoreAdPriceFloor"), (21220, "Recruitment"),
     (12007, "FX_SlapPuff"), (12009, "FX_SpeedUp"), (12011, "FX_SlapCoins"), (12012, "FX_SlapDiamond"),
     (12013, "FX_SlapCash"), (12017, "FX_LevelUp"),
 ]
@@ -53,6 +55,11 @@ LINE_UNITS = [
     (21101, "ConveyorBelt"), (21120, "ItemConverter"), (21130, "GoodsStorage"), (10501, "ProducerFullIcon"),
     (21140, "SettlementClerk"), (22099, "TruckPackageItem"), (20051, "SlapHand"), (21018, "AutoCollectCash"),
     (21150, "CarMakingPart"),
+]
+# The stores' units (game/world/templates/StoreTemplates.cpp): the shop of each world level (21200 + level), a
+# shelf for every kind of goods sold (25000 + the kind, from Item.txt), the store porters and the shoppers.
+STORE_UNITS = [(21200 + level, "NormalStore_%d" % level) for level in range(1, 9)] + [
+    (24100, "StorePorter"), (24110, "StoreCustomer"),
 ]
 # Decorations take consecutive ids from 21050 in this order.
 WORLD_DECORATIONS = ["PlantPot", "Bench", "Crates", "Lamp", "Rug", "Vending", "Sofa", "Counter", "WaterCooler",
@@ -121,6 +128,10 @@ def main():
             units.append((int(cells[4]), "Goods_" + cells[1]))
             units.append((40000 + int(cells[1]), "GoodsInitBox_" + cells[1]))
     units += LINE_UNITS
+    units += STORE_UNITS
+    for cells in rows("Item"):
+        if cells[3] == "2" and int(cells[1]) < 2000:
+            units.append((25000 + int(cells[1]) % 1000, "StoreShelf_" + cells[1]))
     for cells in rows("ConveyoProduct"):
         if cells[2] == cells[3]:  # the line's own product: one worker template per line
             units.append((int(cells[5]), "Worker_" + cells[2]))

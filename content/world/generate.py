@@ -22,6 +22,8 @@ SCALE = {lv: 10 ** (lv - 1) for lv in range(1, LEVELS + 1)}
 # Asset ids of the world's units (see game/world/templates/WorldUnitCatalog.h).
 FLOOR_WOOD, FLOOR_TILES, FLOOR_CARPET = 21001, 21002, 21003
 PRICE_FLOOR = 21010
+# A floor paid by a video ticket, diamonds or a rewarded advert rather than cash; its price is in diamonds.
+AD_PRICE_FLOOR, AD_FLOOR_DIAMONDS = 21211, 20
 AREA_BLOCK = 21020
 COIN_PLACE = 21030
 DECO = {"plant": 21050, "bench": 21051, "crates": 21052, "lamp": 21053, "rug": 21054, "vending": 21055,
@@ -35,6 +37,21 @@ BELT_LENGTH = 8
 # 23000 + 100 level + k. The car line (level 2, line 2) delivers to a car-making part.
 LINES = {1: 2, 2: 3, 3: 4, 4: 7, 5: 5, 6: 8, 7: 6, 8: 8}
 CAR_LINE = (2, 2)
+
+# The stores' units (see game/world/stores/StoreUnits.h): the shop of a level is 21200 + level, the shelf of a
+# kind of goods 25000 + the kind. The shop's building id is 91, its shelves 92 on.
+STORE_BASE, SHELF_BASE, STORE_ID = 21200, 25000, 91
+
+
+def read_table(name):
+    path = os.path.join(HERE, "..", "datatables", name + ".txt")
+    with open(path, encoding="utf-8") as f:
+        return [line.rstrip("\n").split("|") for line in f if line.strip() and not line.startswith("#")]
+
+
+# What each line's worker makes (its own product), and the goods that are sold in stores (collect type 2).
+LINE_PRODUCTS = {int(r[5]): int(r[2]) for r in read_table("ConveyoProduct") if r[2] == r[3]}
+STACK_GOODS = {int(r[1]) for r in read_table("Item") if r[3] == "2"}
 
 # How each level is reached from the one below and how it is left.
 ARRIVAL = {4: ARRIVAL_HELI, 7: ARRIVAL_LIFT}
@@ -112,6 +129,9 @@ def level_layout(level):
                 x, z = [(2.2, far - 2.5), (w - 1.6, far - 4.2), (2.0, near + 1.6)][k]
             else:
                 x, z = [(w - 1.5, far - 1.3), (w - 1.5, near + 1.3), (1.3, far - 1.0)][k]
+                if s == len(bands) - 1 and k == 1:
+                    # The last section's front right is the shop's door.
+                    z = (near + far) / 2
             scenery.append(building(asset, (x, 0, z)))
         floor = building(floor_asset, (w / 2, 0, mid), 0, (w - 0.6, 1, far - near - 0.4), [scenery[0]])
         section_floor.append(floor)
@@ -153,6 +173,18 @@ def level_layout(level):
         settlement = 90
         buildings.append(placement(settlement, SETTLEMENT, (xb + 3.5, 0, bands[1][0] + 2.3)))
 
+    # The shop: in the front half of the last section, its shelves in a row (one for each kind its lines make for
+    # sale) and its desk to their right with the door beyond; it opens with the section.
+    store_items = []
+    sold = [p for p in (LINE_PRODUCTS.get(23000 + 100 * level + k) for k in range(1, placed + 1)) if p in STACK_GOODS]
+    if sold:
+        near = bands[-1][0]
+        buildings.append(placement(STORE_ID, STORE_BASE + level, (w - 5, 0, near + 2.6)))
+        store_items.append(STORE_ID)
+        for i, product in enumerate(sold[:3]):
+            buildings.append(placement(STORE_ID + 1 + i, SHELF_BASE + product % 1000, (xb + 0.2 + 2.6 * i, 0, near + 3.4)))
+            store_items.append(STORE_ID + 1 + i)
+
     # A pile stands a little right and in front of its point (five bundles across, six deep).
     coin_place = building(COIN_PLACE, (w / 2 - 1.0, 0, bands[0][1] - 3.0))
     ticket_place = building(COIN_PLACE, (w / 2 + 3.0, 0, bands[0][0] + 3.2)) if level == 1 else None
@@ -187,7 +219,8 @@ def level_layout(level):
         floors.append({"Index": opener, "AssetId": PRICE_FLOOR, "LocalPos": opener_pos,
                        "LocalRotation": [0, 0, 0], "LocalScale": [2.2, 1, 2.2],
                        "Price": prices[min(2 * s, len(prices) - 1)],
-                       "UnlockItems": [section_floor[nxt], section_deco[nxt][0], fences[s]] + line_items(nxt),
+                       "UnlockItems": [section_floor[nxt], section_deco[nxt][0], fences[s]] + line_items(nxt)
+                       + (store_items if nxt == len(bands) - 1 else []),
                        "UnlockDependence": [], "ThreeMatchLevel": 0})
         extra = floor_id
         floor_id += 1
@@ -229,6 +262,11 @@ def level_layout(level):
     init_buildings = section_floor[:1] + section_deco[0][:1] + fences + [coin_place]
     if ticket_place:
         init_buildings.append(ticket_place)
+    if level >= 2:
+        # From the second floor on, the arrival's scenery floor is the advert floor.
+        for f in floors:
+            if f["Index"] == chain[0][1]:
+                f["AssetId"], f["Price"] = AD_PRICE_FLOOR, AD_FLOOR_DIAMONDS
     for f in floors:
         f["LocalPos"] = [round(v, 2) for v in f["LocalPos"]]
     return {

@@ -21,6 +21,15 @@ public:
 
     static const std::vector<std::string> EmptyStrings;
 
+    // `prefix` then `text` ("+" and an amount), built by appending: g++ 12 warns falsely on
+    // `"+" + std::string` under -O2.
+    static std::string Prefixed(std::string_view prefix, std::string_view text)
+    {
+        std::string out(prefix);
+        out += text;
+        return out;
+    }
+
     // The items' text forms between delimiters; an absent item (null pointer, empty optional) adds
     // nothing between its delimiters. Numbers and flags are written as ToInvariantText writes them.
     template <typename C> static std::string Join(const C& c, std::string_view delimiter)

@@ -1,4 +1,5 @@
 // Builders of the entry scene, the idle-world scene and the match-3 scene.
+#include "game/startup/BoostsWiring.h"
 #include "game/startup/GameScenes.h"
 
 #include <memory>
@@ -94,6 +95,7 @@ void BuildEntryScene(const GameHost& host)
     entry->AddComponent<GameEntry>();
     entry->AddComponent<ServicesComponent>(host.dataFolder, host.servicesScript);
     entry->AddComponent<BridgeHelper>();
+    BoostsWiring::Entry(*entry);
     auto& framework = entry->AddComponent<FrameworkComponent>(host);
     if (framework.Root())
         if (GameObject* formRoot = framework.Root()->UI().InstanceRoot()) BuildLaunchCanvas(*formRoot);

@@ -28,6 +28,14 @@
 #include "game/ui/forms/UILaunchCandy.h"
 #include "game/world/forms/CBeltLevelUpPoint.h"
 #include "game/world/forms/UICBeltUpgrade.h"
+#include "game/ui/forms/SettingDialog.h"
+#include "game/world/forms/EarnOfflineDialog.h"
+#include "game/world/forms/PriceMultiplierDialog.h"
+#include "game/world/forms/ProductSystemRewardDialog.h"
+#include "game/world/forms/SelectProductDialog.h"
+#include "game/world/forms/UIBoxOfCash.h"
+#include "game/world/forms/UIBoxOfDiamond.h"
+#include "game/world/forms/UIDoubleRevenue.h"
 #include "game/world/forms/UIFloatForm.h"
 #include "game/world/forms/UIMainForm.h"
 #include "game/world/forms/UIMyFactory.h"
@@ -47,6 +55,7 @@ const Builder kBuilders[] = {
     {UIFormType::UIMainForm, "UIMainForm#10000", &UIMainForm::BuildLayout},
     {UIFormType::UICBeltUpgrade, "UICBeltUpgrade#10027", &UICBeltUpgrade::BuildLayout},
     {UIFormType::CBeltLevelUpPoint, "CBeltLevelUpPoint#10041", &CBeltLevelUpPoint::BuildLayout},
+    {UIFormType::SettingUI, "SettingUI#10001", &SettingDialog::BuildLayout},
     {UIFormType::ScoreGuideUI, "ScoreGuideUI#10002", &ScoreGuideUI::BuildLayout},
     {UIFormType::LaunchUI, "UILaunchPage#10003", &LaunchPage::BuildLayout},
     {UIFormType::GlobalToast, "GlobalToast#10004", &GlobalToast::BuildLayout},
@@ -73,6 +82,15 @@ const Builder kBuilders[] = {
     {UIFormType::UIFloat, "UIFloat#10997", &UIFloatForm::BuildLayout},
     {UIFormType::MyFactoryDialog, "MyFactoryDialog#10099", &UIMyFactory::BuildLayout},
     {UIFormType::MyFactoryOpenDialog, "MyFactoryOpenDialog#10100", &UIMyFactoryOpen::BuildLayout},
+    {UIFormType::BoxOfCashUI, "BoxOfCashUI#10011", &UIBoxOfCash::BuildLayout},
+    {UIFormType::BoxOfDiamondUI, "BoxOfDiamondUI#10013", &UIBoxOfDiamond::BuildLayout},
+    {UIFormType::UIDoubleRevenue, "UIDoubleRevenue#10020", &UIDoubleRevenue::BuildLayout},
+    {UIFormType::SelectProductDialog, "SelectProductDialog#10031", &SelectProductDialog::BuildLayout},
+    {UIFormType::ProductSystemRewardDialog, "ProductSystemRewardDialog#10081", &ProductSystemRewardDialog::BuildLayout},
+    {UIFormType::PriceMultiplierDialog, "PriceMultiplierDialog#10087", &PriceMultiplierDialog::BuildLayout},
+    {UIFormType::PriceMultiplierShowDialog, "PriceMultiplierShowDialog#10088", &PriceMultiplierShowDialog::BuildLayout},
+    {UIFormType::EarnOfflineDialog, "EarnOfflineDialog#10092", &EarnOfflineDialog::BuildLayout},
+    {UIFormType::DoubleRevenueDialog, "DoubleRevenueDialog#10093", &DoubleRevenueDialog::BuildLayout},
 };
 } // namespace
 

@@ -23,6 +23,7 @@
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/CameraScale.h"
+#include "game/startup/BoostsWiring.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelEnvironment.h"
 #include "game/world/PriceFloor.h"
@@ -57,6 +58,7 @@ PlayerCameraSetting CameraSetting(float distance)
 
 void WorldScene::Wire()
 {
+    BoostsWiring::Wire();
     GameManager::EquippedProps = EquippedProps;
     PriceFloor::CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
     VibrateManager::PlayerAllowsShake = [] {

@@ -1010,6 +1010,8 @@ nlohmann::json GameManager::Report() const
     }
     j["pending"] = pending;
     j["levelProgress"] = {m_levelProgress.first, m_levelProgress.second};
+    for (const auto& [name, part] : ReportParts)
+        if (part) j[name] = part();
     return j;
 }
 

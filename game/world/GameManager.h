@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <string>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -148,8 +150,9 @@ public:
     static const DRProps* EquippedRow(int slot);
     // The treasuries' own collecting, switched on and off by the automatic-collection boost.
     std::function<void(bool)> AutoCollectHook;
-    // What the run report shows of the world.
+    // What the run report shows of the world; features add their parts by name.
     nlohmann::json Report() const;
+    static inline std::map<std::string, std::function<nlohmann::json()>> ReportParts;
     std::pair<int, int> LevelProgress() const { return m_levelProgress; }
     // The number of world levels (rows of the level table).
     static int LevelCount();

@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/scene2d/ScrollingSurfaceRenderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/core/Constant.h"
@@ -70,6 +71,11 @@ void LevelEnvironment::Build(const LevelConfig& config)
     using namespace WorldVisuals;
     engine::GameObject& root = GetGameObject();
     const engine::Vector2 size = config.GroundSize;
+    // The ground the store characters walk: the whole slab, less what stands on it (baked when first asked).
+    auto& nav = root.GetOrAddComponent<engine::NavSurface>();
+    nav.origin = {0, 0};
+    nav.size = size;
+    nav.RequestBake();
     // The storey's bare floor, and a rim under it so the building reads as standing on something.
     auto& ground = Tiled(root, "Ground", "floor_concrete", {size.x * 0.5f, 0, size.y * 0.5f}, size, {2, 2}, true,
                          WorldLayers::Ground, 0);

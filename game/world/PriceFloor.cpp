@@ -20,6 +20,7 @@
 #include "game/world/WorldMainForm.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/boosts/SelectProducManager.h"
 #include "game/world/widgets/ItemCountUI.h"
 
 namespace Quindle
@@ -202,6 +203,16 @@ void PriceFloor::CheckCanCreateBuilding()
     if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveUnlockData();
     if (!isEnough || m_scheduled) return;
     m_scheduled = true;
+    // A new line whose product is still to be settled offers its price bonus first.
+    SelectProducManager* products = SelectProducManager::Instance();
+    if (products && products->CheckShouldShowProductSecectDialog(unlockItemId))
+    {
+        const engine::Ref<PriceFloor> self(this);
+        products->ShowSelectProductDialog([self] {
+            if (PriceFloor* floor = self.Get(); floor && !floor->recyled) floor->PriceEnoughAction();
+        });
+        return;
+    }
     PriceEnoughAction();
 }
 

@@ -47,4 +47,13 @@ void WorldArt::Unload()
     Sprites().clear();
 }
 
+std::string WorldArt::GoodsSprite(int itemId)
+{
+    const std::string own = "item_" + std::to_string(itemId);
+    if (Get(own)) return own;
+    const std::string kind = "item_" + std::to_string(1000 + itemId % 1000);
+    if (Get(kind)) return kind;
+    return "item_crate";
+}
+
 } // namespace Quindle

@@ -23,6 +23,8 @@ public:
     // Null when the atlas is not loaded or lacks the sprite (units then draw nothing for that part).
     static engine::SpritePtr Get(const std::string& name);
     static void Unload();
+    // The picture of a goods item: its own, else its kind's (the id modulo 1000), else a crate.
+    static std::string GoodsSprite(int itemId);
 };
 
 } // namespace Quindle

@@ -7,6 +7,7 @@
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyBooster.h"
 #include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -53,6 +54,23 @@ void BoosterMode::DisableBoosterMode()
     m_scene.input.selectedTile.Reset();
     m_scene.input.HideSelection();
     if (m_scene.listeners.onBoosterMode) m_scene.listeners.onBoosterMode(false);
+}
+
+void BoosterMode::PlayAddBoosterAnimation(std::vector<CandyBoosterType> types, std::function<void()> action)
+{
+    m_scene.SetFlag(Flag::AddBoardBooster, true);
+    ThreeMatchSoundManager::PlaySound("huodedaoju");
+    engine::Ref<CandyGameScene> scene(&m_scene);
+    auto landed = [scene, action = std::move(action)]
+    {
+        if (!scene) return;
+        if (action) action();
+        scene->SetFlag(Flag::AddBoardBooster, false);
+    };
+    if (m_scene.listeners.onBoosterReceived)
+        m_scene.listeners.onBoosterReceived(types, std::move(landed));
+    else
+        landed();
 }
 
 void BoosterMode::ConsumeBooster(CandyBoosterType type)

@@ -2,6 +2,9 @@
 // next tap aims it at a cell, and a used booster is taken from the stock. A booster never costs a move.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "game/match3/levels/CandyBoosterType.h"
 
 namespace Pombrel::Game::Common
@@ -32,6 +35,9 @@ public:
     bool OnBoosterButtonPressed(Common::CandyBoosterType type);
     void EnableBoosterMode(Common::CandyBoosterType type);
     void DisableBoosterMode();
+    // Boosters bought during the level fly onto their buttons while the board holds still; `action` runs
+    // once they have landed.
+    void PlayAddBoosterAnimation(std::vector<Common::CandyBoosterType> types, std::function<void()> action);
     // One frame in booster mode: a press aims the armed booster at the cell under the pointer.
     void HandleBoosterInput();
     // The armed booster aimed at a cell (a press there, or a test).

@@ -210,6 +210,7 @@ void CandyBoardView::OnBoardBuilt()
     const engine::Vector2 last = scene->board.CellWorldPosition(width - 1, height - 1);
     m_board->GetTransform().SetPosition({(first.x + last.x) * 0.5f, (first.y + last.y) * 0.5f, 0});
     m_hinted.clear();
+    if (m_hintLine) m_hintLine->GetGameObject().SetActive(false);
     PlacePortals();
 }
 
@@ -316,8 +317,44 @@ void CandyBoardView::Hint(bool shown)
         if (ref && ref->mainTrans) ref->mainTrans->SetLocalScale(engine::Vector3::one());
     m_hinted.clear();
     m_hintClock = 0;
+    if (m_hintLine) m_hintLine->GetGameObject().SetActive(false);
     if (!shown || !m_scene) return;
     m_hinted = m_scene->hints.suggestedMatch;
+    const Common::Tile* moving = m_hinted.empty() ? nullptr : m_hinted.front().Get();
+    const Common::Tile* partner = m_scene->hints.suggestedPartner.Get();
+    HintSide side;
+    engine::Vector3 offset;
+    float degrees = 0;
+    if (!moving || !partner || !SuggestedMatchLine::SideOf(partner->x - moving->x, partner->y - moving->y, side) ||
+        !SuggestedMatchLine::Place(side, offset, degrees))
+        return;
+    if (!m_hintLine)
+    {
+        engine::GameObject* obj = engine::GameObject::Create("SuggestedMatchLine", &GetTransform());
+        auto& r = obj->AddComponent<engine::SpriteRenderer>();
+        // Over the pieces it lies between.
+        r.sortingLayer = 1;
+        r.sortingOrder = 15;
+        r.sprite = SpriteOf(CandySpriteLibrary::HintLine);
+        m_hintLine = &r;
+    }
+    engine::SpriteRenderer& line = *m_hintLine;
+    if (!line.sprite) return;
+    // The line's offset is for a cell of 1.28; boards of other pitches scale it.
+    const float pitch = m_scene->board.tileW + m_scene->board.horizontalSpacing;
+    const float scale = pitch / 1.28f;
+    const engine::Vector2 at = m_scene->board.CellWorldPosition(moving->x, moving->y);
+    line.GetGameObject().SetActive(true);
+    line.GetTransform().SetPosition({at.x + offset.x * scale, at.y + offset.y * scale, 0});
+    line.GetTransform().SetLocalEulerAngles({0, 0, degrees});
+    const engine::Vector2 size = line.sprite->WorldSize();
+    line.GetTransform().SetLocalScale({pitch * 0.9f / size.x, pitch * 0.9f / size.x, 1});
+}
+
+const engine::SpriteRenderer* CandyBoardView::HintLine() const
+{
+    const engine::SpriteRenderer* line = m_hintLine.Get();
+    return line && line->GetGameObject().ActiveSelf() ? line : nullptr;
 }
 
 void CandyBoardView::Landed(const Common::Tile& tile)
@@ -334,6 +371,7 @@ void CandyBoardView::LateUpdate()
     const float s = 1.0f + 0.09f * std::sin(m_hintClock * 7.0f);
     for (const auto& ref : m_hinted)
         if (ref && ref->mainTrans) ref->mainTrans->SetLocalScale({s, s, 1});
+    if (m_hintLine) m_hintLine->color.a = 0.8f + 0.2f * std::sin(m_hintClock * 7.0f);
 }
 
 } // namespace Pombrel::Game::Scenes

@@ -46,6 +46,9 @@ public:
 
     static engine::Color CandyTint(int candyColor);
 
+    // The hint's line while a swap is hinted (none otherwise).
+    const engine::SpriteRenderer* HintLine() const;
+
 protected:
     void LateUpdate() override;
 
@@ -71,6 +74,8 @@ private:
     std::vector<engine::Ref<engine::SpriteRenderer>> m_portals;
     PortalSpriteCache m_portalColors;
     std::vector<engine::Ref<Common::Tile>> m_hinted;
+    // The line on the edge the hinted swap crosses.
+    engine::Ref<engine::SpriteRenderer> m_hintLine;
     float m_hintClock = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -150,6 +151,8 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     m_message = &Label(Box("Message", root, {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 160}), "", 104, true,
                        engine::Color::FromBytes(255, 236, 120, 0), engine::ui::TextAnchor::MiddleCenter);
 
+    BuildBoosterOverlay(root);
+
     if (m_goalTitle) m_goalTitleText = m_goalTitle->text;
     BuildBoosterBar(root);
     m_skip = &Label(Box("SkipHint", root, {0, 0}, {1, 0}, {0, 300}, {0, 70}), "", 46, true,
@@ -161,9 +164,22 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     {
         if (self) self->OnMoveBonus(stage);
     };
-    scene.listeners.onBoosterMode = [self](bool)
+    scene.listeners.onBoosterMode = [self](bool armed)
     {
-        if (self) self->RefreshBoosters();
+        if (!self) return;
+        self->RefreshBoosters();
+        if (armed)
+            self->FadeInInGameBoosterOverlay();
+        else
+            self->FadeOutInGameBoosterOverlay();
+    };
+    scene.listeners.onBoosterReceived =
+        [self](const std::vector<Common::CandyBoosterType>& boosters, std::function<void()> done)
+    {
+        if (self)
+            self->PlayBoostersReceived(boosters, std::move(done));
+        else if (done)
+            done();
     };
     scene.listeners.onLimitChanged = [self]
     {
@@ -274,7 +290,16 @@ void CandyLevelHud::Refresh()
         }
         else
             m_moves->SetText(std::to_string(std::max(0, m_shownLimit)));
-        m_moves->color = m_shownLimit <= 3 ? engine::Color::FromBytes(255, 120, 120) : engine::Color::white();
+    }
+    // Fewer than six moves left warn the player, but not while the moves left are being spent on the bonus.
+    const bool lowMoves = scene->board.level->limitType != Common::LimitType::Time &&
+                          scene->counters.currentLimit < 6 && !scene->GetFlag(Flag::AwardBooster);
+    if (m_moves && lowMoves != m_lowMoves)
+    {
+        m_lowMoves = lowMoves;
+        m_lowMovesClock = 0;
+        m_moves->color = lowMoves ? engine::Color::FromBytes(255, 120, 120) : engine::Color::white();
+        if (!lowMoves) m_moves->GetTransform().SetLocalScale(engine::Vector3::one());
     }
     if (m_reward)
     {
@@ -381,6 +406,8 @@ void CandyLevelHud::BuildBoosterBar(engine::Transform* root)
         image.sprite = SpriteOf(looks[i]);
         image.preserveAspect = true;
         image.raycastTarget = false;
+        cell.icon = &image;
+        cell.group = &cell.root->AddComponent<engine::ui::CanvasGroup>();
         engine::GameObject* badge =
             Box("Badge", &cell.root->GetTransform(), {1, 0}, {1, 0}, {-26, 26}, {64, 64});
         auto& badgeBack = badge->AddComponent<engine::ui::Image>();
@@ -394,6 +421,139 @@ void CandyLevelHud::BuildBoosterBar(engine::Transform* root)
         m_boosters.push_back(cell);
     }
     RefreshBoosters();
+}
+
+void CandyLevelHud::BuildBoosterOverlay(engine::Transform* root)
+{
+    // Over the top bar, which it dims; the board and the booster bar stay clear for the aim.
+    engine::GameObject* overlay = Box("BoosterOverlay", root, {0, 1}, {1, 1}, {0, -176}, {-48, 304});
+    auto& group = overlay->AddComponent<engine::ui::CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    m_boosterOverlay = &group;
+    auto& shade = overlay->AddComponent<engine::ui::Image>();
+    shade.sprite = SpriteOf(CandySpriteLibrary::Panel);
+    shade.type = engine::ui::Image::Type::Sliced;
+    shade.color = engine::Color::FromBytes(18, 8, 34, 238);
+    Label(Box("Hint", &overlay->GetTransform(), {0, 0}, {1, 1}, {0, 0}, {-40, 0}),
+          Quindle::GameText::Get(Quindle::TextId{57002}), 54, true, engine::Color::FromBytes(255, 236, 170),
+          engine::ui::TextAnchor::MiddleCenter)
+        .raycastTarget = false;
+}
+
+void CandyLevelHud::FadeInInGameBoosterOverlay()
+{
+    engine::ui::CanvasGroup* group = m_boosterOverlay.Get();
+    if (!group) return;
+    engine::DOKill(*group);
+    engine::Ref<engine::ui::CanvasGroup> ref(group);
+    engine::Tweens::Float(0, 1, 0.4f,
+                          [ref](float a)
+                          {
+                              if (ref) ref->alpha = a;
+                          })
+        .SetTarget(*group)
+        .OnComplete(
+            [ref]
+            {
+                if (ref) ref->blocksRaycasts = true;
+            });
+}
+
+void CandyLevelHud::FadeOutInGameBoosterOverlay()
+{
+    engine::ui::CanvasGroup* group = m_boosterOverlay.Get();
+    if (!group) return;
+    engine::DOKill(*group);
+    // Already hidden: nothing to fade (a level reset ends booster mode every time).
+    if (group->alpha <= 0 && !group->blocksRaycasts) return;
+    engine::Ref<engine::ui::CanvasGroup> ref(group);
+    engine::Tweens::Float(1, 0, 0.2f,
+                          [ref](float a)
+                          {
+                              if (ref) ref->alpha = a;
+                          })
+        .SetTarget(*group)
+        .OnComplete(
+            [ref]
+            {
+                if (ref) ref->blocksRaycasts = false;
+            });
+}
+
+float CandyLevelHud::BoosterOverlayAlpha() const
+{
+    return m_boosterOverlay ? m_boosterOverlay->alpha : 0.0f;
+}
+
+bool CandyLevelHud::LowMovesShown() const
+{
+    return m_lowMoves;
+}
+
+bool CandyLevelHud::BoosterOverlayCatchesPresses() const
+{
+    return m_boosterOverlay && m_boosterOverlay->blocksRaycasts;
+}
+
+void CandyLevelHud::PlayBoostersReceived(const std::vector<Common::CandyBoosterType>& boosters,
+                                         std::function<void()> done)
+{
+    engine::GameObject* canvas = m_canvas.Get();
+    std::vector<int> buttons;
+    for (const Common::CandyBoosterType type : boosters)
+        if (const int i = static_cast<int>(type); i >= 0 && i < static_cast<int>(m_boosters.size()) &&
+                                                  m_boosters[static_cast<std::size_t>(i)].root)
+            buttons.push_back(i);
+    if (!canvas || buttons.empty())
+    {
+        if (done) done();
+        return;
+    }
+    engine::Ref<CandyLevelHud> self(this);
+    engine::Sequence sequence = engine::Tweens::Sequence();
+    for (const int i : buttons)
+    {
+        BoosterCell& cell = m_boosters[static_cast<std::size_t>(i)];
+        const engine::ui::Image* look = cell.icon.Get();
+        engine::GameObject* flyer = Box("BoughtBooster", &canvas->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                        {0, 120}, {220, 220});
+        auto& image = flyer->AddComponent<engine::ui::Image>();
+        image.sprite = look ? look->sprite : nullptr;
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        engine::Transform& t = flyer->GetTransform();
+        t.SetLocalScale(engine::Vector3::zero());
+        engine::Ref<engine::GameObject> flyerRef(flyer);
+        engine::Ref<engine::GameObject> buttonRef = cell.root;
+        sequence.Append(engine::DOScale(t, 1.3f, 0.3f).SetEase(engine::Ease::OutBack))
+            .AppendInterval(0.25f)
+            .AppendCallback(
+                [flyerRef, buttonRef]
+                {
+                    // The way to the button is only known once the bar has been laid out.
+                    if (!flyerRef || !buttonRef) return;
+                    engine::Transform& from = flyerRef->GetTransform();
+                    engine::DOMove(from, buttonRef->GetTransform().GetPosition(), 0.45f)
+                        .SetEase(engine::Ease::InQuad)
+                        .SetTarget(*flyerRef);
+                    engine::DOScale(from, 0.7f, 0.45f).SetTarget(*flyerRef);
+                })
+            .AppendInterval(0.45f)
+            .AppendCallback(
+                [self, flyerRef, buttonRef]
+                {
+                    if (flyerRef) engine::Destroy(flyerRef.Get());
+                    if (buttonRef)
+                        engine::DOPunchScale(buttonRef->GetTransform(), {0.2f, 0.2f, 0}, 0.3f, 6, 0.5f);
+                    if (self) self->RefreshBoosters();
+                });
+    }
+    sequence.AppendCallback(
+        [done = std::move(done)]
+        {
+            if (done) done();
+        });
 }
 
 void CandyLevelHud::RefreshBoosters()
@@ -411,7 +571,10 @@ void CandyLevelHud::RefreshBoosters()
             // An empty stock shows a plus: a press offers to buy one.
             cell.count->SetText(stock > 0 ? std::to_string(stock) : "+");
         }
-        const bool armed = scene->boosters.Armed() && scene->boosters.currentBooster == type;
+        const bool anyArmed = scene->boosters.Armed();
+        const bool armed = anyArmed && scene->boosters.currentBooster == type;
+        // The other buttons step back while one is armed.
+        if (cell.group) cell.group->alpha = anyArmed && !armed ? 0.45f : 1.0f;
         if (armed == cell.armed || !cell.root || !cell.back) continue;
         cell.armed = armed;
         cell.back->color = armed ? engine::Color::FromBytes(255, 196, 70, 240) : engine::Color::FromBytes(60, 40, 104, 230);
@@ -445,6 +608,13 @@ void CandyLevelHud::LateUpdate()
     // Counters change in many places; reading them once a frame is cheaper than being told.
     Refresh();
     RefreshBoosters();
+    if (m_lowMoves && m_moves)
+    {
+        // The warning beats about once a second.
+        m_lowMovesClock += engine::Time::DeltaTime();
+        const float beat = std::max(0.0f, std::sin(m_lowMovesClock * 6.5f));
+        m_moves->GetTransform().SetLocalScale({1 + 0.12f * beat, 1 + 0.12f * beat, 1});
+    }
     if (m_messageLeft <= 0 || !m_message) return;
     m_messageLeft -= engine::Time::DeltaTime();
     const float a = std::clamp(m_messageLeft / 0.35f, 0.0f, 1.0f);

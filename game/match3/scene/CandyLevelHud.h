@@ -10,6 +10,7 @@
 
 namespace engine::ui
 {
+class CanvasGroup;
 class Text;
 class Image;
 } // namespace engine::ui
@@ -36,6 +37,16 @@ public:
     // What the moves counter and each goal's counter read now (for tests and reports).
     std::string MovesText() const;
     std::vector<std::string> GoalTexts() const;
+    // The moves counter's warning: fewer than six moves left, unless the move bonus is spending them.
+    bool LowMovesShown() const;
+
+    // While a booster is armed the top bar is dimmed under a line that says what to do, and it takes no
+    // presses: in over 0.4 s, out over 0.2 s.
+    void FadeInInGameBoosterOverlay();
+    void FadeOutInGameBoosterOverlay();
+    // The overlay's strength now (0 hidden, 1 fully shown) and whether it catches presses.
+    float BoosterOverlayAlpha() const;
+    bool BoosterOverlayCatchesPresses() const;
 
 protected:
     void LateUpdate() override;
@@ -48,6 +59,9 @@ private:
     void BuildBoosterBar(engine::Transform* root);
     void RefreshBoosters();
     void Refresh();
+    void BuildBoosterOverlay(engine::Transform* root);
+    // Bought boosters pop up in the middle of the screen and fly onto their buttons, one after another.
+    void PlayBoostersReceived(const std::vector<Common::CandyBoosterType>& boosters, std::function<void()> done);
 
     engine::Ref<CandyGameScene> m_scene;
     engine::Ref<engine::GameObject> m_canvas;
@@ -71,9 +85,12 @@ private:
         engine::Ref<engine::GameObject> root;
         engine::Ref<engine::ui::Image> back;
         engine::Ref<engine::ui::Text> count;
+        engine::Ref<engine::ui::Image> icon;
+        engine::Ref<engine::ui::CanvasGroup> group;
         int shown = -1;
         bool armed = false;
     };
+    engine::Ref<engine::ui::CanvasGroup> m_boosterOverlay;
     std::vector<BoosterCell> m_boosters;
     engine::Ref<engine::ui::Text> m_goalTitle;
     // The title the goals show, given back when a new board replaces the reward.
@@ -84,6 +101,8 @@ private:
     int m_shownCoins = -1;
     float m_messageLeft = 0;
     int m_shownLimit = -1;
+    bool m_lowMoves = false;
+    float m_lowMovesClock = 0;
     std::vector<int> m_shownGoals;
     // The board the goal cells were built for.
     unsigned m_builtFor = 0;

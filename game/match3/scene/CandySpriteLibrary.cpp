@@ -127,6 +127,22 @@ Image LineGlowImage()
                  });
 }
 
+// The hint's line: a capsule of warm light with a white core and a soft glow round it, one cell long.
+Image HintLineImage()
+{
+    const int w = 128, h = 40;
+    return Paint(w, h,
+                 [](int x, int y)
+                 {
+                     const float d = RoundedBox(x, y, w, h, 8, 11);
+                     const float body = Clamp01(0.5f - d);
+                     const float core = Clamp01(0.5f - (d + 3.5f));
+                     const float glow = Clamp01(1.0f - std::max(d, 0.0f) / 12.0f);
+                     const float a = std::max(body, glow * glow * 0.7f);
+                     return Rgba(1, 0.86f + 0.14f * core, 0.42f + 0.58f * core, a);
+                 });
+}
+
 Image BackdropImage()
 {
     const int w = 4, h = 256;
@@ -387,6 +403,8 @@ engine::SpritePtr CandySpriteLibrary::Draw(const std::string& name)
         img = SparkImage();
     else if (name == LineGlow)
         img = LineGlowImage();
+    else if (name == HintLine)
+        img = HintLineImage();
     else if (name == Backdrop)
         img = BackdropImage();
     else if (name == Panel)

@@ -25,6 +25,7 @@ public:
     static constexpr const char* Selection = "Board/Selection";
     static constexpr const char* Spark = "Board/Spark";
     static constexpr const char* LineGlow = "Board/LineGlow";
+    static constexpr const char* HintLine = "Board/HintLine";
     static constexpr const char* Backdrop = "Board/Backdrop";
     static constexpr const char* Panel = "Board/Panel";
     static constexpr const char* Tick = "Board/Tick";

@@ -240,6 +240,7 @@ void HintFinder::HighlightRandomMatch(bool highlightMatch, bool mayRegenerateOrF
         if (!highlightMatch) return;
         const Swap* swap = GetBestSwap(swaps);
         suggestedMatch.push_back(swap->tileA);
+        suggestedPartner = swap->tileB;
         for (const engine::Ref<Tile>& t : swap->matchTileList)
             suggestedMatch.push_back(t);
         m_scene.SetFlag(Flag::HighlightingSuggestedMatch, true);
@@ -303,6 +304,7 @@ void HintFinder::ClearSuggestedMatch()
 {
     const bool had = !suggestedMatch.empty();
     suggestedMatch.clear();
+    suggestedPartner.Reset();
     m_scene.SetFlag(Flag::HighlightingSuggestedMatch, false);
     accSuggestedMatchTime = 0;
     if (had && m_scene.listeners.onHintChanged) m_scene.listeners.onHintChanged(false);

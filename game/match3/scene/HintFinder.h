@@ -52,8 +52,10 @@ public:
     // Idle time before the no-move check.
     float timeBetweenCheckingRegeneration() const;
 
-    // The hinted pieces.
+    // The hinted pieces; the first is the one to move, onto the cell of `suggestedPartner` (none when the
+    // hint is a special to tap).
     std::vector<engine::Ref<Common::Tile>> suggestedMatch;
+    engine::Ref<Common::Tile> suggestedPartner;
     float accSuggestedMatchTime = 0;
     float accCheckRegeneratingTime = 0;
 

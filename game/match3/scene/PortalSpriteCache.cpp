@@ -78,4 +78,19 @@ bool SuggestedMatchLine::Place(HintSide side, engine::Vector3& position, float& 
     return false;
 }
 
+bool SuggestedMatchLine::SideOf(int dx, int dy, HintSide& side)
+{
+    if (dx == 1 && dy == 0)
+        side = HintSide::Left;
+    else if (dx == -1 && dy == 0)
+        side = HintSide::Right;
+    else if (dx == 0 && dy == -1)
+        side = HintSide::Top;
+    else if (dx == 0 && dy == 1)
+        side = HintSide::Bottom;
+    else
+        return false;
+    return true;
+}
+
 } // namespace Pombrel::Game::Scenes

@@ -50,7 +50,8 @@ private:
     int m_nextColor = 0;
 };
 
-// The side of a hinted cell its partner lies on; the hint's line is drawn between them.
+// Where the hint's line lies: on the edge a hinted cell shares with its partner in the swap. The line's
+// place and turn follow from the side (below); `SideOf` gives the side for a partner one cell away.
 enum class HintSide : int
 {
     Left,
@@ -64,6 +65,9 @@ struct SuggestedMatchLine
     static constexpr float Offset = 0.64f;
     // The line's local position from the hinted cell and its turn about the view axis.
     static bool Place(HintSide side, engine::Vector3& position, float& degrees);
+    // The side for a partner `dx` columns right and `dy` rows down (board rows run downwards, the view's
+    // y upwards); false unless the partner is an orthogonal neighbour.
+    static bool SideOf(int dx, int dy, HintSide& side);
 };
 
 } // namespace Pombrel::Game::Scenes

@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector.h"
 #include "game/core/UIFormType.h"
+#include "game/match3/levels/CandyBoosterType.h"
 
 namespace engine::ui
 {
@@ -93,6 +94,9 @@ struct SceneListeners
     std::function<void(MoveBonusStage)> onMoveBonus;
     // Booster mode armed (true) or left.
     std::function<void(bool armed)> onBoosterMode;
+    // Boosters bought during the level fly onto their buttons; `done` runs once they have landed.
+    std::function<void(const std::vector<Common::CandyBoosterType>& boosters, std::function<void()> done)>
+        onBoosterReceived;
     // After three or more cascades: 0 for three, up to 5 for eight or more.
     std::function<void(int type)> onCompliment;
     // The level screen's goal panel and the bottom button of a booster (tutorials point at them).

@@ -199,6 +199,8 @@ void BuildFullIcon(GameObject& root)
 
 // ---- The settlement
 
+} // namespace
+
 void BuildCashPile(GameObject& pile, Treasury& treasury, engine::Vector2 matSize)
 {
     V::Box(pile, {0, 0.5f, 0}, {matSize.x - 0.2f, 1, matSize.y - 0.2f}, true);
@@ -215,6 +217,9 @@ void BuildCashPile(GameObject& pile, Treasury& treasury, engine::Vector2 matSize
     treasury.cashText = &text;
     treasury.bubbleImage = &bubble.GetTransform();
 }
+
+namespace
+{
 
 void BuildSettlement(GameObject& root)
 {

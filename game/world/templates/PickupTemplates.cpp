@@ -52,15 +52,6 @@ template <typename T> void Drop(GameObject& root, const std::string& name, const
     sphere.isTrigger = true;
 }
 
-// The picture of a goods item: its own, else its kind's, else a crate.
-std::string GoodsSprite(int itemId)
-{
-    const std::string own = "item_" + std::to_string(itemId);
-    if (WorldArt::Get(own)) return own;
-    const std::string kind = "item_" + std::to_string(1000 + itemId % 1000);
-    if (WorldArt::Get(kind)) return kind;
-    return "item_crate";
-}
 } // namespace
 
 void Pickups(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items)
@@ -94,7 +85,7 @@ void Pickups(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem
                                root.SetName("Goods_" + std::to_string(id));
                                root.AddComponent<ResourceItem>();
                                const float size = std::max(0.55f, height * 1.6f);
-                               WorldVisuals::Billboard(root, "Art", GoodsSprite(id), {0, height * 0.5f, 0}, {size, size},
+                               WorldVisuals::Billboard(root, "Art", WorldArt::GoodsSprite(id), {0, height * 0.5f, 0}, {size, size},
                                                        WorldLayers::World, CarriedOrder);
                                auto& box = root.AddComponent<engine::BoxCollider>();
                                box.size = {0.6f, height, 0.6f};

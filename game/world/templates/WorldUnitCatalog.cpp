@@ -14,6 +14,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/UnitRegistry.h"
 #include "game/world/lines/LineKinds.h"
+#include "game/world/stores/StoreKinds.h"
 
 namespace Quindle
 {
@@ -33,6 +34,8 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Lifts(out);
     WorldTemplates::Effects(out);
     WorldTemplates::Lines(out, items, products);
+    WorldTemplates::Stores(out, items, products);
+    WorldTemplates::Boosts(out);
     return out;
 }
 
@@ -55,6 +58,8 @@ void WorldUnitCatalog::RegisterTemplates()
     // The kinds this part of the world keeps; the production lines, stores and agents add theirs.
     UnitKinds::Define<Quindle::FactoryImprovement>("FactoryImprovement", true);
     LineKinds::Register();
+    StoreKinds::Register();
+    WorldTemplates::DefineBoostKinds();
 }
 
 void WorldUnitCatalog::ConfigurePools(PrefabPoolManager& pools)

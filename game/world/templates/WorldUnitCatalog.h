@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector.h"
+
 namespace engine
 {
 class GameObject;
@@ -23,6 +25,7 @@ namespace Quindle
 class DRItem;
 class DRConveyoProduct;
 class PrefabPoolManager;
+class Treasury;
 
 struct WorldUnitEntry
 {
@@ -88,6 +91,13 @@ void Lines(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>*
 // A character's drawn rig (legs, body, arms, head, face) of a look, turned to the camera as `owner` faces;
 // returns its body, whose parts the animations move ("Visual/Body/ArmL"...).
 engine::GameObject& CharacterBody(engine::GameObject& parent, engine::Transform& owner, const std::string& look);
+// A sales point's cash pile on `pile`: its mat, its coins' place, its floating amount and the volume the player
+// walks into.
+void BuildCashPile(engine::GameObject& pile, Treasury& treasury, engine::Vector2 matSize);
+void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items,
+            const framework::DataTable<DRConveyoProduct>* products);
+void Boosts(std::vector<WorldUnitEntry>& out);
+void DefineBoostKinds();
 } // namespace WorldTemplates
 
 } // namespace Quindle

@@ -1,9 +1,11 @@
-// The level scene drawn through the null renderer: the bar's counters follow the moves and the goals, and the
-// board view places the board and its selection ring.
+// The level scene drawn through the null renderer: the bar's counters follow the moves and the goals, the
+// board view places the board, its selection ring and the hint's line, and the booster bar dims the bar while
+// a booster is armed and flies a bought booster onto its button.
 #include <gtest/gtest.h>
 
 #include "game/match3/TurnFixture.h"
 #include "engine/render/null/NullRenderBackend.h"
+#include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/scene/CandyBoardView.h"
 #include "game/match3/scene/CandyLevelHud.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
@@ -75,6 +77,85 @@ TEST_F(Game_Match3LevelScreen, BoardFitsBelowTheBarAndPiecesCarryTheirSprites)
     ASSERT_TRUE(scene->input.selectedTileFx);
     EXPECT_TRUE(scene->input.selectedTileFx->GetGameObject().ActiveSelf());
     EXPECT_EQ(scene->input.selectedTile.Get(), scene->GetTile(1, 1));
+}
+
+TEST_F(Game_Match3LevelScreen, TheHintsLineLiesOnTheEdgeTheSwapCrosses)
+{
+    Load("line_of_four");
+    Seconds(4.5);
+    ASSERT_TRUE(scene->GetFlag(CandyGameScene::Flag::HighlightingSuggestedMatch));
+    const Tile* moving = scene->hints.suggestedMatch.front().Get();
+    const Tile* partner = scene->hints.suggestedPartner.Get();
+    ASSERT_TRUE(moving && partner);
+    ASSERT_EQ(std::abs(moving->x - partner->x) + std::abs(moving->y - partner->y), 1);
+    const engine::SpriteRenderer* line = view->HintLine();
+    ASSERT_NE(line, nullptr);
+    const engine::Vector2 a = scene->board.CellWorldPosition(moving->x, moving->y);
+    const engine::Vector2 b = scene->board.CellWorldPosition(partner->x, partner->y);
+    const engine::Vector3 at = line->GetTransform().GetPosition();
+    EXPECT_NEAR(at.x, (a.x + b.x) / 2, 1e-4f);
+    EXPECT_NEAR(at.y, (a.y + b.y) / 2, 1e-4f);
+    // Side by side the line stands upright; one above the other it lies flat.
+    EXPECT_NEAR(line->GetTransform().GetLocalEulerAngles().z, moving->y == partner->y ? 90.0f : 0.0f, 1e-3f);
+
+    Pointer(engine::InputEvent::Kind::PointerDown, ScreenOf(0, 2));
+    Frames(1);
+    EXPECT_EQ(view->HintLine(), nullptr) << "a press takes the hint away";
+}
+
+TEST_F(Game_Match3LevelScreen, AnArmedBoosterDimsTheBarWhichThenTakesNoPresses)
+{
+    Load("line_of_four");
+    BoosterInventory::AddBooster(CandyBoosterType::Bomb, 1, "test", false);
+    ASSERT_TRUE(scene->boosters.OnBoosterButtonPressed(CandyBoosterType::Bomb));
+    Seconds(0.2);
+    EXPECT_GT(hud->BoosterOverlayAlpha(), 0.2f);
+    EXPECT_LT(hud->BoosterOverlayAlpha(), 0.8f);
+    EXPECT_FALSE(hud->BoosterOverlayCatchesPresses()) << "only once it is fully in";
+    Seconds(0.25);
+    EXPECT_FLOAT_EQ(hud->BoosterOverlayAlpha(), 1.0f);
+    EXPECT_TRUE(hud->BoosterOverlayCatchesPresses());
+
+    // The same button again puts the booster away: the overlay goes in a fifth of a second.
+    scene->boosters.OnBoosterButtonPressed(CandyBoosterType::Bomb);
+    Seconds(0.1);
+    EXPECT_GT(hud->BoosterOverlayAlpha(), 0.0f);
+    Seconds(0.15);
+    EXPECT_FLOAT_EQ(hud->BoosterOverlayAlpha(), 0.0f);
+    EXPECT_FALSE(hud->BoosterOverlayCatchesPresses());
+}
+
+TEST_F(Game_Match3LevelScreen, ABoughtBoosterFliesOntoItsButtonBeforePlayGoesOn)
+{
+    Load("line_of_four");
+    BoosterInventory::AddBooster(CandyBoosterType::ColorBomb, 1, "test", false);
+    int landed = 0;
+    scene->boosters.PlayAddBoosterAnimation({CandyBoosterType::ColorBomb}, [&] { ++landed; });
+    EXPECT_TRUE(Played("huodedaoju"));
+    Seconds(0.5);
+    EXPECT_EQ(landed, 0);
+    EXPECT_TRUE(scene->GetFlag(CandyGameScene::Flag::AddBoardBooster));
+    EXPECT_FALSE(scene->boosters.OnBoosterButtonPressed(CandyBoosterType::ColorBomb)) << "buttons wait for it";
+    Seconds(1.0);
+    EXPECT_EQ(landed, 1);
+    EXPECT_FALSE(scene->GetFlag(CandyGameScene::Flag::AddBoardBooster));
+    EXPECT_EQ(hud->BoosterCountText(static_cast<int>(CandyBoosterType::ColorBomb)), "1");
+    EXPECT_TRUE(scene->boosters.OnBoosterButtonPressed(CandyBoosterType::ColorBomb));
+}
+
+TEST_F(Game_Match3LevelScreen, FewerThanSixMovesWarnUnlessTheBonusSpendsThem)
+{
+    Load("goal_met");
+    EXPECT_FALSE(hud->LowMovesShown());
+    scene->counters.currentLimit = 6;
+    Frames(1);
+    EXPECT_FALSE(hud->LowMovesShown());
+    scene->counters.currentLimit = 5;
+    Frames(1);
+    EXPECT_TRUE(hud->LowMovesShown());
+    scene->SetFlag(CandyGameScene::Flag::AwardBooster, true);
+    Frames(1);
+    EXPECT_FALSE(hud->LowMovesShown());
 }
 
 } // namespace

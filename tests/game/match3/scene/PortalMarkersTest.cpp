@@ -56,6 +56,28 @@ TEST(Game_Match3Portals, TheHintLineSitsOnTheSideOfItsPartner)
     EXPECT_EQ(at, (engine::Vector3{0, -0.64f, 0}));
     EXPECT_EQ(degrees, 0);
     EXPECT_FALSE(SuggestedMatchLine::Place(static_cast<HintSide>(9), at, degrees));
+
+    // For each neighbour the line lies half a cell towards it (board rows run down, the view's y up),
+    // across the way the pieces swap.
+    struct Case
+    {
+        int dx, dy;
+        engine::Vector3 at;
+        float degrees;
+    };
+    for (const Case& c : {Case{1, 0, {0.64f, 0, 0}, 90}, Case{-1, 0, {-0.64f, 0, 0}, 90},
+                          Case{0, -1, {0, 0.64f, 0}, 0}, Case{0, 1, {0, -0.64f, 0}, 0}})
+    {
+        HintSide side;
+        ASSERT_TRUE(SuggestedMatchLine::SideOf(c.dx, c.dy, side)) << c.dx << "," << c.dy;
+        ASSERT_TRUE(SuggestedMatchLine::Place(side, at, degrees));
+        EXPECT_EQ(at, c.at) << c.dx << "," << c.dy;
+        EXPECT_EQ(degrees, c.degrees) << c.dx << "," << c.dy;
+    }
+    HintSide side;
+    EXPECT_FALSE(SuggestedMatchLine::SideOf(1, 1, side)) << "a diagonal is no swap";
+    EXPECT_FALSE(SuggestedMatchLine::SideOf(0, 0, side));
+    EXPECT_FALSE(SuggestedMatchLine::SideOf(2, 0, side));
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+// What a customer wants: lines of goods rows with how many are wanted and how many were received. Orders drawn
+// here have one line: one kind of goods, one to five of it.
+#pragma once
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace Quindle
+{
+
+class DRItem;
+
+class CustomerOrder
+{
+public:
+    std::vector<const DRItem*> Goods;
+    std::vector<int> DemandNum;
+    std::vector<int> DeliveredNum;
+
+    // One line drawn among the kinds the world's shelves take (the shop).
+    void SetRandomGoodsFromShelves();
+    // One line drawn among the kinds the world's workers make (the restaurant).
+    void SetRandomGoodsFromWorkers();
+    // One line drawn among `candidates` (each once, first seen first); none when the list is empty.
+    void SetRandomGoods(const std::vector<const DRItem*>& candidates);
+    std::vector<std::string> GetGoodsNameList() const;
+    bool IsComplete() const;
+    bool Empty() const { return Goods.empty(); }
+    void Clear();
+
+    // The draws of every order; tests seed it.
+    static std::mt19937& Random();
+};
+
+} // namespace Quindle

@@ -1,0 +1,168 @@
+// The diamond box: hidden until seen, then paid at a touch or through its dialog; the advert boxes come back.
+#include "game/world/boosts/BoxOfDiamond.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
+#include "framework/setting/SettingManager.h"
+#include "game/core/Constant.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/UserProxy.h"
+#include "game/meta/RewardedPropsManager.h"
+#include "game/services/ads/AdHooks.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/world/GameManager.h"
+#include "game/world/ReceiveItem.h"
+#include "game/world/UnitCreator.h"
+#include "game/world/agents/boss/Boss.h"
+#include "game/world/WorldMainForm.h"
+#include "game/world/boosts/BoostHooks.h"
+#include "game/world/forms/UIBoxOfDiamond.h"
+
+namespace Quindle
+{
+
+void BoxOfDiamond::OnSpawn(PrefabPoolManager& ppm)
+{
+    RewardPropsItem::OnSpawn(ppm);
+    m_closed = false;
+    m_rewarded = false;
+    needAds = false;
+    AnalyticsEvents::RecordDiamondAddShow();
+    SetShown(false);
+    isHadShow = false;
+}
+
+void BoxOfDiamond::OnDeSpawn(PrefabPoolManager& ppm)
+{
+    if (waitTimer) waitTimer->Cancel();
+    waitTimer.reset();
+    engine::Tweens::Kill(GetTransform());
+    RewardPropsItem::OnDeSpawn(ppm);
+}
+
+void BoxOfDiamond::SetShown(bool shown)
+{
+    if (engine::Collider* c = GetComponent<engine::Collider>()) c->SetEnabled(shown);
+    if (engine::GameObject* glow = EffectObj.Get()) glow->SetActive(shown);
+    if (engine::GameObject* model = Model.Get()) model->SetActive(shown);
+}
+
+void BoxOfDiamond::OnUpdate(float delta)
+{
+    RewardPropsItem::OnUpdate(delta);
+    if (isHadShow) return;
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->IsInView(GetTransform())) return;
+    isHadShow = true;
+    engine::Ref<BoxOfDiamond> self(this);
+    engine::TimerService::Options options;
+    options.owner = this;
+    waitTimer = engine::Engine::Current()->Timers().Register(0.3f, [self] {
+        if (BoxOfDiamond* box = self.Get()) box->Appear();
+    }, options);
+}
+
+void BoxOfDiamond::Appear()
+{
+    SetShown(true);
+    engine::Transform& t = GetTransform();
+    if (engine::Transform* model = item.Get())
+    {
+        engine::Tweens::Kill(*model);
+        model->SetLocalPosition({0, 0.5f, 0});
+        model->SetLocalScale({1, 1, 1});
+    }
+    engine::Tweens::Kill(t);
+    t.SetLocalScale({0.4f, 0.4f, 0.4f});
+    engine::DOScale(t, 1, 0.4f).SetEase(engine::Ease::OutBack).SetTarget(t);
+    StartIdleMotion();
+}
+
+void BoxOfDiamond::TriggerEnter(engine::Collider& other)
+{
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->boss() || !Boss::Of(other) || IsLeaving() || m_closed) return;
+    const engine::Ref<BoxOfDiamond> self(this);
+    UIBoxOfDiamondData data = UIBoxOfDiamondData::Create(
+        [self](int diamonds) {
+            if (BoxOfDiamond* box = self.Get()) box->OnRewarded(diamonds);
+        },
+        [self] {
+            if (BoxOfDiamond* box = self.Get()) box->OnClosed();
+        });
+    if (needAds)
+    {
+        BoostHooks::Run(AdHooks::StopBossMoving());
+        UIComponentExtend::OpenIfBuilt(UIFormType::BoxOfDiamondUI, framework::UserData(data));
+        return;
+    }
+    OnRewarded(diamondCount);
+    framework::SettingManager& settings = ProxyManager::Settings();
+    settings.SetBool(Constant::Setting::HasBoxOfDiamondsInNewFloor, false);
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    if (user && user->Level() == 1 && settings.GetBool(Constant::Setting::IsFirstGuideTicket, true))
+        UIComponentExtend::OpenIfBuilt(UIFormType::VideoTicketDialog);
+    if (user && user->Level() == 2 && user->MaxLevel() == 2)
+    {
+        settings.SetBool(Constant::Setting::IsUsedTreasureBox, true);
+        if (WorldMainForm* form = gm->mainform)
+        {
+            form->RefreshPropsButton();
+            form->StartPropsGuide(WorldMainForm::PropsGuideGacha);
+        }
+        AnalyticsEvents::RecordEquipGuide(0);
+    }
+}
+
+void BoxOfDiamond::OnRewarded(int diamond)
+{
+    if (m_rewarded || m_closed) return;
+    m_rewarded = true;
+    const engine::Vector3 at = GetTransform().GetPosition();
+    for (int i = 0; i < DiamondBurst; ++i)
+    {
+        const engine::Vector3 p = engine::Random::OnUnitSphere();
+        const engine::Vector3 r = engine::Random::OnUnitSphere();
+        auto* d = UnitCreator::Instance().CreateUnit<ReceiveItem>(
+            PickupAssetId, nullptr, at + engine::Vector3{2 * p.x, 2 * std::fabs(p.y), 2 * p.z}, {360 * r.x, 360 * r.y, 360 * r.z});
+        if (d) d->FlyToPlayer();
+    }
+    engine::Engine::Current()->Timers().Register(1, [diamond] {
+        if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddDiamond(diamond);
+        AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::BoxOfDiamond, diamond);
+    });
+    OnClosed();
+    AnalyticsEvents::RecordDiamondAddClick();
+}
+
+void BoxOfDiamond::OnClosed()
+{
+    // The dialog reports a claim and then its close; the box goes once.
+    if (m_closed) return;
+    m_closed = true;
+    RewardedPropsManager* props = RewardedPropsManager::Instance();
+    if (props) props->isShowingBoxOfDiamond = false;
+    DoRecycle();
+    if (!needAds || !props) return;
+    props->RegistRewardedPropsEvent(RewardedPropsEventType::BoxOfDiamondShowInterval, {}, [] {
+        engine::Transform* cashier = BoostHooks::FirstCashier ? BoostHooks::FirstCashier() : nullptr;
+        RewardedPropsManager* p = RewardedPropsManager::Instance();
+        if (!cashier || !p) return;
+        const bool doubleRevenueShown = p->IsRewardedPropsEventActive(RewardedPropsEventType::DoubleRevenuePropShow);
+        auto* box = UnitCreator::Instance().CreateUnit<BoxOfDiamond>(
+            AssetId, cashier, doubleRevenueShown ? engine::Vector3{5.5f, 0, 3.5f} : engine::Vector3{5.5f, 0, 1}, {},
+            {1, 1, 1}, true, true);
+        if (!box) return;
+        box->needAds = true;
+        p->isShowingBoxOfDiamond = true;
+    });
+}
+
+} // namespace Quindle

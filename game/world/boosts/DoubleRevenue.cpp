@@ -1,0 +1,44 @@
+// The double-revenue pickup.
+#include "game/world/boosts/DoubleRevenue.h"
+
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "framework/setting/SettingManager.h"
+#include "game/core/Constant.h"
+#include "game/core/ProxyManager.h"
+#include "game/meta/RewardedPropsManager.h"
+#include "game/services/ads/AdHooks.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/world/GameManager.h"
+#include "game/world/WorldMainForm.h"
+#include "game/world/boosts/BoostHooks.h"
+
+namespace Quindle
+{
+
+void DoubleRevenue::OnSpawn(PrefabPoolManager& ppm)
+{
+    RewardPropsItem::OnSpawn(ppm);
+    if (RewardedPropsManager* props = RewardedPropsManager::Instance()) props->shouldShowDoubleRevenueNextTime = false;
+    ProxyManager::Settings().SetBool(Constant::Setting::HasUnlockedDoubleRevenue, true);
+    if (GameManager* gm = GameManager::Instance())
+        if (WorldMainForm* form = gm->mainform) form->ShowDoubleRevenue();
+}
+
+void DoubleRevenue::TriggerEnter(engine::Collider& other)
+{
+    if (!other.GetGameObject().CompareTag("Player") || IsLeaving()) return;
+    BoostHooks::Run(AdHooks::StopBossMoving());
+    const engine::Ref<DoubleRevenue> self(this);
+    std::function<void()> reward = [self] {
+        if (DoubleRevenue* pickup = self.Get()) pickup->DoRecycle();
+        if (RewardedPropsManager* props = RewardedPropsManager::Instance())
+            props->RegistRewardedPropsEvent(RewardedPropsEventType::DoubleRevenuePropShowInterval);
+        if (GameManager* gm = GameManager::Instance())
+            if (WorldMainForm* form = gm->mainform) form->StartDoubleRevenue();
+    };
+    UIComponentExtend::OpenIfBuilt(UIFormType::UIDoubleRevenue, framework::UserData(reward));
+}
+
+} // namespace Quindle

@@ -1,0 +1,166 @@
+// The store's payment, cashier, cash box and double-revenue floor.
+#include "game/world/stores/BaseStore.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene2d/ParticleSystem.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/EconomyMath.h"
+#include "game/economy/FactoryImprovementProxy.h"
+#include "game/economy/ItemProxy.h"
+#include "game/economy/PlayerBuffHelper.h"
+#include "game/economy/UserProxy.h"
+#include "game/meta/RewardedPropsManager.h"
+#include "game/world/Floor.h"
+#include "game/world/GameManager.h"
+#include "game/world/UnitCreator.h"
+#include "game/world/stores/StoreGoods.h"
+
+namespace Quindle
+{
+
+namespace
+{
+bool EventActive(RewardedPropsEventType type)
+{
+    const RewardedPropsManager* props = RewardedPropsManager::Instance();
+    return props && props->IsRewardedPropsEventActive(type);
+}
+} // namespace
+
+BaseStore* BaseStore::Current()
+{
+    GameManager* gm = GameManager::Instance();
+    return gm ? gm->Registry().SingleAs<BaseStore>("Store") : nullptr;
+}
+
+void BaseStore::Init(const BuildingData& data, const BuildingPoolTransform& placement)
+{
+    Building::Init(data, placement);
+    if (Treasury* pile = treasury.Get()) StoreGoods::InitPile(*pile, *this);
+    StopCashierAnim();
+    SetTreasuryAutoCollect(EventActive(RewardedPropsEventType::AutoCollectMoney));
+    const bool show = GameManager::Instance() && GameManager::Instance()->mainform && DoubleRevenueButtonActive &&
+                      DoubleRevenueButtonActive() && !EventActive(RewardedPropsEventType::DoubleRevenue);
+    ShowOrHideDoubleGoldFloor(show);
+}
+
+void BaseStore::OnUpdate(float delta)
+{
+    Building::OnUpdate(delta);
+    if (DoubleRevenueButtonUsing && DoubleRevenueButtonUsing()) ShowOrHideDoubleGoldFloor(false);
+}
+
+void BaseStore::OnDeSpawn(PrefabPoolManager& ppm)
+{
+    Building::OnDeSpawn(ppm);
+    boxOfCash.Reset();
+    StopRoutine(m_stopCashier);
+}
+
+void BaseStore::Pay(const engine::Decimal& money)
+{
+    if (!AutoCollectCash)
+    {
+        // The pile applies the doubling, the cash buff and the sale bonus itself.
+        if (Treasury* pile = treasury.Get()) StoreGoods::AddToPile(*pile, money);
+    }
+    else
+    {
+        const UserProxy* user = ProxyManager::GetUserProxy();
+        const FactoryImprovementProxy* improvements = ProxyManager::GetFactoryImprovementProxy();
+        const float bonus = improvements ? improvements->GetCurrentUpgradeLevelEffectValue(user ? user->Level() : 1,
+                                                                                          FactoryUpgradeType::SaleBonus)
+                                         : 0.0f;
+        engine::Decimal amount = money;
+        if (EventActive(RewardedPropsEventType::DoubleRevenue)) amount = amount * engine::Decimal(2);
+        amount = amount * engine::Decimal(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::Cash)) *
+                 engine::Decimal(bonus + 1.0f);
+        if (ItemProxy* items = ProxyManager::GetItemProxy())
+            items->AddItem(1, EconomyMath::WholePart(amount), CoinTransferType::Store, amount);
+        StoreGoods::AddLevelIncome(money);
+    }
+    ++m_billsPaid;
+    m_cashTaken += money;
+    PlayCashierAnim();
+}
+
+void BaseStore::SetTreasuryAutoCollect(bool autoCollect)
+{
+    AutoCollectCash = autoCollect;
+    if (autoCollect)
+        if (Treasury* pile = treasury.Get()) StoreGoods::AutoCollectPile(*pile);
+    PlayCashierAnim();
+}
+
+void BaseStore::PlayCashierAnim()
+{
+    StopRoutine(m_stopCashier);
+    if (IsActiveAndEnabled()) m_stopCashier = StartRoutine(StopCashierLater());
+    if (engine::ParticleSystem* fx = CashierEffect.Get()) fx->Play();
+    if (engine::Animator* a = CashierAnim.Get()) a->SetInteger("workerState", 3);
+}
+
+engine::Routine BaseStore::StopCashierLater()
+{
+    co_await engine::WaitForSeconds(1);
+    StopCashierAnim();
+}
+
+void BaseStore::StopCashierAnim()
+{
+    if (engine::Animator* a = CashierAnim.Get()) a->SetInteger("workerState", 1);
+}
+
+void BaseStore::ShowBoxOfCash()
+{
+    GameManager* gm = GameManager::Instance();
+    engine::Transform* at = CashBoxPosition.Get();
+    if (!gm || !at) return;
+    TUnit* box = UnitCreator::Instance().CreateUnit(CashBoxAssetId, gm->buildingRoot.Get(), at->GetPosition(), {0, 145, 0},
+                                                    {1, 1, 1}, false, true);
+    if (!box) return;
+    box->GetGameObject().SetActive(true);
+    if (InitCashBox) InitCashBox(*box, "auto_cd");
+    boxOfCash = box;
+}
+
+void BaseStore::HideBoxOfCash()
+{
+    if (TUnit* box = boxOfCash.Get()) box->DoRecycle();
+    boxOfCash.Reset();
+}
+
+void BaseStore::ShowOrHideDoubleGoldFloor(bool isShow)
+{
+    engine::GameObject* floor = DoubleGoldFloor.Get();
+    if (!floor) return;
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    if (!isShow)
+        floor->SetActive(false);
+    else if (user && user->Level() > 1)
+        floor->SetActive(true);
+}
+
+engine::SpritePtr BaseStore::GetPorterGoodsImage(int porterId) const
+{
+    if (porterId < 0 || porterId >= static_cast<int>(PorterConfigs.size())) return nullptr;
+    return GetStoreGoodsImage(PorterConfigs[static_cast<std::size_t>(porterId)].GoodsList);
+}
+
+engine::SpritePtr BaseStore::GetStoreGoodsImage(const std::vector<int>& goodsList) { return StoreGoods::IconFor(goodsList); }
+
+engine::Vector3 BaseStore::PayPoint() const
+{
+    if (const RandomArea* area = PayArea.Get()) return area->GetPosition();
+    return GetTransform().GetPosition();
+}
+
+engine::Vector3 BaseStore::CashierPosition() const
+{
+    if (const engine::ParticleSystem* fx = CashierEffect.Get()) return fx->GetTransform().GetPosition();
+    return GetTransform().GetPosition();
+}
+
+} // namespace Quindle

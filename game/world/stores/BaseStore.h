@@ -1,0 +1,100 @@
+// The base of the shop and the restaurant: where customers come in, pay and leave, the porter slots with
+// their goods and posts, the cash pile and the cashier, and the payment that turns a bill into cash.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/scene2d/Sprite.h"
+#include "engine/text/Decimal.h"
+#include "engine/time/Routine.h"
+#include "game/world/Building.h"
+
+namespace engine
+{
+class Animator;
+class ParticleSystem;
+} // namespace engine
+
+namespace Quindle
+{
+
+class RandomArea;
+class StoreNPC;
+class Treasury;
+
+// One porter slot of a store: the goods its porter carries and where it waits. A porter's id is its slot.
+struct PorterConfig
+{
+    std::vector<int> GoodsList;
+    engine::Ref<engine::Transform> WaitPos;
+};
+
+class BaseStore : public Building
+{
+public:
+    static constexpr int CashBoxAssetId = 402;
+    static constexpr int DoubleRevenueEvent = 7;
+    static constexpr int AutoCollectMoneyEvent = 15;
+
+    engine::Ref<engine::Transform> CustomerEnterPoint;
+    engine::Ref<engine::Transform> CustomerLeavePoint;
+    std::vector<PorterConfig> PorterConfigs;
+    engine::Ref<RandomArea> PayArea;
+    engine::Ref<Treasury> treasury;
+    engine::Ref<engine::Animator> CashierAnim;
+    engine::Ref<engine::ParticleSystem> CashierEffect;
+    engine::Ref<engine::Transform> CashBoxPosition;
+    engine::Ref<engine::GameObject> DoubleGoldFloor;
+    bool AutoCollectCash = false;
+    engine::Ref<TUnit> boxOfCash;
+
+    // The world's store (a level has at most one), or null.
+    static BaseStore* Current();
+
+    void Init(const BuildingData& data, const BuildingPoolTransform& placement) override;
+    void OnUpdate(float delta) override;
+    void OnDeSpawn(PrefabPoolManager& ppm) override;
+
+    virtual void OnPorterLevelUp(int porterId, int porterLevel) { (void)porterId, (void)porterLevel; }
+    virtual void OnStoreLevelUp(int storeLevel) { (void)storeLevel; }
+    // The porters by slot (empty where not hired).
+    virtual std::vector<StoreNPC*> PorterUnits() const { return {}; }
+
+    // A customer's bill becomes cash: on the pile, or straight to the player while automatic collecting runs.
+    void Pay(const engine::Decimal& money);
+    void SetTreasuryAutoCollect(bool autoCollect);
+    void PlayCashierAnim();
+    void StopCashierAnim();
+    void ShowBoxOfCash();
+    void HideBoxOfCash();
+    void ShowOrHideDoubleGoldFloor(bool isShow);
+    engine::SpritePtr GetPorterGoodsImage(int porterId) const;
+    static engine::SpritePtr GetStoreGoodsImage(const std::vector<int>& goodsList);
+    const std::vector<PorterConfig>& GetPorterConfigs() const { return PorterConfigs; }
+    // The point customers pay at: a random point of the pay area.
+    engine::Vector3 PayPoint() const;
+    // Where paid coins fly to.
+    engine::Vector3 CashierPosition() const;
+
+    // Counts for the run report.
+    int BillsPaid() const { return m_billsPaid; }
+    const engine::Decimal& CashTaken() const { return m_cashTaken; }
+
+    // Whether the main form's double-revenue button is in the scene, and whether it is in use; the main form
+    // answers.
+    static inline std::function<bool()> DoubleRevenueButtonActive;
+    static inline std::function<bool()> DoubleRevenueButtonUsing;
+    // Starts the automatic cash box with its tag; the boxes install it.
+    static inline std::function<void(TUnit& box, const std::string& tag)> InitCashBox;
+
+protected:
+    engine::Routine StopCashierLater();
+    engine::RoutineHandle m_stopCashier;
+    int m_billsPaid = 0;
+    engine::Decimal m_cashTaken;
+};
+
+} // namespace Quindle

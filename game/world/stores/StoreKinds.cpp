@@ -1,0 +1,68 @@
+// Unit kinds of the stores.
+#include "game/world/stores/StoreKinds.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/nav/NavSurface.h"
+#include "game/world/Building.h"
+#include "game/world/GameManager.h"
+#include "game/world/LevelEnvironment.h"
+#include "game/world/UnitRegistry.h"
+#include "game/world/agents/storecustomer/StoreCustomer.h"
+#include "game/world/agents/storeporter/StorePorter.h"
+#include "game/world/stores/BaseStore.h"
+#include "game/world/stores/NormalStore.h"
+#include "game/world/stores/StoreGoods.h"
+#include "game/world/stores/StoreShelf.h"
+
+namespace Quindle::StoreKinds
+{
+
+namespace
+{
+// A new building may stand where people walked: the ground is baked again before the next way is found.
+void RebakeGround(GameManager& gm, Building&)
+{
+    if (LevelEnvironment* env = gm.environment.Get())
+        if (auto* surface = env->GetGameObject().GetComponent<engine::NavSurface>()) surface->RequestBake();
+}
+} // namespace
+
+// The store's counts for the run report: customers served, bills paid, cash taken and the people by state.
+nlohmann::json Report()
+{
+    BaseStore* store = BaseStore::Current();
+    if (!store) return nullptr;
+    nlohmann::json j;
+    auto* shop = dynamic_cast<NormalStore*>(store);
+    j["kind"] = shop ? "shop" : "restaurant";
+    j["customersServed"] = shop ? shop->CustomersServed() : 0;
+    j["billsPaid"] = store->BillsPaid();
+    j["cashTaken"] = store->CashTaken().ToString();
+    nlohmann::json states = nlohmann::json::object();
+    GameManager* gm = GameManager::Instance();
+    if (gm)
+    {
+        for (StoreCustomer* c : gm->Registry().Units<StoreCustomer>("StoreCustomer"))
+            states[StoreCustomerStateName(c->CustomerCurrentState())] = states.value(StoreCustomerStateName(c->CustomerCurrentState()), 0) + 1;
+        for (StorePorter* p : gm->Registry().Units<StorePorter>("StorePorter"))
+            states[StorePorterStateName(p->StorePorterCurrentState())] = states.value(StorePorterStateName(p->StorePorterCurrentState()), 0) + 1;
+    }
+    j["agents"] = states;
+    j["shelves"] = nlohmann::json::array();
+    for (StoreShelf* shelf : StoreGoods::Shelves()) j["shelves"].push_back(shelf->Count());
+    return j;
+}
+
+void Register()
+{
+    GameManager::ReportParts["store"] = Report;
+    UnitKinds::Define<BaseStore>("Store", true);
+    UnitKinds::Define<StoreShelf>("StoreShelf");
+    UnitKinds::Define<StorePorter>("StorePorter");
+    UnitKinds::Define<StoreCustomer>("StoreCustomer");
+    UnitKinds::Define<Building>("NavBlocker", false, RebakeGround);
+}
+
+} // namespace Quindle::StoreKinds
