@@ -28,6 +28,15 @@ void StartAutoplay()
     // Without --frames nothing else would end a level that stopped taking moves.
     bot.giveUpAfterSeconds = 60;
 }
+
+// The folder --level-set names; empty for the normal levels, read by the game's numbering.
+std::string LevelFolder(const engine::RunOptions& options)
+{
+    using Pombrel::Game::Common::LevelConfigManager;
+    if (options.levelSet == "hard") return LevelConfigManager::HardFolder;
+    if (options.levelSet == "bonus") return LevelConfigManager::BonusFolder;
+    return {};
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -55,6 +64,11 @@ int main(int argc, char** argv)
         std::fputs("quindle: --autoplay plays a level; give it one with --level N\n", stderr);
         return 2;
     }
+    if (options.levelSet != "normal" && options.level <= 0)
+    {
+        std::fputs("quindle: --level-set chooses the set of --level N; give it one\n", stderr);
+        return 2;
+    }
 
     // The built assets lie beside the build unless QUINDLE_ASSET_ROOT points elsewhere.
     if (const char* env = std::getenv("QUINDLE_ASSET_ROOT"); !env || !*env)
@@ -64,7 +78,10 @@ int main(int argc, char** argv)
     if (options.level > 0)
     {
         Pombrel::Game::Common::LevelReadError levelError;
-        if (!Pombrel::Game::Common::LevelConfigManager::LoadLevel(options.level, &levelError))
+        using Pombrel::Game::Common::LevelConfigManager;
+        const std::string folder = LevelFolder(options);
+        if (!(folder.empty() ? LevelConfigManager::LoadLevel(options.level, &levelError)
+                             : LevelConfigManager::LoadLevelFile(folder, options.level, &levelError)))
         {
             std::fprintf(stderr, "quindle: --level %d cannot be opened: %s\n", options.level,
                          levelError.ToString().c_str());
@@ -87,6 +104,7 @@ int main(int argc, char** argv)
     host.servicesScript = options.servicesScript;
     host.version = QUINDLE_VERSION;
     host.normalLevel = options.level;
+    host.levelFolder = LevelFolder(options);
     if (options.seed) host.seed = static_cast<std::uint32_t>(*options.seed);
     Quindle::GameScenes::Register(host);
     app.GetEngine().Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);

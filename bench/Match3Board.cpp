@@ -29,8 +29,8 @@ namespace
 
 std::string LevelText(int n)
 {
-    std::ifstream in(std::filesystem::path(QUINDLE_SOURCE_DIR) / "content" / "levels" / "Normal" /
-                     (std::to_string(n) + ".json"));
+    std::ifstream in(std::filesystem::path(QUINDLE_ASSET_ROOT) / "GameMain" / "Resources" / "CandyLevels" /
+                     "Normal" / (std::to_string(n) + ".json"));
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

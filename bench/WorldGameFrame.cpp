@@ -3,13 +3,11 @@
 // and projection) and with the SDL software renderer offscreen at 540 x 960 (what a headless run pays).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <filesystem>
+#include "HeadlessWorld.h"
+
 #include <memory>
 #include <string>
-#include <unistd.h>
 
-#include "engine/audio/null/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/null/NullRenderBackend.h"
@@ -17,66 +15,24 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/UISystem.h"
-#include "engine/storage/Preferences.h"
-#include "game/resources/AssetRoot.h"
-#include "game/startup/GameScenes.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
 
 namespace
 {
 
-constexpr double FrameSeconds = 1.0 / 60;
+constexpr double FrameSeconds = bench::HeadlessWorld::FrameSeconds;
 
-class World
+class World : public bench::HeadlessWorld
 {
 public:
-    explicit World(engine::render::RenderBackend& renderer)
-    {
-        static std::atomic<int> counter{0};
-        m_data = std::filesystem::temp_directory_path() /
-                 ("quindle-world-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(m_data);
-        std::filesystem::create_directories(m_data);
-        Quindle::AssetRoot::Set(QUINDLE_ASSET_ROOT);
-        engine::Preferences::Open(m_data);
-        engine::Preferences::SetInt("EULA", 1);
-        engine::Preferences::Save();
-        engine = std::make_unique<engine::Engine>();
-        Quindle::GameHost host;
-        host.renderer = &renderer;
-        host.audio = &m_audio;
-        host.dataFolder = m_data.string();
-        host.version = "bench";
-        Quindle::GameScenes::Register(host);
-        engine->Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);
-        for (int i = 0; i < 3000 && !Playing(); ++i) engine->Step(FrameSeconds);
-    }
-    ~World()
-    {
-        engine->Quit();
-        engine.reset();
-        engine::Preferences::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(m_data, ec);
-    }
-    static bool Playing()
-    {
-        Quindle::GameManager* gm = Quindle::GameManager::Instance();
-        return gm && gm->boss() && gm->gameState() == Quindle::GameState::Playing;
-    }
+    using HeadlessWorld::HeadlessWorld;
     // Walks the character to and fro across the first section.
     void Walk(int frame)
     {
         if (Quindle::Boss* boss = Quindle::GameManager::Instance()->boss())
             boss->SetVelocity((frame / 90) % 2 ? engine::Vector2{-60, 20} : engine::Vector2{60, -20});
     }
-
-    std::unique_ptr<engine::Engine> engine;
-
-private:
-    std::filesystem::path m_data;
-    engine::audio::NullAudioBackend m_audio;
 };
 
 void RunFrames(benchmark::State& state, engine::render::RenderBackend& renderer)

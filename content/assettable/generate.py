@@ -60,6 +60,8 @@ LINE_UNITS = [
 # shelf for every kind of goods sold (25000 + the kind, from Item.txt), the store porters and the shoppers.
 STORE_UNITS = [(21200 + level, "NormalStore_%d" % level) for level in range(1, 9)] + [
     (24100, "StorePorter"), (24110, "StoreCustomer"),
+] + [(21300 + level, "Restaurant_%d" % level) for level in range(1, 9)] + [
+    (21311, "StoreSeat"), (21312, "StoreTable"), (24120, "RestaurantPorter"), (24130, "RestaurantCustomer"),
 ]
 # Decorations take consecutive ids from 21050 in this order.
 WORLD_DECORATIONS = ["PlantPot", "Bench", "Crates", "Lamp", "Rug", "Vending", "Sofa", "Counter", "WaterCooler",

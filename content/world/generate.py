@@ -41,6 +41,8 @@ CAR_LINE = (2, 2)
 # The stores' units (see game/world/stores/StoreUnits.h): the shop of a level is 21200 + level, the shelf of a
 # kind of goods 25000 + the kind. The shop's building id is 91, its shelves 92 on.
 STORE_BASE, SHELF_BASE, STORE_ID = 21200, 25000, 91
+# Even floors have a restaurant (21300 + level) instead: two tables with a seat at each side.
+RESTAURANT_BASE, SEAT, TABLE = 21300, 21311, 21312
 
 
 def read_table(name):
@@ -177,7 +179,21 @@ def level_layout(level):
     # sale) and its desk to their right with the door beyond; it opens with the section.
     store_items = []
     sold = [p for p in (LINE_PRODUCTS.get(23000 + 100 * level + k) for k in range(1, placed + 1)) if p in STACK_GOODS]
-    if sold:
+    if sold and level % 2 == 0:
+        near = bands[-1][0]
+        buildings.append(placement(STORE_ID, RESTAURANT_BASE + level, (w - 5, 0, near + 2.6)))
+        store_items.append(STORE_ID)
+        index = STORE_ID + 1
+        for t in range(2):
+            x = xb + 0.6 + 3.6 * t
+            buildings.append(placement(index, TABLE, (x, 0, near + 3.3)))
+            store_items.append(index)
+            index += 1
+            for dx in (-1.15, 1.15):
+                buildings.append(placement(index, SEAT, (x + dx, 0, near + 3.3), 90 if dx < 0 else -90))
+                store_items.append(index)
+                index += 1
+    elif sold:
         near = bands[-1][0]
         buildings.append(placement(STORE_ID, STORE_BASE + level, (w - 5, 0, near + 2.6)))
         store_items.append(STORE_ID)

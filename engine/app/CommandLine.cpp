@@ -80,6 +80,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             if (!ParseNumber(v, o.level) || o.level < 1)
                 r.error = "--level needs a level number of 1 or more, not '" + v + "'";
         }
+        else if (a == "--level-set")
+        {
+            if (!value(v)) return r;
+            if (v != "normal" && v != "hard" && v != "bonus")
+                r.error = "--level-set needs normal, hard or bonus, not '" + v + "'";
+            else
+                o.levelSet = v;
+        }
         else if (a == "--size")
         {
             if (!value(v)) return r;
@@ -118,6 +126,7 @@ Starts Quindle in a window.
   --seed N            seed the random numbers
   --services FILE     script the local ads and store stand-ins (fills, failures, closes, confirmations)
   --level N           open normal match-3 level N directly
+  --level-set SET     with --level: open level N of the normal, hard or bonus set (default normal)
   --autoplay          let the bot play the level opened with --level
   --size WxH          window or frame size in pixels, 64 to 8192 a side (default 540x960)
   --version           print the version

@@ -21,6 +21,7 @@ struct RunOptions
     std::string reportFile; // JSON state at exit
     std::optional<std::uint64_t> seed;
     int level = -1;         // open this normal match-3 level directly
+    std::string levelSet = "normal"; // or "hard" or "bonus": the level of that set with the number --level
     bool autoplay = false;  // let the bot play the level
     int width = 540;        // window size in pixels (a phone's 9:16)
     int height = 960;

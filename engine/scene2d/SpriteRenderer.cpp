@@ -177,6 +177,9 @@ void SpriteRenderer::DrawView(render::RenderBackend& backend, const CameraView& 
 void TextRenderer2D::DrawView(render::RenderBackend& backend, const CameraView& view) const
 {
     if (text.empty() || fontPath.empty()) return;
+    // A label shrunk to nothing (a bubble scaled away) is not drawn; its size otherwise follows its height.
+    const Vector2 axes = WorldAffine().AxisScaleXY();
+    if (axes.x < 1e-4f || axes.y < 1e-4f) return;
     int pixels = fontSize;
     if (worldHeight > 0)
     {

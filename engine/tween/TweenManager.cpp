@@ -533,6 +533,13 @@ bool TweenManager::Finish(TweenCore& c, bool fire)
 void TweenManager::KillCore(TweenCore& c, bool complete)
 {
     if (!c.alive || c.nested) return;
+    // A tween whose target is gone goes without its callbacks, as it does when an update finds it: they
+    // would reach objects destroyed with the target.
+    if (!c.TargetAlive())
+    {
+        KillSilently(c);
+        return;
+    }
     if (complete && !c.complete)
     {
         CompleteCore(c, true);
@@ -722,6 +729,12 @@ template <typename Match> int TweenManager::CompleteWhere(Match match)
         const Entry e = m_active[i];
         TweenCore& c = *e.core;
         if (c.generation != e.generation || !c.alive || c.nested || c.complete || !match(c)) continue;
+        // Completing a tween whose target is gone would run callbacks that reach into it.
+        if (!c.TargetAlive())
+        {
+            KillSilently(c);
+            continue;
+        }
         ++count;
         CompleteCore(c, true);
     }

@@ -37,7 +37,13 @@ ItemProxy::ItemProxy(std::string proxyName) : BaseProxy(std::move(proxyName))
 void ItemProxy::Save()
 {
     ItemModel copy = m_model;
-    for (Item& item : copy.items) item.decimalCount = engine::Decimal::Round(item.decimalCount);
+    for (Item& item : copy.items)
+    {
+        item.decimalCount = engine::Decimal::Round(item.decimalCount);
+        // Cash under a half stores as 0; with its count kept it would read back as a save from before the
+        // amount existed, worth the whole count: what was spent would come back.
+        if (item.itemId == CashId && item.decimalCount <= engine::Decimal(0)) item.count = 0;
+    }
     SaveSnapshot(ProxyName(), std::move(copy));
 }
 

@@ -289,6 +289,7 @@ void Treasury::collectCash()
     if (ItemProxy* items = ProxyManager::GetItemProxy(); items && record)
         // The count follows the amount's whole part, so that the inventory's count and amount agree.
         items->AddItem(ItemProxy::CashId, EconomyMath::WholePart(amount), coinTransferType, amount);
+    collectedTotal = collectedTotal + amount;
     const UserProxy* user = ProxyManager::GetUserProxy();
     AnalyticsEvents::RecordGetMoney(amount, LevelPassTimerHelper::GetPlayerLifeTime(), user ? user->userModel().UsingTransport : 0);
     if (record && index < static_cast<int>(record->resourceDecimalCount.size()))
@@ -326,6 +327,7 @@ void Treasury::AutoCollectCash()
         const engine::Decimal amount = record->resourceDecimalCount[static_cast<std::size_t>(index)];
         if (ItemProxy* items = ProxyManager::GetItemProxy())
             items->AddItem(ItemProxy::CashId, EconomyMath::WholePart(amount), coinTransferType, amount);
+        collectedTotal = collectedTotal + amount;
         record->resourceCount[static_cast<std::size_t>(index)] = 0;
         record->resourceDecimalCount[static_cast<std::size_t>(index)] = engine::Decimal(0);
     }

@@ -70,6 +70,8 @@ public:
     engine::Decimal Amount() const;
     const engine::Decimal& FloatCoin() const { return floatCoin; }
     int ShownCoins() const { return static_cast<int>(coins.size()); }
+    // What the player took from this pile since it was made (shown in the run report).
+    const engine::Decimal& CollectedTotal() const { return collectedTotal; }
     bool HasMarker() const { return static_cast<bool>(m_AutoCollectCash); }
     int Index() const { return index; }
 
@@ -94,6 +96,7 @@ private:
     engine::Ref<Building> m_owner;
     int index = 0;
     engine::Decimal floatCoin;
+    engine::Decimal collectedTotal;
     std::vector<engine::Ref<Coin>> coins;
     engine::Ref<Quindle::AutoCollectCash> m_AutoCollectCash;
     engine::RoutineHandle m_delayedCreation;

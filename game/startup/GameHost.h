@@ -33,6 +33,8 @@ struct GameHost
     std::string version;
     // A normal level to open straight away (quindle --level N); 0 or less starts in the idle world.
     int normalLevel = 0;
+    // The level files that level is read from (quindle --level-set hard|bonus); empty for the normal ones.
+    std::string levelFolder;
     // Deals the same boards on every run (quindle --seed N); otherwise each level deals its own.
     std::optional<std::uint32_t> seed;
 };

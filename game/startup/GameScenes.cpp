@@ -124,7 +124,8 @@ void GameScenes::Register(GameHost host)
         auto* scene = root ? root->GetComponent<Pombrel::Game::Scenes::CandyGameScene>() : nullptr;
         if (!scene) return;
         Pombrel::Game::Scenes::CandyLevelScene::Options options;
-        options.level = std::exchange(*firstLevel, 0);
+        options.level = *firstLevel;
+        if (std::exchange(*firstLevel, 0) > 0) options.levelFolder = host.levelFolder;
         options.renderer = host.renderer;
         options.audio = host.audio;
         options.seed = host.seed;

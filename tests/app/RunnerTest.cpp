@@ -50,9 +50,10 @@ protected:
     }
 
     // Runs the game headless on a data folder of its own, stopped after `seconds` if it has not ended.
-    Outcome Run(std::vector<std::string> args, int seconds = 60) const
+    Outcome Run(std::vector<std::string> args, int seconds = 60, const std::string& assetRoot = {}) const
     {
-        std::string command = "timeout ";
+        std::string command = assetRoot.empty() ? "" : "QUINDLE_ASSET_ROOT=" + Quote(assetRoot) + " ";
+        command.append("timeout ");
         command.append(std::to_string(seconds)).append(" ").append(Quote(QUINDLE_BINARY));
         bool hasDataDir = false;
         for (const std::string& a : args) hasDataDir = hasDataDir || a == "--data-dir";
@@ -119,15 +120,18 @@ TEST_F(App_Runner, BadFlagsAreRefusedWithWhatIsAllowed)
     }
 }
 
+// Every level number maps onto a shipped file, so the files are taken away: assets without levels.
 TEST_F(App_Runner, ALevelWithoutAFileEndsTheRunWithAMessage)
 {
+    const fs::path noLevels = m_dir / "assets";
+    fs::create_directories(noLevels / "GameMain" / "Resources");
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--headless", "--level", "99999", "--frames", "30"},
-          std::vector<std::string>{"--headless", "--level", "99999", "--autoplay"}})
+         {std::vector<std::string>{"--headless", "--level", "12", "--frames", "30"},
+          std::vector<std::string>{"--headless", "--level", "12", "--autoplay"}})
     {
-        const Outcome out = Run(args, 30);
+        const Outcome out = Run(args, 30, noLevels.string());
         EXPECT_EQ(out.status, 2) << out.errors;
-        EXPECT_NE(out.errors.find("--level 99999 cannot be opened"), std::string::npos) << out.errors;
+        EXPECT_NE(out.errors.find("--level 12 cannot be opened"), std::string::npos) << out.errors;
     }
 }
 
@@ -155,6 +159,28 @@ TEST_F(App_Runner, AHeadlessRunOpensNoPage)
     EXPECT_NE(out.errors.find("Headless run: the address https://quindle.example/user-agreement is not opened"),
               std::string::npos)
         << out.errors;
+}
+
+// The hard and bonus levels play to an end under the bot as the normal ones do.
+TEST_F(App_Runner, HardAndBonusLevelsPlayToAResult)
+{
+    // A first start: the licence is accepted on the launch page before the level opens.
+    const std::string licence = Write("licence.input", "0.5 tap 270 830\n").string();
+    for (const char* set : {"hard", "bonus"})
+    {
+        const fs::path report = m_dir / (std::string(set) + ".json");
+        const Outcome out = Run({"--headless", "--level", "25", "--level-set", set, "--autoplay", "--seed", "5",
+                                 "--data-dir", (m_dir / set).string(), "--input", licence, "--report",
+                                 report.string()},
+                                300);
+        ASSERT_EQ(out.status, 0) << set << ": " << out.errors;
+        std::ifstream in(report);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_NE(text.str().find("\"number\": 25"), std::string::npos) << text.str();
+        EXPECT_EQ(text.str().find("\"result\": \"playing\""), std::string::npos) << set << ": " << text.str();
+    }
+    EXPECT_EQ(Run({"--headless", "--level-set", "hard", "--frames", "2"}).status, 2);
 }
 
 TEST_F(App_Runner, AutoplayWithoutFramesEndsWithTheLevel)

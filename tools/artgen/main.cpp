@@ -10,17 +10,21 @@
 //                                          bomb or fly, or an effect: ring, glow, star, bolt, cross,
 //                                          wave, rocket, rocketup, wand, coin, monster, note, shoe, floor, gold,
 //                                          portalin or portalout (their SHAPE is not used)
+//   blocker PATH PAINTER SIZE [ARGS...]    a blocker's sprite (BlockerPainter.h), SIZE pixels square
 // Colours are #rrggbb. `sheet=` also writes every sprite side by side on a board-coloured
 // background, for looking them over.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "BlockerPainter.h"
 #include "CandyPainter.h"
 
 namespace fs = std::filesystem;
@@ -53,6 +57,8 @@ bool ReadRecipes(const fs::path& file, std::vector<CandyRecipe>& out)
         std::istringstream words(line);
         std::string directive;
         if (!(words >> directive)) continue;
+        // Blockers are drawn by their own painter (DrawBlockers).
+        if (directive == "blocker") continue;
         CandyRecipe r;
         std::string name, base, light, dark;
         bool ok = false;
@@ -127,6 +133,83 @@ void Blit(SDL_Surface* into, const std::vector<std::uint8_t>& rgba, int size, in
         }
 }
 
+// The `blocker` lines of a recipe file, painted side by side on the machine's cores; `sheet` (when given)
+// gets every one of them on a board-coloured background, scaled to one cell each.
+int DrawBlockers(const fs::path& file, const fs::path& outDir, const std::string& sheet)
+{
+    std::ifstream in(file);
+    std::vector<BlockerRecipe> recipes;
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line))
+    {
+        ++number;
+        std::istringstream words(line);
+        std::string directive;
+        if (!(words >> directive) || directive != "blocker") continue;
+        std::string rest;
+        std::getline(words, rest);
+        BlockerRecipe r;
+        std::string error;
+        if (!ParseBlockerRecipe(rest, r, error))
+        {
+            std::cerr << file.string() << ":" << number << ": " << error << "\n";
+            return 1;
+        }
+        recipes.push_back(r);
+    }
+    std::vector<std::vector<std::uint8_t>> pictures(recipes.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    for (unsigned w = 0; w < cores; ++w)
+        workers.emplace_back(
+            [&]
+            {
+                for (std::size_t i = next++; i < recipes.size(); i = next++)
+                    pictures[i] = PaintBlocker(recipes[i]);
+            });
+    for (std::thread& t : workers)
+        t.join();
+    int failed = 0;
+    const int columns = 8, cell = 136;
+    SDL_Surface* board = nullptr;
+    if (!sheet.empty() && !recipes.empty())
+    {
+        const int rows = static_cast<int>((recipes.size() + columns - 1) / columns);
+        board = Surface(columns * cell, rows * cell);
+        SDL_FillRect(board, nullptr, SDL_MapRGBA(board->format, 52, 40, 92, 255));
+    }
+    for (std::size_t i = 0; i < recipes.size(); ++i)
+    {
+        const BlockerRecipe& r = recipes[i];
+        SDL_Surface* surface = Surface(r.size, r.size);
+        if (!surface) return 1;
+        for (int y = 0; y < r.size; ++y)
+            std::copy_n(&pictures[i][static_cast<std::size_t>(y * r.size * 4)], r.size * 4,
+                        static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        if (!Save(surface, outDir / (r.path + ".png"))) ++failed;
+        if (board)
+        {
+            // One cell a sprite, shrunk when it is bigger.
+            const int step = std::max(1, r.size / 128);
+            std::vector<std::uint8_t> small(static_cast<std::size_t>(128 * 128 * 4), 0);
+            for (int y = 0; y < 128 && y * step < r.size; ++y)
+                for (int x = 0; x < 128 && x * step < r.size; ++x)
+                    std::copy_n(&pictures[i][static_cast<std::size_t>(((x * step) + (y * step) * r.size) * 4)], 4,
+                                &small[static_cast<std::size_t>((x + y * 128) * 4)]);
+            Blit(board, small, 128, static_cast<int>(i % columns) * cell + 4, static_cast<int>(i / columns) * cell + 4);
+        }
+        SDL_FreeSurface(surface);
+    }
+    if (board)
+    {
+        if (!Save(board, sheet)) ++failed;
+        SDL_FreeSurface(board);
+    }
+    return failed;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,9 +219,12 @@ int main(int argc, char** argv)
         std::cerr << "usage: artgen RECIPES OUTDIR [sheet=FILE]\n";
         return 2;
     }
-    std::string sheet;
+    std::string sheet, blockerSheet;
     for (int i = 3; i < argc; ++i)
+    {
         if (std::string(argv[i]).rfind("sheet=", 0) == 0) sheet = std::string(argv[i]).substr(6);
+        if (std::string(argv[i]).rfind("blockersheet=", 0) == 0) blockerSheet = std::string(argv[i]).substr(13);
+    }
     std::vector<CandyRecipe> recipes;
     if (!ReadRecipes(argv[1], recipes)) return 1;
 
@@ -183,5 +269,6 @@ int main(int argc, char** argv)
         if (!Save(board, sheet)) ++failed;
         SDL_FreeSurface(board);
     }
+    failed += DrawBlockers(argv[1], argv[2], blockerSheet);
     return failed ? 1 : 0;
 }

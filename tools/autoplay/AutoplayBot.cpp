@@ -113,7 +113,9 @@ void AutoplayBot::Update()
         Tap(ScreenOf(*scene, 0, 0));
         return;
     }
-    if (!BoardTakesInput(*scene) || scene->input.selectedTile)
+    // A selection left from an earlier press does not hold the bot back: a finger's next press moves it or
+    // swaps with it, as the board answers any press.
+    if (!BoardTakesInput(*scene))
     {
         m_waited = 0;
         return;
@@ -122,36 +124,62 @@ void AutoplayBot::Update()
     if (m_waited < thinkSeconds) return;
     m_waited = 0;
 
-    const std::vector<Scene::Swap> swaps = scene->DetectPossibleSwaps();
-    const Scene::Swap* swap = Choose(swaps);
     if (ArmBooster(*scene)) return;
-    // A special on the board clears more than a plain swap: tap it.
-    if (!swap || swap->priority == Pombrel::Game::Common::SwapPriority::NormalSwap)
-        if (const auto* special = TapTarget(*scene))
-        {
-            Tap(ScreenOf(*scene, special->x, special->y));
-            ++tapsMade;
-            return;
-        }
-    if (swap)
+    const Move move = NextMove(*scene);
+    if (move.swap)
     {
         Inject(static_cast<int>(engine::InputEvent::Kind::PointerDown),
-               ScreenOf(*scene, swap->tileA->x, swap->tileA->y));
-        m_to = ScreenOf(*scene, swap->tileB->x, swap->tileB->y);
+               ScreenOf(*scene, move.swap->tileA->x, move.swap->tileA->y));
+        m_to = ScreenOf(*scene, move.swap->tileB->x, move.swap->tileB->y);
         m_tap = false;
         m_step = Step::Pressed;
         ++movesMade;
         m_sinceMove = 0;
         return;
     }
+    if (move.tap)
+    {
+        Tap(ScreenOf(*scene, move.tap->x, move.tap->y));
+        ++tapsMade;
+    }
+}
+
+std::vector<AutoplayBot::Scene::Swap> AutoplayBot::PlayableSwaps(Scene& scene)
+{
+    std::vector<Scene::Swap> swaps = scene.DetectPossibleSwaps();
+    // A finger takes no blocker that stands in its cell, and no covered piece: the board refuses both.
+    std::erase_if(swaps,
+                  [&scene](const Scene::Swap& s)
+                  {
+                      const auto* a = s.tileA.Get();
+                      const auto* b = s.tileB.Get();
+                      return !a || !b || a->IsSpecialBlock() || b->IsSpecialBlock() || scene.IsCoveredTile(a->x, a->y) ||
+                             scene.IsCoveredTile(b->x, b->y);
+                  });
+    return swaps;
+}
+
+AutoplayBot::Move AutoplayBot::NextMove(Scene& scene)
+{
+    Move move;
+    const std::vector<Scene::Swap> swaps = PlayableSwaps(scene);
+    const Scene::Swap* swap = Choose(swaps);
+    // A special on the board clears more than a plain swap: tap it.
+    if (!swap || swap->priority == Pombrel::Game::Common::SwapPriority::NormalSwap)
+        if ((move.tap = TapTarget(scene))) return move;
+    if (swap)
+    {
+        move.swap = *swap;
+        return move;
+    }
     // No swap: a special the board points at is a move of its own.
-    for (const auto& ref : scene->hints.suggestedMatch)
+    for (const auto& ref : scene.hints.suggestedMatch)
         if (const auto* candy = ref ? ref->AsCandy() : nullptr; candy && candy->CanClickExplode())
         {
-            Tap(ScreenOf(*scene, candy->x, candy->y));
-            ++tapsMade;
-            return;
+            move.tap = candy;
+            return move;
         }
+    return move;
 }
 
 void AutoplayBot::Tap(engine::Vector2 at)

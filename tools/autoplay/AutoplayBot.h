@@ -2,6 +2,7 @@
 // with injected pointer events, as a finger would, until the level ends.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,16 @@ public:
 
     // Whether the board would take a move now.
     static bool BoardTakesInput(const Scene& scene);
+    // The swaps a finger can make: none with a blocker that stands in its cell or a covered piece.
+    static std::vector<Scene::Swap> PlayableSwaps(Scene& scene);
+    // The bot's next move without boosters: a tap on a special rather than a plain swap, else the best swap,
+    // else a tap on the special the board points at; neither when the board offers nothing.
+    struct Move
+    {
+        std::optional<Scene::Swap> swap;
+        const Pombrel::Game::Common::Tile* tap = nullptr;
+    };
+    static Move NextMove(Scene& scene);
 
     // Seconds to wait once the board takes input, before the next move (a player looks first).
     float thinkSeconds = 0.25f;

@@ -2,7 +2,10 @@
 #include "LevelRecipe.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -10,6 +13,17 @@ namespace levelgen
 {
 
 using namespace Pombrel::Game::Common;
+
+const std::vector<std::string>& LevelRecipe::BlockerKinds()
+{
+    static const std::vector<std::string> kinds{
+        "snow1",   "snow2",  "snow3",    "statue1", "statue2", "statue3",  "stone",   "box1",  "box2",
+        "box3",    "camera", "bones",    "bag",     "shoes",   "phono",    "cloud",   "maker", "vase",
+        "pearl",   "cushion", "juice",   "snowball", "jewel",  "ice2",     "ice3",    "lawn1", "lawn2",
+        "cotton",  "vine1",  "vine2",    "monster", "safe",    "bush",     "cupboard", "garland", "pillar",
+        "cooler",  "perfume", "curtain"};
+    return kinds;
+}
 
 const std::vector<std::string>& LevelRecipe::HolePatterns()
 {
@@ -144,15 +158,32 @@ bool LevelRecipe::Parse(const std::string& line, LevelRecipe& out, std::string& 
         }
         else if (key == "ice")
             ok = ParseInt(value, out.ice) && out.ice >= 0;
+        else if (key == "blockers")
+        {
+            const auto& kinds = BlockerKinds();
+            for (const auto& part : Split(value, ','))
+            {
+                const auto colon = part.find(':');
+                BlockerSpec b;
+                b.kind = part.substr(0, colon);
+                ok = ok && colon != std::string::npos && std::find(kinds.begin(), kinds.end(), b.kind) != kinds.end() &&
+                     ParseInt(part.substr(colon + 1), b.count) && b.count > 0;
+                out.blockers.push_back(b);
+            }
+        }
+        else if (key == "ease")
+            ok = ParseInt(value, out.ease) && out.ease >= 0 && out.ease <= 4;
+        else if (key == "hard")
+            ok = value == "auto" ? (out.hard = -1, true) : ParseInt(value, out.hard) && out.hard > 0;
+        else if (key == "type")
+        {
+            ok = value == "bonus" || value == "normal";
+            out.bonus = value == "bonus";
+        }
         else if (key == "specials")
             ok = ParseInt(value, out.specials) && out.specials >= 0;
         else if (key == "monsters")
             ok = ParseInt(value, out.monsters) && out.monsters >= 0;
-        else if (key == "player")
-        {
-            ok = value == "bot" || value == "sim";
-            out.bot = value == "bot";
-        }
         else if (key == "moves")
             ok = value == "auto" ? (out.moves = 0, true) : ParseInt(value, out.moves) && out.moves > 0;
         else if (key == "win")
@@ -186,7 +217,7 @@ bool LevelRecipe::Parse(const std::string& line, LevelRecipe& out, std::string& 
             return false;
         }
     }
-    if (out.goals.empty() && !out.iceGoal && !out.monsterGoal && out.gold == 0)
+    if (out.goals.empty() && !out.iceGoal && !out.monsterGoal && out.gold == 0 && out.blockers.empty())
     {
         error = "a level needs at least one goal";
         return false;
@@ -221,12 +252,403 @@ std::string LevelRecipe::ToString() const
     if (iceGoal) out << (goals.empty() ? "" : ",") << "Ice";
     if (monsterGoal) out << (goals.empty() && !iceGoal ? "" : ",") << "Monster";
     if (gold) out << (goals.empty() && !iceGoal && !monsterGoal ? "" : ",") << "Gold:" << gold;
-    out << " holes=" << holes << " ice=" << ice << " moves=" << (moves ? std::to_string(moves) : "auto");
+    out << " holes=" << holes << " ice=" << ice;
+    if (!blockers.empty())
+    {
+        out << " blockers=";
+        for (std::size_t i = 0; i < blockers.size(); ++i)
+            out << (i ? "," : "") << blockers[i].kind << ':' << blockers[i].count;
+    }
     if (specials) out << " specials=" << specials;
     if (monsters) out << " monsters=" << monsters;
-    if (bot) out << " player=bot";
+    if (ease) out << " ease=" << ease;
+    {
+        char rate[16];
+        std::snprintf(rate, sizeof rate, "%.2f", win);
+        out << " win=" << rate << " slack=" << slack;
+    }
+    if (bonus) out << " type=bonus";
+    out << " moves=" << (moves ? std::to_string(moves) : "auto");
+    if (hard) out << " hard=" << (hard > 0 ? std::to_string(hard) : "auto");
     return out.str();
 }
+
+namespace
+{
+
+// Where a recipe's blockers go: cells taken one kind after another, fixed blockers kept off the rows the
+// generators feed first so that every column still fills.
+class Placer
+{
+public:
+    Placer(CandyLevel& level, std::mt19937& rng) : m_level(level), m_rng(rng), m_w(level.width), m_h(level.height)
+    {
+        m_taken.assign(static_cast<std::size_t>(m_w * m_h), false);
+        for (int i = 0; i < m_w * m_h; ++i)
+            if (!level.tiles[static_cast<std::size_t>(i)]) m_taken[static_cast<std::size_t>(i)] = true;
+    }
+
+    CandyLevelTile* Cell(int x, int y) const { return m_level.Cell(x + y * m_w); }
+    bool Free(int x, int y, bool fixed) const
+    {
+        if (x < 0 || y < 0 || x >= m_w || y >= m_h) return false;
+        const CandyLevelTile* cell = Cell(x, y);
+        if (!cell || m_taken[static_cast<std::size_t>(x + y * m_w)]) return false;
+        // A fixed blocker never stands on a generator or in the two rows under the top, nor on a cell with
+        // a layer of its own: its hits would never reach the layer under it.
+        if (fixed && (cell->isGenerator || y < 2 || cell->elementType != ElementType::None ||
+                      cell->coverType != CoverType::None || cell->topCoverType != TopCoverType::None))
+            return false;
+        return true;
+    }
+    // Cells in a random order, the lower middle first (where the player's lines are made most).
+    std::vector<int> Candidates(int w, int h, bool fixed)
+    {
+        std::vector<int> out;
+        for (int y = 0; y + h <= m_h; ++y)
+            for (int x = 0; x + w <= m_w; ++x)
+            {
+                bool ok = true;
+                for (int dy = 0; dy < h && ok; ++dy)
+                    for (int dx = 0; dx < w && ok; ++dx)
+                        ok = Free(x + dx, y + dy, fixed);
+                if (ok) out.push_back(x + y * m_w);
+            }
+        std::shuffle(out.begin(), out.end(), m_rng);
+        const auto weight = [&](int i)
+        {
+            const double dx = i % m_w + (w - 1) * 0.5 - (m_w - 1) * 0.5, dy = i / m_w + (h - 1) * 0.5 - (m_h - 1) * 0.62;
+            return dx * dx * 0.6 + dy * dy + std::uniform_real_distribution<double>(0, 6)(m_rng);
+        };
+        std::vector<std::pair<double, int>> scored;
+        for (int i : out)
+            scored.push_back({weight(i), i});
+        std::sort(scored.begin(), scored.end());
+        out.clear();
+        for (const auto& [score, i] : scored)
+            out.push_back(i);
+        return out;
+    }
+    // Takes a w x h rectangle; its cells in board order, or nothing. (Kept out of line: GCC 12 inlining
+    // it into the long placement loop warns, wrongly, of a bad free.)
+    [[gnu::noinline]] std::vector<int> Take(int w, int h, bool fixed)
+    {
+        const std::vector<int> spots = Candidates(w, h, fixed);
+        if (spots.empty()) return {};
+        const int at = spots.front();
+        std::vector<int> cells;
+        for (int dy = 0; dy < h; ++dy)
+            for (int dx = 0; dx < w; ++dx)
+            {
+                const int i = at + dx + dy * m_w;
+                m_taken[static_cast<std::size_t>(i)] = true;
+                cells.push_back(i);
+            }
+        return cells;
+    }
+    // A cell's own layer (ice, lawn, cotton, vines, monsters) on a candy cell not taken yet; layers may
+    // share a cell with nothing else of their kind.
+    int TakeLayerCell(bool cover)
+    {
+        std::vector<int> spots = Candidates(1, 1, false);
+        for (int i : spots)
+        {
+            CandyLevelTile* cell = m_level.Cell(i);
+            if (!cell || cell->Class() != LevelTileClass::Candy) continue;
+            if (cover ? cell->coverType != CoverType::None || cell->isGenerator : cell->elementType != ElementType::None)
+                continue;
+            if (cover) m_taken[static_cast<std::size_t>(i)] = true;
+            return i;
+        }
+        return -1;
+    }
+
+private:
+    CandyLevel& m_level;
+    std::mt19937& m_rng;
+    int m_w, m_h;
+    std::vector<bool> m_taken;
+};
+
+template <typename Goal, typename Kind> Goal& GoalOf(CandyLevel& level, GoalClass cls, Kind kind, Kind Goal::*field)
+{
+    for (auto& g : level.goals)
+        if (g->Class() == cls && static_cast<Goal&>(*g).*field == kind) return static_cast<Goal&>(*g);
+    auto goal = std::make_unique<Goal>();
+    (*goal).*field = kind;
+    Goal& ref = *goal;
+    level.goals.push_back(std::move(goal));
+    return ref;
+}
+void AddSpecial(CandyLevel& l, SpecialBlockType t, int n)
+{
+    GoalOf<CollectSpecialBlockGoal>(l, GoalClass::CollectSpecialBlock, t, &CollectSpecialBlockGoal::specialBlockType).amount += n;
+}
+void AddMovable(CandyLevel& l, MovableBlockType t, int n)
+{
+    GoalOf<CollectMovableBlockGoal>(l, GoalClass::CollectMovableBlock, t, &CollectMovableBlockGoal::blockType).amount += n;
+}
+void AddObstacle(CandyLevel& l, ObstacleType t, int n)
+{
+    GoalOf<CollectObstacleGoal>(l, GoalClass::CollectObstacle, t, &CollectObstacleGoal::obstacleType).amount += n;
+}
+void AddElement(CandyLevel& l, ElementType t, int n)
+{
+    GoalOf<CollectElementGoal>(l, GoalClass::CollectElement, t, &CollectElementGoal::elementType).amount += n;
+}
+void AddCover(CandyLevel& l, CoverType t, int n)
+{
+    GoalOf<CollectCoverGoal>(l, GoalClass::CollectCover, t, &CollectCoverGoal::coverType).amount += n;
+}
+
+void PlaceBlockers(const LevelRecipe& recipe, CandyLevel& level, std::mt19937& rng)
+{
+    Placer place(level, rng);
+    const auto fixed = [&](int i, SpecialBlockType t) -> SpecialBlockTile&
+    {
+        auto cell = std::make_unique<SpecialBlockTile>(level.tiles[static_cast<std::size_t>(i)].get(), t);
+        SpecialBlockTile& ref = *cell;
+        level.tiles[static_cast<std::size_t>(i)] = std::move(cell);
+        return ref;
+    };
+    const auto falling = [&](int i, MovableBlockType t)
+    {
+        level.tiles[static_cast<std::size_t>(i)] =
+            std::make_unique<MovableBlockTile>(level.tiles[static_cast<std::size_t>(i)].get(), t);
+    };
+    const auto colour = [&] {
+        return level.availableColors[static_cast<std::size_t>(
+            std::uniform_int_distribution<int>(0, static_cast<int>(level.availableColors.size()) - 1)(rng))];
+    };
+    // Easing takes a fifth of every count off per step, never the last one.
+    const auto eased = [&](int n) { return std::max(1, static_cast<int>(std::lround(n * (1.0 - 0.2 * recipe.ease)))); };
+
+    // Big blockers first, while there is room for them.
+    std::vector<BlockerSpec> order = recipe.blockers;
+    const auto size = [](const std::string& k) { return k == "safe" || k == "bush" || k == "cooler" || k == "perfume" || k == "cupboard" || k == "garland" || k == "pillar" || k == "curtain" ? 0 : 1; };
+    std::stable_sort(order.begin(), order.end(), [&](const BlockerSpec& a, const BlockerSpec& b) { return size(a.kind) < size(b.kind); });
+    for (const BlockerSpec& b : order)
+    {
+        const int count = eased(b.count);
+        const std::string& k = b.kind;
+        for (int n = 0; n < count; ++n)
+        {
+            if (k == "safe" || k == "bush" || k == "cooler")
+            {
+                const std::vector<int> cells = place.Take(2, 2, true);
+                if (cells.empty()) break;
+                const SpecialBlockType t = k == "safe" ? SpecialBlockType::SafeBox : k == "bush" ? SpecialBlockType::Bush : SpecialBlockType::WineCooler;
+                for (int i : cells)
+                    fixed(i, t);
+                std::unique_ptr<MultiTileObject> record;
+                if (k == "safe")
+                {
+                    record = std::make_unique<SafeBoxData>();
+                    AddSpecial(level, SpecialBlockType::SafeBox, 1);
+                }
+                else if (k == "bush")
+                {
+                    record = std::make_unique<BushData>();
+                    AddSpecial(level, SpecialBlockType::Bush, 1);
+                }
+                else
+                {
+                    auto cooler = std::make_unique<WineCoolerData>();
+                    cooler->colors = {colour(), colour()};
+                    record = std::move(cooler);
+                    AddObstacle(level, ObstacleType::Wine, eased(4));
+                }
+                record->tiles.assign(cells.begin(), cells.end());
+                record->layer = MultiTileObject::Layer::Middle;
+                level.bigObjects.push_back(std::move(record));
+            }
+            else if (k == "perfume")
+            {
+                const std::vector<int> cells = place.Take(2, 2, true);
+                if (cells.empty()) break;
+                for (std::size_t c = 0; c < cells.size(); ++c)
+                {
+                    SpecialBlockTile& cell = fixed(cells[c], SpecialBlockType::PerfumeCloset);
+                    cell.candyColor = colour();
+                    cell.generatorPerfumeType = c == 0 ? GeneratorPerfumeType::LeftTop : GeneratorPerfumeType::Normal;
+                }
+                AddObstacle(level, ObstacleType::Perfume, eased(4));
+            }
+            else if (k == "cupboard")
+            {
+                const std::vector<int> cells = place.Take(2, 1, true);
+                if (cells.empty()) break;
+                for (int i : cells)
+                    fixed(i, SpecialBlockType::Cupboard);
+                auto record = std::make_unique<CupboardData>();
+                record->tiles.assign(cells.begin(), cells.end());
+                record->plateNum = 4;
+                record->layer = MultiTileObject::Layer::Middle;
+                level.bigObjects.push_back(std::move(record));
+                AddObstacle(level, ObstacleType::Plate, eased(4));
+            }
+            else if (k == "garland")
+            {
+                const std::vector<int> cells = place.Take(4, 1, true);
+                if (cells.empty()) break;
+                for (int i : cells)
+                    fixed(i, SpecialBlockType::Garland);
+                auto record = std::make_unique<GarlandData>();
+                record->tiles.assign(cells.begin(), cells.end());
+                record->Direction = std::uniform_int_distribution<int>(0, 1)(rng);
+                record->IconIndex = record->Direction == 0 ? cells.back() : cells.front();
+                record->layer = MultiTileObject::Layer::Middle;
+                level.bigObjects.push_back(std::move(record));
+                AddSpecial(level, SpecialBlockType::Garland, 1);
+            }
+            else if (k == "pillar")
+            {
+                const std::vector<int> cells = place.Take(1, 3, true);
+                if (cells.empty()) break;
+                for (int i : cells)
+                    fixed(i, SpecialBlockType::IcePillar);
+                auto record = std::make_unique<IcePillarData>();
+                record->tiles.assign(cells.begin(), cells.end());
+                // Broken from the top: the ruler's foot stands on the lowest cell.
+                record->Direction = 0;
+                record->IconIndex = cells.back();
+                record->layer = MultiTileObject::Layer::Middle;
+                level.bigObjects.push_back(std::move(record));
+                AddSpecial(level, SpecialBlockType::IcePillar, 1);
+            }
+            else if (k == "curtain")
+            {
+                const std::vector<int> cells = place.Take(2, 2, false);
+                if (cells.empty()) break;
+                CurtainData curtain;
+                curtain.curtainColor = colour();
+                curtain.curtainCollectCount = 6;
+                curtain.curtainLevel = 1;
+                curtain.curtainIndex = cells;
+                curtain.width = 2;
+                curtain.height = 2;
+                for (int i : cells)
+                    level.tiles[static_cast<std::size_t>(i)]->topCoverType = TopCoverType::Curtain;
+                level.curtainDatas.push_back(curtain);
+            }
+            else if (k == "ice2" || k == "ice3" || k == "lawn1" || k == "lawn2" || k == "cotton")
+            {
+                const int i = place.TakeLayerCell(false);
+                if (i < 0) break;
+                CandyLevelTile* cell = level.Cell(i);
+                if (k == "ice2") cell->elementType = ElementType::Ice2, AddElement(level, ElementType::Ice, 2);
+                if (k == "ice3") cell->elementType = ElementType::Ice3, AddElement(level, ElementType::Ice, 3);
+                if (k == "lawn1") cell->elementType = ElementType::Lawn, AddElement(level, ElementType::Lawn, 1);
+                if (k == "lawn2") cell->elementType = ElementType::Lawn2, AddElement(level, ElementType::Lawn, 1);
+                if (k == "cotton") cell->elementType = ElementType::Cotton, AddElement(level, ElementType::Cotton, 1);
+            }
+            else if (k == "vine1" || k == "vine2" || k == "monster")
+            {
+                const int i = place.TakeLayerCell(true);
+                if (i < 0) break;
+                CandyLevelTile* cell = level.Cell(i);
+                if (k == "vine1") cell->coverType = CoverType::Vine, AddCover(level, CoverType::Vine, 1);
+                if (k == "vine2") cell->coverType = CoverType::Vine2, AddCover(level, CoverType::Vine, 2);
+                if (k == "monster") cell->coverType = CoverType::Monster, AddCover(level, CoverType::Monster, 1);
+            }
+            else
+            {
+                // Single blockers: fixed ones low on the board, falling ones anywhere below the top row.
+                const bool isFixed = !(k == "vase" || k == "pearl" || k == "cushion" || k == "juice" || k == "snowball" || k == "jewel");
+                const std::vector<int> cells = place.Take(1, 1, isFixed);
+                if (cells.empty()) break;
+                const int i = cells.front();
+                if (k == "snow1" || k == "snow2" || k == "snow3")
+                {
+                    const int layers = k.back() - '0';
+                    fixed(i, layers == 3 ? SpecialBlockType::Snow3 : layers == 2 ? SpecialBlockType::Snow2 : SpecialBlockType::Snow);
+                    AddSpecial(level, SpecialBlockType::Snow, layers);
+                }
+                else if (k == "statue1" || k == "statue2" || k == "statue3")
+                {
+                    const int layers = k.back() - '0';
+                    fixed(i, layers == 3 ? SpecialBlockType::Statue3 : layers == 2 ? SpecialBlockType::Statue2 : SpecialBlockType::Statue);
+                    AddSpecial(level, SpecialBlockType::Statue, 1);
+                }
+                else if (k == "stone")
+                    fixed(i, SpecialBlockType::Unbreakable);
+                else if (k == "box1" || k == "box2" || k == "box3")
+                {
+                    const int layers = k.back() - '0';
+                    fixed(i, layers == 3 ? SpecialBlockType::ColorBox3 : layers == 2 ? SpecialBlockType::ColorBox2 : SpecialBlockType::ColorBox).candyColor = colour();
+                    AddSpecial(level, SpecialBlockType::ColorBox, 1);
+                }
+                else if (k == "camera")
+                {
+                    fixed(i, SpecialBlockType::Camera);
+                    AddObstacle(level, ObstacleType::Photo, eased(4));
+                }
+                else if (k == "bones")
+                {
+                    fixed(i, SpecialBlockType::BoneCans);
+                    AddObstacle(level, ObstacleType::Bone, n == 0 ? 3 : 1);
+                }
+                else if (k == "bag")
+                {
+                    fixed(i, SpecialBlockType::ToteBag);
+                    AddObstacle(level, ObstacleType::Dog, n == 0 ? 3 : 1);
+                }
+                else if (k == "shoes")
+                {
+                    fixed(i, SpecialBlockType::ShoesBox1);
+                    AddSpecial(level, SpecialBlockType::ShoesBox3, 1);
+                }
+                else if (k == "phono")
+                {
+                    fixed(i, SpecialBlockType::Phonograph).MusicalNoteNum = 3;
+                    AddMovable(level, MovableBlockType::MusicalNote, eased(6));
+                }
+                else if (k == "cloud")
+                {
+                    fixed(i, SpecialBlockType::Cloud);
+                    AddSpecial(level, SpecialBlockType::Cloud, 1);
+                }
+                else if (k == "maker")
+                {
+                    fixed(i, SpecialBlockType::CloudCreater);
+                    AddSpecial(level, SpecialBlockType::Cloud, 3);
+                }
+                else if (k == "vase")
+                {
+                    falling(i, MovableBlockType::Vase);
+                    AddMovable(level, MovableBlockType::Vase, 1);
+                }
+                else if (k == "pearl")
+                {
+                    falling(i, MovableBlockType::Pearl);
+                    AddMovable(level, MovableBlockType::Pearl4, 1);
+                }
+                else if (k == "cushion")
+                {
+                    falling(i, MovableBlockType::Cushion);
+                    AddMovable(level, MovableBlockType::Cushion2, 1);
+                }
+                else if (k == "juice")
+                {
+                    falling(i, MovableBlockType::Juice1);
+                    AddMovable(level, MovableBlockType::Juice2, 1);
+                }
+                else if (k == "snowball")
+                {
+                    falling(i, MovableBlockType::MovableSnow);
+                    AddMovable(level, MovableBlockType::MovableSnow, 1);
+                }
+                else if (k == "jewel")
+                {
+                    falling(i, n % 2 ? MovableBlockType::JewelBoxOpen : MovableBlockType::JewelBoxClose);
+                    AddObstacle(level, ObstacleType::Jewel, 1);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
 
 std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe)
 {
@@ -353,6 +775,19 @@ std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe)
         goal->elementType = ElementType::Ice;
         goal->amount = ice;
         level->goals.push_back(std::move(goal));
+    }
+    // Easing makes the colour goals smaller too.
+    for (auto& goal : level->goals)
+        if (goal->Class() == GoalClass::CollectCandy && recipe.ease)
+        {
+            auto& g = static_cast<CollectCandyGoal&>(*goal);
+            g.amount = std::max(5, static_cast<int>(std::lround(g.amount * (1.0 - 0.15 * recipe.ease))));
+        }
+    PlaceBlockers(recipe, *level, rng);
+    if (recipe.bonus)
+    {
+        level->levelType = LevelType::Bonus;
+        level->awardedSpecialCandyType = AwardedSpecialCandyType::Wrapped;
     }
     return level;
 }

@@ -19,6 +19,14 @@ struct ColorGoal
     int amount = 0;
 };
 
+// Blockers of one kind placed on the board, with the goal that asks for them.
+struct BlockerSpec
+{
+    // One of LevelRecipe::BlockerKinds().
+    std::string kind;
+    int count = 0;
+};
+
 struct LevelRecipe
 {
     int id = 0;
@@ -32,6 +40,15 @@ struct LevelRecipe
     bool iceGoal = false;
     // Cells with one layer of ice, gathered round a point below the middle of the board.
     int ice = 0;
+    // Blockers, each kind with its goal (a curtain or a stone asks for nothing).
+    std::vector<BlockerSpec> blockers;
+    // Makes the level easier by steps: fewer blockers and smaller goals (the checker raises it when the
+    // bot cannot win a level at all).
+    int ease = 0;
+    // The moves of the level's hard variant; 0 for none, -1 to be chosen by play.
+    int hard = 0;
+    // A bonus level (its own folder and look).
+    bool bonus = false;
     // Special candies on the opening board (striped, wrapped, colour bombs and fly candies), round the
     // middle of the board.
     int specials = 0;
@@ -41,9 +58,6 @@ struct LevelRecipe
     // Gold collectables to bring down to the bottom, as a goal: one on the opening board, the others
     // dropped in by the generators.
     int gold = 0;
-    // Moves chosen by the game's own bot on the real board rather than by the simple simulation (which
-    // knows neither placed specials nor covers).
-    bool bot = false;
     // One of HolePatterns().
     std::string holes = "none";
     // 0: chosen by the simulator so that `win` of its games end in a win, plus `slack`.
@@ -53,8 +67,10 @@ struct LevelRecipe
     unsigned seed = 0;
 
     static const std::vector<std::string>& HolePatterns();
+    static const std::vector<std::string>& BlockerKinds();
     // Reads "ID key=value ..." (the same keys as the fields, goals as "Red:20,Blue:15,Ice",
-    // size as "8x9", moves as a number or "auto"). On failure returns false with the reason.
+    // size as "8x9", moves and hard as a number or "auto", blockers as "snow3:4,safe:1", type as
+    // "bonus"). On failure returns false with the reason.
     static bool Parse(const std::string& line, LevelRecipe& out, std::string& error);
     std::string ToString() const;
 };

@@ -1,4 +1,5 @@
-// Plays a level many times with a simple greedy player to tell whether, and in how many moves, it can be won.
+// Plays a level many times on the game's own board with the autoplay bot, to tell whether, and in how many
+// moves, it can be won.
 #pragma once
 
 #include <string>
@@ -33,10 +34,10 @@ struct SimReport
     int Median() const;
 };
 
-// A greedy player: each move it takes the swap, or the tap on a special candy, that clears the
-// most of what the goals still need, looking no further ahead; it never swaps two specials into
-// a combo, so a person does better. The opening board comes from the game's own board set-up;
-// refills follow the game's colour rules. Holes may only sit at the top or bottom of columns.
+// Each game deals its own board from its seed and plays the bot's moves (the best-ranked swap, lowest on
+// the board; a tap on a special the board points at when there is none) with the moves capped, until the
+// goals are met. The bot looks no further ahead and does not aim at the goals, so a person does better.
+// Needs a running engine.
 SimReport Simulate(const Pombrel::Game::Common::CandyLevel& level, const SimOptions& options);
 
 } // namespace levelgen

@@ -26,12 +26,40 @@ Core::ObjectPool* BlockerKind::Pool(const TilePool& pools) const
     return nullptr;
 }
 
+std::string BlockerKind::TemplatePath() const
+{
+    static constexpr const char* families[] = {"Element", "Cover", "SpecialBlock", "MovableBlock"};
+    std::string name;
+    switch (m_type.family)
+    {
+    case BlockerFamily::Element:
+        name = EnumName(static_cast<ElementType>(m_type.type));
+        break;
+    case BlockerFamily::Cover:
+        name = EnumName(static_cast<CoverType>(m_type.type));
+        break;
+    case BlockerFamily::SpecialBlock:
+        name = EnumName(static_cast<SpecialBlockType>(m_type.type));
+        break;
+    case BlockerFamily::MovableBlock:
+        name = EnumName(static_cast<MovableBlockType>(m_type.type));
+        break;
+    }
+    return std::string("Prefabs/Match3/Blockers/") + families[static_cast<std::size_t>(m_type.family)] + "/" +
+           name + "New";
+}
+
 void BlockerKind::RemoveLayerPiece(BlockerHit& hit, CellLayer layer)
 {
     Scenes::CellLayers& layers = hit.scene.board.layers;
     const auto index = static_cast<std::size_t>(hit.index);
-    hit.scene.factory.ReturnObject(layers.At(layer, index));
+    Tile* piece = layers.At(layer, index);
     layers.Set(layer, index, nullptr);
+    // The layer's piece goes to its goal (or just bounces it) and back to its pool.
+    if (layer == CellLayer::Cover)
+        hit.scene.goalTargets.TargetLayerAction(piece, hit.cell.coverType);
+    else
+        hit.scene.goalTargets.TargetLayerAction(piece, hit.cell.elementType);
 }
 
 void BlockerKind::SetCellType(BlockerHit& hit, BlockerType type)

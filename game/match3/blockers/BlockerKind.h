@@ -5,8 +5,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
+#include "game/match3/levels/MultiTileObject.h"
 #include "game/match3/pieces/PieceKinds.h"
+
+namespace engine
+{
+class GameObject;
+}
 
 namespace Pombrel::Core
 {
@@ -116,8 +123,25 @@ public:
     // Drawing: the pool of the piece that shows the kind on a cell; nothing when the kind has no
     // pieces yet (the cell then shows nothing of it). The base takes the pool of its type.
     virtual Core::ObjectPool* Pool(const TilePool& pools) const;
-    // A kind may dress its piece once it stands on its cell.
-    virtual void Placed(Tile& /*piece*/, int /*x*/, int /*y*/) const {}
+    // A kind may dress its piece once it stands on its cell; `cell` is the level's record of the cell
+    // (nothing for a piece made during play).
+    virtual void Placed(Tile& /*piece*/, const CandyLevelTile* /*cell*/, int /*x*/, int /*y*/) const {}
+    // The piece's template, for the kinds whose pieces the table builds: the piece's class with its
+    // body and effect children, and its settings. Kinds that share another kind's pool build nothing.
+    virtual bool BuildsPiece() const { return false; }
+    virtual void BuildPiece(engine::GameObject& /*root*/) const {}
+    // Where the template is registered, and how many copies its pool keeps ready.
+    std::string TemplatePath() const;
+    virtual int PoolSize() const { return 4; }
+    // Once every piece of a new board stands on its cell (kinds made of several cells join up here).
+    virtual void BoardBuilt(Scenes::CandyGameScene& /*scene*/) const {}
+    // Kinds that cover several cells: the level record class they are made from, and the owner's
+    // template drawn over the cells.
+    virtual std::optional<MultiTileClass> OwnerRecord() const { return std::nullopt; }
+    // Whether the kind has an owner at all (a perfume closet's cells make theirs without a record).
+    virtual bool HasOwner() const { return OwnerRecord().has_value(); }
+    virtual void BuildOwner(engine::GameObject& /*root*/) const {}
+    std::string OwnerTemplatePath() const { return TemplatePath() + "Owner"; }
 
     // Layers: the kind one hit leaves on the cell; nothing when the hit takes the last layer.
     virtual std::optional<BlockerType> AfterHit() const { return std::nullopt; }

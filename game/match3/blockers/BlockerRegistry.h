@@ -34,6 +34,13 @@ public:
                    : nullptr;
     }
     std::size_t Size() const;
+    // Every kind, family by family in type order.
+    template <typename F> void ForEach(F&& visit) const
+    {
+        for (const auto& list : m_kinds)
+            for (const auto& kind : list)
+                if (kind) visit(*kind);
+    }
 
 private:
     std::array<std::vector<std::unique_ptr<BlockerKind>>, BlockerFamilyCount> m_kinds;

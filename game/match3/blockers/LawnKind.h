@@ -2,16 +2,17 @@
 // layer counts.
 #pragma once
 
-#include "game/match3/blockers/BlockerKind.h"
+#include "game/match3/blockers/PieceKind.h"
 #include "game/match3/levels/CandyGameState.h"
+#include "game/match3/pieces/Element.h"
 
 namespace Pombrel::Game::Common
 {
 
-class LawnKind : public BlockerKind
+class LawnKind : public PieceKind<Element>
 {
 public:
-    explicit LawnKind(ElementType stage) : BlockerKind(stage), m_stage(stage) {}
+    explicit LawnKind(ElementType stage) : PieceKind(stage), m_stage(stage) {}
 
     std::optional<BlockerType> AfterHit() const override
     {
@@ -23,6 +24,11 @@ public:
         if (m_stage == ElementType::Lawn) state.AddElement(ElementType::Lawn);
     }
     const char* HitSound(const BlockerHit&) const override { return "LawnBroken"; }
+
+protected:
+    void Setup(Element& piece) const override { piece.currentElementType = m_stage; }
+    // Under the candies.
+    int SortingOrder() const override { return 2; }
 
 private:
     ElementType m_stage;

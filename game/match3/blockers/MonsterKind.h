@@ -3,17 +3,18 @@
 // board look for matches once more before it falls.
 #pragma once
 
-#include "game/match3/blockers/BlockerKind.h"
+#include "game/match3/blockers/Cover.h"
+#include "game/match3/blockers/PieceKind.h"
 #include "game/match3/levels/CandyGameState.h"
 
 namespace Pombrel::Game::Common
 {
 
-class MonsterKind : public BlockerKind
+class MonsterKind : public PieceKind<Cover>
 {
 public:
     MonsterKind()
-        : BlockerKind(CoverType::Monster,
+        : PieceKind(CoverType::Monster,
                       Rules{.stopsMatches = true, .takesNeighbourHits = true, .breaksAfterFall = true})
     {
     }
@@ -24,6 +25,10 @@ public:
         return hit.isNeighbourEffect ? "Monster" : nullptr;
     }
     void Hit(BlockerHit& hit) const override;
+
+protected:
+    void Setup(Cover& piece) const override { piece.currentCoverType = CoverType::Monster; }
+    int SortingOrder() const override { return 14; }
 };
 
 } // namespace Pombrel::Game::Common

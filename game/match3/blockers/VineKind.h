@@ -2,17 +2,18 @@
 // until the last strength has broken and the fall after it has ended. Every hit counts one vine.
 #pragma once
 
-#include "game/match3/blockers/BlockerKind.h"
+#include "game/match3/blockers/Cover.h"
+#include "game/match3/blockers/PieceKind.h"
 #include "game/match3/levels/CandyGameState.h"
 
 namespace Pombrel::Game::Common
 {
 
-class VineKind : public BlockerKind
+class VineKind : public PieceKind<Cover>
 {
 public:
     explicit VineKind(CoverType stage)
-        : BlockerKind(stage, Rules{.holdsPiece = true, .breaksAfterFall = true}), m_stage(stage)
+        : PieceKind(stage, Rules{.holdsPiece = true, .breaksAfterFall = true}), m_stage(stage)
     {
     }
 
@@ -23,6 +24,11 @@ public:
     }
     void Count(CandyGameState& state) const override { state.AddCover(CoverType::Vine); }
     const char* HitSound(const BlockerHit&) const override { return "Vine"; }
+
+protected:
+    void Setup(Cover& piece) const override { piece.currentCoverType = m_stage; }
+    // Over the candy it holds.
+    int SortingOrder() const override { return 14; }
 
 private:
     CoverType m_stage;

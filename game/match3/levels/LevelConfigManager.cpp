@@ -139,6 +139,12 @@ std::unique_ptr<CandyLevel> LevelConfigManager::LoadLevel(int levelId, LevelRead
     return LoadFrom(LevelFilePath(levelId, LevelConfigData{}, false), levelId, error);
 }
 
+std::unique_ptr<CandyLevel> LevelConfigManager::LoadLevelFile(const std::string& folder, int levelId,
+                                                               LevelReadError* error)
+{
+    return LoadFrom(folder + std::to_string(levelId), levelId, error);
+}
+
 bool LevelConfigManager::NextLevelIsBonusLevel(int level)
 {
     return Core::FileUtils::FileExists(std::string(BonusFolder) + std::to_string(level));

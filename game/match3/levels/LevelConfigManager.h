@@ -79,6 +79,9 @@ public:
     // Loads through the live manager, or with the built-in numbering when there is none.
     static std::unique_ptr<CandyLevel> LoadLevel(int levelId, LevelReadError* error = nullptr);
     static bool NextLevelIsBonusLevel(int level);
+    // The file of a level in one folder ("CandyLevels/Hard/" and the number), without the numbering.
+    static std::unique_ptr<CandyLevel> LoadLevelFile(const std::string& folder, int levelId,
+                                                     LevelReadError* error = nullptr);
 
     // --- Level packs ----------------------------------------------------------------------------
     static constexpr const char* ConfigFileName = "grade_config.json";

@@ -5,6 +5,9 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/match3/blockers/BlockerRegistry.h"
+#include "game/match3/blockers/Curtain.h"
+#include "game/match3/blockers/DroppableBlock.h"
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/ChangeableCandy.h"
@@ -26,21 +29,6 @@ std::string ColorName(CandyColor color)
     return std::string(EnumName(color));
 }
 
-// Adds the piece and its body and effect children.
-template <typename T> T& Piece(engine::GameObject& root)
-{
-    T& tile = root.AddComponent<T>();
-    engine::GameObject* body = engine::GameObject::Create("Main", &root.GetTransform());
-    tile.mainTrans = &body->GetTransform();
-    auto& renderer = body->AddComponent<engine::SpriteRenderer>();
-    // Candies above the board's cells; a swapped piece rises to 11 while it moves.
-    renderer.sortingLayer = 1;
-    renderer.sortingOrder = 10;
-    tile.mainRenderer = &renderer;
-    root.SetTag("Tile");
-    tile.fxTrans = &engine::GameObject::Create("Fx", &root.GetTransform())->GetTransform();
-    return tile;
-}
 } // namespace
 
 std::string BoardTemplates::CandyPath(CandyColor color)
@@ -69,11 +57,6 @@ std::string BoardTemplates::ElementPath(ElementType type)
     return Prefix + std::string(EnumName(type)) + "ElementNew";
 }
 
-std::string BoardTemplates::CoverPath(CoverType type)
-{
-    return Prefix + std::string(EnumName(type)) + "CoverNew";
-}
-
 std::string BoardTemplates::CollectablePath(CollectableType type)
 {
     return Prefix + std::string(EnumName(type)) + "CollectableNew";
@@ -90,14 +73,14 @@ void BoardTemplates::Register()
         engine::Templates::Register(CandyPath(color),
                                     [color](engine::GameObject& root)
                                     {
-                                        auto& candy = Piece<Candy>(root);
+                                        auto& candy = BoardTemplates::AddPiece<Candy>(root);
                                         candy.color = color;
                                         candy.spriteName = CandySpriteName(color);
                                     });
         engine::Templates::Register(ChangeableCandyPath(color),
                                     [color](engine::GameObject& root)
                                     {
-                                        auto& candy = Piece<ChangeableCandy>(root);
+                                        auto& candy = BoardTemplates::AddPiece<ChangeableCandy>(root);
                                         candy.color = color;
                                         candy.spriteName = CandySpriteName(color);
                                     });
@@ -105,49 +88,45 @@ void BoardTemplates::Register()
             engine::Templates::Register(StripedCandyPath(d, color),
                                         [color, d](engine::GameObject& root)
                                         {
-                                            auto& candy = Piece<StripedCandy>(root);
+                                            auto& candy = BoardTemplates::AddPiece<StripedCandy>(root);
                                             candy.color = color;
                                             candy.direction = d;
                                         });
         engine::Templates::Register(WrappedCandyPath(color), [color](engine::GameObject& root)
-                                    { Piece<WrappedCandy>(root).color = color; });
+                                    { BoardTemplates::AddPiece<WrappedCandy>(root).color = color; });
     }
-    engine::Templates::Register(ColorBombPath, [](engine::GameObject& root) { Piece<CandyColorBomb>(root); });
+    engine::Templates::Register(ColorBombPath, [](engine::GameObject& root) { BoardTemplates::AddPiece<CandyColorBomb>(root); });
     engine::Templates::Register(FlyCandyPath, [](engine::GameObject& root)
-                                { Piece<FlyCandy>(root).spriteName = "CandyGame/FlyNew"; });
-    engine::Templates::Register(BlankPath, [](engine::GameObject& root) { Piece<Blank>(root); });
+                                { BoardTemplates::AddPiece<FlyCandy>(root).spriteName = "CandyGame/FlyNew"; });
+    engine::Templates::Register(CoinPath, [](engine::GameObject& root) { BoardTemplates::AddPiece<Coin>(root); });
+    engine::Templates::Register(BlankPath, [](engine::GameObject& root) { BoardTemplates::AddPiece<Blank>(root); });
+    // Every blocker kind that draws pieces of its own.
+    BlockerRegistry::Instance().ForEach(
+        [](const BlockerKind& kind)
+        {
+            if (kind.BuildsPiece())
+                engine::Templates::Register(kind.TemplatePath(),
+                                            [&kind](engine::GameObject& root) { kind.BuildPiece(root); });
+            if (kind.HasOwner())
+                engine::Templates::Register(kind.OwnerTemplatePath(),
+                                            [&kind](engine::GameObject& root) { kind.BuildOwner(root); });
+        });
+    engine::Templates::Register(Curtain::TemplatePath, Curtain::BuildTemplate);
     for (ElementType e : {ElementType::Ice, ElementType::Ice2, ElementType::Ice3})
         engine::Templates::Register(ElementPath(e),
                                     [e](engine::GameObject& root)
                                     {
-                                        auto& element = Piece<Element>(root);
+                                        auto& element = BoardTemplates::AddPiece<Element>(root);
                                         element.currentElementType = e;
                                         // Ice lies under the candies.
                                         element.mainRenderer->sortingOrder = 2;
                                     });
-    engine::Templates::Register(ElementPath(ElementType::Floor),
-                                [](engine::GameObject& root)
-                                {
-                                    auto& floor = Piece<Element>(root);
-                                    floor.currentElementType = ElementType::Floor;
-                                    floor.spriteName = "CandyGame/FloorNew";
-                                    // The floor lies under the ice and the candies.
-                                    floor.mainRenderer->sortingOrder = 1;
-                                });
     engine::Templates::Register(CollectablePath(CollectableType::Gold),
                                 [](engine::GameObject& root)
                                 {
-                                    auto& gold = Piece<Collectable>(root);
+                                    auto& gold = BoardTemplates::AddPiece<Collectable>(root);
                                     gold.type = CollectableType::Gold;
                                     gold.spriteName = "CandyGame/GoldNew";
-                                });
-    engine::Templates::Register(CoverPath(CoverType::Monster),
-                                [](engine::GameObject& root)
-                                {
-                                    auto& monster = Piece<Element>(root);
-                                    monster.spriteName = "CandyGame/MonsterNew";
-                                    // A monster sits over the candy it covers.
-                                    monster.mainRenderer->sortingOrder = 14;
                                 });
 }
 

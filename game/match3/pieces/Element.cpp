@@ -18,6 +18,15 @@ void Element::Init()
     case ElementType::Ice3:
         spriteName = "CandyGame/IceNew3";
         break;
+    case ElementType::Lawn:
+        spriteName = "CandyGame/LawnNew";
+        break;
+    case ElementType::Lawn2:
+        spriteName = "CandyGame/LawnNew2";
+        break;
+    case ElementType::Cotton:
+        spriteName = "CandyGame/CottonNew";
+        break;
     default:
         break;
     }

@@ -1,4 +1,4 @@
-// A ground element under the pieces of a cell (ice and its stages); the board counts and breaks it.
+// A ground element under the pieces of a cell (ice, lawn and cotton); the board counts and breaks it.
 #pragma once
 
 #include "game/match3/pieces/Tile.h"

@@ -29,6 +29,12 @@ engine::SpritePtr Tile::SpriteFor(const std::string& name)
     return source && !name.empty() ? source(name) : nullptr;
 }
 
+engine::SpritePtr Tile::LoadSprite(const std::string& name)
+{
+    const auto& source = SpriteSource();
+    return source && !name.empty() ? source(name) : nullptr;
+}
+
 void Tile::RefreshSprite()
 {
     engine::SpriteRenderer* renderer = mainRenderer.Get();

@@ -23,7 +23,11 @@ class CandyGameScene;
 namespace Pombrel::Game::Common
 {
 
+class Block;
 class Candy;
+class DroppableBlock;
+class MovableBlock;
+class SpecialBlock;
 
 // The concrete piece class, for the board's quick tests of what stands on a cell.
 enum class TileKind : int
@@ -51,6 +55,15 @@ public:
     // This piece as a candy (striped, wrapped and fly candies are candies too), or nothing.
     virtual Candy* AsCandy() { return nullptr; }
     const Candy* AsCandy() const { return const_cast<Tile*>(this)->AsCandy(); }
+    // This piece as a blocker of one of the blocker families, or nothing.
+    virtual Block* AsBlock() { return nullptr; }
+    virtual SpecialBlock* AsSpecialBlock() { return nullptr; }
+    virtual MovableBlock* AsMovableBlock() { return nullptr; }
+    virtual DroppableBlock* AsDroppableBlock() { return nullptr; }
+    const Block* AsBlock() const { return const_cast<Tile*>(this)->AsBlock(); }
+    const SpecialBlock* AsSpecialBlock() const { return const_cast<Tile*>(this)->AsSpecialBlock(); }
+    const MovableBlock* AsMovableBlock() const { return const_cast<Tile*>(this)->AsMovableBlock(); }
+    const DroppableBlock* AsDroppableBlock() const { return const_cast<Tile*>(this)->AsDroppableBlock(); }
 
     engine::Vector2Int pos() const { return {x, y}; }
     int GetIndex(int width) const { return x + width * y; }
@@ -74,6 +87,8 @@ public:
     void RefreshSprite();
     // How the game finds the sprite of a name; without one the pieces draw nothing (tests, tools).
     static void SetSpriteSource(std::function<engine::SpritePtr(const std::string&)> source);
+    // The sprite of a name through that source; nothing without one.
+    static engine::SpritePtr LoadSprite(const std::string& name);
     // The sprite of a name through that source; nothing without one.
     static engine::SpritePtr SpriteFor(const std::string& name);
 

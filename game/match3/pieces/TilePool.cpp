@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "game/match3/blockers/BlockerRegistry.h"
+#include "game/match3/blockers/Curtain.h"
 #include "game/match3/pieces/BoardTemplates.h"
 
 namespace Pombrel::Game::Common
@@ -54,10 +56,46 @@ void TilePool::CreateBoardPools()
     blankPool = MakePool(BoardTemplates::BlankPath, 2 * candyPoolSize);
     for (ElementType e : {ElementType::Ice, ElementType::Ice2, ElementType::Ice3})
         elements[static_cast<int>(e)] = MakePool(BoardTemplates::ElementPath(e), 2 * specialPoolSize);
-    elements[static_cast<int>(ElementType::Floor)] = MakePool(BoardTemplates::ElementPath(ElementType::Floor), 2 * candyPoolSize);
+    // The blockers' pieces, each in the list of its family at its type.
+    BlockerRegistry::Instance().ForEach(
+        [this](const BlockerKind& kind)
+        {
+            if (!kind.BuildsPiece()) return;
+            std::vector<Pool>* list = nullptr;
+            switch (kind.Type().family)
+            {
+            case BlockerFamily::Element:
+                list = &elements;
+                break;
+            case BlockerFamily::Cover:
+                list = &covers;
+                break;
+            case BlockerFamily::SpecialBlock:
+                list = &specialBlocks;
+                break;
+            case BlockerFamily::MovableBlock:
+                list = &movableBlocks;
+                break;
+            }
+            const auto at = static_cast<std::size_t>(kind.Type().type);
+            if (list && at < list->size()) (*list)[at] = MakePool(kind.TemplatePath(), kind.PoolSize());
+        });
+    BlockerRegistry::Instance().ForEach(
+        [this](const BlockerKind& kind)
+        {
+            if (!kind.HasOwner()) return;
+            Pool pool = MakePool(kind.OwnerTemplatePath(), 2);
+            if (const auto record = kind.OwnerRecord())
+            {
+                if (const auto at = static_cast<std::size_t>(*record); at < owners.size()) owners[at] = pool;
+            }
+            else if (kind.Type() == BlockerType(SpecialBlockType::PerfumeCloset))
+                perfumeClosetPool = pool;
+        });
+    curtainPool = MakePool(Curtain::TemplatePath, 2);
+    droppableBlocks[static_cast<int>(DroppableBlockType::Coin)] = MakePool(BoardTemplates::CoinPath, specialPoolSize);
     collectables[static_cast<int>(CollectableType::Gold)] =
         MakePool(BoardTemplates::CollectablePath(CollectableType::Gold), specialPoolSize);
-    covers[static_cast<int>(CoverType::Monster)] = MakePool(BoardTemplates::CoverPath(CoverType::Monster), specialPoolSize);
 }
 
 void TilePool::ResetAll()

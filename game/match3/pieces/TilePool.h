@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/match3/levels/MultiTileObject.h"
 #include "game/match3/pieces/ObjectPool.h"
 #include "game/match3/pieces/PieceKinds.h"
 
@@ -54,6 +55,9 @@ public:
     {
         return At(droppableBlocks, static_cast<int>(type));
     }
+    // The owners of multi-cell blockers, by the class of their level record.
+    Core::ObjectPool* GetOwnerPool(MultiTileClass record) const { return At(owners, static_cast<int>(record)); }
+    Core::ObjectPool* GetCurtainPool() const { return curtainPool.Get(); }
 
     Pool colorBombPool;
     Pool flyCandyPool;
@@ -71,6 +75,10 @@ public:
     std::vector<Pool> covers = std::vector<Pool>(EnumCount<CoverType>());
     std::vector<Pool> movableBlocks = std::vector<Pool>(EnumCount<MovableBlockType>());
     std::vector<Pool> droppableBlocks = std::vector<Pool>(EnumCount<DroppableBlockType>());
+    std::vector<Pool> owners = std::vector<Pool>(static_cast<std::size_t>(MultiTileClass::WineCooler) + 1);
+    Pool curtainPool;
+    // Perfume closets have no level record: their cells make them.
+    Pool perfumeClosetPool;
 
 private:
     static Core::ObjectPool* At(const std::vector<Pool>& list, int index)

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "game/match3/blockers/MultiTile.h"
 #include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Scenes
@@ -268,6 +269,19 @@ void BoardGravity::ApplyGravity()
     m_scene.StartRoutine(GravityRoutine());
 }
 
+void BoardGravity::ApplyGravityLater()
+{
+    m_scene.SetFlag(Flag::MatchCandy, true);
+    m_scene.SetFlag(Flag::OnRoundPlay, true);
+    m_scene.StartRoutine(GravityNextFrame());
+}
+
+engine::Routine BoardGravity::GravityNextFrame()
+{
+    co_await engine::NextFrame();
+    ApplyGravity();
+}
+
 engine::Routine BoardGravity::GravityRoutine()
 {
     while (m_scene.GetFlags(TurnFlags::BlockDropItemFlags))
@@ -366,7 +380,8 @@ void BoardGravity::UpdateTileMove()
     else if (!m_scene.matches.HandleMatches(false, true, true) && !m_scene.GetFlag(Flag::PendingDropTile))
     {
         quiet = true;
-        // The move is over: the board is quiet.
+        // The move is over: the board is quiet. A cloud may grow into a free cell.
+        m_scene.spawned.ExpandCloud();
         m_scene.SetFlag(Flag::OnRoundPlay, false);
         m_scene.SetFlag(Flag::CloudHasExploded, false);
         m_scene.hints.accSuggestedMatchTime = 0;
@@ -422,6 +437,21 @@ void BoardGravity::OnTileGravityEnd(bool terminus)
                 t->OnTerminusGravityEnd(operation);
             else
                 t->OnGravityEnd();
+        }
+    OnMultiTileGravityEnd(terminus, operation);
+}
+
+void BoardGravity::OnMultiTileGravityEnd(bool terminus, OperationType operation)
+{
+    // A hook may send an owner back to its pool; the list is walked on a copy.
+    const std::vector<engine::Ref<MultiTile>> owners = m_scene.board.multiTiles;
+    for (const engine::Ref<MultiTile>& ref : owners)
+        if (MultiTile* owner = ref.Get(); owner && owner->GetGameObject().ActiveInHierarchy())
+        {
+            if (terminus)
+                owner->OnTerminusGravityEnd(operation);
+            else
+                owner->OnGravityEnd();
         }
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/time/Routine.h"
+#include "game/match3/pieces/PieceKinds.h"
 #include "game/match3/scene/TilePath.h"
 
 namespace Pombrel::Game::Scenes
@@ -31,6 +32,10 @@ public:
 
     // Sets "MatchCandy" and "OnRoundPlay" and starts a fall of the whole board.
     void ApplyGravity();
+    // The same, the fall itself from the next frame on: for blockers that leave the board in the middle of
+    // an explosion, whose other cells are still being resolved (a fall then would move pieces the
+    // explosion is about to take).
+    void ApplyGravityLater();
     // The cell a piece falls into (straight, diagonal or through a teleport), or -1.
     int GetMoveDownIndex(int x, int y, bool checkTileEmpty) const;
     // One round of falling and one of refilling; true when anything moved or was made.
@@ -42,6 +47,8 @@ public:
     void UpdateTileMove();
     void OnTileMoveEnd(Common::Tile* tile);
     void OnTileGravityEnd(bool terminus);
+    // The same for the owners of the multi-cell blockers.
+    void OnMultiTileGravityEnd(bool terminus, Common::OperationType operation);
     // Covers broken during the fall leave their cells' records.
     void OnTileDataGravityEnd();
 
@@ -71,6 +78,7 @@ public:
 
 private:
     engine::Routine GravityRoutine();
+    engine::Routine GravityNextFrame();
 
     CandyGameScene& m_scene;
     std::vector<std::int64_t> m_pathKeys;

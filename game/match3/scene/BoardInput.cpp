@@ -123,6 +123,13 @@ void BoardInput::HandleInput()
     const CandyBoard& board = m_scene.board;
     if (engine::Input::GetMouseButtonDown(0))
     {
+        // A selected piece that has left the board meanwhile (a thrown note or shoe took its cell) is no
+        // selection: kept, it would swallow every later press.
+        if (selectedTile && board.IndexOf(selectedTile.Get()) < 0)
+        {
+            selectedTile.Reset();
+            HideSelection();
+        }
         Tile* hit = GetRaycastTile();
         if (hit)
         {

@@ -269,6 +269,8 @@ void CandyBoard::Clear()
     cachedTiles.reserve(cells);
     layers.Reset(cells);
     blanks.assign(cells, {});
+    multiTiles.clear();
+    curtains.clear();
     tileCurtainTag.clear();
     tilePositions.clear();
 }

@@ -20,6 +20,8 @@ namespace Pombrel::Game::Common
 class Blank;
 class BlockerRegistry;
 class Candy;
+class Curtain;
+class MultiTile;
 struct Match;
 } // namespace Pombrel::Game::Common
 
@@ -176,6 +178,9 @@ public:
     std::vector<int> tileCurtainTag;
     // The marker on every playable cell.
     std::vector<engine::Ref<Common::Blank>> blanks;
+    // The owners of the blockers that cover several cells, and the curtains.
+    std::vector<engine::Ref<Common::MultiTile>> multiTiles;
+    std::vector<engine::Ref<Common::Curtain>> curtains;
     engine::Vector2Int zeroPoint;
 
 private:

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/time/Time.h"
+#include "game/core/CoroutineHelper.h"
 #include "game/core/StringEventCenter.h"
 #include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/LevelConfigManager.h"
@@ -35,8 +36,8 @@ engine::Ref<CandyGameScene>& Live()
 
 CandyGameScene::CandyGameScene()
     : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
-      hints(*this), flights(*this), bonus(*this), inhabitants(*this), props(*this), goods(*this),
-      floors(*this), combos(*this)
+      hints(*this), flights(*this), blockerHits(*this), goalTargets(*this), spawned(*this), bonus(*this),
+      inhabitants(*this), props(*this), goods(*this), floors(*this), combos(*this)
 {
 }
 
@@ -63,6 +64,18 @@ const char* CandyGameScene::LevelResultName(LevelResult r)
 
 bool CandyGameScene::needShowNewGoalPopup = false;
 
+void CandyGameScene::DelayAction(float duration, std::function<void()> action)
+{
+    if (!action) return;
+    const engine::Ref<CandyGameScene> self(this);
+    const unsigned serial = m_boardSerial;
+    Quindle::CoroutineHelper::Instance()->DoActionDelay(duration,
+                                                        [self, serial, action = std::move(action)]
+                                                        {
+                                                            if (self && self->BoardSerial() == serial) action();
+                                                        });
+}
+
 void CandyGameScene::Awake()
 {
     Live() = engine::Ref<CandyGameScene>(this);
@@ -88,17 +101,6 @@ void CandyGameScene::SwitchProcedure(GameProcedure procedure)
     gameProcedure = procedure;
 }
 
-void CandyGameScene::DelayAction(float seconds, std::function<void()> action)
-{
-    StartRoutine(DelayActionRoutine(seconds, std::move(action)));
-}
-
-engine::Routine CandyGameScene::DelayActionRoutine(float seconds, std::function<void()> action)
-{
-    co_await engine::WaitForSeconds(seconds);
-    if (action) action();
-}
-
 bool CandyGameScene::IsBonusLevel() const
 {
     return board.level && board.level->levelType == Common::LevelType::Bonus;
@@ -121,7 +123,8 @@ void CandyGameScene::ResetMove(int moves)
 bool CandyGameScene::LoadLevel(int levelNumber, LevelReadError* error)
 {
     currentSelectLevel = levelNumber;
-    board.level = LevelConfigManager::LoadLevel(levelNumber, error);
+    board.level = levelFolder.empty() ? LevelConfigManager::LoadLevel(levelNumber, error)
+                                      : LevelConfigManager::LoadLevelFile(levelFolder, levelNumber, error);
     return board.level != nullptr;
 }
 
@@ -146,6 +149,9 @@ bool CandyGameScene::BuildBoard()
     input.operaType = OperationType::None;
     gravity.ClearPaths();
     flights.Clear();
+    goods.Reset();
+    goalTargets.needBoneCansGoalPos.clear();
+    goalTargets.needToteBagBlockGoalPos.clear();
     factory.BuildBoard();
     return true;
 }

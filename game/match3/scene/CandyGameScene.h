@@ -13,6 +13,7 @@
 #include "engine/time/Routine.h"
 #include "game/core/UIFormType.h"
 #include "game/match3/levels/CandyBoosterType.h"
+#include "game/match3/scene/BlockerHits.h"
 #include "game/match3/scene/BoardGravity.h"
 #include "game/match3/scene/BoardInhabitants.h"
 #include "game/match3/scene/BoardInput.h"
@@ -25,6 +26,7 @@
 #include "game/match3/scene/FloorSpread.h"
 #include "game/match3/scene/FlyCandyFlights.h"
 #include "game/match3/scene/FrameActionQueue.h"
+#include "game/match3/scene/GoalTargets.h"
 #include "game/match3/scene/GoodsThrows.h"
 #include "game/match3/scene/HintFinder.h"
 #include "game/match3/scene/LevelCounters.h"
@@ -32,6 +34,7 @@
 #include "game/match3/scene/MoveBonus.h"
 #include "game/match3/scene/ScenePopups.h"
 #include "game/match3/scene/SceneListeners.h"
+#include "game/match3/scene/SpawnedGoods.h"
 #include "game/match3/scene/TileFactory.h"
 #include "game/match3/scene/TurnFlags.h"
 
@@ -83,6 +86,9 @@ public:
     BoosterMode boosters;         // the player's boosters armed and aimed at the board
     HintFinder hints;             // possible swaps, the hint, the stuck board
     FlyCandyFlights flights;      // fly candies in the air and where they land
+    BlockerHits blockerHits;      // blockers hit on their cells and beside an explosion
+    GoalTargets goalTargets;      // where a removed piece goes: a curtain, the goal panel or its pool
+    SpawnedGoods spawned;         // lawn, cotton and clouds that spread round their blockers
     MoveBonus bonus;              // a won level's moves left turned into specials and coins
     BoardInhabitants inhabitants; // monsters that walk after a move
     BoardProps props;             // board boosters and gifts dropped onto candies
@@ -162,6 +168,9 @@ public:
     void AnnounceLevelEnd(LevelResult result);
     // The board was rebuilt this many times; work that outlives a board checks it.
     unsigned BoardSerial() const { return m_boardSerial; }
+    // Runs `action` once after `duration` seconds, on the helper that outlives pooled pieces, unless this
+    // scene is gone or its board has been built anew by then.
+    void DelayAction(float duration, std::function<void()> action);
 
     // --- Entry points, answered by the parts -----------------------------------------------------
     // Flags.
@@ -252,12 +261,19 @@ public:
         explosions.TargetAction(tile, onlyDestroySelf);
     }
     void BuzzRootObject(float duration) { explosions.BuzzRootObject(duration); }
-    // Runs `action` once after `seconds` of game time (stopped with the scene's routines).
-    void DelayAction(float seconds, std::function<void()> action);
     // Shows one of the board's short effects (nothing without a view).
     void ShowEffect(BoardEffect effect, engine::Vector3 at, engine::Vector3 to = {})
     {
         if (listeners.onEffect) listeners.onEffect(effect, at, to);
+    }
+    // Goods that blockers hand out.
+    void CreateLawn(int startX, int startY, int endX, int endY, float centerX, float centerY)
+    {
+        spawned.CreateLawn(startX, startY, endX, endY, centerX, centerY);
+    }
+    void CreateCotton(int startX, int startY, int endX, int endY, float centerX, float centerY)
+    {
+        spawned.CreateCotton(startX, startY, endX, endY, centerX, centerY);
     }
     // Hints.
     void ClearSuggestedMatch() { hints.ClearSuggestedMatch(); }
@@ -269,6 +285,9 @@ public:
     GameProcedure gameProcedure = GameProcedure::NoStart;
     // The level to load by number on the next reset; 0 keeps the level that was handed over.
     int levelToLoad = 0;
+    // Where levelToLoad is read from: a folder of level files by number; empty for the normal levels by the
+    // game's numbering.
+    std::string levelFolder;
     LevelResult levelResult = LevelResult::None;
     std::vector<int> openedForms;
     // Extra seconds before the out-of-moves dialog or the last goal check.
@@ -298,7 +317,6 @@ protected:
 
 private:
     engine::Routine DelayStartGame();
-    engine::Routine DelayActionRoutine(float seconds, std::function<void()> action);
     engine::Routine Countdown();
     engine::Routine OpenWinPopupAsync();
     engine::Routine OpenNoMovesOrTimePopupAsync();

@@ -2,11 +2,14 @@
 #include "game/match3/scene/CandyLevelHud.h"
 
 #include <algorithm>
+#include <random>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene2d/Camera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +19,7 @@
 #include "game/localization/GameText.h"
 #include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/CandyGoal.h"
+#include "game/match3/scene/GoalTargets.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
@@ -67,24 +71,6 @@ int LeftOf(const Common::CandyGoal& goal, const Common::CandyGameState& state)
     return colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
 }
 
-std::string IconOf(const Common::CandyGoal& goal)
-{
-    switch (goal.Class())
-    {
-    case Common::GoalClass::CollectCandy:
-        return Common::CandySpriteName(static_cast<const Common::CollectCandyGoal&>(goal).candyType);
-    case Common::GoalClass::CollectElement:
-        return "CandyGame/IceNew";
-    case Common::GoalClass::CollectCollectable:
-        return "CandyGame/GoldNew";
-    case Common::GoalClass::CollectCover:
-        return static_cast<const Common::CollectCoverGoal&>(goal).coverType == Common::CoverType::Monster
-                   ? "CandyGame/MonsterNew"
-                   : std::string();
-    default:
-        return {};
-    }
-}
 
 constexpr float BandAlpha = 0.72f;
 
@@ -191,6 +177,10 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
         if (self->m_scene && self->m_scene->BoardSerial() != self->m_builtFor) self->BuildGoals();
         self->Refresh();
     };
+    scene.listeners.onGoalFlight = [self](const GoalFlight& flight)
+    {
+        if (self) self->Fly(flight);
+    };
     scene.listeners.onCompliment = [self](int type)
     {
         if (!self) return;
@@ -261,7 +251,7 @@ void CandyLevelHud::BuildGoals()
         g.root->SetActive(true);
         RectOf(*g.root).SetAnchoredPosition({(static_cast<float>(i) - (count - 1) * 0.5f) * cellWidth, -14});
         const std::string icon =
-            goals[static_cast<std::size_t>(i)] ? IconOf(*goals[static_cast<std::size_t>(i)]) : "";
+            goals[static_cast<std::size_t>(i)] ? GoalTargets::GoalIcon(*goals[static_cast<std::size_t>(i)]) : "";
         g.icon->sprite = icon.empty() ? nullptr : SpriteOf(icon);
         g.icon->SetEnabled(g.icon->sprite != nullptr);
     }
@@ -325,6 +315,80 @@ void CandyLevelHud::Refresh()
         g.tick->GetGameObject().SetActive(left <= 0);
         if (g.icon) engine::DOPunchScale(g.icon->GetTransform(), {0.18f, 0.18f, 0}, 0.25f, 6, 0.5f);
     }
+}
+
+void CandyLevelHud::Fly(const GoalFlight& flight)
+{
+    CandyGameScene* scene = m_scene.Get();
+    if (!scene || flight.goal < 0 || flight.goal >= static_cast<int>(m_goals.size())) return;
+    GoalCell& goal = m_goals[static_cast<std::size_t>(flight.goal)];
+    if (!goal.icon || !goal.root || !goal.root->ActiveSelf()) return;
+    engine::Transform& icon = goal.icon->GetTransform();
+    const engine::Ref<engine::Transform> iconRef(&icon);
+    const auto bounce = [iconRef]
+    {
+        if (!iconRef) return;
+        engine::DOKill(*iconRef);
+        iconRef->SetLocalScale(engine::Vector3::one());
+        engine::DOPunchScale(*iconRef, {0.22f, 0.22f, 0}, 0.3f, 6, 0.5f);
+    };
+    const engine::Camera* camera = scene->mainCamera ? scene->mainCamera.Get() : engine::Camera::Main();
+    const engine::SpritePtr sprite = flight.sprite.empty() ? nullptr : SpriteOf(flight.sprite);
+    if (!camera || !sprite)
+    {
+        bounce();
+        return;
+    }
+    // A picture of what was won rises from the board and flies into its goal.
+    engine::ui::Image* flyer = nullptr;
+    for (const auto& ref : m_flyers)
+        if (ref && !ref->GetGameObject().ActiveSelf())
+        {
+            flyer = ref.Get();
+            break;
+        }
+    if (!flyer)
+    {
+        engine::GameObject* obj = Box("GoalFlyer", &m_canvas->GetTransform(), {0, 0}, {0, 0}, {}, {112, 112});
+        flyer = &obj->AddComponent<engine::ui::Image>();
+        flyer->preserveAspect = true;
+        flyer->raycastTarget = false;
+        m_flyers.emplace_back(flyer);
+    }
+    flyer->GetGameObject().SetActive(true);
+    flyer->sprite = sprite;
+    engine::Transform& t = flyer->GetTransform();
+    engine::DOKill(t);
+    const engine::Vector3 from = camera->WorldToScreenPoint(flight.from);
+    const engine::Vector3 to = icon.GetPosition();
+    t.SetPosition({from.x, from.y, 0});
+    t.SetLocalScale({0.7f, 0.7f, 1});
+    const engine::Vector3 worldTo = camera->ScreenToWorldPoint({to.x, to.y, 0});
+    const float distance = engine::Vector3::Distance({flight.from.x, flight.from.y, 0}, {worldTo.x, worldTo.y, 0});
+    const float jitter = GoalTargets::FlightJitter(flight.style);
+    // The flights' own random numbers: the board's decide the play and must not move with the show.
+    static std::minstd_rand spread(7u);
+    const float term = std::uniform_real_distribution<float>(-jitter, jitter)(spread);
+    const float seconds = std::max(0.15f, GoalTargets::FlightSeconds(flight.style, distance, term));
+    const engine::Ref<engine::ui::Image> flyerRef(flyer);
+    engine::Sequence seq = engine::Tweens::Sequence();
+    seq.SetTarget(t);
+    if (flight.style == GoalFlightStyle::Piece)
+        seq.Append(engine::DOJump(t, {to.x, to.y, 0}, 160, 1, seconds).SetEase(engine::Ease::InQuad));
+    else
+    {
+        // Photos, bones and puppies rise above their blocker first.
+        seq.Append(engine::DOMove(t, {from.x, from.y + 90, 0}, 0.35f).SetEase(engine::Ease::OutQuad));
+        seq.Append(engine::DOMove(t, {to.x, to.y, 0}, seconds).SetEase(engine::Ease::InQuad));
+    }
+    seq.Join(engine::DOScale(t, 1.1f, 0.2f * seconds));
+    seq.Insert(0.18f * seconds, engine::DOScale(t, 0.8f, 0.8f * seconds));
+    seq.OnComplete(
+        [flyerRef, bounce]
+        {
+            if (flyerRef) flyerRef->GetGameObject().SetActive(false);
+            bounce();
+        });
 }
 
 void CandyLevelHud::ShowMessage(const std::string& text, bool lasting)

@@ -53,6 +53,8 @@ protected:
 
 private:
     void BuildGoals();
+    // Something won flies from the board into its goal, which bounces when it arrives.
+    void Fly(const GoalFlight& flight);
     // The goals give way to the reward's coin counter.
     void ShowReward();
     void OnMoveBonus(MoveBonusStage stage);
@@ -92,6 +94,7 @@ private:
     };
     engine::Ref<engine::ui::CanvasGroup> m_boosterOverlay;
     std::vector<BoosterCell> m_boosters;
+    std::vector<engine::Ref<engine::ui::Image>> m_flyers;
     engine::Ref<engine::ui::Text> m_goalTitle;
     // The title the goals show, given back when a new board replaces the reward.
     std::string m_goalTitleText;

@@ -11,6 +11,7 @@
 #include "engine/core/Template.h"
 #include "engine/scene2d/Camera.h"
 #include "game/match3/levels/CandyGoal.h"
+#include "game/match3/scene/CandyBlockerEffects.h"
 #include "game/match3/scene/CandyBoardView.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
@@ -56,6 +57,7 @@ void CandyLevelScene::Prepare(CandyGameScene& scene, engine::Camera& camera, con
     (void)section;
     scene.mainCamera = &camera;
     scene.levelToLoad = options.level;
+    scene.levelFolder = options.levelFolder;
     scene.startOnSceneStart = true;
     scene.random.Seed(options.seed ? *options.seed : std::random_device{}());
     ThreeMatchSoundManager::SetBackend(options.audio);
@@ -67,6 +69,7 @@ void CandyLevelScene::Prepare(CandyGameScene& scene, engine::Camera& camera, con
     CandySpriteLibrary::Install(*options.renderer);
     engine::GameObject* view = engine::GameObject::Create("BoardView");
     view->AddComponent<CandyBoardView>().Attach(scene, camera);
+    view->AddComponent<CandyBlockerEffects>().Attach(scene);
     engine::GameObject* hud = engine::GameObject::Create("LevelHud");
     hud->AddComponent<CandyLevelHud>().Attach(scene);
 }

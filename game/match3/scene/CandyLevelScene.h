@@ -33,6 +33,9 @@ public:
     struct Options
     {
         int level = 1;
+        // A folder of level files to read the number from directly ("CandyLevels/Hard/"); empty for the
+        // normal levels by the game's numbering.
+        std::string levelFolder;
         // Draws through this renderer (board, effects, screen); without one the level runs unseen.
         engine::render::RenderBackend* renderer = nullptr;
         engine::audio::AudioBackend* audio = nullptr;

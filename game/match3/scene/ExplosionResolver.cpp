@@ -174,6 +174,9 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
     const int y = cell / width;
     const CandyLevelTile* record = board.level->Cell(cell);
 
+    // Blockers on an uncovered cell take the hit by their own rules, and nothing else happens to the cell.
+    if (!board.IsCoveredTile(x, y) && m_scene.blockerHits.HitOwnCell(*tile, data.explosionType)) return;
+
     // A fly candy set off on its own cell takes off rather than just bursting.
     if (data.explosionSelf && i1 >= 0 && tile->Kind() == TileKind::FlyCandy && !board.IsTileCoverCurtain(cell) &&
         !board.IsCoveredTile(x, y))
@@ -202,6 +205,7 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
             tile->UpdateGameState(m_scene.counters.gameState);
             DestroyCovers(x, y, data.explosionType);
             DestroyElements(x, y, data.explosionType);
+            m_scene.blockerHits.HitNeighbours(*tile, data.explosionType);
         }
         TargetAction(tile, replace);
         if (i1 >= 0)
@@ -282,16 +286,12 @@ void ExplosionResolver::ShowExplosionFx(const Tile& tile)
 
 void ExplosionResolver::TargetActionWithoutAnim(Tile* tile)
 {
-    if (!tile) return;
-    tile->UpdateGameState(m_scene.counters.gameState);
-    if (m_scene.listeners.onGoalsChanged) m_scene.listeners.onGoalsChanged();
+    m_scene.goalTargets.TargetActionWithoutAnim(tile);
 }
 
-void ExplosionResolver::TargetAction(Tile* tile, bool /*onlyDestroySelf*/)
+void ExplosionResolver::TargetAction(Tile* tile, bool onlyDestroySelf)
 {
-    // The goal panel's flights come with the level screens; until then every piece goes straight back
-    // to its pool, already counted by the explosion.
-    m_scene.factory.ReturnObject(tile);
+    m_scene.goalTargets.TargetAction(tile, onlyDestroySelf);
 }
 
 // --- Cell layers ---------------------------------------------------------------------------------

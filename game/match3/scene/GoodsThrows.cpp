@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "game/match3/blockers/ShoeBoxKind.h"
 #include "game/match3/levels/CandyGoal.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
@@ -161,7 +162,19 @@ engine::Routine GoodsThrows::SpawnMultiShoes(engine::Ref<Tile> shoeBox)
         scene.StartRoutine(ShoeFlight(shoeBox, engine::Ref<Tile>(candy)));
     }
     co_await engine::WaitForSeconds(0.15);
-    scene.SetFlag(Flag::StartFlyTile, false);
+    // The box closes again at its first stage.
+    auto* box = dynamic_cast<SpawnShoeBox*>(shoeBox.Get());
+    if (!box)
+    {
+        scene.SetFlag(Flag::StartFlyTile, false);
+        co_return;
+    }
+    box->PlayAnimation(SpecialBlockType::ShoesBox3,
+                       [&scene, shoeBox]
+                       {
+                           if (auto* b = dynamic_cast<SpawnShoeBox*>(shoeBox.Get())) b->SetType(SpecialBlockType::ShoesBox1);
+                           scene.SetFlag(Flag::StartFlyTile, false);
+                       });
 }
 
 engine::Routine GoodsThrows::ShoeFlight(engine::Ref<Tile> shoeBox, engine::Ref<Tile> target)

@@ -24,8 +24,11 @@ float HintFinder::timeBetweenCheckingRegeneration() const
 
 void HintFinder::Tick(float dt)
 {
+    // Notes and shoes still in the air change the board when they land: it is not idle yet, and the check
+    // for a board without moves waits for them.
     if (m_scene.GetFlag(Flag::OnCandyGuide) || m_scene.GetFlag(Flag::OnBoosterMode) ||
-        m_scene.GetFlag(Flag::ExplodeColorBombWithBomb) || m_scene.GetFlag(Flag::DropTile))
+        m_scene.GetFlag(Flag::ExplodeColorBombWithBomb) || m_scene.GetFlag(Flag::DropTile) ||
+        m_scene.GetFlag(Flag::StartFlyTile) || m_scene.GetFlag(Flag::FlyMusicalNote) || m_scene.GetFlag(Flag::FlyShoe))
     {
         accSuggestedMatchTime = 0;
         accCheckRegeneratingTime = 0;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -69,6 +70,28 @@ enum class MoveBonusStage : int
     Finished,
 };
 
+// How a piece travels to its goal: pieces jump there, collectables glide, and the photos, bones and
+// puppies that blockers send rise first.
+enum class GoalFlightStyle : int
+{
+    Piece,
+    Collectable,
+    Photo,
+    Bone,
+    Puppy,
+};
+
+struct GoalFlight
+{
+    // The goal's place in the level's goal list.
+    int goal = -1;
+    // The picture that flies; empty when the goal only bounces (the piece broke where it stood).
+    std::string sprite;
+    // Where it leaves the board, in world units.
+    engine::Vector3 from;
+    GoalFlightStyle style = GoalFlightStyle::Piece;
+};
+
 struct SceneListeners
 {
     // The level is loaded and its board about to be built (the view places the board here).
@@ -91,6 +114,11 @@ struct SceneListeners
     std::function<void(bool shown)> onHintChanged;
     std::function<void(const std::string& path)> onOpenPopup;
     std::function<void(const Common::Tile&)> onTileLanded;
+    // A blocker's effect by name (the kind or stage that shows it, "Snow3", "SafeBox2"...), at a world
+    // position.
+    std::function<void(std::string_view effect, engine::Vector3 at)> onBlockerEffect;
+    // Something the goals still want leaves the board for one of the goals.
+    std::function<void(const GoalFlight&)> onGoalFlight;
     std::function<void(MoveBonusStage)> onMoveBonus;
     // Booster mode armed (true) or left.
     std::function<void(bool armed)> onBoosterMode;

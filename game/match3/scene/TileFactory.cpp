@@ -10,6 +10,8 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/match3/blockers/BlockerRegistry.h"
+#include "game/match3/blockers/Curtain.h"
+#include "game/match3/blockers/MultiTile.h"
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyColorBomb.h"
@@ -146,7 +148,66 @@ void TileFactory::BuildBoard()
             board.tileCurtainTag[index] = cell->topCoverType == TopCoverType::Curtain ? 1 : 0;
         }
 
+    BuildCurtains();
+    BuildMultiTiles();
+    // Kinds that join cells up (perfume closets) once every piece stands.
+    board.blockers->ForEach([this](const BlockerKind& kind) { kind.BoardBuilt(m_scene); });
     board.FindZeroPoint();
+}
+
+void TileFactory::BuildCurtains()
+{
+    CandyBoard& board = m_scene.board;
+    CandyLevel& level = *board.level;
+    for (const CurtainData& data : level.curtainDatas)
+    {
+        if (data.curtainIndex.empty()) continue;
+        Core::ObjectPool* pool = tilePool ? tilePool->GetCurtainPool() : nullptr;
+        engine::GameObject* obj = pool ? pool->GetObject() : nullptr;
+        Curtain* curtain = obj ? obj->GetComponent<Curtain>() : nullptr;
+        if (!curtain) return;
+        // Over the middle of its cells, which it keeps under cover until it opens.
+        engine::Vector2 sum{};
+        int n = 0;
+        for (const int index : data.curtainIndex)
+        {
+            CandyLevelTile* cell = level.Cell(index);
+            if (!cell) continue;
+            cell->topCoverType = TopCoverType::Curtain;
+            board.tileCurtainTag[static_cast<std::size_t>(index)] = 1;
+            sum += board.tilePositions[static_cast<std::size_t>(index)];
+            ++n;
+        }
+        if (n == 0)
+        {
+            pool->ReturnObject(obj);
+            continue;
+        }
+        sum *= 1.0f / static_cast<float>(n);
+        curtain->GetTransform().SetPosition({sum.x, sum.y, 0});
+        curtain->SetData(&data);
+        board.curtains.emplace_back(curtain);
+    }
+}
+
+void TileFactory::BuildMultiTiles()
+{
+    CandyBoard& board = m_scene.board;
+    const CandyLevel& level = *board.level;
+    for (const auto& record : level.bigObjects)
+    {
+        if (!record || !tilePool) continue;
+        // The parts already stand on the record's cells; the owner takes them in the record's order.
+        std::vector<Tile*> parts;
+        for (const int index : record->tiles)
+            if (Tile* part = board.GetTileAt(index)) parts.push_back(part);
+        if (parts.empty()) continue;
+        if (MultiTile* owner = MultiTileFactory::Create(*tilePool, *record, parts))
+            board.multiTiles.emplace_back(owner);
+        else
+            engine::Log::Warning("CandyGameScene: level " + std::to_string(level.id) +
+                                 " has a blocker over several cells that no kind builds");
+    }
 }
 
 // --- Pieces --------------------------------------------------------------------------------------
@@ -227,7 +288,7 @@ Tile* TileFactory::PlaceLayerPiece(const BlockerKind& kind, int x, int y)
     piece->x = x;
     piece->y = y;
     if (index < board.tilePositions.size()) piece->GetTransform().SetPosition(board.tilePositions[index]);
-    kind.Placed(*piece, x, y);
+    kind.Placed(*piece, board.GetCandyLevelTile(x, y), x, y);
     board.layers.Set(*layer, index, piece);
     return piece;
 }
@@ -307,7 +368,7 @@ Tile* TileFactory::CreateTileFromLevel(const CandyLevelTile* levelTile, int x, i
         return nullptr;
     }
     OnCreateTile(tile, x, y);
-    if (block && tile) block->Placed(*tile, x, y);
+    if (block && tile) block->Placed(*tile, levelTile, x, y);
     return tile;
 }
 

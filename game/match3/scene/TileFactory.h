@@ -41,6 +41,9 @@ public:
     // Every pool recalled, pieces created cell by cell, ready-made lines among random candies removed,
     // pieces placed at the cell centres, then the cells' layers, blanks and curtain tags.
     void BuildBoard();
+    // The level's curtains over their cells, and the owners of its blockers that cover several cells.
+    void BuildCurtains();
+    void BuildMultiTiles();
 
     // --- Pieces ----------------------------------------------------------------------------------
     // The piece a level cell starts with (none for a hole or an empty cell), registered on the cell.

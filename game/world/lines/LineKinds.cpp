@@ -20,6 +20,7 @@
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/lines/GoodsStorage.h"
+#include "game/world/lines/LineReport.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/lines/SlapHelper.h"
 #include "game/world/lines/Worker.h"
@@ -80,6 +81,10 @@ void LineKinds::Register()
     UnitKinds::Define<SettlementClerk>(ClerkKind, false, OnClerkCreated);
     UnitKinds::Define<GearSettlementPart>(MakingPartKind);
     UnitKinds::Define<CarMakingPart>(CarPartKind, true);
+    GameManager::ReportParts["lines"] = [] {
+        const GameManager* gm = GameManager::Instance();
+        return gm ? LineReport::Build(*gm) : nlohmann::json(nullptr);
+    };
 
     Boss::SleepingWorkerInView = &LineKinds::SleepingWorkerInView;
     Boss::OnContactStay = &SlapOnContact;

@@ -10,12 +10,18 @@
 #include "game/economy/FactoryImprovementProxy.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/PlayerBuffHelper.h"
+#include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/meta/RewardedPropsManager.h"
 #include "game/world/Floor.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "framework/datatable/DataTable.h"
+#include "game/datatables/DRItem.h"
+#include "game/world/ReceiveItem.h"
+#include "game/world/agents/StoreWorker.h"
 #include "game/world/stores/StoreGoods.h"
+#include "engine/tween/TweenShortcuts.h"
 
 namespace Quindle
 {
@@ -141,6 +147,49 @@ void BaseStore::ShowOrHideDoubleGoldFloor(bool isShow)
         floor->SetActive(false);
     else if (user && user->Level() > 1)
         floor->SetActive(true);
+}
+
+StoreWorker* BaseStore::HireWorker(int assetId, int porterId, int porterLevel)
+{
+    GameManager* gm = GameManager::Instance();
+    if (porterId < 0 || porterId >= static_cast<int>(PorterConfigs.size()) || !gm) return nullptr;
+    const PorterConfig& slot = PorterConfigs[static_cast<std::size_t>(porterId)];
+    engine::Transform* post = slot.WaitPos.Get();
+    const engine::Vector3 at = post ? post->GetPosition() : GetTransform().GetPosition();
+    const engine::Vector3 facing = post ? post->GetEulerAngles() : engine::Vector3{};
+    auto* worker = UnitCreator::Instance().CreateUnit<StoreWorker>(assetId, gm->buildingRoot.Get(), at, facing);
+    if (!worker) return nullptr;
+    worker->WaitPos = post;
+    worker->GoodsList = slot.GoodsList;
+    worker->Init(porterId, porterLevel);
+    return worker;
+}
+
+void BaseStore::HireSavedWorkers()
+{
+    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    if (!proxy) return;
+    for (std::size_t i = 0; i < PorterConfigs.size(); ++i)
+    {
+        const int level = proxy->GetPorterLevel(static_cast<int>(i));
+        if (level > 0) OnPorterLevelUp(static_cast<int>(i), level);
+    }
+}
+
+void BaseStore::TakeBill(engine::Vector3 from, const engine::Decimal& bill)
+{
+    constexpr int CashItemId = 1;
+    const auto* items = ProxyManager::Table<DRItem>();
+    if (const DRItem* cash = items ? items->GetDataRow(CashItemId) : nullptr)
+        if (auto* coin = UnitCreator::Instance().CreateUnit<ReceiveItem>(cash->ItemAssetId(), nullptr, from + engine::Vector3{0, 1, 0}, {0, 0, 0}))
+        {
+            coin->Init(cash, nullptr);
+            engine::Ref<ReceiveItem> ref(coin);
+            engine::DOJump(coin->GetTransform(), CashierPosition(), 2, 1, 0.5f).OnComplete([ref] {
+                if (ReceiveItem* c = ref.Get()) c->DoRecycle();
+            });
+        }
+    Pay(bill);
 }
 
 engine::SpritePtr BaseStore::GetPorterGoodsImage(int porterId) const

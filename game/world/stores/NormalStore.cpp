@@ -38,12 +38,7 @@ void NormalStore::OnDeSpawn(PrefabPoolManager& ppm)
 engine::Routine NormalStore::CustomerArrival()
 {
     co_await engine::WaitForSeconds(FirstCustomerDelay);
-    if (StoreProxy* proxy = ProxyManager::GetStoreProxy())
-        for (std::size_t i = 0; i < PorterConfigs.size(); ++i)
-        {
-            const int level = proxy->GetPorterLevel(static_cast<int>(i));
-            if (level > 0) CreatePorter(static_cast<int>(i), level);
-        }
+    HireSavedWorkers();
     for (;;)
     {
         std::erase_if(Customers, [](const engine::Ref<StoreCustomer>& c) { return !c; });
@@ -73,40 +68,19 @@ void NormalStore::CreateCustomer()
 
 void NormalStore::CreatePorter(int porterId, int porterLevel)
 {
-    GameManager* gm = GameManager::Instance();
-    if (porterId < 0 || porterId >= static_cast<int>(PorterConfigs.size()) || !gm) return;
-    const PorterConfig& slot = PorterConfigs[static_cast<std::size_t>(porterId)];
-    engine::Transform* post = slot.WaitPos.Get();
-    const engine::Vector3 at = post ? post->GetPosition() : GetTransform().GetPosition();
-    const engine::Vector3 facing = post ? post->GetEulerAngles() : engine::Vector3{};
-    auto* porter = UnitCreator::Instance().CreateUnit<StorePorter>(StoreUnits::StorePorter, gm->buildingRoot.Get(), at, facing);
-    if (!porter) return;
-    porter->WaitPos = post;
-    porter->GoodsList = slot.GoodsList;
-    porter->Init(porterId, porterLevel);
     if (Porters.size() < PorterConfigs.size()) Porters.resize(PorterConfigs.size());
-    Porters[static_cast<std::size_t>(porterId)] = porter;
+    if (porterId < 0 || porterId >= static_cast<int>(Porters.size())) return;
+    Porters[static_cast<std::size_t>(porterId)] = dynamic_cast<StorePorter*>(HireWorker(StoreUnits::StorePorter, porterId, porterLevel));
 }
 
-void NormalStore::OnPorterLevelUp(int porterId, int porterLevel)
-{
-    if (porterId < 0 || porterId >= static_cast<int>(PorterConfigs.size())) return;
-    if (Porters.size() < PorterConfigs.size()) Porters.resize(PorterConfigs.size());
-    if (StorePorter* porter = Porters[static_cast<std::size_t>(porterId)].Get()) porter->Upgrade(porterLevel);
-    else CreatePorter(porterId, porterLevel);
-}
+void NormalStore::OnPorterLevelUp(int porterId, int porterLevel) { HireOrUpgrade(Porters, StoreUnits::StorePorter, porterId, porterLevel); }
 
 void NormalStore::OnStoreLevelUp(int storeLevel)
 {
     for (StoreShelf* shelf : StoreGoods::Shelves()) shelf->Upgrade(storeLevel);
 }
 
-std::vector<StoreNPC*> NormalStore::PorterUnits() const
-{
-    std::vector<StoreNPC*> out;
-    for (const auto& p : Porters) out.push_back(p.Get());
-    return out;
-}
+std::vector<StoreNPC*> NormalStore::PorterUnits() const { return Units(Porters); }
 
 void NormalStore::OnCustomerLeave(StoreCustomer& customer)
 {

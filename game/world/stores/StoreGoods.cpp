@@ -19,6 +19,7 @@
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/Worker.h"
 #include "game/world/stores/StoreRows.h"
+#include "game/world/stores/StoreSeat.h"
 #include "game/world/stores/StoreShelf.h"
 
 namespace Quindle::StoreGoods
@@ -52,6 +53,8 @@ template <typename Match> GoodsStorage* FirstStorage(Match match)
 } // namespace
 
 std::vector<StoreShelf*> Shelves() { return Units<StoreShelf>("StoreShelf"); }
+std::vector<StoreSeat*> Seats() { return Units<StoreSeat>("StoreSeat"); }
+std::vector<StoreTable*> Tables() { return Units<StoreTable>("StoreTable"); }
 
 int BeltProduct(const Building& building)
 {

@@ -16,13 +16,18 @@ class Building;
 class DRItem;
 class GoodsStorage;
 class Porter;
+class StoreSeat;
 class StoreShelf;
+class StoreTable;
 class Treasury;
 
 namespace StoreGoods
 {
 // The world's shelves in registry order.
 std::vector<StoreShelf*> Shelves();
+// The restaurant's seats and tables in registry order.
+std::vector<StoreSeat*> Seats();
+std::vector<StoreTable*> Tables();
 // The product a belt makes now: its true product at the player's level, or its own product id.
 int BeltProduct(const Building& belt);
 // The first storage (registry order) fed by a belt whose product is one of `goodsList` (exact ids).

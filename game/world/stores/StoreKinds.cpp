@@ -12,7 +12,11 @@
 #include "game/world/agents/storecustomer/StoreCustomer.h"
 #include "game/world/agents/storeporter/StorePorter.h"
 #include "game/world/stores/BaseStore.h"
+#include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
+#include "game/world/agents/restaurantporter/RestaurantPorter.h"
 #include "game/world/stores/NormalStore.h"
+#include "game/world/stores/Restaurant.h"
+#include "game/world/stores/StoreSeat.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreShelf.h"
 
@@ -37,7 +41,8 @@ nlohmann::json Report()
     nlohmann::json j;
     auto* shop = dynamic_cast<NormalStore*>(store);
     j["kind"] = shop ? "shop" : "restaurant";
-    j["customersServed"] = shop ? shop->CustomersServed() : 0;
+    auto* restaurant = dynamic_cast<Restaurant*>(store);
+    j["customersServed"] = shop ? shop->CustomersServed() : restaurant ? restaurant->CustomersServed() : 0;
     j["billsPaid"] = store->BillsPaid();
     j["cashTaken"] = store->CashTaken().ToString();
     nlohmann::json states = nlohmann::json::object();
@@ -48,8 +53,14 @@ nlohmann::json Report()
             states[StoreCustomerStateName(c->CustomerCurrentState())] = states.value(StoreCustomerStateName(c->CustomerCurrentState()), 0) + 1;
         for (StorePorter* p : gm->Registry().Units<StorePorter>("StorePorter"))
             states[StorePorterStateName(p->StorePorterCurrentState())] = states.value(StorePorterStateName(p->StorePorterCurrentState()), 0) + 1;
+        for (RestaurantCustomer* c : gm->Registry().Units<RestaurantCustomer>("RestaurantCustomer"))
+            states[RestaurantCustomerStateName(c->CustomerCurrentState())] = states.value(RestaurantCustomerStateName(c->CustomerCurrentState()), 0) + 1;
+        for (RestaurantPorter* p : gm->Registry().Units<RestaurantPorter>("RestaurantPorter"))
+            states[RestaurantPorterStateName(p->StorePorterCurrentState())] = states.value(RestaurantPorterStateName(p->StorePorterCurrentState()), 0) + 1;
     }
     j["agents"] = states;
+    j["seatsTaken"] = 0;
+    for (StoreSeat* seat : StoreGoods::Seats()) j["seatsTaken"] = j["seatsTaken"].get<int>() + (seat->CustomerOnSeat ? 1 : 0);
     j["shelves"] = nlohmann::json::array();
     for (StoreShelf* shelf : StoreGoods::Shelves()) j["shelves"].push_back(shelf->Count());
     return j;
@@ -62,6 +73,10 @@ void Register()
     UnitKinds::Define<StoreShelf>("StoreShelf");
     UnitKinds::Define<StorePorter>("StorePorter");
     UnitKinds::Define<StoreCustomer>("StoreCustomer");
+    UnitKinds::Define<StoreSeat>("StoreSeat");
+    UnitKinds::Define<StoreTable>("StoreTable");
+    UnitKinds::Define<RestaurantCustomer>("RestaurantCustomer");
+    UnitKinds::Define<RestaurantPorter>("RestaurantPorter");
     UnitKinds::Define<Building>("NavBlocker", false, RebakeGround);
 }
 

@@ -13,5 +13,13 @@ inline constexpr int ShelfAsset(int itemId) { return 25000 + itemId % 1000; }
 inline constexpr int StorePorter = 24100;
 inline constexpr int StoreCustomer = 24110;
 inline constexpr int MaxPorterPosts = 3;
+// The restaurant of a world level, its seats and tables, its waiters and diners.
+inline constexpr int RestaurantAsset(int worldLevel) { return 21300 + worldLevel; }
+inline constexpr int Seat = 21311;
+inline constexpr int Table = 21312;
+inline constexpr int Waiter = 24120;
+inline constexpr int Diner = 24130;
+// The world levels whose store is a restaurant.
+inline constexpr bool HasRestaurant(int worldLevel) { return worldLevel % 2 == 0; }
 
 } // namespace Quindle::StoreUnits

@@ -8,6 +8,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene2d/BillboardRenderer.h"
+#include "engine/scene2d/FaceCamera.h"
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "framework/datatable/DataTable.h"
@@ -22,7 +23,12 @@
 #include "game/world/WorldLayers.h"
 #include "game/world/agents/storecustomer/StoreCustomer.h"
 #include "game/world/agents/storeporter/StorePorter.h"
+#include "engine/scene2d/LineRenderer.h"
+#include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
+#include "game/world/agents/restaurantporter/RestaurantPorter.h"
 #include "game/world/stores/NormalStore.h"
+#include "game/world/stores/Restaurant.h"
+#include "game/world/stores/StoreSeat.h"
 #include "game/world/stores/StoreShelf.h"
 #include "game/world/stores/StoreUnits.h"
 #include "game/world/templates/WorldUnitCatalog.h"
@@ -62,10 +68,8 @@ RandomArea& Area(GameObject& parent, const std::string& name, Vector3 at, Vector
 
 // ---- The shop
 
-void BuildStore(GameObject& root, const std::vector<std::vector<int>>& porterGoods)
+void BuildCounter(GameObject& root, BaseStore& store, const std::vector<std::vector<int>>& porterGoods)
 {
-    root.SetName("NormalStore");
-    auto& store = root.AddComponent<NormalStore>();
     V::Flat(root, "Mat", "store_mat", {0, 0.015f, -1.25f}, {2.8f, 1.5f}, WorldLayers::Decal, 1);
     GameObject& desk = V::Child(root, "Desk");
     V::Billboard(desk, "Art", "store_desk", {}, {2.6f, 1.73f}, WorldLayers::World, 0);
@@ -110,6 +114,58 @@ void BuildStore(GameObject& root, const std::vector<std::vector<int>>& porterGoo
     }
 }
 
+void BuildStore(GameObject& root, const std::vector<std::vector<int>>& porterGoods)
+{
+    root.SetName("NormalStore");
+    BuildCounter(root, root.AddComponent<NormalStore>(), porterGoods);
+}
+
+// ---- The restaurant: the shop's counter, a dining room to wander in and a queue by the door.
+
+void BuildRestaurant(GameObject& root, const std::vector<std::vector<int>>& porterGoods)
+{
+    root.SetName("Restaurant");
+    auto& restaurant = root.AddComponent<Restaurant>();
+    BuildCounter(root, restaurant, porterGoods);
+    restaurant.CustomerWanderArea = &Area(root, "WanderArea", {-5.6f, 0, -1.6f}, {2.4f, 1, 0.4f});
+    for (int i = 0; i < 3; ++i)
+        restaurant.LinePositions.emplace_back(&Point(root, "Line" + std::to_string(i + 1), {1.2f + 0.9f * static_cast<float>(i), 0, -2.0f}, {0, -90, 0}));
+    restaurant.DoorPosition = restaurant.CustomerEnterPoint;
+}
+
+void BuildSeat(GameObject& root)
+{
+    root.SetName("StoreSeat");
+    auto& seat = root.AddComponent<StoreSeat>();
+    // The player serves the diner from in front of the seat; the seat itself is not solid, so diners reach it.
+    V::Box(root, {0, 0.5f, -0.8f}, {1.4f, 1, 1.2f}, true);
+    const engine::Color tints[] = {engine::Color::white(), engine::Color::FromBytes(190, 225, 255), engine::Color::FromBytes(255, 225, 150)};
+    for (int m = 0; m < 3; ++m)
+    {
+        GameObject& model = V::Child(root, "Model" + std::to_string(m + 1));
+        V::Billboard(model, "Art", "chair", {0, 0, 0.15f}, {0.9f, 1.12f}, WorldLayers::World, -1).color = tints[m];
+        seat.Models.emplace_back(&model);
+    }
+    seat.SitPosition = &Point(root, "SitPosition", {0, 0, 0}, {0, 0, 0});
+    seat.ServePosition = &Point(root, "ServePosition", {0, 0, -1.1f});
+    seat.EffectPosition = &Point(root, "EffectPosition", {0, 1.5f, 0});
+}
+
+void BuildTable(GameObject& root)
+{
+    root.SetName("StoreTable");
+    auto& table = root.AddComponent<StoreTable>();
+    V::Box(V::Child(root, "Solid"), {0, 0.45f, 0}, {1.3f, 0.9f, 0.9f}, false);
+    const engine::Color tints[] = {engine::Color::white(), engine::Color::FromBytes(225, 240, 255), engine::Color::FromBytes(255, 240, 200)};
+    for (int m = 0; m < 3; ++m)
+    {
+        GameObject& model = V::Child(root, "Model" + std::to_string(m + 1));
+        V::Billboard(model, "Art", "table_round", {}, {1.6f, 1.24f}, WorldLayers::World, 0).color = tints[m];
+        table.Models.emplace_back(&model);
+    }
+    table.EffectPosition = &Point(root, "EffectPosition", {0, 1.2f, 0});
+}
+
 // ---- Shelves
 
 void BuildShelf(GameObject& root, const std::vector<int>& goods)
@@ -140,10 +196,12 @@ void BuildShelf(GameObject& root, const std::vector<int>& goods)
     }
     shelf.InteractiveArea = &Area(root, "InteractiveArea", {0, 0, -1.05f}, {0.7f, 1, 0.15f});
     GameObject& icon = V::Child(root, "IconBubble", {0, 2.35f, 0});
+    icon.AddComponent<engine::FaceCamera>();
     V::Billboard(icon, "Bubble", "order_bubble", {}, {1.1f, 0.75f}, WorldLayers::Label, 0);
     shelf.GoodsIcon = &V::Billboard(icon, "Icon", "item_crate", {0, 0.36f, 0}, {0.5f, 0.5f}, WorldLayers::Label, 1);
     shelf.IconBubble = &icon;
     GameObject& count = V::Child(root, "NumBubble", {0, 2.5f, 0});
+    count.AddComponent<engine::FaceCamera>();
     V::Billboard(count, "Bg", "label_pill", {}, {1.3f, 0.5f}, WorldLayers::Label, 0);
     auto& text = V::Label(count, "Count", {0, 0, 0}, 0.34f, engine::Color::white(), WorldLayers::Label, 1);
     text.text = "0/6";
@@ -183,6 +241,31 @@ engine::Animator& Skin(GameObject& root, const std::string& name, const std::str
     return animator;
 }
 
+// A customer's order bubble (one line: the goods' picture and the count) and the bill shown once it is served.
+template <typename Customer> void OrderBubbles(GameObject& root, Customer& c)
+{
+    GameObject& bubble = V::Child(root, "Bubble", {0, 2.45f, 0});
+    bubble.AddComponent<engine::FaceCamera>();
+    c.Bubble = &bubble;
+    GameObject& line = V::Child(bubble, "Goods1");
+    V::Billboard(line, "Bg", "order_bubble", {}, {1.25f, 0.85f}, WorldLayers::Label, 0);
+    c.GoodsIcons.push_back({&V::Billboard(line, "Icon", "item_crate", {-0.26f, 0.42f, 0}, {0.46f, 0.46f}, WorldLayers::Label, 1)});
+    auto& count = V::Label(line, "Count", {0.24f, 0.44f, 0}, 0.3f, engine::Color::FromBytes(60, 68, 86), WorldLayers::Label, 1);
+    count.text = "0/1";
+    c.GoodsTexts.push_back({&count});
+    c.GoodsBubbles.emplace_back(&line);
+    line.SetActive(false);
+    GameObject& money = V::Child(root, "MoneyBubble", {0, 2.55f, 0});
+    money.AddComponent<engine::FaceCamera>();
+    V::Billboard(money, "Bg", "label_pill", {}, {1.5f, 0.55f}, WorldLayers::Label, 0);
+    V::Billboard(money, "Icon", "cash_icon", {-0.5f, 0, 0}, {0.42f, 0.42f}, WorldLayers::Label, 1);
+    auto& bill = V::Label(money, "Bill", {0.15f, 0, 0}, 0.34f, engine::Color::white(), WorldLayers::Label, 2);
+    bill.text = "0";
+    c.MoneyText = &bill;
+    c.MoneyBubble = &money;
+    money.SetActive(false);
+}
+
 void BuildStorePorter(GameObject& root)
 {
     root.SetName("StorePorter");
@@ -202,6 +285,53 @@ void BuildStorePorter(GameObject& root)
     porter.Plates.emplace_back(&plate);
 }
 
+void BuildWaiter(GameObject& root)
+{
+    root.SetName("RestaurantPorter");
+    root.SetTag("StoreNPC");
+    auto& waiter = root.AddComponent<RestaurantPorter>();
+    waiter.navMeshAgent = &Walker(root);
+    Hands(root, waiter);
+    for (int i = 0; i < 2; ++i)
+    {
+        engine::Animator& a = Skin(root, "Skin" + std::to_string(i + 1), "Waiter" + std::to_string(i + 1));
+        waiter.NPCList.emplace_back(&a);
+        if (i > 0) a.GetGameObject().SetActive(false);
+    }
+    GameObject& plate = V::Child(root, "Plate", {0, 1.02f, 0.35f});
+    V::Billboard(plate, "Art", "porter_plate", {}, {0.7f, 0.25f}, WorldLayers::World, 19);
+    plate.SetActive(false);
+    waiter.Plates.emplace_back(&plate);
+}
+
+void BuildDiner(GameObject& root)
+{
+    root.SetName("RestaurantCustomer");
+    root.SetTag("StoreNPC");
+    auto& diner = root.AddComponent<RestaurantCustomer>();
+    diner.navMeshAgent = &Walker(root);
+    Hands(root, diner);
+    for (int i = 0; i < 4; ++i)
+    {
+        engine::Animator& a = Skin(root, "Skin" + std::to_string(i + 1), "Shopper" + std::to_string(i + 1));
+        diner.Skins.emplace_back(&a);
+        GameObject& fork = V::Child(a.GetGameObject(), "Fork", {0, 1.0f, 0.45f});
+        V::Billboard(fork, "Art", "dish", {}, {0.6f, 0.35f}, WorldLayers::World, 22);
+        diner.Forks.emplace_back(&fork);
+        GameObject& food = V::Child(a.GetGameObject(), "Food", {0, 1.08f, 0.45f});
+        V::Billboard(food, "Art", "item_crate", {}, {0.36f, 0.36f}, WorldLayers::World, 23);
+        diner.Foods.emplace_back(&food);
+    }
+    OrderBubbles(root, diner);
+    GameObject& guide = V::Child(root, "GuideLine");
+    auto& lineRenderer = guide.AddComponent<engine::LineRenderer>();
+    lineRenderer.sortingLayer = WorldLayers::Decal;
+    lineRenderer.startWidth = lineRenderer.endWidth = 0.25f;
+    lineRenderer.startColor = lineRenderer.endColor = engine::Color::FromBytes(255, 228, 90, 220);
+    lineRenderer.SetEnabled(false);
+    diner.LineRenderer = &lineRenderer;
+}
+
 void BuildStoreCustomer(GameObject& root)
 {
     root.SetName("StoreCustomer");
@@ -211,24 +341,7 @@ void BuildStoreCustomer(GameObject& root)
     Hands(root, customer);
     for (int i = 0; i < 4; ++i)
         customer.NPCList.emplace_back(&Skin(root, "Skin" + std::to_string(i + 1), "Shopper" + std::to_string(i + 1)));
-    GameObject& bubble = V::Child(root, "Bubble", {0, 2.45f, 0});
-    customer.Bubble = &bubble;
-    GameObject& line = V::Child(bubble, "Goods1");
-    V::Billboard(line, "Bg", "order_bubble", {}, {1.25f, 0.85f}, WorldLayers::Label, 0);
-    customer.GoodsIcons.push_back({&V::Billboard(line, "Icon", "item_crate", {-0.26f, 0.42f, 0}, {0.46f, 0.46f}, WorldLayers::Label, 1)});
-    auto& count = V::Label(line, "Count", {0.24f, 0.44f, 0}, 0.3f, engine::Color::FromBytes(60, 68, 86), WorldLayers::Label, 1);
-    count.text = "0/1";
-    customer.GoodsTexts.push_back({&count});
-    customer.GoodsBubbles.emplace_back(&line);
-    line.SetActive(false);
-    GameObject& money = V::Child(root, "MoneyBubble", {0, 2.55f, 0});
-    V::Billboard(money, "Bg", "label_pill", {}, {1.5f, 0.55f}, WorldLayers::Label, 0);
-    V::Billboard(money, "Icon", "cash_icon", {-0.5f, 0, 0}, {0.42f, 0.42f}, WorldLayers::Label, 1);
-    auto& bill = V::Label(money, "Bill", {0.15f, 0, 0}, 0.34f, engine::Color::white(), WorldLayers::Label, 2);
-    bill.text = "0";
-    customer.MoneyText = &bill;
-    customer.MoneyBubble = &money;
-    money.SetActive(false);
+    OrderBubbles(root, customer);
 }
 
 const DRItem* ItemRow(const framework::DataTable<DRItem>* items, int id) { return items ? items->GetDataRow(id) : nullptr; }
@@ -252,6 +365,8 @@ void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>
             }
         out.push_back({StoreUnits::StoreAsset(level), "NormalStore_" + std::to_string(level), 1, false,
                        [porterGoods](GameObject& root) { BuildStore(root, porterGoods); }});
+        out.push_back({StoreUnits::RestaurantAsset(level), "Restaurant_" + std::to_string(level), 1, false,
+                       [porterGoods](GameObject& root) { BuildRestaurant(root, porterGoods); }});
     }
     // A shelf for every kind of goods sold in stores.
     if (items)
@@ -264,6 +379,10 @@ void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>
                            [goods](GameObject& root) { BuildShelf(root, goods); }});
         }
     out.push_back({StoreUnits::StorePorter, "StorePorter", 2, false, BuildStorePorter});
+    out.push_back({StoreUnits::Seat, "StoreSeat", 4, false, BuildSeat});
+    out.push_back({StoreUnits::Table, "StoreTable", 2, false, BuildTable});
+    out.push_back({StoreUnits::Waiter, "RestaurantPorter", 2, false, BuildWaiter});
+    out.push_back({StoreUnits::Diner, "RestaurantCustomer", 9, false, BuildDiner});
     out.push_back({StoreUnits::StoreCustomer, "StoreCustomer", 6, false, BuildStoreCustomer});
 }
 

@@ -194,6 +194,27 @@ TEST_F(Engine_WorldDraw, BillboardsStandUprightOnTheScreenAndLabelsScaleWithZoom
     EXPECT_EQ(null.GetStats().texts, 0); // no font: nothing, and no crash
 }
 
+TEST_F(Engine_WorldDraw, ALabelShrunkToNothingIsNotDrawn)
+{
+    NullRenderBackend null(200, 200);
+    auto& label = Make<TextRenderer2D>("bubble text", {0, 1, 0});
+    label.text = "3/6";
+    label.fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    label.worldHeight = 0.5f;
+    const auto drawn = [&] {
+        null.BeginFrame(Color::black());
+        label.DrawView(null, camera->View());
+        null.EndFrame();
+        return null.GetStats().texts;
+    };
+    ASSERT_GT(drawn(), 0);
+    // A bubble is hidden by scaling it away: its label goes with it.
+    label.GetTransform().SetLocalScale({0, 0, 0});
+    EXPECT_EQ(drawn(), 0);
+    label.GetTransform().SetLocalScale({1, 1, 1});
+    EXPECT_GT(drawn(), 0);
+}
+
 TEST_F(Engine_WorldDraw, ScrollingSurfacesWrapTheirOffsetAndCutTiles)
 {
     NullRenderBackend null(200, 200);

@@ -210,6 +210,19 @@ TEST_F(Engine_Tween, DiesSilentlyWithItsTarget)
     EXPECT_EQ(writes, 1);
     EXPECT_FALSE(t.IsActive());
     EXPECT_TRUE(log.empty()); // the callbacks may belong to the destroyed object
+
+    // Killed or completed outright before an update finds its target gone: still silent.
+    for (int way = 0; way < 3; ++way)
+    {
+        auto gone = std::make_unique<Object>();
+        Tween u = MoveX(10, 1).SetTarget(*gone).SetId(3).OnComplete(Note("complete")).OnKill(Note("kill"));
+        gone.reset();
+        if (way == 0) tweens.KillAll(true);
+        if (way == 1) tweens.Kill(3, true);
+        if (way == 2) tweens.CompleteAll();
+        EXPECT_FALSE(u.IsActive()) << way;
+        EXPECT_TRUE(log.empty()) << way;
+    }
 }
 
 TEST_F(Engine_Tween, KillAndCompleteByIdAndTarget)

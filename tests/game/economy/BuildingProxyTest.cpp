@@ -71,6 +71,34 @@ TEST_F(Game_BuildingProxy, TreasuryCashIsSplitEvenlyFromNothingAndByShareOtherwi
     EXPECT_FALSE(Has("BuildingProxy_4")) << "a stage without a model is left alone";
 }
 
+// Payments into another stage's piles land in the model they change, so a second one within the save's
+// debounce splits by what the piles hold after the first, and neither is lost.
+TEST_F(Game_BuildingProxy, TwoPaymentsWithinTheSaveWindowSplitByTheLiveTotal)
+{
+    StoreUser(3, 3);
+    StoreStage(2, {{1, "180"}, {6, "60"}, {4, "50"}});
+    Start();
+    Building().AddTreasuryCash(2, 250);
+    EXPECT_EQ(Building().GetTreasuryCash(2), 489) << "the first payment counts before it is written";
+    Building().AddTreasuryCash(2, 250);
+    Run(0.5);
+    EXPECT_EQ(StoredAmounts(2), (std::vector<std::string>{"554", "184", "50"}))
+        << "367/122 after the first, then shares of 489";
+    EXPECT_EQ(Building().GetTreasuryCash(2), 738);
+}
+
+// Clearing a stage's treasury empties its sales points' piles only: a store's barrier keeps its amount.
+TEST_F(Game_BuildingProxy, ClearingATreasuryLeavesOtherRecordsAlone)
+{
+    StoreUser(3, 3);
+    StoreStage(2, {{1, "30"}, {2, "12"}, {5, "40"}, {4, "50"}});
+    Start();
+    Building().ClearTreasuryCash(2);
+    Run(0.5);
+    EXPECT_EQ(StoredAmounts(2), (std::vector<std::string>{"0", "0", "40", "50"}));
+    EXPECT_EQ(Building().GetTreasuryCash(2), 0);
+}
+
 TEST_F(Game_BuildingProxy, TreasuryAmountsAreTruncatedWhenSummedAndRoundedHalfToEvenWhenSaved)
 {
     StoreUser(3, 3);

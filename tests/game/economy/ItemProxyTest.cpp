@@ -90,6 +90,21 @@ TEST_F(Game_ItemProxy, CashCountsTowardsEarningsAndAnnouncesOnce)
     EXPECT_EQ(Items().GetItem(77), nullptr);
 }
 
+TEST_F(Game_ItemProxy, SpentCashStaysSpentAcrossARestart)
+{
+    Start();
+    Items().AddItem(1, 1, CoinTransferType::Undefine, Decimal(1));
+    EXPECT_TRUE(Items().UseItem(1, 0, CoinTransferType::PorterUpgrade, Decimal::Parse("0.6")));
+    EXPECT_EQ(Items().ItemDecimalCount(1), Decimal::Parse("0.4"));
+    Run(0.5);
+    Restart();
+    EXPECT_LE(Items().ItemDecimalCount(1), Decimal::Parse("0.4")) << "not the whole count back";
+    Items().AddItem(1, 2, CoinTransferType::Undefine, Decimal::Parse("2.4"));
+    Run(0.5);
+    Restart();
+    EXPECT_EQ(Items().ItemDecimalCount(1), Decimal(2)) << "a stored whole amount reads back as it is";
+}
+
 TEST_F(Game_ItemProxy, SpendingStopsTheAmountAtZeroButNotTheCount)
 {
     Start();

@@ -17,6 +17,7 @@
 #include "framework/procedure/ProcedureManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEntry.h"
+#include "engine/core/Random.h"
 #include "game/resources/AssetRoot.h"
 #include "game/startup/GameScenes.h"
 
@@ -43,6 +44,8 @@ public:
         : m_previousRoot(Quindle::AssetRoot::Get()), m_dataFolder(dataFolder.empty() ? m_data.Path() : dataFolder)
     {
         Quindle::AssetRoot::Set(assetRoot);
+        // The same draws every run, so that a world test plays the same way each time.
+        engine::Random::InitState(1);
         engine::Preferences::Open(m_dataFolder);
         if (returningPlayer) engine::Preferences::SetInt("EULA", 1);
         for (const auto& [key, value] : settings.strings) engine::Preferences::SetString(key, value);

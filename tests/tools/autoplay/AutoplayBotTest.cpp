@@ -1,6 +1,8 @@
 // The autoplay bot: its choice among the possible swaps, and whole levels played through injected drags.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "AutoplayBot.h"
@@ -122,14 +124,19 @@ TEST_F(Tools_AutoplayBot, LevelWithTooFewMovesEndsInAFailure)
 // waiting for ever.
 TEST_F(Tools_AutoplayBot, GivesUpOnALevelThatDidNotOpen)
 {
+    // Every level number maps onto a shipped file: resources without levels.
+    std::string empty = (std::filesystem::temp_directory_path() / "quindle-bot-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(empty.data()), nullptr);
+    Pombrel::Core::FileUtils::SetResourcesRoot(empty);
     CandyLevelScene::Options options;
-    options.level = 99999;
+    options.level = 12;
     CandyLevelScene::OpenLevel(engine, options);
     bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
     bot->giveUpAfterSeconds = 60;
     for (int frame = 0; frame < 600 && !engine.QuitRequested(); ++frame) engine.Step(1.0 / 60.0);
     EXPECT_TRUE(engine.QuitRequested());
     EXPECT_EQ(engine.ExitStatus(), 1);
+    std::filesystem::remove_all(empty);
 }
 
 } // namespace
@@ -137,13 +144,17 @@ TEST_F(Tools_AutoplayBot, GivesUpOnALevelThatDidNotOpen)
 namespace
 {
 
-// Every shipped level comes to an end under the bot: won, out of moves, or lost, never stuck.
+// Shipped levels come to an end under the bot: won, out of moves, or lost, never stuck. The first forty,
+// where the kinds of blocker come in, and a sample of the rest (`levelgen check` plays them all); with
+// QUINDLE_AUTOPLAY_SWEEP=N every level, N seeds each.
 TEST_F(Tools_AutoplayBot, EveryShippedLevelEnds)
 {
-    const int last = std::getenv("QUINDLE_AUTOPLAY_SWEEP") ? 30 : 30;
-    const int seeds =
-        std::getenv("QUINDLE_AUTOPLAY_SWEEP") ? std::atoi(std::getenv("QUINDLE_AUTOPLAY_SWEEP")) : 1;
-    for (int level = 1; level <= last; ++level)
+    const bool sweep = std::getenv("QUINDLE_AUTOPLAY_SWEEP") != nullptr;
+    const int seeds = sweep ? std::atoi(std::getenv("QUINDLE_AUTOPLAY_SWEEP")) : 1;
+    std::vector<int> levels;
+    for (int level = 1; level <= 1100; ++level)
+        if (sweep || level <= 40 || level % 53 == 0) levels.push_back(level);
+    for (const int level : levels)
         for (int seed = 1; seed <= seeds; ++seed)
         {
             engine::Input::Reset();

@@ -196,22 +196,7 @@ bool StoreCustomer::ServeOrder(ResourceItem& item)
 
 void StoreCustomer::PayOrder()
 {
-    BaseStore* store = BaseStore::Current();
-    const auto* items = ProxyManager::Table<DRItem>();
-    const DRItem* cash = items ? items->GetDataRow(CashItemId) : nullptr;
-    if (cash && store)
-    {
-        const engine::Vector3 from = GetTransform().GetPosition() + engine::Vector3{0, 1, 0};
-        if (auto* coin = UnitCreator::Instance().CreateUnit<ReceiveItem>(cash->ItemAssetId(), nullptr, from, {0, 0, 0}))
-        {
-            coin->Init(cash, nullptr);
-            engine::Ref<ReceiveItem> ref(coin);
-            engine::DOJump(coin->GetTransform(), store->CashierPosition(), 2, 1, 0.5f).OnComplete([ref] {
-                if (ReceiveItem* c = ref.Get()) c->DoRecycle();
-            });
-        }
-    }
-    if (store) store->Pay(Bill);
+    if (BaseStore* store = BaseStore::Current()) store->TakeBill(GetTransform().GetPosition(), Bill);
     Bill = engine::Decimal(0);
     HideMoneyBubble();
     GameManager* gm = GameManager::Instance();

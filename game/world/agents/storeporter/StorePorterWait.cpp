@@ -11,23 +11,8 @@ namespace Quindle
 
 void StorePorterWait::OnEnter(StorePorterFsm& fsm)
 {
-    StorePorter* porter = fsm.Owner();
     m_nextLook = 0;
-    if (!porter) return;
-    porter->walkingToPost = false;
-    if (porter->AtWaitPos()) return;
-    engine::Transform* wait = porter->WaitPos.Get();
-    if (!wait) return;
-    porter->walkingToPost = true;
-    // The arrival may come after the machine is gone: it reaches the porter, never this state.
-    engine::Ref<StorePorter> self(porter);
-    porter->SetNavMeshAgentMove(wait->GetPosition(), wait->GetEulerAngles(), [self] {
-        if (StorePorter* p = self.Get())
-        {
-            p->SetIdle();
-            p->walkingToPost = false;
-        }
-    });
+    if (StorePorter* porter = fsm.Owner()) porter->WalkToPost();
 }
 
 void StorePorterWait::OnUpdate(StorePorterFsm& fsm, float elapsed, float)

@@ -9,6 +9,8 @@
 
 #include "game/match3/BoardFixture.h"
 #include "game/match3/blockers/BlockerRegistry.h"
+#include "game/match3/blockers/Cover.h"
+#include "game/match3/blockers/Floor.h"
 #include "game/match3/pieces/Element.h"
 #include "game/match3/pieces/ElementTypeUtils.h"
 
@@ -94,14 +96,31 @@ TEST_F(Game_Match3Blockers, EachLayerKindPeelsCountsAndRedrawsPerHit)
                 EXPECT_EQ(Cell(1, 0).coverType, *want.cover) << where;
             }
             EXPECT_EQ(Cell(1, 0).coverBreaking, want.breaking) << where;
-            // Only ice and floor have pieces yet; they show the stage the cell is at.
-            const auto* piece = dynamic_cast<const Element*>(scene->board.layers.At(CellLayer::Element, 1));
-            const bool drawn = want.element && (ElementTypeUtils::IsSame(*want.element, ElementType::Ice) ||
-                                                *want.element == ElementType::Floor);
-            ASSERT_EQ(piece != nullptr, drawn) << where;
-            if (piece)
+            // The cell's layer piece shows the stage the cell is at, and goes with the last layer.
+            if (want.element)
             {
-                EXPECT_EQ(piece->currentElementType, *want.element) << where;
+                const Tile* layer = scene->board.layers.At(CellLayer::Element, 1);
+                if (*want.element == ElementType::Floor)
+                    EXPECT_NE(dynamic_cast<const Floor*>(layer), nullptr) << where;
+                else if (*want.element == ElementType::None)
+                    EXPECT_EQ(layer, nullptr) << where;
+                else
+                {
+                    const auto* piece = dynamic_cast<const Element*>(layer);
+                    ASSERT_NE(piece, nullptr) << where;
+                    EXPECT_EQ(piece->currentElementType, *want.element) << where;
+                }
+            }
+            if (want.cover)
+            {
+                const auto* piece = dynamic_cast<const Cover*>(scene->board.layers.At(CellLayer::Cover, 1));
+                if (want.breaking)
+                    EXPECT_EQ(piece, nullptr) << where;
+                else
+                {
+                    ASSERT_NE(piece, nullptr) << where;
+                    EXPECT_EQ(piece->currentCoverType, *want.cover) << where;
+                }
             }
         }
         for (const auto& [type, count] : Tally().collectedElements)
@@ -138,7 +157,6 @@ TEST_F(Game_Match3Blockers, AnUncoveredBlastBreaksTheMonstersBesideItOnceAndTheF
 TEST(Game_Match3BlockerTable, HoldsEveryLayerKindOnceWithItsRules)
 {
     const BlockerRegistry& table = BlockerRegistry::Instance();
-    EXPECT_EQ(table.Size(), 10u);
     for (ElementType e : {ElementType::Ice, ElementType::Ice2, ElementType::Ice3, ElementType::Lawn,
                           ElementType::Lawn2, ElementType::Cotton, ElementType::Floor})
     {
@@ -155,8 +173,14 @@ TEST(Game_Match3BlockerTable, HoldsEveryLayerKindOnceWithItsRules)
                 !monster->GetRules().holdsPiece);
     EXPECT_EQ(table.Find(ElementType::None), nullptr);
     EXPECT_EQ(table.Find(CoverType::None), nullptr);
-    EXPECT_EQ(table.Find(SpecialBlockType::Snow), nullptr) << "no block kinds yet";
-    EXPECT_EQ(table.Find(MovableBlockType::Juice2), nullptr);
+    // Every blocker a level can name has its kind; the pearl's fourth stage is only a count.
+    for (int t = 0; t < EnumCount<SpecialBlockType>(); ++t)
+        EXPECT_NE(table.Find(static_cast<SpecialBlockType>(t)), nullptr) << EnumName(static_cast<SpecialBlockType>(t));
+    for (int t = 0; t < EnumCount<MovableBlockType>(); ++t)
+    {
+        if (static_cast<MovableBlockType>(t) == MovableBlockType::Pearl4) continue;
+        EXPECT_NE(table.Find(static_cast<MovableBlockType>(t)), nullptr) << EnumName(static_cast<MovableBlockType>(t));
+    }
 
     BlockerRegistry own;
     EXPECT_TRUE(own.Register(std::make_unique<BlockerKind>(SpecialBlockType::WineCooler)));

@@ -9,6 +9,7 @@
 #include "game/match3/levels/CandyLevelReader.h"
 #include "game/match3/levels/CandyLevelWriter.h"
 #include "game/match3/levels/LevelConfigManager.h"
+#include "game/match3/pieces/ElementTypeUtils.h"
 #include "game/match3/scene/FileUtils.h"
 
 using namespace Match3Test;
@@ -17,11 +18,12 @@ namespace fs = std::filesystem;
 namespace
 {
 
+// The level set as the build wrote it.
 std::vector<fs::path> LevelFiles()
 {
     std::vector<fs::path> files;
     for (const auto& e :
-         fs::recursive_directory_iterator(fs::path(QUINDLE_SOURCE_DIR) / "content" / "levels"))
+         fs::recursive_directory_iterator(fs::path(QUINDLE_ASSET_ROOT) / "GameMain" / "Resources" / "CandyLevels"))
         if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     return files;
@@ -49,7 +51,8 @@ protected:
 TEST_F(Game_Match3ContentLevels, EveryLevelFileReadsAndIsWrittenAsTheWriterWritesIt)
 {
     const auto files = LevelFiles();
-    ASSERT_GE(files.size(), 30u);
+    // Every normal level, its hard variant, and the bonus levels.
+    ASSERT_GE(files.size(), 2200u);
     for (const auto& file : files)
     {
         const std::string text = ReadFile(file);
@@ -83,8 +86,13 @@ TEST_F(Game_Match3ContentLevels, NormalLevelsLoadByNumberAndBuildPlayableBoards)
             }
             else if (goal->Class() == GoalClass::CollectElement)
             {
+                // As many as the cells of that element take: every hit on ice counts, lawn only its last.
                 const auto& element = static_cast<const CollectElementGoal&>(*goal);
-                EXPECT_EQ(level.GetElementNum(element.elementType), element.amount) << "level " << n;
+                int hits = 0;
+                for (const auto& cell : level.tiles)
+                    if (cell && ElementTypeUtils::IsSame(cell->elementType, element.elementType))
+                        hits += element.elementType == ElementType::Ice ? ElementTypeUtils::GetExplosionTimes(cell->elementType) : 1;
+                EXPECT_EQ(hits, element.amount) << "level " << n;
             }
         }
         // Each column is fed by a generator on its top cell.
@@ -103,7 +111,7 @@ TEST_F(Game_Match3ContentLevels, NormalLevelsLoadByNumberAndBuildPlayableBoards)
             EXPECT_TRUE(scene->matches.DetectAllMatches().empty()) << "level " << n << " seed " << seed;
         }
     }
-    EXPECT_GE(count, 30);
+    EXPECT_GE(count, 1100);
 }
 
 } // namespace

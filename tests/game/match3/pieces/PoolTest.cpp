@@ -72,7 +72,8 @@ TEST_F(Game_Match3Pools, TilePoolLookups)
     tiles.specialBlocks[static_cast<int>(SpecialBlockType::ShoesBox1)] = pool;
     EXPECT_EQ(tiles.GetSpecialBlockPool(SpecialBlockType::ShoesBox3), pool);
     EXPECT_EQ(tiles.GetSpecialBlockPool(SpecialBlockType::ShoesBox2), pool);
-    EXPECT_EQ(tiles.GetSpecialBlockPool(SpecialBlockType::Snow), nullptr);
+    EXPECT_NE(tiles.GetSpecialBlockPool(SpecialBlockType::Snow), nullptr);
+    EXPECT_EQ(tiles.GetSpecialBlockPool(static_cast<SpecialBlockType>(99)), nullptr);
     EXPECT_EQ(tiles.GetMovableBlockPool(static_cast<MovableBlockType>(99)), nullptr);
     // An unknown template makes no pool.
     EXPECT_FALSE(tiles.MakePool("Tests/Match3/NoSuchPiece", 4));

@@ -60,6 +60,23 @@ TEST_F(Game_Match3Goods, NotesStopAtWhatTheGoalLacks)
     EXPECT_EQ(scene->counters.TotalSpawnMusicalNoteCnt, 2);
 }
 
+// A candy taken by a note while the player has it selected leaves no selection behind that would swallow the
+// next presses.
+TEST_F(Game_Match3Goods, ASelectedCandyTakenByANoteLeavesTheBoardPressable)
+{
+    auto level = LevelFromRows({"B3"});
+    WithNoteGoal(level, 5);
+    Start(std::move(level));
+    Tap(0, 0);
+    ASSERT_EQ(scene->input.selectedTile.Get(), scene->GetTile(0, 0));
+    EXPECT_FALSE(scene->goods.SpawnMusicalNotes(*scene->GetTile(1, 0), 5));
+    Seconds(1.2);
+    ASSERT_NE(scene->GetTile(0, 0), scene->input.selectedTile.Get()) << "the candy became a note";
+    // The striped candy's tap fires as on any board.
+    Tap(1, 0);
+    EXPECT_EQ(scene->counters.movesUsed, 1);
+}
+
 TEST_F(Game_Match3Goods, ShoeCountsReachTheirMaximum)
 {
     Start(WithFarGoal(LevelFromRows({"BGO"})));

@@ -156,7 +156,8 @@ TEST_F(Game_Match3IdleBoard, SwapFinderFindsWhatTryingEverySwapFinds)
 {
     for (int number = 1; number <= 30; number += 3)
     {
-        std::ifstream in(std::string(QUINDLE_SOURCE_DIR) + "/content/levels/Normal/" + std::to_string(number) + ".json");
+        std::ifstream in(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/CandyLevels/Normal/" +
+                         std::to_string(number) + ".json");
         std::stringstream text;
         text << in.rdbuf();
         auto level = CandyLevelReader::ReadText(text.str(), nullptr);

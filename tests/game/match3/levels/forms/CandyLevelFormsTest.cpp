@@ -129,8 +129,11 @@ TEST_F(Game_CandyLevelForms, ALevelThatCannotBeReadSaysSoAndLeadsBackToTheWorld)
 {
     RecordingProcedure procedure;
     Quindle::SceneTransition::SetCurrentProcedure([&procedure]() -> Quindle::ISceneProcedure* { return &procedure; });
+    // Resources without any level file: whatever the number maps onto cannot be read.
+    std::filesystem::create_directories(dir.Path() / "no-levels");
+    Pombrel::Core::FileUtils::SetResourcesRoot((dir.Path() / "no-levels").string());
     scene->levelToLoad = 0;
-    scene->currentSelectLevel = 99999;
+    scene->currentSelectLevel = 5;
     EXPECT_FALSE(scene->ResetLevelData());
     EXPECT_FALSE(scene->board.level);
     engine.RunFrames(60, 0.02);

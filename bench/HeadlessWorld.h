@@ -1,0 +1,74 @@
+// The real idle world for the benchmarks: the game started headless on a fresh data folder (licence
+// accepted), stepped until the first level plays.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "engine/audio/null/NullAudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/storage/Preferences.h"
+#include "game/resources/AssetRoot.h"
+#include "game/startup/GameScenes.h"
+#include "game/world/GameManager.h"
+#include "game/world/agents/boss/Boss.h"
+
+namespace bench
+{
+
+class HeadlessWorld
+{
+public:
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    explicit HeadlessWorld(engine::render::RenderBackend& renderer)
+    {
+        static std::atomic<int> counter{0};
+        m_data = std::filesystem::temp_directory_path() /
+                 ("quindle-world-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(m_data);
+        std::filesystem::create_directories(m_data);
+        Quindle::AssetRoot::Set(QUINDLE_ASSET_ROOT);
+        engine::Preferences::Open(m_data);
+        engine::Preferences::SetInt("EULA", 1);
+        engine::Preferences::Save();
+        engine = std::make_unique<engine::Engine>();
+        Quindle::GameHost host;
+        host.renderer = &renderer;
+        host.audio = &m_audio;
+        host.dataFolder = m_data.string();
+        host.version = "bench";
+        Quindle::GameScenes::Register(host);
+        engine->Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);
+        for (int i = 0; i < 3000 && !Playing(); ++i) engine->Step(FrameSeconds);
+    }
+    ~HeadlessWorld()
+    {
+        engine->Quit();
+        engine.reset();
+        engine::Preferences::Close();
+        std::error_code ec;
+        std::filesystem::remove_all(m_data, ec);
+    }
+    static bool Playing()
+    {
+        Quindle::GameManager* gm = Quindle::GameManager::Instance();
+        return gm && gm->boss() && gm->gameState() == Quindle::GameState::Playing;
+    }
+    void Step(int frames)
+    {
+        for (int i = 0; i < frames; ++i) engine->Step(FrameSeconds);
+    }
+
+    std::unique_ptr<engine::Engine> engine;
+
+private:
+    std::filesystem::path m_data;
+    engine::audio::NullAudioBackend m_audio;
+};
+
+} // namespace bench

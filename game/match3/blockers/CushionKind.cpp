@@ -1,0 +1,61 @@
+// Cushions: the cover, then the burst that spreads cotton.
+#include "game/match3/blockers/CushionKind.h"
+
+#include <algorithm>
+
+#include "game/match3/blockers/BlockerSteps.h"
+#include "game/match3/scene/CandyGameScene.h"
+
+namespace Pombrel::Game::Common
+{
+
+void Cushion::Init()
+{
+    MovableBlock::Init();
+    // The covered cushion shows the second picture, the bare one the first.
+    spriteName = type == MovableBlockType::Cushion ? "CandyGame/CushionNew2" : "CandyGame/CushionNew";
+    RefreshSprite();
+}
+
+void Cushion::DestroyBlockInternal(ExplosionType, bool, Tile*)
+{
+    Scenes::CandyGameScene* s = scene();
+    if (!s) return;
+    if (type == MovableBlockType::Cushion)
+    {
+        BlockerSteps::StageRule rule;
+        rule.next = MovableBlockType::Cushion2;
+        rule.effect = "Cushion";
+        rule.animation = 2;
+        rule.oldToGoal = false;
+        rule.sound = "Cushion1";
+        BlockerSteps::TakeStage(*this, rule);
+        return;
+    }
+    const int index = s->board.IndexOf(this);
+    const engine::Vector3 at = CellPosition();
+    const int cx = x, cy = y;
+    const MovableBlockType counted = type;
+    s->ReturnObject(this);
+    if (index >= 0) s->board.tiles[static_cast<std::size_t>(index)].Reset();
+    ShowFx("Cushion2", at);
+    PlaySound("Cushion2");
+    const int w = s->board.Width(), h = s->board.Height();
+    s->CreateCotton(std::clamp(cx - 1, 0, w - 1), std::clamp(cy - 1, 0, h - 1), std::clamp(cx + 1, 0, w - 1),
+                    std::clamp(cy + 1, 0, h - 1), static_cast<float>(cx) + 0.5f, static_cast<float>(cy) + 0.5f);
+    // The count waits for the cotton, on the helper that outlives the cushion's return to its pool.
+    const engine::Ref<Scenes::CandyGameScene> sceneRef(s);
+    s->DelayAction(
+        CountDelay,
+        [sceneRef, counted, at]
+        {
+            Scenes::CandyGameScene* live = sceneRef.Get();
+            if (!live) return;
+            ShowBlockerFx("cottonSpread", at);
+            Block::PlaySound("SpreadCotton");
+            live->counters.gameState.AddMovableBlock(counted);
+            if (live->listeners.onGoalsChanged) live->listeners.onGoalsChanged();
+        });
+}
+
+} // namespace Pombrel::Game::Common

@@ -1,0 +1,178 @@
+// The camera's photos, the bone cans' bones and the tote bags' puppies.
+#include "game/match3/blockers/GoalSenderKinds.h"
+
+#include <random>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "game/match3/blockers/BlockerSteps.h"
+#include "game/match3/scene/CandyGameScene.h"
+
+namespace Pombrel::Game::Common
+{
+
+// --- Camera --------------------------------------------------------------------------------------
+
+void CameraBlock::Init()
+{
+    SpecialBlock::Init();
+    spriteName = "CandyGame/CameraNew";
+    RefreshSprite();
+}
+
+void CameraBlock::DestroyBlockInternal(ExplosionType, bool, Tile*)
+{
+    Scenes::CandyGameScene* s = scene();
+    if (!s) return;
+    const int goal = s->goalTargets.GoalFor(ObstacleType::Photo);
+    if (goal < 0 || s->goalTargets.GoalComplete(goal)) return;
+    UpdateGameState(s->counters.gameState);
+    PlaySound("Camera");
+    ShowFx("CameraFlash", GetTransform().GetPosition());
+    BlockerSteps::Swell(*this, 1.2f, 0.3f);
+    After(PhotoDelay,
+          [this, goal]
+          {
+              if (Scenes::CandyGameScene* live = scene())
+                  live->goalTargets.FlyToGoal(goal, "CandyGame/PhotoNew", GetTransform().GetPosition(),
+                                              Scenes::GoalFlightStyle::Photo);
+          });
+}
+
+// --- Bone cans and tote bags ---------------------------------------------------------------------
+
+bool GoalSenderBlock::CheckGoalCompleted() const
+{
+    const Scenes::CandyGameScene* s = scene();
+    if (!s || !s->board.level) return false;
+    for (const auto& goal : s->board.level->goals)
+        if (goal && goal->Class() == GoalClass::CollectObstacle &&
+            static_cast<const CollectObstacleGoal&>(*goal).obstacleType == Obstacle() &&
+            goal->IsComplete(s->counters.gameState))
+            return true;
+    return false;
+}
+
+void GoalSenderBlock::Send(int goal, bool delayed)
+{
+    Scenes::CandyGameScene* s = scene();
+    if (!s) return;
+    std::vector<engine::Vector3>& pending = Pending();
+    engine::Vector3 from = GetTransform().GetPosition();
+    if (delayed)
+    {
+        for (auto it = pending.begin(); it != pending.end(); ++it)
+            if ((*it - from).SqrMagnitude() < 1e-6f)
+            {
+                pending.erase(it);
+                break;
+            }
+    }
+    else if (!pending.empty())
+    {
+        from = pending.back();
+        pending.pop_back();
+    }
+    const char* sprite = Obstacle() == ObstacleType::Dog ? "CandyGame/PuppyNew" : "CandyGame/BoneNew";
+    s->goalTargets.FlyToGoal(goal, sprite, from, Style());
+}
+
+void GoalSenderBlock::DestroyBlockInternal(ExplosionType, bool, Tile*)
+{
+    Scenes::CandyGameScene* s = scene();
+    if (!s) return;
+    const int goal = s->goalTargets.GoalFor(Obstacle());
+    if (goal < 0 || s->goalTargets.GoalComplete(goal)) return;
+    UpdateGameState(s->counters.gameState);
+    BlockerSteps::Swell(*this, 1.15f, 0.3f);
+    PlaySound(FlashSound());
+    Pending().push_back(GetTransform().GetPosition());
+    After(SendDelay(), [this, goal] { Send(goal, true); });
+    if (CheckGoalCompleted())
+    {
+        const std::size_t waiting = Pending().size();
+        for (std::size_t i = 0; i < waiting; ++i)
+            Send(goal, false);
+        Pending().clear();
+        DestroyAllSameObj();
+    }
+}
+
+void BoneCansBlock::Init()
+{
+    SpecialBlock::Init();
+    spriteName = "CandyGame/BoneCansNew";
+    RefreshSprite();
+}
+
+std::vector<engine::Vector3>& BoneCansBlock::Pending() const
+{
+    return scene()->goalTargets.needBoneCansGoalPos;
+}
+
+void BoneCansBlock::DestroyAllSameObj()
+{
+    Scenes::CandyGameScene* s = scene();
+    if (!s) return;
+    for (std::size_t i = 0; i < s->board.tiles.size(); ++i)
+    {
+        auto* can = dynamic_cast<BoneCansBlock*>(s->board.tiles[i].Get());
+        if (!can) continue;
+        const engine::Vector3 at = can->CellPosition();
+        ShowFx("BoneCansOpen", at);
+        s->TargetAction(can, false);
+        s->board.tiles[i].Reset();
+        PlaySound("BoneCansBroken");
+        if (s->listeners.onGoalsChanged) s->listeners.onGoalsChanged();
+        ShowFx("Lipstick", at);
+    }
+}
+
+void ToteBagBlock::Init()
+{
+    SpecialBlock::Init();
+    spriteName = "CandyGame/ToteBagNew";
+    RefreshSprite();
+    After(3.0f, [this] { SelectIdelAnimation(); });
+}
+
+void ToteBagBlock::SelectIdelAnimation()
+{
+    // A look of its own: the board's random numbers decide the play and stay the same whatever the puppy
+    // does.
+    static std::minstd_rand idle(20240611u);
+    const int draw = std::uniform_int_distribution<int>(1, 10)(idle);
+    if (mainTrans)
+    {
+        if (JumpsFor(draw))
+            engine::DOPunchPosition(*mainTrans, {0, 0.12f, 0}, 0.5f, 2, 0.5f);
+        else
+            engine::DOPunchRotation(*mainTrans, {0, 0, 8}, 0.6f, 3, 0.5f);
+    }
+    After(6.0f, [this] { SelectIdelAnimation(); });
+}
+
+std::vector<engine::Vector3>& ToteBagBlock::Pending() const
+{
+    return scene()->goalTargets.needToteBagBlockGoalPos;
+}
+
+void ToteBagBlock::DestroyAllSameObj()
+{
+    Scenes::CandyGameScene* s = scene();
+    if (!s) return;
+    for (std::size_t i = 0; i < s->board.tiles.size(); ++i)
+    {
+        auto* bag = dynamic_cast<ToteBagBlock*>(s->board.tiles[i].Get());
+        if (!bag) continue;
+        const engine::Vector3 at = bag->CellPosition();
+        ShowFx("ToteBag", at);
+        s->TargetAction(bag, false);
+        s->board.tiles[i].Reset();
+        if (s->listeners.onGoalsChanged) s->listeners.onGoalsChanged();
+        ShowFx("Lipstick", at);
+    }
+}
+
+} // namespace Pombrel::Game::Common

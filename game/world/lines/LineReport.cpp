@@ -1,0 +1,59 @@
+#include "game/world/lines/LineReport.h"
+
+#include "game/core/ProxyManager.h"
+#include "game/economy/CBeltLevelProxy.h"
+#include "game/economy/CBeltUpgradeHelper.h"
+#include "game/economy/Treasury.h"
+#include "game/world/GameManager.h"
+#include "game/world/lines/ConveyorBelt.h"
+#include "game/world/lines/GoodsStorage.h"
+#include "game/world/lines/LineKinds.h"
+#include "game/world/lines/SettlementClerk.h"
+#include "game/world/lines/Worker.h"
+
+namespace Quindle
+{
+
+nlohmann::json LineReport::Build(const GameManager& gm)
+{
+    nlohmann::json belts = nlohmann::json::array();
+    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    for (const ConveyorBelt* belt : LineKinds::Belts(gm))
+    {
+        nlohmann::json b = {{"id", belt->buildingId},
+                            {"onBelt", belt->itemsOnBelt.size()},
+                            {"paused", belt->pausing()},
+                            {"workers", belt->WorkerCount()},
+                            {"product", belt->TrueProductOfLine()}};
+        if (levels && CBeltUpgradeHelper::Instance().HasCBeltUpgrade(belt->buildingId))
+        {
+            b["level"] = levels->GetCurrentUpgradeLevel(belt->buildingId);
+            b["max"] = CBeltUpgradeHelper::Instance().IsLevelMax(belt->buildingId);
+            b["nextPrice"] = CBeltUpgradeHelper::Instance().UpgradePrice(belt->buildingId, belt->ProductID).ToString();
+        }
+        belts.push_back(std::move(b));
+    }
+    nlohmann::json storages = nlohmann::json::array();
+    for (const GoodsStorage* storage : LineKinds::Storages(gm))
+        storages.push_back({{"id", storage->buildingId},
+                            {"count", storage->Count()},
+                            {"capacity", storage->capacity()},
+                            {"full", storage->IsFullIconShown()}});
+    nlohmann::json clerks = nlohmann::json::array();
+    for (const SettlementClerk* clerk : LineKinds::Clerks(gm))
+    {
+        nlohmann::json c = {{"id", clerk->buildingId},
+                            {"truckLoaded", clerk->LoadedCount()},
+                            {"truckCapacity", clerk->FillMaxNum()},
+                            {"truckTrips", clerk->TruckTrips()}};
+        if (const Treasury* pile = clerk->treasury.Get())
+        {
+            c["pile"] = pile->Amount().ToString();
+            c["collected"] = pile->CollectedTotal().ToString();
+        }
+        clerks.push_back(std::move(c));
+    }
+    return {{"belts", belts}, {"storages", storages}, {"settlements", clerks}};
+}
+
+} // namespace Quindle
