@@ -24,6 +24,10 @@ FLOOR_WOOD, FLOOR_TILES, FLOOR_CARPET = 21001, 21002, 21003
 PRICE_FLOOR = 21010
 # A floor paid by a video ticket, diamonds or a rewarded advert rather than cash; its price is in diamonds.
 AD_PRICE_FLOOR, AD_FLOOR_DIAMONDS = 21211, 20
+# The spot of the floor's reward box, with a fixed building id that the other units' numbering leaves free.
+INIT_BOX_OF_FLOOR, REWARD_BOX_ID = 21209, 70
+# The factory improvement spot (from the second floor on), with a fixed building id as well.
+FACTORY_IMPROVEMENT, FACTORY_SPOT_ID = 21040, 71
 AREA_BLOCK = 21020
 COIN_PLACE = 21030
 DECO = {"plant": 21050, "bench": 21051, "crates": 21052, "lamp": 21053, "rug": 21054, "vending": 21055,
@@ -276,6 +280,13 @@ def level_layout(level):
         parts.append(placement(0, ARRIVAL[level], (w / 2 + 1, 0, d - 4.5)))
 
     init_buildings = section_floor[:1] + section_deco[0][:1] + fences + [coin_place]
+    # The floor's reward box stands in the arrival section, on the left between its scenery.
+    buildings.append(placement(REWARD_BOX_ID, INIT_BOX_OF_FLOOR, (2.4, 0, bands[0][0] + 3.9)))
+    init_buildings.append(REWARD_BOX_ID)
+    if level >= 2:
+        # The factory improvement spot stands in the arrival section, right of the first floor.
+        buildings.append(placement(FACTORY_SPOT_ID, FACTORY_IMPROVEMENT, (w / 2 + 1.0, 0, bands[0][0] + 1.8)))
+        init_buildings.append(FACTORY_SPOT_ID)
     if ticket_place:
         init_buildings.append(ticket_place)
     if level >= 2:

@@ -41,8 +41,37 @@ FactoryImprovementProxy::FactoryLevelData* FactoryImprovementProxy::GetFlowLineL
     return &m_model.FactoryLevelDataList[index];
 }
 
+int FactoryImprovementProxy::GetCurrentUpgradeLevel(int stage, FactoryUpgradeType type) const
+{
+    const int index = stage - levelStartFlowLine;
+    if (index < 0 || static_cast<std::size_t>(index) >= m_model.FactoryLevelDataList.size()) return 0;
+    const FactoryLevelData& data = m_model.FactoryLevelDataList[static_cast<std::size_t>(index)];
+    int level = 0;
+    switch (type)
+    {
+    case FactoryUpgradeType::Speed: level = data.Speed; break;
+    case FactoryUpgradeType::SaleBonus: level = data.SaleBonus; break;
+    case FactoryUpgradeType::Capacity: level = data.Capacity; break;
+    }
+    // A damaged save cannot buy more than the screen sells.
+    return level < 0 ? 0 : level > MaxLevel ? MaxLevel : level;
+}
+
+float FactoryImprovementProxy::GetCurrentUpgradeLevelEffectValue(int stage, FactoryUpgradeType type) const
+{
+    const float level = static_cast<float>(GetCurrentUpgradeLevel(stage, type));
+    switch (type)
+    {
+    case FactoryUpgradeType::Speed: return level * SpeedPerLevel;
+    case FactoryUpgradeType::SaleBonus: return level * SaleBonusPerLevel;
+    case FactoryUpgradeType::Capacity: return level * CapacityPerLevel;
+    }
+    return 0;
+}
+
 void FactoryImprovementProxy::SetDataLevelUp(int stage, FactoryUpgradeType type)
 {
+    if (IsUpgradeMax(stage, type)) return;
     if (FactoryLevelData* data = GetFlowLineLevelData(stage))
     {
         switch (type)

@@ -67,14 +67,24 @@ public:
 
     const FactoryImprovementModel& factoryImprovementModel() const { return m_model; }
 
-    // In this version the improvements change no game value: every one reports level 0, effect 0,
-    // maximum 3 and never maximal, whatever is stored.
-    bool IsUpgradeMax(int /*stage*/, FactoryUpgradeType /*type*/) const { return false; }
-    int GetCurrentUpgradeLevel(int /*stage*/, FactoryUpgradeType /*type*/) const { return 0; }
-    int GetMaxLevel(int /*stage*/, FactoryUpgradeType /*type*/) const { return 3; }
-    float GetCurrentUpgradeLevelEffectValue(int /*stage*/, FactoryUpgradeType /*type*/) const { return 0.0f; }
+    // Each improvement has three levels a stage. A level of Speed makes the workers 10 % faster, one of
+    // SaleBonus makes every sale pay 10 % more, one of Capacity lets the player carry two more goods.
+    static constexpr int MaxLevel = 3;
+    static constexpr float SpeedPerLevel = 0.1f;
+    static constexpr float SaleBonusPerLevel = 0.1f;
+    static constexpr float CapacityPerLevel = 2.0f;
 
-    // Adds 1 to that improvement of the stage and saves (also for another type, without change). Older
+    // The stored level of the stage's improvement (0 for a stage without an entry), at most MaxLevel.
+    int GetCurrentUpgradeLevel(int stage, FactoryUpgradeType type) const;
+    int GetMaxLevel(int /*stage*/, FactoryUpgradeType /*type*/) const { return MaxLevel; }
+    bool IsUpgradeMax(int stage, FactoryUpgradeType type) const
+    {
+        return GetCurrentUpgradeLevel(stage, type) >= GetMaxLevel(stage, type);
+    }
+    // What the bought levels give: a share of speed or of the sale price, or a number of goods carried.
+    float GetCurrentUpgradeLevelEffectValue(int stage, FactoryUpgradeType type) const;
+
+    // Adds 1 to that improvement of the stage and saves; an improvement at its maximum stays there. Older
     // saves hold only three entries: the list grows to reach the stage.
     void SetDataLevelUp(int stage, FactoryUpgradeType type);
     // The stage's entry (the list grows to reach it); null for a stage below 1.

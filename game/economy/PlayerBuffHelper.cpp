@@ -1,12 +1,26 @@
 // Buff values and their refresh.
 #include "game/economy/PlayerBuffHelper.h"
 
+#include "game/core/ProxyManager.h"
+#include "game/economy/FactoryImprovementProxy.h"
+#include "game/economy/UserProxy.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 
 namespace Quindle
 {
+
+namespace
+{
+// What the factory improvements of the current stage add (the sale bonus is applied by the sales themselves).
+float FactoryImprovement(FactoryUpgradeType type)
+{
+    const FactoryImprovementProxy* improvements = ProxyManager::GetFactoryImprovementProxy();
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    return improvements && user ? improvements->GetCurrentUpgradeLevelEffectValue(user->Level(), type) : 0.0f;
+}
+} // namespace
 
 PropsBuffType PlayerBuffHelper::ToPropsBuff(PlayerBuffType type)
 {
@@ -33,10 +47,11 @@ float PlayerBuffHelper::GetBuffValueType(PlayerBuffType type)
     const float raw = PropsBuffValue ? static_cast<float>(PropsBuffValue(ToPropsBuff(type))) : 0.0f;
     switch (type)
     {
-    case PlayerBuffType::BossCarry:
+    case PlayerBuffType::BossCarry: return raw + FactoryImprovement(FactoryUpgradeType::Capacity);
     case PlayerBuffType::AiPorterCarry:
     case PlayerBuffType::WaiterCarry: return raw;
     case PlayerBuffType::Cash: return 1 + raw * 0.01f;
+    case PlayerBuffType::WorkerProductSpeed: return raw * 0.01f + FactoryImprovement(FactoryUpgradeType::Speed);
     default: return raw * 0.01f;
     }
 }

@@ -7,6 +7,15 @@
 #include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/economy/LevelIncomeManager.h"
+#include "game/world/boosts/BoostHooks.h"
+#include "game/world/UnitCreator.h"
+#include "game/world/agents/overseer/OverseerPlatform.h"
+#include "game/world/lines/LineHooks.h"
+#include "game/world/lines/LineKinds.h"
+#include "game/world/WorldMainForm.h"
+#include "game/world/boosts/DoubleRevenueButton.h"
+#include "game/world/lines/SettlementClerk.h"
 #include "game/world/boosts/EarnOfflineNotice.h"
 
 namespace Quindle
@@ -18,8 +27,44 @@ void BoostsWiring::Entry(engine::GameObject& entry)
     entry.AddComponent<EarnOfflineNotice>();
 }
 
+namespace
+{
+SettlementClerk* FirstClerk()
+{
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return nullptr;
+    const std::vector<SettlementClerk*> clerks = LineKinds::Clerks(*gm);
+    return clerks.empty() ? nullptr : clerks.front();
+}
+} // namespace
+
 void BoostsWiring::Wire()
 {
+    // Each clerk's overseer platform, at its birth point (the clerk recycles it with itself).
+    SettlementClerk::CreateOverseerPlatform = [](engine::Transform& parent, engine::Vector3 position) -> TUnit* {
+        return UnitCreator::Instance().CreateUnit(OverseerPlatform::AssetId, &parent, position, {}, {1, 1, 1}, false, true);
+    };
+    BoostHooks::TotalProductiveEfficiency = [] { return static_cast<float>(LevelIncomeManager::GetTotalProductiveEffiency()); };
+    BoostHooks::FirstCashier = []() -> engine::Transform* {
+        SettlementClerk* clerk = FirstClerk();
+        return clerk ? &clerk->GetTransform() : nullptr;
+    };
+    BoostHooks::ResetFirstCashierAutoCash = [] {
+        if (SettlementClerk* clerk = FirstClerk()) clerk->ResetAutoCashAppearTime();
+    };
+    BoostHooks::RemoveFirstCashierAutoCash = [] {
+        if (SettlementClerk* clerk = FirstClerk()) clerk->RemoveAutoCash();
+    };
+    LineHooks::DoubleRevenueInUse = [] {
+        GameManager* gm = GameManager::Instance();
+        const DoubleRevenueButton* button = gm && gm->mainform ? gm->mainform->GetDoubleRevenueButton() : nullptr;
+        return button && button->State() == DoubleRevenueButtonState::Using;
+    };
+    BoostHooks::ShowDoubleGoldFloors = [](bool show) {
+        GameManager* gm = GameManager::Instance();
+        if (!gm) return;
+        for (SettlementClerk* clerk : LineKinds::Clerks(*gm)) clerk->ShowOrHideDoubleGoldFloor(show);
+    };
     AdHooks::StopBossMoving() = [] {
         if (Joystick* joystick = Joystick::Existing()) joystick->StopBossMoving();
     };

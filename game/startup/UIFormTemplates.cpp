@@ -36,9 +36,15 @@
 #include "game/world/forms/UIBoxOfCash.h"
 #include "game/world/forms/UIBoxOfDiamond.h"
 #include "game/world/forms/UIDoubleRevenue.h"
+#include "game/world/forms/UIFactoryImprovement.h"
 #include "game/world/forms/UIFloatForm.h"
 #include "game/world/forms/UIMainForm.h"
+#include "game/world/forms/StoreLevelUpPoint.h"
+#include "game/world/forms/UIAIPorterUpgrade.h"
+#include "game/world/forms/UICBeltManager.h"
 #include "game/world/forms/UIMyFactory.h"
+#include "game/world/forms/UIOverseerUpgrade.h"
+#include "game/world/forms/UIStoreUpgrade.h"
 
 namespace Quindle
 {
@@ -82,9 +88,15 @@ const Builder kBuilders[] = {
     {UIFormType::UIFloat, "UIFloat#10997", &UIFloatForm::BuildLayout},
     {UIFormType::MyFactoryDialog, "MyFactoryDialog#10099", &UIMyFactory::BuildLayout},
     {UIFormType::MyFactoryOpenDialog, "MyFactoryOpenDialog#10100", &UIMyFactoryOpen::BuildLayout},
+    {UIFormType::UICBeltManager, "UICBeltManager#10023", &UICBeltManager::BuildLayout},
+    {UIFormType::UIAiPorterUpgrade, "UIAiPorterUpgrade#10029", &UIAIPorterUpgrade::BuildLayout},
+    {UIFormType::UIOverseerUpgrade, "UIOverseerUpgrade#10030", &UIOverseerUpgrade::BuildLayout},
+    {UIFormType::UIStoreUpgrade, "UIStoreUpgrade#10042", &UIStoreUpgrade::BuildLayout},
+    {UIFormType::StoreLevelUpPoint, "StoreLevelUpPoint#10043", &StoreLevelUpPoint::BuildLayout},
     {UIFormType::BoxOfCashUI, "BoxOfCashUI#10011", &UIBoxOfCash::BuildLayout},
     {UIFormType::BoxOfDiamondUI, "BoxOfDiamondUI#10013", &UIBoxOfDiamond::BuildLayout},
     {UIFormType::UIDoubleRevenue, "UIDoubleRevenue#10020", &UIDoubleRevenue::BuildLayout},
+    {UIFormType::UIFactoryImprovement, "UIFactoryImprovement#10012", &UIFactoryImprovement::BuildLayout},
     {UIFormType::SelectProductDialog, "SelectProductDialog#10031", &SelectProductDialog::BuildLayout},
     {UIFormType::ProductSystemRewardDialog, "ProductSystemRewardDialog#10081", &ProductSystemRewardDialog::BuildLayout},
     {UIFormType::PriceMultiplierDialog, "PriceMultiplierDialog#10087", &PriceMultiplierDialog::BuildLayout},

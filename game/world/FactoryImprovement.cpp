@@ -19,8 +19,7 @@ namespace Quindle
 void FactoryImprovement::OnSpawn(PrefabPoolManager& ppm)
 {
     Building::OnSpawn(ppm);
-    // The spot itself stays away: the factory tutorial shows its effect where it would stand.
-    GetGameObject().SetActive(false);
+    if (engine::Transform* root = parent.Get()) root->SetLocalScale({1, 1, 1});
 }
 
 void FactoryImprovement::TriggerEnter(engine::Collider& other)

@@ -17,6 +17,7 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/meta/RewardedPropsManager.h"
+#include "game/services/ABTestManager.h"
 #include "game/resources/EffectBase.h"
 #include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
@@ -26,6 +27,8 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/boosts/BoostHooks.h"
+#include "game/world/boosts/BoxOfCash.h"
 #include "game/world/widgets/ItemCountUI.h"
 
 namespace Quindle
@@ -189,7 +192,7 @@ void UnlockItemObject::CheckEnough()
 void UnlockItemObject::CreateABoxOfCash()
 {
     const UserProxy* user = ProxyManager::GetUserProxy();
-    if (!user || user->Level() < 2 || !showCash) return;
+    if (!user || user->Level() < 2 || !showCash || !ABTestManager::IsPartOfRewardPropsCanShow()) return;
     RewardedPropsManager* props = RewardedPropsManager::Instance();
     if (!props || props->IsRewardedPropsEventActive(RewardedPropsEventType::BoxOfCashItemShow) ||
         props->IsRewardedPropsEventActive(RewardedPropsEventType::BoxOfCashItemShowInterval))
@@ -200,9 +203,13 @@ void UnlockItemObject::CreateABoxOfCash()
     const engine::Vector3 dir = VectorTool::GetEmptyPlaceNearBy(GetTransform(), 3);
     if (dir.SqrMagnitude() < 0.5f) return;
     AnalyticsEvents::RecordCoinAddShow("no_coin");
+    // One offer at a time: the first clerk's own cash gift waits for its next turn.
+    BoostHooks::Run(BoostHooks::RemoveFirstCashierAutoCash);
+    BoostHooks::Run(BoostHooks::ResetFirstCashierAutoCash);
     TUnit* box = UnitCreator::Instance().CreateUnit(BoxOfCashAssetId, root, GetTransform().GetLocalPosition() + dir * 3, {},
                                                     {1, 1, 1}, true, true);
     if (!box) return;
+    if (auto* cash = dynamic_cast<BoxOfCash*>(box)) cash->onInit("no_coin");
     engine::Ref<TUnit> boxRef(box);
     props->RegistRewardedPropsEvent(RewardedPropsEventType::BoxOfCashItemShow, {}, [boxRef] {
         if (TUnit* b = boxRef.Get()) b->DoRecycle();

@@ -9,6 +9,8 @@
 #include <random>
 #include <sstream>
 
+#include "PortalLayout.h"
+
 namespace levelgen
 {
 
@@ -156,6 +158,12 @@ bool LevelRecipe::Parse(const std::string& line, LevelRecipe& out, std::string& 
             out.holes = value;
             ok = std::find(p.begin(), p.end(), value) != p.end();
         }
+        else if (key == "portals")
+        {
+            const auto& p = PortalPatterns();
+            out.portals = value;
+            ok = std::find(p.begin(), p.end(), value) != p.end();
+        }
         else if (key == "ice")
             ok = ParseInt(value, out.ice) && out.ice >= 0;
         else if (key == "blockers")
@@ -261,6 +269,7 @@ std::string LevelRecipe::ToString() const
     }
     if (specials) out << " specials=" << specials;
     if (monsters) out << " monsters=" << monsters;
+    if (portals != "none") out << " portals=" << portals;
     if (ease) out << " ease=" << ease;
     {
         char rate[16];
@@ -682,16 +691,18 @@ std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
         {
-            if (IsHole(recipe.holes, x, y, w, h))
+            if (IsHole(recipe.holes, x, y, w, h) || IsPortalGap(recipe.portals, x, y, w, h))
             {
                 level->tiles.push_back(nullptr);
                 continue;
             }
             auto cell = std::make_unique<CandyTile>(nullptr, CandyType::Random);
-            cell->isGenerator = y == 0 || IsHole(recipe.holes, x, y - 1, w, h);
+            cell->isGenerator =
+                y == 0 || IsHole(recipe.holes, x, y - 1, w, h) || IsPortalGap(recipe.portals, x, y - 1, w, h);
             level->tiles.push_back(std::move(cell));
             iceCandidates.push_back(x + y * w);
         }
+    PlacePortals(recipe.portals, *level);
     // Ice gathers round a point below the middle of the board, where lines are made most often.
     std::shuffle(iceCandidates.begin(), iceCandidates.end(), rng);
     const auto distance = [&](int index)

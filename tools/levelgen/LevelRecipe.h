@@ -60,6 +60,8 @@ struct LevelRecipe
     int gold = 0;
     // One of HolePatterns().
     std::string holes = "none";
+    // One of PortalPatterns(): a gap across the middle that pieces pass through portals.
+    std::string portals = "none";
     // 0: chosen by the simulator so that `win` of its games end in a win, plus `slack`.
     int moves = 0;
     double win = 0.95;

@@ -15,6 +15,7 @@ paid) and in colour where it does not.
 import json
 import os
 
+import generate as g
 from generate import BOTTOM, circ, ell, lin, path, poly, rad, rr, sprite, star, toon
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -182,8 +183,46 @@ def recruitment_office():
     ], pivot=BOTTOM)]
 
 
+# The overseer: a look of the player's rig in a blue uniform and cap.
+OVERSEER_LOOK = {"Overseer": {"shirt": ("#7FB6FF", "#2F6FD6", "#173E86"), "pants": ("#3E4350", "#2A2E38", "#15171C"),
+                              "shoes": ("#4A4A4A", "#262626", "#101010"), "sleeve": ("#7FB6FF", "#2F6FD6", "#173E86"),
+                              "hair": ("#6A4A30", "#4A321E", "#2A1A0E"), "hat": "hardhat"}}
+
+
+def overseer():
+    g.LOOKS.update(OVERSEER_LOOK)
+    out = []
+    for look in OVERSEER_LOOK:
+        out += [g.leg(look), g.arm(look), g.body(look), g.head(look), g.back_of_head(look)]
+    out.append(sprite("pad_overseer", [128, 128], [
+        circ([4, 4, 120, 120], "#173E8666"),
+        circ([4, 4, 120, 120], None, stroke={"width": 6, "color": "@blue_light"}),
+        circ([22, 22, 84, 84], lin("#7FB6FF55", "#2F6FD655")),
+        star([34, 34, 60, 60], "@white/0.8", count=5, inner=0.45),
+    ]))
+    out.append(sprite("mark_free", [96, 96], [
+        circ([4, 6, 88, 88], "#00000040", blur=3, offset=[0, 3]),
+        *toon(circ([4, 2, 88, 88], None), "@gold_light", "@gold", "@gold_dark", outline=3, gloss=True),
+        star([22, 20, 52, 52], "@white", count=5, inner=0.45),
+    ]))
+    out.append(sprite("overseer_shoe", [68, 44], [
+        *toon(rr([4, 8, 60, 30], 12, None), "@red_light", "@red", "@red_dark", outline=2.5, gloss=True),
+        rr([4, 30, 60, 8], 4, "@white"),
+    ]))
+    out.append(sprite("overseer_ring_back", [128, 128], [
+        circ([4, 4, 120, 120], "#00000055"),
+        circ([26, 26, 76, 76], "#000000", mode="erase"),
+    ]))
+    out.append(sprite("overseer_cue", [96, 96], [
+        circ([4, 6, 88, 88], "#00000040", blur=3, offset=[0, 3]),
+        *toon(circ([4, 2, 88, 88], None), "#FFFFFF", "#EEF2F6", "#7B8894", outline=3, gloss=False),
+        rr([42, 18, 12, 40], 6, "@red"), circ([42, 64, 12, 12], "@red"),
+    ]))
+    return out
+
+
 def main():
-    sprites = pads() + marks() + pickups() + recruitment_office()
+    sprites = pads() + marks() + pickups() + recruitment_office() + overseer()
     with open(os.path.join(HERE, "boosts.json"), "w", encoding="utf-8", newline="\n") as f:
         json.dump({"sprites": sprites}, f, indent=1)
         f.write("\n")

@@ -16,14 +16,21 @@ namespace
 constexpr Vector2 PanelSize{900, 1180};
 constexpr float RowWidth = 760;
 
-// A switch: a grey track, the green track of the "on" state over it (the toggle's mark, which fades in and
-// out) and a knob that sits at the side of the state.
+// A switch: a grey track with its knob on the left, and the green track of the "on" state over it (the
+// toggle's mark, shown or hidden) with its knob on the right.
 engine::ui::Toggle& Switch(GameObject& row, const std::string& name)
 {
     RoundedBox& track = B::Box(row, name, {1, 0.5f}, {-20, 0}, {190, 86}, Color::FromBytes(196, 190, 180),
                                Color::FromBytes(160, 152, 140), 43);
     track.borderWidth = 5;
     track.borderColor = Color::FromBytes(130, 120, 108);
+    // The off state's knob and mark lie under the green track, which covers them while the switch is on.
+    RoundedBox& offKnob = B::Box(track.GetGameObject(), "Knob", {0, 0.5f}, {8, 0}, {72, 72}, Color::white(),
+                                 Color::FromBytes(230, 230, 230), 36);
+    offKnob.shadowOffset = {0, -4};
+    offKnob.raycastTarget = false;
+    B::Title(track.GetGameObject(), "Mark", LabelText::Mark("O"), 40, {1, 0.5f}, {-44, 2}, {60, 80},
+             Color::FromBytes(110, 100, 90, 230));
     RoundedBox& on = B::Box(track.GetGameObject(), "On", B::Centre, {0, 0}, {190, 86}, FormStyle::Green.top,
                             FormStyle::Green.bottom, 43);
     on.borderWidth = 5;
@@ -34,12 +41,6 @@ engine::ui::Toggle& Switch(GameObject& row, const std::string& name)
                                 Color::FromBytes(230, 230, 230), 36);
     onKnob.shadowOffset = {0, -4};
     onKnob.raycastTarget = false;
-    RoundedBox& offKnob = B::Box(track.GetGameObject(), "Knob", {0, 0.5f}, {8, 0}, {72, 72}, Color::white(),
-                                 Color::FromBytes(230, 230, 230), 36);
-    offKnob.shadowOffset = {0, -4};
-    offKnob.raycastTarget = false;
-    B::Title(track.GetGameObject(), "Mark", LabelText::Mark("O"), 40, {1, 0.5f}, {-44, 2}, {60, 80},
-             Color::FromBytes(110, 100, 90, 230));
     auto& toggle = track.GetGameObject().AddComponent<engine::ui::Toggle>();
     toggle.targetGraphic = &track;
     toggle.graphic = &on;

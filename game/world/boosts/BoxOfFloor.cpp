@@ -192,7 +192,7 @@ void BoxOfFloor::Open()
     fill.Release();
     AnalyticsEvents::RecordPlatformBoxOpen();
     Use();
-    DoRecycle();
+    if (!recyled) DoRecycle();
 }
 
 void BoxOfFloor::Use()
@@ -209,6 +209,8 @@ void BoxOfFloor::Use()
         if (form) form->StartDoubleRevenue();
         DoubleRevenueButton::SetFirstDoubleRevenue(false);
         Settings().SetBool(FlagOf(floor), true);
+        // The spot lets the claimed box go.
+        EventManager::Instance().NotifyEvent(Constant::Event::BoxFloorChange);
         return;
     }
     InfiniteStackIntro();
@@ -242,6 +244,7 @@ engine::Routine BoxOfFloor::InfiniteStackIntroRoutine()
         if (Boss* boss = world->boss()) boss->EnterInfiniteStackMode();
     if (engine::Transform* p = panel.Get()) engine::Destroy(p->GetGameObject());
     Settings().SetBool(Constant::Setting::HasBoxOfFloorLevel3, true);
+    EventManager::Instance().NotifyEvent(Constant::Event::BoxFloorChange);
     if (world) world->SetGameState(GameState::Playing);
 }
 

@@ -482,7 +482,7 @@ void UIMainForm::ShowDoubleGoldFloors(bool show)
 void UIMainForm::ShowDoubleRevenue()
 {
     engine::ui::RectTransform* button = doubleRevenueButton.Get();
-    if (!isDoubleRevenueCanShow || doubleRevenueButtonState != DoubleRevenueButtonState::Start || !button) return;
+    if (!isDoubleRevenueCanShow || doubleRevenueButtonState() != DoubleRevenueButtonState::Start || !button) return;
     button->GetGameObject().SetActive(true);
     AniShowDoubleRvenueBtn();
     if (delayHideDoubleRevenueBtnTimer) return;
@@ -490,7 +490,7 @@ void UIMainForm::ShowDoubleRevenue()
     delayHideDoubleRevenueBtnTimer = After(30, [self] {
         UIMainForm* f = self.Get();
         if (!f) return;
-        if (!f->isShowDoubleBtn || f->doubleRevenueButtonState == DoubleRevenueButtonState::Using) return;
+        if (!f->isShowDoubleBtn || f->doubleRevenueButtonState() == DoubleRevenueButtonState::Using) return;
         f->isDoubleRevenueCanShow = false;
         f->AniHideDoubleRvenueBtn();
         f->ShowDoubleGoldFloors(false);
@@ -506,7 +506,7 @@ void UIMainForm::ShowDoubleRevenue()
 
 void UIMainForm::StartDoubleRevenue()
 {
-    doubleRevenueButtonState = DoubleRevenueButtonState::Using;
+    if (DoubleRevenueButton* b = m_doubleRevenue.Get()) b->ChangeState(DoubleRevenueButtonState::Using);
 }
 
 void UIMainForm::HideAndResetDoubleRevenue()

@@ -12,6 +12,7 @@
 #include "engine/time/TimerService.h"
 #include "game/core/TextId.h"
 #include "game/ui/UGuiForm.h"
+#include "game/world/boosts/DoubleRevenueButton.h"
 #include "game/world/WorldMainForm.h"
 
 namespace engine::ui
@@ -32,14 +33,6 @@ namespace Quindle
 
 class LevelProgressUI;
 
-enum class DoubleRevenueButtonState
-{
-    Start = 0,
-    Using = 1,
-    End = 2,
-    None = 3,
-};
-
 class UIMainForm : public UGuiForm, public WorldMainForm
 {
 public:
@@ -57,7 +50,13 @@ public:
 
     engine::Ref<engine::ui::Button> m_btnGM;
     engine::Ref<engine::ui::RectTransform> doubleRevenueButton;
-    DoubleRevenueButtonState doubleRevenueButtonState = DoubleRevenueButtonState::None;
+    // The offer's own widget in that slot: its state, timers and payment.
+    engine::Ref<DoubleRevenueButton> m_doubleRevenue;
+    DoubleRevenueButtonState doubleRevenueButtonState() const
+    {
+        const DoubleRevenueButton* b = m_doubleRevenue.Get();
+        return b ? b->State() : DoubleRevenueButtonState::None;
+    }
     engine::Ref<engine::ui::Button> btnIAPStore;
     engine::Ref<engine::ui::RectTransform> vipGuideBtn;
     engine::Ref<engine::ui::RectTransform> NewUserGiftBtn;
@@ -114,8 +113,9 @@ public:
     // What the world and the features call.
     void GoToCandyGame(int sourceType) override;
     void ShowDoubleRevenue() override;
-    void StartDoubleRevenue();
-    void HideAndResetDoubleRevenue();
+    DoubleRevenueButton* GetDoubleRevenueButton() override { return m_doubleRevenue.Get(); }
+    void StartDoubleRevenue() override;
+    void HideAndResetDoubleRevenue() override;
     void AniShowDoubleRvenueBtn();
     void AniHideDoubleRvenueBtn();
     void ShowAutoCollectUI() override;

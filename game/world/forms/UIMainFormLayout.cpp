@@ -248,11 +248,10 @@ void UIMainForm::BuildLayout(GameObject& root)
     beltButton.onClick.AddListener([self] {
         if (self) self->OnClickBtnCBeltUpgrade(false);
     });
-    engine::ui::RectTransform* twice = nullptr;
-    SideButton(rightInner, "DoubleRevenue", "coin", TextId{54015}, -ColumnStep * 2, Color::FromBytes(255, 214, 90),
-               Color::FromBytes(230, 150, 30), &twice);
-    form.doubleRevenueButton = twice;
-    twice->GetGameObject().SetActive(false);
+    DoubleRevenueButton& twice = DoubleRevenueButton::Build(rightInner, B::Top, {0, -ColumnStep * 2 - 10});
+    form.m_doubleRevenue = &twice;
+    form.doubleRevenueButton = twice.GetGameObject().GetComponent<engine::ui::RectTransform>();
+    twice.GetGameObject().SetActive(false);
     engine::ui::RectTransform* countdown = nullptr;
     SideButton(rightInner, "AutoCollect", "coin", TextId{54015}, -ColumnStep * 3, Color::FromBytes(150, 230, 120),
                Color::FromBytes(60, 170, 70), &countdown);

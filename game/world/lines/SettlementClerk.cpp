@@ -1,4 +1,5 @@
 // The settlement: unloading onto the truck, payment, the truck's trips, the boxes and the colours.
+#include "game/world/boosts/BoxOfCash.h"
 #include "game/world/lines/SettlementClerk.h"
 
 #include <algorithm>
@@ -213,6 +214,7 @@ void SettlementClerk::CreateABoxOfCash()
     TUnit* box = UnitCreator::Instance().CreateUnit(BoxOfCashAssetId, gm ? gm->buildingRoot.Get() : nullptr, at, {}, {1, 1, 1},
                                                     true, true);
     if (!box) return;
+    if (auto* cash = dynamic_cast<BoxOfCash*>(box)) cash->onInit("auto_cd");
     unitCash = box;
     isShowCash = true;
     engine::Ref<SettlementClerk> self(this);

@@ -17,6 +17,15 @@
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
 #include "game/world/boosts/DoubleRevenue.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/world/agents/overseer/Overseer.h"
+#include "game/world/agents/overseer/OverseerPlatform.h"
+#include "game/world/lines/SlapHelper.h"
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene2d/FaceCamera.h"
+#include "engine/scene2d/ParticleSystem.h"
+#include "game/world/WorldArt.h"
+#include "game/world/WorldAnimations.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 #include "game/world/templates/WorldVisuals.h"
 #include "game/world/widgets/BubbleShowArea.h"
@@ -162,6 +171,78 @@ void BuildRecruitment(GameObject& root)
     building.parent = &place.GetTransform();
     WorldVisuals::Box(root, {0, 1, 0}, {3.0f, 2, 1.4f}, false);
 }
+
+void BuildOverseerPlatform(GameObject& root)
+{
+    root.SetName("OverseerPlatform");
+    auto& platform = root.AddComponent<OverseerPlatform>();
+    WorldVisuals::Flat(root, "Pad", "pad_overseer", {0, 0.02f, 0}, {1.9f, 1.9f}, WorldLayers::Decal, 0);
+    platform.fillpercentageRender = &WorldVisuals::FlatFill(root, "Fill", "ring_fill", {0, 0.03f, 0}, {2.1f, 2.1f}, WorldLayers::Decal, 1);
+    GameObject& marks = WorldVisuals::Child(root, "Marks", {0.9f, 2.5f, 0});
+    GameObject& free = WorldVisuals::Child(marks, "Free");
+    WorldVisuals::Billboard(free, "Icon", "mark_free", {}, {0.75f, 0.75f}, WorldLayers::Label, 2);
+    platform.freeConObj = &free;
+    GameObject& paid = WorldVisuals::Child(marks, "Paid");
+    platform.adConObj = &paid;
+    GameObject& ad = WorldVisuals::Child(paid, "Ad");
+    WorldVisuals::Billboard(ad, "Icon", "mark_ad", {}, {0.75f, 0.75f}, WorldLayers::Label, 2);
+    platform.AdNormalConObj = &ad;
+    GameObject& diamond = WorldVisuals::Child(paid, "Diamond");
+    WorldVisuals::Billboard(diamond, "Bg", "label_pill", {}, {1.3f, 0.56f}, WorldLayers::Label, 1);
+    WorldVisuals::Billboard(diamond, "Icon", "diamond_world", {-0.36f, 0, 0}, {0.42f, 0.42f}, WorldLayers::Label, 2);
+    WorldVisuals::Label(diamond, "Price", {0.16f, 0, 0}, 0.38f, Color::white(), WorldLayers::Label, 3).text =
+        std::to_string(OverseerPlatform::DiamondPrice);
+    platform.AdChangeDiamondConObj = &diamond;
+    WorldVisuals::Box(root, {0, 0.5f, 0}, {1.6f, 1, 1.6f}, true);
+}
+
+void BuildOverseer(GameObject& root)
+{
+    root.SetName("Overseer");
+    auto& overseer = root.AddComponent<Overseer>();
+    root.AddComponent<engine::SortingGroup>().sortingLayer = WorldLayers::World;
+    WorldVisuals::Flat(root, "Shadow", "shadow", {0, 0.02f, 0}, {1.1f, 0.65f}, WorldLayers::World, -20);
+    auto& agent = root.AddComponent<engine::NavMeshAgent>();
+    agent.speed = overseer.baseSpeed;
+    agent.acceleration = 12;
+    agent.angularSpeed = 540;
+    overseer.navMeshAgentOverseer = &agent;
+    root.AddComponent<SlapHelper>();
+    GameObject& skin = WorldVisuals::Child(root, "Skin");
+    CharacterBody(skin, root.GetTransform(), "Overseer");
+    auto& animator = skin.AddComponent<engine::Animator>();
+    animator.SetController(WorldAnimations::Get("Boss"));
+    overseer.animator = &animator;
+    GameObject& shoes = WorldVisuals::Child(root, "Shoes", {0, 0.05f, 0});
+    GameObject& left = WorldVisuals::Child(shoes, "ShoeLeft", {-0.16f, 0, 0});
+    WorldVisuals::Billboard(left, "Art", "overseer_shoe", {}, {0.34f, 0.22f}, WorldLayers::World, 5);
+    GameObject& right = WorldVisuals::Child(shoes, "ShoeRight", {0.16f, 0, 0});
+    WorldVisuals::Billboard(right, "Art", "overseer_shoe", {}, {0.34f, 0.22f}, WorldLayers::World, 5);
+    overseer.shoeLeftObj = &left;
+    overseer.shoeRightObj = &right;
+    // Over the head: the launch's ring, or the cue while it waits on its pad.
+    GameObject& head = WorldVisuals::Child(root, "HeadShow", {0, 2.55f, 0});
+    WorldVisuals::Billboard(head, "RingBack", "overseer_ring_back", {}, {0.8f, 0.8f}, WorldLayers::Label, 0);
+    // The ring faces the camera over the head, as the billboards do.
+    engine::FillRenderer& ring = WorldVisuals::FlatFill(head, "Ring", "ring_fill_gold", {}, {0.8f, 0.8f}, WorldLayers::Label, 1);
+    ring.GetGameObject().AddComponent<engine::FaceCamera>();
+    overseer.FillMeshRender = &ring;
+    GameObject& cue = WorldVisuals::Child(head, "Cue");
+    WorldVisuals::Billboard(cue, "Art", "overseer_cue", {}, {0.7f, 0.7f}, WorldLayers::Label, 0);
+    overseer.CueBgObj = &cue;
+    GameObject& shout = WorldVisuals::Child(root, "Shout", {0, 1.8f, 0.4f});
+    auto& burst = shout.AddComponent<engine::ParticleSystem>();
+    burst.sprite = WorldArt::Get("fx_spark");
+    burst.playOnEnable = false;
+    burst.duration = 0.1f;
+    burst.bursts = {{0, 10}};
+    burst.startSpeed = {2, 4};
+    burst.startLifetime = {0.3f, 0.6f};
+    burst.startSize = {0.15f, 0.3f};
+    burst.startColor = engine::Color::FromBytes(255, 220, 90);
+    burst.sortingLayer = WorldLayers::Label;
+    overseer.shoutParticleSystem = &burst;
+}
 } // namespace
 
 void Boosts(std::vector<WorldUnitEntry>& out)
@@ -178,6 +259,8 @@ void Boosts(std::vector<WorldUnitEntry>& out)
     out.push_back({AdPriceFloor::AssetId, "AdPriceFloor", 2, false, BuildAdPriceFloor});
     out.push_back({AdPriceFloor::StoreAssetId, "StoreAdPriceFloor", 1, false, BuildAdPriceFloor});
     out.push_back({Recruitment::AssetId, "Recruitment", 1, false, BuildRecruitment});
+    out.push_back({OverseerPlatform::AssetId, "OverseerPlatform", 2, false, BuildOverseerPlatform});
+    out.push_back({Overseer::AssetId, "Overseer", 2, false, BuildOverseer});
 }
 
 void DefineBoostKinds()
@@ -185,6 +268,7 @@ void DefineBoostKinds()
     UnitKinds::Define<InitBoxOfFloor>("InitBoxOfFloor", true);
     UnitKinds::Define<Recruitment>("Recruitment", true);
     UnitKinds::Define<DoubleRevenue>("DoubleRevenue", true);
+    UnitKinds::Define<BoxOfCash>("BoxOfCash");
 }
 
 } // namespace Quindle::WorldTemplates

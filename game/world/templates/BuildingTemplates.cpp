@@ -82,7 +82,8 @@ void BuildPriceFloor(GameObject& root)
 {
     root.SetName("PriceFloor");
     auto& floor = root.AddComponent<PriceFloor>();
-    floor.showCash = false;
+    // A player out of cash on the floor is offered a box of cash beside it (from the second floor on).
+    floor.showCash = true;
     // The pad on the ground: a unit square, scaled by the placement.
     WorldVisuals::Flat(root, "Pad", "pad", {0, 0.02f, 0}, {1, 1}, WorldLayers::Decal, 0);
     auto& fill = WorldVisuals::FlatFill(root, "Fill", "pad_fill", {0, 0.03f, 0}, {0.86f, 0.86f}, WorldLayers::Decal, 1);
@@ -139,7 +140,8 @@ void BuildFactoryImprovement(GameObject& root)
     GameObject& visual = WorldVisuals::Child(root, "Visual");
     WorldVisuals::Flat(visual, "Pad", "pad_upgrade", {0, 0.02f, 0}, {1.6f, 1.6f}, WorldLayers::Decal, 0);
     spot.parent = &visual.GetTransform();
-    GameObject& exit = WorldVisuals::Child(root, "ExitPoint", {0, 0, -2});
+    // The player steps off towards the far end, the side the spots face.
+    GameObject& exit = WorldVisuals::Child(root, "ExitPoint", {0, 0, 2.2f});
     spot.ExitPoint = &exit.GetTransform();
     WorldVisuals::Box(root, {0, 0.5f, 0}, {1.4f, 1, 1.4f}, true);
 }

@@ -22,6 +22,7 @@
 #include "game/world/WorldAnimations.h"
 #include "game/world/WorldArt.h"
 #include "game/world/WorldLayers.h"
+#include "game/world/boosts/DoubleGoldFloor.h"
 #include "game/world/lines/CBeltLevUpFloor.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GearSettlementPart.h"
@@ -274,6 +275,10 @@ void BuildSettlement(GameObject& root)
     const Vector3 finds[] = {{-0.9f, 0, -1.3f}, {0.9f, 0, -1.3f}, {0, 0, -1.9f}};
     for (const Vector3& at : finds) clerk.AiPorterFindPos.emplace_back(&V::Child(root, "FindPos", at).GetTransform());
     clerk.OverseerBornPoint = &V::Child(root, "OverseerBornPoint", {-1.6f, 0, -3.2f}).GetTransform();
+    // The double-revenue pad in front of the counter, hidden until the offer shows.
+    DoubleGoldFloor& twice = DoubleGoldFloor::Build(root, {2.2f, 0, -3.2f});
+    clerk.m_DoubleGoldFloor = &twice.GetTransform();
+    twice.GetGameObject().SetActive(false);
     clerk.guideCameraTargetPoint = &V::Child(root, "GuideCameraTarget").GetTransform();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene2d/BillboardRenderer.h"
 #include "engine/scene2d/FaceCamera.h"
+#include "engine/scene2d/FillRenderer.h"
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "framework/datatable/DataTable.h"
@@ -28,6 +29,7 @@
 #include "game/world/agents/restaurantporter/RestaurantPorter.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/Restaurant.h"
+#include "game/world/stores/StoreLevelUpFloor.h"
 #include "game/world/stores/StoreSeat.h"
 #include "game/world/stores/StoreShelf.h"
 #include "game/world/stores/StoreUnits.h"
@@ -109,15 +111,32 @@ void BuildCounter(GameObject& root, BaseStore& store, const std::vector<std::vec
     {
         PorterConfig slot;
         slot.GoodsList = porterGoods[i];
-        slot.WaitPos = &Point(root, "PorterPost" + std::to_string(i + 1), {-2.4f, 0, -0.5f - 0.9f * static_cast<float>(i)}, {0, 180, 0});
+        slot.WaitPos = &Point(root, "PorterPost" + std::to_string(i + 1), {-3.5f, 0, -0.2f - 0.9f * static_cast<float>(i)}, {0, 180, 0});
         store.PorterConfigs.push_back(slot);
     }
+}
+
+// The pad in front of the desk that opens the store upgrade screen.
+void BuildLevelUpFloor(GameObject& root)
+{
+    GameObject& pad = V::Child(root, "LevelUpFloor", {-2.0f, 0, -1.9f});
+    V::Box(pad, {0, 0.5f, 0}, {1.4f, 1, 1.4f}, true);
+    auto& floor = pad.AddComponent<StoreLevelUpFloor>();
+    V::Flat(pad, "Pad", "lvpad", {0, 0.02f, 0}, {1.7f, 1.7f}, WorldLayers::Decal, 3);
+    auto& ring = V::FlatFill(pad, "Ring", "lvpad_ring", {0, 0.03f, 0}, {1.7f, 1.7f}, WorldLayers::Decal, 4);
+    ring.GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, 0);
+    floor.RenderFillpercentage = &ring;
+    floor.StoreIcon = &V::Billboard(pad, "Icon", "store_desk", {0, 0.3f, 0}, {0.8f, 0.53f}, WorldLayers::World, 0);
+    auto& level = V::Label(pad, "Level", {0, 1.05f, 0}, 0.3f, engine::Color::white(), WorldLayers::Label, 1);
+    level.text = "LV.1";
+    floor.textMeshPro = &level;
 }
 
 void BuildStore(GameObject& root, const std::vector<std::vector<int>>& porterGoods)
 {
     root.SetName("NormalStore");
     BuildCounter(root, root.AddComponent<NormalStore>(), porterGoods);
+    BuildLevelUpFloor(root);
 }
 
 // ---- The restaurant: the shop's counter, a dining room to wander in and a queue by the door.
@@ -127,6 +146,7 @@ void BuildRestaurant(GameObject& root, const std::vector<std::vector<int>>& port
     root.SetName("Restaurant");
     auto& restaurant = root.AddComponent<Restaurant>();
     BuildCounter(root, restaurant, porterGoods);
+    BuildLevelUpFloor(root);
     restaurant.CustomerWanderArea = &Area(root, "WanderArea", {-5.6f, 0, -1.6f}, {2.4f, 1, 0.4f});
     for (int i = 0; i < 3; ++i)
         restaurant.LinePositions.emplace_back(&Point(root, "Line" + std::to_string(i + 1), {1.2f + 0.9f * static_cast<float>(i), 0, -2.0f}, {0, -90, 0}));

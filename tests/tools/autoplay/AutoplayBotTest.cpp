@@ -1,6 +1,7 @@
 // The autoplay bot: its choice among the possible swaps, and whole levels played through injected drags.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
@@ -18,6 +20,7 @@
 namespace
 {
 
+using Pombrel::Game::Common::LevelConfigManager;
 using Pombrel::Game::Common::SwapPriority;
 using Pombrel::Game::Common::Tile;
 using Pombrel::Game::Scenes::CandyGameScene;
@@ -37,10 +40,11 @@ protected:
     void TearDown() override { Pombrel::Core::FileUtils::SetResourcesRoot({}); }
 
     // Plays level `number` with the bot until it ends or `maxFrames` have passed.
-    CandyGameScene* Play(int number, std::uint32_t seed, int maxFrames, int& frames)
+    CandyGameScene* Play(int number, std::uint32_t seed, int maxFrames, int& frames, const std::string& folder = {})
     {
         CandyLevelScene::Options options;
         options.level = number;
+        options.levelFolder = folder;
         options.seed = seed;
         CandyLevelScene::OpenLevel(engine, options);
         bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
@@ -144,31 +148,48 @@ TEST_F(Tools_AutoplayBot, GivesUpOnALevelThatDidNotOpen)
 namespace
 {
 
-// Shipped levels come to an end under the bot: won, out of moves, or lost, never stuck. The first forty,
-// where the kinds of blocker come in, and a sample of the rest (`levelgen check` plays them all); with
-// QUINDLE_AUTOPLAY_SWEEP=N every level, N seeds each.
+// Shipped levels come to an end under the bot: won, out of moves, or lost, never stuck. The first forty, a
+// sample of the rest where the kinds of blocker come in and mix, and a sample of the hard and bonus levels
+// (`levelgen check` plays them all); with QUINDLE_AUTOPLAY_SWEEP=N every level of every set, N seeds each.
 TEST_F(Tools_AutoplayBot, EveryShippedLevelEnds)
 {
     const bool sweep = std::getenv("QUINDLE_AUTOPLAY_SWEEP") != nullptr;
     const int seeds = sweep ? std::atoi(std::getenv("QUINDLE_AUTOPLAY_SWEEP")) : 1;
-    std::vector<int> levels;
-    for (int level = 1; level <= 1100; ++level)
-        if (sweep || level <= 40 || level % 53 == 0) levels.push_back(level);
-    for (const int level : levels)
-        for (int seed = 1; seed <= seeds; ++seed)
+    struct Set
+    {
+        const char* name;
+        std::string folder;
+        int every; // the sample's step
+    };
+    const Set sets[] = {{"normal", "", 53}, {"hard", LevelConfigManager::HardFolder, 211},
+                        {"bonus", LevelConfigManager::BonusFolder, 275}};
+    const auto start = std::chrono::steady_clock::now();
+    int games = 0;
+    for (const Set& set : sets)
+        for (int level = 1; level <= 1100; ++level)
         {
-            engine::Input::Reset();
-            int frames = 0;
-            CandyGameScene* scene = Play(level, static_cast<std::uint32_t>(seed), 60 * 60 * 10, frames);
-            ASSERT_NE(scene, nullptr);
-            EXPECT_NE(scene->levelResult, CandyGameScene::LevelResult::None)
-                << "level " << level << " seed " << seed << " after " << frames
-                << " frames, flags:" << scene->flags.Describe();
-            if (std::getenv("QUINDLE_AUTOPLAY_SWEEP"))
-                std::printf("level %d seed %d: %s in %d moves, %d frames\n", level, seed,
-                            CandyGameScene::LevelResultName(scene->levelResult), scene->counters.movesUsed,
-                            frames);
+            if (!set.folder.empty() && !Pombrel::Core::FileUtils::FileExists(set.folder + std::to_string(level)))
+                continue;
+            if (!sweep && !(level % set.every == 0 || (set.folder.empty() && level <= 40))) continue;
+            for (int seed = 1; seed <= seeds; ++seed)
+            {
+                engine::Input::Reset();
+                int frames = 0;
+                CandyGameScene* scene = Play(level, static_cast<std::uint32_t>(seed), 60 * 60 * 10, frames, set.folder);
+                ASSERT_NE(scene, nullptr);
+                ++games;
+                EXPECT_NE(scene->levelResult, CandyGameScene::LevelResult::None)
+                    << set.name << " level " << level << " seed " << seed << " after " << frames
+                    << " frames, flags:" << scene->flags.Describe();
+                if (sweep)
+                    std::printf("%s level %d seed %d: %s in %d moves, %d frames\n", set.name, level, seed,
+                                CandyGameScene::LevelResultName(scene->levelResult), scene->counters.movesUsed,
+                                frames);
+            }
         }
+    if (sweep)
+        std::printf("%d games in %.1f s\n", games,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST(Tools_Levelgen, ParsesRecipesAndRefusesBadOnes)
 
     for (const char* bad :
          {"", "x size=8x8 goals=Red:5", "3 size=2x8 goals=Red:5", "3 goals=Pink:5", "3 goals=Red:0",
-          "3 size=8x8", "3 goals=Red:5 holes=swiss", "3 goals=Red:5 speed=9", "3 goals=Ice",
+          "3 size=8x8", "3 goals=Red:5 holes=swiss", "3 goals=Red:5 portals=maze", "3 goals=Red:5 speed=9", "3 goals=Ice",
           "3 goals=Red:5 colors=Blue,Green,Yellow", "3 goals=Red:5 colors=9"})
     {
         LevelRecipe out;
@@ -118,6 +118,56 @@ TEST(Tools_Levelgen, PlayOnTheBoardWinsEasyLevelsAndTellsHopelessOnes)
     const SimReport lost = Simulate(*hopeless, options);
     EXPECT_EQ(lost.WinRate(20), 0.0);
     EXPECT_EQ(lost.MovesFor(0.5), 0);
+}
+
+// Portals leave out the middle row; every cell below the gap is fed through its own portal from the row
+// above the gap (straight down, or from the mirrored column) and makes no pieces of its own.
+TEST(Tools_Levelgen, PortalsFeedTheLowerHalfAcrossTheGap)
+{
+    struct Case
+    {
+        const char* portals;
+        const char* size;
+        bool mirrored;
+    };
+    for (const Case& c : {Case{"band", "9x9", false}, Case{"cross", "9x9", true}, Case{"cross", "8x8", true},
+                          Case{"band", "8x9", false}})
+    {
+        const LevelRecipe recipe =
+            Recipe(std::string("1 goals=Red:5 size=") + c.size + " portals=" + c.portals + "");
+        EXPECT_EQ(Recipe(recipe.ToString()).portals, c.portals) << "the recipe keeps its portals";
+        const auto level = Generate(recipe);
+        const int w = level->width, gap = level->height / 2;
+        for (int x = 0; x < w; ++x)
+        {
+            SCOPED_TRACE(std::string(c.portals) + " " + c.size + " column " + std::to_string(x));
+            EXPECT_EQ(level->Cell(x + gap * w), nullptr);
+            const CandyLevelTile* entry = level->Cell(x + (gap - 1) * w);
+            ASSERT_NE(entry, nullptr);
+            ASSERT_EQ(entry->teleportType, TeleportType::PassFrom);
+            const int exitX = c.mirrored ? w - 1 - x : x;
+            EXPECT_EQ(entry->teleportIndex, exitX + (gap + 1) * w);
+            const CandyLevelTile* exit = level->Cell(entry->teleportIndex);
+            ASSERT_NE(exit, nullptr);
+            EXPECT_EQ(exit->teleportType, TeleportType::PassTo);
+            EXPECT_EQ(exit->teleportIndex, x + (gap - 1) * w);
+            EXPECT_FALSE(exit->isGenerator);
+        }
+    }
+}
+
+// A portal level plays to its end on the real board: the lower half is refilled through the portals only,
+// and no fall through them hangs the turn.
+TEST(Tools_Levelgen, TheBotWinsAPortalLevel)
+{
+    engine::Engine engine;
+    SimOptions options;
+    options.runs = 3;
+    options.moveCap = 60;
+    const auto level = Generate(Recipe("1 size=8x9 colors=4 goals=Red:20 portals=cross"));
+    const SimReport report = Simulate(*level, options);
+    ASSERT_TRUE(report.Ok()) << report.error;
+    EXPECT_EQ(report.WinRate(60), 1.0);
 }
 
 // A sample of the shipped normal levels is won by the bot within its moves about as often as the plan

@@ -371,6 +371,28 @@ TEST_F(Game_Match3BlockerPieces, AShoeBoxMovesOnAStageWhenItsOpeningEnds)
     EXPECT_EQ(box->type, SpecialBlockType::ShoesBox2);
     EXPECT_EQ(Special(SpecialBlockType::ShoesBox1), 2);
     EXPECT_EQ(scene->GetTile(2, 2), box) << "never broken";
+
+    // Open at its last stage, a hit throws shoes: candies turn red, and the box closes again at stage one.
+    FallEnds();
+    HitOwn(2, 2);
+    Frames(SpawnShoeBox::StageSeconds + 0.1);
+    FallEnds();
+    ASSERT_EQ(box->type, SpecialBlockType::ShoesBox3);
+    const auto reds = [this]
+    {
+        int n = 0;
+        for (const auto& t : scene->board.tiles)
+            if (const Candy* c = t ? t->AsCandy() : nullptr; c && c->color == CandyColor::Red) ++n;
+        return n;
+    };
+    const int before = reds();
+    HitOwn(2, 2);
+    EXPECT_TRUE(box->IsSpawningShoes);
+    Frames(0.5 + 1.0 + 0.15 + SpawnShoeBox::StageSeconds + 0.2);
+    EXPECT_GE(reds(), before + 3) << "three to six shoes";
+    EXPECT_FALSE(box->IsSpawningShoes);
+    EXPECT_EQ(box->type, SpecialBlockType::ShoesBox1);
+    EXPECT_FALSE(scene->GetFlag(CandyGameScene::Flag::StartFlyTile));
 }
 
 } // namespace

@@ -145,8 +145,17 @@ TEST_F(Game_ServiceForms, TheRatingPromptIsDueOnceAfterASubmitAndTwiceAfterLater
     const ScoreGuideUI::CloseAction onClose = [&] { ++closed; };
     ASSERT_TRUE(ScoreGuideUI::IsDue());
 
-    // "Later" at a whole second: due again a full day later, not a second before.
-    ClockForward(static_cast<double>(1000 - engine::Calendar::NowUnixMilliseconds() % 1000) / 1000.0);
+    // "Later" at a whole second: due again a full day later, not a second before. The clock stands still at
+    // that second (a loaded machine would otherwise pass it while the prompt opens) and moves only forward.
+    struct StillClock
+    {
+        StillClock()
+        {
+            const std::int64_t second = engine::Calendar::DeviceUnixMilliseconds() / 1000 * 1000;
+            engine::Calendar::SetClock([second] { return second; });
+        }
+        ~StillClock() { engine::Calendar::SetClock({}); }
+    } still;
     ScoreGuideUI::Show(onClose);
     engine.RunFrames(2, 0.02);
     auto* prompt = Form<ScoreGuideUI>(UIFormType::ScoreGuideUI);

@@ -2,7 +2,7 @@
 // stands on it, and its payment by ticket, diamonds or a rewarded advert that pays only once it completes.
 #include <gtest/gtest.h>
 
-#include "../../startup/StartupRig.h"
+#include "BoostsRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/FillRenderer.h"
@@ -45,7 +45,7 @@ protected:
             if (d.id == AdFloor) return true;
         return false;
     }
-    static sdk::ads::LocalAds& Ads() { return *dynamic_cast<sdk::ads::LocalAds*>(ServiceHub::Ads()); }
+    static sdk::ads::LocalAds& Ads() { return boosts_test::Ads(); }
     static float Angle()
     {
         engine::FillRenderer* ring = Floor()->RenderFillpercentage.Get();
@@ -58,26 +58,14 @@ protected:
         if (d + a + t != 1) return "not exactly one";
         return d ? "diamond" : a ? "ad" : "ticket";
     }
-    static void Place(engine::Vector3 local)
-    {
-        Boss* boss = World()->boss();
-        boss->SetVelocity({});
-        boss->GetTransform().SetPosition(World()->buildingRoot->TransformPoint(local));
-    }
+    static void Place(engine::Vector3 local) { boosts_test::PlaceLocal(local); }
     static void StepOn() { Place(World()->GetPriceFloorPoolTransform(AdFloor)->LocalPos); }
     static void StepOff() { Place(World()->GetPriceFloorPoolTransform(AdFloor)->LocalPos + engine::Vector3{0, 0, 4}); }
 
     void Start()
     {
-        test::StartupSettings s;
-        s.strings.push_back({"UserProxy", R"({"Level":2,"MaxLevel":2})"});
-        s.strings.push_back({"ActivateVersion", "5.2.0"});
-        rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, s);
-        ASSERT_TRUE(rig->RunUntil([] {
-            GameManager* gm = World();
-            return gm && gm->boss() && gm->gameState() == GameState::Playing && CPAdManager::HasInstance() &&
-                   CPAdManager::Instance()->IsRewardedAdReady();
-        }, 2400));
+        rig = boosts_test::StartAt(2);
+        ASSERT_NE(rig, nullptr);
         ASSERT_NE(Floor(), nullptr) << "the layout places the advert floor";
         StepOff();
         rig->Frames(40);
@@ -121,7 +109,7 @@ TEST_F(Game_AdPriceFloor, TheLayoutsAdvertFloorCostsNoCashAndPaysOnlyWithAComple
         EXPECT_TRUE(Pending()) << "no second advert while the player stays";
         StepOff();
         Seconds(1);
-        ASSERT_TRUE(rig->RunUntil([] { return CPAdManager::Instance()->IsRewardedAdReady(); }, 1200));
+        ASSERT_TRUE(boosts_test::AdvertReady(*rig));
     }
     EXPECT_GE(Ads().Displays(AdFormat::Rewarded), 1);
 

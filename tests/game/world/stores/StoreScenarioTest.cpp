@@ -52,6 +52,9 @@ test::StartupSettings ShopOpen()
     save += R"("UnlockedItemIds":[1000,1002]})";
     s.strings.push_back({"BuildingProxy_1", save});
     s.strings.push_back({"ActivateVersion", "5.2.0"});
+    // A player without interstitials: the adverts' stand-in loads in real time, so on a slow machine an
+    // interstitial would come up during the run and hold the game until it is closed.
+    s.ints.push_back({"AD_ISVIP_FLAG", 1});
     return s;
 }
 

@@ -1,0 +1,62 @@
+// What the boosts' world scenarios share: the real start-up at a world level, played until the world runs
+// and a rewarded advert is loaded, the local ads stand-in and a way to put the player somewhere.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "../../startup/StartupRig.h"
+#include "engine/core/Transform.h"
+#include "game/services/ServiceHub.h"
+#include "game/services/ads/CPAdManager.h"
+#include "game/world/GameManager.h"
+#include "game/world/agents/boss/Boss.h"
+#include "sdk/ads/LocalAds.h"
+
+namespace boosts_test
+{
+
+// A returning player of a current version at world `level`.
+inline test::StartupSettings AtLevel(int level)
+{
+    test::StartupSettings s;
+    const std::string n = std::to_string(level);
+    s.strings.push_back({"UserProxy", "{\"Level\":" + n + ",\"MaxLevel\":" + n + "}"});
+    s.strings.push_back({"ActivateVersion", "5.2.0"});
+    return s;
+}
+
+// Runs the start-up until the world plays with its main form and an advert is ready to show.
+inline bool ReachPlaying(test::StartupRig& rig)
+{
+    return rig.RunUntil([] {
+        Quindle::GameManager* gm = Quindle::GameManager::Instance();
+        return gm && gm->boss() && gm->gameState() == Quindle::GameState::Playing && gm->mainform &&
+               Quindle::CPAdManager::HasInstance() && Quindle::CPAdManager::Instance()->IsRewardedAdReady();
+    }, 2400);
+}
+
+inline std::unique_ptr<test::StartupRig> StartAt(int level)
+{
+    auto rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, AtLevel(level));
+    if (!ReachPlaying(*rig)) return nullptr;
+    return rig;
+}
+
+inline bool AdvertReady(test::StartupRig& rig)
+{
+    return rig.RunUntil([] { return Quindle::CPAdManager::Instance()->IsRewardedAdReady(); }, 1200);
+}
+
+inline sdk::ads::LocalAds& Ads() { return *dynamic_cast<sdk::ads::LocalAds*>(Quindle::ServiceHub::Ads()); }
+
+// Puts the player, standing still, at a world position or at a point of the building's ground.
+inline void PlaceAt(engine::Vector3 world)
+{
+    Quindle::Boss* boss = Quindle::GameManager::Instance()->boss();
+    boss->SetVelocity({});
+    boss->GetTransform().SetPosition(world);
+}
+inline void PlaceLocal(engine::Vector3 local) { PlaceAt(Quindle::GameManager::Instance()->buildingRoot->TransformPoint(local)); }
+
+} // namespace boosts_test
