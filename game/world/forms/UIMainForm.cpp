@@ -21,6 +21,7 @@
 #include "game/economy/CBeltUpgradeHelper.h"
 #include "game/economy/RecruitmentProxy.h"
 #include "game/economy/UserProxy.h"
+#include "game/match3/levels/CandyGameButton.h"
 #include "game/meta/RewardedPropsManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
@@ -46,7 +47,6 @@ constexpr int RankForm = 10040;
 constexpr int HomeLandForm = 10083;
 constexpr int VipForm = 10019;
 constexpr int DebugForm = 10998;
-constexpr int GoalDialogForm = 10302;
 constexpr int AutoCollectPanelAsset = 10507;
 
 const UserProxy* User()
@@ -328,12 +328,15 @@ void UIMainForm::transGroupInmoreBtnClick()
 
 void UIMainForm::ClickCandyGameButton()
 {
-    GoToCandyGame(0);
+    GoToCandyGame(Pombrel::Game::Common::CandyGameButton::MainFormSourceType);
 }
 
-void UIMainForm::GoToCandyGame(int)
+void UIMainForm::GoToCandyGame(int sourceType)
 {
-    OpenOrSoon(GoalDialogForm);
+    if (Pombrel::Game::Common::CandyGameButton* button = candyGame.Get())
+        button->ClickCandyGameButton(sourceType);
+    else
+        Pombrel::Game::Common::CandyGameButton::OpenCurrentLevel(sourceType);
 }
 
 // ---- Slides
