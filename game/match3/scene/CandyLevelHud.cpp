@@ -597,8 +597,8 @@ void CandyLevelHud::ShowGoalShowcase(std::function<void()> closed)
         return;
     }
     if (m_showcaseTitle)
-        m_showcaseTitle->SetText(
-            Quindle::GameText::Get(Quindle::TextId{scene->IsBonusLevel() ? 20068 : 20052}));
+        m_showcaseTitle->SetText(scene->IsBonusLevel() ? Quindle::GameText::Get(Quindle::TextId{20068})
+                                                       : Quindle::GameText::Get(Quindle::TextId{20052}));
     const int count = static_cast<int>(std::min<std::size_t>(level->goals.size(), m_showcaseGoals.size()));
     constexpr float cellWidth = 240;
     for (int i = 0; i < static_cast<int>(m_showcaseGoals.size()); ++i)
