@@ -9,6 +9,7 @@
 #include "game/match3/levels/CandyLevelReader.h"
 #include "game/match3/levels/CandyLevelWriter.h"
 #include "game/match3/levels/LevelConfigManager.h"
+#include "game/match3/levels/Match3Settings.h"
 #include "game/match3/pieces/ElementTypeUtils.h"
 #include "game/match3/scene/FileUtils.h"
 
@@ -112,6 +113,29 @@ TEST_F(Game_Match3ContentLevels, NormalLevelsLoadByNumberAndBuildPlayableBoards)
         }
     }
     EXPECT_GE(count, 1100);
+}
+
+// Each normal level has its hard variant, read in the test level mode with "TestLevelMode" 1: the same board
+// with fewer moves or as many. A bonus level follows every 25th level, and only those.
+TEST_F(Game_Match3ContentLevels, HardVariantsLoadInTheTestLevelModeAndBonusLevelsFollowEveryTwentyFifth)
+{
+    auto& manager = engine::GameObject::Create("Levels")->AddComponent<LevelConfigManager>();
+    for (int n = 1; n <= 1100; ++n)
+    {
+        manager.TestMode = false;
+        const auto normal = manager.LoadCandyLevelConfig(n);
+        manager.TestMode = true;
+        Pombrel::Core::Match3Settings::SetInt("TestLevelMode", 1);
+        const auto hard = manager.LoadCandyLevelConfig(n);
+        Pombrel::Core::Match3Settings::SetInt("TestLevelMode", 0);
+        ASSERT_TRUE(normal && hard) << "level " << n;
+        EXPECT_EQ(hard->width, normal->width) << "level " << n;
+        EXPECT_EQ(hard->height, normal->height) << "level " << n;
+        EXPECT_EQ(hard->goals.size(), normal->goals.size()) << "level " << n;
+        EXPECT_LE(hard->limit, normal->limit) << "level " << n;
+        EXPECT_EQ(LevelConfigManager::NextLevelIsBonusLevel(n), n % 25 == 0) << "level " << n;
+    }
+    manager.TestMode = false;
 }
 
 } // namespace
