@@ -40,6 +40,19 @@ STORE_LOOKS = {
                     ("#A0663A", "#7A4724", "#4A2812"), "hardhat", ("#FFFFFF", "#E4E8EE", "#8E98A6")),
     "Waiter1": look(("#FFFFFF", "#EDEFF2", "#9AA3AE"), ("#3A3E4A", "#262933", "#14161C"), DARK_SHOES,
                     ("#3A2A22", "#22160F", "#100804")),
+    # The lines' own porters (vests growing bolder with their level) and overseers (a foreman's cap).
+    "Hauler1": look(("#FFD27A", "#F2A33A", "#A8641A"), ("#6FA6E8", "#3C74C4", "#234A86"), BROWN_SHOES,
+                    ("#6A4A30", "#4A321E", "#2A1A0E")),
+    "Hauler2": look(("#FF9A6A", "#E9603A", "#9A341A"), ("#5C6270", "#3E4350", "#22252D"), DARK_SHOES,
+                    ("#3A2A22", "#22160F", "#100804"), "hardhat"),
+    "Hauler3": look(("#C89AFF", "#8C5AE0", "#4E2A96"), ("#4E4A7A", "#343058", "#1C1A36"), DARK_SHOES,
+                    ("#E2B45C", "#C4903A", "#7E5A1E"), "hardhat"),
+    "Foreman1": look(("#7EC8F0", "#2E8AC8", "#134A78"), ("#5C6270", "#3E4350", "#22252D"), BROWN_SHOES,
+                     ("#C46A3A", "#9A4A22", "#5A2A10"), "hardhat"),
+    "Foreman2": look(("#FF8C7A", "#E0493A", "#8E2A20"), ("#3A3E4A", "#262933", "#14161C"), DARK_SHOES,
+                     ("#6E6E6E", "#4A4A4A", "#2A2A2A"), "tophat"),
+    "Foreman3": look(("#FFE48A", "#F2B630", "#A87410"), ("#3A3E4A", "#262933", "#14161C"), DARK_SHOES,
+                     ("#3A2A22", "#22160F", "#100804"), "knight"),
     "Waiter2": look(("#FFFFFF", "#EDEFF2", "#9AA3AE"), ("#8E2A20", "#6A1A14", "#3A0A08"), DARK_SHOES,
                     ("#E2B45C", "#C4903A", "#7E5A1E"), "toque"),
 }
@@ -108,6 +121,14 @@ def furniture():
             rr([6, 6, 208, 110], 34, "#FFFFFF"),
             rr([6, 6, 208, 110], 34, None, stroke={"width": 4, "color": "#9AC8F0"}),
         ], pivot=BOTTOM, ppu=110),
+        # The porters' push cart, seen from the side it is pushed from.
+        sprite("push_cart", [200, 150], [
+            ell([10, 126, 180, 22], "#2A1E1650", blur=5),
+            *toon(rr([14, 40, 172, 70], 12, None), "#C9D3DA", "#8E9BA6", "#4E5A64", outline=4),
+            rr([24, 50, 152, 12], 6, "#FFFFFF50"),
+            *[c for x in (34, 136) for c in toon(circ([x, 100, 38, 38], None), "#5A5F6E", "#3A3E4A", "#1E2026", outline=3)],
+            rr([174, 4, 12, 60], 6, lin("#8E9BA6", "#4E5A64")),
+        ], pivot=BOTTOM, ppu=120),
         sprite("porter_plate", [110, 40], [
             *toon(ell([4, 6, 102, 30], None), "#F0F4F7", "#BCC7CF", "#5E6B78", outline=3, gloss=False),
         ], pivot=BOTTOM, ppu=160),

@@ -24,6 +24,11 @@ class Image;
 class RectTransform;
 } // namespace engine::ui
 
+namespace Pombrel::Game::Common
+{
+class CandyGameButton;
+}
+
 namespace Quindle
 {
 
@@ -63,6 +68,8 @@ public:
     engine::Ref<engine::ui::RectTransform> treasureBoxButton;
     engine::Ref<engine::ui::RectTransform> propsButton;
     engine::Ref<engine::ui::Button> candyGameButton;
+    // The level button's own part: when it shows, and the road into the next level.
+    engine::Ref<Pombrel::Game::Common::CandyGameButton> candyGame;
     engine::Ref<engine::ui::RectTransform> CashIcon;
     engine::Ref<engine::ui::RectTransform> DiamondIcon;
     engine::Ref<engine::ui::RectTransform> StarIcon;
@@ -166,6 +173,7 @@ private:
     engine::TimerHandle After(float seconds, std::function<void()> action, bool looped = false);
 
     engine::Vector2 mainSignBtnpos, doubleBtnPos, cbeltBtnInitPos, rankBtnInitPos, autoCollectCountDownPos;
+    engine::Vector3 leftColumnPos, rightColumnPos, taskPanelPos;
     engine::TimerHandle delayHideDoubleRevenueBtnTimer;
     engine::RoutineHandle freeCashButtonCoroutine;
     engine::RoutineHandle MoreBtnClickCoroutine;

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/Selectable.h"
+#include "game/match3/levels/CandyGameButton.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/widgets/CurrencyCells.h"
@@ -276,7 +277,8 @@ void UIMainForm::BuildLayout(GameObject& root)
                                          FormStyle::Green, &playLabel);
     form.candyGameButton = &play;
     Bind<&UIMainForm::ClickCandyGameButton>(play, form);
-    play.GetGameObject().SetActive(false);
+    // Shown from the world level on which the match-3 game opens; it hides itself until then.
+    form.candyGame = &play.GetGameObject().AddComponent<Pombrel::Game::Common::CandyGameButton>();
     GameObject& sign = B::Child(root, "SignIn");
     form.mainSignBtn = &B::Place(sign, {1, 1}, {-20, -420}, {10, 10});
     sign.SetActive(false);

@@ -12,12 +12,15 @@
 #include "game/world/agents/storecustomer/StoreCustomer.h"
 #include "game/world/agents/storeporter/StorePorter.h"
 #include "game/world/stores/BaseStore.h"
+#include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/agents/aiporter/AIPorterKinds.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/agents/restaurantporter/RestaurantPorter.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/Restaurant.h"
 #include "game/world/stores/StoreSeat.h"
 #include "game/world/stores/StoreGoods.h"
+#include "game/world/stores/StoreGuide.h"
 #include "game/world/stores/StoreShelf.h"
 
 namespace Quindle::StoreKinds
@@ -55,6 +58,8 @@ nlohmann::json Report()
             states[StorePorterStateName(p->StorePorterCurrentState())] = states.value(StorePorterStateName(p->StorePorterCurrentState()), 0) + 1;
         for (RestaurantCustomer* c : gm->Registry().Units<RestaurantCustomer>("RestaurantCustomer"))
             states[RestaurantCustomerStateName(c->CustomerCurrentState())] = states.value(RestaurantCustomerStateName(c->CustomerCurrentState()), 0) + 1;
+        for (AIPorter* p : gm->Registry().Units<AIPorter>("AIPorter"))
+            states[AIPorterStateName(p->AIPorterCurrentState())] = states.value(AIPorterStateName(p->AIPorterCurrentState()), 0) + 1;
         for (RestaurantPorter* p : gm->Registry().Units<RestaurantPorter>("RestaurantPorter"))
             states[RestaurantPorterStateName(p->StorePorterCurrentState())] = states.value(RestaurantPorterStateName(p->StorePorterCurrentState()), 0) + 1;
     }
@@ -69,7 +74,11 @@ nlohmann::json Report()
 void Register()
 {
     GameManager::ReportParts["store"] = Report;
-    UnitKinds::Define<BaseStore>("Store", true);
+    AIPorterKinds::Register();
+    // A store made while the floor plays was just bought: its opening moment runs.
+    UnitKinds::Define<BaseStore>("Store", true, [](GameManager& gm, BaseStore&) {
+        if (gm.gameState() == GameState::Playing) StoreGuide::Start();
+    });
     UnitKinds::Define<StoreShelf>("StoreShelf");
     UnitKinds::Define<StorePorter>("StorePorter");
     UnitKinds::Define<StoreCustomer>("StoreCustomer");

@@ -13,6 +13,10 @@ inline constexpr int ShelfAsset(int itemId) { return 25000 + itemId % 1000; }
 inline constexpr int StorePorter = 24100;
 inline constexpr int StoreCustomer = 24110;
 inline constexpr int MaxPorterPosts = 3;
+// The lines' own agents and the platforms' hired porter.
+inline constexpr int BeltAIPorter = 24140;
+inline constexpr int BeltOverseer = 24150;
+inline constexpr int AIPorter = 24160;
 // The restaurant of a world level, its seats and tables, its waiters and diners.
 inline constexpr int RestaurantAsset(int worldLevel) { return 21300 + worldLevel; }
 inline constexpr int Seat = 21311;

@@ -35,6 +35,7 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Effects(out);
     WorldTemplates::Lines(out, items, products);
     WorldTemplates::Stores(out, items, products);
+    WorldTemplates::Agents(out);
     WorldTemplates::Boosts(out);
     return out;
 }

@@ -94,6 +94,7 @@ engine::GameObject& CharacterBody(engine::GameObject& parent, engine::Transform&
 // A sales point's cash pile on `pile`: its mat, its coins' place, its floating amount and the volume the player
 // walks into.
 void BuildCashPile(engine::GameObject& pile, Treasury& treasury, engine::Vector2 matSize);
+void Agents(std::vector<WorldUnitEntry>& out);
 void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items,
             const framework::DataTable<DRConveyoProduct>* products);
 void Boosts(std::vector<WorldUnitEntry>& out);

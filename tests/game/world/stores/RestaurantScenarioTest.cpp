@@ -19,6 +19,8 @@
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/agents/restaurantporter/RestaurantPorter.h"
 #include "game/world/stores/Restaurant.h"
+#include "game/world/stores/StoreGuide.h"
+#include "game/world/stores/StoreUnits.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreRows.h"
 #include "game/world/stores/StoreSeat.h"
@@ -162,4 +164,22 @@ TEST_F(Game_RestaurantScenario, TheGuidedDinersLeavingIsRecordedOnceAndAnEmptyRo
     restaurant->OnCustomerLeave(*diner);
     restaurant->OnCustomerLeave(*diner);
     EXPECT_EQ(restaurant->Customers.size(), before - 1) << "a diner that already left the list is ignored";
+}
+
+TEST_F(Game_RestaurantScenario, TheOpeningMomentFollowsTheFirstDinerAndGivesUpWhenItNeverSits)
+{
+    GameManager* gm = GameManager::Instance();
+    // The lift's arrival is over well before the moment starts.
+    rig->Frames(60 * 10);
+    ASSERT_FALSE(restaurant->Customers.empty());
+    // Every seat taken by somebody else: the followed diner can only wander or queue.
+    auto* other = UnitCreator::Instance().CreateUnit<RestaurantCustomer>(StoreUnits::Diner, gm->buildingRoot.Get(), {}, {});
+    ASSERT_NE(other, nullptr);
+    for (StoreSeat* seat : StoreGoods::Seats()) seat->CustomerOnSeat = other;
+    StoreGuide::Start();
+    ASSERT_TRUE(rig->RunUntil([&] { return gm->gameState() == GameState::Guide; }, 60 * 3));
+    const float limit = StoreGuide::StartDelay + StoreGuide::ShowSeconds + StoreGuide::MaxFollowSeconds + StoreGuide::AfterSeatSeconds + 1;
+    EXPECT_TRUE(rig->RunUntil([&] { return gm->gameState() == GameState::Playing; }, static_cast<int>(limit * 60)))
+        << "the world goes back to play after a bounded wait";
+    EXPECT_FALSE(StoreGuide::Running());
 }

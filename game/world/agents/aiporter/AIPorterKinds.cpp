@@ -1,0 +1,40 @@
+// A line's agents are made under the world's building root at the place the line chooses.
+#include "game/world/agents/aiporter/AIPorterKinds.h"
+
+#include "game/world/GameManager.h"
+#include "game/world/UnitCreator.h"
+#include "game/world/UnitRegistry.h"
+#include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/agents/aiporter/CBeltAIPorter.h"
+#include "game/world/agents/aiporter/CBeltOverseer.h"
+#include "game/world/lines/ConveyorBelt.h"
+#include "game/world/stores/StoreUnits.h"
+
+namespace Quindle::AIPorterKinds
+{
+
+namespace
+{
+TUnit* Make(int assetId, engine::Vector3 position)
+{
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return nullptr;
+    return UnitCreator::Instance().CreateUnit(assetId, gm->buildingRoot.Get(), position, {0, 0, 0});
+}
+} // namespace
+
+void Register()
+{
+    UnitKinds::Define<AIPorter>("AIPorter");
+    UnitKinds::Define<CBeltOverseer>("CBeltOverseer");
+    ConveyorBelt::CreateBeltOverseer = [](engine::Vector3 at) { return Make(StoreUnits::BeltOverseer, at); };
+    ConveyorBelt::CreateBeltAIPorter = [](engine::Vector3 at) { return Make(StoreUnits::BeltAIPorter, at); };
+    ConveyorBelt::InitBeltOverseer = [](TUnit& unit, ConveyorBelt& belt) {
+        if (auto* overseer = dynamic_cast<CBeltOverseer*>(&unit)) overseer->InitOverseer(belt);
+    };
+    ConveyorBelt::InitBeltAIPorter = [](TUnit& unit, ConveyorBelt& belt, engine::Vector3 at) {
+        if (auto* porter = dynamic_cast<CBeltAIPorter*>(&unit)) porter->InitCBeltAIPorter(belt, at);
+    };
+}
+
+} // namespace Quindle::AIPorterKinds

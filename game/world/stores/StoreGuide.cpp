@@ -1,0 +1,92 @@
+// The store's opening moment.
+#include "game/world/stores/StoreGuide.h"
+
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/time/Time.h"
+#include "game/guides/NewUserGuideManager.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/world/GameManager.h"
+#include "game/world/agents/StoreNPC.h"
+#include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
+#include "game/world/lines/GoodsStorage.h"
+#include "game/world/stores/Restaurant.h"
+#include "game/world/stores/StoreGoods.h"
+#include "game/world/stores/StoreSeat.h"
+#include "game/world/stores/StoreShelf.h"
+
+namespace Quindle
+{
+
+void StoreGuide::Start()
+{
+    GameManager* gm = GameManager::Instance();
+    if (!gm || s_running) return;
+    gm->StartRoutine(Run());
+}
+
+engine::Routine StoreGuide::Run()
+{
+    s_running = true;
+    struct Done
+    {
+        ~Done() { s_running = false; }
+    } done;
+    co_await engine::WaitForSeconds(StartDelay);
+    GameManager* gm = GameManager::Instance();
+    if (!gm) co_return;
+    engine::Transform* target = nullptr;
+    if (const auto shelves = StoreGoods::Shelves(); !shelves.empty()) target = &shelves.front()->GetTransform();
+    else if (const auto seats = StoreGoods::Seats(); !seats.empty()) target = &seats.front()->GetTransform();
+    if (!target) co_return;
+    gm->SetGameState(GameState::Guide);
+    gm->SetTarget(target, E_CameLook::CenterSetting);
+    co_await engine::WaitForSeconds(ShowSeconds);
+    gm = GameManager::Instance();
+    if (!gm) co_return;
+    auto* restaurant = dynamic_cast<Restaurant*>(BaseStore::Current());
+    RestaurantCustomer* first = restaurant ? restaurant->GetFirstCustomer() : nullptr;
+    if (!first)
+    {
+        gm->SetGameState(GameState::Playing);
+        gm->SetBoss();
+        co_return;
+    }
+    engine::Ref<RestaurantCustomer> diner(first);
+    if (engine::NavMeshAgent* agent = first->navMeshAgent.Get())
+    {
+        agent->speed = GuideSpeed;
+        agent->angularSpeed = GuideAngularSpeed;
+        agent->acceleration = GuideAcceleration;
+    }
+    UINormalGuide::RemoveAllGuidePointS();
+    gm->SetTarget(&first->GetTransform(), E_CameLook::CenterSetting);
+    float followed = 0;
+    while (diner && diner->CustomerCurrentState() != RestaurantCustomerState::RestaurantCustomerWaitOrder && followed < MaxFollowSeconds)
+    {
+        co_await engine::NextFrame{};
+        followed += engine::Time::DeltaTime();
+    }
+    if (RestaurantCustomer* d = diner.Get())
+        if (engine::NavMeshAgent* agent = d->navMeshAgent.Get())
+        {
+            agent->speed = StoreNPC::BaseSpeed;
+            agent->angularSpeed = StoreNPC::BaseAngularSpeed;
+            agent->acceleration = StoreNPC::BaseAcceleration;
+        }
+    co_await engine::WaitForSeconds(AfterSeatSeconds);
+    gm = GameManager::Instance();
+    if (!gm) co_return;
+    gm->SetGameState(GameState::Playing);
+    gm->SetBoss();
+    RestaurantCustomer* d = diner.Get();
+    if (!d) co_return;
+    if (GoodsStorage* storage = d->FindTargetGoodsStorage())
+    {
+        NewUserGuideManager::Instance().GuideToStore(StoreStorageGuide, storage->GetTransform().GetPosition() + engine::Vector3{0, 2, 0});
+        d->StartDeliverGuide();
+        AnalyticsEvents::RecordRestaurantGuide(DeliverGuideEvent);
+    }
+}
+
+} // namespace Quindle

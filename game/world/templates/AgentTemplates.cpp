@@ -1,0 +1,146 @@
+// The lines' hired agents: a belt's own porter (five looks by level, carts from level 10) and its overseer
+// (five looks, a shout and a cooldown ring), and the hired AI porter of the porter platforms.
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene2d/BillboardRenderer.h"
+#include "engine/scene2d/FillRenderer.h"
+#include "engine/scene2d/ParticleSystem.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "game/world/WorldAnimations.h"
+#include "game/world/WorldArt.h"
+#include "game/world/WorldLayers.h"
+#include "game/world/agents/CarryItemHelper.h"
+#include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/agents/aiporter/CBeltAIPorter.h"
+#include "game/world/agents/aiporter/CBeltOverseer.h"
+#include "game/world/lines/SlapHelper.h"
+#include "game/world/stores/StoreUnits.h"
+#include "game/world/templates/WorldUnitCatalog.h"
+#include "game/world/templates/WorldVisuals.h"
+
+namespace Quindle::WorldTemplates
+{
+
+namespace
+{
+using engine::GameObject;
+using engine::Vector3;
+namespace V = WorldVisuals;
+
+const char* const HaulerLooks[] = {"Hauler1", "Hauler2", "Hauler3", "Hauler2", "Hauler3"};
+const char* const ForemanLooks[] = {"Foreman1", "Foreman2", "Foreman3", "Foreman2", "Foreman3"};
+
+engine::Animator& Look(GameObject& root, const std::string& name, const std::string& look, const char* controller)
+{
+    GameObject& skin = V::Child(root, name);
+    CharacterBody(skin, root.GetTransform(), look);
+    auto& animator = skin.AddComponent<engine::Animator>();
+    animator.SetController(WorldAnimations::Get(controller));
+    return animator;
+}
+
+// The body every AI porter shares: tag, volume, walker, cart stack and the cart.
+void PorterBody(GameObject& root, AIPorter& porter)
+{
+    root.SetTag("AIPorter");
+    root.AddComponent<engine::SortingGroup>().sortingLayer = WorldLayers::World;
+    root.AddComponent<engine::Rigidbody>();
+    auto& capsule = root.AddComponent<engine::CapsuleCollider>();
+    capsule.radius = 0.4f;
+    capsule.height = 1.7f;
+    capsule.center = {0, 0.85f, 0};
+    porter.bodyCollider = &capsule;
+    V::Flat(root, "Shadow", "shadow", {0, 0.02f, 0}, {1.1f, 0.65f}, WorldLayers::World, -20);
+    auto& agent = root.AddComponent<engine::NavMeshAgent>();
+    agent.speed = AIPorter::AiporterBaseSpeed;
+    agent.acceleration = 8;
+    agent.angularSpeed = 360;
+    porter.navMeshAgentPorter = &agent;
+    auto& carry = root.AddComponent<AICarryItemHelper>();
+    carry.liftPoint = &V::Child(root, "LiftPoint", {0, 1.1f, 0.35f}).GetTransform();
+    carry.backCarryPoint = &V::Child(root, "CartPoint", {0, 0.75f, 0.75f}).GetTransform();
+    porter.carryItemHelper = &carry;
+    porter.aiCarry = &carry;
+    porter.collectPoint = &V::Child(root, "CollectPoint", {0, 1, 0}).GetTransform();
+}
+
+GameObject& Cart(GameObject& root, const std::string& name)
+{
+    GameObject& cart = V::Child(root, name, {0, 0, 0.75f});
+    V::Billboard(cart, "Art", "push_cart", {}, {1.3f, 0.98f}, WorldLayers::World, -1);
+    cart.SetActive(false);
+    return cart;
+}
+
+void BuildBeltPorter(GameObject& root)
+{
+    root.SetName("CBeltAIPorter");
+    auto& porter = root.AddComponent<CBeltAIPorter>();
+    PorterBody(root, porter);
+    for (int i = 0; i < 5; ++i)
+    {
+        engine::Animator& a = Look(root, "Level" + std::to_string(i + 1), HaulerLooks[i], "AIPorter");
+        porter.levelObjs.emplace_back(&a);
+        if (i > 0) a.GetGameObject().SetActive(false);
+    }
+    porter.aniamtor = porter.levelObjs.front();
+    for (int i = 0; i < 3; ++i) porter.levelCarObjs.emplace_back(&Cart(root, "Cart" + std::to_string(i + 1)));
+}
+
+void BuildPlatformPorter(GameObject& root)
+{
+    root.SetName("AIPorter");
+    auto& porter = root.AddComponent<AIPorter>();
+    PorterBody(root, porter);
+    porter.aniamtor = &Look(root, "Body", "Hauler1", "AIPorter");
+    porter.pushCartObj = &Cart(root, "PushCart");
+}
+
+void BuildBeltOverseer(GameObject& root)
+{
+    root.SetName("CBeltOverseer");
+    root.AddComponent<engine::SortingGroup>().sortingLayer = WorldLayers::World;
+    auto& overseer = root.AddComponent<CBeltOverseer>();
+    root.AddComponent<SlapHelper>();
+    GameObject& solid = V::Child(root, "Solid");
+    V::Box(solid, {0, 0.8f, 0}, {0.7f, 1.6f, 0.7f}, false);
+    V::Flat(root, "Shadow", "shadow", {0, 0.02f, 0}, {1.2f, 0.7f}, WorldLayers::World, -20);
+    for (int i = 0; i < 5; ++i)
+    {
+        engine::Animator& a = Look(root, "Level" + std::to_string(i + 1), ForemanLooks[i], "Overseer");
+        overseer.LevelObj.emplace_back(&a);
+        if (i > 0) a.GetGameObject().SetActive(false);
+    }
+    // The cooldown ring at its feet and the shout's burst over its head.
+    auto& ring = V::FlatFill(root, "Cooldown", "lvpad_ring", {0, 0.03f, 0}, {1.4f, 1.4f}, WorldLayers::Decal, 4);
+    ring.GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, 0);
+    ring.GetGameObject().SetActive(false);
+    overseer.FillMeshRender = &ring;
+    GameObject& shout = V::Child(root, "Shout", {0, 2.1f, 0});
+    auto& fx = shout.AddComponent<engine::ParticleSystem>();
+    fx.sprite = WorldArt::Get("fx_spark");
+    fx.loop = false;
+    fx.rateOverTime = 0;
+    fx.bursts.push_back({0, 8});
+    fx.startLifetime = {0.4f, 0.7f};
+    fx.startSpeed = {1.5f, 2.5f};
+    fx.startSize = {0.2f, 0.35f};
+    fx.shape = engine::ParticleShape::Hemisphere;
+    fx.maxParticles = 16;
+    overseer.shoutParticleSystem = &fx;
+}
+} // namespace
+
+void Agents(std::vector<WorldUnitEntry>& out)
+{
+    out.push_back({StoreUnits::BeltAIPorter, "CBeltAIPorter", 4, false, BuildBeltPorter});
+    out.push_back({StoreUnits::BeltOverseer, "CBeltOverseer", 4, false, BuildBeltOverseer});
+    out.push_back({StoreUnits::AIPorter, "AIPorter", 4, false, BuildPlatformPorter});
+}
+
+} // namespace Quindle::WorldTemplates
