@@ -12,10 +12,13 @@
 #include "engine/time/Time.h"
 #include "game/core/CoroutineHelper.h"
 #include "game/core/StringEventCenter.h"
+#include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/LevelConfigManager.h"
+#include "game/match3/levels/LevelSessionStats.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
+#include "game/match3/scene/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -81,6 +84,9 @@ void CandyGameScene::Awake()
 
 void CandyGameScene::OnDestroy()
 {
+    // The goals-first request is for this scene's next game; a level entered later from the world has
+    // shown its goal dialog already.
+    needShowNewGoalPopup = false;
     if (Instance() == this) Live().Reset();
 }
 
@@ -229,6 +235,7 @@ bool CandyGameScene::ResetLevelData()
         {
             engine::Log::Error("CandyGameScene: level " + std::to_string(currentSelectLevel) +
                                " cannot be played: " + error.ToString());
+            if (listeners.onLevelUnreadable) listeners.onLevelUnreadable(error.ToString());
             return false;
         }
     }
@@ -266,7 +273,7 @@ void CandyGameScene::DoGoalAndGameGuide()
     needShowNewGoalPopup = false;
     // A bonus level opens its own dialog before play.
     OpenForm(Core::ThreeMatchLevelHelper::GoalDialogFor(currentSelectLevel));
-    // Until the goal dialog is wired in, nothing would ever press its play button.
+    // Without the level's forms (a board under test) nothing would ever press the dialog's play button.
     if (!listeners.onOpenForm) OnGoalDialogPlayClick();
 }
 
@@ -283,6 +290,7 @@ void CandyGameScene::StartGame()
     combos.CalculatePromoteComboWeight();
     counters.currentLimit = level->limit;
     UpdateLimitText();
+    if (!TestMode) LevelSessionStats::LevelStart(currentSelectLevel, level->levelType, level->limit);
     factory.goalCandyColors.clear();
     for (const auto& goal : level->goals)
         if (goal && goal->Class() == GoalClass::CollectCandy)
@@ -482,6 +490,19 @@ void CandyGameScene::Continue(int extraMove, bool /*fromGameOver*/)
     counters.currentLimit += extraMove;
     counters.gameState.consumeAllMoves = false;
     UpdateLimitText();
+}
+
+void CandyGameScene::PlayAddStepsAndBoosterAnimation(std::vector<CandyBoosterType> boosterTypes, int steps,
+                                                     std::function<void()> completion, bool showMask)
+{
+    ThreeMatchSoundManager::PlaySound("huodedaoju");
+    if (listeners.onAddStepsAndBoosters)
+    {
+        listeners.onAddStepsAndBoosters(boosterTypes, steps, showMask, std::move(completion));
+        return;
+    }
+    for (const CandyBoosterType type : boosterTypes) BoosterInventory::AddBooster(type, 1, "more_step", true);
+    if (completion) completion();
 }
 
 void CandyGameScene::LevelFail()
