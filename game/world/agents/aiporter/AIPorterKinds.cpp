@@ -7,6 +7,11 @@
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/CBeltAIPorter.h"
 #include "game/world/agents/aiporter/CBeltOverseer.h"
+#include "game/world/agents/aiporter/AiPorterPlatform.h"
+#include "game/core/ProxyManager.h"
+#include "game/datatables/DRRecruitmentConfig.h"
+#include "game/economy/RecruitmentProxy.h"
+#include "game/world/boosts/Recruitment.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/stores/StoreUnits.h"
 
@@ -27,6 +32,20 @@ void Register()
 {
     UnitKinds::Define<AIPorter>("AIPorter");
     UnitKinds::Define<CBeltOverseer>("CBeltOverseer");
+    UnitKinds::Define<AiPorterPlatform>("AiPorterPlatform");
+    // The recruitment building brings the floor's porter platforms: one per porter of its recruitment rows.
+    UnitKinds::Define<Recruitment>("RecruitmentPlatforms", false, [](GameManager& gm, Recruitment& building) {
+        for (AiPorterPlatform* old : gm.Registry().Units<AiPorterPlatform>("AiPorterPlatform")) old->DoRecycle();
+        RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
+        if (!proxy) return;
+        for (const DRRecruitmentConfig* row : proxy->RecruitmentConfigArray)
+        {
+            if (!row) continue;
+            auto* platform = UnitCreator::Instance().CreateUnit<AiPorterPlatform>(StoreUnits::PorterPlatform, &building.GetTransform(),
+                                                                                 row->InitPosition(), row->InitEular(), {1, 1, 1}, true);
+            if (platform) platform->AiPorterPlatformInit(row->PorterId());
+        }
+    });
     ConveyorBelt::CreateBeltOverseer = [](engine::Vector3 at) { return Make(StoreUnits::BeltOverseer, at); };
     ConveyorBelt::CreateBeltAIPorter = [](engine::Vector3 at) { return Make(StoreUnits::BeltAIPorter, at); };
     ConveyorBelt::InitBeltOverseer = [](TUnit& unit, ConveyorBelt& belt) {
