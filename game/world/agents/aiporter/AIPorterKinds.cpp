@@ -1,6 +1,7 @@
 // A line's agents are made under the world's building root at the place the line chooses.
 #include "game/world/agents/aiporter/AIPorterKinds.h"
 
+#include "engine/core/Transform.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/UnitRegistry.h"
@@ -41,8 +42,11 @@ void Register()
         for (const DRRecruitmentConfig* row : proxy->RecruitmentConfigArray)
         {
             if (!row) continue;
-            auto* platform = UnitCreator::Instance().CreateUnit<AiPorterPlatform>(StoreUnits::PorterPlatform, &building.GetTransform(),
-                                                                                 row->InitPosition(), row->InitEular(), {1, 1, 1}, true);
+            // Placed by the building but not under it: a pooled unit must not ride inside another one.
+            const engine::Transform& at = building.GetTransform();
+            auto* platform = UnitCreator::Instance().CreateUnit<AiPorterPlatform>(
+                StoreUnits::PorterPlatform, gm.buildingRoot.Get(), at.TransformPoint(row->InitPosition()),
+                at.GetEulerAngles() + row->InitEular());
             if (platform) platform->AiPorterPlatformInit(row->PorterId());
         }
     });
