@@ -10,29 +10,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/storage/Preferences.h"
-#include "framework/localization/LocalizationManager.h"
-#include "game/core/Constant.h"
-#include "game/localization/LanguageFonts.h"
-#include "game/localization/TextTables.h"
 #include "game/match3/levels/LevelConfigManager.h"
-#include "game/match3/scene/CandyLevelScene.h"
 #include "game/resources/AssetRoot.h"
 #include "game/startup/GameHost.h"
 #include "game/startup/GameScenes.h"
-#include "game/startup/ProcedureLaunch.h"
-#include "game/ui/UIServices.h"
 
 namespace
 {
-// The language the game would play in: the stored choice, else the device's, else English.
-framework::Language PlayerLanguage()
+// The bot that plays the level the run opens; it outlives the scenes before the level.
+void StartAutoplay()
 {
-    framework::Language language = framework::SystemLanguage();
-    if (auto stored = framework::ParseLanguage(
-            engine::Preferences::GetString(Quindle::Constant::Setting::Language, "")))
-        language = *stored;
-    return Quindle::ProcedureLaunch::IsSupported(language) ? language : framework::Language::English;
+    engine::GameObject* go = engine::GameObject::Create("AutoplayBot");
+    engine::DontDestroyOnLoad(go);
+    auto& bot = go->AddComponent<Quindle::Tools::AutoplayBot>();
+    // A moment on the result before the run ends, so that a last screenshot shows it.
+    bot.quitAfterEndSeconds = 1.5f;
+    // Without --frames nothing else would end a level that stopped taking moves.
+    bot.giveUpAfterSeconds = 60;
 }
 
 // The folder --level-set names; empty for the normal levels, read by the game's numbering.
@@ -42,37 +36,6 @@ std::string LevelFolder(const engine::RunOptions& options)
     if (options.levelSet == "hard") return LevelConfigManager::HardFolder;
     if (options.levelSet == "bonus") return LevelConfigManager::BonusFolder;
     return {};
-}
-
-// A level straight away, with no world before it (for playing and testing levels).
-int RunLevel(engine::Application& app, const engine::RunOptions& options)
-{
-    // The level screen reads its words from the text table of the player's language, as in the game.
-    framework::LocalizationManager texts;
-    std::string error;
-    if (!Quindle::TextTables::Load(texts, PlayerLanguage(), error)) engine::Log::Error(error);
-    Quindle::LanguageFonts::RegisterAll();
-    Quindle::UIServices::Managers managers;
-    managers.localization = &texts;
-    Quindle::UIServices::Set(std::move(managers));
-    Pombrel::Game::Scenes::CandyLevelScene::Options level;
-    level.level = options.level;
-    level.levelFolder = LevelFolder(options);
-    level.renderer = &app.Renderer();
-    level.audio = &app.Audio();
-    if (options.seed) level.seed = static_cast<std::uint32_t>(*options.seed);
-    Pombrel::Game::Scenes::CandyLevelScene::OpenLevel(app.GetEngine(), level);
-    if (options.autoplay)
-    {
-        auto& bot = engine::GameObject::Create("AutoplayBot")->AddComponent<Quindle::Tools::AutoplayBot>();
-        // A moment on the result before the run ends, so that a last screenshot shows it.
-        bot.quitAfterEndSeconds = 1.5f;
-        // Without --frames nothing else would end a level that stopped taking moves.
-        bot.giveUpAfterSeconds = 60;
-    }
-    const int status = app.Run();
-    Quindle::UIServices::Clear();
-    return status;
 }
 } // namespace
 
@@ -134,15 +97,17 @@ int main(int argc, char** argv)
         return 2;
     }
     if (options.seed) engine::Random::InitState(static_cast<std::int32_t>(*options.seed));
-    if (options.level > 0) return RunLevel(app, options);
-
     Quindle::GameHost host;
     host.renderer = &app.Renderer();
     host.audio = &app.Audio();
     host.dataFolder = app.DataDir();
     host.servicesScript = options.servicesScript;
     host.version = QUINDLE_VERSION;
+    host.normalLevel = options.level;
+    host.levelFolder = LevelFolder(options);
+    if (options.seed) host.seed = static_cast<std::uint32_t>(*options.seed);
     Quindle::GameScenes::Register(host);
     app.GetEngine().Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);
+    if (options.autoplay) StartAutoplay();
     return app.Run();
 }

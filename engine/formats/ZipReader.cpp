@@ -196,6 +196,16 @@ std::unique_ptr<ZipReader> ZipReader::OpenMemory(std::vector<std::uint8_t> bytes
 
 ZipReader::~ZipReader() = default;
 
+bool ZipReader::SetPassword(const std::string& password, std::string* error)
+{
+    if (zip_set_default_password(m_archive.get(), password.empty() ? nullptr : password.c_str()) < 0)
+    {
+        ReportError(error, m_source + ": " + zip_strerror(m_archive.get()));
+        return false;
+    }
+    return true;
+}
+
 bool ZipReader::Load(std::string* error)
 {
     const zip_int64_t count = zip_get_num_entries(m_archive.get(), 0);

@@ -41,6 +41,9 @@ public:
     ZipReader(const ZipReader&) = delete;
     ZipReader& operator=(const ZipReader&) = delete;
 
+    // The password of encrypted entries; an empty one reads only entries in the clear.
+    bool SetPassword(const std::string& password, std::string* error = nullptr);
+
     const std::vector<ZipEntry>& Entries() const { return m_entries; }
     const ZipEntry* Find(std::string_view name) const;
 

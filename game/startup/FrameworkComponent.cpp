@@ -18,6 +18,8 @@
 #include "game/datatables/DataTableRegistry.h"
 #include "game/localization/CsvLocalizationHelper.h"
 #include "game/localization/LanguageFonts.h"
+#include "game/match3/scene/CandySpriteLibrary.h"
+#include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/BuiltinResources.h"
 #include "game/resources/ResourceLoaderComponent.h"
@@ -182,8 +184,10 @@ void FrameworkComponent::Shutdown()
         m_root->Shutdown();
         GameEntry::ClearComponents();
         UIServices::Clear();
-        // Its textures belong to this run's renderer.
+        // Their textures belong to this run's renderer.
         UIAtlasSprites::Unload();
+        Pombrel::Game::Scenes::CandySpriteLibrary::Uninstall();
+        Pombrel::Game::Scenes::ThreeMatchSoundManager::SetBackend(nullptr);
         m_root.reset();
     }
     AssetTableXMLProvider::ReleaseInstance();

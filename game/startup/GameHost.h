@@ -1,6 +1,8 @@
 // What the runner hands the game before its entry scene loads.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine
@@ -31,6 +33,10 @@ struct GameHost
     std::string version;
     // A normal level to open straight away (quindle --level N); 0 or less starts in the idle world.
     int normalLevel = 0;
+    // The level files that level is read from (quindle --level-set hard|bonus); empty for the normal ones.
+    std::string levelFolder;
+    // Deals the same boards on every run (quindle --seed N); otherwise each level deals its own.
+    std::optional<std::uint32_t> seed;
 };
 
 } // namespace Quindle

@@ -2,6 +2,9 @@
 #include "game/startup/BoostsWiring.h"
 #include "game/startup/GameScenes.h"
 
+#include <memory>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -18,7 +21,10 @@
 #include "game/core/GameEntry.h"
 #include "game/core/GameStartTimerLogger.h"
 #include "game/localization/UITextLocalization.h"
+#include "game/match3/levels/forms/CandyLevelForms.h"
+#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
+#include "game/match3/scene/CandyLevelScene.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceLoaderComponent.h"
 #include "game/services/ServicesComponent.h"
@@ -108,11 +114,23 @@ void GameScenes::Register(GameHost host)
 {
     engine::SceneManager::RegisterScene(EntrySceneName, [host](engine::Scene&) { BuildEntryScene(host); });
     engine::SceneManager::RegisterScene(SuccessSceneName, [host](engine::Scene&) { WorldScene::Build(host); });
-    engine::SceneManager::RegisterScene(CandyGameSceneName, [](engine::Scene&) {
-        BuildCamera(engine::Color::FromBytes(64, 40, 96));
-        // The board's controller with its piece pools; it sets a level up once one is handed to it.
+    // The level a start straight into a level opens, once; every later entry plays the player's current level.
+    auto firstLevel = std::make_shared<int>(host.normalLevel);
+    engine::SceneManager::RegisterScene(CandyGameSceneName, [host, firstLevel](engine::Scene&) {
+        engine::GameObject& cam = BuildCamera(engine::Color::FromBytes(64, 40, 96));
+        // The board's controller with its piece pools, its view, its HUD and its forms.
         Pombrel::Game::Scenes::CandyGameSceneTemplate::Register();
-        engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path);
+        engine::GameObject* root = engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path);
+        auto* scene = root ? root->GetComponent<Pombrel::Game::Scenes::CandyGameScene>() : nullptr;
+        if (!scene) return;
+        Pombrel::Game::Scenes::CandyLevelScene::Options options;
+        options.level = *firstLevel;
+        if (std::exchange(*firstLevel, 0) > 0) options.levelFolder = host.levelFolder;
+        options.renderer = host.renderer;
+        options.audio = host.audio;
+        options.seed = host.seed;
+        Pombrel::Game::Scenes::CandyLevelScene::Prepare(*scene, *cam.GetComponent<engine::Camera>(), options);
+        Pombrel::Game::Common::CandyLevelForms::Attach(*scene);
     });
 }
 

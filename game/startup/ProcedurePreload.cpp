@@ -505,9 +505,12 @@ void ProcedurePreload::OnUpdate(ProcedureOwner& procedureOwner, float elapsedSec
         if (!loaded) return;
     if (!m_Agree) return;
     NativeBridge::WarmUp();
-    // A start straight into a normal level (quindle --level N) branches here, once the level scene can be
-    // entered without the idle world; until then every start goes to the idle world.
-    SwitchScene(Constant::Config::SceneSuccess, false);
+    // A start straight into a normal level (quindle --level N) goes to the level scene; the level's way out
+    // leads into the idle world as usual.
+    const FrameworkComponent* framework = FrameworkComponent::Current();
+    SwitchScene(framework && framework->Host().normalLevel > 0 ? Constant::Config::CandyScene
+                                                               : Constant::Config::SceneSuccess,
+                false);
     m_Agree = false;
 }
 

@@ -3,7 +3,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFactory.h"
+#include "game/match3/levels/forms/BonusLevelDialog.h"
+#include "game/match3/levels/forms/BuyBoosterDialog.h"
+#include "game/match3/levels/forms/ContinueStayDialog.h"
+#include "game/match3/levels/forms/LevelFailDialog.h"
+#include "game/match3/levels/forms/LevelGoalDialog.h"
+#include "game/match3/levels/forms/LevelSuccessDialog.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
+#include "game/match3/levels/forms/RefillLiveDialog.h"
+#include "game/match3/levels/forms/SuccessDialog.h"
+#include "game/match3/levels/forms/UIMapSelect.h"
 #include "game/services/forms/ADBreakUI.h"
 #include "game/services/forms/AdDialogUI.h"
 #include "game/services/forms/IAPStoreUI.h"
@@ -66,6 +75,16 @@ const Builder kBuilders[] = {
     {UIFormType::NoAdsDialog, "NoAdsDialog#10089", &NoAdsDialog::BuildLayout},
     {UIFormType::CheckNetwork, "CheckNetwork#10200", &CheckNetwalkDialog::BuildLayout},
     {UIFormType::QuitGameDialog, "QuitGameDialog#10303", &QuitGameDialog::BuildLayout},
+    {UIFormType::SuccessDialog, "SuccessDialog#10005", &Pombrel::Game::Common::SuccessDialog::BuildLayout},
+    {UIFormType::FailDialog, "FailDialog#10006", &Pombrel::Game::Common::FailDialog::BuildLayout},
+    {UIFormType::UIMapSelect, "UIMapSelect#10084", &Pombrel::Game::Common::UIMapSelect::BuildLayout},
+    {UIFormType::LevelGoalDialog, "LevelGoalDialog#10302", &Pombrel::Game::Common::LevelGoalDialog::BuildLayout},
+    {UIFormType::LevelFailDialog, "LevelFailDialog#10304", &Pombrel::Game::Common::LevelFailDialog::BuildLayout},
+    {UIFormType::BuyBoosterDialog, "BuyBoosterDialog#10305", &Pombrel::Game::Common::BuyBoosterDialog::BuildLayout},
+    {UIFormType::LevelSuccessDialog, "LevelSuccessDialog#10308", &Pombrel::Game::Common::LevelSuccessDialog::BuildLayout},
+    {UIFormType::RefillLiveDialog, "RefillLiveDialog#10314", &Pombrel::Game::Common::RefillLiveDialog::BuildLayout},
+    {UIFormType::BonusLevelDialog, "BonusLevelDialog#10323", &Pombrel::Game::Common::BonusLevelDialog::BuildLayout},
+    {UIFormType::ContinueStayDialog, "ContinueStayDialog#10399", &Pombrel::Game::Common::ContinueStayDialog::BuildLayout},
     {UIFormType::UIFloat, "UIFloat#10997", &UIFloatForm::BuildLayout},
     {UIFormType::MyFactoryDialog, "MyFactoryDialog#10099", &UIMyFactory::BuildLayout},
     {UIFormType::MyFactoryOpenDialog, "MyFactoryOpenDialog#10100", &UIMyFactoryOpen::BuildLayout},

@@ -150,6 +150,17 @@ using engine::Ref;
 using engine::Vector2;
 using engine::ui::TextAnchor;
 using B = FormBuilder;
+
+// Runs `method` of the form while it lives.
+template <typename Form> void Bind(engine::ui::Button& button, Form& form, void (Form::*method)())
+{
+    const Ref<Form> self(&form);
+    button.onClick.AddListener(
+        [self, method]
+        {
+            if (Form* f = self.Get()) (f->*method)();
+        });
+}
 } // namespace FormLayout
 
 } // namespace Quindle

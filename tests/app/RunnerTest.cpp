@@ -164,11 +164,14 @@ TEST_F(App_Runner, AHeadlessRunOpensNoPage)
 // The hard and bonus levels play to an end under the bot as the normal ones do.
 TEST_F(App_Runner, HardAndBonusLevelsPlayToAResult)
 {
+    // A first start: the licence is accepted on the launch page before the level opens.
+    const std::string licence = Write("licence.input", "0.5 tap 270 830\n").string();
     for (const char* set : {"hard", "bonus"})
     {
         const fs::path report = m_dir / (std::string(set) + ".json");
         const Outcome out = Run({"--headless", "--level", "25", "--level-set", set, "--autoplay", "--seed", "5",
-                                 "--report", report.string()},
+                                 "--data-dir", (m_dir / set).string(), "--input", licence, "--report",
+                                 report.string()},
                                 300);
         ASSERT_EQ(out.status, 0) << set << ": " << out.errors;
         std::ifstream in(report);
@@ -185,13 +188,18 @@ TEST_F(App_Runner, AutoplayWithoutFramesEndsWithTheLevel)
     const fs::path report = m_dir / "report.json";
     // Every frame is drawn when no frame count is given; under the sanitizers on a busy machine a whole level
     // takes a while, and the limit only guards against a run that never ends.
-    const Outcome out =
-        Run({"--headless", "--level", "1", "--autoplay", "--seed", "3", "--report", report.string()}, 300);
+    // A first start: the licence is accepted on the launch page before the level opens.
+    const std::string licence = Write("licence.input", "0.5 tap 270 830\n").string();
+    const Outcome out = Run({"--headless", "--level", "1", "--autoplay", "--seed", "3", "--data-dir",
+                             (m_dir / "data").string(), "--input", licence, "--report", report.string()},
+                            300);
     ASSERT_EQ(out.status, 0) << out.errors;
     std::ifstream in(report);
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("\"result\": \"won\""), std::string::npos) << text.str();
+    // The level ends in its dialog, not in a band of text.
+    EXPECT_NE(text.str().find("10308"), std::string::npos) << text.str();
 }
 
 } // namespace

@@ -1,10 +1,23 @@
 // Level number mapping and level loading.
 #include "game/match3/levels/LevelConfigManager.h"
 
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/formats/FileUtil.h"
+#include "engine/formats/JsonParse.h"
+#include "engine/formats/Md5.h"
+#include "engine/net/Http.h"
+#include "framework/resource/IResourceManager.h"
+#include "game/core/CUtilityTools.h"
+#include "game/core/GameEntry.h"
+#include "game/match3/levels/FileMd5Utility.h"
 #include "game/match3/levels/Match3Settings.h"
+#include "game/match3/levels/ZipUtility.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/FileUtils.h"
 
@@ -37,6 +50,7 @@ void LevelConfigManager::Awake()
     }
     Live() = engine::Ref<LevelConfigManager>(this);
     if (!GetTransform().GetParent()) engine::DontDestroyOnLoad(&GetGameObject());
+    if (!GetGameObject().GetComponent<LevelConfigInfo>()) GetGameObject().AddComponent<LevelConfigInfo>();
 }
 
 void LevelConfigManager::OnDestroy()
@@ -44,13 +58,22 @@ void LevelConfigManager::OnDestroy()
     if (Instance() == this) Live().Reset();
 }
 
+namespace
+{
+// The highest level of the mapping under a pack record: the pack's own when it names one and remote levels
+// are allowed. The loader and every report map a level number through this one rule.
+int CycleIndexOf(const LevelConfigData& config)
+{
+    if (config.period_level_id > 0 && Core::Match3Settings::GetInt("AllowRemoteLevel", 1) > 0)
+        return config.period_level_id;
+    return LevelConfigManager::LevelCircleIndex;
+}
+} // namespace
+
 int LevelConfigManager::RealLevelCircleIndex()
 {
     const LevelConfigManager* manager = Instance();
-    if (manager && manager->localConfig.period_level_id > 0 &&
-        Core::Match3Settings::GetInt("AllowRemoteLevel", 1) > 0)
-        return manager->localConfig.period_level_id;
-    return LevelCircleIndex;
+    return manager ? CycleIndexOf(manager->localConfig) : LevelCircleIndex;
 }
 
 int LevelConfigManager::GetMapLevel(int levelId, int maxLevel)
@@ -78,8 +101,7 @@ int LevelConfigManager::LevelVersion()
 
 std::string LevelConfigManager::LevelFilePath(int levelId, const LevelConfigData& config, bool testMode)
 {
-    int max = config.period_level_id;
-    if (max < 1) max = LevelCircleIndex;
+    const int max = CycleIndexOf(config);
     const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
     if (!(scene && scene->TestMode)) levelId = GetMapLevel(levelId, max);
     std::string folder = NormalFolder;
@@ -126,6 +148,324 @@ std::unique_ptr<CandyLevel> LevelConfigManager::LoadLevelFile(const std::string&
 bool LevelConfigManager::NextLevelIsBonusLevel(int level)
 {
     return Core::FileUtils::FileExists(std::string(BonusFolder) + std::to_string(level));
+}
+
+// --- Level packs ---------------------------------------------------------------------------------
+
+namespace fs = std::filesystem;
+
+std::string LevelConfigData::ToJson() const
+{
+    return nlohmann::json{{"config_version", config_version}, {"md5", md5},          {"link", link},
+                          {"period_level_id", period_level_id}, {"is_new_version", is_new_version},
+                          {"exp", exp}}
+        .dump();
+}
+
+std::optional<LevelConfigData> LevelConfigData::FromJson(std::string_view text, std::string* error)
+{
+    engine::JsonFailure failure;
+    const auto root = engine::ParseJson(text, failure);
+    const auto fail = [error](std::string why) -> std::optional<LevelConfigData>
+    {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    if (!root) return fail(failure.reason + " at line " + std::to_string(failure.position.line));
+    if (!root->is_object()) return fail("not an object");
+    LevelConfigData out;
+    const auto readInt = [&](const char* key, int& into) -> bool
+    {
+        const auto it = root->find(key);
+        if (it == root->end()) return true;
+        if (!it->is_number_integer()) return false;
+        into = it->get<int>();
+        return true;
+    };
+    const auto readText = [&](const char* key, std::string& into) -> bool
+    {
+        const auto it = root->find(key);
+        if (it == root->end()) return true;
+        if (!it->is_string()) return false;
+        into = it->get<std::string>();
+        return true;
+    };
+    if (!readInt("config_version", out.config_version)) return fail("config_version is not a whole number");
+    if (!readText("md5", out.md5)) return fail("md5 is not a text");
+    if (!readText("link", out.link)) return fail("link is not a text");
+    if (!readInt("period_level_id", out.period_level_id)) return fail("period_level_id is not a whole number");
+    if (!readInt("exp", out.exp)) return fail("exp is not a whole number");
+    if (const auto it = root->find("is_new_version"); it != root->end())
+    {
+        if (!it->is_boolean()) return fail("is_new_version is not true or false");
+        out.is_new_version = it->get<bool>();
+    }
+    // The folder of a pack is named by its MD5: anything but 32 hexadecimal digits could name another place.
+    if (!out.md5.empty() &&
+        (out.md5.size() != 32 || out.md5.find_first_not_of("0123456789abcdef") != std::string::npos))
+        return fail("md5 is not 32 lowercase hexadecimal digits");
+    // Below the cycle start the mapping has no cycle to run.
+    if (out.period_level_id != 0 && out.period_level_id <= LevelConfigManager::LevelCircleStartIndex)
+        return fail("period_level_id " + std::to_string(out.period_level_id) + " is not above " +
+                    std::to_string(LevelConfigManager::LevelCircleStartIndex));
+    return out;
+}
+
+std::string LevelConfigManager::WritablePath() const
+{
+    if (!writablePath.empty()) return writablePath;
+    if (const framework::IResourceManager* resources = Quindle::GameEntry::Resource())
+        return resources->ReadWritePath();
+    return {};
+}
+
+void LevelConfigManager::InitLocal()
+{
+    const std::string folder = WritablePath();
+    if (folder.empty()) return;
+    const fs::path file = fs::path(folder) / ConfigFileName;
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return;
+    std::string error;
+    const auto text = engine::FileUtil::ReadAllText(file, &error);
+    std::optional<LevelConfigData> config = text ? LevelConfigData::FromJson(*text, &error) : std::nullopt;
+    if (!config)
+    {
+        engine::Log::Error(file.string() + " is not a level-pack record (" + error +
+                           "); the built-in levels are used");
+        return;
+    }
+    localConfig = std::move(*config);
+}
+
+bool LevelConfigManager::SaveConfig() const
+{
+    const std::string folder = WritablePath();
+    if (folder.empty()) return false;
+    std::string error;
+    if (!engine::FileUtil::WriteAllText(fs::path(folder) / ConfigFileName, localConfig.ToJson(), &error))
+    {
+        engine::Log::Error("The level-pack record cannot be written: " + error);
+        return false;
+    }
+    return true;
+}
+
+namespace
+{
+bool IsPackName(const std::string& md5)
+{
+    return md5.size() == 32 && md5.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+void RemovePackFolder(const std::string& folder, const std::string& md5)
+{
+    if (folder.empty() || !IsPackName(md5)) return;
+    std::error_code ec;
+    fs::remove_all(fs::path(folder) / md5, ec);
+}
+} // namespace
+
+void LevelConfigManager::DeleteInstalledPack() const
+{
+    RemovePackFolder(WritablePath(), localConfig.md5);
+}
+
+bool LevelConfigManager::UnzipLevelConfig(std::function<void(bool ok, const std::string& md5)> done)
+{
+    const LevelConfigManager* manager = Instance();
+    const std::string folder = manager ? manager->WritablePath() : std::string();
+    const fs::path archive = fs::path(folder) / PackFileName;
+    std::string error;
+    auto bytes = folder.empty() ? std::nullopt : engine::FileUtil::ReadAllBytes(archive, &error);
+    if (!bytes)
+    {
+        engine::Log::Error("The level pack cannot be read: " + (folder.empty() ? "no data folder" : error));
+        if (done) done(false, {});
+        return false;
+    }
+    const std::string md5 = FileMd5Utility::BytesToHex(engine::Md5::Of(*bytes));
+    // Editor files of the authoring side never belong in a pack.
+    struct PackFilter : UnzipCallback
+    {
+        std::function<void(bool, const std::string&)> done;
+        std::string md5;
+        bool OnPreUnzip(const engine::ZipEntry& e) override { return !e.name.ends_with(".meta"); }
+        void OnFinished(bool ok) override
+        {
+            if (done) done(ok, md5);
+        }
+    };
+    auto callback = std::make_shared<PackFilter>();
+    callback->done = std::move(done);
+    callback->md5 = md5;
+    return ZipUtility::UnzipFile(std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes)),
+                                 (fs::path(folder) / md5).string() + "/", "", std::move(callback));
+}
+
+bool LevelConfigManager::ZipLevelConfig(const std::string& sourceFolder)
+{
+    const LevelConfigManager* manager = Instance();
+    const std::string folder = manager ? manager->WritablePath() : std::string();
+    if (folder.empty()) return false;
+    struct Filter : ZipCallback
+    {
+        bool OnPreZip(const ZipItem& item) override { return !item.name.ends_with(".meta"); }
+    } filter;
+    const fs::path archive = fs::path(folder) / PackFileName;
+    const std::vector<std::string> paths{sourceFolder};
+    if (!ZipUtility::Zip(&paths, archive.string(), "", &filter)) return false;
+    const auto md5 = FileMd5Utility::BuildFileMd5(archive.string());
+    if (!md5) return false;
+    const fs::path configFile = fs::path(folder) / ConfigFileName;
+    LevelConfigData record;
+    if (const auto text = engine::FileUtil::ReadAllText(configFile))
+        if (auto stored = LevelConfigData::FromJson(*text, nullptr)) record = std::move(*stored);
+    record.md5 = *md5;
+    return engine::FileUtil::WriteAllText(configFile, record.ToJson());
+}
+
+std::optional<std::string> LevelConfigManager::PackUrl(const std::string& link) const
+{
+    std::string url = link;
+    if (!link.starts_with("http://") && !link.starts_with("https://"))
+    {
+        if (serverBase.empty() || !link.starts_with("/")) return std::nullopt;
+        url = serverBase + link;
+    }
+    if (!url.starts_with("http://") && !url.starts_with("https://")) return std::nullopt;
+    return url;
+}
+
+engine::RoutineHandle LevelConfigManager::StartDownloadLevelPack()
+{
+    m_download.Stop();
+    m_download = StartRoutine(DownloadLevelPack());
+    return m_download;
+}
+
+engine::Routine LevelConfigManager::DownloadLevelPack()
+{
+    float waitTime = 5;
+    m_packInstalled = false;
+    const std::string folder = WritablePath();
+    const LevelConfigData pending = pendingConfig;
+    const std::optional<std::string> url = PackUrl(pending.link);
+    if (folder.empty() || !url || !IsPackName(pending.md5))
+    {
+        engine::Log::Error("No level pack is fetched: " +
+                           std::string(folder.empty() ? "no data folder"
+                                       : !url        ? "its address is not http(s) (" + pending.link + ")"
+                                                     : "its MD5 is not 32 hexadecimal digits"));
+        co_return;
+    }
+    const bool loopback = url->find("://127.0.0.1") != std::string::npos || url->find("://localhost") != std::string::npos;
+    const fs::path archive = fs::path(folder) / PackFileName;
+    for (int attempt = 1; !m_packInstalled; ++attempt)
+    {
+        while (!loopback && !(hasNetwork ? hasNetwork() : Quindle::CUtility::Tools::HasNetwork()))
+            co_await engine::NextFrame();
+
+        // Shared with the callbacks: the routine may be stopped (its manager gone) before they come.
+        struct Progress
+        {
+            bool fetched = false;
+            engine::HttpResponse answer;
+            bool unzipped = false;
+            bool unzipOk = false;
+        };
+        auto progress = std::make_shared<Progress>();
+        engine::HttpRequest request;
+        request.url = *url;
+        request.timeoutSeconds = 120;
+        const engine::HttpHandle fetch =
+            engine::Http::Download(std::move(request), archive,
+                                   [progress](const engine::HttpResponse& r)
+                                   {
+                                       progress->answer = r;
+                                       progress->fetched = true;
+                                   });
+        // A stopped routine cancels its fetch, whose file would otherwise still land.
+        struct CancelOnStop
+        {
+            engine::HttpHandle handle;
+            std::shared_ptr<Progress> progress;
+            ~CancelOnStop()
+            {
+                if (progress && !progress->fetched) engine::Http::Cancel(handle);
+            }
+        };
+        CancelOnStop cancel{fetch, progress};
+        // The waits look through a plain pointer: the frame's `progress` keeps the record alive, and a
+        // shared pointer copied into a temporary of a co_await expression is released once too often by
+        // our compiler.
+        Progress* const state = progress.get();
+        co_await engine::WaitUntil([state] { return state->fetched; });
+
+        std::string why;
+        const engine::HttpResponse answer = progress->answer;
+        if (!answer.IsSuccess())
+            why = "the download failed: " + answer.errorText;
+        else if (FileMd5Utility::BuildFileMd5(archive.string()).value_or("") != pending.md5)
+            why = "its MD5 does not match";
+        else
+        {
+            UnzipLevelConfig([progress](bool result, const std::string&)
+                             {
+                                 progress->unzipOk = result;
+                                 progress->unzipped = true;
+                             });
+            co_await engine::WaitUntil([state] { return state->unzipped; });
+            if (progress->unzipOk)
+            {
+                // Recorded only now that every file is in place; the old pack goes once the new one stands.
+                const std::string old = localConfig.md5;
+                localConfig = pending;
+                pendingConfig = LevelConfigData{};
+                SaveConfig();
+                if (old != pending.md5) RemovePackFolder(folder, old);
+                m_packInstalled = true;
+                engine::Log::Info("Level pack " + pending.md5 + " installed");
+                break;
+            }
+            why = "it could not be unpacked";
+            // A half-unpacked folder of a pack that is not the installed one is of no use.
+            if (pending.md5 != localConfig.md5) RemovePackFolder(folder, pending.md5);
+        }
+        std::error_code ec;
+        fs::remove(archive, ec);
+        if (attempt >= MaxDownloadAttempts)
+        {
+            engine::Log::Error("Level pack " + pending.md5 + " not installed after " + std::to_string(attempt) +
+                               " attempts (" + why + "); the installed levels stay");
+            co_return;
+        }
+        engine::Log::Warning("Level pack " + pending.md5 + ": " + why + "; trying again in " +
+                             std::to_string(static_cast<int>(waitTime)) + " s");
+        co_await engine::WaitForSecondsRealtime(waitTime);
+        waitTime += 5;
+    }
+}
+
+void LevelConfigInfo::GetInfo()
+{
+    got = false;
+    m_waitTime = 5;
+    StopAllRoutines();
+    StartRoutine(Query());
+}
+
+void LevelConfigInfo::SetInfo(QueryLevelConfigResult answer)
+{
+    info = std::move(answer);
+    got = true;
+}
+
+engine::Routine LevelConfigInfo::Query()
+{
+    // The game sends no query of its own; an answer handed over ends the wait.
+    m_waiting = true;
+    co_await engine::WaitUntil([this] { return got; });
+    m_waiting = false;
 }
 
 } // namespace Pombrel::Game::Common

@@ -358,6 +358,9 @@ void LiveCDManager::CheckCountDownData()
         // restart before the next periodic save) adds nothing.
         SaveCountDown();
     }
+    // Lives below the full count with no wait running (a save from before the waits were kept) start their
+    // wait now rather than stay short for ever.
+    if (countDownType == CDTYPE_NONE && LiveCount() < MaxLives) StartLifeNotFullCountDown();
     ApplyBoardBoosterOfflineTime();
 }
 

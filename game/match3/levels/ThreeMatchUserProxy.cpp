@@ -59,7 +59,16 @@ void ThreeMatchUserProxy::Save()
 
 void ThreeMatchUserProxy::AddCoin(int /*count*/, bool /*notify*/) {}
 void ThreeMatchUserProxy::AddDiamond(int /*count*/, bool /*notify*/) {}
-void ThreeMatchUserProxy::AddLive(int /*count*/) {}
+void ThreeMatchUserProxy::AddLive(int count)
+{
+    // Lives come back (the refill timer, a diamond refill, an advert) but no level ever takes one.
+    if (count <= 0) return;
+    const int lives = std::min(m_model.LiveCount + count, ThreeMatchUserModel::MAX_LIVE_POINT);
+    if (lives == m_model.LiveCount) return;
+    m_model.LiveCount = lives;
+    Save();
+    Quindle::EventManager::Instance().NotifyEvent(Quindle::Constant::Event::UserDataLiveChangeNotify);
+}
 void ThreeMatchUserProxy::SetReadyToMinusLive(bool /*readyTo*/) {}
 
 void ThreeMatchUserProxy::SetChapterID(int id)

@@ -11,9 +11,10 @@
 namespace Pombrel::Game::Common
 {
 
-// Every change saves at once (the saver merges bursts). Coins, diamonds and lives of this model are
-// fixed: the operations that would change them accept their arguments and change nothing, so playing
-// or losing a level never costs a life; level rewards go to the world's diamonds instead.
+// Every change saves at once (the saver merges bursts). Coins and diamonds of this model are fixed: the
+// operations that would change them accept their arguments and change nothing; level rewards go to the
+// world's diamonds instead. Lives refill (over time, for diamonds or an advert) up to the full count, but
+// playing or losing a level never costs one.
 class ThreeMatchUserProxy final : public Quindle::BaseProxy, public LiveKeeper
 {
 public:
@@ -29,6 +30,7 @@ public:
     // Change nothing (see above).
     void AddCoin(int count, bool notify);
     void AddDiamond(int count, bool notify);
+    // Adds lives up to the full count and announces the change; a negative count changes nothing.
     void AddLive(int count) override;
     void SetReadyToMinusLive(bool readyTo) override;
     int LiveCount() const override { return m_model.LiveCount; }

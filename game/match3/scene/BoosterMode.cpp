@@ -33,6 +33,7 @@ bool BoosterMode::OnBoosterButtonPressed(CandyBoosterType type)
         EnableBoosterMode(type);
         return true;
     }
+    wantedBooster = type;
     m_scene.OpenForm(Quindle::UIFormType::BuyBoosterDialog);
     return false;
 }

@@ -47,6 +47,8 @@ public:
     bool Armed() const;
 
     Common::CandyBoosterType currentBooster = Common::CandyBoosterType::Lollipop;
+    // The booster whose empty button was pressed last: the one the buy dialog sells.
+    Common::CandyBoosterType wantedBooster = Common::CandyBoosterType::Lollipop;
     // Boosters used in this level.
     int usedBoosters = 0;
 

@@ -12,10 +12,13 @@
 #include "engine/time/Time.h"
 #include "game/core/CoroutineHelper.h"
 #include "game/core/StringEventCenter.h"
+#include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/LevelConfigManager.h"
+#include "game/match3/levels/LevelSessionStats.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
+#include "game/match3/scene/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -34,7 +37,7 @@ engine::Ref<CandyGameScene>& Live()
 CandyGameScene::CandyGameScene()
     : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
       hints(*this), flights(*this), blockerHits(*this), goalTargets(*this), spawned(*this), bonus(*this),
-      inhabitants(*this), props(*this), goods(*this), floors(*this), combos(*this)
+      inhabitants(*this), props(*this), goods(*this), floors(*this), combos(*this), guide(*this)
 {
 }
 
@@ -81,6 +84,9 @@ void CandyGameScene::Awake()
 
 void CandyGameScene::OnDestroy()
 {
+    // The goals-first request is for this scene's next game; a level entered later from the world has
+    // shown its goal dialog already.
+    needShowNewGoalPopup = false;
     if (Instance() == this) Live().Reset();
 }
 
@@ -209,6 +215,7 @@ bool CandyGameScene::ResetLevelData()
     props.Reset();
     inhabitants.OnMove();
     boosters.DisableBoosterMode();
+    guide.Reset();
     boosters.usedBoosters = 0;
     factory.needCreateCollectable = false;
     factory.waitToCreateCollectable = 0;
@@ -228,6 +235,7 @@ bool CandyGameScene::ResetLevelData()
         {
             engine::Log::Error("CandyGameScene: level " + std::to_string(currentSelectLevel) +
                                " cannot be played: " + error.ToString());
+            if (listeners.onLevelUnreadable) listeners.onLevelUnreadable(error.ToString());
             return false;
         }
     }
@@ -258,18 +266,20 @@ void CandyGameScene::DoGoalAndGameGuide()
     counters.currentFailTimes = 0;
     if (!needShowNewGoalPopup)
     {
+        if (!autoMatchEnabled) guide.Try2GuidePlay();
         StartGame();
         return;
     }
     needShowNewGoalPopup = false;
     // A bonus level opens its own dialog before play.
     OpenForm(Core::ThreeMatchLevelHelper::GoalDialogFor(currentSelectLevel));
-    // Until the goal dialog is wired in, nothing would ever press its play button.
+    // Without the level's forms (a board under test) nothing would ever press the dialog's play button.
     if (!listeners.onOpenForm) OnGoalDialogPlayClick();
 }
 
 void CandyGameScene::OnGoalDialogPlayClick()
 {
+    if (!autoMatchEnabled) guide.Try2GuidePlay();
     StartGame();
 }
 
@@ -280,6 +290,7 @@ void CandyGameScene::StartGame()
     combos.CalculatePromoteComboWeight();
     counters.currentLimit = level->limit;
     UpdateLimitText();
+    if (!TestMode) LevelSessionStats::LevelStart(currentSelectLevel, level->levelType, level->limit);
     factory.goalCandyColors.clear();
     for (const auto& goal : level->goals)
         if (goal && goal->Class() == GoalClass::CollectCandy)
@@ -287,8 +298,9 @@ void CandyGameScene::StartGame()
     if (listeners.onGoalsChanged) listeners.onGoalsChanged();
     SwitchProcedure(GameProcedure::Playing);
     if (level->limitType == LimitType::Time) m_countdown = StartRoutine(Countdown());
-    // The board boosters chosen before the level go onto the board once it is quiet.
-    props.CheeckAndShowExtra(0);
+    // The board boosters chosen before the level go onto the board once it is quiet (after the goal
+    // showcase and the tutorial, when they run).
+    if (!GetFlag(Flag::OnCandyGuide)) props.CheeckAndShowExtra(0);
 }
 
 engine::Routine CandyGameScene::Countdown()
@@ -478,6 +490,19 @@ void CandyGameScene::Continue(int extraMove, bool /*fromGameOver*/)
     counters.currentLimit += extraMove;
     counters.gameState.consumeAllMoves = false;
     UpdateLimitText();
+}
+
+void CandyGameScene::PlayAddStepsAndBoosterAnimation(std::vector<CandyBoosterType> boosterTypes, int steps,
+                                                     std::function<void()> completion, bool showMask)
+{
+    ThreeMatchSoundManager::PlaySound("huodedaoju");
+    if (listeners.onAddStepsAndBoosters)
+    {
+        listeners.onAddStepsAndBoosters(boosterTypes, steps, showMask, std::move(completion));
+        return;
+    }
+    for (const CandyBoosterType type : boosterTypes) BoosterInventory::AddBooster(type, 1, "more_step", true);
+    if (completion) completion();
 }
 
 void CandyGameScene::LevelFail()

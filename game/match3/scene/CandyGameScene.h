@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "game/core/UIFormType.h"
+#include "game/match3/levels/CandyBoosterType.h"
 #include "game/match3/scene/BlockerHits.h"
 #include "game/match3/scene/BoardGravity.h"
 #include "game/match3/scene/BoardInhabitants.h"
@@ -29,6 +30,7 @@
 #include "game/match3/scene/GoodsThrows.h"
 #include "game/match3/scene/HintFinder.h"
 #include "game/match3/scene/LevelCounters.h"
+#include "game/match3/scene/LevelStartGuide.h"
 #include "game/match3/scene/MatchHandler.h"
 #include "game/match3/scene/MoveBonus.h"
 #include "game/match3/scene/ScenePopups.h"
@@ -95,6 +97,7 @@ public:
     GoodsThrows goods;            // notes and shoes thrown onto candies by blockers
     FloorSpread floors;           // floor that explosions and swaps spread
     ComboTuning combos;           // new candies' colours leaning for or against combos
+    LevelStartGuide guide;        // the goals shown and the tutorial handed over before play
     SceneListeners listeners;     // what the board view and the level screens hear
 
     // --- The scene's settings --------------------------------------------------------------------
@@ -149,14 +152,18 @@ public:
     void OpenNoMovesOrTimePopup();
     // More moves (or a fresh clock) after the level ran out.
     void Continue(int extraMove, bool fromGameOver);
+    // Moves and boosters granted during the level fly onto the bar, then `completion` runs; without a level
+    // screen the boosters go to the stock at once.
+    void PlayAddStepsAndBoosterAnimation(std::vector<Common::CandyBoosterType> boosterTypes, int steps,
+                                         std::function<void()> completion, bool showMask);
     // The fail dialog's way out: counts the failure and restarts the level.
     void LevelFail();
     void PauseGame(bool pause);
     // Moves left or seconds left.
     void ResetMove(int moves);
     void UpdateLimitText();
-    // Opens a screen by its form id; until the forms are wired in the request is announced to the
-    // listeners of `onOpenForm` and kept in `openedForms`.
+    // Opens a screen by its form id: the listener of `onOpenForm` opens the form (the level's forms answer it
+    // in the game); the id is kept in `openedForms` for reports.
     void OpenForm(Quindle::UIFormType form);
     int CurrentPopUpCount() const;
     // Records how the level ended and tells the listeners.
@@ -299,6 +306,8 @@ public:
     // boards by hand.
     bool startOnSceneStart = false;
     engine::Ref<engine::Camera> mainCamera;
+    // The level screen's canvas: overlays of the level (tutorial tips) go under it.
+    engine::Ref<engine::Transform> hudRoot;
     Core::BoardRandom random;
     FrameActionQueue frameActionHelper{FrameBudget};
 

@@ -47,6 +47,14 @@ void Build(engine::Scene&)
 
 void CandyLevelScene::Prepare(CandyGameScene& scene, engine::Camera& camera, const Options& options)
 {
+    static const int section =
+        engine::RunReport::AddSection("level",
+                                      []
+                                      {
+                                          const CandyGameScene* live = CandyGameScene::Instance();
+                                          return live ? Report(*live) : nlohmann::json();
+                                      });
+    (void)section;
     scene.mainCamera = &camera;
     scene.levelToLoad = options.level;
     scene.levelFolder = options.levelFolder;
@@ -71,14 +79,6 @@ CandyGameScene* CandyLevelScene::OpenLevel(engine::Engine& engine, const Options
     Pending() = options;
     engine::SceneManager::RegisterScene(SceneName, Build);
     engine.Scenes().LoadScene(SceneName);
-    static const int section =
-        engine::RunReport::AddSection("level",
-                                      []
-                                      {
-                                          const CandyGameScene* scene = CandyGameScene::Instance();
-                                          return scene ? Report(*scene) : nlohmann::json();
-                                      });
-    (void)section;
     return CandyGameScene::Instance();
 }
 

@@ -10,10 +10,17 @@
 #include "game/core/UIFormType.h"
 #include "game/match3/levels/CandyBoosterType.h"
 
+namespace engine::ui
+{
+class RectTransform;
+}
+
 namespace Pombrel::Game::Common
 {
 class Candy;
 class Tile;
+class GoalUi;
+enum class CandyBoosterType;
 } // namespace Pombrel::Game::Common
 
 namespace Pombrel::Game::Scenes
@@ -93,10 +100,12 @@ struct SceneListeners
     std::function<void()> onLimitChanged;
     std::function<void()> onGoalsChanged;
     std::function<void(Quindle::UIFormType form)> onOpenForm;
-    // How many forms the dialog group has open; the loop holds still while any is. Nothing counts as
-    // open until the forms are wired in.
+    // How many dialogs are open over the level; the loop holds still while any is. Without a listener
+    // (a board under test) nothing counts as open.
     std::function<int()> openDialogCount;
     std::function<void(LevelResult)> onLevelEnd;
+    // The level asked for cannot be read: the board stays empty, and the screens say so and lead away.
+    std::function<void(const std::string& error)> onLevelUnreadable;
     std::function<void(const Common::Tile&)> onTileExploded;
     std::function<void(int x, int y, bool vertical)> onLineEffect;
     std::function<void(BoardEffect, engine::Vector3 at, engine::Vector3 to)> onEffect;
@@ -113,11 +122,23 @@ struct SceneListeners
     std::function<void(MoveBonusStage)> onMoveBonus;
     // Booster mode armed (true) or left.
     std::function<void(bool armed)> onBoosterMode;
+    // The level's goals shown large at the start of play; `closed` runs when the showcase has gone.
+    std::function<void(std::function<void()> closed)> onGoalShowcase;
+    // The level's tutorial, when it has one; `ended` says whether one was shown.
+    std::function<void(std::function<void(bool shown)> ended)> onLevelGuide;
     // Boosters bought during the level fly onto their buttons; `done` runs once they have landed.
     std::function<void(const std::vector<Common::CandyBoosterType>& boosters, std::function<void()> done)>
         onBoosterReceived;
     // After three or more cascades: 0 for three, up to 5 for eight or more.
     std::function<void(int type)> onCompliment;
+    // The level screen's goal panel and the bottom button of a booster (tutorials point at them).
+    std::function<Common::GoalUi*()> goalPanel;
+    std::function<engine::ui::RectTransform*(Common::CandyBoosterType)> boosterButton;
+    // Granted moves and boosters fly onto the bar (the screen adds the boosters to the stock); `done` runs
+    // once they have landed.
+    std::function<void(const std::vector<Common::CandyBoosterType>& boosters, int steps, bool showMask,
+                       std::function<void()> done)>
+        onAddStepsAndBoosters;
 };
 
 } // namespace Pombrel::Game::Scenes

@@ -93,15 +93,4 @@ inline engine::ui::Graphic& Icon(GameObject& parent, const std::string& name, co
     return g;
 }
 
-// Runs `method` of the form while it lives.
-template <typename Form> void Bind(engine::ui::Button& button, Form& form, void (Form::*method)())
-{
-    const Ref<Form> self(&form);
-    button.onClick.AddListener(
-        [self, method]
-        {
-            if (Form* f = self.Get()) (f->*method)();
-        });
-}
-
 } // namespace Quindle::ServiceLayout

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/Selectable.h"
+#include "game/match3/levels/CandyGameButton.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/widgets/CurrencyCells.h"
@@ -255,6 +256,9 @@ void UIMainForm::BuildLayout(GameObject& root)
     SideButton(rightInner, "AutoCollect", "coin", TextId{54015}, -ColumnStep * 3, Color::FromBytes(150, 230, 120),
                Color::FromBytes(60, 170, 70), &countdown);
     form.autoCollectCountDown = countdown;
+    auto& timer = countdown->GetGameObject().AddComponent<AutoCollectCountDown>();
+    if (engine::Transform* name = countdown->GetTransform().Find("Name")) timer.m_CountText = name->GetGameObject().GetComponent<engine::ui::Text>();
+    form.m_autoCollectTimer = &timer;
     countdown->GetGameObject().SetActive(false);
     engine::ui::RectTransform* vip = nullptr;
     SideButton(rightInner, "Vip", "crown", TextId{54026}, -ColumnStep * 4, Color::FromBytes(255, 214, 90), Color::FromBytes(200, 120, 20), &vip);
@@ -273,7 +277,8 @@ void UIMainForm::BuildLayout(GameObject& root)
                                          FormStyle::Green, &playLabel);
     form.candyGameButton = &play;
     Bind<&UIMainForm::ClickCandyGameButton>(play, form);
-    play.GetGameObject().SetActive(false);
+    // Shown from the world level on which the match-3 game opens; it hides itself until then.
+    form.candyGame = &play.GetGameObject().AddComponent<Pombrel::Game::Common::CandyGameButton>();
     GameObject& sign = B::Child(root, "SignIn");
     form.mainSignBtn = &B::Place(sign, {1, 1}, {-20, -420}, {10, 10});
     sign.SetActive(false);

@@ -85,12 +85,14 @@ TEST_F(Game_Match3LevelNumbering, RemoteHighestLevelOnlyWhenAllowed)
     manager.localConfig.period_level_id = 1500;
     EXPECT_EQ(LevelConfigManager::RealLevelCircleIndex(), 1500);
     EXPECT_EQ(LevelConfigManager::GetLevelCircleIndex(), "1500");
-    Match3Settings::SetInt("AllowRemoteLevel", 0);
-    EXPECT_EQ(LevelConfigManager::RealLevelCircleIndex(), 1100);
-    // Loading ignores the switch and maps by the pack's highest level.
     const auto level = manager.LoadCandyLevelConfig(1400);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->id, 1400);
+    // With remote levels off, loading maps a number the way the reports do: 1400 is file 619, not 1400.
+    Match3Settings::SetInt("AllowRemoteLevel", 0);
+    EXPECT_EQ(LevelConfigManager::RealLevelCircleIndex(), 1100);
+    EXPECT_EQ(manager.LevelFilePath(1400), "CandyLevels/Normal/619");
+    EXPECT_EQ(LevelConfigManager::GetMapLevel(1400), 619);
     EXPECT_EQ(LevelConfigManager::LevelVersion(), 1);
 
     // A second manager gives way to the first.

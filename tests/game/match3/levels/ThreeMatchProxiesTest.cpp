@@ -115,7 +115,7 @@ TEST_F(Game_ThreeMatchProxies, ChangesAreStoredAndReadBackAfterARestart)
     EXPECT_DOUBLE_EQ(levels.Model().levelStrategyResult->promote_rate, 1.25);
 }
 
-TEST_F(Game_ThreeMatchProxies, CoinsDiamondsAndLivesNeverChange)
+TEST_F(Game_ThreeMatchProxies, CoinsAndDiamondsNeverChangeAndLivesOnlyRefill)
 {
     Store("ThreeMatchUserProxy",
           R"({"CoinCount":40,"DiamondCount":3,"LiveCount":2,"ReadyToMinusLive":true})");
@@ -125,19 +125,19 @@ TEST_F(Game_ThreeMatchProxies, CoinsDiamondsAndLivesNeverChange)
     user.AddCoin(50, true);
     user.AddDiamond(-2, true);
     user.SetReadyToMinusLive(false);
-    EXPECT_EQ(user.LiveCount(), 2);
+    EXPECT_EQ(user.LiveCount(), 5) << "2 and 3 come back; the -1 takes nothing; never above 5";
     EXPECT_TRUE(user.ReadyToMinusLive());
     EXPECT_EQ(user.Model().CoinCount, 40);
     EXPECT_EQ(user.Model().DiamondCount, 3);
 
     // Nor does a failed level take the life that was set aside.
     LiveCDManager::Instance()->CheckThreeMatchGameFail();
-    EXPECT_EQ(user.LiveCount(), 2);
+    EXPECT_EQ(user.LiveCount(), 5);
     user.SetChapterID(1);
     FlushSaves();
     const auto stored =
         Quindle::ModelJson::FromText<ThreeMatchUserModel>(Stored("ThreeMatchUserProxy"), "test");
-    EXPECT_EQ(stored.LiveCount, 2);
+    EXPECT_EQ(stored.LiveCount, 5);
     EXPECT_EQ(stored.CoinCount, 40);
 }
 

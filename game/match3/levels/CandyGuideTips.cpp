@@ -1,0 +1,492 @@
+// The tutorial step overlay: its template, the holes, the text, the finger and its timers.
+#include "game/match3/levels/CandyGuideTips.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/input/Input.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIFactory.h"
+#include "game/match3/levels/CandyGuideManager.h"
+#include "game/match3/levels/GoalUi.h"
+#include "game/localization/GameText.h"
+#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/ui/FormBuilder.h"
+#include "game/ui/UIServices.h"
+#include "game/ui/widgets/MultiRect.h"
+
+namespace Pombrel::Game::Common
+{
+
+using namespace Quindle::FormLayout;
+
+namespace
+{
+constexpr float ReferenceWidth = 1080;
+constexpr float ReferenceHeight = 1920;
+
+// The language of the texts: Japanese, Korean and Thai set their lines closer.
+bool CloseLines()
+{
+    const framework::LocalizationManager* l = Quindle::UIServices::Get().localization;
+    if (!l) return false;
+    const framework::Language lang = l->GetLanguage();
+    return lang == framework::Language::Japanese || lang == framework::Language::Korean ||
+           lang == framework::Language::Thai;
+}
+
+void BuildOverlay(GameObject& root)
+{
+    root.SetName("GuideTips");
+    auto& rect = engine::ui::RectOf(&root);
+    rect.Stretch();
+    auto& tips = root.AddComponent<CandyGuideTips>();
+    tips.rectTransform = &rect;
+    const Ref<CandyGuideTips> self(&tips);
+
+    // Catches every tap while the step waits to show.
+    GameObject& blocker = B::Child(root, "Blocker");
+    B::Fill(blocker);
+    auto& catcher = blocker.AddComponent<Quindle::RoundedBox>();
+    catcher.color = Color(0, 0, 0, 0);
+    tips.empty4Raycast = &blocker;
+
+    GameObject& content = B::Child(root, "Content");
+    B::Fill(content);
+    tips.contentObj = &content;
+    GameObject& maskGo = B::Child(content, "Mask");
+    B::Fill(maskGo);
+    auto& mask = maskGo.AddComponent<Quindle::MultiRect>();
+    mask.color = Color(0.05f, 0.02f, 0.1f, 0.72f);
+    tips.multiRect = &mask;
+
+    // The text box: a cream card with the tip, and the mascot's star beside it.
+    Quindle::RoundedBox& card = B::Box(content, "Dialog", B::Centre, {0, 420}, {900, 260},
+                                       Quindle::FormStyle::PanelTop, Quindle::FormStyle::PanelBottom, 36);
+    card.borderWidth = 6;
+    card.borderColor = Quindle::FormStyle::PanelEdge;
+    card.shadowOffset = {0, -10};
+    tips.dialogTrans = &engine::ui::RectOf(&card.GetGameObject());
+    B::Art(card.GetGameObject(), "Star", "star", {0, 1}, {40, -20}, {120, 120},
+           [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(255, 200, 40); })
+        .raycastTarget = false;
+    engine::ui::Text& text = B::Label(card.GetGameObject(), "Text", Quindle::LabelText::None(), 46, Quindle::FormStyle::Ink,
+                                      TextAnchor::MiddleCenter, B::Centre, {20, 0}, {760, 220});
+    text.resizeTextForBestFit = true;
+    text.resizeTextMinSize = 28;
+    text.resizeTextMaxSize = 46;
+    tips.guideText = &text;
+
+    engine::ui::Button& skip = B::Button(content, "SkipButton", Quindle::TextId{59000}, {1, 1}, {-150, -170},
+                                         {240, 110}, Quindle::FormStyle::Blue);
+    skip.onClick.AddListener(
+        [self]
+        {
+            if (self) self->OnClickSkip();
+        });
+    tips.skipBtnObj = &skip.GetGameObject();
+
+    // The continue button is the whole card; its hint sits under it.
+    auto& cont = card.GetGameObject().AddComponent<engine::ui::Button>();
+    cont.onClick.AddListener(
+        [self]
+        {
+            if (self) self->OnClickContinue();
+        });
+    tips.continueBtnObj = &card.GetGameObject();
+    engine::ui::Text& hint = B::Label(content, "ContinueText", Quindle::TextId{59001}, 38,
+                                      Color::FromBytes(255, 240, 200), TextAnchor::MiddleCenter, B::Centre,
+                                      {0, 250}, {800, 60}, true);
+    tips.continueTextObj = &hint.GetGameObject();
+
+    // An invisible button over the booster button of a booster guide.
+    GameObject& hole = B::Child(content, "BoosterHole");
+    B::Place(hole, {0.5f, 0.5f}, {0, 0}, {180, 180});
+    auto& holeCatch = hole.AddComponent<Quindle::RoundedBox>();
+    holeCatch.color = Color(1, 1, 1, 0);
+    hole.AddComponent<engine::ui::Button>().onClick.AddListener(
+        [self]
+        {
+            if (self) self->OnClickBooster();
+        });
+    hole.SetActive(false);
+    tips.boosterHole = &hole;
+
+    GameObject& finger = B::Child(content, "Finger");
+    B::Place(finger, B::Centre, {0, 0}, {150, 150});
+    B::Art(finger, "Hand", "hand", {0.5f, 0.5f}, {40, -50}, {150, 150},
+           [](Quindle::RoundedBox& b)
+           {
+               b.color = b.bottomColor = Color::FromBytes(255, 226, 200);
+               b.radius = 60;
+               b.borderWidth = 5;
+               b.borderColor = Color::FromBytes(120, 70, 40);
+           })
+        .raycastTarget = false;
+    tips.fingerAnimator = &finger.AddComponent<GuideFinger>();
+    finger.SetActive(false);
+
+    blocker.SetActive(true);
+    content.SetActive(false);
+}
+} // namespace
+
+// --- Finger --------------------------------------------------------------------------------------
+
+void GuideFinger::SetTrigger(const std::string& trigger, float cell)
+{
+    m_trigger = trigger;
+    m_motion.Kill();
+    GameObject& go = GetGameObject();
+    go.SetActive(true);
+    engine::Transform* hand = GetTransform().GetChildCount() > 0 ? GetTransform().GetChild(0) : &GetTransform();
+    hand->SetLocalScale({1, 1, 1});
+    const engine::Vector3 home = hand->GetLocalPosition();
+    m_motion = engine::Tweens::Sequence();
+    if (trigger == "Click")
+    {
+        m_motion.Append(engine::DOScale(*hand, 0.82f, 0.3f).SetEase(engine::Ease::InOutSine))
+            .Append(engine::DOScale(*hand, 1.0f, 0.3f).SetEase(engine::Ease::InOutSine))
+            .AppendInterval(0.3f);
+    }
+    else
+    {
+        engine::Vector3 to = home;
+        if (trigger == "HorizontalRight") to.x += cell;
+        if (trigger == "HorizontalLeft") to.x -= cell;
+        if (trigger == "Vertical") to.y -= cell;
+        if (trigger == "VerticalUp") to.y += cell;
+        m_motion.Append(engine::DOScale(*hand, 0.85f, 0.2f))
+            .Append(engine::DOLocalMove(*hand, to, 0.6f).SetEase(engine::Ease::InOutQuad))
+            .AppendInterval(0.25f)
+            .AppendCallback([h = engine::Ref<engine::Transform>(hand), home]
+                            {
+                                if (!h) return;
+                                h->SetLocalPosition(home);
+                                h->SetLocalScale({1, 1, 1});
+                            })
+            .AppendInterval(0.35f);
+    }
+    m_motion.SetLoops(-1).SetTarget(*hand);
+}
+
+void GuideFinger::OnDisable()
+{
+    m_motion.Kill();
+}
+
+// --- Overlay -------------------------------------------------------------------------------------
+
+void CandyGuideTips::RegisterTemplates()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::ui::RegisterUITemplate(DefaultTemplate, [](GameObject& root) { BuildOverlay(root); });
+}
+
+CandyGuideTips* CandyGuideTips::Create(const std::string& templateName, engine::Transform& parent)
+{
+    RegisterTemplates();
+    GameObject* go = engine::Instantiate(templateName, &parent);
+    if (!go) return nullptr;
+    go->SetLayer(5);
+    return go->GetComponent<CandyGuideTips>();
+}
+
+void CandyGuideTips::OnDestroy()
+{
+    autoContinueRoutine.Stop();
+    m_reveal.Stop();
+}
+
+void CandyGuideTips::SetData(const GuideStepData& step, ItemGuideKind booster, std::function<void()> boosterPress)
+{
+    stepData = step;
+    m_booster = booster;
+    m_boosterPress = std::move(boosterPress);
+    if (rectTransform)
+    {
+        const engine::Vector2 size = rectTransform->GetSize();
+        overlayWidth = size.x;
+        overlayHeight = size.y;
+    }
+    if (guideText) m_templateText = guideText->text;
+    m_revealed = false;
+    if (empty4Raycast) empty4Raycast->SetActive(true);
+    if (contentObj) contentObj->SetActive(false);
+    m_reveal.Stop();
+    m_reveal = StartRoutine(Reveal());
+}
+
+void CandyGuideTips::ShowWait()
+{
+    autoContinueRoutine.Stop();
+    m_revealed = false;
+    if (empty4Raycast) empty4Raycast->SetActive(true);
+    if (contentObj) contentObj->SetActive(false);
+}
+
+void CandyGuideTips::OnClickSkip()
+{
+    Scenes::ThreeMatchSoundManager::PlaySound("Button");
+    if (CandyGuideManager* manager = CandyGuideManager::Instance()) manager->EndGuide(true);
+}
+
+void CandyGuideTips::OnClickContinue()
+{
+    if (!m_revealed || !stepData.showContinueBtn) return;
+    Scenes::ThreeMatchSoundManager::PlaySound("Button");
+    // Once: the step's timer must not advance the guide a second time.
+    autoContinueRoutine.Stop();
+    if (CandyGuideManager* manager = CandyGuideManager::Instance()) manager->NextGuide();
+}
+
+void CandyGuideTips::OnClickBooster()
+{
+    if (!m_revealed || !m_boosterPress) return;
+    m_boosterPress();
+}
+
+engine::Routine CandyGuideTips::Reveal()
+{
+    co_await engine::WaitForSeconds(RevealDelay);
+    m_revealed = true;
+    if (empty4Raycast) empty4Raycast->SetActive(false);
+    if (contentObj) contentObj->SetActive(true);
+    if (skipBtnObj) skipBtnObj->SetActive(stepData.showSkipBtn);
+    if (continueTextObj) continueTextObj->SetActive(stepData.showContinueBtn);
+    if (auto* button = continueBtnObj ? continueBtnObj->GetComponent<engine::ui::Button>() : nullptr)
+        button->SetInteractable(stepData.showContinueBtn);
+    BuildHoles();
+    PlaceText();
+    PlaceFinger();
+    if (stepData.showContinueBtn) autoContinueRoutine = StartRoutine(AutoContinue());
+    if (stepData.autoClose) StartRoutine(AutoClose());
+}
+
+engine::Routine CandyGuideTips::AutoContinue()
+{
+    co_await engine::WaitForSeconds(ContinueAfter);
+    if (CandyGuideManager* manager = CandyGuideManager::Instance()) manager->NextGuide();
+}
+
+engine::Routine CandyGuideTips::AutoClose()
+{
+    co_await engine::WaitForSeconds(AutoCloseAfter);
+    if (CandyGuideManager* manager = CandyGuideManager::Instance()) manager->EndGuide(true);
+}
+
+bool CandyGuideTips::TileLocal(int index, engine::Vector2& out) const
+{
+    const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
+    if (!scene || !rectTransform) return false;
+    const auto& positions = scene->board.tilePositions;
+    if (index < 0 || index >= static_cast<int>(positions.size())) return false;
+    engine::Camera* camera = scene->mainCamera ? scene->mainCamera.Get() : engine::Camera::Main();
+    if (!camera) return false;
+    const engine::Vector2 world = positions[static_cast<std::size_t>(index)];
+    const engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
+    out = rectTransform->ScreenToLocal({screen.x, screen.y});
+    return true;
+}
+
+float CandyGuideTips::CellSize() const
+{
+    engine::Vector2 a, b;
+    if (!TileLocal(0, a) || !TileLocal(1, b)) return 0;
+    return std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+bool CandyGuideTips::LocalBounds(const engine::ui::RectTransform& rect, engine::Vector2& centre,
+                                 engine::Vector2& half) const
+{
+    if (!rectTransform) return false;
+    const auto corners = rect.GetWorldCorners();
+    const engine::Vector2 lo = rectTransform->ScreenToLocal({corners[0].x, corners[0].y});
+    const engine::Vector2 hi = rectTransform->ScreenToLocal({corners[2].x, corners[2].y});
+    centre = {(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
+    half = {std::abs(hi.x - lo.x) * 0.5f, std::abs(hi.y - lo.y) * 0.5f};
+    return true;
+}
+
+void CandyGuideTips::BuildHoles()
+{
+    Quindle::MultiRect* mask = multiRect.Get();
+    if (!mask) return;
+    mask->SetEnabled(false);
+    mask->Clear();
+    const float W = overlayWidth > 0 ? overlayWidth : 1, H = overlayHeight > 0 ? overlayHeight : 1;
+    const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
+    const int width = scene && scene->board.level ? scene->board.level->width : 0;
+    engine::Vector2 t0, t1;
+    if (!stepData.highlightTiles.empty() && width > 0 && TileLocal(0, t0) && TileLocal(1, t1))
+    {
+        const float cell = std::max(std::abs(t1.x - t0.x), std::abs(t1.y - t0.y));
+        const float cw = cell / W, ch = cell / H;
+        const float ox = (t0.x - cell * 0.5f) / W + 0.5f, oy = (t0.y - cell * 0.5f) / H + 0.5f;
+        for (int t : stepData.highlightTiles)
+            mask->AddRect(ox + cw * static_cast<float>(t % width), oy - ch * static_cast<float>(t / width), cw, ch);
+    }
+    const GoalUi* goals = scene && scene->listeners.goalPanel ? scene->listeners.goalPanel() : nullptr;
+    const auto addGoal = [&](const GoalUiElement* e)
+    {
+        if (!e) return;
+        const auto* rect = e->GetGameObject().GetComponent<engine::ui::RectTransform>();
+        engine::Vector2 c, half;
+        if (!rect || !LocalBounds(*rect, c, half)) return;
+        mask->AddRect((c.x - half.x * 1.3f) / W + 0.5f, (c.y - half.y * 1.3f) / H + 0.5f, half.x * 2.6f / W,
+                      half.y * 2.4f / H);
+    };
+    if (goals)
+    {
+        for (ElementType k : stepData.elementTypes) addGoal(goals->GetGoalUiElement(k));
+        for (CoverType k : stepData.coverTypes) addGoal(goals->GetGoalUiElement(k));
+        for (CollectableType k : stepData.collectableTypes) addGoal(goals->GetGoalUiElement(k));
+        for (CandyColor k : stepData.candyColors) addGoal(goals->GetGoalUiElement(k));
+        for (SpecialBlockType k : stepData.specialBlockTypes) addGoal(goals->GetGoalUiElement(k));
+        if (stepData.collectCoinGoal) addGoal(goals->GetCollectCoinGoalUiElement());
+    }
+    // A booster guide uncovers its button, and a tap there presses it.
+    if (boosterHole) boosterHole->SetActive(false);
+    if (m_booster != ItemGuideKind::NotGuide && scene && scene->listeners.boosterButton && boosterHole)
+    {
+        const CandyBoosterType type = m_booster == ItemGuideKind::MagicWand
+                                          ? CandyBoosterType::MagicWand
+                                          : static_cast<CandyBoosterType>(static_cast<int>(m_booster) - 1);
+        if (const engine::ui::RectTransform* button = scene->listeners.boosterButton(type))
+        {
+            engine::Vector2 c, half;
+            if (LocalBounds(*button, c, half))
+            {
+                mask->AddRect((c.x - half.x * 1.15f) / W + 0.5f, (c.y - half.y * 1.15f) / H + 0.5f,
+                              half.x * 2.3f / W, half.y * 2.3f / H);
+                boosterHole->SetActive(true);
+                auto& holeRect = engine::ui::RectOf(boosterHole.Get());
+                holeRect.SetAnchoredPosition(c);
+                holeRect.SetSizeDelta({half.x * 2.3f, half.y * 2.3f});
+                if (fingerAnimator)
+                {
+                    fingerAnimator->GetGameObject().SetActive(true);
+                    engine::ui::RectOf(&fingerAnimator->GetGameObject()).SetAnchoredPosition(c);
+                    fingerAnimator->SetTrigger("Click", 0);
+                }
+            }
+        }
+    }
+    mask->SetEnabled(true);
+}
+
+std::string CandyGuideTips::StepText(const GuideStepData& step, const std::string& templateText,
+                                     const std::function<std::string(const std::string& key)>& lookup,
+                                     const std::function<const GoalUiElement*(const GuideStepData&)>& goalOf)
+{
+    if (step.guideTips.empty()) return templateText;
+    const std::string raw = step.guideTipsNum.empty() || !lookup ? step.guideTips : lookup(step.guideTipsNum);
+    const GoalUiElement* goal = raw.find("{0}") != std::string::npos && goalOf ? goalOf(step) : nullptr;
+    std::string text;
+    text.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i)
+    {
+        if (raw.compare(i, 2, "\\n") == 0)
+        {
+            text += '\n';
+            ++i;
+        }
+        else if (goal && raw.compare(i, 3, "{0}") == 0)
+        {
+            text += std::to_string(goal->GetRemainAmount());
+            i += 2;
+            goal = nullptr; // the first placeholder only
+        }
+        else
+            text += raw[i];
+    }
+    return text;
+}
+
+float CandyGuideTips::AspectScale(float screenAspect, float referenceAspect)
+{
+    return screenAspect > referenceAspect ? (screenAspect / referenceAspect - 1) / 2.1f + 1 : 1;
+}
+
+void CandyGuideTips::PlaceText()
+{
+    if (!guideText) return;
+    guideText->lineSpacing = CloseLines() ? 1.0f : 1.5f;
+    const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
+    const GoalUi* goals = scene && scene->listeners.goalPanel ? scene->listeners.goalPanel() : nullptr;
+    guideText->SetText(StepText(
+        stepData, m_templateText,
+        // The guide table names its texts by their keys (its test checks the tables have each one).
+        [](const std::string& key)
+        {
+            const framework::LocalizationManager* l = Quindle::UIServices::Get().localization;
+            return l ? l->GetString(key) : "<NoKey>" + key;
+        },
+        [goals](const GuideStepData& s) -> const GoalUiElement*
+        {
+            if (!goals) return nullptr;
+            const GoalUiElement* e = nullptr;
+            if (!e && !s.elementTypes.empty()) e = goals->GetGoalUiElement(s.elementTypes.back());
+            if (!e && !s.collectableTypes.empty()) e = goals->GetGoalUiElement(s.collectableTypes.back());
+            if (!e && !s.candyColors.empty()) e = goals->GetGoalUiElement(s.candyColors.back());
+            if (!e && !s.specialBlockTypes.empty()) e = goals->GetGoalUiElement(s.specialBlockTypes.back());
+            if (!e && s.collectCoinGoal) e = goals->GetCollectCoinGoalUiElement();
+            return e;
+        }));
+    if (stepData.resetDialogPos && dialogTrans)
+    {
+        const float a = static_cast<float>(engine::Screen::Width()) / std::max(1, engine::Screen::Height());
+        dialogTrans->SetAnchoredPosition(stepData.dialogPosition *
+                                         (1.0f / AspectScale(a, ReferenceWidth / ReferenceHeight)));
+    }
+}
+
+void CandyGuideTips::PlaceFinger()
+{
+    GuideFinger* finger = fingerAnimator.Get();
+    if (!finger || m_booster != ItemGuideKind::NotGuide) return;
+    const int a = stepData.swapTileIndexA, b = stepData.swapTileIndexB;
+    engine::Vector2 at;
+    std::string trigger;
+    if (a == b)
+    {
+        if (a == 0 || !TileLocal(a, at))
+        {
+            finger->GetGameObject().SetActive(false);
+            return;
+        }
+        trigger = "Click";
+    }
+    else
+    {
+        engine::Vector2 pa, pb;
+        if (!TileLocal(a, pa) || !TileLocal(b, pb))
+        {
+            finger->GetGameObject().SetActive(false);
+            return;
+        }
+        if (std::abs(a - b) == 1)
+        {
+            at = pb;
+            trigger = b < a ? "HorizontalLeft" : "HorizontalRight";
+        }
+        else
+        {
+            at = a > b ? pa : pb;
+            trigger = b < a ? "VerticalUp" : "Vertical";
+        }
+    }
+    finger->GetGameObject().SetActive(true);
+    engine::ui::RectOf(&finger->GetGameObject()).SetAnchoredPosition(at);
+    finger->SetTrigger(trigger, CellSize());
+}
+
+} // namespace Pombrel::Game::Common

@@ -1,0 +1,147 @@
+// Which form each of the level scene's screens is, and what it is opened with.
+#include "game/match3/levels/forms/CandyLevelForms.h"
+
+#include "framework/ui/UIGroup.h"
+#include "framework/ui/UIManager.h"
+#include "game/match3/levels/LevelSessionStats.h"
+#include "game/match3/levels/forms/BuyBoosterDialog.h"
+#include "game/match3/levels/forms/ContinueStayDialog.h"
+#include "game/match3/levels/forms/LevelFailDialog.h"
+#include "game/match3/levels/forms/LevelGoalDialog.h"
+#include "game/match3/levels/forms/LevelSuccessDialog.h"
+#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/ThreeMatchLevelHelper.h"
+#include "game/localization/GameText.h"
+#include "game/ui/MessageManager.h"
+#include "game/ui/UGuiForm.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/ui/UIServices.h"
+
+namespace Pombrel::Game::Common
+{
+
+using Quindle::UIFormType;
+using Scenes::CandyGameScene;
+
+namespace
+{
+void OpenWith(UIFormType form, framework::UserData data)
+{
+    if (framework::UIManager* ui = Quindle::UIServices::Get().ui)
+        Quindle::UIComponentExtend::OpenUIForm(*ui, form, std::move(data), true);
+}
+
+void OpenFailDialog(int level)
+{
+    LevelFailDialogData data;
+    data.levelNum = level;
+    OpenWith(UIFormType::LevelFailDialog, framework::UserData(data));
+}
+} // namespace
+
+void CandyLevelForms::Attach(CandyGameScene& scene)
+{
+    const engine::Ref<CandyGameScene> self(&scene);
+    scene.listeners.onOpenForm = [self](UIFormType form)
+    {
+        if (self) Open(*self.Get(), form);
+    };
+    scene.listeners.openDialogCount = [] { return OpenDialogCount(); };
+    // A level that cannot be read is never played as an empty board: the player is told and taken back.
+    scene.listeners.onLevelUnreadable = [](const std::string&)
+    {
+        Quindle::MessageManager::Instance().Toast(Quindle::GameText::Get(Quindle::TextId{59037}));
+        LevelSuccessDialog::OnCollectItemGoalDlgCloseClick();
+    };
+}
+
+int CandyLevelForms::WinDiamonds(const CandyGameScene& scene)
+{
+    const int coins = CandyGameState::Read(scene.counters.gameState.collectedDroppableBlocks, DroppableBlockType::Coin);
+    return Core::ThreeMatchLevelHelper::CoinsToDiamonds(coins);
+}
+
+void CandyLevelForms::Open(CandyGameScene& scene, UIFormType form)
+{
+    const int level = scene.currentSelectLevel;
+    const engine::Ref<CandyGameScene> self(&scene);
+    switch (form)
+    {
+    case UIFormType::LevelGoalDialog:
+    case UIFormType::BonusLevelDialog:
+    {
+        // A restart inside the level: the goals again, and Play starts the board that is already built.
+        LevelGoalDialogData data;
+        data.levelNum = level;
+        data.source = "restart";
+        data.sourceType = 2;
+        data.playAction = [self]
+        {
+            if (self) self->OnGoalDialogPlayClick();
+        };
+        data.closeAction = [] { LevelSuccessDialog::OnCollectItemGoalDlgCloseClick(); };
+        OpenWith(form, framework::UserData(std::move(data)));
+        return;
+    }
+    case UIFormType::LevelSuccessDialog:
+    {
+        const int diamonds = WinDiamonds(scene);
+        LevelSessionStats::leftLimit = scene.counters.realLeftLimit;
+        LevelSessionStats::ReportLevelEnd(1, diamonds);
+        LevelSuccessDialog::OpenLevelSuccessPopup(level, static_cast<int>(scene.IsBonusLevel() ? LevelType::Bonus
+                                                                                               : LevelType::Normal),
+                                                  scene.counters.realLeftLimit, 0, diamonds, 0, true);
+        return;
+    }
+    case UIFormType::ContinueStayDialog:
+    {
+        ContinueStayData data;
+        data.buttonShow = ContinueStayData::ButtonShow::AdOrDiamondButton;
+        data.pageStatus = ContinueStayData::PageStatus::AddStep;
+        data.showBottomCard = true;
+        // Turning the offer down is losing the level: the fail dialog says so and offers another try.
+        data.CloseAction = [level] { OpenFailDialog(level); };
+        OpenWith(form, framework::UserData(std::move(data)));
+        return;
+    }
+    case UIFormType::LevelFailDialog:
+        OpenFailDialog(level);
+        return;
+    case UIFormType::BuyBoosterDialog:
+    {
+        BuyBoosterDialogData data;
+        data.levelNum = level;
+        data.boosterType = scene.boosters.wantedBooster;
+        data.OpenFrom = OpenBuyBoosterDialogSource::CandyGameBoard;
+        data.successAction = [self]
+        {
+            // The booster bar shows the stock with the bought one in it.
+            if (self && self->listeners.onBoosterMode) self->listeners.onBoosterMode(false);
+        };
+        OpenWith(form, framework::UserData(std::move(data)));
+        return;
+    }
+    default:
+        OpenWith(form, {});
+        return;
+    }
+}
+
+int CandyLevelForms::OpenDialogCount()
+{
+    framework::UIManager* ui = Quindle::UIServices::Get().ui;
+    if (!ui) return 0;
+    int count = 0;
+    for (framework::UIFormLogic* form : ui->GetAllLoadedUIForms())
+    {
+        const int id = Quindle::UGuiForm::FormIdOfAssetName(form->UIFormAssetName());
+        const Quindle::DRUIForm* row = Quindle::UIComponentExtend::GetFormRow(id);
+        if (!row || id == Quindle::ToInt(UIFormType::GlobalToast)) continue;
+        if (Quindle::UIComponentExtend::GroupNameOf(*row).rfind("Dialog", 0) == 0) ++count;
+    }
+    // The cover of a scene change holds the board too.
+    if (Quindle::UIComponentExtend::HasUIForm(*ui, UIFormType::UILaunchCandy)) ++count;
+    return count;
+}
+
+} // namespace Pombrel::Game::Common

@@ -1,0 +1,94 @@
+// Pictures of the level dialogs as a player meets them, for a look: tests/pictures/level_<dialog>.png. Each
+// must draw its panel inside the screen and its texts inside the panel.
+#include "LevelFormsFixture.h"
+
+#include "engine/core/Template.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/match3/levels/forms/BonusLevelDialog.h"
+#include "game/match3/levels/forms/BuyBoosterDialog.h"
+#include "game/match3/levels/forms/ContinueStayDialog.h"
+#include "game/match3/levels/forms/LevelFailDialog.h"
+#include "game/match3/levels/forms/LevelGoalDialog.h"
+#include "game/match3/levels/forms/LevelSuccessDialog.h"
+#include "game/match3/levels/forms/RefillLiveDialog.h"
+#include "game/match3/levels/forms/UIMapSelect.h"
+#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/CandyGameSceneTemplate.h"
+#include "game/ui/UGuiForm.h"
+
+using namespace Pombrel::Game::Common;
+using Quindle::UIFormType;
+
+namespace
+{
+class Game_LevelDialogPictures : public levels_test::LevelFormPicturesTest
+{
+protected:
+    // Opens the form, lets its entrance play, keeps its picture and checks that what it shows is on the screen.
+    void Shoot(UIFormType type, framework::UserData data, const std::string& name)
+    {
+        Quindle::UIComponentExtend::OpenUIForm(ui, type, std::move(data));
+        engine.RunFrames(90, 1.0 / 30);
+        Quindle::UGuiForm* form = Form<Quindle::UGuiForm>(type);
+        ASSERT_NE(form, nullptr) << name;
+        Picture("level_" + name);
+        for (const auto* text : form->GetGameObject().GetComponentsInChildren<engine::ui::Text>(false))
+        {
+            if (!text->GetGameObject().ActiveInHierarchy() || text->text.empty() || text->color.a <= 0) continue;
+            const auto corners = engine::ui::RectOf(&text->GetGameObject()).GetWorldCorners();
+            EXPECT_TRUE(corners[0].x >= -1 && corners[0].y >= -1 && corners[2].x <= 541 && corners[2].y <= 961)
+                << name << ": '" << text->text << "' lies off the screen";
+        }
+        Quindle::UIComponentExtend::CloseUIForm(ui, type);
+        engine.RunFrames(2, 0.02);
+    }
+};
+
+TEST_F(Game_LevelDialogPictures, EveryLevelDialog)
+{
+    PuzzleMatchManager::SetCurrentLevel(12);
+    PuzzleMatchManager::Instance()->lastSelectedLevel = 12;
+    SetDiamonds(1250);
+
+    LevelGoalDialogData goal;
+    goal.levelNum = 12;
+    goal.source = "next";
+    Shoot(UIFormType::LevelGoalDialog, framework::UserData(goal), "goal");
+    Shoot(UIFormType::BonusLevelDialog, framework::UserData(goal), "bonus");
+
+    LevelSuccessDialogData win;
+    win.levelNum = 12;
+    win.RewardCoinCount = 0;
+    win.RewardDiamondCount = 3;
+    win.extraRewardDiamondCount = 2;
+    win.LeftStep = 6;
+    win.bonusLevel = true;
+    Shoot(UIFormType::LevelSuccessDialog, framework::UserData(win), "success");
+
+    LevelFailDialogData fail;
+    fail.levelNum = 12;
+    Shoot(UIFormType::LevelFailDialog, framework::UserData(fail), "fail");
+
+    // The offer of moves names what the running level still needs.
+    Pombrel::Game::Scenes::CandyGameSceneTemplate::Register();
+    engine::GameObject* root = engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path);
+    ASSERT_NE(root, nullptr);
+    auto* scene = root->GetComponent<Pombrel::Game::Scenes::CandyGameScene>();
+    ASSERT_TRUE(scene && scene->LoadLevel(12));
+    ContinueStayData more;
+    Shoot(UIFormType::ContinueStayDialog, framework::UserData(more), "more_moves");
+
+    RefillLiveDialogData refill;
+    refill.source_type = 3;
+    Shoot(UIFormType::RefillLiveDialog, framework::UserData(refill), "refill_lives");
+
+    BuyBoosterDialogData buy;
+    buy.boosterType = CandyBoosterType::ColorBomb;
+    Shoot(UIFormType::BuyBoosterDialog, framework::UserData(buy), "buy_booster");
+
+    Shoot(UIFormType::UIMapSelect, framework::UserData(UIMapSelect::Data{}), "stage_map");
+}
+
+} // namespace
