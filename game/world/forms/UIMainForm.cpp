@@ -47,6 +47,7 @@ constexpr int RankForm = 10040;
 constexpr int HomeLandForm = 10083;
 constexpr int VipForm = 10019;
 constexpr int DebugForm = 10998;
+constexpr int GoalDialogForm = 10302;
 constexpr int AutoCollectPanelAsset = 10507;
 
 const UserProxy* User()
@@ -570,11 +571,16 @@ void UIMainForm::AniHideDoubleRvenueBtn()
 void UIMainForm::ShowAutoCollectUI()
 {
     // The offer's panel is a feature of its own; without its template there is nothing to show.
-    if (!ABTestManager::IsPartOfRewardPropsCanShow() || !engine::Templates::Exists("Assets/GameMain/Resources/Prefabs/UI/AutoCollectCashUI#10507.prefab"))
+    if (!ABTestManager::IsPartOfRewardPropsCanShow() || !engine::Templates::Exists(AutoCollectCashUI::TemplatePath) ||
+        m_autoCollectOffer)
         return;
     Settings().SetInt(AutoCollectShowTimeKey, Settings().GetInt(AutoCollectShowTimeKey, 0) + 1);
     AnalyticsEvents::RecordAutoCollectShow(Settings().GetInt(AutoCollectShowTimeKey, 0));
-    (void)AutoCollectPanelAsset;
+    engine::GameObject* go = engine::Instantiate(AutoCollectCashUI::TemplatePath, &GetTransform());
+    AutoCollectCashUI* offer = go ? go->GetComponent<AutoCollectCashUI>() : nullptr;
+    if (!offer) return;
+    m_autoCollectOffer = offer;
+    offer->Init(Settings().GetInt(AutoCollectShowTimeKey, 0));
 }
 
 void UIMainForm::AniShowAutoCollectCountDown()
@@ -583,6 +589,9 @@ void UIMainForm::AniShowAutoCollectCountDown()
     if (isShowAutoCollectCountDown || !item) return;
     isShowAutoCollectCountDown = true;
     item->GetGameObject().SetActive(true);
+    if (AutoCollectCountDown* timer = m_autoCollectTimer.Get())
+        if (RewardedPropsManager* props = RewardedPropsManager::Instance())
+            timer->Init(props->GetTimeForType(RewardedPropsEventType::AutoCollectMoney));
     Slide(*item, autoCollectCountDownPos + engine::Vector2{SlideOffset, 0}, autoCollectCountDownPos, 0.4f);
 }
 
