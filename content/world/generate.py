@@ -47,6 +47,8 @@ CAR_LINE = (2, 2)
 STORE_BASE, SHELF_BASE, STORE_ID = 21200, 25000, 91
 # Even floors have a restaurant (21300 + level) instead: two tables with a seat at each side.
 RESTAURANT_BASE, SEAT, TABLE = 21300, 21311, 21312
+# The store's section is closed by its own fence, with the shop's sign over it, and bought on its own floor.
+STORE_BLOCK, STORE_PRICE_FLOOR = 21213, 21214
 
 
 def read_table(name):
@@ -209,6 +211,12 @@ def level_layout(level):
     coin_place = building(COIN_PLACE, (w / 2 - 1.0, 0, bands[0][1] - 3.0))
     ticket_place = building(COIN_PLACE, (w / 2 + 3.0, 0, bands[0][0] + 3.2)) if level == 1 else None
 
+    # The store's section: its fence carries the shop's sign, and the floor that opens it buys the store.
+    if store_items:
+        for b in buildings:
+            if b["Index"] == fences[-1]:
+                b["AssetId"] = STORE_BLOCK
+
     # Price floors: two in each section but the last; the first opens the next section with its line (and, for
     # the first line, the settlement), the second adds scenery or the line's third worker.
     prices = [p * scale for p in BASE_PRICES]
@@ -236,7 +244,8 @@ def level_layout(level):
         floor_id += 1
         nxt = s + 1
         opener_pos = [w / 2 - 3.5, 0, near + 2.0] if s == 0 else front_left(s)
-        floors.append({"Index": opener, "AssetId": PRICE_FLOOR, "LocalPos": opener_pos,
+        opener_asset = STORE_PRICE_FLOOR if store_items and nxt == len(bands) - 1 else PRICE_FLOOR
+        floors.append({"Index": opener, "AssetId": opener_asset, "LocalPos": opener_pos,
                        "LocalRotation": [0, 0, 0], "LocalScale": [2.2, 1, 2.2],
                        "Price": prices[min(2 * s, len(prices) - 1)],
                        "UnlockItems": [section_floor[nxt], section_deco[nxt][0], fences[s]] + line_items(nxt)

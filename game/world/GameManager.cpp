@@ -18,6 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene2d/Camera.h"
+#include "game/world/stores/StoreUnits.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -771,7 +772,9 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
         if (!config) continue;
         if (i == 0) reference = config->LocalPos;
         // Scenery (the range of its assets) and the barriers that go away are no part of what is built.
-        if ((config->AssetId >= 21022 && config->AssetId <= 21098) || config->AssetId == WorldUnitCatalog::AreaBlock) continue;
+        if ((config->AssetId >= 21022 && config->AssetId <= 21098) || config->AssetId == WorldUnitCatalog::AreaBlock ||
+            config->AssetId == StoreUnits::Block)
+            continue;
         auto* preview = pools ? dynamic_cast<Building*>(pools->Spawn(config->AssetId)) : nullptr;
         if (!preview) continue;
         engine::Transform& pt = preview->GetTransform();

@@ -96,6 +96,21 @@ def furniture():
             rr([16, 16, 224, 128], 20, lin("#7EC8F0AA", "#2E8AC8AA")),
             rr([16, 16, 224, 128], 20, None, stroke={"width": 5, "color": "#FFFFFFB0"}),
         ]),
+        # The sign over the locked store area: an awning over a board with a shopping bag and a panel that
+        # the count of lines is written on, on a wooden post.
+        sprite("store_sign", [260, 230], [
+            ell([70, 214, 120, 16], "#2A1E1650", blur=4),
+            *toon(rr([116, 180, 28, 46], 6, None), *WOOD, outline=3, gloss=False),
+            *toon(rr([14, 34, 232, 156], 18, None), "#FFF8EC", "#F2E6D0", "#8C5728", outline=5),
+            *[c for i in range(6) for c in toon(rr([10 + 40 * i, 6, 40, 44], 10, None),
+                                                *(("#FF8A80", "#E9504C", "#A3302C") if i % 2 == 0 else
+                                                  ("#FFFFFF", "#F2F2F2", "#B0B0B0")), outline=3, gloss=False)],
+            *toon(rr([98, 66, 64, 58], 10, None), "#9BE37E", "#45B84F", "#257A35", outline=3),
+            rr([114, 52, 8, 26], 4, "#257A35"), rr([138, 52, 8, 26], 4, "#257A35"),
+            rr([114, 50, 32, 8], 4, "#257A35"),
+            rr([40, 136, 180, 44], 14, "#E9D6B4"),
+            rr([40, 136, 180, 44], 14, None, stroke={"width": 3, "color": "#C8A878"}),
+        ], pivot=BOTTOM, ppu=100),
         # The restaurant's round table, its chair and a dish.
         sprite("table_round", [220, 170], [
             ell([14, 138, 192, 30], "#2A1E1650", blur=6),

@@ -35,10 +35,20 @@ engine::Routine StoreGuide::Run()
     co_await engine::WaitForSeconds(StartDelay);
     GameManager* gm = GameManager::Instance();
     if (!gm) co_return;
-    engine::Transform* target = nullptr;
-    if (const auto shelves = StoreGoods::Shelves(); !shelves.empty()) target = &shelves.front()->GetTransform();
-    else if (const auto seats = StoreGoods::Seats(); !seats.empty()) target = &seats.front()->GetTransform();
-    if (!target) co_return;
+    // The store is built a moment after its floor is paid, later still when a product choice comes first.
+    const auto findTarget = []() -> engine::Transform* {
+        if (const auto shelves = StoreGoods::Shelves(); !shelves.empty()) return &shelves.front()->GetTransform();
+        if (const auto seats = StoreGoods::Seats(); !seats.empty()) return &seats.front()->GetTransform();
+        return nullptr;
+    };
+    engine::Transform* target = findTarget();
+    for (float waited = 0; !target && waited < MaxBuildWaitSeconds; target = findTarget())
+    {
+        co_await engine::NextFrame{};
+        waited += engine::Time::DeltaTime();
+    }
+    gm = GameManager::Instance();
+    if (!gm || !target) co_return;
     gm->SetGameState(GameState::Guide);
     gm->SetTarget(target, E_CameLook::CenterSetting);
     co_await engine::WaitForSeconds(ShowSeconds);

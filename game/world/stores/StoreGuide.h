@@ -18,11 +18,14 @@ public:
     static constexpr float AfterSeatSeconds = 1.5f;
     // The longest the camera follows the first diner before play goes on.
     static constexpr float MaxFollowSeconds = 20;
+    // The longest it waits for the store's first shelf or seat to stand.
+    static constexpr float MaxBuildWaitSeconds = 30;
     static constexpr float GuideSpeed = 5, GuideAngularSpeed = 600, GuideAcceleration = 50;
     static constexpr int StoreStorageGuide = 403;
     static constexpr int DeliverGuideEvent = 2;
 
-    // Runs the moment on the world controller, which outlives the floor that opened the store.
+    // Runs the moment on the world controller, which outlives the floor that opened the store (the store's
+    // price floor starts it once paid).
     static void Start();
     static bool Running() { return s_running; }
 

@@ -20,7 +20,6 @@
 #include "game/world/stores/Restaurant.h"
 #include "game/world/stores/StoreSeat.h"
 #include "game/world/stores/StoreGoods.h"
-#include "game/world/stores/StoreGuide.h"
 #include "game/world/stores/StoreShelf.h"
 
 namespace Quindle::StoreKinds
@@ -75,10 +74,7 @@ void Register()
 {
     GameManager::ReportParts["store"] = Report;
     AIPorterKinds::Register();
-    // A store made while the floor plays was just bought: its opening moment runs.
-    UnitKinds::Define<BaseStore>("Store", true, [](GameManager& gm, BaseStore&) {
-        if (gm.gameState() == GameState::Playing) StoreGuide::Start();
-    });
+    UnitKinds::Define<BaseStore>("Store", true);
     UnitKinds::Define<StoreShelf>("StoreShelf");
     UnitKinds::Define<StorePorter>("StorePorter");
     UnitKinds::Define<StoreCustomer>("StoreCustomer");

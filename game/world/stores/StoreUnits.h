@@ -10,6 +10,9 @@ inline constexpr int LastWorldLevel = 8;
 inline constexpr int StoreAsset(int worldLevel) { return 21200 + worldLevel; }
 // The shelf of a kind of goods (its first form's item id).
 inline constexpr int ShelfAsset(int itemId) { return 25000 + itemId % 1000; }
+// The fence over the locked store area and the price floor that buys the store.
+inline constexpr int Block = 21213;
+inline constexpr int PriceFloor = 21214;
 inline constexpr int StorePorter = 24100;
 inline constexpr int StoreCustomer = 24110;
 inline constexpr int MaxPorterPosts = 3;

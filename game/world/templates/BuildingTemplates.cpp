@@ -66,22 +66,22 @@ protected:
     }
 };
 
-void BuildAreaBlock(GameObject& root)
+} // namespace
+
+void AreaBlockLook(GameObject& root)
 {
-    root.SetName("AreaBlock");
-    root.AddComponent<AreaBlock>();
     // A fence across the opening, as long as the placement's x scale.
     auto& fence = WorldVisuals::Tiled(root, "Fence", "fence", {0, 0.55f, 0}, {1, 1.1f}, {0.5f, 1.1f}, false, WorldLayers::World, 0);
-    (void)fence;
+    auto& tiling = fence.GetGameObject().AddComponent<FloorTiling>();
+    tiling.tile = {0.5f, 1.1f};
+    tiling.upright = true;
     auto& tape = WorldVisuals::Flat(root, "Stripes", "hazard_stripes", {0, 0.015f, -0.35f}, {1, 0.3f}, WorldLayers::Decal, 0);
     (void)tape;
     WorldVisuals::Box(root, {0, 1, 0}, {1, 2, 0.4f}, false);
 }
 
-void BuildPriceFloor(GameObject& root)
+void PriceFloorLook(GameObject& root, PriceFloor& floor)
 {
-    root.SetName("PriceFloor");
-    auto& floor = root.AddComponent<PriceFloor>();
     // A player out of cash on the floor is offered a box of cash beside it (from the second floor on).
     floor.showCash = true;
     // The pad on the ground: a unit square, scaled by the placement.
@@ -120,6 +120,21 @@ void BuildPriceFloor(GameObject& root)
     GameObject& near = WorldVisuals::Child(root, "BubbleArea");
     WorldVisuals::Box(near, {0, 0.5f, 0}, {3, 1, 3}, true);
     near.AddComponent<BubbleShowArea>();
+}
+
+namespace
+{
+void BuildAreaBlock(GameObject& root)
+{
+    root.SetName("AreaBlock");
+    root.AddComponent<AreaBlock>();
+    AreaBlockLook(root);
+}
+
+void BuildPriceFloor(GameObject& root)
+{
+    root.SetName("PriceFloor");
+    PriceFloorLook(root, root.AddComponent<PriceFloor>());
 }
 
 void BuildCoinPlace(GameObject& root)
@@ -193,12 +208,7 @@ void Buildings(std::vector<WorldUnitEntry>& out)
                        BuildFloor(root, "floor_carpet");
                        root.GetTransform().Find("Tiles")->GetGameObject().AddComponent<FloorTiling>();
                    }});
-    out.push_back({WorldUnitCatalog::AreaBlock, "AreaBlock", 2, false, [](GameObject& root) {
-                       BuildAreaBlock(root);
-                       auto& fence = root.GetTransform().Find("Fence")->GetGameObject().AddComponent<FloorTiling>();
-                       fence.tile = {0.5f, 1.1f};
-                       fence.upright = true;
-                   }});
+    out.push_back({WorldUnitCatalog::AreaBlock, "AreaBlock", 2, false, BuildAreaBlock});
     out.push_back({WorldUnitCatalog::PriceFloorPad, "PriceFloor", 4, false, BuildPriceFloor});
     out.push_back({WorldUnitCatalog::InitCoinPlace, "InitCoinPlace", 2, false, BuildCoinPlace});
     out.push_back({WorldUnitCatalog::FactoryImprovement, "FactoryImprovement", 1, false, BuildFactoryImprovement});

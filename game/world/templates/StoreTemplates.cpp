@@ -29,7 +29,9 @@
 #include "game/world/agents/restaurantporter/RestaurantPorter.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/Restaurant.h"
+#include "game/world/stores/StoreBlock.h"
 #include "game/world/stores/StoreLevelUpFloor.h"
+#include "game/world/stores/StorePriceFloor.h"
 #include "game/world/stores/StoreSeat.h"
 #include "game/world/stores/StoreShelf.h"
 #include "game/world/stores/StoreUnits.h"
@@ -366,6 +368,28 @@ void BuildStoreCustomer(GameObject& root)
 
 const DRItem* ItemRow(const framework::DataTable<DRItem>* items, int id) { return items ? items->GetDataRow(id) : nullptr; }
 
+// ---- The way into the store
+
+// The fence over the locked store area with the shop's sign standing above its middle.
+void BuildStoreBlock(GameObject& root)
+{
+    root.SetName("StoreBlock");
+    auto& block = root.AddComponent<StoreBlock>();
+    AreaBlockLook(root);
+    GameObject& holder = V::Child(root, "TipHolder");
+    block.TipHolder = &holder.GetTransform();
+    GameObject& tip = V::Child(holder, "Tip", {0, 1.1f, 0});
+    block.Tip = &tip.GetTransform();
+    V::Billboard(tip, "Sign", "store_sign", {}, {2.6f, 2.3f}, WorldLayers::World, 2);
+    block.TipText = &V::Label(tip, "Count", {0, 0.62f, 0}, 0.5f, engine::Color::FromBytes(90, 52, 26), WorldLayers::World, 3);
+}
+
+void BuildStorePriceFloor(GameObject& root)
+{
+    root.SetName("StorePriceFloor");
+    PriceFloorLook(root, root.AddComponent<StorePriceFloor>());
+}
+
 } // namespace
 
 void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items,
@@ -398,6 +422,8 @@ void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>
             out.push_back({StoreUnits::ShelfAsset(row.Id()), "StoreShelf_" + std::to_string(row.Id()), 2, false,
                            [goods](GameObject& root) { BuildShelf(root, goods); }});
         }
+    out.push_back({StoreUnits::Block, "StoreBlock", 1, false, BuildStoreBlock});
+    out.push_back({StoreUnits::PriceFloor, "StorePriceFloor", 1, false, BuildStorePriceFloor});
     out.push_back({StoreUnits::StorePorter, "StorePorter", 2, false, BuildStorePorter});
     out.push_back({StoreUnits::Seat, "StoreSeat", 4, false, BuildSeat});
     out.push_back({StoreUnits::Table, "StoreTable", 2, false, BuildTable});

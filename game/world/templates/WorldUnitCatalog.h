@@ -25,6 +25,7 @@ namespace Quindle
 class DRItem;
 class DRConveyoProduct;
 class PrefabPoolManager;
+class PriceFloor;
 class Treasury;
 
 struct WorldUnitEntry
@@ -94,6 +95,9 @@ engine::GameObject& CharacterBody(engine::GameObject& parent, engine::Transform&
 // A sales point's cash pile on `pile`: its mat, its coins' place, its floating amount and the volume the player
 // walks into.
 void BuildCashPile(engine::GameObject& pile, Treasury& treasury, engine::Vector2 matSize);
+// The looks shared by the level's barriers and price floors and the stores' own kinds of them.
+void AreaBlockLook(engine::GameObject& root);
+void PriceFloorLook(engine::GameObject& root, PriceFloor& floor);
 void Agents(std::vector<WorldUnitEntry>& out);
 void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items,
             const framework::DataTable<DRConveyoProduct>* products);
