@@ -16,6 +16,12 @@
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/world/boosts/BoxOfCash.h"
+#include "game/world/boosts/BoxOfFloor.h"
+#include "game/meta/RewardedPropsManager.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/UserProxy.h"
+#include <nlohmann/json.hpp>
 #include "engine/core/Engine.h"
 #include "game/world/lines/LineHooks.h"
 #include "game/world/lines/LineKinds.h"
@@ -51,6 +57,25 @@ SettlementClerk* FirstClerk()
 
 void BoostsWiring::Wire()
 {
+    // The run report's part of the boosts: what runs now, for headless runs and their checks.
+    GameManager::ReportParts["boosts"] = [] {
+        nlohmann::json out;
+        RewardedPropsManager* props = RewardedPropsManager::Instance();
+        const auto active = [props](RewardedPropsEventType t) { return props && props->IsRewardedPropsEventActive(t); };
+        out["doubleRevenue"] = active(RewardedPropsEventType::DoubleRevenue);
+        out["autoCollect"] = active(RewardedPropsEventType::AutoCollectMoney);
+        out["overseersOnPatrol"] = Overseer::OverSeerGoOnPatrolNum;
+        GameManager* gm = GameManager::Instance();
+        int boxes = 0;
+        if (gm)
+            for (BoxOfCash* box : gm->Registry().Units<BoxOfCash>("BoxOfCash"))
+                if (!box->IsLeaving()) ++boxes;
+        out["boxesOfCash"] = boxes;
+        const UserProxy* user = ProxyManager::GetUserProxy();
+        out["floorBoxClaimed"] = BoxOfFloor::IsClaimed(user ? user->Level() : 1);
+        return out;
+    };
+
     // Each clerk's overseer platform, at its birth point (the clerk recycles it with itself).
     SettlementClerk::CreateOverseerPlatform = [](engine::Transform& parent, engine::Vector3 position) -> TUnit* {
         return UnitCreator::Instance().CreateUnit(OverseerPlatform::AssetId, &parent, position, {}, {1, 1, 1}, false, true);

@@ -44,7 +44,7 @@ TEST(Game_RewardBox, ItShowsTheOverseerItGivesAndGivesItOnlyForAWatchedAdvert)
     rig.Frames(4 * 60);
     Open<PriceMultiplierDialog>(UIFormType::PriceMultiplierDialog)->OnNorClick();
     boosts_test::PlaceLocal({3.5f, 0, 24});
-    ASSERT_TRUE(rig.RunUntil([] { return Box() != nullptr; }, 130 * 60)) << "two minutes after the line works";
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Box() != nullptr; }, 130)) << "two minutes after the line works";
 
     // What it shows is what it gives: the overseer, as no porter can be placed.
     EXPECT_EQ(BoxOfOverseerOrPorter::RewardType, ProductSystemRewardDialog::RewardType::Overseer);
@@ -67,7 +67,7 @@ TEST(Game_RewardBox, ItShowsTheOverseerItGivesAndGivesItOnlyForAWatchedAdvert)
     EXPECT_EQ(Box(), nullptr);
 
     // The next box, for a watched advert: a free overseer goes out on patrol.
-    ASSERT_TRUE(rig.RunUntil([] { return Box() != nullptr; }, 125 * 60));
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Box() != nullptr; }, 125));
     boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
     ASSERT_TRUE(boosts_test::AdvertReady(rig));
     boosts_test::PlaceAt(Box()->GetTransform().GetPosition());
