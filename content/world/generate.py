@@ -28,9 +28,6 @@ AD_PRICE_FLOOR, AD_FLOOR_DIAMONDS = 21211, 20
 INIT_BOX_OF_FLOOR, REWARD_BOX_ID = 21209, 70
 # The factory improvement spot (from the second floor on), with a fixed building id as well.
 FACTORY_IMPROVEMENT, FACTORY_SPOT_ID = 21040, 71
-# The recruitment office (from the second floor on) stands in the arrival between the pile and the lift up;
-# its reward box drops beside it.
-RECRUITMENT, RECRUITMENT_ID = 21220, 72
 AREA_BLOCK = 21020
 COIN_PLACE = 21030
 DECO = {"plant": 21050, "bench": 21051, "crates": 21052, "lamp": 21053, "rug": 21054, "vending": 21055,
@@ -290,8 +287,6 @@ def level_layout(level):
         # The factory improvement spot stands in the arrival section, right of the first floor.
         buildings.append(placement(FACTORY_SPOT_ID, FACTORY_IMPROVEMENT, (w / 2 + 1.0, 0, bands[0][0] + 1.8)))
         init_buildings.append(FACTORY_SPOT_ID)
-        buildings.append(placement(RECRUITMENT_ID, RECRUITMENT, (w / 2 + 5.0, 0, bands[0][1] - 5.2)))
-        init_buildings.append(RECRUITMENT_ID)
     if ticket_place:
         init_buildings.append(ticket_place)
     if level >= 2:

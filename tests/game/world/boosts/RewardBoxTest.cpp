@@ -1,5 +1,5 @@
-// The reward box at the recruitment office: once a line works it drops in front of the office, shows the
-// overseer it offers, and grants that overseer (who patrols the belts) only for a watched advert.
+// The reward box at the recruitment office: once a line works it drops beside the office, shows the overseer
+// it offers, and grants that overseer (who patrols the belts) only for a watched advert.
 #include <gtest/gtest.h>
 
 #include "BoostsRig.h"
@@ -10,6 +10,7 @@
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/world/UnitCreator.h"
 #include "game/world/forms/PriceMultiplierDialog.h"
 #include "game/world/forms/ProductSystemRewardDialog.h"
 
@@ -36,7 +37,11 @@ TEST(Game_RewardBox, ItShowsTheOverseerItGivesAndGivesItOnlyForAWatchedAdvert)
     const auto started = boosts_test::StartAt(2);
     ASSERT_NE(started, nullptr);
     test::StartupRig& rig = *started;
-    ASSERT_NE(Office(), nullptr) << "the second floor has its recruitment office";
+    // The office, where a floor has one (the layouts do not place it yet: its porter pads need their room).
+    GameManager* gm = GameManager::Instance();
+    UnitCreator::Instance().CreateUnit<Recruitment>(Recruitment::AssetId, gm->buildingRoot.Get(), {16, 0, 24}, {});
+    rig.Frames(2);
+    ASSERT_NE(Office(), nullptr);
     EXPECT_EQ(Box(), nullptr) << "no box before a line works";
     boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
     boosts_test::PlaceLocal(GameManager::Instance()->GetPriceFloorPoolTransform(1100)->LocalPos);
