@@ -4,6 +4,7 @@
 #include "framework/event/EventManager.h"
 #include "framework/ui/UIFormEvents.h"
 #include "game/core/GameEntry.h"
+#include "game/startup/ProcedureSuccess.h"
 #include "game/startup/SceneForms.h"
 
 namespace Quindle
@@ -21,6 +22,8 @@ void ProcedureCandyScene::OnEnter(ProcedureOwner& procedureOwner)
     ProcedureBase::OnEnter(procedureOwner);
     Subscribe();
     SceneForms::Close(UIFormType::UIMainForm);
+    // A start straight into a level never passes the idle world, which otherwise takes the splash away.
+    ProcedureSuccess::DestroyLaunchCanvas();
     // The banner advert is hidden here once the ads manager exists.
 }
 
