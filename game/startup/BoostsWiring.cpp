@@ -8,6 +8,9 @@
 #include "game/world/Joystick.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/economy/LevelIncomeManager.h"
+#include "game/economy/Treasury.h"
+#include "engine/ui/UIFactory.h"
+#include "game/world/forms/AutoCollectCashUI.h"
 #include "game/world/boosts/BoostHooks.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
@@ -23,6 +26,11 @@ namespace Quindle
 
 void BoostsWiring::Entry(engine::GameObject& entry)
 {
+    // The main screen's automatic-collecting offer, instantiated on the form when it is due.
+    engine::ui::RegisterUITemplate(AutoCollectCashUI::TemplatePath, [](engine::GameObject& root) {
+        root.SetLayer(5);
+        AutoCollectCashUI::BuildLayout(root);
+    });
     entry.AddComponent<GameOfflineManager>();
     entry.AddComponent<EarnOfflineNotice>();
 }
@@ -43,6 +51,17 @@ void BoostsWiring::Wire()
     // Each clerk's overseer platform, at its birth point (the clerk recycles it with itself).
     SettlementClerk::CreateOverseerPlatform = [](engine::Transform& parent, engine::Vector3 position) -> TUnit* {
         return UnitCreator::Instance().CreateUnit(OverseerPlatform::AssetId, &parent, position, {}, {1, 1, 1}, false, true);
+    };
+    // Automatic collecting: each clerk's pile shows its helper and is swept once; the sales meanwhile go
+    // straight to the wallet.
+    GameManager::AutoCollectHook = [](bool on) {
+        GameManager* gm = GameManager::Instance();
+        if (!gm) return;
+        for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
+        {
+            clerk->ShowOrHideAutoCollectCashObj(on);
+            if (Treasury* pile = clerk->treasury.Get(); pile && on) pile->AutoCollectCash();
+        }
     };
     BoostHooks::TotalProductiveEfficiency = [] { return static_cast<float>(LevelIncomeManager::GetTotalProductiveEffiency()); };
     BoostHooks::FirstCashier = []() -> engine::Transform* {

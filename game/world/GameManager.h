@@ -149,7 +149,7 @@ public:
     static inline std::function<const DRProps*(int slot)> EquippedProps;
     static const DRProps* EquippedRow(int slot);
     // The treasuries' own collecting, switched on and off by the automatic-collection boost.
-    std::function<void(bool)> AutoCollectHook;
+    static inline std::function<void(bool)> AutoCollectHook;
     // What the run report shows of the world; features add their parts by name.
     nlohmann::json Report() const;
     static inline std::map<std::string, std::function<nlohmann::json()>> ReportParts;

@@ -170,14 +170,15 @@ bool MatchHandler::HandleMatches(bool isPlayerMatch, bool fromUpdate, bool hasGr
         }
         else if (drawn)
         {
-            // A cascade's special stands where its last piece came to rest.
+            // A cascade's special stands where its last piece came to rest, among the pieces it may stand in
+            // for: under a cover the piece stays where it is, and the special would find its cell taken.
             const Tile* last = nullptr;
             std::int64_t lastTime = 0;
-            for (const engine::Ref<Tile>& ref : match.tiles)
-                if (const TilePath* p = m_scene.gravity.FindTilePath(ref.Get());
+            for (const Tile* piece : candidates)
+                if (const TilePath* p = m_scene.gravity.FindTilePath(piece);
                     p && (!last || p->FinishTimeStamp > lastTime))
                 {
-                    last = ref.Get();
+                    last = piece;
                     lastTime = p->FinishTimeStamp;
                 }
             const Tile* at = last ? last : drawn;

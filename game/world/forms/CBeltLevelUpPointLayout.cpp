@@ -16,15 +16,17 @@ void CBeltLevelUpPoint::BuildLayout(GameObject& root)
     auto& form = root.AddComponent<CBeltLevelUpPoint>();
     GameObject& panel = B::DialogBase(root, form, {820, 760}, TextId{54010});
     const Ref<CBeltLevelUpPoint> self(&form);
-    // A tap anywhere closes the tip.
-    if (auto* mask = form.maskBg.Get())
-    {
-        auto& close = mask->GetGameObject().AddComponent<engine::ui::Button>();
-        close.targetGraphic = mask;
+    // A tap anywhere closes the tip, on the panel as around it.
+    const auto closeOnTap = [self](engine::ui::Graphic& graphic, bool tint) {
+        auto& close = graphic.GetGameObject().AddComponent<engine::ui::Button>();
+        close.targetGraphic = &graphic;
+        if (!tint) close.transition = engine::ui::Selectable::Transition::None;
         close.onClick.AddListener([self] {
             if (self) self->Close();
         });
-    }
+    };
+    if (auto* mask = form.maskBg.Get()) closeOnTap(*mask, true);
+    if (auto* face = panel.GetComponent<engine::ui::Graphic>()) closeOnTap(*face, false);
     B::CloseButton(panel, "CloseButton").onClick.AddListener([self] {
         if (self) self->Close();
     });

@@ -47,6 +47,7 @@ constexpr int RankForm = 10040;
 constexpr int HomeLandForm = 10083;
 constexpr int VipForm = 10019;
 constexpr int DebugForm = 10998;
+constexpr int GoalDialogForm = 10302;
 constexpr int AutoCollectPanelAsset = 10507;
 
 const UserProxy* User()
@@ -118,6 +119,9 @@ void UIMainForm::OnInit(const framework::UserData& userData)
     if (CBeltUpgradeBtn) cbeltBtnInitPos = CBeltUpgradeBtn->GetAnchoredPosition();
     if (RankBtn) rankBtnInitPos = RankBtn->GetAnchoredPosition();
     if (autoCollectCountDown) autoCollectCountDownPos = autoCollectCountDown->GetAnchoredPosition();
+    if (left) leftColumnPos = left->GetLocalPosition();
+    if (right) rightColumnPos = right->GetLocalPosition();
+    if (uiTaskRectT) taskPanelPos = uiTaskRectT->GetLocalPosition();
     const engine::Ref<UIMainForm> self(this);
     if (engine::ui::Button* gm = m_btnGM.Get())
         gm->onClick.AddListener([] { UIComponentExtend::OpenIfBuilt(DebugForm); });
@@ -127,7 +131,11 @@ void UIMainForm::OnInit(const framework::UserData& userData)
     isShowAutoCollectCountDown = true;
     AniHideAutoCollectCountDown();
     // The belt button starts out of view; FreshCbeltBtn slides it in when it is wanted.
-    if (engine::ui::RectTransform* b = CBeltUpgradeBtn.Get()) b->SetAnchoredPosition(cbeltBtnInitPos - engine::Vector2{SlideOffset, 0});
+    if (engine::ui::RectTransform* b = CBeltUpgradeBtn.Get())
+    {
+        b->SetAnchoredPosition(cbeltBtnInitPos - engine::Vector2{SlideOffset, 0});
+        b->GetGameObject().SetActive(false);
+    }
 }
 
 void UIMainForm::OnOpen(const framework::UserData& userData)
@@ -370,13 +378,20 @@ void UIMainForm::FreshCbeltBtn()
     const bool wanted = !CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts().empty() && CurrentLevel() > 1 && anyFloor;
     const engine::Vector2 hidden = cbeltBtnInitPos - engine::Vector2{SlideOffset, 0};
     const engine::Vector2 at = button->GetAnchoredPosition();
+    // The slide is short: the button is also out of view (inactive) while it is not wanted.
     if (wanted && (at - cbeltBtnInitPos).Magnitude() > 0.00001f)
     {
+        button->GetGameObject().SetActive(true);
         Slide(*button, hidden, cbeltBtnInitPos, 0.3f);
         AnalyticsEvents::RecordProductLineUpgradeHome();
     }
     else if (!wanted && (at - hidden).Magnitude() > 0.00001f)
-        Slide(*button, cbeltBtnInitPos, hidden, 0.3f);
+    {
+        const engine::Ref<engine::ui::RectTransform> ref(button);
+        Slide(*button, cbeltBtnInitPos, hidden, 0.3f, [ref] {
+            if (ref) ref->GetGameObject().SetActive(false);
+        });
+    }
 }
 
 void UIMainForm::OnClickCBeltUpgrade(bool isChange, int guideType)
@@ -410,7 +425,12 @@ void UIMainForm::RefreshAwardBox()
 
 void UIMainForm::ShowIAPStoreBtn(bool isShow)
 {
-    if (engine::ui::Button* store = btnIAPStore.Get()) store->GetGameObject().SetActive(isShow);
+    // The round button and its name under it.
+    if (engine::ui::Button* store = btnIAPStore.Get())
+    {
+        engine::Transform* holder = store->GetTransform().GetParent();
+        (holder ? holder->GetGameObject() : store->GetGameObject()).SetActive(isShow);
+    }
 }
 
 void UIMainForm::ShowVipGuide()
@@ -438,7 +458,12 @@ void UIMainForm::ShowTaskGuide(bool show)
 
 void UIMainForm::UpdateLevelProgress(int unlockedConveys, int totalConveys)
 {
-    if (LevelProgressUI* bar = LevelProgress.Get()) bar->UpdateProgress(unlockedConveys, totalConveys + 1);
+    // The bar shows once the floor has its settlement (the first line's pad was paid).
+    if (LevelProgressUI* bar = LevelProgress.Get())
+    {
+        bar->GetGameObject().SetActive(AnyClerk());
+        bar->UpdateProgress(unlockedConveys, totalConveys + 1);
+    }
 }
 
 void UIMainForm::ShowLevelProgress()
@@ -458,16 +483,17 @@ void UIMainForm::HideLevelProgress()
 
 void UIMainForm::HideLeftandRight()
 {
-    if (engine::ui::RectTransform* l = left.Get()) engine::DOLocalMoveX(*l, -100, 1).SetTarget(*l);
-    if (engine::ui::RectTransform* r = right.Get()) engine::DOLocalMoveX(*r, 100, 1).SetTarget(*r);
-    if (engine::ui::RectTransform* t = uiTaskRectT.Get()) engine::DOLocalMoveY(*t, 160, 1).SetTarget(*t);
+    // Out by their distances from where the layout put them, and back there.
+    if (engine::ui::RectTransform* l = left.Get()) engine::DOLocalMoveX(*l, leftColumnPos.x - 100, 1).SetTarget(*l);
+    if (engine::ui::RectTransform* r = right.Get()) engine::DOLocalMoveX(*r, rightColumnPos.x + 100, 1).SetTarget(*r);
+    if (engine::ui::RectTransform* t = uiTaskRectT.Get()) engine::DOLocalMoveY(*t, taskPanelPos.y + 160, 1).SetTarget(*t);
 }
 
 void UIMainForm::ShowLeftandRight()
 {
-    if (engine::ui::RectTransform* l = left.Get()) engine::DOLocalMoveX(*l, 0, 1).SetTarget(*l);
-    if (engine::ui::RectTransform* r = right.Get()) engine::DOLocalMoveX(*r, 0, 1).SetTarget(*r);
-    if (engine::ui::RectTransform* t = uiTaskRectT.Get()) engine::DOLocalMoveY(*t, 0, 1).SetTarget(*t);
+    if (engine::ui::RectTransform* l = left.Get()) engine::DOLocalMoveX(*l, leftColumnPos.x, 1).SetTarget(*l);
+    if (engine::ui::RectTransform* r = right.Get()) engine::DOLocalMoveX(*r, rightColumnPos.x, 1).SetTarget(*r);
+    if (engine::ui::RectTransform* t = uiTaskRectT.Get()) engine::DOLocalMoveY(*t, taskPanelPos.y, 1).SetTarget(*t);
 }
 
 // ---- Double revenue
@@ -545,11 +571,16 @@ void UIMainForm::AniHideDoubleRvenueBtn()
 void UIMainForm::ShowAutoCollectUI()
 {
     // The offer's panel is a feature of its own; without its template there is nothing to show.
-    if (!ABTestManager::IsPartOfRewardPropsCanShow() || !engine::Templates::Exists("Assets/GameMain/Resources/Prefabs/UI/AutoCollectCashUI#10507.prefab"))
+    if (!ABTestManager::IsPartOfRewardPropsCanShow() || !engine::Templates::Exists(AutoCollectCashUI::TemplatePath) ||
+        m_autoCollectOffer)
         return;
     Settings().SetInt(AutoCollectShowTimeKey, Settings().GetInt(AutoCollectShowTimeKey, 0) + 1);
     AnalyticsEvents::RecordAutoCollectShow(Settings().GetInt(AutoCollectShowTimeKey, 0));
-    (void)AutoCollectPanelAsset;
+    engine::GameObject* go = engine::Instantiate(AutoCollectCashUI::TemplatePath, &GetTransform());
+    AutoCollectCashUI* offer = go ? go->GetComponent<AutoCollectCashUI>() : nullptr;
+    if (!offer) return;
+    m_autoCollectOffer = offer;
+    offer->Init(Settings().GetInt(AutoCollectShowTimeKey, 0));
 }
 
 void UIMainForm::AniShowAutoCollectCountDown()
@@ -558,6 +589,9 @@ void UIMainForm::AniShowAutoCollectCountDown()
     if (isShowAutoCollectCountDown || !item) return;
     isShowAutoCollectCountDown = true;
     item->GetGameObject().SetActive(true);
+    if (AutoCollectCountDown* timer = m_autoCollectTimer.Get())
+        if (RewardedPropsManager* props = RewardedPropsManager::Instance())
+            timer->Init(props->GetTimeForType(RewardedPropsEventType::AutoCollectMoney));
     Slide(*item, autoCollectCountDownPos + engine::Vector2{SlideOffset, 0}, autoCollectCountDownPos, 0.4f);
 }
 

@@ -13,6 +13,7 @@
 #include "game/core/TextId.h"
 #include "game/ui/UGuiForm.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
+#include "game/world/forms/AutoCollectCashUI.h"
 #include "game/world/WorldMainForm.h"
 
 namespace engine::ui
@@ -61,6 +62,9 @@ public:
     engine::Ref<engine::ui::RectTransform> vipGuideBtn;
     engine::Ref<engine::ui::RectTransform> NewUserGiftBtn;
     engine::Ref<engine::ui::RectTransform> autoCollectCountDown;
+    engine::Ref<AutoCollectCountDown> m_autoCollectTimer;
+    // The automatic-collecting offer while it is on the screen.
+    engine::Ref<AutoCollectCashUI> m_autoCollectOffer;
     engine::Ref<engine::ui::RectTransform> treasureBoxButton;
     engine::Ref<engine::ui::RectTransform> propsButton;
     engine::Ref<engine::ui::Button> candyGameButton;
@@ -119,7 +123,7 @@ public:
     void AniShowDoubleRvenueBtn();
     void AniHideDoubleRvenueBtn();
     void ShowAutoCollectUI() override;
-    bool HasAutoCollectUI() const override { return false; }
+    bool HasAutoCollectUI() const override { return m_autoCollectOffer.Get() != nullptr; }
     void AniShowAutoCollectCountDown() override;
     void AniHideAutoCollectCountDown() override;
     void EnterNewLevel() override;
@@ -169,6 +173,7 @@ private:
     engine::TimerHandle After(float seconds, std::function<void()> action, bool looped = false);
 
     engine::Vector2 mainSignBtnpos, doubleBtnPos, cbeltBtnInitPos, rankBtnInitPos, autoCollectCountDownPos;
+    engine::Vector3 leftColumnPos, rightColumnPos, taskPanelPos;
     engine::TimerHandle delayHideDoubleRevenueBtnTimer;
     engine::RoutineHandle freeCashButtonCoroutine;
     engine::RoutineHandle MoreBtnClickCoroutine;

@@ -256,6 +256,9 @@ void UIMainForm::BuildLayout(GameObject& root)
     SideButton(rightInner, "AutoCollect", "coin", TextId{54015}, -ColumnStep * 3, Color::FromBytes(150, 230, 120),
                Color::FromBytes(60, 170, 70), &countdown);
     form.autoCollectCountDown = countdown;
+    auto& timer = countdown->GetGameObject().AddComponent<AutoCollectCountDown>();
+    if (engine::Transform* name = countdown->GetTransform().Find("Name")) timer.m_CountText = name->GetGameObject().GetComponent<engine::ui::Text>();
+    form.m_autoCollectTimer = &timer;
     countdown->GetGameObject().SetActive(false);
     engine::ui::RectTransform* vip = nullptr;
     SideButton(rightInner, "Vip", "crown", TextId{54026}, -ColumnStep * 4, Color::FromBytes(255, 214, 90), Color::FromBytes(200, 120, 20), &vip);

@@ -40,6 +40,8 @@ constexpr const char* CarPartKind = "CarMakingPart";
 void OnClerkCreated(GameManager& gm, SettlementClerk&)
 {
     if (gm.mainform) gm.mainform->RefreshAwardBox();
+    // The floor's progress bar shows once the floor has its settlement.
+    gm.CheckLevelProgress();
     const UserProxy* user = ProxyManager::GetUserProxy();
     const int level = user ? user->Level() : 1;
     const char* key = level == 2 ? Constant::Setting::HasBoxOfFloorLevel2 : level == 3 ? Constant::Setting::HasBoxOfFloorLevel3 : nullptr;
@@ -75,7 +77,11 @@ void SlapOnContact(Boss& boss, engine::Collider& other)
 
 void LineKinds::Register()
 {
-    UnitKinds::Define<ConveyorBelt>(BeltKind, false, [](GameManager& gm, ConveyorBelt&) { gm.CheckStartAutoCollect(); });
+    // A new belt counts towards the floor's progress at once (the bar shows from the first line on).
+    UnitKinds::Define<ConveyorBelt>(BeltKind, false, [](GameManager& gm, ConveyorBelt&) {
+        gm.CheckStartAutoCollect();
+        gm.CheckLevelProgress();
+    });
     UnitKinds::Define<Worker>(WorkerKind, false, OnWorkerCreated);
     UnitKinds::Define<GoodsStorage>(StorageKind);
     UnitKinds::Define<SettlementClerk>(ClerkKind, false, OnClerkCreated);

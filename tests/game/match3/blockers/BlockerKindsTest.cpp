@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/match3/BoardFixture.h"
 #include "game/match3/blockers/BlockerRegistry.h"
 #include "game/match3/blockers/Cover.h"
@@ -152,6 +153,36 @@ TEST_F(Game_Match3Blockers, AnUncoveredBlastBreaksTheMonstersBesideItOnceAndTheF
     EXPECT_EQ(Cell(1, 0).coverType, CoverType::None);
     EXPECT_TRUE(scene->CanMatchTile(1, 0));
     EXPECT_EQ(Cell(1, 2).coverType, CoverType::Vine);
+}
+
+// A cascade's special stands where its last piece came to rest, but never on a piece held under a vine: that
+// piece stays, and the special would find its cell taken and be lost.
+TEST_F(Game_Match3Blockers, ACascadesSpecialNeverLandsUnderAVine)
+{
+    // Four reds in the top row, the second under a vine, which came to rest last.
+    auto level = LevelFromRows({"RRRRB", "GBOYG", "BOYGB"});
+    level->tiles[1]->coverType = CoverType::Vine;
+    Build(std::move(level));
+    Tile* held = scene->GetTile(1, 0);
+    ASSERT_NE(held, nullptr);
+    Pombrel::Game::Scenes::TilePath& path = scene->gravity.PathFor(held);
+    path.isFinish = true;
+    path.FinishTimeStamp = 1000;
+    int errors = 0;
+    const int hook = engine::Log::AddHook([&errors](engine::LogLevel level, std::string_view, std::string_view)
+                                          { errors += level == engine::LogLevel::Error; });
+    ASSERT_TRUE(scene->matches.HandleMatches(false, false, false));
+    engine::Log::RemoveHook(hook);
+    EXPECT_EQ(errors, 0);
+    int striped = 0;
+    for (int x = 0; x < 4; ++x)
+        if (const Tile* t = scene->GetTile(x, 0); t && t->Kind() == TileKind::StripedCandy)
+        {
+            ++striped;
+            EXPECT_NE(x, 1) << "not on the vine's cell";
+        }
+    EXPECT_EQ(striped, 1);
+    EXPECT_EQ(scene->GetTile(1, 0), held) << "the held piece stays; its vine took the hit";
 }
 
 TEST(Game_Match3BlockerTable, HoldsEveryLayerKindOnceWithItsRules)

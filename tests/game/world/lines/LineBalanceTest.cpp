@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "LineBot.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIFactory.h"
+#include "game/ui/BaseDialog.h"
 
 using namespace Quindle;
 using namespace line_test;
@@ -27,11 +33,12 @@ struct FirstMinutes
     std::vector<double> earnedByHalfMinute;
 };
 
-FirstMinutes PlayFirstMinutes(test::StartupRig& rig, double seconds)
+// With `record`, the bot plays through the game's input and the play is written down as an input script.
+FirstMinutes PlayFirstMinutes(Bot& bot, double seconds)
 {
     FirstMinutes out;
     GameManager* gm = World();
-    Bot bot(rig);
+    const bool record = bot.record != nullptr;
     if (!ReachTheFirstLine(bot)) return out;
     out.lineSeconds = bot.Seconds();
     ConveyorBelt* belt = LineKinds::Belts(*gm)[0];
@@ -62,7 +69,8 @@ FirstMinutes PlayFirstMinutes(test::StartupRig& rig, double seconds)
         bot.Stand(0.2);
 
         const double price = rules.UpgradePrice(belt->buildingId, belt->ProductID).ToDouble();
-        const bool canLevel = !rules.IsLevelMax(belt->buildingId) && belt->GetLevelUpFloor();
+        // The script upgrades once: it is to show a line upgraded with its next price.
+        const bool canLevel = !rules.IsLevelMax(belt->buildingId) && belt->GetLevelUpFloor() && !(record && out.upgrades > 0);
         if (canLevel && Cash() >= price)
         {
             if (out.firstUpgradeAffordable < 0) out.firstUpgradeAffordable = bot.Seconds();
@@ -72,10 +80,31 @@ FirstMinutes PlayFirstMinutes(test::StartupRig& rig, double seconds)
             if (bot.StandUntil([&] { return UIComponentExtend::HasUIForm(ui, UIFormType::UICBeltUpgrade); }, 3))
             {
                 auto* screen = dynamic_cast<UICBeltUpgrade*>(UIComponentExtend::GetUIForm(ui, UIFormType::UICBeltUpgrade));
-                if (screen && screen->BeltUpgradeCell) screen->BeltUpgradeCell->ClickBigCashBtn();
+                bot.Stand(0.5);
+                if (screen && screen->BeltUpgradeCell && screen->BeltUpgradeCell->BigCashBtn)
+                {
+                    if (record)
+                        bot.Tap(engine::ui::RectOf(screen->BeltUpgradeCell->BigCashBtn->GetGameObject()));
+                    else
+                        screen->BeltUpgradeCell->ClickBigCashBtn();
+                }
+                bot.Stand(0.8);
+                // A milestone level shows its tip over the screen; a tap anywhere closes it.
+                if (bot.StandUntil([&] { return UIComponentExtend::HasUIForm(ui, UIFormType::CBeltLevelUpPoint); }, 0.5))
+                {
+                    auto* tip = dynamic_cast<BaseDialog*>(UIComponentExtend::GetUIForm(ui, UIFormType::CBeltLevelUpPoint));
+                    bot.Stand(1.0);
+                    if (record)
+                        bot.TapAt({270, 480});
+                    else if (tip)
+                        tip->Close();
+                    bot.Stand(1.5);
+                }
+                if (screen && record && screen->Close2Btn)
+                    bot.Tap(engine::ui::RectOf(screen->Close2Btn->GetGameObject()));
+                else if (screen)
+                    screen->Close();
                 bot.Stand(0.6);
-                if (screen) screen->Close();
-                bot.Stand(0.4);
             }
             if (levels.GetCurrentUpgradeLevel(belt->buildingId) > before)
             {
@@ -99,6 +128,18 @@ FirstMinutes PlayFirstMinutes(test::StartupRig& rig, double seconds)
             }
         }
     }
+    if (record)
+    {
+        // For the script: the workers woken again and again while nobody takes the goods, until the storage
+        // is full and the line stands.
+        for (int round = 0; round < 12 && !belt->pausing(); ++round)
+        {
+            for (const auto& w : belt->Workers())
+                if (w && w->CurWorkerState() == WorkerState::Sleeping) bot.WalkTo(w->GetTransform().GetPosition(), 0.8f);
+            bot.WalkTo(bot.Local({9, 0, 25}));
+            bot.StandUntil([&] { return belt->pausing(); }, 6);
+        }
+    }
     return out;
 }
 
@@ -106,7 +147,8 @@ TEST(Game_LineBalance, ANewPlayerAffordsTheFirstUpgradeWithinAMinuteAndTheNextFl
 {
     test::StartupRig rig;
     ASSERT_TRUE(rig.RunUntil([] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
-    const FirstMinutes m = PlayFirstMinutes(rig, 300);
+    Bot bot(rig);
+    const FirstMinutes m = PlayFirstMinutes(bot, 300);
     std::printf("line at %.0f s; first upgrade affordable %.0f s, bought %.0f s; first floor affordable %.0f s, "
                 "bought %.0f s; %d upgrades in 5 minutes; cash %.0f\n",
                 m.lineSeconds, m.firstUpgradeAffordable, m.firstUpgradeBought, m.firstFloorAffordable,
@@ -114,10 +156,36 @@ TEST(Game_LineBalance, ANewPlayerAffordsTheFirstUpgradeWithinAMinuteAndTheNextFl
     for (std::size_t i = 0; i < m.earnedByHalfMinute.size(); ++i)
         std::printf("  earned by %3zu s: %.0f\n", 30 * (i + 1), m.earnedByHalfMinute[i]);
     ASSERT_GE(m.lineSeconds, 0) << "the starting pile buys the line's floor";
+    EXPECT_GE(m.upgrades, 2) << "the first world's line is upgraded to its top";
     ASSERT_GE(m.firstUpgradeBought, 0);
     EXPECT_LE(m.firstUpgradeAffordable, 75);
     ASSERT_GE(m.firstFloorBought, 0);
     EXPECT_LE(m.firstFloorAffordable, 240);
+}
+
+// Not a check: writes the play of the first minutes as an input script of the game, for a headless run from
+// a fresh data folder with the same frame time (QUINDLE_LINE_INPUT names the file):
+//   quindle --headless --dt 0.016666666666666666 --seed 1 --frames 8400 --data-dir D --input FILE
+TEST(Game_LineBalance, WritesThePlayAsAnInputScriptWhenAsked)
+{
+    const char* path = std::getenv("QUINDLE_LINE_INPUT");
+    if (!path) GTEST_SKIP() << "QUINDLE_LINE_INPUT is not set";
+    // The game's frame of a headless run, which the script's positions are pixels of.
+    const int width = engine::Screen::Width(), height = engine::Screen::Height();
+    engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
+    test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, false);
+    std::vector<std::string> lines = {"# The first minutes of a new player on the first world level, played by the line tests' bot:",
+                                      "# the pile, the first pad, goods carried to the truck, the cash pile taken, the line",
+                                      "# upgraded once on its pad, the next pad paid, then the storage filled until the line stands."};
+    Bot bot(rig);
+    bot.record = &lines;
+    bot.Script("0.5 tap 270 830");
+    ASSERT_TRUE(bot.StandUntil([] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 40));
+    const FirstMinutes m = PlayFirstMinutes(bot, 100);
+    EXPECT_EQ(m.upgrades, 1);
+    std::ofstream out(path);
+    for (const std::string& line : lines) out << line << "\n";
+    engine::Screen::SetSize(width, height);
 }
 
 } // namespace

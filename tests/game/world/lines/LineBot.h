@@ -3,12 +3,18 @@
 #pragma once
 
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "game/startup/StartupRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/app/InputScript.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/nav/NavGrid.h"
@@ -63,17 +69,37 @@ public:
     double Seconds() const { return m_frames * test::StartupRig::FrameSeconds; }
     void Step(int frames = 1)
     {
-        m_rig.Frames(frames);
-        m_frames += frames;
+        for (int i = 0; i < frames; ++i)
+        {
+            if (record)
+            {
+                // As the game's own runner plays an input script: what is due by the end of the frame, first.
+                const double due = m_rig.Engine().GetTime().realtimeSinceStartup + test::StartupRig::FrameSeconds;
+                while (m_next < m_queue.size() && m_queue[m_next].time <= due) engine::Input::Inject(m_queue[m_next++].event);
+            }
+            m_rig.Frames(1);
+            ++m_frames;
+        }
+    }
+    // A line of an input script, played in the world now and written down (record mode only).
+    void Script(const std::string& line)
+    {
+        record->push_back(line);
+        engine::InputScript parsed;
+        std::string error;
+        if (!engine::InputScript::Parse(line, static_cast<int>(ScreenHeight), parsed, error)) return;
+        for (const auto& e : parsed.Events()) m_queue.push_back(e);
+        std::stable_sort(m_queue.begin() + static_cast<std::ptrdiff_t>(m_next), m_queue.end(),
+                         [](const auto& a, const auto& b) { return a.time < b.time; });
     }
     void Stand(double seconds)
     {
-        World()->boss()->SetVelocity({});
+        Steer({});
         Step(static_cast<int>(seconds * 60));
     }
     template <typename F> bool StandUntil(F done, double seconds)
     {
-        World()->boss()->SetVelocity({});
+        Steer({});
         for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
         {
             if (done()) return true;
@@ -108,11 +134,16 @@ public:
                     ++next;
                     continue;
                 }
-                boss->SetVelocity({});
+                Steer({});
+                if (record)
+                {
+                    const engine::Vector3 at = World()->buildingRoot->InverseTransformPoint(boss->GetTransform().GetPosition());
+                    record->push_back("# " + Stamp() + " at " + Num(at.x) + " " + Num(at.z));
+                }
                 return true;
             }
             const float drag = std::min(Drag, d * 40);
-            boss->SetVelocity({dx / d * drag, dz / d * drag});
+            Steer({dx / d * drag, dz / d * drag});
             Step();
             const engine::Vector3 q = boss->GetTransform().GetPosition();
             if ((q - last).Magnitude() < 0.01f)
@@ -120,7 +151,7 @@ public:
                 if (++still > 60)
                 {
                     ++blocked;
-                    boss->SetVelocity({});
+                    Steer({});
                     return false;
                 }
             }
@@ -128,21 +159,92 @@ public:
                 still = 0;
             last = q;
         }
-        boss->SetVelocity({});
+        Steer({});
         return false;
     }
     // Puts the character at a point of the world, standing.
     void Place(engine::Vector3 world)
     {
-        World()->boss()->SetVelocity({});
+        Steer({});
         World()->boss()->GetTransform().SetPosition(world);
         Step();
     }
     engine::Vector3 Local(engine::Vector3 local) const { return World()->buildingRoot->TransformPoint(local); }
 
+    // A tap on a button of the screens, as the player's finger gives it (record mode only).
+    void Tap(const engine::ui::RectTransform& button)
+    {
+        const auto corners = button.GetWorldCorners();
+        TapAt({(corners[0].x + corners[2].x) / 2, ScreenHeight - (corners[0].y + corners[2].y) / 2});
+    }
+    // A tap at a point of the screen (pixels from the top left).
+    void TapAt(engine::Vector2 point)
+    {
+        // The joystick's thumb lifts first; the tap comes a moment later.
+        if (m_down) Script(Stamp() + " up " + Num(Thumb.x) + " " + Num(Thumb.y));
+        m_down = false;
+        Script(Stamp(0.1) + " tap " + Num(point.x) + " " + Num(point.y));
+    }
+
     int blocked = 0;
+    // When set, the bot plays through the game's input, as a player's thumb on the screen would (the joystick
+    // held at `Thumb`), and writes it down as an input script of the game.
+    std::vector<std::string>* record = nullptr;
+    static constexpr float ScreenHeight = 960;
+    static constexpr engine::Vector2 Thumb{270, 700};
 
 private:
+    static std::string Num(double v)
+    {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.1f", v);
+        return buffer;
+    }
+    // The time of an event played in the coming frame (`later` seconds on).
+    std::string Stamp(double later = 0) const
+    {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.4f",
+                      m_rig.Engine().GetTime().realtimeSinceStartup + test::StartupRig::FrameSeconds / 2 + later);
+        return buffer;
+    }
+    // The joystick: a velocity is a drag of the thumb from where it went down (the screen's y runs down).
+    void Steer(engine::Vector2 v)
+    {
+        if (!record)
+        {
+            World()->boss()->SetVelocity(v);
+            return;
+        }
+        // The thumb: standing still keeps it down at the joystick's centre (a release and a press in one frame
+        // would be lost); a steer is a drag from the centre, given when it changes by 3 pixels or more; the frame
+        // of a press holds still, so that the joystick's centre is where the thumb went down.
+        if (v.SqrMagnitude() < 1e-6f)
+        {
+            if (m_down && m_steered.SqrMagnitude() > 0) Script(Stamp() + " move " + Num(Thumb.x) + " " + Num(Thumb.y));
+            m_steered = {};
+            return;
+        }
+        if (!m_down)
+        {
+            Script(Stamp() + " down " + Num(Thumb.x) + " " + Num(Thumb.y));
+            m_down = true;
+            m_pending = true;
+            return;
+        }
+        if (m_pending || (v - m_steered).Magnitude() >= 3)
+        {
+            Script(Stamp() + " move " + Num(Thumb.x + v.x) + " " + Num(Thumb.y - v.y));
+            m_steered = v;
+            m_pending = false;
+        }
+    }
+
+    bool m_down = false;
+    bool m_pending = false;
+    engine::Vector2 m_steered;
+    std::vector<engine::InputScript::Timed> m_queue;
+    std::size_t m_next = 0;
     engine::NavSurface& Surface()
     {
         if (!m_surface)

@@ -1,0 +1,88 @@
+// The main form over the first world level: what it shows there, the side columns sliding out and back to
+// their places, the line's milestone tip closing on a tap, and closing the form leaving others' timers be.
+#include <gtest/gtest.h>
+
+#include "../lines/LineBot.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIFactory.h"
+#include "game/world/forms/CBeltLevelUpPoint.h"
+#include "game/world/forms/UIMainForm.h"
+#include "game/world/widgets/LevelProgressUI.h"
+
+using namespace Quindle;
+using namespace line_test;
+
+namespace
+{
+
+class Game_UIMainForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(rig.RunUntil([] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
+        form = dynamic_cast<UIMainForm*>(UIComponentExtend::GetUIForm(Ui(), UIFormType::UIMainForm));
+        ASSERT_NE(form, nullptr);
+    }
+    static framework::UIManager& Ui() { return *GameEntry::UI(); }
+    static engine::Vector3 At(const engine::Ref<engine::ui::RectTransform>& r) { return r->GetPosition(); }
+
+    test::StartupRig rig;
+    Bot bot{rig};
+    UIMainForm* form = nullptr;
+};
+
+} // namespace
+
+TEST_F(Game_UIMainForm, TheFirstLevelShowsNoStoreOrLineButtonAndTheBarOnceTheLineStands)
+{
+    ASSERT_TRUE(form->btnIAPStore);
+    const engine::Transform* storeHolder = form->btnIAPStore->GetTransform().GetParent();
+    EXPECT_FALSE(storeHolder->GetGameObject().ActiveInHierarchy()) << "the store and its name wait for level 2";
+    EXPECT_FALSE(form->CBeltUpgradeBtn->GetGameObject().ActiveInHierarchy()) << "the line button waits for level 2";
+    EXPECT_FALSE(form->LevelProgress->GetGameObject().ActiveInHierarchy()) << "no line yet";
+    ASSERT_TRUE(ReachTheFirstLine(bot));
+    bot.Stand(0.5);
+    EXPECT_TRUE(form->LevelProgress->GetGameObject().ActiveInHierarchy());
+}
+
+TEST_F(Game_UIMainForm, TheSideColumnsSlideOutAndBackToTheirPlaces)
+{
+    const engine::Vector3 left = At(form->left), right = At(form->right), task = At(form->uiTaskRectT);
+    form->HideLeftandRight();
+    bot.Stand(1.2);
+    EXPECT_LT(At(form->left).x, left.x);
+    EXPECT_GT(At(form->right).x, right.x);
+    EXPECT_GT(At(form->uiTaskRectT).y, task.y);
+    form->ShowLeftandRight();
+    bot.Stand(1.2);
+    EXPECT_NEAR(At(form->left).x, left.x, 0.01f) << "not the middle of the screen";
+    EXPECT_NEAR(At(form->right).x, right.x, 0.01f);
+    EXPECT_NEAR(At(form->uiTaskRectT).y, task.y, 0.01f);
+}
+
+TEST_F(Game_UIMainForm, TheMilestoneTipClosesOnATapOnItsPanel)
+{
+    CBeltLevelUpPointData data;
+    data.Type = UpgradeCellType::CBelt;
+    data.ShowStr = "$8";
+    UIComponentExtend::OpenUIForm(Ui(), UIFormType::CBeltLevelUpPoint, framework::UserData(data));
+    ASSERT_TRUE(bot.StandUntil([] { return UIComponentExtend::HasUIForm(Ui(), UIFormType::CBeltLevelUpPoint); }, 1));
+    bot.Stand(1);
+    auto* tip = dynamic_cast<CBeltLevelUpPoint*>(UIComponentExtend::GetUIForm(Ui(), UIFormType::CBeltLevelUpPoint));
+    ASSERT_NE(tip, nullptr);
+    const auto corners = engine::ui::RectOf(tip->panel->GetGameObject()).GetWorldCorners();
+    engine::Input::InjectTap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    EXPECT_TRUE(bot.StandUntil([] { return !UIComponentExtend::HasUIForm(Ui(), UIFormType::CBeltLevelUpPoint); }, 1.5));
+}
+
+TEST_F(Game_UIMainForm, ClosingItCancelsItsOwnTimersOnly)
+{
+    bool fired = false;
+    rig.Engine().Timers().Register(0.5f, [&fired] { fired = true; }, engine::TimerService::Options{});
+    UIComponentExtend::CloseUIForm(Ui(), *form);
+    bot.Stand(1);
+    EXPECT_TRUE(fired) << "another owner's timer still runs";
+    EXPECT_EQ(form->OwnTimerCount(), 0);
+}
