@@ -37,7 +37,7 @@ engine::Ref<CandyGameScene>& Live()
 CandyGameScene::CandyGameScene()
     : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
       hints(*this), flights(*this), blockerHits(*this), goalTargets(*this), spawned(*this), bonus(*this),
-      inhabitants(*this), props(*this), goods(*this), floors(*this), combos(*this)
+      inhabitants(*this), props(*this), goods(*this), floors(*this), combos(*this), guide(*this)
 {
 }
 
@@ -215,6 +215,7 @@ bool CandyGameScene::ResetLevelData()
     props.Reset();
     inhabitants.OnMove();
     boosters.DisableBoosterMode();
+    guide.Reset();
     boosters.usedBoosters = 0;
     factory.needCreateCollectable = false;
     factory.waitToCreateCollectable = 0;
@@ -265,6 +266,7 @@ void CandyGameScene::DoGoalAndGameGuide()
     counters.currentFailTimes = 0;
     if (!needShowNewGoalPopup)
     {
+        if (!autoMatchEnabled) guide.Try2GuidePlay();
         StartGame();
         return;
     }
@@ -277,6 +279,7 @@ void CandyGameScene::DoGoalAndGameGuide()
 
 void CandyGameScene::OnGoalDialogPlayClick()
 {
+    if (!autoMatchEnabled) guide.Try2GuidePlay();
     StartGame();
 }
 
@@ -295,8 +298,9 @@ void CandyGameScene::StartGame()
     if (listeners.onGoalsChanged) listeners.onGoalsChanged();
     SwitchProcedure(GameProcedure::Playing);
     if (level->limitType == LimitType::Time) m_countdown = StartRoutine(Countdown());
-    // The board boosters chosen before the level go onto the board once it is quiet.
-    props.CheeckAndShowExtra(0);
+    // The board boosters chosen before the level go onto the board once it is quiet (after the goal
+    // showcase and the tutorial, when they run).
+    if (!GetFlag(Flag::OnCandyGuide)) props.CheeckAndShowExtra(0);
 }
 
 engine::Routine CandyGameScene::Countdown()

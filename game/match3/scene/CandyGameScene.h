@@ -30,6 +30,7 @@
 #include "game/match3/scene/GoodsThrows.h"
 #include "game/match3/scene/HintFinder.h"
 #include "game/match3/scene/LevelCounters.h"
+#include "game/match3/scene/LevelStartGuide.h"
 #include "game/match3/scene/MatchHandler.h"
 #include "game/match3/scene/MoveBonus.h"
 #include "game/match3/scene/ScenePopups.h"
@@ -96,6 +97,7 @@ public:
     GoodsThrows goods;            // notes and shoes thrown onto candies by blockers
     FloorSpread floors;           // floor that explosions and swaps spread
     ComboTuning combos;           // new candies' colours leaning for or against combos
+    LevelStartGuide guide;        // the goals shown and the tutorial handed over before play
     SceneListeners listeners;     // what the board view and the level screens hear
 
     // --- The scene's settings --------------------------------------------------------------------

@@ -146,6 +146,7 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
                        engine::Color::FromBytes(255, 236, 120, 0), engine::ui::TextAnchor::MiddleCenter);
 
     BuildBoosterOverlay(root);
+    BuildGoalShowcase(root);
 
     if (m_goalTitle) m_goalTitleText = m_goalTitle->text;
     BuildBoosterBar(root);
@@ -168,6 +169,13 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
             self->FadeInInGameBoosterOverlay();
         else
             self->FadeOutInGameBoosterOverlay();
+    };
+    scene.listeners.onGoalShowcase = [self](std::function<void()> closed)
+    {
+        if (self)
+            self->ShowGoalShowcase(std::move(closed));
+        else if (closed)
+            closed();
     };
     scene.listeners.onBoosterReceived =
         [self](const std::vector<Common::CandyBoosterType>& boosters, std::function<void()> done)
@@ -468,6 +476,7 @@ void CandyLevelHud::BuildBoosterBar(engine::Transform* root)
         cell.back->type = engine::ui::Image::Type::Sliced;
         cell.back->color = engine::Color::FromBytes(60, 40, 104, 230);
         auto& button = cell.root->AddComponent<engine::ui::Button>();
+        cell.button = &button;
         engine::Ref<CandyGameScene> scene = m_scene;
         button.onClick.AddListener(
             [scene, i]
@@ -553,6 +562,97 @@ void CandyLevelHud::FadeOutInGameBoosterOverlay()
             {
                 if (ref) ref->blocksRaycasts = false;
             });
+}
+
+void CandyLevelHud::BuildGoalShowcase(engine::Transform* root)
+{
+    engine::GameObject* panel = Box("GoalShowcase", root, {0, 0.5f}, {1, 0.5f}, {0, 120}, {0, 420});
+    auto& group = panel->AddComponent<engine::ui::CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    m_showcase = &group;
+    auto& band = panel->AddComponent<engine::ui::Image>();
+    band.sprite = SpriteOf(CandySpriteLibrary::Panel);
+    band.type = engine::ui::Image::Type::Sliced;
+    band.color = engine::Color::FromBytes(30, 14, 52, 240);
+    band.raycastTarget = false;
+    m_showcaseTitle = &Label(Box("Title", &panel->GetTransform(), {0, 1}, {1, 1}, {0, -60}, {0, 90}), "", 64, true,
+                             engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
+    m_showcaseTitle->raycastTarget = false;
+    for (int i = 0; i < 4; ++i)
+    {
+        ShowcaseGoal g;
+        g.root = Box("Goal" + std::to_string(i), &panel->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {220, 280});
+        engine::GameObject* icon =
+            Box("Icon", &g.root->GetTransform(), {0.5f, 1}, {0.5f, 1}, {0, -90}, {170, 170});
+        g.icon = &icon->AddComponent<engine::ui::Image>();
+        g.icon->preserveAspect = true;
+        g.icon->raycastTarget = false;
+        g.count = &Label(Box("Count", &g.root->GetTransform(), {0, 0}, {1, 0}, {0, 40}, {0, 80}), "", 68, true,
+                         engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
+        g.count->raycastTarget = false;
+        g.root->SetActive(false);
+        m_showcaseGoals.push_back(g);
+    }
+}
+
+void CandyLevelHud::ShowGoalShowcase(std::function<void()> closed)
+{
+    CandyGameScene* scene = m_scene.Get();
+    engine::ui::CanvasGroup* group = m_showcase.Get();
+    const auto* level = scene ? scene->board.level.get() : nullptr;
+    if (!group || !level || level->goals.empty())
+    {
+        if (closed) closed();
+        return;
+    }
+    if (m_showcaseTitle)
+        m_showcaseTitle->SetText(scene->IsBonusLevel() ? Quindle::GameText::Get(Quindle::TextId{20068})
+                                                       : Quindle::GameText::Get(Quindle::TextId{20052}));
+    const int count = static_cast<int>(std::min<std::size_t>(level->goals.size(), m_showcaseGoals.size()));
+    constexpr float cellWidth = 240;
+    for (int i = 0; i < static_cast<int>(m_showcaseGoals.size()); ++i)
+    {
+        ShowcaseGoal& g = m_showcaseGoals[static_cast<std::size_t>(i)];
+        const Common::CandyGoal* goal = i < count ? level->goals[static_cast<std::size_t>(i)].get() : nullptr;
+        g.root->SetActive(goal != nullptr);
+        if (!goal) continue;
+        RectOf(*g.root).SetAnchoredPosition({(static_cast<float>(i) - (count - 1) * 0.5f) * cellWidth, -40});
+        const std::string icon = GoalTargets::GoalIcon(*goal);
+        g.icon->sprite = icon.empty() ? nullptr : SpriteOf(icon);
+        g.icon->SetEnabled(g.icon->sprite != nullptr);
+        const int left = LeftOf(*goal, scene->counters.gameState);
+        g.count->SetText(left > 0 ? std::to_string(left) : "");
+    }
+    engine::DOKill(*group);
+    engine::Transform& t = group->GetTransform();
+    t.SetLocalScale({0.6f, 0.6f, 1});
+    engine::Ref<engine::ui::CanvasGroup> ref(group);
+    const auto fade = [ref](float from, float to, float seconds)
+    {
+        return engine::Tweens::Float(from, to, seconds,
+                                     [ref](float a)
+                                     {
+                                         if (ref) ref->alpha = a;
+                                     });
+    };
+    engine::Sequence sequence = engine::Tweens::Sequence();
+    sequence.Append(fade(0, 1, 0.3f))
+        .Join(engine::DOScale(t, 1.0f, 0.3f).SetEase(engine::Ease::OutBack))
+        .AppendInterval(ShowcaseHoldSeconds)
+        .Append(fade(1, 0, 0.3f))
+        .Join(engine::DOScale(t, 0.85f, 0.3f))
+        .AppendCallback(
+            [closed = std::move(closed)]
+            {
+                if (closed) closed();
+            })
+        .SetTarget(*group);
+}
+
+bool CandyLevelHud::GoalShowcaseShown() const
+{
+    return m_showcase && m_showcase->alpha > 0;
 }
 
 float CandyLevelHud::BoosterOverlayAlpha() const
@@ -645,6 +745,8 @@ void CandyLevelHud::RefreshBoosters()
             // An empty stock shows a plus: a press offers to buy one.
             cell.count->SetText(stock > 0 ? std::to_string(stock) : "+");
         }
+        if (cell.button && cell.button->GetInteractable() != scene->guide.bottomButtonsEnabled)
+            cell.button->SetInteractable(scene->guide.bottomButtonsEnabled);
         const bool anyArmed = scene->boosters.Armed();
         const bool armed = anyArmed && scene->boosters.currentBooster == type;
         // The other buttons step back while one is armed.

@@ -10,6 +10,7 @@
 
 namespace engine::ui
 {
+class Button;
 class CanvasGroup;
 class Text;
 class Image;
@@ -47,6 +48,11 @@ public:
     // presses: in over 0.4 s, out over 0.2 s.
     void FadeInInGameBoosterOverlay();
     void FadeOutInGameBoosterOverlay();
+    // The goals large in the middle of the screen at the start of play: in, held, out, then `closed`.
+    static constexpr float ShowcaseHoldSeconds = 1.2f;
+    void ShowGoalShowcase(std::function<void()> closed);
+    bool GoalShowcaseShown() const;
+
     // The overlay's strength now (0 hidden, 1 fully shown) and whether it catches presses.
     float BoosterOverlayAlpha() const;
     bool BoosterOverlayCatchesPresses() const;
@@ -65,6 +71,7 @@ private:
     void RefreshBoosters();
     void Refresh();
     void BuildBoosterOverlay(engine::Transform* root);
+    void BuildGoalShowcase(engine::Transform* root);
     // Bought boosters pop up in the middle of the screen and fly onto their buttons, one after another.
     void PlayBoostersReceived(const std::vector<Common::CandyBoosterType>& boosters, std::function<void()> done);
 
@@ -92,10 +99,20 @@ private:
         engine::Ref<engine::ui::Text> count;
         engine::Ref<engine::ui::Image> icon;
         engine::Ref<engine::ui::CanvasGroup> group;
+        engine::Ref<engine::ui::Button> button;
         int shown = -1;
         bool armed = false;
     };
     engine::Ref<engine::ui::CanvasGroup> m_boosterOverlay;
+    struct ShowcaseGoal
+    {
+        engine::Ref<engine::GameObject> root;
+        engine::Ref<engine::ui::Image> icon;
+        engine::Ref<engine::ui::Text> count;
+    };
+    engine::Ref<engine::ui::CanvasGroup> m_showcase;
+    engine::Ref<engine::ui::Text> m_showcaseTitle;
+    std::vector<ShowcaseGoal> m_showcaseGoals;
     std::vector<BoosterCell> m_boosters;
     std::vector<engine::Ref<engine::ui::Image>> m_flyers;
     engine::Ref<engine::ui::Text> m_goalTitle;

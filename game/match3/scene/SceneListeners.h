@@ -122,6 +122,10 @@ struct SceneListeners
     std::function<void(MoveBonusStage)> onMoveBonus;
     // Booster mode armed (true) or left.
     std::function<void(bool armed)> onBoosterMode;
+    // The level's goals shown large at the start of play; `closed` runs when the showcase has gone.
+    std::function<void(std::function<void()> closed)> onGoalShowcase;
+    // The level's tutorial, when it has one; `ended` says whether one was shown.
+    std::function<void(std::function<void(bool shown)> ended)> onLevelGuide;
     // Boosters bought during the level fly onto their buttons; `done` runs once they have landed.
     std::function<void(const std::vector<Common::CandyBoosterType>& boosters, std::function<void()> done)>
         onBoosterReceived;

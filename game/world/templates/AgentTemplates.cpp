@@ -16,6 +16,9 @@
 #include "game/world/WorldLayers.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/agents/aiporter/AiPorterPlatform.h"
+#include "game/world/widgets/ItemCountUI.h"
+#include "engine/scene2d/FaceCamera.h"
 #include "game/world/agents/aiporter/CBeltAIPorter.h"
 #include "game/world/agents/aiporter/CBeltOverseer.h"
 #include "game/world/lines/SlapHelper.h"
@@ -134,6 +137,62 @@ void BuildBeltOverseer(GameObject& root)
     fx.maxParticles = 16;
     overseer.shoutParticleSystem = &fx;
 }
+
+// The hiring pad of an AI porter: the porter's spot, the advert ring, the signs, and the cash floor beside it.
+void BuildPorterPlatform(GameObject& root)
+{
+    root.SetName("AiPorterPlatform");
+    auto& platform = root.AddComponent<AiPorterPlatform>();
+    auto& pad = V::Box(root, {0, 0.5f, 0}, {1.6f, 1, 1.6f}, true);
+    platform.padCollider = &pad;
+    V::Flat(root, "Pad", "lvpad", {0, 0.02f, 0}, {2.0f, 2.0f}, WorldLayers::Decal, 3);
+    auto& ring = V::FlatFill(root, "Ring", "lvpad_ring", {0, 0.03f, 0}, {2.0f, 2.0f}, WorldLayers::Decal, 4);
+    ring.GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, 0);
+    platform.fillpercentageRender = &ring;
+    platform.AiPorterTransf = &V::Child(root, "PorterSpot", {0, 0, 0.2f}).GetTransform();
+    for (int i = 0; i < 2; ++i)
+    {
+        auto& name = V::Label(root, "Name" + std::to_string(i + 1), {0, 2.6f + 0.01f * static_cast<float>(i), 0}, 0.34f,
+                              engine::Color::white(), WorldLayers::Label, 3 + i);
+        name.text = "PORTER";
+        platform.TextMeshName.emplace_back(&name);
+    }
+    GameObject& ad = V::Child(root, "AdOffer", {0, 2.05f, 0});
+    ad.AddComponent<engine::FaceCamera>();
+    platform.AdConObj = &ad;
+    GameObject& adNormal = V::Child(ad, "Advert");
+    V::Billboard(adNormal, "Bg", "label_pill", {}, {1.3f, 0.55f}, WorldLayers::Label, 0);
+    V::Billboard(adNormal, "Icon", "mark_ad", {}, {0.45f, 0.45f}, WorldLayers::Label, 1);
+    platform.AdNormalConObj = &adNormal;
+    GameObject& adDiamond = V::Child(ad, "Diamonds");
+    V::Billboard(adDiamond, "Bg", "label_pill", {}, {1.3f, 0.55f}, WorldLayers::Label, 0);
+    V::Billboard(adDiamond, "Icon", "diamond_world", {-0.35f, 0, 0}, {0.4f, 0.4f}, WorldLayers::Label, 1);
+    auto& diamonds = V::Label(adDiamond, "Count", {0.2f, 0, 0}, 0.34f, engine::Color::white(), WorldLayers::Label, 2);
+    platform.DiamondTxt = &diamonds;
+    adDiamond.SetActive(false);
+    GameObject& cart = V::Child(root, "CartOffer", {0.9f, 1.4f, 0});
+    V::Billboard(cart, "Art", "push_cart", {}, {0.7f, 0.53f}, WorldLayers::Label, 0);
+    platform.CapacityConObj = &cart;
+    GameObject& shoes = V::Child(root, "ShoesOffer", {0.9f, 1.4f, 0});
+    V::Billboard(shoes, "Art", "boss_leg_Hauler1", {}, {0.3f, 0.6f}, WorldLayers::Label, 0);
+    platform.ShoesConObj = &shoes;
+    // The cash floor in front of the pad.
+    GameObject& cash = V::Child(root, "CashFloor", {0, 0, -1.9f});
+    platform.PriceConObj = &cash;
+    auto& floor = cash.AddComponent<AiPorterPlatformPriceFloor>();
+    platform.aiPorterPlatformPriceFloor = &floor;
+    V::Flat(cash, "Pad", "pad", {0, 0.02f, 0}, {1.6f, 1.6f}, WorldLayers::Decal, 0);
+    floor.RenderFillpercentage = &V::FlatFill(cash, "Fill", "pad_fill", {0, 0.03f, 0}, {1.38f, 1.38f}, WorldLayers::Decal, 1);
+    floor.placePoint = &V::Child(cash, "PlacePoint", {0, 0.1f, 0}).GetTransform();
+    V::Box(cash, {0, 0.5f, 0}, {1.4f, 1, 1.4f}, true);
+    GameObject& label = V::Child(cash, "CountUI", {0, 1.25f, 0});
+    label.AddComponent<engine::FaceCamera>();
+    auto& count = label.AddComponent<ItemCountUI>();
+    count.textBg = &V::Billboard(label, "Bg", "label_pill", {}, {1.9f, 0.72f}, WorldLayers::Label, 0).GetTransform();
+    count.itemImage = &V::Billboard(label, "Icon", "cash_icon", {-0.58f, 0, 0}, {0.5f, 0.5f}, WorldLayers::Label, 1).GetTransform();
+    count.textMeshPro = &V::Label(label, "Amount", {0.2f, 0, 0}, 0.46f, engine::Color::white(), WorldLayers::Label, 2);
+    floor.countUI = &count;
+}
 } // namespace
 
 void Agents(std::vector<WorldUnitEntry>& out)
@@ -141,6 +200,7 @@ void Agents(std::vector<WorldUnitEntry>& out)
     out.push_back({StoreUnits::BeltAIPorter, "CBeltAIPorter", 4, false, BuildBeltPorter});
     out.push_back({StoreUnits::BeltOverseer, "CBeltOverseer", 4, false, BuildBeltOverseer});
     out.push_back({StoreUnits::AIPorter, "AIPorter", 4, false, BuildPlatformPorter});
+    out.push_back({StoreUnits::PorterPlatform, "AiPorterPlatform", 3, false, BuildPorterPlatform});
 }
 
 } // namespace Quindle::WorldTemplates

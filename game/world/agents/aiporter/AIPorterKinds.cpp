@@ -1,12 +1,18 @@
 // A line's agents are made under the world's building root at the place the line chooses.
 #include "game/world/agents/aiporter/AIPorterKinds.h"
 
+#include "engine/core/Transform.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/UnitRegistry.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/CBeltAIPorter.h"
 #include "game/world/agents/aiporter/CBeltOverseer.h"
+#include "game/world/agents/aiporter/AiPorterPlatform.h"
+#include "game/core/ProxyManager.h"
+#include "game/datatables/DRRecruitmentConfig.h"
+#include "game/economy/RecruitmentProxy.h"
+#include "game/world/boosts/Recruitment.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/stores/StoreUnits.h"
 
@@ -27,6 +33,23 @@ void Register()
 {
     UnitKinds::Define<AIPorter>("AIPorter");
     UnitKinds::Define<CBeltOverseer>("CBeltOverseer");
+    UnitKinds::Define<AiPorterPlatform>("AiPorterPlatform");
+    // The recruitment building brings the floor's porter platforms: one per porter of its recruitment rows.
+    UnitKinds::Define<Recruitment>("RecruitmentPlatforms", false, [](GameManager& gm, Recruitment& building) {
+        for (AiPorterPlatform* old : gm.Registry().Units<AiPorterPlatform>("AiPorterPlatform")) old->DoRecycle();
+        RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
+        if (!proxy) return;
+        for (const DRRecruitmentConfig* row : proxy->RecruitmentConfigArray)
+        {
+            if (!row) continue;
+            // Placed by the building but not under it: a pooled unit must not ride inside another one.
+            const engine::Transform& at = building.GetTransform();
+            auto* platform = UnitCreator::Instance().CreateUnit<AiPorterPlatform>(
+                StoreUnits::PorterPlatform, gm.buildingRoot.Get(), at.TransformPoint(row->InitPosition()),
+                at.GetEulerAngles() + row->InitEular());
+            if (platform) platform->AiPorterPlatformInit(row->PorterId());
+        }
+    });
     ConveyorBelt::CreateBeltOverseer = [](engine::Vector3 at) { return Make(StoreUnits::BeltOverseer, at); };
     ConveyorBelt::CreateBeltAIPorter = [](engine::Vector3 at) { return Make(StoreUnits::BeltAIPorter, at); };
     ConveyorBelt::InitBeltOverseer = [](TUnit& unit, ConveyorBelt& belt) {

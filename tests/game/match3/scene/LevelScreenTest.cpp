@@ -79,9 +79,24 @@ TEST_F(Game_Match3LevelScreen, BoardFitsBelowTheBarAndPiecesCarryTheirSprites)
     EXPECT_EQ(scene->input.selectedTile.Get(), scene->GetTile(1, 1));
 }
 
+TEST_F(Game_Match3LevelScreen, TheGoalsAreShownBeforePlayAndTheBoostersWaitForThem)
+{
+    Load("goal_met");
+    Seconds(0.5);
+    EXPECT_TRUE(hud->GoalShowcaseShown());
+    EXPECT_TRUE(scene->GetFlag(CandyGameScene::Flag::OnCandyGuide));
+    EXPECT_FALSE(scene->guide.bottomButtonsEnabled);
+    Seconds(CandyLevelHud::ShowcaseHoldSeconds + 0.3);
+    EXPECT_FALSE(hud->GoalShowcaseShown());
+    EXPECT_FALSE(scene->GetFlag(CandyGameScene::Flag::OnCandyGuide)) << "no tutorial: play goes on";
+    EXPECT_TRUE(scene->guide.bottomButtonsEnabled);
+}
+
 TEST_F(Game_Match3LevelScreen, TheHintsLineLiesOnTheEdgeTheSwapCrosses)
 {
     Load("line_of_four");
+    // The goal showcase first; the hint comes after three and a half idle seconds of play.
+    Seconds(CandyLevelHud::ShowcaseHoldSeconds + 0.6);
     Seconds(4.5);
     ASSERT_TRUE(scene->GetFlag(CandyGameScene::Flag::HighlightingSuggestedMatch));
     const Tile* moving = scene->hints.suggestedMatch.front().Get();

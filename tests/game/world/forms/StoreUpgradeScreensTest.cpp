@@ -19,6 +19,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/forms/StoreUpgradeCells.h"
 #include "game/world/forms/UIAIPorterUpgrade.h"
+#include "game/world/forms/UICBeltManager.h"
 #include "game/world/forms/UIOverseerUpgrade.h"
 #include "game/world/forms/UIStoreUpgrade.h"
 #include "game/world/stores/NormalStore.h"
@@ -208,4 +209,38 @@ TEST_F(Game_StoreUpgradeScreens, PorterRowsCostNothingOnTheFirstFloorAndOverseer
     ASSERT_NE(overseers, nullptr);
     EXPECT_EQ(overseers->items.size(), 2u);
     EXPECT_EQ(overseers->GetPayCashNumBtn1(4), 0) << "100 x stage - 100 on the first floor";
+}
+
+TEST_F(Game_StoreUpgradeScreens, TheLineManagersOfferRunsTheRewardOrTheCloseButNeverBoth)
+{
+    Start(1);
+    framework::UIManager* ui = UIServices::UI();
+    ASSERT_NE(ui, nullptr);
+    int rewards = 0, closes = 0;
+    bool openWhenClosed = true;
+    const auto open = [&] {
+        UIComponentExtend::OpenUIForm(*ui, UIFormType::UICBeltManager,
+                                      framework::UserData(UICBeltManagerData::Create(
+                                          static_cast<int>(CBeltManagerType::LightingMan), [&] { ++rewards; },
+                                          [&] {
+                                              ++closes;
+                                              openWhenClosed = UIComponentExtend::HasUIForm(*ui, UIFormType::UICBeltManager);
+                                          })));
+        rig->Frames(30);
+        return dynamic_cast<UICBeltManager*>(UIComponentExtend::GetUIForm(*ui, UIFormType::UICBeltManager));
+    };
+    UICBeltManager* dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnClickClose();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(openWhenClosed) << "the close action runs once the dialog has closed";
+    EXPECT_EQ(rewards, 0);
+    rig->Frames(30);
+    dialog = open();
+    ASSERT_NE(dialog, nullptr);
+    dialog->OnRewarded();
+    rig->Frames(30);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(closes, 1) << "taking the reward does not run the close action";
+    EXPECT_FALSE(UIComponentExtend::HasUIForm(*ui, UIFormType::UICBeltManager));
 }
