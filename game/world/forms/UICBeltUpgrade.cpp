@@ -237,6 +237,24 @@ void UICBeltUpgrade::RefreshUpgradeCell()
             if (UICBeltUpgrade* f = self.Get()) f->AgentSuccess(overseer);
         };
     }
+    FitSheet();
+}
+
+void UICBeltUpgrade::FitSheet()
+{
+    // The rows shown stack from the sheet's top, and the sheet is as tall as they need.
+    int shown = 0;
+    for (CBeltUpgradeCell* cell : {BeltUpgradeCell.Get(), AIPorterUpgradeCell.Get(), OverseerUpgradeCell.Get()})
+    {
+        if (!cell || !cell->GetGameObject().ActiveSelf()) continue;
+        auto& row = static_cast<engine::ui::RectTransform&>(cell->GetTransform());
+        row.SetAnchoredPosition({row.GetAnchoredPosition().x, -SheetTop - RowHeight * static_cast<float>(shown)});
+        ++shown;
+    }
+    const float height = SheetTop + RowHeight * static_cast<float>(std::max(shown, 1)) + SheetFoot;
+    for (engine::Transform* t : {panel.Get(), panel ? panel->Find("Background") : nullptr})
+        if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(t))
+            rect->SetSizeDelta({rect->GetSizeDelta().x, height});
 }
 
 void UICBeltUpgrade::ShowGuide(bool isPosDown)

@@ -43,6 +43,10 @@ public:
     static constexpr int Level2GuideFloor = 1027;
     static constexpr float CameraReturnSeconds = 2.5f;
     static constexpr int noVipAddVectorY = 55;
+    // The sheet: its header above the rows, each row's height, the margin under them.
+    static constexpr float SheetTop = 150;
+    static constexpr float RowHeight = 250;
+    static constexpr float SheetFoot = 10;
     static void BuildLayout(engine::GameObject& root);
 
     engine::Ref<engine::ui::Button> Close1Btn;
@@ -92,6 +96,7 @@ private:
     void TicketChange(const EventArgList& args);
     bool AgentRowsOffered() const;
     void SetGuideClosing();
+    void FitSheet();
 
     UICBeltUpgradeData m_Data;
     engine::Ref<ConveyorBelt> m_ConveyorBelt;

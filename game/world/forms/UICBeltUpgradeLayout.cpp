@@ -18,7 +18,7 @@ using namespace FormLayout;
 namespace
 {
 constexpr float SheetWidth = 1020;
-constexpr float RowHeight = 250;
+constexpr float RowHeight = UICBeltUpgrade::RowHeight;
 
 engine::ui::Image& Icon(GameObject& parent, const std::string& name, const char* sprite, Vector2 anchor, Vector2 position, Vector2 size)
 {
@@ -40,8 +40,11 @@ engine::ui::Button& IconButton(GameObject& row, const std::string& name, const c
     engine::ui::Button& button = B::Button(row, name, text, {1, 0.5f}, position, size, colors, &l);
     if (l)
     {
-        engine::ui::RectOf(&l->GetGameObject()).SetAnchoredPosition({size.y * 0.32f, 2});
-        l->fontSize = static_cast<int>(size.y * 0.42f);
+        // The label fills what the icon leaves on the right.
+        engine::ui::RectTransform& r = engine::ui::RectOf(&l->GetGameObject());
+        r.SetAnchoredPosition({size.y * 0.5f, 2});
+        r.SetSizeDelta({size.x - size.y * 1.05f, size.y});
+        l->fontSize = static_cast<int>(size.y * 0.38f);
     }
     engine::ui::Image& image = Icon(button.GetGameObject(), "Icon", icon, {0, 0.5f}, {size.y * 0.55f, 2}, {size.y * 0.7f, size.y * 0.7f});
     if (label) *label = l;
@@ -54,7 +57,7 @@ void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int
     static const char* names[] = {"LineRow", "PorterRow", "OverseerRow"};
     static const TextId titles[] = {TextId{54001}, TextId{54002}, TextId{54003}};
     GameObject& row = B::Child(sheet, names[index]);
-    B::Place(row, B::Top, {0, -150 - RowHeight * static_cast<float>(index)}, {SheetWidth - 60, RowHeight - 20});
+    B::Place(row, B::Top, {0, -UICBeltUpgrade::SheetTop - RowHeight * static_cast<float>(index)}, {SheetWidth - 60, RowHeight - 20});
     auto& cell = row.AddComponent<CBeltUpgradeCell>();
     cell.Type = type;
     RoundedBox& card = B::Box(row, "Card", B::Centre, {0, 0}, {SheetWidth - 60, RowHeight - 20}, FormStyle::PanelTop,
@@ -78,18 +81,19 @@ void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int
     ribbon.raycastTarget = false;
     cell.LvText = &B::Title(ribbon.GetGameObject(), "Level", LabelText::None(), 32, B::Centre, {0, 1}, {136, 46});
     // The row's name, its bar and what the next level brings.
-    B::Label(row, "Title", titles[index], 42, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {420, 70},
+    // Between the picture (to 285) and the payment (from 682).
+    B::Label(row, "Title", titles[index], 42, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {305, 70},
              {360, 56}, true);
     GameObject& barFrame = B::Child(row, "Bar");
-    B::Place(barFrame, {0, 0.5f}, {420, 15}, {380, 40});
-    engine::ui::Graphic& frameArt = B::Art(barFrame, "Frame", "progress_frame", B::Centre, {0, 0}, {380, 40}, [](RoundedBox& b) {
+    B::Place(barFrame, {0, 0.5f}, {305, 15}, {355, 40});
+    engine::ui::Graphic& frameArt = B::Art(barFrame, "Frame", "progress_frame", B::Centre, {0, 0}, {355, 40}, [](RoundedBox& b) {
         b.color = Color::FromBytes(60, 40, 50);
         b.bottomColor = Color::FromBytes(40, 30, 40);
         b.radius = 20;
     });
     frameArt.raycastTarget = false;
     GameObject& fill = B::Child(barFrame, "Fill");
-    B::Place(fill, B::Centre, {0, 0}, {372, 32});
+    B::Place(fill, B::Centre, {0, 0}, {347, 32});
     auto& fillImage = fill.AddComponent<engine::ui::Image>();
     fillImage.sprite = UIAtlasSprites::Get("progress_fill_gold");
     fillImage.type = engine::ui::Image::Type::Filled;
@@ -102,14 +106,14 @@ void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int
     Icon(sparkle, "Star", "star", B::Centre, {0, 0}, {56, 56});
     sparkle.SetActive(false);
     cell.ProgressParticleAni = &sparkle.GetTransform();
-    cell.UpgradeBeforeValueText = &B::Label(row, "Before", LabelText::None(), 38, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {420, -48},
-                                            {170, 50}, true);
-    engine::ui::Image& arrow = Icon(row, "Arrow", "arrow_right", {0, 0.5f}, {610, -48}, {46, 46});
+    cell.UpgradeBeforeValueText = &B::Label(row, "Before", LabelText::None(), 38, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {305, -48},
+                                            {150, 50}, true);
+    engine::ui::Image& arrow = Icon(row, "Arrow", "arrow_right", {0, 0.5f}, {458, -48}, {40, 40});
     cell.Arrow = &arrow.GetTransform();
     cell.UpgradeAfterValueText = &B::Label(row, "After", LabelText::None(), 38, Color::FromBytes(46, 150, 64), TextAnchor::MiddleLeft, {0, 0.5f},
-                                           {648, -48}, {170, 50}, true);
+                                           {504, -48}, {160, 50}, true);
     GameObject& gain = B::Child(row, "UpgradeAnimation");
-    B::Place(gain, {0, 0.5f}, {520, 90}, {120, 50});
+    B::Place(gain, {0, 0.5f}, {560, 70}, {100, 50});
     B::Title(gain, "Text", LabelText::Mark("+1"), 40, B::Centre, {0, 0}, {120, 50});
     gain.SetActive(false);
     cell.UpgradeAnimationText = &gain.GetTransform();
@@ -200,9 +204,10 @@ void UICBeltUpgrade::BuildLayout(GameObject& root)
     outside.targetGraphic = &clear;
     form.Close1Btn = &outside;
     GameObject& sheet = B::Child(root, "Sheet");
-    B::Place(sheet, B::Bottom, {0, 30}, {SheetWidth, 110 + RowHeight * 3 + 30});
+    const float sheetHeight = UICBeltUpgrade::SheetTop + RowHeight * 3 + UICBeltUpgrade::SheetFoot;
+    B::Place(sheet, B::Bottom, {0, 30}, {SheetWidth, sheetHeight});
     form.panel = &sheet.GetTransform();
-    RoundedBox& bg = B::Box(sheet, "Background", B::Centre, {0, 0}, {SheetWidth, 110 + RowHeight * 3 + 30},
+    RoundedBox& bg = B::Box(sheet, "Background", B::Centre, {0, 0}, {SheetWidth, sheetHeight},
                             Color::FromBytes(255, 236, 204), Color::FromBytes(252, 214, 160), 44);
     bg.borderWidth = 6;
     bg.borderColor = Color::FromBytes(206, 132, 60);
