@@ -14,6 +14,8 @@ game="$(realpath "${QUINDLE_GAME:-build/release/app/quindle}")"
 levels="${QUINDLE_ASSET_ROOT:-build/release/assets}/GameMain/Resources/CandyLevels"
 [ -x "$game" ] || { echo "build the game first: scripts/build.sh release" >&2; exit 2; }
 out="$(mktemp -d)"
+# Each run is a first start: the licence is accepted on the launch page before the level opens.
+printf '0.5 tap 270 830\n' >"$out/licence.input"
 start=$(date +%s)
 for set in "${sets[@]}"; do
   case "$set" in
@@ -30,13 +32,14 @@ done | xargs -P "$jobs" -n 2 sh -c '
   set="$1"; n="$2"; dir="'"$out"'/$set-$n"
   mkdir -p "$dir"
   if timeout 600 "'"$game"'" --headless --level "$n" --level-set "$set" --autoplay --seed 1 \
-       --data-dir "$dir/data" --report "$dir/report.json" >"$dir/log.txt" 2>&1; then
+       --data-dir "$dir/data" --input "'"$out"'/licence.input" --report "$dir/report.json" >"$dir/log.txt" 2>&1; then
     result=$(python3 -c "import json,sys; r=json.load(open(sys.argv[1]))[\"level\"]; print(r[\"result\"], r[\"movesUsed\"])" "$dir/report.json")
   else
     result="stuck 0"
   fi
   echo "$set,$n,${result% *},${result#* }" >>"'"$out"'/results.csv"
-  rm -rf "$dir/data"
+  # The log of a run without a result stays for a look.
+  case "$result" in stuck*) rm -rf "$dir/data" ;; *) rm -rf "$dir" ;; esac
 ' sh
 elapsed=$(( $(date +%s) - start ))
 python3 - "$out/results.csv" "$elapsed" <<'PY'

@@ -62,7 +62,7 @@ LINE_UNITS = [
 STORE_UNITS = [(21200 + level, "NormalStore_%d" % level) for level in range(1, 9)] + [
     (24100, "StorePorter"), (24110, "StoreCustomer"),
 ] + [(21300 + level, "Restaurant_%d" % level) for level in range(1, 9)] + [
-    (21311, "StoreSeat"), (21312, "StoreTable"), (24140, "CBeltAIPorter"), (24150, "CBeltOverseer"), (24160, "AIPorter"), (21320, "AiPorterPlatform"), (24120, "RestaurantPorter"), (24130, "RestaurantCustomer"),
+    (21311, "StoreSeat"), (21312, "StoreTable"), (24140, "CBeltAIPorter"), (24150, "CBeltOverseer"), (24160, "AIPorter"), (21320, "AiPorterPlatform"), (24170, "AiPorterLeader"), (24120, "RestaurantPorter"), (24130, "RestaurantCustomer"),
 ]
 # Decorations take consecutive ids from 21050 in this order.
 WORLD_DECORATIONS = ["PlantPot", "Bench", "Crates", "Lamp", "Rug", "Vending", "Sofa", "Counter", "WaterCooler",

@@ -18,6 +18,7 @@ inline constexpr int BeltAIPorter = 24140;
 inline constexpr int BeltOverseer = 24150;
 inline constexpr int AIPorter = 24160;
 inline constexpr int PorterPlatform = 21320;
+inline constexpr int PorterLeader = 24170;
 // The restaurant of a world level, its seats and tables, its waiters and diners.
 inline constexpr int RestaurantAsset(int worldLevel) { return 21300 + worldLevel; }
 inline constexpr int Seat = 21311;

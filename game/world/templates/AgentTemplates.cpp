@@ -16,6 +16,7 @@
 #include "game/world/WorldLayers.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
 #include "game/world/widgets/ItemCountUI.h"
 #include "engine/scene2d/FaceCamera.h"
@@ -193,6 +194,19 @@ void BuildPorterPlatform(GameObject& root)
     count.textMeshPro = &V::Label(label, "Amount", {0.2f, 0, 0}, 0.46f, engine::Color::white(), WorldLayers::Label, 2);
     floor.countUI = &count;
 }
+
+// The porters' leader: a figure with a stand-by volume that opens the porter upgrade screen.
+void BuildPorterLeader(GameObject& root)
+{
+    root.SetName("AiPorterLeader");
+    root.AddComponent<engine::SortingGroup>().sortingLayer = WorldLayers::World;
+    auto& leader = root.AddComponent<AiPorterLeader>();
+    V::Box(root, {0, 0.5f, -1.2f}, {1.6f, 1, 1.4f}, true);
+    V::Box(V::Child(root, "Solid"), {0, 0.8f, 0}, {0.7f, 1.6f, 0.7f}, false);
+    V::Flat(root, "Shadow", "shadow", {0, 0.02f, 0}, {1.2f, 0.7f}, WorldLayers::World, -20);
+    V::Flat(root, "Pad", "lvpad", {0, 0.02f, -1.2f}, {1.5f, 1.5f}, WorldLayers::Decal, 3);
+    leader.animator = &Look(root, "Body", "Hauler3", "AIPorter");
+}
 } // namespace
 
 void Agents(std::vector<WorldUnitEntry>& out)
@@ -201,6 +215,7 @@ void Agents(std::vector<WorldUnitEntry>& out)
     out.push_back({StoreUnits::BeltOverseer, "CBeltOverseer", 4, false, BuildBeltOverseer});
     out.push_back({StoreUnits::AIPorter, "AIPorter", 4, false, BuildPlatformPorter});
     out.push_back({StoreUnits::PorterPlatform, "AiPorterPlatform", 3, false, BuildPorterPlatform});
+    out.push_back({StoreUnits::PorterLeader, "AiPorterLeader", 1, false, BuildPorterLeader});
 }
 
 } // namespace Quindle::WorldTemplates

@@ -8,6 +8,7 @@
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/CBeltAIPorter.h"
 #include "game/world/agents/aiporter/CBeltOverseer.h"
+#include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRRecruitmentConfig.h"
@@ -34,9 +35,15 @@ void Register()
     UnitKinds::Define<AIPorter>("AIPorter");
     UnitKinds::Define<CBeltOverseer>("CBeltOverseer");
     UnitKinds::Define<AiPorterPlatform>("AiPorterPlatform");
+    UnitKinds::Define<AiPorterLeader>("AiPorterLeader");
     // The recruitment building brings the floor's porter platforms: one per porter of its recruitment rows.
     UnitKinds::Define<Recruitment>("RecruitmentPlatforms", false, [](GameManager& gm, Recruitment& building) {
         for (AiPorterPlatform* old : gm.Registry().Units<AiPorterPlatform>("AiPorterPlatform")) old->DoRecycle();
+        for (AiPorterLeader* old : gm.Registry().Units<AiPorterLeader>("AiPorterLeader")) old->DoRecycle();
+        // The porters' leader stands in front of the building.
+        const engine::Transform& front = building.GetTransform();
+        UnitCreator::Instance().CreateUnit(StoreUnits::PorterLeader, gm.buildingRoot.Get(), front.TransformPoint({2.5f, 0, -2.0f}),
+                                           front.GetEulerAngles());
         RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
         if (!proxy) return;
         for (const DRRecruitmentConfig* row : proxy->RecruitmentConfigArray)

@@ -13,7 +13,10 @@
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/ui/UIServices.h"
 #include "game/world/boosts/Recruitment.h"
 
 using namespace Quindle;
@@ -58,4 +61,11 @@ TEST(Game_PorterPlatform, APlatformsPorterWaitsUntilHiredThenWorksAndTheCartIsOf
     EXPECT_TRUE(porter->bodyCollider->IsEnabled());
     EXPECT_EQ(proxy->GetUpgardeNextInfo(first->AiPorterPlatformId)._RecruitmentUpgradeType,
               RecruitmentProxy::RecruitmentUpgradeType::Capacity);
+
+    // The porters' leader opens the porter upgrade screen after a second's stand.
+    const auto leaders = gm->Registry().Units<AiPorterLeader>("AiPorterLeader");
+    ASSERT_EQ(leaders.size(), 1u);
+    leaders.front()->TriggerComplete();
+    rig.Frames(30);
+    EXPECT_TRUE(UIComponentExtend::HasUIForm(*UIServices::UI(), UIFormType::UIAiPorterUpgrade));
 }

@@ -1,0 +1,39 @@
+// The porter leader's greeting and its screen.
+#include "game/world/agents/aiporter/AiPorterLeader.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/ui/UIServices.h"
+
+namespace Quindle
+{
+
+void AiPorterLeader::OnSpawn(PrefabPoolManager& ppm)
+{
+    LoadingTrigger::OnSpawn(ppm);
+    engine::DOKill(GetTransform());
+}
+
+void AiPorterLeader::TriggerEnter(engine::Collider& other)
+{
+    LoadingTrigger::TriggerEnter(other);
+    if (other.GetGameObject().CompareTag("Player"))
+        if (engine::Animator* a = animator.Get()) a->CrossFade("Run", 0.5f, 0);
+}
+
+void AiPorterLeader::TriggerExit(engine::Collider& other)
+{
+    LoadingTrigger::TriggerExit(other);
+    if (other.GetGameObject().CompareTag("Player"))
+        if (engine::Animator* a = animator.Get()) a->CrossFade("Idle", 0.5f, 0);
+}
+
+void AiPorterLeader::TriggerComplete()
+{
+    LoadingTrigger::TriggerComplete();
+    if (framework::UIManager* ui = UIServices::UI()) UIComponentExtend::OpenUIForm(*ui, UpgradeFormId, {}, true);
+}
+
+} // namespace Quindle
