@@ -13,7 +13,16 @@
 #include "game/world/forms/AutoCollectCashUI.h"
 #include "game/world/boosts/BoostHooks.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/agents/overseer/Overseer.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
+#include "game/world/boosts/Recruitment.h"
+#include "game/world/boosts/BoxOfCash.h"
+#include "game/world/boosts/BoxOfFloor.h"
+#include "game/meta/RewardedPropsManager.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/UserProxy.h"
+#include <nlohmann/json.hpp>
+#include "engine/core/Engine.h"
 #include "game/world/lines/LineHooks.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/WorldMainForm.h"
@@ -48,6 +57,25 @@ SettlementClerk* FirstClerk()
 
 void BoostsWiring::Wire()
 {
+    // The run report's part of the boosts: what runs now, for headless runs and their checks.
+    GameManager::ReportParts["boosts"] = [] {
+        nlohmann::json out;
+        RewardedPropsManager* props = RewardedPropsManager::Instance();
+        const auto active = [props](RewardedPropsEventType t) { return props && props->IsRewardedPropsEventActive(t); };
+        out["doubleRevenue"] = active(RewardedPropsEventType::DoubleRevenue);
+        out["autoCollect"] = active(RewardedPropsEventType::AutoCollectMoney);
+        out["overseersOnPatrol"] = Overseer::OverSeerGoOnPatrolNum;
+        GameManager* gm = GameManager::Instance();
+        int boxes = 0;
+        if (gm)
+            for (BoxOfCash* box : gm->Registry().Units<BoxOfCash>("BoxOfCash"))
+                if (!box->IsLeaving()) ++boxes;
+        out["boxesOfCash"] = boxes;
+        const UserProxy* user = ProxyManager::GetUserProxy();
+        out["floorBoxClaimed"] = BoxOfFloor::IsClaimed(user ? user->Level() : 1);
+        return out;
+    };
+
     // Each clerk's overseer platform, at its birth point (the clerk recycles it with itself).
     SettlementClerk::CreateOverseerPlatform = [](engine::Transform& parent, engine::Vector3 position) -> TUnit* {
         return UnitCreator::Instance().CreateUnit(OverseerPlatform::AssetId, &parent, position, {}, {1, 1, 1}, false, true);
@@ -62,6 +90,28 @@ void BoostsWiring::Wire()
             clerk->ShowOrHideAutoCollectCashObj(on);
             if (Treasury* pile = clerk->treasury.Get(); pile && on) pile->AutoCollectCash();
         }
+    };
+    // The floor's reward box at the recruitment building: a free overseer walks the belts for three minutes
+    // and then walks back into the building. Porters are not hired here yet, so the boxes offer overseers.
+    BoostHooks::AnyBeltWorking = &Overseer::AnyBeltToServe;
+    Recruitment::RewardGrant = [](Recruitment& recruitment, ProductSystemRewardDialog::RewardType type) {
+        if (type != ProductSystemRewardDialog::RewardType::Overseer) return;
+        engine::Transform* home = recruitment.parent ? recruitment.parent.Get() : &recruitment.GetTransform();
+        auto* overseer = UnitCreator::Instance().CreateUnit<Overseer>(Overseer::AssetId, home, home->GetPosition(), {},
+                                                                      {1, 1, 1}, false, true);
+        if (!overseer) return;
+        overseer->IsRewardBoxOverseer = true;
+        overseer->FreshWearShoesAndSpeed();
+        overseer->InitOverseer();
+        const engine::Ref<Overseer> ref(overseer);
+        // Back in the building it goes, a frame later: it is still inside its own state machine's step then.
+        overseer->OverseerLaunch(Recruitment::porpCreatMenStayTime, [ref] {
+            engine::TimerService::Options options;
+            options.owner = ref.Get();
+            engine::Engine::Current()->Timers().Register(0.01f, [ref] {
+                if (Overseer* o = ref.Get(); o && !o->recyled) o->DoRecycle();
+            }, options);
+        });
     };
     BoostHooks::TotalProductiveEfficiency = [] { return static_cast<float>(LevelIncomeManager::GetTotalProductiveEffiency()); };
     BoostHooks::FirstCashier = []() -> engine::Transform* {

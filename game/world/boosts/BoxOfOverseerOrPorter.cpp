@@ -48,6 +48,7 @@ void BoxOfOverseerOrPorter::OnSpawn(PrefabPoolManager& ppm)
 void BoxOfOverseerOrPorter::SetCurrentType()
 {
     RewardType = RewardType == RewardType::Overseer ? RewardType::AIPorter : RewardType::Overseer;
+    if (!Recruitment::GrantsPorters) RewardType = RewardType::Overseer;
     if (engine::GameObject* o = ShowObjs[0].Get()) o->SetActive(RewardType == RewardType::Overseer);
     if (engine::GameObject* p = ShowObjs[1].Get()) p->SetActive(RewardType == RewardType::AIPorter);
 }

@@ -35,6 +35,9 @@ public:
     engine::Ref<BoxOfOverseerOrPorter> _BoxOfOverseerOrPorter;
     // Places the helper a reward box granted (the overseers and porters install it).
     static inline std::function<void(Recruitment&, ProductSystemRewardDialog::RewardType)> RewardGrant;
+    // Whether a granted porter can be placed; without it the boxes offer only overseers, so that a box never
+    // shows a reward it cannot give.
+    static inline bool GrantsPorters = false;
 
     // Agents stand in a grid of four by three a layer, twelve to a layer, the layers stacked upward.
     static engine::Vector3 GetOverseerPosition(int index);

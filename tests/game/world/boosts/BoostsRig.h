@@ -2,6 +2,7 @@
 // and a rewarded advert is loaded, the local ads stand-in and a way to put the player somewhere.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,18 @@ inline std::unique_ptr<test::StartupRig> StartAt(int level)
 inline bool AdvertReady(test::StartupRig& rig)
 {
     return rig.RunUntil([] { return Quindle::CPAdManager::Instance()->IsRewardedAdReady(); }, 1200);
+}
+
+// Long waits for the boosts' timers in coarse frames of `dt` seconds (the timers count game time, and the
+// sanitizer builds are slow): false when the condition still does not hold after `seconds`.
+inline bool RunUntilCoarse(test::StartupRig& rig, const std::function<bool()>& condition, double seconds, double dt = 0.25)
+{
+    for (double t = 0; t < seconds; t += dt)
+    {
+        if (condition()) return true;
+        rig.Engine().Step(dt);
+    }
+    return condition();
 }
 
 inline sdk::ads::LocalAds& Ads() { return *dynamic_cast<sdk::ads::LocalAds*>(Quindle::ServiceHub::Ads()); }

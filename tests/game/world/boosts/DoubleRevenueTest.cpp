@@ -2,6 +2,8 @@
 // failed one leaves the box), the main form's button runs it, and a sale of 10 pays 20 while it runs.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "BoostsRig.h"
 #include "engine/core/Transform.h"
 #include "game/core/GameEntry.h"
@@ -95,6 +97,9 @@ TEST(Game_DoubleRevenue, TheFloorBoxStartsItAfterAWatchedAdvertAndASaleOfTenPays
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->State(), DoubleRevenueButtonState::Using);
     EXPECT_EQ(FloorBox(), nullptr) << "the box is gone once claimed";
+    const nlohmann::json report = World()->Report();
+    EXPECT_EQ(report["boosts"]["doubleRevenue"], true) << report.dump();
+    EXPECT_EQ(report["boosts"]["floorBoxClaimed"], true);
 
     // The first line and its settlement, paid from the floor's starting cash while the boost runs; a new line
     // first offers its price bonus, and the player starts at the base price.
@@ -110,7 +115,7 @@ TEST(Game_DoubleRevenue, TheFloorBoxStartsItAfterAWatchedAdvertAndASaleOfTenPays
     EXPECT_EQ(pile->FloatCoin() - during, engine::Decimal(20)) << "a sale of 10 pays 20";
 
     // After its two minutes the boost rests and a sale pays its price again.
-    ASSERT_TRUE(rig.RunUntil([] { return !Doubling(); }, 130 * 60));
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return !Doubling(); }, 130));
     EXPECT_EQ(button->State(), DoubleRevenueButtonState::End);
     const engine::Decimal after = pile->FloatCoin();
     pile->AddCoin(engine::Decimal(10));

@@ -55,7 +55,7 @@ TEST(Game_AutoCollectCashUI, FreeFirstThenOnlyACompletedAdvertStartsItAndAMissed
     rig.Frames(4 * 60);
     PriceBonus()->OnNorClick();
     boosts_test::PlaceLocal({3.5f, 0, 24});
-    ASSERT_TRUE(rig.RunUntil([] { return Offer() != nullptr; }, 45 * 60)) << "the offer drifts in";
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Offer() != nullptr; }, 45)) << "the offer drifts in";
     EXPECT_TRUE(Offer()->Falling());
 
     // The first one is free.
@@ -73,10 +73,10 @@ TEST(Game_AutoCollectCashUI, FreeFirstThenOnlyACompletedAdvertStartsItAndAMissed
     EXPECT_EQ(Form()->m_autoCollectTimer->m_CountText->text, "01:59");
 
     // Two minutes of collecting, its interval, and the offer again: missed, it comes back after the interval.
-    ASSERT_TRUE(rig.RunUntil([] { return !Collecting(); }, 125 * 60));
-    ASSERT_TRUE(rig.RunUntil([] { return Offer() != nullptr; }, 100 * 60)) << "the offer comes back";
-    ASSERT_TRUE(rig.RunUntil([] { return Offer() == nullptr; }, 25 * 60)) << "a missed offer drifts away";
-    ASSERT_TRUE(rig.RunUntil([] { return Offer() != nullptr; }, 100 * 60)) << "and comes back after its interval";
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return !Collecting(); }, 125));
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Offer() != nullptr; }, 100)) << "the offer comes back";
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Offer() == nullptr; }, 25)) << "a missed offer drifts away";
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Offer() != nullptr; }, 100)) << "and comes back after its interval";
 
     // Now it asks for an advert: a closed one starts nothing, a watched one starts auto collect.
     Offer()->OpenAutoCollectUIBtn_Onclick();

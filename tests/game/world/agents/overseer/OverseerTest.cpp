@@ -148,11 +148,12 @@ TEST_F(Game_OverseerPlatform, TheFirstLaunchIsFreeTheOverseerWakesTheSleepersAnd
     ASSERT_TRUE(rig->RunUntil([&] { return Overseer::OverSeerGoOnPatrolNum == 1; }, 180)) << "the ring fills in a second";
     EXPECT_FALSE(PadUsable()) << "the pad rests while its overseer is out";
     EXPECT_FALSE(pad->IsFreeToOverseer()) << "later launches are paid";
+    EXPECT_EQ(GameManager::Instance()->Report()["boosts"]["overseersOnPatrol"], 1);
     StepOff();
-    ASSERT_TRUE(rig->RunUntil([] { return Sleepers(*FirstBelt()) == 0; }, 60 * 60)) << "the overseer slaps them awake";
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return Sleepers(*FirstBelt()) == 0; }, 60, 0.05)) << "the overseer slaps them awake";
     EXPECT_GE(Guard().slapWorkerCount, 2);
     // Its two minutes and the circuit it is on, then back onto its pad.
-    ASSERT_TRUE(rig->RunUntil([&] { return Overseer::OverSeerGoOnPatrolNum == 0; }, 200 * 60));
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [&] { return Overseer::OverSeerGoOnPatrolNum == 0; }, 200, 0.05));
     rig->Frames(60);
     EXPECT_EQ(Guard().OverseerCurrentState(), OverseerState::OverseerWait);
     EXPECT_TRUE(PadUsable());
