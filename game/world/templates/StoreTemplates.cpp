@@ -378,7 +378,8 @@ void BuildStoreBlock(GameObject& root)
     AreaBlockLook(root);
     GameObject& holder = V::Child(root, "TipHolder");
     block.TipHolder = &holder.GetTransform();
-    GameObject& tip = V::Child(holder, "Tip", {0, 1.1f, 0});
+    // Over the shop's side of the opening, clear of the settlement that stands before its middle.
+    GameObject& tip = V::Child(holder, "Tip", {5, 1.1f, 0});
     block.Tip = &tip.GetTransform();
     V::Billboard(tip, "Sign", "store_sign", {}, {2.6f, 2.3f}, WorldLayers::World, 2);
     block.TipText = &V::Label(tip, "Count", {0, 0.62f, 0}, 0.5f, engine::Color::FromBytes(90, 52, 26), WorldLayers::World, 3);
