@@ -32,6 +32,7 @@ private:
 
     bool m_StartGame = false;
     bool m_subscribed = false;
+    bool m_firstEntry = true;
 };
 
 } // namespace Quindle

@@ -22,6 +22,8 @@ public:
     // True until the idle world has been entered once.
     bool IsFirstIntoHall() const { return isFirstIntoHall; }
     void Clear() override;
+    // The splash of the entry scene, under the first form root, goes once the first scene after it is up.
+    static void DestroyLaunchCanvas();
 
 protected:
     void OnEnter(ProcedureOwner& procedureOwner) override;
@@ -32,9 +34,6 @@ private:
     void OnOpenUIFormSuccess(const void* sender, const framework::GameEventArgs& e);
     void Subscribe();
     void Unsubscribe();
-    // The splash of the entry scene, under the first form root, goes once the idle world is up.
-    static void DestroyLaunchCanvas();
-
     bool m_StartGame = false;
     bool isFirstIntoHall = true;
     bool m_subscribed = false;

@@ -9,6 +9,8 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include "engine/storage/Preferences.h"
+
 namespace
 {
 
@@ -162,16 +164,25 @@ TEST_F(App_Runner, AHeadlessRunOpensNoPage)
 }
 
 // The hard and bonus levels play to an end under the bot as the normal ones do.
+// The store of a player who accepted the licence on an earlier start, so that the run goes straight on
+// however long its start-up takes on a loaded machine.
+std::string ReturningPlayer(const fs::path& dataDir)
+{
+    fs::create_directories(dataDir);
+    engine::Preferences::Open(dataDir);
+    engine::Preferences::SetInt("EULA", 1);
+    engine::Preferences::Save();
+    engine::Preferences::Close();
+    return dataDir.string();
+}
+
 TEST_F(App_Runner, HardAndBonusLevelsPlayToAResult)
 {
-    // A first start: the licence is accepted on the launch page before the level opens.
-    const std::string licence = Write("licence.input", "0.5 tap 270 830\n").string();
     for (const char* set : {"hard", "bonus"})
     {
         const fs::path report = m_dir / (std::string(set) + ".json");
         const Outcome out = Run({"--headless", "--level", "25", "--level-set", set, "--autoplay", "--seed", "5",
-                                 "--data-dir", (m_dir / set).string(), "--input", licence, "--report",
-                                 report.string()},
+                                 "--data-dir", ReturningPlayer(m_dir / set), "--report", report.string()},
                                 300);
         ASSERT_EQ(out.status, 0) << set << ": " << out.errors;
         std::ifstream in(report);
@@ -188,10 +199,8 @@ TEST_F(App_Runner, AutoplayWithoutFramesEndsWithTheLevel)
     const fs::path report = m_dir / "report.json";
     // Every frame is drawn when no frame count is given; under the sanitizers on a busy machine a whole level
     // takes a while, and the limit only guards against a run that never ends.
-    // A first start: the licence is accepted on the launch page before the level opens.
-    const std::string licence = Write("licence.input", "0.5 tap 270 830\n").string();
     const Outcome out = Run({"--headless", "--level", "1", "--autoplay", "--seed", "3", "--data-dir",
-                             (m_dir / "data").string(), "--input", licence, "--report", report.string()},
+                             ReturningPlayer(m_dir / "data"), "--report", report.string()},
                             300);
     ASSERT_EQ(out.status, 0) << out.errors;
     std::ifstream in(report);

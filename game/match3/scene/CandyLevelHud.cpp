@@ -18,6 +18,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/localization/GameText.h"
 #include "game/match3/levels/BoosterInventory.h"
+#include "game/match3/levels/CandyGameTopCanvas.h"
 #include "game/match3/levels/CandyGoal.h"
 #include "game/match3/scene/GoalTargets.h"
 #include "game/match3/pieces/Candy.h"
@@ -74,6 +75,13 @@ int LeftOf(const Common::CandyGoal& goal, const Common::CandyGameState& state)
 
 constexpr float BandAlpha = 0.72f;
 
+// A pulse still running ends first, at the size it started from, so pulses close together never add up.
+void Pulse(engine::Transform& icon, float strength, float seconds, int vibrato)
+{
+    engine::DOKill(icon, true);
+    engine::DOPunchScale(icon, {strength, strength, 0}, seconds, vibrato, 0.5f);
+}
+
 std::string ComplimentWord(int type)
 {
     static const Quindle::TextId words[] = {Quindle::TextId{50106}, Quindle::TextId{50107},
@@ -112,9 +120,9 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     movesBack.type = engine::ui::Image::Type::Sliced;
     movesBack.color = engine::Color::FromBytes(255, 255, 255, 34);
     movesBack.raycastTarget = false;
-    m_level = &Label(Box("Level", &movesBox->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), Quindle::GameText::Get(Quindle::TextId{20051}), 40,
+    m_level = &Label(Box("Level", &movesBox->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "", 40,
                      true, engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
-    m_moves = &Label(Box("Moves", &movesBox->GetTransform(), {0, 0}, {1, 1}, {0, -8}, {0, -90}), "0", 110,
+    m_moves = &Label(Box("Moves", &movesBox->GetTransform(), {0, 0}, {1, 1}, {0, -8}, {0, -90}), "", 110,
                      true, engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
     m_movesLabel =
         &Label(Box("MovesLabel", &movesBox->GetTransform(), {0, 0}, {1, 0}, {0, 32}, {0, 50}), Quindle::GameText::Get(Quindle::TextId{50100}), 34,
@@ -145,6 +153,8 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     m_skip = &Label(Box("SkipHint", root, {0, 0}, {1, 0}, {0, 300}, {0, 70}), "", 46, true,
                     engine::Color::FromBytes(255, 236, 170), engine::ui::TextAnchor::MiddleCenter);
     m_skip->raycastTarget = false;
+
+    Common::CandyGameTopCanvas::Create(*canvas);
 
     engine::Ref<CandyLevelHud> self(this);
     scene.listeners.onMoveBonus = [self](MoveBonusStage stage)
@@ -307,7 +317,7 @@ void CandyLevelHud::Refresh()
         {
             m_shownCoins = coins;
             m_goals.front().count->SetText(std::to_string(coins));
-            engine::DOPunchScale(m_goals.front().icon->GetTransform(), {0.12f, 0.12f, 0}, 0.2f, 5, 0.5f);
+            Pulse(m_goals.front().icon->GetTransform(), 0.12f, 0.2f, 5);
         }
         return;
     }
@@ -321,7 +331,7 @@ void CandyLevelHud::Refresh()
         GoalCell& g = m_goals[i];
         g.count->SetText(left > 0 ? std::to_string(left) : "");
         g.tick->GetGameObject().SetActive(left <= 0);
-        if (g.icon) engine::DOPunchScale(g.icon->GetTransform(), {0.18f, 0.18f, 0}, 0.25f, 6, 0.5f);
+        if (g.icon) Pulse(g.icon->GetTransform(), 0.18f, 0.25f, 6);
     }
 }
 
@@ -754,6 +764,19 @@ std::string CandyLevelHud::BoosterCountText(int index) const
     return index >= 0 && index < static_cast<int>(m_boosters.size()) && m_boosters[static_cast<std::size_t>(index)].count
                ? m_boosters[static_cast<std::size_t>(index)].count->text
                : std::string();
+}
+
+std::string CandyLevelHud::LevelText() const
+{
+    return m_level ? m_level->text : std::string();
+}
+
+std::vector<float> CandyLevelHud::GoalIconScales() const
+{
+    std::vector<float> out;
+    for (const GoalCell& g : m_goals)
+        if (g.icon) out.push_back(g.icon->GetTransform().GetLocalScale().x);
+    return out;
 }
 
 std::string CandyLevelHud::MovesText() const

@@ -38,6 +38,9 @@ public:
     // What the moves counter and each goal's counter read now (for tests and reports).
     std::string MovesText() const;
     std::vector<std::string> GoalTexts() const;
+    std::string LevelText() const;
+    // The scale each goal icon stands at now.
+    std::vector<float> GoalIconScales() const;
     // The moves counter's warning: fewer than six moves left, unless the move bonus is spending them.
     bool LowMovesShown() const;
 

@@ -173,6 +173,29 @@ TEST_F(Game_Match3LevelScreen, FewerThanSixMovesWarnUnlessTheBonusSpendsThem)
     EXPECT_FALSE(hud->LowMovesShown());
 }
 
+TEST_F(Game_Match3LevelScreen, NothingShowsBeforeTheLevelAndGoalIconsPulseBackToTheirSize)
+{
+    // Attached, but no level yet: no "Level" without its number and no moves counted down from nothing.
+    Frames(1);
+    EXPECT_EQ(hud->MovesText(), "");
+    EXPECT_EQ(hud->LevelText(), "");
+
+    Load("goal_met");
+    EXPECT_NE(hud->LevelText().find(std::to_string(scene->currentSelectLevel)), std::string::npos);
+    ASSERT_EQ(hud->GoalIconScales().size(), 1u);
+    Seconds(1.0);
+    const float rest = hud->GoalIconScales().front();
+    // Counts that change on frames close together pulse the icon each time; it ends at its own size.
+    for (int i = 0; i < 3; ++i)
+    {
+        scene->counters.gameState.collectedCandies[CandyColor::Red] += 1;
+        scene->listeners.onGoalsChanged();
+        Frames(2);
+    }
+    Seconds(1.0);
+    EXPECT_NEAR(hud->GoalIconScales().front(), rest, 1e-3f);
+}
+
 } // namespace
 
 // Art is made once: a board shape once, and a level opened on the same renderer keeps what the one

@@ -12,6 +12,10 @@
 #include "game/economy/ItemProxy.h"
 #include "game/match3/levels/BoardBoosterBtn.h"
 #include "game/match3/levels/BoosterInventory.h"
+#include "game/core/Constant.h"
+#include "game/match3/levels/CandyGameButton.h"
+#include "game/services/ABTestManager.h"
+#include "engine/storage/Preferences.h"
 #include "game/match3/levels/LiveCDManager.h"
 #include "game/match3/levels/MoreMovesOffers.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
@@ -298,4 +302,34 @@ TEST_F(Game_LevelDialogs, MoreMovesOffersRiseWithTheDiamondsSpent)
         EXPECT_NE(drawn[0], drawn[1]);
         for (CandyBoosterType t : drawn) EXPECT_NE(t, CandyBoosterType::MagicWand);
     }
+}
+
+TEST_F(Game_LevelDialogs, TheLevelButtonShowsFromTheThirdWorldLevelOrOnceIntroducedAndOpensTheGoals)
+{
+    engine::Preferences::SetString(Quindle::Constant::Setting::ActivateVersion, "6.0.0");
+    Quindle::ABTestManager::SetDebugABTEST("DIV_CANDY_GAME", 1);
+    engine::GameObject* parent = engine::GameObject::Create("MainForm");
+    auto& button = CandyGameButton::Create(*parent, {0.5f, 0}, {0, 0});
+    Frames(1);
+    EXPECT_FALSE(button.GetGameObject().ActiveSelf()) << "world level 1";
+    User().SetLevel(2);
+    EXPECT_FALSE(button.GetGameObject().ActiveSelf()) << "level 2 with one belt and no introduction";
+    button.ShowGuideHand();
+    EXPECT_TRUE(button.GetGameObject().ActiveSelf());
+    button.RefreshButton({});
+    EXPECT_TRUE(button.GetGameObject().ActiveSelf()) << "once introduced it stays";
+    User().SetLevel(3);
+    EXPECT_TRUE(button.GetGameObject().ActiveSelf());
+
+    PuzzleMatchManager::SetCurrentLevel(4);
+    button.ClickCandyGameButton(CandyGameButton::MainFormSourceType);
+    Frames(1);
+    auto* goals = Form<LevelGoalDialog>(UIFormType::LevelGoalDialog);
+    ASSERT_NE(goals, nullptr);
+    ASSERT_TRUE(goals->data);
+    EXPECT_EQ(goals->data->levelNum, 4);
+    EXPECT_EQ(goals->data->source, "next");
+    EXPECT_FALSE(button.GuideHand->ActiveSelf()) << "the hand goes with the tap";
+    Quindle::ABTestManager::SetDebugABTEST("DIV_CANDY_GAME", -1);
+    engine::Preferences::DeleteKey(Quindle::Constant::Setting::ActivateVersion);
 }
