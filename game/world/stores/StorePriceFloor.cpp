@@ -3,7 +3,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "engine/tween/Tweens.h"
 #include "game/world/GameManager.h"
 #include "game/world/stores/StoreGuide.h"
 #include "game/world/widgets/ItemCountUI.h"
@@ -17,12 +16,12 @@ void StorePriceFloor::Init(const PriceFloorPoolTransform& config, const UnlockBu
     PriceFloor::Init(config, record);
     ItemCountUI* label = countUI.Get();
     if (!label) return;
-    m_grow.Kill();
+    // The label's own tween: stepping on the floor meanwhile takes over from it.
+    tweener.Kill();
     engine::Transform& t = label->GetTransform();
     t.SetLocalScale({0, 0, 0});
-    m_grow = engine::Tweens::Sequence();
-    m_grow.AppendInterval(LabelDelaySeconds);
-    m_grow.Append(engine::DOScale(t, 1.0f, LabelGrowSeconds));
+    tweener = engine::DOScale(t, 1.0f, LabelGrowSeconds);
+    tweener.SetDelay(LabelDelaySeconds);
 }
 
 void StorePriceFloor::CheckEnough()
@@ -35,10 +34,5 @@ void StorePriceFloor::CheckEnough()
     if (gm && gm->gameState() == GameState::Playing) StoreGuide::Start();
 }
 
-void StorePriceFloor::OnDeSpawn(PrefabPoolManager& ppm)
-{
-    m_grow.Kill();
-    PriceFloor::OnDeSpawn(ppm);
-}
 
 } // namespace Quindle

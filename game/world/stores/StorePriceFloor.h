@@ -2,7 +2,6 @@
 // full starts the store's opening moment.
 #pragma once
 
-#include "engine/tween/Sequence.h"
 #include "game/world/PriceFloor.h"
 
 namespace Quindle
@@ -15,10 +14,8 @@ public:
 
     void Init(const PriceFloorPoolTransform& config, const UnlockBuildingData& record) override;
     void CheckEnough() override;
-    void OnDeSpawn(PrefabPoolManager& ppm) override;
 
 private:
-    engine::Sequence m_grow;
     bool m_guideStarted = false;
 };
 
