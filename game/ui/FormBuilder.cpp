@@ -80,6 +80,45 @@ engine::ui::Graphic& FormBuilder::Art(GameObject& parent, const std::string& nam
     return box;
 }
 
+engine::ui::Image& FormBuilder::Picture(GameObject& parent, const std::string& name, const char* sprite,
+                                       Vector2 anchor, Vector2 position, Vector2 size)
+{
+    GameObject& go = Child(parent, name);
+    Place(go, anchor, position, size);
+    auto& image = go.AddComponent<engine::ui::Image>();
+    if (sprite) image.sprite = UIAtlasSprites::Get(sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::ui::Image& FormBuilder::BarFill(GameObject& parent, const char* sprite, Vector2 position, Vector2 size)
+{
+    GameObject& fill = Child(parent, "Fill");
+    Place(fill, Centre, position, size);
+    auto& image = fill.AddComponent<engine::ui::Image>();
+    image.sprite = UIAtlasSprites::Get(sprite);
+    image.type = engine::ui::Image::Type::Filled;
+    image.fillMethod = engine::ui::Image::FillMethod::Horizontal;
+    image.fillAmount = 0;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::ui::Image& FormBuilder::ProgressBar(GameObject& parent, Vector2 position, Vector2 size, Vector2 fillSize,
+                                           const char* fillSprite)
+{
+    Art(parent, "Frame", "progress_frame", Centre, position, size,
+        [&](RoundedBox& b)
+        {
+            b.color = Color::FromBytes(60, 40, 50);
+            b.bottomColor = Color::FromBytes(40, 30, 40);
+            b.radius = size.y / 2;
+        })
+        .raycastTarget = false;
+    return BarFill(parent, fillSprite, position, fillSize);
+}
+
 Text& FormBuilder::Label(GameObject& parent, const std::string& name, const LabelText& text, int fontSize,
                          Color color, TextAnchor alignment, Vector2 anchor, Vector2 position, Vector2 size,
                          bool bold)

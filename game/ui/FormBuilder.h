@@ -15,6 +15,11 @@
 #include "game/core/TextId.h"
 #include "game/ui/widgets/FormArt.h"
 
+namespace engine::ui
+{
+class Image;
+} // namespace engine::ui
+
 namespace Quindle
 {
 
@@ -96,6 +101,17 @@ public:
     static engine::ui::Graphic& Art(engine::GameObject& parent, const std::string& name, const char* sprite,
                                     engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                                     const std::function<void(RoundedBox&)>& flat);
+    // A picture that keeps its aspect and lets taps through: the UI atlas sprite `sprite`, or none yet when
+    // `sprite` is null (the form's code sets it).
+    static engine::ui::Image& Picture(engine::GameObject& parent, const std::string& name, const char* sprite,
+                                      engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
+    // A bar's "Fill": the UI atlas sprite `sprite` filled from the left, empty at first, centred at `position`.
+    static engine::ui::Image& BarFill(engine::GameObject& parent, const char* sprite, engine::Vector2 position,
+                                      engine::Vector2 size);
+    // A progress bar: its dark rounded "Frame" and the bar's fill inside it, both centred at `position` of
+    // `parent`; returns the fill.
+    static engine::ui::Image& ProgressBar(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                          engine::Vector2 fillSize, const char* fillSprite);
     static engine::ui::Text& Label(engine::GameObject& parent, const std::string& name, const LabelText& text,
                                    int fontSize, engine::Color color, engine::ui::TextAnchor alignment,
                                    engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,

@@ -33,22 +33,12 @@ void CBeltLevelUpPoint::BuildLayout(GameObject& root)
     RoundedBox& glow = B::Box(panel, "Glow", B::Centre, {0, 90}, {360, 360}, Color::FromBytes(255, 244, 190),
                               Color::FromBytes(255, 214, 110), 180);
     glow.raycastTarget = false;
-    GameObject& pic = B::Child(panel, "Picture");
-    B::Place(pic, B::Centre, {0, 90}, {280, 280});
-    auto& picture = pic.AddComponent<engine::ui::Image>();
-    picture.preserveAspect = true;
-    picture.raycastTarget = false;
-    form.picImg = &picture;
+    form.picImg = &B::Picture(panel, "Picture", nullptr, B::Centre, {0, 90}, {280, 280});
     B::Label(panel, "About", TextId{54011}, 40, FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, -130},
              {740, 60});
     GameObject& price = B::Child(panel, "Price");
     B::Place(price, B::Centre, {0, -215}, {520, 100});
-    GameObject& icon = B::Child(price, "Icon");
-    B::Place(icon, {0, 0.5f}, {60, 0}, {90, 90});
-    auto& iconImage = icon.AddComponent<engine::ui::Image>();
-    iconImage.preserveAspect = true;
-    iconImage.raycastTarget = false;
-    form.iconImg = &iconImage;
+    form.iconImg = &B::Picture(price, "Icon", nullptr, {0, 0.5f}, {60, 0}, {90, 90});
     form.txtShow = &B::Title(price, "Text", LabelText::None(), 70, B::Centre, {40, 0}, {420, 100});
     B::Label(panel, "Hint", TextId{54024}, 30, Color::FromBytes(150, 110, 80), TextAnchor::MiddleCenter, B::Bottom,
              {0, 40}, {740, 50});

@@ -16,12 +16,7 @@ constexpr float ZoneWidth = BarWidth / PriceMultiplierDialog::Zones;
 
 engine::ui::Image& GoodsIcon(GameObject& parent, Vector2 position, float size)
 {
-    GameObject& go = B::Child(parent, "Icon");
-    B::Place(go, B::Centre, position, {size, size});
-    auto& image = go.AddComponent<engine::ui::Image>();
-    image.raycastTarget = false;
-    image.preserveAspect = true;
-    return image;
+    return B::Picture(parent, "Icon", nullptr, B::Centre, position, {size, size});
 }
 
 // A price card: the goods on a round plate and its price under it.

@@ -25,11 +25,7 @@ void SelectProductDialog::BuildLayout(GameObject& root)
         lit.borderWidth = 7;
         lit.borderColor = Color::FromBytes(230, 140, 30);
         lit.raycastTarget = false;
-        GameObject& iconGo = B::Child(card.GetGameObject(), "Icon");
-        B::Place(iconGo, B::Centre, {0, 0}, {190, 190});
-        auto& icon = iconGo.AddComponent<engine::ui::Image>();
-        icon.raycastTarget = false;
-        icon.preserveAspect = true;
+        engine::ui::Image& icon = B::Picture(card.GetGameObject(), "Icon", nullptr, B::Centre, {0, 0}, {190, 190});
         auto& button = card.GetGameObject().AddComponent<engine::ui::Button>();
         button.targetGraphic = &card;
         dialog.cells.push_back({&button, &icon, &lit.GetGameObject()});

@@ -32,17 +32,9 @@ void StoreLevelUpPoint::BuildLayout(GameObject& root)
     form.waiterSprite = UIAtlasSprites::Get("waiter_1");
     RoundedBox& glow = B::Box(panel, "Glow", B::Centre, {0, 80}, {340, 340}, Color::FromBytes(255, 244, 190), Color::FromBytes(255, 214, 110), 170);
     glow.raycastTarget = false;
-    const auto image = [&](const std::string& name, Vector2 anchor, Vector2 at, Vector2 size) -> engine::ui::Image& {
-        GameObject& go = B::Child(panel, name);
-        B::Place(go, anchor, at, size);
-        auto& img = go.AddComponent<engine::ui::Image>();
-        img.preserveAspect = true;
-        img.raycastTarget = false;
-        return img;
-    };
-    form.picImg = &image("Picture", B::Centre, {0, 80}, {260, 260});
-    form.iconImg = &image("Icon", B::Centre, {-150, -150}, {110, 110});
-    form.waiterProductImg = &image("Goods", B::Centre, {120, 20}, {100, 100});
+    form.picImg = &B::Picture(panel, "Picture", nullptr, B::Centre, {0, 80}, {260, 260});
+    form.iconImg = &B::Picture(panel, "Icon", nullptr, B::Centre, {-150, -150}, {110, 110});
+    form.waiterProductImg = &B::Picture(panel, "Goods", nullptr, B::Centre, {120, 20}, {100, 100});
     form.txtShow = &B::Title(panel, "Text", LabelText::None(), 72, B::Centre, {40, -150}, {420, 100});
     B::Label(panel, "Hint", TextId{54024}, 30, Color::FromBytes(150, 110, 80), TextAnchor::MiddleCenter, B::Bottom, {0, 36}, {720, 50});
 }

@@ -20,17 +20,6 @@ namespace
 constexpr float SheetWidth = 1020;
 constexpr float RowHeight = UICBeltUpgrade::RowHeight;
 
-engine::ui::Image& Icon(GameObject& parent, const std::string& name, const char* sprite, Vector2 anchor, Vector2 position, Vector2 size)
-{
-    GameObject& go = B::Child(parent, name);
-    B::Place(go, anchor, position, size);
-    auto& image = go.AddComponent<engine::ui::Image>();
-    image.sprite = UIAtlasSprites::Get(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 // A button with an icon on the left and a label beside it.
 engine::ui::Button& IconButton(GameObject& row, const std::string& name, const char* icon, const LabelText& text,
                                Vector2 position, Vector2 size, const FormStyle::ButtonColors& colors, engine::ui::Text** label,
@@ -46,7 +35,7 @@ engine::ui::Button& IconButton(GameObject& row, const std::string& name, const c
         r.SetSizeDelta({size.x - size.y * 1.05f, size.y});
         l->fontSize = static_cast<int>(size.y * 0.38f);
     }
-    engine::ui::Image& image = Icon(button.GetGameObject(), "Icon", icon, {0, 0.5f}, {size.y * 0.55f, 2}, {size.y * 0.7f, size.y * 0.7f});
+    engine::ui::Image& image = B::Picture(button.GetGameObject(), "Icon", icon, {0, 0.5f}, {size.y * 0.55f, 2}, {size.y * 0.7f, size.y * 0.7f});
     if (label) *label = l;
     if (iconImage) *iconImage = &image;
     return button;
@@ -71,12 +60,7 @@ void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int
     frame.borderWidth = 5;
     frame.borderColor = Color::FromBytes(222, 180, 120);
     frame.raycastTarget = false;
-    GameObject& pic = B::Child(frame.GetGameObject(), "Picture");
-    B::Place(pic, B::Centre, {0, 4}, {130, 130});
-    auto& picture = pic.AddComponent<engine::ui::Image>();
-    picture.preserveAspect = true;
-    picture.raycastTarget = false;
-    cell.ProductIcon = &picture;
+    cell.ProductIcon = &B::Picture(frame.GetGameObject(), "Picture", nullptr, B::Centre, {0, 4}, {130, 130});
     RoundedBox& ribbon = B::Box(row, "LevelRibbon", {0, 0.5f}, {115, -82}, {140, 48}, FormStyle::HeaderTop, FormStyle::HeaderBottom, 22);
     ribbon.raycastTarget = false;
     cell.LvText = &B::Title(ribbon.GetGameObject(), "Level", LabelText::None(), 32, B::Centre, {0, 1}, {136, 46});
@@ -86,29 +70,15 @@ void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int
              {360, 56}, true);
     GameObject& barFrame = B::Child(row, "Bar");
     B::Place(barFrame, {0, 0.5f}, {305, 15}, {355, 40});
-    engine::ui::Graphic& frameArt = B::Art(barFrame, "Frame", "progress_frame", B::Centre, {0, 0}, {355, 40}, [](RoundedBox& b) {
-        b.color = Color::FromBytes(60, 40, 50);
-        b.bottomColor = Color::FromBytes(40, 30, 40);
-        b.radius = 20;
-    });
-    frameArt.raycastTarget = false;
-    GameObject& fill = B::Child(barFrame, "Fill");
-    B::Place(fill, B::Centre, {0, 0}, {347, 32});
-    auto& fillImage = fill.AddComponent<engine::ui::Image>();
-    fillImage.sprite = UIAtlasSprites::Get("progress_fill_gold");
-    fillImage.type = engine::ui::Image::Type::Filled;
-    fillImage.fillMethod = engine::ui::Image::FillMethod::Horizontal;
-    fillImage.fillAmount = 0;
-    fillImage.raycastTarget = false;
-    cell.Progress = &fillImage;
+    cell.Progress = &B::ProgressBar(barFrame, {0, 0}, {355, 40}, {347, 32}, "progress_fill_gold");
     GameObject& sparkle = B::Child(barFrame, "Sparkle");
     B::Place(sparkle, {1, 0.5f}, {0, 0}, {60, 60});
-    Icon(sparkle, "Star", "star", B::Centre, {0, 0}, {56, 56});
+    B::Picture(sparkle, "Star", "star", B::Centre, {0, 0}, {56, 56});
     sparkle.SetActive(false);
     cell.ProgressParticleAni = &sparkle.GetTransform();
     cell.UpgradeBeforeValueText = &B::Label(row, "Before", LabelText::None(), 38, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {305, -48},
                                             {150, 50}, true);
-    engine::ui::Image& arrow = Icon(row, "Arrow", "arrow_right", {0, 0.5f}, {458, -48}, {40, 40});
+    engine::ui::Image& arrow = B::Picture(row, "Arrow", "arrow_right", {0, 0.5f}, {458, -48}, {40, 40});
     cell.Arrow = &arrow.GetTransform();
     cell.UpgradeAfterValueText = &B::Label(row, "After", LabelText::None(), 38, Color::FromBytes(46, 150, 64), TextAnchor::MiddleLeft, {0, 0.5f},
                                            {504, -48}, {160, 50}, true);
@@ -154,7 +124,7 @@ void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int
         GameObject& priced = B::Child(hireButton.GetGameObject(), "Priced");
         B::Fill(priced);
         B::Title(priced, "Hire", TextId{54006}, 36, B::Top, {0, -8}, {240, 46});
-        Icon(priced, "Icon", "coin", {0, 0}, {46, 34}, {48, 48});
+        B::Picture(priced, "Icon", "coin", {0, 0}, {46, 34}, {48, 48});
         cell.PorterAndOverseerInitPriceTxt = &B::Title(priced, "Price", LabelText::None(), 36, B::Bottom, {24, 10}, {180, 50});
         cell.InitBtnNorObj = &priced.GetTransform();
         GameObject& free = B::Child(hireButton.GetGameObject(), "Free");
@@ -224,10 +194,10 @@ void UICBeltUpgrade::BuildLayout(GameObject& root)
     BuildRow(sheet, form, UpgradeCellType::Overseer, 2);
     // The neighbouring lines, by the sheet's sides.
     engine::ui::Button& previous = B::Button(sheet, "PreviousLine", LabelText::None(), {0, 1}, {-14, -30}, {96, 96}, FormStyle::Blue);
-    Icon(previous.GetGameObject(), "Arrow", "arrow_left", B::Centre, {0, 0}, {56, 56});
+    B::Picture(previous.GetGameObject(), "Arrow", "arrow_left", B::Centre, {0, 0}, {56, 56});
     form.PreBtn = &previous;
     engine::ui::Button& next = B::Button(sheet, "NextLine", LabelText::None(), {1, 1}, {-110, -30}, {96, 96}, FormStyle::Blue);
-    Icon(next.GetGameObject(), "Arrow", "arrow_right", B::Centre, {0, 0}, {56, 56});
+    B::Picture(next.GetGameObject(), "Arrow", "arrow_right", B::Centre, {0, 0}, {56, 56});
     form.NextBtn = &next;
     GameObject& red = B::Child(sheet, "RedPoint");
     B::Place(red, {0, 1}, {66, -26}, {40, 40});

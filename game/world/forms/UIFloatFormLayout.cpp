@@ -5,7 +5,6 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/Image.h"
 #include "game/ui/FormBuilder.h"
-#include "game/ui/UIAtlasSprites.h"
 #include "game/world/Joystick.h"
 #include "game/world/forms/WorldTexts.h"
 #include "game/world/widgets/CarryProgressBar.h"
@@ -47,14 +46,7 @@ void UIFloatForm::BuildLayout(GameObject& root)
     back.borderWidth = 4;
     back.borderColor = Color(1, 1, 1, 0.85f);
     back.raycastTarget = false;
-    GameObject& fill = B::Child(bar, "Fill");
-    B::Place(fill, B::Centre, {0, 0}, {200, 36});
-    auto& image = fill.AddComponent<engine::ui::Image>();
-    image.sprite = UIAtlasSprites::Get("progress_fill");
-    image.type = engine::ui::Image::Type::Filled;
-    image.fillMethod = engine::ui::Image::FillMethod::Horizontal;
-    image.fillAmount = 0;
-    image.raycastTarget = false;
+    engine::ui::Image& image = B::BarFill(bar, "progress_fill", {0, 0}, {200, 36});
     engine::ui::Text& count = B::Label(bar, "Count", LabelText::Mark("0"), 40, Color::white(), TextAnchor::MiddleCenter, B::Centre, {0, 2},
                                        {200, 52}, true);
     engine::ui::Text& infinite = B::Label(bar, "Infinite", TextId{53001}, 44, Color::white(), TextAnchor::MiddleCenter,

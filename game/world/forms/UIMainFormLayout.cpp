@@ -6,7 +6,6 @@
 #include "engine/ui/Selectable.h"
 #include "game/match3/levels/CandyGameButton.h"
 #include "game/ui/FormBuilder.h"
-#include "game/ui/UIAtlasSprites.h"
 #include "game/ui/widgets/CurrencyCells.h"
 #include "game/world/forms/UIMainForm.h"
 #include "game/world/forms/WorldTexts.h"
@@ -22,18 +21,6 @@ namespace
 constexpr float ButtonSize = 150;
 constexpr float ColumnStep = 205;
 
-engine::ui::Image& Icon(GameObject& parent, const std::string& name, const char* sprite, Vector2 anchor, Vector2 position,
-                        Vector2 size)
-{
-    GameObject& go = B::Child(parent, name);
-    B::Place(go, anchor, position, size);
-    auto& image = go.AddComponent<engine::ui::Image>();
-    image.sprite = UIAtlasSprites::Get(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 // A round button with its icon and a short outlined name under it.
 engine::ui::Button& SideButton(GameObject& column, const std::string& name, const char* icon, TextId textId, float y,
                                Color top, Color bottom, engine::ui::RectTransform** rect = nullptr)
@@ -47,7 +34,7 @@ engine::ui::Button& SideButton(GameObject& column, const std::string& name, cons
     disc.shadowColor = Color(0.2f, 0.1f, 0.05f, 0.35f);
     auto& button = disc.GetGameObject().AddComponent<engine::ui::Button>();
     button.targetGraphic = &disc;
-    Icon(disc.GetGameObject(), "Icon", icon, B::Centre, {0, 4}, {ButtonSize * 0.62f, ButtonSize * 0.62f});
+    B::Picture(disc.GetGameObject(), "Icon", icon, B::Centre, {0, 4}, {ButtonSize * 0.62f, ButtonSize * 0.62f});
     engine::ui::Text& label = B::Title(holder, "Name", textId, 34, B::Bottom, {0, 0}, {ButtonSize + 40, 52});
     label.raycastTarget = false;
     if (rect) *rect = &r;
@@ -62,7 +49,7 @@ RoundedBox& Pill(GameObject& bar, const std::string& name, const char* icon, Vec
                               Color(0.1f, 0.06f, 0.12f, 0.72f), 43);
     pill.borderWidth = 4;
     pill.borderColor = Color(1, 1, 1, 0.75f);
-    Icon(pill.GetGameObject(), "Icon", icon, {0, 0.5f}, {-18, 2}, {104, 104});
+    B::Picture(pill.GetGameObject(), "Icon", icon, {0, 0.5f}, {-18, 2}, {104, 104});
     engine::ui::Text& text = B::Title(pill.GetGameObject(), "Amount", LabelText::None(), 46, {0, 0.5f}, {plus ? 64.0f : 72.0f, 2},
                                       {width - (plus ? 150.0f : 90.0f), 80});
     text.alignment = TextAnchor::MiddleCenter;
@@ -123,27 +110,13 @@ void UIMainForm::BuildLayout(GameObject& root)
     GameObject& progress = B::Child(root, "LevelProgress");
     B::Place(progress, B::Top, {0, -170}, {560, 90});
     auto& levelBar = progress.AddComponent<LevelProgressUI>();
-    engine::ui::Graphic& frame = B::Art(progress, "Frame", "progress_frame", B::Centre, {20, 0}, {480, 60}, [](RoundedBox& b) {
-        b.color = Color::FromBytes(60, 40, 50);
-        b.bottomColor = Color::FromBytes(40, 30, 40);
-        b.radius = 30;
-    });
-    frame.raycastTarget = false;
-    GameObject& fill = B::Child(progress, "Fill");
-    B::Place(fill, B::Centre, {20, 0}, {466, 48});
-    auto& fillImage = fill.AddComponent<engine::ui::Image>();
-    fillImage.sprite = UIAtlasSprites::Get("progress_fill");
-    fillImage.type = engine::ui::Image::Type::Filled;
-    fillImage.fillMethod = engine::ui::Image::FillMethod::Horizontal;
-    fillImage.fillAmount = 0;
-    fillImage.raycastTarget = false;
-    levelBar.ProgresFg = &fillImage;
+    levelBar.ProgresFg = &B::ProgressBar(progress, {20, 0}, {480, 60}, {466, 48}, "progress_fill");
     levelBar.StarText = &B::Title(progress, "Steps", LabelText::None(), 40, B::Centre, {20, 2}, {460, 60});
-    engine::ui::Image& star = Icon(progress, "Star", "star", {0, 0.5f}, {-4, 4}, {104, 104});
+    engine::ui::Image& star = B::Picture(progress, "Star", "star", {0, 0.5f}, {-4, 4}, {104, 104});
     levelBar.Star = &star.GetTransform();
     form.StarIcon = &engine::ui::RectOf(star.GetGameObject());
     levelBar.StarParent = &B::Child(progress, "Steps").GetTransform();
-    engine::ui::Image& flying = Icon(progress, "FlyStar", "star", {0, 0.5f}, {-4, 4}, {90, 90});
+    engine::ui::Image& flying = B::Picture(progress, "FlyStar", "star", {0, 0.5f}, {-4, 4}, {90, 90});
     levelBar.FlyStar = &flying.GetTransform();
     levelBar.StarAniObj = &flying.GetTransform();
     form.LevelProgress = &levelBar;
@@ -173,7 +146,7 @@ void UIMainForm::BuildLayout(GameObject& root)
     form.RedImg = &engine::ui::RectOf(dot);
     GameObject& moreHand = B::Child(more, "MoreHand");
     B::Place(moreHand, B::Top, {12, -24}, {70, 70});
-    Icon(moreHand, "Hand", "arrow_up", B::Centre, {0, 0}, {64, 64});
+    B::Picture(moreHand, "Hand", "arrow_up", B::Centre, {0, 0}, {64, 64});
     moreHand.SetActive(false);
     form.MoreBtnGuideHand = &engine::ui::RectOf(moreHand);
     // The expanded list: behind it the screen dims; a tap on the dim or the fold button folds it back.
@@ -200,7 +173,7 @@ void UIMainForm::BuildLayout(GameObject& root)
     form.RankBtn = rank;
     GameObject& rankHand = B::Child(rank->GetGameObject(), "RankHand");
     B::Place(rankHand, B::Top, {12, -24}, {70, 70});
-    Icon(rankHand, "Hand", "arrow_up", B::Centre, {0, 0}, {64, 64});
+    B::Picture(rankHand, "Hand", "arrow_up", B::Centre, {0, 0}, {64, 64});
     rankHand.SetActive(false);
     form.RankBtnGuideHand = &engine::ui::RectOf(rankHand);
     engine::ui::RectTransform* home = nullptr;
@@ -283,7 +256,7 @@ void UIMainForm::BuildLayout(GameObject& root)
     form.mainSignBtn = &B::Place(sign, {1, 1}, {-20, -420}, {10, 10});
     sign.SetActive(false);
     engine::ui::Button& debug = B::Button(root, "Debug", LabelText::None(), {0, 0}, {20, 20}, {90, 90}, FormStyle::Red);
-    Icon(debug.GetGameObject(), "Icon", "gear", B::Centre, {0, 0}, {60, 60});
+    B::Picture(debug.GetGameObject(), "Icon", "gear", B::Centre, {0, 0}, {60, 60});
     form.m_btnGM = &debug;
     debug.GetGameObject().SetActive(false);
 }

@@ -17,38 +17,14 @@ namespace
 {
 constexpr int Slots = 3;
 
-engine::ui::Image& Picture(GameObject& parent, const std::string& name, const char* sprite, Vector2 anchor, Vector2 position,
-                           Vector2 size)
-{
-    GameObject& go = B::Child(parent, name);
-    B::Place(go, anchor, position, size);
-    auto& image = go.AddComponent<engine::ui::Image>();
-    image.sprite = UIAtlasSprites::Get(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
 engine::ui::Image& Bar(GameObject& parent, Vector2 position, engine::Ref<engine::GameObject>& sparkle)
 {
     GameObject& frame = B::Child(parent, "Bar");
     B::Place(frame, {0, 0.5f}, position, {300, 36});
-    B::Art(frame, "Frame", "progress_frame", B::Centre, {0, 0}, {300, 36}, [](RoundedBox& b) {
-        b.color = Color::FromBytes(60, 40, 50);
-        b.bottomColor = Color::FromBytes(40, 30, 40);
-        b.radius = 18;
-    }).raycastTarget = false;
-    GameObject& fill = B::Child(frame, "Fill");
-    B::Place(fill, B::Centre, {0, 0}, {292, 28});
-    auto& image = fill.AddComponent<engine::ui::Image>();
-    image.sprite = UIAtlasSprites::Get("progress_fill_gold");
-    image.type = engine::ui::Image::Type::Filled;
-    image.fillMethod = engine::ui::Image::FillMethod::Horizontal;
-    image.fillAmount = 0;
-    image.raycastTarget = false;
+    engine::ui::Image& image = B::ProgressBar(frame, {0, 0}, {300, 36}, {292, 28}, "progress_fill_gold");
     GameObject& star = B::Child(frame, "Sparkle");
     B::Place(star, {1, 0.5f}, {0, 0}, {56, 56});
-    Picture(star, "Star", "star", B::Centre, {0, 0}, {52, 52});
+    B::Picture(star, "Star", "star", B::Centre, {0, 0}, {52, 52});
     star.SetActive(false);
     sparkle = &star;
     return image;
@@ -67,7 +43,7 @@ GameObject& Pay(GameObject& parent, const std::string& name, const char* icon, c
         label->fontSize = 36;
         B::FitOneLine(*label);
     }
-    engine::ui::Image& image = Picture(button.GetGameObject(), "Icon", icon, {0, 0.5f}, {14, 2}, {58, 58});
+    engine::ui::Image& image = B::Picture(button.GetGameObject(), "Icon", icon, {0, 0.5f}, {14, 2}, {58, 58});
     button.onClick.AddListener(std::move(click));
     if (text) *text = label;
     if (iconImage) *iconImage = &image;
@@ -76,7 +52,7 @@ GameObject& Pay(GameObject& parent, const std::string& name, const char* icon, c
 
 engine::ui::Image& Hand(GameObject& parent, engine::Ref<engine::GameObject>& out)
 {
-    engine::ui::Image& hand = Picture(parent, "GuideHand", "hand", {1, 0.5f}, {-18, 45}, {90, 90});
+    engine::ui::Image& hand = B::Picture(parent, "GuideHand", "hand", {1, 0.5f}, {-18, 45}, {90, 90});
     out = &hand.GetGameObject();
     hand.GetGameObject().SetActive(false);
     return hand;
@@ -98,7 +74,7 @@ void BuildStoreRow(GameObject& panel, UIStoreUpgrade& form)
     engine::Ref<StoreLevelUpgradeCell> ref(&cell);
     RoundedBox& frame = B::Box(row, "Frame", {0, 0.5f}, {110, 10}, {170, 170}, Color::white(), Color::FromBytes(236, 226, 206), 85);
     frame.raycastTarget = false;
-    cell.IconImg = &Picture(frame.GetGameObject(), "Icon", "store_icon", B::Centre, {0, 0}, {130, 130});
+    cell.IconImg = &B::Picture(frame.GetGameObject(), "Icon", "store_icon", B::Centre, {0, 0}, {130, 130});
     RoundedBox& ribbon = B::Box(row, "LevelRibbon", {0, 0.5f}, {110, -84}, {140, 48}, FormStyle::HeaderTop, FormStyle::HeaderBottom, 22);
     ribbon.raycastTarget = false;
     cell.LevelText = &B::Title(ribbon.GetGameObject(), "Level", LabelText::None(), 32, B::Centre, {0, 1}, {136, 46});
@@ -107,7 +83,7 @@ void BuildStoreRow(GameObject& panel, UIStoreUpgrade& form)
     cell.Progress = &Bar(row, {300, 16}, cell.ProgressParticleAni);
     cell.CurrentValue = &B::Label(row, "Current", LabelText::None(), 36, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {300, -50},
                                   {160, 50}, true);
-    cell.Arrow = &Picture(row, "Arrow", "arrow_right", {0, 0.5f}, {450, -50}, {44, 44}).GetGameObject();
+    cell.Arrow = &B::Picture(row, "Arrow", "arrow_right", {0, 0.5f}, {450, -50}, {44, 44}).GetGameObject();
     cell.NextValue = &B::Label(row, "Next", LabelText::None(), 36, Color::FromBytes(46, 150, 64), TextAnchor::MiddleLeft, {0, 0.5f},
                                {500, -50}, {130, 50}, true);
     engine::ui::Text* cash = nullptr;
@@ -138,8 +114,8 @@ void BuildTab(GameObject& panel, UIStoreUpgrade& form, int i)
     engine::ui::Button& button = B::Button(tab, "Button", LabelText::None(), B::Centre, {0, 0}, {250, 100}, FormStyle::Blue);
     cell.ClickBtn = &button;
     GameObject& face = button.GetGameObject();
-    cell.PorterIcon = &Picture(face, "Porter", "waiter_1", {0, 0.5f}, {8, 2}, {72, 72});
-    cell.GoodsIcon = &Picture(face, "Goods", "item_crate", {0, 0.5f}, {74, -14}, {44, 44});
+    cell.PorterIcon = &B::Picture(face, "Porter", "waiter_1", {0, 0.5f}, {8, 2}, {72, 72});
+    cell.GoodsIcon = &B::Picture(face, "Goods", "item_crate", {0, 0.5f}, {74, -14}, {44, 44});
     cell.LevelText = &B::Title(face, "Level", LabelText::None(), 32, {1, 0.5f}, {-10, 2}, {110, 60});
     B::FitOneLine(*cell.LevelText);
     cell.PorterImages = {UIAtlasSprites::Get("waiter_1"), UIAtlasSprites::Get("waiter_2")};
@@ -154,9 +130,9 @@ void BuildWaiterPanel(GameObject& panel, UIStoreUpgrade& form, int i)
     engine::Ref<StorePorterUpgradeCell> ref(&cell);
     RoundedBox& frame = B::Box(row, "Frame", {0, 0.5f}, {110, 20}, {170, 170}, Color::white(), Color::FromBytes(236, 226, 206), 85);
     frame.raycastTarget = false;
-    cell.PorterIcon = &Picture(frame.GetGameObject(), "Porter", "waiter_1", B::Centre, {0, 0}, {130, 130});
+    cell.PorterIcon = &B::Picture(frame.GetGameObject(), "Porter", "waiter_1", B::Centre, {0, 0}, {130, 130});
     cell.PorterImages = {UIAtlasSprites::Get("waiter_1"), UIAtlasSprites::Get("waiter_2")};
-    cell.GoodsIcons.emplace_back(&Picture(frame.GetGameObject(), "Goods", "item_crate", {1, 0}, {-10, 10}, {64, 64}));
+    cell.GoodsIcons.emplace_back(&B::Picture(frame.GetGameObject(), "Goods", "item_crate", {1, 0}, {-10, 10}, {64, 64}));
     // Hired: its level, its load now and after the next level.
     GameObject& unlocked = B::Child(row, "Unlocked");
     B::Fill(unlocked);
@@ -165,10 +141,10 @@ void BuildWaiterPanel(GameObject& panel, UIStoreUpgrade& form, int i)
     ribbon.raycastTarget = false;
     cell.LevelText = &B::Title(ribbon.GetGameObject(), "Level", LabelText::None(), 32, B::Centre, {0, 1}, {136, 46});
     cell.Progress = &Bar(unlocked, {300, 40}, cell.ProgressParticleAni);
-    Picture(unlocked, "LoadIcon", "upgrade_cart", {0, 0.5f}, {300, -40}, {56, 56});
+    B::Picture(unlocked, "LoadIcon", "upgrade_cart", {0, 0.5f}, {300, -40}, {56, 56});
     cell.CurrentValue = &B::Label(unlocked, "Current", LabelText::None(), 38, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f},
                                   {370, -40}, {90, 50}, true);
-    cell.Arrow = &Picture(unlocked, "Arrow", "arrow_right", {0, 0.5f}, {460, -40}, {44, 44}).GetGameObject();
+    cell.Arrow = &B::Picture(unlocked, "Arrow", "arrow_right", {0, 0.5f}, {460, -40}, {44, 44}).GetGameObject();
     cell.NextValue = &B::Label(unlocked, "Next", LabelText::None(), 38, Color::FromBytes(46, 150, 64), TextAnchor::MiddleLeft,
                                {0, 0.5f}, {510, -40}, {110, 50}, true);
     // Not hired yet: the hire offer.

@@ -23,11 +23,7 @@ void BuyBoosterDialog::BuildLayout(GameObject& root)
     Quindle::RoundedBox& halo = B::Box(panel, "Halo", {0.5f, 1}, {0, -250}, {340, 340}, Color::FromBytes(255, 248, 214),
                                        Color::FromBytes(255, 214, 140), 170);
     halo.raycastTarget = false;
-    GameObject& picture = B::Child(halo.GetGameObject(), "Booster");
-    B::Place(picture, B::Centre, {0, 0}, {250, 250});
-    dialog.boosterImage = &picture.AddComponent<engine::ui::Image>();
-    dialog.boosterImage->preserveAspect = true;
-    dialog.boosterImage->raycastTarget = false;
+    dialog.boosterImage = &B::Picture(halo.GetGameObject(), "Booster", nullptr, B::Centre, {0, 0}, {250, 250});
     dialog.boosterAmountText = &B::Title(halo.GetGameObject(), "Amount", Quindle::LabelText::None(), 64, {1, 0},
                                          {-40, 40}, {160, 90});
     dialog.boosterDescriptionText = &B::Label(panel, "Description", Quindle::LabelText::None(), 44, Quindle::FormStyle::Ink,

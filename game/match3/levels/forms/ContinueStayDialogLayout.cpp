@@ -42,11 +42,7 @@ void ContinueStayDialog::BuildLayout(GameObject& root)
     GameObject& right = B::Child(offer, "RightImageParent");
     B::Place(right, B::Centre, {90, 0}, {300, 200});
     B::Title(right, "Plus", Quindle::LabelText::Mark("+"), 90, B::Centre, {-80, 0}, {100, 120});
-    GameObject& booster = B::Child(right, "RigImage");
-    B::Place(booster, B::Centre, {60, 0}, {170, 170});
-    view.RigImage = &booster.AddComponent<engine::ui::Image>();
-    view.RigImage->preserveAspect = true;
-    view.RigImage->raycastTarget = false;
+    view.RigImage = &B::Picture(right, "RigImage", nullptr, B::Centre, {60, 0}, {170, 170});
     // Shown once an offer with a booster fills it.
     view.RigImage->SetEnabled(false);
     view.RightImageParent = &right;

@@ -22,11 +22,8 @@ void RefillLiveDialog::BuildLayout(GameObject& root)
     dialog.DiamondCurrentCell = &diamonds.cell->GetTransform();
     dialog.DiamondBalance = diamonds.value;
 
-    GameObject& life = B::Child(panel, "LiveImg");
-    B::Place(life, {0.5f, 1}, {0, -70 * 3.3f - 120}, {272, 272});
-    dialog.liveImg = &life.AddComponent<engine::ui::Image>();
-    dialog.liveImg->preserveAspect = true;
-    dialog.liveImg->raycastTarget = false;
+    dialog.liveImg = &B::Picture(panel, "LiveImg", nullptr, {0.5f, 1}, {0, -70 * 3.3f - 120}, {272, 272});
+    GameObject& life = dialog.liveImg->GetGameObject();
     dialog.liveText = &B::Title(life, "LiveText", Quindle::LabelText::None(), 96, B::Centre, {0, 6}, {200, 140});
 
     GameObject& cd = B::Child(panel, "Countdown");

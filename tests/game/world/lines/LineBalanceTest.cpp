@@ -89,8 +89,9 @@ FirstMinutes PlayFirstMinutes(Bot& bot, double seconds)
                         screen->BeltUpgradeCell->ClickBigCashBtn();
                 }
                 bot.Stand(0.8);
-                // A milestone level shows its tip over the screen; a tap anywhere closes it.
-                if (bot.StandUntil([&] { return UIComponentExtend::HasUIForm(ui, UIFormType::CBeltLevelUpPoint); }, 0.5))
+                // A milestone level shows its tip over the screen (the first world's top level twice, one after
+                // the other); a tap anywhere closes one.
+                for (int tips = 0; tips < 3 && bot.StandUntil([&] { return UIComponentExtend::HasUIForm(ui, UIFormType::CBeltLevelUpPoint); }, 0.5); ++tips)
                 {
                     auto* tip = dynamic_cast<BaseDialog*>(UIComponentExtend::GetUIForm(ui, UIFormType::CBeltLevelUpPoint));
                     bot.Stand(1.0);
@@ -98,7 +99,7 @@ FirstMinutes PlayFirstMinutes(Bot& bot, double seconds)
                         bot.TapAt({270, 480});
                     else if (tip)
                         tip->Close();
-                    bot.Stand(1.5);
+                    bot.Stand(1.0);
                 }
                 if (screen && record && screen->Close2Btn)
                     bot.Tap(engine::ui::RectOf(screen->Close2Btn->GetGameObject()));
