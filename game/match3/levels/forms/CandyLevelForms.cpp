@@ -3,6 +3,7 @@
 
 #include "framework/ui/UIGroup.h"
 #include "framework/ui/UIManager.h"
+#include "game/match3/levels/CandyGuideManager.h"
 #include "game/match3/levels/LevelSessionStats.h"
 #include "game/match3/levels/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
@@ -47,6 +48,22 @@ void CandyLevelForms::Attach(CandyGameScene& scene)
         if (self) Open(*self.Get(), form);
     };
     scene.listeners.openDialogCount = [] { return OpenDialogCount(); };
+    // Once the goals have been shown, the level's tutorial (when it has one) before play goes on.
+    scene.listeners.onLevelGuide = [self](std::function<void(bool)> ended)
+    {
+        const CandyLevel* level = self ? self->board.level.get() : nullptr;
+        CandyGuideManager* guides = level ? CandyGuideManager::Instance() : nullptr;
+        if (!guides)
+        {
+            if (ended) ended(false);
+            return;
+        }
+        guides->Try2ShowGuide(level->levelType, self->currentSelectLevel, level->guideID,
+                              [ended](bool shown)
+                              {
+                                  if (ended) ended(shown);
+                              });
+    };
     // A level that cannot be read is never played as an empty board: the player is told and taken back.
     scene.listeners.onLevelUnreadable = [](const std::string&)
     {
@@ -113,10 +130,11 @@ void CandyLevelForms::Open(CandyGameScene& scene, UIFormType form)
         data.levelNum = level;
         data.boosterType = scene.boosters.wantedBooster;
         data.OpenFrom = OpenBuyBoosterDialogSource::CandyGameBoard;
-        data.successAction = [self]
+        const CandyBoosterType bought = data.boosterType;
+        data.successAction = [self, bought]
         {
-            // The booster bar shows the stock with the bought one in it.
-            if (self && self->listeners.onBoosterMode) self->listeners.onBoosterMode(false);
+            // The bought booster flies onto its button while the board holds still.
+            if (self) self->boosters.PlayAddBoosterAnimation({bought}, {});
         };
         OpenWith(form, framework::UserData(std::move(data)));
         return;
