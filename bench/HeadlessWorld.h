@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -25,7 +26,9 @@ class HeadlessWorld
 public:
     static constexpr double FrameSeconds = 1.0 / 60;
 
-    explicit HeadlessWorld(engine::render::RenderBackend& renderer)
+    // `seed` writes a save before the game starts; the world steps until it plays and `ready` holds.
+    explicit HeadlessWorld(engine::render::RenderBackend& renderer, const std::function<void()>& seed = {},
+                           const std::function<bool()>& ready = {})
     {
         static std::atomic<int> counter{0};
         m_data = std::filesystem::temp_directory_path() /
@@ -35,6 +38,7 @@ public:
         Quindle::AssetRoot::Set(QUINDLE_ASSET_ROOT);
         engine::Preferences::Open(m_data);
         engine::Preferences::SetInt("EULA", 1);
+        if (seed) seed();
         engine::Preferences::Save();
         engine = std::make_unique<engine::Engine>();
         Quindle::GameHost host;
@@ -44,7 +48,7 @@ public:
         host.version = "bench";
         Quindle::GameScenes::Register(host);
         engine->Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);
-        for (int i = 0; i < 3000 && !Playing(); ++i) engine->Step(FrameSeconds);
+        for (int i = 0; i < 3000 && !(Playing() && (!ready || ready())); ++i) engine->Step(FrameSeconds);
     }
     ~HeadlessWorld()
     {

@@ -4,18 +4,11 @@
 // serving. With the null renderer: the frame's logic, sorting and projection, not the drawing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
-#include "engine/audio/null/NullAudioBackend.h"
-#include "engine/core/Engine.h"
+#include "HeadlessWorld.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/storage/Preferences.h"
-#include "game/resources/AssetRoot.h"
-#include "game/startup/GameScenes.h"
 #include "game/world/GameManager.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/Restaurant.h"
@@ -23,7 +16,7 @@
 namespace
 {
 
-constexpr double FrameSeconds = 1.0 / 60;
+constexpr double FrameSeconds = bench::HeadlessWorld::FrameSeconds;
 
 std::string Save(int level, std::initializer_list<int> ids, std::initializer_list<int> pending, std::initializer_list<int> open)
 {
@@ -54,60 +47,36 @@ std::string Save(int level, std::initializer_list<int> ids, std::initializer_lis
     return s + "]}";
 }
 
-class BusyWorld
+class BusyWorld : public bench::HeadlessWorld
 {
 public:
     BusyWorld(engine::render::RenderBackend& renderer, int level)
+        : HeadlessWorld(
+              renderer,
+              [level]
+              {
+            engine::Preferences::SetString("ActivateVersion", "5.2.0");
+            if (level == 1)
+            {
+                engine::Preferences::SetString("BuildingProxy_1", Save(1, {4, 1, 15, 16, 9, 6, 101, 102, 103, 106, 107, 90, 14, 11, 201, 202, 203, 206, 207, 91, 92, 93},
+                                                                       {1001, 1003, 1004}, {1000, 1002}));
+                engine::Preferences::SetString("StoreProxy", R"({"StoreDataList":[{"StoreLevel":1,"StorePorterLevel":[1,1]}]})");
+            }
+            else
+            {
+                engine::Preferences::SetString("BuildingProxy_2", Save(2, {4, 1, 15, 9, 6, 101, 102, 103, 106, 107, 90, 14, 11, 201, 202, 203, 206, 207, 208, 91, 92, 93, 94, 95, 96, 97},
+                                                                       {1101, 1103, 1104}, {1100, 1102}));
+                engine::Preferences::SetString("UserProxy", R"({"Level":2,"MaxLevel":2})");
+                engine::Preferences::SetString("StoreProxy",
+                                               R"({"StoreDataList":[{"StoreLevel":1,"StorePorterLevel":[0,0]},{"StoreLevel":1,"StorePorterLevel":[1]}]})");
+            }
+              },
+              [] { return Quindle::BaseStore::Current() != nullptr; })
     {
-        static std::atomic<int> counter{0};
-        m_data = std::filesystem::temp_directory_path() /
-                 ("quindle-stores-bench-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(m_data);
-        std::filesystem::create_directories(m_data);
-        Quindle::AssetRoot::Set(QUINDLE_ASSET_ROOT);
-        engine::Preferences::Open(m_data);
-        engine::Preferences::SetInt("EULA", 1);
-        engine::Preferences::SetString("ActivateVersion", "5.2.0");
-        if (level == 1)
-        {
-            engine::Preferences::SetString("BuildingProxy_1", Save(1, {4, 1, 15, 16, 9, 6, 101, 102, 103, 106, 107, 90, 14, 11, 201, 202, 203, 206, 207, 91, 92, 93},
-                                                                   {1001, 1003, 1004}, {1000, 1002}));
-            engine::Preferences::SetString("StoreProxy", R"({"StoreDataList":[{"StoreLevel":1,"StorePorterLevel":[1,1]}]})");
-        }
-        else
-        {
-            engine::Preferences::SetString("BuildingProxy_2", Save(2, {4, 1, 15, 9, 6, 101, 102, 103, 106, 107, 90, 14, 11, 201, 202, 203, 206, 207, 208, 91, 92, 93, 94, 95, 96, 97},
-                                                                   {1101, 1103, 1104}, {1100, 1102}));
-            engine::Preferences::SetString("UserProxy", R"({"Level":2,"MaxLevel":2})");
-            engine::Preferences::SetString("StoreProxy",
-                                           R"({"StoreDataList":[{"StoreLevel":1,"StorePorterLevel":[0,0]},{"StoreLevel":1,"StorePorterLevel":[1]}]})");
-        }
-        engine::Preferences::Save();
-        engine = std::make_unique<engine::Engine>();
-        Quindle::GameHost host;
-        host.renderer = &renderer;
-        host.audio = &m_audio;
-        host.dataFolder = m_data.string();
-        host.version = "bench";
-        Quindle::GameScenes::Register(host);
-        engine->Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);
-        for (int i = 0; i < 3000 && !Playing(); ++i) engine->Step(FrameSeconds);
         // A minute of trade fills the store with people.
-        for (int i = 0; i < 60 * 60; ++i) engine->Step(FrameSeconds);
+        Step(60 * 60);
     }
-    ~BusyWorld()
-    {
-        engine->Quit();
-        engine.reset();
-        engine::Preferences::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(m_data, ec);
-    }
-    static bool Playing()
-    {
-        Quindle::GameManager* gm = Quindle::GameManager::Instance();
-        return gm && gm->boss() && gm->gameState() == Quindle::GameState::Playing && Quindle::BaseStore::Current();
-    }
+    static bool Playing() { return HeadlessWorld::Playing() && Quindle::BaseStore::Current(); }
     static int People()
     {
         Quindle::GameManager* gm = Quindle::GameManager::Instance();
@@ -115,12 +84,6 @@ public:
         const auto& r = gm->Registry();
         return r.Count("StoreCustomer") + r.Count("StorePorter") + r.Count("RestaurantCustomer") + r.Count("RestaurantPorter");
     }
-
-    std::unique_ptr<engine::Engine> engine;
-
-private:
-    std::filesystem::path m_data;
-    engine::audio::NullAudioBackend m_audio;
 };
 
 void Run(benchmark::State& state, int level)

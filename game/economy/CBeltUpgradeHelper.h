@@ -37,6 +37,17 @@ enum class ProductLineUpgradeFromType
     change = 1,
     home = 2,
 };
+// The way in as the analytics events name it.
+inline const char* ProductLineUpgradeFromName(ProductLineUpgradeFromType t)
+{
+    switch (t)
+    {
+    case ProductLineUpgradeFromType::touch: return "touch";
+    case ProductLineUpgradeFromType::change: return "change";
+    case ProductLineUpgradeFromType::home: return "home";
+    }
+    return "touch";
+}
 
 // The row the screen marks with a red point.
 enum class CBeltUpgradeRedPointGuideType

@@ -119,6 +119,27 @@ engine::ui::Image& FormBuilder::ProgressBar(GameObject& parent, Vector2 position
     return BarFill(parent, fillSprite, position, fillSize);
 }
 
+engine::ui::Image& FormBuilder::UpgradeBar(GameObject& row, Vector2 position, Vector2 size, GameObject** sparkle)
+{
+    GameObject& bar = Child(row, "Bar");
+    Place(bar, {0, 0.5f}, position, size);
+    engine::ui::Image& fill = ProgressBar(bar, {0, 0}, size, {size.x - 8, size.y - 8}, "progress_fill_gold");
+    GameObject& star = Child(bar, "Sparkle");
+    Place(star, {1, 0.5f}, {0, 0}, {size.y + 20, size.y + 20});
+    Picture(star, "Star", "star", Centre, {0, 0}, {size.y + 16, size.y + 16});
+    star.SetActive(false);
+    if (sparkle) *sparkle = &star;
+    return fill;
+}
+
+Text& FormBuilder::LevelRibbon(GameObject& row, Vector2 position)
+{
+    RoundedBox& ribbon =
+        Box(row, "LevelRibbon", {0, 0.5f}, position, {140, 48}, FormStyle::HeaderTop, FormStyle::HeaderBottom, 22);
+    ribbon.raycastTarget = false;
+    return Title(ribbon.GetGameObject(), "Level", LabelText::None(), 32, Centre, {0, 1}, {136, 46});
+}
+
 Text& FormBuilder::Label(GameObject& parent, const std::string& name, const LabelText& text, int fontSize,
                          Color color, TextAnchor alignment, Vector2 anchor, Vector2 position, Vector2 size,
                          bool bold)

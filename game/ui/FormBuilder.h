@@ -112,6 +112,14 @@ public:
     // `parent`; returns the fill.
     static engine::ui::Image& ProgressBar(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
                                           engine::Vector2 fillSize, const char* fillSprite);
+    // An upgrade row's bar: a "Bar" at `position` from the row's left middle, a gold progress bar of `size` in
+    // it and, at its right end, the hidden "Sparkle" star shown as the bar fills (handed to `sparkle`);
+    // returns the fill.
+    static engine::ui::Image& UpgradeBar(engine::GameObject& row, engine::Vector2 position, engine::Vector2 size,
+                                         engine::GameObject** sparkle);
+    // An upgrade row's level: an orange ribbon at `position` from the row's left middle with the outlined
+    // "Level" text the form fills in; returns the text.
+    static engine::ui::Text& LevelRibbon(engine::GameObject& row, engine::Vector2 position);
     static engine::ui::Text& Label(engine::GameObject& parent, const std::string& name, const LabelText& text,
                                    int fontSize, engine::Color color, engine::ui::TextAnchor alignment,
                                    engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,

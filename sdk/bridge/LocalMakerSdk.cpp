@@ -48,7 +48,8 @@ const char* KindName(IArmadaManager::Kind kind)
 }
 } // namespace
 
-LocalMakerSdk::LocalMakerSdk(analytics::EventLog* log, const std::filesystem::path& dataDir) : m_log(log)
+LocalMakerSdk::LocalMakerSdk(analytics::EventLog* log, const std::filesystem::path& dataDir)
+    : m_log(log), m_params{{"param_candy_game", "1"}}
 {
     const std::filesystem::path file = dataDir / kFileName;
     std::ifstream in(file);

@@ -19,6 +19,8 @@ class LocalMakerSdk final : public IMakerSdk, IUsageManager, IArmadaManager, IAB
 {
 public:
     // {"token": "...", "ab": {"param_name": "1", ...}}; a missing file answers the defaults and no token.
+    // The defaults are the groups the service gives every player today: the match-3 game is rolled out
+    // to all ("param_candy_game" = "1"); other parameters answer the caller's default.
     static constexpr const char* kFileName = "maker_sdk.json";
 
     LocalMakerSdk(analytics::EventLog* log, const std::filesystem::path& dataDir);

@@ -61,7 +61,8 @@ public:
     void OnClickLink(const std::string& link);
     void setUpLocalization() {}
 
-    // The version the game was built as ("0.1.0").
+    // The version the game was built as ("5.2.0"). It follows the versions the save upgrades and the
+    // match-3 gate name (3.5.0, 5.0.5 to 5.0.8, 5.1.2), so a new player is never taken for an old one.
     static const char* ApplicationVersion();
 
     // The launch bar, 0 to 1, and whether it has finished.

@@ -56,51 +56,32 @@ void BumpCell(engine::Component& cell, engine::Animator* animator)
 
 // ---- Plain counters
 
-void CurrencyCell::Start()
+void BumpingCountCell::Start()
 {
-    if (engine::ui::Text* text = m_currenty.Get()) text->text = CurrencyText::Cash();
-    EventManager::Instance().AddEventListener(Constant::Event::CurrencyChange,
-                                              EventManager::EventDelegate::Bind<&CurrencyCell::OnCurrencyChange>(this));
+    if (engine::ui::Text* text = m_currenty.Get()) text->text = m_amount();
+    EventManager::Instance().AddEventListener(m_changeEvent,
+                                              EventManager::EventDelegate::Bind<&BumpingCountCell::OnCurrencyChange>(this));
     m_listening = true;
 }
 
-void CurrencyCell::OnDestroy()
+void BumpingCountCell::OnDestroy()
 {
     if (!m_listening) return;
-    EventManager::Instance().RemoveEventListener(Constant::Event::CurrencyChange,
-                                                 EventManager::EventDelegate::Bind<&CurrencyCell::OnCurrencyChange>(this));
+    EventManager::Instance().RemoveEventListener(m_changeEvent,
+                                                 EventManager::EventDelegate::Bind<&BumpingCountCell::OnCurrencyChange>(this));
     m_listening = false;
 }
 
-void CurrencyCell::OnCurrencyChange(const EventArgList&)
+void BumpingCountCell::OnCurrencyChange(const EventArgList&)
 {
-    if (engine::ui::Text* text = m_currenty.Get()) text->text = CurrencyText::Cash();
+    if (engine::ui::Text* text = m_currenty.Get()) text->text = m_amount();
     ++m_bumps;
     BumpCell(*this, animator.Get());
 }
 
-void DiamondCell::Start()
-{
-    if (engine::ui::Text* text = m_currenty.Get()) text->text = CurrencyText::Diamonds();
-    EventManager::Instance().AddEventListener(Constant::Event::DiamondChange,
-                                              EventManager::EventDelegate::Bind<&DiamondCell::OnCurrencyChange>(this));
-    m_listening = true;
-}
+CurrencyCell::CurrencyCell() : BumpingCountCell(Constant::Event::CurrencyChange, &CurrencyText::Cash) {}
 
-void DiamondCell::OnDestroy()
-{
-    if (!m_listening) return;
-    EventManager::Instance().RemoveEventListener(Constant::Event::DiamondChange,
-                                                 EventManager::EventDelegate::Bind<&DiamondCell::OnCurrencyChange>(this));
-    m_listening = false;
-}
-
-void DiamondCell::OnCurrencyChange(const EventArgList&)
-{
-    if (engine::ui::Text* text = m_currenty.Get()) text->text = CurrencyText::Diamonds();
-    ++m_bumps;
-    BumpCell(*this, animator.Get());
-}
+DiamondCell::DiamondCell() : BumpingCountCell(Constant::Event::DiamondChange, &CurrencyText::Diamonds) {}
 
 void TicketCell::Start()
 {

@@ -32,7 +32,8 @@ struct CurrencyText
 // Plays the bump: the animator's "Full" trigger when there is one, else a short punch of the cell's scale.
 void BumpCell(engine::Component& cell, engine::Animator* animator);
 
-class CurrencyCell : public engine::Component
+// A plain counter: shows its amount as it starts and again, with a bump, on every change event of its kind.
+class BumpingCountCell : public engine::Component
 {
 public:
     engine::Ref<engine::ui::Text> m_currenty;
@@ -41,29 +42,27 @@ public:
     void OnCurrencyChange(const EventArgList& args);
 
 protected:
+    BumpingCountCell(int changeEvent, std::string (*amount)()) : m_changeEvent(changeEvent), m_amount(amount) {}
     void Start() override;
     void OnDestroy() override;
 
 private:
+    int m_changeEvent;
+    std::string (*m_amount)();
     bool m_listening = false;
     int m_bumps = 0;
 };
 
-class DiamondCell : public engine::Component
+class CurrencyCell : public BumpingCountCell
 {
 public:
-    engine::Ref<engine::ui::Text> m_currenty;
-    engine::Ref<engine::Animator> animator;
-    int Bumps() const { return m_bumps; }
-    void OnCurrencyChange(const EventArgList& args);
+    CurrencyCell();
+};
 
-protected:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    bool m_listening = false;
-    int m_bumps = 0;
+class DiamondCell : public BumpingCountCell
+{
+public:
+    DiamondCell();
 };
 
 // The video-ticket counter of the main screen's bar.

@@ -1,9 +1,7 @@
 // The line's milestone tip.
 #include "game/world/forms/CBeltLevelUpPoint.h"
 
-#include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/world/WorldArt.h"
 
@@ -22,25 +20,7 @@ void CBeltLevelUpPoint::OnOpen(const framework::UserData& userData)
         icon->sprite = UIAtlasSprites::Get(UserData.Type == CBeltUpgradeCellType::CBelt      ? cbeltSprite
                                            : UserData.Type == CBeltUpgradeCellType::AIPorter ? aiporterSprite
                                                                                               : overseerSprite);
-    if (timer) timer->Cancel();
-    if (engine::ui::Text* text = txtShow.Get()) text->text = UserData.ShowStr;
-    PlayUISound(SoundId);
-    engine::Engine* e = engine::Engine::Current();
-    if (!e) return;
-    engine::Ref<CBeltLevelUpPoint> self(this);
-    engine::TimerService::Options options;
-    options.owner = this;
-    timer = e->Timers().Register(0.1f, [self] {
-        if (CBeltLevelUpPoint* tip = self.Get())
-            if (engine::ui::Text* text = tip->txtShow.Get()) text->text = tip->UserData.ShowStr;
-    }, options);
-}
-
-void CBeltLevelUpPoint::OnClose(bool isShutdown, const framework::UserData& userData)
-{
-    if (timer) timer->Cancel();
-    timer.reset();
-    BaseDialog::OnClose(isShutdown, userData);
+    ShowLine(UserData.ShowStr);
 }
 
 } // namespace Quindle

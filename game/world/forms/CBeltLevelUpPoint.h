@@ -5,14 +5,12 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/time/TimerService.h"
 #include "game/economy/CBeltUpgradeHelper.h"
-#include "game/ui/BaseDialog.h"
+#include "game/world/forms/MilestoneTip.h"
 
 namespace engine::ui
 {
 class Image;
-class Text;
 } // namespace engine::ui
 
 namespace Quindle
@@ -25,15 +23,13 @@ struct CBeltLevelUpPointData
     std::string ShowStr;
 };
 
-class CBeltLevelUpPoint : public BaseDialog
+class CBeltLevelUpPoint : public MilestoneTip
 {
 public:
-    static constexpr int SoundId = 2037;
     static void BuildLayout(engine::GameObject& root);
 
     engine::Ref<engine::ui::Image> picImg;
     engine::Ref<engine::ui::Image> iconImg;
-    engine::Ref<engine::ui::Text> txtShow;
     std::string cbeltSprite = "coin";
     std::string aiporterSprite = "badge_blue";
     std::string overseerSprite = "badge_gold";
@@ -41,10 +37,6 @@ public:
 
 protected:
     void OnOpen(const framework::UserData& userData) override;
-    void OnClose(bool isShutdown, const framework::UserData& userData) override;
-
-private:
-    engine::TimerHandle timer;
 };
 
 } // namespace Quindle

@@ -485,20 +485,6 @@ std::string CBeltUpgradeCell::LineRecordModeStr() const
     return Cash() >= CBeltUpgradeHelper::Instance().UpgradePrice(belt->buildingId, cellCreateItem) ? "coin" : "video";
 }
 
-namespace
-{
-const char* FromName(ProductLineUpgradeFromType t)
-{
-    switch (t)
-    {
-    case ProductLineUpgradeFromType::touch: return "touch";
-    case ProductLineUpgradeFromType::change: return "change";
-    case ProductLineUpgradeFromType::home: return "home";
-    }
-    return "touch";
-}
-} // namespace
-
 void CBeltUpgradeCell::RecordPopClick(const std::string& click, const engine::Decimal& num, const std::string& kind,
                                       bool enoughDiamond) const
 {
@@ -509,7 +495,7 @@ void CBeltUpgradeCell::RecordPopClick(const std::string& click, const engine::De
                                                       enoughDiamond, belt->WorkerCount(), click, num,
                                                       levels->GetCurrentCBeltAIPorterLevel(belt->buildingId),
                                                       levels->GetCurrentCBeltOverseerLevel(belt->buildingId), kind,
-                                                      FromName(productLineUpgradeFromType));
+                                                      ProductLineUpgradeFromName(productLineUpgradeFromType));
 }
 
 void CBeltUpgradeCell::RecordSuccess(const std::string& from, const engine::Decimal& num, const std::string& kind) const
@@ -521,7 +507,7 @@ void CBeltUpgradeCell::RecordSuccess(const std::string& from, const engine::Deci
                                                      belt->WorkerCount(), from, num,
                                                      levels->GetCurrentCBeltAIPorterLevel(belt->buildingId),
                                                      levels->GetCurrentCBeltOverseerLevel(belt->buildingId), kind,
-                                                     FromName(productLineUpgradeFromType));
+                                                     ProductLineUpgradeFromName(productLineUpgradeFromType));
 }
 
 } // namespace Quindle

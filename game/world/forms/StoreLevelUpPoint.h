@@ -6,13 +6,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene2d/Sprite.h"
-#include "engine/time/TimerService.h"
-#include "game/ui/BaseDialog.h"
+#include "game/world/forms/MilestoneTip.h"
 
 namespace engine::ui
 {
 class Image;
-class Text;
 } // namespace engine::ui
 
 namespace Quindle
@@ -26,23 +24,17 @@ struct StoreLevelUpPointData
     std::string ShowStr;
 };
 
-class StoreLevelUpPoint : public BaseDialog
+class StoreLevelUpPoint : public MilestoneTip
 {
 public:
-    static constexpr int SoundId = 2037;
     static void BuildLayout(engine::GameObject& root);
 
     engine::Ref<engine::ui::Image> picImg, iconImg, waiterProductImg;
-    engine::Ref<engine::ui::Text> txtShow;
     engine::SpritePtr storeSprite, waiterSprite;
     StoreLevelUpPointData UserData;
 
 protected:
     void OnOpen(const framework::UserData& userData) override;
-    void OnClose(bool isShutdown, const framework::UserData& userData) override;
-
-private:
-    engine::TimerHandle timer;
 };
 
 } // namespace Quindle

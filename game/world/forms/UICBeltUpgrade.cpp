@@ -72,17 +72,6 @@ void FireCamera(std::unique_ptr<CameraScaleEvent> e)
     if (framework::EventManager* events = GameEntry::Event()) events->FireNow(nullptr, std::move(e));
 }
 
-const char* FromName(ProductLineUpgradeFromType t)
-{
-    switch (t)
-    {
-    case ProductLineUpgradeFromType::touch: return "touch";
-    case ProductLineUpgradeFromType::change: return "change";
-    case ProductLineUpgradeFromType::home: return "home";
-    }
-    return "touch";
-}
-
 void HandLoop(engine::ui::RectTransform& hand, engine::Vector2 from, engine::Vector2 to)
 {
     hand.GetGameObject().SetActive(true);
@@ -170,7 +159,7 @@ void UICBeltUpgrade::OpenDialogAction(const UICBeltUpgradeData& data)
         const std::size_t upgradable = CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts().size();
         AnalyticsEvents::RecordProductLineUpgradePop(
             dRConveyoProduct ? dRConveyoProduct->ProductName() : std::string(), belt->GetLevel(), belt->WorkerCount(),
-            FromName(data.productLineUpgradeFromType), upgradable > 1, record ? record->CBeltAIPorterLev : 0,
+            ProductLineUpgradeFromName(data.productLineUpgradeFromType), upgradable > 1, record ? record->CBeltAIPorterLev : 0,
             record ? record->CBeltOverseerLev : 0, BeltUpgradeCell ? BeltUpgradeCell->LineRecordModeStr() : "video",
             AIPorterUpgradeCell ? AIPorterUpgradeCell->PorterBtnRecordStr() : "none",
             OverseerUpgradeCell ? OverseerUpgradeCell->OverSeerBtnRecordStr() : "none");
@@ -526,7 +515,7 @@ void UICBeltUpgrade::Close()
                                                       std::min(level + 1, max), user && user->Diamond() >= 0,
                                                       belt ? belt->WorkerCount() : 0, "close", engine::Decimal(0),
                                                       record ? record->CBeltAIPorterLev : 0, record ? record->CBeltOverseerLev : 0,
-                                                      "", FromName(m_Data.productLineUpgradeFromType));
+                                                      "", ProductLineUpgradeFromName(m_Data.productLineUpgradeFromType));
 }
 
 void UICBeltUpgrade::OnClose(bool isShutdown, const framework::UserData& userData)

@@ -61,21 +61,14 @@ void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int
     frame.borderColor = Color::FromBytes(222, 180, 120);
     frame.raycastTarget = false;
     cell.ProductIcon = &B::Picture(frame.GetGameObject(), "Picture", nullptr, B::Centre, {0, 4}, {130, 130});
-    RoundedBox& ribbon = B::Box(row, "LevelRibbon", {0, 0.5f}, {115, -82}, {140, 48}, FormStyle::HeaderTop, FormStyle::HeaderBottom, 22);
-    ribbon.raycastTarget = false;
-    cell.LvText = &B::Title(ribbon.GetGameObject(), "Level", LabelText::None(), 32, B::Centre, {0, 1}, {136, 46});
+    cell.LvText = &B::LevelRibbon(row, {115, -82});
     // The row's name, its bar and what the next level brings.
     // Between the picture (to 285) and the payment (from 682).
     B::Label(row, "Title", titles[index], 42, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {305, 70},
              {360, 56}, true);
-    GameObject& barFrame = B::Child(row, "Bar");
-    B::Place(barFrame, {0, 0.5f}, {305, 15}, {355, 40});
-    cell.Progress = &B::ProgressBar(barFrame, {0, 0}, {355, 40}, {347, 32}, "progress_fill_gold");
-    GameObject& sparkle = B::Child(barFrame, "Sparkle");
-    B::Place(sparkle, {1, 0.5f}, {0, 0}, {60, 60});
-    B::Picture(sparkle, "Star", "star", B::Centre, {0, 0}, {56, 56});
-    sparkle.SetActive(false);
-    cell.ProgressParticleAni = &sparkle.GetTransform();
+    GameObject* sparkle = nullptr;
+    cell.Progress = &B::UpgradeBar(row, {305, 15}, {355, 40}, &sparkle);
+    cell.ProgressParticleAni = &sparkle->GetTransform();
     cell.UpgradeBeforeValueText = &B::Label(row, "Before", LabelText::None(), 38, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {305, -48},
                                             {150, 50}, true);
     engine::ui::Image& arrow = B::Picture(row, "Arrow", "arrow_right", {0, 0.5f}, {458, -48}, {40, 40});

@@ -19,14 +19,9 @@ constexpr int Slots = 3;
 
 engine::ui::Image& Bar(GameObject& parent, Vector2 position, engine::Ref<engine::GameObject>& sparkle)
 {
-    GameObject& frame = B::Child(parent, "Bar");
-    B::Place(frame, {0, 0.5f}, position, {300, 36});
-    engine::ui::Image& image = B::ProgressBar(frame, {0, 0}, {300, 36}, {292, 28}, "progress_fill_gold");
-    GameObject& star = B::Child(frame, "Sparkle");
-    B::Place(star, {1, 0.5f}, {0, 0}, {56, 56});
-    B::Picture(star, "Star", "star", B::Centre, {0, 0}, {52, 52});
-    star.SetActive(false);
-    sparkle = &star;
+    GameObject* star = nullptr;
+    engine::ui::Image& image = B::UpgradeBar(parent, position, {300, 36}, &star);
+    sparkle = star;
     return image;
 }
 
@@ -75,9 +70,7 @@ void BuildStoreRow(GameObject& panel, UIStoreUpgrade& form)
     RoundedBox& frame = B::Box(row, "Frame", {0, 0.5f}, {110, 10}, {170, 170}, Color::white(), Color::FromBytes(236, 226, 206), 85);
     frame.raycastTarget = false;
     cell.IconImg = &B::Picture(frame.GetGameObject(), "Icon", "store_icon", B::Centre, {0, 0}, {130, 130});
-    RoundedBox& ribbon = B::Box(row, "LevelRibbon", {0, 0.5f}, {110, -84}, {140, 48}, FormStyle::HeaderTop, FormStyle::HeaderBottom, 22);
-    ribbon.raycastTarget = false;
-    cell.LevelText = &B::Title(ribbon.GetGameObject(), "Level", LabelText::None(), 32, B::Centre, {0, 1}, {136, 46});
+    cell.LevelText = &B::LevelRibbon(row, {110, -84});
     cell.StoreNameTxt = &B::Label(row, "Name", LabelText::None(), 42, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {300, 76},
                                   {320, 56}, true);
     cell.Progress = &Bar(row, {300, 16}, cell.ProgressParticleAni);
@@ -137,9 +130,7 @@ void BuildWaiterPanel(GameObject& panel, UIStoreUpgrade& form, int i)
     GameObject& unlocked = B::Child(row, "Unlocked");
     B::Fill(unlocked);
     cell.PorterUnlocked = &unlocked;
-    RoundedBox& ribbon = B::Box(unlocked, "LevelRibbon", {0, 0.5f}, {110, -84}, {140, 48}, FormStyle::HeaderTop, FormStyle::HeaderBottom, 22);
-    ribbon.raycastTarget = false;
-    cell.LevelText = &B::Title(ribbon.GetGameObject(), "Level", LabelText::None(), 32, B::Centre, {0, 1}, {136, 46});
+    cell.LevelText = &B::LevelRibbon(unlocked, {110, -84});
     cell.Progress = &Bar(unlocked, {300, 40}, cell.ProgressParticleAni);
     B::Picture(unlocked, "LoadIcon", "upgrade_cart", {0, 0.5f}, {300, -40}, {56, 56});
     cell.CurrentValue = &B::Label(unlocked, "Current", LabelText::None(), 38, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f},

@@ -372,11 +372,41 @@ void Rex::Reset()
     GetGameObject().SetActive(false);
 }
 
-void RexMakingPart::Init(const BuildingData& data, const BuildingPoolTransform& placement)
+void PiledMakingPart::Init(const BuildingData& data, const BuildingPoolTransform& placement)
 {
     shouldShowGearBubble = false;
     GearSettlementPart::Init(data, placement);
     if (Treasury* t = curTreasury.Get()) t->Init(*this, 0);
+    InitProduct();
+    for (const auto& ref : itemHideAtFirst) Show(ref.Get(), false);
+}
+
+void PiledMakingPart::OnRelativeBuildingsEnough()
+{
+    GearSettlementPart::OnRelativeBuildingsEnough();
+    shouldShowGearBubble = true;
+    ShowGearBubble(true);
+    for (const auto& ref : itemHideAtFirst) Show(ref.Get(), true);
+}
+
+void PiledMakingPart::PorterEnter(Porter& porter, TreasuryTrigger& trigger)
+{
+    GearSettlementPart::PorterEnter(porter, trigger);
+    if (dynamic_cast<Boss*>(&porter)) UINormalGuide::RemoveGuidePointS(9);
+}
+
+void PiledMakingPart::ShowGearBubble(bool show)
+{
+    GearSettlementPart::ShowGearBubble(show && shouldShowGearBubble);
+}
+
+void PiledMakingPart::ShowOrHideAutoCollectCashObj(bool isshow)
+{
+    if (Treasury* t = curTreasury.Get()) t->ShowOrHideAutoCollectCashObj(isshow);
+}
+
+void RexMakingPart::InitProduct()
+{
     engine::Ref<RexMakingPart> self(this);
     if (Rex* r = rex.Get())
     {
@@ -389,21 +419,6 @@ void RexMakingPart::Init(const BuildingData& data, const BuildingPoolTransform& 
         };
         r->Reset();
     }
-    for (const auto& ref : itemHideAtFirst) Show(ref.Get(), false);
-}
-
-void RexMakingPart::OnRelativeBuildingsEnough()
-{
-    GearSettlementPart::OnRelativeBuildingsEnough();
-    shouldShowGearBubble = true;
-    ShowGearBubble(true);
-    for (const auto& ref : itemHideAtFirst) Show(ref.Get(), true);
-}
-
-void RexMakingPart::PorterEnter(Porter& porter, TreasuryTrigger& trigger)
-{
-    GearSettlementPart::PorterEnter(porter, trigger);
-    if (dynamic_cast<Boss*>(&porter)) UINormalGuide::RemoveGuidePointS(9);
 }
 
 void RexMakingPart::ResetCarState()
@@ -420,16 +435,6 @@ bool RexMakingPart::CheckFinishACar()
     Show(fadeCar.Get(), false);
     if (Rex* r = rex.Get()) r->WalkAway();
     return true;
-}
-
-void RexMakingPart::ShowGearBubble(bool show)
-{
-    GearSettlementPart::ShowGearBubble(show && shouldShowGearBubble);
-}
-
-void RexMakingPart::ShowOrHideAutoCollectCashObj(bool isshow)
-{
-    if (Treasury* t = curTreasury.Get()) t->ShowOrHideAutoCollectCashObj(isshow);
 }
 
 // ---- Bears
@@ -459,11 +464,8 @@ void Claw::OnAnimationEvent(const engine::AnimationEvent& event)
     }
 }
 
-void BearMakingPart::Init(const BuildingData& data, const BuildingPoolTransform& placement)
+void BearMakingPart::InitProduct()
 {
-    shouldShowGearBubble = false;
-    GearSettlementPart::Init(data, placement);
-    if (Treasury* t = curTreasury.Get()) t->Init(*this, 0);
     engine::Ref<BearMakingPart> self(this);
     if (Claw* c = claw.Get())
     {
@@ -472,21 +474,6 @@ void BearMakingPart::Init(const BuildingData& data, const BuildingPoolTransform&
             if (BearMakingPart* part = self.Get()) part->PayProduct(part->curTreasury.Get(), CoinTransferType::BearMakingPart);
         };
     }
-    for (const auto& ref : itemHideAtFirst) Show(ref.Get(), false);
-}
-
-void BearMakingPart::OnRelativeBuildingsEnough()
-{
-    GearSettlementPart::OnRelativeBuildingsEnough();
-    shouldShowGearBubble = true;
-    ShowGearBubble(true);
-    for (const auto& ref : itemHideAtFirst) Show(ref.Get(), true);
-}
-
-void BearMakingPart::PorterEnter(Porter& porter, TreasuryTrigger& trigger)
-{
-    GearSettlementPart::PorterEnter(porter, trigger);
-    if (dynamic_cast<Boss*>(&porter)) UINormalGuide::RemoveGuidePointS(9);
 }
 
 void BearMakingPart::ResetCarState()
@@ -505,16 +492,6 @@ bool BearMakingPart::CheckFinishACar()
     if (!GearSettlementPart::CheckFinishACar()) return false;
     if (Claw* c = claw.Get()) c->Catch();
     return true;
-}
-
-void BearMakingPart::ShowGearBubble(bool show)
-{
-    GearSettlementPart::ShowGearBubble(show && shouldShowGearBubble);
-}
-
-void BearMakingPart::ShowOrHideAutoCollectCashObj(bool isshow)
-{
-    if (Treasury* t = curTreasury.Get()) t->ShowOrHideAutoCollectCashObj(isshow);
 }
 
 // ---- Planes

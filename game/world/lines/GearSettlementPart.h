@@ -119,6 +119,26 @@ private:
     void CreateANewCar();
 };
 
+// The dinosaur's and the bear toy's parts: each pays into its own cash pile, and shows its gear bubble and
+// the props it hides at first only once the buildings it needs are there.
+class PiledMakingPart : public GearSettlementPart
+{
+public:
+    engine::Ref<Treasury> curTreasury;
+    std::vector<engine::Ref<engine::Transform>> itemHideAtFirst;
+    bool shouldShowGearBubble = false;
+
+    void Init(const BuildingData& data, const BuildingPoolTransform& placement) override;
+    void OnRelativeBuildingsEnough() override;
+    void PorterEnter(Porter& porter, TreasuryTrigger& trigger) override;
+    void ShowGearBubble(bool show) override;
+    void ShowOrHideAutoCollectCashObj(bool isshow) override;
+
+protected:
+    // Hooks the product's figure up as the part starts, before the hidden props are hidden.
+    virtual void InitProduct() {}
+};
+
 // The dinosaur that walks a finished dinosaur away and calls back at its pay moment.
 class Rex : public engine::Component
 {
@@ -134,21 +154,16 @@ private:
     engine::Sequence sequence;
 };
 
-class RexMakingPart : public GearSettlementPart
+class RexMakingPart : public PiledMakingPart
 {
 public:
     engine::Ref<Rex> rex;
-    engine::Ref<Treasury> curTreasury;
-    std::vector<engine::Ref<engine::Transform>> itemHideAtFirst;
-    bool shouldShowGearBubble = false;
 
-    void Init(const BuildingData& data, const BuildingPoolTransform& placement) override;
-    void OnRelativeBuildingsEnough() override;
-    void PorterEnter(Porter& porter, TreasuryTrigger& trigger) override;
     void ResetCarState() override;
     bool CheckFinishACar() override;
-    void ShowGearBubble(bool show) override;
-    void ShowOrHideAutoCollectCashObj(bool isshow) override;
+
+protected:
+    void InitProduct() override;
 };
 
 // The claw that lifts a finished bear toy away; its animation calls its four steps.
@@ -165,21 +180,16 @@ public:
     void OnAnimationEvent(const engine::AnimationEvent& event) override;
 };
 
-class BearMakingPart : public GearSettlementPart
+class BearMakingPart : public PiledMakingPart
 {
 public:
     engine::Ref<Claw> claw;
-    engine::Ref<Treasury> curTreasury;
-    std::vector<engine::Ref<engine::Transform>> itemHideAtFirst;
-    bool shouldShowGearBubble = false;
 
-    void Init(const BuildingData& data, const BuildingPoolTransform& placement) override;
-    void OnRelativeBuildingsEnough() override;
-    void PorterEnter(Porter& porter, TreasuryTrigger& trigger) override;
     void ResetCarState() override;
     bool CheckFinishACar() override;
-    void ShowGearBubble(bool show) override;
-    void ShowOrHideAutoCollectCashObj(bool isshow) override;
+
+protected:
+    void InitProduct() override;
 };
 
 class PlaneMakingPart : public GearSettlementPart

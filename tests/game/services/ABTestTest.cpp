@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "game/services/ExperimentSwitches.h"
+#include "game/ui/forms/LaunchPage.h"
 #include "game/services/sdk/RemoteConfigManager.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 
@@ -72,6 +73,17 @@ TEST_F(Game_ABTest, SwitchesAndGroupsSteerFeatures)
     EXPECT_EQ(engine::Preferences::GetInt("div_pass_level_1017", -1), 0);
     EXPECT_FALSE(ABTestManager::GetIsRewardPropFirstFree(RewardPropFirstFreeType::InfiniteStack) &&
                  User().Level() != 1);
+}
+
+TEST_F(Game_ABTest, ANewPlayerOfThisBuildGetsTheMatch3GameUnlessTheServiceSaysOtherwise)
+{
+    // The launch page stores the build's own version as the first one.
+    engine::Preferences::SetString("ActivateVersion", LaunchPage::ApplicationVersion());
+    StartServices();
+    EXPECT_TRUE(ABTestManager::EnableThreeMatch()) << LaunchPage::ApplicationVersion();
+    services->Maker().SetParam("param_candy_game", "0");
+    EXPECT_FALSE(ABTestManager::EnableThreeMatch());
+    engine::Preferences::DeleteKey("ActivateVersion");
 }
 
 TEST_F(Game_ABTest, RemoteValuesOverrideTheDefaultsOnceFetched)

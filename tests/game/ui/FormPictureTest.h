@@ -17,6 +17,21 @@
 namespace Quindle::test
 {
 
+// Draws the UI over a green stand-in for the scene behind, keeps the frame as pictures/<name>.png beside the
+// test binary and returns it.
+inline engine::render::Image DrawFormPicture(engine::render::SdlRenderBackend& renderer, const std::string& name)
+{
+    renderer.BeginFrame(engine::Color::FromBytes(60, 140, 90));
+    engine::ui::UISystem::Draw(renderer);
+    renderer.EndFrame();
+    const std::string dir = std::string(QUINDLE_TEST_BINARY_DIR) + "/pictures";
+    std::filesystem::create_directories(dir);
+    renderer.SavePNG(dir + "/" + name + ".png");
+    engine::render::Image frame;
+    renderer.ReadLastFrame(frame);
+    return frame;
+}
+
 class FormPictureTest : public ::testing::Test
 {
 protected:
@@ -31,19 +46,7 @@ protected:
         rig.Frame();
     }
     void TearDown() override { UIAtlasSprites::Unload(); }
-    // Draws the frame over a green stand-in for the world, keeps it as <name>.png and returns it.
-    engine::render::Image Picture(const std::string& name)
-    {
-        renderer->BeginFrame(engine::Color::FromBytes(60, 140, 90));
-        engine::ui::UISystem::Draw(*renderer);
-        renderer->EndFrame();
-        const std::string dir = std::string(QUINDLE_TEST_BINARY_DIR) + "/pictures";
-        std::filesystem::create_directories(dir);
-        renderer->SavePNG(dir + "/" + name + ".png");
-        engine::render::Image frame;
-        renderer->ReadLastFrame(frame);
-        return frame;
-    }
+    engine::render::Image Picture(const std::string& name) { return DrawFormPicture(*renderer, name); }
     static bool Near(engine::render::Color32 c, int r, int g, int b, int tolerance = 40)
     {
         return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;

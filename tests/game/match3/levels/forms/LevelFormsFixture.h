@@ -12,6 +12,7 @@
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/FileUtils.h"
 #include "game/services/forms/ServiceFormsFixture.h"
+#include "game/ui/FormPictureTest.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/widgets/TrailEffectUI.h"
 #include "sdk/ads/LocalAds.h"
@@ -70,19 +71,7 @@ protected:
         Quindle::UIAtlasSprites::Unload();
         LevelFormsTest::TearDown();
     }
-    // Draws the frame over a stand-in for the scene behind, keeps it as pictures/<name>.png, returns it.
-    engine::render::Image Picture(const std::string& name)
-    {
-        renderer->BeginFrame(engine::Color::FromBytes(60, 140, 90));
-        engine::ui::UISystem::Draw(*renderer);
-        renderer->EndFrame();
-        const std::string dir = std::string(QUINDLE_TEST_BINARY_DIR) + "/pictures";
-        std::filesystem::create_directories(dir);
-        renderer->SavePNG(dir + "/" + name + ".png");
-        engine::render::Image frame;
-        renderer->ReadLastFrame(frame);
-        return frame;
-    }
+    engine::render::Image Picture(const std::string& name) { return Quindle::test::DrawFormPicture(*renderer, name); }
     std::unique_ptr<engine::render::SdlRenderBackend> renderer;
 };
 
