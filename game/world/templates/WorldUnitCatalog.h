@@ -103,6 +103,8 @@ void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>
             const framework::DataTable<DRConveyoProduct>* products);
 void Boosts(std::vector<WorldUnitEntry>& out);
 void DefineBoostKinds();
+void Mega(std::vector<WorldUnitEntry>& out);
+void DefineMegaKinds();
 } // namespace WorldTemplates
 
 } // namespace Quindle
