@@ -6,7 +6,9 @@
 #include "game/world/GameManager.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/datatables/DRItem.h"
 #include "game/world/forms/UICommonUpgradeItem.h"
+#include "game/world/lines/ClientOrder.h"
 
 namespace Quindle
 {
@@ -40,6 +42,22 @@ void MegaWiring::Wire()
         for (const MegaOverseer* m : megas) slaps += m->slapWorkerCount;
         out["megaOverseers"] = megas.size();
         out["megaOverseerSlaps"] = slaps;
+        return out;
+    };
+    // The floor's client order: what its visitor is doing, what it wants and what it has.
+    GameManager::ReportParts["clientOrder"] = [] {
+        nlohmann::json out;
+        GameManager* gm = GameManager::Instance();
+        const ClientOrder* order = gm ? gm->Registry().SingleAs<ClientOrder>("ClientOrder") : nullptr;
+        out["placed"] = order != nullptr;
+        if (!order) return out;
+        out["phase"] = order->Phase();
+        nlohmann::json goods = nlohmann::json::array();
+        for (std::size_t i = 0; i < order->orderGoods.size(); ++i)
+            goods.push_back({{"item", order->orderGoods[i]->Id()}, {"delivered", order->orderCounts[i]}, {"wanted", order->orderTotal[i]}});
+        out["goods"] = goods;
+        out["secondsLeft"] = order->orderTime;
+        out["rewardTaken"] = order->RewardTaken();
         return out;
     };
 }

@@ -51,15 +51,7 @@ protected:
     {
         rig = boosts_test::StartAt(2);
         ASSERT_NE(rig, nullptr);
-        GameManager* gm = GameManager::Instance();
-        boosts_test::PlaceLocal(gm->GetPriceFloorPoolTransform(1100)->LocalPos);
-        const auto bonus = [] {
-            framework::UIManager* ui = GameEntry::UI();
-            return ui ? dynamic_cast<PriceMultiplierDialog*>(UIComponentExtend::GetUIForm(*ui, UIFormType::PriceMultiplierDialog)) : nullptr;
-        };
-        ASSERT_TRUE(rig->RunUntil([&] { return bonus() != nullptr; }, 1200));
-        rig->Frames(4 * 60);
-        bonus()->OnNorClick();
+        ASSERT_TRUE(boosts_test::OpenFirstLine(*rig));
         ASSERT_TRUE(rig->RunUntil([] { return FirstBelt() && FirstBelt()->Workers().size() >= 2; }, 1200));
         // The player waits far from the line, so that only the mega overseers slap.
         boosts_test::PlaceLocal({3.5f, 0, 24});
