@@ -52,9 +52,12 @@ const char* ComboEffect::SoundOf(ComplimentType type)
     return sounds[std::clamp(static_cast<int>(type), 0, TypeCount - 1)];
 }
 
-Quindle::TextId ComboEffect::WordOf(ComplimentType type)
+auto ComboEffect::WordOf(ComplimentType type) -> Quindle::TextId
 {
-    return Quindle::TextId{50106 + std::clamp(static_cast<int>(type), 0, TypeCount - 1)};
+    static const Quindle::TextId words[TypeCount] = {Quindle::TextId{50106}, Quindle::TextId{50107},
+                                                     Quindle::TextId{50108}, Quindle::TextId{50109},
+                                                     Quindle::TextId{50110}, Quindle::TextId{50111}};
+    return words[std::clamp(static_cast<int>(type), 0, TypeCount - 1)];
 }
 
 ComboEffect& ComboEffect::Attach(Scenes::CandyGameScene& scene, GameObject& parent)

@@ -48,7 +48,7 @@ public:
     // The compliment a move earns with this many cascades; none below three.
     static std::optional<ComplimentType> ForCascades(int cascades);
     static const char* SoundOf(ComplimentType type);
-    static Quindle::TextId WordOf(ComplimentType type);
+    static auto WordOf(ComplimentType type) -> Quindle::TextId;
 
     // Builds the pop-up (hidden) under `parent` and lets it answer the scene's compliments: none once the
     // level has ended or on a board under test.
