@@ -38,6 +38,7 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Agents(out);
     WorldTemplates::Boosts(out);
     WorldTemplates::Mega(out);
+    WorldTemplates::Managers(out);
     return out;
 }
 
