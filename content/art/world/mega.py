@@ -29,11 +29,40 @@ MEGA_LOOKS = {
 }
 
 
+BODY = [26, 16, 116, 148]  # the shirt's box in the body sprite (as generate.py draws it)
+
+
+def uniform(look, body):
+    """The mega overseers wear a vest with a whistle on a cord and a star badge; the visitor a scarf."""
+    x, y, w, h = BODY
+    if look == "MegaOverseer":
+        extra = [poly(BODY, [(0.0, 0.25), (0.3, 0.0), (0.44, 0.0), (0.44, 1), (0, 1)], "#1F8A44", mode="inside"),
+                 poly(BODY, [(1.0, 0.25), (0.7, 0.0), (0.56, 0.0), (0.56, 1), (1, 1)], "#1F8A44", mode="inside"),
+                 rr([x, y + 96, w, 10], 0, "#FFE680", mode="inside"),
+                 path(BODY, [[(0.3, 0.02), (0.5, 0.4), (0.7, 0.02)]], 3, "#FFFFFF", mode="inside"),
+                 circ([x + 50, y + 54, 16, 16], "@gold", mode="inside"),
+                 star([x + 70, y + 40, 30, 30], "@white", count=5, inner=0.45, mode="inside")]
+    elif look == "MegaOverseerGold":
+        extra = [poly(BODY, [(0.3, 0), (0.5, 0.55), (0.7, 0)], "#FFFFFF", mode="inside"),
+                 poly(BODY, [(0.45, 0.06), (0.55, 0.06), (0.58, 0.42), (0.5, 0.52), (0.42, 0.42)], "#343058",
+                      mode="inside"),
+                 rr([x, y + 108, w, 14], 0, "#343058", mode="inside"),
+                 rr([x + 48, y + 106, 20, 18], 3, "#FFFFFF", mode="inside"),
+                 star([x + 72, y + 38, 30, 30], "#FFFFFF", count=5, inner=0.45, mode="inside")]
+    else:
+        extra = [poly(BODY, [(0.2, 0.0), (0.8, 0.0), (0.7, 0.16), (0.3, 0.16)], "#FF7A7A", mode="inside"),
+                 poly(BODY, [(0.55, 0.1), (0.72, 0.1), (0.7, 0.5), (0.58, 0.46)], "#E84A5A", mode="inside"),
+                 circ([x + 30, y + 90, 10, 10], "#FFFFFF", mode="inside"),
+                 circ([x + 30, y + 114, 10, 10], "#FFFFFF", mode="inside")]
+    body["layers"] += extra
+    return body
+
+
 def looks():
     g.LOOKS.update(MEGA_LOOKS)
     out = []
     for look in MEGA_LOOKS:
-        out += [g.leg(look), g.arm(look), g.body(look), g.head(look), g.back_of_head(look)]
+        out += [g.leg(look), g.arm(look), uniform(look, g.body(look)), g.head(look), g.back_of_head(look)]
     return out
 
 

@@ -4,16 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/scene2d/ParticleSystem.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "engine/tween/Tweens.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/megaoverseer/MegaOverseerStates.h"
 #include "game/world/lines/ConveyorBelt.h"
@@ -79,11 +76,10 @@ void MegaOverseer::InitOverseer()
         m_fsm.SetLast(MegaOverseerState::MegaOverseerSearch);
         m_fsm.Start<MegaOverseerSearch>();
     }
-    engine::NavMeshAgent* agent = navMeshAgentOverseer.Get();
-    if (agent) agent->SetEnabled(false);
+    SetAgentEnabled(false);
     GetTransform().SetRotation(engine::Quaternion::Euler(0, 145, 0));
     OverseerInitPos = GetTransform().GetPosition();
-    if (agent) agent->SetEnabled(true);
+    SetAgentEnabled(true);
     // Its spawn dressed it before the office marked it as a reward box's.
     if (IsRewardBoxOverseer) FreshWearShoesAndSpeed();
 }
@@ -168,44 +164,11 @@ void MegaOverseer::CheckSleepWorkerAndHit()
     }, options);
 }
 
-// ---- Walking, looks and timers
-
-void MegaOverseer::SetNavMeshAgentMove(engine::Vector3 point)
-{
-    engine::NavMeshAgent* agent = navMeshAgentOverseer.Get();
-    if (!GetGameObject().ActiveInHierarchy() || !agent || !agent->IsEnabled()) return;
-    agent->SetDestination(point);
-}
-
-bool MegaOverseer::Arrived() const
-{
-    const engine::NavMeshAgent* agent = navMeshAgentOverseer.Get();
-    if (!agent || !agent->hasPath()) return true;
-    return (agent->pathEndPosition() - GetTransform().GetPosition()).Magnitude() < ArriveDistance;
-}
+// ---- Walking
 
 void MegaOverseer::StopWalking()
 {
     if (engine::NavMeshAgent* agent = navMeshAgentOverseer.Get()) agent->ResetPath();
-}
-
-void MegaOverseer::PlayAnimaNormal(const char* name)
-{
-    if (engine::Animator* a = animator.Get()) a->CrossFadeInFixedTime(name, 0.1f);
-}
-
-void MegaOverseer::Shout()
-{
-    if (engine::ParticleSystem* p = shoutParticleSystem.Get()) p->Play();
-}
-
-void MegaOverseer::KillAllTimer()
-{
-    engine::Tweens::Kill(GetTransform());
-    if (delayTimer1) delayTimer1->Cancel();
-    if (delayTimer3) delayTimer3->Cancel();
-    delayTimer1.reset();
-    delayTimer3.reset();
 }
 
 } // namespace Quindle

@@ -14,12 +14,6 @@
 #include "game/world/agents/AgentFsm.h"
 #include "game/world/agents/overseer/OverseerBase.h"
 
-namespace engine
-{
-class Animator;
-class ParticleSystem;
-} // namespace engine
-
 namespace Quindle
 {
 
@@ -49,8 +43,6 @@ public:
     static constexpr float StrollWaitMin = 1.0f, StrollWaitMax = 2.5f;
     static constexpr float ReSearchSeconds = 2.0f;
 
-    engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::ParticleSystem> shoutParticleSystem;
     engine::Vector3 OverseerInitPos;
     // The target: a claimed sleeper, or a random worker to stroll to.
     engine::Ref<Worker> SleepWorkerFind;
@@ -77,13 +69,9 @@ public:
     void ReleaseTarget();
     void CheckSleepWorkerAndHit();
     static engine::Vector3 GetWorkerShoutPoint(const Worker& worker);
-    void SetNavMeshAgentMove(engine::Vector3 point);
     // Arrived at the destination (or nowhere to go).
-    bool Arrived() const;
+    bool Arrived() const { return ArrivedWithin(ArriveDistance); }
     void StopWalking();
-    void PlayAnimaNormal(const char* name);
-    void Shout();
-    void KillAllTimer();
     void TryWearShoes() {}
 
     void OnInit(PrefabPoolManager& ppm) override;
@@ -93,7 +81,6 @@ public:
 
 private:
     AgentFsm<MegaOverseer, MegaOverseerState> m_fsm{&MegaOverseerStateName, false};
-    engine::TimerHandle delayTimer1, delayTimer3;
 };
 
 } // namespace Quindle

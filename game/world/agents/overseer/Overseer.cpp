@@ -3,13 +3,11 @@
 
 #include <string>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene2d/FillRenderer.h"
-#include "engine/scene2d/ParticleSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
@@ -274,20 +272,6 @@ bool Overseer::CheckSleepWorkerAndHit()
     return true;
 }
 
-void Overseer::SetNavMeshAgentMove(engine::Vector3 point)
-{
-    engine::NavMeshAgent* agent = navMeshAgentOverseer.Get();
-    if (!GetGameObject().ActiveInHierarchy() || !agent || !agent->IsEnabled()) return;
-    agent->SetDestination(point);
-}
-
-bool Overseer::Arrived() const
-{
-    const engine::NavMeshAgent* agent = navMeshAgentOverseer.Get();
-    if (!agent || !agent->hasPath()) return true;
-    return (agent->pathEndPosition() - GetTransform().GetPosition()).Magnitude() < ArriveDistance;
-}
-
 void Overseer::BackArriveStop()
 {
     SetAgentEnabled(false);
@@ -299,16 +283,6 @@ void Overseer::BackArriveStop()
     engine::DOLocalRotate(t, {0, 0, 0}, 0.5f).SetTarget(t);
     HideSelfFillObj();
     if (ActionPlatformAdShow) ActionPlatformAdShow();
-}
-
-void Overseer::PlayAnimaNormal(const char* name)
-{
-    if (engine::Animator* a = animator.Get()) a->CrossFadeInFixedTime(name, 0.1f);
-}
-
-void Overseer::Shout()
-{
-    if (engine::ParticleSystem* p = shoutParticleSystem.Get()) p->Play();
 }
 
 void Overseer::SetFill(float fraction)
@@ -323,20 +297,6 @@ void Overseer::HideSelfFillObj()
     SetFill(0);
     if (engine::FillRenderer* ring = FillMeshRender.Get()) ring->GetGameObject().SetActive(false);
     if (engine::GameObject* cue = CueBgObj.Get()) cue->SetActive(true);
-}
-
-void Overseer::KillAllTimer()
-{
-    engine::Tweens::Kill(GetTransform());
-    if (delayTimer1) delayTimer1->Cancel();
-    if (delayTimer3) delayTimer3->Cancel();
-    delayTimer1.reset();
-    delayTimer3.reset();
-}
-
-void Overseer::SetAgentEnabled(bool enabled)
-{
-    if (engine::NavMeshAgent* agent = navMeshAgentOverseer.Get()) agent->SetEnabled(enabled);
 }
 
 } // namespace Quindle

@@ -16,9 +16,7 @@
 
 namespace engine
 {
-class Animator;
 class FillRenderer;
-class ParticleSystem;
 } // namespace engine
 
 namespace Quindle
@@ -69,8 +67,6 @@ public:
     static inline int OverSeerGoOnPatrolNum = 0;
     static void SetOverSeerGoOnPatrolNum(int addNum);
 
-    engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::ParticleSystem> shoutParticleSystem;
     std::vector<NavPointInfo> NavPath;
     // The ring above the head that fills over the launch (its "_Angle" runs 0 to 360).
     engine::Ref<engine::FillRenderer> FillMeshRender;
@@ -91,15 +87,10 @@ public:
     void StartSearchPath();
     void CheckNavNext(bool isFirst);
     bool CheckSleepWorkerAndHit();
-    void SetNavMeshAgentMove(engine::Vector3 point);
     // Arrived at the current target (or nowhere to go).
-    bool Arrived() const;
+    bool Arrived() const { return ArrivedWithin(ArriveDistance); }
     void BackArriveStop();
-    void PlayAnimaNormal(const char* name);
-    void Shout();
     void HideSelfFillObj();
-    void KillAllTimer();
-    void SetAgentEnabled(bool enabled);
 
     void OnInit(PrefabPoolManager& ppm) override;
     void OnSpawn(PrefabPoolManager& ppm) override;
@@ -111,7 +102,6 @@ private:
 
     AgentFsm<Overseer, OverseerState> m_fsm{&OverseerStateName, false};
     engine::Tween m_fill;
-    engine::TimerHandle delayTimer1, delayTimer3;
 };
 
 } // namespace Quindle

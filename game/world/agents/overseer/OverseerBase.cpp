@@ -3,8 +3,12 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/scene2d/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/NewRecruitmentProxy.h"
@@ -56,6 +60,44 @@ void OverseerBase::FreshWearShoesAndSpeed()
     if (engine::NavMeshAgent* agent = navMeshAgentOverseer.Get()) agent->speed = SpeedFor(baseSpeed, repurchased, percent, boosted);
     if (engine::GameObject* shoe = shoeLeftObj.Get()) shoe->SetActive(boosted);
     if (engine::GameObject* shoe = shoeRightObj.Get()) shoe->SetActive(boosted);
+}
+
+void OverseerBase::SetNavMeshAgentMove(engine::Vector3 point)
+{
+    engine::NavMeshAgent* agent = navMeshAgentOverseer.Get();
+    if (!GetGameObject().ActiveInHierarchy() || !agent || !agent->IsEnabled()) return;
+    agent->SetDestination(point);
+}
+
+bool OverseerBase::ArrivedWithin(float distance) const
+{
+    const engine::NavMeshAgent* agent = navMeshAgentOverseer.Get();
+    if (!agent || !agent->hasPath()) return true;
+    return (agent->pathEndPosition() - GetTransform().GetPosition()).Magnitude() < distance;
+}
+
+void OverseerBase::SetAgentEnabled(bool enabled)
+{
+    if (engine::NavMeshAgent* agent = navMeshAgentOverseer.Get()) agent->SetEnabled(enabled);
+}
+
+void OverseerBase::PlayAnimaNormal(const char* name)
+{
+    if (engine::Animator* a = animator.Get()) a->CrossFadeInFixedTime(name, 0.1f);
+}
+
+void OverseerBase::Shout()
+{
+    if (engine::ParticleSystem* p = shoutParticleSystem.Get()) p->Play();
+}
+
+void OverseerBase::KillAllTimer()
+{
+    engine::Tweens::Kill(GetTransform());
+    if (delayTimer1) delayTimer1->Cancel();
+    if (delayTimer3) delayTimer3->Cancel();
+    delayTimer1.reset();
+    delayTimer3.reset();
 }
 
 } // namespace Quindle
