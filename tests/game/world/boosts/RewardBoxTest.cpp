@@ -62,16 +62,19 @@ TEST(Game_RewardBox, ItShowsTheOverseerItGivesAndGivesItOnlyForAWatchedAdvert)
     EXPECT_TRUE(Box()->ShowObjs[0]->ActiveSelf());
     EXPECT_FALSE(Box()->ShowObjs[1]->ActiveSelf());
 
-    // A closed advert grants nothing; declining lets the box go.
+    // A closed advert and a failed one grant nothing; declining lets the box go.
     boosts_test::PlaceAt(Box()->GetTransform().GetPosition());
     ASSERT_TRUE(rig.RunUntil([] { return Open<ProductSystemRewardDialog>(UIFormType::ProductSystemRewardDialog) != nullptr; }, 120));
     rig.Frames(30);
-    ASSERT_TRUE(boosts_test::AdvertReady(rig));
-    boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::CloseEarly});
-    Open<ProductSystemRewardDialog>(UIFormType::ProductSystemRewardDialog)->btnAd->onClick.Invoke();
-    rig.Frames(8 * 60);
-    EXPECT_EQ(Megas(), 0u);
-    ASSERT_NE(Open<ProductSystemRewardDialog>(UIFormType::ProductSystemRewardDialog), nullptr) << "the offer stays";
+    for (ShowAction advert : {ShowAction::CloseEarly, ShowAction::Fail})
+    {
+        ASSERT_TRUE(boosts_test::AdvertReady(rig));
+        boosts_test::Ads().SetDefaultShow(ShowScript{advert});
+        Open<ProductSystemRewardDialog>(UIFormType::ProductSystemRewardDialog)->btnAd->onClick.Invoke();
+        rig.Frames(8 * 60);
+        EXPECT_EQ(Megas(), 0u);
+        ASSERT_NE(Open<ProductSystemRewardDialog>(UIFormType::ProductSystemRewardDialog), nullptr) << "the offer stays";
+    }
     Open<ProductSystemRewardDialog>(UIFormType::ProductSystemRewardDialog)->OnDecline();
     boosts_test::PlaceLocal({3.5f, 0, 24});
     rig.Frames(30);

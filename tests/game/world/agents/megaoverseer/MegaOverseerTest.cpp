@@ -6,7 +6,9 @@
 #include "../../boosts/BoostsRig.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/NewRecruitmentProxy.h"
 #include "game/economy/RecruitmentProxy.h"
+#include "game/world/forms/UICommonUpgradeItem.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
@@ -151,4 +153,13 @@ TEST_F(Game_MegaOverseer, ABoughtOnePopsOutOfTheOfficeAndJoinsIn)
     PutToSleep(1);
     ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return Sleepers().empty(); }, 40, 0.05));
     EXPECT_GE(Megas()[0]->slapWorkerCount, 1);
+
+    // A level of the hiring upgrade brings one more at once, with no camera moment.
+    ProxyManager::GetNewRecruitmentProxy()->SetDataLevelUp(RecruitmentUpgradeType::OverSeerNum);
+    ASSERT_TRUE(UICommonUpgradeItem::World.addLeaderOverseer);
+    UICommonUpgradeItem::World.addLeaderOverseer();
+    rig->Frames(3);
+    EXPECT_EQ(Megas().size(), 2u);
+    EXPECT_EQ(GameManager::Instance()->gameState(), GameState::Playing);
+    EXPECT_EQ(Recruitment::MegaOverseerCount(), 2) << "one bought and one hired";
 }
