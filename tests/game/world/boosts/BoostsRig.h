@@ -41,9 +41,13 @@ inline bool ReachPlaying(test::StartupRig& rig)
     }, 2400);
 }
 
-inline std::unique_ptr<test::StartupRig> StartAt(int level)
+// `noInterstitials`: a player who bought no adverts (rewarded ones still play). The adverts' stand-in loads in
+// real time, so on a slow machine an interstitial could come up during a long run and hold the game.
+inline std::unique_ptr<test::StartupRig> StartAt(int level, bool noInterstitials = false)
 {
-    auto rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, AtLevel(level));
+    test::StartupSettings settings = AtLevel(level);
+    if (noInterstitials) settings.ints.push_back({"AD_ISVIP_FLAG", 1});
+    auto rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, settings);
     if (!ReachPlaying(*rig)) return nullptr;
     return rig;
 }

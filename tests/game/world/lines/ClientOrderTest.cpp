@@ -79,7 +79,7 @@ class Game_ClientOrder : public ::testing::Test
 protected:
     void SetUp() override
     {
-        rig = boosts_test::StartAt(2);
+        rig = boosts_test::StartAt(2, true);
         ASSERT_NE(rig, nullptr);
     }
     void OpenFirstLine()
@@ -90,7 +90,7 @@ protected:
     }
     void Land()
     {
-        OpenFirstLine();
+        ASSERT_NO_FATAL_FAILURE(OpenFirstLine());
         ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return Order()->orderStarted; }, 5, 0.05))
             << "the first visitor comes at once and lands in three seconds";
     }
@@ -115,7 +115,7 @@ protected:
     // Carries the order in, waits for every item to land, and steps back out with the dialog still open.
     void Complete()
     {
-        CarryTheOrder();
+        ASSERT_NO_FATAL_FAILURE(CarryTheOrder());
         WalkIn();
         ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return Order()->IsOrderFinished() && Order()->jumpingGoods == 0; }, 8, 0.02));
         rig->Frames(10);
@@ -128,7 +128,7 @@ protected:
 
 TEST_F(Game_ClientOrder, AVisitorLandsOrdersTheFloorsGoodsTakesThemAndPaysOnceAfterAWatchedAdvert)
 {
-    Land();
+    ASSERT_NO_FATAL_FAILURE(Land());
     ClientOrder& order = *Order();
     ASSERT_FALSE(order.orderGoods.empty());
     EXPECT_LE(order.orderGoods.size(), 3u);
@@ -144,7 +144,7 @@ TEST_F(Game_ClientOrder, AVisitorLandsOrdersTheFloorsGoodsTakesThemAndPaysOnceAf
     EXPECT_EQ(GameManager::Instance()->Report()["clientOrder"]["phase"], "ordering");
 
     // Walking in opens the dialog and hands over what the order wants; the bubble and the cells count it.
-    CarryTheOrder();
+    ASSERT_NO_FATAL_FAILURE(CarryTheOrder());
     WalkIn();
     ASSERT_TRUE(rig->RunUntil([] { return Dialog() != nullptr; }, 60));
     EXPECT_FALSE(Dialog()->claimObj->ActiveSelf()) << "goods still missing";
@@ -193,7 +193,7 @@ TEST_F(Game_ClientOrder, AVisitorLandsOrdersTheFloorsGoodsTakesThemAndPaysOnceAf
 
 TEST_F(Game_ClientOrder, AnUnfinishedOrderPaysNothingItsClockStopsInTheHomeLandAndItLeavesAtTheEnd)
 {
-    Land();
+    ASSERT_NO_FATAL_FAILURE(Land());
     ClientOrder& order = *Order();
     const double before = Cash();
     WalkIn();
@@ -236,7 +236,7 @@ TEST_F(Game_ClientOrder, AnUnfinishedOrderPaysNothingItsClockStopsInTheHomeLandA
 
 TEST_F(Game_ClientOrder, AClaimOrATicketPaysTheFinishedOrderOnceAndClosingItStillPaysThePlainReward)
 {
-    Land();
+    ASSERT_NO_FATAL_FAILURE(Land());
     struct Case
     {
         const char* name;
@@ -247,7 +247,7 @@ TEST_F(Game_ClientOrder, AClaimOrATicketPaysTheFinishedOrderOnceAndClosingItStil
     {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return Order()->orderStarted; }, 130, 0.25));
-        Complete();
+        ASSERT_NO_FATAL_FAILURE(Complete());
         ASSERT_NE(Dialog(), nullptr);
         const int reward = Order()->GetTotalReward();
         const double before = Cash();
@@ -274,7 +274,7 @@ TEST_F(Game_ClientOrder, AClaimOrATicketPaysTheFinishedOrderOnceAndClosingItStil
 TEST_F(Game_ClientOrder, WithTheExperimentOffNoVisitorComes)
 {
     ABTestManager::SetDebugABTEST("DIV_CLIENT_ORDER_v310", 0);
-    OpenFirstLine();
+    ASSERT_NO_FATAL_FAILURE(OpenFirstLine());
     EXPECT_FALSE(boosts_test::RunUntilCoarse(*rig, [] { return Order()->orderStarted; }, 100, 0.25));
     EXPECT_FALSE(Order()->clientNPC->ActiveSelf());
     ABTestManager::SetDebugABTEST("DIV_CLIENT_ORDER_v310", -1);

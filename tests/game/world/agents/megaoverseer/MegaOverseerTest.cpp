@@ -51,7 +51,7 @@ class Game_MegaOverseer : public ::testing::Test
 protected:
     void SetUp() override
     {
-        rig = boosts_test::StartAt(2);
+        rig = boosts_test::StartAt(2, true);
         ASSERT_NE(rig, nullptr);
         ASSERT_TRUE(boosts_test::OpenFirstLine(*rig));
         ASSERT_TRUE(rig->RunUntil([] { return FirstBelt() && FirstBelt()->Workers().size() >= 2; }, 1200));
