@@ -25,7 +25,7 @@ public:
     static constexpr const char* SAVE_GUIDE_PARAM = "Candy_Game_Guide_Param_";
     static constexpr const char* SAVE_GUIDE_FLAG_BONUS = "bonus";
     // The built-in guide table (a resources path).
-    static constexpr const char* GuideTablePath = "CandyLevels/Guides";
+    static constexpr const char* GuideTablePath = "CandyGuides/Guides";
 
     using CloseAction = std::function<void(bool hasShowOneGuide)>;
 

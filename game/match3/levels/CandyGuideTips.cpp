@@ -507,10 +507,11 @@ void CandyGuideTips::PlaceText()
     guideText->SetText(StepText(
         stepData, m_templateText,
         // The guide table names its texts by their keys (its test checks the tables have each one).
-        [](const std::string& key)
+        // Without the text tables (a board under test) the table's own words stand.
+        [literal = stepData.guideTips](const std::string& key)
         {
             const framework::LocalizationManager* l = Quindle::UIServices::Get().localization;
-            return l ? l->GetString(key) : "<NoKey>" + key;
+            return l ? l->GetString(key) : literal;
         },
         [scene](const GuideStepData& s)
         {

@@ -146,6 +146,8 @@ bool LevelStartGuide::AllowsTap(int index) const
 
 bool LevelStartGuide::AllowsBooster(Common::CandyBoosterType type) const
 {
+    // The goals' showcase holds the booster buttons by itself (they take no presses before it has gone).
+    if (!CandyGuideManager::HasInstance() || !CandyGuideManager::Instance()->inGuide) return true;
     const Move move = Guided();
     return move.kind == Move::Kind::Free || (move.kind == Move::Kind::Booster && move.booster == type);
 }
