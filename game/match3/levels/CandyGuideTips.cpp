@@ -171,7 +171,14 @@ void GuideFinger::SetTrigger(const std::string& trigger, float cell)
     go.SetActive(true);
     engine::Transform* hand = GetTransform().GetChildCount() > 0 ? GetTransform().GetChild(0) : &GetTransform();
     hand->SetLocalScale({1, 1, 1});
-    const engine::Vector3 home = hand->GetLocalPosition();
+    // The hand's own place in the finger, kept from the first gesture: a gesture cut short leaves it moved.
+    if (!m_homeKept)
+    {
+        m_home = hand->GetLocalPosition();
+        m_homeKept = true;
+    }
+    const engine::Vector3 home = m_home;
+    hand->SetLocalPosition(home);
     m_motion = engine::Tweens::Sequence();
     if (trigger == "Click")
     {
@@ -181,18 +188,22 @@ void GuideFinger::SetTrigger(const std::string& trigger, float cell)
     }
     else
     {
-        engine::Vector3 to = home;
-        if (trigger == "HorizontalRight") to.x += cell;
-        if (trigger == "HorizontalLeft") to.x -= cell;
-        if (trigger == "Vertical") to.y -= cell;
+        // The finger stands where the step put it (the Part's placement) and drags the candy to swap across:
+        // up from the lower tile ("VerticalUp"); onto the lower tile from the one above it ("Vertical"); onto
+        // the tile it stands on from its right ("HorizontalLeft") or from its left ("HorizontalRight").
+        engine::Vector3 from = home, to = home;
         if (trigger == "VerticalUp") to.y += cell;
+        if (trigger == "Vertical") from.y += cell;
+        if (trigger == "HorizontalLeft") from.x += cell;
+        if (trigger == "HorizontalRight") from.x -= cell;
+        hand->SetLocalPosition(from);
         m_motion.Append(engine::DOScale(*hand, 0.85f, 0.2f))
             .Append(engine::DOLocalMove(*hand, to, 0.6f).SetEase(engine::Ease::InOutQuad))
             .AppendInterval(0.25f)
-            .AppendCallback([h = engine::Ref<engine::Transform>(hand), home]
+            .AppendCallback([h = engine::Ref<engine::Transform>(hand), from]
                             {
                                 if (!h) return;
-                                h->SetLocalPosition(home);
+                                h->SetLocalPosition(from);
                                 h->SetLocalScale({1, 1, 1});
                             })
             .AppendInterval(0.35f);
@@ -305,9 +316,9 @@ engine::Routine CandyGuideTips::Reveal()
     if (empty4Raycast) empty4Raycast->SetActive(false);
     if (contentObj) contentObj->SetActive(true);
     if (skipBtnObj) skipBtnObj->SetActive(stepData.showSkipBtn);
+    // The card stays as it looks on every step (a button that takes no presses would be drawn greyed);
+    // OnClickContinue goes on only on a step with the continue button.
     if (continueTextObj) continueTextObj->SetActive(stepData.showContinueBtn);
-    if (auto* button = continueBtnObj ? continueBtnObj->GetComponent<engine::ui::Button>() : nullptr)
-        button->SetInteractable(stepData.showContinueBtn);
     BuildHoles();
     PlaceText();
     PlaceFinger();

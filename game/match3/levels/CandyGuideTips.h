@@ -24,8 +24,9 @@ class MultiRect;
 namespace Pombrel::Game::Common
 {
 
-// The pointing finger's gestures by trigger name: "Click" presses on the spot, "HorizontalRight" and
-// "HorizontalLeft" drag one cell across, "Vertical" one cell down and "VerticalUp" one cell up.
+// The pointing finger's gestures by trigger name: "Click" presses on the spot; "VerticalUp" drags one cell up
+// from where the finger stands, "Vertical" drags onto it from the cell above, "HorizontalLeft" from the cell
+// to its right and "HorizontalRight" from the cell to its left (the finger stands where Part 8.161 puts it).
 class GuideFinger : public engine::Component
 {
 public:
@@ -38,6 +39,8 @@ protected:
 private:
     std::string m_trigger;
     engine::Sequence m_motion;
+    engine::Vector3 m_home{};
+    bool m_homeKept = false;
 };
 
 class CandyGuideTips : public engine::Component
