@@ -536,6 +536,59 @@ void CandyGuideTips::PlaceText()
         dialogTrans->SetAnchoredPosition(stepData.dialogPosition *
                                          (1.0f / AspectScale(a, ReferenceWidth / ReferenceHeight)));
     }
+    FitDialog();
+}
+
+void CandyGuideTips::FitDialog()
+{
+    if (!dialogTrans || overlayWidth <= 0 || overlayHeight <= 0) return;
+    const float W = overlayWidth, H = overlayHeight;
+    constexpr float margin = 24;
+    engine::Vector2 size = m_dialogSize.x > 0 ? m_dialogSize : dialogTrans->GetSizeDelta();
+    m_dialogSize = size;
+    engine::Vector2 at = dialogTrans->GetAnchoredPosition();
+    // A wide screen: the text box beside the board, where it covers nothing, when there is room for it.
+    const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
+    const CandyLevel* level = scene ? scene->board.level.get() : nullptr;
+    engine::Vector2 first, last;
+    if (!stepData.resetDialogPos && W > H && level && TileLocal(0, first) &&
+        TileLocal(level->width * level->height - 1, last))
+    {
+        const float room = std::min(first.x, last.x) - CellSize() * 0.5f + W * 0.5f - 2 * margin;
+        if (room >= 480)
+        {
+            size = {std::min(size.x, room), std::max(size.y, 380.0f)};
+            at = {-W * 0.5f + margin + size.x * 0.5f, 0};
+        }
+    }
+    else if (!stepData.resetDialogPos && level && TileLocal(0, first) &&
+             TileLocal(level->width * level->height - 1, last))
+    {
+        // Over the tiles the step points at: below the board instead.
+        const float half = CellSize() * 0.5f;
+        std::vector<int> tiles = stepData.highlightTiles;
+        tiles.push_back(stepData.swapTileIndexA);
+        tiles.push_back(stepData.swapTileIndexB);
+        bool covers = false;
+        engine::Vector2 p;
+        for (const int t : tiles)
+            if (t > 0 && TileLocal(t, p) && std::abs(p.x - at.x) < size.x * 0.5f + half &&
+                std::abs(p.y - at.y) < size.y * 0.5f + half)
+                covers = true;
+        if (covers) at.y = std::min(first.y, last.y) - half - margin - size.y * 0.5f;
+    }
+    // Never off the screen.
+    size.x = std::min(size.x, W - 2 * margin);
+    size.y = std::min(size.y, H - 2 * margin);
+    at.x = std::clamp(at.x, -W * 0.5f + margin + size.x * 0.5f, W * 0.5f - margin - size.x * 0.5f);
+    at.y = std::clamp(at.y, -H * 0.5f + margin + size.y * 0.5f, H * 0.5f - margin - size.y * 0.5f);
+    dialogTrans->SetSizeDelta(size);
+    dialogTrans->SetAnchoredPosition(at);
+    if (guideText)
+    {
+        auto& text = engine::ui::RectOf(&guideText->GetGameObject());
+        text.SetSizeDelta({std::max(200.0f, size.x - 200), std::max(120.0f, size.y - 40)});
+    }
 }
 
 void CandyGuideTips::PlaceFinger()

@@ -111,6 +111,8 @@ private:
     void BuildHoles();
     void PlaceFinger();
     void PlaceText();
+    // The text box on the screen: beside the board on a wide screen when there is room, never off the screen.
+    void FitDialog();
     // A board index's centre in the overlay's local space; false when the index has no tile position.
     bool TileLocal(int index, engine::Vector2& out) const;
     float CellSize() const;
@@ -123,6 +125,7 @@ private:
     engine::RoutineHandle m_reveal;
     bool m_revealed = false;
     bool m_aiming = false;
+    engine::Vector2 m_dialogSize{};
     std::string m_templateText;
 };
 

@@ -232,6 +232,32 @@ TEST_F(Game_LevelGuides, AGuideWhoseTilesAreNotOnTheBoardEndsRatherThanHoldingTh
     }
 }
 
+TEST_F(Game_LevelGuides, TheTipsTextBoxMakesWayForTheTilesItPointsAt)
+{
+    // A swap on the top row of level 1's opening board (blue into purple's place makes three blues).
+    GuideStepData top;
+    top.guideTemplate = CandyGuideTips::DefaultTemplate;
+    top.swapTileIndexA = 1;
+    top.swapTileIndexB = 2;
+    top.highlightTiles = {1, 2, 3, 4};
+    top.guideTips = "Swap!";
+    GuideData guide;
+    guide.id = 1;
+    guide.steps = {top};
+    manager->SetGuideTable({guide});
+    Open(1);
+    ASSERT_TRUE(StepShown());
+    const CandyGuideTips* tips = manager->currentTips.Get();
+    ASSERT_TRUE(tips && tips->dialogTrans);
+    const engine::ui::RectTransform& overlay = *tips->rectTransform;
+    const engine::Vector3 bottom = camera->WorldToScreenPoint(
+        {scene->board.CellWorldPosition(0, 6).x, scene->board.CellWorldPosition(0, 6).y, 0});
+    const engine::Vector2 bottomLocal = overlay.ScreenToLocal({bottom.x, bottom.y});
+    const engine::Vector2 at = tips->dialogTrans->GetAnchoredPosition();
+    EXPECT_LT(at.y, bottomLocal.y) << "below the board, off the top row";
+    EXPECT_GE(at.y - tips->dialogTrans->GetSizeDelta().y * 0.5f, -tips->overlayHeight * 0.5f) << "on the screen";
+}
+
 TEST_F(Game_LevelGuides, AStripedCandyStepTakesOnlyATapOnIt)
 {
     Open(2);
