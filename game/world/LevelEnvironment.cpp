@@ -199,6 +199,7 @@ void LevelEnvironment::NormalInit(bool isShowAdStory)
         {
             walker->SetPosition(*initBossPos);
             walker->SetEulerAngles(*initBossAngle);
+            if (UpDownLift* l = lift.Get()) l->PlacedCharacter();
         }
         if (gm) gm->SetGameState(GameState::Playing);
         initBossPos.reset();

@@ -37,6 +37,7 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Stores(out, items, products);
     WorldTemplates::Agents(out);
     WorldTemplates::Boosts(out);
+    WorldTemplates::Managers(out);
     return out;
 }
 
