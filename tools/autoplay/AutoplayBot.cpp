@@ -8,7 +8,10 @@
 #include "engine/input/Input.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/match3/levels/CandyGuideManager.h"
+#include "game/match3/levels/CandyGuideTips.h"
 #include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/pieces/Candy.h"
 
@@ -129,6 +132,8 @@ void AutoplayBot::Update()
     // through the steps that only show something (they go on by themselves).
     const auto guided = scene->guide.Guided();
     using GuideKind = Pombrel::Game::Scenes::LevelStartGuide::Move::Kind;
+    // A bot that plays to lose skips the tutorial: its moves are made to win.
+    if (playToLose && guided.kind != GuideKind::Free && SkipGuide()) return;
     if (guided.kind == GuideKind::Wait) return;
     if (guided.kind == GuideKind::Booster)
     {
@@ -268,6 +273,24 @@ bool AutoplayBot::ArmBooster(Scene& scene)
         return true;
     }
     return false;
+}
+
+bool AutoplayBot::SkipGuide()
+{
+    using Pombrel::Game::Common::CandyGuideManager;
+    const CandyGuideManager* manager = CandyGuideManager::HasInstance() ? CandyGuideManager::Instance() : nullptr;
+    Pombrel::Game::Common::CandyGuideTips* tips = manager ? manager->currentTips.Get() : nullptr;
+    if (!tips || !tips->Revealed() || !tips->skipBtnObj || !tips->skipBtnObj->ActiveInHierarchy()) return false;
+    // The skip button where it is drawn; a tip off any screen (no level screen) is skipped as its button would.
+    const auto* rect = tips->skipBtnObj->GetComponent<engine::ui::RectTransform>();
+    if (rect && tips->GetGameObject().GetComponentInParent<engine::ui::Canvas>())
+    {
+        const auto corners = rect->GetWorldCorners();
+        Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    }
+    else
+        tips->OnClickSkip();
+    return true;
 }
 
 void AutoplayBot::UseGuidedBooster(Scene& scene, Pombrel::Game::Common::CandyBoosterType type, int cell)

@@ -260,7 +260,7 @@ TEST_F(Game_LevelGuides, TheTipsTextBoxMakesWayForTheTilesItPointsAt)
 
 TEST_F(Game_LevelGuides, AStripedCandyStepTakesOnlyATapOnIt)
 {
-    Open(2);
+    Open(3);
     ASSERT_TRUE(StepShown());
     const LevelStartGuide::Move swap = scene->guide.Guided();
     ASSERT_EQ(swap.kind, GuideKind::Swap);
