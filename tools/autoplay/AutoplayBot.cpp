@@ -133,8 +133,14 @@ void AutoplayBot::Update()
     const auto guided = scene->guide.Guided();
     using GuideKind = Pombrel::Game::Scenes::LevelStartGuide::Move::Kind;
     // A bot that plays to lose skips the tutorial: its moves are made to win.
-    if (playToLose && guided.kind != GuideKind::Free && SkipGuide()) return;
-    if (guided.kind == GuideKind::Wait) return;
+    if (playToLose && guided.kind != GuideKind::Free && PressGuideButton(true)) return;
+    // A step that only shows something: its continue button once the bot has read it (it would go on by
+    // itself after five seconds).
+    if (guided.kind == GuideKind::Wait)
+    {
+        PressGuideButton(false);
+        return;
+    }
     if (guided.kind == GuideKind::Booster)
     {
         UseGuidedBooster(*scene, guided.booster, guided.a);
@@ -275,21 +281,25 @@ bool AutoplayBot::ArmBooster(Scene& scene)
     return false;
 }
 
-bool AutoplayBot::SkipGuide()
+bool AutoplayBot::PressGuideButton(bool skip)
 {
     using Pombrel::Game::Common::CandyGuideManager;
     const CandyGuideManager* manager = CandyGuideManager::HasInstance() ? CandyGuideManager::Instance() : nullptr;
     Pombrel::Game::Common::CandyGuideTips* tips = manager ? manager->currentTips.Get() : nullptr;
-    if (!tips || !tips->Revealed() || !tips->skipBtnObj || !tips->skipBtnObj->ActiveInHierarchy()) return false;
-    // The skip button where it is drawn; a tip off any screen (no level screen) is skipped as its button would.
-    const auto* rect = tips->skipBtnObj->GetComponent<engine::ui::RectTransform>();
+    if (!tips || !tips->Revealed()) return false;
+    engine::GameObject* button = skip ? tips->skipBtnObj.Get() : tips->continueBtnObj.Get();
+    if (!button || !button->ActiveInHierarchy() || (!skip && !tips->stepData.showContinueBtn)) return false;
+    // The button where it is drawn; a tip off any screen (no level screen) is pressed as its button would be.
+    const auto* rect = button->GetComponent<engine::ui::RectTransform>();
     if (rect && tips->GetGameObject().GetComponentInParent<engine::ui::Canvas>())
     {
         const auto corners = rect->GetWorldCorners();
         Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
     }
-    else
+    else if (skip)
         tips->OnClickSkip();
+    else
+        tips->OnClickContinue();
     return true;
 }
 

@@ -77,8 +77,8 @@ private:
     // A booster tutorial's step: its button first, then the cell it names (the cell the goals want most
     // when it names none).
     void UseGuidedBooster(Scene& scene, Pombrel::Game::Common::CandyBoosterType type, int cell);
-    // Taps the running tutorial's skip button; false when its tip shows none now.
-    bool SkipGuide();
+    // Taps the running tutorial's skip (or continue) button; false when its tip shows none now.
+    bool PressGuideButton(bool skip);
     void Inject(int kind, engine::Vector2 at);
 
     Step m_step = Step::Idle;

@@ -16,6 +16,7 @@
 #include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/CandyGuideManager.h"
 #include "game/match3/levels/CandyGuideTips.h"
+#include "game/match3/levels/GuideGoalExp.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/scene/CandyBoardView.h"
 #include "game/match3/scene/CandyLevelHud.h"
@@ -71,7 +72,8 @@ protected:
         scene->currentSelectLevel = number;
         scene->random.Seed(1);
         ASSERT_TRUE(scene->ResetLevelData());
-        Seconds(CandyLevelHud::ShowcaseHoldSeconds + 0.6);
+        const int goals = static_cast<int>(scene->board.level->goals.size());
+        Seconds(Pombrel::Game::Common::GuideGoalExp::IntroSeconds(goals, Pombrel::Game::Common::GuideGoalExp::Mode::Goals) + 0.2);
     }
     // Until the tutorial's step is up and takes input (or it has ended).
     bool StepShown(double limit = 5)

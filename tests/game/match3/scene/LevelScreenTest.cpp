@@ -52,7 +52,7 @@ TEST_F(Game_Match3LevelScreen, BarCountsMovesAndWhatTheGoalsStillWant)
     EXPECT_EQ(hud->MovesText(), "20");
     EXPECT_EQ(hud->GoalTexts(), std::vector<std::string>{"4"});
     // The board takes moves once the goal showcase has gone.
-    Seconds(CandyLevelHud::ShowcaseHoldSeconds + 0.6);
+    Seconds(GuideGoalExp::IntroSeconds(1, GuideGoalExp::Mode::Goals) + 0.1);
     Drag(2, 0, 2, 1);
     Seconds(1.0);
     EXPECT_EQ(hud->MovesText(), "19");
@@ -76,7 +76,7 @@ TEST_F(Game_Match3LevelScreen, BoardFitsBelowTheBarAndPiecesCarryTheirSprites)
         EXPECT_NE(t->mainRenderer->sprite, nullptr) << t->spriteName;
     }
     // A press (once the goal showcase has gone) shows the ring on the pressed piece.
-    Seconds(CandyLevelHud::ShowcaseHoldSeconds + 0.6);
+    Seconds(GuideGoalExp::IntroSeconds(1, GuideGoalExp::Mode::Goals) + 0.1);
     Pointer(engine::InputEvent::Kind::PointerDown, ScreenOf(1, 1));
     Frames(1);
     ASSERT_TRUE(scene->input.selectedTileFx);
