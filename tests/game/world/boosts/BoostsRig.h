@@ -12,6 +12,8 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/lines/ConveyorBelt.h"
+#include "game/world/lines/Worker.h"
 #include "sdk/ads/LocalAds.h"
 
 namespace boosts_test
@@ -71,5 +73,14 @@ inline void PlaceAt(engine::Vector3 world)
     boss->GetTransform().SetPosition(world);
 }
 inline void PlaceLocal(engine::Vector3 local) { PlaceAt(Quindle::GameManager::Instance()->buildingRoot->TransformPoint(local)); }
+
+// The belt's workers asleep now.
+inline int Sleepers(const Quindle::ConveyorBelt& belt)
+{
+    int n = 0;
+    for (const auto& w : belt.Workers())
+        if (w && w->CurWorkerState() == Quindle::WorkerState::Sleeping) ++n;
+    return n;
+}
 
 } // namespace boosts_test
