@@ -37,6 +37,7 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Stores(out, items, products);
     WorldTemplates::Agents(out);
     WorldTemplates::Boosts(out);
+    WorldTemplates::Mega(out);
     WorldTemplates::Managers(out);
     return out;
 }
@@ -62,6 +63,7 @@ void WorldUnitCatalog::RegisterTemplates()
     LineKinds::Register();
     StoreKinds::Register();
     WorldTemplates::DefineBoostKinds();
+    WorldTemplates::DefineMegaKinds();
 }
 
 void WorldUnitCatalog::ConfigurePools(PrefabPoolManager& pools)

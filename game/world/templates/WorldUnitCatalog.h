@@ -105,6 +105,8 @@ void Boosts(std::vector<WorldUnitEntry>& out);
 // The belt managers (game/world/templates/ManagerTemplates.cpp).
 void Managers(std::vector<WorldUnitEntry>& out);
 void DefineBoostKinds();
+void Mega(std::vector<WorldUnitEntry>& out);
+void DefineMegaKinds();
 } // namespace WorldTemplates
 
 } // namespace Quindle

@@ -6,10 +6,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/core/GameEntry.h"
-#include "game/core/UIFormType.h"
-#include "game/ui/UIComponentExtend.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "game/core/ProxyManager.h"
@@ -146,12 +142,7 @@ TEST(Game_BoxOfCashAtTheSettlement, StandsOnFreeGroundBesideTheClerkWhereThePlay
     auto rig = boosts_test::StartAt(2);
     ASSERT_NE(rig, nullptr);
     GameManager* gm = GameManager::Instance();
-    boosts_test::PlaceLocal(gm->GetPriceFloorPoolTransform(SectionFloor)->LocalPos);
-    framework::UIManager* ui = GameEntry::UI();
-    auto bonus = [ui] { return dynamic_cast<PriceMultiplierDialog*>(UIComponentExtend::GetUIForm(*ui, UIFormType::PriceMultiplierDialog)); };
-    ASSERT_TRUE(rig->RunUntil([&] { return bonus() != nullptr; }, 1200));
-    rig->Frames(4 * 60);
-    bonus()->OnNorClick();
+    ASSERT_TRUE(boosts_test::OpenFirstLine(*rig));
     ASSERT_TRUE(rig->RunUntil([gm] { return !LineKinds::Clerks(*gm).empty(); }, 1200));
     SettlementClerk* clerk = LineKinds::Clerks(*gm).front();
     boosts_test::PlaceAt(clerk->GetTransform().GetPosition() + engine::Vector3{0, 0, 8});
