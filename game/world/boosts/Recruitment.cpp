@@ -3,12 +3,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/resources/EffectBase.h"
 #include "game/world/boosts/BoostHooks.h"
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
+#include "game/world/agents/aiporter/AIPorter.h"
 
 namespace Quindle
 {
@@ -118,6 +120,18 @@ void Recruitment::OnDeSpawn(PrefabPoolManager& ppm)
     }
     if (BoxOfOverseerOrPorter* box = _BoxOfOverseerOrPorter.Get()) box->DoRecycle();
     _BoxOfOverseerOrPorter = nullptr;
+    RecycleLatestRewordAiPorter();
+}
+
+void Recruitment::RecycleLatestRewordAiPorter()
+{
+    AIPorter* porter = LatestRewordBoxAIPorter.Get();
+    LatestRewordBoxAIPorter = nullptr;
+    if (!porter || porter->recyled) return;
+    engine::Tweens::Kill(porter->GetTransform());
+    porter->ReleaseClaim();
+    porter->ClearItems();
+    porter->DoRecycle();
 }
 
 void Recruitment::CreatRewardPropOverseerOrAiPorter(engine::Vector3 position)

@@ -16,6 +16,7 @@
 namespace Quindle
 {
 
+class AIPorter;
 class BoxOfOverseerOrPorter;
 
 class Recruitment : public Building
@@ -33,6 +34,12 @@ public:
 
     engine::Ref<engine::Transform> parent;
     engine::Ref<BoxOfOverseerOrPorter> _BoxOfOverseerOrPorter;
+    // The porter the last reward box granted, while it works.
+    engine::Ref<AIPorter> LatestRewordBoxAIPorter;
+    // Where a granted helper stands, beside the floor's first storage.
+    static constexpr engine::Vector3 GrantedOffset{3.06f, 0, -0.44f};
+    // The granted porter's place in the porters' numbering (after the pads' own).
+    static constexpr int RewardBoxPorterIndex = 11;
     // Places the helper a reward box granted (the overseers and porters install it).
     static inline std::function<void(Recruitment&, ProductSystemRewardDialog::RewardType)> RewardGrant;
     // Whether a granted porter can be placed; without it the boxes offer only overseers, so that a box never
@@ -44,6 +51,8 @@ public:
     bool IsUnlockWorker() const;
 
     void SetRewardPropStayTimerPause(bool isPause);
+    // The granted porter goes back into the building, and the goods it carries with it.
+    void RecycleLatestRewordAiPorter();
     void RemoveBoxOfOverseerOrPorter(bool isWatchAdAndOpenBox);
     // The reward box's grant at `position`: what the box offered stands there for a while.
     void CreatRewardPropOverseerOrAiPorter(engine::Vector3 position);

@@ -22,6 +22,7 @@ template <typename T> class DataTable;
 namespace Quindle
 {
 
+class BossContorl;
 class DRItem;
 class DRConveyoProduct;
 class PrefabPoolManager;
@@ -103,6 +104,10 @@ void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>
             const framework::DataTable<DRConveyoProduct>* products);
 void Boosts(std::vector<WorldUnitEntry>& out);
 void DefineBoostKinds();
+void Fields(std::vector<WorldUnitEntry>& out);
+// The player's harvest reach on `root` and the sickle and net in the hand of `body` (and swinging by themselves
+// over a carried stack).
+void BossHarvestTools(engine::GameObject& root, engine::GameObject& body, BossContorl& control);
 } // namespace WorldTemplates
 
 } // namespace Quindle

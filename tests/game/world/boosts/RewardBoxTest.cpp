@@ -1,5 +1,5 @@
-// The reward box at the recruitment office: once a line works it drops beside the office, shows the overseer
-// it offers, and grants that overseer (who patrols the belts) only for a watched advert.
+// The reward box at the recruitment office: once a line works it drops beside the office, shows the helper it
+// offers (an overseer and a porter in turn), and grants that helper only for a watched advert.
 #include <gtest/gtest.h>
 
 #include "BoostsRig.h"
@@ -7,6 +7,8 @@
 #include "game/core/GameEntry.h"
 #include "game/core/UIFormType.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/agents/aiporter/AiPorterPlatform.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
 #include "game/world/boosts/Recruitment.h"
@@ -31,17 +33,47 @@ BoxOfOverseerOrPorter* Box() { return Office() ? Office()->_BoxOfOverseerOrPorte
 
 } // namespace
 
-TEST(Game_RewardBox, ItShowsTheOverseerItGivesAndGivesItOnlyForAWatchedAdvert)
+using RewardType = ProductSystemRewardDialog::RewardType;
+
+namespace
+{
+
+ProductSystemRewardDialog* Dialog() { return Open<ProductSystemRewardDialog>(UIFormType::ProductSystemRewardDialog); }
+
+// Stands on the box until its offer opens, and waits until an advert can show.
+void OpenTheBox(test::StartupRig& rig)
+{
+    boosts_test::PlaceAt(Box()->GetTransform().GetPosition());
+    ASSERT_TRUE(rig.RunUntil([] { return Dialog() != nullptr; }, 120));
+    rig.Frames(30);
+    ASSERT_TRUE(boosts_test::AdvertReady(rig));
+}
+
+// The box shows exactly the helper it offers.
+void ExpectLook(RewardType type)
+{
+    EXPECT_EQ(Box()->ShowObjs[0]->ActiveSelf(), type == RewardType::Overseer);
+    EXPECT_EQ(Box()->ShowObjs[1]->ActiveSelf(), type == RewardType::AIPorter);
+}
+
+bool Granted(RewardType type)
+{
+    if (type == RewardType::Overseer) return Overseer::OverSeerGoOnPatrolNum == 1;
+    AIPorter* porter = Office()->LatestRewordBoxAIPorter.Get();
+    return porter && porter->IsRewardBoxAiPorter && porter->AIPorterCurrentState() != AIPorterState::AiWaitLaunchState;
+}
+
+} // namespace
+
+TEST(Game_RewardBox, TheOfficesBoxesOfferAnOverseerAndAPorterInTurnAndGiveWhatTheyShowOnlyForAWatchedAdvert)
 {
     Overseer::OverSeerGoOnPatrolNum = 0;
     const auto started = boosts_test::StartAt(2);
     ASSERT_NE(started, nullptr);
     test::StartupRig& rig = *started;
-    // The office, where a floor has one (the layouts do not place it yet: its porter pads need their room).
-    GameManager* gm = GameManager::Instance();
-    UnitCreator::Instance().CreateUnit<Recruitment>(Recruitment::AssetId, gm->buildingRoot.Get(), {16, 0, 24}, {});
-    rig.Frames(2);
+    // The floor's office stands from the start, its porters' pads in front of it.
     ASSERT_NE(Office(), nullptr);
+    EXPECT_FALSE(GameManager::Instance()->Registry().Units<AiPorterPlatform>("AiPorterPlatform").empty());
     EXPECT_EQ(Box(), nullptr) << "no box before a line works";
     boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
     boosts_test::PlaceLocal(GameManager::Instance()->GetPriceFloorPoolTransform(1100)->LocalPos);
@@ -51,34 +83,37 @@ TEST(Game_RewardBox, ItShowsTheOverseerItGivesAndGivesItOnlyForAWatchedAdvert)
     boosts_test::PlaceLocal({3.5f, 0, 24});
     ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Box() != nullptr; }, 130)) << "two minutes after the line works";
 
-    // What it shows is what it gives: the overseer, as no porter can be placed.
-    EXPECT_EQ(BoxOfOverseerOrPorter::RewardType, ProductSystemRewardDialog::RewardType::Overseer);
-    EXPECT_TRUE(Box()->ShowObjs[0]->ActiveSelf());
-    EXPECT_FALSE(Box()->ShowObjs[1]->ActiveSelf());
-
-    // A closed advert grants nothing; declining lets the box go.
-    boosts_test::PlaceAt(Box()->GetTransform().GetPosition());
-    ASSERT_TRUE(rig.RunUntil([] { return Open<ProductSystemRewardDialog>(UIFormType::ProductSystemRewardDialog) != nullptr; }, 120));
-    rig.Frames(30);
-    ASSERT_TRUE(boosts_test::AdvertReady(rig));
+    // The first box: a closed advert grants nothing and keeps the offer; declining lets the box go.
+    const RewardType first = BoxOfOverseerOrPorter::RewardType;
+    ExpectLook(first);
+    OpenTheBox(rig);
     boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::CloseEarly});
-    Open<ProductSystemRewardDialog>(UIFormType::ProductSystemRewardDialog)->btnAd->onClick.Invoke();
+    Dialog()->btnAd->onClick.Invoke();
     rig.Frames(8 * 60);
-    EXPECT_EQ(Overseer::OverSeerGoOnPatrolNum, 0);
-    ASSERT_NE(Open<ProductSystemRewardDialog>(UIFormType::ProductSystemRewardDialog), nullptr) << "the offer stays";
-    Open<ProductSystemRewardDialog>(UIFormType::ProductSystemRewardDialog)->OnDecline();
+    EXPECT_FALSE(Granted(first));
+    ASSERT_NE(Dialog(), nullptr) << "the offer stays";
+    Dialog()->OnDecline();
     boosts_test::PlaceLocal({3.5f, 0, 24});
     rig.Frames(30);
     EXPECT_EQ(Box(), nullptr);
 
-    // The next box, for a watched advert: a free overseer goes out on patrol.
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Box() != nullptr; }, 125));
-    boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
-    ASSERT_TRUE(boosts_test::AdvertReady(rig));
-    boosts_test::PlaceAt(Box()->GetTransform().GetPosition());
-    ASSERT_TRUE(rig.RunUntil([] { return Open<ProductSystemRewardDialog>(UIFormType::ProductSystemRewardDialog) != nullptr; }, 120));
-    rig.Frames(30);
-    Open<ProductSystemRewardDialog>(UIFormType::ProductSystemRewardDialog)->btnAd->onClick.Invoke();
-    ASSERT_TRUE(rig.RunUntil([] { return Overseer::OverSeerGoOnPatrolNum == 1; }, 12 * 60)) << "the free overseer patrols";
-    EXPECT_EQ(Box(), nullptr) << "the opened box goes";
+    // The next two boxes offer the other helper, then the first again; each watched advert gives what it showed.
+    RewardType expected = first == RewardType::Overseer ? RewardType::AIPorter : RewardType::Overseer;
+    for (int box = 0; box < 2; ++box)
+    {
+        ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Box() != nullptr; }, 125));
+        EXPECT_EQ(BoxOfOverseerOrPorter::RewardType, expected);
+        ExpectLook(expected);
+        boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
+        OpenTheBox(rig);
+        Dialog()->btnAd->onClick.Invoke();
+        ASSERT_TRUE(rig.RunUntil([expected] { return Granted(expected); }, 12 * 60)) << "the free helper works";
+        EXPECT_EQ(Box(), nullptr) << "the opened box goes";
+        boosts_test::PlaceLocal({3.5f, 0, 24});
+        expected = expected == RewardType::Overseer ? RewardType::AIPorter : RewardType::Overseer;
+    }
+
+    // The free porter works its three minutes and goes back into the office.
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Office()->LatestRewordBoxAIPorter.Get() == nullptr; },
+                                            Recruitment::porpCreatMenStayTime + 5));
 }
