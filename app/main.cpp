@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AutoplayBot.h"
+#include "AutoplayRoad.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/GameObject.h"
@@ -17,16 +18,27 @@
 
 namespace
 {
-// The bot that plays the level the run opens; it outlives the scenes before the level.
-void StartAutoplay()
+// The bot that plays the level the run opens; it outlives the scenes before the level. Without --level it
+// also takes the road from the world's level button to the level and back.
+void StartAutoplay(const engine::RunOptions& options)
 {
     engine::GameObject* go = engine::GameObject::Create("AutoplayBot");
     engine::DontDestroyOnLoad(go);
     auto& bot = go->AddComponent<Quindle::Tools::AutoplayBot>();
-    // A moment on the result before the run ends, so that a last screenshot shows it.
-    bot.quitAfterEndSeconds = 1.5f;
+    bot.playToLose = options.autoplayTo == "lose";
     // Without --frames nothing else would end a level that stopped taking moves.
     bot.giveUpAfterSeconds = 60;
+    if (options.level > 0)
+    {
+        // A moment on the result before the run ends, so that a last screenshot shows it.
+        bot.quitAfterEndSeconds = 1.5f;
+        return;
+    }
+    auto& road = go->AddComponent<Quindle::Tools::AutoplayRoad>();
+    // A moment in the world before the run ends, with the next level on the button.
+    road.quitAfterHomeSeconds = 1.5f;
+    // The start-up, a first start's licence and the world's arrival come first.
+    road.giveUpAfterSeconds = 60;
 }
 
 // The folder --level-set names; empty for the normal levels, read by the game's numbering.
@@ -58,11 +70,6 @@ int main(int argc, char** argv)
     {
         std::printf("quindle %s\n", QUINDLE_VERSION);
         return 0;
-    }
-    if (options.autoplay && options.level <= 0)
-    {
-        std::fputs("quindle: --autoplay plays a level; give it one with --level N\n", stderr);
-        return 2;
     }
     if (options.levelSet != "normal" && options.level <= 0)
     {
@@ -108,6 +115,6 @@ int main(int argc, char** argv)
     if (options.seed) host.seed = static_cast<std::uint32_t>(*options.seed);
     Quindle::GameScenes::Register(host);
     app.GetEngine().Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);
-    if (options.autoplay) StartAutoplay();
+    if (options.autoplay) StartAutoplay(options);
     return app.Run();
 }

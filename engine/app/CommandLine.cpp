@@ -88,6 +88,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             else
                 o.levelSet = v;
         }
+        else if (a == "--autoplay-to")
+        {
+            if (!value(v)) return r;
+            if (v != "win" && v != "lose")
+                r.error = "--autoplay-to needs win or lose, not '" + v + "'";
+            else
+                o.autoplayTo = v;
+            o.autoplay = true;
+        }
         else if (a == "--size")
         {
             if (!value(v)) return r;
@@ -127,7 +136,9 @@ Starts Quindle in a window.
   --services FILE     script the local ads and store stand-ins (fills, failures, closes, confirmations)
   --level N           open normal match-3 level N directly
   --level-set SET     with --level: open level N of the normal, hard or bonus set (default normal)
-  --autoplay          let the bot play the level opened with --level
+  --autoplay          let the bot play the level opened with --level; without --level, the bot goes
+                      from the world's level button through the level and its dialogs back to the world
+  --autoplay-to GOAL  with the bot: play to win (default) or to lose
   --size WxH          window or frame size in pixels, 64 to 8192 a side (default 540x960)
   --version           print the version
   --help              print this text

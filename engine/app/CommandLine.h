@@ -23,6 +23,7 @@ struct RunOptions
     int level = -1;         // open this normal match-3 level directly
     std::string levelSet = "normal"; // or "hard" or "bonus": the level of that set with the number --level
     bool autoplay = false;  // let the bot play the level
+    std::string autoplayTo = "win"; // or "lose": the bot keeps off the goals (the road through the fail dialog)
     int width = 540;        // window size in pixels (a phone's 9:16)
     int height = 960;
     // The sides --size accepts: below the least the layouts fall apart, above the most an offscreen frame

@@ -29,6 +29,7 @@
 #include "game/startup/ProcedureLaunch.h"
 #include "game/startup/ProcedurePreload.h"
 #include "game/startup/ProcedureSuccess.h"
+#include "game/startup/RoadReport.h"
 #include "game/startup/StartupFailures.h"
 #include "game/startup/UIFormTemplates.h"
 #include "game/ui/SceneTransition.h"
@@ -134,6 +135,7 @@ void FrameworkComponent::SetUpForms()
     if (!UIFormSetup::Install(ui))
         engine::Log::Error("The form groups could not be set up: no form can open.");
     m_formsReportSection = UIFormsReport::Register(ui);
+    m_roadReport = std::make_unique<RoadReport>(m_root->Event());
     SceneTransition::SetCurrentProcedure(
         []() -> ISceneProcedure*
         {
@@ -173,6 +175,7 @@ void FrameworkComponent::Shutdown()
     engine::RunReport::RemoveSection(m_reportSection);
     engine::RunReport::RemoveSection(m_formsReportSection);
     m_reportSection = m_formsReportSection = 0;
+    m_roadReport.reset();
     SceneTransition::SetCurrentProcedure(nullptr);
     // Saves still waiting for their debounce are written now, while the proxies and the settings store
     // they write to are there; then the proxies go with the run that made them.

@@ -20,6 +20,7 @@ namespace Quindle
 {
 
 class FileLogHelper;
+class RoadReport;
 
 // Added last to the entry object, so that it wakes after the loader and the entry component and shuts the
 // framework down before any of them goes. At wake-up it makes the framework and sets it up: the built-in
@@ -53,6 +54,7 @@ private:
     GameHost m_host;
     std::unique_ptr<framework::FrameworkRoot> m_root;
     std::unique_ptr<FileLogHelper> m_logHelper;
+    std::unique_ptr<RoadReport> m_roadReport;
     int m_reportSection = 0;
     int m_formsReportSection = 0;
     static inline engine::Ref<FrameworkComponent> s_current;

@@ -21,6 +21,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/boosts/BoxOfDiamond.h"
 
 namespace Quindle
 {
@@ -69,8 +70,12 @@ void InitCoinPlace::Init(const BuildingData& data, const BuildingPoolTransform& 
     const LevelConfig* config = gm ? gm->currentLevelConfig() : nullptr;
     if (config && config->InitDiamond > 0 &&
         ProxyManager::Settings().GetBool(Constant::Setting::HasBoxOfDiamondsInNewFloor))
-        UnitCreator::Instance().CreateUnit(DiamondBoxAssetId, gm->buildingRoot.Get(),
-                                           GetTransform().GetPosition() + GetTransform().Forward() * 3, {});
+        if (auto* box = UnitCreator::Instance().CreateUnit<BoxOfDiamond>(
+                DiamondBoxAssetId, gm->buildingRoot.Get(), GetTransform().GetPosition() + GetTransform().Forward() * 3, {}))
+        {
+            box->needAds = false;
+            box->diamondCount = config->InitDiamond;
+        }
     ticketGuide = false;
     // The ticket guide's extra pile: granted once, when the pile's record has never held cash (a pile that was
     // collected keeps its zero and is not refilled on a later start).

@@ -23,6 +23,7 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/boosts/BoxOfDiamond.h"
 #include "game/world/lifts/ComeFromBase.h"
 #include "game/world/lifts/UpDownLift.h"
 #include "game/world/templates/WorldVisuals.h"
@@ -198,6 +199,7 @@ void LevelEnvironment::NormalInit(bool isShowAdStory)
         {
             walker->SetPosition(*initBossPos);
             walker->SetEulerAngles(*initBossAngle);
+            if (UpDownLift* l = lift.Get()) l->PlacedCharacter();
         }
         if (gm) gm->SetGameState(GameState::Playing);
         initBossPos.reset();
@@ -225,9 +227,13 @@ void LevelEnvironment::NormalInit(bool isShowAdStory)
         return;
     }
     if (ProxyManager::Settings().GetBool(Constant::Setting::IsUsedTreasureBox)) return;
-    if (TUnit* box = UnitCreator::Instance().CreateUnit(TreasureBoxAssetId, gm ? gm->buildingRoot.Get() : nullptr,
-                                                        {14.5f, 0, 12}, {}, {1, 1, 1}, true, true))
+    if (auto* box = UnitCreator::Instance().CreateUnit<BoxOfDiamond>(
+            TreasureBoxAssetId, gm ? gm->buildingRoot.Get() : nullptr, {14.5f, 0, 12}, {}, {1, 1, 1}, true, true))
+    {
+        box->needAds = false;
+        box->diamondCount = TreasureDiamonds;
         UINormalGuide::SetGuidePointS(TreasureGuidePointId, box->GetTransform().GetPosition());
+    }
 }
 
 } // namespace Quindle

@@ -21,6 +21,7 @@ class LevelEnvironment : public engine::Component
 {
 public:
     static constexpr int TreasureBoxAssetId = 405;
+    static constexpr int TreasureDiamonds = 100;
     static constexpr int TreasureGuidePointId = 668;
 
     engine::Ref<UpDownLift> lift;

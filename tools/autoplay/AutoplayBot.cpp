@@ -124,8 +124,8 @@ void AutoplayBot::Update()
     if (m_waited < thinkSeconds) return;
     m_waited = 0;
 
-    if (ArmBooster(*scene)) return;
-    const Move move = NextMove(*scene);
+    if (!playToLose && ArmBooster(*scene)) return;
+    const Move move = playToLose ? LosingMove(*scene) : NextMove(*scene);
     if (move.swap)
     {
         Inject(static_cast<int>(engine::InputEvent::Kind::PointerDown),
@@ -179,6 +179,32 @@ AutoplayBot::Move AutoplayBot::NextMove(Scene& scene)
             move.tap = candy;
             return move;
         }
+    return move;
+}
+
+AutoplayBot::Move AutoplayBot::LosingMove(Scene& scene)
+{
+    const std::vector<Scene::Swap> swaps = PlayableSwaps(scene);
+    const std::vector<int> worth =
+        scene.flights.GetBoardPriorityList(Pombrel::Game::Scenes::FlyMovement::MovementType::SingleFly, false);
+    const int width = scene.board.Width();
+    const auto worthOf = [&](const Pombrel::Game::Common::Tile* t)
+    {
+        const std::size_t i = t ? static_cast<std::size_t>(t->y * width + t->x) : worth.size();
+        return i < worth.size() ? worth[i] : 0;
+    };
+    // Least for the goals, then the plainest, then the highest (y runs down the board), then the leftmost.
+    const auto key = [&](const Scene::Swap& s)
+    {
+        int taken = worthOf(s.tileA.Get()) + worthOf(s.tileB.Get());
+        for (const auto& ref : s.matchTileList) taken += worthOf(ref.Get());
+        const int low = std::max(s.tileA->y, s.tileB->y);
+        const int left = std::min(s.tileA->x, s.tileB->x);
+        return std::tuple(taken, static_cast<int>(s.priority), low, left);
+    };
+    Move move;
+    for (const Scene::Swap& s : swaps)
+        if (!move.swap || key(s) < key(*move.swap)) move.swap = s;
     return move;
 }
 

@@ -35,6 +35,9 @@ public:
         const Pombrel::Game::Common::Tile* tap = nullptr;
     };
     static Move NextMove(Scene& scene);
+    // The move of a bot that plays to lose: the swap that takes the least the goals want, high on the board
+    // (where little falls after it), plain before special; never a tap on a special.
+    static Move LosingMove(Scene& scene);
 
     // Seconds to wait once the board takes input, before the next move (a player looks first).
     float thinkSeconds = 0.25f;
@@ -46,6 +49,8 @@ public:
 
     // Presses to skip the show of a won level's moves left.
     bool skipMoveBonus = true;
+    // Plays to lose (LosingMove, no boosters): the way to a level's more-moves offer and fail dialog.
+    bool playToLose = false;
 
     int movesMade = 0;
     int tapsMade = 0;

@@ -20,6 +20,7 @@
 #include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/CandyGameTopCanvas.h"
 #include "game/match3/levels/CandyGoal.h"
+#include "game/match3/levels/LevelMessageHandler.h"
 #include "game/match3/scene/GoalTargets.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
@@ -72,8 +73,6 @@ int LeftOf(const Common::CandyGoal& goal, const Common::CandyGameState& state)
     return colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
 }
 
-
-constexpr float BandAlpha = 0.72f;
 
 // A pulse still running ends first, at the size it started from, so pulses close together never add up.
 void Pulse(engine::Transform& icon, float strength, float seconds, int vibrato)
@@ -132,19 +131,6 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     m_goalTitle = &Label(Box("GoalTitle", &m_goalRow->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), Quindle::GameText::Get(Quindle::TextId{20052}),
                          40, true, engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
 
-    // The message in the middle of the screen, on a band, over a shadow of itself.
-    engine::GameObject* band = Box("MessageBand", root, {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 190});
-    m_band = &band->AddComponent<engine::ui::Image>();
-    m_band->sprite = SpriteOf(CandySpriteLibrary::Panel);
-    m_band->type = engine::ui::Image::Type::Sliced;
-    m_band->color = engine::Color::FromBytes(30, 14, 52, 0);
-    m_band->raycastTarget = false;
-    m_messageShadow =
-        &Label(Box("MessageShadow", root, {0, 0.5f}, {1, 0.5f}, {5, 195}, {0, 160}), "", 104, true,
-               engine::Color::FromBytes(40, 10, 60, 0), engine::ui::TextAnchor::MiddleCenter);
-    m_message = &Label(Box("Message", root, {0, 0.5f}, {1, 0.5f}, {0, 200}, {0, 160}), "", 104, true,
-                       engine::Color::FromBytes(255, 236, 120, 0), engine::ui::TextAnchor::MiddleCenter);
-
     BuildBoosterOverlay(root);
     BuildGoalShowcase(root);
 
@@ -155,6 +141,8 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     m_skip->raycastTarget = false;
 
     Common::CandyGameTopCanvas::Create(*canvas);
+    // The level's words, over everything else of the bar.
+    m_banner = &Common::LevelMessageHandler::Create(*canvas);
 
     engine::Ref<CandyLevelHud> self(this);
     scene.listeners.onMoveBonus = [self](MoveBonusStage stage)
@@ -207,7 +195,10 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     };
     scene.listeners.onOpenPopup = [self](const std::string&)
     {
-        if (self) self->ShowMessage(Quindle::GameText::Get(Quindle::TextId{50102}), false);
+        if (!self) return;
+        // The board is dealt again under the dark mask while the banner says so.
+        self->ShowMessage(Quindle::GameText::Get(Quindle::TextId{50102}), false);
+        if (self->m_banner) self->m_banner->ShowMask();
     };
     scene.listeners.onLevelEnd = [self](CandyGameScene::LevelResult r)
     {
@@ -411,15 +402,12 @@ void CandyLevelHud::Fly(const GoalFlight& flight)
 
 void CandyLevelHud::ShowMessage(const std::string& text, bool lasting)
 {
-    if (!m_message || !m_messageShadow) return;
-    m_message->SetText(text);
-    m_messageShadow->SetText(text);
-    m_message->color.a = text.empty() ? 0.0f : 1.0f;
-    m_messageShadow->color.a = text.empty() ? 0.0f : 0.6f;
-    if (m_band) m_band->color.a = text.empty() ? 0.0f : BandAlpha;
-    m_messageLeft = lasting ? -1.0f : 1.1f;
-    m_message->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
-    engine::DOScale(m_message->GetTransform(), 1.0f, 0.25f).SetEase(engine::Ease::OutBack);
+    Common::LevelMessageHandler* banner = m_banner.Get();
+    if (!banner) return;
+    if (text.empty())
+        banner->Reset();
+    else
+        banner->ShowMessage(text, lasting ? LastingMessageSeconds : ShortMessageSeconds);
 }
 
 void CandyLevelHud::OnMoveBonus(MoveBonusStage stage)
@@ -804,12 +792,6 @@ void CandyLevelHud::LateUpdate()
         const float beat = std::max(0.0f, std::sin(m_lowMovesClock * 6.5f));
         m_moves->GetTransform().SetLocalScale({1 + 0.12f * beat, 1 + 0.12f * beat, 1});
     }
-    if (m_messageLeft <= 0 || !m_message) return;
-    m_messageLeft -= engine::Time::DeltaTime();
-    const float a = std::clamp(m_messageLeft / 0.35f, 0.0f, 1.0f);
-    m_message->color.a = a;
-    if (m_messageShadow) m_messageShadow->color.a = a * 0.6f;
-    if (m_band) m_band->color.a = a * BandAlpha;
 }
 
 } // namespace Pombrel::Game::Scenes

@@ -16,6 +16,11 @@ class Text;
 class Image;
 } // namespace engine::ui
 
+namespace Pombrel::Game::Common
+{
+class LevelMessageHandler;
+}
+
 namespace Pombrel::Game::Scenes
 {
 
@@ -27,7 +32,9 @@ public:
     // Builds the bar on a canvas of its own and hangs on the scene's hooks.
     void Attach(CandyGameScene& scene);
 
-    // A word in the middle of the screen; a lasting one stays until the next.
+    // A line on the level's banner; a lasting one (how a level ended) stays longer. Empty clears it.
+    static constexpr float ShortMessageSeconds = 1.0f;
+    static constexpr float LastingMessageSeconds = 3.0f;
     void ShowMessage(const std::string& text, bool lasting);
 
     // The booster buttons under the board, in the order of their types (row rocket, bomb, column
@@ -89,9 +96,7 @@ private:
         engine::Ref<engine::ui::Image> tick;
     };
     std::vector<GoalCell> m_goals;
-    engine::Ref<engine::ui::Text> m_message;
-    engine::Ref<engine::ui::Text> m_messageShadow;
-    engine::Ref<engine::ui::Image> m_band;
+    engine::Ref<Common::LevelMessageHandler> m_banner;
     struct BoosterCell
     {
         engine::Ref<engine::GameObject> root;
@@ -122,7 +127,6 @@ private:
     // The reward's coins are shown instead of the goals.
     bool m_reward = false;
     int m_shownCoins = -1;
-    float m_messageLeft = 0;
     int m_shownLimit = -1;
     bool m_lowMoves = false;
     float m_lowMovesClock = 0;

@@ -35,8 +35,12 @@ void BoxOfDiamond::OnSpawn(PrefabPoolManager& ppm)
     m_rewarded = false;
     needAds = false;
     AnalyticsEvents::RecordDiamondAddShow();
-    SetShown(false);
-    isHadShow = false;
+    // Only the box that comes back every interval waits to be seen before it shows itself.
+    if (PoolPrefabBase::AssetId != GivenAssetId)
+    {
+        SetShown(false);
+        isHadShow = false;
+    }
 }
 
 void BoxOfDiamond::OnDeSpawn(PrefabPoolManager& ppm)

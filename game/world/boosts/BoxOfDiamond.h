@@ -15,6 +15,8 @@ class BoxOfDiamond : public RewardPropsItem
 public:
     static constexpr int AssetId = 403;
     static constexpr int PickupAssetId = 404;
+    // The same box given outright (a new floor's diamonds, the level-2 treasure): it stands in view at once.
+    static constexpr int GivenAssetId = 405;
     static constexpr int DiamondBurst = 20;
 
     bool needAds = false;

@@ -98,8 +98,10 @@ void UpDownLift::OnUnlockAnItem(const EventArgList& args)
 
 void UpDownLift::TriggerEnter(engine::Collider& other)
 {
-    // Only the player opens the list, and not while walking out of the cabin on arrival.
-    if (!Boss::Of(other) || m_sequence.IsActive()) return;
+    // Only the player opens the list, and not while walking out of the cabin on arrival, nor when put down in it.
+    if (!Boss::Of(other)) return;
+    m_characterInside = true;
+    if (m_sequence.IsActive() || m_placedInside) return;
     UINormalGuide::RemoveGuidePointS(GuidePointId);
     UIComponentExtend::OpenIfBuilt(FloorListFormId, framework::UserData(UIMyFactoryData{engine::Ref<UpDownLift>(this)}));
     if (engine::Transform* piece = scalePiece.Get()) engine::DOScale(*piece, 1, 0.3f);
@@ -108,7 +110,19 @@ void UpDownLift::TriggerEnter(engine::Collider& other)
 void UpDownLift::TriggerExit(engine::Collider& other)
 {
     if (!Boss::Of(other)) return;
+    m_characterInside = m_placedInside = false;
     if (engine::Transform* piece = scalePiece.Get()) engine::DOScale(*piece, 0.92f, 0.3f);
+}
+
+void UpDownLift::PlacedCharacter()
+{
+    m_placedInside = true;
+    // The collision world tells of the placing within its next steps; put down elsewhere, the cabin opens
+    // the list as before.
+    engine::Ref<UpDownLift> self(this);
+    engine::Engine::Current()->Timers().Register(0.5f, [self] {
+        if (UpDownLift* lift = self.Get(); lift && !lift->m_characterInside) lift->m_placedInside = false;
+    });
 }
 
 void UpDownLift::GoToLevel(int level)

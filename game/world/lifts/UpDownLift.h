@@ -36,6 +36,9 @@ public:
     void OnAnimationEvent(const engine::AnimationEvent& e) override;
     void TriggerEnter(engine::Collider& other) override;
     void TriggerExit(engine::Collider& other) override;
+    // The character is put back where it stood (the way home from a level): if that is in the cabin, the
+    // floor list waits until it has stepped out and walks in again.
+    void PlacedCharacter();
     static std::string GuideShownKey(int floorLevel);
 
 protected:
@@ -46,6 +49,8 @@ private:
     void OnUnlockAnItem(const EventArgList& args);
     engine::Sequence m_sequence;
     bool m_listening = false;
+    bool m_characterInside = false;
+    bool m_placedInside = false;
 };
 
 // The walk of the character into or out of a cabin, with the world's resets when it leaves a floor.

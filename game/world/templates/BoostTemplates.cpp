@@ -254,6 +254,7 @@ void Boosts(std::vector<WorldUnitEntry>& out)
                    }});
     out.push_back({BoxOfCash::AssetId, "BoxOfCash", 2, false, BuildBoxOfCash});
     out.push_back({BoxOfDiamond::AssetId, "BoxOfDiamond", 1, false, BuildBoxOfDiamond});
+    out.push_back({BoxOfDiamond::GivenAssetId, "BoxOfDiamondGiven", 1, false, BuildBoxOfDiamond});
     out.push_back({DoubleRevenue::AssetId, "DoubleRevenue", 1, false, BuildDoubleRevenue});
     out.push_back({Recruitment::RewardBoxAssetId, "BoxOfOverseerOrPorter", 1, false, BuildBoxOfOverseerOrPorter});
     out.push_back({AdPriceFloor::AssetId, "AdPriceFloor", 2, false, BuildAdPriceFloor});

@@ -10,7 +10,7 @@ TEST(Engine_CommandLine, ParsesEveryFlag)
 {
     auto r = ParseCommandLine({"--headless", "--frames", "30", "--dt", "0.02", "--screenshot", "a.png", "--data-dir",
                                "d", "--input", "i.txt", "--report", "r.json", "--seed", "7", "--level", "3",
-                               "--level-set", "hard", "--autoplay", "--size", "360x640", "--services", "s.json"});
+                               "--level-set", "hard", "--autoplay-to", "lose", "--size", "360x640", "--services", "s.json"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 30);
@@ -22,7 +22,8 @@ TEST(Engine_CommandLine, ParsesEveryFlag)
     EXPECT_EQ(*r.options.seed, 7u);
     EXPECT_EQ(r.options.level, 3);
     EXPECT_EQ(r.options.levelSet, "hard");
-    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_TRUE(r.options.autoplay) << "a goal for the bot starts it";
+    EXPECT_EQ(r.options.autoplayTo, "lose");
     EXPECT_EQ(r.options.width, 360);
     EXPECT_EQ(r.options.height, 640);
     EXPECT_EQ(r.options.servicesScript, "s.json");
@@ -34,7 +35,7 @@ TEST(Engine_CommandLine, RejectsBadValuesWithTheFlagNamed)
         {{"--frames", "x"}, "--frames"}, {{"--frames"}, "--frames"}, {{"--dt", "0"}, "--dt"},
         {{"--seed", "-1"}, "--seed"},    {{"--level", "0"}, "--level"}, {{"--size", "10x"}, "--size"},
         {{"--services"}, "--services"}, {{"--bogus"}, "--bogus"},
-        {{"--level-set", "easy"}, "--level-set"},
+        {{"--level-set", "easy"}, "--level-set"}, {{"--autoplay-to", "draw"}, "--autoplay-to"},
     };
     for (const auto& [args, flag] : cases)
     {

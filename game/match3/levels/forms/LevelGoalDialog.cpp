@@ -12,6 +12,7 @@
 #include "game/match3/levels/forms/LevelFormLayout.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/analytics/AnalyticsEvents.h"
+#include "game/ui/FormDelayExtensions.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIServices.h"
 
@@ -100,12 +101,12 @@ void LevelGoalDialog::OnPlayButtonPressed()
 {
     if (m_playing) return;
     m_playing = true;
-    StartRoutine(PlayNextFrame());
+    // The press is answered a frame later, once the buttons have shown it.
+    Quindle::FormDelayExtensions::WaitFramesThen(*this, 1, [this] { Play(); });
 }
 
-engine::Routine LevelGoalDialog::PlayNextFrame()
+void LevelGoalDialog::Play()
 {
-    co_await engine::NextFrame();
     const LevelGoalDialogData d = data.value_or(LevelGoalDialogData{});
     // What the buttons chose goes with the level; the five extra moves of a running timer too.
     const bool bonus = CurrentLevelData && CurrentLevelData->levelType == LevelType::Bonus;

@@ -71,7 +71,7 @@ protected:
     void OnOpen(const framework::UserData& userData) override;
 
 private:
-    engine::Routine PlayNextFrame();
+    void Play();
     void SetPanelHeight(float height);
     bool m_playing = false;
 };

@@ -47,6 +47,8 @@ protected:
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         thread = std::thread([this] { server.listen_after_bind(); });
+        // A stop that comes before the server listens is lost and its thread would never end: wait for it.
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         WebRequestManager::SetBaseAddress("http://127.0.0.1:" + std::to_string(port));
         std::ofstream(dir.Path() / sdk::bridge::LocalMakerSdk::kFileName) << R"({"token": "abc123"})";
         StartServices();

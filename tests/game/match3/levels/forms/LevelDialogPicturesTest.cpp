@@ -5,6 +5,9 @@
 #include "engine/core/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "game/localization/GameText.h"
+#include "game/match3/levels/LevelMessageHandler.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/levels/forms/BonusLevelDialog.h"
 #include "game/match3/levels/forms/BuyBoosterDialog.h"
@@ -89,6 +92,18 @@ TEST_F(Game_LevelDialogPictures, EveryLevelDialog)
     Shoot(UIFormType::BuyBoosterDialog, framework::UserData(buy), "buy_booster");
 
     Shoot(UIFormType::UIMapSelect, framework::UserData(UIMapSelect::Data{}), "stage_map");
+}
+
+// The level screen's own pieces over the board: the banner with its line.
+TEST_F(Game_LevelDialogPictures, TheLevelScreensOwnPieces)
+{
+    engine::GameObject* canvas = engine::ui::CreateRootCanvas("LevelHud", 10);
+    LevelMessageHandler& banner = LevelMessageHandler::Create(*canvas);
+    banner.ShowMessage(Quindle::GameText::Get(Quindle::TextId{50103}));
+    engine.RunFrames(30, 1.0 / 30);
+    Picture("level_message");
+    const auto corners = engine::ui::RectOf(&banner.messageText->GetGameObject()).GetWorldCorners();
+    EXPECT_TRUE(corners[0].x >= 0 && corners[2].x <= 540) << "the line lies on the screen";
 }
 
 } // namespace

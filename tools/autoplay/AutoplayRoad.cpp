@@ -1,0 +1,158 @@
+// The road's buttons, found by name on the open forms and tapped where they stand on the screen.
+#include "AutoplayRoad.h"
+
+#include <array>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "game/core/UIFormType.h"
+#include "game/match3/scene/CandyGameScene.h"
+#include "game/ui/UGuiForm.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/ui/UIServices.h"
+#include "game/world/GameManager.h"
+
+namespace Quindle::Tools
+{
+namespace
+{
+engine::GameObject* OpenForm(int formId)
+{
+    framework::UIManager* ui = UIServices::Get().ui;
+    UGuiForm* form = ui ? UIComponentExtend::GetUIForm(*ui, formId) : nullptr;
+    return form && form->GetGameObject().ActiveInHierarchy() ? &form->GetGameObject() : nullptr;
+}
+
+engine::GameObject* FindByName(engine::GameObject& root, const std::string& name)
+{
+    if (root.GetName() == name) return &root;
+    const engine::Transform& t = root.GetTransform();
+    for (int i = 0; i < t.GetChildCount(); ++i)
+        if (engine::GameObject* found = FindByName(t.GetChild(i)->GetGameObject(), name)) return found;
+    return nullptr;
+}
+
+engine::Vector2 CentreOf(const engine::GameObject& go)
+{
+    const auto* rect = dynamic_cast<const engine::ui::RectTransform*>(&go.GetTransform());
+    if (!rect) return {-1, -1};
+    const std::array<engine::Vector3, 4> c = rect->GetWorldCorners();
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+}
+
+bool Under(const engine::GameObject* hit, const engine::GameObject& button)
+{
+    for (const engine::Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->GetParent())
+        if (&t->GetGameObject() == &button) return true;
+    return false;
+}
+} // namespace
+
+AutoplayRoad::Step AutoplayRoad::NextStep(bool roadTaken)
+{
+    // The level's end first: its dialogs open over the level while the goals' dialog may still be closing.
+    if (OpenForm(ToInt(UIFormType::ContinueStayDialog))) return {ToInt(UIFormType::ContinueStayDialog), "CloseButton"};
+    if (OpenForm(ToInt(UIFormType::LevelFailDialog))) return {ToInt(UIFormType::LevelFailDialog), "CloseButton"};
+    if (engine::GameObject* win = OpenForm(ToInt(UIFormType::LevelSuccessDialog)))
+    {
+        // The reward without the advert, then home.
+        const engine::GameObject* plain = FindByName(*win, "NormalButton");
+        return {ToInt(UIFormType::LevelSuccessDialog),
+                plain && plain->ActiveInHierarchy() ? "NormalButton" : "HomeButton"};
+    }
+    if (OpenForm(ToInt(UIFormType::LevelGoalDialog))) return {ToInt(UIFormType::LevelGoalDialog), "PlayButton"};
+    if (OpenForm(ToInt(UIFormType::BonusLevelDialog))) return {ToInt(UIFormType::BonusLevelDialog), "PlayButton"};
+    // The level button once the player's character has arrived (the lift brings it in), as a player waits.
+    const GameManager* world = GameManager::Instance();
+    if (!roadTaken && !Pombrel::Game::Scenes::CandyGameScene::Instance() && world &&
+        world->gameState() == GameState::Playing && OpenForm(ToInt(UIFormType::UIMainForm)))
+        return {ToInt(UIFormType::UIMainForm), "CandyGameButton"};
+    return {};
+}
+
+engine::GameObject* AutoplayRoad::TappableButton(const Step& step)
+{
+    engine::GameObject* form = step.formId ? OpenForm(step.formId) : nullptr;
+    engine::GameObject* button = form ? FindByName(*form, step.button) : nullptr;
+    if (!button || !button->ActiveInHierarchy()) return nullptr;
+    const auto* selectable = button->GetComponent<engine::ui::Selectable>();
+    if (!selectable || !selectable->IsInteractable()) return nullptr;
+    // A finger lands on what is on top: a form or a toast over the button takes the tap instead.
+    const engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    if (!events) return nullptr;
+    const std::vector<engine::ui::RaycastResult> hits = events->RaycastAll(CentreOf(*button));
+    return !hits.empty() && Under(hits.front().gameObject, *button) ? button : nullptr;
+}
+
+void AutoplayRoad::Update()
+{
+    const float dt = engine::Time::UnscaledDeltaTime();
+    m_sinceTap += dt;
+    if (m_tapping)
+    {
+        // The press has reached the screen; the finger lifts.
+        engine::Input::Inject({engine::InputEvent::Kind::PointerUp, 0, m_tapAt});
+        m_tapping = false;
+        return;
+    }
+    using Pombrel::Game::Scenes::CandyGameScene;
+    const CandyGameScene* level = CandyGameScene::Instance();
+    if (level) m_roadTaken = true;
+
+    const Step step = NextStep(m_roadTaken);
+    engine::GameObject* button = step.formId ? TappableButton(step) : nullptr;
+    if (!button)
+    {
+        m_watched.Reset();
+        // Back in the world after the level: a moment there, then the run ends.
+        if (m_roadTaken && !level && !step.formId && OpenForm(ToInt(UIFormType::UIMainForm)))
+        {
+            m_home += dt;
+            if (quitAfterHomeSeconds >= 0 && m_home >= quitAfterHomeSeconds)
+                if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit();
+            return;
+        }
+        m_home = 0;
+        // A level in play is the board bot's to time.
+        if (level && level->levelResult == CandyGameScene::LevelResult::None) m_idle = 0;
+        m_idle += dt;
+        if (giveUpAfterSeconds >= 0 && m_idle >= giveUpAfterSeconds)
+        {
+            engine::Log::Error("Autoplay: the road went no further for " +
+                               std::to_string(static_cast<int>(giveUpAfterSeconds)) + " seconds; the run ends");
+            giveUpAfterSeconds = -1;
+            if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit(1);
+        }
+        return;
+    }
+    m_idle = m_home = 0;
+    // One tap a button: a dialog that goes on with its work (the reward's flight) keeps it up meanwhile. A tap
+    // that was lost is given again after a while.
+    if (m_lastTapped.Get() == button && m_sinceTap < retapSeconds) return;
+    const engine::Vector2 at = CentreOf(*button);
+    if (m_watched.Get() != button || (at - m_watchedAt).SqrMagnitude() > 0.25f)
+    {
+        m_watched = button;
+        m_watchedAt = at;
+        m_still = 0;
+        return;
+    }
+    m_still += dt;
+    if (m_still < lookSeconds) return;
+    m_watched.Reset();
+    m_tapAt = at;
+    engine::Input::Inject({engine::InputEvent::Kind::PointerDown, 0, at});
+    m_tapping = true;
+    m_lastTapped = button;
+    m_sinceTap = 0;
+    ++tapsMade;
+    engine::Log::Info("Autoplay: taps " + step.button + " of form " + std::to_string(step.formId));
+}
+
+} // namespace Quindle::Tools
