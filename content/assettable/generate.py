@@ -60,6 +60,8 @@ LINE_UNITS = [
     (21140, "SettlementClerk"), (22099, "TruckPackageItem"), (20051, "SlapHand"), (21018, "AutoCollectCash"),
     (21150, "CarMakingPart"),
 ]
+# The belt managers (game/world/templates/ManagerTemplates.cpp): 20080 + their kind.
+MANAGER_UNITS = [(20081, "LampManager"), (20082, "LightningManager"), (20083, "CheeringManager")]
 # The stores' units (game/world/templates/StoreTemplates.cpp): the shop of each world level (21200 + level), a
 # shelf for every kind of goods sold (25000 + the kind, from Item.txt), the store porters and the shoppers.
 STORE_UNITS = [(21200 + level, "NormalStore_%d" % level) for level in range(1, 9)] + [
@@ -135,6 +137,7 @@ def main():
             units.append((40000 + int(cells[1]), "GoodsInitBox_" + cells[1]))
     units += LINE_UNITS
     units += FIELD_UNITS
+    units += MANAGER_UNITS
     units += STORE_UNITS
     for cells in rows("Item"):
         if cells[3] == "2" and int(cells[1]) < 2000:

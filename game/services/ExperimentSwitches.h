@@ -59,6 +59,8 @@ public:
     SwitchGroup MoreMovesDiamondGroup() const { return SwitchGroup::Ref; }
     // Which of the continue dialog's buttons comes first (above Exp4 the diamond one).
     SwitchGroup Match3Group() const { return SwitchGroup::Ref; }
+    // The goal showcase's backgrounds by the level's difficulty (off: the background stays as drawn).
+    int DifficultyBackgrounds() const { return 0; }
     bool IsRemoteLevelAllowed() const { return engine::Preferences::GetInt("AllowRemoteLevel", 1) > 0; }
 
     static constexpr const char* kPassLevelKey = "div_pass_level_1017";

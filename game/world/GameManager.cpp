@@ -51,6 +51,7 @@
 #include "game/world/LevelEnvironment.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/lines/CBeltManager.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/Joystick.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -851,6 +852,18 @@ void GameManager::ResetCarryProgressBar()
 }
 
 // ---- Auto collect
+
+CBeltManager* GameManager::CreatCBeltManager(engine::Transform* parent, engine::Vector3 position, engine::Vector3 euler)
+{
+    std::vector<CBeltManagerType> present;
+    for (CBeltManager* m : m_registry.Units<CBeltManager>("CBeltManager"))
+        if (!m->recyled) present.push_back(m->GetCBeltManagerType());
+    const std::vector<CBeltManagerType> free = CBeltManager::MissingKinds(present);
+    if (free.empty()) return nullptr;
+    const CBeltManagerType kind = free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+    return UnitCreator::Instance().CreateUnit<CBeltManager>(CBeltManager::AssetIdBase + static_cast<int>(kind), parent, position,
+                                                             euler);
+}
 
 void GameManager::CheckStartAutoCollect()
 {

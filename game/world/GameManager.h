@@ -33,6 +33,7 @@ namespace Quindle
 
 class Boss;
 class Building;
+class CBeltManager;
 class BuildingRenderBubble;
 class CarryProgressBar;
 class DRLevel;
@@ -131,6 +132,8 @@ public:
     void SetCarryProgressBar(CarryProgressBar* bar);
     CarryProgressBar* carryProgressBar() const;
     void ResetCarryProgressBar();
+    // A belt manager of a kind no live manager has, chosen at random; null when every kind is in the world.
+    CBeltManager* CreatCBeltManager(engine::Transform* parent, engine::Vector3 position, engine::Vector3 euler);
     void CheckStartAutoCollect();
     void StartAutoCollect();
     // Skin chooser previews.

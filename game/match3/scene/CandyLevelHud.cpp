@@ -20,6 +20,8 @@
 #include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/CandyGameTopCanvas.h"
 #include "game/match3/levels/CandyGoal.h"
+#include "game/match3/levels/ComboEffect.h"
+#include "game/match3/levels/GuideGoalExp.h"
 #include "game/match3/levels/LevelMessageHandler.h"
 #include "game/match3/scene/GoalTargets.h"
 #include "game/match3/pieces/Candy.h"
@@ -81,19 +83,6 @@ void Pulse(engine::Transform& icon, float strength, float seconds, int vibrato)
     engine::DOPunchScale(icon, {strength, strength, 0}, seconds, vibrato, 0.5f);
 }
 
-std::string ComplimentWord(int type)
-{
-    static const Quindle::TextId words[] = {Quindle::TextId{50106}, Quindle::TextId{50107},
-                                            Quindle::TextId{50108}, Quindle::TextId{50109},
-                                            Quindle::TextId{50110}, Quindle::TextId{50111}};
-    return Quindle::GameText::Get(words[std::clamp(type, 0, 5)]);
-}
-
-const char* ComplimentSound(int type)
-{
-    static const char* sounds[] = {"beautiful", "dazzling", "trendy", "vougue", "radiant", "avantgrade"};
-    return sounds[std::clamp(type, 0, 5)];
-}
 } // namespace
 
 void CandyLevelHud::Attach(CandyGameScene& scene)
@@ -132,7 +121,6 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
                          40, true, engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
 
     BuildBoosterOverlay(root);
-    BuildGoalShowcase(root);
 
     if (m_goalTitle) m_goalTitleText = m_goalTitle->text;
     BuildBoosterBar(root);
@@ -141,7 +129,11 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     m_skip->raycastTarget = false;
 
     Common::CandyGameTopCanvas::Create(*canvas);
-    // The level's words, over everything else of the bar.
+    // Over the bar: the compliments, the goals shown before play and the level's words.
+    m_compliments = &Common::ComboEffect::Attach(scene, *canvas);
+    const engine::Ref<CandyLevelHud> hud(this);
+    m_showcase = &Common::GuideGoalExp::Attach(scene, *canvas,
+                                               [hud](int goal) { return hud ? hud->GoalIcon(goal) : nullptr; });
     m_banner = &Common::LevelMessageHandler::Create(*canvas);
 
     engine::Ref<CandyLevelHud> self(this);
@@ -157,13 +149,6 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
             self->FadeInInGameBoosterOverlay();
         else
             self->FadeOutInGameBoosterOverlay();
-    };
-    scene.listeners.onGoalShowcase = [self](std::function<void()> closed)
-    {
-        if (self)
-            self->ShowGoalShowcase(std::move(closed));
-        else if (closed)
-            closed();
     };
     scene.listeners.onBoosterReceived =
         [self](const std::vector<Common::CandyBoosterType>& boosters, std::function<void()> done)
@@ -186,12 +171,6 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     scene.listeners.onGoalFlight = [self](const GoalFlight& flight)
     {
         if (self) self->Fly(flight);
-    };
-    scene.listeners.onCompliment = [self](int type)
-    {
-        if (!self) return;
-        self->ShowMessage(ComplimentWord(type), false);
-        ThreeMatchSoundManager::PlaySound(ComplimentSound(type));
     };
     scene.listeners.onOpenPopup = [self](const std::string&)
     {
@@ -552,95 +531,21 @@ void CandyLevelHud::FadeOutInGameBoosterOverlay()
             });
 }
 
-void CandyLevelHud::BuildGoalShowcase(engine::Transform* root)
+engine::Transform* CandyLevelHud::GoalIcon(int goal) const
 {
-    engine::GameObject* panel = Box("GoalShowcase", root, {0, 0.5f}, {1, 0.5f}, {0, 120}, {0, 420});
-    auto& group = panel->AddComponent<engine::ui::CanvasGroup>();
-    group.alpha = 0;
-    group.blocksRaycasts = false;
-    m_showcase = &group;
-    auto& band = panel->AddComponent<engine::ui::Image>();
-    band.sprite = SpriteOf(CandySpriteLibrary::Panel);
-    band.type = engine::ui::Image::Type::Sliced;
-    band.color = engine::Color::FromBytes(30, 14, 52, 240);
-    band.raycastTarget = false;
-    m_showcaseTitle = &Label(Box("Title", &panel->GetTransform(), {0, 1}, {1, 1}, {0, -60}, {0, 90}), "", 64, true,
-                             engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
-    m_showcaseTitle->raycastTarget = false;
-    for (int i = 0; i < 4; ++i)
-    {
-        ShowcaseGoal g;
-        g.root = Box("Goal" + std::to_string(i), &panel->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {220, 280});
-        engine::GameObject* icon =
-            Box("Icon", &g.root->GetTransform(), {0.5f, 1}, {0.5f, 1}, {0, -90}, {170, 170});
-        g.icon = &icon->AddComponent<engine::ui::Image>();
-        g.icon->preserveAspect = true;
-        g.icon->raycastTarget = false;
-        g.count = &Label(Box("Count", &g.root->GetTransform(), {0, 0}, {1, 0}, {0, 40}, {0, 80}), "", 68, true,
-                         engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
-        g.count->raycastTarget = false;
-        g.root->SetActive(false);
-        m_showcaseGoals.push_back(g);
-    }
+    if (goal < 0 || goal >= static_cast<int>(m_goals.size())) return nullptr;
+    const GoalCell& cell = m_goals[static_cast<std::size_t>(goal)];
+    return cell.root && cell.root->ActiveSelf() && cell.icon ? &cell.icon->GetTransform() : nullptr;
 }
 
-void CandyLevelHud::ShowGoalShowcase(std::function<void()> closed)
+Common::GuideGoalExp* CandyLevelHud::GoalShowcase() const
 {
-    CandyGameScene* scene = m_scene.Get();
-    engine::ui::CanvasGroup* group = m_showcase.Get();
-    const auto* level = scene ? scene->board.level.get() : nullptr;
-    if (!group || !level || level->goals.empty())
-    {
-        if (closed) closed();
-        return;
-    }
-    if (m_showcaseTitle)
-        m_showcaseTitle->SetText(scene->IsBonusLevel() ? Quindle::GameText::Get(Quindle::TextId{20068})
-                                                       : Quindle::GameText::Get(Quindle::TextId{20052}));
-    const int count = static_cast<int>(std::min<std::size_t>(level->goals.size(), m_showcaseGoals.size()));
-    constexpr float cellWidth = 240;
-    for (int i = 0; i < static_cast<int>(m_showcaseGoals.size()); ++i)
-    {
-        ShowcaseGoal& g = m_showcaseGoals[static_cast<std::size_t>(i)];
-        const Common::CandyGoal* goal = i < count ? level->goals[static_cast<std::size_t>(i)].get() : nullptr;
-        g.root->SetActive(goal != nullptr);
-        if (!goal) continue;
-        RectOf(*g.root).SetAnchoredPosition({(static_cast<float>(i) - (count - 1) * 0.5f) * cellWidth, -40});
-        const std::string icon = GoalTargets::GoalIcon(*goal);
-        g.icon->sprite = icon.empty() ? nullptr : SpriteOf(icon);
-        g.icon->SetEnabled(g.icon->sprite != nullptr);
-        const int left = LeftOf(*goal, scene->counters.gameState);
-        g.count->SetText(left > 0 ? std::to_string(left) : "");
-    }
-    engine::DOKill(*group);
-    engine::Transform& t = group->GetTransform();
-    t.SetLocalScale({0.6f, 0.6f, 1});
-    engine::Ref<engine::ui::CanvasGroup> ref(group);
-    const auto fade = [ref](float from, float to, float seconds)
-    {
-        return engine::Tweens::Float(from, to, seconds,
-                                     [ref](float a)
-                                     {
-                                         if (ref) ref->alpha = a;
-                                     });
-    };
-    engine::Sequence sequence = engine::Tweens::Sequence();
-    sequence.Append(fade(0, 1, 0.3f))
-        .Join(engine::DOScale(t, 1.0f, 0.3f).SetEase(engine::Ease::OutBack))
-        .AppendInterval(ShowcaseHoldSeconds)
-        .Append(fade(1, 0, 0.3f))
-        .Join(engine::DOScale(t, 0.85f, 0.3f))
-        .AppendCallback(
-            [closed = std::move(closed)]
-            {
-                if (closed) closed();
-            })
-        .SetTarget(*group);
+    return m_showcase.Get();
 }
 
-bool CandyLevelHud::GoalShowcaseShown() const
+Common::ComboEffect* CandyLevelHud::Compliments() const
 {
-    return m_showcase && m_showcase->alpha > 0;
+    return m_compliments.Get();
 }
 
 float CandyLevelHud::BoosterOverlayAlpha() const

@@ -18,8 +18,10 @@ class Image;
 
 namespace Pombrel::Game::Common
 {
+class ComboEffect;
+class GuideGoalExp;
 class LevelMessageHandler;
-}
+} // namespace Pombrel::Game::Common
 
 namespace Pombrel::Game::Scenes
 {
@@ -55,10 +57,11 @@ public:
     // presses: in over 0.4 s, out over 0.2 s.
     void FadeInInGameBoosterOverlay();
     void FadeOutInGameBoosterOverlay();
-    // The goals large in the middle of the screen at the start of play: in, held, out, then `closed`.
-    static constexpr float ShowcaseHoldSeconds = 1.2f;
-    void ShowGoalShowcase(std::function<void()> closed);
-    bool GoalShowcaseShown() const;
+    // The icon of a goal (its place in the level's list) in the bar; null when the bar shows none.
+    engine::Transform* GoalIcon(int goal) const;
+    // The goals shown before play, and the compliments after long chains.
+    Common::GuideGoalExp* GoalShowcase() const;
+    Common::ComboEffect* Compliments() const;
 
     // The overlay's strength now (0 hidden, 1 fully shown) and whether it catches presses.
     float BoosterOverlayAlpha() const;
@@ -78,7 +81,6 @@ private:
     void RefreshBoosters();
     void Refresh();
     void BuildBoosterOverlay(engine::Transform* root);
-    void BuildGoalShowcase(engine::Transform* root);
     // Bought boosters pop up in the middle of the screen and fly onto their buttons, one after another.
     void PlayBoostersReceived(const std::vector<Common::CandyBoosterType>& boosters, std::function<void()> done);
 
@@ -97,6 +99,8 @@ private:
     };
     std::vector<GoalCell> m_goals;
     engine::Ref<Common::LevelMessageHandler> m_banner;
+    engine::Ref<Common::GuideGoalExp> m_showcase;
+    engine::Ref<Common::ComboEffect> m_compliments;
     struct BoosterCell
     {
         engine::Ref<engine::GameObject> root;
@@ -109,15 +113,6 @@ private:
         bool armed = false;
     };
     engine::Ref<engine::ui::CanvasGroup> m_boosterOverlay;
-    struct ShowcaseGoal
-    {
-        engine::Ref<engine::GameObject> root;
-        engine::Ref<engine::ui::Image> icon;
-        engine::Ref<engine::ui::Text> count;
-    };
-    engine::Ref<engine::ui::CanvasGroup> m_showcase;
-    engine::Ref<engine::ui::Text> m_showcaseTitle;
-    std::vector<ShowcaseGoal> m_showcaseGoals;
     std::vector<BoosterCell> m_boosters;
     std::vector<engine::Ref<engine::ui::Image>> m_flyers;
     engine::Ref<engine::ui::Text> m_goalTitle;

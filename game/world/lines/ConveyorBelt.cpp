@@ -27,6 +27,7 @@
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/lines/CBeltLevUpFloor.h"
+#include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/ItemConverter.h"
 #include "game/world/lines/Worker.h"
 
@@ -94,6 +95,7 @@ void ConveyorBelt::OnSpawn(PrefabPoolManager& ppm)
     StartScroll();
     FreshSpeed();
     TryCreatCBeltOverseerAndPorter();
+    TryCreatCBeltManager();
 }
 
 void ConveyorBelt::OnDeSpawn(PrefabPoolManager& ppm)
@@ -109,6 +111,10 @@ void ConveyorBelt::OnDeSpawn(PrefabPoolManager& ppm)
     if (TUnit* p = cBeltAIPorter.Get()) p->DoRecycle();
     cBeltOverseer.Reset();
     cBeltAIPorter.Reset();
+    if (timerCreatCBeltManager) timerCreatCBeltManager->Cancel();
+    timerCreatCBeltManager.reset();
+    if (CBeltManager* m = Manager(); m && !m->recyled) m->DoRecycle();
+    cBeltManager.Reset();
     m_pausing = false;
 }
 
@@ -232,8 +238,10 @@ float ConveyorBelt::SurfaceLength() const
 
 void ConveyorBelt::FreshSpeed()
 {
-    CurrentSpeed = originSpeed;
-    workingSpeed = m_pausing ? 0.0f : originSpeed;
+    // A manager's power can speed the line up.
+    const CBeltManager* manager = Manager();
+    CurrentSpeed = originSpeed * (manager ? manager->BeltSpeedFactor() : 1.0f);
+    workingSpeed = m_pausing ? 0.0f : CurrentSpeed;
     if (animator.IsActive()) animator.SetTimeScale(workingSpeed);
 }
 
@@ -460,6 +468,59 @@ void ConveyorBelt::TryCreatCBeltOverseerAndPorter()
             b->CreatCBeltAIPorter();
         }
     }, options);
+}
+
+// ---- The belt's manager
+
+CBeltManager* ConveyorBelt::Manager() const
+{
+    return static_cast<CBeltManager*>(cBeltManager.Get());
+}
+
+void ConveyorBelt::SetManager(CBeltManager* manager)
+{
+    cBeltManager = manager;
+}
+
+engine::Vector3 ConveyorBelt::ManagerPlace() const
+{
+    const engine::Transform& me = GetTransform();
+    return me.GetPosition() + me.Forward() * (0.12f * SurfaceLength()) + me.Right() * 3.0f;
+}
+
+void ConveyorBelt::TryCreatCBeltManager()
+{
+    if (timerCreatCBeltManager) timerCreatCBeltManager->Cancel();
+    timerCreatCBeltManager.reset();
+    engine::Engine* e = engine::Engine::Current();
+    if (!e || UserLevel() < ManagerFirstLevel) return;
+    engine::Ref<ConveyorBelt> self(this);
+    engine::TimerService::Options options;
+    options.owner = this;
+    timerCreatCBeltManager = e->Timers().Register(ManagerComeSeconds, [self] {
+        ConveyorBelt* b = self.Get();
+        if (!b || b->recyled) return;
+        b->timerCreatCBeltManager.reset();
+        if (!b->CreatCBeltManagerNow()) b->TryCreatCBeltManager();
+    }, options);
+}
+
+bool ConveyorBelt::CreatCBeltManagerNow()
+{
+    GameManager* gm = GameManager::Instance();
+    if (!gm || (cBeltManager && !cBeltManager->recyled) || recyled || m_pausing || m_workers.empty() || !GetGameObject().ActiveInHierarchy()) return false;
+    // Only a line of the world itself (the unlock preview's copies stand elsewhere).
+    engine::Transform* root = gm->buildingRoot.Get();
+    bool inWorld = false;
+    for (const engine::Transform* t = GetTransform().GetParent(); t; t = t->GetParent())
+        if (t == root) inWorld = true;
+    if (!inWorld) return false;
+    const engine::Vector3 at = ManagerPlace();
+    CBeltManager* manager = gm->CreatCBeltManager(root, at, {});
+    if (!manager) return false;
+    cBeltManager = manager;
+    manager->InitCBeltManager(*this);
+    return true;
 }
 
 } // namespace Quindle

@@ -23,6 +23,7 @@ namespace Quindle
 {
 
 class CBeltLevUpFloor;
+class CBeltManager;
 class ItemConverter;
 class Worker;
 
@@ -54,6 +55,10 @@ public:
     // Asset ids of the line kinds that are never offered for upgrade.
     static constexpr int NotUpgradedAssetA = 21114;
     static constexpr int NotUpgradedAssetB = 21115;
+    // A manager comes to a working line this long after the line came, and again after the last one left.
+    static constexpr float ManagerComeSeconds = 90;
+    // From this world level on (the first floor is the player's first steps).
+    static constexpr int ManagerFirstLevel = 2;
 
     // The belt agents are made by the world once their units exist (null: none can be made).
     static inline std::function<TUnit*(engine::Vector3 position)> CreateBeltOverseer;
@@ -79,6 +84,12 @@ public:
     int WorkerCount() const;
     TUnit* CBeltOverseer() const { return cBeltOverseer.Get(); }
     TUnit* CBeltAIPorter() const { return cBeltAIPorter.Get(); }
+    CBeltManager* Manager() const;
+    // The manager that serves this line now (it binds itself with InitCBeltManager).
+    void SetManager(CBeltManager* manager);
+    bool ManagerDue() const { return timerCreatCBeltManager && !timerCreatCBeltManager->IsCancelled(); }
+    // Where a manager stands: in front of the line, near its end, facing it.
+    engine::Vector3 ManagerPlace() const;
 
     void PutOnBelt(TUnit& item, bool isCorrectMoving);
     void PutOnBeltImediately(TUnit& item);
@@ -101,7 +112,10 @@ public:
     TUnit* CreatCBeltOverseer();
     TUnit* CreatCBeltAIPorter();
     void TryCreatCBeltOverseerAndPorter();
-    void TryCreatCBeltManager() {}
+    // A manager's coming to this line, after ManagerComeSeconds (also when the last one has gone).
+    void TryCreatCBeltManager();
+    // The manager comes now if the line works and a kind is free; false (and it is asked again later) if not.
+    bool CreatCBeltManagerNow();
     virtual void SetConveyorBeltSkin();
     void SetConveyorBeltSkinShow(int num);
     void LevUpConveyorBeltSkin();
@@ -134,6 +148,8 @@ private:
     engine::TimerHandle timerCreatCBeltOverseer;
     engine::Ref<TUnit> cBeltOverseer;
     engine::Ref<TUnit> cBeltAIPorter;
+    engine::TimerHandle timerCreatCBeltManager;
+    engine::Ref<TUnit> cBeltManager;
 };
 
 } // namespace Quindle

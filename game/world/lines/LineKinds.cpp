@@ -17,6 +17,7 @@
 #include "game/world/WorldMainForm.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/BossContorl.h"
+#include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/lines/GoodsStorage.h"
@@ -87,6 +88,9 @@ void LineKinds::Register()
     UnitKinds::Define<SettlementClerk>(ClerkKind, false, OnClerkCreated);
     UnitKinds::Define<GearSettlementPart>(MakingPartKind);
     UnitKinds::Define<CarMakingPart>(CarPartKind, true);
+    UnitKinds::Define<CBeltManager>("CBeltManager");
+    // The managers' dialog lets the waits it paused run on when it closes.
+    UICBeltManager::ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
     GameManager::ReportParts["lines"] = [] {
         const GameManager* gm = GameManager::Instance();
         return gm ? LineReport::Build(*gm) : nlohmann::json(nullptr);

@@ -22,6 +22,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle
@@ -70,6 +71,13 @@ float Worker::SpeedIncreaseUpgrade() const
     const int level = std::clamp(managers->GetCurrentUpgradeLevel(belt->buildingId, CBCUpgradeType::WorkerSpeed), 0,
                                  static_cast<int>(WorkerSpeedUpgradeRate.size()) - 1);
     return originSpeed * WorkerSpeedUpgradeRate[static_cast<std::size_t>(level)];
+}
+
+float Worker::SpeedIncreasePower() const
+{
+    ConveyorBelt* belt = m_belt.Get();
+    const CBeltManager* manager = belt ? belt->Manager() : nullptr;
+    return manager ? manager->WorkerPaceBonus(*this) : 0.0f;
 }
 
 float Worker::workingIncreaseDuration() const
@@ -158,9 +166,9 @@ void Worker::FreshSpeed(bool isFoceStop)
     if (isFoceStop)
         speed = 0;
     else if (curWorkerState == WorkerState::Working)
-        speed = originSpeed + SpeedIncreaseBuff() + SpeedIncreaseManager() + SpeedIncreaseUpgrade();
+        speed = originSpeed + SpeedIncreaseBuff() + SpeedIncreaseManager() + SpeedIncreaseUpgrade() + SpeedIncreasePower();
     else if (curWorkerState == WorkerState::SpeedUp)
-        speed = originSpeed * speedUpRate + SpeedIncreaseBuff() + SpeedIncreaseManager() + SpeedIncreaseUpgrade();
+        speed = originSpeed * speedUpRate + SpeedIncreaseBuff() + SpeedIncreaseManager() + SpeedIncreaseUpgrade() + SpeedIncreasePower();
     workingSpeed = speed;
     if (engine::Animator* a = m_CurworkerAnimator.Get()) a->SetFloat("speed", workingSpeed);
 }

@@ -75,6 +75,8 @@ public:
 
     float SpeedIncreaseBuff() const;
     float SpeedIncreaseManager() const { return originSpeed * 0.5f; }
+    // What the power of the line's belt manager adds to the pace while it runs.
+    float SpeedIncreasePower() const;
     // What the line's worker-speed upgrade adds.
     float SpeedIncreaseUpgrade() const;
     float workingIncreaseDuration() const;

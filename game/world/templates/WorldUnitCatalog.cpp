@@ -39,6 +39,7 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Agents(out);
     WorldTemplates::Boosts(out);
     WorldTemplates::Fields(out);
+    WorldTemplates::Managers(out);
     return out;
 }
 

@@ -103,6 +103,8 @@ void Agents(std::vector<WorldUnitEntry>& out);
 void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items,
             const framework::DataTable<DRConveyoProduct>* products);
 void Boosts(std::vector<WorldUnitEntry>& out);
+// The belt managers (game/world/templates/ManagerTemplates.cpp).
+void Managers(std::vector<WorldUnitEntry>& out);
 void DefineBoostKinds();
 void Fields(std::vector<WorldUnitEntry>& out);
 // The player's harvest reach on `root` and the sickle and net in the hand of `body` (and swinging by themselves

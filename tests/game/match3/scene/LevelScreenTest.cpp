@@ -6,12 +6,14 @@
 #include "game/match3/TurnFixture.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "game/match3/levels/BoosterInventory.h"
+#include "game/match3/levels/GuideGoalExp.h"
 #include "game/match3/scene/CandyBoardView.h"
 #include "game/match3/scene/CandyLevelHud.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/FileUtils.h"
 
 using namespace Match3Test;
+using Pombrel::Game::Common::GuideGoalExp;
 using Pombrel::Game::Scenes::CandyBoardView;
 using Pombrel::Game::Scenes::CandyLevelHud;
 using Pombrel::Game::Scenes::CandySpriteLibrary;
@@ -83,11 +85,11 @@ TEST_F(Game_Match3LevelScreen, TheGoalsAreShownBeforePlayAndTheBoostersWaitForTh
 {
     Load("goal_met");
     Seconds(0.5);
-    EXPECT_TRUE(hud->GoalShowcaseShown());
+    EXPECT_TRUE(hud->GoalShowcase()->IsShown());
     EXPECT_TRUE(scene->GetFlag(CandyGameScene::Flag::OnCandyGuide));
     EXPECT_FALSE(scene->guide.bottomButtonsEnabled);
-    Seconds(CandyLevelHud::ShowcaseHoldSeconds + 0.3);
-    EXPECT_FALSE(hud->GoalShowcaseShown());
+    Seconds(GuideGoalExp::IntroSeconds(1, GuideGoalExp::Mode::Goals) - 0.4);
+    EXPECT_FALSE(hud->GoalShowcase()->IsShown());
     EXPECT_FALSE(scene->GetFlag(CandyGameScene::Flag::OnCandyGuide)) << "no tutorial: play goes on";
     EXPECT_TRUE(scene->guide.bottomButtonsEnabled);
 }
@@ -96,7 +98,7 @@ TEST_F(Game_Match3LevelScreen, TheHintsLineLiesOnTheEdgeTheSwapCrosses)
 {
     Load("line_of_four");
     // The goal showcase first; the hint comes after three and a half idle seconds of play.
-    Seconds(CandyLevelHud::ShowcaseHoldSeconds + 0.6);
+    Seconds(GuideGoalExp::IntroSeconds(1, GuideGoalExp::Mode::Goals) + 0.1);
     Seconds(4.5);
     ASSERT_TRUE(scene->GetFlag(CandyGameScene::Flag::HighlightingSuggestedMatch));
     const Tile* moving = scene->hints.suggestedMatch.front().Get();

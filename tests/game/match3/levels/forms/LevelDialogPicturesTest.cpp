@@ -7,6 +7,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/localization/GameText.h"
+#include "game/match3/levels/ComboEffect.h"
+#include "game/match3/levels/GuideGoalExp.h"
+#include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/LevelMessageHandler.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/levels/forms/BonusLevelDialog.h"
@@ -94,16 +97,49 @@ TEST_F(Game_LevelDialogPictures, EveryLevelDialog)
     Shoot(UIFormType::UIMapSelect, framework::UserData(UIMapSelect::Data{}), "stage_map");
 }
 
-// The level screen's own pieces over the board: the banner with its line.
+// The level screen's own pieces over the board: the banner with its line, a compliment, and the goals shown
+// before play (a level's goals, and a coin-only level's coin).
 TEST_F(Game_LevelDialogPictures, TheLevelScreensOwnPieces)
 {
+    const auto onScreen = [](const engine::ui::Graphic& g, const std::string& what)
+    {
+        const auto corners = engine::ui::RectOf(&g.GetGameObject()).GetWorldCorners();
+        EXPECT_TRUE(corners[0].x >= -1 && corners[0].y >= -1 && corners[2].x <= 541 && corners[2].y <= 961)
+            << what << " lies off the screen";
+    };
     engine::GameObject* canvas = engine::ui::CreateRootCanvas("LevelHud", 10);
     LevelMessageHandler& banner = LevelMessageHandler::Create(*canvas);
     banner.ShowMessage(Quindle::GameText::Get(Quindle::TextId{50103}));
     engine.RunFrames(30, 1.0 / 30);
     Picture("level_message");
-    const auto corners = engine::ui::RectOf(&banner.messageText->GetGameObject()).GetWorldCorners();
-    EXPECT_TRUE(corners[0].x >= 0 && corners[2].x <= 540) << "the line lies on the screen";
+    onScreen(*banner.messageText, "the banner's line");
+    banner.Reset();
+
+    ComboEffect& compliment = ComboEffect::Create(*canvas);
+    compliment.Show(ComplimentType::RADIANT);
+    engine.RunFrames(9, 1.0 / 30);
+    Picture("level_compliment");
+    onScreen(*compliment.m_ComboWord, "the compliment's word");
+    engine.RunFrames(40, 1.0 / 30);
+    ASSERT_FALSE(compliment.IsShowing());
+
+    auto level = LevelConfigManager::LoadLevel(12);
+    ASSERT_NE(level, nullptr);
+    GuideGoalExp& showcase = GuideGoalExp::Create(*canvas);
+    showcase.Show(level->goals, 12);
+    engine.RunFrames(47, 1.0 / 30);
+    Picture("level_showcase");
+    onScreen(*showcase.title, "the showcase's title");
+    onScreen(*showcase.desc, "the showcase's line");
+    engine.RunFrames(120, 1.0 / 30);
+    ASSERT_FALSE(showcase.IsShown());
+
+    GoalList coins;
+    coins.push_back(std::make_unique<CollectCoinGoal>());
+    showcase.Show(coins, 25);
+    engine.RunFrames(47, 1.0 / 30);
+    Picture("level_showcase_coins");
+    onScreen(*showcase.desc, "the coin level's line");
 }
 
 } // namespace
