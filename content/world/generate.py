@@ -28,6 +28,9 @@ AD_PRICE_FLOOR, AD_FLOOR_DIAMONDS = 21211, 20
 INIT_BOX_OF_FLOOR, REWARD_BOX_ID = 21209, 70
 # The factory improvement spot (from the second floor on), with a fixed building id as well.
 FACTORY_IMPROVEMENT, FACTORY_SPOT_ID = 21040, 71
+# A visitor's client order lands from the second floor on, in the first line's section, with a fixed building
+# id as well; it opens with that section.
+CLIENT_ORDER, CLIENT_ORDER_ID = 21230, 75
 AREA_BLOCK = 21020
 COIN_PLACE = 21030
 DECO = {"plant": 21050, "bench": 21051, "crates": 21052, "lamp": 21053, "rug": 21054, "vending": 21055,
@@ -231,6 +234,13 @@ def level_layout(level):
             buildings.append(placement(STORE_ID + 1 + i, SHELF_BASE + product % 1000, (xb + 0.2 + 2.6 * i, 0, near + 3.4)))
             store_items.append(STORE_ID + 1 + i)
 
+    # The client order stands at the back right of the first line's section, beside the line's storage: clear
+    # of the truck's way in from the right, the store's sign at the front and the price floors on the left.
+    client_order = None
+    if level >= 2 and placed >= 1:
+        client_order = CLIENT_ORDER_ID
+        buildings.append(placement(CLIENT_ORDER_ID, CLIENT_ORDER, (w - 3.6, 0, bands[1][1] - 1.6)))
+
     # A pile stands a little right and in front of its point (five bundles across, six deep).
     coin_place = building(COIN_PLACE, (w / 2 - 1.0, 0, bands[0][1] - 3.0))
     ticket_place = building(COIN_PLACE, (w / 2 + 3.0, 0, bands[0][0] + 3.2)) if level == 1 else None
@@ -258,6 +268,8 @@ def level_layout(level):
             items.append(unit["field"])
         if n == 1 and settlement:
             items.append(settlement)
+        if n == 1 and client_order:
+            items.append(client_order)
         return items
 
     def front_left(s, second=False):

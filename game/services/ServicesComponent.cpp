@@ -38,6 +38,8 @@ void ServicesComponent::Awake()
         m_services = std::make_unique<LocalServices>(options);
         // The grouped upgrade steps won their test; the maker's SDK answers its winning group.
         m_services->Maker().SetParam("param_AiPorterAndOverseer_Level_Num_v509_2", "1");
+        // Client orders are on unless a test group says otherwise.
+        m_services->Maker().SetParam("param_client_order_v310", "1");
     }
     ABTestManager::InitAB();
     m_reportSection = engine::RunReport::AddSection(

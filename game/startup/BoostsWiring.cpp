@@ -120,32 +120,12 @@ void BoostsWiring::Wire()
             if (Treasury* pile = clerk->treasury.Get(); pile && on) pile->AutoCollectCash();
         }
     };
-    // The floor's reward box at the recruitment building: a free overseer walks the belts, or a free porter
-    // carries goods to the truck, for three minutes; then the helper goes back into the building.
+    // The recruitment office's reward box waits for a line with workers; its overseer is the office's own mega
+    // overseer, and its porter carries goods to the truck for three minutes, then goes back into the office.
     BoostHooks::AnyBeltWorking = &Overseer::AnyBeltToServe;
     Recruitment::GrantsPorters = true;
     Recruitment::RewardGrant = [](Recruitment& recruitment, ProductSystemRewardDialog::RewardType type) {
-        if (type == ProductSystemRewardDialog::RewardType::AIPorter)
-        {
-            GrantRewardBoxPorter(recruitment);
-            return;
-        }
-        engine::Transform* home = recruitment.parent ? recruitment.parent.Get() : &recruitment.GetTransform();
-        auto* overseer = UnitCreator::Instance().CreateUnit<Overseer>(Overseer::AssetId, home, home->GetPosition(), {},
-                                                                      {1, 1, 1}, false, true);
-        if (!overseer) return;
-        overseer->IsRewardBoxOverseer = true;
-        overseer->FreshWearShoesAndSpeed();
-        overseer->InitOverseer();
-        const engine::Ref<Overseer> ref(overseer);
-        // Back in the building it goes, a frame later: it is still inside its own state machine's step then.
-        overseer->OverseerLaunch(Recruitment::porpCreatMenStayTime, [ref] {
-            engine::TimerService::Options options;
-            options.owner = ref.Get();
-            engine::Engine::Current()->Timers().Register(0.01f, [ref] {
-                if (Overseer* o = ref.Get(); o && !o->recyled) o->DoRecycle();
-            }, options);
-        });
+        if (type == ProductSystemRewardDialog::RewardType::AIPorter) GrantRewardBoxPorter(recruitment);
     };
     BoostHooks::TotalProductiveEfficiency = [] { return static_cast<float>(LevelIncomeManager::GetTotalProductiveEffiency()); };
     BoostHooks::FirstCashier = []() -> engine::Transform* {

@@ -30,6 +30,7 @@
 #include "game/world/forms/UICBeltUpgrade.h"
 #include "game/ui/forms/SettingDialog.h"
 #include "game/world/forms/EarnOfflineDialog.h"
+#include "game/world/forms/UIClientOrder.h"
 #include "game/world/forms/PriceMultiplierDialog.h"
 #include "game/world/forms/ProductSystemRewardDialog.h"
 #include "game/world/forms/SelectProductDialog.h"
@@ -102,6 +103,7 @@ const Builder kBuilders[] = {
     {UIFormType::PriceMultiplierDialog, "PriceMultiplierDialog#10087", &PriceMultiplierDialog::BuildLayout},
     {UIFormType::PriceMultiplierShowDialog, "PriceMultiplierShowDialog#10088", &PriceMultiplierShowDialog::BuildLayout},
     {UIFormType::EarnOfflineDialog, "EarnOfflineDialog#10092", &EarnOfflineDialog::BuildLayout},
+    {UIFormType::ClientOrderUI, "ClientOrderUI#10034", &UIClientOrder::BuildLayout},
     {UIFormType::DoubleRevenueDialog, "DoubleRevenueDialog#10093", &DoubleRevenueDialog::BuildLayout},
 };
 } // namespace

@@ -24,6 +24,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/CameraScale.h"
 #include "game/startup/BoostsWiring.h"
+#include "game/startup/MegaWiring.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelEnvironment.h"
 #include "game/world/PriceFloor.h"
@@ -59,6 +60,7 @@ PlayerCameraSetting CameraSetting(float distance)
 void WorldScene::Wire()
 {
     BoostsWiring::Wire();
+    MegaWiring::Wire();
     GameManager::EquippedProps = EquippedProps;
     PriceFloor::CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
     VibrateManager::PlayerAllowsShake = [] {

@@ -3,8 +3,19 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/Constant.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/NewRecruitmentProxy.h"
+#include "game/economy/RecruitmentProxy.h"
+#include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
+#include "game/services/purchases/IAPManager.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/resources/EffectBase.h"
@@ -37,7 +48,136 @@ engine::TimerHandle Recruitment::Timer(float seconds, std::function<void()> acti
 void Recruitment::OnSpawn(PrefabPoolManager& ppm)
 {
     Building::OnSpawn(ppm);
+    m_purchase = EventManager::EventDelegate::Bind<&Recruitment::OnPurchaseMegaOverseer>(this);
+    EventManager::Instance().AddEventListener(Constant::Event::OnPurchaseSuccess, m_purchase);
+    InitMegaOverseers();
     TryCreatRewardBox();
+}
+
+// ---- The mega overseers
+
+int Recruitment::MegaOverseerCount()
+{
+    const RecruitmentProxy* bought = ProxyManager::GetRecruitmentProxy();
+    NewRecruitmentProxy* hired = ProxyManager::GetNewRecruitmentProxy();
+    return (bought ? bought->IAPMegaOverseerNum() : 0) +
+           (hired ? hired->GetCurrentLevelEffectValue(RecruitmentUpgradeType::OverSeerNum, false) : 0);
+}
+
+void Recruitment::InitMegaOverseers()
+{
+    const int count = MegaOverseerCount();
+    const engine::Ref<Recruitment> self(this);
+    for (int i = 0; i < count; ++i)
+    {
+        const bool gold = (i == 0 && CPAdManager::isFullVip()) || (i == 1 && IAPManager::HasRepurchaseOverseer());
+        m_megaTimers.push_back(Timer(static_cast<float>(i) * MegaOverseerStagger, [self, i, gold] {
+            if (Recruitment* r = self.Get()) r->CreatMegaOverseer(i, gold, false, false, false);
+        }));
+    }
+}
+
+MegaOverseer* Recruitment::CreatMegaOverseer(int index, bool isGold, bool isLeaderSource, bool isSignInSource,
+                                             bool isRewardBoxSource)
+{
+    GameManager* gm = GameManager::Instance();
+    engine::Transform* under = parent ? parent.Get() : gm ? gm->buildingRoot.Get() : nullptr;
+    engine::Vector3 position = GetTransform().GetPosition() + GetOverseerPosition(index);
+    engine::Transform* leader = isLeaderSource && OverseerLeader ? OverseerLeader() : nullptr;
+    if (leader) position = leader->GetPosition() + leader->Forward() * 2.5f;
+    auto* mega = UnitCreator::Instance().CreateUnit<MegaOverseer>(isGold ? MegaOverseer::GoldAssetId : MegaOverseer::AssetId,
+                                                                   under, position, {}, {1, 1, 1}, false, false);
+    if (!mega) return nullptr;
+    if (isSignInSource && !isRewardBoxSource) LatestSignInOverseer = mega;
+    if (isRewardBoxSource && !isSignInSource)
+    {
+        LatestRewordBoxOverseer = mega;
+        mega->IsRewardBoxOverseer = true;
+        // Out of the opened box, beside the office.
+        const engine::Vector3 at = GetTransform().GetPosition() + engine::Vector3{-3.06f, 0, 0.44f};
+        if (engine::NavMeshAgent* agent = mega->navMeshAgentOverseer.Get()) agent->Warp(at);
+        mega->GetTransform().SetPosition(at);
+    }
+    mega->InitOverseer();
+    m_megaOverseers.emplace_back(mega);
+    return mega;
+}
+
+void Recruitment::AddMegaOverseer(bool isGold, bool isLeaderSource, bool isSignInSource, bool isRewardBoxSource)
+{
+    StartRoutine(IEAddMegaOVerseer(isGold, isLeaderSource, isSignInSource, isRewardBoxSource));
+}
+
+engine::Routine Recruitment::IEAddMegaOVerseer(bool isGold, bool isLeaderSource, bool isSignInSource, bool isRewardBoxSource)
+{
+    // The new one takes the next place of the office's grid: the count already holds it.
+    const int index = std::max(0, MegaOverseerCount() - 1);
+    MegaOverseer* mega = CreatMegaOverseer(index, isGold, isLeaderSource, isSignInSource, isRewardBoxSource);
+    if (!mega) co_return;
+    const engine::Ref<MegaOverseer> ref(mega);
+    GameManager* gm = GameManager::Instance();
+    const bool show = !isLeaderSource && !isRewardBoxSource;
+    if (show)
+    {
+        UIComponentExtend::CloseIfOpen(StoreFormId);
+        if (gm)
+        {
+            gm->SetGameState(GameState::Guide);
+            gm->SetTarget(&mega->GetTransform(), E_CameLook::CenterSetting);
+        }
+    }
+    engine::Transform& t = mega->GetTransform();
+    t.SetLocalScale({0, 0, 0});
+    co_await engine::WaitForSeconds(ArrivalDelay);
+    if (MegaOverseer* m = ref.Get())
+    {
+        engine::DOScale(m->GetTransform(), {1, 1, 1}, ArrivalGrow).SetEase(engine::Ease::OutBack).SetTarget(m->GetTransform());
+        if (EffectBase* fx = UnitCreator::Instance().CreateEffect(ArrivalEffectAssetId, nullptr))
+            fx->GetTransform().SetPosition(m->GetTransform().GetPosition());
+    }
+    co_await engine::WaitForSeconds(ArrivalLook);
+    if (show)
+        if (GameManager* world = GameManager::Instance()) world->SetGameState(GameState::Playing);
+}
+
+void Recruitment::OnPurchaseMegaOverseer(const EventArgList& args)
+{
+    if (args.empty()) return;
+    // Every product that adds a bought mega overseer to the count brings it out at once.
+    const std::string_view id = args[0].AsString();
+    if (id == IAPManager::kProductIDMegaOverseeer || id == IAPManager::kProductIDNoAds_Overseeer ||
+        id == IAPManager::kProductIDVip || id == IAPManager::kProductIDOverseerRepruchase)
+        AddMegaOverseer(false, false, false, false);
+}
+
+std::vector<MegaOverseer*> Recruitment::MegaOverseers() const
+{
+    std::vector<MegaOverseer*> out;
+    for (const auto& ref : m_megaOverseers)
+        if (MegaOverseer* m = ref.Get(); m && !m->recyled) out.push_back(m);
+    return out;
+}
+
+void Recruitment::RecycleLatestSignInOverseer()
+{
+    if (MegaOverseer* m = LatestSignInOverseer.Get())
+    {
+        engine::Tweens::Kill(m->GetTransform());
+        m->StopAllRoutines();
+        if (!m->recyled) m->DoRecycle();
+    }
+    LatestSignInOverseer = nullptr;
+}
+
+void Recruitment::RecycleLatestRewordBoxOverseer()
+{
+    if (MegaOverseer* m = LatestRewordBoxOverseer.Get())
+    {
+        engine::Tweens::Kill(m->GetTransform());
+        m->StopAllRoutines();
+        if (!m->recyled) m->DoRecycle();
+    }
+    LatestRewordBoxOverseer = nullptr;
 }
 
 void Recruitment::TryCreatRewardBox()
@@ -113,11 +253,20 @@ void Recruitment::RemoveBoxOfOverseerOrPorter(bool isWatchAdAndOpenBox)
 void Recruitment::OnDeSpawn(PrefabPoolManager& ppm)
 {
     Building::OnDeSpawn(ppm);
-    for (engine::TimerHandle* t : {&CreatRewardPropOverseerOrAiporterPropTimer, &RewardPropStayTimer, &TimerTryCreatPropBox})
+    EventManager::Instance().RemoveEventListener(Constant::Event::OnPurchaseSuccess, m_purchase);
+    for (engine::TimerHandle* t : {&CreatRewardPropOverseerOrAiporterPropTimer, &RewardPropStayTimer, &TimerTryCreatPropBox,
+                                   &CreatRewardPropOverseerTimer})
     {
         if (*t) (*t)->Cancel();
         t->reset();
     }
+    for (engine::TimerHandle& t : m_megaTimers)
+        if (t) t->Cancel();
+    m_megaTimers.clear();
+    // The world takes its units back itself; the office only forgets them.
+    m_megaOverseers.clear();
+    LatestSignInOverseer = nullptr;
+    LatestRewordBoxOverseer = nullptr;
     if (BoxOfOverseerOrPorter* box = _BoxOfOverseerOrPorter.Get()) box->DoRecycle();
     _BoxOfOverseerOrPorter = nullptr;
     RecycleLatestRewordAiPorter();
@@ -136,8 +285,22 @@ void Recruitment::RecycleLatestRewordAiPorter()
 
 void Recruitment::CreatRewardPropOverseerOrAiPorter(engine::Vector3 position)
 {
-    (void)position;
-    if (RewardGrant) RewardGrant(*this, BoxOfOverseerOrPorter::RewardType);
+    if (BoxOfOverseerOrPorter::RewardType != ProductSystemRewardDialog::RewardType::Overseer)
+    {
+        if (RewardGrant) RewardGrant(*this, BoxOfOverseerOrPorter::RewardType);
+        return;
+    }
+    // A free mega overseer, at the boosted speed, for three minutes; then it goes back into the office.
+    RecycleLatestRewordBoxOverseer();
+    MegaOverseer* mega = CreatMegaOverseer(0, false, false, false, true);
+    if (!mega) return;
+    if (engine::NavMeshAgent* agent = mega->navMeshAgentOverseer.Get()) agent->Warp(position);
+    mega->GetTransform().SetPosition(position);
+    if (CreatRewardPropOverseerTimer) CreatRewardPropOverseerTimer->Cancel();
+    const engine::Ref<Recruitment> self(this);
+    CreatRewardPropOverseerTimer = Timer(porpCreatMenStayTime, [self] {
+        if (Recruitment* r = self.Get()) r->RecycleLatestRewordBoxOverseer();
+    });
 }
 
 } // namespace Quindle

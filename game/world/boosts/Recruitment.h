@@ -7,7 +7,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "engine/time/Routine.h"
 #include "engine/time/TimerService.h"
+#include "game/core/EventArg.h"
+#include "game/core/EventManager.h"
 #include "game/world/Building.h"
 #include "game/world/forms/ProductSystemRewardDialog.h"
 
@@ -18,6 +21,7 @@ namespace Quindle
 
 class AIPorter;
 class BoxOfOverseerOrPorter;
+class MegaOverseer;
 
 class Recruitment : public Building
 {
@@ -31,16 +35,26 @@ public:
     static constexpr float propInterTimeLong = 120;
     static constexpr float porpCreatMenStayTime = 180;
     static constexpr float CheckSeconds = 2;
+    // A new mega overseer pops out of the office, with its sparkle, while the camera looks at it.
+    static constexpr int ArrivalEffectAssetId = 12010;
+    static constexpr float ArrivalDelay = 0.5f, ArrivalGrow = 0.5f, ArrivalLook = 2.5f;
+    static constexpr float MegaOverseerStagger = 0.1f;
+    // The store form a bought mega overseer is bought from.
+    static constexpr int StoreFormId = 10015;
 
     engine::Ref<engine::Transform> parent;
     engine::Ref<BoxOfOverseerOrPorter> _BoxOfOverseerOrPorter;
+    engine::Ref<MegaOverseer> LatestSignInOverseer, LatestRewordBoxOverseer;
     // The porter the last reward box granted, while it works.
     engine::Ref<AIPorter> LatestRewordBoxAIPorter;
-    // Where a granted helper stands, beside the floor's first storage.
+    // Where a granted porter stands, beside the floor's first storage.
     static constexpr engine::Vector3 GrantedOffset{3.06f, 0, -0.44f};
     // The granted porter's place in the porters' numbering (after the pads' own).
     static constexpr int RewardBoxPorterIndex = 11;
-    // Places the helper a reward box granted (the overseers and porters install it).
+    // The overseer leader of the first settlement clerk, when the world places one: a leader's overseer comes
+    // out in front of it.
+    static inline std::function<engine::Transform*()> OverseerLeader;
+    // Places the porter a reward box granted (the porters install it); the office grants its overseers itself.
     static inline std::function<void(Recruitment&, ProductSystemRewardDialog::RewardType)> RewardGrant;
     // Whether a granted porter can be placed; without it the boxes offer only overseers, so that a box never
     // shows a reward it cannot give.
@@ -49,6 +63,19 @@ public:
     // Agents stand in a grid of four by three a layer, twelve to a layer, the layers stacked upward.
     static engine::Vector3 GetOverseerPosition(int index);
     bool IsUnlockWorker() const;
+
+    // The mega overseers of the office: one per bought mega overseer and per level of the hiring upgrade.
+    static int MegaOverseerCount();
+    // Places mega overseer `index` (by the office's grid, in front of the leader, or beside the reward box) and
+    // starts it searching.
+    MegaOverseer* CreatMegaOverseer(int index, bool isGold, bool isLeaderSource, bool isSignInSource,
+                                    bool isRewardBoxSource);
+    // One more mega overseer, popping out of the office (bought, hired by the upgrade, or granted).
+    void AddMegaOverseer(bool isGold, bool isLeaderSource, bool isSignInSource, bool isRewardBoxSource);
+    void RecycleLatestSignInOverseer();
+    void RecycleLatestRewordBoxOverseer();
+    // The mega overseers the office has placed and that still work.
+    std::vector<MegaOverseer*> MegaOverseers() const;
 
     void SetRewardPropStayTimerPause(bool isPause);
     // The granted porter goes back into the building, and the goods it carries with it.
@@ -66,6 +93,9 @@ public:
     void OnDeSpawn(PrefabPoolManager& ppm) override;
 
 private:
+    void InitMegaOverseers();
+    engine::Routine IEAddMegaOVerseer(bool isGold, bool isLeaderSource, bool isSignInSource, bool isRewardBoxSource);
+    void OnPurchaseMegaOverseer(const EventArgList& args);
     void TryCreatRewardBox();
     void StartBoxTimer(float seconds);
     engine::TimerHandle Timer(float seconds, std::function<void()> action, bool looped = false);
@@ -73,6 +103,10 @@ private:
     engine::TimerHandle CreatRewardPropOverseerOrAiporterPropTimer;
     engine::TimerHandle RewardPropStayTimer;
     engine::TimerHandle TimerTryCreatPropBox;
+    engine::TimerHandle CreatRewardPropOverseerTimer;
+    std::vector<engine::TimerHandle> m_megaTimers;
+    std::vector<engine::Ref<MegaOverseer>> m_megaOverseers;
+    EventManager::EventDelegate m_purchase;
 };
 
 } // namespace Quindle

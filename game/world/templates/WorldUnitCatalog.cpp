@@ -39,6 +39,7 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Agents(out);
     WorldTemplates::Boosts(out);
     WorldTemplates::Fields(out);
+    WorldTemplates::Mega(out);
     WorldTemplates::Managers(out);
     return out;
 }
@@ -65,6 +66,7 @@ void WorldUnitCatalog::RegisterTemplates()
     StoreKinds::Register();
     WorldTemplates::DefineBoostKinds();
     FieldUnits::Register();
+    WorldTemplates::DefineMegaKinds();
 }
 
 void WorldUnitCatalog::ConfigurePools(PrefabPoolManager& pools)

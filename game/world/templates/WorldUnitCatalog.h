@@ -110,6 +110,8 @@ void Fields(std::vector<WorldUnitEntry>& out);
 // The player's harvest reach on `root` and the sickle and net in the hand of `body` (and swinging by themselves
 // over a carried stack).
 void BossHarvestTools(engine::GameObject& root, engine::GameObject& body, BossContorl& control);
+void Mega(std::vector<WorldUnitEntry>& out);
+void DefineMegaKinds();
 } // namespace WorldTemplates
 
 } // namespace Quindle

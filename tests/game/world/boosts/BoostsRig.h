@@ -8,6 +8,10 @@
 
 #include "../../startup/StartupRig.h"
 #include "engine/core/Transform.h"
+#include "game/core/GameEntry.h"
+#include "game/core/UIFormType.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/world/forms/PriceMultiplierDialog.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/GameManager.h"
@@ -71,5 +75,22 @@ inline void PlaceAt(engine::Vector3 world)
     boss->GetTransform().SetPosition(world);
 }
 inline void PlaceLocal(engine::Vector3 local) { PlaceAt(Quindle::GameManager::Instance()->buildingRoot->TransformPoint(local)); }
+
+// Pays the floor's first price floor, which opens its first line, and takes the price bonus dialog that
+// follows with its plain choice; false when the dialog never came.
+inline bool OpenFirstLine(test::StartupRig& rig)
+{
+    PlaceLocal(Quindle::GameManager::Instance()->GetPriceFloorPoolTransform(1100)->LocalPos);
+    const auto bonus = [] {
+        framework::UIManager* ui = Quindle::GameEntry::UI();
+        return ui ? dynamic_cast<Quindle::PriceMultiplierDialog*>(
+                        Quindle::UIComponentExtend::GetUIForm(*ui, Quindle::UIFormType::PriceMultiplierDialog))
+                  : nullptr;
+    };
+    if (!rig.RunUntil([&] { return bonus() != nullptr; }, 1200)) return false;
+    rig.Frames(4 * 60);
+    bonus()->OnNorClick();
+    return true;
+}
 
 } // namespace boosts_test

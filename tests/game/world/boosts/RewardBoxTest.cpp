@@ -1,15 +1,21 @@
 // The reward box at the recruitment office: once a line works it drops beside the office, shows the helper it
-// offers (an overseer and a porter in turn), and grants that helper only for a watched advert.
+// offers (an overseer and a porter in turn), and grants that helper only for a watched advert: the overseer is a
+// mega overseer at the boosted speed, the porter carries goods to the truck, each for three minutes. An overseer
+// with no belt to serve asks for no advert at all.
 #include <gtest/gtest.h>
 
 #include "BoostsRig.h"
 #include "engine/core/GameObject.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "game/core/GameEntry.h"
 #include "game/core/UIFormType.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
+#include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/agents/overseer/Overseer.h"
+#include "game/world/lines/ConveyorBelt.h"
+#include "game/world/lines/LineKinds.h"
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
 #include "game/world/boosts/Recruitment.h"
 #include "game/world/UnitCreator.h"
@@ -30,6 +36,7 @@ template <typename Form> Form* Open(UIFormType id)
 }
 Recruitment* Office() { return GameManager::Instance()->Registry().SingleAs<Recruitment>("Recruitment"); }
 BoxOfOverseerOrPorter* Box() { return Office() ? Office()->_BoxOfOverseerOrPorter.Get() : nullptr; }
+std::size_t Megas() { return GameManager::Instance()->Registry().Units<MegaOverseer>("MegaOverseer").size(); }
 
 } // namespace
 
@@ -58,7 +65,11 @@ void ExpectLook(RewardType type)
 
 bool Granted(RewardType type)
 {
-    if (type == RewardType::Overseer) return Overseer::OverSeerGoOnPatrolNum == 1;
+    if (type == RewardType::Overseer)
+    {
+        const MegaOverseer* mega = Office()->LatestRewordBoxOverseer.Get();
+        return Megas() == 1 && mega && mega->IsRewardBoxOverseer;
+    }
     AIPorter* porter = Office()->LatestRewordBoxAIPorter.Get();
     return porter && porter->IsRewardBoxAiPorter && porter->AIPorterCurrentState() != AIPorterState::AiWaitLaunchState;
 }
@@ -76,10 +87,7 @@ TEST(Game_RewardBox, TheOfficesBoxesOfferAnOverseerAndAPorterInTurnAndGiveWhatTh
     EXPECT_FALSE(GameManager::Instance()->Registry().Units<AiPorterPlatform>("AiPorterPlatform").empty());
     EXPECT_EQ(Box(), nullptr) << "no box before a line works";
     boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
-    boosts_test::PlaceLocal(GameManager::Instance()->GetPriceFloorPoolTransform(1100)->LocalPos);
-    ASSERT_TRUE(rig.RunUntil([] { return Open<PriceMultiplierDialog>(UIFormType::PriceMultiplierDialog) != nullptr; }, 1200));
-    rig.Frames(4 * 60);
-    Open<PriceMultiplierDialog>(UIFormType::PriceMultiplierDialog)->OnNorClick();
+    ASSERT_TRUE(boosts_test::OpenFirstLine(rig));
     boosts_test::PlaceLocal({3.5f, 0, 24});
     ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Box() != nullptr; }, 130)) << "two minutes after the line works";
 
@@ -105,6 +113,19 @@ TEST(Game_RewardBox, TheOfficesBoxesOfferAnOverseerAndAPorterInTurnAndGiveWhatTh
         EXPECT_EQ(BoxOfOverseerOrPorter::RewardType, expected);
         ExpectLook(expected);
         boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
+        if (expected == RewardType::Overseer)
+        {
+            // With no belt to serve the overseer's box asks for nothing and stays.
+            GameManager* gm = GameManager::Instance();
+            for (ConveyorBelt* belt : LineKinds::Belts(*gm)) belt->GetGameObject().SetActive(false);
+            boosts_test::PlaceAt(Box()->GetTransform().GetPosition());
+            rig.Frames(60);
+            EXPECT_EQ(Dialog(), nullptr);
+            EXPECT_NE(Box(), nullptr);
+            for (ConveyorBelt* belt : LineKinds::Belts(*gm)) belt->GetGameObject().SetActive(true);
+            boosts_test::PlaceLocal({3.5f, 0, 24});
+            rig.Frames(10);
+        }
         OpenTheBox(rig);
         Dialog()->btnAd->onClick.Invoke();
         ASSERT_TRUE(rig.RunUntil([expected] { return Granted(expected); }, 12 * 60)) << "the free helper works";
@@ -113,7 +134,14 @@ TEST(Game_RewardBox, TheOfficesBoxesOfferAnOverseerAndAPorterInTurnAndGiveWhatTh
         expected = expected == RewardType::Overseer ? RewardType::AIPorter : RewardType::Overseer;
     }
 
-    // The free porter works its three minutes and goes back into the office.
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Office()->LatestRewordBoxAIPorter.Get() == nullptr; },
-                                            Recruitment::porpCreatMenStayTime + 5));
+    const MegaOverseer* mega = Office()->LatestRewordBoxOverseer.Get();
+    ASSERT_NE(mega, nullptr);
+    EXPECT_TRUE(mega->shoeLeftObj->ActiveSelf()) << "its shoes show from its first step";
+    EXPECT_GT(mega->navMeshAgentOverseer->speed, mega->baseSpeed);
+    EXPECT_EQ(Overseer::OverSeerGoOnPatrolNum, 0) << "the platforms' overseers stay where they are";
+    // The free helpers work their three minutes and go back into the office.
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] {
+        return Office()->LatestRewordBoxAIPorter.Get() == nullptr && Megas() == 0;
+    }, Recruitment::porpCreatMenStayTime + 5));
+    EXPECT_EQ(Office()->LatestRewordBoxOverseer.Get(), nullptr);
 }
