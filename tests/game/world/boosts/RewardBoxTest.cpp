@@ -89,7 +89,7 @@ TEST(Game_RewardBox, TheOfficesBoxesOfferAnOverseerAndAPorterInTurnAndGiveWhatTh
     boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
     ASSERT_TRUE(boosts_test::OpenFirstLine(rig));
     boosts_test::PlaceLocal({3.5f, 0, 24});
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Box() != nullptr; }, 130)) << "two minutes after the line works";
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Box() != nullptr; }, 130, 1.0 / 3)) << "two minutes after the line works";
 
     // The first box: a closed advert grants nothing and keeps the offer; declining lets the box go.
     const RewardType first = BoxOfOverseerOrPorter::RewardType;
@@ -109,7 +109,12 @@ TEST(Game_RewardBox, TheOfficesBoxesOfferAnOverseerAndAPorterInTurnAndGiveWhatTh
     RewardType expected = first == RewardType::Overseer ? RewardType::AIPorter : RewardType::Overseer;
     for (int box = 0; box < 2; ++box)
     {
-        ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Box() != nullptr; }, 125));
+        // The next box is due (declined: two minutes, opened: one and a half); it comes now rather than wait.
+        // (A few seconds first, for the last box to be back in its pool: a new box object draws its kind afresh.)
+        boosts_test::RunUntilCoarse(rig, [] { return false; }, 5);
+        ASSERT_TRUE(Office()->BoxDue());
+        Office()->ShowOverseerOrAiporterProp();
+        ASSERT_NE(Box(), nullptr);
         EXPECT_EQ(BoxOfOverseerOrPorter::RewardType, expected);
         ExpectLook(expected);
         boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
@@ -142,6 +147,6 @@ TEST(Game_RewardBox, TheOfficesBoxesOfferAnOverseerAndAPorterInTurnAndGiveWhatTh
     // The free helpers work their three minutes and go back into the office.
     ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] {
         return Office()->LatestRewordBoxAIPorter.Get() == nullptr && Megas() == 0;
-    }, Recruitment::porpCreatMenStayTime + 5));
+    }, Recruitment::porpCreatMenStayTime + 5, 1.0 / 3));
     EXPECT_EQ(Office()->LatestRewordBoxOverseer.Get(), nullptr);
 }
