@@ -68,12 +68,12 @@ void Canvas::LateUpdate()
     }
 }
 
-float CanvasScaler::ComputeScale(Vector2 screen) const
+float CanvasScaler::ComputeScale(Vector2 screen, Vector2 reference, float match)
 {
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-    const float w = std::log2(screen.x / referenceResolution.x);
-    const float h = std::log2(screen.y / referenceResolution.y);
-    const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    if (reference.x <= 0 || reference.y <= 0) return 1;
+    const float w = std::log2(screen.x / reference.x);
+    const float h = std::log2(screen.y / reference.y);
+    const float m = std::clamp(match, 0.0f, 1.0f);
     return std::pow(2.0f, w + (h - w) * m);
 }
 

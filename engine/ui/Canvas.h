@@ -42,11 +42,15 @@ private:
 class CanvasScaler : public Component
 {
 public:
-    Vector2 referenceResolution{1080, 1920};
+    static constexpr Vector2 DefaultReference{1080, 1920};
+    static constexpr float DefaultMatch = 0.5f;
+    Vector2 referenceResolution = DefaultReference;
     // 0 matches the width, 1 the height, in between blends them (logarithmically).
-    float matchWidthOrHeight = 0.5f;
+    float matchWidthOrHeight = DefaultMatch;
 
-    float ComputeScale(Vector2 screen) const;
+    float ComputeScale(Vector2 screen) const { return ComputeScale(screen, referenceResolution, matchWidthOrHeight); }
+    // The scale a canvas of that reference and match takes on a screen (layouts that plan before it is built).
+    static float ComputeScale(Vector2 screen, Vector2 reference, float match);
     // Applies the scale and the screen-sized box to the canvas now.
     void Apply();
 

@@ -45,21 +45,21 @@ engine::GameObject& RoundSwitch(GameObject& page, const std::string& name, const
 }
 } // namespace
 
-CandyGameTopCanvas& CandyGameTopCanvas::Create(engine::GameObject& parent)
+CandyGameTopCanvas& CandyGameTopCanvas::Create(engine::GameObject& parent, float top)
 {
     GameObject& root = B::Child(parent, "TopCanvas");
     B::Fill(root);
     auto& canvas = root.AddComponent<CandyGameTopCanvas>();
 
-    engine::ui::Button& gear = B::Button(root, "SettingButton", Quindle::LabelText::None(), {1, 1}, {-30, -330},
-                                         {120, 120}, Quindle::FormStyle::Blue);
+    engine::ui::Button& gear = B::Button(root, "SettingButton", Quindle::LabelText::None(), {1, 1}, {-30, -top},
+                                         {ButtonSize, ButtonSize}, Quindle::FormStyle::Blue);
     B::Art(gear.GetGameObject(), "Gear", "gear", B::Centre, {0, 4}, {90, 90},
            [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(230, 236, 255); })
         .raycastTarget = false;
     Bind(gear, canvas, &CandyGameTopCanvas::OnSettingClick);
     canvas.settingButton = &gear.GetGameObject();
 
-    Quindle::RoundedBox& page = B::Box(root, "SettingPage", {1, 1}, {-30, -470}, {380, 210},
+    Quindle::RoundedBox& page = B::Box(root, "SettingPage", {1, 1}, {-30, -top - 140}, {380, 210},
                                        Color::FromBytes(255, 250, 238), Color::FromBytes(255, 236, 204), 40);
     page.borderWidth = 8;
     page.borderColor = Quindle::FormStyle::PanelEdge;

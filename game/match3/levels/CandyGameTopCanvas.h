@@ -18,7 +18,10 @@ class CandyGameTopCanvas : public engine::Component
 {
 public:
     // The corner under `parent` (a full-screen HUD canvas).
-    static CandyGameTopCanvas& Create(engine::GameObject& parent);
+    // The corner's button stands `top` below the screen's top edge: under the level bar on a tall screen.
+    static constexpr float UnderTheBar = 330;
+    static constexpr float ButtonSize = 120;
+    static CandyGameTopCanvas& Create(engine::GameObject& parent, float top = UnderTheBar);
 
     void OnSettingClick();
     void OnSoundClick();

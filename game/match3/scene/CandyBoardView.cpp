@@ -1,6 +1,8 @@
 // The board's look: cells laid out when a board is built, the camera fitted, effects from the scene's hooks.
 #include "game/match3/scene/CandyBoardView.h"
 
+#include "game/match3/scene/LevelScreenLayout.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,7 @@
 #include "game/match3/scene/CandyBoardEffects.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
+#include "game/match3/scene/LevelScreenLayout.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -72,19 +75,22 @@ engine::Color CandyBoardView::CandyTint(int candyColor)
     }
 }
 
-float CandyBoardView::FitSize(int boardWidth, int boardHeight, float pitch, float aspect)
+float CandyBoardView::FitSize(int boardWidth, int boardHeight, float pitch, float aspect,
+                              const LevelScreenLayout& layout)
 {
-    // Wide enough for the board and a margin on both sides; tall enough for it between the bars.
-    const float byWidth = (static_cast<float>(boardWidth) * pitch + pitch * 0.6f) / (2.0f * aspect);
-    const float usable = 1.0f - TopBarShare - BottomMarginShare;
+    // Wide enough for the board and a margin on both sides between the columns; tall enough for it between
+    // the bars.
+    const float wide = std::max(0.1f, 1.0f - 2 * layout.side);
+    const float byWidth = (static_cast<float>(boardWidth) * pitch + pitch * 0.6f) / (2.0f * aspect * wide);
+    const float usable = std::max(0.1f, 1.0f - layout.top - layout.bottom);
     const float byHeight = (static_cast<float>(boardHeight) * pitch + pitch * 0.4f) / (2.0f * usable);
     return std::max(byWidth, byHeight);
 }
 
-float CandyBoardView::BoardCentreY(float size)
+float CandyBoardView::BoardCentreY(float size, const LevelScreenLayout& layout)
 {
-    // Midway between the bar's lower edge and the bottom margin; the camera itself stays at the origin.
-    return size * (BottomMarginShare - TopBarShare);
+    // Midway between the bar's lower edge and the booster row's upper one; the camera stays at the origin.
+    return size * (layout.bottom - layout.top);
 }
 
 void CandyBoardView::Attach(CandyGameScene& scene, engine::Camera& camera)
@@ -145,9 +151,10 @@ void CandyBoardView::FitCamera()
     const float w = static_cast<float>(std::max(1, engine::Screen::Width()));
     const float h = static_cast<float>(std::max(1, engine::Screen::Height()));
     const float pitch = scene->board.tileW + scene->board.horizontalSpacing;
-    camera->orthographicSize = FitSize(scene->board.level->width, scene->board.level->height, pitch, w / h);
+    const LevelScreenLayout layout = LevelScreenLayout::For({w, h});
+    camera->orthographicSize = FitSize(scene->board.level->width, scene->board.level->height, pitch, w / h, layout);
     if (!m_centre) m_centre = &engine::GameObject::Create("BoardCenter", &GetTransform())->GetTransform();
-    m_centre->SetPosition({0, BoardCentreY(camera->orthographicSize), 0});
+    m_centre->SetPosition({0, BoardCentreY(camera->orthographicSize, layout), 0});
     scene->board.boardCenter = m_centre;
     if (engine::SpriteRenderer* back = m_backdrop.Get(); back && back->sprite)
     {

@@ -27,6 +27,7 @@ namespace Pombrel::Game::Scenes
 {
 
 class CandyGameScene;
+struct LevelScreenLayout;
 
 class CandyBoardView : public engine::Component
 {
@@ -34,15 +35,11 @@ public:
     // Hangs the view on the scene's hooks; call once, before the level starts.
     void Attach(CandyGameScene& scene, engine::Camera& camera);
 
-    // The share of the screen's height the level screen's top bar takes; the board stays below it.
-    static constexpr float TopBarShare = 0.17f;
-    static constexpr float BottomMarginShare = 0.06f;
+    // The orthographic size that shows the whole board clear of the level screen's bars or columns.
+    static float FitSize(int boardWidth, int boardHeight, float pitch, float aspect, const LevelScreenLayout& layout);
 
-    // The orthographic size that shows the whole board between the top bar and the bottom margin.
-    static float FitSize(int boardWidth, int boardHeight, float pitch, float aspect);
-
-    // Where the board's centre goes for a camera of that size.
-    static float BoardCentreY(float size);
+    // Where the board's centre goes for a camera of that size: midway between the bars.
+    static float BoardCentreY(float size, const LevelScreenLayout& layout);
 
     static engine::Color CandyTint(int candyColor);
 

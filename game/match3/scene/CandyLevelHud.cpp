@@ -24,6 +24,7 @@
 #include "game/match3/levels/GuideGoalExp.h"
 #include "game/match3/levels/LevelMessageHandler.h"
 #include "game/match3/scene/GoalTargets.h"
+#include "game/match3/scene/LevelScreenLayout.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
@@ -76,6 +77,16 @@ int LeftOf(const Common::CandyGoal& goal, const Common::CandyGameState& state)
 }
 
 
+// Where item `i` of `count` stands, `perRow` to a row, rows from the top, each row centred on the middle.
+Vector2 GridPlace(int i, int count, int perRow, Vector2 step)
+{
+    const int rows = (count + perRow - 1) / perRow;
+    const int row = i / perRow;
+    const int inRow = std::min(perRow, count - row * perRow);
+    return {(static_cast<float>(i % perRow) - static_cast<float>(inRow - 1) * 0.5f) * step.x,
+            (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(row)) * step.y};
+}
+
 // A pulse still running ends first, at the size it started from, so pulses close together never add up.
 void Pulse(engine::Transform& icon, float strength, float seconds, int vibrato)
 {
@@ -93,8 +104,11 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     m_canvas = canvas;
     engine::Transform* root = &canvas->GetTransform();
 
-    // The bar across the top.
-    engine::GameObject* bar = Box("TopBar", root, {0, 1}, {1, 1}, {0, -176}, {-48, 304});
+    // The bar across the top of a tall screen; on a wide one a card in the column left of the board, the
+    // moves over the goals.
+    const LevelScreenLayout layout = LevelScreenLayout::Current();
+    m_columns = layout.columns;
+    engine::GameObject* bar = Card("TopBar", root);
     auto& panel = bar->AddComponent<engine::ui::Image>();
     panel.sprite = SpriteOf(CandySpriteLibrary::Panel);
     panel.type = engine::ui::Image::Type::Sliced;
@@ -102,7 +116,8 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     panel.raycastTarget = false;
 
     engine::GameObject* movesBox =
-        Box("MovesBox", &bar->GetTransform(), {0, 0}, {0, 1}, {170, 0}, {300, -40});
+        m_columns ? Box("MovesBox", &bar->GetTransform(), {0, 1}, {1, 1}, {0, -150}, {-40, 260})
+                  : Box("MovesBox", &bar->GetTransform(), {0, 0}, {0, 1}, {170, 0}, {300, -40});
     auto& movesBack = movesBox->AddComponent<engine::ui::Image>();
     movesBack.sprite = panel.sprite;
     movesBack.type = engine::ui::Image::Type::Sliced;
@@ -116,7 +131,8 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
         &Label(Box("MovesLabel", &movesBox->GetTransform(), {0, 0}, {1, 0}, {0, 32}, {0, 50}), Quindle::GameText::Get(Quindle::TextId{50100}), 34,
                false, engine::Color::FromBytes(220, 205, 255), engine::ui::TextAnchor::MiddleCenter);
 
-    m_goalRow = Box("Goals", &bar->GetTransform(), {0, 0}, {1, 1}, {170, 0}, {-380, -40});
+    m_goalRow = m_columns ? Box("Goals", &bar->GetTransform(), {0, 0}, {1, 1}, {0, -150}, {-40, -340})
+                          : Box("Goals", &bar->GetTransform(), {0, 0}, {1, 1}, {170, 0}, {-380, -40});
     m_goalTitle = &Label(Box("GoalTitle", &m_goalRow->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), Quindle::GameText::Get(Quindle::TextId{20052}),
                          40, true, engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
 
@@ -128,7 +144,8 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
                     engine::Color::FromBytes(255, 236, 170), engine::ui::TextAnchor::MiddleCenter);
     m_skip->raycastTarget = false;
 
-    Common::CandyGameTopCanvas::Create(*canvas);
+    // The settings corner under the bar, or in the top corner right of the board.
+    Common::CandyGameTopCanvas::Create(*canvas, m_columns ? 30.0f : Common::CandyGameTopCanvas::UnderTheBar);
     // Over the bar: the compliments, the goals shown before play and the level's words.
     m_compliments = &Common::ComboEffect::Attach(scene, *canvas);
     const engine::Ref<CandyLevelHud> hud(this);
@@ -203,6 +220,18 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     };
 }
 
+engine::GameObject* CandyLevelHud::Card(const std::string& name, engine::Transform* root) const
+{
+    using L = LevelScreenLayout;
+    if (m_columns)
+    {
+        constexpr float height = 840;
+        return Box(name, root, {0, 1}, {0, 1}, {L::Margin + L::ColumnWidth / 2, -L::Margin - height / 2},
+                   {L::ColumnWidth, height});
+    }
+    return Box(name, root, {0, 1}, {1, 1}, {0, -L::Margin - L::BarHeight / 2}, {-2 * L::Margin, L::BarHeight});
+}
+
 void CandyLevelHud::BuildGoals()
 {
     m_reward = false;
@@ -214,6 +243,9 @@ void CandyLevelHud::BuildGoals()
     const auto& goals = scene->board.level->goals;
     const int count = static_cast<int>(std::min<std::size_t>(goals.size(), 4));
     constexpr float cellWidth = 150;
+    constexpr float cellHeight = 210;
+    // In a row across the bar; two to a row in the card beside the board.
+    const int perRow = m_columns ? 2 : 4;
     for (int i = 0; i < count; ++i)
     {
         if (i >= static_cast<int>(m_goals.size()))
@@ -237,7 +269,7 @@ void CandyLevelHud::BuildGoals()
         }
         GoalCell& g = m_goals[static_cast<std::size_t>(i)];
         g.root->SetActive(true);
-        RectOf(*g.root).SetAnchoredPosition({(static_cast<float>(i) - (count - 1) * 0.5f) * cellWidth, -14});
+        RectOf(*g.root).SetAnchoredPosition(GridPlace(i, count, perRow, {cellWidth, cellHeight}) + Vector2{0, -14});
         const std::string icon =
             goals[static_cast<std::size_t>(i)] ? GoalTargets::GoalIcon(*goals[static_cast<std::size_t>(i)]) : "";
         g.icon->sprite = icon.empty() ? nullptr : SpriteOf(icon);
@@ -431,13 +463,18 @@ void CandyLevelHud::BuildBoosterBar(engine::Transform* root)
     static const char* const looks[BoosterButtons] = {"CandyGame/Fx/RocketNew", "CandyGame/RedWrappedNew",
                                                       "CandyGame/Fx/RocketUpNew", "CandyGame/ColorBombNew",
                                                       "CandyGame/Fx/WandNew"};
-    engine::GameObject* bar = Box("BoosterBar", root, {0, 0}, {1, 0}, {0, 150}, {-48, 210});
-    constexpr float cellWidth = 196;
+    // A row under the board, or two to a row in the column right of it.
+    using L = LevelScreenLayout;
+    engine::GameObject* bar =
+        m_columns ? Box("BoosterBar", root, {1, 0.5f}, {1, 0.5f}, {-L::Margin - L::ColumnWidth / 2, -60},
+                        {L::ColumnWidth, 3 * L::BoosterCell})
+                  : Box("BoosterBar", root, {0, 0}, {1, 0}, {0, L::BoosterRowLift}, {-2 * L::Margin, L::BoosterRowHeight});
+    const int perRow = m_columns ? 2 : BoosterButtons;
     for (int i = 0; i < BoosterButtons; ++i)
     {
         BoosterCell cell;
         cell.root = Box("BoosterButton" + std::to_string(i), &bar->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                        {(static_cast<float>(i) - (BoosterButtons - 1) * 0.5f) * cellWidth, 0}, {176, 176});
+                        GridPlace(i, BoosterButtons, perRow, {L::BoosterCell, L::BoosterCell}), {176, 176});
         cell.back = &cell.root->AddComponent<engine::ui::Image>();
         cell.back->sprite = SpriteOf(CandySpriteLibrary::Panel);
         cell.back->type = engine::ui::Image::Type::Sliced;
@@ -476,7 +513,7 @@ void CandyLevelHud::BuildBoosterBar(engine::Transform* root)
 void CandyLevelHud::BuildBoosterOverlay(engine::Transform* root)
 {
     // Over the top bar, which it dims; the board and the booster bar stay clear for the aim.
-    engine::GameObject* overlay = Box("BoosterOverlay", root, {0, 1}, {1, 1}, {0, -176}, {-48, 304});
+    engine::GameObject* overlay = Card("BoosterOverlay", root);
     auto& group = overlay->AddComponent<engine::ui::CanvasGroup>();
     group.alpha = 0;
     group.blocksRaycasts = false;

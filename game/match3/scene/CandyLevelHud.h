@@ -71,6 +71,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    // The bar (and the overlay that dims it): across the top of a tall screen, a card left of the board on a
+    // wide one.
+    engine::GameObject* Card(const std::string& name, engine::Transform* root) const;
     void BuildGoals();
     // Something won flies from the board into its goal, which bounces when it arrives.
     void Fly(const GoalFlight& flight);
@@ -85,6 +88,8 @@ private:
     void PlayBoostersReceived(const std::vector<Common::CandyBoosterType>& boosters, std::function<void()> done);
 
     engine::Ref<CandyGameScene> m_scene;
+    // The parts stand in columns beside the board (a wide screen).
+    bool m_columns = false;
     engine::Ref<engine::GameObject> m_canvas;
     engine::Ref<engine::ui::Text> m_level;
     engine::Ref<engine::ui::Text> m_moves;

@@ -73,7 +73,7 @@ void LevelSuccessDialog::BuildLayout(GameObject& root)
     dialog.NextButton = &next.GetGameObject();
     Bind(B::Button(cont, "HomeButton", Quindle::TextId{59022}, B::Bottom, {-230, 40}, {300, 150}, Quindle::FormStyle::Blue),
          dialog, &LevelSuccessDialog::BackToDressUp);
-    engine::ui::Button& more = AdvertButton(cont, "MoreButton", Quindle::TextId{59023}, B::Bottom, {0, 250}, {560, 130});
+    engine::ui::Button& more = AdvertButton(cont, "MoreButton", Quindle::TextId{59023}, B::Bottom, {0, 250}, {640, 130});
     Bind(more, dialog, &LevelSuccessDialog::ClickDoubleBtn);
     dialog.MoreButton = &more.GetGameObject();
 

@@ -3,6 +3,9 @@
 // a booster is armed and flies a bought booster onto its button.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 #include "game/match3/TurnFixture.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "game/match3/levels/BoosterInventory.h"
@@ -10,13 +13,17 @@
 #include "game/match3/scene/CandyBoardView.h"
 #include "game/match3/scene/CandyLevelHud.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
+#include "engine/ui/RectTransform.h"
 #include "game/match3/scene/FileUtils.h"
+#include "game/match3/scene/LevelScreenLayout.h"
+#include "game/match3/levels/LevelConfigManager.h"
 
 using namespace Match3Test;
 using Pombrel::Game::Common::GuideGoalExp;
 using Pombrel::Game::Scenes::CandyBoardView;
 using Pombrel::Game::Scenes::CandyLevelHud;
 using Pombrel::Game::Scenes::CandySpriteLibrary;
+using Pombrel::Game::Scenes::LevelScreenLayout;
 
 namespace
 {
@@ -27,6 +34,8 @@ protected:
     void SetUp() override
     {
         TurnFixture::SetUp();
+        const engine::Vector2Int size = ScreenSize();
+        engine::Screen::SetSize(size.x, size.y);
         Pombrel::Core::FileUtils::SetResourcesRoot(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources");
         CandySpriteLibrary::Install(renderer);
         view = &engine::GameObject::Create("View")->AddComponent<CandyBoardView>();
@@ -40,6 +49,8 @@ protected:
         Pombrel::Core::FileUtils::SetResourcesRoot({});
         TurnFixture::TearDown();
     }
+
+    virtual engine::Vector2Int ScreenSize() const { return {540, 960}; }
 
     engine::render::NullRenderBackend renderer{540, 960};
     CandyBoardView* view = nullptr;
@@ -60,10 +71,11 @@ TEST_F(Game_Match3LevelScreen, BarCountsMovesAndWhatTheGoalsStillWant)
 TEST_F(Game_Match3LevelScreen, BoardFitsBelowTheBarAndPiecesCarryTheirSprites)
 {
     Load("line_of_five");
-    // The whole board lies in the view between the bar and the bottom margin.
+    // The whole board lies in the view between the bar and the booster row.
     const float size = camera->orthographicSize;
-    const float top = size * (1 - 2 * CandyBoardView::TopBarShare);
-    const float bottom = -size * (1 - 2 * CandyBoardView::BottomMarginShare);
+    const LevelScreenLayout layout = LevelScreenLayout::Current();
+    const float top = size * (1 - 2 * layout.top);
+    const float bottom = -size * (1 - 2 * layout.bottom);
     const float half = scene->board.tileH / 2;
     EXPECT_LE(scene->board.CellWorldPosition(0, 0).y + half, top + 1e-3f);
     EXPECT_GE(scene->board.CellWorldPosition(0, 2).y - half, bottom - 1e-3f);
@@ -197,6 +209,95 @@ TEST_F(Game_Match3LevelScreen, NothingShowsBeforeTheLevelAndGoalIconsPulseBackTo
     Seconds(1.0);
     EXPECT_NEAR(hud->GoalIconScales().front(), rest, 1e-3f);
 }
+
+// A screen of each shape, a tall and a wide board with one and with three goals: the bar (or the card beside
+// the board), its goals, the booster buttons and the settings corner all lie on the screen and off the board.
+class Game_Match3LevelScreenShapes : public Game_Match3LevelScreen,
+                                     public ::testing::WithParamInterface<std::tuple<engine::Vector2Int, int>>
+{
+protected:
+    engine::Vector2Int ScreenSize() const override { return std::get<0>(GetParam()); }
+
+    struct Box
+    {
+        float left, bottom, right, top;
+        bool Overlaps(const Box& o) const
+        {
+            constexpr float touch = 0.5f;
+            return left < o.right - touch && o.left < right - touch && bottom < o.top - touch && o.bottom < top - touch;
+        }
+        bool Inside(const Box& o) const
+        {
+            constexpr float touch = 0.5f;
+            return left >= o.left - touch && right <= o.right + touch && bottom >= o.bottom - touch && top <= o.top + touch;
+        }
+    };
+    static const engine::GameObject* Named(const engine::GameObject& root, const std::string& name)
+    {
+        if (root.GetName() == name) return &root;
+        const engine::Transform& t = root.GetTransform();
+        for (int i = 0; i < t.GetChildCount(); ++i)
+            if (const engine::GameObject* found = Named(t.GetChild(i)->GetGameObject(), name)) return found;
+        return nullptr;
+    }
+    // Screen pixels of a part of the level screen, found by name.
+    std::optional<Box> Part(const std::string& name, const engine::GameObject* under = nullptr) const
+    {
+        const engine::GameObject* go = Named(under ? *under : hud->GetGameObject(), name);
+        const auto* rect = go ? dynamic_cast<const engine::ui::RectTransform*>(&go->GetTransform()) : nullptr;
+        if (!rect) return std::nullopt;
+        const auto c = rect->GetWorldCorners();
+        return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+    }
+    Box Board() const
+    {
+        const Pombrel::Game::Scenes::CandyBoard& b = scene->board;
+        const engine::Vector2 first = b.CellWorldPosition(0, 0);
+        const engine::Vector2 last = b.CellWorldPosition(b.Width() - 1, b.Height() - 1);
+        const engine::Vector3 tl = camera->WorldToScreenPoint({first.x - b.tileW / 2, first.y + b.tileH / 2, 0});
+        const engine::Vector3 br = camera->WorldToScreenPoint({last.x + b.tileW / 2, last.y - b.tileH / 2, 0});
+        return {tl.x, br.y, br.x, tl.y};
+    }
+};
+
+TEST_P(Game_Match3LevelScreenShapes, EveryPartLiesOnTheScreenAndOffTheBoard)
+{
+    const auto [size, number] = GetParam();
+    Start(Pombrel::Game::Common::LevelConfigManager::LoadLevel(number));
+    Frames(2);
+    const Box screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    const Box board = Board();
+    EXPECT_TRUE(board.Inside(screen));
+    std::vector<std::string> parts = {"TopBar", "MovesBox", "SettingButton"};
+    for (int i = 0; i < CandyLevelHud::BoosterButtons; ++i) parts.push_back("BoosterButton" + std::to_string(i));
+    for (const std::string& name : parts)
+    {
+        const std::optional<Box> part = Part(name);
+        ASSERT_TRUE(part) << name;
+        EXPECT_TRUE(part->Inside(screen)) << name;
+        EXPECT_FALSE(part->Overlaps(board)) << name << " covers the board";
+    }
+    const std::optional<Box> bar = Part("TopBar");
+    const engine::GameObject* goals = Named(hud->GetGameObject(), "Goals");
+    ASSERT_TRUE(bar && goals);
+    for (std::size_t i = 0; i < scene->board.level->goals.size(); ++i)
+    {
+        const std::optional<Box> icon = Part("Goal" + std::to_string(i), goals);
+        ASSERT_TRUE(icon) << i;
+        EXPECT_TRUE(icon->Inside(*bar)) << "goal " << i << " stands in the bar";
+    }
+    for (std::size_t i = 0; i < CandyLevelHud::BoosterButtons; ++i)
+        for (std::size_t j = i + 1; j < CandyLevelHud::BoosterButtons; ++j)
+            EXPECT_FALSE(Part("BoosterButton" + std::to_string(i))->Overlaps(*Part("BoosterButton" + std::to_string(j))));
+}
+
+// Phone portrait, tablet portrait, square, phone landscape, tablet landscape; a 9 x 9 board with one goal and an
+// 8 x 9 one with three.
+INSTANTIATE_TEST_SUITE_P(Shapes, Game_Match3LevelScreenShapes,
+                         ::testing::Combine(::testing::Values(engine::Vector2Int{540, 960}, engine::Vector2Int{768, 1024},
+                                                              engine::Vector2Int{800, 800}, engine::Vector2Int{1280, 720},
+                                                              engine::Vector2Int{1024, 768}),
+                                            ::testing::Values(8, 14)));
 
 } // namespace
 
