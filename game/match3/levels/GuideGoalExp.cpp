@@ -1,6 +1,8 @@
 // Filling the goal showcase, its intro, the goals' flight into the bar and the close by hand.
 #include "game/match3/levels/GuideGoalExp.h"
 
+#include <algorithm>
+
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +14,7 @@
 #include "game/match3/levels/LevelStrategyManager.h"
 #include "game/match3/levels/forms/LevelFormLayout.h"
 #include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/LevelScreenLayout.h"
 #include "game/services/ExperimentSwitches.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIAtlasSprites.h"
@@ -25,7 +28,12 @@ namespace
 {
 constexpr float IconSize = 210;
 constexpr float IconSpacing = 240;
-constexpr engine::Vector3 PanelHome{0, 200, 0};
+// Above the middle of a tall screen; on a short (wide) one as high as keeps the ribbon on the screen.
+engine::Vector3 PanelHome()
+{
+    const float halfHeight = Pombrel::Game::Scenes::LevelScreenLayout::Current().canvas.y / 2;
+    return {0, std::min(200.0f, halfHeight - 440), 0};
+}
 
 bool IsCoinOnly(const GoalList& goals)
 {
@@ -44,7 +52,7 @@ GuideGoalExp& GuideGoalExp::Create(GameObject& parent)
     mask.raycastTarget = false;
 
     GameObject& panelObject = B::Child(root, "Panel");
-    B::Place(panelObject, B::Centre, {PanelHome.x, PanelHome.y}, {940, 640});
+    B::Place(panelObject, B::Centre, {PanelHome().x, PanelHome().y}, {940, 640});
     auto& group = panelObject.AddComponent<engine::ui::CanvasGroup>();
     group.blocksRaycasts = false;
     group.interactable = false;
@@ -202,9 +210,9 @@ void GuideGoalExp::StartAnim()
     const std::vector<GoalUiElement*> icons = showcaseMode == Mode::Goals ? Icons() : std::vector<GoalUiElement*>{};
     const Ref<GuideGoalExp> self(this);
     introSequence = engine::Tweens::Sequence();
-    introSequence.Append(engine::DOLocalMove(*p, {0, 250, 0}, 0.5f).SetEase(engine::Ease::InFlash))
+    introSequence.Append(engine::DOLocalMove(*p, PanelHome() + engine::Vector3{0, 50, 0}, 0.5f).SetEase(engine::Ease::InFlash))
         .Join(engine::DOFade(*fade, 1, 0.5f).SetEase(engine::Ease::InQuart))
-        .Append(engine::DOLocalMove(*p, PanelHome, 1.0f).SetEase(engine::Ease::OutElastic))
+        .Append(engine::DOLocalMove(*p, PanelHome(), 1.0f).SetEase(engine::Ease::OutElastic))
         .AppendCallback(
             [self]
             {
