@@ -179,8 +179,11 @@ void Treasury::AddCoin(const engine::Decimal& coin)
             AddCoinCounter = 0;
             second = true;
         }
-        amount = DoubleRevenue() ? coin * engine::Decimal(2) : coin;
+        const bool doubled = DoubleRevenue();
+        amount = doubled ? coin * engine::Decimal(2) : coin;
         amount = amount * engine::Decimal(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::Cash)) * engine::Decimal(b + 1);
+        m_lastSale = {coin, amount, true};
+        if (doubled) m_lastDoubledSale = m_lastSale;
         // The pile grows from what it holds now: a sale never loses one that came in the same save window.
         while (static_cast<int>(record->resourceDecimalCount.size()) < index + 1) record->resourceDecimalCount.push_back(engine::Decimal(0));
         floatCoin = record->resourceDecimalCount[static_cast<std::size_t>(index)] + amount;

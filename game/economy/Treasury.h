@@ -73,6 +73,15 @@ public:
     // What the player took from this pile since it was made (shown in the run report).
     const engine::Decimal& CollectedTotal() const { return collectedTotal; }
     bool HasMarker() const { return static_cast<bool>(m_AutoCollectCash); }
+    // The last sale the pile took (its price and what the pile gained), and the last one under double revenue
+    // (shown in the run report).
+    struct Sale
+    {
+        engine::Decimal price, paid;
+        bool taken = false;
+    };
+    const Sale& LastSale() const { return m_lastSale; }
+    const Sale& LastDoubledSale() const { return m_lastDoubledSale; }
     int Index() const { return index; }
 
 protected:
@@ -100,6 +109,7 @@ private:
     std::vector<engine::Ref<Coin>> coins;
     engine::Ref<Quindle::AutoCollectCash> m_AutoCollectCash;
     engine::RoutineHandle m_delayedCreation;
+    Sale m_lastSale, m_lastDoubledSale;
 };
 
 // A making part's delivery point: contacts go to the part, and the player's arrival grows the cash marker.

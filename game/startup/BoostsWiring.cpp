@@ -29,6 +29,7 @@
 #include "game/world/boosts/DoubleRevenueButton.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/boosts/EarnOfflineNotice.h"
+#include "game/world/forms/EarnOfflineDialog.h"
 
 namespace Quindle
 {
@@ -73,6 +74,28 @@ void BoostsWiring::Wire()
         out["boxesOfCash"] = boxes;
         const UserProxy* user = ProxyManager::GetUserProxy();
         out["floorBoxClaimed"] = BoxOfFloor::IsClaimed(user ? user->Level() : 1);
+        // What the boosts paid: the first settlement's last sale and its last one under double revenue, the
+        // boxes of cash taken with what their amounts came from, the sleepers the overseers woke, and the
+        // offline dialog's showings and payments.
+        if (SettlementClerk* clerk = FirstClerk())
+            if (const Treasury* pile = clerk->treasury.Get())
+            {
+                const auto sale = [](const Treasury::Sale& s) {
+                    return s.taken ? nlohmann::json{{"price", s.price.ToString()}, {"paid", s.paid.ToString()}} : nlohmann::json();
+                };
+                out["lastSale"] = sale(pile->LastSale());
+                out["lastDoubledSale"] = sale(pile->LastDoubledSale());
+            }
+        nlohmann::json taken = nlohmann::json::array();
+        for (const BoxOfCash::Payout& p : BoxOfCash::Payouts)
+            taken.push_back({{"paid", p.paid}, {"production", p.production}, {"unclaimedBefore", p.unclaimed}, {"free", p.free},
+                             {"from", p.from}});
+        out["cashBoxesTaken"] = taken;
+        out["overseerWokeWorkers"] = Overseer::WorkersWoken;
+        const EarnOfflineDialog::Showings& offline = EarnOfflineDialog::Record;
+        out["offline"] = {{"opened", offline.opened}, {"payments", offline.payments}, {"paid", offline.paid},
+                          {"reward", offline.reward}, {"awaySeconds", offline.awaySeconds}, {"earned", offline.earned},
+                          {"playedSeconds", offline.playedSeconds}};
         return out;
     };
 

@@ -8,6 +8,10 @@
 #include "engine/input/Input.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/match3/levels/CandyGuideManager.h"
+#include "game/match3/levels/CandyGuideTips.h"
 #include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/pieces/Candy.h"
 
@@ -124,8 +128,27 @@ void AutoplayBot::Update()
     if (m_waited < thinkSeconds) return;
     m_waited = 0;
 
+    // A tutorial holds the board to its step: the bot does what the step asks, as a player would, and waits
+    // through the steps that only show something (they go on by themselves).
+    const auto guided = scene->guide.Guided();
+    using GuideKind = Pombrel::Game::Scenes::LevelStartGuide::Move::Kind;
+    // A bot that plays to lose skips the tutorial: its moves are made to win.
+    if (playToLose && guided.kind != GuideKind::Free && PressGuideButton(true)) return;
+    // A step that only shows something: its continue button once the bot has read it (it would go on by
+    // itself after five seconds).
+    if (guided.kind == GuideKind::Wait)
+    {
+        PressGuideButton(false);
+        return;
+    }
+    if (guided.kind == GuideKind::Booster)
+    {
+        UseGuidedBooster(*scene, guided.booster, guided.a);
+        return;
+    }
     if (!playToLose && ArmBooster(*scene)) return;
-    const Move move = playToLose ? LosingMove(*scene) : NextMove(*scene);
+    // A bot that plays to lose still makes the guided move: the guide would hold the board for ever.
+    const Move move = playToLose && guided.kind == GuideKind::Free ? LosingMove(*scene) : NextMove(*scene);
     if (move.swap)
     {
         Inject(static_cast<int>(engine::InputEvent::Kind::PointerDown),
@@ -148,13 +171,15 @@ std::vector<AutoplayBot::Scene::Swap> AutoplayBot::PlayableSwaps(Scene& scene)
 {
     std::vector<Scene::Swap> swaps = scene.DetectPossibleSwaps();
     // A finger takes no blocker that stands in its cell, and no covered piece: the board refuses both.
+    // While a tutorial runs, only the swap its step asks for.
     std::erase_if(swaps,
                   [&scene](const Scene::Swap& s)
                   {
                       const auto* a = s.tileA.Get();
                       const auto* b = s.tileB.Get();
                       return !a || !b || a->IsSpecialBlock() || b->IsSpecialBlock() || scene.IsCoveredTile(a->x, a->y) ||
-                             scene.IsCoveredTile(b->x, b->y);
+                             scene.IsCoveredTile(b->x, b->y) ||
+                             !scene.guide.AllowsSwap(scene.GetTileIndex(a->x, a->y), scene.GetTileIndex(b->x, b->y));
                   });
     return swaps;
 }
@@ -174,7 +199,8 @@ AutoplayBot::Move AutoplayBot::NextMove(Scene& scene)
     }
     // No swap: a special the board points at is a move of its own.
     for (const auto& ref : scene.hints.suggestedMatch)
-        if (const auto* candy = ref ? ref->AsCandy() : nullptr; candy && candy->CanClickExplode())
+        if (const auto* candy = ref ? ref->AsCandy() : nullptr;
+            candy && candy->CanClickExplode() && scene.guide.AllowsTap(scene.GetTileIndex(candy->x, candy->y)))
         {
             move.tap = candy;
             return move;
@@ -224,7 +250,9 @@ const Pombrel::Game::Common::Tile* AutoplayBot::TapTarget(const Scene& scene)
     for (const auto& ref : scene.board.tiles)
     {
         const auto* candy = ref ? ref->AsCandy() : nullptr;
-        if (!candy || !candy->CanClickExplode() || scene.IsCoveredTile(candy->x, candy->y)) continue;
+        if (!candy || !candy->CanClickExplode() || scene.IsCoveredTile(candy->x, candy->y) ||
+            !scene.guide.AllowsTap(scene.GetTileIndex(candy->x, candy->y)))
+            continue;
         if (!best || candy->y > best->y || (candy->y == best->y && candy->x < best->x)) best = candy;
     }
     return best;
@@ -234,8 +262,8 @@ bool AutoplayBot::ArmBooster(Scene& scene)
 {
     using Pombrel::Game::Common::CandyBoosterType;
     const auto* level = scene.board.level.get();
-    // Boosters are kept for a level about to be lost.
-    if (!level || level->limitType != Pombrel::Game::Common::LimitType::Moves || scene.counters.currentLimit > 2 ||
+    // Boosters are kept for a level about to be lost, and wait while a tutorial runs.
+    if (!level || scene.guide.Guided().kind != Pombrel::Game::Scenes::LevelStartGuide::Move::Kind::Free || level->limitType != Pombrel::Game::Common::LimitType::Moves || scene.counters.currentLimit > 2 ||
         scene.counters.GoalsComplete(*level))
         return false;
     for (const CandyBoosterType type : {CandyBoosterType::ColorBomb, CandyBoosterType::Bomb, CandyBoosterType::Lollipop,
@@ -251,6 +279,57 @@ bool AutoplayBot::ArmBooster(Scene& scene)
         return true;
     }
     return false;
+}
+
+bool AutoplayBot::PressGuideButton(bool skip)
+{
+    using Pombrel::Game::Common::CandyGuideManager;
+    const CandyGuideManager* manager = CandyGuideManager::HasInstance() ? CandyGuideManager::Instance() : nullptr;
+    Pombrel::Game::Common::CandyGuideTips* tips = manager ? manager->currentTips.Get() : nullptr;
+    if (!tips || !tips->Revealed()) return false;
+    engine::GameObject* button = skip ? tips->skipBtnObj.Get() : tips->continueBtnObj.Get();
+    if (!button || !button->ActiveInHierarchy() || (!skip && !tips->stepData.showContinueBtn)) return false;
+    // The button where it is drawn; a tip off any screen (no level screen) is pressed as its button would be.
+    const auto* rect = button->GetComponent<engine::ui::RectTransform>();
+    if (rect && tips->GetGameObject().GetComponentInParent<engine::ui::Canvas>())
+    {
+        const auto corners = rect->GetWorldCorners();
+        Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    }
+    else if (skip)
+        tips->OnClickSkip();
+    else
+        tips->OnClickContinue();
+    return true;
+}
+
+void AutoplayBot::UseGuidedBooster(Scene& scene, Pombrel::Game::Common::CandyBoosterType type, int cell)
+{
+    if (!scene.boosters.Armed())
+    {
+        // The tip uncovers the booster's button: a tap on it there.
+        const engine::ui::RectTransform* button = scene.listeners.boosterButton ? scene.listeners.boosterButton(type) : nullptr;
+        if (button)
+        {
+            const auto corners = button->GetWorldCorners();
+            Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+        }
+        else
+            scene.boosters.OnBoosterButtonPressed(type);
+        return;
+    }
+    const int width = scene.board.Width();
+    engine::Vector2Int at{-1, -1};
+    if (cell >= 0 && width > 0)
+        at = {cell % width, cell / width};
+    else
+        at = BoosterTarget(scene, type == Pombrel::Game::Common::CandyBoosterType::ColorBomb);
+    if (at.x < 0)
+        for (int i = 0; i < static_cast<int>(scene.board.tiles.size()) && at.x < 0; ++i)
+            if (Scene::IsNormalCandy(scene.board.GetTileAt(i))) at = {i % width, i / width};
+    if (at.x < 0) return;
+    Tap(ScreenOf(scene, at.x, at.y));
+    ++boostersUsed;
 }
 
 engine::Vector2Int AutoplayBot::BoosterTarget(Scene& scene, bool plainCandy)

@@ -74,6 +74,11 @@ private:
     // With the level about to be lost and a booster in stock: the booster armed and aimed.
     bool ArmBooster(Scene& scene);
     static engine::Vector2Int BoosterTarget(Scene& scene, bool plainCandy);
+    // A booster tutorial's step: its button first, then the cell it names (the cell the goals want most
+    // when it names none).
+    void UseGuidedBooster(Scene& scene, Pombrel::Game::Common::CandyBoosterType type, int cell);
+    // Taps the running tutorial's skip (or continue) button; false when its tip shows none now.
+    bool PressGuideButton(bool skip);
     void Inject(int kind, engine::Vector2 at);
 
     Step m_step = Step::Idle;

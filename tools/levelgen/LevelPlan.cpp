@@ -35,6 +35,8 @@ constexpr Introduction Introductions[] = {
     {135, "statue3"},
 };
 constexpr int LastIntroduction = 135;
+// The kinds whose first level shows a tutorial (the guide of the level's own number in the guide table).
+constexpr const char* TutorialKinds[] = {"snow1", "vase", "box1", "vine1", "statue1", "cloud", "safe", "lawn1", "curtain"};
 
 // How many of a kind a level of difficulty d (0 to 1) places: from `low` to `high`.
 struct Amount
@@ -147,7 +149,11 @@ std::vector<LevelRecipe> PlanLevels(const std::vector<LevelRecipe>& opening)
         std::vector<std::string> kinds;
         const std::string intro = IntroducedAt(n);
         if (!intro.empty())
+        {
             kinds.push_back(intro);
+            for (const char* k : TutorialKinds)
+                if (intro == k) r.guide = n;
+        }
         else if (n <= LastIntroduction)
         {
             // Between introductions: the newest kind again, with one met before.

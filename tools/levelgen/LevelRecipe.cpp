@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 #include "PortalLayout.h"
 
@@ -179,6 +180,8 @@ bool LevelRecipe::Parse(const std::string& line, LevelRecipe& out, std::string& 
                 out.blockers.push_back(b);
             }
         }
+        else if (key == "guide")
+            ok = ParseInt(value, out.guide) && out.guide >= 0;
         else if (key == "ease")
             ok = ParseInt(value, out.ease) && out.ease >= 0 && out.ease <= 4;
         else if (key == "hard")
@@ -277,6 +280,7 @@ std::string LevelRecipe::ToString() const
         out << " win=" << rate << " slack=" << slack;
     }
     if (bonus) out << " type=bonus";
+    if (guide) out << " guide=" << guide;
     out << " moves=" << (moves ? std::to_string(moves) : "auto");
     if (hard) out << " hard=" << (hard > 0 ? std::to_string(hard) : "auto");
     return out.str();
@@ -659,7 +663,7 @@ void PlaceBlockers(const LevelRecipe& recipe, CandyLevel& level, std::mt19937& r
 
 } // namespace
 
-std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe)
+std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe, const std::vector<GuideData>* guides)
 {
     std::mt19937 rng(recipe.seed * 2654435761u + 17u);
     auto level = std::make_unique<CandyLevel>();
@@ -800,7 +804,197 @@ std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe)
         level->levelType = LevelType::Bonus;
         level->awardedSpecialCandyType = AwardedSpecialCandyType::Wrapped;
     }
+    if (recipe.guide)
+    {
+        level->guideID = recipe.guide;
+        if (guides)
+        {
+            const auto it = std::find_if(guides->begin(), guides->end(), [&](const GuideData& g)
+                                         { return g.id == recipe.guide && g.type == level->levelType; });
+            std::string error;
+            if (it == guides->end())
+                error = "the guide table has no such guide";
+            else
+                ApplyGuide(*level, recipe, *it, error);
+            // A tutorial that its level cannot follow is a fault of the content: the level set is not written.
+            if (!error.empty())
+                throw std::runtime_error("level " + std::to_string(recipe.id) + ": guide " +
+                                         std::to_string(recipe.guide) + ": " + error);
+        }
+    }
     return level;
+}
+
+namespace
+{
+// A plain colour of a cell of the opening board, -1 for anything else (a hole, a blocker, a special).
+class OpeningBoard
+{
+public:
+    OpeningBoard(const CandyLevel& level) : w(level.width), h(level.height), colour(static_cast<std::size_t>(w * h), -1)
+    {
+        for (int i = 0; i < w * h; ++i)
+        {
+            const CandyLevelTile* t = level.tiles[static_cast<std::size_t>(i)].get();
+            if (t && t->Class() == LevelTileClass::Candy)
+            {
+                const CandyType type = static_cast<const CandyTile*>(t)->type;
+                if (type != CandyType::Random && type != CandyType::Changeable) colour[static_cast<std::size_t>(i)] = static_cast<int>(type);
+            }
+        }
+    }
+    int At(int x, int y) const
+    {
+        return x < 0 || y < 0 || x >= w || y >= h ? -1 : colour[static_cast<std::size_t>(x + y * w)];
+    }
+    // Cells of the lines of three or more and of the two-by-two squares, as the board would match them.
+    std::vector<bool> Matched() const
+    {
+        std::vector<bool> out(colour.size(), false);
+        const auto mark = [&](int x, int y) { out[static_cast<std::size_t>(x + y * w)] = true; };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                const int c = At(x, y);
+                if (c < 0) continue;
+                if (At(x + 1, y) == c && At(x + 2, y) == c) mark(x, y), mark(x + 1, y), mark(x + 2, y);
+                if (At(x, y + 1) == c && At(x, y + 2) == c) mark(x, y), mark(x, y + 1), mark(x, y + 2);
+                if (At(x + 1, y) == c && At(x, y + 1) == c && At(x + 1, y + 1) == c)
+                    mark(x, y), mark(x + 1, y), mark(x, y + 1), mark(x + 1, y + 1);
+            }
+        return out;
+    }
+    // Whether the cell at (x, y) is part of a line or square among the cells set so far.
+    bool InMatch(int x, int y) const
+    {
+        const int c = At(x, y);
+        if (c < 0) return false;
+        for (int d = -2; d <= 0; ++d)
+        {
+            if (At(x + d, y) == c && At(x + d + 1, y) == c && At(x + d + 2, y) == c) return true;
+            if (At(x, y + d) == c && At(x, y + d + 1) == c && At(x, y + d + 2) == c) return true;
+        }
+        for (int dy = -1; dy <= 0; ++dy)
+            for (int dx = -1; dx <= 0; ++dx)
+                if (At(x + dx, y + dy) == c && At(x + dx + 1, y + dy) == c && At(x + dx, y + dy + 1) == c &&
+                    At(x + dx + 1, y + dy + 1) == c)
+                    return true;
+        return false;
+    }
+    int w, h;
+    std::vector<int> colour;
+};
+} // namespace
+
+bool ApplyGuide(CandyLevel& level, const LevelRecipe& recipe, const GuideData& guide, std::string& error)
+{
+    level.guideID = guide.id;
+    if (guide.steps.empty() || guide.showItemGuide != ItemGuideKind::NotGuide) return true;
+    const GuideStepData& step = guide.steps.front();
+    const int a = step.swapTileIndexA, b = step.swapTileIndexB;
+    if (a == 0 || b == 0 || a == b) return true;
+    const int w = level.width, cells = level.width * level.height;
+    const auto plainCell = [&](int i)
+    {
+        const CandyLevelTile* t = i >= 0 && i < cells ? level.tiles[static_cast<std::size_t>(i)].get() : nullptr;
+        return t && t->Class() == LevelTileClass::Candy && t->coverType == CoverType::None &&
+               t->topCoverType == TopCoverType::None && static_cast<const CandyTile*>(t)->type == CandyType::Random;
+    };
+    if (!plainCell(a) || !plainCell(b) || std::abs(a % w - b % w) + std::abs(a / w - b / w) != 1)
+    {
+        error = "the guided swap is not between two neighbouring candy cells";
+        return false;
+    }
+    // The figure the swap makes: the highlighted cells less the one the candy leaves, plus the one it enters.
+    std::vector<bool> figure(static_cast<std::size_t>(cells), false);
+    for (int t : step.highlightTiles)
+        if (t != a)
+        {
+            if (!plainCell(t))
+            {
+                error = "highlighted cell " + std::to_string(t) + " is no candy cell";
+                return false;
+            }
+            figure[static_cast<std::size_t>(t)] = true;
+        }
+    figure[static_cast<std::size_t>(b)] = true;
+
+    std::vector<CandyColor> goalColours;
+    for (const auto& g : recipe.goals) goalColours.push_back(g.color);
+    for (CandyColor c : level.availableColors) goalColours.push_back(c);
+    const int c = static_cast<int>(goalColours.front());
+    int d = -1;
+    for (CandyColor other : goalColours)
+        if (static_cast<int>(other) != c)
+        {
+            d = static_cast<int>(other);
+            break;
+        }
+    if (d < 0)
+    {
+        error = "the level has a single colour";
+        return false;
+    }
+    std::mt19937 rng(recipe.seed * 40503u + 7u);
+    for (int attempt = 0; attempt < 400; ++attempt)
+    {
+        OpeningBoard board(level);
+        const auto set = [&](int i, int colour) { board.colour[static_cast<std::size_t>(i)] = colour; };
+        set(a, c);
+        set(b, d);
+        for (int i = 0; i < cells; ++i)
+            if (figure[static_cast<std::size_t>(i)] && i != b) set(i, c);
+        bool filled = true;
+        for (int i = 0; i < cells && filled; ++i)
+        {
+            if (!plainCell(i) || board.colour[static_cast<std::size_t>(i)] >= 0) continue;
+            std::vector<int> choices;
+            for (CandyColor colour : level.availableColors) choices.push_back(static_cast<int>(colour));
+            std::shuffle(choices.begin(), choices.end(), rng);
+            bool placed = false;
+            for (int colour : choices)
+            {
+                set(i, colour);
+                if (!board.InMatch(i % w, i / w))
+                {
+                    placed = true;
+                    break;
+                }
+            }
+            if (!placed) filled = false;
+        }
+        if (!filled) continue;
+        const std::vector<bool> before = board.Matched();
+        if (std::find(before.begin(), before.end(), true) != before.end())
+        {
+            if (attempt == 0)
+            {
+                // The figure's own cells already match before the swap: no fill can help.
+                OpeningBoard bare(level);
+                bare.colour.assign(static_cast<std::size_t>(cells), -1);
+                bare.colour[static_cast<std::size_t>(a)] = c;
+                for (int i = 0; i < cells; ++i)
+                    if (figure[static_cast<std::size_t>(i)] && i != b) bare.colour[static_cast<std::size_t>(i)] = c;
+                const std::vector<bool> m = bare.Matched();
+                if (std::find(m.begin(), m.end(), true) != m.end())
+                {
+                    error = "the figure's cells match before the swap";
+                    return false;
+                }
+            }
+            continue;
+        }
+        std::swap(board.colour[static_cast<std::size_t>(a)], board.colour[static_cast<std::size_t>(b)]);
+        if (board.Matched() != figure) continue;
+        std::swap(board.colour[static_cast<std::size_t>(a)], board.colour[static_cast<std::size_t>(b)]);
+        for (int i = 0; i < cells; ++i)
+            if (plainCell(i))
+                static_cast<CandyTile*>(level.tiles[static_cast<std::size_t>(i)].get())->type =
+                    static_cast<CandyType>(board.colour[static_cast<std::size_t>(i)]);
+        return true;
+    }
+    error = "no opening board makes the guided figure";
+    return false;
 }
 
 } // namespace levelgen

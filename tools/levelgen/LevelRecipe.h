@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/match3/levels/CandyLevel.h"
+#include "game/match3/levels/GuideData.h"
 
 namespace levelgen
 {
@@ -67,6 +68,8 @@ struct LevelRecipe
     double win = 0.95;
     int slack = 0;
     unsigned seed = 0;
+    // The level's tutorial: the id of its guide in the guide table (0 for none).
+    int guide = 0;
 
     static const std::vector<std::string>& HolePatterns();
     static const std::vector<std::string>& BlockerKinds();
@@ -77,7 +80,17 @@ struct LevelRecipe
     std::string ToString() const;
 };
 
-// The level of a recipe, with moves still unset when they are to be chosen by simulation.
-std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe);
+using Pombrel::Game::Common::GuideData;
+
+// The level of a recipe, with moves still unset when they are to be chosen by simulation. With the guide
+// table, a recipe's guide that opens with a swap gets the opening board that swap needs (ApplyGuide).
+std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe, const std::vector<GuideData>* guides = nullptr);
+
+// Names the guide in the level and, when the guide's first step asks for a swap, lays the opening board for
+// it: the moving candy and the others of its figure in the first goal's colour, the cell it moves into in
+// another (the second goal's colour when there is one), every other candy cell a fixed colour such that the
+// board opens without a match and the guided swap makes exactly the figure of the step's highlighted cells
+// (less the cell the candy leaves, plus the one it moves into). False with the reason when it cannot.
+bool ApplyGuide(CandyLevel& level, const LevelRecipe& recipe, const GuideData& guide, std::string& error);
 
 } // namespace levelgen

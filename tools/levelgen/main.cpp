@@ -12,7 +12,8 @@
 //   levelgen check DIR [min-win=R] [curve=FILE] [plot=FILE]
 //                                            plays every level of a folder and reports its win rate
 //                                            (the rates as CSV, and their plot as a PNG)
-// Common options: runs=N (games played per level).
+// Common options: runs=N (games played per level); guides=FILE (the guide table: a recipe's `guide=ID` whose
+// guide opens with a swap gets the opening board for it, and a guide its level cannot follow is an error).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -42,6 +44,14 @@ using Pombrel::Game::Common::LevelReadError;
 
 namespace
 {
+
+// The guide table of the `guides=` option, when one was given.
+std::optional<std::vector<Pombrel::Game::Common::GuideData>> g_guides;
+
+std::unique_ptr<Pombrel::Game::Common::CandyLevel> GenerateLevel(const LevelRecipe& recipe)
+{
+    return Generate(recipe, g_guides ? &*g_guides : nullptr);
+}
 
 int Usage()
 {
@@ -135,7 +145,7 @@ Calibration Calibrate(LevelRecipe recipe, int runs, double hardWin)
     options.moveCap = 120;
     for (;; ++recipe.ease)
     {
-        const auto level = Generate(recipe);
+        const auto level = GenerateLevel(recipe);
         const SimReport report = Simulate(*level, options);
         const int moves = report.Ok() ? report.MovesFor(recipe.win) : 0;
         if (moves > 0 && moves + recipe.slack <= 80)
@@ -255,7 +265,7 @@ int Plan(std::vector<std::string> args)
 // Generates a recipe's level, choosing its moves by play when the recipe leaves them open.
 bool MakeLevel(const LevelRecipe& recipe, int runs, const fs::path& out, const fs::path& hardOut)
 {
-    auto level = Generate(recipe);
+    auto level = GenerateLevel(recipe);
     if (recipe.moves == 0)
     {
         SimOptions options;
@@ -409,6 +419,20 @@ int main(int argc, char** argv)
     std::vector<std::string> args(argv + 2, argv + argc);
     try
     {
+        if (const std::string guides = TakeOption(args, "guides", ""); !guides.empty())
+        {
+            std::ifstream in(guides, std::ios::binary);
+            std::ostringstream text;
+            text << in.rdbuf();
+            LevelReadError error;
+            g_guides = in ? Pombrel::Game::Common::ReadGuideTable(text.str(), &error, guides) : std::nullopt;
+            if (!g_guides)
+            {
+                std::cerr << "levelgen: the guide table " << guides << " cannot be read"
+                          << (in ? ": " + error.ToString() : std::string()) << "\n";
+                return 1;
+            }
+        }
         if (command == "make") return Make(args);
         if (command == "batch") return Batch(args);
         if (command == "plan") return Plan(args);

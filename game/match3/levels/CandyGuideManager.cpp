@@ -16,9 +16,7 @@ namespace Pombrel::Game::Common
 
 using Core::Match3Settings;
 
-namespace
-{
-CandyBoosterType BoosterOf(ItemGuideKind kind)
+CandyBoosterType CandyGuideManager::BoosterOf(ItemGuideKind kind)
 {
     switch (kind)
     {
@@ -34,7 +32,6 @@ CandyBoosterType BoosterOf(ItemGuideKind kind)
         return CandyBoosterType::MagicWand;
     }
 }
-} // namespace
 
 void CandyGuideManager::Awake()
 {
@@ -171,14 +168,43 @@ engine::Routine CandyGuideManager::StepRoutine(float waitTime)
     if (guide && stepIndex >= 0 && stepIndex < static_cast<int>(guide->steps.size()))
     {
         currentStepData = &guide->steps[static_cast<std::size_t>(stepIndex)];
-        if (!currentStepData->guideTemplate.empty())
+        const GuideStepData* step = currentStepData;
+        if (!step->guideTemplate.empty())
         {
+            // A step shows on a still board: the move before it (the guided one) lands first, and the step is
+            // checked against the board it will hold.
             Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
+            if (scene)
+            {
+                // (No captures in the awaited condition: g++ 12 releases what a co_await temporary holds once too
+                // often.)
+                co_await engine::NextFrame{};
+                co_await engine::WaitUntil(
+                    []
+                    {
+                        const Scenes::CandyGameScene* s = Scenes::CandyGameScene::Instance();
+                        return !s || s->guide.BoardQuiet() || s->levelResult != Scenes::LevelResult::None;
+                    });
+                scene = Scenes::CandyGameScene::Instance();
+                if (!inGuide || currentStepData != step) co_return;
+                if (!scene || scene->levelResult != Scenes::LevelResult::None)
+                {
+                    EndGuide(stepIndex > 0);
+                    co_return;
+                }
+                if (!scene->guide.StepFits(*step, guide->showItemGuide))
+                {
+                    engine::Log::Warning("Level guide " + std::to_string(guide->id) + ": step " +
+                                         std::to_string(stepIndex) + " does not fit the board; the guide ends");
+                    EndGuide(stepIndex > 0);
+                    co_return;
+                }
+            }
             engine::Transform* parent = scene && scene->hudRoot ? scene->hudRoot.Get() : &GetTransform();
-            if (CandyGuideTips* tips = CandyGuideTips::Create(currentStepData->guideTemplate, *parent))
+            if (CandyGuideTips* tips = CandyGuideTips::Create(step->guideTemplate, *parent))
             {
                 currentTips = tips;
-                tips->SetData(*currentStepData, guide->showItemGuide, boosterPressAction);
+                tips->SetData(*step, guide->showItemGuide, boosterPressAction);
             }
         }
     }
@@ -197,6 +223,18 @@ void CandyGuideManager::DestroyTips()
 {
     if (CandyGuideTips* tips = currentTips.Get()) engine::Destroy(&tips->GetGameObject());
     currentTips.Reset();
+}
+
+void CandyGuideManager::Abandon()
+{
+    m_step.Stop();
+    DestroyTips();
+    inGuide = false;
+    currentGuideData = nullptr;
+    currentStepData = nullptr;
+    stepIndex = 0;
+    boosterPressAction = nullptr;
+    onGuideClose = nullptr;
 }
 
 void CandyGuideManager::EndGuide(bool hasShowOneGuide)

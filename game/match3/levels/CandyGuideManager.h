@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "game/core/MonoSingleton.h"
+#include "game/match3/levels/CandyBoosterType.h"
 #include "game/match3/levels/GuideData.h"
 
 namespace Pombrel::Game::Common
@@ -24,7 +25,7 @@ public:
     static constexpr const char* SAVE_GUIDE_PARAM = "Candy_Game_Guide_Param_";
     static constexpr const char* SAVE_GUIDE_FLAG_BONUS = "bonus";
     // The built-in guide table (a resources path).
-    static constexpr const char* GuideTablePath = "CandyLevels/Guides";
+    static constexpr const char* GuideTablePath = "CandyGuides/Guides";
 
     using CloseAction = std::function<void(bool hasShowOneGuide)>;
 
@@ -39,6 +40,11 @@ public:
     bool IsGuidingTile(int idx) const;
     // Marks the level's guide shown, removes the overlay and hands `hasShowOneGuide` to the caller.
     void EndGuide(bool hasShowOneGuide);
+    // The board the guide ran on is gone (a restart, another level): the guide stops where it is, its
+    // overlay goes, and neither the stored key nor the caller hear of it.
+    void Abandon();
+    // The booster a booster guide teaches (kinds 1 to 4 the buttons 1 to 4, the wand its own).
+    static CandyBoosterType BoosterOf(ItemGuideKind kind);
 
     const std::vector<GuideData>& realGuideDatas() const { return guideDatasNew; }
     // Replaces the table (read from the built-in file when the manager is made).

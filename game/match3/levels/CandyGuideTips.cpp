@@ -13,7 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "game/match3/levels/CandyGuideManager.h"
-#include "game/match3/levels/GoalUi.h"
+#include "game/match3/levels/CandyGoal.h"
 #include "game/localization/GameText.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
@@ -39,6 +39,29 @@ bool CloseLines()
     const framework::Language lang = l->GetLanguage();
     return lang == framework::Language::Japanese || lang == framework::Language::Korean ||
            lang == framework::Language::Thai;
+}
+
+template <typename G, typename K> int FindGoal(const CandyLevel& level, GoalClass cls, K kind)
+{
+    for (std::size_t i = 0; i < level.goals.size(); ++i)
+        if (const CandyGoal* g = level.goals[i].get(); g && g->Class() == cls && static_cast<const G*>(g)->Kind() == kind)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int CoinGoal(const CandyLevel& level)
+{
+    for (std::size_t i = 0; i < level.goals.size(); ++i)
+        if (level.goals[i] && level.goals[i]->Class() == GoalClass::CollectCoin) return static_cast<int>(i);
+    return -1;
+}
+
+// "\"Red\":7" is 7.
+int LeftOf(const CandyGoal& goal, const CandyGameState& state)
+{
+    const std::string text = goal.GetLeftAmountString(state);
+    const auto colon = text.rfind(':');
+    return colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
 }
 
 void BuildOverlay(GameObject& root)
@@ -77,14 +100,15 @@ void BuildOverlay(GameObject& root)
            [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(255, 200, 40); })
         .raycastTarget = false;
     engine::ui::Text& text = B::Label(card.GetGameObject(), "Text", Quindle::LabelText::None(), 46, Quindle::FormStyle::Ink,
-                                      TextAnchor::MiddleCenter, B::Centre, {20, 0}, {760, 220});
+                                      TextAnchor::MiddleCenter, B::Centre, {70, 0}, {700, 220});
     text.resizeTextForBestFit = true;
     text.resizeTextMinSize = 28;
     text.resizeTextMaxSize = 46;
     tips.guideText = &text;
 
-    engine::ui::Button& skip = B::Button(content, "SkipButton", Quindle::TextId{59000}, {1, 1}, {-150, -170},
-                                         {240, 110}, Quindle::FormStyle::Blue);
+    // Over the level's number, clear of the moves left and of the goal icons a step may uncover.
+    engine::ui::Button& skip = B::Button(content, "SkipButton", Quindle::TextId{59000}, {0, 1}, {174, -72},
+                                         {220, 88}, Quindle::FormStyle::Blue);
     skip.onClick.AddListener(
         [self]
         {
@@ -147,7 +171,14 @@ void GuideFinger::SetTrigger(const std::string& trigger, float cell)
     go.SetActive(true);
     engine::Transform* hand = GetTransform().GetChildCount() > 0 ? GetTransform().GetChild(0) : &GetTransform();
     hand->SetLocalScale({1, 1, 1});
-    const engine::Vector3 home = hand->GetLocalPosition();
+    // The hand's own place in the finger, kept from the first gesture: a gesture cut short leaves it moved.
+    if (!m_homeKept)
+    {
+        m_home = hand->GetLocalPosition();
+        m_homeKept = true;
+    }
+    const engine::Vector3 home = m_home;
+    hand->SetLocalPosition(home);
     m_motion = engine::Tweens::Sequence();
     if (trigger == "Click")
     {
@@ -157,18 +188,22 @@ void GuideFinger::SetTrigger(const std::string& trigger, float cell)
     }
     else
     {
-        engine::Vector3 to = home;
-        if (trigger == "HorizontalRight") to.x += cell;
-        if (trigger == "HorizontalLeft") to.x -= cell;
-        if (trigger == "Vertical") to.y -= cell;
+        // The finger stands where the step put it (the Part's placement) and drags the candy to swap across:
+        // up from the lower tile ("VerticalUp"); onto the lower tile from the one above it ("Vertical"); onto
+        // the tile it stands on from its right ("HorizontalLeft") or from its left ("HorizontalRight").
+        engine::Vector3 from = home, to = home;
         if (trigger == "VerticalUp") to.y += cell;
+        if (trigger == "Vertical") from.y += cell;
+        if (trigger == "HorizontalLeft") from.x += cell;
+        if (trigger == "HorizontalRight") from.x -= cell;
+        hand->SetLocalPosition(from);
         m_motion.Append(engine::DOScale(*hand, 0.85f, 0.2f))
             .Append(engine::DOLocalMove(*hand, to, 0.6f).SetEase(engine::Ease::InOutQuad))
             .AppendInterval(0.25f)
-            .AppendCallback([h = engine::Ref<engine::Transform>(hand), home]
+            .AppendCallback([h = engine::Ref<engine::Transform>(hand), from]
                             {
                                 if (!h) return;
-                                h->SetLocalPosition(home);
+                                h->SetLocalPosition(from);
                                 h->SetLocalScale({1, 1, 1});
                             })
             .AppendInterval(0.35f);
@@ -229,6 +264,7 @@ void CandyGuideTips::ShowWait()
 {
     autoContinueRoutine.Stop();
     m_revealed = false;
+    m_aiming = false;
     if (empty4Raycast) empty4Raycast->SetActive(true);
     if (contentObj) contentObj->SetActive(false);
 }
@@ -250,8 +286,27 @@ void CandyGuideTips::OnClickContinue()
 
 void CandyGuideTips::OnClickBooster()
 {
-    if (!m_revealed || !m_boosterPress) return;
+    if (!m_revealed || !m_boosterPress || m_aiming) return;
     m_boosterPress();
+    // Armed: the overlay now points at the cell to aim at.
+    const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
+    if (scene && scene->boosters.Armed())
+    {
+        m_aiming = true;
+        BuildHoles();
+    }
+}
+
+void CandyGuideTips::Update()
+{
+    // A booster step follows its booster: armed (from the overlay or its own button), the overlay points at
+    // the cell; put away again (pressed twice, or a tap it could not take), back at its button.
+    if (m_booster == ItemGuideKind::NotGuide || !m_revealed) return;
+    const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
+    const bool armed = scene && scene->boosters.Armed();
+    if (armed == m_aiming) return;
+    m_aiming = armed;
+    BuildHoles();
 }
 
 engine::Routine CandyGuideTips::Reveal()
@@ -261,9 +316,9 @@ engine::Routine CandyGuideTips::Reveal()
     if (empty4Raycast) empty4Raycast->SetActive(false);
     if (contentObj) contentObj->SetActive(true);
     if (skipBtnObj) skipBtnObj->SetActive(stepData.showSkipBtn);
+    // The card stays as it looks on every step (a button that takes no presses would be drawn greyed);
+    // OnClickContinue goes on only on a step with the continue button.
     if (continueTextObj) continueTextObj->SetActive(stepData.showContinueBtn);
-    if (auto* button = continueBtnObj ? continueBtnObj->GetComponent<engine::ui::Button>() : nullptr)
-        button->SetInteractable(stepData.showContinueBtn);
     BuildHoles();
     PlaceText();
     PlaceFinger();
@@ -324,42 +379,48 @@ void CandyGuideTips::BuildHoles()
     mask->Clear();
     const float W = overlayWidth > 0 ? overlayWidth : 1, H = overlayHeight > 0 ? overlayHeight : 1;
     const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
-    const int width = scene && scene->board.level ? scene->board.level->width : 0;
+    const CandyLevel* level = scene ? scene->board.level.get() : nullptr;
+    const int width = level ? level->width : 0;
+    // An armed booster's step uncovers the cell to aim at as well.
+    std::vector<int> tiles = stepData.highlightTiles;
+    if (m_aiming && stepData.swapTileIndexA > 0 &&
+        std::find(tiles.begin(), tiles.end(), stepData.swapTileIndexA) == tiles.end())
+        tiles.push_back(stepData.swapTileIndexA);
     engine::Vector2 t0, t1;
-    if (!stepData.highlightTiles.empty() && width > 0 && TileLocal(0, t0) && TileLocal(1, t1))
+    if (!tiles.empty() && width > 0 && TileLocal(0, t0) && TileLocal(1, t1))
     {
         const float cell = std::max(std::abs(t1.x - t0.x), std::abs(t1.y - t0.y));
         const float cw = cell / W, ch = cell / H;
         const float ox = (t0.x - cell * 0.5f) / W + 0.5f, oy = (t0.y - cell * 0.5f) / H + 0.5f;
-        for (int t : stepData.highlightTiles)
+        for (int t : tiles)
             mask->AddRect(ox + cw * static_cast<float>(t % width), oy - ch * static_cast<float>(t / width), cw, ch);
     }
-    const GoalUi* goals = scene && scene->listeners.goalPanel ? scene->listeners.goalPanel() : nullptr;
-    const auto addGoal = [&](const GoalUiElement* e)
-    {
-        if (!e) return;
-        const auto* rect = e->GetGameObject().GetComponent<engine::ui::RectTransform>();
-        engine::Vector2 c, half;
-        if (!rect || !LocalBounds(*rect, c, half)) return;
-        mask->AddRect((c.x - half.x * 1.3f) / W + 0.5f, (c.y - half.y * 1.3f) / H + 0.5f, half.x * 2.6f / W,
-                      half.y * 2.4f / H);
-    };
-    if (goals)
-    {
-        for (ElementType k : stepData.elementTypes) addGoal(goals->GetGoalUiElement(k));
-        for (CoverType k : stepData.coverTypes) addGoal(goals->GetGoalUiElement(k));
-        for (CollectableType k : stepData.collectableTypes) addGoal(goals->GetGoalUiElement(k));
-        for (CandyColor k : stepData.candyColors) addGoal(goals->GetGoalUiElement(k));
-        for (SpecialBlockType k : stepData.specialBlockTypes) addGoal(goals->GetGoalUiElement(k));
-        if (stepData.collectCoinGoal) addGoal(goals->GetCollectCoinGoalUiElement());
-    }
-    // A booster guide uncovers its button, and a tap there presses it.
+    if (level && scene->listeners.goalIcon)
+        for (const int goal : StepGoals(stepData, *level))
+        {
+            const engine::ui::RectTransform* rect = scene->listeners.goalIcon(goal);
+            engine::Vector2 c, half;
+            if (!rect || !LocalBounds(*rect, c, half)) continue;
+            mask->AddRect((c.x - half.x * 1.3f) / W + 0.5f, (c.y - half.y * 1.3f) / H + 0.5f, half.x * 2.6f / W,
+                          half.y * 2.4f / H);
+        }
+    // A booster guide uncovers its button, and a tap there presses it; once armed, the finger shows the cell.
     if (boosterHole) boosterHole->SetActive(false);
-    if (m_booster != ItemGuideKind::NotGuide && scene && scene->listeners.boosterButton && boosterHole)
+    if (m_booster != ItemGuideKind::NotGuide && m_aiming)
     {
-        const CandyBoosterType type = m_booster == ItemGuideKind::MagicWand
-                                          ? CandyBoosterType::MagicWand
-                                          : static_cast<CandyBoosterType>(static_cast<int>(m_booster) - 1);
+        engine::Vector2 at;
+        if (fingerAnimator && stepData.swapTileIndexA > 0 && TileLocal(stepData.swapTileIndexA, at))
+        {
+            fingerAnimator->GetGameObject().SetActive(true);
+            engine::ui::RectOf(&fingerAnimator->GetGameObject()).SetAnchoredPosition(at);
+            fingerAnimator->SetTrigger("Click", 0);
+        }
+        else if (fingerAnimator)
+            fingerAnimator->GetGameObject().SetActive(false);
+    }
+    else if (m_booster != ItemGuideKind::NotGuide && scene && scene->listeners.boosterButton && boosterHole)
+    {
+        const CandyBoosterType type = CandyGuideManager::BoosterOf(m_booster);
         if (const engine::ui::RectTransform* button = scene->listeners.boosterButton(type))
         {
             engine::Vector2 c, half;
@@ -383,13 +444,46 @@ void CandyGuideTips::BuildHoles()
     mask->SetEnabled(true);
 }
 
+std::vector<int> CandyGuideTips::StepGoals(const GuideStepData& step, const CandyLevel& level)
+{
+    std::vector<int> out;
+    const auto add = [&out](int i)
+    {
+        if (i >= 0) out.push_back(i);
+    };
+    for (ElementType k : step.elementTypes) add(FindGoal<CollectElementGoal>(level, GoalClass::CollectElement, k));
+    for (CoverType k : step.coverTypes) add(FindGoal<CollectCoverGoal>(level, GoalClass::CollectCover, k));
+    for (CollectableType k : step.collectableTypes)
+        add(FindGoal<CollectCollectableGoal>(level, GoalClass::CollectCollectable, k));
+    for (CandyColor k : step.candyColors) add(FindGoal<CollectCandyGoal>(level, GoalClass::CollectCandy, k));
+    for (SpecialBlockType k : step.specialBlockTypes)
+        add(FindGoal<CollectSpecialBlockGoal>(level, GoalClass::CollectSpecialBlock, k));
+    if (step.collectCoinGoal) add(CoinGoal(level));
+    return out;
+}
+
+int CandyGuideTips::CountedGoal(const GuideStepData& s, const CandyLevel& level)
+{
+    int i = -1;
+    if (i < 0 && !s.elementTypes.empty())
+        i = FindGoal<CollectElementGoal>(level, GoalClass::CollectElement, s.elementTypes.back());
+    if (i < 0 && !s.collectableTypes.empty())
+        i = FindGoal<CollectCollectableGoal>(level, GoalClass::CollectCollectable, s.collectableTypes.back());
+    if (i < 0 && !s.candyColors.empty())
+        i = FindGoal<CollectCandyGoal>(level, GoalClass::CollectCandy, s.candyColors.back());
+    if (i < 0 && !s.specialBlockTypes.empty())
+        i = FindGoal<CollectSpecialBlockGoal>(level, GoalClass::CollectSpecialBlock, s.specialBlockTypes.back());
+    if (i < 0 && s.collectCoinGoal) i = CoinGoal(level);
+    return i;
+}
+
 std::string CandyGuideTips::StepText(const GuideStepData& step, const std::string& templateText,
                                      const std::function<std::string(const std::string& key)>& lookup,
-                                     const std::function<const GoalUiElement*(const GuideStepData&)>& goalOf)
+                                     const std::function<int(const GuideStepData&)>& goalLeft)
 {
     if (step.guideTips.empty()) return templateText;
     const std::string raw = step.guideTipsNum.empty() || !lookup ? step.guideTips : lookup(step.guideTipsNum);
-    const GoalUiElement* goal = raw.find("{0}") != std::string::npos && goalOf ? goalOf(step) : nullptr;
+    int left = raw.find("{0}") != std::string::npos && goalLeft ? goalLeft(step) : -1;
     std::string text;
     text.reserve(raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i)
@@ -399,11 +493,11 @@ std::string CandyGuideTips::StepText(const GuideStepData& step, const std::strin
             text += '\n';
             ++i;
         }
-        else if (goal && raw.compare(i, 3, "{0}") == 0)
+        else if (left >= 0 && raw.compare(i, 3, "{0}") == 0)
         {
-            text += std::to_string(goal->GetRemainAmount());
+            text += std::to_string(left);
             i += 2;
-            goal = nullptr; // the first placeholder only
+            left = -1; // the first placeholder only
         }
         else
             text += raw[i];
@@ -421,31 +515,79 @@ void CandyGuideTips::PlaceText()
     if (!guideText) return;
     guideText->lineSpacing = CloseLines() ? 1.0f : 1.5f;
     const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
-    const GoalUi* goals = scene && scene->listeners.goalPanel ? scene->listeners.goalPanel() : nullptr;
     guideText->SetText(StepText(
         stepData, m_templateText,
         // The guide table names its texts by their keys (its test checks the tables have each one).
-        [](const std::string& key)
+        // Without the text tables (a board under test) the table's own words stand.
+        [literal = stepData.guideTips](const std::string& key)
         {
             const framework::LocalizationManager* l = Quindle::UIServices::Get().localization;
-            return l ? l->GetString(key) : "<NoKey>" + key;
+            return l ? l->GetString(key) : literal;
         },
-        [goals](const GuideStepData& s) -> const GoalUiElement*
+        [scene](const GuideStepData& s)
         {
-            if (!goals) return nullptr;
-            const GoalUiElement* e = nullptr;
-            if (!e && !s.elementTypes.empty()) e = goals->GetGoalUiElement(s.elementTypes.back());
-            if (!e && !s.collectableTypes.empty()) e = goals->GetGoalUiElement(s.collectableTypes.back());
-            if (!e && !s.candyColors.empty()) e = goals->GetGoalUiElement(s.candyColors.back());
-            if (!e && !s.specialBlockTypes.empty()) e = goals->GetGoalUiElement(s.specialBlockTypes.back());
-            if (!e && s.collectCoinGoal) e = goals->GetCollectCoinGoalUiElement();
-            return e;
+            const CandyLevel* level = scene ? scene->board.level.get() : nullptr;
+            const int goal = level ? CountedGoal(s, *level) : -1;
+            return goal < 0 ? -1 : LeftOf(*level->goals[static_cast<std::size_t>(goal)], scene->counters.gameState);
         }));
     if (stepData.resetDialogPos && dialogTrans)
     {
         const float a = static_cast<float>(engine::Screen::Width()) / std::max(1, engine::Screen::Height());
         dialogTrans->SetAnchoredPosition(stepData.dialogPosition *
                                          (1.0f / AspectScale(a, ReferenceWidth / ReferenceHeight)));
+    }
+    FitDialog();
+}
+
+void CandyGuideTips::FitDialog()
+{
+    if (!dialogTrans || overlayWidth <= 0 || overlayHeight <= 0) return;
+    const float W = overlayWidth, H = overlayHeight;
+    constexpr float margin = 24;
+    engine::Vector2 size = m_dialogSize.x > 0 ? m_dialogSize : dialogTrans->GetSizeDelta();
+    m_dialogSize = size;
+    engine::Vector2 at = dialogTrans->GetAnchoredPosition();
+    // A wide screen: the text box beside the board, where it covers nothing, when there is room for it.
+    const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
+    const CandyLevel* level = scene ? scene->board.level.get() : nullptr;
+    engine::Vector2 first, last;
+    if (!stepData.resetDialogPos && W > H && level && TileLocal(0, first) &&
+        TileLocal(level->width * level->height - 1, last))
+    {
+        const float room = std::min(first.x, last.x) - CellSize() * 0.5f + W * 0.5f - 2 * margin;
+        if (room >= 480)
+        {
+            size = {std::min(size.x, room), std::max(size.y, 380.0f)};
+            at = {-W * 0.5f + margin + size.x * 0.5f, 0};
+        }
+    }
+    else if (!stepData.resetDialogPos && level && TileLocal(0, first) &&
+             TileLocal(level->width * level->height - 1, last))
+    {
+        // Over the tiles the step points at: below the board instead.
+        const float half = CellSize() * 0.5f;
+        std::vector<int> tiles = stepData.highlightTiles;
+        tiles.push_back(stepData.swapTileIndexA);
+        tiles.push_back(stepData.swapTileIndexB);
+        bool covers = false;
+        engine::Vector2 p;
+        for (const int t : tiles)
+            if (t > 0 && TileLocal(t, p) && std::abs(p.x - at.x) < size.x * 0.5f + half &&
+                std::abs(p.y - at.y) < size.y * 0.5f + half)
+                covers = true;
+        if (covers) at.y = std::min(first.y, last.y) - half - margin - size.y * 0.5f;
+    }
+    // Never off the screen.
+    size.x = std::min(size.x, W - 2 * margin);
+    size.y = std::min(size.y, H - 2 * margin);
+    at.x = std::clamp(at.x, -W * 0.5f + margin + size.x * 0.5f, W * 0.5f - margin - size.x * 0.5f);
+    at.y = std::clamp(at.y, -H * 0.5f + margin + size.y * 0.5f, H * 0.5f - margin - size.y * 0.5f);
+    dialogTrans->SetSizeDelta(size);
+    dialogTrans->SetAnchoredPosition(at);
+    if (guideText)
+    {
+        auto& text = engine::ui::RectOf(&guideText->GetGameObject());
+        text.SetSizeDelta({std::max(200.0f, size.x - 200), std::max(120.0f, size.y - 40)});
     }
 }
 

@@ -8,12 +8,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/match3/levels/GuideData.h"
-#include "game/match3/levels/GoalUiElement.h"
+#include "game/match3/levels/CandyLevel.h"
 
 namespace Quindle
 {
@@ -23,8 +24,9 @@ class MultiRect;
 namespace Pombrel::Game::Common
 {
 
-// The pointing finger's gestures by trigger name: "Click" presses on the spot, "HorizontalRight" and
-// "HorizontalLeft" drag one cell across, "Vertical" one cell down and "VerticalUp" one cell up.
+// The pointing finger's gestures by trigger name: "Click" presses on the spot; "VerticalUp" drags one cell up
+// from where the finger stands, "Vertical" drags onto it from the cell above, "HorizontalLeft" from the cell
+// to its right and "HorizontalRight" from the cell to its left (the finger stands where Part 8.161 puts it).
 class GuideFinger : public engine::Component
 {
 public:
@@ -37,6 +39,8 @@ protected:
 private:
     std::string m_trigger;
     engine::Sequence m_motion;
+    engine::Vector3 m_home{};
+    bool m_homeKept = false;
 };
 
 class CandyGuideTips : public engine::Component
@@ -80,15 +84,25 @@ public:
     float overlayHeight = 0;
 
     // The text as the step shows it: the table's text of `guideTipsNum` (else `guideTips`) with "\n" as line
-    // breaks and "{0}" the amount left of the step's goal; empty `guideTips` keeps the template's text.
+    // breaks and "{0}" the amount left of the step's goal (`goalLeft`, negative for none: "{0}" stays);
+    // empty `guideTips` keeps the template's text.
     static std::string StepText(const GuideStepData& step, const std::string& templateText,
                                 const std::function<std::string(const std::string& key)>& lookup,
-                                const std::function<const GoalUiElement*(const GuideStepData&)>& goalOf);
+                                const std::function<int(const GuideStepData&)>& goalLeft);
+    // The place among the level's goals of each goal the step uncovers, in the Part's order (element, cover,
+    // collectable, colour and special-block kinds, then the coin goal); goals the level lacks are left out.
+    static std::vector<int> StepGoals(const GuideStepData& step, const CandyLevel& level);
+    // The goal whose amount left fills "{0}": the last listed element kind, else collectable kind, else colour,
+    // else special-block kind, else the coin goal; -1 when the level has none of them.
+    static int CountedGoal(const GuideStepData& step, const CandyLevel& level);
+    // Whether the step's booster is armed and the overlay points at the cell to aim at.
+    bool Aiming() const { return m_aiming; }
     // The scale that keeps a text box inside a screen wider than the reference one.
     static float AspectScale(float screenAspect, float referenceAspect);
 
 protected:
     void OnDestroy() override;
+    void Update() override;
 
 private:
     engine::Routine Reveal();
@@ -97,6 +111,8 @@ private:
     void BuildHoles();
     void PlaceFinger();
     void PlaceText();
+    // The text box on the screen: beside the board on a wide screen when there is room, never off the screen.
+    void FitDialog();
     // A board index's centre in the overlay's local space; false when the index has no tile position.
     bool TileLocal(int index, engine::Vector2& out) const;
     float CellSize() const;
@@ -108,6 +124,8 @@ private:
     engine::RoutineHandle autoContinueRoutine;
     engine::RoutineHandle m_reveal;
     bool m_revealed = false;
+    bool m_aiming = false;
+    engine::Vector2 m_dialogSize{};
     std::string m_templateText;
 };
 

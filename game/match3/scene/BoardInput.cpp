@@ -140,6 +140,8 @@ void BoardInput::HandleInput()
             else
             {
                 if (idx < 0 || board.IsCoveredTile(hit->x, hit->y)) return;
+                // A tutorial's step takes presses on its own tiles only.
+                if (!m_scene.guide.AllowsPress(idx)) return;
                 selectedTile = hit;
                 ShowSelection(hit);
             }
@@ -185,11 +187,14 @@ void BoardInput::HandleInputSwap(Tile* hitTile, bool isDrag)
     if (!board.AreOpenNeighbours(sx, sy, hx, hy))
     {
         // Not a neighbour: a tap moves the selection there, a drag leaves it.
-        if (isDrag) return;
+        if (isDrag || !m_scene.guide.AllowsPress(idx)) return;
         selectedTile = hitTile;
         ShowSelection(hitTile);
         return;
     }
+
+    // While a tutorial runs, only the swap its step asks for.
+    if (!m_scene.guide.AllowsSwap(index, idx)) return;
 
     const engine::Vector3 selectedPos = selected->GetTransform().GetPosition();
     const engine::Vector3 hitPos = hitTile->GetTransform().GetPosition();
@@ -286,6 +291,7 @@ void BoardInput::FinishSwap(engine::Tween& move, engine::Vector3 towards, Tile* 
             [this] { m_scene.SetFlag(Flag::SwapTile, false); });
     PerformMove();
     operaType = OperationType::Swap;
+    m_scene.guide.OnMoveMade();
 }
 
 void BoardInput::InvalidSwap(Tile* moving, engine::Vector3 movingHome, engine::Vector3 towards,
@@ -336,7 +342,7 @@ void BoardInput::HandleBlankInputSwapInner(Blank* blank, int blankIdx, bool /*is
     if (index < 0) return;
     const int sx = index % width, sy = index / width;
     const int bx = blankIdx % width, by = blankIdx / width;
-    if (!board.AreOpenNeighbours(sx, sy, bx, by)) return;
+    if (!board.AreOpenNeighbours(sx, sy, bx, by) || !m_scene.guide.AllowsSwap(index, blankIdx)) return;
 
     const engine::Vector3 selectedPos = selected->GetTransform().GetPosition();
     const engine::Vector3 blankPos = blank->GetTransform().GetPosition();
@@ -380,7 +386,7 @@ void BoardInput::HandleInputClick()
     if (!selected) return;
     const Candy* candy = selected->AsCandy();
     // A plain candy (and any special whose tap the board does not resolve) stays selected.
-    if (!TapFires(candy)) return;
+    if (!TapFires(candy) || !m_scene.guide.AllowsTap(m_scene.board.IndexOf(selected))) return;
     PerformMove();
     operaType = OperationType::Click;
     switch (candy->Kind())
@@ -409,6 +415,7 @@ void BoardInput::HandleInputClick()
     RecordBoosterUse(selected);
     HideSelection();
     selectedTile.Reset();
+    m_scene.guide.OnMoveMade();
 }
 
 void BoardInput::CloseTurnIfIdle()

@@ -22,6 +22,8 @@ bool BoosterMode::Armed() const
 bool BoosterMode::OnBoosterButtonPressed(CandyBoosterType type)
 {
     if (m_scene.GetFlag(Flag::AwardBooster) || m_scene.GetFlag(Flag::AddBoardBooster)) return false;
+    // While a tutorial runs, only the booster it teaches.
+    if (!m_scene.guide.AllowsBooster(type)) return false;
     if (Armed() && currentBooster == type)
     {
         // The same button again puts the booster away.
@@ -107,6 +109,8 @@ BoosterMode::TapResult BoosterMode::Aim(Tile* hitTile, int cell)
 {
     const CandyBoard& board = m_scene.board;
     if (hitTile && hitTile->IsCollectable()) return TapResult::Ignored;
+    // A booster tutorial aims at its cell.
+    if (!m_scene.guide.AllowsBoosterAim(cell)) return TapResult::Ignored;
     if (board.IsTileCoverCurtain(cell))
     {
         DisableBoosterMode();
@@ -142,6 +146,7 @@ BoosterMode::TapResult BoosterMode::Aim(Tile* hitTile, int cell)
         if (static_cast<int>(type) <= static_cast<int>(CandyBoosterType::MagicWand)) ConsumeBooster(type);
     }
     DisableBoosterMode();
+    if (used) m_scene.guide.OnMoveMade();
     return used ? TapResult::Used : TapResult::Refused;
 }
 

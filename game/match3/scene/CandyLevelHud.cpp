@@ -154,6 +154,21 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     m_banner = &Common::LevelMessageHandler::Create(*canvas);
 
     engine::Ref<CandyLevelHud> self(this);
+    // Tutorial tips lie over the bar and point at its goal icons and booster buttons.
+    scene.hudRoot = root;
+    scene.listeners.goalIcon = [self](int goal) -> engine::ui::RectTransform*
+    {
+        if (!self || goal < 0 || goal >= static_cast<int>(self->m_goals.size())) return nullptr;
+        const GoalCell& cell = self->m_goals[static_cast<std::size_t>(goal)];
+        return cell.root && cell.root->ActiveSelf() ? &RectOf(*cell.root) : nullptr;
+    };
+    scene.listeners.boosterButton = [self](Common::CandyBoosterType type) -> engine::ui::RectTransform*
+    {
+        const int i = static_cast<int>(type);
+        if (!self || i < 0 || i >= static_cast<int>(self->m_boosters.size())) return nullptr;
+        const BoosterCell& cell = self->m_boosters[static_cast<std::size_t>(i)];
+        return cell.root ? &RectOf(*cell.root) : nullptr;
+    };
     scene.listeners.onMoveBonus = [self](MoveBonusStage stage)
     {
         if (self) self->OnMoveBonus(stage);

@@ -1,13 +1,22 @@
-// The goal showcase and the tutorial hand-over at the start of a level.
+// The goal showcase and the tutorial hand-over at the start of a level, and the rules that hold the board to
+// the tutorial's step while it runs.
 #include "game/match3/scene/LevelStartGuide.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "game/match3/levels/CandyGuideManager.h"
+#include "game/match3/levels/CandyGuideTips.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/match3/pieces/Blank.h"
+#include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Scenes
 {
+
+using Common::CandyGuideManager;
 
 void LevelStartGuide::Try2GuidePlay()
 {
@@ -69,6 +78,135 @@ void LevelStartGuide::OnGuidePlayEnd(bool hasShowGuide)
     m_scene.SetFlag(Flag::OnCandyGuide, false);
     engine::Log::Info("on guide play end");
     m_scene.props.CheeckAndShowExtra(hasShowGuide ? 0.5f : 0.0f);
+}
+
+void LevelStartGuide::Reset()
+{
+    bottomButtonsEnabled = false;
+    if (CandyGuideManager::HasInstance()) CandyGuideManager::Instance()->Abandon();
+}
+
+// --- What the tutorial lets the player do ---------------------------------------------------------
+
+LevelStartGuide::Move LevelStartGuide::Guided() const
+{
+    Move move;
+    if (!m_scene.GetFlag(Flag::OnCandyGuide)) return move;
+    move.kind = Move::Kind::Wait;
+    const CandyGuideManager* manager = CandyGuideManager::HasInstance() ? CandyGuideManager::Instance() : nullptr;
+    if (!manager || !manager->inGuide || !manager->currentGuideData || !manager->currentStepData) return move;
+    // Between steps, and until a step's overlay has come up, nothing on the board is asked for.
+    const Common::CandyGuideTips* tips = manager->currentTips.Get();
+    if (!tips || !tips->Revealed()) return move;
+    const Common::GuideStepData& step = *manager->currentStepData;
+    if (manager->currentGuideData->showItemGuide != Common::ItemGuideKind::NotGuide)
+    {
+        move.kind = Move::Kind::Booster;
+        move.booster = CandyGuideManager::BoosterOf(manager->currentGuideData->showItemGuide);
+        if (step.swapTileIndexA > 0) move.a = step.swapTileIndexA;
+        return move;
+    }
+    // Board index 0 is never a guided tile (the Part's rule: 0 means no guided move).
+    if (step.swapTileIndexA == 0 || step.swapTileIndexB == 0) return move;
+    move.a = step.swapTileIndexA;
+    move.b = step.swapTileIndexB;
+    move.kind = move.a == move.b ? Move::Kind::Tap : Move::Kind::Swap;
+    return move;
+}
+
+bool LevelStartGuide::AllowsPress(int index) const
+{
+    const Move move = Guided();
+    switch (move.kind)
+    {
+    case Move::Kind::Free:
+        return true;
+    case Move::Kind::Swap:
+    case Move::Kind::Tap:
+        return CandyGuideManager::Instance()->IsGuidingTile(index);
+    default:
+        return false;
+    }
+}
+
+bool LevelStartGuide::AllowsSwap(int indexA, int indexB) const
+{
+    const Move move = Guided();
+    if (move.kind == Move::Kind::Free) return true;
+    if (move.kind != Move::Kind::Swap || indexA == indexB) return false;
+    const CandyGuideManager* manager = CandyGuideManager::Instance();
+    return manager->IsGuidingTile(indexA) && manager->IsGuidingTile(indexB);
+}
+
+bool LevelStartGuide::AllowsTap(int index) const
+{
+    const Move move = Guided();
+    return move.kind == Move::Kind::Free || (move.kind == Move::Kind::Tap && index == move.a);
+}
+
+bool LevelStartGuide::AllowsBooster(Common::CandyBoosterType type) const
+{
+    // The goals' showcase holds the booster buttons by itself (they take no presses before it has gone).
+    if (!CandyGuideManager::HasInstance() || !CandyGuideManager::Instance()->inGuide) return true;
+    const Move move = Guided();
+    return move.kind == Move::Kind::Free || (move.kind == Move::Kind::Booster && move.booster == type);
+}
+
+bool LevelStartGuide::AllowsBoosterAim(int index) const
+{
+    const Move move = Guided();
+    return move.kind == Move::Kind::Free || (move.kind == Move::Kind::Booster && (move.a < 0 || move.a == index));
+}
+
+void LevelStartGuide::OnMoveMade()
+{
+    const Move move = Guided();
+    if (move.kind == Move::Kind::Free || move.kind == Move::Kind::Wait) return;
+    CandyGuideManager::Instance()->NextGuide();
+}
+
+// --- The board and the step -----------------------------------------------------------------------
+
+bool LevelStartGuide::BoardQuiet() const
+{
+    return m_scene.board.level && m_scene.CheckProcedure(CandyGameScene::GameProcedure::Playing) &&
+           m_scene.levelResult == LevelResult::None && !m_scene.GetFlags(TurnFlags::BlockUserInputFlags) &&
+           !m_scene.GetFlag(Flag::DropTile) && !m_scene.GetFlag(Flag::MatchCandy) &&
+           !m_scene.GetFlag(Flag::MatchTileCreatingBooster) && !m_scene.GetFlag(Flag::RegeneratingBoard) &&
+           !m_scene.GetFlag(Flag::AwardBooster) && !m_scene.AnyTileFalling();
+}
+
+bool LevelStartGuide::StepFits(const Common::GuideStepData& step, Common::ItemGuideKind booster) const
+{
+    const CandyBoard& board = m_scene.board;
+    if (!board.level) return false;
+    const int cells = board.level->width * board.level->height;
+    const auto onBoard = [&](int index) { return index >= 0 && index < cells && board.GetTileAt(index); };
+    for (const int t : step.highlightTiles)
+        if (t < 0 || t >= cells) return false;
+    const int a = step.swapTileIndexA, b = step.swapTileIndexB;
+    const int width = board.level->width;
+    if (booster != Common::ItemGuideKind::NotGuide) return a <= 0 || onBoard(a);
+    if (a == 0 || b == 0) return true;
+    if (!onBoard(a) || board.IsCoveredTile(a % width, a / width)) return false;
+    if (a == b)
+    {
+        const Common::Candy* candy = board.GetTileAt(a)->AsCandy();
+        return candy && candy->CanClickExplode();
+    }
+    if (b < 0 || b >= cells) return false;
+    // The board's own list of the swaps it would take.
+    for (const Swap& s : m_scene.DetectPossibleSwaps())
+    {
+        const int sa = s.tileA ? board.IndexOf(s.tileA.Get()) : -1;
+        int sb = s.tileB ? board.IndexOf(s.tileB.Get()) : -1;
+        // A move into an empty cell names the cell's blank marker.
+        if (sb < 0 && s.tileB)
+            for (std::size_t i = 0; i < board.blanks.size(); ++i)
+                if (static_cast<const Common::Tile*>(board.blanks[i].Get()) == s.tileB.Get()) sb = static_cast<int>(i);
+        if ((sa == a && sb == b) || (sa == b && sb == a)) return true;
+    }
+    return false;
 }
 
 } // namespace Pombrel::Game::Scenes

@@ -19,7 +19,6 @@ namespace Pombrel::Game::Common
 {
 class Candy;
 class Tile;
-class GoalUi;
 enum class CandyBoosterType;
 } // namespace Pombrel::Game::Common
 
@@ -131,8 +130,9 @@ struct SceneListeners
         onBoosterReceived;
     // After three or more cascades: 0 for three, up to 5 for eight or more.
     std::function<void(int type)> onCompliment;
-    // The level screen's goal panel and the bottom button of a booster (tutorials point at them).
-    std::function<Common::GoalUi*()> goalPanel;
+    // The level screen's icon of the level's goal by its place in the level's goals, and the bottom button of
+    // a booster (tutorials uncover them).
+    std::function<engine::ui::RectTransform*(int goal)> goalIcon;
     std::function<engine::ui::RectTransform*(Common::CandyBoosterType)> boosterButton;
     // Granted moves and boosters fly onto the bar (the screen adds the boosters to the stock); `done` runs
     // once they have landed.

@@ -62,7 +62,8 @@ void BoxOfCash::onInit(const std::string& from)
     if (counter.GetTodayTimes() == 0 && user) user->setBoxOfCashCount(0);
     fill.Reset();
     counter.AddTodayTimes();
-    coin = CoinFor(BoostHooks::Production(), user ? user->BoxOfCashCount() : 0, FirstFree());
+    m_basis = {0, BoostHooks::Production(), user ? user->BoxOfCashCount() : 0, FirstFree(), from};
+    coin = CoinFor(m_basis.production, m_basis.unclaimed, m_basis.free);
     RefreshIcons();
     if (user) user->AddBoxOfCashCount(1);
 }
@@ -187,6 +188,8 @@ void BoxOfCash::Claim()
 void BoxOfCash::SuccessAction()
 {
     m_claimed = true;
+    m_basis.paid = coin;
+    Payouts.push_back(m_basis);
     setBoxofCash(coin, _from);
     if (RewardedPropsManager* props = RewardedPropsManager::Instance()) props->shouldShowDoubleRevenueNextTime = true;
     if (UserProxy* user = ProxyManager::GetUserProxy()) user->setBoxOfCashCount(0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "game/core/EventArg.h"
@@ -38,6 +39,17 @@ public:
     // shown unclaimed before it; 50 when the first box is free.
     static int CoinFor(float production, int unclaimed, bool firstFree);
 
+    // A box the player took: what it paid and what its amount came from (shown in the run report).
+    struct Payout
+    {
+        int paid = 0;
+        float production = 0;
+        int unclaimed = 0;
+        bool free = false;
+        std::string from;
+    };
+    static inline std::vector<Payout> Payouts;
+
     // Prepares a box just made by a sales point ("auto_cd") or a spot the player could not pay ("no_coin").
     void onInit(const std::string& from);
     void SuccessAction();
@@ -60,6 +72,7 @@ private:
     EventManager::EventDelegate m_ticketChange;
     bool m_claimed = false;
     bool m_adPending = false;
+    Payout m_basis;
 };
 
 } // namespace Quindle

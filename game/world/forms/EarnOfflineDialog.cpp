@@ -44,7 +44,13 @@ void EarnOfflineDialog::OnOpen(const framework::UserData& userData)
     m_away = OfflineSeconds;
     UserProxy* user = ProxyManager::GetUserProxy();
     const std::int64_t earned = user ? user->CurrentEarnCoin() : 0;
-    coin = RewardFor(m_away, earned, LevelPassTimerHelper::LevelPassTimeRecord());
+    const std::int64_t played = LevelPassTimerHelper::LevelPassTimeRecord();
+    coin = RewardFor(m_away, earned, played);
+    ++Record.opened;
+    Record.awaySeconds = m_away;
+    Record.earned = earned;
+    Record.playedSeconds = played;
+    Record.reward = coin;
     if (engine::ui::Text* text = CoinText.Get()) text->SetText(StringTool::Prefixed("+", MathTool::TranslateNum(coin)));
     if (user) user->AddOfflineTime(1);
     OfflineSeconds = 0;
@@ -54,6 +60,8 @@ void EarnOfflineDialog::OnOpen(const framework::UserData& userData)
 void EarnOfflineDialog::Pay(int times, const char* btn)
 {
     m_paid = true;
+    ++Record.payments;
+    Record.paid += static_cast<std::int64_t>(coin) * times;
     const UserProxy* user = ProxyManager::GetUserProxy();
     const int num = user ? user->OfflineTime() : 0;
     AnalyticsEvents::RecordOfflinePopClickResult(num, btn, coin * times, "success");

@@ -12,6 +12,15 @@
 namespace Quindle
 {
 
+struct EarnOfflineShowings
+{
+    int opened = 0;
+    int payments = 0;
+    std::int64_t paid = 0;
+    std::int64_t awaySeconds = 0, earned = 0, playedSeconds = 0;
+    int reward = 0;
+};
+
 class EarnOfflineDialog : public BaseDialog
 {
 public:
@@ -28,6 +37,10 @@ public:
     // The time away the dialog pays for; the offline notice sets it before it opens the dialog, which sets
     // it back to 0.
     static inline std::int64_t OfflineSeconds = 0;
+
+    // What the dialogs of this run showed and paid (shown in the run report).
+    using Showings = EarnOfflineShowings;
+    static inline Showings Record;
 
     engine::Ref<engine::ui::Text> CoinText, TitleText, DescText, StartText, ThreeText;
     int coin = 0;

@@ -5,9 +5,11 @@
 #include "game/economy/CBeltUpgradeHelper.h"
 #include "game/economy/Treasury.h"
 #include "game/world/GameManager.h"
+#include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineKinds.h"
+#include "game/world/lines/ManagerPowers.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/lines/Worker.h"
 
@@ -53,7 +55,20 @@ nlohmann::json LineReport::Build(const GameManager& gm)
         }
         clerks.push_back(std::move(c));
     }
-    return {{"belts", belts}, {"storages", storages}, {"settlements", clerks}};
+    // The belt managers in the world: their kind, line and state, and their power while it runs.
+    nlohmann::json managers = nlohmann::json::array();
+    for (const CBeltManager* m : gm.Registry().Units<CBeltManager>("CBeltManager"))
+    {
+        if (m->recyled) continue;
+        nlohmann::json j = {{"kind", static_cast<int>(m->GetCBeltManagerType())},
+                            {"state", CBeltManagerStateName(m->CBeltManagerCurrentState())},
+                            {"belt", m->conveyorBeltOwner() ? m->conveyorBeltOwner()->buildingId : -1},
+                            {"power", m->PowerRunning()},
+                            {"ring", m->FillFraction()}};
+        if (const auto* lamp = dynamic_cast<const LampManager*>(m)) j["thrown"] = lamp->ThrownCount();
+        managers.push_back(std::move(j));
+    }
+    return {{"belts", belts}, {"storages", storages}, {"settlements", clerks}, {"managers", managers}};
 }
 
 } // namespace Quindle

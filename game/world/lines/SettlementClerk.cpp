@@ -206,11 +206,14 @@ engine::Vector3 SettlementClerk::GetAIWorkerFindPoint(int index) const
 void SettlementClerk::CreateABoxOfCash()
 {
     if (UserLevel() < 2 || isShowCash || !ABTestManager::IsPartOfRewardPropsCanShow()) return;
-    if (VectorTool::GetEmptyPlaceNearBy(GetTransform(), 3) == engine::Vector3{}) return;
+    const engine::Vector3 free = VectorTool::GetEmptyPlaceNearBy(GetTransform(), 3);
+    if (free == engine::Vector3{}) return;
     AnalyticsEvents::RecordCoinAddShow("auto_cd");
     GameManager* gm = GameManager::Instance();
     const engine::Transform& me = GetTransform();
-    const engine::Vector3 at = me.GetLocalPosition() + me.Right() * 4 - me.Forward() * 6.5f;
+    // On the free ground the test found beside the clerk: the spot ahead and to the right of the desk lies off
+    // the floor in front of the settlements, where the player cannot walk.
+    const engine::Vector3 at = me.GetLocalPosition() + free * 3;
     TUnit* box = UnitCreator::Instance().CreateUnit(BoxOfCashAssetId, gm ? gm->buildingRoot.Get() : nullptr, at, {}, {1, 1, 1},
                                                     true, true);
     if (!box) return;

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "game/match3/levels/CandyGuideManager.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/pieces/Candy.h"
@@ -100,6 +101,78 @@ TEST_F(Tools_AutoplayBot, PlaysLevelOneToItsEndThroughDrags)
     }
     else
         EXPECT_EQ(report["result"], "failed");
+}
+
+// A level with a tutorial: the bot makes the swap the guide asks for (every other is refused meanwhile), waits
+// through the guide's text and wins the level.
+TEST_F(Tools_AutoplayBot, MakesTheGuidedSwapOfALevelsTutorial)
+{
+    CandyLevelScene::Options options;
+    options.level = 1;
+    options.seed = 7;
+    CandyLevelScene::OpenLevel(engine, options);
+    CandyGameScene* scene = CandyGameScene::Instance();
+    ASSERT_NE(scene, nullptr);
+    // As the level screens hand the level over to its tutorial.
+    scene->listeners.onLevelGuide = [scene](std::function<void(bool)> ended)
+    {
+        const auto* level = scene->board.level.get();
+        Pombrel::Game::Common::CandyGuideManager::Instance()->Try2ShowGuide(level->levelType, scene->currentSelectLevel,
+                                                                           level->guideID, std::move(ended));
+    };
+    bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
+    bool guided = false, firstSeen = false;
+    int frames = 0;
+    for (; frames < 36000 && scene->levelResult == CandyGameScene::LevelResult::None; ++frames)
+    {
+        engine.Step(1.0 / 60.0);
+        const auto move = scene->guide.Guided();
+        if (move.kind == Pombrel::Game::Scenes::LevelStartGuide::Move::Kind::Swap) guided = true;
+        if (!firstSeen && scene->counters.movesUsed == 1)
+        {
+            firstSeen = true;
+            // The guided pair of level 1: the candy at (3, 4) up into (3, 3).
+            const int a = scene->GetTileIndex(scene->input.lastSelectedTileX, scene->input.lastSelectedTileY);
+            const int b = scene->GetTileIndex(scene->input.lastOtherSelectedTileX, scene->input.lastOtherSelectedTileY);
+            EXPECT_EQ(std::min(a, b), 24);
+            EXPECT_EQ(std::max(a, b), 31);
+        }
+    }
+    EXPECT_TRUE(guided) << "the guide held the board to its swap";
+    EXPECT_TRUE(firstSeen);
+    EXPECT_FALSE(Pombrel::Game::Common::CandyGuideManager::Instance()->inGuide);
+    EXPECT_EQ(scene->levelResult, CandyGameScene::LevelResult::Won) << "after " << frames << " frames";
+    EXPECT_EQ(scene->counters.movesUsed, bot->movesMade);
+}
+
+// A booster tutorial: the bot arms the booster the guide teaches and aims it at the guide's cell.
+TEST_F(Tools_AutoplayBot, UsesTheBoosterOfABoosterTutorial)
+{
+    CandyLevelScene::Options options;
+    options.level = 8;
+    options.seed = 7;
+    CandyLevelScene::OpenLevel(engine, options);
+    CandyGameScene* scene = CandyGameScene::Instance();
+    ASSERT_NE(scene, nullptr);
+    scene->listeners.onLevelGuide = [scene](std::function<void(bool)> ended)
+    {
+        const auto* level = scene->board.level.get();
+        Pombrel::Game::Common::CandyGuideManager::Instance()->Try2ShowGuide(level->levelType, scene->currentSelectLevel,
+                                                                           level->guideID, std::move(ended));
+    };
+    bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
+    bool boosterStep = false;
+    int frames = 0;
+    for (; frames < 36000 && scene->levelResult == CandyGameScene::LevelResult::None; ++frames)
+    {
+        engine.Step(1.0 / 60.0);
+        if (scene->guide.Guided().kind == Pombrel::Game::Scenes::LevelStartGuide::Move::Kind::Booster) boosterStep = true;
+    }
+    EXPECT_TRUE(boosterStep);
+    EXPECT_GE(bot->boostersUsed, 1);
+    EXPECT_TRUE(scene->boosters.usedBoosters >= 1) << "the booster went off";
+    EXPECT_FALSE(Pombrel::Game::Common::CandyGuideManager::Instance()->inGuide);
+    EXPECT_NE(scene->levelResult, CandyGameScene::LevelResult::None) << "after " << frames << " frames";
 }
 
 // A bot whose moves never suffice still ends the level: out of moves, reported as failed.

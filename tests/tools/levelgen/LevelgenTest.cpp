@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "LevelRecipe.h"
@@ -195,6 +196,98 @@ TEST(Tools_Levelgen, ShippedLevelsAreWinnable)
         ++checked;
     }
     EXPECT_GE(checked, 30);
+}
+
+} // namespace
+
+namespace
+{
+
+// The colours of a level's opening board as letters ('.' for anything but a fixed plain candy).
+std::vector<std::string> Opening(const CandyLevel& level)
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < level.height; ++y)
+    {
+        std::string row;
+        for (int x = 0; x < level.width; ++x)
+        {
+            const CandyLevelTile* t = level.tiles[static_cast<std::size_t>(x + y * level.width)].get();
+            const auto type = t && t->Class() == LevelTileClass::Candy ? static_cast<const CandyTile*>(t)->type : CandyType::Random;
+            row += type == CandyType::Random || type == CandyType::Changeable ? '.' : "BGOPRY"[static_cast<int>(type)];
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Cells of lines of three or more, row or column.
+std::set<int> LineCells(const std::vector<std::string>& b)
+{
+    std::set<int> out;
+    const int h = static_cast<int>(b.size()), w = static_cast<int>(b[0].size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const char c = b[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            if (c == '.') continue;
+            if (x + 2 < w && b[y][x + 1] == c && b[y][x + 2] == c)
+                for (int i = 0; i < 3; ++i) out.insert(x + i + y * w);
+            if (y + 2 < h && b[y + 1][x] == c && b[y + 2][x] == c)
+                for (int i = 0; i < 3; ++i) out.insert(x + (y + i) * w);
+        }
+    return out;
+}
+
+GuideData SwapGuide(int id, int a, int b, std::vector<int> highlight)
+{
+    GuideData g;
+    g.id = id;
+    GuideStepData s;
+    s.swapTileIndexA = a;
+    s.swapTileIndexB = b;
+    s.highlightTiles = std::move(highlight);
+    s.guideTemplate = "CandyGame/GuideTips";
+    g.steps.push_back(s);
+    return g;
+}
+
+// A recipe's guide that opens with a swap gets the board it needs: no match at the start, and the guided swap
+// makes exactly the figure of its highlighted cells, in the first goal's colour.
+TEST(Tools_Levelgen, AGuidedSwapGetsTheOpeningBoardItNeeds)
+{
+    const LevelRecipe recipe = Recipe("1 size=7x7 colors=4 goals=Red:10,Blue:5 guide=3");
+    EXPECT_EQ(recipe.guide, 3);
+    EXPECT_NE(recipe.ToString().find(" guide=3"), std::string::npos);
+    // A line of four: the candy at (3, 5) moves up into (3, 4) between (1..2, 4) and (4, 4).
+    const std::vector<GuideData> table{SwapGuide(3, 38, 31, {29, 30, 31, 32, 38})};
+    const auto level = Generate(recipe, &table);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->guideID, 3);
+    std::vector<std::string> board = Opening(*level);
+    for (const auto& row : board) EXPECT_EQ(row.find('.'), std::string::npos) << "every cell is laid";
+    EXPECT_TRUE(LineCells(board).empty()) << "the board opens without a line";
+    EXPECT_EQ(board[5][3], 'R');
+    EXPECT_EQ(board[4][3], 'B') << "the cell it moves into has the second goal's colour";
+    std::swap(board[5][3], board[4][3]);
+    EXPECT_EQ(LineCells(board), (std::set<int>{29, 30, 31, 32}));
+    // The same recipe without the table names the guide and leaves the board to chance.
+    const auto plain = Generate(recipe);
+    EXPECT_EQ(plain->guideID, 3);
+    EXPECT_EQ(Opening(*plain)[0], ".......");
+}
+
+TEST(Tools_Levelgen, AGuideItsLevelCannotFollowIsRefused)
+{
+    const LevelRecipe recipe = Recipe("1 size=7x7 colors=4 goals=Red:10 holes=corners guide=1");
+    const std::vector<std::vector<GuideData>> bad{
+        {SwapGuide(1, 31, 33, {22, 23, 31, 33})},     // not neighbours
+        {SwapGuide(1, 6, 13, {4, 5, 6, 13})},         // (6, 0) is a hole
+        {SwapGuide(1, 31, 24, {21, 22, 23, 24, 31})}, // the figure's cells are a line before the swap
+        {SwapGuide(2, 31, 24, {22, 23, 24, 31})},     // no guide 1
+    };
+    for (const auto& table : bad)
+        EXPECT_THROW(Generate(recipe, &table), std::runtime_error);
 }
 
 } // namespace

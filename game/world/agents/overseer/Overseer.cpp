@@ -262,7 +262,12 @@ bool Overseer::CheckSleepWorkerAndHit()
         const auto workers = b->Workers();
         for (const auto& ref : workers)
             if (Worker* w = ref.Get())
-                if (slap->TrySlapFace(w, o->slapWorkerCount % 2 == 0)) ++o->slapWorkerCount;
+            {
+                const bool asleep = w->CurWorkerState() == WorkerState::Sleeping;
+                if (!slap->TrySlapFace(w, o->slapWorkerCount % 2 == 0)) continue;
+                ++o->slapWorkerCount;
+                if (asleep && w->CurWorkerState() != WorkerState::Sleeping) ++WorkersWoken;
+            }
     }, options);
     delayTimer3 = engine::Engine::Current()->Timers().Register(WalkOnDelay, [self] {
         if (Overseer* o = self.Get())

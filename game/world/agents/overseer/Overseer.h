@@ -67,6 +67,8 @@ public:
     static bool AnyBeltToServe();
 
     static inline int OverSeerGoOnPatrolNum = 0;
+    // Sleeping workers the overseers have slapped awake in this run (shown in the run report).
+    static inline int WorkersWoken = 0;
     static void SetOverSeerGoOnPatrolNum(int addNum);
 
     engine::Ref<engine::Animator> animator;

@@ -62,6 +62,8 @@ TEST_F(Game_Match3LevelScreen, BarCountsMovesAndWhatTheGoalsStillWant)
     Load("goal_met");
     EXPECT_EQ(hud->MovesText(), "20");
     EXPECT_EQ(hud->GoalTexts(), std::vector<std::string>{"4"});
+    // The board takes moves once the goal showcase has gone.
+    Seconds(GuideGoalExp::IntroSeconds(1, GuideGoalExp::Mode::Goals) + 0.1);
     Drag(2, 0, 2, 1);
     Seconds(1.0);
     EXPECT_EQ(hud->MovesText(), "19");
@@ -85,7 +87,8 @@ TEST_F(Game_Match3LevelScreen, BoardFitsBelowTheBarAndPiecesCarryTheirSprites)
         ASSERT_TRUE(t && t->mainRenderer);
         EXPECT_NE(t->mainRenderer->sprite, nullptr) << t->spriteName;
     }
-    // A press shows the ring on the pressed piece.
+    // A press (once the goal showcase has gone) shows the ring on the pressed piece.
+    Seconds(GuideGoalExp::IntroSeconds(1, GuideGoalExp::Mode::Goals) + 0.1);
     Pointer(engine::InputEvent::Kind::PointerDown, ScreenOf(1, 1));
     Frames(1);
     ASSERT_TRUE(scene->input.selectedTileFx);

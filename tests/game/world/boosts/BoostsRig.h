@@ -16,6 +16,8 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/lines/ConveyorBelt.h"
+#include "game/world/lines/Worker.h"
 #include "sdk/ads/LocalAds.h"
 
 namespace boosts_test
@@ -75,6 +77,15 @@ inline void PlaceAt(engine::Vector3 world)
     boss->GetTransform().SetPosition(world);
 }
 inline void PlaceLocal(engine::Vector3 local) { PlaceAt(Quindle::GameManager::Instance()->buildingRoot->TransformPoint(local)); }
+
+// The belt's workers asleep now.
+inline int Sleepers(const Quindle::ConveyorBelt& belt)
+{
+    int n = 0;
+    for (const auto& w : belt.Workers())
+        if (w && w->CurWorkerState() == Quindle::WorkerState::Sleeping) ++n;
+    return n;
+}
 
 // Pays the floor's first price floor, which opens its first line, and takes the price bonus dialog that
 // follows with its plain choice; false when the dialog never came.

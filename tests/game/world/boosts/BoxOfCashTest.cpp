@@ -4,6 +4,10 @@
 
 #include "BoostsRig.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/world/lines/LineKinds.h"
+#include "game/world/lines/SettlementClerk.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
@@ -131,4 +135,30 @@ TEST(Game_BoxOfCashAmount, GrowsWithProductionAndUnclaimedBoxes)
                           Case{1000, 2, true, 50}})
         EXPECT_EQ(BoxOfCash::CoinFor(c.production, c.unclaimed, c.firstFree), c.coin)
             << c.production << " a second, " << c.unclaimed << " unclaimed";
+}
+
+TEST(Game_BoxOfCashAtTheSettlement, StandsOnFreeGroundBesideTheClerkWhereThePlayerCanReachIt)
+{
+    auto rig = boosts_test::StartAt(2);
+    ASSERT_NE(rig, nullptr);
+    GameManager* gm = GameManager::Instance();
+    ASSERT_TRUE(boosts_test::OpenFirstLine(*rig));
+    ASSERT_TRUE(rig->RunUntil([gm] { return !LineKinds::Clerks(*gm).empty(); }, 1200));
+    SettlementClerk* clerk = LineKinds::Clerks(*gm).front();
+    boosts_test::PlaceAt(clerk->GetTransform().GetPosition() + engine::Vector3{0, 0, 8});
+    // The clerk's own box comes within its minute.
+    BoxOfCash* box = nullptr;
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [&] {
+        for (BoxOfCash* b : gm->Registry().Units<BoxOfCash>("BoxOfCash"))
+            if (!b->IsLeaving()) box = b;
+        return box != nullptr;
+    }, 70, 0.1));
+    const engine::Vector3 at = box->GetTransform().GetPosition();
+    EXPECT_LE((at - clerk->GetTransform().GetPosition()).Magnitude(), 3.2f) << "beside the clerk";
+    for (engine::Collider* c : engine::Physics::OverlapSphere(at, 0.8f))
+        EXPECT_TRUE(c->isTrigger) << "nothing solid stands where the box is: " << c->GetGameObject().GetName();
+    // The floor's ground: the box lies inside the section the clerk stands in.
+    const engine::Vector3 local = gm->buildingRoot->InverseTransformPoint(at);
+    const engine::Vector2 ground = gm->currentLevelConfig()->GroundSize;
+    EXPECT_TRUE(local.x > 0 && local.x < ground.x && local.z > 0 && local.z < ground.y) << local.x << " " << local.z;
 }

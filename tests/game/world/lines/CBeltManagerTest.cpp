@@ -64,11 +64,7 @@ protected:
         ASSERT_NE(rig, nullptr);
         NewUserGuideManager::SetIsHadGuidedToOverseer(true);
         boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
-        GameManager* gm = GameManager::Instance();
-        boosts_test::PlaceLocal(gm->GetPriceFloorPoolTransform(1100)->LocalPos);
-        ASSERT_TRUE(rig->RunUntil([] { return Form<PriceMultiplierDialog>(UIFormType::PriceMultiplierDialog) != nullptr; }, 1200));
-        rig->Frames(4 * 60);
-        Form<PriceMultiplierDialog>(UIFormType::PriceMultiplierDialog)->OnNorClick();
+        ASSERT_TRUE(boosts_test::OpenFirstLine(*rig));
         ASSERT_TRUE(rig->RunUntil([] { return FirstBelt() && FirstBelt()->Workers().size() >= 2; }, 1200));
         belt = FirstBelt();
         Away();

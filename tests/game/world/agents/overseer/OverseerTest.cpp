@@ -91,14 +91,6 @@ ConveyorBelt* FirstBelt()
     return belts.empty() ? nullptr : belts.front();
 }
 
-int Sleepers(const ConveyorBelt& belt)
-{
-    int n = 0;
-    for (const auto& w : belt.Workers())
-        if (w && w->CurWorkerState() == WorkerState::Sleeping) ++n;
-    return n;
-}
-
 // World level 2 with its first line and settlement open and the platform's overseer on its pad.
 class Game_OverseerPlatform : public ::testing::Test
 {
@@ -143,14 +135,14 @@ TEST_F(Game_OverseerPlatform, TheFirstLaunchIsFreeTheOverseerWakesTheSleepersAnd
     EXPECT_EQ(Guard().OverseerCurrentState(), OverseerState::OverseerWait);
     EXPECT_TRUE(pad->IsFreeToOverseer());
     PutToSleep();
-    ASSERT_GE(Sleepers(*FirstBelt()), 2);
+    ASSERT_GE(boosts_test::Sleepers(*FirstBelt()), 2);
     StepOn();
     ASSERT_TRUE(rig->RunUntil([&] { return Overseer::OverSeerGoOnPatrolNum == 1; }, 180)) << "the ring fills in a second";
     EXPECT_FALSE(PadUsable()) << "the pad rests while its overseer is out";
     EXPECT_FALSE(pad->IsFreeToOverseer()) << "later launches are paid";
     EXPECT_EQ(GameManager::Instance()->Report()["boosts"]["overseersOnPatrol"], 1);
     StepOff();
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return Sleepers(*FirstBelt()) == 0; }, 60, 0.05)) << "the overseer slaps them awake";
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return boosts_test::Sleepers(*FirstBelt()) == 0; }, 60, 0.05)) << "the overseer slaps them awake";
     EXPECT_GE(Guard().slapWorkerCount, 2);
     // Its two minutes and the circuit it is on, then back onto its pad.
     ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [&] { return Overseer::OverSeerGoOnPatrolNum == 0; }, 200, 0.05));
