@@ -14,7 +14,6 @@
 #include "game/match3/levels/LevelStrategyManager.h"
 #include "game/match3/levels/forms/LevelFormLayout.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/LevelScreenLayout.h"
 #include "game/services/ExperimentSwitches.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIAtlasSprites.h"
@@ -28,12 +27,7 @@ namespace
 {
 constexpr float IconSize = 210;
 constexpr float IconSpacing = 240;
-// Above the middle of a tall screen; on a short (wide) one as high as keeps the ribbon on the screen.
-engine::Vector3 PanelHome()
-{
-    const float halfHeight = Pombrel::Game::Scenes::LevelScreenLayout::Current().canvas.y / 2;
-    return {0, std::min(200.0f, halfHeight - 440), 0};
-}
+constexpr engine::Vector3 PanelHome{0, 200, 0};
 
 bool IsCoinOnly(const GoalList& goals)
 {
@@ -51,8 +45,11 @@ GuideGoalExp& GuideGoalExp::Create(GameObject& parent)
     mask.color = Color(0.05f, 0.02f, 0.12f, MaskAlpha);
     mask.raycastTarget = false;
 
-    GameObject& panelObject = B::Child(root, "Panel");
-    B::Place(panelObject, B::Centre, {PanelHome().x, PanelHome().y}, {940, 640});
+    // The panel's stage: scaled down to fit a window lower than the panel and its drop (a landscape one).
+    GameObject& stage = B::Child(root, "Stage");
+    B::Fill(stage);
+    GameObject& panelObject = B::Child(stage, "Panel");
+    B::Place(panelObject, B::Centre, {PanelHome.x, PanelHome.y}, {940, 640});
     auto& group = panelObject.AddComponent<engine::ui::CanvasGroup>();
     group.blocksRaycasts = false;
     group.interactable = false;
@@ -108,6 +105,7 @@ GuideGoalExp& GuideGoalExp::Create(GameObject& parent)
     showcase.bgHard = Quindle::UIAtlasSprites::Get("showcase_bg_hard");
     showcase.bgSuperHard = Quindle::UIAtlasSprites::Get("showcase_bg_superhard");
     showcase.contentRect = &content.GetTransform();
+    showcase.m_stage = &stage.GetTransform();
     root.SetActive(false);
     return showcase;
 }
@@ -198,21 +196,31 @@ float GuideGoalExp::IntroSeconds(int icons, Mode mode)
     return 0.5f + 1.0f + 0.4f * n + (mode == Mode::CoinOnly ? 0.6f : 0.1f) + 0.4f + 0.3f * n;
 }
 
+void GuideGoalExp::FitStage()
+{
+    engine::Transform* stage = m_stage.Get();
+    if (!stage) return;
+    const float halfHeight = engine::ui::RectOf(&GetGameObject()).GetSize().y / 2;
+    const float scale = halfHeight > 0 ? std::min(1.0f, halfHeight / StageHalfHeight) : 1.0f;
+    stage->SetLocalScale({scale, scale, 1});
+}
+
 void GuideGoalExp::StartAnim()
 {
     engine::Transform* p = panel.Get();
     engine::ui::CanvasGroup* fade = canvasGroup.Get();
     if (!p || !fade) return;
     introSequence.Kill();
+    FitStage();
     p->SetLocalPosition({0, 1500, 0});
     fade->alpha = 0;
     if (maskImage) maskImage->color.a = MaskAlpha;
     const std::vector<GoalUiElement*> icons = showcaseMode == Mode::Goals ? Icons() : std::vector<GoalUiElement*>{};
     const Ref<GuideGoalExp> self(this);
     introSequence = engine::Tweens::Sequence();
-    introSequence.Append(engine::DOLocalMove(*p, PanelHome() + engine::Vector3{0, 50, 0}, 0.5f).SetEase(engine::Ease::InFlash))
+    introSequence.Append(engine::DOLocalMove(*p, {0, 250, 0}, 0.5f).SetEase(engine::Ease::InFlash))
         .Join(engine::DOFade(*fade, 1, 0.5f).SetEase(engine::Ease::InQuart))
-        .Append(engine::DOLocalMove(*p, PanelHome(), 1.0f).SetEase(engine::Ease::OutElastic))
+        .Append(engine::DOLocalMove(*p, PanelHome, 1.0f).SetEase(engine::Ease::OutElastic))
         .AppendCallback(
             [self]
             {
