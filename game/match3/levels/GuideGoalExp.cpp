@@ -1,6 +1,8 @@
 // Filling the goal showcase, its intro, the goals' flight into the bar and the close by hand.
 #include "game/match3/levels/GuideGoalExp.h"
 
+#include <algorithm>
+
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -43,7 +45,10 @@ GuideGoalExp& GuideGoalExp::Create(GameObject& parent)
     mask.color = Color(0.05f, 0.02f, 0.12f, MaskAlpha);
     mask.raycastTarget = false;
 
-    GameObject& panelObject = B::Child(root, "Panel");
+    // The panel's stage: scaled down to fit a window lower than the panel and its drop (a landscape one).
+    GameObject& stage = B::Child(root, "Stage");
+    B::Fill(stage);
+    GameObject& panelObject = B::Child(stage, "Panel");
     B::Place(panelObject, B::Centre, {PanelHome.x, PanelHome.y}, {940, 640});
     auto& group = panelObject.AddComponent<engine::ui::CanvasGroup>();
     group.blocksRaycasts = false;
@@ -100,6 +105,7 @@ GuideGoalExp& GuideGoalExp::Create(GameObject& parent)
     showcase.bgHard = Quindle::UIAtlasSprites::Get("showcase_bg_hard");
     showcase.bgSuperHard = Quindle::UIAtlasSprites::Get("showcase_bg_superhard");
     showcase.contentRect = &content.GetTransform();
+    showcase.m_stage = &stage.GetTransform();
     root.SetActive(false);
     return showcase;
 }
@@ -190,12 +196,22 @@ float GuideGoalExp::IntroSeconds(int icons, Mode mode)
     return 0.5f + 1.0f + 0.4f * n + (mode == Mode::CoinOnly ? 0.6f : 0.1f) + 0.4f + 0.3f * n;
 }
 
+void GuideGoalExp::FitStage()
+{
+    engine::Transform* stage = m_stage.Get();
+    if (!stage) return;
+    const float halfHeight = engine::ui::RectOf(&GetGameObject()).GetSize().y / 2;
+    const float scale = halfHeight > 0 ? std::min(1.0f, halfHeight / StageHalfHeight) : 1.0f;
+    stage->SetLocalScale({scale, scale, 1});
+}
+
 void GuideGoalExp::StartAnim()
 {
     engine::Transform* p = panel.Get();
     engine::ui::CanvasGroup* fade = canvasGroup.Get();
     if (!p || !fade) return;
     introSequence.Kill();
+    FitStage();
     p->SetLocalPosition({0, 1500, 0});
     fade->alpha = 0;
     if (maskImage) maskImage->color.a = MaskAlpha;

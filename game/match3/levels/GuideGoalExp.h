@@ -38,6 +38,8 @@ public:
     static constexpr float FlyDelaySeconds = 0.2f;
     static constexpr float FlyScale = 0.8333333f;
     static constexpr float MaskAlpha = 0.62f;
+    // How far above the middle the panel reaches where it rests (its ribbon included), and a margin.
+    static constexpr float StageHalfHeight = 620;
 
     // Builds the showcase (hidden) under `parent`.
     static GuideGoalExp& Create(engine::GameObject& parent);
@@ -83,10 +85,16 @@ public:
     // Finds the bar's icon of a goal; empty when there is no bar to fly to.
     std::function<engine::Transform*(int goal)> hudGoalOf;
 
+protected:
+    // The window can change while the showcase plays.
+    void LateUpdate() override { FitStage(); }
+
 private:
     void FlyGoals();
     void Finish();
     void ReturnRow();
+    void FitStage();
+    engine::Ref<engine::Transform> m_stage;
     engine::Sequence introSequence;
     engine::Sequence endSequence;
 };

@@ -11,6 +11,7 @@
 #include "game/match3/scene/CandyLevelHud.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/FileUtils.h"
+#include "engine/ui/UIFactory.h"
 
 using namespace Match3Test;
 using Pombrel::Game::Common::GuideGoalExp;
@@ -181,4 +182,18 @@ TEST_F(Game_GoalShowcase, TheBackgroundStaysAsDrawnUnlessTheLevelIsATestLevel)
     EXPECT_EQ(showcase->bg->sprite, showcase->bgNormal);
 }
 
+} // namespace
+
+namespace
+{
+TEST_F(Game_GoalShowcase, ALowWindowKeepsTheWholeBoardOnTheScreen)
+{
+    engine::Screen::SetSize(960, 540);
+    Load("goal_met");
+    Seconds(1.6);
+    ASSERT_TRUE(showcase->IsShown());
+    const auto corners = engine::ui::RectOf(&showcase->title->GetGameObject()).GetWorldCorners();
+    EXPECT_LE(corners[2].y, 540.5f) << "the title stays on the screen";
+    EXPECT_GE(corners[0].y, 0.0f);
+}
 } // namespace

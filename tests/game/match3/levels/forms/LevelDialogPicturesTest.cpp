@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/localization/LoadedTexts.h"
 #include "game/localization/GameText.h"
 #include "game/match3/levels/ComboEffect.h"
 #include "game/match3/levels/GuideGoalExp.h"
@@ -140,6 +141,33 @@ TEST_F(Game_LevelDialogPictures, TheLevelScreensOwnPieces)
     engine.RunFrames(47, 1.0 / 30);
     Picture("level_showcase_coins");
     onScreen(*showcase.desc, "the coin level's line");
+}
+
+// The same pieces in the other scripts the game ships: each language's font, every word on the screen.
+TEST_F(Game_LevelDialogPictures, TheLevelScreensOwnPiecesInOtherScripts)
+{
+    auto level = LevelConfigManager::LoadLevel(12);
+    ASSERT_NE(level, nullptr);
+    for (const framework::Language language :
+         {framework::Language::Thai, framework::Language::Japanese, framework::Language::Russian})
+    {
+        Quindle::test::LoadedTexts texts(language);
+        const std::string prefix = std::string(framework::ToString(language)) + "_";
+        engine::GameObject* canvas = engine::ui::CreateRootCanvas("LevelHud", 10);
+        ComboEffect& compliment = ComboEffect::Create(*canvas);
+        compliment.Show(ComplimentType::AVANT_GRADE);
+        engine.RunFrames(9, 1.0 / 30);
+        Picture(prefix + "level_compliment");
+        EXPECT_EQ(compliment.m_ComboWord->text, Quindle::GameText::Get(Quindle::TextId{50111}));
+        EXPECT_EQ(compliment.m_ComboWord->text.rfind("<NoKey>", 0), std::string::npos) << prefix;
+        engine.RunFrames(40, 1.0 / 30);
+        GuideGoalExp& showcase = GuideGoalExp::Create(*canvas);
+        showcase.Show(level->goals, 12);
+        engine.RunFrames(47, 1.0 / 30);
+        Picture(prefix + "level_showcase");
+        EXPECT_EQ(showcase.desc->text.rfind("<NoKey>", 0), std::string::npos) << prefix;
+        engine::DestroyImmediate(canvas);
+    }
 }
 
 } // namespace
