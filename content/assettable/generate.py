@@ -50,6 +50,9 @@ WORLD_UNITS = [
     (12007, "FX_SlapPuff"), (12009, "FX_SpeedUp"), (12011, "FX_SlapCoins"), (12012, "FX_SlapDiamond"),
     (12013, "FX_SlapCash"), (12017, "FX_LevelUp"),
 ]
+# The farm and hunt fields (game/world/lines/FieldUnits.h) and the goods they throw out (26000 + the goods kind).
+FIELD_UNITS = [(21410, "FarmField_Wheat"), (21411, "FarmField_Cocoa"), (21415, "HuntField_Crab"), (12015, "FX_HuntCatch"),
+               (26021, "FieldGoods_1021"), (26061, "FieldGoods_1061"), (26041, "FieldGoods_1041")]
 # The production lines' units (game/world/templates/LineTemplates.cpp); the workers come from ConveyoProduct.txt
 # (one per line: its own product's row), the half-made goods from Item.txt (40000 + the item id), the car
 # models from the car-picture rule (stage + 10 x world level + 209990).
@@ -134,6 +137,7 @@ def main():
             units.append((int(cells[4]), "Goods_" + cells[1]))
             units.append((40000 + int(cells[1]), "GoodsInitBox_" + cells[1]))
     units += LINE_UNITS
+    units += FIELD_UNITS
     units += MANAGER_UNITS
     units += STORE_UNITS
     for cells in rows("Item"):

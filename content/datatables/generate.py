@@ -208,8 +208,8 @@ def sounds():
                   "DopplerLevel", "Pitch", "Loop"], rows)
 
 
-FARM_LEVELS = {3, 6}
-HUNT_LEVELS = {5, 6}
+FARM_LEVELS = {3, 7}
+HUNT_LEVELS = {5}
 
 
 def levels():
@@ -498,8 +498,12 @@ def recruitment():
     for level in WORLD_LEVELS:
         for p in range(1, RECRUITS[level] + 1):
             unlock = 1000 * SCALE[level] * p
+            # The pads stand in front of the recruitment office, three to a row.
+            row, col = divmod(p - 1, 3)
+            in_row = min(3, RECRUITS[level] - 3 * row)
+            x = (col - (in_row - 1) / 2) * 2.3
             rows.append((f"L{level} porter {p}", level * 100 + p, level, p, unlock, unlock * 2, unlock * 4,
-                         (-6.0 + 3.0 * p, 0.0, -4.0), (0.0, 180.0, 0.0)))
+                         (round(x, 2), 0.0, -3.6 - 2.2 * row), (0.0, 180.0, 0.0)))
     return write("RecruitmentConfig", "recruitable automatic porters of each world level.",
                  ["Id", "CardLevelId", "PorterId", "UnlockPrice", "PushcartPrice", "ShoesPrice", "InitPosition",
                   "InitEular"], rows)

@@ -48,6 +48,21 @@ CAR_LINE = (2, 2)
 # The stores' units (see game/world/stores/StoreUnits.h): the shop of a level is 21200 + level, the shelf of a
 # kind of goods 25000 + the kind. The shop's building id is 91, its shelves 92 on.
 STORE_BASE, SHELF_BASE, STORE_ID = 21200, 25000, 91
+# The recruitment office, from the second floor on: it stands at the far end of a strip on the right of the floor,
+# with its porters' pads in front of it (its recruitment rows place them) and its reward box at its left.
+RECRUITMENT, RECRUITMENT_ID = 21220, 88
+# The farm and hunt fields stand in the strip beside the first line, and open with it.
+FARM_FIELDS = {3: 21410, 7: 21411}
+HUNT_FIELDS = {5: 21415}
+FIELD_ID = 89
+# How much wider than its lines a floor with the strip is.
+SIDE_STRIP = 7
+
+
+def side_strip(level):
+    return SIDE_STRIP if level >= 2 else 0
+
+
 # Even floors have a restaurant (21300 + level) instead: two tables with a seat at each side.
 RESTAURANT_BASE, SEAT, TABLE = 21300, 21311, 21312
 # The store's section is closed by its own fence, with the shop's sign over it, and bought on its own floor.
@@ -113,6 +128,9 @@ def placement(index, asset, pos, rot=0, scale=(1, 1, 1), relative=None):
 
 def level_layout(level):
     w, d = width(level), depth(level)
+    # The ground, the section floors and the fences run over the strip too; everything else keeps to the lines'
+    # width.
+    full = w + side_strip(level)
     bands = sections(level)
     scale = SCALE[level]
     buildings, floors, parts = [], [], []
@@ -144,11 +162,11 @@ def level_layout(level):
                     # The last section's front right is the shop's door.
                     z = (near + far) / 2
             scenery.append(building(asset, (x, 0, z)))
-        floor = building(floor_asset, (w / 2, 0, mid), 0, (w - 0.6, 1, far - near - 0.4), [scenery[0]])
+        floor = building(floor_asset, (full / 2, 0, mid), 0, (full - 0.6, 1, far - near - 0.4), [scenery[0]])
         section_floor.append(floor)
         section_deco.append(scenery)
         if s + 1 < len(bands):
-            fences.append(building(AREA_BLOCK, (w / 2, 0, near), 0, (w, 1, 1)))
+            fences.append(building(AREA_BLOCK, (full / 2, 0, near), 0, (full, 1, 1)))
 
     # The lines: belt along x (turned 90 degrees, goods run to +x), two workers behind it (a third one is bought
     # later), the converter over its end, the storage beyond it; the settlement in front of the first line.
@@ -179,6 +197,12 @@ def level_layout(level):
             buildings.append(placement(line_id + 7, CAR_PART, (xb + 2.5, 0, near - 0.5), 0, relative=[line_id]))
             unit["extra"] = line_id + 7
         lines[n] = unit
+    # A field beside the first line, in the strip: it opens with the line.
+    field_asset = FARM_FIELDS.get(level) or HUNT_FIELDS.get(level)
+    if field_asset and 1 in lines:
+        near, far = bands[1]
+        buildings.append(placement(FIELD_ID, field_asset, (w + side_strip(level) / 2, 0, (near + far) / 2 - 0.3)))
+        lines[1]["field"] = FIELD_ID
     settlement = None
     if placed >= 1:
         settlement = 90
@@ -240,6 +264,8 @@ def level_layout(level):
         items = [unit["belt"]] + unit["workers"][:2] + [unit["converter"], unit["storage"]]
         if "extra" in unit:
             items.append(unit["extra"])
+        if "field" in unit:
+            items.append(unit["field"])
         if n == 1 and settlement:
             items.append(settlement)
         if n == 1 and client_order:
@@ -302,8 +328,14 @@ def level_layout(level):
 
     init_buildings = section_floor[:1] + section_deco[0][:1] + fences + [coin_place]
     # The floor's reward box stands in the arrival section, on the left between its scenery.
-    buildings.append(placement(REWARD_BOX_ID, INIT_BOX_OF_FLOOR, (2.4, 0, bands[0][0] + 3.9)))
+    # (Closer to the fence in the shallow arrivals of the higher floors, off the spot where the player walks in.)
+    arrival_depth = bands[0][1] - bands[0][0]
+    buildings.append(placement(REWARD_BOX_ID, INIT_BOX_OF_FLOOR, (2.4, 0, bands[0][0] + min(3.9, arrival_depth - 5.0))))
     init_buildings.append(REWARD_BOX_ID)
+    if side_strip(level):
+        # The recruitment office at the far end of the strip, there from the start.
+        buildings.append(placement(RECRUITMENT_ID, RECRUITMENT, (w + side_strip(level) / 2, 0, d - 1.7)))
+        init_buildings.append(RECRUITMENT_ID)
     if level >= 2:
         # The factory improvement spot stands in the arrival section, right of the first floor.
         buildings.append(placement(FACTORY_SPOT_ID, FACTORY_IMPROVEMENT, (w / 2 + 1.0, 0, bands[0][0] + 1.8)))
@@ -323,10 +355,10 @@ def level_layout(level):
         "SuccessItemCount": LIFT_PRICE * scale,
         "ThreeMatchLevel": 0 if level <= 2 else 5 * (level - 2),
         "PlayerInitPosition": [3.5, 0, d - 3.2],
-        "GroundSize": [w, d],
+        "GroundSize": [full, d],
         "Theme": THEMES[level],
         "Walls": [{"from": [0, 0], "to": [0, d], "height": 3.6, "windows": True},
-                  {"from": [0, d], "to": [w, d], "height": 3.6, "windows": False}],
+                  {"from": [0, d], "to": [full, d], "height": 3.6, "windows": False}],
         "InitBuildings": init_buildings,
         "InitUnlockFloors": init_unlock,
         "LiftUnlockCondition": [final],

@@ -89,9 +89,10 @@ public:
     void ClearRecruitmentProxyData();
 
     std::vector<const DRRecruitmentConfig*> RecruitmentConfigArray;
+    // The world level whose porters the proxy keeps.
+    int CurrentStage() const;
 
 private:
-    int CurrentStage() const;
     void NewData();
 
     RecruitmentModel m_model;

@@ -16,6 +16,9 @@
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/lines/GoodsStorage.h"
+#include "game/world/stores/StoreUnits.h"
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/boosts/BoxOfFloor.h"
 #include "game/meta/RewardedPropsManager.h"
@@ -47,6 +50,32 @@ void BoostsWiring::Entry(engine::GameObject& entry)
 
 namespace
 {
+void GrantRewardBoxPorter(Recruitment& recruitment)
+{
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    recruitment.RecycleLatestRewordAiPorter();
+    // Beside the floor's first storage, else at the building.
+    const std::vector<GoodsStorage*> storages = gm->Registry().Units<GoodsStorage>("GoodsStorage");
+    const engine::Vector3 at = !storages.empty() ? storages.front()->GetTransform().TransformPoint(Recruitment::GrantedOffset)
+                                                 : recruitment.GetTransform().GetPosition();
+    auto* porter = UnitCreator::Instance().CreateUnit<AIPorter>(StoreUnits::AIPorter, gm->buildingRoot.Get(), at, {},
+                                                               {1, 1, 1}, false, true);
+    if (!porter) return;
+    porter->IsRewardBoxAiPorter = true;
+    porter->InitAIPorter(Recruitment::RewardBoxPorterIndex, true);
+    recruitment.LatestRewordBoxAIPorter = porter;
+    const engine::Ref<Recruitment> office(&recruitment);
+    const engine::Ref<AIPorter> granted(porter);
+    engine::TimerService::Options options;
+    options.owner = &recruitment;
+    // Only the porter this grant placed goes back (a later box may have granted another).
+    engine::Engine::Current()->Timers().Register(Recruitment::porpCreatMenStayTime, [office, granted] {
+        Recruitment* r = office.Get();
+        if (r && granted.Get() && r->LatestRewordBoxAIPorter.Get() == granted.Get()) r->RecycleLatestRewordAiPorter();
+    }, options);
+}
+
 SettlementClerk* FirstClerk()
 {
     GameManager* gm = GameManager::Instance();
@@ -115,8 +144,12 @@ void BoostsWiring::Wire()
         }
     };
     // The recruitment office's reward box waits for a line with workers; its overseer is the office's own mega
-    // overseer, and porters are not hired here yet, so the boxes offer overseers.
+    // overseer, and its porter carries goods to the truck for three minutes, then goes back into the office.
     BoostHooks::AnyBeltWorking = &Overseer::AnyBeltToServe;
+    Recruitment::GrantsPorters = true;
+    Recruitment::RewardGrant = [](Recruitment& recruitment, ProductSystemRewardDialog::RewardType type) {
+        if (type == ProductSystemRewardDialog::RewardType::AIPorter) GrantRewardBoxPorter(recruitment);
+    };
     BoostHooks::TotalProductiveEfficiency = [] { return static_cast<float>(LevelIncomeManager::GetTotalProductiveEffiency()); };
     BoostHooks::FirstCashier = []() -> engine::Transform* {
         SettlementClerk* clerk = FirstClerk();

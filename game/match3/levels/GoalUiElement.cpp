@@ -13,6 +13,7 @@
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/pieces/ElementTypeUtils.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
@@ -204,7 +205,11 @@ void GoalUiElement::Fill(CandyGoal* goal, int level)
     case GoalClass::CollectElement:
     {
         const auto* element = static_cast<const CollectElementGoal*>(goal);
-        SetPicture("CandyGame/" + KindName(*goal), true, true);
+        // Ice is drawn see-through over its cell on the board; alone on a card it is a solid block.
+        if (ElementTypeUtils::BaseType(element->elementType) == ElementType::Ice)
+            SetPicture(Scenes::CandySpriteLibrary::IceGoal, false, false);
+        else
+            SetPicture("CandyGame/" + KindName(*goal), true, true);
         targetAmount = element->amount;
         currentAmount = 0;
         if (element->elementType == ElementType::Floor)

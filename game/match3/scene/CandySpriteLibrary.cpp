@@ -205,6 +205,25 @@ Image IceImage(int layers)
                      return Rgba(0.78f + rim * 0.2f, 0.93f, 1, a);
                  });
 }
+
+// The ice of a goal: the board's frosted square as a solid block, so that it reads on a light card as well.
+Image IceGoalImage()
+{
+    const int n = 128;
+    return Paint(n, n,
+                 [n](int x, int y)
+                 {
+                     const float d = RoundedBox(x, y, n, n, 20, 6);
+                     const float cover = Clamp01(0.5f - d);
+                     const float rim = Clamp01(1.0f - std::abs(d + 5.0f) / 4.5f);
+                     const float down = static_cast<float>(y) / n;
+                     const float streak = (x + y) % 42 < 7 && x + y > 40 && x + y < 170 ? 0.3f : 0.0f;
+                     const float r = 0.58f + 0.3f * (1 - down) + streak - rim * 0.3f;
+                     const float g = 0.82f + 0.14f * (1 - down) + streak - rim * 0.22f;
+                     const float b = 0.98f + streak - rim * 0.1f;
+                     return Rgba(r, g, b, cover * 0.96f);
+                 });
+}
 } // namespace
 
 void CandySpriteLibrary::Install(engine::render::RenderBackend& renderer)
@@ -413,6 +432,8 @@ engine::SpritePtr CandySpriteLibrary::Draw(const std::string& name)
         img = TickImage();
     else if (name == "CandyGame/IceNew")
         img = IceImage(1);
+    else if (name == IceGoal)
+        img = IceGoalImage();
     else if (name == "CandyGame/IceNew2")
         img = IceImage(2);
     else if (name == "CandyGame/IceNew3")

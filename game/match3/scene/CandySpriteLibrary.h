@@ -29,6 +29,8 @@ public:
     static constexpr const char* Backdrop = "Board/Backdrop";
     static constexpr const char* Panel = "Board/Panel";
     static constexpr const char* Tick = "Board/Tick";
+    // The ice a goal asks for (the board's ice is drawn see-through over its cell).
+    static constexpr const char* IceGoal = "CandyGame/IceGoal";
 
     // Every piece's sprite comes from here from now on; one library per renderer.
     static void Install(engine::render::RenderBackend& renderer);

@@ -16,6 +16,7 @@
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ElementTypeUtils.h"
 #include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
@@ -250,7 +251,7 @@ std::string GoalTargets::GoalIcon(const CandyGoal& goal)
         switch (ElementTypeUtils::BaseType(static_cast<const CollectElementGoal&>(goal).elementType))
         {
         case ElementType::Ice:
-            return "CandyGame/IceNew";
+            return CandySpriteLibrary::IceGoal;
         case ElementType::Lawn:
             return "CandyGame/LawnNew";
         case ElementType::Cotton:

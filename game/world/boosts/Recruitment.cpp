@@ -21,6 +21,7 @@
 #include "game/resources/EffectBase.h"
 #include "game/world/boosts/BoostHooks.h"
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
+#include "game/world/agents/aiporter/AIPorter.h"
 
 namespace Quindle
 {
@@ -268,6 +269,18 @@ void Recruitment::OnDeSpawn(PrefabPoolManager& ppm)
     LatestRewordBoxOverseer = nullptr;
     if (BoxOfOverseerOrPorter* box = _BoxOfOverseerOrPorter.Get()) box->DoRecycle();
     _BoxOfOverseerOrPorter = nullptr;
+    RecycleLatestRewordAiPorter();
+}
+
+void Recruitment::RecycleLatestRewordAiPorter()
+{
+    AIPorter* porter = LatestRewordBoxAIPorter.Get();
+    LatestRewordBoxAIPorter = nullptr;
+    if (!porter || porter->recyled) return;
+    engine::Tweens::Kill(porter->GetTransform());
+    porter->ReleaseClaim();
+    porter->ClearItems();
+    porter->DoRecycle();
 }
 
 void Recruitment::CreatRewardPropOverseerOrAiPorter(engine::Vector3 position)

@@ -19,6 +19,7 @@
 namespace Quindle
 {
 
+class AIPorter;
 class BoxOfOverseerOrPorter;
 class MegaOverseer;
 
@@ -44,6 +45,12 @@ public:
     engine::Ref<engine::Transform> parent;
     engine::Ref<BoxOfOverseerOrPorter> _BoxOfOverseerOrPorter;
     engine::Ref<MegaOverseer> LatestSignInOverseer, LatestRewordBoxOverseer;
+    // The porter the last reward box granted, while it works.
+    engine::Ref<AIPorter> LatestRewordBoxAIPorter;
+    // Where a granted porter stands, beside the floor's first storage.
+    static constexpr engine::Vector3 GrantedOffset{3.06f, 0, -0.44f};
+    // The granted porter's place in the porters' numbering (after the pads' own).
+    static constexpr int RewardBoxPorterIndex = 11;
     // The overseer leader of the first settlement clerk, when the world places one: a leader's overseer comes
     // out in front of it.
     static inline std::function<engine::Transform*()> OverseerLeader;
@@ -71,6 +78,8 @@ public:
     std::vector<MegaOverseer*> MegaOverseers() const;
 
     void SetRewardPropStayTimerPause(bool isPause);
+    // The granted porter goes back into the building, and the goods it carries with it.
+    void RecycleLatestRewordAiPorter();
     void RemoveBoxOfOverseerOrPorter(bool isWatchAdAndOpenBox);
     // The reward box's grant at `position`: what the box offered stands there for a while.
     void CreatRewardPropOverseerOrAiPorter(engine::Vector3 position);

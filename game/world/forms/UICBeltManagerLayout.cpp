@@ -22,7 +22,10 @@ void UICBeltManager::BuildLayout(GameObject& root)
     card.borderColor = FormStyle::PanelEdge;
 
     GameObject& bloom = B::Child(panel, "Bloom");
-    B::Place(bloom, B::Top, {0, -330}, {560, 560});
+    // The glow turns about its own middle, which is the picture's middle.
+    engine::ui::RectTransform& bloomRect = B::Place(bloom, B::Top, {0, -330}, {560, 560});
+    bloomRect.SetPivot({0.5f, 0.5f});
+    bloomRect.SetAnchoredPosition({0, -330 - 180});
     engine::ui::Graphic& glow = B::Art(bloom, "Glow", "upgrade_glow", B::Centre, {0, 0}, {560, 560}, [](RoundedBox& b) {
         b.color = Color::FromBytes(255, 240, 170, 110);
         b.bottomColor = b.color;

@@ -508,7 +508,7 @@ void ConveyorBelt::TryCreatCBeltManager()
 bool ConveyorBelt::CreatCBeltManagerNow()
 {
     GameManager* gm = GameManager::Instance();
-    if (!gm || (cBeltManager && !cBeltManager->recyled) || recyled || m_pausing || m_workers.empty() || !GetGameObject().ActiveInHierarchy()) return false;
+    if (!gm || (cBeltManager && !cBeltManager->recyled) || recyled || m_workers.empty() || !GetGameObject().ActiveInHierarchy()) return false;
     // Only a line of the world itself (the unlock preview's copies stand elsewhere).
     engine::Transform* root = gm->buildingRoot.Get();
     bool inWorld = false;

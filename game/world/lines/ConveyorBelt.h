@@ -114,7 +114,8 @@ public:
     void TryCreatCBeltOverseerAndPorter();
     // A manager's coming to this line, after ManagerComeSeconds (also when the last one has gone).
     void TryCreatCBeltManager();
-    // The manager comes now if the line works and a kind is free; false (and it is asked again later) if not.
+    // The manager comes now if the line has workers (a line standing by its full storage too) and a kind is
+    // free; false (and it is asked again later) if not.
     bool CreatCBeltManagerNow();
     virtual void SetConveyorBeltSkin();
     void SetConveyorBeltSkinShow(int num);

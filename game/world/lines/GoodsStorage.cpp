@@ -14,7 +14,6 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/UserProxy.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
@@ -25,7 +24,7 @@
 #include "game/world/agents/Porter.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/lines/ConveyorBelt.h"
-#include "game/world/lines/LineHooks.h"
+#include "game/world/lines/InfiniteStackOffer.h"
 
 namespace Quindle
 {
@@ -322,12 +321,7 @@ void GoodsStorage::TriggerStay(engine::Collider& other)
         top->OnCollected();
         return;
     }
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    RewardedPropsManager* props = RewardedPropsManager::Instance();
-    using T = RewardedPropsEventType;
-    if (boss && user && user->Level() > 1 && props && !props->IsRewardedPropsEventActive(T::InfiniteStackItemShow) &&
-        !props->IsRewardedPropsEventActive(T::InfiniteStackItemShowInterval) && LineHooks::OfferInfiniteStack)
-        LineHooks::OfferInfiniteStack(GetTransform().GetPosition() + GetTransform().Right() * InfiniteStackOfferDistance);
+    if (boss) InfiniteStackOffer::OfferAt(GetTransform().GetPosition() + GetTransform().Right() * InfiniteStackOfferDistance);
 }
 
 void GoodsStorage::TriggerExit(engine::Collider& other)

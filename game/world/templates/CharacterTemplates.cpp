@@ -117,6 +117,7 @@ void BuildBoss(GameObject& root, const std::string& look)
     suitcase.body = &caseArt.GetTransform();
     suitcase.lid = &lid.GetTransform();
     control.suitcase = &suitcase;
+    BossHarvestTools(root, body, control);
 
     // Where carried goods stand (in front of the chest) and where cash pickups fly to.
     GameObject& lift = WorldVisuals::Child(root, "LiftPoint", {0, 1.15f, 0.35f});

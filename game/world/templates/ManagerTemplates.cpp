@@ -57,7 +57,7 @@ engine::Animator& Person(GameObject& parent, const std::string& name, const std:
     GameObject& skin = V::Child(parent, name, at);
     CharacterBody(skin, skin.GetTransform(), look);
     // Managers always face the player, whichever way they turn to their line.
-    if (auto* rig = skin.GetComponentInChildren<CharacterRig>()) rig->owner.Reset();
+    if (auto* rig = skin.GetComponentInChildren<CharacterRig>(true)) rig->owner.Reset();
     auto& animator = skin.AddComponent<engine::Animator>();
     animator.SetController(WorldAnimations::Get(controller));
     auto& events = skin.AddComponent<ManagerWalkingEvent>();

@@ -13,6 +13,7 @@
 #include "game/world/FactoryImprovement.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/lines/FieldUnits.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/stores/StoreKinds.h"
 
@@ -37,6 +38,7 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Stores(out, items, products);
     WorldTemplates::Agents(out);
     WorldTemplates::Boosts(out);
+    WorldTemplates::Fields(out);
     WorldTemplates::Mega(out);
     WorldTemplates::Managers(out);
     return out;
@@ -63,6 +65,7 @@ void WorldUnitCatalog::RegisterTemplates()
     LineKinds::Register();
     StoreKinds::Register();
     WorldTemplates::DefineBoostKinds();
+    FieldUnits::Register();
     WorldTemplates::DefineMegaKinds();
 }
 

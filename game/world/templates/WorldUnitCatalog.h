@@ -22,6 +22,7 @@ template <typename T> class DataTable;
 namespace Quindle
 {
 
+class BossContorl;
 class DRItem;
 class DRConveyoProduct;
 class PrefabPoolManager;
@@ -105,6 +106,10 @@ void Boosts(std::vector<WorldUnitEntry>& out);
 // The belt managers (game/world/templates/ManagerTemplates.cpp).
 void Managers(std::vector<WorldUnitEntry>& out);
 void DefineBoostKinds();
+void Fields(std::vector<WorldUnitEntry>& out);
+// The player's harvest reach on `root` and the sickle and net in the hand of `body` (and swinging by themselves
+// over a carried stack).
+void BossHarvestTools(engine::GameObject& root, engine::GameObject& body, BossContorl& control);
 void Mega(std::vector<WorldUnitEntry>& out);
 void DefineMegaKinds();
 } // namespace WorldTemplates

@@ -46,9 +46,11 @@ void Register()
                                            front.GetEulerAngles());
         RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
         if (!proxy) return;
+        // The rows of every floor are in the table: only this floor's porters get a platform.
+        const int stage = proxy->CurrentStage();
         for (const DRRecruitmentConfig* row : proxy->RecruitmentConfigArray)
         {
-            if (!row) continue;
+            if (!row || row->CardLevelId() != stage) continue;
             // Placed by the building but not under it: a pooled unit must not ride inside another one.
             const engine::Transform& at = building.GetTransform();
             auto* platform = UnitCreator::Instance().CreateUnit<AiPorterPlatform>(

@@ -103,9 +103,6 @@ void BossContorl::SetSpState(BossSpState flag, bool isTrue)
         BossSpStateNum &= ~static_cast<int>(flag);
     const bool isCarry = GetSpState(BossSpState::CarryState);
     Suitcase* s = suitcase.Get();
-    const auto show = [](const engine::Ref<engine::Transform>& t, bool on) {
-        if (engine::Transform* x = t.Get()) x->GetGameObject().SetActive(on);
-    };
     switch (flag)
     {
     case BossSpState::CarryState:
@@ -113,26 +110,31 @@ void BossContorl::SetSpState(BossSpState flag, bool isTrue)
         if (s) s->SetSuitcaseCarryActive(isTrue);
         SetCollectPoint(isCarry);
         if (!isCarry && GetSpState(BossSpState::SpendState)) SetSpState(BossSpState::SpendState, false);
+        // A tool in use changes hands: it swings by itself over a carried stack and in the hand otherwise.
+        if (GetSpState(BossSpState::HarvestState)) ApplyToolPose(true);
+        if (GetSpState(BossSpState::HuntState)) ApplyToolPose(false);
         break;
     case BossSpState::SpendState:
         if (s) s->PlaySpendAnima(isTrue, isCarry);
         break;
     case BossSpState::HarvestState:
-    case BossSpState::HuntState:
-    {
-        const bool harvest = flag == BossSpState::HarvestState;
-        if (isCarry)
-            show(harvest ? sickleAnimator : axAnimator, isTrue);
-        else
-        {
-            PlayAnimaUpBody(isTrue, harvest ? "ShouGe" : "KanFa");
-            if (s) s->GetGameObject().SetActive(isTrue ? false : !(boss && boss->IsBossOnChair()));
-            show(harvest ? sickle : ax, isTrue);
-        }
-        break;
-    }
+    case BossSpState::HuntState: ApplyToolPose(flag == BossSpState::HarvestState); break;
     case BossSpState::CollectState: break;
     }
+}
+
+void BossContorl::ApplyToolPose(bool harvest)
+{
+    const bool on = GetSpState(harvest ? BossSpState::HarvestState : BossSpState::HuntState);
+    const bool isCarry = GetSpState(BossSpState::CarryState);
+    const auto show = [](const engine::Ref<engine::Transform>& t, bool active) {
+        if (engine::Transform* x = t.Get()) x->GetGameObject().SetActive(active);
+    };
+    show(harvest ? sickleAnimator : axAnimator, on && isCarry);
+    show(harvest ? sickle : ax, on && !isCarry);
+    if (isCarry) return;
+    PlayAnimaUpBody(on, harvest ? "ShouGe" : "KanFa");
+    if (Suitcase* s = suitcase.Get()) s->GetGameObject().SetActive(on ? false : !(boss && boss->IsBossOnChair()));
 }
 
 void BossContorl::PlayAnimaNormal(const std::string& name)

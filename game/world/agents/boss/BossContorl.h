@@ -82,6 +82,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Shows the harvest or hunt tool as the pose and the carried stack ask.
+    void ApplyToolPose(bool harvest);
     std::unique_ptr<framework::FsmManager> m_machines;
     framework::Fsm<Boss>* m_fsm = nullptr;
     engine::TimerHandle m_freshTimer;

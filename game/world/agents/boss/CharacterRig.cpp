@@ -16,7 +16,16 @@ void CharacterRig::LateUpdate()
     engine::Transform& self = GetTransform();
     if (camera) self.SetRotation(camera->GetTransform().GetRotation());
     engine::Transform* o = owner.Get();
-    if (!o || !camera) return;
+    if (!o)
+    {
+        // Without an owner to follow the character always shows its face.
+        for (const auto& ref : frontOnly)
+            if (engine::Transform* t = ref.Get()) t->GetGameObject().SetActive(true);
+        for (const auto& ref : backOnly)
+            if (engine::Transform* t = ref.Get()) t->GetGameObject().SetActive(false);
+        return;
+    }
+    if (!camera) return;
     const engine::Vector3 forward = o->Forward();
     const engine::Vector3 right = camera->GetTransform().Right();
     engine::Vector3 depth = camera->GetTransform().Forward();

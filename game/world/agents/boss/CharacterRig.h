@@ -19,7 +19,7 @@ namespace Quindle
 class CharacterRig : public engine::Component
 {
 public:
-    // The object whose facing the rig follows (the character's root).
+    // The object whose facing the rig follows (the character's root); without one the face is always shown.
     engine::Ref<engine::Transform> owner;
     // Parts shown only from the front (the face) or only from the back.
     std::vector<engine::Ref<engine::Transform>> frontOnly;

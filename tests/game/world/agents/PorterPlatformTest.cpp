@@ -32,10 +32,10 @@ TEST(Game_PorterPlatform, APlatformsPorterWaitsUntilHiredThenWorksAndTheCartIsOf
         return gm && gm->gameState() == GameState::Playing;
     }, 2400));
     GameManager* gm = GameManager::Instance();
-    auto* recruitment = UnitCreator::Instance().CreateUnit<Recruitment>(Recruitment::AssetId, gm->buildingRoot.Get(), {10, 0, 20}, {});
-    ASSERT_NE(recruitment, nullptr);
+    // The floor's recruitment office stands from the start.
+    ASSERT_NE(gm->Registry().SingleAs<Recruitment>("Recruitment"), nullptr);
     const auto platforms = gm->Registry().Units<AiPorterPlatform>("AiPorterPlatform");
-    ASSERT_FALSE(platforms.empty()) << "the recruitment building brings a platform for each porter of the floor";
+    ASSERT_EQ(platforms.size(), 2u) << "the recruitment building brings a platform for each porter of the floor, no other";
     AiPorterPlatform* first = platforms.front();
     EXPECT_EQ(first->TextMeshName.front()->text, "PORTER " + std::to_string(first->AiPorterPlatformId));
     rig.Frames(static_cast<int>((first->AiPorterPlatformId * 0.05f + 0.1f) * 60) + 2);

@@ -59,11 +59,14 @@ protected:
         boosts_test::PlaceLocal({3.5f, 0, 24});
         rig->Frames(30);
     }
+    // The floor's office, put up again with `bought` mega overseers (it brings them out when it is placed).
     void OpenOffice(int bought)
     {
+        GameManager* gm = GameManager::Instance();
+        if (auto* office = gm->Registry().SingleAs<Recruitment>("Recruitment")) office->DoRecycle();
+        rig->Frames(2);
         ProxyManager::GetRecruitmentProxy()->SetIAPMegaOverseerNum(bought);
-        UnitCreator::Instance().CreateUnit<Recruitment>(Recruitment::AssetId, GameManager::Instance()->buildingRoot.Get(),
-                                                        {16, 0, 24}, {});
+        UnitCreator::Instance().CreateUnit<Recruitment>(Recruitment::AssetId, gm->buildingRoot.Get(), {16, 0, 24}, {});
         rig->Frames(30);
     }
     void PutToSleep(std::size_t count)

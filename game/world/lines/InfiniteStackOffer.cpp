@@ -1,0 +1,33 @@
+// When the infinite-stack offer is due.
+#include "game/world/lines/InfiniteStackOffer.h"
+
+#include "game/core/ProxyManager.h"
+#include "game/economy/UserProxy.h"
+#include "game/meta/RewardedPropsManager.h"
+#include "game/world/GameManager.h"
+#include "game/world/agents/CarryItemHelper.h"
+#include "game/world/agents/boss/Boss.h"
+#include "game/world/lines/LineHooks.h"
+
+namespace Quindle
+{
+
+void InfiniteStackOffer::OfferAt(engine::Vector3 position)
+{
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    RewardedPropsManager* props = RewardedPropsManager::Instance();
+    using T = RewardedPropsEventType;
+    if (user && user->Level() > 1 && props && !props->IsRewardedPropsEventActive(T::InfiniteStackItemShow) &&
+        !props->IsRewardedPropsEventActive(T::InfiniteStackItemShowInterval) && LineHooks::OfferInfiniteStack)
+        LineHooks::OfferInfiniteStack(position);
+}
+
+bool InfiniteStackOffer::BossStackFull()
+{
+    GameManager* gm = GameManager::Instance();
+    const Boss* boss = gm ? gm->boss() : nullptr;
+    const CarryItemHelper* carry = boss ? boss->carryItemHelper.Get() : nullptr;
+    return carry && carry->full() && !boss->IsEnterInfiniteStackMode();
+}
+
+} // namespace Quindle

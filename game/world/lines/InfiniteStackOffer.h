@@ -1,0 +1,18 @@
+// The infinite-stack offer beside goods the player cannot carry: from the second floor on, and not while the
+// offer is shown or resting after the last one.
+#pragma once
+
+#include "engine/math/Vector.h"
+
+namespace Quindle
+{
+
+struct InfiniteStackOffer
+{
+    // Offers the pickup at `position` when it is due.
+    static void OfferAt(engine::Vector3 position);
+    // The player's stack is full (and the infinite stack is not on).
+    static bool BossStackFull();
+};
+
+} // namespace Quindle
