@@ -26,7 +26,7 @@ namespace Pombrel::Game::Common
 
 // The pointing finger's gestures by trigger name: "Click" presses on the spot; "VerticalUp" drags one cell up
 // from where the finger stands, "Vertical" drags onto it from the cell above, "HorizontalLeft" from the cell
-// to its right and "HorizontalRight" from the cell to its left (the finger stands where Part 8.161 puts it).
+// to its right and "HorizontalRight" from the cell to its left (the finger stands on the tip's target tile).
 class GuideFinger : public engine::Component
 {
 public:
