@@ -17,6 +17,7 @@
 #include "game/services/forms/AdDialogUI.h"
 #include "game/services/forms/IAPStoreUI.h"
 #include "game/services/forms/NoAdsDialog.h"
+#include "game/world/forms/OverseerRepurchaseDialog.h"
 #include "game/services/forms/ScoreGuideUI.h"
 #include "game/services/forms/UIAdExpV512.h"
 #include "game/ui/UIAssets.h"
@@ -74,6 +75,7 @@ const Builder kBuilders[] = {
     {UIFormType::UIAdExpV512, "UIAdExpV512#10048", &UIAdExpV512::BuildLayout},
     {UIFormType::UILaunchCandy, "UILaunchCandy#10049", &UILaunchCandy::BuildLayout},
     {UIFormType::NoAdsDialog, "NoAdsDialog#10089", &NoAdsDialog::BuildLayout},
+    {UIFormType::OverseerRepurchaseDialog, "OverseerRepurchaseDialog#10021", &OverseerRepurchaseDialog::BuildLayout},
     {UIFormType::CheckNetwork, "CheckNetwork#10200", &CheckNetwalkDialog::BuildLayout},
     {UIFormType::QuitGameDialog, "QuitGameDialog#10303", &QuitGameDialog::BuildLayout},
     {UIFormType::SuccessDialog, "SuccessDialog#10005", &Pombrel::Game::Common::SuccessDialog::BuildLayout},

@@ -228,7 +228,10 @@ void UIMainForm::VipOfferRule()
     }
     bool ok = false;
     const std::int64_t last = ReadSeconds(Settings().GetString(RepurchaseIntervalKey, "0"), ok);
-    if (ok && now - last >= 86401) Settings().SetString(RepurchaseIntervalKey, std::to_string(now));
+    if (!ok || now - last < 86401) return;
+    // Once a day the owner of mega overseers is offered the pack that makes them faster.
+    UIComponentExtend::OpenIfBuilt(UIFormType::OverseerRepurchaseDialog);
+    Settings().SetString(RepurchaseIntervalKey, std::to_string(now));
 }
 
 // ---- Buttons

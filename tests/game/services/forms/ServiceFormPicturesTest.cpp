@@ -89,6 +89,11 @@ TEST_F(Game_ServiceFormPictures, TheRatingPromptAndTheNoAdsOffer)
     frame = Picture("no_ads_dialog");
     EXPECT_TRUE(Near(frame.At(270, 600), 255, 242, 220)) << "the panel";
     UIComponentExtend::CloseUIForm(rig.ui, UIFormType::NoAdsDialog);
+
+    Open(UIFormType::OverseerRepurchaseDialog);
+    frame = Picture("overseer_pack_offer");
+    EXPECT_TRUE(Near(frame.At(100, 600), 255, 242, 220)) << "the panel";
+    UIComponentExtend::CloseUIForm(rig.ui, UIFormType::OverseerRepurchaseDialog);
 }
 
 TEST_F(Game_ServiceFormPictures, TheStoreAtItsOffersAndAtItsDiamonds)

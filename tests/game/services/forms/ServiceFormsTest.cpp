@@ -5,14 +5,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/Constant.h"
+#include "game/core/EventManager.h"
 #include "game/economy/ItemProxy.h"
 #include "game/services/ads/ButtonAd.h"
 #include "game/services/forms/ADBreakUI.h"
 #include "game/services/forms/IAPStoreUI.h"
 #include "game/services/forms/NoAdsDialog.h"
+#include "game/world/forms/OverseerRepurchaseDialog.h"
 #include "game/services/forms/ScoreGuideUI.h"
 #include "game/services/forms/UIAdExpV512.h"
 #include "game/services/purchases/IAPGuideBtn.h"
+#include "game/services/purchases/IAPManager.h"
 #include "game/services/purchases/IAPStoreButtons.h"
 #include "game/ui/forms/GlobalToast.h"
 #include "sdk/bridge/LocalHostActivity.h"
@@ -398,4 +401,23 @@ TEST_F(Game_ServiceForms, FreeDiamondsNeverComeWithoutTheServersTime)
     EXPECT_EQ(ToastText(), Text(ServiceTextIds::NoServerTime));
     EXPECT_EQ(User().Diamond(), diamonds);
     engine::Destroy(go);
+}
+
+TEST_F(Game_ServiceForms, TheOverseerPackOfferAsksForThePackAndAnyFinishedPurchaseClosesIt)
+{
+    StartServices();
+    auto* dialog = Open<OverseerRepurchaseDialog>(UIFormType::OverseerRepurchaseDialog);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->lightImage.Get() && dialog->buyBtn.Get());
+    dialog->OnClickBuy();
+    Frames(0.5);
+    const auto clicks = Events("iap_store_click");
+    ASSERT_FALSE(clicks.empty());
+    EXPECT_EQ(clicks.back()["params"]["product_ID"], IAPManager::kProductIDOverseerRepruchase);
+    EXPECT_TRUE(IsOpen(UIFormType::OverseerRepurchaseDialog)) << "no purchase has finished yet";
+
+    EventManager::Instance().NotifyEvent(Constant::Event::OnPurchaseSuccess,
+                                         {std::string(IAPManager::kProductIDOverseerRepruchase)});
+    Frames(0.5);
+    EXPECT_FALSE(IsOpen(UIFormType::OverseerRepurchaseDialog)) << "a finished purchase closes the offer";
 }
