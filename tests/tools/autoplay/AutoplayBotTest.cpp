@@ -40,6 +40,25 @@ protected:
     }
     void TearDown() override { Pombrel::Core::FileUtils::SetResourcesRoot({}); }
 
+    // Opens level `number` with its tutorial handed over as the level screens do, and the bot on it.
+    CandyGameScene* OpenGuided(int number)
+    {
+        CandyLevelScene::Options options;
+        options.level = number;
+        options.seed = 7;
+        CandyLevelScene::OpenLevel(engine, options);
+        CandyGameScene* scene = CandyGameScene::Instance();
+        if (!scene) return nullptr;
+        scene->listeners.onLevelGuide = [scene](std::function<void(bool)> ended)
+        {
+            const auto* level = scene->board.level.get();
+            Pombrel::Game::Common::CandyGuideManager::Instance()->Try2ShowGuide(level->levelType, scene->currentSelectLevel,
+                                                                               level->guideID, std::move(ended));
+        };
+        bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
+        return scene;
+    }
+
     // Plays level `number` with the bot until it ends or `maxFrames` have passed.
     CandyGameScene* Play(int number, std::uint32_t seed, int maxFrames, int& frames, const std::string& folder = {})
     {
@@ -107,20 +126,8 @@ TEST_F(Tools_AutoplayBot, PlaysLevelOneToItsEndThroughDrags)
 // through the guide's text and wins the level.
 TEST_F(Tools_AutoplayBot, MakesTheGuidedSwapOfALevelsTutorial)
 {
-    CandyLevelScene::Options options;
-    options.level = 1;
-    options.seed = 7;
-    CandyLevelScene::OpenLevel(engine, options);
-    CandyGameScene* scene = CandyGameScene::Instance();
+    CandyGameScene* scene = OpenGuided(1);
     ASSERT_NE(scene, nullptr);
-    // As the level screens hand the level over to its tutorial.
-    scene->listeners.onLevelGuide = [scene](std::function<void(bool)> ended)
-    {
-        const auto* level = scene->board.level.get();
-        Pombrel::Game::Common::CandyGuideManager::Instance()->Try2ShowGuide(level->levelType, scene->currentSelectLevel,
-                                                                           level->guideID, std::move(ended));
-    };
-    bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
     bool guided = false, firstSeen = false;
     int frames = 0;
     for (; frames < 36000 && scene->levelResult == CandyGameScene::LevelResult::None; ++frames)
@@ -148,19 +155,8 @@ TEST_F(Tools_AutoplayBot, MakesTheGuidedSwapOfALevelsTutorial)
 // A booster tutorial: the bot arms the booster the guide teaches and aims it at the guide's cell.
 TEST_F(Tools_AutoplayBot, UsesTheBoosterOfABoosterTutorial)
 {
-    CandyLevelScene::Options options;
-    options.level = 8;
-    options.seed = 7;
-    CandyLevelScene::OpenLevel(engine, options);
-    CandyGameScene* scene = CandyGameScene::Instance();
+    CandyGameScene* scene = OpenGuided(8);
     ASSERT_NE(scene, nullptr);
-    scene->listeners.onLevelGuide = [scene](std::function<void(bool)> ended)
-    {
-        const auto* level = scene->board.level.get();
-        Pombrel::Game::Common::CandyGuideManager::Instance()->Try2ShowGuide(level->levelType, scene->currentSelectLevel,
-                                                                           level->guideID, std::move(ended));
-    };
-    bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
     bool boosterStep = false;
     int frames = 0;
     for (; frames < 36000 && scene->levelResult == CandyGameScene::LevelResult::None; ++frames)

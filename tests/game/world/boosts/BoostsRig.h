@@ -71,6 +71,15 @@ inline bool RunUntilCoarse(test::StartupRig& rig, const std::function<bool()>& c
     return condition();
 }
 
+// The price bonus dialog a new line opens with, while it is open.
+inline Quindle::PriceMultiplierDialog* PriceBonus()
+{
+    framework::UIManager* ui = Quindle::GameEntry::UI();
+    return ui ? dynamic_cast<Quindle::PriceMultiplierDialog*>(
+                    Quindle::UIComponentExtend::GetUIForm(*ui, Quindle::UIFormType::PriceMultiplierDialog))
+              : nullptr;
+}
+
 inline sdk::ads::LocalAds& Ads() { return *dynamic_cast<sdk::ads::LocalAds*>(Quindle::ServiceHub::Ads()); }
 
 // Puts the player, standing still, at a world position or at a point of the building's ground.
@@ -96,15 +105,9 @@ inline int Sleepers(const Quindle::ConveyorBelt& belt)
 inline bool OpenFirstLine(test::StartupRig& rig)
 {
     PlaceLocal(Quindle::GameManager::Instance()->GetPriceFloorPoolTransform(1100)->LocalPos);
-    const auto bonus = [] {
-        framework::UIManager* ui = Quindle::GameEntry::UI();
-        return ui ? dynamic_cast<Quindle::PriceMultiplierDialog*>(
-                        Quindle::UIComponentExtend::GetUIForm(*ui, Quindle::UIFormType::PriceMultiplierDialog))
-                  : nullptr;
-    };
-    if (!rig.RunUntil([&] { return bonus() != nullptr; }, 1200)) return false;
+    if (!rig.RunUntil([] { return PriceBonus() != nullptr; }, 1200)) return false;
     rig.Frames(4 * 60);
-    bonus()->OnNorClick();
+    PriceBonus()->OnNorClick();
     return true;
 }
 

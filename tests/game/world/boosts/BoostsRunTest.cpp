@@ -51,11 +51,7 @@ BoxOfCash* CashBox()
     return nullptr;
 }
 
-PriceMultiplierDialog* PriceBonus()
-{
-    framework::UIManager* ui = GameEntry::UI();
-    return ui ? dynamic_cast<PriceMultiplierDialog*>(UIComponentExtend::GetUIForm(*ui, UIFormType::PriceMultiplierDialog)) : nullptr;
-}
+using boosts_test::PriceBonus;
 
 SettlementClerk* Clerk()
 {

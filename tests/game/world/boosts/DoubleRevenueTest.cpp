@@ -49,11 +49,7 @@ bool Doubling()
 {
     return RewardedPropsManager::Instance()->IsRewardedPropsEventActive(RewardedPropsEventType::DoubleRevenue);
 }
-PriceMultiplierDialog* PriceBonus()
-{
-    framework::UIManager* ui = GameEntry::UI();
-    return ui ? dynamic_cast<PriceMultiplierDialog*>(UIComponentExtend::GetUIForm(*ui, UIFormType::PriceMultiplierDialog)) : nullptr;
-}
+using boosts_test::PriceBonus;
 Treasury* ClerkPile()
 {
     const auto clerks = LineKinds::Clerks(*World());

@@ -29,11 +29,7 @@ TEST(Game_AutoCollectCountDown, MinutesAndSecondsLeftCut)
     EXPECT_EQ(AutoCollectCountDown::Text(-3), "00:00");
 }
 
-PriceMultiplierDialog* PriceBonus()
-{
-    framework::UIManager* ui = GameEntry::UI();
-    return ui ? dynamic_cast<PriceMultiplierDialog*>(UIComponentExtend::GetUIForm(*ui, UIFormType::PriceMultiplierDialog)) : nullptr;
-}
+using boosts_test::PriceBonus;
 UIMainForm* Form() { return dynamic_cast<UIMainForm*>(GameManager::Instance()->mainform); }
 AutoCollectCashUI* Offer() { return Form() ? Form()->m_autoCollectOffer.Get() : nullptr; }
 bool Collecting()

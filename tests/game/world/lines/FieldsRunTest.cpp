@@ -23,11 +23,7 @@ namespace
 
 constexpr int FirstPad = 1200;
 
-PriceMultiplierDialog* PriceBonus()
-{
-    framework::UIManager* ui = GameEntry::UI();
-    return ui ? dynamic_cast<PriceMultiplierDialog*>(UIComponentExtend::GetUIForm(*ui, UIFormType::PriceMultiplierDialog)) : nullptr;
-}
+using boosts_test::PriceBonus;
 
 // The rating prompt that a level-3 unlock opens: the player answers "later".
 engine::GameObject* LaterButton()

@@ -73,11 +73,7 @@ TEST(Game_OverseerSpeed, BoostsAddTheRepurchaseAndTheUpgradeShare)
     EXPECT_FLOAT_EQ(OverseerBase::SpeedFor(2.5f, true, 10, true), 3.25f);
 }
 
-PriceMultiplierDialog* PriceBonus()
-{
-    framework::UIManager* ui = GameEntry::UI();
-    return ui ? dynamic_cast<PriceMultiplierDialog*>(UIComponentExtend::GetUIForm(*ui, UIFormType::PriceMultiplierDialog)) : nullptr;
-}
+using boosts_test::PriceBonus;
 
 OverseerPlatform* Platform()
 {
