@@ -71,11 +71,8 @@ void InitCoinPlace::Init(const BuildingData& data, const BuildingPoolTransform& 
     if (config && config->InitDiamond > 0 &&
         ProxyManager::Settings().GetBool(Constant::Setting::HasBoxOfDiamondsInNewFloor))
         if (auto* box = UnitCreator::Instance().CreateUnit<BoxOfDiamond>(
-                DiamondBoxAssetId, gm->buildingRoot.Get(), GetTransform().GetPosition() + GetTransform().Forward() * 3, {}))
-        {
-            box->needAds = false;
+                BoxOfDiamond::GivenAssetId, gm->buildingRoot.Get(), GetTransform().GetPosition() + GetTransform().Forward() * 3, {}))
             box->diamondCount = config->InitDiamond;
-        }
     ticketGuide = false;
     // The ticket guide's extra pile: granted once, when the pile's record has never held cash (a pile that was
     // collected keeps its zero and is not refilled on a later start).

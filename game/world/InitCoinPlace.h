@@ -20,7 +20,6 @@ public:
     static constexpr int CDms = 50;
     static constexpr int CollectSoundId = 2008;
     static constexpr int CollectEffectAssetId = 12006;
-    static constexpr int DiamondBoxAssetId = 405;
     static constexpr int TicketAmount = 100;
     static constexpr int TicketFormId = 10095;
 

@@ -228,9 +228,8 @@ void LevelEnvironment::NormalInit(bool isShowAdStory)
     }
     if (ProxyManager::Settings().GetBool(Constant::Setting::IsUsedTreasureBox)) return;
     if (auto* box = UnitCreator::Instance().CreateUnit<BoxOfDiamond>(
-            TreasureBoxAssetId, gm ? gm->buildingRoot.Get() : nullptr, {14.5f, 0, 12}, {}, {1, 1, 1}, true, true))
+            BoxOfDiamond::GivenAssetId, gm ? gm->buildingRoot.Get() : nullptr, {14.5f, 0, 12}, {}, {1, 1, 1}, true, true))
     {
-        box->needAds = false;
         box->diamondCount = TreasureDiamonds;
         UINormalGuide::SetGuidePointS(TreasureGuidePointId, box->GetTransform().GetPosition());
     }

@@ -20,7 +20,6 @@ class UpDownLift;
 class LevelEnvironment : public engine::Component
 {
 public:
-    static constexpr int TreasureBoxAssetId = 405;
     static constexpr int TreasureDiamonds = 100;
     static constexpr int TreasureGuidePointId = 668;
 
