@@ -41,12 +41,7 @@ void OverseerRepurchaseDialog::OnOpen(const framework::UserData& userData)
     if (const TableTexts* texts = GetComponent<TableTexts>()) texts->Apply();
     AddEventListener(Constant::Event::OnPurchaseSuccess,
                      EventManager::EventDelegate::Bind<&OverseerRepurchaseDialog::OnPurchaseSuccess>(this), PurchaseKey);
-}
-
-void OverseerRepurchaseDialog::Close()
-{
-    RemoveEventListener(Constant::Event::OnPurchaseSuccess, PurchaseKey);
-    BaseDialog::Close();
+    // The form drops its listeners when it closes.
 }
 
 void OverseerRepurchaseDialog::OnPurchaseSuccess(const EventArgList&) { Close(); }

@@ -21,7 +21,6 @@ public:
     engine::Ref<engine::ui::Button> buyBtn;
 
     void OnClickBuy();
-    void Close() override;
 
 protected:
     void OnInit(const framework::UserData& userData) override;

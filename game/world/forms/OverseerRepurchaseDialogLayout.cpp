@@ -22,7 +22,7 @@ void OverseerRepurchaseDialog::BuildLayout(GameObject& root)
     root.SetName("OverseerRepurchaseDialog");
     auto& dialog = root.AddComponent<OverseerRepurchaseDialog>();
     GameObject& panel = TitledDialog(root, dialog, {920, 1100}, TitleText);
-    Bind(B::CloseButton(panel, "CloseButton"), dialog, &OverseerRepurchaseDialog::Close);
+    Bind(B::CloseButton(panel, "CloseButton"), static_cast<BaseDialog&>(dialog), &BaseDialog::Close);
     engine::ui::Graphic& light =
         Icon(panel, "Light", "showcase_rays", B::Top, {0, -240}, 440, engine::Color::FromBytes(255, 226, 140, 150));
     dialog.lightImage = &light;
