@@ -52,8 +52,10 @@ void Run(benchmark::State& state, Phase phase)
             const auto handed = std::chrono::steady_clock::now();
             recording += Milliseconds(start, recorded);
             handOver += Milliseconds(recorded, handed);
-            if (phase == Phase::Writing) state.ResumeTiming();
-            else state.PauseTiming();
+            if (phase == Phase::Writing)
+                state.ResumeTiming();
+            else
+                state.PauseTiming();
             services.Log().Flush();
             if (phase == Phase::FrameShare) state.ResumeTiming();
         }

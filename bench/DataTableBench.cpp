@@ -40,7 +40,8 @@ int LoadAll(const framework::DataTableManager::ReadBytesFunction& read, int& row
     manager.SetLoadSuccessCallback([&](const framework::LoadDataTableSuccessEventArgs&) { ++loaded; });
     for (const std::string_view name : Quindle::DataTableRegistry::DataTableNames)
     {
-        Quindle::DataTableExtension::LoadDataTable(manager, name, Quindle::DataTableRegistry::GetDataTableAsset(name));
+        Quindle::DataTableExtension::LoadDataTable(manager, name,
+                                                   Quindle::DataTableRegistry::GetDataTableAsset(name));
     }
     manager.Update();
     rows = 0;
@@ -74,7 +75,8 @@ void BM_ParseAllTablesFromMemory(benchmark::State& state)
         const std::string asset = Quindle::DataTableRegistry::GetDataTableAsset(name);
         if (auto bytes = ReadAsset(asset, error)) files[asset] = std::move(*bytes);
     }
-    const auto read = [&files](const std::string& name, std::string&) -> std::optional<Bytes> {
+    const auto read = [&files](const std::string& name, std::string&) -> std::optional<Bytes>
+    {
         const auto it = files.find(name);
         return it == files.end() ? std::nullopt : std::optional<Bytes>(it->second);
     };

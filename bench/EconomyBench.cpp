@@ -50,7 +50,8 @@ struct World
         Quindle::DataTableRegistry::RegisterAll(tables);
         tables.SetReadBytesFunction(ReadAsset);
         for (const std::string_view name : Quindle::DataTableRegistry::DataTableNames)
-            Quindle::DataTableExtension::LoadDataTable(tables, name, Quindle::DataTableRegistry::GetDataTableAsset(name));
+            Quindle::DataTableExtension::LoadDataTable(tables, name,
+                                                       Quindle::DataTableRegistry::GetDataTableAsset(name));
         tables.Update();
         Quindle::ProxyContext context;
         context.dataTables = &tables;
@@ -102,7 +103,8 @@ void BM_FrameWithEverySavePending(benchmark::State& state)
 {
     World world;
     if (!world.Ready()) state.SkipWithError("build the assets target first");
-    Quindle::ProxyManager::GetItemProxy()->AddItem(1, 1, Quindle::CoinTransferType::Store, engine::Decimal(1));
+    Quindle::ProxyManager::GetItemProxy()->AddItem(1, 1, Quindle::CoinTransferType::Store,
+                                                   engine::Decimal(1));
     Quindle::ProxyManager::GetUserProxy()->AddDiamond(1);
     engine::Time::SetTimeScale(0); // the saves stay pending (until the 2 s of real time run out)
     for (auto _ : state)

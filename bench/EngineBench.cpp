@@ -34,8 +34,10 @@ static void BM_Resume10000Routines(benchmark::State& state)
     Engine engine;
     Host& host = GameObject::Create("host")->AddComponent<Host>();
     int counter = 0;
-    for (int i = 0; i < 10000; ++i) host.StartRoutine(EveryFrame(counter));
-    for (auto _ : state) engine.Step(1.0 / 60);
+    for (int i = 0; i < 10000; ++i)
+        host.StartRoutine(EveryFrame(counter));
+    for (auto _ : state)
+        engine.Step(1.0 / 60);
     benchmark::DoNotOptimize(counter);
     state.SetItemsProcessed(state.iterations() * 10000);
 }
@@ -45,8 +47,10 @@ BENCHMARK(BM_Resume10000Routines)->Unit(benchmark::kMicrosecond);
 static void BM_Frame10000Components(benchmark::State& state)
 {
     Engine engine;
-    for (int i = 0; i < 10000; ++i) GameObject::Create("o")->AddComponent<Spinner>();
-    for (auto _ : state) engine.Step(1.0 / 60);
+    for (int i = 0; i < 10000; ++i)
+        GameObject::Create("o")->AddComponent<Spinner>();
+    for (auto _ : state)
+        engine.Step(1.0 / 60);
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_Frame10000Components)->Unit(benchmark::kMicrosecond);
@@ -57,12 +61,14 @@ static void BM_StepComponents(benchmark::State& state)
 {
     Engine engine;
     const auto count = state.range(0);
-    for (std::int64_t i = 0; i < count; ++i) GameObject::Create("o")->AddComponent<Spinner>();
+    for (std::int64_t i = 0; i < count; ++i)
+        GameObject::Create("o")->AddComponent<Spinner>();
     engine.Step(1.0 / 60); // everything starts
-    for (auto _ : state) engine.Step(1.0 / 60);
-    state.counters["per component"] = benchmark::Counter(static_cast<double>(count),
-                                                         benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+    for (auto _ : state)
+        engine.Step(1.0 / 60);
+    state.counters["per component"] =
+        benchmark::Counter(static_cast<double>(count),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_StepComponents)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

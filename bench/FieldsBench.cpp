@@ -25,25 +25,29 @@ class FieldWorld : public bench::HeadlessWorld
 {
 public:
     FieldWorld(engine::render::RenderBackend& renderer, int level, const std::string& buildings)
-        : HeadlessWorld(renderer, [level, buildings] {
-              const std::string n = std::to_string(level);
-              engine::Preferences::SetString("ActivateVersion", "5.2.0");
-              engine::Preferences::SetString("UserProxy", "{\"Level\":" + n + ",\"MaxLevel\":" + n + "}");
-              engine::Preferences::SetInt("AD_ISVIP_FLAG", 1);
-              std::string save = R"({"Buildings":[)";
-              bool first = true;
-              for (std::size_t at = 0; at < buildings.size();)
+        : HeadlessWorld(
+              renderer,
+              [level, buildings]
               {
-                  const std::size_t comma = buildings.find(',', at);
-                  const std::string id = buildings.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-                  save += std::string(first ? "" : ",") + R"({"id":)" + id + R"(,"level":1})";
-                  first = false;
-                  if (comma == std::string::npos) break;
-                  at = comma + 1;
-              }
-              save += R"(],"UnlockBuildings":[],"UnlockedItemIds":[]})";
-              engine::Preferences::SetString("BuildingProxy_" + n, save);
-          })
+                  const std::string n = std::to_string(level);
+                  engine::Preferences::SetString("ActivateVersion", "5.2.0");
+                  engine::Preferences::SetString("UserProxy", "{\"Level\":" + n + ",\"MaxLevel\":" + n + "}");
+                  engine::Preferences::SetInt("AD_ISVIP_FLAG", 1);
+                  std::string save = R"({"Buildings":[)";
+                  bool first = true;
+                  for (std::size_t at = 0; at < buildings.size();)
+                  {
+                      const std::size_t comma = buildings.find(',', at);
+                      const std::string id =
+                          buildings.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+                      save += std::string(first ? "" : ",") + R"({"id":)" + id + R"(,"level":1})";
+                      first = false;
+                      if (comma == std::string::npos) break;
+                      at = comma + 1;
+                  }
+                  save += R"(],"UnlockBuildings":[],"UnlockedItemIds":[]})";
+                  engine::Preferences::SetString("BuildingProxy_" + n, save);
+              })
     {
         Step(30);
     }
@@ -62,7 +66,8 @@ public:
     }
     Quindle::HarvestCollider* Reach() const
     {
-        engine::Transform* t = Quindle::GameManager::Instance()->boss()->GetTransform().Find("HarvestCollider");
+        engine::Transform* t =
+            Quindle::GameManager::Instance()->boss()->GetTransform().Find("HarvestCollider");
         return t ? t->GetGameObject().GetComponent<Quindle::HarvestCollider>() : nullptr;
     }
 };
@@ -77,7 +82,8 @@ void BM_FieldLookOut(benchmark::State& state)
     field->GrowToRipe();
     Quindle::GameManager::Instance()->boss()->GetTransform().SetPosition(field->GetTransform().GetPosition());
     world.Step(2);
-    for (auto _ : state) reach->Detect();
+    for (auto _ : state)
+        reach->Detect();
     state.counters["plants"] = static_cast<double>(field->plants.size());
 }
 BENCHMARK(BM_FieldLookOut);
@@ -89,7 +95,8 @@ void BM_HuntFieldTick(benchmark::State& state)
     auto* pen = world.FieldOrSkip<Quindle::HuntField>(state, "HuntField");
     if (!pen) return;
     world.Step(60);
-    for (auto _ : state) pen->OnUpdate(static_cast<float>(bench::HeadlessWorld::FrameSeconds));
+    for (auto _ : state)
+        pen->OnUpdate(static_cast<float>(bench::HeadlessWorld::FrameSeconds));
     state.counters["animals"] = pen->OutCount();
 }
 BENCHMARK(BM_HuntFieldTick);

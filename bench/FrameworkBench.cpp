@@ -57,7 +57,8 @@ void BM_FsmFrame300Agents(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state)
     {
-        for (int k = 0; k < 30; ++k) machines[next++ % machines.size()]->SetData<VarBool>("Walk", true);
+        for (int k = 0; k < 30; ++k)
+            machines[next++ % machines.size()]->SetData<VarBool>("Walk", true);
         fsms.Update(0.016f, 0.016f);
     }
     benchmark::DoNotOptimize(agents[0].work);
@@ -80,7 +81,8 @@ void BM_Event100FiredTo10Subscribers(benchmark::State& state)
 {
     EventManager events;
     std::vector<Listener> listeners(10);
-    for (auto& l : listeners) events.Subscribe(TickEventArgs::EventId(), {&l, &Listener::OnTick});
+    for (auto& l : listeners)
+        events.Subscribe(TickEventArgs::EventId(), {&l, &Listener::OnTick});
     for (auto _ : state)
     {
         for (int i = 0; i < 100; ++i)
@@ -119,8 +121,10 @@ void BM_ObjectPoolSpawnUnspawn50(benchmark::State& state)
     std::vector<TokenObject*> taken;
     for (auto _ : state)
     {
-        for (int i = 0; i < 50; ++i) taken.push_back(pool->Spawn("token"));
-        for (auto* o : taken) pool->Unspawn(*o);
+        for (int i = 0; i < 50; ++i)
+            taken.push_back(pool->Spawn("token"));
+        for (auto* o : taken)
+            pool->Unspawn(*o);
         taken.clear();
         pools.Update(0.016f, 0.016f);
     }

@@ -48,7 +48,8 @@ public:
         host.version = "bench";
         Quindle::GameScenes::Register(host);
         engine->Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);
-        for (int i = 0; i < 3000 && !(Playing() && (!ready || ready())); ++i) engine->Step(FrameSeconds);
+        for (int i = 0; i < 3000 && !(Playing() && (!ready || ready())); ++i)
+            engine->Step(FrameSeconds);
     }
     ~HeadlessWorld()
     {
@@ -65,7 +66,8 @@ public:
     }
     void Step(int frames)
     {
-        for (int i = 0; i < frames; ++i) engine->Step(FrameSeconds);
+        for (int i = 0; i < frames; ++i)
+            engine->Step(FrameSeconds);
     }
 
     std::unique_ptr<engine::Engine> engine;

@@ -5,7 +5,6 @@
 
 #include "HeadlessWorld.h"
 
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -43,7 +42,8 @@ public:
         Place({9, 0, 25});
         Step(60);
         Place({6.5f, 0, 21});
-        for (int i = 0; i < 900 && LineKinds::Clerks(*gm).empty(); ++i) Step(1);
+        for (int i = 0; i < 900 && LineKinds::Clerks(*gm).empty(); ++i)
+            Step(1);
         Place({9, 0, 25});
         Step(120);
     }
@@ -59,8 +59,9 @@ public:
         ConveyorBelt* belt = Spawn<ConveyorBelt>(LineUnits::Belt, id, local, {0, 90, 0}, {});
         if (!belt) return nullptr;
         for (int w = 0; w < 3; ++w)
-            if (auto* worker = Spawn<Worker>(TomatoWorker, id + 1 + w, local + engine::Vector3{-2.6f + 2.2f * w, 0, 2.2f},
-                                             {0, 180, 0}, {id}))
+            if (auto* worker =
+                    Spawn<Worker>(TomatoWorker, id + 1 + w,
+                                  local + engine::Vector3{-2.6f + 2.2f * w, 0, 2.2f}, {0, 180, 0}, {id}))
                 worker->workingDuration = -1;
         return belt;
     }
@@ -72,9 +73,10 @@ public:
         if (!row) return;
         for (int i = 0; i < goods; ++i)
         {
-            const engine::Vector3 at = belt.GetTransform().TransformPoint({0, ConveyorBelt::OnBeltHeight, -4 + 0.2f * i});
-            auto* item = UnitCreator::Instance().CreateUnit<ResourceItem>(row->ItemAssetId(), nullptr, at,
-                                                                          belt.GetTransform().GetEulerAngles());
+            const engine::Vector3 at =
+                belt.GetTransform().TransformPoint({0, ConveyorBelt::OnBeltHeight, -4 + 0.2f * i});
+            auto* item = UnitCreator::Instance().CreateUnit<ResourceItem>(
+                row->ItemAssetId(), nullptr, at, belt.GetTransform().GetEulerAngles());
             if (!item) continue;
             item->Init(row, &belt);
             belt.PutOnBeltImediately(*item);
@@ -104,7 +106,6 @@ private:
         gm->OnElementCreate(*unit);
         return unit;
     }
-
 };
 
 // Eight belts (the first line and seven more beside it) of 40 goods each, with their workers; the frame's
@@ -119,7 +120,8 @@ void BM_EightBeltsOfFortyGoods(benchmark::State& state)
         state.SkipWithError("the first line never stood");
         return;
     }
-    for (int i = 0; i < 7; ++i) world.AddBelt(3000 + 10 * i, {7.0f + (i % 2) * 0.5f, 0, 22.0f + 1.0f * i});
+    for (int i = 0; i < 7; ++i)
+        world.AddBelt(3000 + 10 * i, {7.0f + (i % 2) * 0.5f, 0, 22.0f + 1.0f * i});
     world.Step(2);
     for (ConveyorBelt* belt : LineKinds::Belts(*gm))
         world.Load(*belt, 40 - static_cast<int>(belt->itemsOnBelt.size()));
@@ -129,7 +131,8 @@ void BM_EightBeltsOfFortyGoods(benchmark::State& state)
         goods += belt->itemsOnBelt.size();
         workers += belt->Workers().size();
     }
-    for (auto _ : state) world.engine->Step(FrameSeconds);
+    for (auto _ : state)
+        world.engine->Step(FrameSeconds);
     state.counters["belts"] = static_cast<double>(LineKinds::Belts(*gm).size());
     state.counters["goods"] = static_cast<double>(goods);
     state.counters["workers"] = static_cast<double>(workers);
@@ -153,11 +156,12 @@ void BM_TruckLoadingSeventyTwoParcels(benchmark::State& state)
     for (auto _ : state)
     {
         state.PauseTiming();
-        for (int i = 0; i < 600 && !clerk.IsCarArrived; ++i) world.engine->Step(FrameSeconds);
+        for (int i = 0; i < 600 && !clerk.IsCarArrived; ++i)
+            world.engine->Step(FrameSeconds);
         std::vector<ResourceItem*> load;
         for (int i = 0; i < clerk.FillMaxNum(); ++i)
-            if (auto* item = UnitCreator::Instance().CreateUnit<ResourceItem>(row->ItemAssetId(), nullptr,
-                                                                              clerk.GetTransform().GetPosition(), {}))
+            if (auto* item = UnitCreator::Instance().CreateUnit<ResourceItem>(
+                    row->ItemAssetId(), nullptr, clerk.GetTransform().GetPosition(), {}))
             {
                 item->Init(row, nullptr);
                 load.push_back(item);
@@ -169,7 +173,8 @@ void BM_TruckLoadingSeventyTwoParcels(benchmark::State& state)
             world.engine->Step(FrameSeconds);
         }
         // The last jumps land and pay.
-        for (int i = 0; i < 30; ++i) world.engine->Step(FrameSeconds);
+        for (int i = 0; i < 30; ++i)
+            world.engine->Step(FrameSeconds);
     }
     state.counters["trips"] = clerk.TruckTrips();
     engine::Log::SetConsoleLevel(engine::LogLevel::Info);

@@ -38,7 +38,8 @@ void BM_BlockerLevelSetUp(benchmark::State& state)
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     engine::Engine engine;
     Pombrel::Game::Scenes::CandyGameSceneTemplate::Register();
-    auto* scene = engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path)->GetComponent<CandyGameScene>();
+    auto* scene = engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path)
+                      ->GetComponent<CandyGameScene>();
     auto level = ReadLevel(static_cast<int>(state.range(0)));
     if (!level)
     {

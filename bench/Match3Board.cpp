@@ -97,7 +97,8 @@ struct PlayingBoard
         cam->SetTag("MainCamera");
         auto& camera = cam->AddComponent<engine::Camera>();
         camera.orthographicSize = CandyGameScene::MainCameraSize;
-        scene = engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path)->GetComponent<CandyGameScene>();
+        scene = engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path)
+                    ->GetComponent<CandyGameScene>();
         scene->mainCamera = &camera;
         scene->random.Seed(seed);
         auto level = CandyLevelReader::ReadText(LevelText(30), nullptr);
@@ -163,8 +164,10 @@ void BM_BoardResolve(benchmark::State& state)
         frames += board.Settle();
         ++resolves;
     }
-    state.counters["resolves"] = benchmark::Counter(static_cast<double>(resolves), benchmark::Counter::kIsRate);
-    state.counters["frames/resolve"] = resolves ? static_cast<double>(frames) / static_cast<double>(resolves) : 0;
+    state.counters["resolves"] =
+        benchmark::Counter(static_cast<double>(resolves), benchmark::Counter::kIsRate);
+    state.counters["frames/resolve"] =
+        resolves ? static_cast<double>(frames) / static_cast<double>(resolves) : 0;
 }
 BENCHMARK(BM_BoardResolve)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 

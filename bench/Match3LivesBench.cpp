@@ -1,4 +1,5 @@
-// The lives manager's share of a frame: counting the life and board-booster countdowns, and the periodic store of the countdown.
+// The lives manager's share of a frame: counting the life and board-booster countdowns, and the periodic
+// store of the countdown.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Engine.h"
@@ -38,7 +39,8 @@ static void BM_LivesFrame(benchmark::State& state)
     engine::Engine engine;
     ThreeLives keeper;
     Running(keeper);
-    for (auto _ : state) engine.Step(1.0 / 60);
+    for (auto _ : state)
+        engine.Step(1.0 / 60);
     LiveCDManager::UseLiveKeeper(nullptr);
 }
 BENCHMARK(BM_LivesFrame)->Unit(benchmark::kMicrosecond);
@@ -50,7 +52,8 @@ static void BM_LivesFrameWithStore(benchmark::State& state)
     engine::Engine engine;
     ThreeLives keeper;
     Running(keeper);
-    for (auto _ : state) engine.Step(10.0);
+    for (auto _ : state)
+        engine.Step(10.0);
     LiveCDManager::UseLiveKeeper(nullptr);
 }
 BENCHMARK(BM_LivesFrameWithStore)->Unit(benchmark::kMicrosecond);
@@ -62,7 +65,8 @@ static void BM_LivesResume(benchmark::State& state)
     engine::Engine engine;
     ThreeLives keeper;
     LiveCDManager& lives = Running(keeper);
-    for (auto _ : state) lives.CheckCountDownData();
+    for (auto _ : state)
+        lives.CheckCountDownData();
     LiveCDManager::UseLiveKeeper(nullptr);
 }
 BENCHMARK(BM_LivesResume)->Unit(benchmark::kMicrosecond);

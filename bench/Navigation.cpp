@@ -33,7 +33,8 @@ struct Floor
         surface = &go->AddComponent<NavSurface>();
         surface->size = {30, 20};
         surface->cellSize = 0.5f;
-        const auto block = [&](float x, float z, float sx, float sz) {
+        const auto block = [&](float x, float z, float sx, float sz)
+        {
             GameObject* o = GameObject::Create("block", &go->GetTransform());
             o->GetTransform().SetLocalPosition({x, 0, z});
             o->AddComponent<NavObstacle>().size = {sx, 1, sz};
@@ -47,7 +48,8 @@ struct Floor
         block(16, 3, 0.4f, 6);
         block(16, 13.5f, 0.4f, 9);
         for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j) block(20 + i * 3.0f, 4 + j * 5.0f, 1.2f, 1.2f);
+            for (int j = 0; j < 3; ++j)
+                block(20 + i * 3.0f, 4 + j * 5.0f, 1.2f, 1.2f);
         block(6, 15, 6, 1);
         for (int i = 0; i < 30; ++i)
         {
@@ -97,10 +99,12 @@ void BM_ThirtyAgentsFindPaths(benchmark::State& state)
 {
     Floor floor;
     std::vector<Vector3> goals;
-    for (int i = 0; i < 300; ++i) goals.push_back(floor.FreePoint());
+    for (int i = 0; i < 300; ++i)
+        goals.push_back(floor.FreePoint());
     std::size_t k = 0;
     for (auto _ : state)
-        for (NavMeshAgent* agent : floor.agents) benchmark::DoNotOptimize(agent->SetDestination(goals[k++ % goals.size()]));
+        for (NavMeshAgent* agent : floor.agents)
+            benchmark::DoNotOptimize(agent->SetDestination(goals[k++ % goals.size()]));
 }
 BENCHMARK(BM_ThirtyAgentsFindPaths)->Unit(benchmark::kMicrosecond);
 
@@ -108,7 +112,8 @@ BENCHMARK(BM_ThirtyAgentsFindPaths)->Unit(benchmark::kMicrosecond);
 void BM_ThirtyAgentsWalkFrame(benchmark::State& state)
 {
     Floor floor;
-    for (NavMeshAgent* agent : floor.agents) agent->SetDestination(floor.FreePoint());
+    for (NavMeshAgent* agent : floor.agents)
+        agent->SetDestination(floor.FreePoint());
     for (auto _ : state)
     {
         floor.engine->Step(1.0f / 60);

@@ -55,8 +55,7 @@ framework::ProcedureBase* CurrentProcedure()
 }
 
 // Runs one start-up; returns the frames it took to meet `done`, or -1 when it never did.
-template <typename Done>
-int RunStartup(benchmark::State& state, Done done)
+template <typename Done> int RunStartup(benchmark::State& state, Done done)
 {
     state.PauseTiming();
     auto data = std::make_unique<DataFolder>();
@@ -103,12 +102,16 @@ void Run(benchmark::State& state, bool toIdleWorld)
     int frames = 0;
     for (auto _ : state)
     {
-        frames = RunStartup(state, [toIdleWorld] {
-            framework::ProcedureBase* current = CurrentProcedure();
-            if (toIdleWorld) return dynamic_cast<Quindle::ProcedureSuccess*>(current) != nullptr;
-            auto* preload = dynamic_cast<Quindle::ProcedurePreload*>(current);
-            return preload && !preload->LoadedFlags().empty() && preload->PendingLoads().empty();
-        });
+        frames = RunStartup(state,
+                            [toIdleWorld]
+                            {
+                                framework::ProcedureBase* current = CurrentProcedure();
+                                if (toIdleWorld)
+                                    return dynamic_cast<Quindle::ProcedureSuccess*>(current) != nullptr;
+                                auto* preload = dynamic_cast<Quindle::ProcedurePreload*>(current);
+                                return preload && !preload->LoadedFlags().empty() &&
+                                       preload->PendingLoads().empty();
+                            });
         if (frames < 0)
         {
             state.SkipWithError("the start-up did not get there");
@@ -127,7 +130,8 @@ void BM_StartupToIdleWorld(benchmark::State& state)
 }
 BENCHMARK(BM_StartupToIdleWorld)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Engine creation to the end of the preload's loads: configuration, 33 tables, text table, asset table, pools.
+// Engine creation to the end of the preload's loads: configuration, 33 tables, text table, asset table,
+// pools.
 void BM_StartupLoads(benchmark::State& state)
 {
     Run(state, false);

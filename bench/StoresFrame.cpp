@@ -18,7 +18,8 @@ namespace
 
 constexpr double FrameSeconds = bench::HeadlessWorld::FrameSeconds;
 
-std::string Save(int level, std::initializer_list<int> ids, std::initializer_list<int> pending, std::initializer_list<int> open)
+std::string Save(int level, std::initializer_list<int> ids, std::initializer_list<int> pending,
+                 std::initializer_list<int> open)
 {
     std::string s = R"({"Buildings":[)";
     bool first = true;
@@ -55,21 +56,28 @@ public:
               renderer,
               [level]
               {
-            engine::Preferences::SetString("ActivateVersion", "5.2.0");
-            if (level == 1)
-            {
-                engine::Preferences::SetString("BuildingProxy_1", Save(1, {4, 1, 15, 16, 9, 6, 101, 102, 103, 106, 107, 90, 14, 11, 201, 202, 203, 206, 207, 91, 92, 93},
-                                                                       {1001, 1003, 1004}, {1000, 1002}));
-                engine::Preferences::SetString("StoreProxy", R"({"StoreDataList":[{"StoreLevel":1,"StorePorterLevel":[1,1]}]})");
-            }
-            else
-            {
-                engine::Preferences::SetString("BuildingProxy_2", Save(2, {4, 1, 15, 9, 6, 101, 102, 103, 106, 107, 90, 14, 11, 201, 202, 203, 206, 207, 208, 91, 92, 93, 94, 95, 96, 97},
-                                                                       {1101, 1103, 1104}, {1100, 1102}));
-                engine::Preferences::SetString("UserProxy", R"({"Level":2,"MaxLevel":2})");
-                engine::Preferences::SetString("StoreProxy",
-                                               R"({"StoreDataList":[{"StoreLevel":1,"StorePorterLevel":[0,0]},{"StoreLevel":1,"StorePorterLevel":[1]}]})");
-            }
+                  engine::Preferences::SetString("ActivateVersion", "5.2.0");
+                  if (level == 1)
+                  {
+                      engine::Preferences::SetString(
+                          "BuildingProxy_1", Save(1, {4,  1,  15, 16,  9,   6,   101, 102, 103, 106, 107,
+                                                      90, 14, 11, 201, 202, 203, 206, 207, 91,  92,  93},
+                                                  {1001, 1003, 1004}, {1000, 1002}));
+                      engine::Preferences::SetString(
+                          "StoreProxy", R"({"StoreDataList":[{"StoreLevel":1,"StorePorterLevel":[1,1]}]})");
+                  }
+                  else
+                  {
+                      engine::Preferences::SetString(
+                          "BuildingProxy_2",
+                          Save(2, {4,   1,   15,  9,   6,   101, 102, 103, 106, 107, 90, 14, 11,
+                                   201, 202, 203, 206, 207, 208, 91,  92,  93,  94,  95, 96, 97},
+                               {1101, 1103, 1104}, {1100, 1102}));
+                      engine::Preferences::SetString("UserProxy", R"({"Level":2,"MaxLevel":2})");
+                      engine::Preferences::SetString(
+                          "StoreProxy",
+                          R"({"StoreDataList":[{"StoreLevel":1,"StorePorterLevel":[0,0]},{"StoreLevel":1,"StorePorterLevel":[1]}]})");
+                  }
               },
               [] { return Quindle::BaseStore::Current() != nullptr; })
     {
@@ -82,7 +90,8 @@ public:
         Quindle::GameManager* gm = Quindle::GameManager::Instance();
         if (!gm) return 0;
         const auto& r = gm->Registry();
-        return r.Count("StoreCustomer") + r.Count("StorePorter") + r.Count("RestaurantCustomer") + r.Count("RestaurantPorter");
+        return r.Count("StoreCustomer") + r.Count("StorePorter") + r.Count("RestaurantCustomer") +
+               r.Count("RestaurantPorter");
     }
 };
 
@@ -95,13 +104,20 @@ void Run(benchmark::State& state, int level)
         state.SkipWithError("the world did not reach play with its store open");
         return;
     }
-    for (auto _ : state) world.engine->Step(FrameSeconds);
+    for (auto _ : state)
+        world.engine->Step(FrameSeconds);
     state.counters["people"] = BusyWorld::People();
     if (auto* store = Quindle::BaseStore::Current()) state.counters["bills"] = store->BillsPaid();
 }
 
-void BM_ShopFloorFrame(benchmark::State& state) { Run(state, 1); }
-void BM_RestaurantFloorFrame(benchmark::State& state) { Run(state, 2); }
+void BM_ShopFloorFrame(benchmark::State& state)
+{
+    Run(state, 1);
+}
+void BM_RestaurantFloorFrame(benchmark::State& state)
+{
+    Run(state, 2);
+}
 
 } // namespace
 

@@ -61,7 +61,8 @@ struct Wander : Component, TriggerListener
 struct World
 {
     Engine engine;
-    std::shared_ptr<render::NullRenderBackend> textures = std::make_shared<render::NullRenderBackend>(540, 960);
+    std::shared_ptr<render::NullRenderBackend> textures =
+        std::make_shared<render::NullRenderBackend>(540, 960);
 
     explicit World(render::RenderBackend& backend)
     {
@@ -85,7 +86,8 @@ struct World
         for (int i = 0; i < 1250; ++i)
         {
             GameObject* tile = GameObject::Create("tile", &root->GetTransform());
-            tile->GetTransform().SetLocalPosition({static_cast<float>(i % 40), 0, static_cast<float>(i / 40)});
+            tile->GetTransform().SetLocalPosition(
+                {static_cast<float>(i % 40), 0, static_cast<float>(i / 40)});
             tile->GetTransform().SetLocalEulerAngles({90, 0, 0});
             auto& r = tile->AddComponent<SpriteRenderer>();
             r.sprite = sprite;
@@ -95,7 +97,8 @@ struct World
         for (int i = 0; i < 270; ++i)
         {
             GameObject* go = GameObject::Create("thing", &root->GetTransform());
-            go->GetTransform().SetLocalPosition({static_cast<float>(i % 18) * 2.2f, 0, static_cast<float>(i / 18) * 2});
+            go->GetTransform().SetLocalPosition(
+                {static_cast<float>(i % 18) * 2.2f, 0, static_cast<float>(i / 18) * 2});
             auto& box = go->AddComponent<BoxCollider>();
             box.isTrigger = i % 3 == 0;
             box.center = {0, 0.5f, 0};
@@ -110,7 +113,8 @@ struct World
         for (int i = 0; i < 30; ++i)
         {
             GameObject* unit = GameObject::Create("unit");
-            unit->GetTransform().SetPosition({static_cast<float>(i % 6) * 5, 0, static_cast<float>(i / 6) * 5});
+            unit->GetTransform().SetPosition(
+                {static_cast<float>(i % 6) * 5, 0, static_cast<float>(i / 6) * 5});
             unit->AddComponent<Rigidbody>();
             auto& capsule = unit->AddComponent<CapsuleCollider>();
             capsule.radius = 0.4f;
@@ -137,7 +141,8 @@ void BM_WorldFrameLogic(benchmark::State& state)
 {
     render::NullRenderBackend backend(540, 960);
     World world(backend);
-    for (auto _ : state) world.engine.Step(1.0 / 60);
+    for (auto _ : state)
+        world.engine.Step(1.0 / 60);
     state.counters["colliders"] = static_cast<double>(world.engine.Service<PhysicsWorld>().ColliderCount());
     state.counters["sprites"] = static_cast<double>(Renderer2D::All().size());
 }

@@ -18,11 +18,13 @@ namespace
 {
 bool IsPosition(AnimatedProperty p)
 {
-    return p == AnimatedProperty::PositionX || p == AnimatedProperty::PositionY || p == AnimatedProperty::PositionZ;
+    return p == AnimatedProperty::PositionX || p == AnimatedProperty::PositionY ||
+           p == AnimatedProperty::PositionZ;
 }
 bool IsRotation(AnimatedProperty p)
 {
-    return p == AnimatedProperty::RotationX || p == AnimatedProperty::RotationY || p == AnimatedProperty::RotationZ;
+    return p == AnimatedProperty::RotationX || p == AnimatedProperty::RotationY ||
+           p == AnimatedProperty::RotationZ;
 }
 bool IsScale(AnimatedProperty p)
 {
@@ -41,7 +43,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     m_controller = std::move(controller);
     m_parameters.clear();
     if (m_controller)
-        for (const AnimatorParameter& p : m_controller->parameters) m_parameters.push_back(p.defaultValue);
+        for (const AnimatorParameter& p : m_controller->parameters)
+            m_parameters.push_back(p.defaultValue);
     m_bound = false;
     ResetLayers();
     if (IsActiveAndEnabled()) Rebind();
@@ -68,7 +71,8 @@ void Animator::Rebind()
     m_clipBindings.clear();
     m_bound = true;
     if (!m_controller) return;
-    const auto targetFor = [this](const std::string& path) -> int {
+    const auto targetFor = [this](const std::string& path) -> int
+    {
         Transform* t = path.empty() ? &GetTransform() : GetTransform().Find(path);
         if (!t) return -1;
         for (std::size_t i = 0; i < m_targets.size(); ++i)
@@ -111,7 +115,8 @@ void Animator::Rebind()
             cb.bindings.push_back(binding);
             std::vector<SpritePtr> frames;
             if (track.property == AnimatedProperty::Sprite && spriteResolver)
-                for (const std::string& name : track.sprites) frames.push_back(spriteResolver(name));
+                for (const std::string& name : track.sprites)
+                    frames.push_back(spriteResolver(name));
             cb.frames.push_back(std::move(frames));
         }
         m_clipBindings.push_back(std::move(cb));
@@ -148,12 +153,14 @@ void Animator::Update()
 void Animator::SetBool(const std::string& name, bool value)
 {
     if (!m_controller) return;
-    if (const int i = m_controller->FindParameter(name); i >= 0) m_parameters[static_cast<std::size_t>(i)] = value ? 1.0f : 0.0f;
+    if (const int i = m_controller->FindParameter(name); i >= 0)
+        m_parameters[static_cast<std::size_t>(i)] = value ? 1.0f : 0.0f;
 }
 void Animator::SetFloat(const std::string& name, float value)
 {
     if (!m_controller) return;
-    if (const int i = m_controller->FindParameter(name); i >= 0) m_parameters[static_cast<std::size_t>(i)] = value;
+    if (const int i = m_controller->FindParameter(name); i >= 0)
+        m_parameters[static_cast<std::size_t>(i)] = value;
 }
 void Animator::SetInteger(const std::string& name, int value)
 {
@@ -191,7 +198,8 @@ float Animator::GetLayerWeight(int layer) const
 
 void Animator::SetLayerWeight(int layer, float weight)
 {
-    if (layer > 0 && layer < LayerCount()) m_layers[static_cast<std::size_t>(layer)].weight = Mathf::Clamp01(weight);
+    if (layer > 0 && layer < LayerCount())
+        m_layers[static_cast<std::size_t>(layer)].weight = Mathf::Clamp01(weight);
 }
 
 bool Animator::HasState(int layer, const std::string& state) const
@@ -236,7 +244,7 @@ bool Animator::Play(const std::string& state, int layer, float normalizedTime)
     if (l < 0)
     {
         // A state the controller lacks is a content fault, not a reason to stop: said once per animator.
-        const int key = static_cast<int>(std::hash<std::string>{}(state) & 0x7fffffff);
+        const int key = static_cast<int>(std::hash<std::string>{}(state)&0x7fffffff);
         if (std::find(m_warned.begin(), m_warned.end(), key) == m_warned.end())
         {
             m_warned.push_back(key);
@@ -244,10 +252,12 @@ bool Animator::Play(const std::string& state, int layer, float normalizedTime)
         }
         return false;
     }
-    const AnimatorState& s = m_controller->layers[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(
-        m_controller->layers[static_cast<std::size_t>(l)].FindState(state))];
+    const AnimatorState& s =
+        m_controller->layers[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(
+            m_controller->layers[static_cast<std::size_t>(l)].FindState(state))];
     const float length = s.clip ? s.clip->length : 1.0f;
-    EnterState(l, m_controller->layers[static_cast<std::size_t>(l)].FindState(state), normalizedTime * length, 0);
+    EnterState(l, m_controller->layers[static_cast<std::size_t>(l)].FindState(state), normalizedTime * length,
+               0);
     return true;
 }
 
@@ -255,7 +265,8 @@ bool Animator::CrossFadeInFixedTime(const std::string& state, float seconds, int
 {
     const int l = ResolveLayer(state, layer);
     if (l < 0) return Play(state, layer);
-    EnterState(l, m_controller->layers[static_cast<std::size_t>(l)].FindState(state), fixedTime, std::max(seconds, 0.0f));
+    EnterState(l, m_controller->layers[static_cast<std::size_t>(l)].FindState(state), fixedTime,
+               std::max(seconds, 0.0f));
     return true;
 }
 
@@ -274,7 +285,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const
     if (!m_controller || layer < 0 || layer >= LayerCount()) return info;
     const LayerRuntime& rt = m_layers[static_cast<std::size_t>(layer)];
     if (rt.state < 0) return info;
-    const AnimatorState& s = m_controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(rt.state)];
+    const AnimatorState& s =
+        m_controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(rt.state)];
     info.name = s.name;
     info.length = s.clip ? s.clip->length : 0.0f;
     info.loop = s.clip && s.clip->loop;
@@ -287,7 +299,9 @@ const AnimationClip* Animator::GetCurrentClip(int layer) const
     if (!m_controller || layer < 0 || layer >= LayerCount()) return nullptr;
     const LayerRuntime& rt = m_layers[static_cast<std::size_t>(layer)];
     if (rt.state < 0) return nullptr;
-    return m_controller->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(rt.state)].clip.get();
+    return m_controller->layers[static_cast<std::size_t>(layer)]
+        .states[static_cast<std::size_t>(rt.state)]
+        .clip.get();
 }
 
 bool Animator::IsInTransition(int layer) const
@@ -302,7 +316,8 @@ void Animator::Advance(float seconds)
     if (!m_controller || m_layers.empty()) return;
     if (!m_bound) Rebind();
     const float dt = std::max(0.0f, seconds * speed);
-    for (int l = 0; l < LayerCount(); ++l) AdvanceLayer(l, dt);
+    for (int l = 0; l < LayerCount(); ++l)
+        AdvanceLayer(l, dt);
     Evaluate();
 }
 
@@ -341,7 +356,8 @@ void Animator::FireEvents(int layer, const AnimationClip& clip, float from, floa
     const unsigned generation = m_layers[static_cast<std::size_t>(layer)].generation;
     const float length = clip.length;
     // Walks the clip's cycles between the two times: each event fires once per cycle it is passed in.
-    const auto fireRange = [&](float a, float b, bool withStart) -> bool {
+    const auto fireRange = [&](float a, float b, bool withStart) -> bool
+    {
         for (const AnimationEvent& e : clip.events)
         {
             if (!(e.time > a || (withStart && e.time >= a)) || e.time > b) continue;
@@ -386,12 +402,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const
         bool ok = false;
         switch (c.mode)
         {
-        case AnimatorConditionMode::If: ok = v > 0.5f; break;
-        case AnimatorConditionMode::IfNot: ok = v <= 0.5f; break;
-        case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
-        case AnimatorConditionMode::Less: ok = v < c.threshold; break;
-        case AnimatorConditionMode::Equals: ok = std::fabs(v - c.threshold) < 1e-4f; break;
-        case AnimatorConditionMode::NotEqual: ok = std::fabs(v - c.threshold) >= 1e-4f; break;
+        case AnimatorConditionMode::If:
+            ok = v > 0.5f;
+            break;
+        case AnimatorConditionMode::IfNot:
+            ok = v <= 0.5f;
+            break;
+        case AnimatorConditionMode::Greater:
+            ok = v > c.threshold;
+            break;
+        case AnimatorConditionMode::Less:
+            ok = v < c.threshold;
+            break;
+        case AnimatorConditionMode::Equals:
+            ok = std::fabs(v - c.threshold) < 1e-4f;
+            break;
+        case AnimatorConditionMode::NotEqual:
+            ok = std::fabs(v - c.threshold) >= 1e-4f;
+            break;
         }
         if (!ok) return false;
     }
@@ -418,7 +446,8 @@ bool Animator::CheckTransitions(int layer)
             for (const AnimatorCondition& c : t.conditions)
             {
                 const int p = m_controller->FindParameter(c.parameter);
-                if (p >= 0 && m_controller->parameters[static_cast<std::size_t>(p)].type == AnimatorParameterType::Trigger)
+                if (p >= 0 && m_controller->parameters[static_cast<std::size_t>(p)].type ==
+                                  AnimatorParameterType::Trigger)
                     m_parameters[static_cast<std::size_t>(p)] = 0;
             }
             EnterState(layer, target, 0, t.duration);
@@ -441,22 +470,38 @@ float Animator::Rest(const Binding& b) const
     const Target& t = m_targets[static_cast<std::size_t>(b.target)];
     switch (b.property)
     {
-    case AnimatedProperty::PositionX: return t.restPosition.x;
-    case AnimatedProperty::PositionY: return t.restPosition.y;
-    case AnimatedProperty::PositionZ: return t.restPosition.z;
-    case AnimatedProperty::RotationX: return t.restEuler.x;
-    case AnimatedProperty::RotationY: return t.restEuler.y;
-    case AnimatedProperty::RotationZ: return t.restEuler.z;
-    case AnimatedProperty::ScaleX: return t.restScale.x;
-    case AnimatedProperty::ScaleY: return t.restScale.y;
-    case AnimatedProperty::ScaleZ: return t.restScale.z;
-    case AnimatedProperty::Scale: return t.restScale.x;
-    case AnimatedProperty::Active: return t.restActive ? 1.0f : 0.0f;
-    case AnimatedProperty::ColorR: return t.restColor.r;
-    case AnimatedProperty::ColorG: return t.restColor.g;
-    case AnimatedProperty::ColorB: return t.restColor.b;
-    case AnimatedProperty::ColorA: return t.restColor.a;
-    case AnimatedProperty::Sprite: return -1;
+    case AnimatedProperty::PositionX:
+        return t.restPosition.x;
+    case AnimatedProperty::PositionY:
+        return t.restPosition.y;
+    case AnimatedProperty::PositionZ:
+        return t.restPosition.z;
+    case AnimatedProperty::RotationX:
+        return t.restEuler.x;
+    case AnimatedProperty::RotationY:
+        return t.restEuler.y;
+    case AnimatedProperty::RotationZ:
+        return t.restEuler.z;
+    case AnimatedProperty::ScaleX:
+        return t.restScale.x;
+    case AnimatedProperty::ScaleY:
+        return t.restScale.y;
+    case AnimatedProperty::ScaleZ:
+        return t.restScale.z;
+    case AnimatedProperty::Scale:
+        return t.restScale.x;
+    case AnimatedProperty::Active:
+        return t.restActive ? 1.0f : 0.0f;
+    case AnimatedProperty::ColorR:
+        return t.restColor.r;
+    case AnimatedProperty::ColorG:
+        return t.restColor.g;
+    case AnimatedProperty::ColorB:
+        return t.restColor.b;
+    case AnimatedProperty::ColorA:
+        return t.restColor.a;
+    case AnimatedProperty::Sprite:
+        return -1;
     }
     return 0;
 }
@@ -522,8 +567,8 @@ void Animator::Evaluate()
                 if (layerWeight >= 0.5f || !m_written[b]) m_values[b] = m_layerValues[b];
             }
             else
-                m_values[b] = Mathf::LerpUnclamped(m_written[b] ? m_values[b] : Rest(m_bindings[b]), m_layerValues[b],
-                                                   layerWeight);
+                m_values[b] = Mathf::LerpUnclamped(m_written[b] ? m_values[b] : Rest(m_bindings[b]),
+                                                   m_layerValues[b], layerWeight);
             m_written[b] = 1;
         }
     }
@@ -555,16 +600,36 @@ void Animator::Apply()
             }
             switch (prop)
             {
-            case AnimatedProperty::PositionX: p.x = v; break;
-            case AnimatedProperty::PositionY: p.y = v; break;
-            case AnimatedProperty::PositionZ: p.z = v; break;
-            case AnimatedProperty::RotationX: e.x = v; break;
-            case AnimatedProperty::RotationY: e.y = v; break;
-            case AnimatedProperty::RotationZ: e.z = v; break;
-            case AnimatedProperty::ScaleX: s.x = v; break;
-            case AnimatedProperty::ScaleY: s.y = v; break;
-            case AnimatedProperty::ScaleZ: s.z = v; break;
-            case AnimatedProperty::Scale: s = {v, v, v}; break;
+            case AnimatedProperty::PositionX:
+                p.x = v;
+                break;
+            case AnimatedProperty::PositionY:
+                p.y = v;
+                break;
+            case AnimatedProperty::PositionZ:
+                p.z = v;
+                break;
+            case AnimatedProperty::RotationX:
+                e.x = v;
+                break;
+            case AnimatedProperty::RotationY:
+                e.y = v;
+                break;
+            case AnimatedProperty::RotationZ:
+                e.z = v;
+                break;
+            case AnimatedProperty::ScaleX:
+                s.x = v;
+                break;
+            case AnimatedProperty::ScaleY:
+                s.y = v;
+                break;
+            case AnimatedProperty::ScaleZ:
+                s.z = v;
+                break;
+            case AnimatedProperty::Scale:
+                s = {v, v, v};
+                break;
             case AnimatedProperty::Active:
                 if (&t != &GetTransform()) t.GetGameObject().SetActive(v > 0.5f);
                 break;
@@ -585,12 +650,14 @@ void Animator::Apply()
                 if (target.renderer)
                     if (SpritePtr* slot = target.renderer->SpriteSlot())
                     {
-                        // The frame list of the clip track that wrote it: find the clip of this layer's state.
+                        // The frame list of the clip track that wrote it: find the clip of this layer's
+                        // state.
                         const int frame = static_cast<int>(v);
                         for (const ClipBinding& cb : m_clipBindings)
                             for (std::size_t k = 0; k < cb.bindings.size(); ++k)
                                 if (cb.bindings[k] == static_cast<int>(b) && frame >= 0 &&
-                                    frame < static_cast<int>(cb.frames[k].size()) && cb.frames[k][static_cast<std::size_t>(frame)])
+                                    frame < static_cast<int>(cb.frames[k].size()) &&
+                                    cb.frames[k][static_cast<std::size_t>(frame)])
                                 {
                                     bool playing = false;
                                     for (int l = 0; l < LayerCount() && !playing; ++l)

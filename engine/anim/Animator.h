@@ -118,7 +118,7 @@ private:
     struct ClipBinding
     {
         const AnimationClip* clip = nullptr;
-        std::vector<int> bindings;                 // one per track
+        std::vector<int> bindings;                  // one per track
         std::vector<std::vector<SpritePtr>> frames; // one list per track (frame tracks only)
     };
 

@@ -126,7 +126,8 @@ std::shared_ptr<AnimationClip> ReadClip(const json& j, const std::string& where)
             const std::string at = where + ".tracks[" + std::to_string(i) + "]";
             AnimationTrack t;
             t.path = Optional<std::string>(tracks[i], "path", at, "");
-            t.property = Property(String(Member(tracks[i], "property", at), at + ".property"), at + ".property");
+            t.property =
+                Property(String(Member(tracks[i], "property", at), at + ".property"), at + ".property");
             if (const auto s = tracks[i].find("sprites"); s != tracks[i].end())
             {
                 const json& names = Array(*s, at + ".sprites");
@@ -140,8 +141,10 @@ std::shared_ptr<AnimationClip> ReadClip(const json& j, const std::string& where)
                 const std::string kat = at + ".keys[" + std::to_string(k) + "]";
                 if (!keys[k].is_array() || keys[k].size() != 2) Fail(kat, "a key is [time, value]");
                 AnimationKey key{Number(keys[k][0], kat + "[0]"), Number(keys[k][1], kat + "[1]")};
-                if (!t.keys.empty() && key.time < t.keys.back().time) Fail(kat, "keys must go forward in time");
-                if (key.time < 0 || key.time > clip->length + 1e-4f) Fail(kat, "the time lies outside the clip");
+                if (!t.keys.empty() && key.time < t.keys.back().time)
+                    Fail(kat, "keys must go forward in time");
+                if (key.time < 0 || key.time > clip->length + 1e-4f)
+                    Fail(kat, "the time lies outside the clip");
                 if (t.property == AnimatedProperty::Sprite &&
                     (key.value < 0 || key.value >= static_cast<float>(t.sprites.size())))
                     Fail(kat, "the frame is not one of the track's sprites");
@@ -158,7 +161,8 @@ std::shared_ptr<AnimationClip> ReadClip(const json& j, const std::string& where)
             const std::string at = where + ".events[" + std::to_string(i) + "]";
             AnimationEvent e;
             e.time = Number(Member(events[i], "time", at), at + ".time");
-            if (e.time < 0 || e.time > clip->length + 1e-4f) Fail(at + ".time", "the time lies outside the clip");
+            if (e.time < 0 || e.time > clip->length + 1e-4f)
+                Fail(at + ".time", "the time lies outside the clip");
             e.function = String(Member(events[i], "function", at), at + ".function");
             if (e.function.empty()) Fail(at + ".function", "must not be empty");
             e.stringParameter = Optional<std::string>(events[i], "string", at, "");
@@ -208,7 +212,8 @@ std::shared_ptr<const AnimationClip> AnimatorController::FindClip(const std::str
     return nullptr;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std::string& text, std::string& error)
+std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std::string& text,
+                                                                       std::string& error)
 {
     json root;
     try
@@ -280,8 +285,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
                 {
                     s.speedParameterIndex = c->FindParameter(s.speedParameter);
                     if (s.speedParameterIndex < 0 ||
-                        c->parameters[static_cast<std::size_t>(s.speedParameterIndex)].type != AnimatorParameterType::Float)
-                        Fail(sat + ".speedParameter", "no float parameter is named '" + s.speedParameter + "'");
+                        c->parameters[static_cast<std::size_t>(s.speedParameterIndex)].type !=
+                            AnimatorParameterType::Float)
+                        Fail(sat + ".speedParameter",
+                             "no float parameter is named '" + s.speedParameter + "'");
                 }
                 layer.states.push_back(std::move(s));
             }

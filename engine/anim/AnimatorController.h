@@ -22,13 +22,13 @@ enum class AnimatedProperty : std::uint8_t
     ScaleX,
     ScaleY,
     ScaleZ,
-    Scale,     // all three at once
-    Active,    // the object is shown while the value is above 0.5
-    ColorR,    // the tint of the target's renderer
+    Scale,  // all three at once
+    Active, // the object is shown while the value is above 0.5
+    ColorR, // the tint of the target's renderer
     ColorG,
     ColorB,
     ColorA,
-    Sprite,    // index into the track's sprite names: frame sequences
+    Sprite, // index into the track's sprite names: frame sequences
 };
 
 struct AnimationKey
@@ -105,8 +105,8 @@ struct AnimatorTransition
     std::string to;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;     // normalised time of the source state
-    float duration = 0.1f;  // seconds of cross-fade
+    float exitTime = 1;    // normalised time of the source state
+    float duration = 0.1f; // seconds of cross-fade
     bool canTransitionToSelf = false;
 };
 

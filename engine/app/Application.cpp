@@ -15,10 +15,10 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
-#include "engine/storage/Preferences.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine
@@ -28,7 +28,8 @@ Application::Application(RunOptions options) : m_options(std::move(options)) {}
 
 Application::~Application()
 {
-    for (int id : m_reportSections) RunReport::RemoveSection(id);
+    for (int id : m_reportSections)
+        RunReport::RemoveSection(id);
     if (m_options.headless) Url::SetOpener(nullptr);
     if (m_engine) m_engine->Quit();
     m_engine.reset();
@@ -41,7 +42,8 @@ Application::~Application()
 std::string Application::DefaultDataDir()
 {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/quindle";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/quindle";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/quindle";
     return "quindle-data";
 }
 
@@ -59,10 +61,12 @@ bool Application::Open(std::string& error)
     {
         m_renderer = render::SdlRenderBackend::CreateOffscreen(m_options.width, m_options.height, &error);
         // Nobody sits at a headless run: a tapped link must not start a browser on the machine running it.
-        Url::SetOpener([](const std::string& url) {
-            Log::Info("Headless run: the address " + url + " is not opened");
-            return false;
-        });
+        Url::SetOpener(
+            [](const std::string& url)
+            {
+                Log::Info("Headless run: the address " + url + " is not opened");
+                return false;
+            });
     }
     else
     {
@@ -110,25 +114,33 @@ bool Application::Open(std::string& error)
     if (!Preferences::Open(m_dataDir)) Log::Warning("Preferences are kept in memory only for this run");
 
     m_engine = std::make_unique<Engine>();
-    m_engine->AddHook(FramePhase::BeforeFrame, [this] {
-        Http::Pump();
-        m_audio->Update(m_engine->GetTime().unscaledDeltaTime);
-    });
+    m_engine->AddHook(FramePhase::BeforeFrame,
+                      [this]
+                      {
+                          Http::Pump();
+                          m_audio->Update(m_engine->GetTime().unscaledDeltaTime);
+                      });
     m_engine->AddHook(FramePhase::Draw, [this] { Draw(); });
     m_reportSections.push_back(RunReport::AddSection("frames", [this] { return nlohmann::json(m_frames); }));
-    m_reportSections.push_back(RunReport::AddSection("preferences", [] {
-        const PreferenceStore& store = Preferences::Current();
-        return nlohmann::json{{"file", store.Path().string()},
-                              {"inMemoryOnly", !store.IsOpen()},
-                              {"problem", store.Problem()}};
-    }));
-    m_reportSections.push_back(RunReport::AddSection("scenes", [this] {
-        nlohmann::json scenes = nlohmann::json::array();
-        if (m_engine)
-            for (int i = 0; i < m_engine->Scenes().SceneCount(); ++i)
-                scenes.push_back(m_engine->Scenes().GetSceneAt(i)->GetName());
-        return scenes;
-    }));
+    m_reportSections.push_back(
+        RunReport::AddSection("preferences",
+                              []
+                              {
+                                  const PreferenceStore& store = Preferences::Current();
+                                  return nlohmann::json{{"file", store.Path().string()},
+                                                        {"inMemoryOnly", !store.IsOpen()},
+                                                        {"problem", store.Problem()}};
+                              }));
+    m_reportSections.push_back(
+        RunReport::AddSection("scenes",
+                              [this]
+                              {
+                                  nlohmann::json scenes = nlohmann::json::array();
+                                  if (m_engine)
+                                      for (int i = 0; i < m_engine->Scenes().SceneCount(); ++i)
+                                          scenes.push_back(m_engine->Scenes().GetSceneAt(i)->GetName());
+                                  return scenes;
+                              }));
     return true;
 }
 
@@ -136,7 +148,8 @@ void Application::Draw()
 {
     // Drawing never changes the game, and headless nobody sees a frame but the screenshot: skip the
     // software rasterising of every frame before the last.
-    if (m_options.headless && m_options.frames > 0 && m_frames + 1 < m_options.frames && !m_drawAnyway) return;
+    if (m_options.headless && m_options.frames > 0 && m_frames + 1 < m_options.frames && !m_drawAnyway)
+        return;
     Camera* camera = Camera::Main();
     m_renderer->BeginFrame(camera ? camera->backgroundColor : Color::black());
     DrawWorld(*m_renderer);
@@ -160,7 +173,8 @@ bool Application::PumpWindowEvents()
         in.key = e.key;
         switch (e.type)
         {
-        case PlatformEventType::Quit: return false;
+        case PlatformEventType::Quit:
+            return false;
         case PlatformEventType::PointerDown:
         case PlatformEventType::PointerUp:
         case PlatformEventType::PointerMove:
@@ -173,7 +187,8 @@ bool Application::PumpWindowEvents()
         case PlatformEventType::KeyDown:
         case PlatformEventType::KeyUp:
             if (e.repeat) break;
-            in.kind = e.type == PlatformEventType::KeyDown ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+            in.kind =
+                e.type == PlatformEventType::KeyDown ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
             Input::Inject(in);
             break;
         case PlatformEventType::TextInput:
@@ -181,11 +196,20 @@ bool Application::PumpWindowEvents()
             in.text = e.text;
             Input::Inject(in);
             break;
-        case PlatformEventType::FocusGained: m_engine->SetApplicationFocus(true); break;
-        case PlatformEventType::FocusLost: m_engine->SetApplicationFocus(false); break;
-        case PlatformEventType::Paused: m_engine->SetApplicationPaused(true); break;
-        case PlatformEventType::Resumed: m_engine->SetApplicationPaused(false); break;
-        case PlatformEventType::WindowResized: break;
+        case PlatformEventType::FocusGained:
+            m_engine->SetApplicationFocus(true);
+            break;
+        case PlatformEventType::FocusLost:
+            m_engine->SetApplicationFocus(false);
+            break;
+        case PlatformEventType::Paused:
+            m_engine->SetApplicationPaused(true);
+            break;
+        case PlatformEventType::Resumed:
+            m_engine->SetApplicationPaused(false);
+            break;
+        case PlatformEventType::WindowResized:
+            break;
         }
     }
     return true;

@@ -10,8 +10,7 @@ namespace engine
 
 namespace
 {
-template <typename T>
-bool ParseNumber(const std::string& text, T& out)
+template <typename T> bool ParseNumber(const std::string& text, T& out)
 {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
@@ -33,7 +32,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
     for (std::size_t i = 0; i < args.size(); ++i)
     {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
+        auto value = [&](std::string& out)
+        {
             if (i + 1 >= args.size())
             {
                 r.error = a + " needs a value";
@@ -43,16 +43,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             return true;
         };
         // An empty path would quietly mean "the default" or "nowhere"; neither is what was asked.
-        auto path = [&](std::string& out) {
+        auto path = [&](std::string& out)
+        {
             if (!value(out)) return false;
             if (out.empty()) r.error = a + " needs a path, not an empty text";
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version") o.version = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--autoplay")
+            o.autoplay = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--version")
+            o.version = true;
         else if (a == "--frames")
         {
             if (!value(v)) return r;
@@ -73,7 +78,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             if (!ParseNumber(v, s)) r.error = "--seed needs a whole number of 0 or more, not '" + v + "'";
             o.seed = s;
         }
-        else if (a == "--services") { if (!path(o.servicesScript)) return r; }
+        else if (a == "--services")
+        {
+            if (!path(o.servicesScript)) return r;
+        }
         else if (a == "--level")
         {
             if (!value(v)) return r;
@@ -103,15 +111,30 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
             const auto x = v.find('x');
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
                 !ParseNumber(v.substr(x + 1), o.height) || o.width < RunOptions::MinSide ||
-                o.height < RunOptions::MinSide || o.width > RunOptions::MaxSide || o.height > RunOptions::MaxSide)
-                r.error = "--size needs WIDTHxHEIGHT with each side from " + std::to_string(RunOptions::MinSide) +
-                          " to " + std::to_string(RunOptions::MaxSide) + " pixels (such as 540x960), not '" + v + "'";
+                o.height < RunOptions::MinSide || o.width > RunOptions::MaxSide ||
+                o.height > RunOptions::MaxSide)
+                r.error = "--size needs WIDTHxHEIGHT with each side from " +
+                          std::to_string(RunOptions::MinSide) + " to " + std::to_string(RunOptions::MaxSide) +
+                          " pixels (such as 540x960), not '" + v + "'";
         }
-        else if (a == "--screenshot") { if (!path(o.screenshot)) return r; }
-        else if (a == "--data-dir") { if (!path(o.dataDir)) return r; }
-        else if (a == "--input") { if (!path(o.inputFile)) return r; }
-        else if (a == "--report") { if (!path(o.reportFile)) return r; }
-        else r.error = "unknown flag '" + a + "' (see --help)";
+        else if (a == "--screenshot")
+        {
+            if (!path(o.screenshot)) return r;
+        }
+        else if (a == "--data-dir")
+        {
+            if (!path(o.dataDir)) return r;
+        }
+        else if (a == "--input")
+        {
+            if (!path(o.inputFile)) return r;
+        }
+        else if (a == "--report")
+        {
+            if (!path(o.reportFile)) return r;
+        }
+        else
+            r.error = "unknown flag '" + a + "' (see --help)";
         if (!r.error.empty()) return r;
     }
     return r;

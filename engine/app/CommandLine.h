@@ -17,14 +17,15 @@ struct RunOptions
     std::string screenshot; // PNG of the last frame
     std::string dataDir;    // save store, logs, analytics
     std::string servicesScript; // JSON script of the local ads, store and other service stand-ins
-    std::string inputFile;  // timed taps, drags and keys
-    std::string reportFile; // JSON state at exit
+    std::string inputFile;      // timed taps, drags and keys
+    std::string reportFile;     // JSON state at exit
     std::optional<std::uint64_t> seed;
-    int level = -1;         // open this normal match-3 level directly
+    int level = -1;                  // open this normal match-3 level directly
     std::string levelSet = "normal"; // or "hard" or "bonus": the level of that set with the number --level
-    bool autoplay = false;  // let the bot play the level
-    std::string autoplayTo = "win"; // or "lose": the bot keeps off the goals (the road through the fail dialog)
-    int width = 540;        // window size in pixels (a phone's 9:16)
+    bool autoplay = false;           // let the bot play the level
+    std::string autoplayTo =
+        "win";       // or "lose": the bot keeps off the goals (the road through the fail dialog)
+    int width = 540; // window size in pixels (a phone's 9:16)
     int height = 960;
     // The sides --size accepts: below the least the layouts fall apart, above the most an offscreen frame
     // would take gigabytes.

@@ -18,8 +18,8 @@ KeyCode KeyByName(std::string name)
 {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     static const std::map<std::string, KeyCode> keys = {
-        {"escape", KeyCode::Escape}, {"back", KeyCode::Escape}, {"return", KeyCode::Return},
-        {"enter", KeyCode::Return},  {"space", KeyCode::Space}, {"backspace", KeyCode::Backspace},
+        {"escape", KeyCode::Escape}, {"back", KeyCode::Escape},    {"return", KeyCode::Return},
+        {"enter", KeyCode::Return},  {"space", KeyCode::Space},    {"backspace", KeyCode::Backspace},
         {"tab", KeyCode::Tab},       {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
         {"up", KeyCode::UpArrow},    {"down", KeyCode::DownArrow}, {"f1", KeyCode::F1},
         {"f2", KeyCode::F2},         {"f3", KeyCode::F3}};
@@ -46,7 +46,8 @@ bool InputScript::Parse(const std::string& text, int screenHeight, InputScript& 
         std::istringstream in(line);
         double t;
         std::string verb;
-        auto bad = [&](const std::string& what) {
+        auto bad = [&](const std::string& what)
+        {
             error = "line " + std::to_string(lineNo) + ": " + what;
             return false;
         };
@@ -69,7 +70,7 @@ bool InputScript::Parse(const std::string& text, int screenHeight, InputScript& 
             }
             else
             {
-                const auto kind = verb == "down" ? InputEvent::Kind::PointerDown
+                const auto kind = verb == "down"   ? InputEvent::Kind::PointerDown
                                   : verb == "move" ? InputEvent::Kind::PointerMove
                                                    : InputEvent::Kind::PointerUp;
                 out.m_events.push_back({t, {kind, 0, p}});
@@ -88,7 +89,8 @@ bool InputScript::Parse(const std::string& text, int screenHeight, InputScript& 
             for (int i = 1; i <= steps; ++i)
             {
                 const float k = static_cast<float>(i) / steps;
-                out.m_events.push_back({t + duration * k, {InputEvent::Kind::PointerMove, 0, Vector2::Lerp(a, b, k)}});
+                out.m_events.push_back(
+                    {t + duration * k, {InputEvent::Kind::PointerMove, 0, Vector2::Lerp(a, b, k)}});
             }
             out.m_events.push_back({t + duration + 0.01, {InputEvent::Kind::PointerUp, 0, b}});
         }
@@ -103,7 +105,8 @@ bool InputScript::Parse(const std::string& text, int screenHeight, InputScript& 
         }
         else
             return bad("unknown action '" + verb + "'");
-        // A word left over is a typo or a line written for another action; guessing would play the wrong input.
+        // A word left over is a typo or a line written for another action; guessing would play the wrong
+        // input.
         if (std::string extra; in >> extra) return bad("unexpected '" + extra + "' after the " + verb);
     }
     std::stable_sort(out.m_events.begin(), out.m_events.end(),
@@ -137,7 +140,8 @@ bool InputScript::Load(const std::string& path, int screenHeight, InputScript& o
 
 void InputScript::Play(double time)
 {
-    while (m_next < m_events.size() && m_events[m_next].time <= time) Input::Inject(m_events[m_next++].event);
+    while (m_next < m_events.size() && m_events[m_next].time <= time)
+        Input::Inject(m_events[m_next++].event);
 }
 
 } // namespace engine

@@ -38,7 +38,8 @@ void RunReport::RemoveSection(int id)
 nlohmann::json RunReport::Build()
 {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& e : Entries()) out[e.key] = e.section();
+    for (const auto& e : Entries())
+        out[e.key] = e.section();
     return out;
 }
 

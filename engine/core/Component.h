@@ -34,12 +34,9 @@ public:
     GameObject& GetGameObject() const { return *m_gameObject; }
     Transform& GetTransform() const;
 
-    template <typename T>
-    T* GetComponent() const;
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T>
-    T* GetComponentInParent() const;
+    template <typename T> T* GetComponent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent() const;
 
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
@@ -92,13 +89,14 @@ private:
 // override declared private or protected is not, which counts as overriding as well).
 struct ComponentPhases
 {
-    template <typename T>
-    static constexpr std::uint8_t Of()
+    template <typename T> static constexpr std::uint8_t Of()
     {
         using Callback = void (Component::*)();
         std::uint8_t phases = 0;
-        if constexpr (!requires { requires std::is_same_v<decltype(&T::Start), Callback>; }) phases |= PhaseStart;
-        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Callback>; }) phases |= PhaseUpdate;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Start), Callback>; })
+            phases |= PhaseStart;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Callback>; })
+            phases |= PhaseUpdate;
         if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Callback>; })
             phases |= PhaseLateUpdate;
         if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Callback>; })

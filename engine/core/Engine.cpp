@@ -44,7 +44,8 @@ Engine::~Engine()
     m_tweens->KillAll();
     for (Scene* s : m_scenes->AllScenes())
     {
-        for (std::size_t i = 0; i < s->m_roots.size(); ++i) DestroyObjectTree(*s->m_roots[i]);
+        for (std::size_t i = 0; i < s->m_roots.size(); ++i)
+            DestroyObjectTree(*s->m_roots[i]);
         s->m_roots.clear();
     }
     if (m_staging)
@@ -122,8 +123,9 @@ void Engine::AddToPass(Pass pass, Component* c)
         list.entries.push_back({c->m_sequence, c});
         return;
     }
-    const auto at = std::lower_bound(list.entries.begin(), list.entries.end(), c->m_sequence,
-                                     [](const PassList::Entry& e, std::uint64_t s) { return e.sequence < s; });
+    const auto at =
+        std::lower_bound(list.entries.begin(), list.entries.end(), c->m_sequence,
+                         [](const PassList::Entry& e, std::uint64_t s) { return e.sequence < s; });
     const auto index = static_cast<std::size_t>(at - list.entries.begin());
     list.entries.insert(at, {c->m_sequence, c});
     // An earlier component waits for the next pass; the one being visited keeps its turn.
@@ -134,8 +136,9 @@ void Engine::RemoveFromPass(Pass pass, Component* c)
 {
     PassList& list = m_passes[pass];
     c->m_inLists = static_cast<std::uint8_t>(c->m_inLists & ~(1u << pass));
-    const auto at = std::lower_bound(list.entries.begin(), list.entries.end(), c->m_sequence,
-                                     [](const PassList::Entry& e, std::uint64_t s) { return e.sequence < s; });
+    const auto at =
+        std::lower_bound(list.entries.begin(), list.entries.end(), c->m_sequence,
+                         [](const PassList::Entry& e, std::uint64_t s) { return e.sequence < s; });
     if (at != list.entries.end() && at->component == c)
     {
         at->component = nullptr;
@@ -143,8 +146,7 @@ void Engine::RemoveFromPass(Pass pass, Component* c)
     }
 }
 
-template <typename F>
-void Engine::RunPass(Pass pass, F&& f)
+template <typename F> void Engine::RunPass(Pass pass, F&& f)
 {
     PassList& list = m_passes[pass];
     list.running = true;
@@ -161,13 +163,15 @@ void Engine::CompactPass(Pass pass, bool force)
     PassList& list = m_passes[pass];
     if (!force && list.stale <= list.entries.size() / 8 + 16) return;
     const auto bit = static_cast<std::uint8_t>(1u << pass);
-    std::erase_if(list.entries, [pass, bit](const PassList::Entry& e) {
-        Component* c = e.component;
-        if (!c) return true;
-        const bool keep = c->m_enableCalled && !(pass == StartPass && c->m_started);
-        if (!keep) c->m_inLists = static_cast<std::uint8_t>(c->m_inLists & ~bit);
-        return !keep;
-    });
+    std::erase_if(list.entries,
+                  [pass, bit](const PassList::Entry& e)
+                  {
+                      Component* c = e.component;
+                      if (!c) return true;
+                      const bool keep = c->m_enableCalled && !(pass == StartPass && c->m_started);
+                      if (!keep) c->m_inLists = static_cast<std::uint8_t>(c->m_inLists & ~bit);
+                      return !keep;
+                  });
     list.stale = 0;
 }
 
@@ -194,8 +198,7 @@ void Engine::RunHooks(FramePhase phase)
         }
 }
 
-template <typename F>
-void Engine::ForEachComponent(F&& f)
+template <typename F> void Engine::ForEachComponent(F&& f)
 {
     const std::size_t n = m_components.size();
     for (std::size_t i = 0; i < n; ++i)
@@ -230,9 +233,11 @@ void Engine::Step(double unscaledDelta)
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedTimeStep = true;
         t.deltaTime = t.fixedDeltaTime;
-        RunPass(FixedPass, [](Component& c) {
-            if (c.m_started) c.FixedUpdate();
-        });
+        RunPass(FixedPass,
+                [](Component& c)
+                {
+                    if (c.m_started) c.FixedUpdate();
+                });
         RunHooks(FramePhase::FixedStep);
         m_routines.ResumeAfterFixedUpdate(t.frameCount);
         t.inFixedTimeStep = false;
@@ -240,24 +245,30 @@ void Engine::Step(double unscaledDelta)
     }
 
     const std::uint64_t frame = t.frameCount;
-    RunPass(StartPass, [frame](Component& c) {
-        if (!c.m_started && c.m_createdFrame < frame)
-        {
-            c.m_started = true;
-            c.Start();
-        }
-    });
-    RunPass(UpdatePass, [frame](Component& c) {
-        if (c.m_started && c.m_createdFrame < frame) c.Update();
-    });
+    RunPass(StartPass,
+            [frame](Component& c)
+            {
+                if (!c.m_started && c.m_createdFrame < frame)
+                {
+                    c.m_started = true;
+                    c.Start();
+                }
+            });
+    RunPass(UpdatePass,
+            [frame](Component& c)
+            {
+                if (c.m_started && c.m_createdFrame < frame) c.Update();
+            });
     m_timers.Update(t.deltaTime, t.unscaledDeltaTime);
     m_tweens->Update(t.deltaTime, t.unscaledDeltaTime);
     RunHooks(FramePhase::Update);
     m_routines.ResumeAfterUpdate(frame, t.time, t.realtimeSinceStartup);
 
-    RunPass(LatePass, [frame](Component& c) {
-        if (c.m_started && c.m_createdFrame < frame) c.LateUpdate();
-    });
+    RunPass(LatePass,
+            [frame](Component& c)
+            {
+                if (c.m_started && c.m_createdFrame < frame) c.LateUpdate();
+            });
     RunHooks(FramePhase::LateUpdate);
     RunHooks(FramePhase::Draw);
     m_routines.ResumeEndOfFrame(frame);
@@ -275,7 +286,8 @@ void Engine::Step(double unscaledDelta)
         m_needsCompact = false;
     }
     CompactPass(StartPass, !m_passes[StartPass].entries.empty());
-    for (Pass pass : {UpdatePass, LatePass, FixedPass}) CompactPass(pass, false);
+    for (Pass pass : {UpdatePass, LatePass, FixedPass})
+        CompactPass(pass, false);
     std::erase_if(m_hooks, [](const Hook& h) { return !h.fn; });
 }
 
@@ -299,7 +311,8 @@ void Engine::Quit()
     m_tweens->KillAll();
     for (Scene* s : m_scenes->AllScenes())
     {
-        for (std::size_t i = 0; i < s->m_roots.size(); ++i) DestroyObjectTree(*s->m_roots[i]);
+        for (std::size_t i = 0; i < s->m_roots.size(); ++i)
+            DestroyObjectTree(*s->m_roots[i]);
         s->m_roots.clear();
     }
     m_routines.StopEverything();
@@ -319,12 +332,15 @@ void Engine::DestroyLater(Object* object)
         static void Mark(Object& o) { static_cast<Access&>(o).MarkDestroying(); }
     };
     // The whole subtree stops updating now; the callbacks and the memory go at the end of the frame.
-    std::function<void(Object&)> mark = [&](Object& o) {
+    std::function<void(Object&)> mark = [&](Object& o)
+    {
         Access::Mark(o);
         if (auto* go = dynamic_cast<GameObject*>(&o))
         {
-            for (auto& c : go->m_components) Access::Mark(*c);
-            for (auto& child : go->m_children) mark(*child);
+            for (auto& c : go->m_components)
+                Access::Mark(*c);
+            for (auto& child : go->m_children)
+                mark(*child);
         }
     };
     mark(*object);
@@ -337,9 +353,9 @@ void Engine::DestroyNow(Object* object)
     if (auto* go = dynamic_cast<GameObject*>(object))
     {
         DestroyObjectTree(*go);
-        auto* list = go->m_parent ? &go->m_parent->m_children : (go->m_scene ? &go->m_scene->m_roots : nullptr);
-        if (list)
-            std::erase_if(*list, [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
+        auto* list =
+            go->m_parent ? &go->m_parent->m_children : (go->m_scene ? &go->m_scene->m_roots : nullptr);
+        if (list) std::erase_if(*list, [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
     }
     else if (auto* c = dynamic_cast<Component*>(object))
     {
@@ -373,8 +389,10 @@ void Engine::DestroyComponent(Component& c)
 void Engine::DestroyObjectTree(GameObject& go)
 {
     if (!go.IsAlive()) return;
-    for (std::size_t i = 0; i < go.m_children.size(); ++i) DestroyObjectTree(*go.m_children[i]);
-    for (std::size_t i = go.m_components.size(); i-- > 0;) DestroyComponent(*go.m_components[i]);
+    for (std::size_t i = 0; i < go.m_children.size(); ++i)
+        DestroyObjectTree(*go.m_children[i]);
+    for (std::size_t i = go.m_components.size(); i-- > 0;)
+        DestroyComponent(*go.m_components[i]);
     go.m_activeInHierarchy = false;
     struct Access : Object
     {

@@ -50,7 +50,8 @@ public:
     void Step(double unscaledDelta);
     void RunFrames(int frames, double unscaledDelta)
     {
-        for (int i = 0; i < frames; ++i) Step(unscaledDelta);
+        for (int i = 0; i < frames; ++i)
+            Step(unscaledDelta);
     }
 
     TimeState& GetTime() { return m_time; }
@@ -116,8 +117,7 @@ private:
     void FlushDestroyed();
     void DestroyObjectTree(GameObject& go);
     void DestroyComponent(Component& c);
-    template <typename F>
-    void ForEachComponent(F&& f);
+    template <typename F> void ForEachComponent(F&& f);
 
     // The components one pass visits, in registration order. Entries of components that were
     // disabled stay until the list is compacted (so that toggling one costs nothing); entries of
@@ -145,8 +145,7 @@ private:
     };
     void AddToPass(Pass pass, Component* c);
     void RemoveFromPass(Pass pass, Component* c);
-    template <typename F>
-    void RunPass(Pass pass, F&& f);
+    template <typename F> void RunPass(Pass pass, F&& f);
     void CompactPass(Pass pass, bool force);
 
     TimeState m_time;

@@ -22,7 +22,8 @@ GameObject::~GameObject()
     // Children and components go first, while this object is still whole.
     m_children.clear();
     m_transform = nullptr;
-    while (!m_components.empty()) m_components.pop_back();
+    while (!m_components.empty())
+        m_components.pop_back();
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent)
@@ -96,13 +97,15 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive)
         if (!now && engine) engine->Routines().StopAll(c);
         c->Refresh(m_activeInHierarchy);
     }
-    for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->UpdateActiveInHierarchy(m_activeInHierarchy);
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        m_children[i]->UpdateActiveInHierarchy(m_activeInHierarchy);
 }
 
 void GameObject::SetSceneRecursive(Scene* scene)
 {
     m_scene = scene;
-    for (auto& child : m_children) child->SetSceneRecursive(scene);
+    for (auto& child : m_children)
+        child->SetSceneRecursive(scene);
 }
 
 void Destroy(Object* object)

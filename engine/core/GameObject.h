@@ -40,8 +40,7 @@ public:
     bool ActiveInHierarchy() const { return m_activeInHierarchy; }
     void SetActive(bool active);
 
-    template <typename T, typename... Args>
-    T& AddComponent(Args&&... args)
+    template <typename T, typename... Args> T& AddComponent(Args&&... args)
     {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -50,33 +49,27 @@ public:
         return ref;
     }
 
-    template <typename T>
-    T* GetComponent() const
+    template <typename T> T* GetComponent() const
     {
         for (const auto& c : m_components)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <typename T>
-    T& GetOrAddComponent()
+    template <typename T> T& GetOrAddComponent()
     {
         if (T* t = GetComponent<T>()) return *t;
         return AddComponent<T>();
     }
-    template <typename T>
-    std::vector<T*> GetComponents() const
+    template <typename T> std::vector<T*> GetComponents() const
     {
         std::vector<T*> out;
         for (const auto& c : m_components)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <typename T>
-    T* GetComponentInParent() const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
@@ -118,7 +111,10 @@ private:
 
 // Destroys an object or component at the end of the current frame.
 void Destroy(Object* object);
-inline void Destroy(Object& object) { Destroy(&object); }
+inline void Destroy(Object& object)
+{
+    Destroy(&object);
+}
 // Destroys at once, with the disable and destroy callbacks; for pools and tools, not for game logic.
 void DestroyImmediate(Object* object);
 // Keeps a root object (and its children) alive across scene loads.

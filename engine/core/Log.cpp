@@ -30,20 +30,40 @@ const char* ToString(LogLevel level)
 {
     switch (level)
     {
-    case LogLevel::Debug: return "Debug";
-    case LogLevel::Info: return "Info";
-    case LogLevel::Warning: return "Warning";
-    case LogLevel::Error: return "Error";
-    case LogLevel::Exception: return "Exception";
+    case LogLevel::Debug:
+        return "Debug";
+    case LogLevel::Info:
+        return "Info";
+    case LogLevel::Warning:
+        return "Warning";
+    case LogLevel::Error:
+        return "Error";
+    case LogLevel::Exception:
+        return "Exception";
     }
     return "?";
 }
 
-void Log::Debug(std::string_view m) { Write(LogLevel::Debug, m); }
-void Log::Info(std::string_view m) { Write(LogLevel::Info, m); }
-void Log::Warning(std::string_view m) { Write(LogLevel::Warning, m); }
-void Log::Error(std::string_view m) { Write(LogLevel::Error, m); }
-void Log::Exception(std::string_view m, std::string_view st) { Write(LogLevel::Exception, m, st); }
+void Log::Debug(std::string_view m)
+{
+    Write(LogLevel::Debug, m);
+}
+void Log::Info(std::string_view m)
+{
+    Write(LogLevel::Info, m);
+}
+void Log::Warning(std::string_view m)
+{
+    Write(LogLevel::Warning, m);
+}
+void Log::Error(std::string_view m)
+{
+    Write(LogLevel::Error, m);
+}
+void Log::Exception(std::string_view m, std::string_view st)
+{
+    Write(LogLevel::Exception, m, st);
+}
 
 void Log::Write(LogLevel level, std::string_view message, std::string_view stackTrace)
 {
@@ -56,7 +76,8 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view stack
     if (g_inHook) return;
     g_inHook = true;
     const auto hooks = Hooks();
-    for (const auto& entry : hooks) entry.hook(level, message, stackTrace);
+    for (const auto& entry : hooks)
+        entry.hook(level, message, stackTrace);
     g_inHook = false;
 }
 
@@ -73,7 +94,13 @@ void Log::RemoveHook(int id)
     std::erase_if(hooks, [id](const HookEntry& e) { return e.id == id; });
 }
 
-void Log::SetConsoleLevel(LogLevel level) { g_consoleLevel = level; }
-LogLevel Log::GetConsoleLevel() { return g_consoleLevel; }
+void Log::SetConsoleLevel(LogLevel level)
+{
+    g_consoleLevel = level;
+}
+LogLevel Log::GetConsoleLevel()
+{
+    return g_consoleLevel;
+}
 
 } // namespace engine

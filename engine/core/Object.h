@@ -109,8 +109,7 @@ private:
 };
 
 // A non-owning reference that reads as empty once its target has been destroyed.
-template <typename T>
-class Ref
+template <typename T> class Ref
 {
 public:
     Ref() = default;
@@ -133,11 +132,7 @@ public:
     bool operator==(const T* p) const { return Get() == p; }
     void Reset() { *this = Ref(); }
 
-    template <typename U>
-    Ref<U> As() const
-    {
-        return Ref<U>(dynamic_cast<U*>(Get()));
-    }
+    template <typename U> Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(Get())); }
 
 private:
     T* m_target = nullptr;

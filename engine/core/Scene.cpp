@@ -15,7 +15,8 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const
 {
     std::vector<GameObject*> out;
     out.reserve(m_roots.size());
-    for (const auto& r : m_roots) out.push_back(r.get());
+    for (const auto& r : m_roots)
+        out.push_back(r.get());
     return out;
 }
 

@@ -51,7 +51,8 @@ Scene* SceneManager::GetSceneByName(const std::string& name) const
 std::vector<Scene*> SceneManager::AllScenes() const
 {
     std::vector<Scene*> out;
-    for (const auto& s : m_scenes) out.push_back(s.get());
+    for (const auto& s : m_scenes)
+        out.push_back(s.get());
     out.push_back(m_keep.get());
     return out;
 }
@@ -68,7 +69,8 @@ void SceneManager::DestroyScene(Scene& scene)
     Engine* engine = Engine::Current();
     scene.m_loaded = false;
     // Callbacks first, for the whole scene, then the memory.
-    for (std::size_t i = 0; i < scene.m_roots.size(); ++i) engine->DestroyObjectTree(*scene.m_roots[i]);
+    for (std::size_t i = 0; i < scene.m_roots.size(); ++i)
+        engine->DestroyObjectTree(*scene.m_roots[i]);
     scene.m_roots.clear();
     if (sceneUnloaded) sceneUnloaded(scene);
 }

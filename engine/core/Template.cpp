@@ -32,7 +32,8 @@ std::string Stem(const std::string& path)
 void Templates::Register(const std::string& path, std::function<void(GameObject& root)> build,
                          std::function<std::unique_ptr<Transform>()> rootTransform)
 {
-    Registry()[path] = std::make_shared<const Template>(Template{path, std::move(build), std::move(rootTransform)});
+    Registry()[path] =
+        std::make_shared<const Template>(Template{path, std::move(build), std::move(rootTransform)});
 }
 
 std::shared_ptr<const Template> Templates::Find(const std::string& path)
@@ -44,7 +45,8 @@ std::shared_ptr<const Template> Templates::Find(const std::string& path)
 std::vector<std::string> Templates::Paths()
 {
     std::vector<std::string> out;
-    for (const auto& [path, t] : Registry()) out.push_back(path);
+    for (const auto& [path, t] : Registry())
+        out.push_back(path);
     return out;
 }
 

@@ -29,7 +29,6 @@ Transform* Transform::GetChild(int index) const
     return &children[static_cast<std::size_t>(index)]->GetTransform();
 }
 
-
 int Transform::GetSiblingIndex() const
 {
     GameObject& go = GetGameObject();
@@ -63,7 +62,8 @@ bool Transform::IsChildOf(const Transform* other) const
 Transform& Transform::Root()
 {
     Transform* t = this;
-    while (Transform* p = t->GetParent()) t = p;
+    while (Transform* p = t->GetParent())
+        t = p;
     return *t;
 }
 
@@ -74,7 +74,8 @@ Transform* Transform::Find(const std::string& path) const
     while (current && start <= path.size())
     {
         const std::size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (int i = 0; i < current->GetChildCount(); ++i)
             if (current->GetChild(i)->GetGameObject().GetName() == part)
@@ -96,7 +97,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     if (parent == oldParent && (parent || go.m_scene)) return;
     if (parent && parent->IsChildOf(this))
     {
-        Log::Error("Transform::SetParent: '" + go.GetName() + "' cannot become a child of its own descendant");
+        Log::Error("Transform::SetParent: '" + go.GetName() +
+                   "' cannot become a child of its own descendant");
         return;
     }
     const Vector3 worldPos = GetPosition();
@@ -196,7 +198,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const
     const Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
     const Vector3 unrotated = m_localRotation.Inverse() * (inParent - m_localPosition);
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
-    return {div(unrotated.x, m_localScale.x), div(unrotated.y, m_localScale.y), div(unrotated.z, m_localScale.z)};
+    return {div(unrotated.x, m_localScale.x), div(unrotated.y, m_localScale.y),
+            div(unrotated.z, m_localScale.z)};
 }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 up)

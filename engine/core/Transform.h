@@ -27,11 +27,23 @@ public:
     Transform& Root();
 
     Vector3 GetLocalPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; Changed(); }
+    void SetLocalPosition(Vector3 p)
+    {
+        m_localPosition = p;
+        Changed();
+    }
     Quaternion GetLocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion q) { m_localRotation = q; Changed(); }
+    void SetLocalRotation(Quaternion q)
+    {
+        m_localRotation = q;
+        Changed();
+    }
     Vector3 GetLocalScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; Changed(); }
+    void SetLocalScale(Vector3 s)
+    {
+        m_localScale = s;
+        Changed();
+    }
     Vector3 GetLocalEulerAngles() const { return m_localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 

@@ -202,7 +202,8 @@ std::string BinaryReader::ReadString()
     const std::size_t bad = FirstNonUtf8(p, static_cast<std::size_t>(length));
     if (bad < static_cast<std::size_t>(length))
     {
-        Fail({BinaryReadFailure::Kind::InvalidUtf8, bytesAt + bad, start}, "the string's bytes are not UTF-8");
+        Fail({BinaryReadFailure::Kind::InvalidUtf8, bytesAt + bad, start},
+             "the string's bytes are not UTF-8");
         return {};
     }
     return std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));

@@ -25,10 +25,10 @@ struct BinaryReadFailure
     };
 
     Kind kind = Kind::None;
-    std::size_t offset = 0; // the byte Error() names
-    std::size_t start = 0;  // where the value being read began
-    std::size_t needed = 0; // past the end: the bytes the read asked for
-    std::size_t left = 0;   // past the end: the bytes there were
+    std::size_t offset = 0;  // the byte Error() names
+    std::size_t start = 0;   // where the value being read began
+    std::size_t needed = 0;  // past the end: the bytes the read asked for
+    std::size_t left = 0;    // past the end: the bytes there were
     std::int32_t length = 0; // negative length: the length read; invalid boolean: the byte
 };
 
@@ -41,7 +41,8 @@ public:
     explicit BinaryReader(std::span<const std::uint8_t> data, std::string source = {});
     // Reads only the window [start, start + length) of `data`, clipped to it. Positions and the offsets
     // in errors stay those of the whole buffer, so they point at the byte of the file, not of the record.
-    BinaryReader(std::span<const std::uint8_t> data, std::size_t start, std::size_t length, std::string source = {});
+    BinaryReader(std::span<const std::uint8_t> data, std::size_t start, std::size_t length,
+                 std::string source = {});
 
     std::uint8_t ReadByte();
     std::int8_t ReadSByte();

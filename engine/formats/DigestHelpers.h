@@ -15,8 +15,7 @@ namespace engine
 {
 
 // `D` provides `Digest`, `Update(bytes)`, `Update(text)` and `Finish()`.
-template <typename D>
-struct DigestHelpers
+template <typename D> struct DigestHelpers
 {
     static auto Of(std::span<const std::uint8_t> bytes)
     {
@@ -37,7 +36,8 @@ struct DigestHelpers
     static std::optional<std::string> FileHex(const std::filesystem::path& path, std::string* error = nullptr)
     {
         D d;
-        if (!DigestFile(path, [&](std::span<const std::uint8_t> piece) { d.Update(piece); }, error))
+        if (!DigestFile(
+                path, [&](std::span<const std::uint8_t> piece) { d.Update(piece); }, error))
             return std::nullopt;
         return ToHex(d.Finish());
     }

@@ -72,7 +72,8 @@ public:
     bool end_object() override { return true; }
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
-    bool parse_error(std::size_t position, const std::string& lastToken, const nlohmann::detail::exception&) override
+    bool parse_error(std::size_t position, const std::string& lastToken,
+                     const nlohmann::detail::exception&) override
     {
         // The position is just past the token; its first byte is where a reader should look.
         offset = position >= lastToken.size() ? position - lastToken.size() : 0;
@@ -85,9 +86,11 @@ inline std::string Reason(const nlohmann::json::exception& e)
 {
     std::string what = e.what();
     if (what.starts_with("[json.exception."))
-        if (const std::size_t close = what.find("] "); close != std::string::npos) what = what.substr(close + 2);
+        if (const std::size_t close = what.find("] "); close != std::string::npos)
+            what = what.substr(close + 2);
     if (what.starts_with("parse error"))
-        if (const std::size_t colon = what.find(": "); colon != std::string::npos) what = what.substr(colon + 2);
+        if (const std::size_t colon = what.find(": "); colon != std::string::npos)
+            what = what.substr(colon + 2);
     return what;
 }
 } // namespace json_detail
@@ -95,7 +98,8 @@ inline std::string Reason(const nlohmann::json::exception& e)
 // Never throws: a syntax error, a number out of range, nesting deeper than `maxDepth` (which writing, copying
 // or comparing the value would pay for with a recursion per level) or running out of memory all come back as
 // a failure.
-inline std::optional<nlohmann::json> ParseJson(std::string_view text, JsonFailure& failure, int maxDepth = 512)
+inline std::optional<nlohmann::json> ParseJson(std::string_view text, JsonFailure& failure,
+                                               int maxDepth = 512)
 {
     const auto fail = [&](std::size_t offset, std::string reason) -> std::optional<nlohmann::json>
     {
@@ -136,8 +140,8 @@ inline std::optional<nlohmann::json> ParseJson(std::string_view text, JsonFailur
 // "line L, column C: <reason>", the way file errors name a place.
 inline std::string Describe(const JsonFailure& failure)
 {
-    return "line " + std::to_string(failure.position.line) + ", column " + std::to_string(failure.position.column) +
-           ": " + failure.reason;
+    return "line " + std::to_string(failure.position.line) + ", column " +
+           std::to_string(failure.position.column) + ": " + failure.reason;
 }
 
 } // namespace engine

@@ -1,7 +1,6 @@
 // MD5 digest of bytes, texts and files (RFC 1321).
 #include "engine/formats/Md5.h"
 
-
 #include <bit>
 #include <cstring>
 

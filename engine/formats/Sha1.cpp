@@ -1,7 +1,6 @@
 // SHA-1 digest of bytes, texts and files (FIPS 180-4).
 #include "engine/formats/Sha1.h"
 
-
 #include <bit>
 #include <cstring>
 

@@ -37,7 +37,8 @@ using ReadAt = std::function<bool(std::uint64_t offset, std::size_t size, std::v
 std::uint64_t Little(const std::uint8_t* p, int bytes)
 {
     std::uint64_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | p[i];
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | p[i];
     return value;
 }
 
@@ -47,7 +48,8 @@ std::uint64_t Little(const std::uint8_t* p, int bytes)
 std::optional<bool> AnyNameHoldsNul(std::uint64_t archiveSize, const ReadAt& read, std::string& problem)
 {
     constexpr std::size_t EndRecord = 22, MaxComment = 0xFFFF;
-    const std::size_t tailSize = static_cast<std::size_t>(std::min<std::uint64_t>(archiveSize, EndRecord + MaxComment));
+    const std::size_t tailSize =
+        static_cast<std::size_t>(std::min<std::uint64_t>(archiveSize, EndRecord + MaxComment));
     std::vector<std::uint8_t> tail;
     if (tailSize < EndRecord || !read(archiveSize - tailSize, tailSize, tail))
     {
@@ -236,16 +238,18 @@ bool ZipReader::Load(std::string* error)
     return true;
 }
 
-bool ZipReader::CheckNames(std::uint64_t archiveSize,
-                           const std::function<bool(std::uint64_t, std::size_t, std::vector<std::uint8_t>&)>& read,
-                           std::string* error) const
+bool ZipReader::CheckNames(
+    std::uint64_t archiveSize,
+    const std::function<bool(std::uint64_t, std::size_t, std::vector<std::uint8_t>&)>& read,
+    std::string* error) const
 {
     // Two entries of one name would unpack over each other, and a reader could not tell which one it got.
     std::unordered_set<std::string_view> names;
     for (const ZipEntry& entry : m_entries)
         if (!names.insert(entry.name).second)
         {
-            ReportError(error, m_source + ": the entry name '" + entry.name + "' appears twice; the archive is refused");
+            ReportError(error, m_source + ": the entry name '" + entry.name +
+                                   "' appears twice; the archive is refused");
             return false;
         }
     std::string problem;
@@ -373,7 +377,8 @@ bool ZipReader::ExtractTo(const fs::path& folder, const std::function<bool(const
         }
         // "a/b", "a//b" and "a/./b" are one file on disk: named the way the writer below names it.
         std::string target = fs::path(entry.name).relative_path().lexically_normal().generic_string();
-        while (target.size() > 1 && target.back() == '/') target.pop_back();
+        while (target.size() > 1 && target.back() == '/')
+            target.pop_back();
         if (!targets.insert(target).second)
         {
             ReportError(error, m_source + ": entry '" + entry.name +
@@ -386,7 +391,8 @@ bool ZipReader::ExtractTo(const fs::path& folder, const std::function<bool(const
     // late in the archive must not leave the early ones unpacked beside the old files.
     for (const ZipEntry* entry : chosen)
         if (!entry->IsDirectory() &&
-            !CopyEntry(*entry, [](const std::uint8_t*, std::size_t) { return true; }, error))
+            !CopyEntry(
+                *entry, [](const std::uint8_t*, std::size_t) { return true; }, error))
         {
             if (error) *error += "; nothing was unpacked";
             return false;

@@ -44,7 +44,8 @@ bool ZipWriter::AddDirectory(std::string_view name, std::string* error)
     const zip_int64_t index = zip_dir_add(m_archive.get(), entry.c_str(), ZIP_FL_ENC_UTF_8);
     if (index < 0)
     {
-        ReportError(error, m_path.string() + ": cannot add '" + entry + "': " + zip_strerror(m_archive.get()));
+        ReportError(error,
+                    m_path.string() + ": cannot add '" + entry + "': " + zip_strerror(m_archive.get()));
         return false;
     }
     return true;
@@ -73,7 +74,8 @@ bool ZipWriter::AddFile(std::string_view name, std::span<const std::uint8_t> byt
     if (index < 0)
     {
         zip_source_free(source);
-        ReportError(error, m_path.string() + ": cannot add '" + entry + "': " + zip_strerror(m_archive.get()));
+        ReportError(error,
+                    m_path.string() + ": cannot add '" + entry + "': " + zip_strerror(m_archive.get()));
         return false;
     }
     return Finish(index, error);
@@ -87,7 +89,8 @@ bool ZipWriter::AddFile(std::string_view name, std::string_view text, std::strin
 bool ZipWriter::Finish(std::int64_t index, std::string* error)
 {
     const auto i = static_cast<zip_uint64_t>(index);
-    if (zip_set_file_compression(m_archive.get(), i, ZIP_CM_DEFLATE, static_cast<zip_uint32_t>(m_level)) < 0 ||
+    if (zip_set_file_compression(m_archive.get(), i, ZIP_CM_DEFLATE, static_cast<zip_uint32_t>(m_level)) <
+            0 ||
         (!m_password.empty() &&
          zip_file_set_encryption(m_archive.get(), i, ZIP_EM_AES_256, m_password.c_str()) < 0))
     {

@@ -109,7 +109,8 @@ void Input::BeginFrame(double realTime)
             int taps = 1;
             if (realTime - s.lastTapTime < 0.3 && Vector2::Distance(s.lastTapPos, e.position) < 40)
                 taps = s.lastTapCount + 1;
-            s.pointers.push_back({e.pointerId, e.position, e.position, true, true, false, false, false, realTime, taps});
+            s.pointers.push_back(
+                {e.pointerId, e.position, e.position, true, true, false, false, false, realTime, taps});
             if (e.pointerId == 0) s.mouse = e.position;
             break;
         }
@@ -154,8 +155,12 @@ void Input::BeginFrame(double realTime)
             s.held.erase(e.key);
             s.up.insert(e.key);
             break;
-        case InputEvent::Kind::Text: s.text += e.text; break;
-        case InputEvent::Kind::Scroll: s.scroll += e.scroll; break;
+        case InputEvent::Kind::Text:
+            s.text += e.text;
+            break;
+        case InputEvent::Kind::Scroll:
+            s.scroll += e.scroll;
+            break;
         }
     }
     s.queue = std::move(later);
@@ -192,38 +197,84 @@ bool Input::GetMouseButtonUp(int button)
     const Pointer* p = Find(button);
     return p && p->releasedThisFrame;
 }
-Vector3 Input::MousePosition() { return S().mouse; }
-float Input::MouseScrollDelta() { return S().scroll; }
-int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
+Vector3 Input::MousePosition()
+{
+    return S().mouse;
+}
+float Input::MouseScrollDelta()
+{
+    return S().scroll;
+}
+int Input::TouchCount()
+{
+    return static_cast<int>(S().touches.size());
+}
 Touch Input::GetTouch(int index)
 {
     const auto& t = S().touches;
     return index >= 0 && index < static_cast<int>(t.size()) ? t[static_cast<std::size_t>(index)] : Touch{};
 }
-const std::vector<Touch>& Input::Touches() { return S().touches; }
-bool Input::MultiTouchEnabled() { return S().multiTouch; }
-void Input::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
-bool Input::GetKeyDown(KeyCode key) { return S().down.count(key) != 0; }
-bool Input::GetKey(KeyCode key) { return S().held.count(key) != 0 || S().up.count(key) != 0; }
-bool Input::GetKeyUp(KeyCode key) { return S().up.count(key) != 0; }
+const std::vector<Touch>& Input::Touches()
+{
+    return S().touches;
+}
+bool Input::MultiTouchEnabled()
+{
+    return S().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled)
+{
+    S().multiTouch = enabled;
+}
+bool Input::GetKeyDown(KeyCode key)
+{
+    return S().down.count(key) != 0;
+}
+bool Input::GetKey(KeyCode key)
+{
+    return S().held.count(key) != 0 || S().up.count(key) != 0;
+}
+bool Input::GetKeyUp(KeyCode key)
+{
+    return S().up.count(key) != 0;
+}
 bool Input::AnyKeyDown()
 {
     if (!S().down.empty()) return true;
-    return std::any_of(S().pointers.begin(), S().pointers.end(), [](const Pointer& p) { return p.pressedThisFrame; });
+    return std::any_of(S().pointers.begin(), S().pointers.end(),
+                       [](const Pointer& p) { return p.pressedThisFrame; });
 }
-const std::string& Input::InputString() { return S().text; }
+const std::string& Input::InputString()
+{
+    return S().text;
+}
 
-int Screen::Width() { return g_width; }
-int Screen::Height() { return g_height; }
+int Screen::Width()
+{
+    return g_width;
+}
+int Screen::Height()
+{
+    return g_height;
+}
 void Screen::SetSize(int width, int height)
 {
     g_width = width;
     g_height = height;
     if (!g_safeSet) g_safe = {0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
-float Screen::Dpi() { return g_dpi; }
-void Screen::SetDpi(float dpi) { g_dpi = dpi; }
-Vector4 Screen::SafeArea() { return g_safe; }
+float Screen::Dpi()
+{
+    return g_dpi;
+}
+void Screen::SetDpi(float dpi)
+{
+    g_dpi = dpi;
+}
+Vector4 Screen::SafeArea()
+{
+    return g_safe;
+}
 void Screen::SetSafeArea(Vector4 area)
 {
     g_safe = area;

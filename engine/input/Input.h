@@ -43,8 +43,8 @@ struct InputEvent
         Scroll,
     };
     Kind kind = Kind::PointerDown;
-    int pointerId = 0;    // 0 is the mouse's left button or the first finger
-    Vector2 position;     // screen pixels, origin at the bottom left
+    int pointerId = 0; // 0 is the mouse's left button or the first finger
+    Vector2 position;  // screen pixels, origin at the bottom left
     KeyCode key = KeyCode::None;
     std::string text;
     float scroll = 0;

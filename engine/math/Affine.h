@@ -44,7 +44,8 @@ struct Affine
     // Length of the x and y axes: the world size of one local unit along them.
     Vector2 AxisScaleXY() const
     {
-        return {Vector3{m[0][0], m[1][0], m[2][0]}.Magnitude(), Vector3{m[0][1], m[1][1], m[2][1]}.Magnitude()};
+        return {Vector3{m[0][0], m[1][0], m[2][0]}.Magnitude(),
+                Vector3{m[0][1], m[1][1], m[2][1]}.Magnitude()};
     }
 
     Affine operator*(const Affine& b) const

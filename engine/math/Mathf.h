@@ -12,12 +12,30 @@ inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
 inline constexpr float Epsilon = 1.401298e-45f;
 
-constexpr float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
-constexpr int Clamp(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
-constexpr float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-constexpr float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
+constexpr float Clamp(float v, float lo, float hi)
+{
+    return std::clamp(v, lo, hi);
+}
+constexpr int Clamp(int v, int lo, int hi)
+{
+    return std::clamp(v, lo, hi);
+}
+constexpr float Clamp01(float v)
+{
+    return std::clamp(v, 0.0f, 1.0f);
+}
+constexpr float Lerp(float a, float b, float t)
+{
+    return a + (b - a) * Clamp01(t);
+}
+constexpr float LerpUnclamped(float a, float b, float t)
+{
+    return a + (b - a) * t;
+}
+constexpr float InverseLerp(float a, float b, float v)
+{
+    return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
+}
 inline float MoveTowards(float current, float target, float maxDelta)
 {
     if (std::fabs(target - current) <= maxDelta) return target;
@@ -28,17 +46,35 @@ inline bool Approximately(float a, float b)
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8);
 }
 // Rounds half to even, as the engine's own rounding does.
-inline float Round(float v) { return std::nearbyint(v); }
-inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
-inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
-inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+inline float Round(float v)
+{
+    return std::nearbyint(v);
+}
+inline int RoundToInt(float v)
+{
+    return static_cast<int>(std::nearbyint(v));
+}
+inline int FloorToInt(float v)
+{
+    return static_cast<int>(std::floor(v));
+}
+inline int CeilToInt(float v)
+{
+    return static_cast<int>(std::ceil(v));
+}
+inline float Repeat(float t, float length)
+{
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 inline float PingPong(float t, float length)
 {
     t = Repeat(t, length * 2.0f);
     return length - std::fabs(t - length);
 }
-inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
+inline float Sign(float v)
+{
+    return v >= 0.0f ? 1.0f : -1.0f;
+}
 inline float DeltaAngle(float current, float target)
 {
     float d = Repeat(target - current, 360.0f);

@@ -102,9 +102,12 @@ bool NavGrid::LineOfSight(Vector2 a, Vector2 b) const
     const float dx = bx - ax, dz = bz - az;
     const int stepX = dx > 0 ? 1 : (dx < 0 ? -1 : 0), stepZ = dz > 0 ? 1 : (dz < 0 ? -1 : 0);
     constexpr float inf = std::numeric_limits<float>::infinity();
-    const float tDeltaX = stepX != 0 ? std::fabs(1 / dx) : inf, tDeltaZ = stepZ != 0 ? std::fabs(1 / dz) : inf;
-    float tMaxX = stepX > 0 ? (std::floor(ax) + 1 - ax) * tDeltaX : (stepX < 0 ? (ax - std::floor(ax)) * tDeltaX : inf);
-    float tMaxZ = stepZ > 0 ? (std::floor(az) + 1 - az) * tDeltaZ : (stepZ < 0 ? (az - std::floor(az)) * tDeltaZ : inf);
+    const float tDeltaX = stepX != 0 ? std::fabs(1 / dx) : inf,
+                tDeltaZ = stepZ != 0 ? std::fabs(1 / dz) : inf;
+    float tMaxX =
+        stepX > 0 ? (std::floor(ax) + 1 - ax) * tDeltaX : (stepX < 0 ? (ax - std::floor(ax)) * tDeltaX : inf);
+    float tMaxZ =
+        stepZ > 0 ? (std::floor(az) + 1 - az) * tDeltaZ : (stepZ < 0 ? (az - std::floor(az)) * tDeltaZ : inf);
     // Never more steps than the cells between the two ends.
     int steps = std::abs(ex - x) + std::abs(ez - z) + 2;
     while ((x != ex || z != ez) && steps-- > 0)
@@ -148,8 +151,10 @@ int NavGrid::NearestWalkable(Vector2 p, float maxDistance) const
             const int c = Index(x, z);
             if (!Walkable(c)) continue;
             // Distance from p to the cell's square.
-            const float ddx = std::max({static_cast<float>(x) - gx, 0.0f, gx - static_cast<float>(x + 1)}) * m_cellSize;
-            const float ddz = std::max({static_cast<float>(z) - gz, 0.0f, gz - static_cast<float>(z + 1)}) * m_cellSize;
+            const float ddx =
+                std::max({static_cast<float>(x) - gx, 0.0f, gx - static_cast<float>(x + 1)}) * m_cellSize;
+            const float ddz =
+                std::max({static_cast<float>(z) - gz, 0.0f, gz - static_cast<float>(z + 1)}) * m_cellSize;
             const float d = ddx * ddx + ddz * ddz;
             if (d <= bestD)
             {
@@ -184,10 +189,12 @@ Vector2 NavGrid::ClampToCell(Vector2 p, int index) const
     const float margin = m_cellSize * 0.05f;
     const float x0 = m_origin.x + static_cast<float>(X(index)) * m_cellSize;
     const float z0 = m_origin.y + static_cast<float>(Z(index)) * m_cellSize;
-    return {std::clamp(p.x, x0 + margin, x0 + m_cellSize - margin), std::clamp(p.y, z0 + margin, z0 + m_cellSize - margin)};
+    return {std::clamp(p.x, x0 + margin, x0 + m_cellSize - margin),
+            std::clamp(p.y, z0 + margin, z0 + m_cellSize - margin)};
 }
 
-void NavGrid::CellsInBox(Vector2 center, Vector2 axisX, Vector2 half, float inflate, std::vector<int>& out) const
+void NavGrid::CellsInBox(Vector2 center, Vector2 axisX, Vector2 half, float inflate,
+                         std::vector<int>& out) const
 {
     const Vector2 axisZ{-axisX.y, axisX.x};
     const float hx = std::fabs(half.x) + inflate, hz = std::fabs(half.y) + inflate;
@@ -196,14 +203,17 @@ void NavGrid::CellsInBox(Vector2 center, Vector2 axisX, Vector2 half, float infl
     const float ez = std::fabs(axisX.y) * hx + std::fabs(axisZ.y) * hz;
     const int x0 = std::max(0, static_cast<int>(std::floor((center.x - ex - m_origin.x) / m_cellSize)));
     const int z0 = std::max(0, static_cast<int>(std::floor((center.y - ez - m_origin.y) / m_cellSize)));
-    const int x1 = std::min(m_width - 1, static_cast<int>(std::floor((center.x + ex - m_origin.x) / m_cellSize)));
-    const int z1 = std::min(m_depth - 1, static_cast<int>(std::floor((center.y + ez - m_origin.y) / m_cellSize)));
+    const int x1 =
+        std::min(m_width - 1, static_cast<int>(std::floor((center.x + ex - m_origin.x) / m_cellSize)));
+    const int z1 =
+        std::min(m_depth - 1, static_cast<int>(std::floor((center.y + ez - m_origin.y) / m_cellSize)));
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x)
         {
             const int c = Index(x, z);
             const Vector2 d = Center(c) - center;
-            if (std::fabs(Vector2::Dot(d, axisX)) <= hx && std::fabs(Vector2::Dot(d, axisZ)) <= hz) out.push_back(c);
+            if (std::fabs(Vector2::Dot(d, axisX)) <= hx && std::fabs(Vector2::Dot(d, axisZ)) <= hz)
+                out.push_back(c);
         }
 }
 

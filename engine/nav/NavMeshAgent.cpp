@@ -20,10 +20,16 @@ constexpr float ArriveEpsilon = 0.005f;
 // A destination re-issued within this distance of the last is the same walk.
 constexpr float SameDestination = 1e-3f;
 
-float YawOf(Vector3 direction) { return std::atan2(direction.x, direction.z) * Mathf::Rad2Deg; }
+float YawOf(Vector3 direction)
+{
+    return std::atan2(direction.x, direction.z) * Mathf::Rad2Deg;
+}
 } // namespace
 
-void NavMeshAgent::OnEnable() { m_surface = FindSurface(); }
+void NavMeshAgent::OnEnable()
+{
+    m_surface = FindSurface();
+}
 
 void NavMeshAgent::OnDisable()
 {
@@ -116,7 +122,8 @@ float NavMeshAgent::RemainingLocal(Vector2 from) const
 {
     if (m_corners.empty()) return 0;
     float d = (m_corners[m_next] - from).Magnitude();
-    for (std::size_t i = m_next + 1; i < m_corners.size(); ++i) d += (m_corners[i] - m_corners[i - 1]).Magnitude();
+    for (std::size_t i = m_next + 1; i < m_corners.size(); ++i)
+        d += (m_corners[i] - m_corners[i - 1]).Magnitude();
     return d;
 }
 
@@ -164,7 +171,8 @@ std::vector<Vector3> NavMeshAgent::corners() const
     const NavSurface* s = m_surface.Get();
     if (!s || !m_hasPath) return out;
     const float h = s->LocalHeight(here);
-    for (std::size_t i = m_next; i < m_corners.size(); ++i) out.push_back(s->ToWorld(m_corners[i], h));
+    for (std::size_t i = m_next; i < m_corners.size(); ++i)
+        out.push_back(s->ToWorld(m_corners[i], h));
     return out;
 }
 
@@ -197,7 +205,8 @@ void NavMeshAgent::Update()
     const float maxSpeed = std::max(speed, 0.0f) / scale;
     const float stopAt = std::max(stoppingDistance, 0.0f) / scale;
     const float stride = std::max(m_velocity.Magnitude() * dt, 0.05f);
-    while (m_next + 1 < m_corners.size() && (m_corners[m_next] - p).Magnitude() <= stride) ++m_next;
+    while (m_next + 1 < m_corners.size() && (m_corners[m_next] - p).Magnitude() <= stride)
+        ++m_next;
     const float remaining = RemainingLocal(p);
     if (remaining <= std::max(stopAt, ArriveEpsilon))
     {
@@ -209,8 +218,11 @@ void NavMeshAgent::Update()
     const Vector2 dir = toCornerLength > 1e-6f ? toCorner * (1 / toCornerLength) : Vector2{};
     float target = maxSpeed;
     // Braking so that the speed reaches 0 just at the stopping distance.
-    if (autoBraking) target = std::min(target, std::sqrt(2 * std::max(acceleration, 0.01f) / scale * (remaining - stopAt)));
-    const float current = Mathf::MoveTowards(m_velocity.Magnitude(), target, std::max(acceleration, 0.0f) / scale * dt);
+    if (autoBraking)
+        target =
+            std::min(target, std::sqrt(2 * std::max(acceleration, 0.01f) / scale * (remaining - stopAt)));
+    const float current =
+        Mathf::MoveTowards(m_velocity.Magnitude(), target, std::max(acceleration, 0.0f) / scale * dt);
     m_velocity = dir * current;
 
     Vector2 step = m_velocity * dt;
@@ -222,9 +234,12 @@ void NavMeshAgent::Update()
     if (!grid.WalkableAt(q) && grid.WalkableAt(p))
     {
         // Slide along the blocked ground rather than entering it.
-        if (grid.WalkableAt({q.x, p.y})) q = {q.x, p.y};
-        else if (grid.WalkableAt({p.x, q.y})) q = {p.x, q.y};
-        else q = p;
+        if (grid.WalkableAt({q.x, p.y}))
+            q = {q.x, p.y};
+        else if (grid.WalkableAt({p.x, q.y}))
+            q = {p.x, q.y};
+        else
+            q = p;
     }
     t.SetPosition(s->ToWorld(q, s->LocalHeight(world)));
 

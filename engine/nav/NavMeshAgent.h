@@ -26,11 +26,11 @@ enum class NavWalkState : std::uint8_t
 class NavMeshAgent : public Component
 {
 public:
-    float speed = 3.5f;        // world units a second
-    float acceleration = 8;    // world units a second, a second
-    float angularSpeed = 120;  // degrees a second
+    float speed = 3.5f;       // world units a second
+    float acceleration = 8;   // world units a second, a second
+    float angularSpeed = 120; // degrees a second
     float stoppingDistance = 0;
-    bool autoBraking = true;   // slow down to stop at the end of the way
+    bool autoBraking = true; // slow down to stop at the end of the way
     bool updateRotation = true;
     // How far a destination off the free ground may be moved onto it (else the way is partial).
     float sampleDistance = 1.5f;

@@ -11,9 +11,15 @@
 namespace engine
 {
 
-void NavObstacle::OnEnable() { Refresh(); }
+void NavObstacle::OnEnable()
+{
+    Refresh();
+}
 
-void NavObstacle::OnDisable() { Release(); }
+void NavObstacle::OnDisable()
+{
+    Release();
+}
 
 void NavObstacle::Release()
 {

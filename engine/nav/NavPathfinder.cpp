@@ -17,13 +17,17 @@ float Octile(int dx, int dz)
 {
     dx = std::abs(dx);
     dz = std::abs(dz);
-    return static_cast<float>(std::max(dx, dz) - std::min(dx, dz)) + Diagonal * static_cast<float>(std::min(dx, dz));
+    return static_cast<float>(std::max(dx, dz) - std::min(dx, dz)) +
+           Diagonal * static_cast<float>(std::min(dx, dz));
 }
 
 // The open list is a binary heap with the lowest estimate on top.
 struct Later
 {
-    bool operator()(const std::pair<float, int>& a, const std::pair<float, int>& b) const { return a.first > b.first; }
+    bool operator()(const std::pair<float, int>& a, const std::pair<float, int>& b) const
+    {
+        return a.first > b.first;
+    }
 };
 } // namespace
 
@@ -32,7 +36,8 @@ bool NavPathfinder::FindCells(const NavGrid& grid, int start, int goal, std::vec
     cells.clear();
     m_expanded = 0;
     const int n = grid.CellCount();
-    if (start < 0 || goal < 0 || start >= n || goal >= n || !grid.Walkable(start) || !grid.Walkable(goal)) return false;
+    if (start < 0 || goal < 0 || start >= n || goal >= n || !grid.Walkable(start) || !grid.Walkable(goal))
+        return false;
     // Cells of different regions never meet: no need to search the whole region to learn it.
     if (grid.Region(start) != grid.Region(goal)) return false;
     if (start == goal)
@@ -95,7 +100,8 @@ bool NavPathfinder::FindCells(const NavGrid& grid, int start, int goal, std::vec
         }
     }
     if (m_closed[static_cast<std::size_t>(goal)] != m_stamp) return false;
-    for (int c = goal; c >= 0; c = m_parent[static_cast<std::size_t>(c)]) cells.push_back(c);
+    for (int c = goal; c >= 0; c = m_parent[static_cast<std::size_t>(c)])
+        cells.push_back(c);
     std::reverse(cells.begin(), cells.end());
     return true;
 }
@@ -124,7 +130,8 @@ void NavPathfinder::Corners(const NavGrid& grid, Vector2 from, Vector2 to, const
     for (std::size_t i = 1; i <= last;)
     {
         std::size_t reach = i;
-        while (reach < last && grid.LineOfSight(anchor, point(reach + 1))) ++reach;
+        while (reach < last && grid.LineOfSight(anchor, point(reach + 1)))
+            ++reach;
         anchor = point(reach);
         out.push_back(anchor);
         i = reach + 1;

@@ -13,7 +13,10 @@
 namespace engine
 {
 
-void NavSurface::OnEnable() { NavWorld::Current().Add(*this); }
+void NavSurface::OnEnable()
+{
+    NavWorld::Current().Add(*this);
+}
 
 void NavSurface::OnDisable()
 {
@@ -28,7 +31,8 @@ void NavSurface::Build()
     const int d = std::max(1, static_cast<int>(std::ceil(size.y / cs - 1e-4f)));
     m_grid.Reset(origin, w, d, cs);
     m_bakedCells.clear();
-    for (Obstacle& o : m_obstacles) o.cells.clear();
+    for (Obstacle& o : m_obstacles)
+        o.cells.clear();
     ++m_rebuilds;
     m_built = true;
     m_bakePending = true;
@@ -62,7 +66,8 @@ void NavSurface::Bake()
                     // The band just above the ground: the floor beneath is no obstacle.
                     const Vector3 centre = t.TransformPoint({p.x, 0.05f + agentHeight * 0.5f, p.y});
                     hits.clear();
-                    physics->OverlapBox(centre, extents, rotation, hits, bakeLayerMask, QueryTriggerInteraction::Ignore);
+                    physics->OverlapBox(centre, extents, rotation, hits, bakeLayerMask,
+                                        QueryTriggerInteraction::Ignore);
                     for (Collider* hit : hits)
                         if (!hit->AttachedRigidbody())
                         {
@@ -73,8 +78,10 @@ void NavSurface::Bake()
             }
     if (found != m_bakedCells)
     {
-        for (int c : m_bakedCells) m_grid.Block(c, -1);
-        for (int c : found) m_grid.Block(c, +1);
+        for (int c : m_bakedCells)
+            m_grid.Block(c, -1);
+        for (int c : found)
+            m_grid.Block(c, +1);
         m_bakedCells = std::move(found);
     }
     for (Obstacle& o : m_obstacles)
@@ -88,7 +95,8 @@ void NavSurface::Carve(Obstacle& o, int delta)
         o.cells.clear();
         m_grid.CellsInBox(o.center, o.axisX, o.half, agentRadius, o.cells);
     }
-    for (int c : o.cells) m_grid.Block(c, delta);
+    for (int c : o.cells)
+        m_grid.Block(c, delta);
     if (delta < 0) o.cells.clear();
 }
 
@@ -120,7 +128,8 @@ void NavSurface::MoveObstacle(int id, Vector2 center, Vector2 axisX, Vector2 hal
 
 void NavSurface::RemoveObstacle(int id)
 {
-    const auto it = std::find_if(m_obstacles.begin(), m_obstacles.end(), [id](const Obstacle& o) { return o.id == id; });
+    const auto it =
+        std::find_if(m_obstacles.begin(), m_obstacles.end(), [id](const Obstacle& o) { return o.id == id; });
     if (it == m_obstacles.end()) return;
     if (!it->cells.empty()) Carve(*it, -1);
     m_obstacles.erase(it);
@@ -137,7 +146,10 @@ Vector3 NavSurface::ToWorld(Vector2 local, float localHeight) const
     return GetTransform().TransformPoint({local.x, localHeight, local.y});
 }
 
-float NavSurface::LocalHeight(Vector3 world) const { return GetTransform().InverseTransformPoint(world).y; }
+float NavSurface::LocalHeight(Vector3 world) const
+{
+    return GetTransform().InverseTransformPoint(world).y;
+}
 
 float NavSurface::WorldScale() const
 {
@@ -161,7 +173,8 @@ bool NavSurface::SamplePosition(Vector3 world, float maxDistance, Vector3& hit)
     return true;
 }
 
-NavPathStatus NavSurface::CalculatePath(Vector3 from, Vector3 to, float sampleDistance, std::vector<Vector2>& corners)
+NavPathStatus NavSurface::CalculatePath(Vector3 from, Vector3 to, float sampleDistance,
+                                        std::vector<Vector2>& corners)
 {
     EnsureBaked();
     corners.clear();
@@ -194,7 +207,8 @@ NavPathStatus NavSurface::CalculatePath(Vector3 from, Vector3 to, float sampleDi
     if (path.status == NavPathStatus::Invalid) return path.status;
     const float height = LocalHeight(from);
     path.corners.push_back(from);
-    for (const Vector2& c : local) path.corners.push_back(ToWorld(c, height));
+    for (const Vector2& c : local)
+        path.corners.push_back(ToWorld(c, height));
     return path.status;
 }
 

@@ -76,7 +76,8 @@ public:
     bool SamplePosition(Vector3 world, float maxDistance, Vector3& hit);
     // The way from one world point to another; a destination off the free ground is moved onto the free
     // ground within sampleDistance, else the way is partial. Corners are in the surface's plane.
-    NavPathStatus CalculatePath(Vector3 from, Vector3 to, float sampleDistance, std::vector<Vector2>& corners);
+    NavPathStatus CalculatePath(Vector3 from, Vector3 to, float sampleDistance,
+                                std::vector<Vector2>& corners);
     NavPathStatus CalculatePath(Vector3 from, Vector3 to, float sampleDistance, NavPath& path);
 
 protected:

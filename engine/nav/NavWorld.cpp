@@ -22,12 +22,16 @@ void NavWorld::Remove(NavSurface& surface)
 NavSurface* NavWorld::SurfaceAt(Vector3 world) const
 {
     for (const Ref<NavSurface>& s : m_surfaces)
-        if (NavSurface* surface = s.Get(); surface && surface->IsActiveAndEnabled() && surface->Contains(world))
+        if (NavSurface* surface = s.Get();
+            surface && surface->IsActiveAndEnabled() && surface->Contains(world))
             return surface;
     return nullptr;
 }
 
-NavWorld& NavWorld::Current() { return Engine::Current()->Service<NavWorld>(); }
+NavWorld& NavWorld::Current()
+{
+    return Engine::Current()->Service<NavWorld>();
+}
 
 bool NavMesh::SamplePosition(Vector3 world, float maxDistance, Vector3& hit)
 {

@@ -162,7 +162,8 @@ std::optional<UrlParts> PartsOf(std::string_view url)
             get(CURLUPART_PORT, CURLU_DEFAULT_PORT, parts.port))
         {
             for (std::string* text : {&parts.scheme, &parts.host})
-                for (char& c : *text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                for (char& c : *text)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             out = std::move(parts);
         }
     }
@@ -414,10 +415,11 @@ private:
     static void SetTimeLeft(Transfer& t)
     {
         if (t.request.timeoutSeconds <= 0) return;
-        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                                 t.started);
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - t.started);
         const long limit = static_cast<long>(std::lround(t.request.timeoutSeconds * 1000.0f));
-        curl_easy_setopt(t.easy.get(), CURLOPT_TIMEOUT_MS, std::max(1L, limit - static_cast<long>(spent.count())));
+        curl_easy_setopt(t.easy.get(), CURLOPT_TIMEOUT_MS,
+                         std::max(1L, limit - static_cast<long>(spent.count())));
     }
 
     static void SetMethodAndHeaders(Transfer& t)
@@ -593,7 +595,8 @@ HttpRedirect Http::RedirectRule(std::string_view from, std::string_view to)
     if (!a || !b) return HttpRedirect::Refuse;
     if (b->scheme != "https" && b->scheme != "http") return HttpRedirect::Refuse;
     if (a->scheme == "https" && b->scheme != "https") return HttpRedirect::Refuse;
-    return a->host == b->host && a->port == b->port ? HttpRedirect::Follow : HttpRedirect::FollowWithoutHeaders;
+    return a->host == b->host && a->port == b->port ? HttpRedirect::Follow
+                                                    : HttpRedirect::FollowWithoutHeaders;
 }
 
 std::string Http::UrlForLog(std::string_view url)
@@ -602,7 +605,8 @@ std::string Http::UrlForLog(std::string_view url)
     const std::size_t authorityStart = scheme == std::string_view::npos ? 0 : scheme + 3;
     const std::size_t authorityEnd = std::min(url.find_first_of("/?#", authorityStart), url.size());
     std::string_view authority = url.substr(authorityStart, authorityEnd - authorityStart);
-    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
     const std::size_t pathEnd = std::min(url.find_first_of("?#", authorityEnd), url.size());
     return std::string(url.substr(0, authorityStart)) + std::string(authority) +
            std::string(url.substr(authorityEnd, pathEnd - authorityEnd));

@@ -75,7 +75,8 @@ Rigidbody* Collider::AttachedRigidbody() const
     {
         m_body = nullptr;
         for (const Transform* t = &GetTransform(); t && !m_body; t = t->GetParent())
-            if (Rigidbody* b = t->GetGameObject().GetComponent<Rigidbody>(); b && b->IsActiveAndEnabled()) m_body = b;
+            if (Rigidbody* b = t->GetGameObject().GetComponent<Rigidbody>(); b && b->IsActiveAndEnabled())
+                m_body = b;
         m_bodyEpoch = BodyEpoch();
         m_bodyParent = parent;
     }

@@ -1,4 +1,5 @@
-// Contact volumes of the world: boxes, spheres and upright capsules, solid or triggers, and the bodies that move them.
+// Contact volumes of the world: boxes, spheres and upright capsules, solid or triggers, and the bodies that
+// move them.
 #pragma once
 
 #include <cstdint>

@@ -75,7 +75,8 @@ bool BoxBox(const WorldShape& a, const WorldShape& b)
     const float* axes[4] = {ax[0], ax[1], bx[0], bx[1]};
     for (const float* n : axes)
     {
-        const auto project = [n](const float (&m)[2][2], const Vector3& half) {
+        const auto project = [n](const float(&m)[2][2], const Vector3& half)
+        {
             return std::fabs(m[0][0] * n[0] + m[0][1] * n[1]) * half.x +
                    std::fabs(m[1][0] * n[0] + m[1][1] * n[1]) * half.z;
         };
@@ -215,7 +216,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : m_engine(engine)
 PhysicsWorld::~PhysicsWorld()
 {
     m_engine.RemoveHook(m_hook);
-    for (Collider* c : m_colliders) c->m_worldIndex = c->m_entryIndex = -1;
+    for (Collider* c : m_colliders)
+        c->m_worldIndex = c->m_entryIndex = -1;
 }
 
 PhysicsWorld& PhysicsWorld::Current()
@@ -247,7 +249,8 @@ void PhysicsWorld::Remove(Collider& collider)
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore)
 {
     if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
-    const auto set = [ignore](std::uint32_t& row, int bit) {
+    const auto set = [ignore](std::uint32_t& row, int bit)
+    {
         if (ignore)
             row &= ~(1u << bit);
         else
@@ -267,9 +270,8 @@ void PhysicsWorld::CellRange(const Vector3& min, const Vector3& max, int& x0, in
 {
     const float inv = 1.0f / std::max(cellSize, 0.01f);
     // Far-away values are clamped so that a stray collider cannot make the cell loops endless.
-    const auto cell = [inv](float v) {
-        return static_cast<int>(std::floor(std::clamp(v * inv, -1.0e6f, 1.0e6f)));
-    };
+    const auto cell = [inv](float v)
+    { return static_cast<int>(std::floor(std::clamp(v * inv, -1.0e6f, 1.0e6f))); };
     x0 = cell(min.x);
     z0 = cell(min.z);
     x1 = cell(max.x);
@@ -308,7 +310,8 @@ void PhysicsWorld::SyncTransforms()
             z1 = std::min(z1, z0 + 63);
         }
         for (int x = x0; x <= x1; ++x)
-            for (int z = z0; z <= z1; ++z) m_grid.emplace_back(CellKey(x, z), index);
+            for (int z = z0; z <= z1; ++z)
+                m_grid.emplace_back(CellKey(x, z), index);
     }
     std::sort(m_grid.begin(), m_grid.end());
 }
@@ -356,20 +359,24 @@ void PhysicsWorld::Step()
     {
         const Entry& mover = m_entries[i];
         if (!mover.body) continue;
-        ForEachCandidate(mover.shape.min, mover.shape.max, [&](Entry& other, int j) {
-            if (static_cast<std::size_t>(j) == i) return;
-            if (!mover.trigger && !other.trigger) return;
-            if (other.body == mover.body) return;
-            // Two movers meet in both scans: keep the one from the lower index.
-            if (other.body && static_cast<std::size_t>(j) < i) return;
-            if ((m_layerMatrix[mover.layer] & (1u << other.layer)) == 0) return;
-            ++m_pairTests;
-            if (!Overlaps(mover.shape, other.shape)) return;
-            m_found.push_back({PairKey(mover.serial, other.serial), Ref<Collider>(mover.collider),
-                               Ref<Collider>(other.collider)});
-        });
+        ForEachCandidate(mover.shape.min, mover.shape.max,
+                         [&](Entry& other, int j)
+                         {
+                             if (static_cast<std::size_t>(j) == i) return;
+                             if (!mover.trigger && !other.trigger) return;
+                             if (other.body == mover.body) return;
+                             // Two movers meet in both scans: keep the one from the lower index.
+                             if (other.body && static_cast<std::size_t>(j) < i) return;
+                             if ((m_layerMatrix[mover.layer] & (1u << other.layer)) == 0) return;
+                             ++m_pairTests;
+                             if (!Overlaps(mover.shape, other.shape)) return;
+                             m_found.push_back({PairKey(mover.serial, other.serial),
+                                                Ref<Collider>(mover.collider),
+                                                Ref<Collider>(other.collider)});
+                         });
     }
-    std::sort(m_found.begin(), m_found.end(), [](const Contact& a, const Contact& b) { return a.key < b.key; });
+    std::sort(m_found.begin(), m_found.end(),
+              [](const Contact& a, const Contact& b) { return a.key < b.key; });
     m_found.erase(std::unique(m_found.begin(), m_found.end(),
                               [](const Contact& a, const Contact& b) { return a.key == b.key; }),
                   m_found.end());
@@ -385,7 +392,8 @@ void PhysicsWorld::Step()
             Collider* a = lost.a.Get();
             Collider* b = lost.b.Get();
             // A collider that was switched off or destroyed leaves without a call.
-            if (a && b && a->IsRegistered() && b->IsRegistered()) m_events.push_back({EventKind::Exit, lost.a, lost.b});
+            if (a && b && a->IsRegistered() && b->IsRegistered())
+                m_events.push_back({EventKind::Exit, lost.a, lost.b});
         }
         else if (i == m_contacts.size() || m_found[j].key < m_contacts[i].key)
         {
@@ -401,7 +409,8 @@ void PhysicsWorld::Step()
     }
     m_contacts.swap(m_found);
     // The calls may switch colliders off or destroy objects: every call checks its two colliders again.
-    for (const Event& e : m_events) Dispatch(e);
+    for (const Event& e : m_events)
+        Dispatch(e);
     m_events.clear();
     m_stepping = false;
 }
@@ -423,7 +432,8 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, EventKind kind)
     // The collider's own object hears first, then the object of the body that carries it.
     m_listeners.clear();
     GameObject& go = self.GetGameObject();
-    const auto collect = [this](GameObject& owner) {
+    const auto collect = [this](GameObject& owner)
+    {
         for (const auto& c : owner.Components())
             if (dynamic_cast<TriggerListener*>(c.get())) m_listeners.emplace_back(c.get());
     };
@@ -439,19 +449,25 @@ void PhysicsWorld::Notify(Collider& self, Collider& other, EventKind kind)
         auto* l = dynamic_cast<TriggerListener*>(c);
         switch (kind)
         {
-        case EventKind::Enter: l->OnTriggerEnter(*o); break;
-        case EventKind::Stay: l->OnTriggerStay(*o); break;
-        case EventKind::Exit: l->OnTriggerExit(*o); break;
+        case EventKind::Enter:
+            l->OnTriggerEnter(*o);
+            break;
+        case EventKind::Stay:
+            l->OnTriggerStay(*o);
+            break;
+        case EventKind::Exit:
+            l->OnTriggerExit(*o);
+            break;
         }
     }
 }
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit* hit, int layerMask,
-                           QueryTriggerInteraction triggers)
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit* hit,
+                           int layerMask, QueryTriggerInteraction triggers)
 {
     const Vector3 d = direction.Normalized();
-    if (d.SqrMagnitude() < 0.5f || !(maxDistance >= 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y) ||
-        !std::isfinite(origin.z))
+    if (d.SqrMagnitude() < 0.5f || !(maxDistance >= 0) || !std::isfinite(origin.x) ||
+        !std::isfinite(origin.y) || !std::isfinite(origin.z))
         return false;
     const float reach = std::min(maxDistance, 1.0e5f);
     const Vector3 end = origin + d * reach;
@@ -459,17 +475,19 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     const Vector3 max{std::max(origin.x, end.x), std::max(origin.y, end.y), std::max(origin.z, end.z)};
     float best = reach;
     bool found = false;
-    ForEachCandidate(min, max, [&](Entry& e, int) {
-        if (!Accepts(e, layerMask, triggers)) return;
-        float t;
-        Vector3 n;
-        if (RayShape(e.shape, origin, d, best, t, n) && t <= best)
-        {
-            best = t;
-            found = true;
-            if (hit) *hit = RaycastHit{e.collider, origin + d * t, n, t};
-        }
-    });
+    ForEachCandidate(min, max,
+                     [&](Entry& e, int)
+                     {
+                         if (!Accepts(e, layerMask, triggers)) return;
+                         float t;
+                         Vector3 n;
+                         if (RayShape(e.shape, origin, d, best, t, n) && t <= best)
+                         {
+                             best = t;
+                             found = true;
+                             if (hit) *hit = RaycastHit{e.collider, origin + d * t, n, t};
+                         }
+                     });
     return found;
 }
 
@@ -484,14 +502,17 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::vector<Collid
     q.min = center - Vector3{q.radius, q.radius, q.radius};
     q.max = center + Vector3{q.radius, q.radius, q.radius};
     const std::size_t before = out.size();
-    ForEachCandidate(q.min, q.max, [&](Entry& e, int) {
-        if (Accepts(e, layerMask, triggers) && Overlaps(q, e.shape)) out.push_back(e.collider);
-    });
+    ForEachCandidate(q.min, q.max,
+                     [&](Entry& e, int)
+                     {
+                         if (Accepts(e, layerMask, triggers) && Overlaps(q, e.shape))
+                             out.push_back(e.collider);
+                     });
     return static_cast<int>(out.size() - before);
 }
 
-int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, std::vector<Collider*>& out,
-                             int layerMask, QueryTriggerInteraction triggers)
+int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation,
+                             std::vector<Collider*>& out, int layerMask, QueryTriggerInteraction triggers)
 {
     WorldShape q;
     q.shape = ColliderShape::Box;
@@ -506,9 +527,12 @@ int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rot
     q.min = {center.x - ex, center.y - q.half.y, center.z - ez};
     q.max = {center.x + ex, center.y + q.half.y, center.z + ez};
     const std::size_t before = out.size();
-    ForEachCandidate(q.min, q.max, [&](Entry& e, int) {
-        if (Accepts(e, layerMask, triggers) && Overlaps(q, e.shape)) out.push_back(e.collider);
-    });
+    ForEachCandidate(q.min, q.max,
+                     [&](Entry& e, int)
+                     {
+                         if (Accepts(e, layerMask, triggers) && Overlaps(q, e.shape))
+                             out.push_back(e.collider);
+                     });
     return static_cast<int>(out.size() - before);
 }
 

@@ -54,12 +54,14 @@ public:
     // The nearest solid collider (or trigger, when asked) that the ray enters within maxDistance. A ray that
     // starts inside a collider does not hit that one.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit* hit = nullptr,
-                 int layerMask = AllLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+                 int layerMask = AllLayers,
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     // Colliders touching the sphere or the box (turned by rotation's yaw), in no promised order.
     int OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& out, int layerMask = AllLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
     int OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion rotation, std::vector<Collider*>& out,
-                   int layerMask = AllLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
+                   int layerMask = AllLayers,
+                   QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
     bool CheckSphere(Vector3 center, float radius, int layerMask = AllLayers,
                      QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
 
@@ -143,9 +145,9 @@ struct Physics
     {
         return PhysicsWorld::Current().CheckSphere(center, radius, layerMask, triggers);
     }
-    static std::vector<Collider*> OverlapSphere(Vector3 center, float radius,
-                                                int layerMask = PhysicsWorld::AllLayers,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide)
+    static std::vector<Collider*>
+    OverlapSphere(Vector3 center, float radius, int layerMask = PhysicsWorld::AllLayers,
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide)
     {
         std::vector<Collider*> out;
         PhysicsWorld::Current().OverlapSphere(center, radius, out, layerMask, triggers);

@@ -31,10 +31,11 @@ void BillboardRenderer::DrawView(render::RenderBackend& backend, const CameraVie
     }
     const Color tint = color * MaterialColor();
     if (rotation == 0)
-        backend.DrawTexturedQuad(*s.texture, source,
-                                 render::Quad::FromRect({at.x - pivot.x * w, at.y - pivot.y * h, w, h}), tint);
+        backend.DrawTexturedQuad(
+            *s.texture, source, render::Quad::FromRect({at.x - pivot.x * w, at.y - pivot.y * h, w, h}), tint);
     else
-        backend.DrawTexturedQuad(*s.texture, source, render::Quad::Rotated(at, {w, h}, rotation, pivot), tint);
+        backend.DrawTexturedQuad(*s.texture, source, render::Quad::Rotated(at, {w, h}, rotation, pivot),
+                                 tint);
 }
 
 } // namespace engine

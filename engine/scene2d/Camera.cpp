@@ -21,8 +21,14 @@ std::vector<Camera*>& Cameras()
 }
 } // namespace
 
-void Camera::OnEnable() { Cameras().push_back(this); }
-void Camera::OnDisable() { std::erase(Cameras(), this); }
+void Camera::OnEnable()
+{
+    Cameras().push_back(this);
+}
+void Camera::OnDisable()
+{
+    std::erase(Cameras(), this);
+}
 
 Camera* Camera::Main()
 {
@@ -46,7 +52,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
 {
     const float upp = UnitsPerPixel();
-    const Vector3 local{(screen.x - Screen::Width() * 0.5f) * upp, (screen.y - Screen::Height() * 0.5f) * upp, screen.z};
+    const Vector3 local{(screen.x - Screen::Width() * 0.5f) * upp, (screen.y - Screen::Height() * 0.5f) * upp,
+                        screen.z};
     return GetTransform().TransformPoint(local);
 }
 

@@ -26,7 +26,7 @@ struct CameraView
     // Frame pixels (origin at the top left, as the backends draw).
     Vector2 ToFrame(Vector3 world) const
     {
-        const float (&m)[3][4] = toFrame.m;
+        const float(&m)[3][4] = toFrame.m;
         return {m[0][0] * world.x + m[0][1] * world.y + m[0][2] * world.z + m[0][3],
                 m[1][0] * world.x + m[1][1] * world.y + m[1][2] * world.z + m[1][3]};
     }

@@ -9,7 +9,8 @@ namespace engine
 
 void FaceCamera::Refresh()
 {
-    if (const Camera* camera = Camera::Main()) GetTransform().SetRotation(camera->GetTransform().GetRotation());
+    if (const Camera* camera = Camera::Main())
+        GetTransform().SetRotation(camera->GetTransform().GetRotation());
 }
 
 } // namespace engine

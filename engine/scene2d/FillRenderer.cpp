@@ -47,11 +47,14 @@ void FillRenderer::DrawView(render::RenderBackend& backend, const CameraView& vi
     const render::Color32 c = render::Color32::From(color * MaterialColor());
     const Affine t = WorldAffine();
     // Local sprite point -> vertex with its place in the texture.
-    const auto vertex = [&](Vector2 local) {
+    const auto vertex = [&](Vector2 local)
+    {
         const float u = (local.x - left) / size.x;
         const float v = (local.y - bottom) / size.y;
-        return render::Vertex{view.ToFrame(t.Apply({local.x, local.y, 0})), c,
-                              {(s.rect.x + u * s.rect.width) / tw, (s.rect.y + (1 - v) * s.rect.height) / th}};
+        return render::Vertex{
+            view.ToFrame(t.Apply({local.x, local.y, 0})),
+            c,
+            {(s.rect.x + u * s.rect.width) / tw, (s.rect.y + (1 - v) * s.rect.height) / th}};
     };
     std::vector<render::Vertex> vertices;
     std::vector<int> indices;
@@ -63,7 +66,8 @@ void FillRenderer::DrawView(render::RenderBackend& backend, const CameraView& vi
         const float dir = clockwise ? -1.0f : 1.0f;
         // Samples every 10 degrees plus the rectangle's corners, so the cut edge follows the picture.
         std::vector<float> steps;
-        for (float a = 0; a < sweep; a += 10.0f) steps.push_back(a);
+        for (float a = 0; a < sweep; a += 10.0f)
+            steps.push_back(a);
         steps.push_back(sweep);
         const float corner = std::atan2(hh, hw) * Mathf::Rad2Deg;
         for (const float k : {corner, 180.0f - corner, 180.0f + corner, 360.0f - corner})
@@ -74,7 +78,8 @@ void FillRenderer::DrawView(render::RenderBackend& backend, const CameraView& vi
         }
         std::sort(steps.begin(), steps.end());
         vertices.push_back(vertex(centre));
-        for (const float a : steps) vertices.push_back(vertex(centre + Edge(90.0f + dir * a, hw, hh)));
+        for (const float a : steps)
+            vertices.push_back(vertex(centre + Edge(90.0f + dir * a, hw, hh)));
         for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
         {
             indices.push_back(0);

@@ -37,7 +37,8 @@ void LineRenderer::DrawView(render::RenderBackend& backend, const CameraView& vi
     {
         const float tw = static_cast<float>(std::max(texture->Width(), 1));
         const float th = static_cast<float>(std::max(texture->Height(), 1));
-        uvRect = {sprite->rect.x / tw, sprite->rect.y / th, sprite->rect.width / tw, sprite->rect.height / th};
+        uvRect = {sprite->rect.x / tw, sprite->rect.y / th, sprite->rect.width / tw,
+                  sprite->rect.height / th};
     }
     const render::Vertex quad[4] = {{a + wa, ca, {uvRect.x, uvRect.y}},
                                     {b + wb, cb, {uvRect.xMax(), uvRect.y}},

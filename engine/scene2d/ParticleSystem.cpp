@@ -40,12 +40,14 @@ void ParticleSystem::Play()
     m_time = 0;
     m_emitDebt = 0;
     m_nextBurst = 0;
-    std::sort(bursts.begin(), bursts.end(), [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+    std::sort(bursts.begin(), bursts.end(),
+              [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
     if (prewarm && loop && duration > 0)
     {
         // One whole cycle in small steps, so the stream looks as if it had always run.
         const int steps = 30;
-        for (int i = 0; i < steps; ++i) Step(duration / steps);
+        for (int i = 0; i < steps; ++i)
+            Step(duration / steps);
     }
     m_wasAlive = true;
 }
@@ -65,7 +67,8 @@ void ParticleSystem::Emit(int count)
 {
     if (m_particles.size() != static_cast<std::size_t>(std::max(maxParticles, 0)))
         m_particles.resize(static_cast<std::size_t>(std::max(maxParticles, 0)));
-    for (int i = 0; i < count; ++i) Spawn();
+    for (int i = 0; i < count; ++i)
+        Spawn();
     if (m_alive > 0) m_wasAlive = true;
 }
 
@@ -78,8 +81,12 @@ void ParticleSystem::Spawn()
     Vector3 offset;
     switch (shape)
     {
-    case ParticleShape::Point: dir = Vector3::up(); break;
-    case ParticleShape::Sphere: dir = Random::OnUnitSphere(); break;
+    case ParticleShape::Point:
+        dir = Vector3::up();
+        break;
+    case ParticleShape::Sphere:
+        dir = Random::OnUnitSphere();
+        break;
     case ParticleShape::Hemisphere:
         dir = Random::OnUnitSphere();
         dir.y = std::fabs(dir.y);
@@ -126,7 +133,8 @@ void ParticleSystem::Step(float seconds)
             m_emitDebt += rateOverTime * seconds;
             const int n = static_cast<int>(m_emitDebt);
             m_emitDebt -= static_cast<float>(n);
-            for (int i = 0; i < n; ++i) Spawn();
+            for (int i = 0; i < n; ++i)
+                Spawn();
         }
         if (m_time >= duration)
         {
@@ -188,10 +196,11 @@ void ParticleSystem::DrawView(render::RenderBackend& backend, const CameraView& 
         if (px < 0.5f) continue;
         const Vector3 world = simulateInWorldSpace ? p.position : t.GetPosition() + p.position;
         const Vector2 at = view.ToFrame(world);
-        if (at.x + px < 0 || at.y + px < 0 || at.x - px > view.screenWidth || at.y - px > view.screenHeight) continue;
+        if (at.x + px < 0 || at.y + px < 0 || at.x - px > view.screenWidth || at.y - px > view.screenHeight)
+            continue;
         const Color c = Color::Lerp(startColor, endColor, life) * tint;
-        backend.DrawTexturedQuad(*sprite->texture, sprite->rect, render::Quad::Rotated(at, {px, px}, p.rotation), c,
-                                 blend);
+        backend.DrawTexturedQuad(*sprite->texture, sprite->rect,
+                                 render::Quad::Rotated(at, {px, px}, p.rotation), c, blend);
     }
 }
 

@@ -49,7 +49,8 @@ Vector2 ScrollingSurfaceRenderer::Offset() const
 
 void ScrollingSurfaceRenderer::SetOffset(Vector2 offset)
 {
-    GetMaterial().SetTextureOffset(OffsetProperty, {Mathf::Repeat(offset.x, 1.0f), Mathf::Repeat(offset.y, 1.0f)});
+    GetMaterial().SetTextureOffset(OffsetProperty,
+                                   {Mathf::Repeat(offset.x, 1.0f), Mathf::Repeat(offset.y, 1.0f)});
 }
 
 void ScrollingSurfaceRenderer::Update()
@@ -88,8 +89,10 @@ void ScrollingSurfaceRenderer::DrawView(render::RenderBackend& backend, const Ca
             vertices.push_back({view.ToFrame(t.Apply({left + a.from, bottom + b.to, 0})), c, uv(a.u0, b.u1)});
             vertices.push_back({view.ToFrame(t.Apply({left + a.to, bottom + b.to, 0})), c, uv(a.u1, b.u1)});
             vertices.push_back({view.ToFrame(t.Apply({left + a.to, bottom + b.from, 0})), c, uv(a.u1, b.u0)});
-            vertices.push_back({view.ToFrame(t.Apply({left + a.from, bottom + b.from, 0})), c, uv(a.u0, b.u0)});
-            for (const int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+            vertices.push_back(
+                {view.ToFrame(t.Apply({left + a.from, bottom + b.from, 0})), c, uv(a.u0, b.u0)});
+            for (const int k : {0, 1, 2, 0, 2, 3})
+                indices.push_back(base + k);
         }
     backend.DrawGeometry(s.texture.get(), vertices, indices);
 }

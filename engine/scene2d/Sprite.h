@@ -14,10 +14,10 @@ struct Sprite
 {
     std::string name;
     render::TexturePtr texture;
-    Rect rect;                  // pixels of the texture, origin at its top left
-    Vector2 pivot{0.5f, 0.5f};  // 0..1 of the rect, origin at the bottom left
+    Rect rect;                 // pixels of the texture, origin at its top left
+    Vector2 pivot{0.5f, 0.5f}; // 0..1 of the rect, origin at the bottom left
     float pixelsPerUnit = 100;
-    Vector4 border;             // left, bottom, right, top pixels kept unscaled when sliced
+    Vector4 border; // left, bottom, right, top pixels kept unscaled when sliced
 
     Vector2 WorldSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
 
@@ -25,7 +25,8 @@ struct Sprite
     {
         auto s = std::make_shared<Sprite>();
         s->name = texture ? texture->Name() : "";
-        if (texture) s->rect = {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+        if (texture)
+            s->rect = {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
         s->texture = std::move(texture);
         s->pixelsPerUnit = pixelsPerUnit;
         return s;

@@ -77,9 +77,18 @@ std::vector<SortKey>& Keys()
 }
 } // namespace
 
-std::uint32_t SortingGroup::Epoch() { return GroupEpoch(); }
-void SortingGroup::OnEnable() { ++GroupEpoch(); }
-void SortingGroup::OnDisable() { ++GroupEpoch(); }
+std::uint32_t SortingGroup::Epoch()
+{
+    return GroupEpoch();
+}
+void SortingGroup::OnEnable()
+{
+    ++GroupEpoch();
+}
+void SortingGroup::OnDisable()
+{
+    ++GroupEpoch();
+}
 
 const SortingGroup* Renderer2D::Group() const
 {
@@ -90,7 +99,8 @@ const SortingGroup* Renderer2D::Group() const
     {
         m_group = nullptr;
         for (const Transform* t = &GetTransform(); t && !m_group; t = t->GetParent())
-            if (const SortingGroup* g = t->GetGameObject().GetComponent<SortingGroup>(); g && g->IsActiveAndEnabled())
+            if (const SortingGroup* g = t->GetGameObject().GetComponent<SortingGroup>();
+                g && g->IsActiveAndEnabled())
                 m_group = g;
         m_groupEpoch = GroupEpoch();
         m_groupParent = parent;
@@ -104,11 +114,13 @@ Affine Renderer2D::WorldAffine() const
     // Collected from the object up, composed from the root down.
     const Transform* chain[32];
     int n = 0;
-    for (const Transform* t = &GetTransform(); t && n < 32; t = t->GetParent()) chain[n++] = t;
+    for (const Transform* t = &GetTransform(); t && n < 32; t = t->GetParent())
+        chain[n++] = t;
     Affine a = Affine::FromTRS(chain[n - 1]->GetLocalPosition(), chain[n - 1]->GetLocalRotation(),
                                chain[n - 1]->GetLocalScale());
     for (int i = n - 2; i >= 0; --i)
-        a = a * Affine::FromTRS(chain[i]->GetLocalPosition(), chain[i]->GetLocalRotation(), chain[i]->GetLocalScale());
+        a = a * Affine::FromTRS(chain[i]->GetLocalPosition(), chain[i]->GetLocalRotation(),
+                                chain[i]->GetLocalScale());
     if (g_passStamp != 0)
     {
         m_passAffine = a;
@@ -117,9 +129,18 @@ Affine Renderer2D::WorldAffine() const
     return a;
 }
 
-const std::vector<Renderer2D*>& Renderer2D::All() { return Registry(); }
-void Renderer2D::OnEnable() { Registry().push_back(this); }
-void Renderer2D::OnDisable() { std::erase(Registry(), this); }
+const std::vector<Renderer2D*>& Renderer2D::All()
+{
+    return Registry();
+}
+void Renderer2D::OnEnable()
+{
+    Registry().push_back(this);
+}
+void Renderer2D::OnDisable()
+{
+    std::erase(Registry(), this);
+}
 
 void Renderer2D::Draw(render::RenderBackend& backend, const Camera& camera) const
 {
@@ -135,7 +156,8 @@ Material& Renderer2D::GetMaterial()
 {
     if (!m_ownMaterial || !sharedMaterial)
     {
-        sharedMaterial = sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
+        sharedMaterial =
+            sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
         m_ownMaterial = true;
     }
     return *sharedMaterial;
@@ -164,12 +186,15 @@ void SpriteRenderer::DrawView(render::RenderBackend& backend, const CameraView& 
     if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > view.screenWidth ||
         centre.y - reach > view.screenHeight)
         return;
-    const auto corner = [&f](float x, float y) {
+    const auto corner = [&f](float x, float y)
+    {
         const Vector3 p = f.Apply({x, y, 0});
         return Vector2{p.x, p.y};
     };
-    render::Quad q{{corner(flipX ? right : left, flipY ? bottom : top), corner(flipX ? left : right, flipY ? bottom : top),
-                    corner(flipX ? left : right, flipY ? top : bottom), corner(flipX ? right : left, flipY ? top : bottom)}};
+    render::Quad q{{corner(flipX ? right : left, flipY ? bottom : top),
+                    corner(flipX ? left : right, flipY ? bottom : top),
+                    corner(flipX ? left : right, flipY ? top : bottom),
+                    corner(flipX ? right : left, flipY ? top : bottom)}};
     if (!OnScreen(q, view)) return;
     backend.DrawTexturedQuad(*s.texture, s.rect, q, color * MaterialColor());
 }
@@ -192,7 +217,8 @@ void TextRenderer2D::DrawView(render::RenderBackend& backend, const CameraView& 
     if (!font) return;
     const Vector2 at = view.ToFrame(WorldAffine().Translation());
     const Vector2 size = backend.MeasureText(*font, text);
-    if (at.x + size.x < 0 || at.x - size.x > view.screenWidth || at.y + size.y < 0 || at.y - size.y > view.screenHeight)
+    if (at.x + size.x < 0 || at.x - size.x > view.screenWidth || at.y + size.y < 0 ||
+        at.y - size.y > view.screenHeight)
         return;
     render::TextStyle style;
     style.align = render::TextAlign::Center;
@@ -222,12 +248,14 @@ std::vector<Renderer2D*> WorldDrawOrder(const CameraView& view)
             keys.push_back({g->sortingLayer, g->sortingOrder, view.Depth(g->GetTransform().GetPosition()),
                             g->GetInstanceID(), r->sortingOrder, i, r});
         else
-            keys.push_back({r->sortingLayer, r->sortingOrder, view.Depth(r->SortPoint()) + r->depthOffset, 0, 0, i, r});
+            keys.push_back(
+                {r->sortingLayer, r->sortingOrder, view.Depth(r->SortPoint()) + r->depthOffset, 0, 0, i, r});
     }
     std::sort(keys.begin(), keys.end(), Before{});
     std::vector<Renderer2D*> order;
     order.reserve(keys.size());
-    for (const SortKey& k : keys) order.push_back(k.renderer);
+    for (const SortKey& k : keys)
+        order.push_back(k.renderer);
     return order;
 }
 
@@ -238,7 +266,8 @@ void DrawWorld(render::RenderBackend& backend)
     const CameraView view = camera->View();
     g_passStamp = ++g_passCount;
     // Drawing changes nothing: the list taken now is the one drawn, even if a renderer's draw is odd.
-    for (Renderer2D* r : WorldDrawOrder(view)) r->DrawView(backend, view);
+    for (Renderer2D* r : WorldDrawOrder(view))
+        r->DrawView(backend, view);
     g_passStamp = 0;
 }
 

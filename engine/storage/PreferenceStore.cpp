@@ -9,8 +9,8 @@
 #include <charconv>
 #include <cmath>
 #include <ctime>
-#include <optional>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace engine

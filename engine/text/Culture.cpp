@@ -21,10 +21,19 @@ const Culture& Culture::Invariant()
     return invariant;
 }
 
-const Culture& Culture::Device() { return DeviceCulture(); }
+const Culture& Culture::Device()
+{
+    return DeviceCulture();
+}
 
-void Culture::SetDevice(const Culture& culture) { DeviceCulture() = culture; }
+void Culture::SetDevice(const Culture& culture)
+{
+    DeviceCulture() = culture;
+}
 
-void Culture::ResetDevice() { DeviceCulture() = Invariant(); }
+void Culture::ResetDevice()
+{
+    DeviceCulture() = Invariant();
+}
 
 } // namespace engine

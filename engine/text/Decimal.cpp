@@ -88,12 +88,16 @@ struct U192
 {
     std::uint64_t w0 = 0, w1 = 0, w2 = 0;
 
-    static U192 From(u128 v) { return {static_cast<std::uint64_t>(v), static_cast<std::uint64_t>(v >> 64), 0}; }
+    static U192 From(u128 v)
+    {
+        return {static_cast<std::uint64_t>(v), static_cast<std::uint64_t>(v >> 64), 0};
+    }
     static U192 Mul(u128 a, std::uint64_t b)
     {
         const u128 lo = static_cast<u128>(static_cast<std::uint64_t>(a)) * b;
         const u128 hi = static_cast<u128>(static_cast<std::uint64_t>(a >> 64)) * b + (lo >> 64);
-        return {static_cast<std::uint64_t>(lo), static_cast<std::uint64_t>(hi), static_cast<std::uint64_t>(hi >> 64)};
+        return {static_cast<std::uint64_t>(lo), static_cast<std::uint64_t>(hi),
+                static_cast<std::uint64_t>(hi >> 64)};
     }
     // a * b for a, b below 2^128 whose product fits 192 bits (mantissas are below 2^96).
     static U192 Mul(u128 a, u128 b)
@@ -160,7 +164,10 @@ struct U192
     }
 };
 
-inline bool IsOdd(u128 v) { return (static_cast<std::uint64_t>(v) & 1) != 0; }
+inline bool IsOdd(u128 v)
+{
+    return (static_cast<std::uint64_t>(v) & 1) != 0;
+}
 
 // Drops trailing zeros of a quotient while decimals remain (a zero loses all of them).
 inline void Unscale(u128& m, int& scale)
@@ -487,8 +494,8 @@ struct DecimalAccess
             return static_cast<int>(res.ptr - out);
         }
         std::uint64_t low;
-        const std::uint64_t high = DivRem128By64(static_cast<std::uint64_t>(m >> 64), static_cast<std::uint64_t>(m),
-                                                 kPow10[19], low);
+        const std::uint64_t high = DivRem128By64(static_cast<std::uint64_t>(m >> 64),
+                                                 static_cast<std::uint64_t>(m), kPow10[19], low);
         const auto res = std::to_chars(out, out + 20, high);
         char* p = res.ptr;
         for (int i = 18; i >= 0; --i)
@@ -607,14 +614,35 @@ Decimal Decimal::FromParts(std::uint64_t low64, std::uint32_t high32, bool negat
     return DecimalAccess::Make((static_cast<u128>(high32) << 64) | low64, scale, negative);
 }
 
-Decimal Decimal::MaxValue() { return DecimalAccess::Make(kMax96, 0, false); }
-Decimal Decimal::MinValue() { return DecimalAccess::Make(kMax96, 0, true); }
+Decimal Decimal::MaxValue()
+{
+    return DecimalAccess::Make(kMax96, 0, false);
+}
+Decimal Decimal::MinValue()
+{
+    return DecimalAccess::Make(kMax96, 0, true);
+}
 
-Decimal operator+(const Decimal& a, const Decimal& b) { return DecimalAccess::AddSub(a, b, false); }
-Decimal operator-(const Decimal& a, const Decimal& b) { return DecimalAccess::AddSub(a, b, true); }
-Decimal operator*(const Decimal& a, const Decimal& b) { return DecimalAccess::Multiply(a, b); }
-Decimal operator/(const Decimal& a, const Decimal& b) { return DecimalAccess::Divide(a, b); }
-Decimal operator%(const Decimal& a, const Decimal& b) { return DecimalAccess::Remainder(a, b); }
+Decimal operator+(const Decimal& a, const Decimal& b)
+{
+    return DecimalAccess::AddSub(a, b, false);
+}
+Decimal operator-(const Decimal& a, const Decimal& b)
+{
+    return DecimalAccess::AddSub(a, b, true);
+}
+Decimal operator*(const Decimal& a, const Decimal& b)
+{
+    return DecimalAccess::Multiply(a, b);
+}
+Decimal operator/(const Decimal& a, const Decimal& b)
+{
+    return DecimalAccess::Divide(a, b);
+}
+Decimal operator%(const Decimal& a, const Decimal& b)
+{
+    return DecimalAccess::Remainder(a, b);
+}
 
 int Decimal::Compare(const Decimal& a, const Decimal& b)
 {
@@ -655,11 +683,20 @@ Decimal Decimal::Round(const Decimal& d, int decimals, MidpointRounding mode)
     const u128 half = div / 2;
     switch (mode)
     {
-    case MidpointRounding::ToEven: up = r > half || (r == half && IsOdd(q)); break;
-    case MidpointRounding::AwayFromZero: up = r >= half; break;
-    case MidpointRounding::ToZero: break;
-    case MidpointRounding::ToNegativeInfinity: up = d.m_negative && r != 0; break;
-    case MidpointRounding::ToPositiveInfinity: up = !d.m_negative && r != 0; break;
+    case MidpointRounding::ToEven:
+        up = r > half || (r == half && IsOdd(q));
+        break;
+    case MidpointRounding::AwayFromZero:
+        up = r >= half;
+        break;
+    case MidpointRounding::ToZero:
+        break;
+    case MidpointRounding::ToNegativeInfinity:
+        up = d.m_negative && r != 0;
+        break;
+    case MidpointRounding::ToPositiveInfinity:
+        up = !d.m_negative && r != 0;
+        break;
     }
     if (up) ++q; // q is at most a tenth of a 96-bit mantissa: no carry out
     return DecimalAccess::Make(q, decimals, d.m_negative);
@@ -704,7 +741,10 @@ enum class ParseStatus
     Overflow,
 };
 
-inline bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool IsWhite(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // Reads the text into at most 30 significant digits (the rest only says whether it holds a non-zero
 // digit, which settles a tie) and rounds them to the decimal.
@@ -848,9 +888,12 @@ Decimal Decimal::Parse(std::string_view text)
     Decimal d;
     switch (ParseDecimal(text, d))
     {
-    case ParseStatus::Ok: return d;
-    case ParseStatus::Overflow: ThrowOverflow(("value too large: \"" + std::string(text) + "\"").c_str());
-    case ParseStatus::BadFormat: break;
+    case ParseStatus::Ok:
+        return d;
+    case ParseStatus::Overflow:
+        ThrowOverflow(("value too large: \"" + std::string(text) + "\"").c_str());
+    case ParseStatus::BadFormat:
+        break;
     }
     throw std::invalid_argument("not a decimal number: \"" + std::string(text) + "\"");
 }

@@ -36,8 +36,7 @@ public:
 
     // Whole numbers convert exactly, with scale 0.
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    constexpr Decimal(T value)
+    requires(!std::same_as<T, bool>) constexpr Decimal(T value)
     {
         if constexpr (std::is_signed_v<T>)
         {
@@ -102,7 +101,8 @@ public:
 
     // Rounds to `decimals` places (0-28, else std::out_of_range); a value with fewer places is returned
     // unchanged, otherwise the result has exactly `decimals` places (Round(1.005, 2) is 1.00).
-    static Decimal Round(const Decimal& d, int decimals = 0, MidpointRounding mode = MidpointRounding::ToEven);
+    static Decimal Round(const Decimal& d, int decimals = 0,
+                         MidpointRounding mode = MidpointRounding::ToEven);
     static Decimal Round(const Decimal& d, MidpointRounding mode) { return Round(d, 0, mode); }
     static Decimal Floor(const Decimal& d) { return Round(d, 0, MidpointRounding::ToNegativeInfinity); }
     static Decimal Ceiling(const Decimal& d) { return Round(d, 0, MidpointRounding::ToPositiveInfinity); }

@@ -12,11 +12,14 @@ constexpr int kMaxWidth = 1000000;
 
 [[noreturn]] void Fail(std::string_view format, std::size_t pos, const char* why)
 {
-    throw FormatError(std::string("bad format \"") + std::string(format) + "\" at " + std::to_string(pos) + ": " +
-                      why);
+    throw FormatError(std::string("bad format \"") + std::string(format) + "\" at " + std::to_string(pos) +
+                      ": " + why);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Width is counted in characters, not bytes, so that padded UTF-8 texts line up.
 std::size_t CountCharacters(std::string_view s, std::size_t from)
@@ -29,7 +32,8 @@ std::size_t CountCharacters(std::string_view s, std::size_t from)
 
 } // namespace
 
-void AppendFormat(std::string& out, const Culture& culture, std::string_view format, std::span<const FormatArg> args)
+void AppendFormat(std::string& out, const Culture& culture, std::string_view format,
+                  std::span<const FormatArg> args)
 {
     const std::size_t len = format.size();
     std::size_t pos = 0;

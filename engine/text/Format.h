@@ -17,9 +17,11 @@ namespace engine
 // with spaces (right-aligned, or left-aligned when negative) and picture is a number format (see
 // NumberFormatter.h). "{{" and "}}" stand for braces. Throws FormatError for a malformed format or an
 // index past the arguments, naming the position.
-void AppendFormat(std::string& out, const Culture& culture, std::string_view format, std::span<const FormatArg> args);
+void AppendFormat(std::string& out, const Culture& culture, std::string_view format,
+                  std::span<const FormatArg> args);
 
-inline std::string FormatList(const Culture& culture, std::string_view format, std::span<const FormatArg> args)
+inline std::string FormatList(const Culture& culture, std::string_view format,
+                              std::span<const FormatArg> args)
 {
     std::string out;
     AppendFormat(out, culture, format, args);
@@ -27,8 +29,7 @@ inline std::string FormatList(const Culture& culture, std::string_view format, s
 }
 
 // With the device culture, as labels are shown to the player.
-template <typename... Args>
-std::string Format(std::string_view format, const Args&... args)
+template <typename... Args> std::string Format(std::string_view format, const Args&... args)
 {
     const std::array<FormatArg, sizeof...(Args)> list{FormatArg(args)...};
     return FormatList(Culture::Device(), format, list);

@@ -22,9 +22,9 @@ public:
 };
 
 template <typename T>
-concept FormatInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
-                        !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t> &&
-                        !std::same_as<T, wchar_t>;
+concept FormatInteger =
+    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> && !std::same_as<T, char8_t> &&
+    !std::same_as<T, char16_t> && !std::same_as<T, char32_t> && !std::same_as<T, wchar_t>;
 
 // Strings are referenced, not copied: an argument lives only for the call it is passed to.
 class FormatArg
@@ -44,8 +44,7 @@ public:
     };
 
     FormatArg() : m_int(0) {}
-    template <FormatInteger T>
-    FormatArg(T v)
+    template <FormatInteger T> FormatArg(T v)
     {
         if constexpr (std::is_signed_v<T>)
         {

@@ -258,8 +258,9 @@ void FromDouble(NumberBuffer& nb, double value, float single, bool isSingle, int
     char buf[512];
     if (precision == -1)
     {
-        const auto res = isSingle ? std::to_chars(buf, buf + sizeof buf, std::fabs(single), std::chars_format::scientific)
-                                  : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
+        const auto res =
+            isSingle ? std::to_chars(buf, buf + sizeof buf, std::fabs(single), std::chars_format::scientific)
+                     : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific);
         FromChars(nb, buf, res.ptr);
         return;
     }
@@ -294,8 +295,8 @@ void AppendDigit(std::string& out, const char*& dig)
     out.push_back(*dig != '\0' ? *dig++ : '0');
 }
 
-void FormatFixed(std::string& out, const NumberBuffer& nb, int nMaxDigits, int groupSize, std::string_view decimalSep,
-                 std::string_view groupSep)
+void FormatFixed(std::string& out, const NumberBuffer& nb, int nMaxDigits, int groupSize,
+                 std::string_view decimalSep, std::string_view groupSep)
 {
     int digPos = nb.scale;
     const char* dig = nb.digits;
@@ -337,7 +338,8 @@ void FormatFixed(std::string& out, const NumberBuffer& nb, int nMaxDigits, int g
     }
 }
 
-void FormatExponent(std::string& out, const Culture& c, int value, char expChar, int minDigits, bool positiveSign)
+void FormatExponent(std::string& out, const Culture& c, int value, char expChar, int minDigits,
+                    bool positiveSign)
 {
     out.push_back(expChar);
     if (value < 0)
@@ -392,7 +394,8 @@ void FormatGeneral(std::string& out, const NumberBuffer& nb, int nMaxDigits, con
     if (scientific) FormatExponent(out, c, nb.scale - 1, expChar, 2, true);
 }
 
-void FormatScientific(std::string& out, const NumberBuffer& nb, int nMaxDigits, const Culture& c, char expChar)
+void FormatScientific(std::string& out, const NumberBuffer& nb, int nMaxDigits, const Culture& c,
+                      char expChar)
 {
     const char* dig = nb.digits;
     AppendDigit(out, dig);
@@ -406,7 +409,7 @@ void FormatScientific(std::string& out, const NumberBuffer& nb, int nMaxDigits, 
 void FormatPercent(std::string& out, const NumberBuffer& nb, int nMaxDigits, const Culture& c)
 {
     static const char* const kPositive[] = {"# %", "#%", "%#", "% #"};
-    static const char* const kNegative[] = {"-# %", "-#%", "-%#", "%-#", "%#-", "#-%",
+    static const char* const kNegative[] = {"-# %", "-#%",  "-%#",  "%-#",  "%#-",  "#-%",
                                             "#%-",  "-% #", "# %-", "% #-", "% -#", "#- %"};
     const char* pattern;
     if (nb.negative)
@@ -423,10 +426,18 @@ void FormatPercent(std::string& out, const NumberBuffer& nb, int nMaxDigits, con
     {
         switch (*p)
         {
-        case '#': FormatFixed(out, nb, nMaxDigits, c.groupSize, c.decimalSeparator, c.groupSeparator); break;
-        case '-': out.append(c.negativeSign); break;
-        case '%': out.append(c.percentSymbol); break;
-        default: out.push_back(*p); break;
+        case '#':
+            FormatFixed(out, nb, nMaxDigits, c.groupSize, c.decimalSeparator, c.groupSeparator);
+            break;
+        case '-':
+            out.append(c.negativeSign);
+            break;
+        case '%':
+            out.append(c.percentSymbol);
+            break;
+        default:
+            out.push_back(*p);
+            break;
         }
     }
 }
@@ -489,7 +500,8 @@ void NumberToString(std::string& out, NumberBuffer& nb, char format, int nMaxDig
         RoundNumber(nb, nb.scale + nMaxDigits, correct);
         FormatPercent(out, nb, nMaxDigits, c);
         return;
-    default: ThrowBadSpecifier(formatText, "unknown specifier for this value");
+    default:
+        ThrowBadSpecifier(formatText, "unknown specifier for this value");
     }
 }
 
@@ -517,7 +529,8 @@ std::size_t FindSection(std::string_view format, int section)
             if (--section != 0) break;
             if (src < format.size() && format[src] != ';') return src;
             return 0;
-        default: break;
+        default:
+            break;
         }
     }
     return 0;
@@ -554,7 +567,9 @@ void NumberToStringFormat(std::string& out, NumberBuffer& nb, std::string_view f
             if (ch == ';') break;
             switch (ch)
             {
-            case '#': ++digitCount; break;
+            case '#':
+                ++digitCount;
+                break;
             case '0':
                 if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
                 ++digitCount;
@@ -579,7 +594,9 @@ void NumberToStringFormat(std::string& out, NumberBuffer& nb, std::string_view f
                     thousandCount = 1;
                 }
                 break;
-            case '%': scaleAdjust += 2; break;
+            case '%':
+                scaleAdjust += 2;
+                break;
             case '\'':
             case '"':
                 while (src < format.size() && format[src++] != ch)
@@ -592,7 +609,8 @@ void NumberToStringFormat(std::string& out, NumberBuffer& nb, std::string_view f
             case 'E':
             case 'e':
                 if ((src < format.size() && format[src] == '0') ||
-                    (src + 1 < format.size() && (format[src] == '+' || format[src] == '-') && format[src + 1] == '0'))
+                    (src + 1 < format.size() && (format[src] == '+' || format[src] == '-') &&
+                     format[src + 1] == '0'))
                 {
                     while (++src < format.size() && format[src] == '0')
                     {
@@ -600,7 +618,8 @@ void NumberToStringFormat(std::string& out, NumberBuffer& nb, std::string_view f
                     scientific = true;
                 }
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         if (decimalPos < 0) decimalPos = digitCount;
@@ -664,7 +683,8 @@ void NumberToStringFormat(std::string& out, NumberBuffer& nb, std::string_view f
 
     if (nb.negative && section == 0 && nb.scale != 0) out.append(c.negativeSign);
 
-    auto afterDigit = [&]() {
+    auto afterDigit = [&]()
+    {
         if (thousandSeps && digPos > 1 && sepIndex >= 0 && digPos == separatorAt[sepIndex] + 1)
         {
             out.append(c.groupSeparator);
@@ -720,8 +740,11 @@ void NumberToStringFormat(std::string& out, NumberBuffer& nb, std::string_view f
                 decimalWritten = true;
             }
             break;
-        case '%': out.append(c.percentSymbol); break;
-        case ',': break;
+        case '%':
+            out.append(c.percentSymbol);
+            break;
+        case ',':
+            break;
         case '\'':
         case '"':
             while (src < format.size() && format[src] != ch)
@@ -769,14 +792,16 @@ void NumberToStringFormat(std::string& out, NumberBuffer& nb, std::string_view f
             }
             break;
         }
-        default: out.push_back(ch); break;
+        default:
+            out.push_back(ch);
+            break;
         }
     }
-    if (nb.negative && section == 0 && nb.scale == 0 && out.size() > start)
-        out.insert(start, c.negativeSign);
+    if (nb.negative && section == 0 && nb.scale == 0 && out.size() > start) out.insert(start, c.negativeSign);
 }
 
-void FormatWhole(std::string& out, std::uint64_t magnitude, bool negative, std::string_view format, const Culture& c)
+void FormatWhole(std::string& out, std::uint64_t magnitude, bool negative, std::string_view format,
+                 const Culture& c)
 {
     int digits;
     const char fmt = ParseFormatSpecifier(format, digits);
@@ -834,7 +859,9 @@ void FormatFloating(std::string& out, double value, float single, bool isSingle,
     bool significant = true;
     switch (fmt)
     {
-    case '\0': precision = isSingle ? kSingleCustomDigits : kDoubleCustomDigits; break;
+    case '\0':
+        precision = isSingle ? kSingleCustomDigits : kDoubleCustomDigits;
+        break;
     case 'E':
     case 'e':
         if (precision == -1) precision = 6;
@@ -862,7 +889,8 @@ void FormatFloating(std::string& out, double value, float single, bool isSingle,
         precision = -1;
         fmt = fmt == 'R' ? 'G' : 'g';
         break;
-    default: ThrowBadSpecifier(format, "unknown specifier for a floating-point value");
+    default:
+        ThrowBadSpecifier(format, "unknown specifier for a floating-point value");
     }
     NumberBuffer nb;
     FromDouble(nb, value, single, isSingle, precision, significant);
@@ -879,24 +907,39 @@ void FormatFloating(std::string& out, double value, float single, bool isSingle,
 
 } // namespace
 
-void AppendFormatted(std::string& out, const FormatArg& value, std::string_view format, const Culture& culture)
+void AppendFormatted(std::string& out, const FormatArg& value, std::string_view format,
+                     const Culture& culture)
 {
     switch (value.GetKind())
     {
-    case FormatArg::Kind::Null: return;
-    case FormatArg::Kind::String: out.append(value.AsString()); return;
-    case FormatArg::Kind::Bool: out.append(value.AsBool() ? "True" : "False"); return;
-    case FormatArg::Kind::Char: out.push_back(value.AsChar()); return;
+    case FormatArg::Kind::Null:
+        return;
+    case FormatArg::Kind::String:
+        out.append(value.AsString());
+        return;
+    case FormatArg::Kind::Bool:
+        out.append(value.AsBool() ? "True" : "False");
+        return;
+    case FormatArg::Kind::Char:
+        out.push_back(value.AsChar());
+        return;
     case FormatArg::Kind::Int:
     {
         const std::int64_t v = value.AsInt();
-        const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+        const std::uint64_t magnitude =
+            v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
         FormatWhole(out, magnitude, v < 0, format, culture);
         return;
     }
-    case FormatArg::Kind::UInt: FormatWhole(out, value.AsUInt(), false, format, culture); return;
-    case FormatArg::Kind::Decimal: FormatDecimal(out, value.AsDecimal(), format, culture); return;
-    case FormatArg::Kind::Double: FormatFloating(out, value.AsDouble(), 0.0f, false, format, culture); return;
+    case FormatArg::Kind::UInt:
+        FormatWhole(out, value.AsUInt(), false, format, culture);
+        return;
+    case FormatArg::Kind::Decimal:
+        FormatDecimal(out, value.AsDecimal(), format, culture);
+        return;
+    case FormatArg::Kind::Double:
+        FormatFloating(out, value.AsDouble(), 0.0f, false, format, culture);
+        return;
     case FormatArg::Kind::Single:
         FormatFloating(out, static_cast<double>(value.AsSingle()), value.AsSingle(), true, format, culture);
         return;

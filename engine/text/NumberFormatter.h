@@ -22,9 +22,11 @@ namespace engine
 // "1.00"), and custom patterns on them start from 15 (double) or 7 (float) significant digits.
 // "G"/"R"/empty on a double or float gives the shortest text that reads back (0.1 prints "0.1").
 // Strings, flags and characters ignore the format. Throws FormatError for an unknown specifier.
-std::string ToString(const FormatArg& value, std::string_view format = {}, const Culture& culture = Culture::Device());
+std::string ToString(const FormatArg& value, std::string_view format = {},
+                     const Culture& culture = Culture::Device());
 
 // Appends the formatted value to `out`.
-void AppendFormatted(std::string& out, const FormatArg& value, std::string_view format, const Culture& culture);
+void AppendFormatted(std::string& out, const FormatArg& value, std::string_view format,
+                     const Culture& culture);
 
 } // namespace engine

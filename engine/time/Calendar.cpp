@@ -60,7 +60,10 @@ std::int64_t Calendar::NowUnixMilliseconds()
     return (clock ? clock() : DeviceUnixMilliseconds()) + offset;
 }
 
-std::int64_t Calendar::NowUnixSeconds() { return FloorDiv(NowUnixMilliseconds(), 1000); }
+std::int64_t Calendar::NowUnixSeconds()
+{
+    return FloorDiv(NowUnixMilliseconds(), 1000);
+}
 
 void Calendar::SetClockOffset(std::int64_t milliseconds)
 {
@@ -107,7 +110,8 @@ LocalDateTime Calendar::ToLocal(std::int64_t unixMilliseconds)
     return l;
 }
 
-std::int64_t Calendar::FromLocal(int year, int month, int day, int hour, int minute, int second, int millisecond)
+std::int64_t Calendar::FromLocal(int year, int month, int day, int hour, int minute, int second,
+                                 int millisecond)
 {
     // Carry milliseconds into seconds first so that mktime sees whole seconds.
     std::int64_t sec = static_cast<std::int64_t>(second) + FloorDiv(millisecond, 1000);
@@ -158,9 +162,8 @@ DayOfWeek Calendar::GetDayOfWeek(std::int64_t unixMilliseconds)
 std::int64_t Calendar::UtcOffsetSeconds(std::int64_t unixMilliseconds)
 {
     const std::tm tm = LocalTm(unixMilliseconds);
-    const std::int64_t localSeconds =
-        DaysFromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday) * 86400 + tm.tm_hour * 3600 + tm.tm_min * 60 +
-        tm.tm_sec;
+    const std::int64_t localSeconds = DaysFromCivil(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday) * 86400 +
+                                      tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
     return localSeconds - FloorDiv(unixMilliseconds, 1000);
 }
 

@@ -29,9 +29,9 @@ enum class WaitKind : std::uint8_t
 struct RoutineWait
 {
     WaitKind kind = WaitKind::None;
-    double until = 0;                  // time to reach, scaled or real
-    std::uint64_t afterFrame = 0;      // resume no earlier than the frame after this one
-    std::function<bool()> condition;   // for Until
+    double until = 0;                // time to reach, scaled or real
+    std::uint64_t afterFrame = 0;    // resume no earlier than the frame after this one
+    std::function<bool()> condition; // for Until
 };
 
 struct RoutineState;
@@ -172,10 +172,7 @@ struct WaitUntil
 // Resumes on the first frame on which the condition no longer holds.
 struct WaitWhile : WaitUntil
 {
-    explicit WaitWhile(std::function<bool()> c)
-        : WaitUntil([c = std::move(c)] { return !c(); })
-    {
-    }
+    explicit WaitWhile(std::function<bool()> c) : WaitUntil([c = std::move(c)] { return !c(); }) {}
 };
 // Waits for another started routine to finish.
 WaitUntil WaitForRoutine(RoutineHandle handle);

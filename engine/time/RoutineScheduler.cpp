@@ -92,7 +92,8 @@ void WaitForSeconds::await_suspend(std::coroutine_handle<> h) const
 void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<> h) const
 {
     auto* e = CurrentEngine();
-    SetWait(h, {WaitKind::SecondsRealtime, (e ? e->GetTime().realtimeSinceStartup : 0) + seconds, Frame(), {}});
+    SetWait(h,
+            {WaitKind::SecondsRealtime, (e ? e->GetTime().realtimeSinceStartup : 0) + seconds, Frame(), {}});
 }
 
 void WaitForEndOfFrame::await_suspend(std::coroutine_handle<> h) const
@@ -123,7 +124,8 @@ RoutineScheduler::~RoutineScheduler()
 std::size_t RoutineScheduler::Count() const
 {
     std::size_t n = 0;
-    for (const auto& s : m_routines) n += s->stopped ? 0 : 1;
+    for (const auto& s : m_routines)
+        n += s->stopped ? 0 : 1;
     return n;
 }
 
@@ -195,14 +197,16 @@ void RoutineScheduler::StopAll(Component* owner)
 
 void RoutineScheduler::StopEverything()
 {
-    for (auto& s : m_routines) Kill(*s);
+    for (auto& s : m_routines)
+        Kill(*s);
     Compact();
 }
 
 void RoutineScheduler::Compact()
 {
     if (!m_needsCompact) return;
-    std::erase_if(m_routines, [](const std::shared_ptr<RoutineState>& s) { return s->stopped && !s->running; });
+    std::erase_if(m_routines,
+                  [](const std::shared_ptr<RoutineState>& s) { return s->stopped && !s->running; });
     m_needsCompact = false;
 }
 
@@ -218,11 +222,20 @@ void RoutineScheduler::ResumeAfterUpdate(std::uint64_t frame, double time, doubl
         bool ready = false;
         switch (s.wait.kind)
         {
-        case WaitKind::NextFrame: ready = true; break;
-        case WaitKind::Seconds: ready = time >= s.wait.until; break;
-        case WaitKind::SecondsRealtime: ready = realTime >= s.wait.until; break;
-        case WaitKind::Until: ready = s.wait.condition && s.wait.condition(); break;
-        default: break;
+        case WaitKind::NextFrame:
+            ready = true;
+            break;
+        case WaitKind::Seconds:
+            ready = time >= s.wait.until;
+            break;
+        case WaitKind::SecondsRealtime:
+            ready = realTime >= s.wait.until;
+            break;
+        case WaitKind::Until:
+            ready = s.wait.condition && s.wait.condition();
+            break;
+        default:
+            break;
         }
         if (ready)
         {

@@ -59,8 +59,10 @@ void TimerService::Update(float deltaTime, float unscaledDeltaTime)
 
 void TimerService::CancelAll()
 {
-    for (auto& t : m_timers) t->Cancel();
-    for (auto& t : m_added) t->Cancel();
+    for (auto& t : m_timers)
+        t->Cancel();
+    for (auto& t : m_added)
+        t->Cancel();
 }
 
 void TimerService::CancelAll(const Object* owner)
@@ -76,14 +78,18 @@ void TimerService::CancelAll(const Object* owner)
 
 void TimerService::PauseAll()
 {
-    for (auto& t : m_timers) t->Pause();
-    for (auto& t : m_added) t->Pause();
+    for (auto& t : m_timers)
+        t->Pause();
+    for (auto& t : m_added)
+        t->Pause();
 }
 
 void TimerService::ResumeAll()
 {
-    for (auto& t : m_timers) t->Resume();
-    for (auto& t : m_added) t->Resume();
+    for (auto& t : m_timers)
+        t->Resume();
+    for (auto& t : m_added)
+        t->Resume();
 }
 
 } // namespace engine

@@ -57,8 +57,8 @@ public:
     };
 
     // `onUpdate` gets the seconds elapsed in the current cycle, every frame.
-    TimerHandle Register(float duration, std::function<void()> onComplete, std::function<void(float)> onUpdate,
-                         Options options);
+    TimerHandle Register(float duration, std::function<void()> onComplete,
+                         std::function<void(float)> onUpdate, Options options);
     TimerHandle Register(float duration, std::function<void()> onComplete, Options options)
     {
         return Register(duration, std::move(onComplete), nullptr, options);

@@ -159,14 +159,19 @@ namespace detail
 template <TweenAnchored T> Tween AnchorPosAxis(T& rect, int axis, float end, float duration, bool snapping)
 {
     T* r = &rect;
-    return Tweens::To<float>([r, axis] { const Vector2 v = r->GetAnchoredPosition(); return axis == 0 ? v.x : v.y; },
-                             [r, axis](float c)
-                             {
-                                 Vector2 v = r->GetAnchoredPosition();
-                                 (axis == 0 ? v.x : v.y) = c;
-                                 r->SetAnchoredPosition(v);
-                             },
-                             end, duration)
+    return Tweens::To<float>(
+               [r, axis]
+               {
+                   const Vector2 v = r->GetAnchoredPosition();
+                   return axis == 0 ? v.x : v.y;
+               },
+               [r, axis](float c)
+               {
+                   Vector2 v = r->GetAnchoredPosition();
+                   (axis == 0 ? v.x : v.y) = c;
+                   r->SetAnchoredPosition(v);
+               },
+               end, duration)
         .SetTarget(rect)
         .SetSnapping(snapping);
 }

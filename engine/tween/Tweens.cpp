@@ -1,7 +1,6 @@
 // The current tween manager and its hook into the engine's frame.
 #include "engine/tween/Tweens.h"
 
-
 namespace engine
 {
 

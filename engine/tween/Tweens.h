@@ -8,7 +8,6 @@
 namespace engine
 {
 
-
 // Static shortcuts to one manager: a process-wide one unless another is made current.
 class Tweens
 {

@@ -21,7 +21,10 @@ std::vector<Canvas*>& Registry()
 }
 } // namespace
 
-const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+const std::vector<Canvas*>& Canvas::All()
+{
+    return Registry();
+}
 void Canvas::OnEnable()
 {
     Registry().push_back(this);
@@ -44,7 +47,8 @@ const Canvas& Canvas::SortingCanvas() const
 {
     if (overrideSorting || IsRootCanvas()) return *this;
     for (Transform* t = GetTransform().GetParent(); t; t = t->GetParent())
-        if (auto* c = t->GetGameObject().GetComponent<Canvas>(); c && c->IsEnabled()) return c->SortingCanvas();
+        if (auto* c = t->GetGameObject().GetComponent<Canvas>(); c && c->IsEnabled())
+            return c->SortingCanvas();
     return *this;
 }
 

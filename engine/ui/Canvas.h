@@ -48,8 +48,12 @@ public:
     // 0 matches the width, 1 the height, in between blends them (logarithmically).
     float matchWidthOrHeight = DefaultMatch;
 
-    float ComputeScale(Vector2 screen) const { return ComputeScale(screen, referenceResolution, matchWidthOrHeight); }
-    // The scale a canvas of that reference and match takes on a screen (layouts that plan before it is built).
+    float ComputeScale(Vector2 screen) const
+    {
+        return ComputeScale(screen, referenceResolution, matchWidthOrHeight);
+    }
+    // The scale a canvas of that reference and match takes on a screen (layouts that plan before it is
+    // built).
     static float ComputeScale(Vector2 screen, Vector2 reference, float match);
     // Applies the scale and the screen-sized box to the canvas now.
     void Apply();

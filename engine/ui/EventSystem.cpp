@@ -20,8 +20,7 @@ std::vector<EventSystem*>& Systems()
     return all;
 }
 
-template <typename H, typename F>
-void Send(GameObject* go, F&& call)
+template <typename H, typename F> void Send(GameObject* go, F&& call)
 {
     if (!go) return;
     for (const auto& c : go->Components())
@@ -29,8 +28,7 @@ void Send(GameObject* go, F&& call)
 }
 } // namespace
 
-template <typename Handler>
-GameObject* EventSystem::FindHandler(GameObject* go)
+template <typename Handler> GameObject* EventSystem::FindHandler(GameObject* go)
 {
     for (Transform* t = go ? &go->GetTransform() : nullptr; t; t = t->GetParent())
         for (const auto& c : t->GetGameObject().Components())
@@ -53,8 +51,14 @@ EventSystem* EventSystem::Current()
     return Systems().empty() ? nullptr : Systems().back();
 }
 
-void EventSystem::OnEnable() { Systems().push_back(this); }
-void EventSystem::OnDisable() { std::erase(Systems(), this); }
+void EventSystem::OnEnable()
+{
+    Systems().push_back(this);
+}
+void EventSystem::OnDisable()
+{
+    std::erase(Systems(), this);
+}
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const
 {
@@ -136,17 +140,19 @@ void EventSystem::Process(int id, Vector2 position, bool pressed, bool released,
         d.useDragThreshold = true;
         d.rawPointerPress = current;
         GameObject* press = FindHandler<IPointerDownHandler>(current);
-        if (press) Send<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-        else press = FindHandler<IPointerClickHandler>(current);
+        if (press)
+            Send<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+        else
+            press = FindHandler<IPointerClickHandler>(current);
         const double now = Time::UnscaledTime();
-        d.clickCount = (press && press == d.pointerPress.Get() && now - d.clickTime < 0.3) ? d.clickCount + 1 : 1;
+        d.clickCount =
+            (press && press == d.pointerPress.Get() && now - d.clickTime < 0.3) ? d.clickCount + 1 : 1;
         d.clickTime = now;
         d.pointerPress = press;
         d.pointerDrag = FindHandler<IDragHandler>(current);
         if (GameObject* drag = d.pointerDrag.Get())
-            Send<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) {
-                h.OnInitializePotentialDrag(d);
-            });
+            Send<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h)
+                                                  { h.OnInitializePotentialDrag(d); });
     }
 
     if (down && !pressed)

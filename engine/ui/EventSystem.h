@@ -23,10 +23,10 @@ struct PointerEventData
     Vector2 position;
     Vector2 delta;
     Vector2 pressPosition;
-    Ref<GameObject> pointerEnter;        // topmost object under the pointer
-    Ref<GameObject> pointerPress;        // object that took the press
-    Ref<GameObject> rawPointerPress;     // raycast hit at the press
-    Ref<GameObject> pointerDrag;         // object that takes the drag
+    Ref<GameObject> pointerEnter;    // topmost object under the pointer
+    Ref<GameObject> pointerPress;    // object that took the press
+    Ref<GameObject> rawPointerPress; // raycast hit at the press
+    Ref<GameObject> pointerDrag;     // object that takes the drag
     Ref<GameObject> pointerCurrentRaycast;
     bool dragging = false;
     // Controls that follow the finger at once (sliders, scrollbars) clear this when a drag may start.
@@ -39,20 +39,56 @@ struct PointerEventData
 };
 
 // Handlers: components that implement these receive the events of their object's pointer.
-struct IPointerDownHandler { virtual ~IPointerDownHandler() = default; virtual void OnPointerDown(PointerEventData&) = 0; };
-struct IPointerUpHandler { virtual ~IPointerUpHandler() = default; virtual void OnPointerUp(PointerEventData&) = 0; };
-struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual void OnPointerClick(PointerEventData&) = 0; };
-struct IPointerEnterHandler { virtual ~IPointerEnterHandler() = default; virtual void OnPointerEnter(PointerEventData&) = 0; };
-struct IPointerExitHandler { virtual ~IPointerExitHandler() = default; virtual void OnPointerExit(PointerEventData&) = 0; };
-struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData&) = 0; };
-struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData&) = 0; };
-struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData&) = 0; };
+struct IPointerDownHandler
+{
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData&) = 0;
+};
+struct IPointerUpHandler
+{
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData&) = 0;
+};
+struct IPointerClickHandler
+{
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEventData&) = 0;
+};
+struct IPointerEnterHandler
+{
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData&) = 0;
+};
+struct IPointerExitHandler
+{
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData&) = 0;
+};
+struct IBeginDragHandler
+{
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData&) = 0;
+};
+struct IDragHandler
+{
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData&) = 0;
+};
+struct IEndDragHandler
+{
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData&) = 0;
+};
 struct IInitializePotentialDragHandler
 {
     virtual ~IInitializePotentialDragHandler() = default;
     virtual void OnInitializePotentialDrag(PointerEventData&) = 0;
 };
-struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData&, float delta) = 0; };
+struct IScrollHandler
+{
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData&, float delta) = 0;
+};
 
 struct RaycastResult
 {
@@ -72,8 +108,7 @@ public:
     std::vector<RaycastResult> RaycastAll(Vector2 screen) const;
     bool IsPointerOverGameObject(int pointerId = 0) const;
     // Objects with a handler of this kind, from `go` up its parents: the first one takes the event.
-    template <typename Handler>
-    static GameObject* FindHandler(GameObject* go);
+    template <typename Handler> static GameObject* FindHandler(GameObject* go);
 
     const PointerEventData* Pointer(int pointerId) const;
 

@@ -28,7 +28,8 @@ void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const
     stream.clear();
     stream.reserve(indices.size());
     for (int i : indices)
-        if (i >= 0 && static_cast<std::size_t>(i) < vertices.size()) stream.push_back(vertices[static_cast<std::size_t>(i)]);
+        if (i >= 0 && static_cast<std::size_t>(i) < vertices.size())
+            stream.push_back(vertices[static_cast<std::size_t>(i)]);
 }
 
 void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& stream)
@@ -36,11 +37,18 @@ void VertexHelper::AddUIVertexTriangleStream(const std::vector<UIVertex>& stream
     const int base = static_cast<int>(vertices.size());
     const std::size_t whole = stream.size() - stream.size() % 3;
     vertices.insert(vertices.end(), stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(whole));
-    for (std::size_t i = 0; i < whole; ++i) indices.push_back(base + static_cast<int>(i));
+    for (std::size_t i = 0; i < whole; ++i)
+        indices.push_back(base + static_cast<int>(i));
 }
 
-void Graphic::OnEnable() { UISystem::Invalidate(); }
-void Graphic::OnDisable() { UISystem::Invalidate(); }
+void Graphic::OnEnable()
+{
+    UISystem::Invalidate();
+}
+void Graphic::OnDisable()
+{
+    UISystem::Invalidate();
+}
 
 RectTransform* Graphic::GetRectTransform() const
 {
@@ -77,8 +85,8 @@ Vector2 Graphic::ToFrame(Vector2 local, const DrawContext& context) const
     return {w.x, static_cast<float>(context.screenHeight) - w.y};
 }
 
-void Graphic::DrawMesh(render::RenderBackend& backend, const VertexHelper& mesh, const render::Texture* texture,
-                       const DrawContext& context) const
+void Graphic::DrawMesh(render::RenderBackend& backend, const VertexHelper& mesh,
+                       const render::Texture* texture, const DrawContext& context) const
 {
     if (mesh.indices.empty()) return;
     m_frameVertices.resize(mesh.vertices.size());
@@ -119,8 +127,8 @@ bool Graphic::Raycast(Vector2 screen) const
     if (!rt) return false;
     const Vector2 p = rt->ScreenToLocal(screen);
     const Rect r = rt->GetRect();
-    return p.x >= r.x + raycastPadding.x && p.x <= r.xMax() - raycastPadding.z && p.y >= r.y + raycastPadding.y &&
-           p.y <= r.yMax() - raycastPadding.w;
+    return p.x >= r.x + raycastPadding.x && p.x <= r.xMax() - raycastPadding.z &&
+           p.y >= r.y + raycastPadding.y && p.y <= r.yMax() - raycastPadding.w;
 }
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale)

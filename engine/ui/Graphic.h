@@ -11,7 +11,7 @@ namespace engine::render
 {
 class RenderBackend;
 class Texture;
-}
+} // namespace engine::render
 
 namespace engine::ui
 {

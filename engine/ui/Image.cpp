@@ -21,8 +21,14 @@ Rect SpriteUV(const Sprite& s)
 }
 
 // A point of the rect at (u, v) in 0..1 (v up), with its texture coordinate.
-Vector2 At(const Rect& r, float u, float v) { return {r.x + r.width * u, r.y + r.height * v}; }
-Vector2 UvAt(const Rect& uv, float u, float v) { return {uv.x + uv.width * u, uv.y + uv.height * (1 - v)}; }
+Vector2 At(const Rect& r, float u, float v)
+{
+    return {r.x + r.width * u, r.y + r.height * v};
+}
+Vector2 UvAt(const Rect& uv, float u, float v)
+{
+    return {uv.x + uv.width * u, uv.y + uv.height * (1 - v)};
+}
 } // namespace
 
 const render::Texture* Image::MainTexture() const
@@ -36,7 +42,8 @@ void Image::SetNativeSize()
     if (RectTransform* rt = GetRectTransform())
     {
         rt->SetAnchorMax(rt->GetAnchorMin());
-        rt->SetSizeDelta({sprite->rect.width / pixelsPerUnitMultiplier, sprite->rect.height / pixelsPerUnitMultiplier});
+        rt->SetSizeDelta(
+            {sprite->rect.width / pixelsPerUnitMultiplier, sprite->rect.height / pixelsPerUnitMultiplier});
     }
 }
 
@@ -67,14 +74,18 @@ void Image::PopulateMesh(VertexHelper& mesh) const
     switch (type)
     {
     case Type::Sliced:
-        if (sprite && (sprite->border.x > 0 || sprite->border.y > 0 || sprite->border.z > 0 || sprite->border.w > 0))
+        if (sprite &&
+            (sprite->border.x > 0 || sprite->border.y > 0 || sprite->border.z > 0 || sprite->border.w > 0))
         {
             SlicedMesh(mesh, r, uv);
             return;
         }
         break;
-    case Type::Filled: FilledMesh(mesh, r, uv); return;
-    default: break;
+    case Type::Filled:
+        FilledMesh(mesh, r, uv);
+        return;
+    default:
+        break;
     }
     mesh.AddQuad(r, color, uv);
 }
@@ -119,7 +130,8 @@ void Image::FilledMesh(VertexHelper& mesh, const Rect& r, const Rect& uv) const
 {
     const float amount = Mathf::Clamp01(fillAmount);
     if (amount <= 0) return;
-    auto quad = [&](float u0, float v0, float u1, float v1) {
+    auto quad = [&](float u0, float v0, float u1, float v1)
+    {
         const int a = mesh.AddVert(At(r, u0, v0), color, UvAt(uv, u0, v0));
         const int b = mesh.AddVert(At(r, u0, v1), color, UvAt(uv, u0, v1));
         const int c = mesh.AddVert(At(r, u1, v1), color, UvAt(uv, u1, v1));
@@ -129,14 +141,18 @@ void Image::FilledMesh(VertexHelper& mesh, const Rect& r, const Rect& uv) const
     };
     if (fillMethod == FillMethod::Horizontal)
     {
-        if (fillOrigin == 1) quad(1 - amount, 0, 1, 1);
-        else quad(0, 0, amount, 1);
+        if (fillOrigin == 1)
+            quad(1 - amount, 0, 1, 1);
+        else
+            quad(0, 0, amount, 1);
         return;
     }
     if (fillMethod == FillMethod::Vertical)
     {
-        if (fillOrigin == 1) quad(0, 1 - amount, 1, 1);
-        else quad(0, 0, 1, amount);
+        if (fillOrigin == 1)
+            quad(0, 1 - amount, 1, 1);
+        else
+            quad(0, 0, 1, amount);
         return;
     }
     // Radial fills sweep a fan about a centre: the box's centre for 360, an edge's middle for 180,
@@ -144,7 +160,8 @@ void Image::FilledMesh(VertexHelper& mesh, const Rect& r, const Rect& uv) const
     float cu = 0.5f, cv = 0.5f, startDeg = 0, sweep = 360;
     if (fillMethod == FillMethod::Radial360)
     {
-        const float starts[4] = {-90, 0, 90, 180}; // bottom, right, top, left (degrees, counter-clockwise from +x)
+        const float starts[4] = {-90, 0, 90,
+                                 180}; // bottom, right, top, left (degrees, counter-clockwise from +x)
         startDeg = starts[std::clamp(fillOrigin, 0, 3)];
     }
     else if (fillMethod == FillMethod::Radial180)
@@ -170,7 +187,8 @@ void Image::FilledMesh(VertexHelper& mesh, const Rect& r, const Rect& uv) const
     const float dir = fillClockwise ? -1.0f : 1.0f;
     if (fillMethod != FillMethod::Radial360 && fillClockwise == false) startDeg += sweep;
     // Points on the box's edge along rays from the centre.
-    auto edgePoint = [&](float deg) {
+    auto edgePoint = [&](float deg)
+    {
         const float rad = deg * Mathf::Deg2Rad;
         const float dx = std::cos(rad), dy = std::sin(rad);
         float t = 1e9f;
@@ -217,12 +235,19 @@ float PreferredAlong(const Image& image, int axis)
 }
 } // namespace
 
-float Image::PreferredWidth() const { return PreferredAlong(*this, 0); }
-float Image::PreferredHeight() const { return PreferredAlong(*this, 1); }
+float Image::PreferredWidth() const
+{
+    return PreferredAlong(*this, 0);
+}
+float Image::PreferredHeight() const
+{
+    return PreferredAlong(*this, 1);
+}
 
 std::uint64_t Image::LayoutInputKey() const
 {
-    std::uint64_t k = HashCombine(0x494dull, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(sprite.get())));
+    std::uint64_t k =
+        HashCombine(0x494dull, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(sprite.get())));
     k = HashCombine(k, static_cast<std::uint64_t>(type));
     return HashCombine(k, pixelsPerUnitMultiplier);
 }

@@ -26,7 +26,8 @@ public:
         Radial180,
         Radial360,
     };
-    // Fill origins: horizontal Left 0 / Right 1; vertical Bottom 0 / Top 1; radial Bottom 0, Right 1, Top 2, Left 3.
+    // Fill origins: horizontal Left 0 / Right 1; vertical Bottom 0 / Top 1; radial Bottom 0, Right 1, Top 2,
+    // Left 3.
 
     SpritePtr sprite;
     Type type = Type::Simple;

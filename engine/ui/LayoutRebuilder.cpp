@@ -52,7 +52,8 @@ std::uint64_t ElementsKey(const GameObject& go, bool ownObject)
     for (const auto& c : go.Components())
     {
         const std::uint32_t kinds = KindsOf(*c);
-        if (!(kinds & (kKindLayoutElement | kKindLayoutIgnorer | kKindLayoutController)) || !c->IsActiveAndEnabled())
+        if (!(kinds & (kKindLayoutElement | kKindLayoutIgnorer | kKindLayoutController)) ||
+            !c->IsActiveAndEnabled())
             continue;
         if (ownObject && (kinds & kKindLayoutController))
         {

@@ -66,8 +66,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis)
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect)
 {
     for (const auto& c : rect.GetGameObject().Components())
-        if (const ILayoutIgnorer* i = AsLayoutIgnorer(*c);
-            i && c->IsActiveAndEnabled() && i->IgnoreLayout())
+        if (const ILayoutIgnorer* i = AsLayoutIgnorer(*c); i && c->IsActiveAndEnabled() && i->IgnoreLayout())
             return true;
     return false;
 }

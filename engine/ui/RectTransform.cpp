@@ -18,7 +18,8 @@ Rect RectTransform::ParentRect() const
 Rect RectTransform::GetRect() const
 {
     const int sw = Screen::Width(), sh = Screen::Height();
-    if (m_cachedScreenW == sw && m_cachedScreenH == sh && m_cachedVersion == m_layoutVersion) return m_cachedRect;
+    if (m_cachedScreenW == sw && m_cachedScreenH == sh && m_cachedVersion == m_layoutVersion)
+        return m_cachedRect;
     const Rect parent = ParentRect();
     const float w = parent.width * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x;
     const float h = parent.height * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y;
@@ -168,13 +169,15 @@ void RectTransform::Stretch()
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const
 {
     const Rect r = GetRect();
-    return {Vector3{r.x, r.y, 0}, Vector3{r.x, r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0}, Vector3{r.xMax(), r.y, 0}};
+    return {Vector3{r.x, r.y, 0}, Vector3{r.x, r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0},
+            Vector3{r.xMax(), r.y, 0}};
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const
 {
     auto c = GetLocalCorners();
-    for (auto& p : c) p = TransformPoint(p);
+    for (auto& p : c)
+        p = TransformPoint(p);
     return c;
 }
 

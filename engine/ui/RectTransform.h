@@ -37,7 +37,8 @@ public:
     // The box in local space, relative to the pivot.
     Rect GetRect() const;
     Vector2 GetSize() const { return GetRect().size(); }
-    // Corners in world space (screen pixels for overlay canvases): bottom left, top left, top right, bottom right.
+    // Corners in world space (screen pixels for overlay canvases): bottom left, top left, top right, bottom
+    // right.
     std::array<Vector3, 4> GetWorldCorners() const;
     std::array<Vector3, 4> GetLocalCorners() const;
     // Whether a screen point lies inside the box.

@@ -81,7 +81,8 @@ void Selectable::ApplyState(bool instant)
             img->sprite = sp ? sp : m_normalSprite;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -1,4 +1,5 @@
-// Interactive controls: interactable state, colour-tint or sprite-swap transitions; buttons with click listeners.
+// Interactive controls: interactable state, colour-tint or sprite-swap transitions; buttons with click
+// listeners.
 #pragma once
 
 #include "engine/math/Color.h"

@@ -35,9 +35,9 @@ std::map<std::pair<std::string, int>, render::FontPtr>& Cache()
 bool ParseColor(const std::string& value, Color& out)
 {
     static const std::map<std::string, Color> named = {
-        {"white", Color::white()}, {"black", Color::black()},   {"red", Color::red()},
-        {"green", Color::green()}, {"blue", Color::blue()},     {"yellow", Color::yellow()},
-        {"grey", Color::gray()},   {"gray", Color::gray()},     {"orange", Color::FromBytes(255, 165, 0)},
+        {"white", Color::white()}, {"black", Color::black()}, {"red", Color::red()},
+        {"green", Color::green()}, {"blue", Color::blue()},   {"yellow", Color::yellow()},
+        {"grey", Color::gray()},   {"gray", Color::gray()},   {"orange", Color::FromBytes(255, 165, 0)},
     };
     if (auto it = named.find(value); it != named.end())
     {
@@ -51,10 +51,14 @@ bool ParseColor(const std::string& value, Color& out)
     {
         const char c = value[i];
         v <<= 4;
-        if (c >= '0' && c <= '9') v |= static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') v |= static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') v |= static_cast<unsigned>(c - 'A' + 10);
-        else return false;
+        if (c >= '0' && c <= '9')
+            v |= static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            v |= static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            v |= static_cast<unsigned>(c - 'A' + 10);
+        else
+            return false;
     }
     out = value.size() == 7 ? Color::FromRGBA((v << 8) | 0xff) : Color::FromRGBA(v);
     return true;
@@ -72,7 +76,8 @@ std::vector<Piece> Pieces(const std::string& text, Color base, bool rich)
     std::vector<Piece> out;
     std::vector<Color> stack{base};
     std::string current;
-    auto flush = [&] {
+    auto flush = [&]
+    {
         if (!current.empty()) out.push_back({current, stack.back()});
         current.clear();
     };
@@ -273,7 +278,10 @@ const std::vector<std::string>& FontLibrary::Fallbacks()
     return FallbackNames();
 }
 
-void FontLibrary::Register(const std::string& name, const std::string& path) { Names()[name] = path; }
+void FontLibrary::Register(const std::string& name, const std::string& path)
+{
+    Names()[name] = path;
+}
 
 std::string FontLibrary::PathOf(const std::string& name)
 {
@@ -309,7 +317,8 @@ void FontLibrary::Clear()
 std::string Text::StripTags(const std::string& value)
 {
     std::string out;
-    for (const Piece& p : Pieces(value, Color::white(), true)) out += p.text;
+    for (const Piece& p : Pieces(value, Color::white(), true))
+        out += p.text;
     return out;
 }
 
@@ -447,7 +456,8 @@ void Text::Relayout() const
 float Text::PreferredWidth() const
 {
     float widest = 0;
-    for (const Line& l : Layout(fontSize, 0)) widest = std::max(widest, l.width);
+    for (const Line& l : Layout(fontSize, 0))
+        widest = std::max(widest, l.width);
     return widest;
 }
 
@@ -456,7 +466,8 @@ float Text::PreferredHeight() const
     const RectTransform* rt = GetRectTransform();
     const float wrap = horizontalOverflow || !rt ? 0 : rt->GetRect().width;
     const auto lines = Layout(fontSize, wrap);
-    return static_cast<float>(lines.size()) * FontLibrary::Get(FontName(), fontSize)->LineHeight() * lineSpacing;
+    return static_cast<float>(lines.size()) * FontLibrary::Get(FontName(), fontSize)->LineHeight() *
+           lineSpacing;
 }
 
 std::uint64_t Text::LayoutInputKey() const
@@ -466,7 +477,8 @@ std::uint64_t Text::LayoutInputKey() const
     k = HashCombine(k, static_cast<std::uint64_t>(fontSize));
     k = HashCombine(k, static_cast<std::uint64_t>(fontStyle));
     k = HashCombine(k, lineSpacing);
-    k = HashCombine(k, static_cast<std::uint64_t>(horizontalOverflow) | (static_cast<std::uint64_t>(richText) << 1));
+    k = HashCombine(k, static_cast<std::uint64_t>(horizontalOverflow) |
+                           (static_cast<std::uint64_t>(richText) << 1));
     return k;
 }
 
@@ -477,7 +489,8 @@ Rect Text::DrawnBounds() const
     const Rect r = rt->GetRect();
     if (text.empty()) return r;
     Relayout();
-    const float lineH = FontLibrary::Get(FontName(), m_layoutSize > 0 ? m_layoutSize : fontSize)->LineHeight() * lineSpacing;
+    const float lineH =
+        FontLibrary::Get(FontName(), m_layoutSize > 0 ? m_layoutSize : fontSize)->LineHeight() * lineSpacing;
     const float blockH = lineH * static_cast<float>(m_lines.size());
     const int a = static_cast<int>(alignment);
     const int col = a % 3, row = a / 3;
@@ -485,7 +498,9 @@ Rect Text::DrawnBounds() const
     float x0 = r.x, x1 = r.xMax();
     for (const Line& line : m_lines)
     {
-        const float lx = col == 0 ? r.x : col == 1 ? r.x + (r.width - line.width) * 0.5f : r.xMax() - line.width;
+        const float lx = col == 0   ? r.x
+                         : col == 1 ? r.x + (r.width - line.width) * 0.5f
+                                    : r.xMax() - line.width;
         x0 = std::min(x0, lx);
         x1 = std::max(x1, lx + line.width);
     }
@@ -510,7 +525,8 @@ Rect Text::EndCaretRect(float width) const
     const float lineWidth = m_lines.empty() ? 0 : m_lines.back().width;
     // Layout drops trailing spaces; the caret still moves past them as they are typed.
     std::size_t trailing = 0;
-    for (auto it = text.rbegin(); it != text.rend() && *it == ' '; ++it) ++trailing;
+    for (auto it = text.rbegin(); it != text.rend() && *it == ' '; ++it)
+        ++trailing;
     const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - lineWidth) * 0.5f : r.xMax() - lineWidth;
     const float x = x0 + lineWidth + static_cast<float>(trailing) * font->MeasureWidth(" ");
     return {x, top - lineH * static_cast<float>(count), width, lineH};

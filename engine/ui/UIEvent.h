@@ -8,8 +8,7 @@
 namespace engine::ui
 {
 
-template <typename... Args>
-class UIEvent
+template <typename... Args> class UIEvent
 {
 public:
     using Listener = std::function<void(Args...)>;
@@ -28,13 +27,15 @@ public:
     }
     void RemoveAllListeners()
     {
-        for (auto& l : m_listeners) l.fn = nullptr;
+        for (auto& l : m_listeners)
+            l.fn = nullptr;
         m_dirty = true;
     }
     int ListenerCount() const
     {
         int n = 0;
-        for (const auto& l : m_listeners) n += l.fn ? 1 : 0;
+        for (const auto& l : m_listeners)
+            n += l.fn ? 1 : 0;
         return n;
     }
     // Listeners added while invoking are called from the next invocation on.

@@ -12,8 +12,14 @@ namespace engine::ui
 
 // A new object with a rect transform under `parent` (or at the root of the active scene).
 GameObject* CreateUIObject(const std::string& name, Transform* parent = nullptr);
-inline RectTransform& RectOf(GameObject& go) { return static_cast<RectTransform&>(go.GetTransform()); }
-inline RectTransform& RectOf(GameObject* go) { return RectOf(*go); }
+inline RectTransform& RectOf(GameObject& go)
+{
+    return static_cast<RectTransform&>(go.GetTransform());
+}
+inline RectTransform& RectOf(GameObject* go)
+{
+    return RectOf(*go);
+}
 // Registers a template whose root has a rect transform, as every UI template needs.
 void RegisterUITemplate(const std::string& path, std::function<void(GameObject& root)> build);
 // A root canvas covering the screen, scaled from the 1080x1920 reference, with its event system.

@@ -110,7 +110,8 @@ struct Walker
             return; // drawn in its own turn
         const bool maskActive = mask && mask->IsEnabled();
         if (graphic && !(maskActive && !mask->showMaskGraphic))
-            g_order.push_back({graphic, order, depth++, blocks, groupAlpha, clip, world.o, world.ex, world.ey});
+            g_order.push_back(
+                {graphic, order, depth++, blocks, groupAlpha, clip, world.o, world.ex, world.ey});
         int childClip = clip;
         if ((rm && rm->IsEnabled()) || maskActive)
             if (auto* rt = dynamic_cast<RectTransform*>(&go.GetTransform()))
@@ -143,7 +144,8 @@ bool ClippedAway(const UISystem::Entry& e, const Rect& clip)
     const auto* text = (KindsOf(g) & kKindText) ? static_cast<const Text*>(&g) : nullptr;
     const Rect r = text ? text->DrawnBounds() : rt->GetRect();
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (const Vector2 p : {Vector2{r.x, r.y}, Vector2{r.xMax(), r.y}, Vector2{r.x, r.yMax()}, Vector2{r.xMax(), r.yMax()}})
+    for (const Vector2 p :
+         {Vector2{r.x, r.y}, Vector2{r.xMax(), r.y}, Vector2{r.x, r.yMax()}, Vector2{r.xMax(), r.yMax()}})
     {
         const Vector3 w = e.worldOrigin + e.worldAxisX * p.x + e.worldAxisY * p.y;
         x0 = std::min(x0, w.x);
@@ -151,7 +153,8 @@ bool ClippedAway(const UISystem::Entry& e, const Rect& clip)
         x1 = std::max(x1, w.x);
         y1 = std::max(y1, w.y);
     }
-    return x1 + margin < clip.x || x0 - margin > clip.xMax() || y1 + margin < clip.y || y0 - margin > clip.yMax();
+    return x1 + margin < clip.x || x0 - margin > clip.xMax() || y1 + margin < clip.y ||
+           y0 - margin > clip.yMax();
 }
 
 void Build()
@@ -163,10 +166,12 @@ void Build()
     std::vector<Canvas*> sorting;
     for (Canvas* c : Canvas::All())
         if (c->IsActiveAndEnabled() && &c->SortingCanvas() == c) sorting.push_back(c);
-    std::stable_sort(sorting.begin(), sorting.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-        return a->GetInstanceID() < b->GetInstanceID();
-    });
+    std::stable_sort(sorting.begin(), sorting.end(),
+                     [](const Canvas* a, const Canvas* b)
+                     {
+                         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+                         return a->GetInstanceID() < b->GetInstanceID();
+                     });
     int depth = 0;
     for (Canvas* c : sorting)
     {
@@ -194,7 +199,10 @@ const std::vector<UISystem::Entry>& UISystem::DrawOrder()
     return g_order;
 }
 
-void UISystem::Invalidate() { g_valid = false; }
+void UISystem::Invalidate()
+{
+    g_valid = false;
+}
 
 bool UISystem::InsideClip(const Entry& entry, Vector2 screen)
 {

@@ -16,7 +16,8 @@ struct LoadConfigSuccessEventArgs : GameEventArgsOf<LoadConfigSuccessEventArgs>
     float duration = 0;
     UserData userData;
 
-    static std::unique_ptr<LoadConfigSuccessEventArgs> Create(std::string assetName, float duration, UserData userData)
+    static std::unique_ptr<LoadConfigSuccessEventArgs> Create(std::string assetName, float duration,
+                                                              UserData userData)
     {
         auto e = ReferencePool::Acquire<LoadConfigSuccessEventArgs>();
         e->configAssetName = std::move(assetName);
@@ -38,7 +39,8 @@ struct LoadConfigFailureEventArgs : GameEventArgsOf<LoadConfigFailureEventArgs>
     std::string errorMessage;
     UserData userData;
 
-    static std::unique_ptr<LoadConfigFailureEventArgs> Create(std::string assetName, std::string error, UserData userData)
+    static std::unique_ptr<LoadConfigFailureEventArgs> Create(std::string assetName, std::string error,
+                                                              UserData userData)
     {
         auto e = ReferencePool::Acquire<LoadConfigFailureEventArgs>();
         e->configAssetName = std::move(assetName);

@@ -28,7 +28,8 @@ void ConfigManager::ReadData(const std::string& configAssetName, int priority, U
         const std::string error = "You must set config helper first (config '" + configAssetName + "').";
         engine::Log::Error(error);
         if (m_eventManager)
-            m_eventManager->Fire(this, LoadConfigFailureEventArgs::Create(configAssetName, error, std::move(userData)));
+            m_eventManager->Fire(
+                this, LoadConfigFailureEventArgs::Create(configAssetName, error, std::move(userData)));
         return;
     }
     m_reader.Read(m_resourceManager, configAssetName, priority, std::move(userData));
@@ -85,10 +86,22 @@ const ConfigManager::ConfigData& ConfigManager::Get(const std::string& configNam
     throw FrameworkException("Config '" + configName + "' is not exist.");
 }
 
-bool ConfigManager::GetBool(const std::string& configName) const { return Get(configName).boolValue; }
-int ConfigManager::GetInt(const std::string& configName) const { return Get(configName).intValue; }
-float ConfigManager::GetFloat(const std::string& configName) const { return Get(configName).floatValue; }
-const std::string& ConfigManager::GetString(const std::string& configName) const { return Get(configName).stringValue; }
+bool ConfigManager::GetBool(const std::string& configName) const
+{
+    return Get(configName).boolValue;
+}
+int ConfigManager::GetInt(const std::string& configName) const
+{
+    return Get(configName).intValue;
+}
+float ConfigManager::GetFloat(const std::string& configName) const
+{
+    return Get(configName).floatValue;
+}
+const std::string& ConfigManager::GetString(const std::string& configName) const
+{
+    return Get(configName).stringValue;
+}
 
 bool ConfigManager::GetBool(const std::string& configName, bool defaultValue) const
 {

@@ -42,7 +42,8 @@ public:
     // Adds a value from its text; the readings that do not parse are false, 0 and 0. False (nothing
     // changes) when the name is held already.
     bool AddConfig(const std::string& configName, std::string_view value);
-    bool AddConfig(const std::string& configName, bool boolValue, int intValue, float floatValue, std::string stringValue);
+    bool AddConfig(const std::string& configName, bool boolValue, int intValue, float floatValue,
+                   std::string stringValue);
     bool RemoveConfig(const std::string& configName);
     void RemoveAllConfigs();
     int Count() const { return static_cast<int>(m_values.size()); }

@@ -39,21 +39,27 @@ FrameworkRoot::FrameworkRoot(engine::Engine& engine) : m_engine(engine), m_previ
     m_download = std::make_unique<DownloadManager>(*m_event);
 
     // The data-table manager reports through callbacks; the game listens on the event pool.
-    m_dataTable->SetLoadSuccessCallback([this](const LoadDataTableSuccessEventArgs& outcome) {
-        auto e = ReferencePool::Acquire<LoadDataTableSuccessEvent>();
-        e->args = outcome;
-        m_event->Fire(m_dataTable.get(), std::move(e));
-    });
-    m_dataTable->SetLoadFailureCallback([this](const LoadDataTableFailureEventArgs& outcome) {
-        auto e = ReferencePool::Acquire<LoadDataTableFailureEvent>();
-        e->args = outcome;
-        m_event->Fire(m_dataTable.get(), std::move(e));
-    });
+    m_dataTable->SetLoadSuccessCallback(
+        [this](const LoadDataTableSuccessEventArgs& outcome)
+        {
+            auto e = ReferencePool::Acquire<LoadDataTableSuccessEvent>();
+            e->args = outcome;
+            m_event->Fire(m_dataTable.get(), std::move(e));
+        });
+    m_dataTable->SetLoadFailureCallback(
+        [this](const LoadDataTableFailureEventArgs& outcome)
+        {
+            auto e = ReferencePool::Acquire<LoadDataTableFailureEvent>();
+            e->args = outcome;
+            m_event->Fire(m_dataTable.get(), std::move(e));
+        });
 
-    m_hook = m_engine.AddHook(engine::FramePhase::Update, [this] {
-        const engine::TimeState& t = m_engine.GetTime();
-        Update(t.deltaTime, t.unscaledDeltaTime);
-    });
+    m_hook = m_engine.AddHook(engine::FramePhase::Update,
+                              [this]
+                              {
+                                  const engine::TimeState& t = m_engine.GetTime();
+                                  Update(t.deltaTime, t.unscaledDeltaTime);
+                              });
     g_current = this;
 }
 
@@ -79,33 +85,42 @@ void FrameworkRoot::SetResourceManager(IResourceManager* resourceManager)
         m_dataTable->SetReadBytesFunction(nullptr);
         return;
     }
-    m_dataTable->SetReadBytesFunction([current](const std::string& assetName, std::string& error)
-                                          -> std::optional<std::vector<std::uint8_t>> {
-        std::optional<std::vector<std::uint8_t>> result;
-        auto callbacks = std::make_shared<LoadBinaryCallbacks>();
-        bool answered = false;
-        callbacks->success = [&](const std::string&, std::span<const std::uint8_t> bytes, float, const UserData&) {
-            answered = true;
-            result.emplace(bytes.begin(), bytes.end());
-        };
-        callbacks->failure = [&](const std::string&, LoadResourceStatus status, const std::string& message, const UserData&) {
-            answered = true;
-            error = std::string(ToString(status)) + ": " + message;
-        };
-        current->LoadBinary(assetName, callbacks, {});
-        if (!answered) error = "the resource manager did not read '" + assetName + "' at once";
-        // The set may outlive this call inside the loader; it must not reach our locals then.
-        callbacks->success = nullptr;
-        callbacks->failure = nullptr;
-        return result;
-    });
+    m_dataTable->SetReadBytesFunction(
+        [current](const std::string& assetName,
+                  std::string& error) -> std::optional<std::vector<std::uint8_t>>
+        {
+            std::optional<std::vector<std::uint8_t>> result;
+            auto callbacks = std::make_shared<LoadBinaryCallbacks>();
+            bool answered = false;
+            callbacks->success =
+                [&](const std::string&, std::span<const std::uint8_t> bytes, float, const UserData&)
+            {
+                answered = true;
+                result.emplace(bytes.begin(), bytes.end());
+            };
+            callbacks->failure = [&](const std::string&, LoadResourceStatus status,
+                                     const std::string& message, const UserData&)
+            {
+                answered = true;
+                error = std::string(ToString(status)) + ": " + message;
+            };
+            current->LoadBinary(assetName, callbacks, {});
+            if (!answered) error = "the resource manager did not read '" + assetName + "' at once";
+            // The set may outlive this call inside the loader; it must not reach our locals then.
+            callbacks->success = nullptr;
+            callbacks->failure = nullptr;
+            return result;
+        });
 }
 
 void FrameworkRoot::UseAudioBackend(engine::audio::AudioBackend& backend, std::string musicGroupName)
 {
-    m_sound->SetAgentHelperFactory([&backend, music = std::move(musicGroupName)](const std::string& group, int index) {
-        return std::make_unique<EngineSoundAgentHelper>(backend, !music.empty() && group == music && index == 0);
-    });
+    m_sound->SetAgentHelperFactory(
+        [&backend, music = std::move(musicGroupName)](const std::string& group, int index)
+        {
+            return std::make_unique<EngineSoundAgentHelper>(backend,
+                                                            !music.empty() && group == music && index == 0);
+        });
 }
 
 void FrameworkRoot::Update(float elapsedSeconds, float realElapsedSeconds)

@@ -50,8 +50,8 @@ public:
     static FrameworkRoot* Current();
 
     // Registers the loader for the built-in resources mode and hands the current mode's loader to every
-    // manager that loads (configuration, data tables, dictionaries, scenes, entities, sounds, UI forms). It must
-    // outlive the root or be replaced first.
+    // manager that loads (configuration, data tables, dictionaries, scenes, entities, sounds, UI forms). It
+    // must outlive the root or be replaced first.
     void SetResourceManager(IResourceManager* resourceManager);
     // Sound groups then play on this backend, one voice per agent; the group named `musicGroupName`
     // (if any) plays on the backend's music voice. The backend must outlive the root.

@@ -16,8 +16,7 @@ namespace framework
 // TTask carries `int serialId`, `engine::HttpHandle handle` and answers Tag() and Priority(). The manager
 // derives from the queue, makes its tasks, starts them over the HTTP client and reports their outcomes;
 // the queue keeps the agents' count, the waiting order and the running set.
-template <typename TTask>
-class HttpTaskQueue
+template <typename TTask> class HttpTaskQueue
 {
 public:
     float Timeout() const { return m_timeout; }
@@ -26,7 +25,10 @@ public:
     // How many tasks run at once (at least 1).
     void SetAgentCount(int count) { m_agentCount = count > 0 ? count : 1; }
     int WorkingAgentCount() const { return static_cast<int>(m_running.size()); }
-    int FreeAgentCount() const { return m_agentCount > WorkingAgentCount() ? m_agentCount - WorkingAgentCount() : 0; }
+    int FreeAgentCount() const
+    {
+        return m_agentCount > WorkingAgentCount() ? m_agentCount - WorkingAgentCount() : 0;
+    }
     int WaitingTaskCount() const { return static_cast<int>(m_waiting.size()); }
 
 protected:
@@ -44,8 +46,7 @@ protected:
         return serialId;
     }
     // Hands waiting tasks, first first, to `start` while agents are free.
-    template <typename TStart>
-    void StartWaiting(TStart&& start)
+    template <typename TStart> void StartWaiting(TStart&& start)
     {
         while (!m_waiting.empty() && FreeAgentCount() > 0)
         {
@@ -74,7 +75,8 @@ protected:
     // Drops a waiting task or cancels a running one; false when neither.
     bool RemoveTask(int serialId)
     {
-        auto w = std::find_if(m_waiting.begin(), m_waiting.end(), [&](const auto& t) { return t->serialId == serialId; });
+        auto w = std::find_if(m_waiting.begin(), m_waiting.end(),
+                              [&](const auto& t) { return t->serialId == serialId; });
         if (w != m_waiting.end())
         {
             m_waiting.erase(w);
@@ -93,13 +95,15 @@ protected:
             if (t->Tag() == tag) ids.push_back(t->serialId);
         for (const auto& [id, t] : m_running)
             if (t->Tag() == tag) ids.push_back(id);
-        for (int id : ids) RemoveTask(id);
+        for (int id : ids)
+            RemoveTask(id);
         return static_cast<int>(ids.size());
     }
     void RemoveAllTasks()
     {
         m_waiting.clear();
-        for (auto& [id, t] : m_running) engine::Http::Cancel(t->handle);
+        for (auto& [id, t] : m_running)
+            engine::Http::Cancel(t->handle);
         m_running.clear();
     }
     const std::map<int, std::unique_ptr<TTask>>& RunningTasks() const { return m_running; }

@@ -19,7 +19,8 @@ std::string_view TrimSpace(std::string_view text)
 std::optional<bool> ParseBool(std::string_view text)
 {
     text = TrimSpace(text);
-    auto equals = [text](std::string_view word) {
+    auto equals = [text](std::string_view word)
+    {
         if (text.size() != word.size()) return false;
         for (std::size_t i = 0; i < text.size(); ++i)
         {
@@ -51,7 +52,8 @@ std::optional<float> ParseFloat(std::string_view text)
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty() || text.front() == '+') return std::nullopt;
     float value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    auto [ptr, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }

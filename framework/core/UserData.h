@@ -11,15 +11,13 @@ namespace framework
 using UserData = std::any;
 
 // The value of type T held in `userData`, or null when it holds nothing or something else.
-template <typename T>
-const T* UserDataAs(const UserData& userData)
+template <typename T> const T* UserDataAs(const UserData& userData)
 {
     return std::any_cast<T>(&userData);
 }
 
 // True when `userData` holds exactly the pointer `owner` (of any pointer type).
-template <typename T>
-bool UserDataIs(const UserData& userData, const T* owner)
+template <typename T> bool UserDataIs(const UserData& userData, const T* owner)
 {
     if (const auto* p = std::any_cast<const T*>(&userData)) return *p == owner;
     if (const auto* p = std::any_cast<T*>(&userData)) return *p == owner;

@@ -21,8 +21,7 @@ public:
     virtual std::unique_ptr<Variable> Clone() const = 0;
 };
 
-template <typename T>
-class Var : public Variable
+template <typename T> class Var : public Variable
 {
 public:
     Var() = default;

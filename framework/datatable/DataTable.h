@@ -9,8 +9,7 @@
 namespace framework
 {
 
-template <typename T>
-class DataTable final : public DataTableBase
+template <typename T> class DataTable final : public DataTableBase
 {
 public:
     using DataTableBase::DataTableBase;
@@ -19,8 +18,7 @@ public:
     const T* GetDataRow(int id) const { return static_cast<const T*>(GetDataRowBase(id)); }
 
     // The first row in file order that satisfies the predicate, or null.
-    template <std::predicate<const T&> Pred>
-    const T* GetDataRow(Pred&& pred) const
+    template <std::predicate<const T&> Pred> const T* GetDataRow(Pred&& pred) const
     {
         for (int i = 0; i < Count(); ++i)
         {
@@ -31,8 +29,7 @@ public:
     }
 
     // Every row that satisfies the predicate, in file order.
-    template <std::predicate<const T&> Pred>
-    std::vector<const T*> GetDataRows(Pred&& pred) const
+    template <std::predicate<const T&> Pred> std::vector<const T*> GetDataRows(Pred&& pred) const
     {
         std::vector<const T*> result;
         for (int i = 0; i < Count(); ++i)
@@ -48,7 +45,8 @@ public:
     {
         std::vector<const T*> result;
         result.reserve(static_cast<std::size_t>(Count()));
-        for (int i = 0; i < Count(); ++i) result.push_back(&At(i));
+        for (int i = 0; i < Count(); ++i)
+            result.push_back(&At(i));
         return result;
     }
 

@@ -12,7 +12,8 @@ std::string DataTableError::Describe() const
 {
     if (binary)
     {
-        return "row index " + std::to_string(rowIndex) + " at byte " + std::to_string(offset) + ": " + message;
+        return "row index " + std::to_string(rowIndex) + " at byte " + std::to_string(offset) + ": " +
+               message;
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message;
 }
@@ -43,7 +44,8 @@ void Fail(DataTableError* error, DataTableError value)
 
 } // namespace
 
-bool DataTableBase::ParseData(std::span<const std::uint8_t> bytes, const UserData& userData, DataTableError* error)
+bool DataTableBase::ParseData(std::span<const std::uint8_t> bytes, const UserData& userData,
+                              DataTableError* error)
 {
     // No table ships without rows: an empty file is a file that was cut or never written.
     if (bytes.empty())
@@ -72,7 +74,8 @@ bool DataTableBase::ParseData(std::span<const std::uint8_t> bytes, const UserDat
             auto row = m_factory();
             if (!row->ParseDataRow(bytes, dataStart, static_cast<std::size_t>(length), userData))
             {
-                Fail(error, {"the row class " + m_rowTypeName + " cannot read rows", true, rowIndex, dataStart});
+                Fail(error,
+                     {"the row class " + m_rowTypeName + " cannot read rows", true, rowIndex, dataStart});
                 return false;
             }
             file.Skip(static_cast<std::size_t>(length));
@@ -129,7 +132,8 @@ bool DataTableBase::ParseData(std::string_view text, const UserData& userData, D
             auto row = m_factory();
             if (!row->ParseDataRow(line, userData))
             {
-                Fail(error, {"the row class " + m_rowTypeName + " cannot read rows", false, rowIndex, 0, lineNumber, 1});
+                Fail(error, {"the row class " + m_rowTypeName + " cannot read rows", false, rowIndex, 0,
+                             lineNumber, 1});
                 return false;
             }
             rows.push_back(std::move(row));
@@ -153,8 +157,9 @@ bool DataTableBase::ParseData(std::string_view text, const UserData& userData, D
     return Commit(rows, lines, columns, false, error);
 }
 
-bool DataTableBase::Commit(std::vector<std::unique_ptr<DataRowBase>>& rows, const std::vector<std::size_t>& positions,
-                           const std::vector<std::size_t>& columns, bool binary, DataTableError* error)
+bool DataTableBase::Commit(std::vector<std::unique_ptr<DataRowBase>>& rows,
+                           const std::vector<std::size_t>& positions, const std::vector<std::size_t>& columns,
+                           bool binary, DataTableError* error)
 {
     std::unordered_map<int, std::size_t> index = m_index;
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -162,8 +167,10 @@ bool DataTableBase::Commit(std::vector<std::unique_ptr<DataRowBase>>& rows, cons
         const int id = rows[i]->Id();
         if (!index.emplace(id, m_rows.size() + i).second)
         {
-            DataTableError e{"duplicate id " + std::to_string(id) + " in data table " + FullName(), binary, i};
-            if (binary) e.offset = positions[i];
+            DataTableError e{"duplicate id " + std::to_string(id) + " in data table " + FullName(), binary,
+                             i};
+            if (binary)
+                e.offset = positions[i];
             else
             {
                 e.line = positions[i];
@@ -173,7 +180,8 @@ bool DataTableBase::Commit(std::vector<std::unique_ptr<DataRowBase>>& rows, cons
             return false;
         }
     }
-    for (auto& row : rows) m_rows.push_back(std::move(row));
+    for (auto& row : rows)
+        m_rows.push_back(std::move(row));
     m_index = std::move(index);
     return true;
 }

@@ -16,8 +16,8 @@
 namespace framework
 {
 
-// Where and why a table's read failed. Text form: `line` and `column` are 1-based; binary form: `offset` is the
-// byte offset in the file. `rowIndex` counts rows (records or non-comment lines) from 0.
+// Where and why a table's read failed. Text form: `line` and `column` are 1-based; binary form: `offset` is
+// the byte offset in the file. `rowIndex` counts rows (records or non-comment lines) from 0.
 struct DataTableError
 {
     std::string message;
@@ -52,9 +52,10 @@ public:
     const DataRowBase* GetDataRowBase(int id) const;
     const DataRowBase& GetDataRowAt(int index) const { return *m_rows[static_cast<std::size_t>(index)]; }
 
-    // Reads a whole file of the binary form: records of a 7-bit length and that many bytes. All or nothing: on
-    // failure no row of the file is added and `error` says where it went wrong.
-    bool ParseData(std::span<const std::uint8_t> bytes, const UserData& userData, DataTableError* error = nullptr);
+    // Reads a whole file of the binary form: records of a 7-bit length and that many bytes. All or nothing:
+    // on failure no row of the file is added and `error` says where it went wrong.
+    bool ParseData(std::span<const std::uint8_t> bytes, const UserData& userData,
+                   DataTableError* error = nullptr);
     // Reads a whole file of the text form: one row a line, lines starting with "#" skipped. All or nothing.
     bool ParseData(std::string_view text, const UserData& userData, DataTableError* error = nullptr);
 

@@ -15,11 +15,15 @@
 namespace framework
 {
 
-// A read that ran past the end of its record or met a malformed value; `Offset` is the byte offset in the file.
+// A read that ran past the end of its record or met a malformed value; `Offset` is the byte offset in the
+// file.
 class BinaryReadError : public std::runtime_error
 {
 public:
-    BinaryReadError(std::size_t offset, const std::string& message) : std::runtime_error(message), m_offset(offset) {}
+    BinaryReadError(std::size_t offset, const std::string& message)
+        : std::runtime_error(message), m_offset(offset)
+    {
+    }
     std::size_t Offset() const { return m_offset; }
 
 private:
@@ -27,9 +31,9 @@ private:
 };
 
 // Reads little-endian values from one window [start, start + length) of a byte buffer. Positions are absolute
-// offsets into the whole buffer, so errors point at the byte of the file, not of the record. The decoding is the
-// engine reader's; this one turns its first failure into a BinaryReadError, so a row parser need not check after
-// every field. Once a read has thrown, later reads throw the same error.
+// offsets into the whole buffer, so errors point at the byte of the file, not of the record. The decoding is
+// the engine reader's; this one turns its first failure into a BinaryReadError, so a row parser need not
+// check after every field. Once a read has thrown, later reads throw the same error.
 class BinaryReader
 {
 public:
@@ -54,7 +58,10 @@ public:
     std::int64_t ReadInt64() { return Checked(m_reader.ReadInt64(), "an 8-byte integer"); }
     // NaN and the infinities are refused, as the text form refuses them.
     float ReadSingle() { return Finite(Checked(m_reader.ReadSingle(), "a 32-bit float"), 4, "32-bit float"); }
-    double ReadDouble() { return Finite(Checked(m_reader.ReadDouble(), "a 64-bit float"), 8, "64-bit float"); }
+    double ReadDouble()
+    {
+        return Finite(Checked(m_reader.ReadDouble(), "a 64-bit float"), 8, "64-bit float");
+    }
 
 private:
     // `what` names the read in the message when it ran past the end of the record.

@@ -11,7 +11,8 @@ std::vector<std::string> DataTableManager::GetDataRowTypeNames() const
 {
     std::vector<std::string> names;
     names.reserve(m_rowTypes.size());
-    for (const auto& [name, type] : m_rowTypes) names.push_back(name);
+    for (const auto& [name, type] : m_rowTypes)
+        names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -34,15 +35,18 @@ DataTableBase* DataTableManager::GetDataTable(const std::string& typeName, const
     return it == m_tables.end() ? nullptr : it->second.get();
 }
 
-void DataTableManager::ReadData(DataTableBase& table, const std::string& assetName, int priority, UserData userData)
+void DataTableManager::ReadData(DataTableBase& table, const std::string& assetName, int priority,
+                                UserData userData)
 {
     (void)priority;
     const auto started = std::chrono::steady_clock::now();
     const std::string tableName = table.FullName();
-    auto fail = [&](const std::string& message) {
+    auto fail = [&](const std::string& message)
+    {
         Outcome outcome;
         outcome.failureArgs = {tableName, assetName,
-                               "Data table '" + tableName + "' (" + assetName + "): " + message, std::move(userData)};
+                               "Data table '" + tableName + "' (" + assetName + "): " + message,
+                               std::move(userData)};
         m_outcomes.push_back(std::move(outcome));
     };
 
@@ -61,10 +65,11 @@ void DataTableManager::ReadData(DataTableBase& table, const std::string& assetNa
 
     DataTableError error;
     const bool binary = assetName.size() >= 6 && assetName.compare(assetName.size() - 6, 6, ".bytes") == 0;
-    const bool ok = binary ? table.ParseData(std::span<const std::uint8_t>(*bytes), userData, &error)
-                           : table.ParseData(std::string_view(reinterpret_cast<const char*>(bytes->data()),
-                                                              bytes->size()),
-                                             userData, &error);
+    const bool ok =
+        binary
+            ? table.ParseData(std::span<const std::uint8_t>(*bytes), userData, &error)
+            : table.ParseData(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
+                              userData, &error);
     if (!ok)
     {
         fail(error.Describe());

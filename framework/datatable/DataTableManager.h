@@ -1,4 +1,5 @@
-// Holds the data tables: row classes registered by name, tables created per row class, reads and their outcome.
+// Holds the data tables: row classes registered by name, tables created per row class, reads and their
+// outcome.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,7 @@ struct LoadDataTableFailureEventArgs
 {
     std::string dataTableName;
     std::string dataTableAssetName;
-    std::string errorMessage;       // names the table and the place of the fault
+    std::string errorMessage; // names the table and the place of the fault
     UserData userData;
 };
 
@@ -38,8 +39,8 @@ class DataTableManager
 {
 public:
     // Reads the bytes of an asset by its name; on failure returns nothing and says why in `error`.
-    using ReadBytesFunction =
-        std::function<std::optional<std::vector<std::uint8_t>>(const std::string& assetName, std::string& error)>;
+    using ReadBytesFunction = std::function<std::optional<std::vector<std::uint8_t>>(
+        const std::string& assetName, std::string& error)>;
     using SuccessCallback = std::function<void(const LoadDataTableSuccessEventArgs&)>;
     using FailureCallback = std::function<void(const LoadDataTableFailureEventArgs&)>;
 
@@ -48,32 +49,30 @@ public:
     DataTableManager& operator=(const DataTableManager&) = delete;
 
     // Registers row class T under its full name (for the game "Quindle.DR" + the table's row name).
-    template <typename T>
-    void RegisterDataRowType(const std::string& typeName)
+    template <typename T> void RegisterDataRowType(const std::string& typeName)
     {
         RowType type;
         type.type = std::type_index(typeid(T));
-        type.create = [typeName](const std::string& name) -> std::unique_ptr<DataTableBase> {
-            return std::make_unique<DataTable<T>>(typeName, name, [] { return std::make_unique<T>(); });
-        };
+        type.create = [typeName](const std::string& name) -> std::unique_ptr<DataTableBase>
+        { return std::make_unique<DataTable<T>>(typeName, name, [] { return std::make_unique<T>(); }); };
         m_rowTypes[typeName] = std::move(type);
         m_typeNames[std::type_index(typeid(T))] = typeName;
     }
     bool HasDataRowType(const std::string& typeName) const { return m_rowTypes.count(typeName) != 0; }
     std::vector<std::string> GetDataRowTypeNames() const;
 
-    // Creates the table of a row class, optionally named. Null when the row class is unknown or the table exists.
+    // Creates the table of a row class, optionally named. Null when the row class is unknown or the table
+    // exists.
     DataTableBase* CreateDataTable(const std::string& typeName, const std::string& name = {});
-    template <typename T>
-    DataTable<T>* CreateDataTable(const std::string& name = {})
+    template <typename T> DataTable<T>* CreateDataTable(const std::string& name = {})
     {
         const auto it = m_typeNames.find(std::type_index(typeid(T)));
-        return it == m_typeNames.end() ? nullptr : static_cast<DataTable<T>*>(CreateDataTable(it->second, name));
+        return it == m_typeNames.end() ? nullptr
+                                       : static_cast<DataTable<T>*>(CreateDataTable(it->second, name));
     }
 
     DataTableBase* GetDataTable(const std::string& typeName, const std::string& name = {}) const;
-    template <typename T>
-    DataTable<T>* GetDataTable(const std::string& name = {}) const
+    template <typename T> DataTable<T>* GetDataTable(const std::string& name = {}) const
     {
         const auto it = m_typeNames.find(std::type_index(typeid(T)));
         return it == m_typeNames.end() ? nullptr : static_cast<DataTable<T>*>(GetDataTable(it->second, name));
@@ -88,8 +87,8 @@ public:
     void SetLoadSuccessCallback(SuccessCallback callback) { m_onSuccess = std::move(callback); }
     void SetLoadFailureCallback(FailureCallback callback) { m_onFailure = std::move(callback); }
 
-    // Reads `assetName` into the table: a name ending in ".bytes" is the binary form, any other the text form.
-    // The bytes are read and parsed within the call; the outcome is reported by the success or failure
+    // Reads `assetName` into the table: a name ending in ".bytes" is the binary form, any other the text
+    // form. The bytes are read and parsed within the call; the outcome is reported by the success or failure
     // callback on the next Update, so a caller may subscribe after issuing its reads. `priority` is the load
     // priority handed on to the resource loader.
     void ReadData(DataTableBase& table, const std::string& assetName, int priority, UserData userData = {});

@@ -88,13 +88,14 @@ int DownloadManager::AddDownloadToFolder(const std::string& folder, const std::s
                            "' refused: the address names no plain file name for folder '" + folder + "'.");
         return 0;
     }
-    return AddDownload((std::filesystem::path(folder) / *name).string(), downloadUri, tag, priority, std::move(userData));
+    return AddDownload((std::filesystem::path(folder) / *name).string(), downloadUri, tag, priority,
+                       std::move(userData));
 }
 
 void DownloadManager::FireFailure(const Task& task, engine::HttpError error, const std::string& message)
 {
-    engine::Log::Warning("Download " + std::to_string(task.serialId) + " of '" + engine::Http::UrlForLog(task.uri) +
-                         "' to '" + task.path + "' failed: " + message);
+    engine::Log::Warning("Download " + std::to_string(task.serialId) + " of '" +
+                         engine::Http::UrlForLog(task.uri) + "' to '" + task.path + "' failed: " + message);
     auto e = ReferencePool::Acquire<DownloadFailureEventArgs>();
     e->serialId = task.serialId;
     e->downloadPath = task.path;
@@ -109,8 +110,10 @@ void DownloadManager::Start(std::unique_ptr<Task> task)
 {
     const std::filesystem::path target(task->path);
     std::string problem;
-    if (task->path.empty()) problem = "download path is empty";
-    else if (target.has_parent_path()) engine::FileUtil::EnsureDirectory(target.parent_path(), &problem);
+    if (task->path.empty())
+        problem = "download path is empty";
+    else if (target.has_parent_path())
+        engine::FileUtil::EnsureDirectory(target.parent_path(), &problem);
     if (!problem.empty())
     {
         FireFailure(*task, engine::HttpError::File, problem);
@@ -130,9 +133,11 @@ void DownloadManager::Start(std::unique_ptr<Task> task)
     const int serialId = task->serialId;
     std::weak_ptr<DownloadManager*> weak = m_self;
     Task& running = AddRunning(std::move(task));
-    running.handle = engine::Http::Download(std::move(request), target, [weak, serialId](const engine::HttpResponse& r) {
-        if (auto self = weak.lock()) (*self)->Finish(serialId, r);
-    });
+    running.handle = engine::Http::Download(std::move(request), target,
+                                            [weak, serialId](const engine::HttpResponse& r)
+                                            {
+                                                if (auto self = weak.lock()) (*self)->Finish(serialId, r);
+                                            });
 }
 
 void DownloadManager::Finish(int serialId, const engine::HttpResponse& response)
@@ -141,8 +146,9 @@ void DownloadManager::Finish(int serialId, const engine::HttpResponse& response)
     if (!task) return;
     if (!response.IsSuccess())
     {
-        const std::string message = response.error == engine::HttpError::Timeout ? "timed out: " + response.errorText
-                                                                                  : response.errorText;
+        const std::string message = response.error == engine::HttpError::Timeout
+                                        ? "timed out: " + response.errorText
+                                        : response.errorText;
         FireFailure(*task, response.error, message.empty() ? std::string("download failed") : message);
         return;
     }
@@ -175,8 +181,10 @@ void DownloadManager::RemoveAllDownloads()
 std::vector<DownloadInfo> DownloadManager::GetAllDownloadInfos() const
 {
     std::vector<DownloadInfo> out;
-    for (const auto& [id, t] : RunningTasks()) out.push_back({id, t->path, t->uri, t->tag, t->priority, true});
-    for (const auto& t : WaitingTasks()) out.push_back({t->serialId, t->path, t->uri, t->tag, t->priority, false});
+    for (const auto& [id, t] : RunningTasks())
+        out.push_back({id, t->path, t->uri, t->tag, t->priority, true});
+    for (const auto& t : WaitingTasks())
+        out.push_back({t->serialId, t->path, t->uri, t->tag, t->priority, false});
     return out;
 }
 

@@ -56,13 +56,13 @@ public:
     DownloadManager& operator=(const DownloadManager&) = delete;
 
     // Downloads `downloadUri` to `downloadPath` (its folder is made when missing). Returns the serial id.
-    int AddDownload(const std::string& downloadPath, const std::string& downloadUri, const std::string& tag = {},
-                    int priority = 0, UserData userData = {});
+    int AddDownload(const std::string& downloadPath, const std::string& downloadUri,
+                    const std::string& tag = {}, int priority = 0, UserData userData = {});
     // Downloads into `folder` under the file name the address ends with ("…/packs/level%201.zip?v=2" gives
     // "level 1.zip"). 0, with an error, when the address names no plain file name (empty, ".", "..", or
     // one with a separator once decoded), so a crafted address can never write outside the folder.
-    int AddDownloadToFolder(const std::string& folder, const std::string& downloadUri, const std::string& tag = {},
-                            int priority = 0, UserData userData = {});
+    int AddDownloadToFolder(const std::string& folder, const std::string& downloadUri,
+                            const std::string& tag = {}, int priority = 0, UserData userData = {});
     // The decoded last path segment of an address when it is a plain file name.
     static std::optional<std::string> FileNameFromUri(const std::string& downloadUri);
 

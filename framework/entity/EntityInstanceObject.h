@@ -13,7 +13,8 @@ class EntityInstanceObject final : public TemplateInstanceObject
 {
 public:
     static std::unique_ptr<EntityInstanceObject> Create(const std::string& assetName, Asset entityAsset,
-                                                        engine::GameObject& instance, IResourceManager* resourceManager)
+                                                        engine::GameObject& instance,
+                                                        IResourceManager* resourceManager)
     {
         return CreateAs<EntityInstanceObject>(assetName, std::move(entityAsset), instance, resourceManager);
     }

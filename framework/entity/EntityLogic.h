@@ -31,10 +31,14 @@ protected:
     // Each time it is hidden (`isShutdown` when the manager goes away); the default makes it inactive.
     virtual void OnHide(bool isShutdown, const UserData& userData);
     // A child entity was attached under `parentTransform` (this entity's object or a child of it).
-    virtual void OnAttached(EntityLogic& /*child*/, engine::Transform& /*parentTransform*/, const UserData& /*userData*/) {}
+    virtual void OnAttached(EntityLogic& /*child*/, engine::Transform& /*parentTransform*/,
+                            const UserData& /*userData*/)
+    {
+    }
     virtual void OnDetached(EntityLogic& /*child*/, const UserData& /*userData*/) {}
     // This entity was attached to `parent`; the default moves its object under `parentTransform`.
-    virtual void OnAttachTo(EntityLogic& parent, engine::Transform& parentTransform, const UserData& userData);
+    virtual void OnAttachTo(EntityLogic& parent, engine::Transform& parentTransform,
+                            const UserData& userData);
     // The default moves its object back under its group.
     virtual void OnDetachFrom(EntityLogic& parent, const UserData& userData);
     // Each frame while shown, with game time and real time.

@@ -18,9 +18,11 @@ namespace framework
 {
 
 EntityManager::EntityManager(EventManager& eventManager, ObjectPoolManager& objectPoolManager)
-    : m_eventManager(eventManager), m_objectPoolManager(objectPoolManager), m_self(std::make_shared<EntityManager*>(this))
+    : m_eventManager(eventManager), m_objectPoolManager(objectPoolManager),
+      m_self(std::make_shared<EntityManager*>(this))
 {
-    m_loadCallbacks = MakeManagerLoadCallbacks(m_self, "entity", &EntityManager::OnLoadSuccess, &EntityManager::OnLoadFailure);
+    m_loadCallbacks = MakeManagerLoadCallbacks(m_self, "entity", &EntityManager::OnLoadSuccess,
+                                               &EntityManager::OnLoadFailure);
 }
 
 EntityManager::~EntityManager()
@@ -61,7 +63,8 @@ bool EntityManager::AddEntityGroup(const std::string& groupName, EntityGroupOpti
 std::vector<std::string> EntityManager::GetAllEntityGroupNames() const
 {
     std::vector<std::string> names;
-    for (const auto& [name, g] : m_groups) names.push_back(name);
+    for (const auto& [name, g] : m_groups)
+        names.push_back(name);
     return names;
 }
 
@@ -95,12 +98,16 @@ void EntityManager::ShowEntity(int entityId, LogicFactory logic, const std::stri
 {
     std::string problem;
     auto group = m_groups.find(entityGroupName);
-    if (!m_resourceManager) problem = "You must set resource manager first.";
-    else if (!logic) problem = "Entity logic is invalid.";
-    else if (entityAssetName.empty()) problem = "Entity asset name is invalid.";
+    if (!m_resourceManager)
+        problem = "You must set resource manager first.";
+    else if (!logic)
+        problem = "Entity logic is invalid.";
+    else if (entityAssetName.empty())
+        problem = "Entity asset name is invalid.";
     else if (HasEntity(entityId) || IsLoadingEntity(entityId))
         problem = "Entity id '" + std::to_string(entityId) + "' is already exist.";
-    else if (group == m_groups.end()) problem = "Entity group '" + entityGroupName + "' is not exist.";
+    else if (group == m_groups.end())
+        problem = "Entity group '" + entityGroupName + "' is not exist.";
     if (!problem.empty())
     {
         FireFailure(entityId, entityAssetName, entityGroupName, problem, std::move(userData));
@@ -126,7 +133,8 @@ void EntityManager::ShowEntity(int entityId, LogicFactory logic, const std::stri
     loading->logic = std::move(logic);
     loading->userData = std::move(userData);
     m_loading[entityId] = loading->serialId;
-    m_resourceManager->LoadAsset(entityAssetName, AssetType::Template, priority, m_loadCallbacks, UserData(loading));
+    m_resourceManager->LoadAsset(entityAssetName, AssetType::Template, priority, m_loadCallbacks,
+                                 UserData(loading));
 }
 
 void EntityManager::OnLoadSuccess(const std::string& assetName, const Asset& asset, float duration,
@@ -141,8 +149,10 @@ void EntityManager::OnLoadSuccess(const std::string& assetName, const Asset& ass
     auto group = m_groups.find(loading.groupName);
     auto tmpl = asset.Template();
     std::string problem;
-    if (group == m_groups.end()) problem = "Entity group '" + loading.groupName + "' is not exist.";
-    else if (!tmpl) problem = "Entity asset '" + assetName + "' is not a template.";
+    if (group == m_groups.end())
+        problem = "Entity group '" + loading.groupName + "' is not exist.";
+    else if (!tmpl)
+        problem = "Entity asset '" + assetName + "' is not a template.";
     engine::GameObject* instance = nullptr;
     if (problem.empty())
     {
@@ -156,19 +166,23 @@ void EntityManager::OnLoadSuccess(const std::string& assetName, const Asset& ass
         FireFailure(loading.entityId, assetName, loading.groupName, problem, loading.userData);
         return;
     }
-    group->second.pool->Register(EntityInstanceObject::Create(assetName, asset, *instance, m_resourceManager), true);
-    Show(loading.entityId, assetName, group->second, *instance, true, loading.logic, duration, loading.userData);
+    group->second.pool->Register(EntityInstanceObject::Create(assetName, asset, *instance, m_resourceManager),
+                                 true);
+    Show(loading.entityId, assetName, group->second, *instance, true, loading.logic, duration,
+         loading.userData);
 }
 
-void EntityManager::OnLoadFailure(const std::string& assetName, const std::string& error, const Loading& loading)
+void EntityManager::OnLoadFailure(const std::string& assetName, const std::string& error,
+                                  const Loading& loading)
 {
     if (m_releaseOnLoad.erase(loading.serialId)) return;
     m_loading.erase(loading.entityId);
     FireFailure(loading.entityId, assetName, loading.groupName, error, loading.userData);
 }
 
-void EntityManager::Show(int entityId, const std::string& assetName, Group& group, engine::GameObject& instance,
-                         bool isNew, const LogicFactory& logic, float duration, const UserData& userData)
+void EntityManager::Show(int entityId, const std::string& assetName, Group& group,
+                         engine::GameObject& instance, bool isNew, const LogicFactory& logic, float duration,
+                         const UserData& userData)
 {
     EntityLogic& entity = logic(instance);
     entity.m_id = entityId;
@@ -229,7 +243,8 @@ std::vector<EntityLogic*> EntityManager::GetAllLoadedEntities() const
 std::vector<int> EntityManager::GetAllLoadingEntityIds() const
 {
     std::vector<int> ids;
-    for (const auto& [id, serial] : m_loading) ids.push_back(id);
+    for (const auto& [id, serial] : m_loading)
+        ids.push_back(id);
     return ids;
 }
 
@@ -256,7 +271,8 @@ void EntityManager::Hide(int entityId, bool isShutdown, const UserData& userData
     if (it == m_entities.end()) return;
     // Children go first, while they are still attached.
     const std::vector<int> children = it->second.children;
-    for (int child : children) Hide(child, isShutdown, userData);
+    for (int child : children)
+        Hide(child, isShutdown, userData);
     if (it = m_entities.find(entityId); it == m_entities.end()) return; // a child's hide hid this one
 
     if (it->second.hasParent) DetachEntity(entityId, userData);
@@ -273,7 +289,8 @@ void EntityManager::Hide(int entityId, bool isShutdown, const UserData& userData
         logic->OnHide(isShutdown, userData);
     }
     if (instance && group != m_groups.end())
-        if (engine::GameObject* root = group->second.root.Get()) instance->GetTransform().SetParent(&root->GetTransform(), false);
+        if (engine::GameObject* root = group->second.root.Get())
+            instance->GetTransform().SetParent(&root->GetTransform(), false);
     if (group != m_groups.end())
     {
         group->second.pool->Unspawn(info.poolTarget);
@@ -291,24 +308,29 @@ void EntityManager::Hide(int entityId, bool isShutdown, const UserData& userData
 
 void EntityManager::HideAllLoadedEntities(UserData userData)
 {
-    while (!m_entities.empty()) Hide(m_entities.begin()->first, false, userData);
+    while (!m_entities.empty())
+        Hide(m_entities.begin()->first, false, userData);
 }
 
 void EntityManager::HideAllLoadingEntities()
 {
-    for (const auto& [id, serial] : m_loading) m_releaseOnLoad.insert(serial);
+    for (const auto& [id, serial] : m_loading)
+        m_releaseOnLoad.insert(serial);
     m_loading.clear();
 }
 
-bool EntityManager::AttachEntity(int childEntityId, int parentEntityId, const std::string& parentTransformPath,
-                                 UserData userData)
+bool EntityManager::AttachEntity(int childEntityId, int parentEntityId,
+                                 const std::string& parentTransformPath, UserData userData)
 {
     auto child = m_entities.find(childEntityId);
     auto parent = m_entities.find(parentEntityId);
     std::string problem;
-    if (childEntityId == parentEntityId) problem = "can not attach to itself";
-    else if (child == m_entities.end() || !LogicOf(child->second)) problem = "child is not shown";
-    else if (parent == m_entities.end() || !LogicOf(parent->second)) problem = "parent is not shown";
+    if (childEntityId == parentEntityId)
+        problem = "can not attach to itself";
+    else if (child == m_entities.end() || !LogicOf(child->second))
+        problem = "child is not shown";
+    else if (parent == m_entities.end() || !LogicOf(parent->second))
+        problem = "parent is not shown";
     engine::Transform* parentTransform = nullptr;
     if (problem.empty())
     {
@@ -374,7 +396,8 @@ void EntityManager::DetachChildEntities(int parentEntityId, UserData userData)
     auto parent = m_entities.find(parentEntityId);
     if (parent == m_entities.end()) return;
     const std::vector<int> children = parent->second.children;
-    for (int child : children) DetachEntity(child, userData);
+    for (int child : children)
+        DetachEntity(child, userData);
 }
 
 EntityLogic* EntityManager::GetParentEntity(int childEntityId) const
@@ -398,7 +421,8 @@ void EntityManager::Update(float elapsedSeconds, float realElapsedSeconds)
 {
     std::vector<int> ids;
     ids.reserve(m_entities.size());
-    for (const auto& [id, info] : m_entities) ids.push_back(id);
+    for (const auto& [id, info] : m_entities)
+        ids.push_back(id);
     for (int id : ids)
     {
         auto it = m_entities.find(id); // an update may hide others
@@ -418,7 +442,8 @@ void EntityManager::Update(float elapsedSeconds, float realElapsedSeconds)
 void EntityManager::Shutdown()
 {
     m_self.reset(); // loads that finish later are dropped
-    while (!m_entities.empty()) Hide(m_entities.begin()->first, true, {});
+    while (!m_entities.empty())
+        Hide(m_entities.begin()->first, true, {});
     m_loading.clear();
     m_releaseOnLoad.clear();
     for (auto& [name, group] : m_groups)

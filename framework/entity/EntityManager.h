@@ -24,8 +24,7 @@ class EventManager;
 class IResourceManager;
 class ObjectPoolManager;
 class EntityInstanceObject;
-template <typename T>
-class ObjectPool;
+template <typename T> class ObjectPool;
 
 using EntityGroupOptions = InstancePoolOptions;
 
@@ -60,8 +59,9 @@ public:
     void ShowEntity(int entityId, const std::string& entityAssetName, const std::string& entityGroupName,
                     int priority = 0, UserData userData = {})
     {
-        ShowEntity(entityId, [](engine::GameObject& go) -> EntityLogic& { return go.GetOrAddComponent<TLogic>(); },
-                   entityAssetName, entityGroupName, priority, std::move(userData));
+        ShowEntity(
+            entityId, [](engine::GameObject& go) -> EntityLogic& { return go.GetOrAddComponent<TLogic>(); },
+            entityAssetName, entityGroupName, priority, std::move(userData));
     }
     void ShowEntity(int entityId, LogicFactory logic, const std::string& entityAssetName,
                     const std::string& entityGroupName, int priority = 0, UserData userData = {});
@@ -108,7 +108,8 @@ private:
         std::string groupName;
         engine::Ref<EntityLogic> logic;
         engine::Ref<engine::GameObject> instance;
-        const void* poolTarget = nullptr; // the instance's identity in the pool, valid even once it is destroyed
+        const void* poolTarget =
+            nullptr; // the instance's identity in the pool, valid even once it is destroyed
         int parentId = 0;
         bool hasParent = false;
         std::vector<int> children;
@@ -122,13 +123,14 @@ private:
         UserData userData;
     };
 
-    void OnLoadSuccess(const std::string& assetName, const Asset& asset, float duration, const Loading& loading);
+    void OnLoadSuccess(const std::string& assetName, const Asset& asset, float duration,
+                       const Loading& loading);
     void OnLoadFailure(const std::string& assetName, const std::string& error, const Loading& loading);
-    void Show(int entityId, const std::string& assetName, Group& group, engine::GameObject& instance, bool isNew,
-              const LogicFactory& logic, float duration, const UserData& userData);
+    void Show(int entityId, const std::string& assetName, Group& group, engine::GameObject& instance,
+              bool isNew, const LogicFactory& logic, float duration, const UserData& userData);
     void Hide(int entityId, bool isShutdown, const UserData& userData);
-    void FireFailure(int entityId, const std::string& assetName, const std::string& groupName, const std::string& error,
-                     UserData userData);
+    void FireFailure(int entityId, const std::string& assetName, const std::string& groupName,
+                     const std::string& error, UserData userData);
     EntityLogic* LogicOf(const Info& info) const;
     engine::GameObject* InstanceRoot();
 
@@ -137,7 +139,7 @@ private:
     IResourceManager* m_resourceManager = nullptr;
     std::map<std::string, Group> m_groups;
     std::map<int, Info> m_entities;
-    std::map<int, int> m_loading; // entity id -> serial id
+    std::map<int, int> m_loading;  // entity id -> serial id
     std::set<int> m_releaseOnLoad; // serial ids of loads whose entity was hidden meanwhile
     int m_serial = 0;
     engine::Ref<engine::GameObject> m_instanceRoot;

@@ -22,10 +22,12 @@ public:
     // Subscribe(id, {this, &Form::OnOpen}) ... Unsubscribe(id, {this, &Form::OnOpen}).
     template <typename T>
     EventHandler(T* owner, void (T::*method)(const void* sender, const GameEventArgs& e))
-        : m_function([owner, method](const void* sender, const GameEventArgs& e) { (owner->*method)(sender, e); }),
+        : m_function([owner, method](const void* sender, const GameEventArgs& e)
+                     { (owner->*method)(sender, e); }),
           m_owner(owner)
     {
-        static_assert(sizeof(method) <= sizeof(m_key), "member function pointer does not fit the handler key");
+        static_assert(sizeof(method) <= sizeof(m_key),
+                      "member function pointer does not fit the handler key");
         std::memcpy(m_key.data(), &method, sizeof(method));
     }
 
@@ -34,7 +36,10 @@ public:
 
     void operator()(const void* sender, const GameEventArgs& e) const { m_function(sender, e); }
     explicit operator bool() const { return static_cast<bool>(m_function); }
-    bool operator==(const EventHandler& other) const { return m_owner == other.m_owner && m_key == other.m_key; }
+    bool operator==(const EventHandler& other) const
+    {
+        return m_owner == other.m_owner && m_key == other.m_key;
+    }
 
 private:
     Function m_function;

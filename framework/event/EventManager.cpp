@@ -60,7 +60,8 @@ int EventManager::Count(int id) const
 {
     auto it = m_handlers.find(id);
     if (it == m_handlers.end()) return 0;
-    return static_cast<int>(std::count_if(it->second.begin(), it->second.end(), [](const Entry& e) { return !e.removed; }));
+    return static_cast<int>(
+        std::count_if(it->second.begin(), it->second.end(), [](const Entry& e) { return !e.removed; }));
 }
 
 void EventManager::Fire(const void* sender, std::unique_ptr<GameEventArgs> e)
@@ -89,7 +90,8 @@ void EventManager::Update(float, float)
         if (m_queue.empty()) return;
         m_delivering.swap(m_queue);
     }
-    for (auto& q : m_delivering) Dispatch(q.sender, std::move(q.args));
+    for (auto& q : m_delivering)
+        Dispatch(q.sender, std::move(q.args));
     m_delivering.clear();
 }
 
@@ -133,11 +135,13 @@ void EventManager::Shutdown()
         std::lock_guard lock(m_queueMutex);
         dropped.swap(m_queue);
     }
-    for (auto& q : dropped) ReferencePool::Release(std::move(q.args));
+    for (auto& q : dropped)
+        ReferencePool::Release(std::move(q.args));
     if (m_dispatchDepth > 0)
     {
         for (auto& [id, list] : m_handlers)
-            for (auto& e : list) e.removed = true;
+            for (auto& e : list)
+                e.removed = true;
         m_needsCompact = true;
     }
     else

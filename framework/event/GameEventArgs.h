@@ -20,8 +20,7 @@ public:
 // Derive event args as `struct MyEventArgs : GameEventArgsOf<MyEventArgs> { ... }`; subscribers then use
 // MyEventArgs::EventId(). Ids are handed out on first use, so they are unique within a run but not fixed
 // across runs: never store them.
-template <typename T>
-class GameEventArgsOf : public GameEventArgs
+template <typename T> class GameEventArgsOf : public GameEventArgs
 {
 public:
     static int EventId()

@@ -17,8 +17,7 @@
 namespace framework
 {
 
-template <typename T>
-class Fsm final : public FsmBase
+template <typename T> class Fsm final : public FsmBase
 {
 public:
     using State = FsmState<T>;
@@ -50,30 +49,19 @@ public:
         return m_current ? TypeName(typeid(*m_current)) : std::string();
     }
 
-    template <typename TState>
-    bool HasState() const
-    {
-        return GetState<TState>() != nullptr;
-    }
-    template <typename TState>
-    TState* GetState() const
-    {
-        return static_cast<TState*>(Find(typeid(TState)));
-    }
+    template <typename TState> bool HasState() const { return GetState<TState>() != nullptr; }
+    template <typename TState> TState* GetState() const { return static_cast<TState*>(Find(typeid(TState))); }
     State* GetState(std::type_index type) const { return Find(type); }
     std::vector<State*> GetAllStates() const
     {
         std::vector<State*> out;
-        for (const auto& s : m_states) out.push_back(s.get());
+        for (const auto& s : m_states)
+            out.push_back(s.get());
         return out;
     }
 
     // Enters TState; refused (false, with an error) when the machine runs already or lacks the state.
-    template <typename TState>
-    bool Start()
-    {
-        return Start(typeid(TState));
-    }
+    template <typename TState> bool Start() { return Start(typeid(TState)); }
     bool Start(std::type_index type)
     {
         if (m_destroyed || IsRunning())
@@ -84,7 +72,8 @@ public:
         State* state = Find(type);
         if (!state)
         {
-            engine::Log::Error("Fsm '" + FullName() + "' can not start state '" + TypeName(type) + "' which is not exist.");
+            engine::Log::Error("Fsm '" + FullName() + "' can not start state '" + TypeName(type) +
+                               "' which is not exist.");
             return false;
         }
         m_currentStateTime = 0;
@@ -95,11 +84,7 @@ public:
     }
 
     // Leaves the current state and enters TState; for the states' own use (FsmState::ChangeState).
-    template <typename TState>
-    bool ChangeState()
-    {
-        return ChangeState(typeid(TState));
-    }
+    template <typename TState> bool ChangeState() { return ChangeState(typeid(TState)); }
     bool ChangeState(std::type_index type)
     {
         if (!m_current || m_destroyed)
@@ -110,7 +95,8 @@ public:
         State* state = Find(type);
         if (!state)
         {
-            engine::Log::Error("Fsm '" + FullName() + "' can not change to state '" + TypeName(type) + "' which is not exist.");
+            engine::Log::Error("Fsm '" + FullName() + "' can not change to state '" + TypeName(type) +
+                               "' which is not exist.");
             return false;
         }
         Busy busy(*this);
@@ -135,7 +121,8 @@ private:
     void InitStates()
     {
         Busy busy(*this);
-        for (auto& s : m_states) s->OnInit(*this);
+        for (auto& s : m_states)
+            s->OnInit(*this);
     }
 
     struct Busy
@@ -162,14 +149,16 @@ private:
             m_current->OnLeave(*this, true);
             m_current = nullptr;
         }
-        for (auto& s : m_states) s->OnDestroy(*this);
+        for (auto& s : m_states)
+            s->OnDestroy(*this);
         ClearData();
         m_currentStateTime = 0;
     }
 
     void ReleaseStates() override
     {
-        for (auto& s : m_states) ReferencePool::Release(std::move(s));
+        for (auto& s : m_states)
+            ReferencePool::Release(std::move(s));
         m_states.clear();
     }
 

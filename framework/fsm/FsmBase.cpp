@@ -41,7 +41,8 @@ std::vector<std::string> FsmBase::GetAllDataNames() const
 {
     std::vector<std::string> names;
     names.reserve(m_data.size());
-    for (const auto& [name, value] : m_data) names.push_back(name);
+    for (const auto& [name, value] : m_data)
+        names.push_back(name);
     return names;
 }
 

@@ -39,14 +39,12 @@ public:
     bool HasData(const std::string& name) const;
     Variable* GetData(const std::string& name) const;
     // The value under `name` when it holds a TVar (VarInt, VarString, ...), else null.
-    template <typename TVar>
-    TVar* GetData(const std::string& name) const
+    template <typename TVar> TVar* GetData(const std::string& name) const
     {
         return dynamic_cast<TVar*>(GetData(name));
     }
     void SetData(const std::string& name, std::unique_ptr<Variable> data);
-    template <typename TVar>
-    void SetData(const std::string& name, TVar data)
+    template <typename TVar> void SetData(const std::string& name, TVar data)
     {
         SetData(name, std::unique_ptr<Variable>(std::make_unique<TVar>(std::move(data))));
     }

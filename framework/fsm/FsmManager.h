@@ -29,14 +29,18 @@ public:
     Fsm<T>* CreateFsm(std::string name, T* owner, std::vector<std::unique_ptr<FsmState<T>>> states)
     {
         std::string problem;
-        if (!owner) problem = "owner is invalid";
-        else if (states.empty()) problem = "states is invalid";
-        else if (Find(typeid(T), name)) problem = "already exist";
+        if (!owner)
+            problem = "owner is invalid";
+        else if (states.empty())
+            problem = "states is invalid";
+        else if (Find(typeid(T), name))
+            problem = "already exist";
         else
         {
             for (std::size_t i = 0; i < states.size() && problem.empty(); ++i)
             {
-                if (!states[i]) problem = "a state is invalid";
+                if (!states[i])
+                    problem = "a state is invalid";
                 else
                     for (std::size_t j = 0; j < i; ++j)
                         if (states[j] && typeid(*states[j]) == typeid(*states[i]))
@@ -46,7 +50,8 @@ public:
         if (!problem.empty())
         {
             engine::Log::Error("Can not create fsm '" + FullName(typeid(T), name) + "': " + problem + ".");
-            for (auto& s : states) ReferencePool::Release(std::move(s));
+            for (auto& s : states)
+                ReferencePool::Release(std::move(s));
             return nullptr;
         }
         auto fsm = std::make_unique<Fsm<T>>(name, owner, std::move(states));
@@ -65,24 +70,24 @@ public:
         return CreateFsm<T>(std::move(name), owner, std::move(list));
     }
 
-    template <typename T>
-    bool HasFsm(const std::string& name = {}) const
+    template <typename T> bool HasFsm(const std::string& name = {}) const
     {
         return Find(typeid(T), name) != nullptr;
     }
-    template <typename T>
-    Fsm<T>* GetFsm(const std::string& name = {}) const
+    template <typename T> Fsm<T>* GetFsm(const std::string& name = {}) const
     {
         return static_cast<Fsm<T>*>(Find(typeid(T), name));
     }
-    FsmBase* GetFsm(std::type_index ownerType, const std::string& name = {}) const { return Find(ownerType, name); }
+    FsmBase* GetFsm(std::type_index ownerType, const std::string& name = {}) const
+    {
+        return Find(ownerType, name);
+    }
     std::vector<FsmBase*> GetAllFsms() const;
     int Count() const { return static_cast<int>(m_byName.size()); }
 
     // Leaves the current state (with isShutdown), destroys the states and forgets the machine. Safe from
     // inside the machine's own callbacks: the objects are freed once no callback of theirs is running.
-    template <typename T>
-    bool DestroyFsm(const std::string& name = {})
+    template <typename T> bool DestroyFsm(const std::string& name = {})
     {
         return DestroyFsm(Find(typeid(T), name));
     }

@@ -6,13 +6,11 @@
 namespace framework
 {
 
-template <typename T>
-class Fsm;
+template <typename T> class Fsm;
 
 // States are usually taken from the reference pool (ReferencePool::Acquire<MyState>()) and go back to it
 // when their machine is destroyed; Clear must then forget anything of the earlier machine.
-template <typename T>
-class FsmState : public IReference
+template <typename T> class FsmState : public IReference
 {
 public:
     void Clear() override {}
@@ -31,11 +29,7 @@ protected:
     virtual void OnDestroy(Fsm<T>& /*fsm*/) {}
 
     // Leaves this state for TState at once: this state's leave and TState's enter run inside the call.
-    template <typename TState>
-    bool ChangeState(Fsm<T>& fsm)
-    {
-        return fsm.template ChangeState<TState>();
-    }
+    template <typename TState> bool ChangeState(Fsm<T>& fsm) { return fsm.template ChangeState<TState>(); }
 };
 
 } // namespace framework

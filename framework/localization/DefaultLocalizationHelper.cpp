@@ -20,11 +20,13 @@ bool DefaultLocalizationHelper::ReadData(LocalizationManager& localizationManage
 }
 
 bool DefaultLocalizationHelper::ReadData(LocalizationManager& localizationManager, const std::string&,
-                                         std::span<const std::uint8_t> dictionaryBytes, const UserData& userData)
+                                         std::span<const std::uint8_t> dictionaryBytes,
+                                         const UserData& userData)
 {
-    return ParseData(localizationManager,
-                     std::string_view(reinterpret_cast<const char*>(dictionaryBytes.data()), dictionaryBytes.size()),
-                     userData);
+    return ParseData(
+        localizationManager,
+        std::string_view(reinterpret_cast<const char*>(dictionaryBytes.data()), dictionaryBytes.size()),
+        userData);
 }
 
 bool DefaultLocalizationHelper::ParseData(LocalizationManager& localizationManager, std::string_view text,
@@ -40,7 +42,8 @@ bool DefaultLocalizationHelper::ParseData(LocalizationManager& localizationManag
     std::size_t faultCount = 0;
     const auto fault = [&](std::size_t lineNumber, std::string what)
     {
-        if (++faultCount <= MaxListed) faults.push_back("line " + std::to_string(lineNumber) + ": " + std::move(what));
+        if (++faultCount <= MaxListed)
+            faults.push_back("line " + std::to_string(lineNumber) + ": " + std::move(what));
     };
     std::size_t pos = 0;
     std::size_t lineNumber = 0;
@@ -48,7 +51,8 @@ bool DefaultLocalizationHelper::ParseData(LocalizationManager& localizationManag
     {
         // One line; CR LF counts as one line end.
         const std::size_t end = text.find_first_of("\r\n", pos);
-        std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        std::string_view line =
+            text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         if (end == std::string_view::npos)
             pos = text.size();
         else
@@ -65,13 +69,15 @@ bool DefaultLocalizationHelper::ParseData(LocalizationManager& localizationManag
         const int id = ParseInt(line.substr(0, bar)).value_or(0);
         if (id <= 0)
         {
-            fault(lineNumber, "the id '" + std::string(TrimSpace(line.substr(0, bar))) + "' is not a positive number");
+            fault(lineNumber,
+                  "the id '" + std::string(TrimSpace(line.substr(0, bar))) + "' is not a positive number");
             continue;
         }
         std::string key = std::to_string(id);
         if (const auto [it, fresh] = lineOfKey.emplace(key, lineNumber); !fresh)
         {
-            fault(lineNumber, "id " + key + " is given again (first on line " + std::to_string(it->second) + ")");
+            fault(lineNumber,
+                  "id " + key + " is given again (first on line " + std::to_string(it->second) + ")");
             continue;
         }
         if (localizationManager.HasRawString(key))
@@ -99,7 +105,8 @@ bool DefaultLocalizationHelper::ParseData(LocalizationManager& localizationManag
     if (faultCount > 0)
     {
         m_lastError = std::to_string(faultCount) + (faultCount == 1 ? " bad line" : " bad lines");
-        for (const std::string& f : faults) m_lastError += "; " + f;
+        for (const std::string& f : faults)
+            m_lastError += "; " + f;
         if (faultCount > faults.size()) m_lastError += "; ...";
         return false;
     }
@@ -108,9 +115,11 @@ bool DefaultLocalizationHelper::ParseData(LocalizationManager& localizationManag
     return true;
 }
 
-void DefaultLocalizationHelper::ReleaseDataAsset(LocalizationManager& localizationManager, const Asset& dictionaryAsset)
+void DefaultLocalizationHelper::ReleaseDataAsset(LocalizationManager& localizationManager,
+                                                 const Asset& dictionaryAsset)
 {
-    if (IResourceManager* resources = localizationManager.ResourceManager()) resources->UnloadAsset(dictionaryAsset);
+    if (IResourceManager* resources = localizationManager.ResourceManager())
+        resources->UnloadAsset(dictionaryAsset);
 }
 
 std::string DefaultLocalizationHelper::PrepareText(LocalizationManager&, std::string text)

@@ -50,7 +50,8 @@ Language LanguageFromLocale(std::string_view locale)
     const auto cut = locale.find_first_of(".@");
     if (cut != std::string_view::npos) locale = locale.substr(0, cut);
     std::string lang(locale.substr(0, locale.find_first_of("_-")));
-    std::string region = locale.size() > lang.size() ? std::string(locale.substr(lang.size() + 1)) : std::string();
+    std::string region =
+        locale.size() > lang.size() ? std::string(locale.substr(lang.size() + 1)) : std::string();
     for (char& c : lang)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     for (char& c : region)
@@ -59,7 +60,8 @@ Language LanguageFromLocale(std::string_view locale)
     if (lang == "ar") return Language::Arabic;
     if (lang == "zh")
     {
-        // "zh_TW", "zh_HK", "zh_MO" and script tags such as "zh_Hant_TW" are written in traditional characters.
+        // "zh_TW", "zh_HK", "zh_MO" and script tags such as "zh_Hant_TW" are written in traditional
+        // characters.
         const std::string area = region.substr(0, region.find_first_of("_-"));
         const bool traditional = area == "TW" || area == "HK" || area == "MO" || area == "HANT";
         return traditional ? Language::ChineseTraditional : Language::ChineseSimplified;

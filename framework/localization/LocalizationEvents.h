@@ -16,7 +16,8 @@ struct LoadDictionarySuccessEventArgs : GameEventArgsOf<LoadDictionarySuccessEve
     float duration = 0;
     UserData userData;
 
-    static std::unique_ptr<LoadDictionarySuccessEventArgs> Create(std::string assetName, float duration, UserData userData)
+    static std::unique_ptr<LoadDictionarySuccessEventArgs> Create(std::string assetName, float duration,
+                                                                  UserData userData)
     {
         auto e = ReferencePool::Acquire<LoadDictionarySuccessEventArgs>();
         e->dictionaryAssetName = std::move(assetName);
@@ -38,7 +39,8 @@ struct LoadDictionaryFailureEventArgs : GameEventArgsOf<LoadDictionaryFailureEve
     std::string errorMessage;
     UserData userData;
 
-    static std::unique_ptr<LoadDictionaryFailureEventArgs> Create(std::string assetName, std::string error, UserData userData)
+    static std::unique_ptr<LoadDictionaryFailureEventArgs> Create(std::string assetName, std::string error,
+                                                                  UserData userData)
     {
         auto e = ReferencePool::Acquire<LoadDictionaryFailureEventArgs>();
         e->dictionaryAssetName = std::move(assetName);

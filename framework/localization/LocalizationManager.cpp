@@ -11,12 +11,11 @@ namespace framework
 {
 
 LocalizationManager::LocalizationManager(EventManager* eventManager)
-    : m_eventManager(eventManager),
-      m_helper(std::make_unique<DefaultLocalizationHelper>()),
-      m_reader("dictionary", MakeHelperDataHandlers<LoadDictionarySuccessEventArgs, LoadDictionaryFailureEventArgs>(
-                                 *this, m_helper, m_eventManager)),
-      m_language(SystemLanguage()),
-      m_systemLanguage(m_language)
+    : m_eventManager(eventManager), m_helper(std::make_unique<DefaultLocalizationHelper>()),
+      m_reader("dictionary",
+               MakeHelperDataHandlers<LoadDictionarySuccessEventArgs, LoadDictionaryFailureEventArgs>(
+                   *this, m_helper, m_eventManager)),
+      m_language(SystemLanguage()), m_systemLanguage(m_language)
 {
 }
 
@@ -36,10 +35,12 @@ void LocalizationManager::ReadData(const std::string& dictionaryAssetName, int p
 {
     if (!m_helper)
     {
-        const std::string error = "You must set localization helper first (dictionary '" + dictionaryAssetName + "').";
+        const std::string error =
+            "You must set localization helper first (dictionary '" + dictionaryAssetName + "').";
         engine::Log::Error(error);
         if (m_eventManager)
-            m_eventManager->Fire(this, LoadDictionaryFailureEventArgs::Create(dictionaryAssetName, error, std::move(userData)));
+            m_eventManager->Fire(this, LoadDictionaryFailureEventArgs::Create(dictionaryAssetName, error,
+                                                                              std::move(userData)));
         return;
     }
     m_reader.Read(m_resourceManager, dictionaryAssetName, priority, std::move(userData));
@@ -52,8 +53,9 @@ bool LocalizationManager::ParseData(std::string_view dictionaryString, const Use
 
 bool LocalizationManager::ParseData(std::span<const std::uint8_t> dictionaryBytes, const UserData& userData)
 {
-    return ParseData(std::string_view(reinterpret_cast<const char*>(dictionaryBytes.data()), dictionaryBytes.size()),
-                     userData);
+    return ParseData(
+        std::string_view(reinterpret_cast<const char*>(dictionaryBytes.data()), dictionaryBytes.size()),
+        userData);
 }
 
 std::string LocalizationManager::GetString(const std::string& key) const
@@ -62,7 +64,8 @@ std::string LocalizationManager::GetString(const std::string& key) const
     return it == m_dictionary.end() ? "<NoKey>" + key : it->second;
 }
 
-std::string LocalizationManager::FormatFailed(const std::string& key, const std::string& text, const std::string& why)
+std::string LocalizationManager::FormatFailed(const std::string& key, const std::string& text,
+                                              const std::string& why)
 {
     engine::Log::Warning("Localization text of key '" + key + "' does not fit its arguments: " + why);
     return "<Error>" + key + "," + text;

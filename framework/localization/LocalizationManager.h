@@ -49,8 +49,7 @@ public:
     std::string GetString(const std::string& key) const;
     // The text with "{0}", "{1:N1}", ... filled from the arguments in the device's culture; "<NoKey>key"
     // for a missing key and "<Error>key,text" (with a warning) when the text and the arguments do not fit.
-    template <typename... Args>
-    std::string GetString(const std::string& key, const Args&... args) const
+    template <typename... Args> std::string GetString(const std::string& key, const Args&... args) const
     {
         auto it = m_dictionary.find(key);
         if (it == m_dictionary.end()) return "<NoKey>" + key;

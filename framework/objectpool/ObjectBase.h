@@ -8,8 +8,7 @@
 namespace framework
 {
 
-template <typename T>
-class ObjectPool;
+template <typename T> class ObjectPool;
 
 // Derive one per kind of pooled thing; the derived class owns or refers to the real target and frees
 // it in Release. Entries are reference-pooled themselves, so Clear must forget the target.
@@ -55,8 +54,7 @@ protected:
     virtual void Release(bool isShutdown) = 0;
 
 private:
-    template <typename T>
-    friend class ObjectPool;
+    template <typename T> friend class ObjectPool;
 
     std::string m_name;
     const void* m_target = nullptr;

@@ -14,8 +14,7 @@
 namespace framework
 {
 
-template <typename T>
-class ObjectPool final : public ObjectPoolBase
+template <typename T> class ObjectPool final : public ObjectPoolBase
 {
     static_assert(std::is_base_of_v<ObjectBase, T>, "object pool entries derive from ObjectBase");
 
@@ -30,8 +29,8 @@ public:
     int Count() const override { return static_cast<int>(m_objects.size()); }
     int CanReleaseCount() const override
     {
-        return static_cast<int>(std::count_if(m_objects.begin(), m_objects.end(),
-                                              [](const auto& o) { return CanRelease(*o); }));
+        return static_cast<int>(
+            std::count_if(m_objects.begin(), m_objects.end(), [](const auto& o) { return CanRelease(*o); }));
     }
 
     // Takes the entry into the pool, spawned (handed out at once) or not. An entry without a target, or
@@ -46,7 +45,8 @@ public:
         }
         if (FindByTarget(object->Target()))
         {
-            engine::Log::Error("Object pool '" + FullName() + "': target '" + object->Name() + "' is already registered.");
+            engine::Log::Error("Object pool '" + FullName() + "': target '" + object->Name() +
+                               "' is already registered.");
             ReferencePool::Release(std::move(object));
             return false;
         }
@@ -78,7 +78,8 @@ public:
         }
         if (entry->m_spawnCount <= 0)
         {
-            engine::Log::Error("Object pool '" + FullName() + "': target '" + entry->Name() + "' is not spawned.");
+            engine::Log::Error("Object pool '" + FullName() + "': target '" + entry->Name() +
+                               "' is not spawned.");
             return false;
         }
         static_cast<ObjectBase&>(*entry).OnUnspawn();
@@ -103,7 +104,8 @@ public:
     // Releases one unused entry now; false when it is in use, locked or keeps itself.
     bool ReleaseObject(const void* target)
     {
-        auto it = std::find_if(m_objects.begin(), m_objects.end(), [target](const auto& o) { return o->Target() == target; });
+        auto it = std::find_if(m_objects.begin(), m_objects.end(),
+                               [target](const auto& o) { return o->Target() == target; });
         if (it == m_objects.end() || !CanRelease(**it)) return false;
         ReleaseEntry(it, false);
         return true;
@@ -131,16 +133,21 @@ public:
         }
         if (toReleaseCount > 0)
         {
-            std::stable_sort(candidates.begin(), candidates.end(), [](const T* a, const T* b) {
-                if (a->Priority() != b->Priority()) return a->Priority() < b->Priority();
-                return a->LastUseTime() < b->LastUseTime();
-            });
-            const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(toReleaseCount), candidates.size());
-            chosen.insert(chosen.end(), candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(n));
+            std::stable_sort(candidates.begin(), candidates.end(),
+                             [](const T* a, const T* b)
+                             {
+                                 if (a->Priority() != b->Priority()) return a->Priority() < b->Priority();
+                                 return a->LastUseTime() < b->LastUseTime();
+                             });
+            const std::size_t n =
+                std::min<std::size_t>(static_cast<std::size_t>(toReleaseCount), candidates.size());
+            chosen.insert(chosen.end(), candidates.begin(),
+                          candidates.begin() + static_cast<std::ptrdiff_t>(n));
         }
         for (T* c : chosen)
         {
-            auto it = std::find_if(m_objects.begin(), m_objects.end(), [c](const auto& o) { return o.get() == c; });
+            auto it =
+                std::find_if(m_objects.begin(), m_objects.end(), [c](const auto& o) { return o.get() == c; });
             if (it != m_objects.end()) ReleaseEntry(it, false);
         }
     }
@@ -149,8 +156,10 @@ public:
     {
         for (auto it = m_objects.begin(); it != m_objects.end();)
         {
-            if (CanRelease(**it)) it = ReleaseEntry(it, false);
-            else ++it;
+            if (CanRelease(**it))
+                it = ReleaseEntry(it, false);
+            else
+                ++it;
         }
     }
 
@@ -158,14 +167,16 @@ public:
     {
         std::vector<ObjectInfo> out;
         for (const auto& o : m_objects)
-            out.push_back({o->Name(), o->Locked(), o->CustomCanReleaseFlag(), o->Priority(), o->LastUseTime(), o->SpawnCount()});
+            out.push_back({o->Name(), o->Locked(), o->CustomCanReleaseFlag(), o->Priority(), o->LastUseTime(),
+                           o->SpawnCount()});
         return out;
     }
 
     // Releases every entry, in use or not.
     void Shutdown() override
     {
-        while (!m_objects.empty()) ReleaseEntry(m_objects.end() - 1, true);
+        while (!m_objects.empty())
+            ReleaseEntry(m_objects.end() - 1, true);
     }
 
 private:

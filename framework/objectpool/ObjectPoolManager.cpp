@@ -20,8 +20,10 @@ ObjectPoolBase* ObjectPoolManager::Find(std::type_index type, const std::string&
 std::vector<ObjectPoolBase*> ObjectPoolManager::GetAllObjectPools() const
 {
     std::vector<ObjectPoolBase*> out;
-    for (const auto& [key, pool] : m_pools) out.push_back(pool.get());
-    std::stable_sort(out.begin(), out.end(), [](const auto* a, const auto* b) { return a->Priority() > b->Priority(); });
+    for (const auto& [key, pool] : m_pools)
+        out.push_back(pool.get());
+    std::stable_sort(out.begin(), out.end(),
+                     [](const auto* a, const auto* b) { return a->Priority() > b->Priority(); });
     return out;
 }
 
@@ -40,23 +42,27 @@ bool ObjectPoolManager::DestroyObjectPool(ObjectPoolBase* pool)
 
 void ObjectPoolManager::Release()
 {
-    for (ObjectPoolBase* pool : GetAllObjectPools()) pool->Release();
+    for (ObjectPoolBase* pool : GetAllObjectPools())
+        pool->Release();
 }
 
 void ObjectPoolManager::ReleaseAllUnused()
 {
-    for (ObjectPoolBase* pool : GetAllObjectPools()) pool->ReleaseAllUnused();
+    for (ObjectPoolBase* pool : GetAllObjectPools())
+        pool->ReleaseAllUnused();
 }
 
 void ObjectPoolManager::Update(float elapsedSeconds, float realElapsedSeconds)
 {
     m_clock += realElapsedSeconds;
-    for (ObjectPoolBase* pool : GetAllObjectPools()) pool->Update(elapsedSeconds, realElapsedSeconds);
+    for (ObjectPoolBase* pool : GetAllObjectPools())
+        pool->Update(elapsedSeconds, realElapsedSeconds);
 }
 
 void ObjectPoolManager::Shutdown()
 {
-    while (!m_pools.empty()) DestroyObjectPool(m_pools.begin()->second.get());
+    while (!m_pools.empty())
+        DestroyObjectPool(m_pools.begin()->second.get());
 }
 
 } // namespace framework

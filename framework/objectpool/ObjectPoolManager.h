@@ -36,13 +36,11 @@ public:
         return Create<T>(std::move(name), true, options);
     }
 
-    template <typename T>
-    bool HasObjectPool(const std::string& name = {}) const
+    template <typename T> bool HasObjectPool(const std::string& name = {}) const
     {
         return Find(typeid(T), name) != nullptr;
     }
-    template <typename T>
-    ObjectPool<T>* GetObjectPool(const std::string& name = {}) const
+    template <typename T> ObjectPool<T>* GetObjectPool(const std::string& name = {}) const
     {
         return static_cast<ObjectPool<T>*>(Find(typeid(T), name));
     }
@@ -51,8 +49,7 @@ public:
     int Count() const { return static_cast<int>(m_pools.size()); }
 
     // Releases every entry of the pool and forgets it.
-    template <typename T>
-    bool DestroyObjectPool(const std::string& name = {})
+    template <typename T> bool DestroyObjectPool(const std::string& name = {})
     {
         return DestroyObjectPool(Find(typeid(T), name));
     }
@@ -70,12 +67,12 @@ public:
 private:
     using Key = std::pair<std::type_index, std::string>;
 
-    template <typename T>
-    ObjectPool<T>* Create(std::string name, bool multi, ObjectPoolOptions options)
+    template <typename T> ObjectPool<T>* Create(std::string name, bool multi, ObjectPoolOptions options)
     {
         if (Find(typeid(T), name))
         {
-            engine::Log::Error("Already exist object pool '" + TypeName(typeid(T)) + (name.empty() ? "" : "." + name) + "'.");
+            engine::Log::Error("Already exist object pool '" + TypeName(typeid(T)) +
+                               (name.empty() ? "" : "." + name) + "'.");
             return nullptr;
         }
         auto pool = std::make_unique<ObjectPool<T>>(name, multi, options, m_clock);

@@ -6,8 +6,8 @@
 namespace framework
 {
 
-void TemplateInstanceObject::Setup(const std::string& assetName, Asset templateAsset, engine::GameObject& instance,
-                                   IResourceManager* resourceManager)
+void TemplateInstanceObject::Setup(const std::string& assetName, Asset templateAsset,
+                                   engine::GameObject& instance, IResourceManager* resourceManager)
 {
     Initialize(assetName, &instance);
     m_asset = std::move(templateAsset);

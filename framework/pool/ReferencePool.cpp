@@ -74,13 +74,15 @@ void ReferencePool::Release(std::unique_ptr<IReference> reference)
     c.info.unusedReferenceCount = static_cast<int>(c.unused.size());
 }
 
-void ReferencePool::Store(std::type_index type, const char* name, std::vector<std::unique_ptr<IReference>> made)
+void ReferencePool::Store(std::type_index type, const char* name,
+                          std::vector<std::unique_ptr<IReference>> made)
 {
     Pools& pools = GetPools();
     std::lock_guard lock(pools.mutex);
     Collection& c = pools.Get(type, name);
     c.info.addReferenceCount += static_cast<int>(made.size());
-    for (auto& r : made) c.unused.push_back(std::move(r));
+    for (auto& r : made)
+        c.unused.push_back(std::move(r));
     c.info.unusedReferenceCount = static_cast<int>(c.unused.size());
 }
 
@@ -124,7 +126,8 @@ std::vector<ReferencePoolInfo> ReferencePool::GetAllReferencePoolInfos()
     std::lock_guard lock(pools.mutex);
     std::vector<ReferencePoolInfo> out;
     out.reserve(pools.byType.size());
-    for (const auto& [type, c] : pools.byType) out.push_back(c.info);
+    for (const auto& [type, c] : pools.byType)
+        out.push_back(c.info);
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.typeName < b.typeName; });
     return out;
 }

@@ -38,8 +38,7 @@ struct ReferencePoolInfo
 class ReferencePool
 {
 public:
-    template <typename T>
-    static std::unique_ptr<T> Acquire()
+    template <typename T> static std::unique_ptr<T> Acquire()
     {
         static_assert(std::is_base_of_v<IReference, T>, "reference pool types derive from IReference");
         static_assert(std::is_default_constructible_v<T>, "reference pool types need a default constructor");
@@ -49,38 +48,25 @@ public:
 
     // Clears the object and keeps it for the next Acquire of its dynamic type. Null is ignored.
     static void Release(std::unique_ptr<IReference> reference);
-    template <typename T>
-    static void Release(std::unique_ptr<T> reference)
+    template <typename T> static void Release(std::unique_ptr<T> reference)
     {
         Release(std::unique_ptr<IReference>(std::move(reference)));
     }
 
     // Makes `count` unused objects ahead of time.
-    template <typename T>
-    static void Add(int count)
+    template <typename T> static void Add(int count)
     {
         static_assert(std::is_base_of_v<IReference, T>);
         std::vector<std::unique_ptr<IReference>> made;
-        for (int i = 0; i < count; ++i) made.push_back(std::make_unique<T>());
+        for (int i = 0; i < count; ++i)
+            made.push_back(std::make_unique<T>());
         Store(typeid(T), typeid(T).name(), std::move(made));
     }
     // Drops up to `count` unused objects of the type.
-    template <typename T>
-    static void Remove(int count)
-    {
-        Drop(typeid(T), count);
-    }
-    template <typename T>
-    static void RemoveAll()
-    {
-        Drop(typeid(T), -1);
-    }
+    template <typename T> static void Remove(int count) { Drop(typeid(T), count); }
+    template <typename T> static void RemoveAll() { Drop(typeid(T), -1); }
 
-    template <typename T>
-    static ReferencePoolInfo GetInfo()
-    {
-        return Info(typeid(T));
-    }
+    template <typename T> static ReferencePoolInfo GetInfo() { return Info(typeid(T)); }
     static ReferencePoolInfo Info(std::type_index type);
     static std::vector<ReferencePoolInfo> GetAllReferencePoolInfos();
     // Number of types the pool has seen.

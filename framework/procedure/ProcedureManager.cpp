@@ -11,16 +11,19 @@ ProcedureManager::~ProcedureManager()
     Shutdown();
 }
 
-bool ProcedureManager::Initialize(FsmManager& fsmManager, std::vector<std::unique_ptr<ProcedureBase>> procedures)
+bool ProcedureManager::Initialize(FsmManager& fsmManager,
+                                  std::vector<std::unique_ptr<ProcedureBase>> procedures)
 {
     if (m_fsm)
     {
         engine::Log::Error("Procedure manager is already initialized.");
-        for (auto& p : procedures) ReferencePool::Release(std::move(p));
+        for (auto& p : procedures)
+            ReferencePool::Release(std::move(p));
         return false;
     }
     std::vector<std::unique_ptr<FsmState<ProcedureManager>>> states;
-    for (auto& p : procedures) states.push_back(std::move(p));
+    for (auto& p : procedures)
+        states.push_back(std::move(p));
     m_fsm = fsmManager.CreateFsm<ProcedureManager>({}, this, std::move(states));
     if (m_fsm) m_fsmManager = &fsmManager;
     return m_fsm != nullptr;

@@ -33,23 +33,11 @@ public:
     bool IsInitialized() const { return m_fsm != nullptr; }
 
     // Enters the entrance procedure.
-    template <typename T>
-    bool StartProcedure()
-    {
-        return StartProcedure(typeid(T));
-    }
+    template <typename T> bool StartProcedure() { return StartProcedure(typeid(T)); }
     bool StartProcedure(std::type_index type);
 
-    template <typename T>
-    bool HasProcedure() const
-    {
-        return m_fsm && m_fsm->HasState<T>();
-    }
-    template <typename T>
-    T* GetProcedure() const
-    {
-        return m_fsm ? m_fsm->GetState<T>() : nullptr;
-    }
+    template <typename T> bool HasProcedure() const { return m_fsm && m_fsm->HasState<T>(); }
+    template <typename T> T* GetProcedure() const { return m_fsm ? m_fsm->GetState<T>() : nullptr; }
     ProcedureBase* CurrentProcedure() const;
     // Seconds of game time since the current procedure was entered.
     float CurrentProcedureTime() const { return m_fsm ? m_fsm->CurrentStateTime() : 0.0f; }

@@ -21,13 +21,13 @@ namespace framework
 enum class AssetType
 {
     Any,
-    Text,      // TextAsset: text files, also read as bytes
+    Text, // TextAsset: text files, also read as bytes
     Texture,
     Sprite,
-    Template,  // engine::Template, cloned with Instantiate
+    Template, // engine::Template, cloned with Instantiate
     AudioClip,
     Font,
-    Object,    // a plain data object of the game (level layouts, configuration objects)
+    Object, // a plain data object of the game (level layouts, configuration objects)
 };
 
 const char* ToString(AssetType type);
@@ -51,8 +51,7 @@ class Asset
 public:
     Asset() = default;
 
-    template <typename T>
-    static Asset Make(AssetType type, std::shared_ptr<const T> value)
+    template <typename T> static Asset Make(AssetType type, std::shared_ptr<const T> value)
     {
         Asset a;
         if (!value) return a;
@@ -69,17 +68,12 @@ public:
     explicit operator bool() const { return !IsEmpty(); }
 
     // The held object when it is a T, else null.
-    template <typename T>
-    std::shared_ptr<const T> Get() const
+    template <typename T> std::shared_ptr<const T> Get() const
     {
         if (!m_value || m_valueType != std::type_index(typeid(T))) return nullptr;
         return std::static_pointer_cast<const T>(m_value);
     }
-    template <typename T>
-    bool Is() const
-    {
-        return m_value && m_valueType == std::type_index(typeid(T));
-    }
+    template <typename T> bool Is() const { return m_value && m_valueType == std::type_index(typeid(T)); }
     const TextAsset* Text() const;
     std::shared_ptr<const engine::Template> Template() const;
     const void* Identity() const { return m_value.get(); }

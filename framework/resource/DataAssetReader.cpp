@@ -9,7 +9,9 @@ DataAssetReader::DataAssetReader(std::string kind, Handlers handlers)
 {
     std::weak_ptr<Shared> weak = m_shared;
     auto assetCallbacks = std::make_shared<LoadAssetCallbacks>();
-    assetCallbacks->success = [weak](const std::string& name, const Asset& asset, float duration, const UserData& userData) {
+    assetCallbacks->success =
+        [weak](const std::string& name, const Asset& asset, float duration, const UserData& userData)
+    {
         auto s = weak.lock();
         if (!s) return;
         bool ok = false;
@@ -28,23 +30,26 @@ DataAssetReader::DataAssetReader(std::string kind, Handlers handlers)
         else if (s->handlers.failed)
         {
             if (problem.empty()) problem = s->HelperProblem();
-            s->handlers.failed(name, "Load " + s->kind + " failure, asset name '" + name + "': " + problem + ".", userData);
+            s->handlers.failed(
+                name, "Load " + s->kind + " failure, asset name '" + name + "': " + problem + ".", userData);
         }
     };
-    assetCallbacks->failure = [weak](const std::string& name, LoadResourceStatus status, const std::string& error,
-                                     const UserData& userData) {
+    assetCallbacks->failure = [weak](const std::string& name, LoadResourceStatus status,
+                                     const std::string& error, const UserData& userData)
+    {
         auto s = weak.lock();
         if (!s || !s->handlers.failed) return;
         s->handlers.failed(name,
-                           "Load " + s->kind + " failure, asset name '" + name + "', status '" + ToString(status) +
-                               "', error message '" + error + "'.",
+                           "Load " + s->kind + " failure, asset name '" + name + "', status '" +
+                               ToString(status) + "', error message '" + error + "'.",
                            userData);
     };
     m_assetCallbacks = assetCallbacks;
 
     auto binaryCallbacks = std::make_shared<LoadBinaryCallbacks>();
-    binaryCallbacks->success = [weak](const std::string& name, std::span<const std::uint8_t> bytes, float duration,
-                                      const UserData& userData) {
+    binaryCallbacks->success = [weak](const std::string& name, std::span<const std::uint8_t> bytes,
+                                      float duration, const UserData& userData)
+    {
         auto s = weak.lock();
         if (!s) return;
         const bool ok = s->handlers.readBytes && s->handlers.readBytes(name, bytes, userData);
@@ -54,8 +59,9 @@ DataAssetReader::DataAssetReader(std::string kind, Handlers handlers)
         }
         else if (s->handlers.failed)
         {
-            s->handlers.failed(name, "Load " + s->kind + " failure, asset name '" + name + "': " + s->HelperProblem() + ".",
-                               userData);
+            s->handlers.failed(
+                name, "Load " + s->kind + " failure, asset name '" + name + "': " + s->HelperProblem() + ".",
+                userData);
         }
     };
     binaryCallbacks->failure = assetCallbacks->failure;
@@ -68,7 +74,10 @@ void DataAssetReader::Read(IResourceManager* resourceManager, const std::string&
     const Handlers& h = m_shared->handlers;
     if (!resourceManager)
     {
-        if (h.failed) h.failed(assetName, "You must set resource manager first (" + m_shared->kind + " '" + assetName + "').", userData);
+        if (h.failed)
+            h.failed(assetName,
+                     "You must set resource manager first (" + m_shared->kind + " '" + assetName + "').",
+                     userData);
         return;
     }
     switch (resourceManager->HasAsset(assetName))
@@ -77,14 +86,16 @@ void DataAssetReader::Read(IResourceManager* resourceManager, const std::string&
         resourceManager->LoadBinary(assetName, m_binaryCallbacks, std::move(userData));
         return;
     case HasAssetResult::AssetOnDisk:
-        resourceManager->LoadAsset(assetName, AssetType::Text, priority, m_assetCallbacks, std::move(userData));
+        resourceManager->LoadAsset(assetName, AssetType::Text, priority, m_assetCallbacks,
+                                   std::move(userData));
         return;
     case HasAssetResult::NotExist:
     case HasAssetResult::NotReady:
         break;
     }
     if (h.failed)
-        h.failed(assetName, "Can not load " + m_shared->kind + " '" + assetName + "' which is not exist.", userData);
+        h.failed(assetName, "Can not load " + m_shared->kind + " '" + assetName + "' which is not exist.",
+                 userData);
 }
 
 } // namespace framework

@@ -20,12 +20,16 @@ class DataAssetReader
 public:
     struct Handlers
     {
-        std::function<bool(const std::string& assetName, const Asset& asset, const UserData& userData)> readAsset;
-        std::function<bool(const std::string& assetName, std::span<const std::uint8_t> bytes, const UserData& userData)>
+        std::function<bool(const std::string& assetName, const Asset& asset, const UserData& userData)>
+            readAsset;
+        std::function<bool(const std::string& assetName, std::span<const std::uint8_t> bytes,
+                           const UserData& userData)>
             readBytes;
         std::function<void(const Asset& asset)> releaseAsset;
         std::function<void(const std::string& assetName, float duration, const UserData& userData)> succeeded;
-        std::function<void(const std::string& assetName, const std::string& errorMessage, const UserData& userData)> failed;
+        std::function<void(const std::string& assetName, const std::string& errorMessage,
+                           const UserData& userData)>
+            failed;
         // The helper's own account of a read it refused (which lines, which bytes); may be empty.
         std::function<std::string()> lastError;
     };
@@ -35,7 +39,8 @@ public:
     DataAssetReader(const DataAssetReader&) = delete;
     DataAssetReader& operator=(const DataAssetReader&) = delete;
 
-    void Read(IResourceManager* resourceManager, const std::string& assetName, int priority, UserData userData);
+    void Read(IResourceManager* resourceManager, const std::string& assetName, int priority,
+              UserData userData);
 
 private:
     struct Shared
@@ -46,7 +51,8 @@ private:
         std::string HelperProblem() const
         {
             const std::string detail = handlers.lastError ? handlers.lastError() : std::string();
-            return "the " + kind + " helper could not read it" + (detail.empty() ? std::string() : ": " + detail);
+            return "the " + kind + " helper could not read it" +
+                   (detail.empty() ? std::string() : ": " + detail);
         }
     };
     std::shared_ptr<Shared> m_shared;

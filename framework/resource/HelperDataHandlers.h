@@ -24,23 +24,25 @@ DataAssetReader::Handlers MakeHelperDataHandlers(TManager& manager, const std::u
     const std::unique_ptr<THelper>* h = &helper;
     EventManager* const* events = &eventManager;
     return DataAssetReader::Handlers{
-        [self, h](const std::string& name, const Asset& asset, const UserData& userData) {
-            return *h && (*h)->ReadData(*self, name, asset, userData);
-        },
-        [self, h](const std::string& name, std::span<const std::uint8_t> bytes, const UserData& userData) {
-            return *h && (*h)->ReadData(*self, name, bytes, userData);
-        },
-        [self, h](const Asset& asset) {
+        [self, h](const std::string& name, const Asset& asset, const UserData& userData)
+        { return *h && (*h)->ReadData(*self, name, asset, userData); },
+        [self, h](const std::string& name, std::span<const std::uint8_t> bytes, const UserData& userData)
+        { return *h && (*h)->ReadData(*self, name, bytes, userData); },
+        [self, h](const Asset& asset)
+        {
             if (*h) (*h)->ReleaseDataAsset(*self, asset);
         },
-        [self, events](const std::string& name, float duration, const UserData& userData) {
+        [self, events](const std::string& name, float duration, const UserData& userData)
+        {
             if (*events) (*events)->Fire(self, TSuccessArgs::Create(name, duration, userData));
         },
-        [self, events](const std::string& name, const std::string& error, const UserData& userData) {
+        [self, events](const std::string& name, const std::string& error, const UserData& userData)
+        {
             engine::Log::Warning(error);
             if (*events) (*events)->Fire(self, TFailureArgs::Create(name, error, userData));
         },
-        [h]() -> std::string {
+        [h]() -> std::string
+        {
             if constexpr (requires(const THelper& helper) { helper.LastError(); })
                 return *h ? std::string((*h)->LastError()) : std::string();
             else

@@ -27,11 +27,11 @@ public:
 
     virtual void LoadScene(const std::string& sceneAssetName, int priority,
                            std::shared_ptr<const LoadSceneCallbacks> callbacks, UserData userData) = 0;
-    virtual void UnloadScene(const std::string& sceneAssetName, std::shared_ptr<const UnloadSceneCallbacks> callbacks,
-                             UserData userData) = 0;
+    virtual void UnloadScene(const std::string& sceneAssetName,
+                             std::shared_ptr<const UnloadSceneCallbacks> callbacks, UserData userData) = 0;
 
-    virtual void LoadBinary(const std::string& binaryAssetName, std::shared_ptr<const LoadBinaryCallbacks> callbacks,
-                            UserData userData) = 0;
+    virtual void LoadBinary(const std::string& binaryAssetName,
+                            std::shared_ptr<const LoadBinaryCallbacks> callbacks, UserData userData) = 0;
     // Where a binary asset lies on disk, for readers that open files themselves.
     virtual std::string GetBinaryPath(const std::string& binaryAssetName) = 0;
 

@@ -23,13 +23,15 @@ std::shared_ptr<const LoadAssetCallbacks> MakeManagerLoadCallbacks(
     std::weak_ptr<TManager*> weak = self;
     auto callbacks = std::make_shared<LoadAssetCallbacks>();
     callbacks->success = [weak, onSuccess](const std::string& name, const Asset& asset, float duration,
-                                           const UserData& userData) {
+                                           const UserData& userData)
+    {
         auto manager = weak.lock();
         const auto* loading = UserDataAs<std::shared_ptr<TLoading>>(userData);
         if (manager && loading && *loading) ((*manager)->*onSuccess)(name, asset, duration, **loading);
     };
     callbacks->failure = [weak, onFailure, what](const std::string& name, LoadResourceStatus status,
-                                                 const std::string& error, const UserData& userData) {
+                                                 const std::string& error, const UserData& userData)
+    {
         auto manager = weak.lock();
         const auto* loading = UserDataAs<std::shared_ptr<TLoading>>(userData);
         if (manager && loading && *loading)

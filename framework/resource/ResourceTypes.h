@@ -35,9 +35,11 @@ const char* ToString(LoadResourceStatus status);
 // Every member may be left empty; an empty one is simply not called.
 struct LoadAssetCallbacks
 {
-    std::function<void(const std::string& assetName, const Asset& asset, float duration, const UserData& userData)> success;
-    std::function<void(const std::string& assetName, LoadResourceStatus status, const std::string& errorMessage,
+    std::function<void(const std::string& assetName, const Asset& asset, float duration,
                        const UserData& userData)>
+        success;
+    std::function<void(const std::string& assetName, LoadResourceStatus status,
+                       const std::string& errorMessage, const UserData& userData)>
         failure;
     std::function<void(const std::string& assetName, float progress, const UserData& userData)> update;
 };
@@ -45,12 +47,12 @@ struct LoadAssetCallbacks
 struct LoadSceneCallbacks
 {
     std::function<void(const std::string& sceneAssetName, float duration, const UserData& userData)> success;
-    std::function<void(const std::string& sceneAssetName, LoadResourceStatus status, const std::string& errorMessage,
-                       const UserData& userData)>
+    std::function<void(const std::string& sceneAssetName, LoadResourceStatus status,
+                       const std::string& errorMessage, const UserData& userData)>
         failure;
     std::function<void(const std::string& sceneAssetName, float progress, const UserData& userData)> update;
-    std::function<void(const std::string& sceneAssetName, const std::string& dependencyAssetName, int loadedCount,
-                       int totalCount, const UserData& userData)>
+    std::function<void(const std::string& sceneAssetName, const std::string& dependencyAssetName,
+                       int loadedCount, int totalCount, const UserData& userData)>
         dependencyAsset;
 };
 
@@ -62,11 +64,11 @@ struct UnloadSceneCallbacks
 
 struct LoadBinaryCallbacks
 {
-    std::function<void(const std::string& binaryAssetName, std::span<const std::uint8_t> bytes, float duration,
-                       const UserData& userData)>
+    std::function<void(const std::string& binaryAssetName, std::span<const std::uint8_t> bytes,
+                       float duration, const UserData& userData)>
         success;
-    std::function<void(const std::string& binaryAssetName, LoadResourceStatus status, const std::string& errorMessage,
-                       const UserData& userData)>
+    std::function<void(const std::string& binaryAssetName, LoadResourceStatus status,
+                       const std::string& errorMessage, const UserData& userData)>
         failure;
 };
 

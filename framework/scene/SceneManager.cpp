@@ -28,7 +28,8 @@ SceneManager::SceneManager(EventManager& eventManager)
 {
     std::weak_ptr<SceneManager*> weak = m_self;
     auto load = std::make_shared<LoadSceneCallbacks>();
-    load->success = [weak](const std::string& name, float duration, const UserData& userData) {
+    load->success = [weak](const std::string& name, float duration, const UserData& userData)
+    {
         auto self = weak.lock();
         if (!self) return;
         SceneManager& m = **self;
@@ -41,7 +42,8 @@ SceneManager::SceneManager(EventManager& eventManager)
         m.m_eventManager.Fire(&m, std::move(e));
     };
     load->failure = [weak](const std::string& name, LoadResourceStatus status, const std::string& error,
-                           const UserData& userData) {
+                           const UserData& userData)
+    {
         auto self = weak.lock();
         if (!self) return;
         SceneManager& m = **self;
@@ -51,7 +53,8 @@ SceneManager::SceneManager(EventManager& eventManager)
                               "', error message '" + error + "'.",
                           userData);
     };
-    load->update = [weak](const std::string& name, float progress, const UserData& userData) {
+    load->update = [weak](const std::string& name, float progress, const UserData& userData)
+    {
         auto self = weak.lock();
         if (!self) return;
         auto e = ReferencePool::Acquire<LoadSceneUpdateEventArgs>();
@@ -60,8 +63,9 @@ SceneManager::SceneManager(EventManager& eventManager)
         e->userData = userData;
         (*self)->m_eventManager.Fire(*self, std::move(e));
     };
-    load->dependencyAsset = [weak](const std::string& name, const std::string& dependency, int loaded, int total,
-                                   const UserData& userData) {
+    load->dependencyAsset = [weak](const std::string& name, const std::string& dependency, int loaded,
+                                   int total, const UserData& userData)
+    {
         auto self = weak.lock();
         if (!self) return;
         auto e = ReferencePool::Acquire<LoadSceneDependencyAssetEventArgs>();
@@ -75,7 +79,8 @@ SceneManager::SceneManager(EventManager& eventManager)
     m_loadCallbacks = load;
 
     auto unload = std::make_shared<UnloadSceneCallbacks>();
-    unload->success = [weak](const std::string& name, const UserData& userData) {
+    unload->success = [weak](const std::string& name, const UserData& userData)
+    {
         auto self = weak.lock();
         if (!self) return;
         SceneManager& m = **self;
@@ -86,7 +91,8 @@ SceneManager::SceneManager(EventManager& eventManager)
         e->userData = userData;
         m.m_eventManager.Fire(&m, std::move(e));
     };
-    unload->failure = [weak](const std::string& name, const UserData& userData) {
+    unload->failure = [weak](const std::string& name, const UserData& userData)
+    {
         auto self = weak.lock();
         if (!self) return;
         SceneManager& m = **self;
@@ -102,9 +108,18 @@ SceneManager::~SceneManager()
     m_self.reset();
 }
 
-bool SceneManager::SceneIsLoaded(const std::string& name) const { return Contains(m_loaded, name); }
-bool SceneManager::SceneIsLoading(const std::string& name) const { return Contains(m_loading, name); }
-bool SceneManager::SceneIsUnloading(const std::string& name) const { return Contains(m_unloading, name); }
+bool SceneManager::SceneIsLoaded(const std::string& name) const
+{
+    return Contains(m_loaded, name);
+}
+bool SceneManager::SceneIsLoading(const std::string& name) const
+{
+    return Contains(m_loading, name);
+}
+bool SceneManager::SceneIsUnloading(const std::string& name) const
+{
+    return Contains(m_unloading, name);
+}
 
 bool SceneManager::HasScene(const std::string& sceneAssetName) const
 {
@@ -114,11 +129,16 @@ bool SceneManager::HasScene(const std::string& sceneAssetName) const
 void SceneManager::LoadScene(const std::string& sceneAssetName, int priority, UserData userData)
 {
     std::string problem;
-    if (sceneAssetName.empty()) problem = "Scene asset name is invalid.";
-    else if (!m_resourceManager) problem = "You must set resource manager first.";
-    else if (SceneIsUnloading(sceneAssetName)) problem = "Scene asset '" + sceneAssetName + "' is being unloaded.";
-    else if (SceneIsLoading(sceneAssetName)) problem = "Scene asset '" + sceneAssetName + "' is being loaded.";
-    else if (SceneIsLoaded(sceneAssetName)) problem = "Scene asset '" + sceneAssetName + "' is already loaded.";
+    if (sceneAssetName.empty())
+        problem = "Scene asset name is invalid.";
+    else if (!m_resourceManager)
+        problem = "You must set resource manager first.";
+    else if (SceneIsUnloading(sceneAssetName))
+        problem = "Scene asset '" + sceneAssetName + "' is being unloaded.";
+    else if (SceneIsLoading(sceneAssetName))
+        problem = "Scene asset '" + sceneAssetName + "' is being loaded.";
+    else if (SceneIsLoaded(sceneAssetName))
+        problem = "Scene asset '" + sceneAssetName + "' is already loaded.";
     if (!problem.empty())
     {
         FireLoadFailure(sceneAssetName, problem, std::move(userData));
@@ -131,11 +151,16 @@ void SceneManager::LoadScene(const std::string& sceneAssetName, int priority, Us
 void SceneManager::UnloadScene(const std::string& sceneAssetName, UserData userData)
 {
     std::string problem;
-    if (sceneAssetName.empty()) problem = "Scene asset name is invalid.";
-    else if (!m_resourceManager) problem = "You must set resource manager first.";
-    else if (SceneIsUnloading(sceneAssetName)) problem = "Scene asset '" + sceneAssetName + "' is being unloaded.";
-    else if (SceneIsLoading(sceneAssetName)) problem = "Scene asset '" + sceneAssetName + "' is being loaded.";
-    else if (!SceneIsLoaded(sceneAssetName)) problem = "Scene asset '" + sceneAssetName + "' is not loaded yet.";
+    if (sceneAssetName.empty())
+        problem = "Scene asset name is invalid.";
+    else if (!m_resourceManager)
+        problem = "You must set resource manager first.";
+    else if (SceneIsUnloading(sceneAssetName))
+        problem = "Scene asset '" + sceneAssetName + "' is being unloaded.";
+    else if (SceneIsLoading(sceneAssetName))
+        problem = "Scene asset '" + sceneAssetName + "' is being loaded.";
+    else if (!SceneIsLoaded(sceneAssetName))
+        problem = "Scene asset '" + sceneAssetName + "' is not loaded yet.";
     if (!problem.empty())
     {
         engine::Log::Warning(problem);
@@ -156,7 +181,8 @@ std::string SceneManager::GetSceneName(const std::string& sceneAssetName)
     return name;
 }
 
-void SceneManager::FireLoadFailure(const std::string& sceneAssetName, const std::string& error, UserData userData)
+void SceneManager::FireLoadFailure(const std::string& sceneAssetName, const std::string& error,
+                                   UserData userData)
 {
     engine::Log::Warning(error);
     auto e = ReferencePool::Acquire<LoadSceneFailureEventArgs>();

@@ -62,8 +62,7 @@ public:
         return std::nullopt;
     }
     // Stores the object's JSON text (through its to_json).
-    template <typename T>
-    void SetObject(const std::string& settingName, const T& value)
+    template <typename T> void SetObject(const std::string& settingName, const T& value)
     {
         SetString(settingName, engine::Json::Dump(nlohmann::json(value)));
     }

@@ -5,8 +5,7 @@ namespace framework
 {
 
 EngineSoundAgentHelper::EngineSoundAgentHelper(engine::audio::AudioBackend& backend, bool useMusicVoice)
-    : m_backend(backend),
-      m_voice(useMusicVoice ? backend.GetMusicVoice() : backend.CreateVoice()),
+    : m_backend(backend), m_voice(useMusicVoice ? backend.GetMusicVoice() : backend.CreateVoice()),
       m_ownsVoice(!useMusicVoice)
 {
 }
@@ -33,9 +32,18 @@ void EngineSoundAgentHelper::Play(float)
     if (m_clip) m_backend.Play(m_voice, m_clip, m_params);
 }
 
-void EngineSoundAgentHelper::Stop() { m_backend.Stop(m_voice); }
-void EngineSoundAgentHelper::Pause() { m_backend.Pause(m_voice); }
-void EngineSoundAgentHelper::Resume() { m_backend.Resume(m_voice); }
+void EngineSoundAgentHelper::Stop()
+{
+    m_backend.Stop(m_voice);
+}
+void EngineSoundAgentHelper::Pause()
+{
+    m_backend.Pause(m_voice);
+}
+void EngineSoundAgentHelper::Resume()
+{
+    m_backend.Resume(m_voice);
+}
 
 void EngineSoundAgentHelper::Reset()
 {

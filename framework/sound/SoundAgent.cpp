@@ -12,12 +12,18 @@ const char* ToString(PlaySoundErrorCode code)
 {
     switch (code)
     {
-    case PlaySoundErrorCode::Unknown: return "Unknown";
-    case PlaySoundErrorCode::SoundGroupNotExist: return "SoundGroupNotExist";
-    case PlaySoundErrorCode::SoundGroupHasNoAgent: return "SoundGroupHasNoAgent";
-    case PlaySoundErrorCode::LoadAssetFailure: return "LoadAssetFailure";
-    case PlaySoundErrorCode::IgnoredDueToLowPriority: return "IgnoredDueToLowPriority";
-    case PlaySoundErrorCode::SetSoundAssetFailure: return "SetSoundAssetFailure";
+    case PlaySoundErrorCode::Unknown:
+        return "Unknown";
+    case PlaySoundErrorCode::SoundGroupNotExist:
+        return "SoundGroupNotExist";
+    case PlaySoundErrorCode::SoundGroupHasNoAgent:
+        return "SoundGroupHasNoAgent";
+    case PlaySoundErrorCode::LoadAssetFailure:
+        return "LoadAssetFailure";
+    case PlaySoundErrorCode::IgnoredDueToLowPriority:
+        return "IgnoredDueToLowPriority";
+    case PlaySoundErrorCode::SetSoundAssetFailure:
+        return "SetSoundAssetFailure";
     }
     return "?";
 }
@@ -114,7 +120,8 @@ void SoundAgent::Pause(float fadeOutSeconds)
 void SoundAgent::Resume(float fadeInSeconds)
 {
     if (!IsInUse()) return;
-    if (m_afterFade == AfterFade::Pause) m_afterFade = AfterFade::None; // a pause still fading out is called off
+    if (m_afterFade == AfterFade::Pause)
+        m_afterFade = AfterFade::None; // a pause still fading out is called off
     if (m_paused)
     {
         m_paused = false;
@@ -160,7 +167,8 @@ Asset SoundAgent::Update(float realElapsedSeconds)
             m_fadeDuration = 0;
             const AfterFade after = m_afterFade;
             m_afterFade = AfterFade::None;
-            if (after == AfterFade::Stop) m_helper->Stop();
+            if (after == AfterFade::Stop)
+                m_helper->Stop();
             else if (after == AfterFade::Pause)
             {
                 m_paused = true;

@@ -15,13 +15,15 @@ SoundGroup::SoundGroup(std::string name, bool avoidBeingReplacedBySamePriority, 
 void SoundGroup::SetMute(bool mute)
 {
     m_mute = mute;
-    for (auto& a : m_agents) a->Refresh();
+    for (auto& a : m_agents)
+        a->Refresh();
 }
 
 void SoundGroup::SetVolume(float volume)
 {
     m_volume = std::clamp(volume, 0.0f, 1.0f);
-    for (auto& a : m_agents) a->Refresh();
+    for (auto& a : m_agents)
+        a->Refresh();
 }
 
 void SoundGroup::AddSoundAgent(std::unique_ptr<ISoundAgentHelper> helper)
@@ -54,7 +56,8 @@ SoundAgent* SoundGroup::ChooseAgent(int priority, PlaySoundErrorCode& errorCode)
         const bool mayTake = a->Priority() < priority || (!m_avoidSamePriority && a->Priority() == priority);
         if (!mayTake) continue;
         if (!candidate || a->Priority() < candidate->Priority() ||
-            (a->Priority() == candidate->Priority() && a->SetSoundAssetTime() < candidate->SetSoundAssetTime()))
+            (a->Priority() == candidate->Priority() &&
+             a->SetSoundAssetTime() < candidate->SetSoundAssetTime()))
             candidate = a.get();
     }
     if (!candidate) errorCode = PlaySoundErrorCode::IgnoredDueToLowPriority;

@@ -13,7 +13,8 @@ namespace framework
 SoundManager::SoundManager(EventManager& eventManager)
     : m_eventManager(eventManager), m_self(std::make_shared<SoundManager*>(this))
 {
-    m_loadCallbacks = MakeManagerLoadCallbacks(m_self, "sound", &SoundManager::OnLoadSuccess, &SoundManager::OnLoadFailure);
+    m_loadCallbacks =
+        MakeManagerLoadCallbacks(m_self, "sound", &SoundManager::OnLoadSuccess, &SoundManager::OnLoadFailure);
 }
 
 SoundManager::~SoundManager()
@@ -29,9 +30,10 @@ bool SoundManager::AddSoundGroup(const std::string& soundGroupName, SoundGroupOp
         engine::Log::Error("Sound group '" + soundGroupName + "' needs an agent helper factory.");
         return false;
     }
-    auto group = std::make_unique<SoundGroup>(soundGroupName, options.avoidBeingReplacedBySamePriority, options.mute,
-                                              options.volume);
-    for (int i = 0; i < options.agentCount; ++i) group->AddSoundAgent(m_factory(soundGroupName, i));
+    auto group = std::make_unique<SoundGroup>(soundGroupName, options.avoidBeingReplacedBySamePriority,
+                                              options.mute, options.volume);
+    for (int i = 0; i < options.agentCount; ++i)
+        group->AddSoundAgent(m_factory(soundGroupName, i));
     m_groups.emplace(soundGroupName, std::move(group));
     return true;
 }
@@ -45,13 +47,14 @@ SoundGroup* SoundManager::GetSoundGroup(const std::string& soundGroupName) const
 std::vector<SoundGroup*> SoundManager::GetAllSoundGroups() const
 {
     std::vector<SoundGroup*> out;
-    for (const auto& [name, g] : m_groups) out.push_back(g.get());
+    for (const auto& [name, g] : m_groups)
+        out.push_back(g.get());
     return out;
 }
 
 void SoundManager::FireFailure(int serialId, const std::string& assetName, const std::string& groupName,
-                               const PlaySoundParams& params, PlaySoundErrorCode code, const std::string& error,
-                               UserData userData)
+                               const PlaySoundParams& params, PlaySoundErrorCode code,
+                               const std::string& error, UserData userData)
 {
     if (code != PlaySoundErrorCode::IgnoredDueToLowPriority) engine::Log::Warning(error);
     auto e = ReferencePool::Acquire<PlaySoundFailureEventArgs>();
@@ -65,14 +68,15 @@ void SoundManager::FireFailure(int serialId, const std::string& assetName, const
     m_eventManager.Fire(this, std::move(e));
 }
 
-int SoundManager::PlaySound(const std::string& soundAssetName, const std::string& soundGroupName, int priority,
-                            const PlaySoundParams& params, UserData userData)
+int SoundManager::PlaySound(const std::string& soundAssetName, const std::string& soundGroupName,
+                            int priority, const PlaySoundParams& params, UserData userData)
 {
     const int serialId = ++m_serial;
     SoundGroup* group = GetSoundGroup(soundGroupName);
     PlaySoundErrorCode code = PlaySoundErrorCode::Unknown;
     std::string problem;
-    if (!m_resourceManager) problem = "You must set resource manager first.";
+    if (!m_resourceManager)
+        problem = "You must set resource manager first.";
     else if (!group)
     {
         code = PlaySoundErrorCode::SoundGroupNotExist;
@@ -94,7 +98,8 @@ int SoundManager::PlaySound(const std::string& soundAssetName, const std::string
     loading->params = params;
     loading->userData = std::move(userData);
     m_loading.insert(serialId);
-    m_resourceManager->LoadAsset(soundAssetName, AssetType::AudioClip, priority, m_loadCallbacks, UserData(loading));
+    m_resourceManager->LoadAsset(soundAssetName, AssetType::AudioClip, priority, m_loadCallbacks,
+                                 UserData(loading));
     return serialId;
 }
 
@@ -103,7 +108,8 @@ void SoundManager::Unload(const Asset& asset)
     if (m_resourceManager && asset) m_resourceManager->UnloadAsset(asset);
 }
 
-void SoundManager::OnLoadSuccess(const std::string& assetName, const Asset& asset, float duration, const Loading& loading)
+void SoundManager::OnLoadSuccess(const std::string& assetName, const Asset& asset, float duration,
+                                 const Loading& loading)
 {
     if (m_releaseOnLoad.erase(loading.serialId))
     {
@@ -132,7 +138,8 @@ void SoundManager::OnLoadSuccess(const std::string& assetName, const Asset& asse
     if (!problem.empty())
     {
         Unload(asset);
-        FireFailure(loading.serialId, assetName, loading.groupName, loading.params, code, problem, loading.userData);
+        FireFailure(loading.serialId, assetName, loading.groupName, loading.params, code, problem,
+                    loading.userData);
         return;
     }
     auto e = ReferencePool::Acquire<PlaySoundSuccessEventArgs>();
@@ -144,12 +151,13 @@ void SoundManager::OnLoadSuccess(const std::string& assetName, const Asset& asse
     m_eventManager.Fire(this, std::move(e));
 }
 
-void SoundManager::OnLoadFailure(const std::string& assetName, const std::string& error, const Loading& loading)
+void SoundManager::OnLoadFailure(const std::string& assetName, const std::string& error,
+                                 const Loading& loading)
 {
     if (m_releaseOnLoad.erase(loading.serialId)) return;
     m_loading.erase(loading.serialId);
-    FireFailure(loading.serialId, assetName, loading.groupName, loading.params, PlaySoundErrorCode::LoadAssetFailure,
-                error, loading.userData);
+    FireFailure(loading.serialId, assetName, loading.groupName, loading.params,
+                PlaySoundErrorCode::LoadAssetFailure, error, loading.userData);
 }
 
 SoundAgent* SoundManager::GetSoundAgent(int serialId) const
@@ -182,7 +190,8 @@ void SoundManager::StopAllLoadedSounds(float fadeOutSeconds)
 
 void SoundManager::StopAllLoadingSounds()
 {
-    for (int serialId : m_loading) m_releaseOnLoad.insert(serialId);
+    for (int serialId : m_loading)
+        m_releaseOnLoad.insert(serialId);
     m_loading.clear();
 }
 
@@ -211,7 +220,8 @@ void SoundManager::Update(float, float realElapsedSeconds)
 {
     m_clock += realElapsedSeconds;
     for (const auto& [name, g] : m_groups)
-        for (const auto& a : g->Agents()) Unload(a->Update(realElapsedSeconds));
+        for (const auto& a : g->Agents())
+            Unload(a->Update(realElapsedSeconds));
 }
 
 void SoundManager::Shutdown()

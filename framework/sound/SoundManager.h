@@ -32,7 +32,8 @@ class SoundManager
 {
 public:
     // Makes the voice of each new agent.
-    using AgentHelperFactory = std::function<std::unique_ptr<ISoundAgentHelper>(const std::string& groupName, int index)>;
+    using AgentHelperFactory =
+        std::function<std::unique_ptr<ISoundAgentHelper>(const std::string& groupName, int index)>;
 
     explicit SoundManager(EventManager& eventManager);
     ~SoundManager();
@@ -44,7 +45,10 @@ public:
 
     // False for an empty or taken name, or without an agent helper factory.
     bool AddSoundGroup(const std::string& soundGroupName, SoundGroupOptions options = {});
-    bool HasSoundGroup(const std::string& soundGroupName) const { return m_groups.count(soundGroupName) != 0; }
+    bool HasSoundGroup(const std::string& soundGroupName) const
+    {
+        return m_groups.count(soundGroupName) != 0;
+    }
     SoundGroup* GetSoundGroup(const std::string& soundGroupName) const;
     std::vector<SoundGroup*> GetAllSoundGroups() const;
     int SoundGroupCount() const { return static_cast<int>(m_groups.size()); }
@@ -75,7 +79,8 @@ private:
         PlaySoundParams params;
         UserData userData;
     };
-    void OnLoadSuccess(const std::string& assetName, const Asset& asset, float duration, const Loading& loading);
+    void OnLoadSuccess(const std::string& assetName, const Asset& asset, float duration,
+                       const Loading& loading);
     void OnLoadFailure(const std::string& assetName, const std::string& error, const Loading& loading);
     void FireFailure(int serialId, const std::string& assetName, const std::string& groupName,
                      const PlaySoundParams& params, PlaySoundErrorCode code, const std::string& error,

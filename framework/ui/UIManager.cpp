@@ -18,14 +18,17 @@
 namespace framework
 {
 
-UIManager::UIManager(EventManager& eventManager, ObjectPoolManager& objectPoolManager, UIManagerOptions options)
-    : m_eventManager(eventManager), m_objectPoolManager(objectPoolManager), m_self(std::make_shared<UIManager*>(this))
+UIManager::UIManager(EventManager& eventManager, ObjectPoolManager& objectPoolManager,
+                     UIManagerOptions options)
+    : m_eventManager(eventManager), m_objectPoolManager(objectPoolManager),
+      m_self(std::make_shared<UIManager*>(this))
 {
-    m_pool = m_objectPoolManager.CreateSingleSpawnObjectPool<UIFormInstanceObject>("UI Instance Pool",
-                                                                               options.ToObjectPoolOptions());
+    m_pool = m_objectPoolManager.CreateSingleSpawnObjectPool<UIFormInstanceObject>(
+        "UI Instance Pool", options.ToObjectPoolOptions());
     if (!m_pool) engine::Log::Error("The UI manager could not make its instance pool.");
 
-    m_loadCallbacks = MakeManagerLoadCallbacks(m_self, "UI form", &UIManager::OnLoadSuccess, &UIManager::OnLoadFailure);
+    m_loadCallbacks =
+        MakeManagerLoadCallbacks(m_self, "UI form", &UIManager::OnLoadSuccess, &UIManager::OnLoadFailure);
 }
 
 UIManager::~UIManager()
@@ -70,8 +73,10 @@ UIGroup* UIManager::GetUIGroup(const std::string& uiGroupName) const
 std::vector<UIGroup*> UIManager::GetAllUIGroups() const
 {
     std::vector<UIGroup*> out;
-    for (const auto& [name, group] : m_groups) out.push_back(group.get());
-    std::stable_sort(out.begin(), out.end(), [](const UIGroup* a, const UIGroup* b) { return a->Depth() < b->Depth(); });
+    for (const auto& [name, group] : m_groups)
+        out.push_back(group.get());
+    std::stable_sort(out.begin(), out.end(),
+                     [](const UIGroup* a, const UIGroup* b) { return a->Depth() < b->Depth(); });
     return out;
 }
 
@@ -81,7 +86,10 @@ engine::GameObject* UIManager::GroupObject(const UIGroup& group) const
     return it == m_groupObjects.end() ? nullptr : it->second.Get();
 }
 
-ObjectPoolBase* UIManager::InstancePool() const { return m_pool; }
+ObjectPoolBase* UIManager::InstancePool() const
+{
+    return m_pool;
+}
 
 void UIManager::FireFailure(int serialId, const std::string& assetName, const std::string& groupName,
                             bool pauseCovered, const std::string& error, UserData userData)
@@ -102,10 +110,14 @@ int UIManager::OpenUIForm(const std::string& uiFormAssetName, const std::string&
 {
     std::string problem;
     UIGroup* group = GetUIGroup(uiGroupName);
-    if (!m_resourceManager) problem = "You must set resource manager first.";
-    else if (!m_pool) problem = "The UI instance pool is missing.";
-    else if (uiFormAssetName.empty()) problem = "UI form asset name is invalid.";
-    else if (!group) problem = "UI group '" + uiGroupName + "' is not exist.";
+    if (!m_resourceManager)
+        problem = "You must set resource manager first.";
+    else if (!m_pool)
+        problem = "The UI instance pool is missing.";
+    else if (uiFormAssetName.empty())
+        problem = "UI form asset name is invalid.";
+    else if (!group)
+        problem = "UI group '" + uiGroupName + "' is not exist.";
     if (!problem.empty())
     {
         FireFailure(0, uiFormAssetName, uiGroupName, pauseCoveredUIForm,
@@ -134,11 +146,13 @@ int UIManager::OpenUIForm(const std::string& uiFormAssetName, const std::string&
     loading->pauseCoveredUIForm = pauseCoveredUIForm;
     loading->userData = std::move(userData);
     m_loading[serialId] = uiFormAssetName;
-    m_resourceManager->LoadAsset(uiFormAssetName, AssetType::Template, priority, m_loadCallbacks, UserData(loading));
+    m_resourceManager->LoadAsset(uiFormAssetName, AssetType::Template, priority, m_loadCallbacks,
+                                 UserData(loading));
     return serialId;
 }
 
-void UIManager::OnLoadSuccess(const std::string& assetName, const Asset& asset, float duration, const Loading& loading)
+void UIManager::OnLoadSuccess(const std::string& assetName, const Asset& asset, float duration,
+                              const Loading& loading)
 {
     if (m_releaseOnLoad.erase(loading.serialId))
     {
@@ -149,14 +163,17 @@ void UIManager::OnLoadSuccess(const std::string& assetName, const Asset& asset, 
     UIGroup* group = GetUIGroup(loading.groupName);
     auto tmpl = asset.Template();
     std::string problem;
-    if (!group) problem = "UI group '" + loading.groupName + "' is not exist.";
-    else if (!tmpl) problem = "UI form asset '" + assetName + "' is not a template.";
+    if (!group)
+        problem = "UI group '" + loading.groupName + "' is not exist.";
+    else if (!tmpl)
+        problem = "UI form asset '" + assetName + "' is not a template.";
     engine::GameObject* instance = nullptr;
     if (problem.empty())
     {
         engine::GameObject* parent = GroupObject(*group);
         instance = engine::Instantiate(tmpl, parent ? &parent->GetTransform() : nullptr);
-        if (!instance) problem = "Can not instantiate UI form asset '" + assetName + "'.";
+        if (!instance)
+            problem = "Can not instantiate UI form asset '" + assetName + "'.";
         else if (!instance->GetComponent<UIFormLogic>())
         {
             problem = "UI form asset '" + assetName + "' has no form logic on its root.";
@@ -180,11 +197,13 @@ void UIManager::OnLoadFailure(const std::string& assetName, const std::string& e
 {
     if (m_releaseOnLoad.erase(loading.serialId)) return;
     if (!m_loading.erase(loading.serialId)) return;
-    FireFailure(loading.serialId, assetName, loading.groupName, loading.pauseCoveredUIForm, error, loading.userData);
+    FireFailure(loading.serialId, assetName, loading.groupName, loading.pauseCoveredUIForm, error,
+                loading.userData);
 }
 
-void UIManager::InternalOpen(int serialId, const std::string& assetName, UIGroup& group, engine::GameObject& instance,
-                             bool pauseCoveredUIForm, bool isNew, float duration, const UserData& userData)
+void UIManager::InternalOpen(int serialId, const std::string& assetName, UIGroup& group,
+                             engine::GameObject& instance, bool pauseCoveredUIForm, bool isNew,
+                             float duration, const UserData& userData)
 {
     UIFormLogic* form = instance.GetComponent<UIFormLogic>();
     if (engine::GameObject* parent = GroupObject(group))
@@ -267,7 +286,8 @@ void UIManager::CloseAllLoadedUIForms(UserData userData)
 
 void UIManager::CloseAllLoadingUIForms()
 {
-    for (const auto& [serial, name] : m_loading) m_releaseOnLoad.insert(serial);
+    for (const auto& [serial, name] : m_loading)
+        m_releaseOnLoad.insert(serial);
     m_loading.clear();
 }
 
@@ -299,7 +319,8 @@ std::vector<UIFormLogic*> UIManager::GetUIForms(const std::string& uiFormAssetNa
 {
     std::vector<UIFormLogic*> out;
     for (UIGroup* group : GetAllUIGroups())
-        for (UIFormLogic* form : group->GetUIForms(uiFormAssetName)) out.push_back(form);
+        for (UIFormLogic* form : group->GetUIForms(uiFormAssetName))
+            out.push_back(form);
     return out;
 }
 
@@ -324,7 +345,8 @@ bool UIManager::IsLoadingUIForm(const std::string& uiFormAssetName) const
 std::vector<int> UIManager::GetAllLoadingUIFormSerialIds() const
 {
     std::vector<int> ids;
-    for (const auto& [serial, name] : m_loading) ids.push_back(serial);
+    for (const auto& [serial, name] : m_loading)
+        ids.push_back(serial);
     return ids;
 }
 
@@ -354,7 +376,8 @@ void UIManager::RecycleClosed()
 void UIManager::Update(float elapseSeconds, float realElapseSeconds)
 {
     RecycleClosed();
-    for (UIGroup* group : GetAllUIGroups()) group->Update(elapseSeconds, realElapseSeconds);
+    for (UIGroup* group : GetAllUIGroups())
+        group->Update(elapseSeconds, realElapseSeconds);
 }
 
 void UIManager::Shutdown()

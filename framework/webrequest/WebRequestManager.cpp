@@ -25,7 +25,8 @@ int WebRequestManager::AddWebRequest(const std::string& uri, UserData userData)
     return AddWebRequest(uri, WebRequestOptions{}, std::move(userData));
 }
 
-int WebRequestManager::AddWebRequest(const std::string& uri, std::vector<std::uint8_t> postData, UserData userData)
+int WebRequestManager::AddWebRequest(const std::string& uri, std::vector<std::uint8_t> postData,
+                                     UserData userData)
 {
     WebRequestOptions options;
     options.method = engine::HttpMethod::Post;
@@ -34,12 +35,14 @@ int WebRequestManager::AddWebRequest(const std::string& uri, std::vector<std::ui
 }
 
 int WebRequestManager::AddJsonPost(const std::string& uri, const std::string& json,
-                                   std::vector<std::pair<std::string, std::string>> headers, UserData userData)
+                                   std::vector<std::pair<std::string, std::string>> headers,
+                                   UserData userData)
 {
     WebRequestOptions options;
     options.method = engine::HttpMethod::Post;
     options.headers.emplace_back("Content-Type", "application/json;charset=utf-8");
-    for (auto& h : headers) options.headers.push_back(std::move(h));
+    for (auto& h : headers)
+        options.headers.push_back(std::move(h));
     options.body.assign(json.begin(), json.end());
     return AddWebRequest(uri, std::move(options), std::move(userData));
 }
@@ -72,9 +75,11 @@ void WebRequestManager::Start(std::unique_ptr<Task> task)
     const int serialId = task->serialId;
     std::weak_ptr<WebRequestManager*> weak = m_self;
     Task& running = AddRunning(std::move(task));
-    running.handle = engine::Http::Send(std::move(request), [weak, serialId](const engine::HttpResponse& response) {
-        if (auto self = weak.lock()) (*self)->Finish(serialId, response);
-    });
+    running.handle = engine::Http::Send(std::move(request),
+                                        [weak, serialId](const engine::HttpResponse& response)
+                                        {
+                                            if (auto self = weak.lock()) (*self)->Finish(serialId, response);
+                                        });
 }
 
 void WebRequestManager::Finish(int serialId, const engine::HttpResponse& response)
@@ -97,12 +102,12 @@ void WebRequestManager::Finish(int serialId, const engine::HttpResponse& respons
     e->webRequestUri = task->uri;
     e->statusCode = response.statusCode;
     e->error = response.error;
-    e->errorMessage = response.error == engine::HttpError::Timeout
-                          ? "timed out: " + response.errorText
-                          : response.errorText.empty() ? std::string("request failed") : response.errorText;
+    e->errorMessage = response.error == engine::HttpError::Timeout ? "timed out: " + response.errorText
+                      : response.errorText.empty()                 ? std::string("request failed")
+                                                                   : response.errorText;
     e->userData = std::move(task->userData);
-    engine::Log::Warning("Web request " + std::to_string(serialId) + " to '" + engine::Http::UrlForLog(task->uri) +
-                         "' failed: " + e->errorMessage);
+    engine::Log::Warning("Web request " + std::to_string(serialId) + " to '" +
+                         engine::Http::UrlForLog(task->uri) + "' failed: " + e->errorMessage);
     m_eventManager.Fire(this, std::move(e));
 }
 
@@ -124,8 +129,10 @@ void WebRequestManager::RemoveAllWebRequests()
 std::vector<WebRequestInfo> WebRequestManager::GetAllWebRequestInfos() const
 {
     std::vector<WebRequestInfo> out;
-    for (const auto& [id, t] : RunningTasks()) out.push_back({id, t->uri, t->options.tag, t->options.priority, true});
-    for (const auto& t : WaitingTasks()) out.push_back({t->serialId, t->uri, t->options.tag, t->options.priority, false});
+    for (const auto& [id, t] : RunningTasks())
+        out.push_back({id, t->uri, t->options.tag, t->options.priority, true});
+    for (const auto& t : WaitingTasks())
+        out.push_back({t->serialId, t->uri, t->options.tag, t->options.priority, false});
     return out;
 }
 

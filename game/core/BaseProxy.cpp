@@ -39,7 +39,8 @@ std::string BaseProxy::BackupKeyFor(const std::string& key)
 {
     auto& settings = ProxyManager::Settings();
     std::string backup = key + ".damaged";
-    for (int n = 2; settings.HasSetting(backup); ++n) backup = key + ".damaged." + std::to_string(n);
+    for (int n = 2; settings.HasSetting(backup); ++n)
+        backup = key + ".damaged." + std::to_string(n);
     return backup;
 }
 
@@ -51,8 +52,8 @@ void BaseProxy::SetAsideDamaged(const std::string& key, const std::string& text,
     const std::string backup = BackupKeyFor(key);
     settings.SetString(backup, text);
     settings.RemoveSetting(key);
-    engine::Log::Error("Damaged save under '" + key + "' (" + problem + "); the text is kept under '" + backup +
-                       "' and the default is used instead");
+    engine::Log::Error("Damaged save under '" + key + "' (" + problem + "); the text is kept under '" +
+                       backup + "' and the default is used instead");
 }
 
 void BaseProxy::WriteAndFlush(const std::string& key, const std::string& text)

@@ -1,4 +1,5 @@
-// Base of the data proxies: a named owner of one model of player state, loaded from and saved to the settings store.
+// Base of the data proxies: a named owner of one model of player state, loaded from and saved to the settings
+// store.
 #pragma once
 
 #include <memory>
@@ -22,7 +23,10 @@ public:
 
     // The registry name, also the settings key of the model (or its prefix, for per-level models).
     const std::string& ProxyName() const { return m_proxyName; }
-    void SetProxyName(std::string proxyName) { m_proxyName = proxyName.empty() ? NAME : std::move(proxyName); }
+    void SetProxyName(std::string proxyName)
+    {
+        m_proxyName = proxyName.empty() ? NAME : std::move(proxyName);
+    }
 
     // Called by the registry right after it stored the proxy; proxies cache their tables here.
     virtual void OnRegister() = 0;
@@ -69,10 +73,12 @@ protected:
     {
         std::weak_ptr<const int> alive = m_alive;
         const T* live = &model;
-        Schedule(key, [key, alive, live] {
-            if (alive.expired()) return;
-            WriteAndFlush(key, ModelJson::ToText(*live));
-        });
+        Schedule(key,
+                 [key, alive, live]
+                 {
+                     if (alive.expired()) return;
+                     WriteAndFlush(key, ModelJson::ToText(*live));
+                 });
     }
     // Writes every pending save and the settings store now, in one write: a one-time step and its marker
     // then reach the disk together, so a crash can neither lose the step nor let it run twice.

@@ -16,7 +16,8 @@ namespace
 void FromJson(const nlohmann::json& j, BuildInfo& info)
 {
     // Keys that are absent keep their defaults, as the JSON helper does for a missing property.
-    auto read = [&](const char* key, auto& field) {
+    auto read = [&](const char* key, auto& field)
+    {
         if (auto it = j.find(key); it != j.end() && !it->is_null()) it->get_to(field);
     };
     read("GameVersion", info.GameVersion);

@@ -36,8 +36,7 @@ public:
     static Direction GetDirection(engine::Vector2 from, engine::Vector2 to);
 
     // A random element; the default value for an empty list, the only element without a draw.
-    template <typename T>
-    static T RandomFromList(const std::vector<T>& pools)
+    template <typename T> static T RandomFromList(const std::vector<T>& pools)
     {
         if (pools.empty()) return T{};
         if (pools.size() == 1) return pools[0];
@@ -46,8 +45,7 @@ public:
 
     // Every order equally likely (each position swaps with one drawn from those not yet placed), drawn
     // from the game's random numbers so that a seeded run shuffles the same way.
-    template <typename T>
-    static void ShuffleList(std::vector<T>& myList)
+    template <typename T> static void ShuffleList(std::vector<T>& myList)
     {
         for (int index = static_cast<int>(myList.size()) - 1; index > 0; --index)
         {

@@ -30,7 +30,7 @@ inline constexpr int OnPurchaseFreeDiamond = 220; // no arguments
 inline constexpr int AiOverseerChange = 221;      // no arguments
 // bool show, then the unit's object or nothing (always two elements)
 inline constexpr int ShowInfiniteStackBtn = 222;
-inline constexpr int VideoTicketChange = 223;          // no arguments
+inline constexpr int VideoTicketChange = 223; // no arguments
 inline constexpr int BoxFloorChange = 224;
 inline constexpr int UGUIFormOpen = 300;               // int form type id
 inline constexpr int UGUIFormClose = 301;              // int form type id

@@ -103,7 +103,8 @@ bool CsvConfigHelper::ParseData(framework::ConfigManager& configManager, std::st
                             " fields, not " + std::to_string(ColumnCount));
             const std::string name(fields[2]);
             // A value without a name could never be asked for; it is a row written wrong.
-            if (name.empty()) return Fail(m_Source + ": row " + std::to_string(row) + ": the config name is empty");
+            if (name.empty())
+                return Fail(m_Source + ": row " + std::to_string(row) + ": the config name is empty");
             if (!configManager.AddConfig(name, fields[3]))
                 return Fail(m_Source + ": row " + std::to_string(row) + ": config '" + name +
                             "' is given twice");
@@ -125,7 +126,8 @@ bool CsvConfigHelper::ParseData(framework::ConfigManager& configManager,
         const std::string name = reader.ReadString();
         const std::string value = reader.ReadString();
         if (!reader.Ok()) return Fail(reader.Error());
-        if (name.empty()) return Fail(m_Source + ": byte " + std::to_string(at) + ": the config name is empty");
+        if (name.empty())
+            return Fail(m_Source + ": byte " + std::to_string(at) + ": the config name is empty");
         if (!configManager.AddConfig(name, value))
             return Fail(m_Source + ": byte " + std::to_string(at) + ": config '" + name + "' is given twice");
     }

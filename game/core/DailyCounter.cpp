@@ -4,8 +4,8 @@
 #include <charconv>
 #include <climits>
 
-#include "game/core/LocalDateTime.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/LocalDateTime.h"
 #include "game/core/TimeTool.h"
 
 namespace Quindle

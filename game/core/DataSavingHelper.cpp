@@ -35,9 +35,10 @@ void DataSavingHelper::Save(const std::string& key, std::function<void()> operat
 
 engine::Routine DataSavingHelper::SaveOperation(std::string key, double due, double deadline)
 {
-    co_await engine::WaitUntil([due, deadline] {
-        return engine::Time::TimeSinceStart() >= due || engine::Time::RealtimeSinceStartup() >= deadline;
-    });
+    co_await engine::WaitUntil(
+        [due, deadline] {
+            return engine::Time::TimeSinceStart() >= due || engine::Time::RealtimeSinceStartup() >= deadline;
+        });
     RunPending(key);
 }
 

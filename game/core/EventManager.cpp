@@ -135,7 +135,8 @@ void EventManager::NotifyEvent(int eventId, EventArgList args)
         }
         catch (...)
         {
-            engine::Log::Exception("Event " + std::to_string(eventId) + ": a listener threw something that is not an exception");
+            engine::Log::Exception("Event " + std::to_string(eventId) +
+                                   ": a listener threw something that is not an exception");
         }
     }
 }

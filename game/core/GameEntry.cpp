@@ -66,12 +66,15 @@ void GameEntry::ClearComponents()
 
 void GameEntry::Awake()
 {
-    m_reportSection = engine::RunReport::AddSection("procedure", [] {
-        framework::ProcedureManager* procedures = Procedure();
-        framework::ProcedureBase* current = procedures ? procedures->CurrentProcedure() : nullptr;
-        if (!current) return nlohmann::json(nullptr);
-        return nlohmann::json(ShortTypeName(framework::TypeName(typeid(*current))));
-    });
+    m_reportSection = engine::RunReport::AddSection(
+        "procedure",
+        []
+        {
+            framework::ProcedureManager* procedures = Procedure();
+            framework::ProcedureBase* current = procedures ? procedures->CurrentProcedure() : nullptr;
+            if (!current) return nlohmann::json(nullptr);
+            return nlohmann::json(ShortTypeName(framework::TypeName(typeid(*current))));
+        });
 }
 
 void GameEntry::Start()
@@ -81,14 +84,16 @@ void GameEntry::Start()
     MainController::Start();
     MainController::SetMain(this);
     if (engine::Engine* e = engine::Engine::Current())
-        ListenSceneLoaded(e->Scenes(), engine::Ref<engine::Object>(this), [](engine::Scene& scene, engine::LoadSceneMode) {
-            engine::Engine* current = engine::Engine::Current();
-            int index = -1;
-            if (current)
-                for (int i = 0; i < current->Scenes().SceneCount(); ++i)
-                    if (current->Scenes().GetSceneAt(i) == &scene) index = i;
-            MainController::OnSceneLoaded(index);
-        });
+        ListenSceneLoaded(e->Scenes(), engine::Ref<engine::Object>(this),
+                          [](engine::Scene& scene, engine::LoadSceneMode)
+                          {
+                              engine::Engine* current = engine::Engine::Current();
+                              int index = -1;
+                              if (current)
+                                  for (int i = 0; i < current->Scenes().SceneCount(); ++i)
+                                      if (current->Scenes().GetSceneAt(i) == &scene) index = i;
+                              MainController::OnSceneLoaded(index);
+                          });
 }
 
 void GameEntry::Update()

@@ -62,12 +62,15 @@ template <typename T> struct IsOptional<std::optional<T>> : std::true_type
 //   template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
 //   { visit("Level", self.Level); visit("MaxLevel", self.MaxLevel); }
 template <typename T>
-concept JsonModel = requires(T& t, ModelJsonDetail::FieldProbe& probe) { T::VisitFields(t, probe); };
+concept JsonModel = requires(T& t, ModelJsonDetail::FieldProbe& probe)
+{
+    T::VisitFields(t, probe);
+};
 
 // Values: int, bool, double, text, Decimal, lists (vector, deque) and optionals of them, maps from text
-// to any of these, and nested models. An absent optional is written as null. A member missing from a stored text keeps the
-// value the model's constructor gave it, and so does a null where the member cannot be absent; a member
-// of the wrong kind, a whole number out of range or a text that is no JSON object is an error.
+// to any of these, and nested models. An absent optional is written as null. A member missing from a stored
+// text keeps the value the model's constructor gave it, and so does a null where the member cannot be absent;
+// a member of the wrong kind, a whole number out of range or a text that is no JSON object is an error.
 class ModelJson
 {
 public:
@@ -97,13 +100,15 @@ public:
         else if constexpr (IsTextMap<T>::value)
         {
             Ordered object = Ordered::object();
-            for (const auto& [k, v] : value) object[k] = Write(v);
+            for (const auto& [k, v] : value)
+                object[k] = Write(v);
             return object;
         }
         else if constexpr (IsSequence<T>::value)
         {
             Ordered array = Ordered::array();
-            for (const auto& item : value) array.push_back(Write(item));
+            for (const auto& item : value)
+                array.push_back(Write(item));
             return array;
         }
         else

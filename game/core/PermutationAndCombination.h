@@ -9,8 +9,7 @@ namespace Quindle
 {
 
 // "No result" (a size larger than the array, a range outside it) is std::nullopt.
-template <typename T>
-class PermutationAndCombination
+template <typename T> class PermutationAndCombination
 {
 public:
     using Arrays = std::vector<std::vector<T>>;
@@ -55,7 +54,8 @@ public:
     }
 
     // Worker: picks indexes into b from the top down; M is the combination size.
-    static void GetCombination(Arrays& list, const std::vector<T>& t, int n, int m, std::vector<int>& b, int M)
+    static void GetCombination(Arrays& list, const std::vector<T>& t, int n, int m, std::vector<int>& b,
+                               int M)
     {
         for (int i = n; i >= m; --i)
         {

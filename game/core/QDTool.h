@@ -16,8 +16,7 @@ class QDTool
 public:
     // `count` elements drawn without repeats; the chosen ones leave `list`. When count reaches the
     // list's size, all of them in order, and the list stays as it was.
-    template <typename T>
-    static std::vector<T> GetRandomObjects(std::vector<T>& list, int count)
+    template <typename T> static std::vector<T> GetRandomObjects(std::vector<T>& list, int count)
     {
         if (count >= static_cast<int>(list.size())) return list;
         std::vector<T> result;
@@ -31,8 +30,7 @@ public:
     }
 
     // The same from a fixed array, which is never changed.
-    template <typename T>
-    static std::vector<T> GetRandomObjects(std::span<const T> array, int count)
+    template <typename T> static std::vector<T> GetRandomObjects(std::span<const T> array, int count)
     {
         std::vector<T> working(array.begin(), array.end());
         if (count >= static_cast<int>(working.size())) return working;
@@ -44,8 +42,7 @@ public:
         return GetRandomObjects(std::span<const T>(array), count);
     }
 
-    template <typename T>
-    static void Swap(T& obj1, T& obj2)
+    template <typename T> static void Swap(T& obj1, T& obj2)
     {
         using std::swap;
         swap(obj1, obj2);

@@ -1,9 +1,9 @@
 // What the economy's proxies read of a world level's layout asset, with the asset names already resolved.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>

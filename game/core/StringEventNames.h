@@ -33,10 +33,25 @@ inline constexpr const char* OfflineTimesNoticeEvent = "NormalEvent::OfflineTime
 
 // All of them, in the order above.
 inline constexpr const char* All[] = {
-    UpdateGamePage,     LoginByWeiXinFinish,   WithDrawInfoFinish, WithdrawGetVersion,        WelfareInfoFinish,
-    ShowWelfareIconRedDot, LevelGuideAnimFinish, WithDrawGradeRewardUpdate, GetWithDraw230PlusVersion,
-    GetGoodsInfoFinish, WithDrawBackGuide,     CloseNativeAd,      LevelBtnNeedRefresh,       SeedRefresh,
-    GameSceneActive,    LevelSceneActive,      AdVideoComplete,    AdShow,                    AdClose,
+    UpdateGamePage,
+    LoginByWeiXinFinish,
+    WithDrawInfoFinish,
+    WithdrawGetVersion,
+    WelfareInfoFinish,
+    ShowWelfareIconRedDot,
+    LevelGuideAnimFinish,
+    WithDrawGradeRewardUpdate,
+    GetWithDraw230PlusVersion,
+    GetGoodsInfoFinish,
+    WithDrawBackGuide,
+    CloseNativeAd,
+    LevelBtnNeedRefresh,
+    SeedRefresh,
+    GameSceneActive,
+    LevelSceneActive,
+    AdVideoComplete,
+    AdShow,
+    AdClose,
     OfflineTimesNoticeEvent,
 };
 } // namespace StringEventNames

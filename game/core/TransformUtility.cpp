@@ -22,7 +22,8 @@ engine::Vector2 TransformUtility::WorldToScreenPoint(const engine::Camera& cam, 
 }
 
 bool TransformUtility::ScreenPointToLocalPointInRectangle(const engine::ui::RectTransform& rect,
-                                                          engine::Vector2 screenPoint, engine::Vector2& localPoint)
+                                                          engine::Vector2 screenPoint,
+                                                          engine::Vector2& localPoint)
 {
     localPoint = rect.ScreenToLocal(screenPoint);
     return true;

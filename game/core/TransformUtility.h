@@ -28,8 +28,8 @@ public:
     static engine::Vector2 WorldToScreenPoint(engine::Vector3 worldPoint);
     static engine::Vector2 WorldToScreenPoint(const engine::Camera& cam, engine::Vector3 worldPoint);
     // The point of the rectangle's own space under a screen point (the UI is screen-space, so no camera).
-    static bool ScreenPointToLocalPointInRectangle(const engine::ui::RectTransform& rect, engine::Vector2 screenPoint,
-                                                   engine::Vector2& localPoint);
+    static bool ScreenPointToLocalPointInRectangle(const engine::ui::RectTransform& rect,
+                                                   engine::Vector2 screenPoint, engine::Vector2& localPoint);
     static engine::Vector3 GetRotateVector3(engine::Vector3 source, float angle, engine::Vector3 axis);
 };
 

@@ -11,13 +11,14 @@ std::vector<std::int32_t> BinaryReaderExtension::ReadInt32Array(framework::Binar
     // A count that cannot fit the rest of the record is a fault of the data, not a reason to allocate.
     if (count < 0 || static_cast<std::size_t>(count) > reader.Remaining() / 4)
     {
-        throw framework::BinaryReadError(start, "integer array at byte " + std::to_string(start) + " has a count of " +
-                                                    std::to_string(count) + " that does not fit the " +
-                                                    std::to_string(reader.Remaining()) +
-                                                    " byte(s) left in the record");
+        throw framework::BinaryReadError(
+            start, "integer array at byte " + std::to_string(start) + " has a count of " +
+                       std::to_string(count) + " that does not fit the " +
+                       std::to_string(reader.Remaining()) + " byte(s) left in the record");
     }
     std::vector<std::int32_t> result(static_cast<std::size_t>(count));
-    for (auto& v : result) v = reader.ReadInt32();
+    for (auto& v : result)
+        v = reader.ReadInt32();
     return result;
 }
 
@@ -91,10 +92,12 @@ std::int64_t BinaryReaderExtension::ReadDateTime(framework::BinaryReader& reader
     return reader.ReadInt64();
 }
 
-void BinaryWriterExtension::WriteInt32Array(framework::BinaryWriter& writer, const std::vector<std::int32_t>& value)
+void BinaryWriterExtension::WriteInt32Array(framework::BinaryWriter& writer,
+                                            const std::vector<std::int32_t>& value)
 {
     writer.WriteInt32(static_cast<std::int32_t>(value.size()));
-    for (const std::int32_t v : value) writer.WriteInt32(v);
+    for (const std::int32_t v : value)
+        writer.WriteInt32(v);
 }
 
 void BinaryWriterExtension::WriteVector2(framework::BinaryWriter& writer, engine::Vector2 value)

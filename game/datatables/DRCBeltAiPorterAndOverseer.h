@@ -26,8 +26,7 @@ public:
 private:
     friend class DataRow<DRCBeltAiPorterAndOverseer>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("CardLevel", self.m_CardLevel);

@@ -23,8 +23,7 @@ public:
 private:
     friend class DataRow<DRCBeltItems>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("Level", self.m_Level);

@@ -29,8 +29,7 @@ public:
 private:
     friend class DataRow<DRCBeltUpgradeConfig>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("MinUserLevel", self.m_MinUserLevel);

@@ -24,8 +24,7 @@ public:
 private:
     friend class DataRow<DRFactoryUpgradeConfig>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("CardLevelId", self.m_CardLevelId);

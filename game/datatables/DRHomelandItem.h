@@ -24,8 +24,7 @@ public:
 private:
     friend class DataRow<DRHomelandItem>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("Type", self.m_Type);

@@ -31,8 +31,7 @@ public:
 private:
     friend class DataRow<DRItem>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("Desc", self.m_Desc);

@@ -1,5 +1,5 @@
-// A catalogue of match-3 collections. It has no parsers of its own: the base ones refuse every row, so a table
-// of it with any row fails to read.
+// A catalogue of match-3 collections. It has no parsers of its own: the base ones refuse every row, so a
+// table of it with any row fails to read.
 #pragma once
 
 #include <string>

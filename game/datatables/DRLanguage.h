@@ -19,8 +19,7 @@ public:
 private:
     friend class DataRow<DRLanguage>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("English", self.m_English);

@@ -21,8 +21,7 @@ public:
 private:
     friend class DataRow<DRLevel>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("EnvironmentAssetId", self.m_EnvironmentAssetId);

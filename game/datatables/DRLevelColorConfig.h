@@ -22,8 +22,7 @@ public:
 private:
     friend class DataRow<DRLevelColorConfig>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("RecruitmentPorter", self.m_RecruitmentPorter);

@@ -34,8 +34,7 @@ public:
 private:
     friend class DataRow<DRProps>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("Desc", self.m_Desc);

@@ -19,8 +19,7 @@ public:
 private:
     friend class DataRow<DRRankNameConfig>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("Name", self.m_Name);

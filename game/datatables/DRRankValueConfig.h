@@ -1,8 +1,8 @@
 // The rivals of the rank ladder, one a row, with the bounds of their cash.
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -31,8 +31,7 @@ public:
 private:
     friend class DataRow<DRRankValueConfig>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("Rank", self.m_Rank);

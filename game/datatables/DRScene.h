@@ -20,8 +20,7 @@ public:
 private:
     friend class DataRow<DRScene>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("AssetName", self.m_AssetName);

@@ -25,8 +25,7 @@ public:
 private:
     friend class DataRow<DRSkin>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("PriceType", self.m_PriceType);

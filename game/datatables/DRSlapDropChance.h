@@ -21,8 +21,7 @@ public:
 private:
     friend class DataRow<DRSlapDropChance>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("DropId", self.m_DropId);

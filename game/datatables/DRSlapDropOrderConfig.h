@@ -18,8 +18,7 @@ public:
 private:
     friend class DataRow<DRSlapDropOrderConfig>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("DropIndex", self.m_DropIndex);

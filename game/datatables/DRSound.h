@@ -28,8 +28,7 @@ public:
 private:
     friend class DataRow<DRSound>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("AssetId", self.m_AssetId);

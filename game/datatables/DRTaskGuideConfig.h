@@ -26,8 +26,7 @@ public:
 private:
     friend class DataRow<DRTaskGuideConfig>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("LevelId", self.m_LevelId);

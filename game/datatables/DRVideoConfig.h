@@ -26,8 +26,7 @@ public:
 private:
     friend class DataRow<DRVideoConfig>;
 
-    template <typename Self, typename Visit>
-    static void VisitFields(Self& self, Visit& visit)
+    template <typename Self, typename Visit> static void VisitFields(Self& self, Visit& visit)
     {
         visit("Id", self.m_Id);
         visit("UID", self.m_UID);

@@ -1,5 +1,5 @@
-// The shared body of every row class: one list of fields drives the text parser, the binary parser, the binary
-// writer and the comparison, so the forms cannot drift apart.
+// The shared body of every row class: one list of fields drives the text parser, the binary parser, the
+// binary writer and the comparison, so the forms cannot drift apart.
 #pragma once
 
 #include <cstdint>
@@ -32,8 +32,7 @@ public:
     // After the last field: nothing may follow it.
     void Finish() const { m_reader.ExpectEnd(m_last); }
 
-    template <typename F>
-    void operator()(std::string_view name, F& field)
+    template <typename F> void operator()(std::string_view name, F& field)
     {
         m_last = name;
         const TextRowReader::Cell cell = m_reader.Next(name);
@@ -55,7 +54,10 @@ private:
     static void Parse(std::string_view t, double& f) { f = DataTableExtension::ParseDouble(t); }
     static void Parse(std::string_view t, bool& f) { f = DataTableExtension::ParseBoolean(t); }
     static void Parse(std::string_view t, std::string& f) { f = std::string(t); }
-    static void Parse(std::string_view t, std::vector<std::int32_t>& f) { f = DataTableExtension::ParseInt32Array(t); }
+    static void Parse(std::string_view t, std::vector<std::int32_t>& f)
+    {
+        f = DataTableExtension::ParseInt32Array(t);
+    }
     static void Parse(std::string_view t, engine::Vector3& f) { f = DataTableExtension::ParseVector3(t); }
 
     TextRowReader m_reader;
@@ -75,13 +77,12 @@ public:
     void Finish() const
     {
         if (m_reader.Remaining() != 0)
-            throw framework::BinaryReadError(m_reader.Position(),
-                                             "the record has " + std::to_string(m_reader.Remaining()) +
-                                                 " byte(s) after its last field `" + std::string(m_last) + "`");
+            throw framework::BinaryReadError(
+                m_reader.Position(), "the record has " + std::to_string(m_reader.Remaining()) +
+                                         " byte(s) after its last field `" + std::string(m_last) + "`");
     }
 
-    template <typename F>
-    void operator()(std::string_view name, F& field)
+    template <typename F> void operator()(std::string_view name, F& field)
     {
         m_last = name;
         try
@@ -129,26 +130,22 @@ private:
     framework::BinaryWriter& m_writer;
 };
 
-using FieldValue = std::variant<std::int32_t, std::int64_t, float, double, bool, std::string, std::vector<std::int32_t>, engine::Vector3>;
+using FieldValue = std::variant<std::int32_t, std::int64_t, float, double, bool, std::string,
+                                std::vector<std::int32_t>, engine::Vector3>;
 
 class CollectVisitor
 {
 public:
-    template <typename F>
-    void operator()(std::string_view, const F& f)
-    {
-        values.emplace_back(f);
-    }
+    template <typename F> void operator()(std::string_view, const F& f) { values.emplace_back(f); }
     std::vector<FieldValue> values;
 };
 
 } // namespace detail
 
 // Row classes derive from DataRow<Self> and give a static VisitFields(self, visit) that calls
-// visit("Name", self.m_Name) for the id and every field in file order. A private GeneratePropertyArray(), when
-// a row class has one, runs after either parser.
-template <typename Derived>
-class DataRow : public framework::DataRowBase
+// visit("Name", self.m_Name) for the id and every field in file order. A private GeneratePropertyArray(),
+// when a row class has one, runs after either parser.
+template <typename Derived> class DataRow : public framework::DataRowBase
 {
 public:
     int Id() const override { return m_Id; }
@@ -194,7 +191,7 @@ protected:
 private:
     void AfterParse()
     {
-        if constexpr (requires(Derived& d) { d.GeneratePropertyArray(); })
+        if constexpr (requires(Derived & d) { d.GeneratePropertyArray(); })
         {
             static_cast<Derived&>(*this).GeneratePropertyArray();
         }

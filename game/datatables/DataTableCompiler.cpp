@@ -58,7 +58,8 @@ DataTableCompiler::Result DataTableCompiler::Compile(std::string_view rowName, s
     Result result;
     framework::DataTableManager manager;
     DataTableRegistry::RegisterAll(manager);
-    const std::string rowType = std::string(DataTableExtension::DataRowClassPrefixName) + std::string(rowName);
+    const std::string rowType =
+        std::string(DataTableExtension::DataRowClassPrefixName) + std::string(rowName);
     framework::DataTableBase* table = manager.CreateDataTable(rowType);
     if (!table)
     {
@@ -80,8 +81,8 @@ DataTableCompiler::Result DataTableCompiler::Compile(std::string_view rowName, s
         framework::BinaryWriter record;
         if (!table->GetDataRowAt(i).WriteDataRow(record))
         {
-            result.error = Location(fileName, LineOfRow(text, static_cast<std::size_t>(i)), 1) + "the row class " +
-                           rowType + " has no binary form";
+            result.error = Location(fileName, LineOfRow(text, static_cast<std::size_t>(i)), 1) +
+                           "the row class " + rowType + " has no binary form";
             return result;
         }
         file.Write7BitEncodedInt32(static_cast<std::int32_t>(record.Size()));
@@ -101,8 +102,9 @@ DataTableCompiler::Result DataTableCompiler::Compile(std::string_view rowName, s
     {
         if (i >= check->Count() || !check->GetDataRowAt(i).Equals(table->GetDataRowAt(i)))
         {
-            result.error = Location(fileName, LineOfRow(text, static_cast<std::size_t>(i)), 1) + "row with id " +
-                           std::to_string(table->GetDataRowAt(i).Id()) + " reads back different from its binary form";
+            result.error = Location(fileName, LineOfRow(text, static_cast<std::size_t>(i)), 1) +
+                           "row with id " + std::to_string(table->GetDataRowAt(i).Id()) +
+                           " reads back different from its binary form";
             return result;
         }
     }

@@ -20,8 +20,8 @@ public:
         std::string error; // "file:line:column: message" when not ok
     };
 
-    // Compiles the rows of table `rowName` ("Item" for the row class DRItem). `fileName` only names the source
-    // in error messages.
+    // Compiles the rows of table `rowName` ("Item" for the row class DRItem). `fileName` only names the
+    // source in error messages.
     static Result Compile(std::string_view rowName, std::string_view text, std::string_view fileName);
 
     // The row name of a source file: its file name without folder and extension.

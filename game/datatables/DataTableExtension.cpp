@@ -21,8 +21,10 @@ bool IsWhite(char c)
 
 std::string_view TrimWhite(std::string_view s)
 {
-    while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsWhite(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsWhite(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -43,8 +45,7 @@ std::vector<std::string_view> Split(std::string_view value, char separator)
     }
 }
 
-template <typename F>
-F ParseFloating(std::string_view value, const char* kind)
+template <typename F> F ParseFloating(std::string_view value, const char* kind)
 {
     std::string_view s = TrimWhite(value);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
@@ -67,14 +68,16 @@ std::vector<float> ParseFloats(std::string_view value, std::size_t count, const 
                                     std::to_string(count) + " comma-separated components");
     }
     std::vector<float> result;
-    for (std::size_t i = 0; i < count; ++i) result.push_back(DataTableExtension::ParseSingle(parts[i]));
+    for (std::size_t i = 0; i < count; ++i)
+        result.push_back(DataTableExtension::ParseSingle(parts[i]));
     return result;
 }
 
 } // namespace
 
-bool DataTableExtension::LoadDataTable(framework::DataTableManager& dataTableManager, std::string_view dataTableName,
-                                       const std::string& dataTableAssetName, framework::UserData userData)
+bool DataTableExtension::LoadDataTable(framework::DataTableManager& dataTableManager,
+                                       std::string_view dataTableName, const std::string& dataTableAssetName,
+                                       framework::UserData userData)
 {
     if (dataTableName.empty()) return false;
     const auto parts = Split(dataTableName, '_');
@@ -92,7 +95,8 @@ bool DataTableExtension::LoadDataTable(framework::DataTableManager& dataTableMan
 namespace
 {
 // A decimal integer within [min, max]; `what` names the width in the message.
-std::int64_t ParseInteger(std::string_view value, std::string_view s, std::int64_t min, std::uint64_t max, const char* what)
+std::int64_t ParseInteger(std::string_view value, std::string_view s, std::int64_t min, std::uint64_t max,
+                          const char* what)
 {
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-'))
@@ -119,7 +123,8 @@ std::int64_t ParseInteger(std::string_view value, std::string_view s, std::int64
 
 std::int32_t DataTableExtension::ParseInt32(std::string_view value)
 {
-    return static_cast<std::int32_t>(ParseInteger(value, TrimWhite(value), std::numeric_limits<std::int32_t>::min(),
+    return static_cast<std::int32_t>(ParseInteger(value, TrimWhite(value),
+                                                  std::numeric_limits<std::int32_t>::min(),
                                                   std::numeric_limits<std::int32_t>::max(), "32-bit"));
 }
 
@@ -142,7 +147,8 @@ double DataTableExtension::ParseDouble(std::string_view value)
 bool DataTableExtension::ParseBoolean(std::string_view value)
 {
     const std::string_view s = TrimWhite(value);
-    auto equalsNoCase = [s](std::string_view word) {
+    auto equalsNoCase = [s](std::string_view word)
+    {
         if (s.size() != word.size()) return false;
         for (std::size_t i = 0; i < s.size(); ++i)
         {
@@ -160,7 +166,8 @@ std::vector<std::int32_t> DataTableExtension::ParseInt32Array(std::string_view v
 {
     // An empty cell is not an empty array: its one component fails to parse.
     std::vector<std::int32_t> result;
-    for (const std::string_view part : Split(value, ComponentSeparator)) result.push_back(ParseInt32(part));
+    for (const std::string_view part : Split(value, ComponentSeparator))
+        result.push_back(ParseInt32(part));
     return result;
 }
 
@@ -205,7 +212,8 @@ Color32 DataTableExtension::ParseColor32(std::string_view value)
     const auto parts = Split(value, ComponentSeparator);
     if (parts.size() < 4)
     {
-        throw std::invalid_argument("'" + std::string(value) + "' is not an 8-bit colour: it needs 4 components");
+        throw std::invalid_argument("'" + std::string(value) +
+                                    "' is not an 8-bit colour: it needs 4 components");
     }
     std::uint8_t c[4];
     for (int i = 0; i < 4; ++i)

@@ -2,7 +2,6 @@
 #include "game/datatables/DataTableRegistry.h"
 
 #include "framework/datatable/DataTableManager.h"
-#include "game/datatables/DataTableExtension.h"
 #include "game/datatables/DRAdModule.h"
 #include "game/datatables/DRCBeltAiPorterAndOverseer.h"
 #include "game/datatables/DRCBeltItems.h"
@@ -41,6 +40,7 @@
 #include "game/datatables/DRTransportation.h"
 #include "game/datatables/DRUIForm.h"
 #include "game/datatables/DRVideoConfig.h"
+#include "game/datatables/DataTableExtension.h"
 
 namespace Quindle
 {
@@ -48,8 +48,7 @@ namespace Quindle
 namespace
 {
 
-template <typename T>
-void Register(framework::DataTableManager& manager)
+template <typename T> void Register(framework::DataTableManager& manager)
 {
     manager.RegisterDataRowType<T>(std::string(DataTableExtension::DataRowClassPrefixName) + T::TableName);
 }

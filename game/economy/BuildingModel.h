@@ -1,4 +1,5 @@
-// The stored state of one world stage: its buildings with their resources, pending price floors, unlocked items and product choices.
+// The stored state of one world stage: its buildings with their resources, pending price floors, unlocked
+// items and product choices.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +18,8 @@ struct BuildingData
 {
     int id = 0;
     int level = 1;
-    std::vector<int> resourceType;   // 1 is cash
-    std::vector<int> resourceCount;  // whole amounts, parallel to resourceType
+    std::vector<int> resourceType;  // 1 is cash
+    std::vector<int> resourceCount; // whole amounts, parallel to resourceType
     std::vector<engine::Decimal> resourceDecimalCount;
 
     static BuildingData Create(int id, std::vector<int> counts = {}, std::vector<int> types = {},

@@ -115,7 +115,8 @@ bool BuildingProxy::GrantInitialIncome(int stage)
     if (!row || !items) return false;
     // The count is only a hint for cash; the decimal carries the amount, which can pass 32 bits.
     const auto count = static_cast<int>(std::min<std::int64_t>(row->InitialIncome(), INT32_MAX));
-    return items->AddItem(ItemProxy::CashId, count, CoinTransferType::Undefine, engine::Decimal(row->InitialIncome()));
+    return items->AddItem(ItemProxy::CashId, count, CoinTransferType::Undefine,
+                          engine::Decimal(row->InitialIncome()));
 }
 
 void BuildingProxy::RemoveOldSave()
@@ -128,18 +129,21 @@ void BuildingProxy::RemoveOldSave()
     const UserProxy* user = ProxyManager::GetUserProxy();
     const int maxLevel = user ? user->MaxLevel() : 1;
     bool changed = false;
-    const auto remove = [&](int stage) {
+    const auto remove = [&](int stage)
+    {
         if (!HasStoredModel(KeyFor(stage))) return;
         RemoveStoredModel(KeyFor(stage));
         changed = true;
     };
     if (VersionTool::IsWithin(version, "5.0.0", "5.0.5") && engine::Preferences::GetInt(marker505, 0) == 0)
     {
-        for (int s = 1; s <= maxLevel; ++s) remove(s);
+        for (int s = 1; s <= maxLevel; ++s)
+            remove(s);
     }
     else if (VersionTool::Compare(version, "5.0.6") <= 0 && engine::Preferences::GetInt(marker506, 0) == 0)
     {
-        for (int s = 2; s <= std::min(4, maxLevel); ++s) remove(s);
+        for (int s = 2; s <= std::min(4, maxLevel); ++s)
+            remove(s);
         if (maxLevel == 2) changed |= GrantInitialIncome(2);
     }
     else if (VersionTool::Compare(version, "5.0.8") <= 0 && engine::Preferences::GetInt(marker508, 0) == 0)
@@ -215,10 +219,12 @@ void BuildingProxy::RepairStageOnce()
     std::vector<BuildingData> buildings;
     if (!HasId(layout->InitBuildings, -1))
     {
-        for (int id : layout->InitBuildings) buildings.push_back(BuildingData::Create(id));
+        for (int id : layout->InitBuildings)
+            buildings.push_back(BuildingData::Create(id));
     }
     std::vector<UnlockBuildingData> pending;
-    for (int id : layout->InitUnlockFloors) pending.push_back(UnlockBuildingData::Create(id));
+    for (int id : layout->InitUnlockFloors)
+        pending.push_back(UnlockBuildingData::Create(id));
     m_model.Buildings = buildings;
     m_model.UnlockBuildings = pending;
     Buildings = std::move(buildings);
@@ -236,9 +242,11 @@ void BuildingProxy::RepairStageOnce()
             if (Buildings->size() >= n) break;
             const StageLayout::PriceFloor* entry = layout->FindPriceFloor(floor.id);
             if (!entry) continue;
-            for (int id : entry->UnlockItems) Buildings->push_back(BuildingData::Create(id));
+            for (int id : entry->UnlockItems)
+                Buildings->push_back(BuildingData::Create(id));
             UnlockBuilding(floor.id);
-            for (int next : entry->UnlockDependence) UnlockBuildings.push_back(UnlockBuildingData::Create(next));
+            for (int next : entry->UnlockDependence)
+                UnlockBuildings.push_back(UnlockBuildingData::Create(next));
             progressed = true;
         }
     }
@@ -257,7 +265,8 @@ void BuildingProxy::DoSave(const std::string& key, const BuildingModel& model)
     if (copy.Buildings)
     {
         for (BuildingData& b : *copy.Buildings)
-            for (engine::Decimal& amount : b.resourceDecimalCount) amount = engine::Decimal::Round(amount);
+            for (engine::Decimal& amount : b.resourceDecimalCount)
+                amount = engine::Decimal::Round(amount);
     }
     SaveSnapshot(key, std::move(copy));
 }
@@ -286,7 +295,8 @@ void BuildingProxy::EnterNewLevel(const StageLayout& layout)
                 {
                     // The whole count is capped at 32 bits; the decimal carries the full pile.
                     const auto count = static_cast<int>(std::min<std::int64_t>(layout.InitCoin, INT32_MAX));
-                    buildings.push_back(BuildingData::Create(id, {count}, {1}, {engine::Decimal(layout.InitCoin)}));
+                    buildings.push_back(
+                        BuildingData::Create(id, {count}, {1}, {engine::Decimal(layout.InitCoin)}));
                 }
                 else
                     buildings.push_back(BuildingData::Create(id));
@@ -297,7 +307,8 @@ void BuildingProxy::EnterNewLevel(const StageLayout& layout)
     if (!m_model.UnlockBuildings)
     {
         std::vector<UnlockBuildingData> pending;
-        for (int id : layout.InitUnlockFloors) pending.push_back(UnlockBuildingData::Create(id));
+        for (int id : layout.InitUnlockFloors)
+            pending.push_back(UnlockBuildingData::Create(id));
         m_model.UnlockBuildings = std::move(pending);
     }
     if (!m_model.UnlockedItemIds) m_model.UnlockedItemIds.emplace();
@@ -404,7 +415,8 @@ void BuildingProxy::SaveProductPriceMulti(int stage, int productId, int percent)
 engine::Decimal BuildingProxy::GetProductMultiValue(int stage, int productId) const
 {
     const auto it = ProductUserSelectPriceMap.find(MapKey(stage, productId));
-    const std::optional<int> percent = it == ProductUserSelectPriceMap.end() ? std::nullopt : ParseInt(it->second);
+    const std::optional<int> percent =
+        it == ProductUserSelectPriceMap.end() ? std::nullopt : ParseInt(it->second);
     if (!percent) return engine::Decimal(1);
     return engine::Decimal(1) + engine::Decimal(static_cast<float>(*percent) * 0.01f);
 }
@@ -476,7 +488,8 @@ void BuildingProxy::ClearTreasuryCash(int stage)
     if (!layout) return;
     // Only the piles of the stage's sales points: a store's barrier keeps what it holds.
     for (BuildingData* b : CashBuildings(*model, *layout))
-        for (engine::Decimal& amount : b->resourceDecimalCount) amount = engine::Decimal(0);
+        for (engine::Decimal& amount : b->resourceDecimalCount)
+            amount = engine::Decimal(0);
     if (model == &m_model) Buildings = m_model.Buildings;
     DoSave(KeyFor(stage), *model);
 }
@@ -502,7 +515,8 @@ void BuildingProxy::AddTreasuryCash(int stage, std::int64_t coins)
             const std::int64_t g = EconomyMath::WholePart64(amount);
             const std::int64_t add =
                 total < 1 ? coins / m
-                          : static_cast<std::int64_t>(static_cast<double>(g) / static_cast<double>(total) * static_cast<double>(coins));
+                          : static_cast<std::int64_t>(static_cast<double>(g) / static_cast<double>(total) *
+                                                      static_cast<double>(coins));
             amount = engine::Decimal(EconomyMath::AddClamped64(g, add));
         }
     }
@@ -526,7 +540,8 @@ void BuildingProxy::CheckAndCreateOldSave()
         std::vector<int> unlocked;
         for (const StageLayout::PriceFloor& floor : layout->allPriceConfig)
         {
-            if (StartsWith(floor.AssetName, "AdPriceFloor#") || StartsWith(floor.AssetName, "StoreAdPriceFloor#"))
+            if (StartsWith(floor.AssetName, "AdPriceFloor#") ||
+                StartsWith(floor.AssetName, "StoreAdPriceFloor#"))
             {
                 pending.push_back(UnlockBuildingData::Create(floor.Index));
                 continue;
@@ -535,7 +550,8 @@ void BuildingProxy::CheckAndCreateOldSave()
             for (int id : floor.UnlockItems)
             {
                 const StageLayout::Building* entry = layout->FindBuilding(id);
-                if (entry && (StartsWith(entry->AssetName, "AreaBlock#") || StartsWith(entry->AssetName, "StoreBlock#")))
+                if (entry && (StartsWith(entry->AssetName, "AreaBlock#") ||
+                              StartsWith(entry->AssetName, "StoreBlock#")))
                     continue;
                 if (HasId(unlocked, id)) continue;
                 buildings.push_back(BuildingData::Create(id));

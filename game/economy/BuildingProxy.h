@@ -1,4 +1,5 @@
-// The world-stage proxy: per-stage buildings, price floors, unlocked items, product choices and treasury cash.
+// The world-stage proxy: per-stage buildings, price floors, unlocked items, product choices and treasury
+// cash.
 #pragma once
 
 #include <cstdint>

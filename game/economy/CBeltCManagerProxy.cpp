@@ -55,9 +55,12 @@ int CBeltCManagerProxy::GetCurrentUpgradeLevel(int cBeltBuildingId, CBCUpgradeTy
     const CBeltCManagerData& data = GetCBeltCManagerData(cBeltBuildingId);
     switch (type)
     {
-    case CBCUpgradeType::WorkerSpeed: return data.WorkerSpeedLevel;
-    case CBCUpgradeType::LessSleep: return data.LessSleepLevel;
-    case CBCUpgradeType::GoodsStorageCapacity: return data.GoodsStorageCapacityLevel;
+    case CBCUpgradeType::WorkerSpeed:
+        return data.WorkerSpeedLevel;
+    case CBCUpgradeType::LessSleep:
+        return data.LessSleepLevel;
+    case CBCUpgradeType::GoodsStorageCapacity:
+        return data.GoodsStorageCapacityLevel;
     }
     return 0;
 }
@@ -65,7 +68,8 @@ int CBeltCManagerProxy::GetCurrentUpgradeLevel(int cBeltBuildingId, CBCUpgradeTy
 void CBeltCManagerProxy::SetDataLevelUp(int cBeltBuildingId, CBCUpgradeType type)
 {
     const int partner = TryGetLinkBulidingId(cBeltBuildingId);
-    auto raise = [this, type](int line) {
+    auto raise = [this, type](int line)
+    {
         CBeltCManagerData& data = GetCBeltCManagerData(line);
         int& level = type == CBCUpgradeType::WorkerSpeed ? data.WorkerSpeedLevel : data.LessSleepLevel;
         level = EconomyMath::AddClamped(level, 1);

@@ -38,10 +38,13 @@ const DRCBeltUpgradeConfig* CBLevelData::LevelUpgradeConfig() const
     {
         const int world = CurrentWorldLevel();
         const auto* table = ProxyManager::Table<DRCBeltUpgradeConfig>();
-        m_levelUpgradeConfig = table ? table->GetDataRow([&](const DRCBeltUpgradeConfig& r) {
-            return r.CBeltLevelMin() <= CBeltBuildingLev && CBeltBuildingLev <= r.CBeltLevelMax() &&
-                   r.MinUserLevel() <= world && world <= r.MaxUserLevel();
-        })
+        m_levelUpgradeConfig = table ? table->GetDataRow(
+                                           [&](const DRCBeltUpgradeConfig& r)
+                                           {
+                                               return r.CBeltLevelMin() <= CBeltBuildingLev &&
+                                                      CBeltBuildingLev <= r.CBeltLevelMax() &&
+                                                      r.MinUserLevel() <= world && world <= r.MaxUserLevel();
+                                           })
                                      : nullptr;
     }
     return *m_levelUpgradeConfig;
@@ -54,15 +57,16 @@ const DRCBeltUpgradeConfig* CBLevelData::LastLevelUpgradeConfig() const
         const int world = CurrentWorldLevel();
         const int last = std::max(1, CBeltBuildingLev - 1);
         const auto* table = ProxyManager::Table<DRCBeltUpgradeConfig>();
-        const auto inRange = [&](const DRCBeltUpgradeConfig& r) {
+        const auto inRange = [&](const DRCBeltUpgradeConfig& r)
+        {
             return r.CBeltLevelMin() <= last && last <= r.CBeltLevelMax() && r.MinUserLevel() <= world &&
                    world <= r.MaxUserLevel();
         };
         const DRCBeltUpgradeConfig* row = nullptr;
         if (table)
         {
-            row = table->GetDataRow(
-                [&](const DRCBeltUpgradeConfig& r) { return inRange(r) && r.BeltId() == CBeltBuildingId; });
+            row = table->GetDataRow([&](const DRCBeltUpgradeConfig& r)
+                                    { return inRange(r) && r.BeltId() == CBeltBuildingId; });
             if (!row) row = table->GetDataRow(inRange);
         }
         m_lastLevelUpgradeConfig = row;
@@ -76,10 +80,10 @@ const DRCBeltItems* CBLevelData::BeltItemConfig() const
     {
         const int world = CurrentWorldLevel();
         const auto* table = ProxyManager::Table<DRCBeltItems>();
-        m_beltItemConfig = table ? table->GetDataRow([&](const DRCBeltItems& r) {
-            return r.Level() == world && r.BuildingId() == CBeltBuildingId;
-        })
-                                 : nullptr;
+        m_beltItemConfig =
+            table ? table->GetDataRow([&](const DRCBeltItems& r)
+                                      { return r.Level() == world && r.BuildingId() == CBeltBuildingId; })
+                  : nullptr;
     }
     return *m_beltItemConfig;
 }
@@ -98,7 +102,8 @@ CBeltLevelProxy::CBeltLevelProxy(std::string proxyName) : BaseProxy(std::move(pr
 void CBeltLevelProxy::OnRegister()
 {
     const auto* table = ProxyManager::Table<DRCBeltAiPorterAndOverseer>();
-    CBeltAiPorterAndOverseerArray = table ? table->GetAllDataRows() : std::vector<const DRCBeltAiPorterAndOverseer*>{};
+    CBeltAiPorterAndOverseerArray =
+        table ? table->GetAllDataRows() : std::vector<const DRCBeltAiPorterAndOverseer*>{};
 }
 
 int CBeltLevelProxy::WorldLevel() const
@@ -116,18 +121,21 @@ void CBeltLevelProxy::RemoveOldSave()
     const UserProxy* user = ProxyManager::GetUserProxy();
     const int maxLevel = user ? user->MaxLevel() : 1;
     bool changed = false;
-    const auto remove = [&](int level) {
+    const auto remove = [&](int level)
+    {
         if (!HasStoredModel(KeyFor(level))) return;
         RemoveStoredModel(KeyFor(level));
         changed = true;
     };
     if (VersionTool::IsWithin(version, "5.0.0", "5.0.5") && engine::Preferences::GetInt(marker505, 0) != 1)
     {
-        for (int level = 1; level <= maxLevel; ++level) remove(level);
+        for (int level = 1; level <= maxLevel; ++level)
+            remove(level);
     }
     else if (VersionTool::Compare(version, "5.0.6") <= 0 && engine::Preferences::GetInt(marker506, 0) != 1)
     {
-        for (int level = 2; level <= std::min(4, maxLevel); ++level) remove(level);
+        for (int level = 2; level <= std::min(4, maxLevel); ++level)
+            remove(level);
     }
     else if (VersionTool::Compare(version, "5.0.8") <= 0 && engine::Preferences::GetInt(marker508, 0) != 1)
     {
@@ -181,14 +189,16 @@ void CBeltLevelProxy::SetDataLevelUp(int cBeltBuildingId)
 void CBeltLevelProxy::SetAiporterLevelUp(int cBeltBuildingId)
 {
     CBLevelData& data = GetCBLevelData(cBeltBuildingId);
-    if (data.CBeltAIPorterLev <= 19) data.CBeltAIPorterLev = GetAiPorterAndOverseerNextLevelNum(data.CBeltAIPorterLev);
+    if (data.CBeltAIPorterLev <= 19)
+        data.CBeltAIPorterLev = GetAiPorterAndOverseerNextLevelNum(data.CBeltAIPorterLev);
     Save();
 }
 
 void CBeltLevelProxy::SetOverseerDataLevelUp(int cBeltBuildingId)
 {
     CBLevelData& data = GetCBLevelData(cBeltBuildingId);
-    if (data.CBeltOverseerLev <= 19) data.CBeltOverseerLev = GetAiPorterAndOverseerNextLevelNum(data.CBeltOverseerLev);
+    if (data.CBeltOverseerLev <= 19)
+        data.CBeltOverseerLev = GetAiPorterAndOverseerNextLevelNum(data.CBeltOverseerLev);
     Save();
 }
 
@@ -232,7 +242,8 @@ PorterUpgradeCost CBeltLevelProxy::GetNextPorterLevelUpCost(int nowLevel, int cb
     return cost;
 }
 
-const DRCBeltAiPorterAndOverseer* CBeltLevelProxy::GetPorterOrOverseerData(int levelId, int cbeltBuildingId) const
+const DRCBeltAiPorterAndOverseer* CBeltLevelProxy::GetPorterOrOverseerData(int levelId,
+                                                                           int cbeltBuildingId) const
 {
     const int world = WorldLevel();
     for (const DRCBeltAiPorterAndOverseer* row : CBeltAiPorterAndOverseerArray)
@@ -299,8 +310,8 @@ float CBeltLevelProxy::CheckProductiveEfficiency(int level) const
     }
     const auto layout = ProxyManager::Layouts().ForStage(level);
     if (!layout) return 0.0f;
-    const auto n = static_cast<float>(std::count_if(layout->allBuildingConfig.begin(),
-                                                    layout->allBuildingConfig.end(), IsLine));
+    const auto n = static_cast<float>(
+        std::count_if(layout->allBuildingConfig.begin(), layout->allBuildingConfig.end(), IsLine));
     if (n == 0) return 0.0f;
     const float d = 20.0f * n;
     const float e = n * (level < 2 ? 3.0f : 20.0f);

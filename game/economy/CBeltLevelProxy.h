@@ -1,4 +1,5 @@
-// The production-line level proxy: per world level, each line's level and the levels of its AI porter and overseer.
+// The production-line level proxy: per world level, each line's level and the levels of its AI porter and
+// overseer.
 #pragma once
 
 #include <array>
@@ -94,8 +95,8 @@ public:
         int partner;
     };
     // Lines that level up together.
-    static constexpr std::array<LinkRow, 4> CBeltBuildingIdLink = {{{6, 701, 801}, {6, 801, 701}, {4, 701, 601},
-                                                                    {4, 601, 701}}};
+    static constexpr std::array<LinkRow, 4> CBeltBuildingIdLink = {
+        {{6, 701, 801}, {6, 801, 701}, {4, 701, 601}, {4, 601, 701}}};
     // Porter and overseer steps when grouped upgrades are on.
     static constexpr std::array<int, 5> AiPorterAndOverseerUpgradePoints = {1, 5, 10, 15, 20};
 
@@ -111,9 +112,18 @@ public:
     void NewData();
     // The line's record, created (unsaved) when missing.
     CBLevelData& GetCBLevelData(int cBeltBuildingId);
-    int GetCurrentUpgradeLevel(int cBeltBuildingId) { return GetCBLevelData(cBeltBuildingId).CBeltBuildingLev; }
-    int GetCurrentCBeltAIPorterLevel(int cBeltBuildingId) { return GetCBLevelData(cBeltBuildingId).CBeltAIPorterLev; }
-    int GetCurrentCBeltOverseerLevel(int cBeltBuildingId) { return GetCBLevelData(cBeltBuildingId).CBeltOverseerLev; }
+    int GetCurrentUpgradeLevel(int cBeltBuildingId)
+    {
+        return GetCBLevelData(cBeltBuildingId).CBeltBuildingLev;
+    }
+    int GetCurrentCBeltAIPorterLevel(int cBeltBuildingId)
+    {
+        return GetCBLevelData(cBeltBuildingId).CBeltAIPorterLev;
+    }
+    int GetCurrentCBeltOverseerLevel(int cBeltBuildingId)
+    {
+        return GetCBLevelData(cBeltBuildingId).CBeltOverseerLev;
+    }
     int GetCbeltLevelMax() const;
     int GetOverseerAndAiporterMaxLevel() const { return 20; }
 

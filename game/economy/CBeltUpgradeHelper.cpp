@@ -238,18 +238,23 @@ int CBeltUpgradeHelper::GetCbeltCarAssetId(int cbeltLev)
     return GetCbeltLevelIndexShow(cbeltLev) + 10 * WorldLevel() + 209990;
 }
 
-std::string CBeltUpgradeHelper::GetLevelPicName(UpgradeCellType cellType, int level, const ConveyorBelt* belt) const
+std::string CBeltUpgradeHelper::GetLevelPicName(UpgradeCellType cellType, int level,
+                                                const ConveyorBelt* belt) const
 {
-    if (cellType == UpgradeCellType::AIPorter) return "byg_" + std::to_string(GetAiporterAndOverObjIndexShow(level)) + "@2x";
-    if (cellType == UpgradeCellType::Overseer) return "lbg_" + std::to_string(GetAiporterAndOverObjIndexShow(level)) + "@2x";
+    if (cellType == UpgradeCellType::AIPorter)
+        return "byg_" + std::to_string(GetAiporterAndOverObjIndexShow(level)) + "@2x";
+    if (cellType == UpgradeCellType::Overseer)
+        return "lbg_" + std::to_string(GetAiporterAndOverObjIndexShow(level)) + "@2x";
     if (!belt || belt->Workers().empty()) return {};
     const Worker* worker = belt->Workers().front().Get();
     const int p = worker ? worker->TrueProductId() : -1;
     if (p == CarProductId || p == PlaneProductId)
-        return WorldLevel() == PlaneWorldLevel ? std::string("Helicopter") : std::to_string(GetCbeltCarAssetId(level));
+        return WorldLevel() == PlaneWorldLevel ? std::string("Helicopter")
+                                               : std::to_string(GetCbeltCarAssetId(level));
     if (p == -1)
     {
-        engine::Log::Info("The upgrade row of line " + std::to_string(belt->buildingId) + " has no picture: no product");
+        engine::Log::Info("The upgrade row of line " + std::to_string(belt->buildingId) +
+                          " has no picture: no product");
         return {};
     }
     const DRItem* row = ItemRow(p);
@@ -340,7 +345,8 @@ bool CBeltUpgradeHelper::ShouldShowWorkerUpgradeAnimation(int cBeltId) const
     return now && before && before->WorkerLv() < now->WorkerLv();
 }
 
-void CBeltUpgradeHelper::TryShowLevelPointUI(UpgradeCellType cellType, const ConveyorBelt* belt, const DRItem* createItem,
+void CBeltUpgradeHelper::TryShowLevelPointUI(UpgradeCellType cellType, const ConveyorBelt* belt,
+                                             const DRItem* createItem,
                                              const std::function<void()>& successAction) const
 {
     CBeltLevelProxy* levels = Levels();
@@ -348,7 +354,8 @@ void CBeltUpgradeHelper::TryShowLevelPointUI(UpgradeCellType cellType, const Con
     CBLevelData& data = levels->GetCBLevelData(belt->buildingId);
     if (cellType != UpgradeCellType::CBelt)
     {
-        const int level = cellType == UpgradeCellType::AIPorter ? data.CBeltAIPorterLev : data.CBeltOverseerLev;
+        const int level =
+            cellType == UpgradeCellType::AIPorter ? data.CBeltAIPorterLev : data.CBeltOverseerLev;
         for (int point : AiporterAndOverseerPoints)
             if (point == level && successAction) successAction();
         return;

@@ -42,9 +42,12 @@ inline const char* ProductLineUpgradeFromName(ProductLineUpgradeFromType t)
 {
     switch (t)
     {
-    case ProductLineUpgradeFromType::touch: return "touch";
-    case ProductLineUpgradeFromType::change: return "change";
-    case ProductLineUpgradeFromType::home: return "home";
+    case ProductLineUpgradeFromType::touch:
+        return "touch";
+    case ProductLineUpgradeFromType::change:
+        return "change";
+    case ProductLineUpgradeFromType::home:
+        return "home";
     }
     return "touch";
 }
@@ -127,7 +130,8 @@ public:
     // the line opens the level tip with the picture and sale price of its new stage.
     void TryShowLevelPointUI(UpgradeCellType cellType, const ConveyorBelt* belt, const DRItem* createItem,
                              const std::function<void()>& successAction) const;
-    void OpenUpgradeDialog(int cBeltId, ProductLineUpgradeFromType fromType, CBeltUpgradeRedPointGuideType guideType) const;
+    void OpenUpgradeDialog(int cBeltId, ProductLineUpgradeFromType fromType,
+                           CBeltUpgradeRedPointGuideType guideType) const;
 
     // The price row of a line level in the current world level (first match), or null.
     static const DRCBeltLevelPriceConfig* PriceRow(int worldLevel, int cBeltId, int beltLevel);

@@ -21,8 +21,10 @@ inline int AddClamped(int a, std::int64_t b)
 // The same for 64-bit totals (the upper floors' incomes).
 inline std::int64_t AddClamped64(std::int64_t a, std::int64_t b)
 {
-    if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
-    if (b < 0 && a < std::numeric_limits<std::int64_t>::min() - b) return std::numeric_limits<std::int64_t>::min();
+    if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b)
+        return std::numeric_limits<std::int64_t>::max();
+    if (b < 0 && a < std::numeric_limits<std::int64_t>::min() - b)
+        return std::numeric_limits<std::int64_t>::min();
     return a + b;
 }
 
@@ -30,8 +32,10 @@ inline std::int64_t AddClamped64(std::int64_t a, std::int64_t b)
 inline std::int64_t WholePart64(const engine::Decimal& amount)
 {
     const engine::Decimal whole = engine::Decimal::Truncate(amount);
-    if (whole > engine::Decimal(std::numeric_limits<std::int64_t>::max())) return std::numeric_limits<std::int64_t>::max();
-    if (whole < engine::Decimal(std::numeric_limits<std::int64_t>::min())) return std::numeric_limits<std::int64_t>::min();
+    if (whole > engine::Decimal(std::numeric_limits<std::int64_t>::max()))
+        return std::numeric_limits<std::int64_t>::max();
+    if (whole < engine::Decimal(std::numeric_limits<std::int64_t>::min()))
+        return std::numeric_limits<std::int64_t>::min();
     return whole.ToInt64();
 }
 

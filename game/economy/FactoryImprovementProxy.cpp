@@ -49,9 +49,15 @@ int FactoryImprovementProxy::GetCurrentUpgradeLevel(int stage, FactoryUpgradeTyp
     int level = 0;
     switch (type)
     {
-    case FactoryUpgradeType::Speed: level = data.Speed; break;
-    case FactoryUpgradeType::SaleBonus: level = data.SaleBonus; break;
-    case FactoryUpgradeType::Capacity: level = data.Capacity; break;
+    case FactoryUpgradeType::Speed:
+        level = data.Speed;
+        break;
+    case FactoryUpgradeType::SaleBonus:
+        level = data.SaleBonus;
+        break;
+    case FactoryUpgradeType::Capacity:
+        level = data.Capacity;
+        break;
     }
     // A damaged save cannot buy more than the screen sells.
     return level < 0 ? 0 : level > MaxLevel ? MaxLevel : level;
@@ -62,9 +68,12 @@ float FactoryImprovementProxy::GetCurrentUpgradeLevelEffectValue(int stage, Fact
     const float level = static_cast<float>(GetCurrentUpgradeLevel(stage, type));
     switch (type)
     {
-    case FactoryUpgradeType::Speed: return level * SpeedPerLevel;
-    case FactoryUpgradeType::SaleBonus: return level * SaleBonusPerLevel;
-    case FactoryUpgradeType::Capacity: return level * CapacityPerLevel;
+    case FactoryUpgradeType::Speed:
+        return level * SpeedPerLevel;
+    case FactoryUpgradeType::SaleBonus:
+        return level * SaleBonusPerLevel;
+    case FactoryUpgradeType::Capacity:
+        return level * CapacityPerLevel;
     }
     return 0;
 }
@@ -76,9 +85,15 @@ void FactoryImprovementProxy::SetDataLevelUp(int stage, FactoryUpgradeType type)
     {
         switch (type)
         {
-        case FactoryUpgradeType::Speed: data->Speed = EconomyMath::AddClamped(data->Speed, 1); break;
-        case FactoryUpgradeType::SaleBonus: data->SaleBonus = EconomyMath::AddClamped(data->SaleBonus, 1); break;
-        case FactoryUpgradeType::Capacity: data->Capacity = EconomyMath::AddClamped(data->Capacity, 1); break;
+        case FactoryUpgradeType::Speed:
+            data->Speed = EconomyMath::AddClamped(data->Speed, 1);
+            break;
+        case FactoryUpgradeType::SaleBonus:
+            data->SaleBonus = EconomyMath::AddClamped(data->SaleBonus, 1);
+            break;
+        case FactoryUpgradeType::Capacity:
+            data->Capacity = EconomyMath::AddClamped(data->Capacity, 1);
+            break;
         }
     }
     Save();

@@ -55,8 +55,10 @@ void GameOfflineManager::AccumulateOnlineTime()
     const int total = engine::Preferences::GetInt(TOTAL_ONLINE_TIMES, 0);
     const double seconds = std::floor(engine::Time::TimeSinceStart());
     const int now = seconds >= 2147483647.0 ? 2147483647 : static_cast<int>(seconds);
-    const std::int64_t sum = std::max<std::int64_t>(0, static_cast<std::int64_t>(total) - lastOnlineMark) + now;
-    engine::Preferences::SetInt(TOTAL_ONLINE_TIMES, static_cast<int>(std::min<std::int64_t>(sum, 2147483647)));
+    const std::int64_t sum =
+        std::max<std::int64_t>(0, static_cast<std::int64_t>(total) - lastOnlineMark) + now;
+    engine::Preferences::SetInt(TOTAL_ONLINE_TIMES,
+                                static_cast<int>(std::min<std::int64_t>(sum, 2147483647)));
     lastOnlineMark = now;
 }
 

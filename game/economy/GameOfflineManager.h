@@ -1,4 +1,5 @@
-// Offline time tracking: the first entry, the last stop and the total online time, and the time away announced on return.
+// Offline time tracking: the first entry, the last stop and the total online time, and the time away
+// announced on return.
 #pragma once
 
 #include <chrono>

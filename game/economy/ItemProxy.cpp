@@ -22,7 +22,8 @@ ItemProxy::ItemProxy(std::string proxyName) : BaseProxy(std::move(proxyName))
     {
         if (ItemTables)
         {
-            for (const DRItem* row : ItemTables->GetAllDataRows()) m_model.items.push_back(Item{row->Id(), 0, {}});
+            for (const DRItem* row : ItemTables->GetAllDataRows())
+                m_model.items.push_back(Item{row->Id(), 0, {}});
         }
         Save();
     }
@@ -98,7 +99,8 @@ bool ItemProxy::AddItem(int itemId, int count, CoinTransferType /*coinTransferTy
     }
     if (itemId == CashId)
     {
-        if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddEarnCoin(EconomyMath::WholePart(decimalCount));
+        if (UserProxy* user = ProxyManager::GetUserProxy())
+            user->AddEarnCoin(EconomyMath::WholePart(decimalCount));
         EventManager::Instance().NotifyEvent(Constant::Event::CurrencyChange);
     }
     Save();

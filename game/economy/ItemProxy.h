@@ -96,10 +96,12 @@ public:
 
     // False, and no change, when the item table has no row for the id. Cash also counts towards the
     // earned-cash totals and announces the currency change.
-    bool AddItem(int itemId, int count, CoinTransferType coinTransferType, const engine::Decimal& decimalCount);
+    bool AddItem(int itemId, int count, CoinTransferType coinTransferType,
+                 const engine::Decimal& decimalCount);
     // False when the table has no row or nothing is held. The amount stops at 0; the count does not.
     // The balance is not checked: callers compare ItemDecimalCount with the price first.
-    bool UseItem(int itemId, int count, CoinTransferType coinTransferType, const engine::Decimal& decimalCount);
+    bool UseItem(int itemId, int count, CoinTransferType coinTransferType,
+                 const engine::Decimal& decimalCount);
 
     void ClearItems();
     void ClearCash();

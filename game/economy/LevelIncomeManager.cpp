@@ -12,8 +12,8 @@
 #include "game/economy/PlayerBuffHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/meta/RewardedPropsManager.h"
-#include "game/ui/UIComponentExtend.h"
 #include "game/ui/UGuiForm.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/forms/UIMyFactory.h"
 
 namespace Quindle
@@ -44,11 +44,17 @@ void LevelIncomeManager::AddLevelCoin(const engine::Decimal& coin)
     UserProxy* user = ProxyManager::GetUserProxy();
     if (!user) return;
     const FactoryImprovementProxy* improvements = ProxyManager::GetFactoryImprovementProxy();
-    const float e = improvements ? improvements->GetCurrentUpgradeLevelEffectValue(user->Level(), FactoryUpgradeType::SaleBonus) : 0.0f;
+    const float e =
+        improvements
+            ? improvements->GetCurrentUpgradeLevelEffectValue(user->Level(), FactoryUpgradeType::SaleBonus)
+            : 0.0f;
     engine::Decimal c = engine::Decimal::Truncate(coin);
-    RewardedPropsManager* props = RewardedPropsManager::HasInstance() ? RewardedPropsManager::Instance() : nullptr;
-    if (props && props->IsRewardedPropsEventActive(RewardedPropsEventType::DoubleRevenue)) c = c * engine::Decimal(2);
-    c = c * engine::Decimal(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::Cash)) * engine::Decimal(e + 1);
+    RewardedPropsManager* props =
+        RewardedPropsManager::HasInstance() ? RewardedPropsManager::Instance() : nullptr;
+    if (props && props->IsRewardedPropsEventActive(RewardedPropsEventType::DoubleRevenue))
+        c = c * engine::Decimal(2);
+    c = c * engine::Decimal(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::Cash)) *
+        engine::Decimal(e + 1);
     user->AddLevelIncome(user->Level(), engine::Decimal::Truncate(c).ToInt64());
 }
 
@@ -67,7 +73,8 @@ std::int64_t LevelIncomeManager::GetTotalProductiveEffiency()
 {
     const UserProxy* user = ProxyManager::GetUserProxy();
     std::int64_t sum = 0;
-    for (int level = 2; user && level <= user->MaxLevel(); ++level) sum += GetProductiveEffiency(level);
+    for (int level = 2; user && level <= user->MaxLevel(); ++level)
+        sum += GetProductiveEffiency(level);
     return sum;
 }
 
@@ -75,7 +82,8 @@ void LevelIncomeManager::RefreshFactoryList()
 {
     framework::UIManager* ui = GameEntry::UI();
     if (!ui) return;
-    if (auto* list = dynamic_cast<UIMyFactory*>(UIComponentExtend::GetUIForm(*ui, FactoryListFormId))) list->RefreshIncome();
+    if (auto* list = dynamic_cast<UIMyFactory*>(UIComponentExtend::GetUIForm(*ui, FactoryListFormId)))
+        list->RefreshIncome();
 }
 
 void LevelIncomeManager::RefreshProductiveEfficiencyOnce()

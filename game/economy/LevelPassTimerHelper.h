@@ -1,4 +1,5 @@
-// Play time records: the time spent on the current world stage and the player's total play time, kept in the settings store.
+// Play time records: the time spent on the current world stage and the player's total play time, kept in the
+// settings store.
 #pragma once
 
 #include "engine/core/Component.h"

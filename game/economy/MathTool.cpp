@@ -96,14 +96,19 @@ std::int64_t MathTool::GetPrice(std::int64_t originPrice, int level, SmallLevelF
     const std::array<float, 8>* rates;
     switch (figureType)
     {
-    case SmallLevelFigureType::Figure1: rates = &Exp1LevelFigureRate; break;
-    case SmallLevelFigureType::Figure2: rates = &Exp2LevelFigureRate; break;
-    default: return originPrice;
+    case SmallLevelFigureType::Figure1:
+        rates = &Exp1LevelFigureRate;
+        break;
+    case SmallLevelFigureType::Figure2:
+        rates = &Exp2LevelFigureRate;
+        break;
+    default:
+        return originPrice;
     }
     const float x = (*rates)[static_cast<std::size_t>(level - 1)] * static_cast<float>(originPrice);
     // Nearest whole number, halves to even; large prices to the nearest ten.
-    const double rounded =
-        x >= 1000.0f ? static_cast<double>(std::nearbyint(x / 10.0f)) * 10.0 : static_cast<double>(std::nearbyint(x));
+    const double rounded = x >= 1000.0f ? static_cast<double>(std::nearbyint(x / 10.0f)) * 10.0
+                                        : static_cast<double>(std::nearbyint(x));
     if (rounded >= 9.0e18) return INT64_MAX;
     if (rounded <= -9.0e18) return INT64_MIN;
     return static_cast<std::int64_t>(rounded);

@@ -38,11 +38,16 @@ int* NewRecruitmentProxy::Member(RecruitmentUpgradeType type)
     NewRecruitmentData& data = GetNewRecruitmentData();
     switch (type)
     {
-    case RecruitmentUpgradeType::AIPorterNum: return &data.AIPorterNum;
-    case RecruitmentUpgradeType::AIPorterSpeed: return &data.AIPorterSpeed;
-    case RecruitmentUpgradeType::AIPorterCapacity: return &data.AIPorterCapacity;
-    case RecruitmentUpgradeType::OverSeerNum: return &data.OverSeerNum;
-    case RecruitmentUpgradeType::OverSeerSpeed: return &data.OverSeerSpeed;
+    case RecruitmentUpgradeType::AIPorterNum:
+        return &data.AIPorterNum;
+    case RecruitmentUpgradeType::AIPorterSpeed:
+        return &data.AIPorterSpeed;
+    case RecruitmentUpgradeType::AIPorterCapacity:
+        return &data.AIPorterCapacity;
+    case RecruitmentUpgradeType::OverSeerNum:
+        return &data.OverSeerNum;
+    case RecruitmentUpgradeType::OverSeerSpeed:
+        return &data.OverSeerSpeed;
     }
     return nullptr;
 }
@@ -61,25 +66,33 @@ int NewRecruitmentProxy::GetMaxLevel(RecruitmentUpgradeType type) const
     const int crew = stage < 0 ? 0 : FlowLineEachLevelArray[static_cast<std::size_t>(index)];
     switch (type)
     {
-    case RecruitmentUpgradeType::AIPorterNum: return crew;
-    case RecruitmentUpgradeType::OverSeerNum: return crew - 1;
-    default: return 3;
+    case RecruitmentUpgradeType::AIPorterNum:
+        return crew;
+    case RecruitmentUpgradeType::OverSeerNum:
+        return crew - 1;
+    default:
+        return 3;
     }
 }
 
 int NewRecruitmentProxy::GetCurrentLevelEffectValue(RecruitmentUpgradeType type, bool isRewardBoxSource)
 {
     const int level = isRewardBoxSource ? 3 : GetCurrentUpgradeLevel(type);
-    const auto speed = [level] {
-        return SpeedBonus[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(SpeedBonus.size()) - 1))];
+    const auto speed = [level]
+    {
+        return SpeedBonus[static_cast<std::size_t>(
+            std::clamp(level, 0, static_cast<int>(SpeedBonus.size()) - 1))];
     };
     switch (type)
     {
     case RecruitmentUpgradeType::AIPorterNum:
-    case RecruitmentUpgradeType::OverSeerNum: return level;
+    case RecruitmentUpgradeType::OverSeerNum:
+        return level;
     case RecruitmentUpgradeType::AIPorterSpeed:
-    case RecruitmentUpgradeType::OverSeerSpeed: return speed();
-    case RecruitmentUpgradeType::AIPorterCapacity: return EconomyMath::AddClamped(0, static_cast<std::int64_t>(level) * 5);
+    case RecruitmentUpgradeType::OverSeerSpeed:
+        return speed();
+    case RecruitmentUpgradeType::AIPorterCapacity:
+        return EconomyMath::AddClamped(0, static_cast<std::int64_t>(level) * 5);
     }
     return 0;
 }

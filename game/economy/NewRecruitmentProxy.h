@@ -1,4 +1,5 @@
-// The crew upgrade proxy: number, speed and capacity of the stage's AI porters, number and speed of its overseers.
+// The crew upgrade proxy: number, speed and capacity of the stage's AI porters, number and speed of its
+// overseers.
 #pragma once
 
 #include <array>

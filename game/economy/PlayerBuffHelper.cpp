@@ -26,16 +26,26 @@ PropsBuffType PlayerBuffHelper::ToPropsBuff(PlayerBuffType type)
 {
     switch (type)
     {
-    case PlayerBuffType::BossSpeed: return PropsBuffType::BossSpeed;
-    case PlayerBuffType::Cash: return PropsBuffType::Money;
-    case PlayerBuffType::BossCarry: return PropsBuffType::BossCapacity;
-    case PlayerBuffType::AiPorterSpeed: return PropsBuffType::PorterSpeed;
-    case PlayerBuffType::AiPorterCarry: return PropsBuffType::PorterCapacity;
-    case PlayerBuffType::OverseerHitCd: return PropsBuffType::OverseerCD;
-    case PlayerBuffType::WaiterSpeed: return PropsBuffType::WaitorSpeed;
-    case PlayerBuffType::WaiterCarry: return PropsBuffType::WaitorCapacity;
-    case PlayerBuffType::WorkerProductSpeed: return PropsBuffType::WorkerEffeciency;
-    case PlayerBuffType::Max: break;
+    case PlayerBuffType::BossSpeed:
+        return PropsBuffType::BossSpeed;
+    case PlayerBuffType::Cash:
+        return PropsBuffType::Money;
+    case PlayerBuffType::BossCarry:
+        return PropsBuffType::BossCapacity;
+    case PlayerBuffType::AiPorterSpeed:
+        return PropsBuffType::PorterSpeed;
+    case PlayerBuffType::AiPorterCarry:
+        return PropsBuffType::PorterCapacity;
+    case PlayerBuffType::OverseerHitCd:
+        return PropsBuffType::OverseerCD;
+    case PlayerBuffType::WaiterSpeed:
+        return PropsBuffType::WaitorSpeed;
+    case PlayerBuffType::WaiterCarry:
+        return PropsBuffType::WaitorCapacity;
+    case PlayerBuffType::WorkerProductSpeed:
+        return PropsBuffType::WorkerEffeciency;
+    case PlayerBuffType::Max:
+        break;
     }
     return PropsBuffType::BossSpeed;
 }
@@ -47,12 +57,17 @@ float PlayerBuffHelper::GetBuffValueType(PlayerBuffType type)
     const float raw = PropsBuffValue ? static_cast<float>(PropsBuffValue(ToPropsBuff(type))) : 0.0f;
     switch (type)
     {
-    case PlayerBuffType::BossCarry: return raw + FactoryImprovement(FactoryUpgradeType::Capacity);
+    case PlayerBuffType::BossCarry:
+        return raw + FactoryImprovement(FactoryUpgradeType::Capacity);
     case PlayerBuffType::AiPorterCarry:
-    case PlayerBuffType::WaiterCarry: return raw;
-    case PlayerBuffType::Cash: return 1 + raw * 0.01f;
-    case PlayerBuffType::WorkerProductSpeed: return raw * 0.01f + FactoryImprovement(FactoryUpgradeType::Speed);
-    default: return raw * 0.01f;
+    case PlayerBuffType::WaiterCarry:
+        return raw;
+    case PlayerBuffType::Cash:
+        return 1 + raw * 0.01f;
+    case PlayerBuffType::WorkerProductSpeed:
+        return raw * 0.01f + FactoryImprovement(FactoryUpgradeType::Speed);
+    default:
+        return raw * 0.01f;
     }
 }
 
@@ -63,7 +78,8 @@ void PlayerBuffHelper::Init()
 
 void PlayerBuffHelper::FreshAllBuffEffect()
 {
-    for (int t = 0; t <= 8; ++t) FreshBuffEffect(static_cast<PlayerBuffType>(t));
+    for (int t = 0; t <= 8; ++t)
+        FreshBuffEffect(static_cast<PlayerBuffType>(t));
 }
 
 void PlayerBuffHelper::FreshBuffEffect(PlayerBuffType type)
@@ -73,7 +89,8 @@ void PlayerBuffHelper::FreshBuffEffect(PlayerBuffType type)
         GameManager* gm = GameManager::Instance();
         Boss* boss = gm ? gm->boss() : nullptr;
         if (CarryItemHelper* carry = boss ? boss->Carry() : nullptr)
-            carry->SetCapacity(CarryItemHelper::BossCapacity + static_cast<int>(GetBuffValueType(PlayerBuffType::BossCarry)));
+            carry->SetCapacity(CarryItemHelper::BossCapacity +
+                               static_cast<int>(GetBuffValueType(PlayerBuffType::BossCarry)));
         if (gm) gm->ResetCarryProgressBar();
         return;
     }

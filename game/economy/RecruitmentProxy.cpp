@@ -128,14 +128,21 @@ void RecruitmentProxy::UpgardeSuccess(int porterId)
     AiPorterData* data = GetAiPorterData(porterId);
     if (!data || next.IsMax)
     {
-        engine::Log::Info("RecruitmentProxy: porter " + std::to_string(porterId) + " has no step left to buy");
+        engine::Log::Info("RecruitmentProxy: porter " + std::to_string(porterId) +
+                          " has no step left to buy");
         return;
     }
     switch (next._RecruitmentUpgradeType)
     {
-    case RecruitmentUpgradeType::Speed: data->ShoesLevel = 1; break;
-    case RecruitmentUpgradeType::Capacity: data->PushCartLevel = 1; break;
-    case RecruitmentUpgradeType::Porter: data->IsLock = false; break;
+    case RecruitmentUpgradeType::Speed:
+        data->ShoesLevel = 1;
+        break;
+    case RecruitmentUpgradeType::Capacity:
+        data->PushCartLevel = 1;
+        break;
+    case RecruitmentUpgradeType::Porter:
+        data->IsLock = false;
+        break;
     }
     Save();
 }

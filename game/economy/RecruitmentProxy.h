@@ -1,4 +1,5 @@
-// The recruitment proxy: the automatic porters of the current stage, what was bought for each, and the mega overseers.
+// The recruitment proxy: the automatic porters of the current stage, what was bought for each, and the mega
+// overseers.
 #pragma once
 
 #include <string>

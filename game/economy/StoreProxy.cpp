@@ -31,7 +31,8 @@ void StoreProxy::CheckStoreDataForCurrentLevel()
 {
     const int wanted = std::max(1, WorldLevel());
     if (static_cast<int>(m_model.StoreDataList.size()) >= wanted) return;
-    while (static_cast<int>(m_model.StoreDataList.size()) < wanted) m_model.StoreDataList.push_back(StoreData{1, {}});
+    while (static_cast<int>(m_model.StoreDataList.size()) < wanted)
+        m_model.StoreDataList.push_back(StoreData{1, {}});
     Save();
 }
 
@@ -47,7 +48,8 @@ void StoreProxy::CheckAndCreateOldSave()
     const int maxLevel = user ? user->MaxLevel() : 1;
     const int n = static_cast<int>(m_model.StoreDataList.size());
     if (n + 1 >= maxLevel) return;
-    for (int i = 0; i < maxLevel - 1 - n; ++i) m_model.StoreDataList.push_back(StoreData{19, {19, 19, 19, 19, 19}});
+    for (int i = 0; i < maxLevel - 1 - n; ++i)
+        m_model.StoreDataList.push_back(StoreData{19, {19, 19, 19, 19, 19}});
     Save();
 }
 
@@ -112,8 +114,11 @@ double StoreProxy::GetNextPorterLevelUpCostNum(int nowLevel) const
 
 bool StoreProxy::IsShowStoreLevelUpPointUI(int level, bool isStoreOrWaiter) const
 {
-    if (isStoreOrWaiter) return std::find(StoreUpgradePoints.begin(), StoreUpgradePoints.end(), level) != StoreUpgradePoints.end();
-    return std::find(WaiterUpgradePoints.begin(), WaiterUpgradePoints.end(), level) != WaiterUpgradePoints.end();
+    if (isStoreOrWaiter)
+        return std::find(StoreUpgradePoints.begin(), StoreUpgradePoints.end(), level) !=
+               StoreUpgradePoints.end();
+    return std::find(WaiterUpgradePoints.begin(), WaiterUpgradePoints.end(), level) !=
+           WaiterUpgradePoints.end();
 }
 
 } // namespace Quindle

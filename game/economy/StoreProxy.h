@@ -19,7 +19,7 @@ public:
 
     struct StoreData
     {
-        int StoreLevel = 0; // stored values below 2 read as 1
+        int StoreLevel = 0;                // stored values below 2 read as 1
         std::vector<int> StorePorterLevel; // by waiter id; 0 = not hired
 
         template <typename Self, typename Visit> static void VisitFields(Self& s, Visit& visit)

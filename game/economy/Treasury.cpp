@@ -93,7 +93,8 @@ engine::Vector3 Treasury::GetCoinPosition(int i) const
     const int L = std::max(1, a * static_cast<int>(restoreArea.y));
     const int layer = i / L;
     const int r = i % L;
-    return {static_cast<float>(r % a) * 0.85f, static_cast<float>(layer) * 0.33f, static_cast<float>(r / a) * 0.55f};
+    return {static_cast<float>(r % a) * 0.85f, static_cast<float>(layer) * 0.33f,
+            static_cast<float>(r / a) * 0.55f};
 }
 
 int Treasury::HeightIndex(int count, int layerSize)
@@ -107,7 +108,8 @@ void Treasury::PlaceLabel()
 {
     engine::Transform* label = bubbleImage.Get();
     if (!label) return;
-    const float h = std::clamp(static_cast<float>(HeightIndex(static_cast<int>(coins.size()))) * 0.3f + 3.0f, 3.0f, 7.0f);
+    const float h =
+        std::clamp(static_cast<float>(HeightIndex(static_cast<int>(coins.size()))) * 0.3f + 3.0f, 3.0f, 7.0f);
     label->SetPosition(GetTransform().GetPosition() + engine::Vector3{0, h, -2.5f});
 }
 
@@ -139,15 +141,18 @@ void Treasury::Init(Building& owner, int slot)
         record.resourceCount.push_back(0);
         record.resourceType.push_back(1);
     }
-    while (static_cast<int>(record.resourceDecimalCount.size()) < index + 1) record.resourceDecimalCount.push_back(engine::Decimal(0));
+    while (static_cast<int>(record.resourceDecimalCount.size()) < index + 1)
+        record.resourceDecimalCount.push_back(engine::Decimal(0));
     const engine::Decimal stored = record.resourceDecimalCount[static_cast<std::size_t>(index)];
     const DRItem* row = CashRow();
-    const std::int64_t whole = std::min<std::int64_t>(engine::Decimal::Truncate(stored).ToInt64(), MaxShownCashes);
+    const std::int64_t whole =
+        std::min<std::int64_t>(engine::Decimal::Truncate(stored).ToInt64(), MaxShownCashes);
     if (row && storagePoint)
         for (std::int64_t i = 0; i < whole; ++i)
         {
             auto* coin = UnitCreator::Instance().CreateUnit<Coin>(row->ItemAssetId(), storagePoint.Get(),
-                                                                  GetCoinPosition(static_cast<int>(i)), {}, {1, 1, 1}, true);
+                                                                  GetCoinPosition(static_cast<int>(i)), {},
+                                                                  {1, 1, 1}, true);
             if (!coin) continue;
             coin->Init(row);
             coins.emplace_back(coin);
@@ -171,7 +176,10 @@ void Treasury::AddCoin(const engine::Decimal& coin)
     if (!isBossInsideTreasury && !m_AutoCollectCash && record)
     {
         const FactoryImprovementProxy* improvements = ProxyManager::GetFactoryImprovementProxy();
-        const float b = improvements ? improvements->GetCurrentUpgradeLevelEffectValue(UserLevel(), FactoryUpgradeType::SaleBonus) : 0.0f;
+        const float b =
+            improvements
+                ? improvements->GetCurrentUpgradeLevelEffectValue(UserLevel(), FactoryUpgradeType::SaleBonus)
+                : 0.0f;
         bool second = false;
         if (++AddCoinCounter >= SalesPerAnalyticsPair)
         {
@@ -181,11 +189,13 @@ void Treasury::AddCoin(const engine::Decimal& coin)
         }
         const bool doubled = DoubleRevenue();
         amount = doubled ? coin * engine::Decimal(2) : coin;
-        amount = amount * engine::Decimal(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::Cash)) * engine::Decimal(b + 1);
+        amount = amount * engine::Decimal(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::Cash)) *
+                 engine::Decimal(b + 1);
         m_lastSale = {coin, amount, true};
         if (doubled) m_lastDoubledSale = m_lastSale;
         // The pile grows from what it holds now: a sale never loses one that came in the same save window.
-        while (static_cast<int>(record->resourceDecimalCount.size()) < index + 1) record->resourceDecimalCount.push_back(engine::Decimal(0));
+        while (static_cast<int>(record->resourceDecimalCount.size()) < index + 1)
+            record->resourceDecimalCount.push_back(engine::Decimal(0));
         floatCoin = record->resourceDecimalCount[static_cast<std::size_t>(index)] + amount;
         record->resourceDecimalCount[static_cast<std::size_t>(index)] = floatCoin;
         if (second) AnalyticsEvents::RecordTreasuryAdd2();
@@ -205,7 +215,8 @@ void Treasury::CreatCoinShow(const engine::Decimal& amount)
     const int count = static_cast<int>(std::max<double>(1, std::floor(static_cast<double>(k) * f)));
     if (count <= CoinsPerRound)
     {
-        for (int i = 0; i < count; ++i) CreateACoin();
+        for (int i = 0; i < count; ++i)
+            CreateACoin();
         return;
     }
     StopDelayedCreation();
@@ -216,7 +227,8 @@ engine::Routine Treasury::CreateCoinsDelay(int count)
 {
     for (int j = 0; static_cast<double>(j) < static_cast<double>(count) / CoinsPerRound; ++j)
     {
-        for (int i = 0; i < CoinsPerRound; ++i) CreateACoin();
+        for (int i = 0; i < CoinsPerRound; ++i)
+            CreateACoin();
         co_await engine::WaitForSeconds(0.1);
     }
 }
@@ -235,9 +247,11 @@ void Treasury::CreateACoin()
     engine::Ref<Treasury> self(this);
     if (isBossInsideTreasury)
     {
-        coin->FlyToPlayer([self] {
-            if (Treasury* t = self.Get()) t->CollectEffect();
-        });
+        coin->FlyToPlayer(
+            [self]
+            {
+                if (Treasury* t = self.Get()) t->CollectEffect();
+            });
         return;
     }
     engine::Transform& t = coin->GetTransform();
@@ -257,7 +271,8 @@ void Treasury::CollectEffect()
     if (now - startTimeStamp < CDms) return;
     startTimeStamp = now;
     Boss* boss = WorldBoss();
-    if (boss && boss->collectPoint) UnitCreator::Instance().CreateEffect(CollectEffectAssetId, boss->collectPoint.Get());
+    if (boss && boss->collectPoint)
+        UnitCreator::Instance().CreateEffect(CollectEffectAssetId, boss->collectPoint.Get());
 }
 
 engine::Routine Treasury::CollectCoins(std::vector<engine::Ref<Coin>> snapshot)
@@ -269,9 +284,11 @@ engine::Routine Treasury::CollectCoins(std::vector<engine::Ref<Coin>> snapshot)
     for (int i = 0; i < count; ++i)
     {
         if (Coin* coin = snapshot[static_cast<std::size_t>(i)].Get(); coin && !coin->recyled)
-            coin->FlyToPlayer([self] {
-                if (Treasury* t = self.Get()) t->CollectEffect();
-            });
+            coin->FlyToPlayer(
+                [self]
+                {
+                    if (Treasury* t = self.Get()) t->CollectEffect();
+                });
         if (i % interval == 0) co_await engine::WaitForEndOfFrame{};
     }
     PlaceLabel();
@@ -294,7 +311,8 @@ void Treasury::collectCash()
         items->AddItem(ItemProxy::CashId, EconomyMath::WholePart(amount), coinTransferType, amount);
     collectedTotal = collectedTotal + amount;
     const UserProxy* user = ProxyManager::GetUserProxy();
-    AnalyticsEvents::RecordGetMoney(amount, LevelPassTimerHelper::GetPlayerLifeTime(), user ? user->userModel().UsingTransport : 0);
+    AnalyticsEvents::RecordGetMoney(amount, LevelPassTimerHelper::GetPlayerLifeTime(),
+                                    user ? user->userModel().UsingTransport : 0);
     if (record && index < static_cast<int>(record->resourceDecimalCount.size()))
         record->resourceDecimalCount[static_cast<std::size_t>(index)] = engine::Decimal(0);
     floatCoin = engine::Decimal(0);
@@ -325,7 +343,8 @@ void Treasury::AutoCollectCash()
     StartRoutine(CollectCoins(coins));
     coins.clear();
     BuildingData* record = Record();
-    if (record && index < static_cast<int>(record->resourceDecimalCount.size()) && index < static_cast<int>(record->resourceCount.size()))
+    if (record && index < static_cast<int>(record->resourceDecimalCount.size()) &&
+        index < static_cast<int>(record->resourceCount.size()))
     {
         const engine::Decimal amount = record->resourceDecimalCount[static_cast<std::size_t>(index)];
         if (ItemProxy* items = ProxyManager::GetItemProxy())
@@ -345,8 +364,8 @@ void Treasury::ShowOrHideAutoCollectCashObj(bool isshow)
     {
         if (!m_AutoCollectCash)
         {
-            auto* marker = UnitCreator::Instance().CreateUnit<Quindle::AutoCollectCash>(AutoCollectMarkerAssetId, &GetTransform(),
-                                                                                       {}, {}, {1, 1, 1}, true);
+            auto* marker = UnitCreator::Instance().CreateUnit<Quindle::AutoCollectCash>(
+                AutoCollectMarkerAssetId, &GetTransform(), {}, {}, {1, 1, 1}, true);
             m_AutoCollectCash = marker;
             if (marker)
                 if (EffectBase* fx = UnitCreator::Instance().CreateEffect(MarkerEffectAssetId, nullptr))
@@ -379,21 +398,28 @@ void Treasury::PlayLineAutoCollectEffect(int priceValue)
     Quindle::AutoCollectCash* marker = m_AutoCollectCash.Get();
     if (!marker) return;
     marker->PlayCollectEfect();
-    auto* label = UnitCreator::Instance().CreateUnit<AniCoin>(WorldUnitCatalog::AniCoin, &GetTransform(),
-                                                              marker->GetTransform().GetPosition() + engine::Vector3{0, 2.5f, 0}, {});
+    auto* label = UnitCreator::Instance().CreateUnit<AniCoin>(
+        WorldUnitCatalog::AniCoin, &GetTransform(),
+        marker->GetTransform().GetPosition() + engine::Vector3{0, 2.5f, 0}, {});
     if (!label) return;
     label->SetCashText(engine::Decimal(priceValue), DoubleRevenue());
     engine::Transform& t = label->GetTransform();
     engine::Ref<AniCoin> ref(label);
-    engine::DOMoveY(t, t.GetPosition().y + 1.5f, 0.3f).SetTarget(t).OnComplete([ref] {
-        if (AniCoin* a = ref.Get()) a->DoRecycle();
-    });
+    engine::DOMoveY(t, t.GetPosition().y + 1.5f, 0.3f)
+        .SetTarget(t)
+        .OnComplete(
+            [ref]
+            {
+                if (AniCoin* a = ref.Get()) a->DoRecycle();
+            });
 }
 
 void Treasury::OnEnable()
 {
-    RewardedPropsManager* props = RewardedPropsManager::HasInstance() ? RewardedPropsManager::Instance() : nullptr;
-    const bool on = props && props->IsRewardedPropsEventActive(RewardedPropsEventType::AutoCollectMoney) && !insideStore;
+    RewardedPropsManager* props =
+        RewardedPropsManager::HasInstance() ? RewardedPropsManager::Instance() : nullptr;
+    const bool on =
+        props && props->IsRewardedPropsEventActive(RewardedPropsEventType::AutoCollectMoney) && !insideStore;
     if (on != HasMarker()) ShowOrHideAutoCollectCashObj(on);
 }
 

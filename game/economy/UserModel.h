@@ -1,4 +1,5 @@
-// The stored profile of the player in the idle world: stages, currencies, owned looks, flags and per-stage statistics.
+// The stored profile of the player in the idle world: stages, currencies, owned looks, flags and per-stage
+// statistics.
 #pragma once
 
 #include <cstdint>

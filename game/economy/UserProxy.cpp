@@ -5,8 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/ui/UIManager.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/VersionTool.h"
 #include "game/datatables/DRLevel.h"
@@ -21,12 +24,9 @@
 #include "game/economy/EconomyMath.h"
 #include "game/economy/NewRecruitmentProxy.h"
 #include "game/economy/RecruitmentProxy.h"
-#include "framework/ui/UIManager.h"
-#include "game/core/GameEntry.h"
-#include "game/ui/MessageManager.h"
-#include "framework/localization/LocalizationManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/purchases/IAPManager.h"
+#include "game/ui/MessageManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIServices.h"
 
@@ -162,7 +162,8 @@ bool UserProxy::UseDiamond(int n, StoreSourceType storeSourceType)
         // Short of diamonds: the store opens on its diamond packs.
         if (framework::UIManager* ui = UIServices::UI())
             UIComponentExtend::OpenUIForm(*ui, UIFormType::IAPStoreUI,
-                                          framework::UserData(IAPStoreUIData::Create(true, storeSourceType)), true);
+                                          framework::UserData(IAPStoreUIData::Create(true, storeSourceType)),
+                                          true);
         return false;
     }
     AddDiamond(-n);
@@ -187,7 +188,8 @@ bool UserProxy::UseTicket(int n, VideoTicketTransferType type)
     if (m_model.VideoTicket < n)
     {
         framework::LocalizationManager* localization = GameEntry::Localization();
-        if (localization && localization->HasRawString("302")) MessageManager::Instance().Toast(localization->GetString("302"));
+        if (localization && localization->HasRawString("302"))
+            MessageManager::Instance().Toast(localization->GetString("302"));
         return false;
     }
     AddVideoTicket(-n, type);
@@ -200,7 +202,8 @@ void UserProxy::BuyVipSkinAndTrans()
     framework::UIManager* ui = UIServices::UI();
     if (!ui) return;
     UIComponentExtend::OpenUIForm(*ui, UIFormType::UIPropsReward,
-                                  framework::UserData(std::vector<int>{VipSkinId, VipTransportationId}), true);
+                                  framework::UserData(std::vector<int>{VipSkinId, VipTransportationId}),
+                                  true);
 }
 
 void UserProxy::AddEarnCoin(int n)
@@ -315,18 +318,54 @@ void UserProxy::RemoveFrom(std::optional<std::vector<int>>& list, int id)
     Save();
 }
 
-bool UserProxy::HasTransportation(int id) const { return Contains(m_model.PossessTransports, id); }
-void UserProxy::AddTransportation(int id) { AddTo(m_model.PossessTransports, id); }
-void UserProxy::RemoveTransportation(int id) { RemoveFrom(m_model.PossessTransports, id); }
-bool UserProxy::HasFreeTryTransportation(int id) const { return Contains(m_model.FreeTryTransports, id); }
-void UserProxy::AddFreeTryTransportation(int id) { AddTo(m_model.FreeTryTransports, id); }
-void UserProxy::RemoveFreeTryTransportation(int id) { RemoveFrom(m_model.FreeTryTransports, id); }
-bool UserProxy::HasSkin(int id) const { return Contains(m_model.PossesSkins, id); }
-void UserProxy::AddSkin(int id) { AddTo(m_model.PossesSkins, id); }
-void UserProxy::RemoveSkin(int id) { RemoveFrom(m_model.PossesSkins, id); }
-bool UserProxy::HasFreeTrySkin(int id) const { return Contains(m_model.FreeTrySkins, id); }
-void UserProxy::AddFreeTrySkin(int id) { AddTo(m_model.FreeTrySkins, id); }
-void UserProxy::RemoveFreeTrySkin(int id) { RemoveFrom(m_model.FreeTrySkins, id); }
+bool UserProxy::HasTransportation(int id) const
+{
+    return Contains(m_model.PossessTransports, id);
+}
+void UserProxy::AddTransportation(int id)
+{
+    AddTo(m_model.PossessTransports, id);
+}
+void UserProxy::RemoveTransportation(int id)
+{
+    RemoveFrom(m_model.PossessTransports, id);
+}
+bool UserProxy::HasFreeTryTransportation(int id) const
+{
+    return Contains(m_model.FreeTryTransports, id);
+}
+void UserProxy::AddFreeTryTransportation(int id)
+{
+    AddTo(m_model.FreeTryTransports, id);
+}
+void UserProxy::RemoveFreeTryTransportation(int id)
+{
+    RemoveFrom(m_model.FreeTryTransports, id);
+}
+bool UserProxy::HasSkin(int id) const
+{
+    return Contains(m_model.PossesSkins, id);
+}
+void UserProxy::AddSkin(int id)
+{
+    AddTo(m_model.PossesSkins, id);
+}
+void UserProxy::RemoveSkin(int id)
+{
+    RemoveFrom(m_model.PossesSkins, id);
+}
+bool UserProxy::HasFreeTrySkin(int id) const
+{
+    return Contains(m_model.FreeTrySkins, id);
+}
+void UserProxy::AddFreeTrySkin(int id)
+{
+    AddTo(m_model.FreeTrySkins, id);
+}
+void UserProxy::RemoveFreeTrySkin(int id)
+{
+    RemoveFrom(m_model.FreeTrySkins, id);
+}
 
 void UserProxy::UseTransportation(int id)
 {

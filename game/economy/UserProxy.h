@@ -1,4 +1,5 @@
-// The player's profile proxy: current and highest stage, diamonds, video tickets, looks, flags and per-stage statistics.
+// The player's profile proxy: current and highest stage, diamonds, video tickets, looks, flags and per-stage
+// statistics.
 #pragma once
 
 #include <string>
@@ -143,7 +144,8 @@ public:
     void SaveLevelSuccessPaid() { Save(); }
     void SetLevelSuccessPaid(int stage, std::int64_t paid);
 
-    // Owned and tried looks; each list changes (and saves) only when the id is absent (add) or present (remove).
+    // Owned and tried looks; each list changes (and saves) only when the id is absent (add) or present
+    // (remove).
     bool HasTransportation(int id) const;
     void AddTransportation(int id);
     void RemoveTransportation(int id);

@@ -61,7 +61,10 @@ public:
     static void SetUIArrowActive(bool active) { s_arrow = active; }
     static void StopLineGuideS() {}
     // The hint at a sleeping worker, by the worker's object name.
-    static void SetWorkerSleepGuidePoint(engine::Vector3 position, const std::string& name) { s_sleepers[name] = position; }
+    static void SetWorkerSleepGuidePoint(engine::Vector3 position, const std::string& name)
+    {
+        s_sleepers[name] = position;
+    }
     static void StopWorkerSleepGuidePoint(const std::string& name) { s_sleepers.erase(name); }
     static bool HasWorkerSleepGuidePoint(const std::string& name) { return s_sleepers.count(name) > 0; }
     static inline bool IsCanOpenSettlementClerkGuide = false;

@@ -24,7 +24,10 @@ void RewardPropsItem::StartIdleMotion()
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1, engine::LoopType::Restart)
         .SetTarget(*model);
-    engine::DOLocalMoveY(*model, 1, 1).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo).SetTarget(*model);
+    engine::DOLocalMoveY(*model, 1, 1)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetTarget(*model);
 }
 
 void RewardPropsItem::OnDeSpawn(PrefabPoolManager& ppm)
@@ -48,9 +51,11 @@ void RewardPropsItem::DoRecycle()
     engine::DOScale(t, 0, ShrinkSeconds)
         .SetEase(engine::Ease::InBack)
         .SetTarget(t)
-        .OnComplete([self] {
-            if (RewardPropsItem* p = self.Get()) p->TUnit::DoRecycle();
-        });
+        .OnComplete(
+            [self]
+            {
+                if (RewardPropsItem* p = self.Get()) p->TUnit::DoRecycle();
+            });
 }
 
 } // namespace Quindle

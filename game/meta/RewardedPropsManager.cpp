@@ -2,8 +2,8 @@
 #include "game/meta/RewardedPropsManager.h"
 
 #include "engine/time/Time.h"
-#include "game/world/WorldSound.h"
 #include "game/world/TUnit.h"
+#include "game/world/WorldSound.h"
 
 namespace Quindle
 {
@@ -12,12 +12,24 @@ RewardedPropsManager::RewardedPropsManager()
 {
     using T = RewardedPropsEventType;
     RewardedPropsEventDurations = {
-        {T::OverseerActivate, 120},       {T::InfiniteStackItemShow, 10},   {T::InfiniteStackItemShowInterval, 60},
-        {T::InfiniteStack, 90},           {T::InfiniteStackLevel1, 3699},   {T::BoxOfCashItemShow, 30},
-        {T::BoxOfCashItemShowInterval, 120}, {T::DoubleRevenue, 120},       {T::DoubleRevenueInterval, 60},
-        {T::BoxOfDiamondShowInterval, 300}, {T::DoubleRevenuePropShow, 30}, {T::DoubleRevenuePropShowInterval, 120},
-        {T::CBeltManagerActivate, 180},   {T::AutoBoxOfCash, 30},           {T::AutoCollectMoneyShow, 30},
-        {T::AutoCollectMoney, 120},       {T::AutoCollectMoneyShowInterval, 90}, {T::FreeCashInsertTimeInterval, 5},
+        {T::OverseerActivate, 120},
+        {T::InfiniteStackItemShow, 10},
+        {T::InfiniteStackItemShowInterval, 60},
+        {T::InfiniteStack, 90},
+        {T::InfiniteStackLevel1, 3699},
+        {T::BoxOfCashItemShow, 30},
+        {T::BoxOfCashItemShowInterval, 120},
+        {T::DoubleRevenue, 120},
+        {T::DoubleRevenueInterval, 60},
+        {T::BoxOfDiamondShowInterval, 300},
+        {T::DoubleRevenuePropShow, 30},
+        {T::DoubleRevenuePropShowInterval, 120},
+        {T::CBeltManagerActivate, 180},
+        {T::AutoBoxOfCash, 30},
+        {T::AutoCollectMoneyShow, 30},
+        {T::AutoCollectMoney, 120},
+        {T::AutoCollectMoneyShowInterval, 90},
+        {T::FreeCashInsertTimeInterval, 5},
         {T::AwardBoxInterval, 120},
     };
 }
@@ -25,10 +37,12 @@ RewardedPropsManager::RewardedPropsManager()
 void RewardedPropsManager::Init()
 {
     shouldShowDoubleRevenueNextTime = false;
-    RewardedPropsEventDurations[RewardedPropsEventType::AutoBoxOfCash] = static_cast<float>(AutoBoxOfCashTime());
+    RewardedPropsEventDurations[RewardedPropsEventType::AutoBoxOfCash] =
+        static_cast<float>(AutoBoxOfCashTime());
 }
 
-void RewardedPropsManager::RegistRewardedPropsEvent(RewardedPropsEventType type, std::function<void(float, float)> onUpdate,
+void RewardedPropsManager::RegistRewardedPropsEvent(RewardedPropsEventType type,
+                                                    std::function<void(float, float)> onUpdate,
                                                     std::function<void()> onComplete)
 {
     if (type == RewardedPropsEventType::DoubleRevenue)
@@ -37,7 +51,8 @@ void RewardedPropsManager::RegistRewardedPropsEvent(RewardedPropsEventType type,
     if (it == RewardedPropsEventDatas.end())
     {
         WorldSound::Play(StartSoundId);
-        RewardedPropsEventDatas.emplace(type, RewardedPropsEventData::Create(std::move(onUpdate), std::move(onComplete)));
+        RewardedPropsEventDatas.emplace(
+            type, RewardedPropsEventData::Create(std::move(onUpdate), std::move(onComplete)));
     }
     else
         it->second.ResetStartTime();
@@ -77,7 +92,8 @@ void RewardedPropsManager::Tick(float seconds, std::uint64_t frame, bool inMatch
     optDuration += seconds;
     if (frame % 3 != 0 || inMatch3) return;
     std::vector<RewardedPropsEventType> snapshot;
-    for (const auto& [type, data] : RewardedPropsEventDatas) snapshot.push_back(type);
+    for (const auto& [type, data] : RewardedPropsEventDatas)
+        snapshot.push_back(type);
     for (RewardedPropsEventType type : snapshot)
     {
         auto it = RewardedPropsEventDatas.find(type);
@@ -98,7 +114,8 @@ void RewardedPropsManager::Tick(float seconds, std::uint64_t frame, bool inMatch
         }
     }
     optDuration = 0;
-    for (RewardedPropsEventType type : RewardedPropsEventToUnregist) RewardedPropsEventDatas.erase(type);
+    for (RewardedPropsEventType type : RewardedPropsEventToUnregist)
+        RewardedPropsEventDatas.erase(type);
     RewardedPropsEventToUnregist.clear();
 }
 

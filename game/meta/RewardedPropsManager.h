@@ -50,7 +50,8 @@ struct RewardedPropsEventData
     std::function<void(float secondsLeft, float duration)> OnUpdate;
     std::function<void()> OnComplete;
 
-    static RewardedPropsEventData Create(std::function<void(float, float)> onUpdate, std::function<void()> onComplete)
+    static RewardedPropsEventData Create(std::function<void(float, float)> onUpdate,
+                                         std::function<void()> onComplete)
     {
         return {0, std::move(onUpdate), std::move(onComplete)};
     }
@@ -73,7 +74,8 @@ public:
 
     RewardedPropsManager();
     void Init();
-    void RegistRewardedPropsEvent(RewardedPropsEventType type, std::function<void(float, float)> onUpdate = {},
+    void RegistRewardedPropsEvent(RewardedPropsEventType type,
+                                  std::function<void(float, float)> onUpdate = {},
                                   std::function<void()> onComplete = {});
     void UnregistRewardedPropsEvent(RewardedPropsEventType type);
     bool IsRewardedPropsEventActive(RewardedPropsEventType type) const;

@@ -25,12 +25,14 @@ void UIRewardPropDialog::ReFreshButtonFirstReward(RewardPropFirstFreeType type)
     button->GetGameObject().SetActive(true);
     if (engine::GameObject* close = CloseBtnObj.Get()) close->SetActive(false);
     engine::Ref<UIRewardPropDialog> self(this);
-    button->onClick.AddListener([self, type] {
-        UIRewardPropDialog* dialog = self.Get();
-        if (!dialog) return;
-        dialog->OnRewardClick();
-        ABTestManager::SetRewardPropFirstFreeDone(type);
-    });
+    button->onClick.AddListener(
+        [self, type]
+        {
+            UIRewardPropDialog* dialog = self.Get();
+            if (!dialog) return;
+            dialog->OnRewardClick();
+            ABTestManager::SetRewardPropFirstFreeDone(type);
+        });
 }
 
 } // namespace Quindle

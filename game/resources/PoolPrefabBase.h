@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 
 namespace Quindle
 {

@@ -20,11 +20,16 @@ const char* TypeName(RewardPropFirstFreeType type)
 {
     switch (type)
     {
-    case RewardPropFirstFreeType::JewelsCase: return "JewelsCase";
-    case RewardPropFirstFreeType::DoubleRevenue: return "DoubleRevenue";
-    case RewardPropFirstFreeType::InfiniteStack: return "InfiniteStack";
-    case RewardPropFirstFreeType::ToolGift: return "ToolGift";
-    case RewardPropFirstFreeType::OverseerActivate: return "OverseerActivate";
+    case RewardPropFirstFreeType::JewelsCase:
+        return "JewelsCase";
+    case RewardPropFirstFreeType::DoubleRevenue:
+        return "DoubleRevenue";
+    case RewardPropFirstFreeType::InfiniteStack:
+        return "InfiniteStack";
+    case RewardPropFirstFreeType::ToolGift:
+        return "ToolGift";
+    case RewardPropFirstFreeType::OverseerActivate:
+        return "OverseerActivate";
     }
     return "Unknown";
 }
@@ -70,19 +75,23 @@ void ABTestManager::InitAB()
     if (!s_abMap.empty()) return;
     AddABTest("DIV_CLIENT_ORDER_v310", "param_client_order_v310", "v310实时订单", 1);
     AddABTest("DIV_NEW_LEVEL_3_EXP_v330", "div_new_level_3_exp_v330", "v330第3.5关", 1);
-    AddABTest("DIV_BOXOFCASH_NOFREE_FIRST_V335", "div_boxofcash_nofree_first_V335", "V335现金皮箱首次也不免费", 1);
+    AddABTest("DIV_BOXOFCASH_NOFREE_FIRST_V335", "div_boxofcash_nofree_first_V335",
+              "V335现金皮箱首次也不免费", 1);
     AddABTest("DIV_BOSS_CARRY_MAX_V338_0819", "DIV_BOSS_CARRY_MAX_VALUE_V338_0819", "V338老板搬运上限", 2);
-    AddABTest("DIV_BOSS_CASH_BAG_TIME_V339_0823", "DIV_BOSS_CASH_BAG_TIME_V339_0823_VALUE", "现金皮箱CDAB实验", 1);
+    AddABTest("DIV_BOSS_CASH_BAG_TIME_V339_0823", "DIV_BOSS_CASH_BAG_TIME_V339_0823_VALUE",
+              "现金皮箱CDAB实验", 1);
     AddABTest("DIV_FREE_CASH_UNLOCK_PRICE_V350_0830", "DIV_FREE_CASH_UNLOCK_PRICE_VALUE_V350_0830",
               "V350 卡住的位置免费送钱", 1);
-    AddABTest("DIV_REMOVE_INTERSTITTIAL_V352_0915", "param_remove_interstitial_v352_0915", "V352 去插屏实验", 1);
+    AddABTest("DIV_REMOVE_INTERSTITTIAL_V352_0915", "param_remove_interstitial_v352_0915", "V352 去插屏实验",
+              1);
     AddABTest("DIV_AIPORTERANDOVERSEER_LEVEL_NUM_V509_2", "param_AiPorterAndOverseer_Level_Num_v509_2",
               "V509_2搬运工监工等级改为5级", 1);
     AddABTest("DIV_INTERSTITTIAL_EXP_V512", "param_Interstitial_Exp_v512", "V512_定时插屏验证", 2);
     AddABTest("DIV_NEW_LEVEL_2_V512", "param_new_level_2_v512", "V512第二关解锁数值", 3);
     AddABTest("DIV_CANDY_GAME", "param_candy_game", "三消游戏", 1);
     for (auto& [key, data] : s_abMap)
-        if (engine::Preferences::HasKey(TestKey(key))) data.TEST_VALUE = engine::Preferences::GetInt(TestKey(key), -1);
+        if (engine::Preferences::HasKey(TestKey(key)))
+            data.TEST_VALUE = engine::Preferences::GetInt(TestKey(key), -1);
 }
 
 std::vector<const ABTestManager::ABData*> ABTestManager::Tests()
@@ -197,8 +206,9 @@ bool ABTestManager::IsPartOfRewardPropsCanShow()
 bool ABTestManager::IsV509_2AiPorterAndOverseerLevelNum()
 {
     if (!s_groupedSteps)
-        s_groupedSteps = s_groupedStepsValue ? *s_groupedStepsValue
-                                             : GetValue("DIV_AIPORTERANDOVERSEER_LEVEL_NUM_V509_2", true) == 1;
+        s_groupedSteps = s_groupedStepsValue
+                             ? *s_groupedStepsValue
+                             : GetValue("DIV_AIPORTERANDOVERSEER_LEVEL_NUM_V509_2", true) == 1;
     return *s_groupedSteps;
 }
 

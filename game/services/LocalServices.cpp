@@ -107,17 +107,16 @@ void LocalServices::ApplyScript(const std::string& file)
     }
     using sdk::ads::AdFormat;
     auto problem = [&](const std::string& what)
-    {
-        m_scriptError += (m_scriptError.empty() ? "" : "; ") + file + ": " + what;
-    };
-    // "ads": {"loadSeconds": 1, "rewarded": {"loads": ["fill", "fail", 2.5], "shows": ["watch", "close", "fail"]}}
+    { m_scriptError += (m_scriptError.empty() ? "" : "; ") + file + ": " + what; };
+    // "ads": {"loadSeconds": 1, "rewarded": {"loads": ["fill", "fail", 2.5], "shows": ["watch", "close",
+    // "fail"]}}
     if (const auto ads = j.find("ads"); ads != j.end() && ads->is_object())
     {
         if (ads->contains("loadSeconds") && (*ads)["loadSeconds"].is_number())
             m_ads->GetOptions().loadSeconds = (*ads)["loadSeconds"].get<double>();
-        for (const auto& [name, format] : {std::pair{"rewarded", AdFormat::Rewarded},
-                                           std::pair{"interstitial", AdFormat::Interstitial},
-                                           std::pair{"banner", AdFormat::Banner}})
+        for (const auto& [name, format] :
+             {std::pair{"rewarded", AdFormat::Rewarded}, std::pair{"interstitial", AdFormat::Interstitial},
+              std::pair{"banner", AdFormat::Banner}})
         {
             const auto f = ads->find(name);
             if (f == ads->end() || !f->is_object()) continue;
@@ -125,9 +124,12 @@ void LocalServices::ApplyScript(const std::string& file)
             for (const auto& l : f->value("loads", nlohmann::json::array()))
             {
                 sdk::ads::LoadScript s;
-                if (l.is_number()) s.delaySeconds = l.get<double>();
-                else if (l == "fail") s.fill = false;
-                else if (l != "fill") problem(std::string("ads.") + name + ".loads: unknown entry " + l.dump());
+                if (l.is_number())
+                    s.delaySeconds = l.get<double>();
+                else if (l == "fail")
+                    s.fill = false;
+                else if (l != "fill")
+                    problem(std::string("ads.") + name + ".loads: unknown entry " + l.dump());
                 loads.push_back(s);
             }
             m_ads->QueueLoads(format, std::move(loads));
@@ -135,10 +137,14 @@ void LocalServices::ApplyScript(const std::string& file)
             for (const auto& sh : f->value("shows", nlohmann::json::array()))
             {
                 sdk::ads::ShowScript s;
-                if (sh == "watch") s.action = sdk::ads::ShowAction::Watch;
-                else if (sh == "close") s.action = sdk::ads::ShowAction::CloseEarly;
-                else if (sh == "fail") s.action = sdk::ads::ShowAction::Fail;
-                else if (sh != "manual") problem(std::string("ads.") + name + ".shows: unknown entry " + sh.dump());
+                if (sh == "watch")
+                    s.action = sdk::ads::ShowAction::Watch;
+                else if (sh == "close")
+                    s.action = sdk::ads::ShowAction::CloseEarly;
+                else if (sh == "fail")
+                    s.action = sdk::ads::ShowAction::Fail;
+                else if (sh != "manual")
+                    problem(std::string("ads.") + name + ".shows: unknown entry " + sh.dump());
                 shows.push_back(s);
             }
             m_ads->QueueShows(format, std::move(shows));
@@ -166,7 +172,8 @@ void LocalServices::ApplyScript(const std::string& file)
         for (const auto& c : store->value("confirm", nlohmann::json::array()))
             confirms.push_back(action(c));
         m_store->QueueConfirms(std::move(confirms));
-        if (const auto d = store->find("default"); d != store->end()) m_store->GetOptions().defaultConfirm = action(*d);
+        if (const auto d = store->find("default"); d != store->end())
+            m_store->GetOptions().defaultConfirm = action(*d);
     }
     if (!m_scriptError.empty()) engine::Log::Error(m_scriptError);
 }

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-
 namespace sdk::ads
 {
 class LocalAds;

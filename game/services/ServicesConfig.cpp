@@ -33,7 +33,8 @@ Loaded& Current()
     loaded = Loaded{};
     loaded.root = root;
     loaded.read = true;
-    const std::string relative = std::string(BuiltinResources::ResourcesFolder) + "/" + ServicesConfig::ResourcePath;
+    const std::string relative =
+        std::string(BuiltinResources::ResourcesFolder) + "/" + ServicesConfig::ResourcePath;
     std::string reason;
     const auto file = AssetRoot::Resolve(relative, &reason);
     std::ifstream in;
@@ -44,7 +45,8 @@ Loaded& Current()
         engine::Log::Error("The services start without their settings: " + loaded.problem);
         return loaded;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     CsvConfigHelper helper;
     if (!helper.ReadData(*loaded.values, relative, bytes, {}))
     {

@@ -1,38 +1,38 @@
 // The boosts' start-up wiring.
 #include "game/startup/BoostsWiring.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIFactory.h"
+#include "game/core/ProxyManager.h"
 #include "game/economy/GameOfflineManager.h"
+#include "game/economy/LevelIncomeManager.h"
+#include "game/economy/Treasury.h"
+#include "game/economy/UserProxy.h"
+#include "game/meta/RewardedPropsManager.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
-#include "game/world/agents/boss/Boss.h"
-#include "game/economy/LevelIncomeManager.h"
-#include "game/economy/Treasury.h"
-#include "engine/ui/UIFactory.h"
-#include "game/world/forms/AutoCollectCashUI.h"
-#include "game/world/boosts/BoostHooks.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/WorldMainForm.h"
+#include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
-#include "game/world/boosts/Recruitment.h"
-#include "game/world/agents/aiporter/AIPorter.h"
-#include "game/world/lines/GoodsStorage.h"
-#include "game/world/stores/StoreUnits.h"
+#include "game/world/boosts/BoostHooks.h"
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/boosts/BoxOfFloor.h"
-#include "game/meta/RewardedPropsManager.h"
-#include "game/core/ProxyManager.h"
-#include "game/economy/UserProxy.h"
-#include <nlohmann/json.hpp>
-#include "engine/core/Engine.h"
+#include "game/world/boosts/DoubleRevenueButton.h"
+#include "game/world/boosts/EarnOfflineNotice.h"
+#include "game/world/boosts/Recruitment.h"
+#include "game/world/forms/AutoCollectCashUI.h"
+#include "game/world/forms/EarnOfflineDialog.h"
+#include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineHooks.h"
 #include "game/world/lines/LineKinds.h"
-#include "game/world/WorldMainForm.h"
-#include "game/world/boosts/DoubleRevenueButton.h"
 #include "game/world/lines/SettlementClerk.h"
-#include "game/world/boosts/EarnOfflineNotice.h"
-#include "game/world/forms/EarnOfflineDialog.h"
+#include "game/world/stores/StoreUnits.h"
+#include <nlohmann/json.hpp>
 
 namespace Quindle
 {
@@ -40,10 +40,12 @@ namespace Quindle
 void BoostsWiring::Entry(engine::GameObject& entry)
 {
     // The main screen's automatic-collecting offer, instantiated on the form when it is due.
-    engine::ui::RegisterUITemplate(AutoCollectCashUI::TemplatePath, [](engine::GameObject& root) {
-        root.SetLayer(5);
-        AutoCollectCashUI::BuildLayout(root);
-    });
+    engine::ui::RegisterUITemplate(AutoCollectCashUI::TemplatePath,
+                                   [](engine::GameObject& root)
+                                   {
+                                       root.SetLayer(5);
+                                       AutoCollectCashUI::BuildLayout(root);
+                                   });
     entry.AddComponent<GameOfflineManager>();
     entry.AddComponent<EarnOfflineNotice>();
 }
@@ -57,10 +59,11 @@ void GrantRewardBoxPorter(Recruitment& recruitment)
     recruitment.RecycleLatestRewordAiPorter();
     // Beside the floor's first storage, else at the building.
     const std::vector<GoodsStorage*> storages = gm->Registry().Units<GoodsStorage>("GoodsStorage");
-    const engine::Vector3 at = !storages.empty() ? storages.front()->GetTransform().TransformPoint(Recruitment::GrantedOffset)
-                                                 : recruitment.GetTransform().GetPosition();
-    auto* porter = UnitCreator::Instance().CreateUnit<AIPorter>(StoreUnits::AIPorter, gm->buildingRoot.Get(), at, {},
-                                                               {1, 1, 1}, false, true);
+    const engine::Vector3 at =
+        !storages.empty() ? storages.front()->GetTransform().TransformPoint(Recruitment::GrantedOffset)
+                          : recruitment.GetTransform().GetPosition();
+    auto* porter = UnitCreator::Instance().CreateUnit<AIPorter>(StoreUnits::AIPorter, gm->buildingRoot.Get(),
+                                                                at, {}, {1, 1, 1}, false, true);
     if (!porter) return;
     porter->IsRewardBoxAiPorter = true;
     porter->InitAIPorter(Recruitment::RewardBoxPorterIndex, true);
@@ -70,10 +73,15 @@ void GrantRewardBoxPorter(Recruitment& recruitment)
     engine::TimerService::Options options;
     options.owner = &recruitment;
     // Only the porter this grant placed goes back (a later box may have granted another).
-    engine::Engine::Current()->Timers().Register(Recruitment::porpCreatMenStayTime, [office, granted] {
-        Recruitment* r = office.Get();
-        if (r && granted.Get() && r->LatestRewordBoxAIPorter.Get() == granted.Get()) r->RecycleLatestRewordAiPorter();
-    }, options);
+    engine::Engine::Current()->Timers().Register(
+        Recruitment::porpCreatMenStayTime,
+        [office, granted]
+        {
+            Recruitment* r = office.Get();
+            if (r && granted.Get() && r->LatestRewordBoxAIPorter.Get() == granted.Get())
+                r->RecycleLatestRewordAiPorter();
+        },
+        options);
 }
 
 SettlementClerk* FirstClerk()
@@ -88,10 +96,12 @@ SettlementClerk* FirstClerk()
 void BoostsWiring::Wire()
 {
     // The run report's part of the boosts: what runs now, for headless runs and their checks.
-    GameManager::ReportParts["boosts"] = [] {
+    GameManager::ReportParts["boosts"] = []
+    {
         nlohmann::json out;
         RewardedPropsManager* props = RewardedPropsManager::Instance();
-        const auto active = [props](RewardedPropsEventType t) { return props && props->IsRewardedPropsEventActive(t); };
+        const auto active = [props](RewardedPropsEventType t)
+        { return props && props->IsRewardedPropsEventActive(t); };
         out["doubleRevenue"] = active(RewardedPropsEventType::DoubleRevenue);
         out["autoCollect"] = active(RewardedPropsEventType::AutoCollectMoney);
         out["overseersOnPatrol"] = Overseer::OverSeerGoOnPatrolNum;
@@ -109,32 +119,46 @@ void BoostsWiring::Wire()
         if (SettlementClerk* clerk = FirstClerk())
             if (const Treasury* pile = clerk->treasury.Get())
             {
-                const auto sale = [](const Treasury::Sale& s) {
-                    return s.taken ? nlohmann::json{{"price", s.price.ToString()}, {"paid", s.paid.ToString()}} : nlohmann::json();
+                const auto sale = [](const Treasury::Sale& s)
+                {
+                    return s.taken
+                               ? nlohmann::json{{"price", s.price.ToString()}, {"paid", s.paid.ToString()}}
+                               : nlohmann::json();
                 };
                 out["lastSale"] = sale(pile->LastSale());
                 out["lastDoubledSale"] = sale(pile->LastDoubledSale());
             }
         nlohmann::json taken = nlohmann::json::array();
         for (const BoxOfCash::Payout& p : BoxOfCash::Payouts)
-            taken.push_back({{"paid", p.paid}, {"production", p.production}, {"unclaimedBefore", p.unclaimed}, {"free", p.free},
+            taken.push_back({{"paid", p.paid},
+                             {"production", p.production},
+                             {"unclaimedBefore", p.unclaimed},
+                             {"free", p.free},
                              {"from", p.from}});
         out["cashBoxesTaken"] = taken;
         out["overseerWokeWorkers"] = Overseer::WorkersWoken;
         const EarnOfflineDialog::Showings& offline = EarnOfflineDialog::Record;
-        out["offline"] = {{"opened", offline.opened}, {"payments", offline.payments}, {"paid", offline.paid},
-                          {"reward", offline.reward}, {"awaySeconds", offline.awaySeconds}, {"earned", offline.earned},
+        out["offline"] = {{"opened", offline.opened},
+                          {"payments", offline.payments},
+                          {"paid", offline.paid},
+                          {"reward", offline.reward},
+                          {"awaySeconds", offline.awaySeconds},
+                          {"earned", offline.earned},
                           {"playedSeconds", offline.playedSeconds}};
         return out;
     };
 
     // Each clerk's overseer platform, at its birth point (the clerk recycles it with itself).
-    SettlementClerk::CreateOverseerPlatform = [](engine::Transform& parent, engine::Vector3 position) -> TUnit* {
-        return UnitCreator::Instance().CreateUnit(OverseerPlatform::AssetId, &parent, position, {}, {1, 1, 1}, false, true);
+    SettlementClerk::CreateOverseerPlatform = [](engine::Transform& parent,
+                                                 engine::Vector3 position) -> TUnit*
+    {
+        return UnitCreator::Instance().CreateUnit(OverseerPlatform::AssetId, &parent, position, {}, {1, 1, 1},
+                                                  false, true);
     };
     // Automatic collecting: each clerk's pile shows its helper and is swept once; the sales meanwhile go
     // straight to the wallet.
-    GameManager::AutoCollectHook = [](bool on) {
+    GameManager::AutoCollectHook = [](bool on)
+    {
         GameManager* gm = GameManager::Instance();
         if (!gm) return;
         for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
@@ -143,40 +167,53 @@ void BoostsWiring::Wire()
             if (Treasury* pile = clerk->treasury.Get(); pile && on) pile->AutoCollectCash();
         }
     };
-    // The recruitment office's reward box waits for a line with workers; its overseer is the office's own mega
-    // overseer, and its porter carries goods to the truck for three minutes, then goes back into the office.
+    // The recruitment office's reward box waits for a line with workers; its overseer is the office's own
+    // mega overseer, and its porter carries goods to the truck for three minutes, then goes back into the
+    // office.
     BoostHooks::AnyBeltWorking = &Overseer::AnyBeltToServe;
     Recruitment::GrantsPorters = true;
-    Recruitment::RewardGrant = [](Recruitment& recruitment, ProductSystemRewardDialog::RewardType type) {
+    Recruitment::RewardGrant = [](Recruitment& recruitment, ProductSystemRewardDialog::RewardType type)
+    {
         if (type == ProductSystemRewardDialog::RewardType::AIPorter) GrantRewardBoxPorter(recruitment);
     };
-    BoostHooks::TotalProductiveEfficiency = [] { return static_cast<float>(LevelIncomeManager::GetTotalProductiveEffiency()); };
-    BoostHooks::FirstCashier = []() -> engine::Transform* {
+    BoostHooks::TotalProductiveEfficiency = []
+    { return static_cast<float>(LevelIncomeManager::GetTotalProductiveEffiency()); };
+    BoostHooks::FirstCashier = []() -> engine::Transform*
+    {
         SettlementClerk* clerk = FirstClerk();
         return clerk ? &clerk->GetTransform() : nullptr;
     };
-    BoostHooks::ResetFirstCashierAutoCash = [] {
+    BoostHooks::ResetFirstCashierAutoCash = []
+    {
         if (SettlementClerk* clerk = FirstClerk()) clerk->ResetAutoCashAppearTime();
     };
-    BoostHooks::RemoveFirstCashierAutoCash = [] {
+    BoostHooks::RemoveFirstCashierAutoCash = []
+    {
         if (SettlementClerk* clerk = FirstClerk()) clerk->RemoveAutoCash();
     };
-    LineHooks::DoubleRevenueInUse = [] {
+    LineHooks::DoubleRevenueInUse = []
+    {
         GameManager* gm = GameManager::Instance();
-        const DoubleRevenueButton* button = gm && gm->mainform ? gm->mainform->GetDoubleRevenueButton() : nullptr;
+        const DoubleRevenueButton* button =
+            gm && gm->mainform ? gm->mainform->GetDoubleRevenueButton() : nullptr;
         return button && button->State() == DoubleRevenueButtonState::Using;
     };
-    BoostHooks::ShowDoubleGoldFloors = [](bool show) {
+    BoostHooks::ShowDoubleGoldFloors = [](bool show)
+    {
         GameManager* gm = GameManager::Instance();
         if (!gm) return;
-        for (SettlementClerk* clerk : LineKinds::Clerks(*gm)) clerk->ShowOrHideDoubleGoldFloor(show);
+        for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
+            clerk->ShowOrHideDoubleGoldFloor(show);
     };
-    AdHooks::StopBossMoving() = [] {
+    AdHooks::StopBossMoving() = []
+    {
         if (Joystick* joystick = Joystick::Existing()) joystick->StopBossMoving();
     };
-    AdHooks::ThrowDiamondsAtBoss() = [] {
+    AdHooks::ThrowDiamondsAtBoss() = []
+    {
         GameManager* gm = GameManager::Instance();
-        if (Boss* boss = gm ? gm->boss() : nullptr) boss->ThrowSomeDiamondsTo(boss->GetTransform().GetPosition());
+        if (Boss* boss = gm ? gm->boss() : nullptr)
+            boss->ThrowSomeDiamondsTo(boss->GetTransform().GetPosition());
     };
 }
 

@@ -1,6 +1,6 @@
 // Builders of the entry scene, the idle-world scene and the match-3 scene.
-#include "game/startup/BoostsWiring.h"
 #include "game/startup/GameScenes.h"
+#include "game/startup/BoostsWiring.h"
 
 #include <memory>
 #include <utility>
@@ -113,25 +113,32 @@ GameObject& BuildCamera(engine::Color background)
 void GameScenes::Register(GameHost host)
 {
     engine::SceneManager::RegisterScene(EntrySceneName, [host](engine::Scene&) { BuildEntryScene(host); });
-    engine::SceneManager::RegisterScene(SuccessSceneName, [host](engine::Scene&) { WorldScene::Build(host); });
-    // The level a start straight into a level opens, once; every later entry plays the player's current level.
+    engine::SceneManager::RegisterScene(SuccessSceneName,
+                                        [host](engine::Scene&) { WorldScene::Build(host); });
+    // The level a start straight into a level opens, once; every later entry plays the player's current
+    // level.
     auto firstLevel = std::make_shared<int>(host.normalLevel);
-    engine::SceneManager::RegisterScene(CandyGameSceneName, [host, firstLevel](engine::Scene&) {
-        engine::GameObject& cam = BuildCamera(engine::Color::FromBytes(64, 40, 96));
-        // The board's controller with its piece pools, its view, its HUD and its forms.
-        Pombrel::Game::Scenes::CandyGameSceneTemplate::Register();
-        engine::GameObject* root = engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path);
-        auto* scene = root ? root->GetComponent<Pombrel::Game::Scenes::CandyGameScene>() : nullptr;
-        if (!scene) return;
-        Pombrel::Game::Scenes::CandyLevelScene::Options options;
-        options.level = *firstLevel;
-        if (std::exchange(*firstLevel, 0) > 0) options.levelFolder = host.levelFolder;
-        options.renderer = host.renderer;
-        options.audio = host.audio;
-        options.seed = host.seed;
-        Pombrel::Game::Scenes::CandyLevelScene::Prepare(*scene, *cam.GetComponent<engine::Camera>(), options);
-        Pombrel::Game::Common::CandyLevelForms::Attach(*scene);
-    });
+    engine::SceneManager::RegisterScene(
+        CandyGameSceneName,
+        [host, firstLevel](engine::Scene&)
+        {
+            engine::GameObject& cam = BuildCamera(engine::Color::FromBytes(64, 40, 96));
+            // The board's controller with its piece pools, its view, its HUD and its forms.
+            Pombrel::Game::Scenes::CandyGameSceneTemplate::Register();
+            engine::GameObject* root =
+                engine::Instantiate(Pombrel::Game::Scenes::CandyGameSceneTemplate::Path);
+            auto* scene = root ? root->GetComponent<Pombrel::Game::Scenes::CandyGameScene>() : nullptr;
+            if (!scene) return;
+            Pombrel::Game::Scenes::CandyLevelScene::Options options;
+            options.level = *firstLevel;
+            if (std::exchange(*firstLevel, 0) > 0) options.levelFolder = host.levelFolder;
+            options.renderer = host.renderer;
+            options.audio = host.audio;
+            options.seed = host.seed;
+            Pombrel::Game::Scenes::CandyLevelScene::Prepare(*scene, *cam.GetComponent<engine::Camera>(),
+                                                            options);
+            Pombrel::Game::Common::CandyLevelForms::Attach(*scene);
+        });
 }
 
 } // namespace Quindle

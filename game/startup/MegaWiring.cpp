@@ -3,10 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/datatables/DRItem.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/Recruitment.h"
-#include "game/datatables/DRItem.h"
 #include "game/world/forms/UICommonUpgradeItem.h"
 #include "game/world/lines/ClientOrder.h"
 
@@ -26,26 +26,33 @@ void MegaWiring::Wire()
 {
     // The hiring upgrade brings one more mega overseer out in front of the leader; the speed upgrade dresses
     // every overseer of the world at once.
-    UICommonUpgradeItem::World.addLeaderOverseer = [] {
+    UICommonUpgradeItem::World.addLeaderOverseer = []
+    {
         if (Recruitment* office = Office()) office->AddMegaOverseer(false, true, false, false);
     };
-    UICommonUpgradeItem::World.refreshOverseers = [] {
+    UICommonUpgradeItem::World.refreshOverseers = []
+    {
         GameManager* gm = GameManager::Instance();
         if (!gm) return;
-        for (OverseerBase* o : gm->Registry().Units<OverseerBase>("OverseerBase")) o->FreshWearShoesAndSpeed();
+        for (OverseerBase* o : gm->Registry().Units<OverseerBase>("OverseerBase"))
+            o->FreshWearShoesAndSpeed();
     };
-    GameManager::ReportParts["mega"] = [] {
+    GameManager::ReportParts["mega"] = []
+    {
         nlohmann::json out;
         GameManager* gm = GameManager::Instance();
-        const std::vector<MegaOverseer*> megas = gm ? gm->Registry().Units<MegaOverseer>("MegaOverseer") : std::vector<MegaOverseer*>{};
+        const std::vector<MegaOverseer*> megas =
+            gm ? gm->Registry().Units<MegaOverseer>("MegaOverseer") : std::vector<MegaOverseer*>{};
         int slaps = 0;
-        for (const MegaOverseer* m : megas) slaps += m->slapWorkerCount;
+        for (const MegaOverseer* m : megas)
+            slaps += m->slapWorkerCount;
         out["megaOverseers"] = megas.size();
         out["megaOverseerSlaps"] = slaps;
         return out;
     };
     // The floor's client order: what its visitor is doing, what it wants and what it has.
-    GameManager::ReportParts["clientOrder"] = [] {
+    GameManager::ReportParts["clientOrder"] = []
+    {
         nlohmann::json out;
         GameManager* gm = GameManager::Instance();
         const ClientOrder* order = gm ? gm->Registry().SingleAs<ClientOrder>("ClientOrder") : nullptr;
@@ -54,7 +61,9 @@ void MegaWiring::Wire()
         out["phase"] = order->Phase();
         nlohmann::json goods = nlohmann::json::array();
         for (std::size_t i = 0; i < order->orderGoods.size(); ++i)
-            goods.push_back({{"item", order->orderGoods[i]->Id()}, {"delivered", order->orderCounts[i]}, {"wanted", order->orderTotal[i]}});
+            goods.push_back({{"item", order->orderGoods[i]->Id()},
+                             {"delivered", order->orderCounts[i]},
+                             {"wanted", order->orderTotal[i]}});
         out["goods"] = goods;
         out["secondsLeft"] = order->orderTime;
         out["rewardTaken"] = order->RewardTaken();

@@ -19,8 +19,9 @@ constexpr const char* NextSceneId = "NextSceneId";
 void ProcedureBase::OnInit(ProcedureOwner& procedureOwner)
 {
     framework::ProcedureBase::OnInit(procedureOwner);
-    EventManager::Instance().AddEventListener(Constant::Event::SceneLoadedSuccess,
-                                              EventManager::EventDelegate::Bind<&ProcedureBase::OnSceneLoadedSuccess>(this));
+    EventManager::Instance().AddEventListener(
+        Constant::Event::SceneLoadedSuccess,
+        EventManager::EventDelegate::Bind<&ProcedureBase::OnSceneLoadedSuccess>(this));
     m_listening = true;
 }
 
@@ -35,7 +36,8 @@ void ProcedureBase::OnDestroy(ProcedureOwner& procedureOwner)
     // The bus outlives the machine; a listener left behind would call into a procedure gone back to its pool.
     if (m_listening)
         EventManager::Instance().RemoveEventListener(
-            Constant::Event::SceneLoadedSuccess, EventManager::EventDelegate::Bind<&ProcedureBase::OnSceneLoadedSuccess>(this));
+            Constant::Event::SceneLoadedSuccess,
+            EventManager::EventDelegate::Bind<&ProcedureBase::OnSceneLoadedSuccess>(this));
     m_listening = false;
     framework::ProcedureBase::OnDestroy(procedureOwner);
 }
@@ -51,7 +53,8 @@ void ProcedureBase::SwitchScene(const std::string& sceneKey, bool /*needFade*/)
     ProcedureOwner* owner = ownerState.Get();
     if (!owner || owner->IsDestroyed()) return;
     // One change at a time; a change that failed lets the player try again.
-    if (const auto* change = dynamic_cast<ProcedureChangeScene*>(owner->CurrentState()); change && !change->HasFailed())
+    if (const auto* change = dynamic_cast<ProcedureChangeScene*>(owner->CurrentState());
+        change && !change->HasFailed())
         return;
     framework::ConfigManager* config = GameEntry::Config();
     if (!config || !config->HasConfig(sceneKey))

@@ -23,7 +23,8 @@ public:
 
     // Leaves the current procedure for the scene whose id the global configuration holds under `sceneKey`
     // ("Scene.SuccessScene", "Scene.CandyGameScene"). Ignored while a scene change is under way, so a double
-    // tap starts one change; a change that failed takes a new switch. `needFade` is kept for the callers; the cover belongs to the scene transition.
+    // tap starts one change; a change that failed takes a new switch. `needFade` is kept for the callers; the
+    // cover belongs to the scene transition.
     void SwitchScene(const std::string& sceneKey, bool needFade) override;
     // Which of the two scenes this procedure runs, for the scene transition's cover.
     Kind SceneKind() const override { return Kind::Other; }

@@ -29,7 +29,8 @@ void ProcedureCandyScene::OnEnter(ProcedureOwner& procedureOwner)
     // A start straight into a level never passes the idle world, which otherwise takes the splash away.
     if (std::exchange(m_firstEntry, false))
         if (framework::ProcedureManager* procedures = GameEntry::Procedure())
-            if (const auto* world = procedures->GetProcedure<ProcedureSuccess>(); world && world->IsFirstIntoHall())
+            if (const auto* world = procedures->GetProcedure<ProcedureSuccess>();
+                world && world->IsFirstIntoHall())
                 ProcedureSuccess::DestroyLaunchCanvas();
     // The banner advert is hidden here once the ads manager exists.
 }

@@ -1,4 +1,5 @@
-// Changing scene: the load of the new scene, the unload of the old ones, the music, then the scene's procedure.
+// Changing scene: the load of the new scene, the unload of the old ones, the music, then the scene's
+// procedure.
 #include "game/startup/ProcedureChangeScene.h"
 
 #include "engine/core/Log.h"
@@ -7,6 +8,7 @@
 #include "framework/datatable/DataTableManager.h"
 #include "framework/entity/EntityManager.h"
 #include "framework/event/EventManager.h"
+#include "framework/localization/LocalizationManager.h"
 #include "framework/scene/SceneEvents.h"
 #include "framework/scene/SceneManager.h"
 #include "framework/sound/SoundManager.h"
@@ -15,23 +17,21 @@
 #include "game/core/GameEntry.h"
 #include "game/core/MainController.h"
 #include "game/datatables/DRScene.h"
+#include "game/localization/GameText.h"
 #include "game/resources/AssetUtility.h"
 #include "game/resources/SoundExtension.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/startup/StartupFailures.h"
-#include "game/localization/GameText.h"
 #include "game/ui/MessageManager.h"
 #include "game/ui/UIServices.h"
-#include "framework/localization/LocalizationManager.h"
 
 namespace Quindle
 {
 
 namespace
 {
-template <typename T>
-const T* As(const framework::GameEventArgs& e)
+template <typename T> const T* As(const framework::GameEventArgs& e)
 {
     return dynamic_cast<const T*>(&e);
 }
@@ -99,9 +99,12 @@ void ProcedureChangeScene::Subscribe()
 {
     framework::EventManager* events = GameEntry::Event();
     if (!events || m_subscribed) return;
-    events->Subscribe(framework::LoadSceneSuccessEventArgs::EventId(), {this, &ProcedureChangeScene::OnLoadSceneSuccess});
-    events->Subscribe(framework::LoadSceneFailureEventArgs::EventId(), {this, &ProcedureChangeScene::OnLoadSceneFailure});
-    events->Subscribe(framework::LoadSceneUpdateEventArgs::EventId(), {this, &ProcedureChangeScene::OnLoadSceneUpdate});
+    events->Subscribe(framework::LoadSceneSuccessEventArgs::EventId(),
+                      {this, &ProcedureChangeScene::OnLoadSceneSuccess});
+    events->Subscribe(framework::LoadSceneFailureEventArgs::EventId(),
+                      {this, &ProcedureChangeScene::OnLoadSceneFailure});
+    events->Subscribe(framework::LoadSceneUpdateEventArgs::EventId(),
+                      {this, &ProcedureChangeScene::OnLoadSceneUpdate});
     events->Subscribe(framework::LoadSceneDependencyAssetEventArgs::EventId(),
                       {this, &ProcedureChangeScene::OnLoadSceneDependencyAsset});
     m_subscribed = true;
@@ -115,7 +118,8 @@ void ProcedureChangeScene::Unsubscribe()
                         {this, &ProcedureChangeScene::OnLoadSceneSuccess});
     events->Unsubscribe(framework::LoadSceneFailureEventArgs::EventId(),
                         {this, &ProcedureChangeScene::OnLoadSceneFailure});
-    events->Unsubscribe(framework::LoadSceneUpdateEventArgs::EventId(), {this, &ProcedureChangeScene::OnLoadSceneUpdate});
+    events->Unsubscribe(framework::LoadSceneUpdateEventArgs::EventId(),
+                        {this, &ProcedureChangeScene::OnLoadSceneUpdate});
     events->Unsubscribe(framework::LoadSceneDependencyAssetEventArgs::EventId(),
                         {this, &ProcedureChangeScene::OnLoadSceneDependencyAsset});
     m_subscribed = false;
@@ -138,12 +142,15 @@ void ProcedureChangeScene::OnLoadSceneSuccess(const void*, const framework::Game
 void ProcedureChangeScene::DoChangeSceneCallBack()
 {
     if (m_BackgroundMusicId > 0)
-        if (framework::SoundManager* sound = GameEntry::Sound()) SoundExtension::PlayMusic(*sound, m_BackgroundMusicId);
+        if (framework::SoundManager* sound = GameEntry::Sound())
+            SoundExtension::PlayMusic(*sound, m_BackgroundMusicId);
     if (framework::SceneManager* scenes = GameEntry::Scene())
-        for (const std::string& name : loadedSceneAssetNames) scenes->UnloadScene(name);
+        for (const std::string& name : loadedSceneAssetNames)
+            scenes->UnloadScene(name);
     // Our loader frees an asset as soon as nothing holds it, so there is nothing further to unload.
     m_IsChangeSceneComplete = true;
-    EventManager::Instance().NotifyEvent(Constant::Event::SceneLoadedSuccess, {EventArg(MainController::CurSceneType())});
+    EventManager::Instance().NotifyEvent(Constant::Event::SceneLoadedSuccess,
+                                         {EventArg(MainController::CurSceneType())});
 }
 
 void ProcedureChangeScene::OnLoadSceneFailure(const void*, const framework::GameEventArgs& e)
@@ -194,7 +201,8 @@ void ProcedureChangeScene::ReturnToPreviousScene(ProcedureOwner& procedureOwner)
 
 void ProcedureChangeScene::OnLoadSceneDependencyAsset(const void*, const framework::GameEventArgs&) {}
 
-void ProcedureChangeScene::OnUpdate(ProcedureOwner& procedureOwner, float elapsedSeconds, float realElapsedSeconds)
+void ProcedureChangeScene::OnUpdate(ProcedureOwner& procedureOwner, float elapsedSeconds,
+                                    float realElapsedSeconds)
 {
     ProcedureBase::OnUpdate(procedureOwner, elapsedSeconds, realElapsedSeconds);
     if (m_returnToSceneId != 0)
@@ -212,7 +220,8 @@ void ProcedureChangeScene::OnUpdate(ProcedureOwner& procedureOwner, float elapse
         ChangeState<ProcedureCandyScene>(procedureOwner);
     else
     {
-        StartupFailures::Add("scene " + std::to_string(sceneId), AssetUtility::GetConfigAsset("GlobalConfig", false),
+        StartupFailures::Add("scene " + std::to_string(sceneId),
+                             AssetUtility::GetConfigAsset("GlobalConfig", false),
                              "the scene id is neither 'Scene.SuccessScene' nor 'Scene.CandyGameScene' of the "
                              "global configuration, so no procedure runs it");
         m_IsChangeSceneComplete = false;

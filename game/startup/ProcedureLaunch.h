@@ -14,10 +14,11 @@ class ProcedureLaunch final : public ProcedureBase
 public:
     // The languages the game ships texts for, in this order; any other becomes English.
     static constexpr std::array<framework::Language, 10> supportLanguage = {
-        framework::Language::English,    framework::Language::Japanese,           framework::Language::German,
-        framework::Language::PortuguesePortugal, framework::Language::Spanish,    framework::Language::Indonesian,
-        framework::Language::Russian,    framework::Language::Thai,               framework::Language::Korean,
-        framework::Language::French,
+        framework::Language::English, framework::Language::Japanese,
+        framework::Language::German,  framework::Language::PortuguesePortugal,
+        framework::Language::Spanish, framework::Language::Indonesian,
+        framework::Language::Russian, framework::Language::Thai,
+        framework::Language::Korean,  framework::Language::French,
     };
 
     bool UseNativeDialog() const override { return true; }

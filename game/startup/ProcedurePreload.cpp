@@ -408,7 +408,8 @@ void ProcedurePreload::PreLoadUI()
     framework::IResourceManager* resource = GameEntry::Resource();
     std::weak_ptr<ProcedurePreload*> self = m_self;
     auto callbacks = std::make_shared<framework::LoadAssetCallbacks>();
-    auto finished = [self](auto&&...) {
+    auto finished = [self](auto&&...)
+    {
         if (auto alive = self.lock()) (*alive)->CheckFinish(++(*alive)->loadedNum);
     };
     callbacks->success = finished;
@@ -416,9 +417,8 @@ void ProcedurePreload::PreLoadUI()
     // panel and in the report, not only in the log, and the preload stays unfinished, so the game stops on
     // the launch page rather than opening a world without its main form.
     callbacks->failure = [](const std::string& assetName, framework::LoadResourceStatus,
-                            const std::string& error, const framework::UserData&) {
-        StartupFailures::Add("preloaded template", assetName, error);
-    };
+                            const std::string& error, const framework::UserData&)
+    { StartupFailures::Add("preloaded template", assetName, error); };
     const std::vector<PreloadData> items = allPreload;
     for (const PreloadData& item : items)
     {
@@ -446,11 +446,13 @@ StageLayoutSource ProcedurePreload::WorldLayouts()
 {
     // The layouts of the world's levels, read from their files through the asset table.
     StageLayoutSource source;
-    source.LoadLayoutAsset = [](int levelConfigId) -> std::optional<StageLayout> {
+    source.LoadLayoutAsset = [](int levelConfigId) -> std::optional<StageLayout>
+    {
         const auto config = GameManager::LoadLevelConfig(levelConfigId);
         return config ? std::optional<StageLayout>(config->ToStageLayout()) : std::nullopt;
     };
-    source.LoadStageLayout = [load = source.LoadLayoutAsset](int stage) -> std::optional<StageLayout> {
+    source.LoadStageLayout = [load = source.LoadLayoutAsset](int stage) -> std::optional<StageLayout>
+    {
         const auto* levels = ProxyManager::Table<DRLevel>();
         const DRLevel* row = levels ? levels->GetDataRow(stage) : nullptr;
         return row ? load(row->LevelConfigId()) : std::nullopt;
@@ -468,7 +470,8 @@ void ProcedurePreload::InitProxys()
     ProxyContext context;
     context.dataTables = GameEntry::DataTable();
     context.settings = GameEntry::Setting();
-    if (FrameworkComponent* framework = FrameworkComponent::Current()) context.applicationVersion = framework->Host().version;
+    if (FrameworkComponent* framework = FrameworkComponent::Current())
+        context.applicationVersion = framework->Host().version;
     context.layouts = WorldLayouts();
     ProxyManager::InitProxy(std::move(context));
     // The sign-in, free-trial and home-land managers of the meta features start here once they exist.

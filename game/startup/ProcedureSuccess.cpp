@@ -51,7 +51,8 @@ void ProcedureSuccess::Subscribe()
 {
     framework::EventManager* events = GameEntry::Event();
     if (!events || m_subscribed) return;
-    events->Subscribe(framework::OpenUIFormSuccessEventArgs::EventId(), {this, &ProcedureSuccess::OnOpenUIFormSuccess});
+    events->Subscribe(framework::OpenUIFormSuccessEventArgs::EventId(),
+                      {this, &ProcedureSuccess::OnOpenUIFormSuccess});
     m_subscribed = true;
 }
 
@@ -59,7 +60,8 @@ void ProcedureSuccess::Unsubscribe()
 {
     framework::EventManager* events = GameEntry::Event();
     if (!events || !m_subscribed) return;
-    events->Unsubscribe(framework::OpenUIFormSuccessEventArgs::EventId(), {this, &ProcedureSuccess::OnOpenUIFormSuccess});
+    events->Unsubscribe(framework::OpenUIFormSuccessEventArgs::EventId(),
+                        {this, &ProcedureSuccess::OnOpenUIFormSuccess});
     m_subscribed = false;
 }
 

@@ -44,9 +44,18 @@ void ProxyManager::CheckAndCreateOldSave()
     if (auto* p = GetStoreProxy()) p->CheckAndCreateOldSave();
 }
 
-UserProxy* ProxyManager::GetUserProxy() { return Typed<UserProxy>(UserProxy::RegistryName); }
-ItemProxy* ProxyManager::GetItemProxy() { return Typed<ItemProxy>(ItemProxy::RegistryName); }
-BuildingProxy* ProxyManager::GetBuildingProxy() { return Typed<BuildingProxy>(BuildingProxy::RegistryName); }
+UserProxy* ProxyManager::GetUserProxy()
+{
+    return Typed<UserProxy>(UserProxy::RegistryName);
+}
+ItemProxy* ProxyManager::GetItemProxy()
+{
+    return Typed<ItemProxy>(ItemProxy::RegistryName);
+}
+BuildingProxy* ProxyManager::GetBuildingProxy()
+{
+    return Typed<BuildingProxy>(BuildingProxy::RegistryName);
+}
 FactoryImprovementProxy* ProxyManager::GetFactoryImprovementProxy()
 {
     return Typed<FactoryImprovementProxy>(FactoryImprovementProxy::RegistryName);
@@ -63,8 +72,14 @@ NewRecruitmentProxy* ProxyManager::GetNewRecruitmentProxy()
 {
     return Typed<NewRecruitmentProxy>(NewRecruitmentProxy::RegistryName);
 }
-CBeltLevelProxy* ProxyManager::GetCBeltLevelProxy() { return Typed<CBeltLevelProxy>(CBeltLevelProxy::RegistryName); }
-StoreProxy* ProxyManager::GetStoreProxy() { return Typed<StoreProxy>(StoreProxy::RegistryName); }
+CBeltLevelProxy* ProxyManager::GetCBeltLevelProxy()
+{
+    return Typed<CBeltLevelProxy>(CBeltLevelProxy::RegistryName);
+}
+StoreProxy* ProxyManager::GetStoreProxy()
+{
+    return Typed<StoreProxy>(StoreProxy::RegistryName);
+}
 Pombrel::Game::Common::ThreeMatchUserProxy* ProxyManager::GetThreeMatchUserProxy()
 {
     using Pombrel::Game::Common::ThreeMatchUserProxy;

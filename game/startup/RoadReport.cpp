@@ -19,9 +19,11 @@ RoadReport::RoadReport(framework::EventManager& events) : m_events(events)
 {
     m_events.Subscribe(framework::OpenUIFormSuccessEventArgs::EventId(), {this, &RoadReport::OnOpened});
     m_formsSection = engine::RunReport::AddSection("formsOpened", [this] { return m_opened; });
-    m_currenciesSection = engine::RunReport::AddSection("currencies", [this] {
-        return nlohmann::json{{"before", m_before}, {"after", Currencies()}};
-    });
+    m_currenciesSection = engine::RunReport::AddSection(
+        "currencies",
+        [this] {
+            return nlohmann::json{{"before", m_before}, {"after", Currencies()}};
+        });
 }
 
 RoadReport::~RoadReport()
@@ -56,9 +58,7 @@ void RoadReport::OnOpened(const void*, const framework::GameEventArgs& e)
     std::string name = form->UIFormAssetName();
     name = name.substr(name.find_last_of('/') + 1);
     name = name.substr(0, name.find('#'));
-    m_opened.push_back({{"id", form->UIType()},
-                        {"name", name},
-                        {"frame", engine::Time::FrameCount()}});
+    m_opened.push_back({{"id", form->UIType()}, {"name", name}, {"frame", engine::Time::FrameCount()}});
 }
 
 } // namespace Quindle

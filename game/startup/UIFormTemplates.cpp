@@ -17,7 +17,6 @@
 #include "game/services/forms/AdDialogUI.h"
 #include "game/services/forms/IAPStoreUI.h"
 #include "game/services/forms/NoAdsDialog.h"
-#include "game/world/forms/OverseerRepurchaseDialog.h"
 #include "game/services/forms/ScoreGuideUI.h"
 #include "game/services/forms/UIAdExpV512.h"
 #include "game/ui/UIAssets.h"
@@ -26,24 +25,25 @@
 #include "game/ui/forms/LaunchPage.h"
 #include "game/ui/forms/LoadingUI.h"
 #include "game/ui/forms/SelectionDialogUI.h"
+#include "game/ui/forms/SettingDialog.h"
 #include "game/ui/forms/UILaunchCandy.h"
 #include "game/world/forms/CBeltLevelUpPoint.h"
-#include "game/world/forms/UICBeltUpgrade.h"
-#include "game/ui/forms/SettingDialog.h"
 #include "game/world/forms/EarnOfflineDialog.h"
-#include "game/world/forms/UIClientOrder.h"
+#include "game/world/forms/OverseerRepurchaseDialog.h"
 #include "game/world/forms/PriceMultiplierDialog.h"
 #include "game/world/forms/ProductSystemRewardDialog.h"
 #include "game/world/forms/SelectProductDialog.h"
+#include "game/world/forms/StoreLevelUpPoint.h"
+#include "game/world/forms/UIAIPorterUpgrade.h"
 #include "game/world/forms/UIBoxOfCash.h"
 #include "game/world/forms/UIBoxOfDiamond.h"
+#include "game/world/forms/UICBeltManager.h"
+#include "game/world/forms/UICBeltUpgrade.h"
+#include "game/world/forms/UIClientOrder.h"
 #include "game/world/forms/UIDoubleRevenue.h"
 #include "game/world/forms/UIFactoryImprovement.h"
 #include "game/world/forms/UIFloatForm.h"
 #include "game/world/forms/UIMainForm.h"
-#include "game/world/forms/StoreLevelUpPoint.h"
-#include "game/world/forms/UIAIPorterUpgrade.h"
-#include "game/world/forms/UICBeltManager.h"
 #include "game/world/forms/UIMyFactory.h"
 #include "game/world/forms/UIOverseerUpgrade.h"
 #include "game/world/forms/UIStoreUpgrade.h"
@@ -75,19 +75,27 @@ const Builder kBuilders[] = {
     {UIFormType::UIAdExpV512, "UIAdExpV512#10048", &UIAdExpV512::BuildLayout},
     {UIFormType::UILaunchCandy, "UILaunchCandy#10049", &UILaunchCandy::BuildLayout},
     {UIFormType::NoAdsDialog, "NoAdsDialog#10089", &NoAdsDialog::BuildLayout},
-    {UIFormType::OverseerRepurchaseDialog, "OverseerRepurchaseDialog#10021", &OverseerRepurchaseDialog::BuildLayout},
+    {UIFormType::OverseerRepurchaseDialog, "OverseerRepurchaseDialog#10021",
+     &OverseerRepurchaseDialog::BuildLayout},
     {UIFormType::CheckNetwork, "CheckNetwork#10200", &CheckNetwalkDialog::BuildLayout},
     {UIFormType::QuitGameDialog, "QuitGameDialog#10303", &QuitGameDialog::BuildLayout},
     {UIFormType::SuccessDialog, "SuccessDialog#10005", &Pombrel::Game::Common::SuccessDialog::BuildLayout},
     {UIFormType::FailDialog, "FailDialog#10006", &Pombrel::Game::Common::FailDialog::BuildLayout},
     {UIFormType::UIMapSelect, "UIMapSelect#10084", &Pombrel::Game::Common::UIMapSelect::BuildLayout},
-    {UIFormType::LevelGoalDialog, "LevelGoalDialog#10302", &Pombrel::Game::Common::LevelGoalDialog::BuildLayout},
-    {UIFormType::LevelFailDialog, "LevelFailDialog#10304", &Pombrel::Game::Common::LevelFailDialog::BuildLayout},
-    {UIFormType::BuyBoosterDialog, "BuyBoosterDialog#10305", &Pombrel::Game::Common::BuyBoosterDialog::BuildLayout},
-    {UIFormType::LevelSuccessDialog, "LevelSuccessDialog#10308", &Pombrel::Game::Common::LevelSuccessDialog::BuildLayout},
-    {UIFormType::RefillLiveDialog, "RefillLiveDialog#10314", &Pombrel::Game::Common::RefillLiveDialog::BuildLayout},
-    {UIFormType::BonusLevelDialog, "BonusLevelDialog#10323", &Pombrel::Game::Common::BonusLevelDialog::BuildLayout},
-    {UIFormType::ContinueStayDialog, "ContinueStayDialog#10399", &Pombrel::Game::Common::ContinueStayDialog::BuildLayout},
+    {UIFormType::LevelGoalDialog, "LevelGoalDialog#10302",
+     &Pombrel::Game::Common::LevelGoalDialog::BuildLayout},
+    {UIFormType::LevelFailDialog, "LevelFailDialog#10304",
+     &Pombrel::Game::Common::LevelFailDialog::BuildLayout},
+    {UIFormType::BuyBoosterDialog, "BuyBoosterDialog#10305",
+     &Pombrel::Game::Common::BuyBoosterDialog::BuildLayout},
+    {UIFormType::LevelSuccessDialog, "LevelSuccessDialog#10308",
+     &Pombrel::Game::Common::LevelSuccessDialog::BuildLayout},
+    {UIFormType::RefillLiveDialog, "RefillLiveDialog#10314",
+     &Pombrel::Game::Common::RefillLiveDialog::BuildLayout},
+    {UIFormType::BonusLevelDialog, "BonusLevelDialog#10323",
+     &Pombrel::Game::Common::BonusLevelDialog::BuildLayout},
+    {UIFormType::ContinueStayDialog, "ContinueStayDialog#10399",
+     &Pombrel::Game::Common::ContinueStayDialog::BuildLayout},
     {UIFormType::UIFloat, "UIFloat#10997", &UIFloatForm::BuildLayout},
     {UIFormType::MyFactoryDialog, "MyFactoryDialog#10099", &UIMyFactory::BuildLayout},
     {UIFormType::MyFactoryOpenDialog, "MyFactoryOpenDialog#10100", &UIMyFactoryOpen::BuildLayout},
@@ -101,9 +109,11 @@ const Builder kBuilders[] = {
     {UIFormType::UIDoubleRevenue, "UIDoubleRevenue#10020", &UIDoubleRevenue::BuildLayout},
     {UIFormType::UIFactoryImprovement, "UIFactoryImprovement#10012", &UIFactoryImprovement::BuildLayout},
     {UIFormType::SelectProductDialog, "SelectProductDialog#10031", &SelectProductDialog::BuildLayout},
-    {UIFormType::ProductSystemRewardDialog, "ProductSystemRewardDialog#10081", &ProductSystemRewardDialog::BuildLayout},
+    {UIFormType::ProductSystemRewardDialog, "ProductSystemRewardDialog#10081",
+     &ProductSystemRewardDialog::BuildLayout},
     {UIFormType::PriceMultiplierDialog, "PriceMultiplierDialog#10087", &PriceMultiplierDialog::BuildLayout},
-    {UIFormType::PriceMultiplierShowDialog, "PriceMultiplierShowDialog#10088", &PriceMultiplierShowDialog::BuildLayout},
+    {UIFormType::PriceMultiplierShowDialog, "PriceMultiplierShowDialog#10088",
+     &PriceMultiplierShowDialog::BuildLayout},
     {UIFormType::EarnOfflineDialog, "EarnOfflineDialog#10092", &EarnOfflineDialog::BuildLayout},
     {UIFormType::ClientOrderUI, "ClientOrderUI#10034", &UIClientOrder::BuildLayout},
     {UIFormType::DoubleRevenueDialog, "DoubleRevenueDialog#10093", &DoubleRevenueDialog::BuildLayout},

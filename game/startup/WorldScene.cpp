@@ -20,11 +20,11 @@
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/meta/RewardedPropsManager.h"
 #include "game/resources/PrefabPoolManager.h"
+#include "game/startup/BoostsWiring.h"
+#include "game/startup/MegaWiring.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/CameraScale.h"
-#include "game/startup/BoostsWiring.h"
-#include "game/startup/MegaWiring.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelEnvironment.h"
 #include "game/world/PriceFloor.h"
@@ -44,7 +44,8 @@ const DRProps* EquippedProps(int slot)
     const int used = slot == 1 ? user->userModel().UsingSkin : user->userModel().UsingTransport;
     // Everyone holds vehicle 0 from the start, which is going on foot; another counts once the player has it.
     if (slot == 2 && (used == 0 || !user->HasTransportation(used))) return nullptr;
-    return table->GetDataRow([slot, used](const DRProps& row) { return row.Slot() == slot && row.OldId() == used; });
+    return table->GetDataRow([slot, used](const DRProps& row)
+                             { return row.Slot() == slot && row.OldId() == used; });
 }
 
 PlayerCameraSetting CameraSetting(float distance)
@@ -63,18 +64,19 @@ void WorldScene::Wire()
     MegaWiring::Wire();
     GameManager::EquippedProps = EquippedProps;
     PriceFloor::CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
-    VibrateManager::PlayerAllowsShake = [] {
+    VibrateManager::PlayerAllowsShake = []
+    {
         const UserProxy* user = ProxyManager::GetUserProxy();
         return !user || user->IsShake();
     };
-    RewardedPropsManager::InMatch3 = [] {
+    RewardedPropsManager::InMatch3 = []
+    {
         framework::ProcedureManager* procedures = GameEntry::Procedure();
         return procedures && dynamic_cast<ProcedureCandyScene*>(procedures->CurrentProcedure()) != nullptr;
     };
     // A story or dialog form that is not built lets the level go on at once.
-    LevelEnvironment::OpenStory = [](int formId, std::function<void()> then) {
-        return UIComponentExtend::OpenIfBuilt(formId, framework::UserData(std::move(then)));
-    };
+    LevelEnvironment::OpenStory = [](int formId, std::function<void()> then)
+    { return UIComponentExtend::OpenIfBuilt(formId, framework::UserData(std::move(then))); };
 }
 
 void WorldScene::Build(const GameHost& host)
@@ -83,7 +85,8 @@ void WorldScene::Build(const GameHost& host)
     if (host.renderer && !WorldArt::IsLoaded())
     {
         std::string error;
-        if (!WorldArt::Load(*host.renderer, error)) engine::Log::Error("The world draws without its pictures: " + error);
+        if (!WorldArt::Load(*host.renderer, error))
+            engine::Log::Error("The world draws without its pictures: " + error);
     }
     WorldUnitCatalog::RegisterTemplates();
     if (PrefabPoolManager* pools = PrefabPoolManager::Instance()) WorldUnitCatalog::ConfigurePools(*pools);

@@ -81,7 +81,7 @@ engine::ui::Graphic& FormBuilder::Art(GameObject& parent, const std::string& nam
 }
 
 engine::ui::Image& FormBuilder::Picture(GameObject& parent, const std::string& name, const char* sprite,
-                                       Vector2 anchor, Vector2 position, Vector2 size)
+                                        Vector2 anchor, Vector2 position, Vector2 size)
 {
     GameObject& go = Child(parent, name);
     Place(go, anchor, position, size);
@@ -92,7 +92,8 @@ engine::ui::Image& FormBuilder::Picture(GameObject& parent, const std::string& n
     return image;
 }
 
-engine::ui::Image& FormBuilder::BarFill(GameObject& parent, const char* sprite, Vector2 position, Vector2 size)
+engine::ui::Image& FormBuilder::BarFill(GameObject& parent, const char* sprite, Vector2 position,
+                                        Vector2 size)
 {
     GameObject& fill = Child(parent, "Fill");
     Place(fill, Centre, position, size);
@@ -105,8 +106,8 @@ engine::ui::Image& FormBuilder::BarFill(GameObject& parent, const char* sprite, 
     return image;
 }
 
-engine::ui::Image& FormBuilder::ProgressBar(GameObject& parent, Vector2 position, Vector2 size, Vector2 fillSize,
-                                           const char* fillSprite)
+engine::ui::Image& FormBuilder::ProgressBar(GameObject& parent, Vector2 position, Vector2 size,
+                                            Vector2 fillSize, const char* fillSprite)
 {
     Art(parent, "Frame", "progress_frame", Centre, position, size,
         [&](RoundedBox& b)
@@ -119,7 +120,8 @@ engine::ui::Image& FormBuilder::ProgressBar(GameObject& parent, Vector2 position
     return BarFill(parent, fillSprite, position, fillSize);
 }
 
-engine::ui::Image& FormBuilder::UpgradeBar(GameObject& row, Vector2 position, Vector2 size, GameObject** sparkle)
+engine::ui::Image& FormBuilder::UpgradeBar(GameObject& row, Vector2 position, Vector2 size,
+                                           GameObject** sparkle)
 {
     GameObject& bar = Child(row, "Bar");
     Place(bar, {0, 0.5f}, position, size);
@@ -134,8 +136,8 @@ engine::ui::Image& FormBuilder::UpgradeBar(GameObject& row, Vector2 position, Ve
 
 Text& FormBuilder::LevelRibbon(GameObject& row, Vector2 position)
 {
-    RoundedBox& ribbon =
-        Box(row, "LevelRibbon", {0, 0.5f}, position, {140, 48}, FormStyle::HeaderTop, FormStyle::HeaderBottom, 22);
+    RoundedBox& ribbon = Box(row, "LevelRibbon", {0, 0.5f}, position, {140, 48}, FormStyle::HeaderTop,
+                             FormStyle::HeaderBottom, 22);
     ribbon.raycastTarget = false;
     return Title(ribbon.GetGameObject(), "Level", LabelText::None(), 32, Centre, {0, 1}, {136, 46});
 }

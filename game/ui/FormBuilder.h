@@ -105,18 +105,20 @@ public:
     // `sprite` is null (the form's code sets it).
     static engine::ui::Image& Picture(engine::GameObject& parent, const std::string& name, const char* sprite,
                                       engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size);
-    // A bar's "Fill": the UI atlas sprite `sprite` filled from the left, empty at first, centred at `position`.
-    static engine::ui::Image& BarFill(engine::GameObject& parent, const char* sprite, engine::Vector2 position,
-                                      engine::Vector2 size);
+    // A bar's "Fill": the UI atlas sprite `sprite` filled from the left, empty at first, centred at
+    // `position`.
+    static engine::ui::Image& BarFill(engine::GameObject& parent, const char* sprite,
+                                      engine::Vector2 position, engine::Vector2 size);
     // A progress bar: its dark rounded "Frame" and the bar's fill inside it, both centred at `position` of
     // `parent`; returns the fill.
-    static engine::ui::Image& ProgressBar(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
-                                          engine::Vector2 fillSize, const char* fillSprite);
-    // An upgrade row's bar: a "Bar" at `position` from the row's left middle, a gold progress bar of `size` in
-    // it and, at its right end, the hidden "Sparkle" star shown as the bar fills (handed to `sparkle`);
+    static engine::ui::Image& ProgressBar(engine::GameObject& parent, engine::Vector2 position,
+                                          engine::Vector2 size, engine::Vector2 fillSize,
+                                          const char* fillSprite);
+    // An upgrade row's bar: a "Bar" at `position` from the row's left middle, a gold progress bar of `size`
+    // in it and, at its right end, the hidden "Sparkle" star shown as the bar fills (handed to `sparkle`);
     // returns the fill.
-    static engine::ui::Image& UpgradeBar(engine::GameObject& row, engine::Vector2 position, engine::Vector2 size,
-                                         engine::GameObject** sparkle);
+    static engine::ui::Image& UpgradeBar(engine::GameObject& row, engine::Vector2 position,
+                                         engine::Vector2 size, engine::GameObject** sparkle);
     // An upgrade row's level: an orange ribbon at `position` from the row's left middle with the outlined
     // "Level" text the form fills in; returns the text.
     static engine::ui::Text& LevelRibbon(engine::GameObject& row, engine::Vector2 position);

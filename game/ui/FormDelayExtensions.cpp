@@ -8,7 +8,8 @@ namespace
 {
 engine::Routine FramesThen(int frameCount, std::function<void()> action)
 {
-    for (int frame = 0; frame < frameCount; ++frame) co_await engine::NextFrame();
+    for (int frame = 0; frame < frameCount; ++frame)
+        co_await engine::NextFrame();
     if (action) action();
 }
 
@@ -22,13 +23,15 @@ engine::Routine ActionsInTurn(std::vector<FrameDelayedAction> actions)
 {
     for (FrameDelayedAction& entry : actions)
     {
-        for (int frame = 0; frame < entry.FrameCount; ++frame) co_await engine::NextFrame();
+        for (int frame = 0; frame < entry.FrameCount; ++frame)
+            co_await engine::NextFrame();
         if (entry.Run) entry.Run();
     }
 }
 } // namespace
 
-void FormDelayExtensions::WaitFramesThen(engine::Component& form, int frameCount, std::function<void()> action)
+void FormDelayExtensions::WaitFramesThen(engine::Component& form, int frameCount,
+                                         std::function<void()> action)
 {
     if (frameCount <= 0)
     {
@@ -44,7 +47,8 @@ engine::Routine FormDelayExtensions::WaitSecondsThen(engine::Component& /*form*/
     return SecondsThen(delay, std::move(action));
 }
 
-void FormDelayExtensions::RunFrameDelayedActions(engine::Component& form, std::vector<FrameDelayedAction> actions)
+void FormDelayExtensions::RunFrameDelayedActions(engine::Component& form,
+                                                 std::vector<FrameDelayedAction> actions)
 {
     form.StartRoutine(ActionsInTurn(std::move(actions)));
 }

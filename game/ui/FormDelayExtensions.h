@@ -23,7 +23,8 @@ public:
     // Runs `action` `frameCount` frames from now (at once when `frameCount` is 0 or less).
     static void WaitFramesThen(engine::Component& form, int frameCount, std::function<void()> action);
     // A routine, not yet started, that waits `delay` seconds and then runs `action`.
-    static engine::Routine WaitSecondsThen(engine::Component& form, float delay, std::function<void()> action);
+    static engine::Routine WaitSecondsThen(engine::Component& form, float delay,
+                                           std::function<void()> action);
     // Runs the entries in order, each after its own number of frames counted from the one before.
     static void RunFrameDelayedActions(engine::Component& form, std::vector<FrameDelayedAction> actions);
 };

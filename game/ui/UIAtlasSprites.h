@@ -30,8 +30,8 @@ public:
                      std::string& error);
     // The description under the asset root: <root>/GameMain/Resources/UI/UIAtlas.json.
     static std::string DefaultDescriptionPath();
-    // Loads the built-in atlas (the default description) into `renderer`; when it cannot be read, the log says
-    // why as an error and the forms draw their flat shapes.
+    // Loads the built-in atlas (the default description) into `renderer`; when it cannot be read, the log
+    // says why as an error and the forms draw their flat shapes.
     static bool LoadBuiltIn(engine::render::RenderBackend& renderer);
     // Null when the atlas is not loaded or has no such sprite.
     static engine::SpritePtr Get(const std::string& name);

@@ -23,7 +23,8 @@ const DRUIForm* UIComponentExtend::GetFormRow(int formId)
 bool UIComponentExtend::IsBuilt(int formId)
 {
     const auto asset = UIAssets::AssetNameOf(formId);
-    return asset && (engine::Templates::Exists(*asset) || engine::Templates::Exists(BuiltinResources::ResourcePathOf(*asset)));
+    return asset && (engine::Templates::Exists(*asset) ||
+                     engine::Templates::Exists(BuiltinResources::ResourcePathOf(*asset)));
 }
 
 bool UIComponentExtend::OpenIfBuilt(int formId, framework::UserData userData)

@@ -53,7 +53,8 @@ void Building::SetRelativeBuildings()
     if (!addedEventListener)
     {
         EventManager::Instance().AddEventListener(
-            Constant::Event::OnBuildingCreated, EventManager::EventDelegate::Bind<&Building::OnBuildingCreated>(this));
+            Constant::Event::OnBuildingCreated,
+            EventManager::EventDelegate::Bind<&Building::OnBuildingCreated>(this));
         addedEventListener = true;
     }
 }
@@ -76,7 +77,8 @@ void Building::StopListening()
     if (!addedEventListener) return;
     addedEventListener = false;
     EventManager::Instance().RemoveEventListener(
-        Constant::Event::OnBuildingCreated, EventManager::EventDelegate::Bind<&Building::OnBuildingCreated>(this));
+        Constant::Event::OnBuildingCreated,
+        EventManager::EventDelegate::Bind<&Building::OnBuildingCreated>(this));
 }
 
 void Building::OnSpawn(PrefabPoolManager& ppm)

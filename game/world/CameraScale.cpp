@@ -62,14 +62,17 @@ void CameraScale::ChangeScale(float scale, float time)
     if (!camera) return;
     engine::Ref<engine::Camera> ref(camera);
     engine::Tweens::To<float>([ref] { return ref ? ref->orthographicSize : 0.0f; },
-                       [ref](float v) {
-                           if (ref) ref->orthographicSize = v;
-                       },
-                       scale, time)
+                              [ref](float v)
+                              {
+                                  if (ref) ref->orthographicSize = v;
+                              },
+                              scale, time)
         .SetTarget(*camera)
-        .OnComplete([ref, scale] {
-            if (ref) ref->orthographicSize = scale;
-        });
+        .OnComplete(
+            [ref, scale]
+            {
+                if (ref) ref->orthographicSize = scale;
+            });
 }
 
 } // namespace Quindle

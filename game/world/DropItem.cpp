@@ -72,8 +72,8 @@ void DropItem::OnTriggerPlayerEnter()
 
 void DropItem::CreatAssetFlyToBoss(int assetId)
 {
-    TUnit* unit = UnitCreator::Instance().CreateUnit(assetId, nullptr, GetTransform().GetPosition() + engine::Vector3{0, 1.5f, 0},
-                                                     {0, 145, 0});
+    TUnit* unit = UnitCreator::Instance().CreateUnit(
+        assetId, nullptr, GetTransform().GetPosition() + engine::Vector3{0, 1.5f, 0}, {0, 145, 0});
     if (auto* pickup = dynamic_cast<ReceiveItem*>(unit)) pickup->FlyToPlayer();
 }
 
@@ -82,14 +82,19 @@ void DropItem::OnRewarded(int flyAssetId, bool diamonds)
     CreatAssetFlyToBoss(flyAssetId);
     const int value = ItemValue;
     // The credit outlives the drop, which goes back to its pool at once.
-    engine::Engine::Current()->Timers().Register(1, [value, diamonds] {
-        if (diamonds)
-        {
-            if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddDiamond(value);
-        }
-        else if (ItemProxy* items = ProxyManager::GetItemProxy())
-            items->AddItem(ItemProxy::CashId, value, CoinTransferType::SlapDropItem, engine::Decimal(value));
-    });
+    engine::Engine::Current()->Timers().Register(1,
+                                                 [value, diamonds]
+                                                 {
+                                                     if (diamonds)
+                                                     {
+                                                         if (UserProxy* user = ProxyManager::GetUserProxy())
+                                                             user->AddDiamond(value);
+                                                     }
+                                                     else if (ItemProxy* items = ProxyManager::GetItemProxy())
+                                                         items->AddItem(ItemProxy::CashId, value,
+                                                                        CoinTransferType::SlapDropItem,
+                                                                        engine::Decimal(value));
+                                                 });
     DoRecycle();
 }
 

@@ -6,11 +6,11 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/resources/EffectBase.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
 #include "game/world/UnitCreator.h"
-#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/agents/boss/Boss.h"
 
 namespace Quindle
@@ -26,12 +26,16 @@ void FactoryImprovement::TriggerEnter(engine::Collider& other)
 {
     if (!other.GetGameObject().CompareTag("Player")) return;
     engine::Ref<FactoryImprovement> self(this);
-    UIComponentExtend::OpenIfBuilt(ScreenFormId, framework::UserData(std::function<void()>([self] {
-                                       FactoryImprovement* spot = self.Get();
-                                       GameManager* gm = GameManager::Instance();
-                                       engine::Transform* walker = gm ? gm->GetBossTransform() : nullptr;
-                                       if (spot && walker && spot->ExitPoint) walker->SetPosition(spot->ExitPoint->GetPosition());
-                                   })));
+    UIComponentExtend::OpenIfBuilt(ScreenFormId,
+                                   framework::UserData(std::function<void()>(
+                                       [self]
+                                       {
+                                           FactoryImprovement* spot = self.Get();
+                                           GameManager* gm = GameManager::Instance();
+                                           engine::Transform* walker = gm ? gm->GetBossTransform() : nullptr;
+                                           if (spot && walker && spot->ExitPoint)
+                                               walker->SetPosition(spot->ExitPoint->GetPosition());
+                                       })));
     AnalyticsEvents::RecordBossUpShow();
     if (Joystick* joystick = Joystick::Existing()) joystick->StopBossMoving();
 }

@@ -18,8 +18,6 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene2d/Camera.h"
-#include "game/world/stores/StoreUnits.h"
-#include "game/world/templates/WorldUnitCatalog.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
@@ -42,29 +40,31 @@
 #include "game/guides/NewUserGuideManager.h"
 #include "game/meta/RewardedPropsManager.h"
 #include "game/resources/AssetTableRegistry.h"
-#include "game/services/ABTestManager.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceExtension.h"
+#include "game/services/ABTestManager.h"
+#include "game/services/ads/AdExpManagerV512.h"
+#include "game/services/ads/CPAdManager.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/services/analytics/MilestoneEvents.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/CheckNetwalkDialog.h"
 #include "game/world/Building.h"
 #include "game/world/Floor.h"
+#include "game/world/Joystick.h"
 #include "game/world/LevelEnvironment.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/lines/CBeltManager.h"
 #include "game/world/WorldMainForm.h"
-#include "game/world/Joystick.h"
-#include "game/services/analytics/AnalyticsEvents.h"
-#include "game/services/analytics/MilestoneEvents.h"
-#include "game/services/ads/CPAdManager.h"
-#include "game/services/ads/AdExpManagerV512.h"
-#include "game/ui/UIComponentExtend.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/Transportation.h"
 #include "game/world/lifts/LiftBase.h"
 #include "game/world/lifts/UpDownLift.h"
+#include "game/world/lines/CBeltManager.h"
+#include "game/world/stores/StoreUnits.h"
+#include "game/world/templates/WorldUnitCatalog.h"
 #include "game/world/widgets/CarryProgressBar.h"
 
 namespace Quindle
@@ -159,7 +159,8 @@ void GameManager::Awake()
     s_instance = this;
     m_registry.Reset();
     UnitCreator::Instance().Manager = this;
-    screenRect = {0, 0, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+    screenRect = {0, 0, static_cast<float>(engine::Screen::Width()),
+                  static_cast<float>(engine::Screen::Height())};
     if (engine::Camera* camera = mainCamera.Get()) TransformUtility::ScenceCamera = camera;
     RegisterReport();
 }
@@ -168,7 +169,8 @@ void GameManager::OnDestroy()
 {
     if (m_reportSection) engine::RunReport::RemoveSection(m_reportSection);
     m_reportSection = 0;
-    if (UnitCreator::HasInstance() && UnitCreator::Instance().Manager == this) UnitCreator::Instance().Manager = nullptr;
+    if (UnitCreator::HasInstance() && UnitCreator::Instance().Manager == this)
+        UnitCreator::Instance().Manager = nullptr;
 }
 
 void GameManager::LoadCurrentLevel()
@@ -177,7 +179,8 @@ void GameManager::LoadCurrentLevel()
     const int level = CurrentLevelNumber();
     m_currentLevel = table ? table->GetDataRow(level) : nullptr;
     m_currentLevelConfig = m_currentLevel ? LoadLevelConfig(m_currentLevel->LevelConfigId()) : nullptr;
-    if (!m_currentLevel) engine::Log::Error("World level " + std::to_string(level) + " has no row in the level table");
+    if (!m_currentLevel)
+        engine::Log::Error("World level " + std::to_string(level) + " has no row in the level table");
     if (PrefabPoolManager* pools = UnitCreator::Pools()) pools->InitForLevel(level);
 }
 
@@ -186,7 +189,8 @@ void GameManager::Start()
     UserProxy* user = User();
     BuildingProxy* buildings = Buildings();
     if (user) user->ProcessOldUserBeforeCombineLv2();
-    if (Settings().GetBool(Constant::Setting::HasUnlockedLiftInTheLastLevel) && user && user->Level() < LevelCount())
+    if (Settings().GetBool(Constant::Setting::HasUnlockedLiftInTheLastLevel) && user &&
+        user->Level() < LevelCount())
     {
         user->AddLevel(1);
         if (buildings) buildings->Buildings.reset();
@@ -304,7 +308,8 @@ void GameManager::SetGameState(GameState state)
         if (UpDownLift* lift = upDownLift.Get()) cameraTarget = &lift->GetTransform();
         if (b) b->HideCollider(true);
         break;
-    case GameState::Guide: break;
+    case GameState::Guide:
+        break;
     }
     m_gameState = state;
     if (state == GameState::Playing && !m_playedOnce)
@@ -347,7 +352,8 @@ void GameManager::InitPlayer(std::optional<engine::Vector3> position)
     const DRProps* skin = EquippedRow(1);
     const int asset = skin ? skin->AssetId() : DefaultSkinAssetId;
     m_boss = UnitCreator::Instance().CreateUnit<Boss>(asset, nullptr, at, {});
-    if (!m_boss && asset != DefaultSkinAssetId) m_boss = UnitCreator::Instance().CreateUnit<Boss>(DefaultSkinAssetId, nullptr, at, {});
+    if (!m_boss && asset != DefaultSkinAssetId)
+        m_boss = UnitCreator::Instance().CreateUnit<Boss>(DefaultSkinAssetId, nullptr, at, {});
     ChangeTransportation();
     if (PlayerBuffHelper* buffs = GetComponent<PlayerBuffHelper>()) buffs->Init();
     ResetCarryProgressBar();
@@ -362,7 +368,8 @@ void GameManager::ChangeTransportation()
     {
         if (Transportation* old = b->curTransportation()) old->DoRecycle();
         const engine::Vector3 p = b->GetTransform().GetPosition();
-        auto* t = UnitCreator::Instance().CreateUnit<Transportation>(vehicle->AssetId(), nullptr, {p.x, 0, p.z}, {});
+        auto* t = UnitCreator::Instance().CreateUnit<Transportation>(vehicle->AssetId(), nullptr,
+                                                                     {p.x, 0, p.z}, {});
         if (t)
         {
             b->SetCurTransportation(t);
@@ -388,10 +395,12 @@ void GameManager::InitEnvironment(bool liftdown)
     HideBuildingUnlockBubble();
     engine::Transform* root = buildingRoot.Get();
     if (!m_currentLevel || !root) return;
-    const auto tmpl = ResourceExtension::LoadAssetSync<engine::Template>(m_currentLevel->EnvironmentAssetId());
+    const auto tmpl =
+        ResourceExtension::LoadAssetSync<engine::Template>(m_currentLevel->EnvironmentAssetId());
     if (!tmpl)
     {
-        engine::Log::Error("World level " + std::to_string(m_currentLevel->Id()) + " has no environment (asset " +
+        engine::Log::Error("World level " + std::to_string(m_currentLevel->Id()) +
+                           " has no environment (asset " +
                            std::to_string(m_currentLevel->EnvironmentAssetId()) + ")");
         return;
     }
@@ -481,7 +490,8 @@ void GameManager::InitBuildings()
         kept.push_back(data);
     }
     if (dropped) proxy->Buildings = kept;
-    for (const BuildingData& data : kept) UnitCreator::Instance().CreateBuilding(data, root, true, false);
+    for (const BuildingData& data : kept)
+        UnitCreator::Instance().CreateBuilding(data, root, true, false);
     const std::vector<UnlockBuildingData> pending = proxy->UnlockBuildings;
     std::vector<UnlockBuildingData> keptPending;
     for (const UnlockBuildingData& record : pending)
@@ -504,15 +514,16 @@ void GameManager::InitBuildings()
     }
 }
 
-void GameManager::CreatePriceFloor(const PriceFloorPoolTransform& config, const UnlockBuildingData& record, bool anim)
+void GameManager::CreatePriceFloor(const PriceFloorPoolTransform& config, const UnlockBuildingData& record,
+                                   bool anim)
 {
     const engine::Quaternion r = config.LocalRotation;
-    auto* floor = UnitCreator::Instance().CreateUnit<PriceFloor>(config.AssetId, buildingRoot.Get(), config.LocalPos,
-                                                                 r.EulerAngles(), config.LocalScale, true, anim);
+    auto* floor = UnitCreator::Instance().CreateUnit<PriceFloor>(
+        config.AssetId, buildingRoot.Get(), config.LocalPos, r.EulerAngles(), config.LocalScale, true, anim);
     if (!floor)
     {
-        engine::Log::Error("Price floor " + std::to_string(config.Index) + " of asset " + std::to_string(config.AssetId) +
-                           " cannot be made");
+        engine::Log::Error("Price floor " + std::to_string(config.Index) + " of asset " +
+                           std::to_string(config.AssetId) + " cannot be made");
         return;
     }
     floor->Init(config, record);
@@ -541,7 +552,8 @@ void GameManager::CheckUnlockDependence(const PriceFloorPoolTransform& floor)
 
 void GameManager::RemovePriceFloor(int id)
 {
-    std::erase_if(m_pricesFloorList, [id](const engine::Ref<PriceFloor>& r) { return !r || r->unlockItemId == id; });
+    std::erase_if(m_pricesFloorList,
+                  [id](const engine::Ref<PriceFloor>& r) { return !r || r->unlockItemId == id; });
 }
 
 void GameManager::CreateUnlockBuilding(const UnlockBuildingData& data)
@@ -595,12 +607,14 @@ void GameManager::CreateUnlockBuilding(const UnlockBuildingData& data)
                     if (auto* block = dynamic_cast<AreaBlock*>(standing)) block->HideAreaBlock();
                     break;
                 }
-            std::erase_if(m_buildings, [id](const engine::Ref<Building>& r) { return !r || r->buildingId == id; });
+            std::erase_if(m_buildings,
+                          [id](const engine::Ref<Building>& r) { return !r || r->buildingId == id; });
             std::erase_if(*proxy->Buildings, [id](const BuildingData& d) { return d.id == id; });
         }
     }
     if (!beltCreated)
-        for (int i = 0; i < workers; ++i) MilestoneEvents::RecordStaffUnlockMilestone();
+        for (int i = 0; i < workers; ++i)
+            MilestoneEvents::RecordStaffUnlockMilestone();
     else if (level >= 2 && mainform)
         mainform->AddLevelProgresss();
     WorldSound::Play(UnlockSoundId);
@@ -640,7 +654,8 @@ void GameManager::CheckLevelProgress()
     {
         int n = 0;
         for (int id : floor.UnlockItems)
-            if (const BuildingPoolTransform* b = GetBuildingPoolTransform(id); b && StartsWith(AssetNameOf(b->AssetId), "ConveyorBelt"))
+            if (const BuildingPoolTransform* b = GetBuildingPoolTransform(id);
+                b && StartsWith(AssetNameOf(b->AssetId), "ConveyorBelt"))
                 ++n;
         if (n > 0) counts.push_back(n);
     }
@@ -688,17 +703,20 @@ void GameManager::EnterNewLevel(bool addLevel)
     if (before == 1)
     {
         if (Boss* b = boss()) b->CloseInfiniteStackMode();
-        EventManager::Instance().NotifyEvent(Constant::Event::ShowInfiniteStackBtn, {EventArg(false), EventArg(nullptr)});
+        EventManager::Instance().NotifyEvent(Constant::Event::ShowInfiniteStackBtn,
+                                             {EventArg(false), EventArg(nullptr)});
     }
     else if (before == 2)
         NewUserGuideManager::Instance().NextGuide(4);
     else if (before == 4)
-        for (int step : {9, 10, 11}) NewUserGuideManager::Instance().NextGuide(step);
+        for (int step : {9, 10, 11})
+            NewUserGuideManager::Instance().NextGuide(step);
     if (addLevel && user && before < LevelCount())
     {
         user->AddPlayUserLevel(1);
         int step = 1;
-        if (before >= 2 && !Settings().GetBool(Constant::Setting::HasSkipExpensiveLevel) && !ABTestManager::HasExpensiveLevel())
+        if (before >= 2 && !Settings().GetBool(Constant::Setting::HasSkipExpensiveLevel) &&
+            !ABTestManager::HasExpensiveLevel())
         {
             Settings().SetBool(Constant::Setting::HasSkipExpensiveLevel, true);
             step = 2;
@@ -739,7 +757,8 @@ void GameManager::EnterNewLevel(bool addLevel)
 
 // ---- The unlock bubble
 
-void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlockItem, const engine::Transform& unlockPlace)
+void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlockItem,
+                                           const engine::Transform& unlockPlace)
 {
     OpenPlayerSkinRendererCamera();
     PrefabPoolManager* pools = UnitCreator::Pools();
@@ -752,17 +771,18 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
         old->DoRecycle();
     }
     auto* bubble = UnitCreator::Instance().CreateUnit<BuildingRenderBubble>(
-        BubbleAssetId, buildingRoot.Get(), unlockPlace.GetPosition() + engine::Vector3{0, 4, 0}, {38.8f, 0, 0},
-        {0.5f, 0.5f, 0.5f});
+        BubbleAssetId, buildingRoot.Get(), unlockPlace.GetPosition() + engine::Vector3{0, 4, 0},
+        {38.8f, 0, 0}, {0.5f, 0.5f, 0.5f});
     if (!bubble) return;
     buildingRenderBubble = bubble;
     engine::Transform& bt = bubble->GetTransform();
-    // Turned like the camera, so that moving it towards the camera draws it over the world without moving it on
-    // the screen.
+    // Turned like the camera, so that moving it towards the camera draws it over the world without moving it
+    // on the screen.
     if (engine::Camera* camera = mainCamera.Get()) bt.SetRotation(camera->GetTransform().GetRotation());
     bt.SetPosition(bt.GetPosition() - bt.Forward() * 20);
-    engine::Transform* stage = bubble->stage.Get() ? bubble->stage.Get()
-                                                   : (unlockBuildingRenderPoint.Get() ? unlockBuildingRenderPoint.Get() : &bt);
+    engine::Transform* stage =
+        bubble->stage.Get() ? bubble->stage.Get()
+                            : (unlockBuildingRenderPoint.Get() ? unlockBuildingRenderPoint.Get() : &bt);
     engine::Vector3 reference;
     bool first = true;
     // The footprint of what is staged, in the stage's ground plane.
@@ -773,8 +793,8 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
         if (!config) continue;
         if (i == 0) reference = config->LocalPos;
         // Scenery (the range of its assets) and the barriers that go away are no part of what is built.
-        if ((config->AssetId >= 21022 && config->AssetId <= 21098) || config->AssetId == WorldUnitCatalog::AreaBlock ||
-            config->AssetId == StoreUnits::Block)
+        if ((config->AssetId >= 21022 && config->AssetId <= 21098) ||
+            config->AssetId == WorldUnitCatalog::AreaBlock || config->AssetId == StoreUnits::Block)
             continue;
         auto* preview = pools ? dynamic_cast<Building*>(pools->Spawn(config->AssetId)) : nullptr;
         if (!preview) continue;
@@ -799,7 +819,8 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
         const float extent = std::max({high.x - low.x, high.y - low.y, 1.0f});
         for (const auto& ref : buildingsInRenderBubble)
             if (Building* b = ref.Get())
-                b->GetTransform().SetLocalPosition(b->GetTransform().GetLocalPosition() - engine::Vector3{centre.x, 0, centre.y});
+                b->GetTransform().SetLocalPosition(b->GetTransform().GetLocalPosition() -
+                                                   engine::Vector3{centre.x, 0, centre.y});
         if (engine::Transform* root = buildingRoot.Get()) stage->SetRotation(root->GetRotation());
         const float fit = bubble->stageWidth / extent;
         stage->SetLocalScale({fit, fit, fit});
@@ -815,9 +836,12 @@ void GameManager::HideBuildingUnlockBubble()
     if (BuildingRenderBubble* bubble = buildingRenderBubble.Get())
     {
         engine::Ref<BuildingRenderBubble> ref(bubble);
-        engine::DOScale(bubble->GetTransform(), 0, 0.2f).OnComplete([ref] {
-            if (BuildingRenderBubble* b = ref.Get()) b->DoRecycle();
-        });
+        engine::DOScale(bubble->GetTransform(), 0, 0.2f)
+            .OnComplete(
+                [ref]
+                {
+                    if (BuildingRenderBubble* b = ref.Get()) b->DoRecycle();
+                });
     }
     buildingRenderBubble.Reset();
     for (const auto& ref : buildingsInRenderBubble)
@@ -827,7 +851,8 @@ void GameManager::HideBuildingUnlockBubble()
 
 void GameManager::SetBubbleSize(float scale)
 {
-    if (BuildingRenderBubble* bubble = buildingRenderBubble.Get()) bubble->GetTransform().SetLocalScale({scale, scale, scale});
+    if (BuildingRenderBubble* bubble = buildingRenderBubble.Get())
+        bubble->GetTransform().SetLocalScale({scale, scale, scale});
 }
 
 // ---- Carry bar
@@ -853,16 +878,18 @@ void GameManager::ResetCarryProgressBar()
 
 // ---- Auto collect
 
-CBeltManager* GameManager::CreatCBeltManager(engine::Transform* parent, engine::Vector3 position, engine::Vector3 euler)
+CBeltManager* GameManager::CreatCBeltManager(engine::Transform* parent, engine::Vector3 position,
+                                             engine::Vector3 euler)
 {
     std::vector<CBeltManagerType> present;
     for (CBeltManager* m : m_registry.Units<CBeltManager>("CBeltManager"))
         if (!m->recyled) present.push_back(m->GetCBeltManagerType());
     const std::vector<CBeltManagerType> free = CBeltManager::MissingKinds(present);
     if (free.empty()) return nullptr;
-    const CBeltManagerType kind = free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
-    return UnitCreator::Instance().CreateUnit<CBeltManager>(CBeltManager::AssetIdBase + static_cast<int>(kind), parent, position,
-                                                             euler);
+    const CBeltManagerType kind =
+        free[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
+    return UnitCreator::Instance().CreateUnit<CBeltManager>(
+        CBeltManager::AssetIdBase + static_cast<int>(kind), parent, position, euler);
 }
 
 void GameManager::CheckStartAutoCollect()
@@ -870,35 +897,44 @@ void GameManager::CheckStartAutoCollect()
     RewardedPropsManager* props = RewardedPropsManager::Instance();
     if (!props || CurrentLevelNumber() < 2 || m_registry.Count("ConveyorBelt") < 1) return;
     using T = RewardedPropsEventType;
-    if (props->IsRewardedPropsEventActive(T::AutoCollectMoneyShow) || props->IsRewardedPropsEventActive(T::AutoCollectMoney) ||
+    if (props->IsRewardedPropsEventActive(T::AutoCollectMoneyShow) ||
+        props->IsRewardedPropsEventActive(T::AutoCollectMoney) ||
         props->IsRewardedPropsEventActive(T::AutoCollectMoneyShowInterval))
         return;
     if (mainform && mainform->HasAutoCollectUI()) return;
     engine::Ref<GameManager> self(this);
-    props->RegistRewardedPropsEvent(T::AutoCollectMoneyShow, {}, [self] {
-        if (GameManager* gm = self.Get())
-            if (gm->mainform) gm->mainform->ShowAutoCollectUI();
-    });
+    props->RegistRewardedPropsEvent(T::AutoCollectMoneyShow, {},
+                                    [self]
+                                    {
+                                        if (GameManager* gm = self.Get())
+                                            if (gm->mainform) gm->mainform->ShowAutoCollectUI();
+                                    });
 }
 
 void GameManager::StartAutoCollect()
 {
     RewardedPropsManager* props = RewardedPropsManager::Instance();
     if (!props) return;
-    if (TUnit* clerk = m_registry.Single("SettlementClerk")) NewUserGuideManager::Instance().GuideAutoCollectCash(&clerk->GetTransform());
+    if (TUnit* clerk = m_registry.Single("SettlementClerk"))
+        NewUserGuideManager::Instance().GuideAutoCollectCash(&clerk->GetTransform());
     if (mainform) mainform->AniShowAutoCollectCountDown();
     if (AutoCollectHook) AutoCollectHook(true);
     engine::Ref<GameManager> self(this);
-    props->RegistRewardedPropsEvent(RewardedPropsEventType::AutoCollectMoney, {}, [self] {
-        GameManager* gm = self.Get();
-        if (!gm) return;
-        if (gm->AutoCollectHook) gm->AutoCollectHook(false);
-        if (RewardedPropsManager* p = RewardedPropsManager::Instance())
-            p->RegistRewardedPropsEvent(RewardedPropsEventType::AutoCollectMoneyShowInterval, {}, [self] {
-                if (GameManager* g = self.Get())
-                    if (g->mainform) g->mainform->ShowAutoCollectUI();
-            });
-    });
+    props->RegistRewardedPropsEvent(RewardedPropsEventType::AutoCollectMoney, {},
+                                    [self]
+                                    {
+                                        GameManager* gm = self.Get();
+                                        if (!gm) return;
+                                        if (gm->AutoCollectHook) gm->AutoCollectHook(false);
+                                        if (RewardedPropsManager* p = RewardedPropsManager::Instance())
+                                            p->RegistRewardedPropsEvent(
+                                                RewardedPropsEventType::AutoCollectMoneyShowInterval, {},
+                                                [self]
+                                                {
+                                                    if (GameManager* g = self.Get())
+                                                        if (g->mainform) g->mainform->ShowAutoCollectUI();
+                                                });
+                                    });
 }
 
 // ---- Skin chooser
@@ -939,8 +975,8 @@ void GameManager::ShowTransport(const DRProps* transport)
     m_PreTrans.Reset();
     if (transport->Id() != 0)
     {
-        auto* t = UnitCreator::Instance().CreateUnit<Transportation>(transport->AssetId(), chooseSkinRenderPoint.Get(), {}, {},
-                                                                     {1, 1, 1}, true);
+        auto* t = UnitCreator::Instance().CreateUnit<Transportation>(
+            transport->AssetId(), chooseSkinRenderPoint.Get(), {}, {}, {1, 1, 1}, true);
         if (t)
         {
             t->Init(*preview, transport);
@@ -973,7 +1009,8 @@ void GameManager::OnUnitRecycle(TUnit& unit)
     std::erase_if(m_allElements, [&unit](const engine::Ref<TUnit>& r) { return !r || r.Get() == &unit; });
     // A building back in its pool is no longer one of the level's: lookups must not find it.
     std::erase_if(m_buildings, [&unit](const engine::Ref<Building>& r) { return !r || r.Get() == &unit; });
-    std::erase_if(m_pricesFloorList, [&unit](const engine::Ref<PriceFloor>& r) { return !r || r.Get() == &unit; });
+    std::erase_if(m_pricesFloorList,
+                  [&unit](const engine::Ref<PriceFloor>& r) { return !r || r.Get() == &unit; });
     m_registry.Remove(unit);
     unit.UnsubscribeRecycle(TUnitRecycle::Bind<&GameManager::OnUnitRecycle>(this));
     if (PrefabPoolManager* pools = UnitCreator::Pools()) pools->Despawn(unit);
@@ -985,11 +1022,13 @@ void GameManager::RegisterReport()
 {
     if (m_reportSection) return;
     engine::Ref<GameManager> self(this);
-    m_reportSection = engine::RunReport::AddSection("world", [self] {
-        GameManager* gm = self.Get();
-        if (!gm) return nlohmann::json(nullptr);
-        return gm->Report();
-    });
+    m_reportSection = engine::RunReport::AddSection("world",
+                                                    [self]
+                                                    {
+                                                        GameManager* gm = self.Get();
+                                                        if (!gm) return nlohmann::json(nullptr);
+                                                        return gm->Report();
+                                                    });
 }
 
 nlohmann::json GameManager::Report() const
@@ -1002,15 +1041,20 @@ nlohmann::json GameManager::Report() const
     {
         const engine::Vector3 p = b->GetTransform().GetPosition();
         const engine::Vector3 local = buildingRoot ? buildingRoot->InverseTransformPoint(p) : p;
-        j["boss"] = {{"position", {std::round(p.x * 100) / 100, std::round(p.y * 100) / 100, std::round(p.z * 100) / 100}},
-                     {"local", {std::round(local.x * 100) / 100, std::round(local.y * 100) / 100, std::round(local.z * 100) / 100}},
-                     {"moving", b->IsMoving()}};
+        j["boss"] = {
+            {"position",
+             {std::round(p.x * 100) / 100, std::round(p.y * 100) / 100, std::round(p.z * 100) / 100}},
+            {"local",
+             {std::round(local.x * 100) / 100, std::round(local.y * 100) / 100,
+              std::round(local.z * 100) / 100}},
+            {"moving", b->IsMoving()}};
     }
     const ItemProxy* items = ProxyManager::GetItemProxy();
     j["cash"] = items ? items->ItemDecimalCount(ItemProxy::CashId).ToString() : "0";
     nlohmann::json buildings = nlohmann::json::array();
     for (const auto& ref : m_buildings)
-        if (Building* b = ref.Get()) buildings.push_back({{"id", b->buildingId}, {"asset", b->buildingPoolTransform.AssetId}});
+        if (Building* b = ref.Get())
+            buildings.push_back({{"id", b->buildingId}, {"asset", b->buildingPoolTransform.AssetId}});
     j["buildings"] = buildings;
     nlohmann::json pending = nlohmann::json::array();
     if (const BuildingProxy* proxy = ProxyManager::GetBuildingProxy())
@@ -1021,8 +1065,9 @@ nlohmann::json GameManager::Report() const
             if (const PriceFloor* floor = GetPriceFloorByID(d.id)) f["price"] = floor->price;
             pending.push_back(f);
         }
-        j["unlocked"] = proxy->buildingModel().UnlockedItemIds ? nlohmann::json(*proxy->buildingModel().UnlockedItemIds)
-                                                               : nlohmann::json::array();
+        j["unlocked"] = proxy->buildingModel().UnlockedItemIds
+                            ? nlohmann::json(*proxy->buildingModel().UnlockedItemIds)
+                            : nlohmann::json::array();
     }
     j["pending"] = pending;
     j["levelProgress"] = {m_levelProgress.first, m_levelProgress.second};

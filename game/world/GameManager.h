@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <string>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -125,7 +125,8 @@ public:
     void CreateUnlockBuilding(const UnlockBuildingData& data);
     void CheckUnlockDependence(const PriceFloorPoolTransform& floor);
     void ClearRes();
-    void ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlockItem, const engine::Transform& unlockPlace);
+    void ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlockItem,
+                                  const engine::Transform& unlockPlace);
     void HideBuildingUnlockBubble();
     void SetBubbleSize(float scale);
     void CheckAndAutoTrigerZeroPriceFloor();
@@ -133,7 +134,8 @@ public:
     CarryProgressBar* carryProgressBar() const;
     void ResetCarryProgressBar();
     // A belt manager of a kind no live manager has, chosen at random; null when every kind is in the world.
-    CBeltManager* CreatCBeltManager(engine::Transform* parent, engine::Vector3 position, engine::Vector3 euler);
+    CBeltManager* CreatCBeltManager(engine::Transform* parent, engine::Vector3 position,
+                                    engine::Vector3 euler);
     void CheckStartAutoCollect();
     void StartAutoCollect();
     // Skin chooser previews.

@@ -13,12 +13,12 @@
 #include "game/economy/UserProxy.h"
 #include "game/guides/NewUserGuideManager.h"
 #include "game/resources/EffectBase.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldClock.h"
-#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfDiamond.h"
@@ -32,7 +32,8 @@ engine::Vector3 InitCoinPlace::GetCoinPosition(int index) const
     const int Y = static_cast<int>(restoreArea.y);
     const int L = std::max(X * Y, 1);
     const int r = index % L;
-    return {static_cast<float>(r % X) * 0.85f - restoreArea.x * 0.85f / 2, static_cast<float>(index / L) * 0.33f,
+    return {static_cast<float>(r % X) * 0.85f - restoreArea.x * 0.85f / 2,
+            static_cast<float>(index / L) * 0.33f,
             static_cast<float>(r / X) * 0.55f - restoreArea.y * 0.55f / 2};
 }
 
@@ -43,8 +44,8 @@ void InitCoinPlace::MakeCoins(int itemId, int from, int count)
     if (!row) return;
     for (int i = from; i < from + count; ++i)
     {
-        auto* coin = UnitCreator::Instance().CreateUnit<Coin>(row->ItemAssetId(), &GetTransform(), GetCoinPosition(i), {},
-                                                              {1, 1, 1}, true);
+        auto* coin = UnitCreator::Instance().CreateUnit<Coin>(row->ItemAssetId(), &GetTransform(),
+                                                              GetCoinPosition(i), {}, {1, 1, 1}, true);
         if (!coin) continue;
         coin->Init(row);
         coins.emplace_back(coin);
@@ -71,13 +72,16 @@ void InitCoinPlace::Init(const BuildingData& data, const BuildingPoolTransform& 
     if (config && config->InitDiamond > 0 &&
         ProxyManager::Settings().GetBool(Constant::Setting::HasBoxOfDiamondsInNewFloor))
         if (auto* box = UnitCreator::Instance().CreateUnit<BoxOfDiamond>(
-                BoxOfDiamond::GivenAssetId, gm->buildingRoot.Get(), GetTransform().GetPosition() + GetTransform().Forward() * 3, {}))
+                BoxOfDiamond::GivenAssetId, gm->buildingRoot.Get(),
+                GetTransform().GetPosition() + GetTransform().Forward() * 3, {}))
             box->diamondCount = config->InitDiamond;
     ticketGuide = false;
-    // The ticket guide's extra pile: granted once, when the pile's record has never held cash (a pile that was
-    // collected keeps its zero and is not refilled on a later start).
-    if (user && user->Level() == 1 && user->MaxLevel() == 1 && config && buildingId != config->InitCoinPlaceId &&
-        ProxyManager::Settings().GetBool(Constant::Setting::IsFirstGuideTicket, true) && record.resourceCount.empty())
+    // The ticket guide's extra pile: granted once, when the pile's record has never held cash (a pile that
+    // was collected keeps its zero and is not refilled on a later start).
+    if (user && user->Level() == 1 && user->MaxLevel() == 1 && config &&
+        buildingId != config->InitCoinPlaceId &&
+        ProxyManager::Settings().GetBool(Constant::Setting::IsFirstGuideTicket, true) &&
+        record.resourceCount.empty())
     {
         coinCount = MathTool::GetPrice(static_cast<std::int64_t>(TicketAmount), level);
         record.resourceCount.push_back(static_cast<int>(coinCount));
@@ -95,7 +99,9 @@ void InitCoinPlace::TriggerEnter(engine::Collider& other)
     Boss* boss = gm ? gm->boss() : nullptr;
     if (!boss || coinCount <= 0) return;
     engine::Transform& t = other.GetTransform();
-    if (&t != &boss->GetTransform() && !t.IsChildOf(&boss->GetTransform()) && !boss->GetTransform().IsChildOf(&t)) return;
+    if (&t != &boss->GetTransform() && !t.IsChildOf(&boss->GetTransform()) &&
+        !boss->GetTransform().IsChildOf(&t))
+        return;
     WorldSound::Play(CollectSoundId);
     StartRoutine(Collect(coins));
     coins.clear();
@@ -123,9 +129,11 @@ engine::Routine InitCoinPlace::Collect(std::vector<engine::Ref<Coin>> snapshot)
     for (int i = 0; i < count; ++i)
     {
         if (Coin* coin = snapshot[static_cast<std::size_t>(i)].Get())
-            coin->FlyToPlayer([self] {
-                if (InitCoinPlace* place = self.Get()) place->CollectEffect();
-            });
+            coin->FlyToPlayer(
+                [self]
+                {
+                    if (InitCoinPlace* place = self.Get()) place->CollectEffect();
+                });
         if (i % interval == 0) co_await engine::WaitForEndOfFrame{};
     }
 }
@@ -137,7 +145,8 @@ void InitCoinPlace::CollectEffect()
     startTimeStamp = now;
     GameManager* gm = GameManager::Instance();
     Boss* boss = gm ? gm->boss() : nullptr;
-    if (boss && boss->collectPoint) UnitCreator::Instance().CreateEffect(CollectEffectAssetId, boss->collectPoint.Get());
+    if (boss && boss->collectPoint)
+        UnitCreator::Instance().CreateEffect(CollectEffectAssetId, boss->collectPoint.Get());
 }
 
 void InitCoinPlace::OnDeSpawn(PrefabPoolManager& ppm)

@@ -25,7 +25,8 @@ engine::Vector2 JoystickUI::ToCanvas(engine::Vector2 pixels) const
 {
     // The canvas's size against the screen's: the joystick's form scales with the screen.
     const engine::ui::RectTransform* rect = rectTransform.Get();
-    const engine::ui::Canvas* canvas = rect ? rect->GetGameObject().GetComponentInParent<engine::ui::Canvas>() : nullptr;
+    const engine::ui::Canvas* canvas =
+        rect ? rect->GetGameObject().GetComponentInParent<engine::ui::Canvas>() : nullptr;
     const float factor = canvas ? canvas->ScaleFactor() : 1.0f;
     return factor > 0 ? pixels / factor : pixels;
 }

@@ -72,7 +72,8 @@ std::vector<int> Ints(const json& j, const std::string& where)
 {
     if (!j.is_array()) Fail(where, "a list is needed");
     std::vector<int> out;
-    for (std::size_t i = 0; i < j.size(); ++i) out.push_back(Int(j[i], where + "[" + std::to_string(i) + "]"));
+    for (std::size_t i = 0; i < j.size(); ++i)
+        out.push_back(Int(j[i], where + "[" + std::to_string(i) + "]"));
     return out;
 }
 
@@ -149,7 +150,8 @@ std::shared_ptr<const LevelConfig> LevelConfig::FromJson(const std::string& text
         c->InitCoinPlaceId = Optional<int>(root, "InitCoinPlaceId", "", 0);
         if (c->InitCoin < 0) Fail("InitCoin", "must not be below 0");
         if (c->SuccessItemCount < 0) Fail("SuccessItemCount", "must not be below 0");
-        if (const auto it = root.find("GroundSize"); it != root.end()) c->GroundSize = Vec2(*it, "GroundSize");
+        if (const auto it = root.find("GroundSize"); it != root.end())
+            c->GroundSize = Vec2(*it, "GroundSize");
         if (const auto it = root.find("allPoolConfig"); it != root.end())
         {
             if (!it->is_array()) Fail("allPoolConfig", "a list is needed");
@@ -215,17 +217,20 @@ std::shared_ptr<const LevelConfig> LevelConfig::FromJson(const std::string& text
                 const std::string where = "Theme." + part;
                 if (!value.is_string()) Fail(where, "a #RRGGBB colour is needed");
                 const std::string hex = value.get<std::string>();
-                if (hex.size() != 7 || hex[0] != '#' || hex.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+                if (hex.size() != 7 || hex[0] != '#' ||
+                    hex.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
                     Fail(where, "'" + hex + "' is not a #RRGGBB colour");
                 const unsigned long rgb = std::stoul(hex.substr(1), nullptr, 16);
                 c->Theme[part] = engine::Color::FromBytes(static_cast<int>((rgb >> 16) & 0xff),
-                                                          static_cast<int>((rgb >> 8) & 0xff), static_cast<int>(rgb & 0xff));
+                                                          static_cast<int>((rgb >> 8) & 0xff),
+                                                          static_cast<int>(rgb & 0xff));
             }
         }
         // The references between the parts must meet: a broken layout is refused here, not half-built later.
         for (std::size_t i = 0; i < c->InitBuildings.size(); ++i)
             if (c->InitBuildings[i] != -1 && !buildingIds.count(c->InitBuildings[i]))
-                Fail("InitBuildings[" + std::to_string(i) + "]", "no building " + std::to_string(c->InitBuildings[i]));
+                Fail("InitBuildings[" + std::to_string(i) + "]",
+                     "no building " + std::to_string(c->InitBuildings[i]));
         for (std::size_t i = 0; i < c->InitUnlockFloors.size(); ++i)
             if (!floorIds.count(c->InitUnlockFloors[i]))
                 Fail("InitUnlockFloors[" + std::to_string(i) + "]",
@@ -240,7 +245,8 @@ std::shared_ptr<const LevelConfig> LevelConfig::FromJson(const std::string& text
             const std::string where = "allPriceConfig[" + std::to_string(i) + "]";
             for (std::size_t k = 0; k < p.UnlockItems.size(); ++k)
                 if (!buildingIds.count(p.UnlockItems[k]))
-                    Fail(where + ".UnlockItems[" + std::to_string(k) + "]", "no building " + std::to_string(p.UnlockItems[k]));
+                    Fail(where + ".UnlockItems[" + std::to_string(k) + "]",
+                         "no building " + std::to_string(p.UnlockItems[k]));
             for (std::size_t k = 0; k < p.UnlockDependence.size(); ++k)
                 if (!floorIds.count(p.UnlockDependence[k]))
                     Fail(where + ".UnlockDependence[" + std::to_string(k) + "]",
@@ -260,14 +266,16 @@ std::shared_ptr<const LevelConfig> LevelConfig::FromJson(const std::string& text
 StageLayout LevelConfig::ToStageLayout() const
 {
     StageLayout s;
-    const auto name = [](int assetId) {
+    const auto name = [](int assetId)
+    {
         const auto info = AssetTableRegistry::AssetInfoByAssetID(assetId);
         return info ? info->Name() : std::string();
     };
     for (const auto& p : allPriceConfig)
-        s.allPriceConfig.push_back({p.Index, p.AssetId, name(p.AssetId), p.Price,
-                                    p.UnlockItems, p.UnlockDependence, p.ThreeMatchLevel});
-    for (const auto& b : allBuildingConfig) s.allBuildingConfig.push_back({b.Index, b.AssetId, name(b.AssetId)});
+        s.allPriceConfig.push_back({p.Index, p.AssetId, name(p.AssetId), p.Price, p.UnlockItems,
+                                    p.UnlockDependence, p.ThreeMatchLevel});
+    for (const auto& b : allBuildingConfig)
+        s.allBuildingConfig.push_back({b.Index, b.AssetId, name(b.AssetId)});
     s.LiftUnlockCondition = LiftUnlockCondition;
     s.InitBuildings = InitBuildings;
     s.InitUnlockFloors = InitUnlockFloors;

@@ -16,11 +16,11 @@
 #include "game/economy/UserProxy.h"
 #include "game/guides/NewUserGuideManager.h"
 #include "game/resources/ResourceExtension.h"
+#include "game/services/ads/CPAdManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldLayers.h"
-#include "game/services/ads/CPAdManager.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfDiamond.h"
@@ -78,11 +78,12 @@ void LevelEnvironment::Build(const LevelConfig& config)
     nav.size = size;
     nav.RequestBake();
     // The storey's bare floor, and a rim under it so the building reads as standing on something.
-    auto& ground = Tiled(root, "Ground", "floor_concrete", {size.x * 0.5f, 0, size.y * 0.5f}, size, {2, 2}, true,
-                         WorldLayers::Ground, 0);
+    auto& ground = Tiled(root, "Ground", "floor_concrete", {size.x * 0.5f, 0, size.y * 0.5f}, size, {2, 2},
+                         true, WorldLayers::Ground, 0);
     ground.color = config.ThemeColor("ground");
-    auto& rim = Tiled(root, "Rim", "slab_edge", {size.x * 0.5f, -0.01f, size.y * 0.5f}, {size.x + 1.2f, size.y + 1.2f},
-                      {size.x + 1.2f, size.y + 1.2f}, true, WorldLayers::Ground, -1);
+    auto& rim =
+        Tiled(root, "Rim", "slab_edge", {size.x * 0.5f, -0.01f, size.y * 0.5f},
+              {size.x + 1.2f, size.y + 1.2f}, {size.x + 1.2f, size.y + 1.2f}, true, WorldLayers::Ground, -1);
     rim.color = config.ThemeColor("trim");
     for (std::size_t i = 0; i < config.Walls.size(); ++i)
     {
@@ -90,14 +91,15 @@ void LevelEnvironment::Build(const LevelConfig& config)
         const engine::Vector2 d = w.to - w.from;
         const float length = d.Magnitude();
         if (length < 0.01f) continue;
-        engine::GameObject& wall = Child(root, "Wall" + std::to_string(i), {(w.from.x + w.to.x) * 0.5f, 0, (w.from.y + w.to.y) * 0.5f});
+        engine::GameObject& wall = Child(root, "Wall" + std::to_string(i),
+                                         {(w.from.x + w.to.x) * 0.5f, 0, (w.from.y + w.to.y) * 0.5f});
         // The wall's own x runs along the segment.
         wall.GetTransform().SetLocalEulerAngles({0, std::atan2(-d.y, d.x) * engine::Mathf::Rad2Deg, 0});
-        auto& face = Tiled(wall, "Face", w.windows ? "wall_window" : "wall_brick", {0, w.height * 0.5f, 0}, {length, w.height},
-                           {2, w.height}, false, WorldLayers::Wall, 0);
+        auto& face = Tiled(wall, "Face", w.windows ? "wall_window" : "wall_brick", {0, w.height * 0.5f, 0},
+                           {length, w.height}, {2, w.height}, false, WorldLayers::Wall, 0);
         face.color = config.ThemeColor("wall");
-        auto& cap = Tiled(wall, "Cap", "wall_cap", {0, w.height, 0}, {length, WallThickness}, {2, WallThickness}, true,
-                          WorldLayers::Wall, 1);
+        auto& cap = Tiled(wall, "Cap", "wall_cap", {0, w.height, 0}, {length, WallThickness},
+                          {2, WallThickness}, true, WorldLayers::Wall, 1);
         cap.color = config.ThemeColor("trim");
         Box(wall, {0, w.height * 0.5f, 0}, {length, w.height, WallThickness}, false);
     }
@@ -111,7 +113,8 @@ void LevelEnvironment::Build(const LevelConfig& config)
         const auto tmpl = ResourceExtension::LoadAssetSync<engine::Template>(part.AssetId);
         if (!tmpl)
         {
-            engine::Log::Error("The environment's part of asset " + std::to_string(part.AssetId) + " does not exist");
+            engine::Log::Error("The environment's part of asset " + std::to_string(part.AssetId) +
+                               " does not exist");
             continue;
         }
         engine::GameObject* go = engine::Instantiate(tmpl, &GetTransform());
@@ -136,7 +139,8 @@ void LevelEnvironment::Init(bool liftdown)
     UserProxy* user = User();
     const int maxLevel = user ? user->MaxLevel() : 1;
     engine::Ref<LevelEnvironment> self(this);
-    const auto start = [self] {
+    const auto start = [self]
+    {
         UINormalGuide::SetUIArrowActive(true);
         if (LevelEnvironment* env = self.Get()) env->NormalInit(false);
     };
@@ -174,11 +178,18 @@ void LevelEnvironment::Init(bool liftdown)
             RunStory(start, PictureStoryFormId);
         return;
     }
-    RunStory([self] {
-        if (LevelEnvironment* env = self.Get()) env->RunStory([self] {
-                if (LevelEnvironment* e = self.Get()) e->NormalInit(true);
-            }, HomeLandFormId);
-    }, StarDialogFormId);
+    RunStory(
+        [self]
+        {
+            if (LevelEnvironment* env = self.Get())
+                env->RunStory(
+                    [self]
+                    {
+                        if (LevelEnvironment* e = self.Get()) e->NormalInit(true);
+                    },
+                    HomeLandFormId);
+        },
+        StarDialogFormId);
     WorldSound::Play(StarSoundId);
 }
 
@@ -228,7 +239,8 @@ void LevelEnvironment::NormalInit(bool isShowAdStory)
     }
     if (ProxyManager::Settings().GetBool(Constant::Setting::IsUsedTreasureBox)) return;
     if (auto* box = UnitCreator::Instance().CreateUnit<BoxOfDiamond>(
-            BoxOfDiamond::GivenAssetId, gm ? gm->buildingRoot.Get() : nullptr, {14.5f, 0, 12}, {}, {1, 1, 1}, true, true))
+            BoxOfDiamond::GivenAssetId, gm ? gm->buildingRoot.Get() : nullptr, {14.5f, 0, 12}, {}, {1, 1, 1},
+            true, true))
     {
         box->diamondCount = TreasureDiamonds;
         UINormalGuide::SetGuidePointS(TreasureGuidePointId, box->GetTransform().GetPosition());

@@ -35,7 +35,9 @@ void LoadingTrigger::TriggerEnter(engine::Collider& other)
     engine::TimerService::Options options;
     options.owner = this;
     loadingTimer = engine::Engine::Current()->Timers().Register(
-        StandSeconds, [self] {
+        StandSeconds,
+        [self]
+        {
             if (LoadingTrigger* t = self.Get()) t->TriggerComplete();
         },
         options);
@@ -89,16 +91,22 @@ void ComingSoonUI::OnSpawn(PrefabPoolManager& ppm)
     SetAlpha(0);
     engine::Ref<ComingSoonUI> self(this);
     engine::Sequence seq = engine::Tweens::Sequence();
-    seq.Append(engine::Tweens::Float(0, 1, 0.3f, [self](float a) {
-        if (ComingSoonUI* n = self.Get()) n->SetAlpha(a);
-    }));
+    seq.Append(engine::Tweens::Float(0, 1, 0.3f,
+                                     [self](float a)
+                                     {
+                                         if (ComingSoonUI* n = self.Get()) n->SetAlpha(a);
+                                     }));
     seq.AppendInterval(2);
-    seq.Append(engine::Tweens::Float(1, 0, 0.3f, [self](float a) {
-        if (ComingSoonUI* n = self.Get()) n->SetAlpha(a);
-    }));
-    seq.AppendCallback([self] {
-        if (ComingSoonUI* n = self.Get()) n->DoRecycle();
-    });
+    seq.Append(engine::Tweens::Float(1, 0, 0.3f,
+                                     [self](float a)
+                                     {
+                                         if (ComingSoonUI* n = self.Get()) n->SetAlpha(a);
+                                     }));
+    seq.AppendCallback(
+        [self]
+        {
+            if (ComingSoonUI* n = self.Get()) n->DoRecycle();
+        });
     seq.SetTarget(GetTransform());
 }
 

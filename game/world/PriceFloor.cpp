@@ -16,9 +16,9 @@
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
 #include "game/resources/AssetTableRegistry.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
-#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/SelectProducManager.h"
 #include "game/world/widgets/ItemCountUI.h"
@@ -60,8 +60,8 @@ void PriceFloor::Init(const PriceFloorPoolTransform& config, const UnlockBuildin
             if (const BuildingPoolTransform* b = gm->GetBuildingPoolTransform(id))
             {
                 const std::string name = AssetName(b->AssetId);
-                if ((StartsWith(name, "Restaurant") || StartsWith(name, "Store")) && !StartsWith(name, "ConveyorBelt") &&
-                    !StartsWith(name, "Floor"))
+                if ((StartsWith(name, "Restaurant") || StartsWith(name, "Store")) &&
+                    !StartsWith(name, "ConveyorBelt") && !StartsWith(name, "Floor"))
                     unlocksStore = true;
             }
     hiddingCandyLevel = false;
@@ -99,16 +99,19 @@ bool PriceFloor::ThreeMatchPassed() const
 engine::Routine PriceFloor::ShowUnlockCandyGame()
 {
     co_await engine::WaitForSeconds(0.2);
-    co_await engine::WaitUntil([] {
-        GameManager* gm = GameManager::Instance();
-        return gm && gm->gameState() == GameState::Playing;
-    });
+    co_await engine::WaitUntil(
+        []
+        {
+            GameManager* gm = GameManager::Instance();
+            return gm && gm->gameState() == GameState::Playing;
+        });
     GameManager* gm = GameManager::Instance();
     PriceFloor* target = nullptr;
     if (gm)
         for (const auto& ref : gm->PricesFloorList())
             if (PriceFloor* p = ref.Get(); p && p->priceFloorPoolTransform.ThreeMatchLevel > 0)
-                if (!target || p->priceFloorPoolTransform.ThreeMatchLevel < target->priceFloorPoolTransform.ThreeMatchLevel)
+                if (!target || p->priceFloorPoolTransform.ThreeMatchLevel <
+                                   target->priceFloorPoolTransform.ThreeMatchLevel)
                     target = p;
     const bool mine = target == this;
     if (mine && gm)
@@ -125,19 +128,23 @@ engine::Routine PriceFloor::ShowUnlockCandyGame()
     engine::Sequence seq = engine::Tweens::Sequence();
     seq.AppendInterval(1);
     seq.Append(engine::DOScale(lt, 0, 0.5f));
-    seq.AppendCallback([self] {
-        if (PriceFloor* p = self.Get())
-            if (ItemCountUI* l = p->countUI.Get()) l->SetThreeMatchLevel(0);
-    });
+    seq.AppendCallback(
+        [self]
+        {
+            if (PriceFloor* p = self.Get())
+                if (ItemCountUI* l = p->countUI.Get()) l->SetThreeMatchLevel(0);
+        });
     seq.Append(engine::DOScale(lt, 1, 0.5f));
-    seq.AppendCallback([self, mine] {
-        PriceFloor* p = self.Get();
-        if (!p) return;
-        p->hiddingCandyLevel = false;
-        if (engine::Collider* c = p->GetComponent<engine::Collider>()) c->SetEnabled(true);
-        if (mine)
-            if (GameManager* g = GameManager::Instance()) g->SetGameState(GameState::Playing);
-    });
+    seq.AppendCallback(
+        [self, mine]
+        {
+            PriceFloor* p = self.Get();
+            if (!p) return;
+            p->hiddingCandyLevel = false;
+            if (engine::Collider* c = p->GetComponent<engine::Collider>()) c->SetEnabled(true);
+            if (mine)
+                if (GameManager* g = GameManager::Instance()) g->SetGameState(GameState::Playing);
+        });
     seq.SetTarget(lt);
 }
 
@@ -158,15 +165,21 @@ void PriceFloor::TriggerEnter(engine::Collider& other)
     engine::Ref<PriceFloor> self(this);
     engine::Sequence seq = engine::Tweens::Sequence();
     if (label) seq.Append(engine::DOScale(label->GetTransform(), 1, 0.5f));
-    seq.Append(engine::Tweens::Float(0, 360, 1, [self](float v) {
-                   if (PriceFloor* p = self.Get())
-                       if (engine::FillRenderer* f = p->RenderFillpercentage.Get())
-                           f->GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, v);
-               }).SetEase(engine::Ease::Linear));
-    seq.AppendCallback([] {
-        if (GameManager* gm = GameManager::Instance())
-            if (WorldMainForm* form = gm->mainform) form->GoToCandyGame(1);
-    });
+    seq.Append(engine::Tweens::Float(0, 360, 1,
+                                     [self](float v)
+                                     {
+                                         if (PriceFloor* p = self.Get())
+                                             if (engine::FillRenderer* f = p->RenderFillpercentage.Get())
+                                                 f->GetMaterial().SetFloat(
+                                                     engine::FillRenderer::AngleProperty, v);
+                                     })
+                   .SetEase(engine::Ease::Linear));
+    seq.AppendCallback(
+        []
+        {
+            if (GameManager* gm = GameManager::Instance())
+                if (WorldMainForm* form = gm->mainform) form->GoToCandyGame(1);
+        });
     gateTween = seq;
 }
 
@@ -194,7 +207,9 @@ void PriceFloor::TriggerStay(engine::Collider& other)
 void PriceFloor::CheckEnough()
 {
     UnlockItemObject::CheckEnough();
-    if (isEnough && unlocksStore) AnalyticsEvents::RecordCoinTransfer(CoinTransferType::StoreUnlock, -static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)));
+    if (isEnough && unlocksStore)
+        AnalyticsEvents::RecordCoinTransfer(CoinTransferType::StoreUnlock,
+                                            -static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)));
     CheckCanCreateBuilding();
 }
 
@@ -208,9 +223,11 @@ void PriceFloor::CheckCanCreateBuilding()
     if (products && products->CheckShouldShowProductSecectDialog(unlockItemId))
     {
         const engine::Ref<PriceFloor> self(this);
-        products->ShowSelectProductDialog([self] {
-            if (PriceFloor* floor = self.Get(); floor && !floor->recyled) floor->PriceEnoughAction();
-        });
+        products->ShowSelectProductDialog(
+            [self]
+            {
+                if (PriceFloor* floor = self.Get(); floor && !floor->recyled) floor->PriceEnoughAction();
+            });
         return;
     }
     PriceEnoughAction();
@@ -222,11 +239,15 @@ void PriceFloor::PriceEnoughAction()
     const UnlockBuildingData record = unlockBuildingData;
     DoRecycle();
     // The buildings come a moment after the floor went, so that the two do not overlap on screen.
-    engine::Engine::Current()->Timers().Register(BuildDelaySeconds, [record] {
-        if (GameManager* gm = GameManager::Instance()) gm->CreateUnlockBuilding(record);
-    });
+    engine::Engine::Current()->Timers().Register(BuildDelaySeconds,
+                                                 [record]
+                                                 {
+                                                     if (GameManager* gm = GameManager::Instance())
+                                                         gm->CreateUnlockBuilding(record);
+                                                 });
     if (unlocksStore)
-        AnalyticsEvents::RecordStoreLineUnlockPop(unlockItemId, priceFloorPoolTransform.AssetId == 21211 ? "video" : "coin");
+        AnalyticsEvents::RecordStoreLineUnlockPop(
+            unlockItemId, priceFloorPoolTransform.AssetId == 21211 ? "video" : "coin");
 }
 
 void PriceFloor::SaveData()

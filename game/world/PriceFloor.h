@@ -1,5 +1,6 @@
 // The spot that builds a group of the level's buildings when paid, and opens the next price floors. A
-// price floor may be gated by a match-3 level: until that level is passed, standing on it leads to the puzzle.
+// price floor may be gated by a match-3 level: until that level is passed, standing on it leads to the
+// puzzle.
 #pragma once
 
 #include "engine/time/Routine.h"

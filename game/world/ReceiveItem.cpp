@@ -28,7 +28,8 @@ void ReceiveItem::FlyToPlayer(std::function<void()> onComplete)
 {
     OnCollected();
     StartRoutine(Fly(
-        [] {
+        []
+        {
             GameManager* gm = GameManager::Instance();
             Boss* boss = gm ? gm->boss() : nullptr;
             return boss ? boss->CollectPointPosition() : engine::Vector3{};
@@ -58,8 +59,8 @@ void ReceiveItem::Finish(bool toPlayer, const std::function<void()>& onComplete)
     DoRecycle();
 }
 
-engine::Routine ReceiveItem::Flight(std::function<engine::Vector3()> target, engine::Vector3 d, float v, float a,
-                                    engine::Vector3 spin, FlightShape shape, bool toPlayer,
+engine::Routine ReceiveItem::Flight(std::function<engine::Vector3()> target, engine::Vector3 d, float v,
+                                    float a, engine::Vector3 spin, FlightShape shape, bool toPlayer,
                                     std::function<void()> onComplete)
 {
     m_flying = true;
@@ -97,7 +98,8 @@ engine::Routine ReceiveItem::Flight(std::function<engine::Vector3()> target, eng
     Finish(toPlayer, onComplete);
 }
 
-engine::Routine ReceiveItem::Fly(std::function<engine::Vector3()> target, bool toPlayer, std::function<void()> onComplete)
+engine::Routine ReceiveItem::Fly(std::function<engine::Vector3()> target, bool toPlayer,
+                                 std::function<void()> onComplete)
 {
     const float dt = engine::Time::FixedDeltaTime();
     engine::Vector3 d = engine::Random::OnUnitSphere();
@@ -114,10 +116,12 @@ engine::Routine ReceiveItem::FlyToFloor(engine::Ref<engine::Transform> dest, std
     const float dt = engine::Time::FixedDeltaTime();
     auto target = [dest, &t] { return dest ? dest->GetPosition() : t.GetPosition(); };
     const engine::Vector3 towards = (target() - t.GetPosition()).Normalized();
-    const engine::Quaternion turn = engine::Quaternion::AngleAxis(engine::Random::Range(-45.0f, 45.0f), engine::Vector3::up());
+    const engine::Quaternion turn =
+        engine::Quaternion::AngleAxis(engine::Random::Range(-45.0f, 45.0f), engine::Vector3::up());
     engine::Vector3 d = turn * towards + engine::Vector3::up() * 3;
     d.y = std::fabs(d.y);
-    return Flight(target, d, 8, -8 / (0.3f / dt), RandomSpin(4), {1.5f, 0.5f, false}, false, std::move(onComplete));
+    return Flight(target, d, 8, -8 / (0.3f / dt), RandomSpin(4), {1.5f, 0.5f, false}, false,
+                  std::move(onComplete));
 }
 
 void ReceiveItem::OnDeSpawn(PrefabPoolManager& ppm)

@@ -41,9 +41,11 @@ private:
         float maxScale;
         bool landOnFrameEnd;
     };
-    engine::Routine Flight(std::function<engine::Vector3()> target, engine::Vector3 d, float v, float a, engine::Vector3 spin,
-                           FlightShape shape, bool toPlayer, std::function<void()> onComplete);
-    engine::Routine Fly(std::function<engine::Vector3()> target, bool toPlayer, std::function<void()> onComplete);
+    engine::Routine Flight(std::function<engine::Vector3()> target, engine::Vector3 d, float v, float a,
+                           engine::Vector3 spin, FlightShape shape, bool toPlayer,
+                           std::function<void()> onComplete);
+    engine::Routine Fly(std::function<engine::Vector3()> target, bool toPlayer,
+                        std::function<void()> onComplete);
     engine::Routine FlyToFloor(engine::Ref<engine::Transform> dest, std::function<void()> onComplete);
     void Finish(bool toPlayer, const std::function<void()>& onComplete);
     bool m_flying = false;

@@ -49,7 +49,8 @@ void ResourceItem::Init(const DRItem* row, Building* belt)
 void ResourceItem::SetInitPrice(Building* belt)
 {
     double price = -1;
-    if (auto* b = dynamic_cast<GoodsBelt*>(belt); b && BeltProductPrice) price = BeltProductPrice(b->BeltBuildingId());
+    if (auto* b = dynamic_cast<GoodsBelt*>(belt); b && BeltProductPrice)
+        price = BeltProductPrice(b->BeltBuildingId());
     m_InitPrice = price == -1 ? engine::Decimal(m_drItem ? m_drItem->Price() : 0) : engine::Decimal(price);
 }
 
@@ -65,12 +66,30 @@ engine::Decimal ResourceItem::itemPrice() const
     return m_InitPrice * multi;
 }
 
-int ResourceItem::itemId() const { return Field(m_drItem, &DRItem::Id, 0); }
-int ResourceItem::transformItem1Id() const { return Field(m_drItem, &DRItem::TransformItem1Id); }
-int ResourceItem::transformItem2Id() const { return Field(m_drItem, &DRItem::TransformItem2Id); }
-int ResourceItem::transformItem3Id() const { return Field(m_drItem, &DRItem::TransformItem3Id); }
-int ResourceItem::transformItem4Id() const { return Field(m_drItem, &DRItem::TransformItem4Id); }
-int ResourceItem::gearCreateProductID() const { return Field(m_drItem, &DRItem::GearCreateProductID, 0); }
+int ResourceItem::itemId() const
+{
+    return Field(m_drItem, &DRItem::Id, 0);
+}
+int ResourceItem::transformItem1Id() const
+{
+    return Field(m_drItem, &DRItem::TransformItem1Id);
+}
+int ResourceItem::transformItem2Id() const
+{
+    return Field(m_drItem, &DRItem::TransformItem2Id);
+}
+int ResourceItem::transformItem3Id() const
+{
+    return Field(m_drItem, &DRItem::TransformItem3Id);
+}
+int ResourceItem::transformItem4Id() const
+{
+    return Field(m_drItem, &DRItem::TransformItem4Id);
+}
+int ResourceItem::gearCreateProductID() const
+{
+    return Field(m_drItem, &DRItem::GearCreateProductID, 0);
+}
 
 ItemCollectType ResourceItem::itemCollectType() const
 {
@@ -116,7 +135,8 @@ void ResourceItem::SetGoldenMat(bool isGold)
     if (isGold)
     {
         if (goldMats.empty())
-            for (std::size_t i = 0; i < std::max<std::size_t>(norMats.size(), 1); ++i) goldMats.push_back(GoldenMaterial);
+            for (std::size_t i = 0; i < std::max<std::size_t>(norMats.size(), 1); ++i)
+                goldMats.push_back(GoldenMaterial);
         r->sharedMaterial = goldMats.front();
     }
     else
@@ -134,8 +154,9 @@ void ResourceItem::OnDeSpawn(PrefabPoolManager& ppm)
 }
 
 const engine::Color MBean::lipsticksColor[MBean::ColourCount] = {
-    engine::Color::FromBytes(128, 65, 45), engine::Color::FromBytes(219, 175, 48), engine::Color::FromBytes(48, 127, 219),
-    engine::Color::FromBytes(198, 47, 47), engine::Color::FromBytes(58, 174, 109)};
+    engine::Color::FromBytes(128, 65, 45), engine::Color::FromBytes(219, 175, 48),
+    engine::Color::FromBytes(48, 127, 219), engine::Color::FromBytes(198, 47, 47),
+    engine::Color::FromBytes(58, 174, 109)};
 
 void MBean::OnSpawn(PrefabPoolManager& ppm)
 {

@@ -37,7 +37,8 @@ void TUnit::DoRecycle()
     recyled = true;
     // A subscriber may unsubscribe others (or itself) while it runs: the list taken now is the one called.
     const std::vector<TUnitRecycle> subscribers = m_onRecycle;
-    for (const TUnitRecycle& handler : subscribers) handler(*this);
+    for (const TUnitRecycle& handler : subscribers)
+        handler(*this);
 }
 
 } // namespace Quindle

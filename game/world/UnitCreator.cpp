@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/storage/Preferences.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/core/Constant.h"
@@ -13,7 +14,6 @@
 #include "game/world/Floor.h"
 #include "game/world/GameManager.h"
 #include "game/world/lines/ConveyorBelt.h"
-#include "engine/storage/Preferences.h"
 
 namespace Quindle
 {
@@ -29,8 +29,8 @@ void UnitCreator::GrowIn(engine::Transform& t, engine::Vector3 scale)
     engine::DOScale(t, scale, GrowSeconds).SetEase(engine::Ease::OutBack);
 }
 
-TUnit* UnitCreator::CreateUnit(int assetId, engine::Transform* parent, engine::Vector3 position, engine::Vector3 eular,
-                               engine::Vector3 scale, bool local, bool anim)
+TUnit* UnitCreator::CreateUnit(int assetId, engine::Transform* parent, engine::Vector3 position,
+                               engine::Vector3 eular, engine::Vector3 scale, bool local, bool anim)
 {
     PrefabPoolManager* pools = Pools();
     if (!pools) return nullptr;
@@ -56,7 +56,8 @@ TUnit* UnitCreator::CreateUnit(int assetId, engine::Transform* parent, engine::V
     return unit;
 }
 
-Building* UnitCreator::CreateBuilding(const BuildingData& data, engine::Transform* parent, bool local, bool anim)
+Building* UnitCreator::CreateBuilding(const BuildingData& data, engine::Transform* parent, bool local,
+                                      bool anim)
 {
     const BuildingPoolTransform* placement = Manager ? Manager->GetBuildingPoolTransform(data.id) : nullptr;
     if (!placement)
@@ -72,7 +73,8 @@ Building* UnitCreator::CreateBuilding(const BuildingData& data, engine::Transfor
         engine::Log::Error(" Create Building error,assetid= " + std::to_string(placement->AssetId));
         return nullptr;
     }
-    if (dynamic_cast<Floor*>(building)) engine::Preferences::SetInt(Constant::Setting::FloorID, placement->AssetId);
+    if (dynamic_cast<Floor*>(building))
+        engine::Preferences::SetInt(Constant::Setting::FloorID, placement->AssetId);
     engine::Transform& t = building->GetTransform();
     t.SetParent(parent, false);
     if (local)

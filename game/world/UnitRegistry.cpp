@@ -36,7 +36,8 @@ const std::vector<UnitKind>& UnitKinds::All()
 void UnitRegistry::Reset()
 {
     m_entries.clear();
-    for (const UnitKind& k : UnitKinds::All()) m_entries.push_back({k, {}});
+    for (const UnitKind& k : UnitKinds::All())
+        m_entries.push_back({k, {}});
 }
 
 void UnitRegistry::Add(TUnit& unit, GameManager& gm)
@@ -63,7 +64,8 @@ void UnitRegistry::Remove(TUnit& unit)
 
 void UnitRegistry::Clear()
 {
-    for (Entry& e : m_entries) e.members.clear();
+    for (Entry& e : m_entries)
+        e.members.clear();
 }
 
 const UnitRegistry::Entry* UnitRegistry::Find(const std::string& kind) const
@@ -77,7 +79,8 @@ int UnitRegistry::Count(const std::string& kind) const
 {
     const Entry* e = Find(kind);
     if (!e) return 0;
-    return static_cast<int>(std::count_if(e->members.begin(), e->members.end(), [](const auto& r) { return static_cast<bool>(r); }));
+    return static_cast<int>(std::count_if(e->members.begin(), e->members.end(),
+                                          [](const auto& r) { return static_cast<bool>(r); }));
 }
 
 TUnit* UnitRegistry::Single(const std::string& kind) const

@@ -30,13 +30,15 @@ class UnitKinds
 public:
     static void Define(UnitKind kind);
     template <typename T>
-    static void Define(std::string name, bool single = false, std::function<void(GameManager&, T&)> onCreate = {})
+    static void Define(std::string name, bool single = false,
+                       std::function<void(GameManager&, T&)> onCreate = {})
     {
         UnitKind k;
         k.name = std::move(name);
         k.is = [](TUnit& u) { return dynamic_cast<T*>(&u) != nullptr; };
         k.single = single;
-        if (onCreate) k.onCreate = [onCreate](GameManager& gm, TUnit& u) { onCreate(gm, *dynamic_cast<T*>(&u)); };
+        if (onCreate)
+            k.onCreate = [onCreate](GameManager& gm, TUnit& u) { onCreate(gm, *dynamic_cast<T*>(&u)); };
         Define(std::move(k));
     }
     static const std::vector<UnitKind>& All();
@@ -62,7 +64,10 @@ public:
                 if (T* t = dynamic_cast<T*>(ref.Get())) out.push_back(t);
         return out;
     }
-    template <typename T> T* SingleAs(const std::string& kind) const { return dynamic_cast<T*>(Single(kind)); }
+    template <typename T> T* SingleAs(const std::string& kind) const
+    {
+        return dynamic_cast<T*>(Single(kind));
+    }
 
 private:
     struct Entry

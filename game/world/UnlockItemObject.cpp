@@ -17,14 +17,14 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/meta/RewardedPropsManager.h"
-#include "game/services/ABTestManager.h"
 #include "game/resources/EffectBase.h"
+#include "game/services/ABTestManager.h"
+#include "game/services/ads/CPAdManager.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
-#include "game/services/analytics/AnalyticsEvents.h"
-#include "game/services/ads/CPAdManager.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoostHooks.h"
@@ -55,7 +55,8 @@ void UnlockItemObject::Init(std::int64_t priceValue, std::int64_t paidValue)
 
 float UnlockItemObject::FillAngle() const
 {
-    return price > 0 ? static_cast<float>(static_cast<double>(paid) / static_cast<double>(price) * 360.0) : 360.0f;
+    return price > 0 ? static_cast<float>(static_cast<double>(paid) / static_cast<double>(price) * 360.0)
+                     : 360.0f;
 }
 
 void UnlockItemObject::SetFillMat()
@@ -80,7 +81,8 @@ void UnlockItemObject::TriggerEnter(engine::Collider& other)
     engine::Ref<UnlockItemObject> self(this);
     engine::Ref<Boss> bossRef(boss);
     ScaleLabel(1);
-    const auto start = [self, bossRef] {
+    const auto start = [self, bossRef]
+    {
         UnlockItemObject* spot = self.Get();
         Boss* b = bossRef.Get();
         if (!spot || !b || spot->isEnough) return;
@@ -116,20 +118,25 @@ void UnlockItemObject::ReduceResource(Boss& boss)
 {
     if (paid + paying >= price) return;
     ItemProxy* items = ProxyManager::GetItemProxy();
-    const DRItem* cashRow = items && items->ItemTables ? items->ItemTables->GetDataRow(ItemProxy::CashId) : nullptr;
+    const DRItem* cashRow =
+        items && items->ItemTables ? items->ItemTables->GetDataRow(ItemProxy::CashId) : nullptr;
     if (!cashRow) return;
     ReceiveItem* bundle = boss.ReduceReceiveItem(*cashRow);
     engine::Transform* target = placePoint.Get() ? placePoint.Get() : &GetTransform();
     if (!bundle) return;
     engine::Ref<engine::Transform> targetRef(target);
-    bundle->FlyToPriceFloor(*target, [targetRef] {
-        if (engine::Transform* t = targetRef.Get())
-            if (EffectBase* fx = UnitCreator::Instance().CreateEffect(CashLandEffectAssetId, nullptr))
-                fx->GetTransform().SetPosition(t->GetPosition());
-    });
+    bundle->FlyToPriceFloor(
+        *target,
+        [targetRef]
+        {
+            if (engine::Transform* t = targetRef.Get())
+                if (EffectBase* fx = UnitCreator::Instance().CreateEffect(CashLandEffectAssetId, nullptr))
+                    fx->GetTransform().SetPosition(t->GetPosition());
+        });
 }
 
-std::int64_t UnlockItemObject::NextInstalment(std::int64_t priceValue, std::int64_t paidValue, double cash, float& remain)
+std::int64_t UnlockItemObject::NextInstalment(std::int64_t priceValue, std::int64_t paidValue, double cash,
+                                              float& remain)
 {
     // The most this instalment may take: what is left to pay and what the player holds, in whole cash.
     const double upper = std::min(static_cast<double>(priceValue - paidValue), std::floor(cash));
@@ -163,8 +170,8 @@ engine::Routine UnlockItemObject::Consume()
         if (n > 0 && items)
         {
             paid += n;
-            items->UseItem(ItemProxy::CashId, static_cast<int>(std::min<std::int64_t>(n, INT32_MAX)), CoinTransferType::Undefine,
-                           engine::Decimal(n));
+            items->UseItem(ItemProxy::CashId, static_cast<int>(std::min<std::int64_t>(n, INT32_MAX)),
+                           CoinTransferType::Undefine, engine::Decimal(n));
             SaveData();
             if (ItemCountUI* label = countUI.Get()) label->Set(price, paid, true);
             CheckEnough();
@@ -186,7 +193,8 @@ void UnlockItemObject::CheckEnough()
     canPlaceItem = canConsume = false;
     if (GameManager* gm = GameManager::Instance())
         if (Boss* boss = gm->boss()) boss->SpendMoney(false);
-    AnalyticsEvents::RecordCoinTransfer(PaidSource(), -static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)));
+    AnalyticsEvents::RecordCoinTransfer(PaidSource(),
+                                        -static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)));
 }
 
 void UnlockItemObject::CreateABoxOfCash()
@@ -206,16 +214,19 @@ void UnlockItemObject::CreateABoxOfCash()
     // One offer at a time: the first clerk's own cash gift waits for its next turn.
     BoostHooks::Run(BoostHooks::RemoveFirstCashierAutoCash);
     BoostHooks::Run(BoostHooks::ResetFirstCashierAutoCash);
-    TUnit* box = UnitCreator::Instance().CreateUnit(BoxOfCashAssetId, root, GetTransform().GetLocalPosition() + dir * 3, {},
-                                                    {1, 1, 1}, true, true);
+    TUnit* box = UnitCreator::Instance().CreateUnit(
+        BoxOfCashAssetId, root, GetTransform().GetLocalPosition() + dir * 3, {}, {1, 1, 1}, true, true);
     if (!box) return;
     if (auto* cash = dynamic_cast<BoxOfCash*>(box)) cash->onInit("no_coin");
     engine::Ref<TUnit> boxRef(box);
-    props->RegistRewardedPropsEvent(RewardedPropsEventType::BoxOfCashItemShow, {}, [boxRef] {
-        if (TUnit* b = boxRef.Get()) b->DoRecycle();
-        if (RewardedPropsManager* p = RewardedPropsManager::Instance())
-            p->RegistRewardedPropsEvent(RewardedPropsEventType::BoxOfCashItemShowInterval);
-    });
+    props->RegistRewardedPropsEvent(RewardedPropsEventType::BoxOfCashItemShow, {},
+                                    [boxRef]
+                                    {
+                                        if (TUnit* b = boxRef.Get()) b->DoRecycle();
+                                        if (RewardedPropsManager* p = RewardedPropsManager::Instance())
+                                            p->RegistRewardedPropsEvent(
+                                                RewardedPropsEventType::BoxOfCashItemShowInterval);
+                                    });
 }
 
 void UnlockItemObject::OnDeSpawn(PrefabPoolManager& ppm)

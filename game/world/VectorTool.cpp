@@ -16,8 +16,8 @@ engine::Vector3 VectorTool::GetEmptyPlaceNearBy(const engine::Transform& node, f
     const engine::Transform* root = gm ? gm->buildingRoot.Get() : nullptr;
     const int layer = Constant::Layer::BuildingLayerId();
     const int mask = layer >= 0 ? (1 << layer) : engine::PhysicsWorld::AllLayers;
-    for (const engine::Vector3 d : {engine::Vector3::left(), engine::Vector3::right(), engine::Vector3::forward(),
-                                    engine::Vector3::back()})
+    for (const engine::Vector3 d : {engine::Vector3::left(), engine::Vector3::right(),
+                                    engine::Vector3::forward(), engine::Vector3::back()})
     {
         const engine::Vector3 probe = node.GetPosition() + (root ? root->TransformDirection(d) : d) * 3;
         if (!engine::Physics::CheckSphere(probe, 1, mask)) return d;

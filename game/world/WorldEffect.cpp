@@ -10,7 +10,8 @@ namespace Quindle
 
 void WorldEffect::PlayAll()
 {
-    for (engine::ParticleSystem* p : GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true)) p->Play();
+    for (engine::ParticleSystem* p : GetGameObject().GetComponentsInChildren<engine::ParticleSystem>(true))
+        p->Play();
 }
 
 bool WorldEffect::IsPlaying() const

@@ -45,7 +45,11 @@ public:
     virtual void StartDoubleRevenue() {}
     virtual void HideAndResetDoubleRevenue() {}
     // A guide panel shown over the form (its asset id); null when the form shows none.
-    virtual engine::Transform* ShowGuidePanel(int assetId) { (void)assetId; return nullptr; }
+    virtual engine::Transform* ShowGuidePanel(int assetId)
+    {
+        (void)assetId;
+        return nullptr;
+    }
     virtual void ShowDoubleRevenue() {}
     virtual void HideLeftandRight() {}
     virtual void ShowLeftandRight() {}

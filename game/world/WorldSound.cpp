@@ -12,12 +12,14 @@ namespace Quindle
 
 void WorldSound::Play(int soundId)
 {
-    if (framework::FrameworkRoot* root = framework::FrameworkRoot::Current()) SoundExtension::PlaySound(root->Sound(), soundId);
+    if (framework::FrameworkRoot* root = framework::FrameworkRoot::Current())
+        SoundExtension::PlaySound(root->Sound(), soundId);
 }
 
 void WorldSound::PlayMusic(int musicId)
 {
-    if (framework::FrameworkRoot* root = framework::FrameworkRoot::Current()) SoundExtension::PlayMusic(root->Sound(), musicId);
+    if (framework::FrameworkRoot* root = framework::FrameworkRoot::Current())
+        SoundExtension::PlayMusic(root->Sound(), musicId);
 }
 
 void WorldSound::StopGroup(const char* groupName)
@@ -25,7 +27,8 @@ void WorldSound::StopGroup(const char* groupName)
     framework::FrameworkRoot* root = framework::FrameworkRoot::Current();
     if (!root) return;
     if (framework::SoundGroup* group = root->Sound().GetSoundGroup(groupName))
-        for (const auto& agent : group->Agents()) agent->Stop(0);
+        for (const auto& agent : group->Agents())
+            agent->Stop(0);
 }
 
 void WorldSound::PlayFast(int soundId, float interval)

@@ -75,9 +75,9 @@ void LocalAds::Load(const std::string& unit, AdFormat format)
         Post(
             [this, unit, format, error]
             {
-                auto& cb = format == AdFormat::Rewarded ? m_callbacks.onRewardedLoadFailed
+                auto& cb = format == AdFormat::Rewarded       ? m_callbacks.onRewardedLoadFailed
                            : format == AdFormat::Interstitial ? m_callbacks.onInterstitialLoadFailed
-                                                               : m_callbacks.onBannerLoadFailed;
+                                                              : m_callbacks.onBannerLoadFailed;
                 if (cb) cb(unit, error);
             });
         return;
@@ -163,8 +163,8 @@ void LocalAds::Show(const std::string& unit, AdFormat format, const std::string&
     if (m_options.drawScreens) BuildScreen(*m_showing);
     auto displayed =
         format == AdFormat::Rewarded ? m_callbacks.onRewardedDisplayed : m_callbacks.onInterstitialDisplayed;
-    auto revenue =
-        format == AdFormat::Rewarded ? m_callbacks.onRewardedRevenuePaid : m_callbacks.onInterstitialRevenuePaid;
+    auto revenue = format == AdFormat::Rewarded ? m_callbacks.onRewardedRevenuePaid
+                                                : m_callbacks.onInterstitialRevenuePaid;
     Post(
         [displayed, revenue, unit, info]
         {
@@ -180,8 +180,8 @@ void LocalAds::BuildScreen(Showing& s)
                                                [this] { PressAd(); });
     StandInScreen& screen = *s.screen;
     screen.AddPanel("Art", {0.5f, 0.55f}, {0, 0}, {860, 860}, Color(0.25f, 0.45f, 0.9f, 1));
-    screen.AddText("Title", {0.5f, 0.55f}, {0, 120}, {820, 140}, 84, Color::white()).SetText(
-        StandInText::Get(StandInTextId::Advertisement));
+    screen.AddText("Title", {0.5f, 0.55f}, {0, 120}, {820, 140}, 84, Color::white())
+        .SetText(StandInText::Get(StandInTextId::Advertisement));
     screen.AddText("Visit", {0.5f, 0.55f}, {0, -120}, {820, 100}, 44, Color(1, 1, 1, 0.85f))
         .SetText(StandInText::Get(StandInTextId::TapToVisit));
     s.countdown = &screen.AddText("Countdown", {0.5f, 0}, {0, 260}, {900, 100}, 56, Color(1, 0.9f, 0.4f, 1));
@@ -197,11 +197,13 @@ void LocalAds::RefreshScreen(Showing& s)
     const double total = rewarded ? m_options.rewardedSeconds : m_options.interstitialCloseSeconds;
     const int left = static_cast<int>(std::ceil(std::max(0.0, total - s.elapsed)));
     if (rewarded)
-        s.countdown->SetText(s.rewarded ? StandInText::Get(StandInTextId::RewardEarned)
-                                        : FillFirst(StandInText::Get(StandInTextId::RewardIn), std::to_string(left)));
+        s.countdown->SetText(
+            s.rewarded ? StandInText::Get(StandInTextId::RewardEarned)
+                       : FillFirst(StandInText::Get(StandInTextId::RewardIn), std::to_string(left)));
     else
-        s.countdown->SetText(left > 0 ? FillFirst(StandInText::Get(StandInTextId::CloseIn), std::to_string(left))
-                                      : std::string());
+        s.countdown->SetText(left > 0
+                                 ? FillFirst(StandInText::Get(StandInTextId::CloseIn), std::to_string(left))
+                                 : std::string());
     if (s.closeLabel) s.closeLabel->SetText(StandInText::Get(StandInTextId::Close));
 }
 
@@ -211,8 +213,8 @@ void LocalAds::PressAd()
     m_showing->clicked = true;
     const std::string unit = m_showing->unit;
     const AdInfo info = Info(unit, m_showing->format, m_showing->placement);
-    auto clicked =
-        m_showing->format == AdFormat::Rewarded ? m_callbacks.onRewardedClicked : m_callbacks.onInterstitialClicked;
+    auto clicked = m_showing->format == AdFormat::Rewarded ? m_callbacks.onRewardedClicked
+                                                           : m_callbacks.onInterstitialClicked;
     Post(
         [clicked, unit, info]
         {
@@ -224,7 +226,8 @@ void LocalAds::PressClose()
 {
     if (!m_showing) return;
     // An interstitial's close button works once its countdown has run.
-    if (m_showing->format == AdFormat::Interstitial && m_showing->elapsed < m_options.interstitialCloseSeconds)
+    if (m_showing->format == AdFormat::Interstitial &&
+        m_showing->elapsed < m_options.interstitialCloseSeconds)
         return;
     Close();
 }
@@ -237,7 +240,8 @@ void LocalAds::Close()
     const AdInfo info = Info(unit, format, m_showing->placement);
     m_units[unit].state = UnitState::Empty;
     m_showing.reset();
-    auto hidden = format == AdFormat::Rewarded ? m_callbacks.onRewardedHidden : m_callbacks.onInterstitialHidden;
+    auto hidden =
+        format == AdFormat::Rewarded ? m_callbacks.onRewardedHidden : m_callbacks.onInterstitialHidden;
     Post(
         [hidden, unit, info]
         {

@@ -65,7 +65,7 @@ public:
     {
         double initSeconds = 0.3;
         double loadSeconds = 1.5;
-        double rewardedSeconds = 5;         // countdown before the reward
+        double rewardedSeconds = 5;          // countdown before the reward
         double interstitialCloseSeconds = 3; // countdown before the close button works
         double bannerRefreshSeconds = 30;
         double rewardedRevenue = 0.015;

@@ -16,7 +16,9 @@ EventLog::EventLog(std::filesystem::path file) : m_path(std::move(file))
     std::error_code ec;
     if (m_path.has_parent_path()) std::filesystem::create_directories(m_path.parent_path(), ec);
     m_file = std::fopen(m_path.string().c_str(), "ab");
-    if (!m_file) engine::Log::Error("the analytics file " + m_path.string() + " could not be opened; events are dropped");
+    if (!m_file)
+        engine::Log::Error("the analytics file " + m_path.string() +
+                           " could not be opened; events are dropped");
     m_thread = std::thread([this] { Run(); });
 }
 

@@ -19,7 +19,8 @@ public:
     virtual void Vibrate(std::int64_t milliseconds, std::int32_t amplitude) = 0;
     virtual void showLoading() = 0;
     virtual void hideLoading() = 0;
-    virtual void RecordInAppPurchase(const std::string& productId, float price, const std::string& currency) = 0;
+    virtual void RecordInAppPurchase(const std::string& productId, float price,
+                                     const std::string& currency) = 0;
     virtual void JumpToGPStore() = 0;
     virtual void ShowToast(const std::string& message) = 0;
     virtual void querySkuDetailsAndSave(const std::string& productId) = 0;

@@ -20,12 +20,15 @@ void LocalHostActivity::Vibrate(std::int64_t milliseconds, std::int32_t amplitud
     Note("Vibrate " + std::to_string(milliseconds) + " " + std::to_string(amplitude));
 }
 
-void LocalHostActivity::RecordInAppPurchase(const std::string& productId, float price, const std::string& currency)
+void LocalHostActivity::RecordInAppPurchase(const std::string& productId, float price,
+                                            const std::string& currency)
 {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", price);
     Note("RecordInAppPurchase " + productId + " " + buf + " " + currency);
-    if (m_log) m_log->Append("host", "RecordInAppPurchase", {{"product", productId}, {"price", buf}, {"currency", currency}});
+    if (m_log)
+        m_log->Append("host", "RecordInAppPurchase",
+                      {{"product", productId}, {"price", buf}, {"currency", currency}});
 }
 
 } // namespace sdk::bridge

@@ -24,12 +24,31 @@ public:
 
     void runOnUiThread(std::function<void()> work) override { m_queue.push_back(std::move(work)); }
     void Vibrate(std::int64_t milliseconds, std::int32_t amplitude) override;
-    void showLoading() override { m_loading = true; Note("showLoading"); }
-    void hideLoading() override { m_loading = false; Note("hideLoading"); }
+    void showLoading() override
+    {
+        m_loading = true;
+        Note("showLoading");
+    }
+    void hideLoading() override
+    {
+        m_loading = false;
+        Note("hideLoading");
+    }
     void RecordInAppPurchase(const std::string& productId, float price, const std::string& currency) override;
-    void JumpToGPStore() override { ++m_storePages; Note("JumpToGPStore"); }
-    void ShowToast(const std::string& message) override { m_toasts.push_back(message); Note("toast"); }
-    void querySkuDetailsAndSave(const std::string& productId) override { Note("querySkuDetailsAndSave " + productId); }
+    void JumpToGPStore() override
+    {
+        ++m_storePages;
+        Note("JumpToGPStore");
+    }
+    void ShowToast(const std::string& message) override
+    {
+        m_toasts.push_back(message);
+        Note("toast");
+    }
+    void querySkuDetailsAndSave(const std::string& productId) override
+    {
+        Note("querySkuDetailsAndSave " + productId);
+    }
 
     bool LoadingShown() const { return m_loading; }
     int StorePageOpens() const { return m_storePages; }

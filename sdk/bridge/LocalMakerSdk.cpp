@@ -20,8 +20,10 @@ analytics::Params Flatten(NativeMap&& map)
     out.reserve(map.size());
     for (auto& [k, v] : map)
     {
-        if (auto* text = std::get_if<std::string>(&v.value)) out.emplace_back(std::move(k), std::move(*text));
-        else out.emplace_back(std::move(k), v.ToString());
+        if (auto* text = std::get_if<std::string>(&v.value))
+            out.emplace_back(std::move(k), std::move(*text));
+        else
+            out.emplace_back(std::move(k), v.ToString());
     }
     return out;
 }
@@ -39,10 +41,14 @@ const char* KindName(IArmadaManager::Kind kind)
 {
     switch (kind)
     {
-    case IArmadaManager::Kind::Request: return "sendSSPRequest";
-    case IArmadaManager::Kind::Fill: return "sendSSPFill";
-    case IArmadaManager::Kind::Ed: return "sendSSPEd";
-    case IArmadaManager::Kind::Click: return "sendSSPClick";
+    case IArmadaManager::Kind::Request:
+        return "sendSSPRequest";
+    case IArmadaManager::Kind::Fill:
+        return "sendSSPFill";
+    case IArmadaManager::Kind::Ed:
+        return "sendSSPEd";
+    case IArmadaManager::Kind::Click:
+        return "sendSSPClick";
     }
     return "sendSSP";
 }
@@ -68,9 +74,12 @@ LocalMakerSdk::LocalMakerSdk(analytics::EventLog* log, const std::filesystem::pa
     {
         for (const auto& [name, value] : ab->items())
         {
-            if (value.is_string()) m_params[name] = value.get<std::string>();
-            else if (value.is_number_integer()) m_params[name] = std::to_string(value.get<long long>());
-            else m_fileError = file.string() + ": \"ab\"." + name + " is neither text nor a whole number";
+            if (value.is_string())
+                m_params[name] = value.get<std::string>();
+            else if (value.is_number_integer())
+                m_params[name] = std::to_string(value.get<long long>());
+            else
+                m_fileError = file.string() + ": \"ab\"." + name + " is neither text nor a whole number";
         }
     }
     if (!m_fileError.empty()) engine::Log::Error(m_fileError);
@@ -104,22 +113,25 @@ void LocalMakerSdk::recordADShouldShow(std::int32_t adSpace, const std::string& 
     Log("ad", "should_show", {{"adspace", std::to_string(adSpace)}});
 }
 
-void LocalMakerSdk::recordADShouldShow(std::int32_t adSpace, const NativeMap& values, const std::string& eventId)
+void LocalMakerSdk::recordADShouldShow(std::int32_t adSpace, const NativeMap& values,
+                                       const std::string& eventId)
 {
-    Note("recordADShouldShow", {std::to_string(adSpace), NativeValue(std::make_shared<NativeMap>(values)).ToString(),
-                                eventId});
+    Note("recordADShouldShow",
+         {std::to_string(adSpace), NativeValue(std::make_shared<NativeMap>(values)).ToString(), eventId});
     analytics::Params p = Flatten(values);
     p.insert(p.begin(), {"adspace", std::to_string(adSpace)});
     Log("ad", "should_show", std::move(p));
 }
 
-void LocalMakerSdk::recordADShown(std::int32_t adSpace, const std::string& eventId, const std::string& placementId)
+void LocalMakerSdk::recordADShown(std::int32_t adSpace, const std::string& eventId,
+                                  const std::string& placementId)
 {
     Note("recordADShown", {std::to_string(adSpace), eventId, placementId});
     Log("ad", "shown", {{"adspace", std::to_string(adSpace)}});
 }
 
-void LocalMakerSdk::recordADClick(std::int32_t adSpace, const std::string& eventId, const std::string& placementId)
+void LocalMakerSdk::recordADClick(std::int32_t adSpace, const std::string& eventId,
+                                  const std::string& placementId)
 {
     Note("recordADClick", {std::to_string(adSpace), eventId, placementId});
     Log("ad", "click", {{"adspace", std::to_string(adSpace)}});
@@ -133,8 +145,8 @@ void LocalMakerSdk::sendPayEventForAfByService(const std::string& orderId, const
 {
     // The purchase token is the receipt's secret: it is handed on, never written down.
     Note("sendPayEventForAfByService",
-         {orderId, purchaseToken.empty() ? "" : "<token>", productId, productType, eventCurrency, price, eventName,
-          std::to_string(eventTime)});
+         {orderId, purchaseToken.empty() ? "" : "<token>", productId, productType, eventCurrency, price,
+          eventName, std::to_string(eventTime)});
     Log("pay", eventName,
         {{"orderId", orderId},
          {"productId", productId},
@@ -149,14 +161,17 @@ void LocalMakerSdk::send(Kind kind, std::int32_t sspId, std::int32_t adSpace, co
 {
     Note(KindName(kind), {std::to_string(sspId), std::to_string(adSpace), searchId, placementId});
     Log("ssp", KindName(kind),
-        {{"ssp_id", std::to_string(sspId)}, {"ad_space", std::to_string(adSpace)}, {"search_id", searchId},
+        {{"ssp_id", std::to_string(sspId)},
+         {"ad_space", std::to_string(adSpace)},
+         {"search_id", searchId},
          {"placement_id", placementId}});
 }
 
 void LocalMakerSdk::send(Kind kind, std::int32_t sspId, std::int32_t adSpace, const std::string& searchId,
                          const std::string& placementId, const NativeMap& extraValues)
 {
-    if (m_failFiveArgSsp) throw NativeError(std::string(KindName(kind)) + ": no such method with five arguments");
+    if (m_failFiveArgSsp)
+        throw NativeError(std::string(KindName(kind)) + ": no such method with five arguments");
     Note(KindName(kind), {std::to_string(sspId), std::to_string(adSpace), searchId, placementId,
                           NativeValue(std::make_shared<NativeMap>(extraValues)).ToString()});
     analytics::Params p{{"ssp_id", std::to_string(sspId)},

@@ -2,8 +2,8 @@
 // folder; every record it is sent goes to the analytics file.
 #pragma once
 
-#include <filesystem>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -56,9 +56,12 @@ private:
     // IUsageManager
     void record(const std::string& path, NativeMap values) override;
     void recordADShouldShow(std::int32_t adSpace, const std::string& eventId) override;
-    void recordADShouldShow(std::int32_t adSpace, const NativeMap& values, const std::string& eventId) override;
-    void recordADShown(std::int32_t adSpace, const std::string& eventId, const std::string& placementId) override;
-    void recordADClick(std::int32_t adSpace, const std::string& eventId, const std::string& placementId) override;
+    void recordADShouldShow(std::int32_t adSpace, const NativeMap& values,
+                            const std::string& eventId) override;
+    void recordADShown(std::int32_t adSpace, const std::string& eventId,
+                       const std::string& placementId) override;
+    void recordADClick(std::int32_t adSpace, const std::string& eventId,
+                       const std::string& placementId) override;
     void sendPayEventForAfByService(const std::string& orderId, const std::string& purchaseToken,
                                     const std::string& productId, const std::string& productType,
                                     const std::string& eventCurrency, const std::string& price,

@@ -17,9 +17,12 @@ public:
     // The values are the record's own (moved in by callers that are done with them).
     virtual void record(const std::string& path, NativeMap values) = 0;
     virtual void recordADShouldShow(std::int32_t adSpace, const std::string& eventId) = 0;
-    virtual void recordADShouldShow(std::int32_t adSpace, const NativeMap& values, const std::string& eventId) = 0;
-    virtual void recordADShown(std::int32_t adSpace, const std::string& eventId, const std::string& placementId) = 0;
-    virtual void recordADClick(std::int32_t adSpace, const std::string& eventId, const std::string& placementId) = 0;
+    virtual void recordADShouldShow(std::int32_t adSpace, const NativeMap& values,
+                                    const std::string& eventId) = 0;
+    virtual void recordADShown(std::int32_t adSpace, const std::string& eventId,
+                               const std::string& placementId) = 0;
+    virtual void recordADClick(std::int32_t adSpace, const std::string& eventId,
+                               const std::string& placementId) = 0;
     virtual void sendPayEventForAfByService(const std::string& orderId, const std::string& purchaseToken,
                                             const std::string& productId, const std::string& productType,
                                             const std::string& eventCurrency, const std::string& price,
@@ -50,7 +53,8 @@ class IABTestManager
 public:
     virtual ~IABTestManager() = default;
     virtual void triggerDiversion(const std::string& diversion) = 0;
-    virtual std::string getParamStringValue(const std::string& paramName, const std::string& defaultValue) = 0;
+    virtual std::string getParamStringValue(const std::string& paramName,
+                                            const std::string& defaultValue) = 0;
 };
 
 class IMakerSdk

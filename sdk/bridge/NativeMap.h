@@ -19,13 +19,11 @@ using NativeMap = std::vector<std::pair<std::string, NativeValue>>;
 struct NativeValue
 {
     // Integer, Float, Double, Long and Boolean are the boxed types of the native side.
-    std::variant<std::string, std::int32_t, float, double, std::int64_t, bool, std::shared_ptr<NativeMap>> value;
+    std::variant<std::string, std::int32_t, float, double, std::int64_t, bool, std::shared_ptr<NativeMap>>
+        value;
 
     NativeValue() = default;
-    template <typename T>
-    NativeValue(T v) : value(std::move(v))
-    {
-    }
+    template <typename T> NativeValue(T v) : value(std::move(v)) {}
     const NativeMap* Map() const
     {
         const auto* p = std::get_if<std::shared_ptr<NativeMap>>(&value);

@@ -23,7 +23,8 @@ engine::GameObject& Place(engine::GameObject& parent, const std::string& name, e
 }
 } // namespace
 
-StandInScreen::StandInScreen(const std::string& name, engine::Color backdrop, std::function<void()> onBackdropTap)
+StandInScreen::StandInScreen(const std::string& name, engine::Color backdrop,
+                             std::function<void()> onBackdropTap)
 {
     engine::GameObject* root = engine::ui::CreateRootCanvas(name, SortingOrder);
     engine::DontDestroyOnLoad(root);
@@ -51,8 +52,9 @@ StandInScreen::~StandInScreen()
     if (engine::GameObject* root = m_root.Get()) engine::Destroy(root);
 }
 
-engine::ui::Text& StandInScreen::AddText(const std::string& name, engine::Vector2 anchor, engine::Vector2 position,
-                                         engine::Vector2 size, int fontSize, engine::Color color)
+engine::ui::Text& StandInScreen::AddText(const std::string& name, engine::Vector2 anchor,
+                                         engine::Vector2 position, engine::Vector2 size, int fontSize,
+                                         engine::Color color)
 {
     engine::GameObject& go = Place(*m_root, name, anchor, position, size);
     auto& text = go.AddComponent<engine::ui::Text>();
@@ -66,7 +68,8 @@ engine::ui::Text& StandInScreen::AddText(const std::string& name, engine::Vector
 }
 
 engine::ui::Image& StandInScreen::AddPanel(const std::string& name, engine::Vector2 anchor,
-                                           engine::Vector2 position, engine::Vector2 size, engine::Color color)
+                                           engine::Vector2 position, engine::Vector2 size,
+                                           engine::Color color)
 {
     engine::GameObject& go = Place(*m_root, name, anchor, position, size);
     auto& image = go.AddComponent<engine::ui::Image>();
@@ -76,8 +79,9 @@ engine::ui::Image& StandInScreen::AddPanel(const std::string& name, engine::Vect
 }
 
 engine::ui::Button& StandInScreen::AddButton(const std::string& name, engine::Vector2 anchor,
-                                             engine::Vector2 position, engine::Vector2 size, engine::Color color,
-                                             engine::ui::Text** label, std::function<void()> onClick)
+                                             engine::Vector2 position, engine::Vector2 size,
+                                             engine::Color color, engine::ui::Text** label,
+                                             std::function<void()> onClick)
 {
     engine::GameObject& go = Place(*m_root, name, anchor, position, size);
     auto& image = go.AddComponent<engine::ui::Image>();

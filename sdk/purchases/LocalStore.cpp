@@ -18,9 +18,12 @@ const char* ToString(InitializationFailureReason reason)
 {
     switch (reason)
     {
-    case InitializationFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
-    case InitializationFailureReason::NoProductsAvailable: return "NoProductsAvailable";
-    case InitializationFailureReason::AppNotKnown: return "AppNotKnown";
+    case InitializationFailureReason::PurchasingUnavailable:
+        return "PurchasingUnavailable";
+    case InitializationFailureReason::NoProductsAvailable:
+        return "NoProductsAvailable";
+    case InitializationFailureReason::AppNotKnown:
+        return "AppNotKnown";
     }
     return "Unknown";
 }
@@ -29,14 +32,22 @@ const char* ToString(PurchaseFailureReason reason)
 {
     switch (reason)
     {
-    case PurchaseFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
-    case PurchaseFailureReason::ExistingPurchasePending: return "ExistingPurchasePending";
-    case PurchaseFailureReason::ProductUnavailable: return "ProductUnavailable";
-    case PurchaseFailureReason::SignatureInvalid: return "SignatureInvalid";
-    case PurchaseFailureReason::UserCancelled: return "UserCancelled";
-    case PurchaseFailureReason::PaymentDeclined: return "PaymentDeclined";
-    case PurchaseFailureReason::DuplicateTransaction: return "DuplicateTransaction";
-    case PurchaseFailureReason::Unknown: return "Unknown";
+    case PurchaseFailureReason::PurchasingUnavailable:
+        return "PurchasingUnavailable";
+    case PurchaseFailureReason::ExistingPurchasePending:
+        return "ExistingPurchasePending";
+    case PurchaseFailureReason::ProductUnavailable:
+        return "ProductUnavailable";
+    case PurchaseFailureReason::SignatureInvalid:
+        return "SignatureInvalid";
+    case PurchaseFailureReason::UserCancelled:
+        return "UserCancelled";
+    case PurchaseFailureReason::PaymentDeclined:
+        return "PaymentDeclined";
+    case PurchaseFailureReason::DuplicateTransaction:
+        return "DuplicateTransaction";
+    case PurchaseFailureReason::Unknown:
+        return "Unknown";
     }
     return "Unknown";
 }
@@ -86,7 +97,8 @@ void LocalStore::OpenJournal()
     std::filesystem::create_directories(m_dataDir, ec);
     if (!m_journal.Open(m_dataDir / kJournalFile))
     {
-        m_journalError = "the store's journal " + (m_dataDir / kJournalFile).string() + " could not be opened";
+        m_journalError =
+            "the store's journal " + (m_dataDir / kJournalFile).string() + " could not be opened";
         engine::Log::Error(m_journalError);
         return;
     }
@@ -127,7 +139,8 @@ void LocalStore::LoadJournal()
 void LocalStore::WriteTransaction(const Transaction& t)
 {
     if (!m_journal.IsOpen()) return;
-    nlohmann::json j{{"product", t.productId}, {"time", t.time}, {"receipt", t.receipt}, {"finished", t.finished}};
+    nlohmann::json j{
+        {"product", t.productId}, {"time", t.time}, {"receipt", t.receipt}, {"finished", t.finished}};
     m_journal.SetString(TransactionKey(t.id), j.dump());
     nlohmann::json order = nlohmann::json::array();
     for (const std::string& id : m_order)
@@ -199,8 +212,10 @@ void LocalStore::Fail(const std::string& productId, PurchaseFailureReason reason
         {
             if (!m_listener) return;
             Product p;
-            if (const Product* known = WithID(productId)) p = *known;
-            else p.definition.id = p.storeSpecificId = productId;
+            if (const Product* known = WithID(productId))
+                p = *known;
+            else
+                p.definition.id = p.storeSpecificId = productId;
             m_listener->OnPurchaseFailed(p, reason);
         });
 }
@@ -241,14 +256,16 @@ void LocalStore::BuildConfirmScreen(Confirming& c)
     s.AddText("Store", {0.5f, 0}, {0, 580}, {1000, 70}, 40, Color(0.35f, 0.35f, 0.45f, 1))
         .SetText(StandInText::Get(StandInTextId::SandboxStore));
     const Product* p = WithID(c.productId);
-    const std::string title = p && !p->metadata.localizedTitle.empty() ? p->metadata.localizedTitle : c.productId;
+    const std::string title =
+        p && !p->metadata.localizedTitle.empty() ? p->metadata.localizedTitle : c.productId;
     const std::string price = p ? p->metadata.localizedPriceString : std::string();
     std::string question = FillFirst(StandInText::Get(StandInTextId::ConfirmBuy), title);
     question = FillFirst(question, price, "{1}");
     s.AddText("Question", {0.5f, 0}, {0, 430}, {980, 160}, 54, Color(0.1f, 0.1f, 0.15f, 1)).SetText(question);
     engine::ui::Text* buy = nullptr;
     engine::ui::Text* cancel = nullptr;
-    s.AddButton("Buy", {0.5f, 0}, {210, 170}, {400, 140}, Color(0.1f, 0.6f, 0.3f, 1), &buy, [this] { PressBuy(); });
+    s.AddButton("Buy", {0.5f, 0}, {210, 170}, {400, 140}, Color(0.1f, 0.6f, 0.3f, 1), &buy,
+                [this] { PressBuy(); });
     s.AddButton("Cancel", {0.5f, 0}, {-210, 170}, {400, 140}, Color(0.55f, 0.55f, 0.6f, 1), &cancel,
                 [this] { PressCancel(); });
     if (buy) buy->SetText(StandInText::Get(StandInTextId::Buy));
@@ -313,8 +330,10 @@ void LocalStore::Pay(const std::string& productId)
 Product LocalStore::PurchasedProduct(const Transaction& t) const
 {
     Product p;
-    if (const Product* known = WithID(t.productId)) p = *known;
-    else p.definition.id = p.storeSpecificId = t.productId;
+    if (const Product* known = WithID(t.productId))
+        p = *known;
+    else
+        p.definition.id = p.storeSpecificId = t.productId;
     p.transactionId = t.id;
     p.receipt = t.receipt;
     p.purchaseTimeSeconds = t.time;
@@ -352,7 +371,8 @@ void LocalStore::Update(double realSeconds)
             m_initializing = false;
             if (m_options.initFails || !m_journal.IsOpen())
             {
-                if (m_listener) m_listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
+                if (m_listener)
+                    m_listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
             }
             else
             {
@@ -371,9 +391,11 @@ void LocalStore::Update(double realSeconds)
         {
             const Confirming c = {m_confirming->productId, m_confirming->action, 0, nullptr};
             m_confirming.reset();
-            if (c.action == ConfirmAction::Confirm) Pay(c.productId);
-            else Fail(c.productId, c.action == ConfirmAction::Cancel ? PurchaseFailureReason::UserCancelled
-                                                                     : PurchaseFailureReason::PaymentDeclined);
+            if (c.action == ConfirmAction::Confirm)
+                Pay(c.productId);
+            else
+                Fail(c.productId, c.action == ConfirmAction::Cancel ? PurchaseFailureReason::UserCancelled
+                                                                    : PurchaseFailureReason::PaymentDeclined);
         }
     }
     std::deque<std::function<void()>> due;

@@ -61,7 +61,8 @@ public:
     };
 
     LocalStore(std::filesystem::path dataDir, std::map<std::string, CatalogueEntry> catalogue);
-    LocalStore(std::filesystem::path dataDir, std::map<std::string, CatalogueEntry> catalogue, Options options);
+    LocalStore(std::filesystem::path dataDir, std::map<std::string, CatalogueEntry> catalogue,
+               Options options);
     ~LocalStore() override;
 
     // Opening the journal failed: purchases are unavailable (initialisation fails).
@@ -70,7 +71,10 @@ public:
     void QueueConfirms(std::vector<ConfirmAction> actions);
     // The next confirmation reaches the game twice, as stores sometimes deliver it.
     void DuplicateNextConfirmation() { m_duplicateNext = true; }
-    void SetStageHook(std::function<void(Stage, const std::string& transactionId)> hook) { m_hook = std::move(hook); }
+    void SetStageHook(std::function<void(Stage, const std::string& transactionId)> hook)
+    {
+        m_hook = std::move(hook);
+    }
     Options& GetOptions() { return m_options; }
 
     // The confirmation screen's buttons, also for the input script and tests.

@@ -14,7 +14,8 @@ namespace sdk::remoteconfig
 void LocalRemoteConfig::CheckAndFixDependencies(std::function<void(DependencyStatus)> done)
 {
     const DependencyStatus status = m_status;
-    m_pending.push_back({0, [done, status] {
+    m_pending.push_back({0, [done, status]
+                         {
                              if (done) done(status);
                          }});
 }
@@ -25,7 +26,8 @@ void LocalRemoteConfig::ReadFile()
     std::ifstream in(file);
     if (!in)
     {
-        m_info = {LastFetchStatus::Failure, FetchFailureReason::Error, "no connection to the configuration server"};
+        m_info = {LastFetchStatus::Failure, FetchFailureReason::Error,
+                  "no connection to the configuration server"};
         return;
     }
     std::stringstream text;
@@ -33,7 +35,8 @@ void LocalRemoteConfig::ReadFile()
     const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
     if (!j.is_object())
     {
-        m_info = {LastFetchStatus::Failure, FetchFailureReason::Invalid, file.string() + ": not a JSON object"};
+        m_info = {LastFetchStatus::Failure, FetchFailureReason::Invalid,
+                  file.string() + ": not a JSON object"};
         engine::Log::Error(m_info.error);
         return;
     }
@@ -46,7 +49,8 @@ void LocalRemoteConfig::ReadFile()
 void LocalRemoteConfig::Fetch(double, std::function<void(const FetchInfo&)> done)
 {
     m_info.status = LastFetchStatus::Pending;
-    m_pending.push_back({m_fetchSeconds, [this, done] {
+    m_pending.push_back({m_fetchSeconds, [this, done]
+                         {
                              ReadFile();
                              if (done) done(m_info);
                          }});
@@ -54,7 +58,8 @@ void LocalRemoteConfig::Fetch(double, std::function<void(const FetchInfo&)> done
 
 void LocalRemoteConfig::Activate(std::function<void(bool)> done)
 {
-    m_pending.push_back({0, [this, done] {
+    m_pending.push_back({0, [this, done]
+                         {
                              const bool changed = m_active != m_fetched;
                              m_active = m_fetched;
                              if (done) done(changed);
@@ -64,7 +69,8 @@ void LocalRemoteConfig::Activate(std::function<void(bool)> done)
 ConfigValue LocalRemoteConfig::GetValue(const std::string& key) const
 {
     if (const auto it = m_active.find(key); it != m_active.end()) return {it->second, ValueSource::Remote};
-    if (const auto it = m_defaults.find(key); it != m_defaults.end()) return {it->second, ValueSource::Default};
+    if (const auto it = m_defaults.find(key); it != m_defaults.end())
+        return {it->second, ValueSource::Default};
     return {};
 }
 

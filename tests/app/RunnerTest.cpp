@@ -1,4 +1,5 @@
-// The quindle executable run as a user runs it: flags it refuses, levels it cannot open, and runs that must end.
+// The quindle executable run as a user runs it: flags it refuses, levels it cannot open, and runs that must
+// end.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 struct Outcome
 {
-    int status = -1; // the exit status; 124 when the run had to be stopped
+    int status = -1;    // the exit status; 124 when the run had to be stopped
     std::string errors; // what the run printed, the log included
 };
 
@@ -58,13 +59,15 @@ protected:
         command.append("timeout ");
         command.append(std::to_string(seconds)).append(" ").append(Quote(QUINDLE_BINARY));
         bool hasDataDir = false;
-        for (const std::string& a : args) hasDataDir = hasDataDir || a == "--data-dir";
+        for (const std::string& a : args)
+            hasDataDir = hasDataDir || a == "--data-dir";
         if (!hasDataDir)
         {
             args.push_back("--data-dir");
             args.push_back((m_dir / "data").string());
         }
-        for (const std::string& a : args) command.append(" ").append(Quote(a));
+        for (const std::string& a : args)
+            command.append(" ").append(Quote(a));
         const fs::path errors = m_dir / "stderr.txt";
         command.append(" >").append(Quote(errors.string())).append(" 2>&1");
         const int raw = std::system(command.c_str());
@@ -118,7 +121,8 @@ TEST_F(App_Runner, BadFlagsAreRefusedWithWhatIsAllowed)
         args.insert(args.end(), c.args.begin(), c.args.end());
         const Outcome out = Run(args);
         EXPECT_EQ(out.status, 2) << c.args[0] << " " << c.args[1] << ": " << out.errors;
-        EXPECT_NE(out.errors.find(c.says), std::string::npos) << c.args[0] << " " << c.args[1] << ": " << out.errors;
+        EXPECT_NE(out.errors.find(c.says), std::string::npos)
+            << c.args[0] << " " << c.args[1] << ": " << out.errors;
     }
 }
 
@@ -158,8 +162,9 @@ TEST_F(App_Runner, AHeadlessRunOpensNoPage)
     const std::string taps = Write("link.input", "0.5 tap 290 705\n").string();
     const Outcome out = Run({"--headless", "--frames", "90", "--input", taps});
     ASSERT_EQ(out.status, 0) << out.errors;
-    EXPECT_NE(out.errors.find("Headless run: the address https://quindle.example/user-agreement is not opened"),
-              std::string::npos)
+    EXPECT_NE(
+        out.errors.find("Headless run: the address https://quindle.example/user-agreement is not opened"),
+        std::string::npos)
         << out.errors;
 }
 
@@ -181,9 +186,10 @@ TEST_F(App_Runner, HardAndBonusLevelsPlayToAResult)
     for (const char* set : {"hard", "bonus"})
     {
         const fs::path report = m_dir / (std::string(set) + ".json");
-        const Outcome out = Run({"--headless", "--level", "25", "--level-set", set, "--autoplay", "--seed", "5",
-                                 "--data-dir", ReturningPlayer(m_dir / set), "--report", report.string()},
-                                300);
+        const Outcome out =
+            Run({"--headless", "--level", "25", "--level-set", set, "--autoplay", "--seed", "5", "--data-dir",
+                 ReturningPlayer(m_dir / set), "--report", report.string()},
+                300);
         ASSERT_EQ(out.status, 0) << set << ": " << out.errors;
         std::ifstream in(report);
         std::stringstream text;

@@ -7,7 +7,8 @@ namespace artgen::kit
 C Hex(const std::string& text)
 {
     if (text.size() != 7 || text[0] != '#') return {};
-    const auto part = [&](int i) { return static_cast<float>(std::stoi(text.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f; };
+    const auto part = [&](int i)
+    { return static_cast<float>(std::stoi(text.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f; };
     return {part(0), part(1), part(2)};
 }
 

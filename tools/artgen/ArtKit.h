@@ -15,17 +15,35 @@ struct V
 {
     float x = 0, y = 0;
 };
-inline V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
-inline V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
-inline V operator*(V a, float s) { return {a.x * s, a.y * s}; }
-inline float Dot(V a, V b) { return a.x * b.x + a.y * b.y; }
-inline float Length(V a) { return std::sqrt(Dot(a, a)); }
+inline V operator+(V a, V b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+inline V operator-(V a, V b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+inline V operator*(V a, float s)
+{
+    return {a.x * s, a.y * s};
+}
+inline float Dot(V a, V b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+inline float Length(V a)
+{
+    return std::sqrt(Dot(a, a));
+}
 inline V Turn(V p, float degrees)
 {
     const float r = degrees * 0.017453293f, c = std::cos(r), s = std::sin(r);
     return {c * p.x - s * p.y, s * p.x + c * p.y};
 }
-inline float Sat(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float Sat(float v)
+{
+    return std::clamp(v, 0.0f, 1.0f);
+}
 inline float Ease(float a, float b, float v)
 {
     const float t = Sat((v - a) / (b - a));
@@ -37,24 +55,45 @@ struct C
 {
     float r = 0, g = 0, b = 0;
 };
-inline C Lerp(C a, C b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-inline C Times(C a, float s) { return {a.r * s, a.g * s, a.b * s}; }
-inline C Plus(C a, C b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
+inline C Lerp(C a, C b, float t)
+{
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+inline C Times(C a, float s)
+{
+    return {a.r * s, a.g * s, a.b * s};
+}
+inline C Plus(C a, C b)
+{
+    return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
 // "#rrggbb"; black for anything else.
 C Hex(const std::string& text);
-inline C Lighter(C c, float t) { return Lerp(c, C{1, 1, 1}, t); }
-inline C Darker(C c, float t) { return Lerp(c, C{0.05f, 0.02f, 0.06f}, t); }
+inline C Lighter(C c, float t)
+{
+    return Lerp(c, C{1, 1, 1}, t);
+}
+inline C Darker(C c, float t)
+{
+    return Lerp(c, C{0.05f, 0.02f, 0.06f}, t);
+}
 
 // The three tones a lit solid is made of.
 struct Tones
 {
     C base, light, dark;
 };
-inline Tones TonesOf(C base) { return {base, Lighter(base, 0.45f), Darker(base, 0.55f)}; }
+inline Tones TonesOf(C base)
+{
+    return {base, Lighter(base, 0.45f), Darker(base, 0.55f)};
+}
 
 // --- Distances (negative inside) ----------------------------------------------------------------
 
-inline float Circle(V p, float r) { return Length(p) - r; }
+inline float Circle(V p, float r)
+{
+    return Length(p) - r;
+}
 inline float Box(V p, V half, float round)
 {
     const V q{std::fabs(p.x) - half.x + round, std::fabs(p.y) - half.y + round};
@@ -72,9 +111,18 @@ inline float Capsule(V p, V a, V b, float r)
     const float h = Sat(Dot(pa, ba) / Dot(ba, ba));
     return Length(pa - ba * h) - r;
 }
-inline float Union(float a, float b) { return std::min(a, b); }
-inline float Cut(float a, float b) { return std::max(a, -b); }
-inline float Meet(float a, float b) { return std::max(a, b); }
+inline float Union(float a, float b)
+{
+    return std::min(a, b);
+}
+inline float Cut(float a, float b)
+{
+    return std::max(a, -b);
+}
+inline float Meet(float a, float b)
+{
+    return std::max(a, b);
+}
 inline float Blend(float a, float b, float k)
 {
     const float h = Sat(0.5f + 0.5f * (b - a) / k);
@@ -137,7 +185,8 @@ template <typename Sd> Lit LightOf(Sd&& sd, V p, float bevel)
 // A lit solid: light at the top, shade at the bottom and round the rim, an ink outline, a shine. `shine`
 // scales the highlight (0 for matt things).
 template <typename Sd>
-void Solid(Px& out, const Pen& pen, Sd&& sd, V p, const Tones& t, float bevel, float shine = 0.5f, float ink = 0.012f)
+void Solid(Px& out, const Pen& pen, Sd&& sd, V p, const Tones& t, float bevel, float shine = 0.5f,
+           float ink = 0.012f)
 {
     const float d = sd(p);
     const float cover = pen.Cover(d);

@@ -102,7 +102,7 @@ Px Statue(const Args& a, V p, const Pen& pen)
         Line(out, pen, Capsule(p, {-0.04f, -0.06f}, {0.04f, -0.06f}, 0), 0.012f, Hex("#4a4458"), 0.6f);
         // Cracks, more of them as the statue weakens.
         if (layers <= 2)
-            Line(out, pen, Capsule(p, {0.12f, -0.3f}, {0.04f, -0.18f}, 0) , 0.012f, Hex("#3a3448"));
+            Line(out, pen, Capsule(p, {0.12f, -0.3f}, {0.04f, -0.18f}, 0), 0.012f, Hex("#3a3448"));
         if (layers <= 2)
             Line(out, pen, Capsule(p, {0.04f, -0.18f}, {0.1f, -0.06f}, 0), 0.012f, Hex("#3a3448"));
         if (layers <= 1)
@@ -180,7 +180,9 @@ Px Pearl(const Args& a, V p, const Pen& pen)
 {
     const int stage = std::clamp(Num(a, 0, 1), 1, 3);
     const float open = stage == 1 ? 0 : stage == 2 ? 0.1f : 0.2f;
-    const auto lower = [&](V q) { return Cut(Ellipse(q - V{0, 0.1f}, {0.4f, 0.27f}), Box(q - V{0, -0.25f}, {0.5f, 0.27f}, 0)); };
+    const auto lower = [&](V q) {
+        return Cut(Ellipse(q - V{0, 0.1f}, {0.4f, 0.27f}), Box(q - V{0, -0.25f}, {0.5f, 0.27f}, 0));
+    };
     const auto upper = [&](V q)
     {
         const V r = Turn(q - V{-0.36f, 0.1f}, open * 120) + V{-0.36f, 0.1f};
@@ -222,7 +224,9 @@ Px Cushion(const Args& a, V p, const Pen& pen)
         const float seam = pillow(p) + 0.06f;
         const float dash = std::fmod(std::atan2(p.y, p.x) * 12 + 6.3f, 1.0f);
         if (dash < 0.55f) Line(out, pen, seam, 0.01f, Hex("#fff1f7"), 0.8f);
-        Solid(out, pen, [](V q) { return Circle(q, 0.045f); }, p, {Hex("#d6488a"), Hex("#ff9ac6"), Hex("#7a1d48")}, 0.04f, 0.6f, 0.006f);
+        Solid(
+            out, pen, [](V q) { return Circle(q, 0.045f); }, p,
+            {Hex("#d6488a"), Hex("#ff9ac6"), Hex("#7a1d48")}, 0.04f, 0.6f, 0.006f);
     }
     if (covered)
     {
@@ -255,9 +259,18 @@ Px Juice(const Args& a, V p, const Pen& pen)
         // Silver rims and a fruit on the label.
         for (float y : {-0.27f, 0.35f})
             Over(out, Hex("#d6dbe4"), pen.Cover(std::fabs(p.y - y) - 0.035f));
-        Solid(out, pen, [](V q) { return Circle(q - V{0, 0.06f}, 0.11f); }, p, TonesOf(Hex("#ff5a2a")), 0.08f, 0.6f, 0.008f);
-        Solid(out, pen, [](V q) { return Ellipse(Turn(q - V{0.07f, -0.08f}, 35), {0.06f, 0.025f}); }, p,
-              TonesOf(Hex("#3cb54a")), 0.02f, 0.3f, 0.006f);
+        Solid(
+            out, pen,
+            [](V q) {
+                return Circle(q - V{0, 0.06f}, 0.11f);
+            },
+            p, TonesOf(Hex("#ff5a2a")), 0.08f, 0.6f, 0.008f);
+        Solid(
+            out, pen,
+            [](V q) {
+                return Ellipse(Turn(q - V{0.07f, -0.08f}, 35), {0.06f, 0.025f});
+            },
+            p, TonesOf(Hex("#3cb54a")), 0.02f, 0.3f, 0.006f);
         Gloss(out, p, {-0.14f, 0.0f}, {0.035f, 0.22f}, 0, 0.5f);
     }
     if (open)
@@ -278,7 +291,8 @@ Px Snowball(const Args&, V p, const Pen& pen)
     Px out;
     Shadow(out, ball, p);
     Solid(out, pen, ball, p, {Hex("#eef6ff"), White, Hex("#7f9fc9")}, 0.3f, 0.3f);
-    if (ball(p) < 0 && Hash(std::floor(p.x * 36), std::floor(p.y * 36)) > 0.95f) Over(out, Hex("#c6dcf5"), 0.7f);
+    if (ball(p) < 0 && Hash(std::floor(p.x * 36), std::floor(p.y * 36)) > 0.95f)
+        Over(out, Hex("#c6dcf5"), 0.7f);
     return out;
 }
 
@@ -292,10 +306,12 @@ Px ColorBox(const Args& a, V p, const Pen& pen)
     const auto box = [](V q) { return Box(q - V{0, 0.06f}, {0.38f, 0.32f}, 0.06f); };
     const auto lid = [](V q) { return Box(q - V{0, -0.24f}, {0.42f, 0.1f}, 0.05f); };
     Px out;
-    Shadow(out, [&](V q) { return Union(box(q), lid(q)); }, p);
+    Shadow(
+        out, [&](V q) { return Union(box(q), lid(q)); }, p);
     const Tones t = TonesOf(colour);
     Solid(out, pen, box, p, t, 0.1f, 0.4f);
-    Solid(out, pen, lid, p, {Lighter(colour, 0.1f), Lighter(colour, 0.55f), Darker(colour, 0.45f)}, 0.08f, 0.5f);
+    Solid(out, pen, lid, p, {Lighter(colour, 0.1f), Lighter(colour, 0.55f), Darker(colour, 0.45f)}, 0.08f,
+          0.5f);
     const Tones ribbon{Hex("#fff3c2"), White, Hex("#c8a23c")};
     const auto band = [&](V q) { return Meet(Union(box(q), lid(q)) - 0.005f, std::fabs(q.x) - 0.06f); };
     Solid(out, pen, band, p, ribbon, 0.04f, 0.7f, 0.006f);
@@ -326,23 +342,39 @@ Px JewelBox(const Args& a, V p, const Pen& pen)
     const auto lidClosed = [](V q) { return Meet(Ellipse(q - V{0, -0.06f}, {0.38f, 0.2f}), q.y - (-0.06f)); };
     const auto lidOpen = [](V q) { return Box(q - V{0, -0.3f}, {0.38f, 0.1f}, 0.05f); };
     Px out;
-    Shadow(out, [&](V q) { return Union(chest(q), open ? lidOpen(q) : lidClosed(q)); }, p);
+    Shadow(
+        out, [&](V q) { return Union(chest(q), open ? lidOpen(q) : lidClosed(q)); }, p);
     const Tones wood{Hex("#b0643a"), Hex("#f0b07a"), Hex("#5a2a12")};
     const Tones gold{Hex("#f6c230"), Hex("#fff0a0"), Hex("#9a6a00")};
     if (open)
     {
         Solid(out, pen, lidOpen, p, wood, 0.06f, 0.3f);
         // The inside and the jewel.
-        Flat(out, pen, [](V q) { return Box(q - V{0, -0.06f}, {0.34f, 0.06f}, 0.03f); }, p, Hex("#3a1a0a"));
-        const auto gem = [](V q) { return Union(Box(Turn(q - V{0, -0.08f}, 45), {0.12f, 0.12f}, 0.02f), Circle(q - V{0, -0.08f}, 0.0f)); };
+        Flat(
+            out, pen,
+            [](V q) {
+                return Box(q - V{0, -0.06f}, {0.34f, 0.06f}, 0.03f);
+            },
+            p, Hex("#3a1a0a"));
+        const auto gem = [](V q) {
+            return Union(Box(Turn(q - V{0, -0.08f}, 45), {0.12f, 0.12f}, 0.02f),
+                         Circle(q - V{0, -0.08f}, 0.0f));
+        };
         Solid(out, pen, gem, p, {Hex("#34d8e8"), Hex("#c8fbff"), Hex("#0a6a8a")}, 0.06f, 1.0f);
     }
     Solid(out, pen, chest, p, wood, 0.08f, 0.3f);
     if (!open) Solid(out, pen, lidClosed, p, wood, 0.1f, 0.35f);
     // Gold bands and the lock.
     for (float x : {-0.26f, 0.26f})
-        Solid(out, pen, [&](V q) { return Meet(chest(q) - 0.004f, std::fabs(q.x - x) - 0.04f); }, p, gold, 0.03f, 0.8f, 0.006f);
-    Solid(out, pen, [](V q) { return Box(q - V{0, 0.04f}, {0.07f, 0.08f}, 0.02f); }, p, gold, 0.04f, 0.9f, 0.006f);
+        Solid(
+            out, pen, [&](V q) { return Meet(chest(q) - 0.004f, std::fabs(q.x - x) - 0.04f); }, p, gold,
+            0.03f, 0.8f, 0.006f);
+    Solid(
+        out, pen,
+        [](V q) {
+            return Box(q - V{0, 0.04f}, {0.07f, 0.08f}, 0.02f);
+        },
+        p, gold, 0.04f, 0.9f, 0.006f);
     return out;
 }
 
@@ -350,15 +382,39 @@ Px JewelBox(const Args& a, V p, const Pen& pen)
 
 Px Camera(const Args&, V p, const Pen& pen)
 {
-    const auto body = [](V q) { return Union(Box(q - V{0, 0.06f}, {0.4f, 0.26f}, 0.07f), Box(q - V{-0.14f, -0.24f}, {0.12f, 0.06f}, 0.03f)); };
+    const auto body = [](V q)
+    {
+        return Union(Box(q - V{0, 0.06f}, {0.4f, 0.26f}, 0.07f),
+                     Box(q - V{-0.14f, -0.24f}, {0.12f, 0.06f}, 0.03f));
+    };
     Px out;
     Shadow(out, body, p);
     Solid(out, pen, body, p, {Hex("#3f4a63"), Hex("#98a6c8"), Hex("#171c28")}, 0.08f, 0.6f);
-    Solid(out, pen, [](V q) { return Circle(q - V{0.02f, 0.07f}, 0.19f); }, p, {Hex("#c9ced8"), White, Hex("#5b6170")}, 0.06f, 0.6f);
-    Solid(out, pen, [](V q) { return Circle(q - V{0.02f, 0.07f}, 0.12f); }, p, {Hex("#1f2a44"), Hex("#5a78c8"), Hex("#05070e")}, 0.1f, 1.0f);
+    Solid(
+        out, pen,
+        [](V q) {
+            return Circle(q - V{0.02f, 0.07f}, 0.19f);
+        },
+        p, {Hex("#c9ced8"), White, Hex("#5b6170")}, 0.06f, 0.6f);
+    Solid(
+        out, pen,
+        [](V q) {
+            return Circle(q - V{0.02f, 0.07f}, 0.12f);
+        },
+        p, {Hex("#1f2a44"), Hex("#5a78c8"), Hex("#05070e")}, 0.1f, 1.0f);
     Gloss(out, p, {-0.03f, 0.02f}, {0.045f, 0.03f}, -30, 0.8f);
-    Solid(out, pen, [](V q) { return Box(q - V{0.27f, -0.1f}, {0.06f, 0.035f}, 0.02f); }, p, {Hex("#ffd54a"), Hex("#fff2b0"), Hex("#a07800")}, 0.03f, 0.8f, 0.006f);
-    Solid(out, pen, [](V q) { return Box(q - V{-0.3f, -0.12f}, {0.05f, 0.03f}, 0.015f); }, p, {Hex("#ff5a6a"), Hex("#ffc0c8"), Hex("#8a0a1a")}, 0.02f, 0.8f, 0.006f);
+    Solid(
+        out, pen,
+        [](V q) {
+            return Box(q - V{0.27f, -0.1f}, {0.06f, 0.035f}, 0.02f);
+        },
+        p, {Hex("#ffd54a"), Hex("#fff2b0"), Hex("#a07800")}, 0.03f, 0.8f, 0.006f);
+    Solid(
+        out, pen,
+        [](V q) {
+            return Box(q - V{-0.3f, -0.12f}, {0.05f, 0.03f}, 0.015f);
+        },
+        p, {Hex("#ff5a6a"), Hex("#ffc0c8"), Hex("#8a0a1a")}, 0.02f, 0.8f, 0.006f);
     return out;
 }
 
@@ -426,16 +482,47 @@ void PuppyHead(Px& out, const Pen& pen, V p, V at, float s)
     const Tones fur{Hex("#f0c48a"), Hex("#ffe8c6"), Hex("#9a6a36")};
     const Tones ear{Hex("#8a5a34"), Hex("#c89a6a"), Hex("#3a2010")};
     for (float sx : {-1.0f, 1.0f})
-        Solid(out, small, [sx](V r) { return Ellipse(Turn(r - V{sx * 0.3f, -0.08f}, sx * 20), {0.12f, 0.24f}); }, q, ear, 0.06f, 0.2f);
-    Solid(out, small, [](V r) { return Circle(r, 0.32f); }, q, fur, 0.14f, 0.3f);
-    Flat(out, small, [](V r) { return Ellipse(r - V{0, 0.14f}, {0.17f, 0.12f}); }, q, Hex("#fff3e0"));
+        Solid(
+            out, small,
+            [sx](V r) {
+                return Ellipse(Turn(r - V{sx * 0.3f, -0.08f}, sx * 20), {0.12f, 0.24f});
+            },
+            q, ear, 0.06f, 0.2f);
+    Solid(
+        out, small, [](V r) { return Circle(r, 0.32f); }, q, fur, 0.14f, 0.3f);
+    Flat(
+        out, small,
+        [](V r) {
+            return Ellipse(r - V{0, 0.14f}, {0.17f, 0.12f});
+        },
+        q, Hex("#fff3e0"));
     for (float sx : {-1.0f, 1.0f})
     {
-        Flat(out, small, [sx](V r) { return Circle(r - V{sx * 0.12f, -0.04f}, 0.05f); }, q, Ink);
-        Flat(out, small, [sx](V r) { return Circle(r - V{sx * 0.12f - 0.015f, -0.055f}, 0.016f); }, q, White);
+        Flat(
+            out, small,
+            [sx](V r) {
+                return Circle(r - V{sx * 0.12f, -0.04f}, 0.05f);
+            },
+            q, Ink);
+        Flat(
+            out, small,
+            [sx](V r) {
+                return Circle(r - V{sx * 0.12f - 0.015f, -0.055f}, 0.016f);
+            },
+            q, White);
     }
-    Solid(out, small, [](V r) { return Ellipse(r - V{0, 0.1f}, {0.06f, 0.045f}); }, q, {Hex("#3a2020"), Hex("#8a6060"), Ink}, 0.03f, 0.9f, 0.004f);
-    Flat(out, small, [](V r) { return Ellipse(r - V{0, 0.22f}, {0.04f, 0.05f}); }, q, Hex("#ff7a90"));
+    Solid(
+        out, small,
+        [](V r) {
+            return Ellipse(r - V{0, 0.1f}, {0.06f, 0.045f});
+        },
+        q, {Hex("#3a2020"), Hex("#8a6060"), Ink}, 0.03f, 0.9f, 0.004f);
+    Flat(
+        out, small,
+        [](V r) {
+            return Ellipse(r - V{0, 0.22f}, {0.04f, 0.05f});
+        },
+        q, Hex("#ff7a90"));
 }
 
 Px ToteBag(const Args&, V p, const Pen& pen)
@@ -444,15 +531,27 @@ Px ToteBag(const Args&, V p, const Pen& pen)
     const auto handle = [](V q) { return std::fabs(Ellipse(q - V{0, -0.12f}, {0.22f, 0.2f})) - 0.025f; };
     Px out;
     Shadow(out, bag, p);
-    Solid(out, pen, [&](V q) { return Meet(handle(q), q.y + 0.06f); }, p, {Hex("#2a9d8f"), Hex("#8fe3d6"), Hex("#0a4a42")}, 0.02f, 0.4f, 0.006f);
+    Solid(
+        out, pen, [&](V q) { return Meet(handle(q), q.y + 0.06f); }, p,
+        {Hex("#2a9d8f"), Hex("#8fe3d6"), Hex("#0a4a42")}, 0.02f, 0.4f, 0.006f);
     PuppyHead(out, pen, p, {0.0f, -0.12f}, 0.62f);
     Solid(out, pen, bag, p, {Hex("#37c0ad"), Hex("#a8f0e4"), Hex("#0d5a50")}, 0.1f, 0.3f);
     if (bag(p) < 0)
     {
         // A paw print.
-        Flat(out, pen, [](V q) { return Circle(q - V{0, 0.22f}, 0.07f); }, p, Hex("#fff8e8"), 0.85f);
+        Flat(
+            out, pen,
+            [](V q) {
+                return Circle(q - V{0, 0.22f}, 0.07f);
+            },
+            p, Hex("#fff8e8"), 0.85f);
         for (float sx : {-0.09f, -0.03f, 0.03f, 0.09f})
-            Flat(out, pen, [sx](V q) { return Circle(q - V{sx * 1.1f, 0.12f - std::fabs(sx) * 0.4f}, 0.028f); }, p, Hex("#fff8e8"), 0.85f);
+            Flat(
+                out, pen,
+                [sx](V q) {
+                    return Circle(q - V{sx * 1.1f, 0.12f - std::fabs(sx) * 0.4f}, 0.028f);
+                },
+                p, Hex("#fff8e8"), 0.85f);
     }
     return out;
 }
@@ -460,7 +559,8 @@ Px ToteBag(const Args&, V p, const Pen& pen)
 Px Puppy(const Args&, V p, const Pen& pen)
 {
     Px out;
-    Shadow(out, [](V q) { return Circle(q, 0.34f); }, p, 0.2f);
+    Shadow(
+        out, [](V q) { return Circle(q, 0.34f); }, p, 0.2f);
     PuppyHead(out, pen, p, {0, 0.02f}, 1.05f);
     return out;
 }
@@ -480,11 +580,13 @@ Px ShoeBox(const Args& a, V p, const Pen& pen)
         return d;
     };
     Px out;
-    Shadow(out, [&](V q) { return Union(box(q), lid(q)); }, p);
+    Shadow(
+        out, [&](V q) { return Union(box(q), lid(q)); }, p);
     const Tones card{Hex("#f3a8c7"), Hex("#ffdcec"), Hex("#a04070")};
     if (stage >= 2) Solid(out, pen, shoe, p, {Hex("#e8243c"), Hex("#ff8a9a"), Hex("#6a0a16")}, 0.06f, 0.9f);
     Solid(out, pen, box, p, card, 0.06f, 0.3f);
-    if (box(p) < 0) Line(out, pen, Capsule(p, {-0.2f, 0.14f}, {0.2f, 0.14f}, 0), 0.05f, Hex("#ffffff"), 0.35f);
+    if (box(p) < 0)
+        Line(out, pen, Capsule(p, {-0.2f, 0.14f}, {0.2f, 0.14f}, 0), 0.05f, Hex("#ffffff"), 0.35f);
     Solid(out, pen, lid, p, {Hex("#e35a98"), Hex("#ffb0d2"), Hex("#7a1a48")}, 0.05f, 0.4f);
     return out;
 }
@@ -501,9 +603,15 @@ Px Phonograph(const Args& a, V p, const Pen& pen)
         return Meet(std::fabs(r.x) - flare, std::fabs(r.y + 0.1f) - 0.26f);
     };
     Px out;
-    Shadow(out, [&](V q) { return Union(box(q), horn(q)); }, p);
+    Shadow(
+        out, [&](V q) { return Union(box(q), horn(q)); }, p);
     Solid(out, pen, box, p, {Hex("#a0582c"), Hex("#e8a878"), Hex("#4a200a")}, 0.06f, 0.3f);
-    Solid(out, pen, [](V q) { return Capsule(q, {0, 0.14f}, {0, 0.05f}, 0.03f); }, p, {Hex("#d8b048"), Hex("#fff0a8"), Hex("#7a5800")}, 0.03f, 0.8f, 0.006f);
+    Solid(
+        out, pen,
+        [](V q) {
+            return Capsule(q, {0, 0.14f}, {0, 0.05f}, 0.03f);
+        },
+        p, {Hex("#d8b048"), Hex("#fff0a8"), Hex("#7a5800")}, 0.03f, 0.8f, 0.006f);
     Solid(out, pen, horn, p, {Hex("#f0c040"), Hex("#fff4b8"), Hex("#8a5c00")}, 0.08f, 0.9f);
     if (horn(p) < 0)
     {
@@ -520,9 +628,27 @@ Px Phonograph(const Args& a, V p, const Pen& pen)
         return d * s;
     };
     const Tones noteTone{Hex("#7a4cff"), Hex("#d0c0ff"), Hex("#2a1080")};
-    if (stage >= 2) Solid(out, pen, [&](V q) { return note(q, {0.3f, -0.3f}, 0.8f); }, p, noteTone, 0.04f, 0.8f, 0.008f);
-    if (stage >= 3) Solid(out, pen, [&](V q) { return note(q, {0.36f, 0.02f}, 0.6f); }, p, TonesOf(Hex("#ff4d8a")), 0.03f, 0.8f, 0.008f);
-    if (stage >= 4) Solid(out, pen, [&](V q) { return note(q, {0.12f, -0.38f}, 0.55f); }, p, TonesOf(Hex("#2ab0ff")), 0.03f, 0.8f, 0.008f);
+    if (stage >= 2)
+        Solid(
+            out, pen,
+            [&](V q) {
+                return note(q, {0.3f, -0.3f}, 0.8f);
+            },
+            p, noteTone, 0.04f, 0.8f, 0.008f);
+    if (stage >= 3)
+        Solid(
+            out, pen,
+            [&](V q) {
+                return note(q, {0.36f, 0.02f}, 0.6f);
+            },
+            p, TonesOf(Hex("#ff4d8a")), 0.03f, 0.8f, 0.008f);
+    if (stage >= 4)
+        Solid(
+            out, pen,
+            [&](V q) {
+                return note(q, {0.12f, -0.38f}, 0.55f);
+            },
+            p, TonesOf(Hex("#2ab0ff")), 0.03f, 0.8f, 0.008f);
     return out;
 }
 
@@ -540,7 +666,8 @@ Px Note(const Args& a, V p, const Pen& pen)
     Px out;
     if (bubble)
     {
-        Shadow(out, [](V q) { return Circle(q, 0.42f); }, p, 0.15f);
+        Shadow(
+            out, [](V q) { return Circle(q, 0.42f); }, p, 0.15f);
         const float d = Circle(p, 0.42f);
         Over(out, Hex("#cfe8ff"), pen.Cover(d) * 0.35f);
         Line(out, pen, d, 0.02f, Hex("#e8f6ff"), 0.9f);
@@ -572,22 +699,39 @@ Px Cloud(const Args&, V p, const Pen& pen)
     Solid(out, pen, cloud, p, {Hex("#eef2ff"), White, Hex("#8c98c8")}, 0.2f, 0.2f);
     if (cloud(p) < 0)
         for (float sx : {-1.0f, 1.0f})
-            Flat(out, pen, [sx](V q) { return Circle(q - V{sx * 0.09f, 0.06f}, 0.03f); }, p, Hex("#4a4a7a"));
+            Flat(
+                out, pen,
+                [sx](V q) {
+                    return Circle(q - V{sx * 0.09f, 0.06f}, 0.03f);
+                },
+                p, Hex("#4a4a7a"));
     return out;
 }
 
 // A glass bottle with a cloud swirling inside.
 Px CloudMaker(const Args&, V p, const Pen& pen)
 {
-    const auto bottle = [](V q) { return Blend(Circle(q - V{0, 0.12f}, 0.3f), Box(q - V{0, -0.22f}, {0.1f, 0.14f}, 0.04f), 0.06f); };
+    const auto bottle = [](V q) {
+        return Blend(Circle(q - V{0, 0.12f}, 0.3f), Box(q - V{0, -0.22f}, {0.1f, 0.14f}, 0.04f), 0.06f);
+    };
     Px out;
     Shadow(out, bottle, p);
     const float d = bottle(p);
     Over(out, Hex("#bfe6ff"), pen.Cover(d) * 0.55f);
-    Solid(out, pen, [](V q) { return CloudShape(q - V{0, 0.12f}, 0.55f); }, p, {Hex("#f4f6ff"), White, Hex("#9aa4d0")}, 0.1f, 0.2f, 0.006f);
+    Solid(
+        out, pen,
+        [](V q) {
+            return CloudShape(q - V{0, 0.12f}, 0.55f);
+        },
+        p, {Hex("#f4f6ff"), White, Hex("#9aa4d0")}, 0.1f, 0.2f, 0.006f);
     Line(out, pen, d, 0.018f, Hex("#e8f8ff"), 0.9f);
     Line(out, pen, d - 0.012f, 0.01f, Hex("#5a8ab8"), 0.6f);
-    Solid(out, pen, [](V q) { return Box(q - V{0, -0.4f}, {0.13f, 0.06f}, 0.03f); }, p, {Hex("#b07840"), Hex("#e8b880"), Hex("#5a3010")}, 0.04f, 0.3f);
+    Solid(
+        out, pen,
+        [](V q) {
+            return Box(q - V{0, -0.4f}, {0.13f, 0.06f}, 0.03f);
+        },
+        p, {Hex("#b07840"), Hex("#e8b880"), Hex("#5a3010")}, 0.04f, 0.3f);
     Gloss(out, p, {-0.14f, 0.02f}, {0.04f, 0.12f}, 20, 0.7f);
     return out;
 }
@@ -611,7 +755,10 @@ Px Lawn(const Args& a, V p, const Pen& pen)
         const float tip = std::fmod(p.y * 10 + 50, 1.0f);
         Over(out, Lighter(base, 0.45f), (1 - Ease(0.05f, 0.16f, blade + tip * 0.1f)) * 0.55f);
         if (thick && Hash(std::floor(p.x * 8), std::floor(p.y * 8)) > 0.8f)
-            Over(out, Hex("#ffe066"), pen.Cover(Circle(V{std::fmod(p.x * 8 + 50, 1.0f) - 0.5f, std::fmod(p.y * 8 + 50, 1.0f) - 0.5f}, 0.12f)) * 0.8f);
+            Over(out, Hex("#ffe066"),
+                 pen.Cover(Circle(
+                     V{std::fmod(p.x * 8 + 50, 1.0f) - 0.5f, std::fmod(p.y * 8 + 50, 1.0f) - 0.5f}, 0.12f)) *
+                     0.8f);
         Line(out, pen, d + 0.02f, 0.02f, Darker(base, 0.3f), 0.5f);
     }
     return out;
@@ -648,7 +795,8 @@ Px Vine(const Args& a, V p, const Pen& pen)
         const auto stemD = [&](V r)
         {
             const V s = Turn(r, turn);
-            return Meet(std::fabs(s.y - 0.1f * std::sin(s.x * 9) - s.x * 0.9f) * 0.7f - 0.03f, Box(s, {0.5f, 0.5f}, 0.0f));
+            return Meet(std::fabs(s.y - 0.1f * std::sin(s.x * 9) - s.x * 0.9f) * 0.7f - 0.03f,
+                        Box(s, {0.5f, 0.5f}, 0.0f));
         };
         Solid(out, pen, stemD, p, stem, 0.03f, 0.3f, 0.008f);
         for (int i = -2; i <= 2; ++i)
@@ -673,9 +821,11 @@ Px Vine(const Args& a, V p, const Pen& pen)
 Px Floor(const Args& a, V p, const Pen& pen)
 {
     const std::string sides = Word(a, 0, "0000");
-    const auto has = [&](int i) { return i < static_cast<int>(sides.size()) && sides[static_cast<std::size_t>(i)] == '1'; };
+    const auto has = [&](int i)
+    { return i < static_cast<int>(sides.size()) && sides[static_cast<std::size_t>(i)] == '1'; };
     // The tile reaches the edge where a neighbour joins it.
-    const float l = has(0) ? 0.52f : 0.44f, t = has(1) ? 0.52f : 0.44f, r = has(2) ? 0.52f : 0.44f, b = has(3) ? 0.52f : 0.44f;
+    const float l = has(0) ? 0.52f : 0.44f, t = has(1) ? 0.52f : 0.44f, r = has(2) ? 0.52f : 0.44f,
+                b = has(3) ? 0.52f : 0.44f;
     const V centre{(r - l) * 0.5f, (b - t) * 0.5f};
     const V half{(l + r) * 0.5f, (t + b) * 0.5f};
     const auto tile = [&](V q) { return Box(q - centre, half, 0.1f); };
@@ -708,7 +858,8 @@ Px Curtain(const Args& a, V p, const Pen& pen)
         // Velvet folds from top to bottom.
         const float fold = 0.5f + 0.5f * std::cos(p.x * 6.2832f * 4);
         const C velvet = Lerp(Hex("#7a0e2a"), Hex("#e0385a"), fold);
-        Over(out, Lerp(velvet, Darker(velvet, 0.3f), Sat(p.y + 0.5f) * 0.5f), pen.Cover(Box(p, {0.5f, 0.5f}, 0)));
+        Over(out, Lerp(velvet, Darker(velvet, 0.3f), Sat(p.y + 0.5f) * 0.5f),
+             pen.Cover(Box(p, {0.5f, 0.5f}, 0)));
         Over(out, White, fold * fold * fold * 0.12f);
     }
     else if (part == "top" || part == "down")
@@ -734,25 +885,37 @@ Px Safe(const Args& a, V p, const Pen& pen)
 {
     const int stage = std::clamp(Num(a, 0, 1), 1, 5);
     const auto body = [](V q) { return Box(q, {0.46f, 0.46f}, 0.06f); };
-    const auto door = [&](V q) { return Box(Turn(q - V{0.0f, 0.0f}, (stage - 1) * 1.2f), {0.38f, 0.38f}, 0.04f); };
+    const auto door = [&](V q) {
+        return Box(Turn(q - V{0.0f, 0.0f}, (stage - 1) * 1.2f), {0.38f, 0.38f}, 0.04f);
+    };
     Px out;
     Shadow(out, body, p);
     Solid(out, pen, body, p, {Hex("#6f7a8e"), Hex("#c8d0de"), Hex("#2a303c")}, 0.06f, 0.6f);
     Solid(out, pen, door, p, {Hex("#8a96aa"), Hex("#e0e6f0"), Hex("#3a4250")}, 0.04f, 0.7f, 0.008f);
-    Solid(out, pen, [](V q) { return Circle(q, 0.14f); }, p, {Hex("#c8ccd4"), White, Hex("#50545c")}, 0.05f, 0.9f, 0.008f);
+    Solid(
+        out, pen, [](V q) { return Circle(q, 0.14f); }, p, {Hex("#c8ccd4"), White, Hex("#50545c")}, 0.05f,
+        0.9f, 0.008f);
     if (Circle(p, 0.14f) < 0)
     {
         const float angle = std::atan2(p.y, p.x);
         Over(out, Hex("#50545c"), (std::fabs(std::sin(angle * 12)) > 0.9f && Length(p) > 0.1f) ? 0.8f : 0);
-        Solid(out, pen, [](V q) { return Circle(q, 0.04f); }, p, {Hex("#e84a4a"), Hex("#ffb0b0"), Hex("#6a0a0a")}, 0.03f, 0.9f, 0.004f);
+        Solid(
+            out, pen, [](V q) { return Circle(q, 0.04f); }, p,
+            {Hex("#e84a4a"), Hex("#ffb0b0"), Hex("#6a0a0a")}, 0.03f, 0.9f, 0.004f);
     }
     // Rivets and, as it weakens, dents and cracks.
     for (float sx : {-1.0f, 1.0f})
         for (float sy : {-1.0f, 1.0f})
-            Solid(out, pen, [sx, sy](V q) { return Circle(q - V{sx * 0.4f, sy * 0.4f}, 0.025f); }, p, {Hex("#a0a8b8"), White, Hex("#404858")}, 0.02f, 0.8f, 0.004f);
-    const V cracks[][2] = {{{-0.3f, -0.3f}, {-0.18f, -0.16f}}, {{0.32f, -0.2f}, {0.2f, -0.05f}}, {{-0.26f, 0.3f}, {-0.1f, 0.2f}},
-                           {{0.28f, 0.32f}, {0.16f, 0.18f}}, {{-0.18f, -0.16f}, {-0.2f, 0.02f}}, {{0.2f, -0.05f}, {0.3f, 0.1f}},
-                           {{-0.1f, 0.2f}, {0.04f, 0.3f}}, {{0.16f, 0.18f}, {0.05f, 0.16f}}};
+            Solid(
+                out, pen,
+                [sx, sy](V q) {
+                    return Circle(q - V{sx * 0.4f, sy * 0.4f}, 0.025f);
+                },
+                p, {Hex("#a0a8b8"), White, Hex("#404858")}, 0.02f, 0.8f, 0.004f);
+    const V cracks[][2] = {{{-0.3f, -0.3f}, {-0.18f, -0.16f}}, {{0.32f, -0.2f}, {0.2f, -0.05f}},
+                           {{-0.26f, 0.3f}, {-0.1f, 0.2f}},    {{0.28f, 0.32f}, {0.16f, 0.18f}},
+                           {{-0.18f, -0.16f}, {-0.2f, 0.02f}}, {{0.2f, -0.05f}, {0.3f, 0.1f}},
+                           {{-0.1f, 0.2f}, {0.04f, 0.3f}},     {{0.16f, 0.18f}, {0.05f, 0.16f}}};
     for (int i = 0; i < std::min(8, (stage - 1) * 2); ++i)
         Line(out, pen, Capsule(p, cracks[i][0], cracks[i][1], 0), 0.012f, Hex("#1a1e26"), 0.8f);
     return out;
@@ -783,8 +946,11 @@ Px Bush(const Args& a, V p, const Pen& pen)
         const float h = Hash(std::floor(p.x * 14), std::floor(p.y * 14));
         if (h > 0.55f) Over(out, Hex("#6cc85a"), 0.35f);
         if (stage >= 2)
-            for (const V b : {V{-0.16f, -0.08f}, V{0.14f, 0.1f}, V{0.02f, -0.22f}, V{-0.05f, 0.22f}, V{0.25f, -0.1f}})
-                Solid(out, pen, [b](V q) { return Circle(q - b, 0.035f); }, p, TonesOf(Hex("#e83a5a")), 0.03f, 0.9f, 0.004f);
+            for (const V b :
+                 {V{-0.16f, -0.08f}, V{0.14f, 0.1f}, V{0.02f, -0.22f}, V{-0.05f, 0.22f}, V{0.25f, -0.1f}})
+                Solid(
+                    out, pen, [b](V q) { return Circle(q - b, 0.035f); }, p, TonesOf(Hex("#e83a5a")), 0.03f,
+                    0.9f, 0.004f);
     }
     return out;
 }
@@ -799,7 +965,12 @@ Px Cabinet(const Args&, V p, const Pen& pen)
     const float inner = Box(p, {0.42f, 0.42f}, 0.03f);
     Over(out, Hex("#5a2e14"), pen.Cover(inner));
     for (float y : {-0.02f, 0.4f})
-        Solid(out, pen, [y](V q) { return Box(q - V{0, y}, {0.42f, 0.025f}, 0.01f); }, p, {Hex("#b06a3a"), Hex("#e8a878"), Hex("#4a2410")}, 0.02f, 0.3f, 0.004f);
+        Solid(
+            out, pen,
+            [y](V q) {
+                return Box(q - V{0, y}, {0.42f, 0.025f}, 0.01f);
+            },
+            p, {Hex("#b06a3a"), Hex("#e8a878"), Hex("#4a2410")}, 0.02f, 0.3f, 0.004f);
     return out;
 }
 
@@ -810,7 +981,12 @@ Px Door(const Args& a, V p, const Pen& pen)
     Px out;
     Solid(out, pen, door, p, {Hex("#c07a44"), Hex("#f4c08a"), Hex("#5a2c10")}, 0.05f, 0.3f);
     Line(out, pen, Box(p, {0.36f, 0.38f}, 0.04f), 0.016f, Hex("#7a401a"), 0.6f);
-    Solid(out, pen, [left](V q) { return Circle(q - V{left ? 0.34f : -0.34f, 0}, 0.05f); }, p, {Hex("#f0c040"), Hex("#fff0b0"), Hex("#8a5c00")}, 0.04f, 0.9f, 0.006f);
+    Solid(
+        out, pen,
+        [left](V q) {
+            return Circle(q - V{left ? 0.34f : -0.34f, 0}, 0.05f);
+        },
+        p, {Hex("#f0c040"), Hex("#fff0b0"), Hex("#8a5c00")}, 0.04f, 0.9f, 0.006f);
     return out;
 }
 
@@ -832,7 +1008,9 @@ Px Garland(const Args& a, V p, const Pen& pen)
     if (part == "tie")
     {
         // A twisted green cord across the sprite.
-        Solid(out, pen, [](V q) { return std::fabs(q.y - 0.04f * std::sin(q.x * 20)) - 0.04f; }, p, {Hex("#2e8a3a"), Hex("#8ae08a"), Hex("#0a3a12")}, 0.03f, 0.3f, 0.006f);
+        Solid(
+            out, pen, [](V q) { return std::fabs(q.y - 0.04f * std::sin(q.x * 20)) - 0.04f; }, p,
+            {Hex("#2e8a3a"), Hex("#8ae08a"), Hex("#0a3a12")}, 0.03f, 0.3f, 0.006f);
         return out;
     }
     if (part == "head")
@@ -843,10 +1021,24 @@ Px Garland(const Args& a, V p, const Pen& pen)
         Gloss(out, p, {-0.08f, -0.12f}, {0.08f, 0.04f}, -30, 0.6f);
         return out;
     }
-    const auto bulb = [](V q) { return Blend(Ellipse(q - V{0, 0.06f}, {0.28f, 0.33f}), Box(q - V{0, -0.3f}, {0.1f, 0.08f}, 0.03f), 0.04f); };
+    const auto bulb = [](V q)
+    {
+        return Blend(Ellipse(q - V{0, 0.06f}, {0.28f, 0.33f}), Box(q - V{0, -0.3f}, {0.1f, 0.08f}, 0.03f),
+                     0.04f);
+    };
     Shadow(out, bulb, p);
-    Solid(out, pen, [](V q) { return Box(q - V{0, -0.32f}, {0.11f, 0.08f}, 0.03f); }, p, {Hex("#c0c8d4"), White, Hex("#505864")}, 0.04f, 0.8f, 0.006f);
-    Solid(out, pen, [](V q) { return Ellipse(q - V{0, 0.08f}, {0.28f, 0.32f}); }, p, {Hex("#ff4a6a"), Hex("#ffc0cc"), Hex("#8a0a20")}, 0.16f, 0.9f);
+    Solid(
+        out, pen,
+        [](V q) {
+            return Box(q - V{0, -0.32f}, {0.11f, 0.08f}, 0.03f);
+        },
+        p, {Hex("#c0c8d4"), White, Hex("#505864")}, 0.04f, 0.8f, 0.006f);
+    Solid(
+        out, pen,
+        [](V q) {
+            return Ellipse(q - V{0, 0.08f}, {0.28f, 0.32f});
+        },
+        p, {Hex("#ff4a6a"), Hex("#ffc0cc"), Hex("#8a0a20")}, 0.16f, 0.9f);
     Gloss(out, p, {-0.1f, -0.02f}, {0.06f, 0.1f}, 20, 0.6f);
     return out;
 }
@@ -874,7 +1066,10 @@ Px Ruler(const Args& a, V p, const Pen& pen)
     {
         Line(out, pen, Capsule(p, {-0.14f, -0.1f}, {0.04f, 0.06f}, 0), 0.014f, White, 0.7f);
         Line(out, pen, Capsule(p, {0.04f, 0.06f}, {0.16f, 0.0f}, 0), 0.014f, White, 0.7f);
-        if (part == 3) Solid(out, pen, [](V q) { return Star(q, 0.14f, 0.45f); }, p, {White, White, Hex("#8ac8f0")}, 0.04f, 0.5f, 0.004f);
+        if (part == 3)
+            Solid(
+                out, pen, [](V q) { return Star(q, 0.14f, 0.45f); }, p, {White, White, Hex("#8ac8f0")}, 0.04f,
+                0.5f, 0.004f);
     }
     return out;
 }
@@ -888,15 +1083,24 @@ Px WineCooler(const Args&, V p, const Pen& pen)
     Solid(out, pen, body, p, {Hex("#6a3a5a"), Hex("#c888b0"), Hex("#2a0e22")}, 0.05f, 0.3f);
     Over(out, Hex("#2a1028"), pen.Cover(Box(p, {0.42f, 0.42f}, 0.04f)));
     for (float y : {0.02f, 0.42f})
-        Solid(out, pen, [y](V q) { return Box(q - V{0, y}, {0.42f, 0.02f}, 0.01f); }, p, {Hex("#c8e4f0"), White, Hex("#6a8a9a")}, 0.02f, 0.9f, 0.004f);
+        Solid(
+            out, pen,
+            [y](V q) {
+                return Box(q - V{0, y}, {0.42f, 0.02f}, 0.01f);
+            },
+            p, {Hex("#c8e4f0"), White, Hex("#6a8a9a")}, 0.02f, 0.9f, 0.004f);
     Gloss(out, p, {-0.3f, -0.2f}, {0.03f, 0.2f}, 10, 0.25f);
     return out;
 }
 
 Px WineGlass(const Args&, V p, const Pen& pen)
 {
-    const auto bowl = [](V q) { return Cut(Ellipse(q - V{0, -0.12f}, {0.26f, 0.3f}), Box(q - V{0, -0.42f}, {0.4f, 0.14f}, 0)); };
-    const auto stem = [](V q) { return Union(Box(q - V{0, 0.25f}, {0.03f, 0.14f}, 0.01f), Ellipse(q - V{0, 0.4f}, {0.17f, 0.04f})); };
+    const auto bowl = [](V q) {
+        return Cut(Ellipse(q - V{0, -0.12f}, {0.26f, 0.3f}), Box(q - V{0, -0.42f}, {0.4f, 0.14f}, 0));
+    };
+    const auto stem = [](V q) {
+        return Union(Box(q - V{0, 0.25f}, {0.03f, 0.14f}, 0.01f), Ellipse(q - V{0, 0.4f}, {0.17f, 0.04f}));
+    };
     Px out;
     Over(out, Hex("#dff4ff"), pen.Cover(bowl(p)) * 0.25f);
     Line(out, pen, bowl(p), 0.018f, Hex("#f0fbff"), 0.9f);
@@ -925,7 +1129,12 @@ Px PerfumeCloset(const Args&, V p, const Pen& pen)
     Line(out, pen, p.x, 0.02f, Hex("#e8b8d0"), pen.Cover(Box(p, {0.42f, 0.42f}, 0.05f)));
     Line(out, pen, p.y, 0.02f, Hex("#e8b8d0"), pen.Cover(Box(p, {0.42f, 0.42f}, 0.05f)));
     for (float sx : {-1.0f, 1.0f})
-        Solid(out, pen, [sx](V q) { return Circle(q - V{sx * 0.06f, 0}, 0.025f); }, p, {Hex("#f0c040"), Hex("#fff0b0"), Hex("#8a5c00")}, 0.02f, 0.9f, 0.004f);
+        Solid(
+            out, pen,
+            [sx](V q) {
+                return Circle(q - V{sx * 0.06f, 0}, 0.025f);
+            },
+            p, {Hex("#f0c040"), Hex("#fff0b0"), Hex("#8a5c00")}, 0.02f, 0.9f, 0.004f);
     return out;
 }
 
@@ -977,7 +1186,12 @@ Px Effect(const Args& a, V p, const Pen& pen)
         {
             const float angle = static_cast<float>(i) * 72 + 20;
             const V at = Turn(V{0.28f, 0}, angle);
-            Solid(out, pen, [&](V q) { return Ellipse(Turn(q - at, angle), {0.1f, 0.05f}); }, p, {Hex("#6cd05a"), Hex("#c8f8b0"), Hex("#1e5a1c")}, 0.03f, 0.4f, 0.006f);
+            Solid(
+                out, pen,
+                [&](V q) {
+                    return Ellipse(Turn(q - at, angle), {0.1f, 0.05f});
+                },
+                p, {Hex("#6cd05a"), Hex("#c8f8b0"), Hex("#1e5a1c")}, 0.03f, 0.4f, 0.006f);
         }
     }
     else if (kind == "sparkle")
@@ -986,7 +1200,8 @@ Px Effect(const Args& a, V p, const Pen& pen)
         for (int i = 0; i < 4; ++i)
         {
             const V q = Turn(p, static_cast<float>(i) * 45);
-            Over(out, White, (1 - Ease(0, 0.02f, std::fabs(q.y))) * (1 - Ease(0, 0.45f, std::fabs(q.x))) * 0.8f);
+            Over(out, White,
+                 (1 - Ease(0, 0.02f, std::fabs(q.y))) * (1 - Ease(0, 0.45f, std::fabs(q.x))) * 0.8f);
         }
     }
     return out;
@@ -995,20 +1210,45 @@ Px Effect(const Args& a, V p, const Pen& pen)
 const std::map<std::string, Painter>& Painters()
 {
     static const std::map<std::string, Painter> painters{
-        {"snow", Snow},         {"statue", Statue},       {"stone", Stone},
-        {"vase", Vase},         {"pearl", Pearl},         {"cushion", Cushion},
-        {"juice", Juice},       {"snowball", Snowball},
-        {"colorbox", ColorBox}, {"jewelbox", JewelBox},   {"camera", Camera},
-        {"photo", Photo},       {"bonecans", BoneCans},   {"bone", Bone},
-        {"totebag", ToteBag},   {"puppy", Puppy},         {"shoebox", ShoeBox},
-        {"phonograph", Phonograph}, {"note", Note},       {"cloud", Cloud},
-        {"cloudmaker", CloudMaker}, {"lawn", Lawn},       {"cotton", Cotton},
-        {"vine", Vine},         {"floor", Floor},
-        {"curtain", Curtain},   {"safe", Safe},           {"bush", Bush},
-        {"cabinet", Cabinet},   {"door", Door},           {"plate", Plate},
-        {"garland", Garland},   {"ruler", Ruler},         {"winecooler", WineCooler},
-        {"wineglass", WineGlass}, {"wine", Wine},         {"perfumecloset", PerfumeCloset},
-        {"perfume", Perfume},   {"effect", Effect},
+        {"snow", Snow},
+        {"statue", Statue},
+        {"stone", Stone},
+        {"vase", Vase},
+        {"pearl", Pearl},
+        {"cushion", Cushion},
+        {"juice", Juice},
+        {"snowball", Snowball},
+        {"colorbox", ColorBox},
+        {"jewelbox", JewelBox},
+        {"camera", Camera},
+        {"photo", Photo},
+        {"bonecans", BoneCans},
+        {"bone", Bone},
+        {"totebag", ToteBag},
+        {"puppy", Puppy},
+        {"shoebox", ShoeBox},
+        {"phonograph", Phonograph},
+        {"note", Note},
+        {"cloud", Cloud},
+        {"cloudmaker", CloudMaker},
+        {"lawn", Lawn},
+        {"cotton", Cotton},
+        {"vine", Vine},
+        {"floor", Floor},
+        {"curtain", Curtain},
+        {"safe", Safe},
+        {"bush", Bush},
+        {"cabinet", Cabinet},
+        {"door", Door},
+        {"plate", Plate},
+        {"garland", Garland},
+        {"ruler", Ruler},
+        {"winecooler", WineCooler},
+        {"wineglass", WineGlass},
+        {"wine", Wine},
+        {"perfumecloset", PerfumeCloset},
+        {"perfume", Perfume},
+        {"effect", Effect},
     };
     return painters;
 }
@@ -1067,7 +1307,8 @@ std::vector<std::uint8_t> PaintBlocker(const BlockerRecipe& recipe)
             float r = 0, g = 0, b = 0, a = 0;
             for (const V o : offsets)
             {
-                const V p{(static_cast<float>(x) + o.x) * unit - 0.5f, (static_cast<float>(y) + o.y) * unit - 0.5f};
+                const V p{(static_cast<float>(x) + o.x) * unit - 0.5f,
+                          (static_cast<float>(y) + o.y) * unit - 0.5f};
                 const Px s = paint(recipe.args, p, pen);
                 r += s.r, g += s.g, b += s.b, a += s.a;
             }

@@ -410,7 +410,6 @@ Paint SampleFly(const CandyRecipe& r, V2 p, float s)
     return out;
 }
 
-
 // --- Effects -------------------------------------------------------------------------------------
 // Light effects drawn over the board: glowing, mostly white at the core and the recipe's colours outward.
 
@@ -461,9 +460,11 @@ Paint SampleStar(const CandyRecipe& r, V2 p, float s)
 {
     const V2 q = Abs(p);
     // Four long thin points and four short ones between them.
-    const float longPts = std::max(1 - (q.x / (0.46f * s) + q.y / (0.06f * s)), 1 - (q.y / (0.46f * s) + q.x / (0.06f * s)));
+    const float longPts =
+        std::max(1 - (q.x / (0.46f * s) + q.y / (0.06f * s)), 1 - (q.y / (0.46f * s) + q.x / (0.06f * s)));
     const V2 d = Abs(Rotate(p, 45));
-    const float shortPts = std::max(1 - (d.x / (0.24f * s) + d.y / (0.04f * s)), 1 - (d.y / (0.24f * s) + d.x / (0.04f * s)));
+    const float shortPts =
+        std::max(1 - (d.x / (0.24f * s) + d.y / (0.04f * s)), 1 - (d.y / (0.24f * s) + d.x / (0.04f * s)));
     const float shape = Clamp01(std::max(longPts, shortPts) * 3);
     const float halo = std::exp(-std::pow(Len(p) / (0.16f * s), 2.0f));
     Paint out;
@@ -482,8 +483,10 @@ Paint SampleBolt(const CandyRecipe& r, V2 p, float s)
     {
         const float base = static_cast<float>(i) * 1.2566f + 0.3f;
         const float wobble = 0.35f * std::sin(len / s * 38 + static_cast<float>(i) * 2.1f);
-        float da = std::fabs(std::remainder(a - base - wobble * Smooth(0.08f * s, 0.3f * s, len), 6.2831853f));
-        tendril = std::max(tendril, (1 - Smooth(0.0f, 0.1f, da * len / s * 6)) * (1 - Smooth(0.25f * s, 0.46f * s, len)));
+        float da =
+            std::fabs(std::remainder(a - base - wobble * Smooth(0.08f * s, 0.3f * s, len), 6.2831853f));
+        tendril = std::max(tendril, (1 - Smooth(0.0f, 0.1f, da * len / s * 6)) *
+                                        (1 - Smooth(0.25f * s, 0.46f * s, len)));
     }
     const float core = std::pow(Clamp01(1 - len / (0.16f * s)), 0.8f);
     const float halo = std::exp(-std::pow(len / (0.26f * s), 2.0f)) * 0.9f;
@@ -497,7 +500,8 @@ Paint SampleBolt(const CandyRecipe& r, V2 p, float s)
 Paint SampleCross(const CandyRecipe& r, V2 p, float s)
 {
     const V2 q = Abs(p);
-    const float bar = std::min(SdRoundBox(p, {0.46f * s, 0.1f * s}, 0.1f * s), SdRoundBox(p, {0.1f * s, 0.46f * s}, 0.1f * s));
+    const float bar = std::min(SdRoundBox(p, {0.46f * s, 0.1f * s}, 0.1f * s),
+                               SdRoundBox(p, {0.1f * s, 0.46f * s}, 0.1f * s));
     const float core = 1 - Smooth(-0.05f * s, 0.0f, bar);
     const float halo = std::exp(-std::pow(std::max(bar, 0.0f) / (0.06f * s), 2.0f)) * 0.8f;
     const float centre = std::pow(Clamp01(1 - Len(q) / (0.2f * s)), 1.5f);
@@ -611,7 +615,8 @@ Paint SampleCoin(const CandyRecipe& r, V2 p, float s)
         if (sd < 1)
         {
             const Light sl = LightAt(star, p, 0.03f * s);
-            c = Mix(c, Scale(Mix(r.light, White, 0.35f), 0.7f + 0.45f * sl.diffuse), 1 - Smooth(-1.0f, 0.0f, sd));
+            c = Mix(c, Scale(Mix(r.light, White, 0.35f), 0.7f + 0.45f * sl.diffuse),
+                    1 - Smooth(-1.0f, 0.0f, sd));
         }
         c = Add(c, Scale(White, light.specular * 0.7f));
         Over(out, c, 1 - Smooth(-1.0f, 0.0f, d));
@@ -649,13 +654,15 @@ Paint SampleMonster(const CandyRecipe& r, V2 p, float s)
             c = Mix(c, White, white);
             const float pupil = 1 - Smooth(0.04f * s, 0.05f * s, Len(e - V2{side * 0.015f * s, 0.02f * s}));
             c = Mix(c, Ink, pupil);
-            const float glint = 1 - Smooth(0.012f * s, 0.02f * s, Len(e - V2{side * 0.0f - 0.02f * s, -0.01f * s}));
+            const float glint =
+                1 - Smooth(0.012f * s, 0.02f * s, Len(e - V2{side * 0.0f - 0.02f * s, -0.01f * s}));
             c = Mix(c, White, glint);
         }
         // The grin with two teeth.
         const V2 m = p - V2{0, 0.16f * s};
-        const float mouth = (1 - Smooth(0.0f, 1.5f, std::fabs(Len({m.x, m.y * 1.8f}) - 0.12f * s) - 0.012f * s)) *
-                            (m.y > 0 ? 1.0f : 0.0f);
+        const float mouth =
+            (1 - Smooth(0.0f, 1.5f, std::fabs(Len({m.x, m.y * 1.8f}) - 0.12f * s) - 0.012f * s)) *
+            (m.y > 0 ? 1.0f : 0.0f);
         c = Mix(c, Ink, mouth);
         c = Add(c, Scale(White, light.specular * 0.4f));
         Over(out, c, 1 - Smooth(-1.0f, 0.0f, d));
@@ -683,7 +690,8 @@ Paint SamplePortal(const CandyRecipe& r, V2 p, float s, bool entry)
     // The chevron below the ring.
     const V2 c = p - V2{0, 0.3f * s};
     const float arms = std::fabs(std::fabs(c.x) - (-c.y + 0.0f) * 0.9f);
-    const float chevron = (1 - Smooth(0.02f * s, 0.035f * s, arms)) * (c.y < 0.02f * s && c.y > -0.12f * s ? 1.0f : 0.0f);
+    const float chevron =
+        (1 - Smooth(0.02f * s, 0.035f * s, arms)) * (c.y < 0.02f * s && c.y > -0.12f * s ? 1.0f : 0.0f);
     Over(out, Mix(r.light, White, 0.5f), chevron);
     return out;
 }
@@ -729,7 +737,8 @@ Paint SampleShoe(const CandyRecipe& r, V2 p, float s)
         const V2 o = q - V2{-0.06f * s, -0.06f * s};
         const float opening = 1 - Len({o.x / (0.22f * s), o.y / (0.1f * s)});
         const float upper = std::max(body * 0.15f * s, opening * 0.1f * s);
-        const float heel = SdRoundBox(Rotate(q - V2{-0.24f * s, 0.24f * s}, 8), {0.028f * s, 0.13f * s}, 0.02f * s);
+        const float heel =
+            SdRoundBox(Rotate(q - V2{-0.24f * s, 0.24f * s}, 8), {0.028f * s, 0.13f * s}, 0.02f * s);
         return std::min(upper, heel);
     };
     Solid(out, r, shoe, p, s);
@@ -770,7 +779,8 @@ Paint SampleGold(const CandyRecipe& r, V2 p, float s)
     const float facet = 1 - Smooth(0.0f, 0.02f * s, std::fabs(q.x + q.y * 0.6f) - 0.01f * s);
     Over(out, Mix(r.light, White, 0.5f), facet * (Len(q) < 0.16f * s ? 0.6f : 0.0f));
     const V2 t = Abs(p - V2{0.16f * s, -0.2f * s});
-    const float star = std::max(1 - (t.x / (0.09f * s) + t.y / (0.015f * s)), 1 - (t.y / (0.09f * s) + t.x / (0.015f * s)));
+    const float star =
+        std::max(1 - (t.x / (0.09f * s) + t.y / (0.015f * s)), 1 - (t.y / (0.09f * s) + t.x / (0.015f * s)));
     Over(out, White, Clamp01(star * 3));
     return out;
 }
@@ -803,9 +813,10 @@ bool ParseRgb(const std::string& text, Rgb& out)
 
 const std::vector<std::string>& Kinds()
 {
-    static const std::vector<std::string> kinds{"plain", "hstriped", "vstriped", "wrapped", "bomb", "fly",
-                                                "ring",  "glow",     "star",     "bolt",    "cross", "wave",
-                                                "rocket", "rocketup", "wand", "coin", "monster", "portalin", "portalout", "note", "shoe", "floor", "gold"};
+    static const std::vector<std::string> kinds{
+        "plain",   "hstriped", "vstriped",  "wrapped", "bomb",   "fly",      "ring", "glow",
+        "star",    "bolt",     "cross",     "wave",    "rocket", "rocketup", "wand", "coin",
+        "monster", "portalin", "portalout", "note",    "shoe",   "floor",    "gold"};
     return kinds;
 }
 

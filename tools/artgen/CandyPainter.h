@@ -16,11 +16,11 @@ struct Rgb
 // One sprite to draw.
 struct CandyRecipe
 {
-    std::string path;      // asset path without extension, "CandyGame/RedNew"
-    std::string kind;      // plain, hstriped, vstriped, wrapped, bomb, fly; effects: ring, glow, star,
-                           // bolt, cross, wave, rocket, rocketup, wand, coin, monster, note, shoe, floor, gold,
-                           // portalin, portalout
-    std::string shape;     // circle, square, diamond, hexagon, star, heart
+    std::string path;  // asset path without extension, "CandyGame/RedNew"
+    std::string kind;  // plain, hstriped, vstriped, wrapped, bomb, fly; effects: ring, glow, star,
+                       // bolt, cross, wave, rocket, rocketup, wand, coin, monster, note, shoe, floor, gold,
+                       // portalin, portalout
+    std::string shape; // circle, square, diamond, hexagon, star, heart
     Rgb base, light, dark; // body colour, its lit and its shaded tone
     int size = 128;
 };

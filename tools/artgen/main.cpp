@@ -8,8 +8,8 @@
 //                                          ...WrappedNew
 //   sprite PATH KIND SHAPE BASE LIGHT DARK one sprite; KIND is plain, hstriped, vstriped, wrapped,
 //                                          bomb or fly, or an effect: ring, glow, star, bolt, cross,
-//                                          wave, rocket, rocketup, wand, coin, monster, note, shoe, floor, gold,
-//                                          portalin or portalout (their SHAPE is not used)
+//                                          wave, rocket, rocketup, wand, coin, monster, note, shoe, floor,
+//                                          gold, portalin or portalout (their SHAPE is not used)
 //   blocker PATH PAINTER SIZE [ARGS...]    a blocker's sprite (BlockerPainter.h), SIZE pixels square
 // Colours are #rrggbb. `sheet=` also writes every sprite side by side on a board-coloured
 // background, for looking them over.
@@ -18,11 +18,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "BlockerPainter.h"
 #include "CandyPainter.h"
@@ -196,9 +196,11 @@ int DrawBlockers(const fs::path& file, const fs::path& outDir, const std::string
             std::vector<std::uint8_t> small(static_cast<std::size_t>(128 * 128 * 4), 0);
             for (int y = 0; y < 128 && y * step < r.size; ++y)
                 for (int x = 0; x < 128 && x * step < r.size; ++x)
-                    std::copy_n(&pictures[i][static_cast<std::size_t>(((x * step) + (y * step) * r.size) * 4)], 4,
-                                &small[static_cast<std::size_t>((x + y * 128) * 4)]);
-            Blit(board, small, 128, static_cast<int>(i % columns) * cell + 4, static_cast<int>(i / columns) * cell + 4);
+                    std::copy_n(
+                        &pictures[i][static_cast<std::size_t>(((x * step) + (y * step) * r.size) * 4)], 4,
+                        &small[static_cast<std::size_t>((x + y * 128) * 4)]);
+            Blit(board, small, 128, static_cast<int>(i % columns) * cell + 4,
+                 static_cast<int>(i / columns) * cell + 4);
         }
         SDL_FreeSurface(surface);
     }
@@ -223,7 +225,8 @@ int main(int argc, char** argv)
     for (int i = 3; i < argc; ++i)
     {
         if (std::string(argv[i]).rfind("sheet=", 0) == 0) sheet = std::string(argv[i]).substr(6);
-        if (std::string(argv[i]).rfind("blockersheet=", 0) == 0) blockerSheet = std::string(argv[i]).substr(13);
+        if (std::string(argv[i]).rfind("blockersheet=", 0) == 0)
+            blockerSheet = std::string(argv[i]).substr(13);
     }
     std::vector<CandyRecipe> recipes;
     if (!ReadRecipes(argv[1], recipes)) return 1;

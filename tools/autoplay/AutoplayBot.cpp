@@ -10,9 +10,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/CandyGuideManager.h"
 #include "game/match3/levels/CandyGuideTips.h"
-#include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/pieces/Candy.h"
 
 namespace Quindle::Tools
@@ -177,9 +177,10 @@ std::vector<AutoplayBot::Scene::Swap> AutoplayBot::PlayableSwaps(Scene& scene)
                   {
                       const auto* a = s.tileA.Get();
                       const auto* b = s.tileB.Get();
-                      return !a || !b || a->IsSpecialBlock() || b->IsSpecialBlock() || scene.IsCoveredTile(a->x, a->y) ||
-                             scene.IsCoveredTile(b->x, b->y) ||
-                             !scene.guide.AllowsSwap(scene.GetTileIndex(a->x, a->y), scene.GetTileIndex(b->x, b->y));
+                      return !a || !b || a->IsSpecialBlock() || b->IsSpecialBlock() ||
+                             scene.IsCoveredTile(a->x, a->y) || scene.IsCoveredTile(b->x, b->y) ||
+                             !scene.guide.AllowsSwap(scene.GetTileIndex(a->x, a->y),
+                                                     scene.GetTileIndex(b->x, b->y));
                   });
     return swaps;
 }
@@ -200,7 +201,8 @@ AutoplayBot::Move AutoplayBot::NextMove(Scene& scene)
     // No swap: a special the board points at is a move of its own.
     for (const auto& ref : scene.hints.suggestedMatch)
         if (const auto* candy = ref ? ref->AsCandy() : nullptr;
-            candy && candy->CanClickExplode() && scene.guide.AllowsTap(scene.GetTileIndex(candy->x, candy->y)))
+            candy && candy->CanClickExplode() &&
+            scene.guide.AllowsTap(scene.GetTileIndex(candy->x, candy->y)))
         {
             move.tap = candy;
             return move;
@@ -211,8 +213,8 @@ AutoplayBot::Move AutoplayBot::NextMove(Scene& scene)
 AutoplayBot::Move AutoplayBot::LosingMove(Scene& scene)
 {
     const std::vector<Scene::Swap> swaps = PlayableSwaps(scene);
-    const std::vector<int> worth =
-        scene.flights.GetBoardPriorityList(Pombrel::Game::Scenes::FlyMovement::MovementType::SingleFly, false);
+    const std::vector<int> worth = scene.flights.GetBoardPriorityList(
+        Pombrel::Game::Scenes::FlyMovement::MovementType::SingleFly, false);
     const int width = scene.board.Width();
     const auto worthOf = [&](const Pombrel::Game::Common::Tile* t)
     {
@@ -223,7 +225,8 @@ AutoplayBot::Move AutoplayBot::LosingMove(Scene& scene)
     const auto key = [&](const Scene::Swap& s)
     {
         int taken = worthOf(s.tileA.Get()) + worthOf(s.tileB.Get());
-        for (const auto& ref : s.matchTileList) taken += worthOf(ref.Get());
+        for (const auto& ref : s.matchTileList)
+            taken += worthOf(ref.Get());
         const int low = std::max(s.tileA->y, s.tileB->y);
         const int left = std::min(s.tileA->x, s.tileB->x);
         return std::tuple(taken, static_cast<int>(s.priority), low, left);
@@ -263,11 +266,13 @@ bool AutoplayBot::ArmBooster(Scene& scene)
     using Pombrel::Game::Common::CandyBoosterType;
     const auto* level = scene.board.level.get();
     // Boosters are kept for a level about to be lost, and wait while a tutorial runs.
-    if (!level || scene.guide.Guided().kind != Pombrel::Game::Scenes::LevelStartGuide::Move::Kind::Free || level->limitType != Pombrel::Game::Common::LimitType::Moves || scene.counters.currentLimit > 2 ||
+    if (!level || scene.guide.Guided().kind != Pombrel::Game::Scenes::LevelStartGuide::Move::Kind::Free ||
+        level->limitType != Pombrel::Game::Common::LimitType::Moves || scene.counters.currentLimit > 2 ||
         scene.counters.GoalsComplete(*level))
         return false;
-    for (const CandyBoosterType type : {CandyBoosterType::ColorBomb, CandyBoosterType::Bomb, CandyBoosterType::Lollipop,
-                                        CandyBoosterType::Switch, CandyBoosterType::MagicWand})
+    for (const CandyBoosterType type :
+         {CandyBoosterType::ColorBomb, CandyBoosterType::Bomb, CandyBoosterType::Lollipop,
+          CandyBoosterType::Switch, CandyBoosterType::MagicWand})
     {
         if (Pombrel::Game::Common::BoosterInventory::GetBoosterCount(type) <= 0) continue;
         const engine::Vector2Int cell = BoosterTarget(scene, type == CandyBoosterType::ColorBomb);
@@ -284,7 +289,8 @@ bool AutoplayBot::ArmBooster(Scene& scene)
 bool AutoplayBot::PressGuideButton(bool skip)
 {
     using Pombrel::Game::Common::CandyGuideManager;
-    const CandyGuideManager* manager = CandyGuideManager::HasInstance() ? CandyGuideManager::Instance() : nullptr;
+    const CandyGuideManager* manager =
+        CandyGuideManager::HasInstance() ? CandyGuideManager::Instance() : nullptr;
     Pombrel::Game::Common::CandyGuideTips* tips = manager ? manager->currentTips.Get() : nullptr;
     if (!tips || !tips->Revealed()) return false;
     engine::GameObject* button = skip ? tips->skipBtnObj.Get() : tips->continueBtnObj.Get();
@@ -308,7 +314,8 @@ void AutoplayBot::UseGuidedBooster(Scene& scene, Pombrel::Game::Common::CandyBoo
     if (!scene.boosters.Armed())
     {
         // The tip uncovers the booster's button: a tap on it there.
-        const engine::ui::RectTransform* button = scene.listeners.boosterButton ? scene.listeners.boosterButton(type) : nullptr;
+        const engine::ui::RectTransform* button =
+            scene.listeners.boosterButton ? scene.listeners.boosterButton(type) : nullptr;
         if (button)
         {
             const auto corners = button->GetWorldCorners();
@@ -335,8 +342,8 @@ void AutoplayBot::UseGuidedBooster(Scene& scene, Pombrel::Game::Common::CandyBoo
 engine::Vector2Int AutoplayBot::BoosterTarget(Scene& scene, bool plainCandy)
 {
     // The cell the goals want most, as a fly candy would choose it.
-    const std::vector<int> worth =
-        scene.flights.GetBoardPriorityList(Pombrel::Game::Scenes::FlyMovement::MovementType::SingleFly, false);
+    const std::vector<int> worth = scene.flights.GetBoardPriorityList(
+        Pombrel::Game::Scenes::FlyMovement::MovementType::SingleFly, false);
     const int width = scene.board.Width();
     int best = -1;
     for (int i = 0; i < static_cast<int>(worth.size()); ++i)

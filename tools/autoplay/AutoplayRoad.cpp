@@ -57,8 +57,10 @@ bool Under(const engine::GameObject* hit, const engine::GameObject& button)
 AutoplayRoad::Step AutoplayRoad::NextStep(bool roadTaken)
 {
     // The level's end first: its dialogs open over the level while the goals' dialog may still be closing.
-    if (OpenForm(ToInt(UIFormType::ContinueStayDialog))) return {ToInt(UIFormType::ContinueStayDialog), "CloseButton"};
-    if (OpenForm(ToInt(UIFormType::LevelFailDialog))) return {ToInt(UIFormType::LevelFailDialog), "CloseButton"};
+    if (OpenForm(ToInt(UIFormType::ContinueStayDialog)))
+        return {ToInt(UIFormType::ContinueStayDialog), "CloseButton"};
+    if (OpenForm(ToInt(UIFormType::LevelFailDialog)))
+        return {ToInt(UIFormType::LevelFailDialog), "CloseButton"};
     if (engine::GameObject* win = OpenForm(ToInt(UIFormType::LevelSuccessDialog)))
     {
         // The reward without the advert, then home.
@@ -66,8 +68,10 @@ AutoplayRoad::Step AutoplayRoad::NextStep(bool roadTaken)
         return {ToInt(UIFormType::LevelSuccessDialog),
                 plain && plain->ActiveInHierarchy() ? "NormalButton" : "HomeButton"};
     }
-    if (OpenForm(ToInt(UIFormType::LevelGoalDialog))) return {ToInt(UIFormType::LevelGoalDialog), "PlayButton"};
-    if (OpenForm(ToInt(UIFormType::BonusLevelDialog))) return {ToInt(UIFormType::BonusLevelDialog), "PlayButton"};
+    if (OpenForm(ToInt(UIFormType::LevelGoalDialog)))
+        return {ToInt(UIFormType::LevelGoalDialog), "PlayButton"};
+    if (OpenForm(ToInt(UIFormType::BonusLevelDialog)))
+        return {ToInt(UIFormType::BonusLevelDialog), "PlayButton"};
     // The level button once the player's character has arrived (the lift brings it in), as a player waits.
     const GameManager* world = GameManager::Instance();
     if (!roadTaken && !Pombrel::Game::Scenes::CandyGameScene::Instance() && world &&
@@ -125,15 +129,16 @@ void AutoplayRoad::Update()
         if (giveUpAfterSeconds >= 0 && m_idle >= giveUpAfterSeconds)
         {
             engine::Log::Error("Autoplay: the road went no further for " +
-                               std::to_string(static_cast<int>(giveUpAfterSeconds)) + " seconds; the run ends");
+                               std::to_string(static_cast<int>(giveUpAfterSeconds)) +
+                               " seconds; the run ends");
             giveUpAfterSeconds = -1;
             if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit(1);
         }
         return;
     }
     m_idle = m_home = 0;
-    // One tap a button: a dialog that goes on with its work (the reward's flight) keeps it up meanwhile. A tap
-    // that was lost is given again after a while.
+    // One tap a button: a dialog that goes on with its work (the reward's flight) keeps it up meanwhile. A
+    // tap that was lost is given again after a while.
     if (m_lastTapped.Get() == button && m_sinceTap < retapSeconds) return;
     const engine::Vector2 at = CentreOf(*button);
     if (m_watched.Get() != button || (at - m_watchedAt).SqrMagnitude() > 0.25f)

@@ -1,7 +1,7 @@
 // The bot's way along the road between the two games, through the same taps a player's finger gives: in the
-// world it taps the main form's level button, then Play on the level's goals; the board is the autoplay bot's;
-// at the level's end it takes the way home without adverts or purchases (Home after a win; after a loss the
-// more-moves offer turned down and the fail dialog closed). Back in the world it ends the run.
+// world it taps the main form's level button, then Play on the level's goals; the board is the autoplay
+// bot's; at the level's end it takes the way home without adverts or purchases (Home after a win; after a
+// loss the more-moves offer turned down and the fail dialog closed). Back in the world it ends the run.
 #pragma once
 
 #include <string>

@@ -26,17 +26,18 @@ struct Introduction
     const char* kind;
 };
 constexpr Introduction Introductions[] = {
-    {61, "snow1"}, {63, "vase"}, {65, "box1"}, {67, "vine1"}, {69, "statue1"}, {71, "jewel"}, {73, "pearl"},
-    {75, "cloud"}, {77, "safe"}, {79, "lawn1"}, {81, "curtain"}, {83, "cushion"}, {85, "garland"},
-    {87, "pillar"}, {89, "snow2"}, {91, "camera"}, {93, "cupboard"}, {95, "bones"}, {97, "juice"},
-    {99, "bush"}, {101, "bag"}, {103, "box2"}, {105, "perfume"}, {107, "shoes"}, {109, "stone"},
-    {111, "phono"}, {113, "cooler"}, {115, "snowball"}, {117, "ice2"}, {119, "vine2"}, {121, "maker"},
-    {123, "statue2"}, {125, "lawn2"}, {127, "snow3"}, {129, "cotton"}, {131, "box3"}, {133, "ice3"},
-    {135, "statue3"},
+    {61, "snow1"},   {63, "vase"},     {65, "box1"},    {67, "vine1"},     {69, "statue1"},  {71, "jewel"},
+    {73, "pearl"},   {75, "cloud"},    {77, "safe"},    {79, "lawn1"},     {81, "curtain"},  {83, "cushion"},
+    {85, "garland"}, {87, "pillar"},   {89, "snow2"},   {91, "camera"},    {93, "cupboard"}, {95, "bones"},
+    {97, "juice"},   {99, "bush"},     {101, "bag"},    {103, "box2"},     {105, "perfume"}, {107, "shoes"},
+    {109, "stone"},  {111, "phono"},   {113, "cooler"}, {115, "snowball"}, {117, "ice2"},    {119, "vine2"},
+    {121, "maker"},  {123, "statue2"}, {125, "lawn2"},  {127, "snow3"},    {129, "cotton"},  {131, "box3"},
+    {133, "ice3"},   {135, "statue3"},
 };
 constexpr int LastIntroduction = 135;
 // The kinds whose first level shows a tutorial (the guide of the level's own number in the guide table).
-constexpr const char* TutorialKinds[] = {"snow1", "vase", "box1", "vine1", "statue1", "cloud", "safe", "lawn1", "curtain"};
+constexpr const char* TutorialKinds[] = {"snow1", "vase", "box1",  "vine1",  "statue1",
+                                         "cloud", "safe", "lawn1", "curtain"};
 
 // How many of a kind a level of difficulty d (0 to 1) places: from `low` to `high`.
 struct Amount
@@ -46,14 +47,16 @@ struct Amount
 Amount AmountOf(const std::string& kind)
 {
     static const std::map<std::string, Amount> amounts{
-        {"snow1", {5, 10}},  {"snow2", {4, 8}},     {"snow3", {3, 7}},    {"statue1", {4, 8}},  {"statue2", {3, 6}},
-        {"statue3", {2, 5}}, {"stone", {3, 6}},     {"box1", {4, 8}},     {"box2", {3, 6}},     {"box3", {2, 5}},
-        {"camera", {1, 2}},  {"bones", {2, 4}},     {"bag", {1, 3}},      {"shoes", {1, 2}},    {"phono", {1, 2}},
-        {"cloud", {3, 7}},   {"maker", {1, 2}},     {"vase", {3, 7}},     {"pearl", {3, 6}},    {"cushion", {2, 4}},
-        {"juice", {3, 6}},   {"snowball", {4, 8}},  {"jewel", {3, 6}},    {"ice2", {5, 12}},    {"ice3", {4, 10}},
-        {"lawn1", {6, 14}},  {"lawn2", {5, 12}},    {"cotton", {6, 14}},  {"vine1", {5, 12}},   {"vine2", {4, 9}},
-        {"monster", {3, 7}}, {"safe", {1, 2}},      {"bush", {1, 2}},     {"cupboard", {1, 2}}, {"garland", {1, 2}},
-        {"pillar", {1, 3}},  {"cooler", {1, 1}},    {"perfume", {1, 2}},  {"curtain", {1, 2}},
+        {"snow1", {5, 10}},  {"snow2", {4, 8}},    {"snow3", {3, 7}},   {"statue1", {4, 8}},
+        {"statue2", {3, 6}}, {"statue3", {2, 5}},  {"stone", {3, 6}},   {"box1", {4, 8}},
+        {"box2", {3, 6}},    {"box3", {2, 5}},     {"camera", {1, 2}},  {"bones", {2, 4}},
+        {"bag", {1, 3}},     {"shoes", {1, 2}},    {"phono", {1, 2}},   {"cloud", {3, 7}},
+        {"maker", {1, 2}},   {"vase", {3, 7}},     {"pearl", {3, 6}},   {"cushion", {2, 4}},
+        {"juice", {3, 6}},   {"snowball", {4, 8}}, {"jewel", {3, 6}},   {"ice2", {5, 12}},
+        {"ice3", {4, 10}},   {"lawn1", {6, 14}},   {"lawn2", {5, 12}},  {"cotton", {6, 14}},
+        {"vine1", {5, 12}},  {"vine2", {4, 9}},    {"monster", {3, 7}}, {"safe", {1, 2}},
+        {"bush", {1, 2}},    {"cupboard", {1, 2}}, {"garland", {1, 2}}, {"pillar", {1, 3}},
+        {"cooler", {1, 1}},  {"perfume", {1, 2}},  {"curtain", {1, 2}},
     };
     const auto it = amounts.find(kind);
     return it == amounts.end() ? Amount{2, 4} : it->second;
@@ -114,10 +117,12 @@ double HardWinRate(int level)
 std::vector<LevelRecipe> PlanLevels(const std::vector<LevelRecipe>& opening)
 {
     std::vector<LevelRecipe> out;
-    static const char* const holes[] = {"none", "corners", "diamond", "top-notch", "bottom-notch", "pillars", "sides", "arch"};
+    static const char* const holes[] = {"none",         "corners", "diamond", "top-notch",
+                                        "bottom-notch", "pillars", "sides",   "arch"};
     for (int n = 1; n <= LastLevel; ++n)
     {
-        const auto hand = std::find_if(opening.begin(), opening.end(), [n](const LevelRecipe& r) { return r.id == n; });
+        const auto hand =
+            std::find_if(opening.begin(), opening.end(), [n](const LevelRecipe& r) { return r.id == n; });
         if (hand != opening.end())
         {
             LevelRecipe r = *hand;
@@ -159,14 +164,17 @@ std::vector<LevelRecipe> PlanLevels(const std::vector<LevelRecipe>& opening)
             // Between introductions: the newest kind again, with one met before.
             const std::vector<std::string> known = Known(n);
             kinds.push_back(known.back());
-            if (known.size() > 2) kinds.push_back(known[static_cast<std::size_t>(pick(1, static_cast<int>(known.size()) - 2))]);
+            if (known.size() > 2)
+                kinds.push_back(known[static_cast<std::size_t>(pick(1, static_cast<int>(known.size()) - 2))]);
         }
         else
         {
             // The mix: one to three kinds, more on the harder levels.
             std::vector<std::string> known = Known(n);
             std::shuffle(known.begin(), known.end(), rng);
-            const int many = std::clamp(1 + static_cast<int>(chance(0.5 + 0.3 * d)) + static_cast<int>(beat || chance(0.25 * d)), 1, 3);
+            const int many = std::clamp(1 + static_cast<int>(chance(0.5 + 0.3 * d)) +
+                                            static_cast<int>(beat || chance(0.25 * d)),
+                                        1, 3);
             for (int i = 0; i < many; ++i)
                 kinds.push_back(known[static_cast<std::size_t>(i)]);
         }

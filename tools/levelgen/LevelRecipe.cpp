@@ -20,11 +20,11 @@ using namespace Pombrel::Game::Common;
 const std::vector<std::string>& LevelRecipe::BlockerKinds()
 {
     static const std::vector<std::string> kinds{
-        "snow1",   "snow2",  "snow3",    "statue1", "statue2", "statue3",  "stone",   "box1",  "box2",
-        "box3",    "camera", "bones",    "bag",     "shoes",   "phono",    "cloud",   "maker", "vase",
-        "pearl",   "cushion", "juice",   "snowball", "jewel",  "ice2",     "ice3",    "lawn1", "lawn2",
-        "cotton",  "vine1",  "vine2",    "monster", "safe",    "bush",     "cupboard", "garland", "pillar",
-        "cooler",  "perfume", "curtain"};
+        "snow1", "snow2",    "snow3",   "statue1", "statue2", "statue3",  "stone",   "box1",
+        "box2",  "box3",     "camera",  "bones",   "bag",     "shoes",    "phono",   "cloud",
+        "maker", "vase",     "pearl",   "cushion", "juice",   "snowball", "jewel",   "ice2",
+        "ice3",  "lawn1",    "lawn2",   "cotton",  "vine1",   "vine2",    "monster", "safe",
+        "bush",  "cupboard", "garland", "pillar",  "cooler",  "perfume",  "curtain"};
     return kinds;
 }
 
@@ -175,7 +175,8 @@ bool LevelRecipe::Parse(const std::string& line, LevelRecipe& out, std::string& 
                 const auto colon = part.find(':');
                 BlockerSpec b;
                 b.kind = part.substr(0, colon);
-                ok = ok && colon != std::string::npos && std::find(kinds.begin(), kinds.end(), b.kind) != kinds.end() &&
+                ok = ok && colon != std::string::npos &&
+                     std::find(kinds.begin(), kinds.end(), b.kind) != kinds.end() &&
                      ParseInt(part.substr(colon + 1), b.count) && b.count > 0;
                 out.blockers.push_back(b);
             }
@@ -294,7 +295,8 @@ namespace
 class Placer
 {
 public:
-    Placer(CandyLevel& level, std::mt19937& rng) : m_level(level), m_rng(rng), m_w(level.width), m_h(level.height)
+    Placer(CandyLevel& level, std::mt19937& rng)
+        : m_level(level), m_rng(rng), m_w(level.width), m_h(level.height)
     {
         m_taken.assign(static_cast<std::size_t>(m_w * m_h), false);
         for (int i = 0; i < m_w * m_h; ++i)
@@ -330,7 +332,8 @@ public:
         std::shuffle(out.begin(), out.end(), m_rng);
         const auto weight = [&](int i)
         {
-            const double dx = i % m_w + (w - 1) * 0.5 - (m_w - 1) * 0.5, dy = i / m_w + (h - 1) * 0.5 - (m_h - 1) * 0.62;
+            const double dx = i % m_w + (w - 1) * 0.5 - (m_w - 1) * 0.5,
+                         dy = i / m_w + (h - 1) * 0.5 - (m_h - 1) * 0.62;
             return dx * dx * 0.6 + dy * dy + std::uniform_real_distribution<double>(0, 6)(m_rng);
         };
         std::vector<std::pair<double, int>> scored;
@@ -368,7 +371,8 @@ public:
         {
             CandyLevelTile* cell = m_level.Cell(i);
             if (!cell || cell->Class() != LevelTileClass::Candy) continue;
-            if (cover ? cell->coverType != CoverType::None || cell->isGenerator : cell->elementType != ElementType::None)
+            if (cover ? cell->coverType != CoverType::None || cell->isGenerator
+                      : cell->elementType != ElementType::None)
                 continue;
             if (cover) m_taken[static_cast<std::size_t>(i)] = true;
             return i;
@@ -383,7 +387,8 @@ private:
     std::vector<bool> m_taken;
 };
 
-template <typename Goal, typename Kind> Goal& GoalOf(CandyLevel& level, GoalClass cls, Kind kind, Kind Goal::*field)
+template <typename Goal, typename Kind>
+Goal& GoalOf(CandyLevel& level, GoalClass cls, Kind kind, Kind Goal::*field)
 {
     for (auto& g : level.goals)
         if (g->Class() == cls && static_cast<Goal&>(*g).*field == kind) return static_cast<Goal&>(*g);
@@ -395,15 +400,19 @@ template <typename Goal, typename Kind> Goal& GoalOf(CandyLevel& level, GoalClas
 }
 void AddSpecial(CandyLevel& l, SpecialBlockType t, int n)
 {
-    GoalOf<CollectSpecialBlockGoal>(l, GoalClass::CollectSpecialBlock, t, &CollectSpecialBlockGoal::specialBlockType).amount += n;
+    GoalOf<CollectSpecialBlockGoal>(l, GoalClass::CollectSpecialBlock, t,
+                                    &CollectSpecialBlockGoal::specialBlockType)
+        .amount += n;
 }
 void AddMovable(CandyLevel& l, MovableBlockType t, int n)
 {
-    GoalOf<CollectMovableBlockGoal>(l, GoalClass::CollectMovableBlock, t, &CollectMovableBlockGoal::blockType).amount += n;
+    GoalOf<CollectMovableBlockGoal>(l, GoalClass::CollectMovableBlock, t, &CollectMovableBlockGoal::blockType)
+        .amount += n;
 }
 void AddObstacle(CandyLevel& l, ObstacleType t, int n)
 {
-    GoalOf<CollectObstacleGoal>(l, GoalClass::CollectObstacle, t, &CollectObstacleGoal::obstacleType).amount += n;
+    GoalOf<CollectObstacleGoal>(l, GoalClass::CollectObstacle, t, &CollectObstacleGoal::obstacleType)
+        .amount += n;
 }
 void AddElement(CandyLevel& l, ElementType t, int n)
 {
@@ -429,17 +438,26 @@ void PlaceBlockers(const LevelRecipe& recipe, CandyLevel& level, std::mt19937& r
         level.tiles[static_cast<std::size_t>(i)] =
             std::make_unique<MovableBlockTile>(level.tiles[static_cast<std::size_t>(i)].get(), t);
     };
-    const auto colour = [&] {
+    const auto colour = [&]
+    {
         return level.availableColors[static_cast<std::size_t>(
             std::uniform_int_distribution<int>(0, static_cast<int>(level.availableColors.size()) - 1)(rng))];
     };
     // Easing takes a fifth of every count off per step, never the last one.
-    const auto eased = [&](int n) { return std::max(1, static_cast<int>(std::lround(n * (1.0 - 0.2 * recipe.ease)))); };
+    const auto eased = [&](int n)
+    { return std::max(1, static_cast<int>(std::lround(n * (1.0 - 0.2 * recipe.ease)))); };
 
     // Big blockers first, while there is room for them.
     std::vector<BlockerSpec> order = recipe.blockers;
-    const auto size = [](const std::string& k) { return k == "safe" || k == "bush" || k == "cooler" || k == "perfume" || k == "cupboard" || k == "garland" || k == "pillar" || k == "curtain" ? 0 : 1; };
-    std::stable_sort(order.begin(), order.end(), [&](const BlockerSpec& a, const BlockerSpec& b) { return size(a.kind) < size(b.kind); });
+    const auto size = [](const std::string& k)
+    {
+        return k == "safe" || k == "bush" || k == "cooler" || k == "perfume" || k == "cupboard" ||
+                       k == "garland" || k == "pillar" || k == "curtain"
+                   ? 0
+                   : 1;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const BlockerSpec& a, const BlockerSpec& b) { return size(a.kind) < size(b.kind); });
     for (const BlockerSpec& b : order)
     {
         const int count = eased(b.count);
@@ -450,7 +468,9 @@ void PlaceBlockers(const LevelRecipe& recipe, CandyLevel& level, std::mt19937& r
             {
                 const std::vector<int> cells = place.Take(2, 2, true);
                 if (cells.empty()) break;
-                const SpecialBlockType t = k == "safe" ? SpecialBlockType::SafeBox : k == "bush" ? SpecialBlockType::Bush : SpecialBlockType::WineCooler;
+                const SpecialBlockType t = k == "safe"   ? SpecialBlockType::SafeBox
+                                           : k == "bush" ? SpecialBlockType::Bush
+                                                         : SpecialBlockType::WineCooler;
                 for (int i : cells)
                     fixed(i, t);
                 std::unique_ptr<MultiTileObject> record;
@@ -483,7 +503,8 @@ void PlaceBlockers(const LevelRecipe& recipe, CandyLevel& level, std::mt19937& r
                 {
                     SpecialBlockTile& cell = fixed(cells[c], SpecialBlockType::PerfumeCloset);
                     cell.candyColor = colour();
-                    cell.generatorPerfumeType = c == 0 ? GeneratorPerfumeType::LeftTop : GeneratorPerfumeType::Normal;
+                    cell.generatorPerfumeType =
+                        c == 0 ? GeneratorPerfumeType::LeftTop : GeneratorPerfumeType::Normal;
                 }
                 AddObstacle(level, ObstacleType::Perfume, eased(4));
             }
@@ -549,11 +570,16 @@ void PlaceBlockers(const LevelRecipe& recipe, CandyLevel& level, std::mt19937& r
                 const int i = place.TakeLayerCell(false);
                 if (i < 0) break;
                 CandyLevelTile* cell = level.Cell(i);
-                if (k == "ice2") cell->elementType = ElementType::Ice2, AddElement(level, ElementType::Ice, 2);
-                if (k == "ice3") cell->elementType = ElementType::Ice3, AddElement(level, ElementType::Ice, 3);
-                if (k == "lawn1") cell->elementType = ElementType::Lawn, AddElement(level, ElementType::Lawn, 1);
-                if (k == "lawn2") cell->elementType = ElementType::Lawn2, AddElement(level, ElementType::Lawn, 1);
-                if (k == "cotton") cell->elementType = ElementType::Cotton, AddElement(level, ElementType::Cotton, 1);
+                if (k == "ice2")
+                    cell->elementType = ElementType::Ice2, AddElement(level, ElementType::Ice, 2);
+                if (k == "ice3")
+                    cell->elementType = ElementType::Ice3, AddElement(level, ElementType::Ice, 3);
+                if (k == "lawn1")
+                    cell->elementType = ElementType::Lawn, AddElement(level, ElementType::Lawn, 1);
+                if (k == "lawn2")
+                    cell->elementType = ElementType::Lawn2, AddElement(level, ElementType::Lawn, 1);
+                if (k == "cotton")
+                    cell->elementType = ElementType::Cotton, AddElement(level, ElementType::Cotton, 1);
             }
             else if (k == "vine1" || k == "vine2" || k == "monster")
             {
@@ -562,25 +588,31 @@ void PlaceBlockers(const LevelRecipe& recipe, CandyLevel& level, std::mt19937& r
                 CandyLevelTile* cell = level.Cell(i);
                 if (k == "vine1") cell->coverType = CoverType::Vine, AddCover(level, CoverType::Vine, 1);
                 if (k == "vine2") cell->coverType = CoverType::Vine2, AddCover(level, CoverType::Vine, 2);
-                if (k == "monster") cell->coverType = CoverType::Monster, AddCover(level, CoverType::Monster, 1);
+                if (k == "monster")
+                    cell->coverType = CoverType::Monster, AddCover(level, CoverType::Monster, 1);
             }
             else
             {
                 // Single blockers: fixed ones low on the board, falling ones anywhere below the top row.
-                const bool isFixed = !(k == "vase" || k == "pearl" || k == "cushion" || k == "juice" || k == "snowball" || k == "jewel");
+                const bool isFixed = !(k == "vase" || k == "pearl" || k == "cushion" || k == "juice" ||
+                                       k == "snowball" || k == "jewel");
                 const std::vector<int> cells = place.Take(1, 1, isFixed);
                 if (cells.empty()) break;
                 const int i = cells.front();
                 if (k == "snow1" || k == "snow2" || k == "snow3")
                 {
                     const int layers = k.back() - '0';
-                    fixed(i, layers == 3 ? SpecialBlockType::Snow3 : layers == 2 ? SpecialBlockType::Snow2 : SpecialBlockType::Snow);
+                    fixed(i, layers == 3   ? SpecialBlockType::Snow3
+                             : layers == 2 ? SpecialBlockType::Snow2
+                                           : SpecialBlockType::Snow);
                     AddSpecial(level, SpecialBlockType::Snow, layers);
                 }
                 else if (k == "statue1" || k == "statue2" || k == "statue3")
                 {
                     const int layers = k.back() - '0';
-                    fixed(i, layers == 3 ? SpecialBlockType::Statue3 : layers == 2 ? SpecialBlockType::Statue2 : SpecialBlockType::Statue);
+                    fixed(i, layers == 3   ? SpecialBlockType::Statue3
+                             : layers == 2 ? SpecialBlockType::Statue2
+                                           : SpecialBlockType::Statue);
                     AddSpecial(level, SpecialBlockType::Statue, 1);
                 }
                 else if (k == "stone")
@@ -588,7 +620,10 @@ void PlaceBlockers(const LevelRecipe& recipe, CandyLevel& level, std::mt19937& r
                 else if (k == "box1" || k == "box2" || k == "box3")
                 {
                     const int layers = k.back() - '0';
-                    fixed(i, layers == 3 ? SpecialBlockType::ColorBox3 : layers == 2 ? SpecialBlockType::ColorBox2 : SpecialBlockType::ColorBox).candyColor = colour();
+                    fixed(i, layers == 3   ? SpecialBlockType::ColorBox3
+                             : layers == 2 ? SpecialBlockType::ColorBox2
+                                           : SpecialBlockType::ColorBox)
+                        .candyColor = colour();
                     AddSpecial(level, SpecialBlockType::ColorBox, 1);
                 }
                 else if (k == "camera")
@@ -724,17 +759,18 @@ std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe, const std::vecto
     // special (a pair would be a combo waiting on the opening board); at most one colour bomb.
     std::vector<int> free;
     for (int index : iceCandidates)
-        if (level->tiles[static_cast<std::size_t>(index)]->elementType == ElementType::None) free.push_back(index);
+        if (level->tiles[static_cast<std::size_t>(index)]->elementType == ElementType::None)
+            free.push_back(index);
     std::shuffle(free.begin(), free.end(), rng);
-    static const SpecialCandyType kinds[] = {SpecialCandyType::RandomHorizontalStriped,
-                                             SpecialCandyType::RandomVerticalStriped,
-                                             SpecialCandyType::RandomWrapped, SpecialCandyType::Fly,
-                                             SpecialCandyType::ColorBomb};
+    static const SpecialCandyType kinds[] = {
+        SpecialCandyType::RandomHorizontalStriped, SpecialCandyType::RandomVerticalStriped,
+        SpecialCandyType::RandomWrapped, SpecialCandyType::Fly, SpecialCandyType::ColorBomb};
     std::vector<int> taken;
     const auto nextTo = [&](int index)
     {
         return std::any_of(taken.begin(), taken.end(),
-                           [&](int t) { return std::abs(t % w - index % w) + std::abs(t / w - index / w) <= 1; });
+                           [&](int t)
+                           { return std::abs(t % w - index % w) + std::abs(t / w - index / w) <= 1; });
     };
     bool bomb = false;
     for (int index : free)
@@ -762,7 +798,8 @@ std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe, const std::vecto
         // One piece of gold waits at the top of the middle column; the generators drop in the rest.
         const auto top = static_cast<std::size_t>(w / 2);
         if (level->tiles[top] && level->tiles[top]->Class() == LevelTileClass::Candy)
-            level->tiles[top] = std::make_unique<CollectableTile>(level->tiles[top].get(), CollectableType::Gold);
+            level->tiles[top] =
+                std::make_unique<CollectableTile>(level->tiles[top].get(), CollectableType::Gold);
         level->globalGenerateCollectable = true;
         auto goal = std::make_unique<CollectCollectableGoal>();
         goal->collectableType = CollectableType::Gold;
@@ -809,14 +846,16 @@ std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe, const std::vecto
         level->guideID = recipe.guide;
         if (guides)
         {
-            const auto it = std::find_if(guides->begin(), guides->end(), [&](const GuideData& g)
+            const auto it = std::find_if(guides->begin(), guides->end(),
+                                         [&](const GuideData& g)
                                          { return g.id == recipe.guide && g.type == level->levelType; });
             std::string error;
             if (it == guides->end())
                 error = "the guide table has no such guide";
             else
                 ApplyGuide(*level, recipe, *it, error);
-            // A tutorial that its level cannot follow is a fault of the content: the level set is not written.
+            // A tutorial that its level cannot follow is a fault of the content: the level set is not
+            // written.
             if (!error.empty())
                 throw std::runtime_error("level " + std::to_string(recipe.id) + ": guide " +
                                          std::to_string(recipe.guide) + ": " + error);
@@ -831,7 +870,8 @@ namespace
 class OpeningBoard
 {
 public:
-    OpeningBoard(const CandyLevel& level) : w(level.width), h(level.height), colour(static_cast<std::size_t>(w * h), -1)
+    OpeningBoard(const CandyLevel& level)
+        : w(level.width), h(level.height), colour(static_cast<std::size_t>(w * h), -1)
     {
         for (int i = 0; i < w * h; ++i)
         {
@@ -839,7 +879,8 @@ public:
             if (t && t->Class() == LevelTileClass::Candy)
             {
                 const CandyType type = static_cast<const CandyTile*>(t)->type;
-                if (type != CandyType::Random && type != CandyType::Changeable) colour[static_cast<std::size_t>(i)] = static_cast<int>(type);
+                if (type != CandyType::Random && type != CandyType::Changeable)
+                    colour[static_cast<std::size_t>(i)] = static_cast<int>(type);
             }
         }
     }
@@ -896,9 +937,11 @@ bool ApplyGuide(CandyLevel& level, const LevelRecipe& recipe, const GuideData& g
     const int w = level.width, cells = level.width * level.height;
     const auto plainCell = [&](int i)
     {
-        const CandyLevelTile* t = i >= 0 && i < cells ? level.tiles[static_cast<std::size_t>(i)].get() : nullptr;
+        const CandyLevelTile* t =
+            i >= 0 && i < cells ? level.tiles[static_cast<std::size_t>(i)].get() : nullptr;
         return t && t->Class() == LevelTileClass::Candy && t->coverType == CoverType::None &&
-               t->topCoverType == TopCoverType::None && static_cast<const CandyTile*>(t)->type == CandyType::Random;
+               t->topCoverType == TopCoverType::None &&
+               static_cast<const CandyTile*>(t)->type == CandyType::Random;
     };
     if (!plainCell(a) || !plainCell(b) || std::abs(a % w - b % w) + std::abs(a / w - b / w) != 1)
     {
@@ -920,8 +963,10 @@ bool ApplyGuide(CandyLevel& level, const LevelRecipe& recipe, const GuideData& g
     figure[static_cast<std::size_t>(b)] = true;
 
     std::vector<CandyColor> goalColours;
-    for (const auto& g : recipe.goals) goalColours.push_back(g.color);
-    for (CandyColor c : level.availableColors) goalColours.push_back(c);
+    for (const auto& g : recipe.goals)
+        goalColours.push_back(g.color);
+    for (CandyColor c : level.availableColors)
+        goalColours.push_back(c);
     const int c = static_cast<int>(goalColours.front());
     int d = -1;
     for (CandyColor other : goalColours)
@@ -949,7 +994,8 @@ bool ApplyGuide(CandyLevel& level, const LevelRecipe& recipe, const GuideData& g
         {
             if (!plainCell(i) || board.colour[static_cast<std::size_t>(i)] >= 0) continue;
             std::vector<int> choices;
-            for (CandyColor colour : level.availableColors) choices.push_back(static_cast<int>(colour));
+            for (CandyColor colour : level.availableColors)
+                choices.push_back(static_cast<int>(colour));
             std::shuffle(choices.begin(), choices.end(), rng);
             bool placed = false;
             for (int colour : choices)
@@ -974,7 +1020,8 @@ bool ApplyGuide(CandyLevel& level, const LevelRecipe& recipe, const GuideData& g
                 bare.colour.assign(static_cast<std::size_t>(cells), -1);
                 bare.colour[static_cast<std::size_t>(a)] = c;
                 for (int i = 0; i < cells; ++i)
-                    if (figure[static_cast<std::size_t>(i)] && i != b) bare.colour[static_cast<std::size_t>(i)] = c;
+                    if (figure[static_cast<std::size_t>(i)] && i != b)
+                        bare.colour[static_cast<std::size_t>(i)] = c;
                 const std::vector<bool> m = bare.Matched();
                 if (std::find(m.begin(), m.end(), true) != m.end())
                 {

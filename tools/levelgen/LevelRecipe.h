@@ -84,7 +84,8 @@ using Pombrel::Game::Common::GuideData;
 
 // The level of a recipe, with moves still unset when they are to be chosen by simulation. With the guide
 // table, a recipe's guide that opens with a swap gets the opening board that swap needs (ApplyGuide).
-std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe, const std::vector<GuideData>* guides = nullptr);
+std::unique_ptr<CandyLevel> Generate(const LevelRecipe& recipe,
+                                     const std::vector<GuideData>* guides = nullptr);
 
 // Names the guide in the level and, when the guide's first step asks for a swap, lays the opening board for
 // it: the moving candy and the others of its figure in the first goal's colour, the cell it moves into in

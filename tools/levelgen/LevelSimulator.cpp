@@ -123,13 +123,15 @@ public:
             if (!Settle(*e))
             {
                 trouble = "level " + std::to_string(id) + " seed " + std::to_string(seed) +
-                          ": the board did not settle after move " + std::to_string(m_scene->counters.movesUsed);
+                          ": the board did not settle after move " +
+                          std::to_string(m_scene->counters.movesUsed);
                 return -1;
             }
             if (m_scene->levelResult == CandyGameScene::LevelResult::Won ||
                 AllGoalsComplete(m_scene->board.level->goals, m_scene->counters.gameState))
                 return m_scene->counters.movesUsed;
-            if (m_scene->levelResult != CandyGameScene::LevelResult::None || m_scene->counters.movesUsed >= moveCap)
+            if (m_scene->levelResult != CandyGameScene::LevelResult::None ||
+                m_scene->counters.movesUsed >= moveCap)
                 return -1;
             // A move the board refuses (it counts none) made again and again is a board the bot cannot play.
             idle = m_scene->counters.movesUsed == lastMoves ? idle + 1 : 0;

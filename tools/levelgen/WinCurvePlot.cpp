@@ -30,7 +30,8 @@ void Blend(Image& img, int x, int y, Color32 c, float a = 1)
 {
     if (x < 0 || y < 0 || x >= img.Width() || y >= img.Height()) return;
     const Color32 d = img.At(x, y);
-    const auto mix = [a](std::uint8_t s, std::uint8_t t) { return static_cast<std::uint8_t>(s * a + t * (1 - a) + 0.5f); };
+    const auto mix = [a](std::uint8_t s, std::uint8_t t)
+    { return static_cast<std::uint8_t>(s * a + t * (1 - a) + 0.5f); };
     img.Set(x, y, {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), 255});
 }
 
@@ -78,7 +79,8 @@ bool PlotWinCurve(const std::vector<CurvePoint>& points, const std::string& path
 {
     Image img(Width, Height, {250, 248, 252, 255});
     const int last = points.empty() ? LastLevel : std::max(LastLevel, points.back().level);
-    const auto px = [&](double level) { return Left + static_cast<float>((level - 1) / (last - 1)) * (Width - Left - Right); };
+    const auto px = [&](double level)
+    { return Left + static_cast<float>((level - 1) / (last - 1)) * (Width - Left - Right); };
     const auto py = [&](double rate) { return Top + static_cast<float>(1 - rate) * (Height - Top - Bottom); };
     const Color32 grid{220, 214, 230, 255}, ink{60, 50, 80, 255};
     for (int q = 0; q <= 4; ++q)
@@ -93,7 +95,8 @@ bool PlotWinCurve(const std::vector<CurvePoint>& points, const std::string& path
     }
     // The plan's curve.
     for (int l = 2; l <= last; ++l)
-        Segment(img, px(l - 1), py(TargetWinRate(l - 1)), px(l), py(TargetWinRate(l)), 2, {90, 170, 240, 255});
+        Segment(img, px(l - 1), py(TargetWinRate(l - 1)), px(l), py(TargetWinRate(l)), 2,
+                {90, 170, 240, 255});
     // Each level's rate, and the running mean over eleven levels.
     for (const CurvePoint& p : points)
         Disc(img, px(p.level), py(p.rate), 1.8f, {236, 80, 110, 255});
@@ -107,7 +110,8 @@ bool PlotWinCurve(const std::vector<CurvePoint>& points, const std::string& path
         mean[i] = sum / n;
     }
     for (std::size_t i = 1; i < points.size(); ++i)
-        Segment(img, px(points[i - 1].level), py(mean[i - 1]), px(points[i].level), py(mean[i]), 2.5f, {60, 40, 110, 255});
+        Segment(img, px(points[i - 1].level), py(mean[i - 1]), px(points[i].level), py(mean[i]), 2.5f,
+                {60, 40, 110, 255});
     return img.SavePNG(path, &error);
 }
 

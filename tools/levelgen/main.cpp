@@ -21,10 +21,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "LevelPlan.h"
@@ -197,12 +197,13 @@ int CalibrateCommand(std::vector<std::string> args)
         if (pid == 0)
         {
             std::ofstream out(scratch / std::to_string(j));
-            for (std::size_t k = static_cast<std::size_t>(j); k < todo.size(); k += static_cast<std::size_t>(jobs))
+            for (std::size_t k = static_cast<std::size_t>(j); k < todo.size();
+                 k += static_cast<std::size_t>(jobs))
             {
                 const LevelRecipe& r = recipes[todo[k]];
                 const Calibration c = Calibrate(r, runs, r.bonus ? r.win : HardWinRate(r.id));
-                out << c.id << ' ' << (r.bonus ? 1 : 0) << ' ' << c.moves << ' ' << c.hard << ' ' << c.ease << ' '
-                    << c.rate << ' ' << c.hardRate << '\n';
+                out << c.id << ' ' << (r.bonus ? 1 : 0) << ' ' << c.moves << ' ' << c.hard << ' ' << c.ease
+                    << ' ' << c.rate << ' ' << c.hardRate << '\n';
                 out.flush();
             }
             std::_Exit(0);
@@ -240,12 +241,14 @@ int CalibrateCommand(std::vector<std::string> args)
         r.hard = r.bonus ? 0 : it->second.hard;
         r.ease = it->second.ease;
         r.slack = 0;
-        std::printf("%-5d moves %3d  wins %5.1f%% (wanted %4.1f%%)  hard %3d  %5.1f%%  ease %d\n", r.id, r.moves,
-                    it->second.rate * 100, r.win * 100, it->second.hard, it->second.hardRate * 100, r.ease);
+        std::printf("%-5d moves %3d  wins %5.1f%% (wanted %4.1f%%)  hard %3d  %5.1f%%  ease %d\n", r.id,
+                    r.moves, it->second.rate * 100, r.win * 100, it->second.hard, it->second.hardRate * 100,
+                    r.ease);
     }
-    if (!WriteRecipes(args[1], recipes,
-                      "# The levels' recipes; `levelgen calibrate` chose every `moves` (and `hard`, the moves of\n"
-                      "# the hard variant) by play on the board, for the share `win` of the bot's games.\n"))
+    if (!WriteRecipes(
+            args[1], recipes,
+            "# The levels' recipes; `levelgen calibrate` chose every `moves` (and `hard`, the moves of\n"
+            "# the hard variant) by play on the board, for the share `win` of the bot's games.\n"))
         ++failed;
     return failed ? 1 : 0;
 }
@@ -256,7 +259,8 @@ int Plan(std::vector<std::string> args)
     if (args.size() != 2) return Usage();
     std::vector<LevelRecipe> opening;
     if (!ReadRecipes(args[0], opening)) return 1;
-    const std::string header = "# The levels' recipes, planned by `levelgen plan`; moves still to be chosen by play.\n";
+    const std::string header =
+        "# The levels' recipes, planned by `levelgen plan`; moves still to be chosen by play.\n";
     if (!WriteRecipes(args[1], PlanLevels(opening), header)) return 1;
     if (!bonus.empty() && !WriteRecipes(bonus, PlanBonusLevels(), header)) return 1;
     return 0;
@@ -387,13 +391,12 @@ int Check(std::vector<std::string> args)
         const double rate = report.WinRate(level->limit);
         std::printf("%-40s moves %3d  wins %5.1f%%  median %3d%s\n", file.string().c_str(), level->limit,
                     rate * 100, report.Median(), rate < minWin ? "  TOO HARD" : "");
-        csv += std::to_string(level->id) + "," + std::to_string(level->limit) + "," + std::to_string(rate) + "," +
-               std::to_string(report.Median()) + "\n";
+        csv += std::to_string(level->id) + "," + std::to_string(level->limit) + "," + std::to_string(rate) +
+               "," + std::to_string(report.Median()) + "\n";
         points.push_back({level->id, rate});
         if (rate < minWin) ++failed;
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("levelgen: %zu levels, %d games each, in %.1f s\n", files.size(), runs, seconds);
     if (!curve.empty() && !WriteFile(curve, csv)) ++failed;
     if (!plot.empty())

@@ -69,10 +69,14 @@ int main(int argc, char** argv)
     std::vector<std::string> inputs;
     for (std::size_t i = 0; i < args.size(); ++i)
     {
-        if (args[i] == "-o" && i + 1 < args.size()) output = args[++i];
-        else if (args[i] == "--check") checkOnly = true;
-        else if (!args[i].empty() && args[i][0] == '-') return Usage();
-        else inputs.push_back(args[i]);
+        if (args[i] == "-o" && i + 1 < args.size())
+            output = args[++i];
+        else if (args[i] == "--check")
+            checkOnly = true;
+        else if (!args[i].empty() && args[i][0] == '-')
+            return Usage();
+        else
+            inputs.push_back(args[i]);
     }
     if (inputs.empty() || (!checkOnly && (output.empty() || inputs.size() != 1))) return Usage();
 
@@ -86,8 +90,8 @@ int main(int argc, char** argv)
             ++failures;
             continue;
         }
-        const auto result =
-            Quindle::DataTableCompiler::Compile(Quindle::DataTableCompiler::RowNameOfFile(input), text, input);
+        const auto result = Quindle::DataTableCompiler::Compile(
+            Quindle::DataTableCompiler::RowNameOfFile(input), text, input);
         if (!result.ok)
         {
             std::cerr << result.error << "\n";

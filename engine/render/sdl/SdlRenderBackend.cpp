@@ -78,8 +78,7 @@ struct SurfaceDeleter
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 
-template <typename T>
-void Append(std::vector<std::uint8_t>& key, const T& value)
+template <typename T> void Append(std::vector<std::uint8_t>& key, const T& value)
 {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
     key.insert(key.end(), bytes, bytes + sizeof(T));
@@ -88,7 +87,8 @@ void Append(std::vector<std::uint8_t>& key, const T& value)
 std::uint64_t Hash(const std::vector<std::uint8_t>& key)
 {
     std::uint64_t h = 1469598103934665603ull;
-    for (std::uint8_t b : key) h = (h ^ b) * 1099511628211ull;
+    for (std::uint8_t b : key)
+        h = (h ^ b) * 1099511628211ull;
     return h;
 }
 
@@ -135,7 +135,8 @@ void OverRow(const std::uint32_t* src, std::uint32_t* dst, int n)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
     }
 #endif
-    for (; i < n; ++i) dst[i] = Over(src[i], dst[i]);
+    for (; i < n; ++i)
+        dst[i] = Over(src[i], dst[i]);
 }
 
 inline std::uint32_t Unpremultiply(std::uint32_t p)
@@ -526,7 +527,8 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
         // scaled blit instead, and only what is left is drawn as triangles.
         m_restIndices.clear();
         for (std::size_t i = 0; i + 5 < indices.size(); i += 6)
-            if (!BlitQuad(*static_cast<const SdlTexture*>(texture), native, vertices, indices.subspan(i, 6), blend))
+            if (!BlitQuad(*static_cast<const SdlTexture*>(texture), native, vertices, indices.subspan(i, 6),
+                          blend))
                 m_restIndices.insert(m_restIndices.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
                                      indices.begin() + static_cast<std::ptrdiff_t>(i + 6));
         for (std::size_t i = indices.size() - indices.size() % 6; i < indices.size(); ++i)
@@ -558,7 +560,8 @@ bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std
     {
         if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) return false;
         bool seen = false;
-        for (int k = 0; k < count; ++k) seen = seen || corner[k] == index;
+        for (int k = 0; k < count; ++k)
+            seen = seen || corner[k] == index;
         if (seen) continue;
         if (count == 4) return false;
         corner[count++] = index;
@@ -585,7 +588,8 @@ bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std
         const bool left = same(v.position.x, x0), right = same(v.position.x, x1);
         const bool top = same(v.position.y, y0), bottom = same(v.position.y, y1);
         if (left == right || top == bottom) return false;
-        auto take = [&](float& slot, bool& have, float value) {
+        auto take = [&](float& slot, bool& have, float value)
+        {
             if (have) return same(slot, value);
             slot = value;
             have = true;
@@ -658,7 +662,8 @@ bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::spa
         y1 = std::max(y1, v.position.y);
     }
     if ((x1 - x0) * (y1 - y0) < kSmallestCachedArea) return false;
-    // Kept by the mesh's shape and colours relative to a whole-pixel corner, so that it may move by whole pixels.
+    // Kept by the mesh's shape and colours relative to a whole-pixel corner, so that it may move by whole
+    // pixels.
     const float ox = std::floor(x0), oy = std::floor(y0);
     const int w = static_cast<int>(std::ceil(x1)) - static_cast<int>(ox) + 1;
     const int h = static_cast<int>(std::ceil(y1)) - static_cast<int>(oy) + 1;
@@ -672,7 +677,8 @@ bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::spa
         Append(key, v.position.y - oy);
         Append(key, v.color);
     }
-    for (int i : indices) Append(key, i);
+    for (int i : indices)
+        Append(key, i);
     std::uint64_t hash = 0;
     bool build = false;
     CachedPicture* picture = FindPicture(key, hash, build);
@@ -685,7 +691,8 @@ bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::spa
         const std::uint8_t* p = image.Pixels().data();
         for (std::uint32_t& out : argb)
         {
-            out = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+            out =
+                (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
             p += 4;
         }
         picture = KeepPicture(hash, key, w, h, std::move(argb));
@@ -730,9 +737,11 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
         SDL_SetTextureColorMod(native, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(native, tint.a);
         const SDL_FRect whole{0, 0, static_cast<float>(w), static_cast<float>(h)};
-        SDL_RenderCopyExF(m_renderer, native, &source, &whole, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(m_renderer, native, &source, &whole, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
         std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
-        const bool read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
+        const bool read =
+            SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
         SDL_SetRenderTarget(m_renderer, nullptr);
         SDL_SetTextureBlendMode(native, ToSdl(blend));
         SDL_SetTextureColorMod(native, 255, 255, 255);
@@ -745,8 +754,9 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
     return true;
 }
 
-SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t hash, const std::vector<std::uint8_t>& key,
-                                                               int w, int h, std::vector<std::uint32_t> argb)
+SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t hash,
+                                                               const std::vector<std::uint8_t>& key, int w,
+                                                               int h, std::vector<std::uint32_t> argb)
 {
     CachedPicture entry;
     entry.key = key;
@@ -763,11 +773,13 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
                        {
                            const std::uint32_t a = p >> 24;
                            const auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-                           return (a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) | mul(p & 255);
+                           return (a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) |
+                                  mul(p & 255);
                        });
     }
     // Drawing into textures still goes through the renderer, with the picture as its own texture.
-    SDL_Texture* native = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* native =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!native) return nullptr;
     SDL_UpdateTexture(native, nullptr, argb.data(), w * 4);
     entry.texture = Adopt(native, w, h, false, "cached picture");
@@ -818,7 +830,9 @@ void SdlRenderBackend::DrawPicture(const CachedPicture& picture, float x, float 
     const int n = x1 - x0;
     for (int row = y0; row < y1; ++row)
     {
-        auto* dst = reinterpret_cast<std::uint32_t*>(frame + static_cast<std::ptrdiff_t>(row) * m_surface->pitch) + x0;
+        auto* dst =
+            reinterpret_cast<std::uint32_t*>(frame + static_cast<std::ptrdiff_t>(row) * m_surface->pitch) +
+            x0;
         const std::uint32_t* src =
             picture.premultiplied.data() + static_cast<std::size_t>(row - top) * picture.width + (x0 - left);
         if (replaces)
@@ -827,7 +841,8 @@ void SdlRenderBackend::DrawPicture(const CachedPicture& picture, float x, float 
             if (picture.opaque)
                 std::memcpy(dst, src, static_cast<std::size_t>(n) * 4);
             else
-                for (int i = 0; i < n; ++i) dst[i] = Unpremultiply(src[i]);
+                for (int i = 0; i < n; ++i)
+                    dst[i] = Unpremultiply(src[i]);
             continue;
         }
         OverRow(src, dst, n);
@@ -850,21 +865,24 @@ void SdlRenderBackend::TrimPictures()
 }
 
 void SdlRenderBackend::SplitLargeTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
-                                            int textureWidth)
+                                           int textureWidth)
 {
     m_splitIndices.clear();
     float sx = 1, sy = 1;
     SDL_RenderGetScale(m_renderer, &sx, &sy);
     // A quarter of the overflow point, for rounding and for the scale to the output.
-    const double limit = static_cast<double>(1 << 26) / std::max(1, textureWidth) / std::max(1e-3, double(sx) * sy);
-    auto area = [&](const Vertex& a, const Vertex& b, const Vertex& c) {
+    const double limit =
+        static_cast<double>(1 << 26) / std::max(1, textureWidth) / std::max(1e-3, double(sx) * sy);
+    auto area = [&](const Vertex& a, const Vertex& b, const Vertex& c)
+    {
         return std::fabs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
                          static_cast<double>(c.position.x - a.position.x) * (b.position.y - a.position.y)) *
                0.5;
     };
     bool any = false;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        if (area(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
+        if (area(vertices[static_cast<std::size_t>(indices[i])],
+                 vertices[static_cast<std::size_t>(indices[i + 1])],
                  vertices[static_cast<std::size_t>(indices[i + 2])]) > limit)
         {
             any = true;
@@ -872,7 +890,8 @@ void SdlRenderBackend::SplitLargeTriangles(std::span<const Vertex> vertices, std
         }
     if (!any) return;
     m_splitVertices.assign(vertices.begin(), vertices.end());
-    auto mid = [&](int a, int b) {
+    auto mid = [&](int a, int b)
+    {
         const Vertex& va = m_splitVertices[static_cast<std::size_t>(a)];
         const Vertex& vb = m_splitVertices[static_cast<std::size_t>(b)];
         auto avg = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x + y + 1) / 2); };
@@ -884,9 +903,11 @@ void SdlRenderBackend::SplitLargeTriangles(std::span<const Vertex> vertices, std
         return static_cast<int>(m_splitVertices.size()) - 1;
     };
     // Each cut halves every edge: four triangles of a quarter of the area.
-    std::function<void(int, int, int, int)> emit = [&](int a, int b, int c, int depth) {
-        const double size = area(m_splitVertices[static_cast<std::size_t>(a)], m_splitVertices[static_cast<std::size_t>(b)],
-                                 m_splitVertices[static_cast<std::size_t>(c)]);
+    std::function<void(int, int, int, int)> emit = [&](int a, int b, int c, int depth)
+    {
+        const double size =
+            area(m_splitVertices[static_cast<std::size_t>(a)], m_splitVertices[static_cast<std::size_t>(b)],
+                 m_splitVertices[static_cast<std::size_t>(c)]);
         if (size <= limit || depth >= 8)
         {
             m_splitIndices.insert(m_splitIndices.end(), {a, b, c});
@@ -898,7 +919,8 @@ void SdlRenderBackend::SplitLargeTriangles(std::span<const Vertex> vertices, std
         emit(ca, bc, c, depth + 1);
         emit(ab, bc, ca, depth + 1);
     };
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) emit(indices[i], indices[i + 1], indices[i + 2], 0);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        emit(indices[i], indices[i + 1], indices[i + 2], 0);
 }
 
 void SdlRenderBackend::DoFillRect(const Rect& rect, Color32 c, BlendMode blend)

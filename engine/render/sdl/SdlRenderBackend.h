@@ -101,7 +101,8 @@ private:
 
     // SDL's software triangles overflow (and crash) once a triangle's pixel area times its texture's
     // width passes 2^28; such triangles are cut into smaller ones first.
-    void SplitLargeTriangles(std::span<const Vertex> vertices, std::span<const int> indices, int textureWidth);
+    void SplitLargeTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
+                             int textureWidth);
     // Draws one upright textured quad with the scaled blit; false when the six indices are not one.
     bool BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
                   std::span<const int> six, BlendMode blend);
@@ -128,7 +129,7 @@ private:
     bool DrawCachedMesh(std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
     // A stretched, mirrored or tinted texture rectangle: copies it from a picture made so at the drawn size.
     bool DrawCachedCopy(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,
-                           const SDL_FRect& dest, int flip, Color32 tint, BlendMode blend);
+                        const SDL_FRect& dest, int flip, Color32 tint, BlendMode blend);
     CachedPicture* KeepPicture(std::uint64_t hash, const std::vector<std::uint8_t>& key, int w, int h,
                                std::vector<std::uint32_t> argb);
     // Whether a picture is blended here rather than by the renderer: on the offscreen frame.

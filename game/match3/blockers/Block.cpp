@@ -71,7 +71,8 @@ void Block::After(float seconds, std::function<void()> action)
         [self, serial, action = std::move(action)]
         {
             auto* block = self ? static_cast<Block*>(self.Get()) : nullptr;
-            if (block && block->m_spawnSerial == serial && block->GetGameObject().ActiveInHierarchy()) action();
+            if (block && block->m_spawnSerial == serial && block->GetGameObject().ActiveInHierarchy())
+                action();
         },
         engine::TimerService::Options{.owner = this});
 }

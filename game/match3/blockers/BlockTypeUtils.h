@@ -32,12 +32,15 @@ struct SpecialBlockTypeUtils
             return t;
         }
     }
-    static constexpr bool IsSame(SpecialBlockType a, SpecialBlockType b) { return BaseType(a) == BaseType(b); }
+    static constexpr bool IsSame(SpecialBlockType a, SpecialBlockType b)
+    {
+        return BaseType(a) == BaseType(b);
+    }
 
     // Kinds that stay on the board whatever reaches them.
     static constexpr std::array<SpecialBlockType, 8> UnbreakableTypes{
-        SpecialBlockType::Unbreakable, SpecialBlockType::UnbreakableHole, SpecialBlockType::ShoesBox1,
-        SpecialBlockType::ShoesBox2,   SpecialBlockType::ShoesBox3,       SpecialBlockType::Camera,
+        SpecialBlockType::Unbreakable,  SpecialBlockType::UnbreakableHole, SpecialBlockType::ShoesBox1,
+        SpecialBlockType::ShoesBox2,    SpecialBlockType::ShoesBox3,       SpecialBlockType::Camera,
         SpecialBlockType::CloudCreater, SpecialBlockType::Phonograph};
     static constexpr bool Unbreakable(SpecialBlockType t)
     {
@@ -77,7 +80,10 @@ struct MovableBlockTypeUtils
             return t;
         }
     }
-    static constexpr bool IsSame(MovableBlockType a, MovableBlockType b) { return BaseType(a) == BaseType(b); }
+    static constexpr bool IsSame(MovableBlockType a, MovableBlockType b)
+    {
+        return BaseType(a) == BaseType(b);
+    }
 };
 
 struct CoverTypeUtils

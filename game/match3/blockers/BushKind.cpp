@@ -57,9 +57,13 @@ void Bush::BreakOneLayer()
         const Tile& first = *Tiles[0];
         const Tile& fourth = *Tiles[3];
         const int w = s->board.Width(), h = s->board.Height();
-        area = {std::clamp(first.x - 1, 0, w - 1), std::clamp(first.y - 1, 0, h - 1), std::clamp(fourth.x + 1, 0, w - 1),
-                std::clamp(fourth.y + 1, 0, h - 1), static_cast<float>(first.x) + 0.5f,
-                static_cast<float>(first.y) + 0.5f, true};
+        area = {std::clamp(first.x - 1, 0, w - 1),
+                std::clamp(first.y - 1, 0, h - 1),
+                std::clamp(fourth.x + 1, 0, w - 1),
+                std::clamp(fourth.y + 1, 0, h - 1),
+                static_cast<float>(first.x) + 0.5f,
+                static_cast<float>(first.y) + 0.5f,
+                true};
     }
     ReturnParts();
     Scenes::ThreeMatchSoundManager::PlaySound("BushBroken");
@@ -67,25 +71,26 @@ void Bush::BreakOneLayer()
     const engine::Vector3 at = GetTransform().GetPosition();
     const engine::Ref<Bush> self(this);
     const engine::Ref<Scenes::CandyGameScene> sceneRef(s);
-    s->DelayAction(
-        0.01f,
-        [self, at, sceneRef, area]
-        {
-            Scenes::CandyGameScene* live = sceneRef.Get();
-            if (!live) return;
-            ShowBlockerFx("BushBubble", at);
-            if (self)
-            {
-                const bool lawn = self->currentLayer() == 0;
-                self->ReturnObj();
-                if (lawn) self->SetCurrentLayer(-1);
-            }
-            live->counters.gameState.AddSpecialBlock(SpecialBlockType::Bush);
-            live->goalTargets.FlyToGoal(live->goalTargets.GoalFor(SpecialBlockType::Bush), "CandyGame/BushNew1", at);
-            if (area.lawn)
-                live->CreateLawn(area.startX, area.startY, area.endX, area.endY, area.centerX, area.centerY);
-            if (live->listeners.onGoalsChanged) live->listeners.onGoalsChanged();
-        });
+    s->DelayAction(0.01f,
+                   [self, at, sceneRef, area]
+                   {
+                       Scenes::CandyGameScene* live = sceneRef.Get();
+                       if (!live) return;
+                       ShowBlockerFx("BushBubble", at);
+                       if (self)
+                       {
+                           const bool lawn = self->currentLayer() == 0;
+                           self->ReturnObj();
+                           if (lawn) self->SetCurrentLayer(-1);
+                       }
+                       live->counters.gameState.AddSpecialBlock(SpecialBlockType::Bush);
+                       live->goalTargets.FlyToGoal(live->goalTargets.GoalFor(SpecialBlockType::Bush),
+                                                   "CandyGame/BushNew1", at);
+                       if (area.lawn)
+                           live->CreateLawn(area.startX, area.startY, area.endX, area.endY, area.centerX,
+                                            area.centerY);
+                       if (live->listeners.onGoalsChanged) live->listeners.onGoalsChanged();
+                   });
 }
 
 void BushTile::DestroyBlockInternal(ExplosionType, bool, Tile*)

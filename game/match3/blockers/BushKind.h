@@ -22,8 +22,12 @@ public:
 class BushTile : public MultiTilePartBlock<Bush>
 {
 public:
-    bool ExtraDestroyLimit(ExplosionType, bool, Tile*) override { return OwnerOf() && !OwnerOf()->IsBreaking; }
-    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
+    bool ExtraDestroyLimit(ExplosionType, bool, Tile*) override
+    {
+        return OwnerOf() && !OwnerOf()->IsBreaking;
+    }
+    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect,
+                              Tile* ruinNeighbourTile) override;
     ElementType GeneralElementType() const override { return ElementType::Lawn; }
 };
 

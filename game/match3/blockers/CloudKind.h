@@ -20,7 +20,8 @@ class Cloud : public SpecialBlock
 {
 public:
     void Init() override;
-    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
+    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect,
+                              Tile* ruinNeighbourTile) override;
     // Grows towards a neighbour; `completion` runs when the new cloud may appear.
     void PlayAnimation(CloudCreaterDirectionType direction, std::function<void()> completion);
     static constexpr float GrowSeconds = 0.5f;

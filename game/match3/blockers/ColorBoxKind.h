@@ -13,8 +13,10 @@ class ColorBoxBlock : public SpecialBlock
 {
 public:
     void Init() override;
-    bool ExtraDestroyLimit(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
-    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
+    bool ExtraDestroyLimit(ExplosionType explosionType, bool isNeighbourEffect,
+                           Tile* ruinNeighbourTile) override;
+    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect,
+                              Tile* ruinNeighbourTile) override;
 
     // Stores the colour and shows it.
     void SetBoxColor(CandyColor color);

@@ -27,7 +27,8 @@ void Cupboard::BuildTemplate(engine::GameObject& root)
 void Cupboard::Init()
 {
     MultiTile::Init();
-    if (const auto* data = dynamic_cast<const CupboardData*>(BigObjData)) plateNum = std::clamp(data->plateNum, 0, MaxPlates);
+    if (const auto* data = dynamic_cast<const CupboardData*>(BigObjData))
+        plateNum = std::clamp(data->plateNum, 0, MaxPlates);
     cupboard->sprite = Tile::LoadSprite("CandyGame/NailCabinetNew");
     leftDoor->sprite = Tile::LoadSprite("CandyGame/leftNew");
     rightDoor->sprite = Tile::LoadSprite("CandyGame/rightNew");

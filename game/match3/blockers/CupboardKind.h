@@ -48,7 +48,8 @@ private:
 class CupboardTile : public MultiTilePartBlock<Cupboard>
 {
 public:
-    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
+    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect,
+                              Tile* ruinNeighbourTile) override;
 };
 
 using CupboardKind = OwnerKind<CupboardTile, Cupboard>;

@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "engine/ui/Text.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
 #include "game/match3/blockers/Block.h"
 #include "game/match3/pieces/ObjectPool.h"
 #include "game/match3/pieces/Tile.h"
@@ -119,10 +119,10 @@ void Curtain::ReduceCount()
             const engine::Vector3 p = m_startPos;
             engine::Sequence seq = engine::Tweens::Sequence();
             seq.SetTarget(GetTransform());
-            for (const engine::Vector3 step : {engine::Vector3{p.x + 0.01f, p.y + 0.01f, 0},
-                                               engine::Vector3{p.x - 0.01f, p.y - 0.01f, 0},
-                                               engine::Vector3{p.x + 0.01f, p.y - 0.01f, 0},
-                                               engine::Vector3{p.x - 0.01f, p.y + 0.01f, 0}, p})
+            for (const engine::Vector3 step :
+                 {engine::Vector3{p.x + 0.01f, p.y + 0.01f, 0}, engine::Vector3{p.x - 0.01f, p.y - 0.01f, 0},
+                  engine::Vector3{p.x + 0.01f, p.y - 0.01f, 0}, engine::Vector3{p.x - 0.01f, p.y + 0.01f, 0},
+                  p})
                 seq.Append(engine::DOLocalMove(GetTransform(), step, 0.08f));
             const engine::Ref<Curtain> self(this);
             const auto done = [self]

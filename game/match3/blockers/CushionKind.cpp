@@ -42,20 +42,20 @@ void Cushion::DestroyBlockInternal(ExplosionType, bool, Tile*)
     PlaySound("Cushion2");
     const int w = s->board.Width(), h = s->board.Height();
     s->CreateCotton(std::clamp(cx - 1, 0, w - 1), std::clamp(cy - 1, 0, h - 1), std::clamp(cx + 1, 0, w - 1),
-                    std::clamp(cy + 1, 0, h - 1), static_cast<float>(cx) + 0.5f, static_cast<float>(cy) + 0.5f);
+                    std::clamp(cy + 1, 0, h - 1), static_cast<float>(cx) + 0.5f,
+                    static_cast<float>(cy) + 0.5f);
     // The count waits for the cotton, on the helper that outlives the cushion's return to its pool.
     const engine::Ref<Scenes::CandyGameScene> sceneRef(s);
-    s->DelayAction(
-        CountDelay,
-        [sceneRef, counted, at]
-        {
-            Scenes::CandyGameScene* live = sceneRef.Get();
-            if (!live) return;
-            ShowBlockerFx("cottonSpread", at);
-            Block::PlaySound("SpreadCotton");
-            live->counters.gameState.AddMovableBlock(counted);
-            if (live->listeners.onGoalsChanged) live->listeners.onGoalsChanged();
-        });
+    s->DelayAction(CountDelay,
+                   [sceneRef, counted, at]
+                   {
+                       Scenes::CandyGameScene* live = sceneRef.Get();
+                       if (!live) return;
+                       ShowBlockerFx("cottonSpread", at);
+                       Block::PlaySound("SpreadCotton");
+                       live->counters.gameState.AddMovableBlock(counted);
+                       if (live->listeners.onGoalsChanged) live->listeners.onGoalsChanged();
+                   });
 }
 
 } // namespace Pombrel::Game::Common

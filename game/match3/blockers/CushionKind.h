@@ -12,7 +12,8 @@ class Cushion : public MovableBlock
 {
 public:
     void Init() override;
-    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
+    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect,
+                              Tile* ruinNeighbourTile) override;
     ElementType GeneralElementType() const override { return ElementType::Cotton; }
 
     // The cotton comes this long after the burst, and only then is the cushion counted.

@@ -22,9 +22,9 @@ void FloorKind::BoardBuilt(Scenes::CandyGameScene& scene) const
                 board.layers.At(CellLayer::Element, static_cast<std::size_t>(x + w * y)));
             if (!floor) continue;
             floor->SetStatus(Floor::Status::Extended);
-            floor->SetAroundFloorState({floorAt(x - 1, y), floorAt(x, y - 1), floorAt(x + 1, y), floorAt(x, y + 1),
-                                        floorAt(x - 1, y - 1), floorAt(x + 1, y - 1), floorAt(x - 1, y + 1),
-                                        floorAt(x + 1, y + 1)});
+            floor->SetAroundFloorState({floorAt(x - 1, y), floorAt(x, y - 1), floorAt(x + 1, y),
+                                        floorAt(x, y + 1), floorAt(x - 1, y - 1), floorAt(x + 1, y - 1),
+                                        floorAt(x - 1, y + 1), floorAt(x + 1, y + 1)});
         }
 }
 

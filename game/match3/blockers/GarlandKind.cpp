@@ -87,7 +87,8 @@ void GarlandBigBlock::InitUI()
     {
         const int i = ascending ? step : n - 1 - step;
         const bool head = step == 0;
-        engine::SpriteRenderer& seg = AddSprite(garlandOrientation->GetGameObject(), head ? "Head" : "Segment", 13);
+        engine::SpriteRenderer& seg =
+            AddSprite(garlandOrientation->GetGameObject(), head ? "Head" : "Segment", 13);
         seg.sprite = Tile::LoadSprite(head ? "CandyGame/GarlandHeadNew" : "CandyGame/GarlandNew");
         seg.GetTransform().SetPosition(Tiles[static_cast<std::size_t>(i)]->GetTransform().GetPosition());
         seg.GetTransform().SetLocalEulerAngles({0, 0, angle});
@@ -162,13 +163,15 @@ void GarlandBigBlock::ExplodeOneTime()
             engine::Engine* e = engine::Engine::Current();
             for (int i = 0; i < m && e; ++i)
             {
-                const engine::Ref<engine::SpriteRenderer> segRef = segmentObjects[static_cast<std::size_t>(i)];
+                const engine::Ref<engine::SpriteRenderer> segRef =
+                    segmentObjects[static_cast<std::size_t>(i)];
                 e->Timers().Register(
                     garlandShakeDuration * static_cast<float>(m - i),
                     [segRef]
                     {
                         if (segRef)
-                            engine::DOShakeRotation(segRef->GetTransform(), 0.3f, engine::Vector3{0, 0, 12}, 8, 0, true);
+                            engine::DOShakeRotation(segRef->GetTransform(), 0.3f, engine::Vector3{0, 0, 12},
+                                                    8, 0, true);
                     },
                     engine::TimerService::Options{.owner = this});
             }

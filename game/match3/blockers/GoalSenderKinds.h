@@ -18,7 +18,8 @@ class CameraBlock : public SpecialBlock
 public:
     void Init() override;
     void UpdateGameState(CandyGameState& state) override { state.AddObstacle(ObstacleType::Photo); }
-    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
+    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect,
+                              Tile* ruinNeighbourTile) override;
     // The photo leaves this long after the flash.
     static constexpr float PhotoDelay = 0.5f;
 };
@@ -28,7 +29,8 @@ public:
 class GoalSenderBlock : public SpecialBlock
 {
 public:
-    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
+    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect,
+                              Tile* ruinNeighbourTile) override;
 
 protected:
     virtual ObstacleType Obstacle() const = 0;

@@ -61,8 +61,10 @@ void IcePillarBigBlock::PostProcess()
 void IcePillarBigBlock::SetContentHeight(float height)
 {
     m_contentHeight = std::max(height, 0.0f);
-    const engine::Vector2 size = rulerContent->sprite ? rulerContent->sprite->WorldSize() : engine::Vector2{1, 1};
-    rulerContent->GetTransform().SetLocalScale({RulerSize / size.x, std::max(m_contentHeight, 0.001f) / size.y, 1});
+    const engine::Vector2 size =
+        rulerContent->sprite ? rulerContent->sprite->WorldSize() : engine::Vector2{1, 1};
+    rulerContent->GetTransform().SetLocalScale(
+        {RulerSize / size.x, std::max(m_contentHeight, 0.001f) / size.y, 1});
     rulerContent->GetGameObject().SetActive(m_contentHeight > 0.001f);
 }
 
@@ -113,8 +115,10 @@ void IcePillarBigBlock::ExplodeOneTime()
     const engine::Ref<IcePillarBigBlock> self(this);
     m_shrink = engine::Tweens::Sequence();
     m_shrink.SetTarget(GetTransform());
-    m_shrink.Append(engine::DOLocalMoveY(rulerContent->GetTransform(), (n - 1) * RulerSize * 0.5f - RulerSize * 0.5f, 0.3f));
-    m_shrink.Join(engine::DOLocalMoveY(rulerHead->GetTransform(), (n - 2) * RulerSize + RulerHeadOffset, 0.3f));
+    m_shrink.Append(engine::DOLocalMoveY(rulerContent->GetTransform(),
+                                         (n - 1) * RulerSize * 0.5f - RulerSize * 0.5f, 0.3f));
+    m_shrink.Join(
+        engine::DOLocalMoveY(rulerHead->GetTransform(), (n - 2) * RulerSize + RulerHeadOffset, 0.3f));
     m_shrink.OnUpdate(
         [self, startY, endY]
         {
@@ -140,7 +144,8 @@ void IcePillarBigBlock::DestroyNextTile()
     Tile* next = GetNextRemoveTile();
     if (!next) return;
     ReturnPart(next);
-    Tiles.erase(std::find_if(Tiles.begin(), Tiles.end(), [next](const engine::Ref<Tile>& r) { return r.Get() == next; }));
+    Tiles.erase(std::find_if(Tiles.begin(), Tiles.end(),
+                             [next](const engine::Ref<Tile>& r) { return r.Get() == next; }));
     if (Tiles.size() > 1) return;
     ReturnParts();
     RefreshGoal();

@@ -32,7 +32,8 @@ public:
     IcePillarDestroyDirectionType Direction() const
     {
         const IcePillarData* d = GetPillarData();
-        return d ? static_cast<IcePillarDestroyDirectionType>(d->Direction) : IcePillarDestroyDirectionType::FromTop;
+        return d ? static_cast<IcePillarDestroyDirectionType>(d->Direction)
+                 : IcePillarDestroyDirectionType::FromTop;
     }
     // Lays the ruler out for the cells left.
     void RefreshView();

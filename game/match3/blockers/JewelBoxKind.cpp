@@ -26,7 +26,8 @@ void JewelBoxOpenBlock::SetState(JewelState next)
     const bool open = next == JewelState::Idle_open || next == JewelState::Open;
     spriteName = open ? "CandyGame/JewelBoxOpenNew" : "CandyGame/JewelBoxCloseNew";
     RefreshSprite();
-    if (next == JewelState::Open || next == JewelState::Close) BlockerSteps::Swell(*this, 1.12f, SwitchSeconds);
+    if (next == JewelState::Open || next == JewelState::Close)
+        BlockerSteps::Swell(*this, 1.12f, SwitchSeconds);
 }
 
 void JewelBoxOpenBlock::SettleIn(JewelState idle, bool clearsFlyFlag)
@@ -72,7 +73,8 @@ void JewelBoxOpenBlock::OnTerminusGravityEnd(OperationType operationType)
 {
     MovableBlock::OnTerminusGravityEnd(operationType);
     // A booster leaves the boxes as they are.
-    if (operationType == OperationType::Swap || operationType == OperationType::Click) SwitchMovableBlockType();
+    if (operationType == OperationType::Swap || operationType == OperationType::Click)
+        SwitchMovableBlockType();
 }
 
 bool JewelBoxOpenBlock::ExtraDestroyLimit(ExplosionType, bool, Tile*)

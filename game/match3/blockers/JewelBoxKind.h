@@ -24,8 +24,10 @@ public:
 
     void Init() override;
     void OnTerminusGravityEnd(OperationType operationType) override;
-    bool ExtraDestroyLimit(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
-    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
+    bool ExtraDestroyLimit(ExplosionType explosionType, bool isNeighbourEffect,
+                           Tile* ruinNeighbourTile) override;
+    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect,
+                              Tile* ruinNeighbourTile) override;
     void UpdateGameState(CandyGameState& state) override { state.AddObstacle(ObstacleType::Jewel); }
 
     // Closed to open, open to closed.

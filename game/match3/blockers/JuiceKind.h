@@ -14,7 +14,8 @@ class Juice : public MovableBlock
 {
 public:
     void Init() override;
-    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
+    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect,
+                              Tile* ruinNeighbourTile) override;
 
     // The shake, its burst part-way through, and its end.
     static constexpr float ShakeSeconds = 0.6f;

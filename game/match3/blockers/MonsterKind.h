@@ -15,7 +15,7 @@ class MonsterKind : public PieceKind<Cover>
 public:
     MonsterKind()
         : PieceKind(CoverType::Monster,
-                      Rules{.stopsMatches = true, .takesNeighbourHits = true, .breaksAfterFall = true})
+                    Rules{.stopsMatches = true, .takesNeighbourHits = true, .breaksAfterFall = true})
     {
     }
 

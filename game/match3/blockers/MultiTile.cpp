@@ -5,10 +5,10 @@
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SpriteRenderer.h"
 
-#include <algorithm>
 #include "game/match3/pieces/ObjectPool.h"
 #include "game/match3/pieces/TilePool.h"
 #include "game/match3/scene/CandyGameScene.h"
+#include <algorithm>
 
 namespace Pombrel::Game::Common
 {

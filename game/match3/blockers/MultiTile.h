@@ -109,7 +109,8 @@ struct MultiTileFactory
 {
     // The owner of a level record over the parts already on its cells; nothing for a record without an
     // owner kind or pool.
-    static MultiTile* Create(const TilePool& tilePool, const MultiTileObject& data, const std::vector<Tile*>& tiles);
+    static MultiTile* Create(const TilePool& tilePool, const MultiTileObject& data,
+                             const std::vector<Tile*>& tiles);
     // Set-up in the order every owner relies on: Init, the parts, CalculateTransform, PostProcess.
     static void InitData(MultiTile& owner, const std::vector<Tile*>& tiles);
 };

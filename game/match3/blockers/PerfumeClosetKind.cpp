@@ -51,8 +51,8 @@ void PerfumeCloset::CalculateTransform()
     const Scenes::CandyGameScene* s = scene();
     const engine::Vector3 centre = GetTransform().GetPosition();
     const float pitch = s ? s->board.tileW + s->board.horizontalSpacing : 1.28f;
-    for (const PerfumePosition p : {PerfumePosition::LeftTop, PerfumePosition::RightTop, PerfumePosition::LeftBottom,
-                                    PerfumePosition::RightBottom})
+    for (const PerfumePosition p : {PerfumePosition::LeftTop, PerfumePosition::RightTop,
+                                    PerfumePosition::LeftBottom, PerfumePosition::RightBottom})
     {
         engine::SpriteRenderer& b = *bottles[Slot(p)];
         const bool right = p == PerfumePosition::RightTop || p == PerfumePosition::RightBottom;
@@ -76,14 +76,15 @@ void PerfumeCloset::AddPerfume(PerfumePosition position, CandyColor color, bool 
 {
     if (clean) ColorDict.clear();
     ColorDict[position] = color;
-    bottles[Slot(position)]->sprite = Tile::LoadSprite("CandyGame/Perfume" + std::string(EnumName(color)) + "New");
+    bottles[Slot(position)]->sprite =
+        Tile::LoadSprite("CandyGame/Perfume" + std::string(EnumName(color)) + "New");
     UpdatePerfumeUI();
 }
 
 void PerfumeCloset::UpdatePerfumeUI()
 {
-    for (const PerfumePosition p : {PerfumePosition::LeftTop, PerfumePosition::RightTop, PerfumePosition::LeftBottom,
-                                    PerfumePosition::RightBottom})
+    for (const PerfumePosition p : {PerfumePosition::LeftTop, PerfumePosition::RightTop,
+                                    PerfumePosition::LeftBottom, PerfumePosition::RightBottom})
         bottles[Slot(p)]->GetGameObject().SetActive(ColorDict.count(p) > 0);
 }
 
@@ -97,7 +98,8 @@ std::vector<CandyColor> PerfumeCloset::ColorList() const
 
 bool PerfumeCloset::ContainColor(CandyColor color) const
 {
-    return std::any_of(ColorDict.begin(), ColorDict.end(), [color](const auto& e) { return e.second == color; });
+    return std::any_of(ColorDict.begin(), ColorDict.end(),
+                       [color](const auto& e) { return e.second == color; });
 }
 
 void PerfumeCloset::BreakColor(CandyColor color, const std::function<void(int, engine::Vector3)>& endAction)
@@ -108,7 +110,8 @@ void PerfumeCloset::BreakColor(CandyColor color, const std::function<void(int, e
     for (const auto& [position, c] : ColorDict)
         if (c == color) of.push_back(position);
     if (of.empty() || !s) return;
-    const PerfumePosition pick = of[static_cast<std::size_t>(s->random.Range(0, static_cast<int>(of.size())))];
+    const PerfumePosition pick =
+        of[static_cast<std::size_t>(s->random.Range(0, static_cast<int>(of.size())))];
     ColorDict.erase(pick);
     const engine::Vector3 at = bottles[Slot(pick)]->GetTransform().GetPosition();
     ShowBlockerFx("Perfume" + std::string(EnumName(color)), at);
@@ -136,7 +139,8 @@ void PerfumeCloset::Shake(std::function<void()> endAction)
 void PerfumeBaseBlock::Prepare(CandyColor color)
 {
     Scenes::CandyGameScene* s = scene();
-    Core::ObjectPool* pool = s && s->factory.tilePool ? s->factory.tilePool->perfumeClosetPool.Get() : nullptr;
+    Core::ObjectPool* pool =
+        s && s->factory.tilePool ? s->factory.tilePool->perfumeClosetPool.Get() : nullptr;
     engine::GameObject* obj = pool ? pool->GetObject() : nullptr;
     PerfumeCloset* closet = obj ? obj->GetComponent<PerfumeCloset>() : nullptr;
     if (!closet) return;
@@ -213,16 +217,18 @@ void PerfumeBaseBlock::BreakPerfume(CandyColor color)
                        [s, closetRef](int left, engine::Vector3 at)
                        {
                            Scenes::ThreeMatchSoundManager::PlaySound("Perfume");
-                           s->goalTargets.FlyToGoal(s->goalTargets.GoalFor(ObstacleType::Perfume), "CandyGame/PerfumeRedNew", at);
+                           s->goalTargets.FlyToGoal(s->goalTargets.GoalFor(ObstacleType::Perfume),
+                                                    "CandyGame/PerfumeRedNew", at);
                            if (s->listeners.onGoalsChanged) s->listeners.onGoalsChanged();
                            PerfumeCloset* c = closetRef.Get();
                            if (!c) return;
                            if (left > 0)
                            {
-                               c->Shake([closetRef]
-                                        {
-                                            if (closetRef) closetRef->breaking = false;
-                                        });
+                               c->Shake(
+                                   [closetRef]
+                                   {
+                                       if (closetRef) closetRef->breaking = false;
+                                   });
                                return;
                            }
                            // The last bottle: the cells leave, the closet bursts, the board falls.

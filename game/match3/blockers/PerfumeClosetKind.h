@@ -73,8 +73,10 @@ public:
     void Add(PerfumeBaseBlock& other, PerfumePosition position, CandyColor color);
     // Once the board is complete: the closet over its cells.
     void ShowCloset();
-    bool ExtraDestroyLimit(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
-    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
+    bool ExtraDestroyLimit(ExplosionType explosionType, bool isNeighbourEffect,
+                           Tile* ruinNeighbourTile) override;
+    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect,
+                              Tile* ruinNeighbourTile) override;
     void BreakRandomPerfume();
     void BreakPerfume(CandyColor color);
 

@@ -37,8 +37,8 @@ void Phonograph::ChangeCurrenyLayer(int layer)
 {
     if (IsSwitchedOff())
     {
-        engine::Log::Info("Phonograph " + GetGameObject().GetName() +
-                          " is switched off; the new layers " + std::to_string(layer) + " are ignored");
+        engine::Log::Info("Phonograph " + GetGameObject().GetName() + " is switched off; the new layers " +
+                          std::to_string(layer) + " are ignored");
         return;
     }
     SetCurrentLayer(layer);
@@ -85,7 +85,8 @@ void Phonograph::SpawnMusicalNotes()
     if (!allSent) return;
     // Every note the goal needs is out: no phonograph plays again.
     for (const auto& ref : s->board.tiles)
-        if (auto* phonograph = dynamic_cast<Phonograph*>(ref.Get())) phonograph->ChangeCurrenyLayer(SwitchedOff);
+        if (auto* phonograph = dynamic_cast<Phonograph*>(ref.Get()))
+            phonograph->ChangeCurrenyLayer(SwitchedOff);
 }
 
 // --- Musical note --------------------------------------------------------------------------------

@@ -20,7 +20,8 @@ public:
     static constexpr int SwitchedOff = 4;
 
     void Init() override;
-    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
+    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect,
+                              Tile* ruinNeighbourTile) override;
     void OnTerminusGravityEnd(OperationType operationType) override;
 
     // Re-arms (or switches off) the phonograph; a switched-off one keeps its state and logs the request.
@@ -37,7 +38,8 @@ class MusicalNote : public MovableBlock
 {
 public:
     void Init() override;
-    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
+    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect,
+                              Tile* ruinNeighbourTile) override;
 
 private:
     void ShowLayer();

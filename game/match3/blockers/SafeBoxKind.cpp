@@ -52,7 +52,8 @@ bool SafeBox::BreakOneLayer()
     }
     SetCurrentLayer(layer - 1);
     const int shown = 6 - (layer - 1);
-    mainSprite->sprite = Tile::LoadSprite(shown <= 1 ? "CandyGame/SafeBoxNew" : "CandyGame/SafeBoxNew" + std::to_string(shown));
+    mainSprite->sprite = Tile::LoadSprite(shown <= 1 ? "CandyGame/SafeBoxNew"
+                                                     : "CandyGame/SafeBoxNew" + std::to_string(shown));
     engine::DOPunchScale(mainSprite->GetTransform(), {0.06f, 0.06f, 0}, 0.25f, 5, 0.5f);
     return false;
 }
@@ -63,7 +64,8 @@ void SafeBoxTile::DestroyBlockInternal(ExplosionType, bool, Tile*)
     if (!owner) return;
     owner->IsBreaking = true;
     if (owner->BreakOneLayer())
-        if (Scenes::CandyGameScene* s = scene(); s && s->listeners.onGoalsChanged) s->listeners.onGoalsChanged();
+        if (Scenes::CandyGameScene* s = scene(); s && s->listeners.onGoalsChanged)
+            s->listeners.onGoalsChanged();
 }
 
 } // namespace Pombrel::Game::Common

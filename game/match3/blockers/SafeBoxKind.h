@@ -22,8 +22,12 @@ public:
 class SafeBoxTile : public MultiTilePartBlock<SafeBox>
 {
 public:
-    bool ExtraDestroyLimit(ExplosionType, bool, Tile*) override { return OwnerOf() && !OwnerOf()->IsBreaking; }
-    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
+    bool ExtraDestroyLimit(ExplosionType, bool, Tile*) override
+    {
+        return OwnerOf() && !OwnerOf()->IsBreaking;
+    }
+    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect,
+                              Tile* ruinNeighbourTile) override;
 };
 
 using SafeBoxKind = OwnerKind<SafeBoxTile, SafeBox>;

@@ -15,7 +15,8 @@ class SpawnShoeBox : public SpecialBlock
 {
 public:
     void Init() override;
-    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
+    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect,
+                              Tile* ruinNeighbourTile) override;
 
     // The stage, and its picture.
     void SetType(SpecialBlockType stage);

@@ -206,11 +206,13 @@ void WineCoolerBigBlock::RefreshGoal()
     if (!s) return;
     s->counters.gameState.AddObstacle(ObstacleType::Wine);
     s->goalTargets.FlyToGoal(s->goalTargets.GoalFor(ObstacleType::Wine),
-                             "CandyGame/Wine" + std::string(EnumName(GetCurrentColor())) + "New", GetTransform().GetPosition());
+                             "CandyGame/Wine" + std::string(EnumName(GetCurrentColor())) + "New",
+                             GetTransform().GetPosition());
     if (s->listeners.onGoalsChanged) s->listeners.onGoalsChanged();
 }
 
-void WineCoolerSmallBlock::DestroyBlockInternal(ExplosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile)
+void WineCoolerSmallBlock::DestroyBlockInternal(ExplosionType, bool isNeighbourEffect,
+                                                Tile* ruinNeighbourTile)
 {
     WineCoolerBigBlock* owner = OwnerOf();
     if (!owner) return;

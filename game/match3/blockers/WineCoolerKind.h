@@ -53,7 +53,8 @@ private:
 class WineCoolerSmallBlock : public MultiTilePartBlock<WineCoolerBigBlock>
 {
 public:
-    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile) override;
+    void DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect,
+                              Tile* ruinNeighbourTile) override;
 };
 
 using WineCoolerKind = OwnerKind<WineCoolerSmallBlock, WineCoolerBigBlock>;

@@ -45,12 +45,14 @@ const Color BgSelect = Color::FromBytes(190, 246, 150);
 const Color BgSelectBottom = Color::FromBytes(96, 206, 74);
 } // namespace
 
-BoardBoosterBtn& BoardBoosterBtn::Create(engine::GameObject& parent, CandyBoosterType type, engine::Vector2 position)
+BoardBoosterBtn& BoardBoosterBtn::Create(engine::GameObject& parent, CandyBoosterType type,
+                                         engine::Vector2 position)
 {
     GameObject& go = B::Child(parent, "BoardBooster" + std::to_string(static_cast<int>(type)));
     B::Place(go, B::Centre, position, {190, 190});
     auto& button = go.AddComponent<BoardBoosterBtn>();
-    Quindle::RoundedBox& bg = B::Box(go, "IconBg", B::Centre, {0, 0}, {190, 190}, BgDefault, BgDefaultBottom, 44);
+    Quindle::RoundedBox& bg =
+        B::Box(go, "IconBg", B::Centre, {0, 0}, {190, 190}, BgDefault, BgDefaultBottom, 44);
     bg.borderWidth = 7;
     bg.borderColor = Quindle::FormStyle::PanelEdge;
     bg.shadowOffset = {0, -8};
@@ -70,7 +72,8 @@ BoardBoosterBtn& BoardBoosterBtn::Create(engine::GameObject& parent, CandyBooste
     GameObject& timer = B::Child(go, "AddTime");
     B::Place(timer, {0.5f, 0}, {0, -26}, {200, 56});
     Quindle::RoundedBox& timerBack =
-        B::Box(timer, "Back", B::Centre, {0, 0}, {200, 56}, Color::FromBytes(70, 150, 240), Color::FromBytes(40, 90, 200), 26);
+        B::Box(timer, "Back", B::Centre, {0, 0}, {200, 56}, Color::FromBytes(70, 150, 240),
+               Color::FromBytes(40, 90, 200), 26);
     timerBack.raycastTarget = false;
     button.leftTimeText = &B::Label(timer, "LeftTime", Quindle::LabelText::None(), 34, Color::white(),
                                     TextAnchor::MiddleCenter, B::Centre, {0, 0}, {200, 56}, true);

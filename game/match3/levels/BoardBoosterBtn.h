@@ -1,5 +1,6 @@
-// One toggle of the pre-level screen for a board booster (a rocket, a bomb or a colour bomb placed on the board
-// before play): locked, missing, available or chosen, with its stock or the time left of a running timer.
+// One toggle of the pre-level screen for a board booster (a rocket, a bomb or a colour bomb placed on the
+// board before play): locked, missing, available or chosen, with its stock or the time left of a running
+// timer.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -25,7 +26,8 @@ class BoardBoosterBtn : public engine::Component
 {
 public:
     // A button under `parent` for `type`; its look is refreshed at once.
-    static BoardBoosterBtn& Create(engine::GameObject& parent, CandyBoosterType type, engine::Vector2 position);
+    static BoardBoosterBtn& Create(engine::GameObject& parent, CandyBoosterType type,
+                                   engine::Vector2 position);
 
     void RefreshUI(CandyBoosterType type);
     void RefreshStatus();

@@ -5,8 +5,8 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIFactory.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UIFactory.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/core/ProxyManager.h"
@@ -30,13 +30,15 @@ namespace Pombrel::Game::Common
 
 using namespace Quindle::FormLayout;
 
-CandyGameButton& CandyGameButton::Create(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 position)
+CandyGameButton& CandyGameButton::Create(engine::GameObject& parent, engine::Vector2 anchor,
+                                         engine::Vector2 position)
 {
     GameObject& go = B::Child(parent, "CandyGameButton");
     B::Place(go, anchor, position, {230, 250});
     auto& button = go.AddComponent<CandyGameButton>();
-    Quindle::RoundedBox& plaque = B::Box(go, "Plaque", {0.5f, 1}, {0, 0}, {210, 210}, Color::FromBytes(255, 150, 200),
-                                         Color::FromBytes(214, 60, 150), 105);
+    Quindle::RoundedBox& plaque =
+        B::Box(go, "Plaque", {0.5f, 1}, {0, 0}, {210, 210}, Color::FromBytes(255, 150, 200),
+               Color::FromBytes(214, 60, 150), 105);
     plaque.borderWidth = 9;
     plaque.borderColor = Color::white();
     plaque.shadowOffset = {0, -10};
@@ -45,12 +47,14 @@ CandyGameButton& CandyGameButton::Create(engine::GameObject& parent, engine::Vec
     auto& image = candy.AddComponent<engine::ui::Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
-    if (Scenes::CandySpriteLibrary* lib = Scenes::CandySpriteLibrary::Current()) image.sprite = lib->Get("CandyGame/RedNew");
-    Quindle::RoundedBox& pill = B::Box(go, "LevelPill", {0.5f, 0}, {0, 6}, {190, 70}, Color::FromBytes(120, 40, 160),
-                                       Color::FromBytes(80, 20, 120), 35);
+    if (Scenes::CandySpriteLibrary* lib = Scenes::CandySpriteLibrary::Current())
+        image.sprite = lib->Get("CandyGame/RedNew");
+    Quindle::RoundedBox& pill = B::Box(go, "LevelPill", {0.5f, 0}, {0, 6}, {190, 70},
+                                       Color::FromBytes(120, 40, 160), Color::FromBytes(80, 20, 120), 35);
     pill.raycastTarget = false;
-    button.LevelText = &B::Label(pill.GetGameObject(), "LevelText", Quindle::LabelText::None(), 46, Color::white(),
-                                 TextAnchor::MiddleCenter, B::Centre, {0, 0}, {190, 70}, true);
+    button.LevelText =
+        &B::Label(pill.GetGameObject(), "LevelText", Quindle::LabelText::None(), 46, Color::white(),
+                  TextAnchor::MiddleCenter, B::Centre, {0, 0}, {190, 70}, true);
     GameObject& hand = B::Child(go, "GuideHand");
     B::Place(hand, {1, 0}, {23, -23}, {130, 130});
     B::Art(hand, "Hand", "hand", B::Centre, {0, 0}, {130, 130},
@@ -70,20 +74,24 @@ CandyGameButton& CandyGameButton::Create(engine::GameObject& parent, engine::Vec
 void CandyGameButton::Awake()
 {
     Quindle::EventManager& events = Quindle::EventManager::Instance();
-    events.AddEventListener(Quindle::Constant::Event::LevelChange,
-                            Quindle::EventManager::EventDelegate::Bind<&CandyGameButton::RefreshButton>(this));
-    events.AddEventListener(Quindle::Constant::Event::OnUnlockAnItem,
-                            Quindle::EventManager::EventDelegate::Bind<&CandyGameButton::RefreshButton>(this));
+    events.AddEventListener(
+        Quindle::Constant::Event::LevelChange,
+        Quindle::EventManager::EventDelegate::Bind<&CandyGameButton::RefreshButton>(this));
+    events.AddEventListener(
+        Quindle::Constant::Event::OnUnlockAnItem,
+        Quindle::EventManager::EventDelegate::Bind<&CandyGameButton::RefreshButton>(this));
 }
 
 void CandyGameButton::OnDestroy()
 {
     if (!Quindle::EventManager::HasInstance()) return;
     Quindle::EventManager& events = Quindle::EventManager::Instance();
-    events.RemoveEventListener(Quindle::Constant::Event::LevelChange,
-                               Quindle::EventManager::EventDelegate::Bind<&CandyGameButton::RefreshButton>(this));
-    events.RemoveEventListener(Quindle::Constant::Event::OnUnlockAnItem,
-                               Quindle::EventManager::EventDelegate::Bind<&CandyGameButton::RefreshButton>(this));
+    events.RemoveEventListener(
+        Quindle::Constant::Event::LevelChange,
+        Quindle::EventManager::EventDelegate::Bind<&CandyGameButton::RefreshButton>(this));
+    events.RemoveEventListener(
+        Quindle::Constant::Event::OnUnlockAnItem,
+        Quindle::EventManager::EventDelegate::Bind<&CandyGameButton::RefreshButton>(this));
 }
 
 void CandyGameButton::Start()
@@ -128,7 +136,9 @@ void CandyGameButton::ShowGuideHand()
     m_handTween.Kill();
     auto& rect = engine::ui::RectOf(GuideHand.Get());
     rect.SetAnchoredPosition({23, -23});
-    m_handTween = engine::DOAnchorPos(rect, {9, -9}, 0.5f).SetEase(engine::Ease::InSine).SetLoops(-1, engine::LoopType::Yoyo);
+    m_handTween = engine::DOAnchorPos(rect, {9, -9}, 0.5f)
+                      .SetEase(engine::Ease::InSine)
+                      .SetLoops(-1, engine::LoopType::Yoyo);
     m_handTween.SetTarget(rect);
 }
 
@@ -155,7 +165,8 @@ void CandyGameButton::OpenCurrentLevel(int sourceType)
             }
         Quindle::SceneTransition::Instance()->PerformTransition("Scene.CandyGameScene", 0.1f);
     };
-    if (PuzzleMatchManager* manager = PuzzleMatchManager::Instance()) manager->lastSelectedLevel = data.levelNum;
+    if (PuzzleMatchManager* manager = PuzzleMatchManager::Instance())
+        manager->lastSelectedLevel = data.levelNum;
     if (framework::UIManager* ui = Quindle::UIServices::Get().ui)
         Quindle::UIComponentExtend::OpenUIForm(*ui, Core::ThreeMatchLevelHelper::GoalDialogFor(data.levelNum),
                                                framework::UserData(std::move(data)), true);

@@ -18,7 +18,8 @@ public:
     static constexpr int MainFormSourceType = 5;
 
     // The button's look under `parent` (a candy on a round plaque, the level number under it, the hand).
-    static CandyGameButton& Create(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 position);
+    static CandyGameButton& Create(engine::GameObject& parent, engine::Vector2 anchor,
+                                   engine::Vector2 position);
 
     // Opens the goal dialog of the current level (the bonus dialog for the bonus level); its Play switches to
     // the level scene.

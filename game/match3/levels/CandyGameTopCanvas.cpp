@@ -29,17 +29,20 @@ bool Stored(const char* key)
 engine::GameObject& RoundSwitch(GameObject& page, const std::string& name, const Quindle::LabelText& glyph,
                                 Vector2 position, engine::GameObject** mark)
 {
-    engine::ui::Button& button = B::Button(page, name, glyph, B::Centre, position, {150, 150}, Quindle::FormStyle::Blue);
+    engine::ui::Button& button =
+        B::Button(page, name, glyph, B::Centre, position, {150, 150}, Quindle::FormStyle::Blue);
     // The mark is a picture only: a press on it is a press on the switch.
-    engine::ui::Graphic& off = B::Art(button.GetGameObject(), "Off", "button_close", {1, 1}, {20, 20}, {80, 80},
-                                      [](Quindle::RoundedBox& b)
-                                      {
-                                          b.color = Quindle::FormStyle::Red.top;
-                                          b.bottomColor = Quindle::FormStyle::Red.bottom;
-                                          b.radius = 40;
-                                      });
+    engine::ui::Graphic& off =
+        B::Art(button.GetGameObject(), "Off", "button_close", {1, 1}, {20, 20}, {80, 80},
+               [](Quindle::RoundedBox& b)
+               {
+                   b.color = Quindle::FormStyle::Red.top;
+                   b.bottomColor = Quindle::FormStyle::Red.bottom;
+                   b.radius = 40;
+               });
     off.raycastTarget = false;
-    for (auto* g : off.GetGameObject().GetComponentsInChildren<engine::ui::Graphic>(true)) g->raycastTarget = false;
+    for (auto* g : off.GetGameObject().GetComponentsInChildren<engine::ui::Graphic>(true))
+        g->raycastTarget = false;
     *mark = &off.GetGameObject();
     return button.GetGameObject();
 }
@@ -51,8 +54,8 @@ CandyGameTopCanvas& CandyGameTopCanvas::Create(engine::GameObject& parent, float
     B::Fill(root);
     auto& canvas = root.AddComponent<CandyGameTopCanvas>();
 
-    engine::ui::Button& gear = B::Button(root, "SettingButton", Quindle::LabelText::None(), {1, 1}, {-30, -top},
-                                         {ButtonSize, ButtonSize}, Quindle::FormStyle::Blue);
+    engine::ui::Button& gear = B::Button(root, "SettingButton", Quindle::LabelText::None(), {1, 1},
+                                         {-30, -top}, {ButtonSize, ButtonSize}, Quindle::FormStyle::Blue);
     B::Art(gear.GetGameObject(), "Gear", "gear", B::Centre, {0, 4}, {90, 90},
            [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(230, 236, 255); })
         .raycastTarget = false;
@@ -65,10 +68,12 @@ CandyGameTopCanvas& CandyGameTopCanvas::Create(engine::GameObject& parent, float
     page.borderColor = Quindle::FormStyle::PanelEdge;
     engine::GameObject* soundMark = nullptr;
     engine::GameObject* musicMark = nullptr;
-    Bind(*RoundSwitch(page.GetGameObject(), "Sound", Quindle::LabelText::Mark("\xE2\x99\xAA"), {-90, 0}, &soundMark)
+    Bind(*RoundSwitch(page.GetGameObject(), "Sound", Quindle::LabelText::Mark("\xE2\x99\xAA"), {-90, 0},
+                      &soundMark)
               .GetComponent<engine::ui::Button>(),
          canvas, &CandyGameTopCanvas::OnSoundClick);
-    Bind(*RoundSwitch(page.GetGameObject(), "Music", Quindle::LabelText::Mark("\xE2\x99\xAB"), {90, 0}, &musicMark)
+    Bind(*RoundSwitch(page.GetGameObject(), "Music", Quindle::LabelText::Mark("\xE2\x99\xAB"), {90, 0},
+                      &musicMark)
               .GetComponent<engine::ui::Button>(),
          canvas, &CandyGameTopCanvas::OnMusicClick);
     canvas.soundClose = soundMark;

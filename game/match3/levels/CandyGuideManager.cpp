@@ -100,7 +100,8 @@ bool CandyGuideManager::Try2ShowGuide(LevelType levelType, int level, int guideI
 }
 
 bool CandyGuideManager::TryShowGuideByHolidayGift(LevelType levelType, int /*virtualLevel*/, int realIndex,
-                                                  int guideID, CloseAction onClose, std::vector<int> highlight)
+                                                  int guideID, CloseAction onClose,
+                                                  std::vector<int> highlight)
 {
     currentGuideData = nullptr;
     inGuide = false;
@@ -128,7 +129,8 @@ void CandyGuideManager::StartGuide()
     {
         const CandyBoosterType booster = BoosterOf(currentGuideData->showItemGuide);
         // The guide teaches a booster the player may not have yet: it brings one to use.
-        if (BoosterInventory::GetBoosterCount(booster) < 1) BoosterInventory::AddBooster(booster, 1, "guide", true);
+        if (BoosterInventory::GetBoosterCount(booster) < 1)
+            BoosterInventory::AddBooster(booster, 1, "guide", true);
         boosterPressAction = [booster]
         {
             if (Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance())
@@ -176,8 +178,8 @@ engine::Routine CandyGuideManager::StepRoutine(float waitTime)
             Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
             if (scene)
             {
-                // (No captures in the awaited condition: g++ 12 releases what a co_await temporary holds once too
-                // often.)
+                // (No captures in the awaited condition: g++ 12 releases what a co_await temporary holds once
+                // too often.)
                 co_await engine::NextFrame{};
                 co_await engine::WaitUntil(
                     []
@@ -195,7 +197,8 @@ engine::Routine CandyGuideManager::StepRoutine(float waitTime)
                 if (!scene->guide.StepFits(*step, guide->showItemGuide))
                 {
                     engine::Log::Warning("Level guide " + std::to_string(guide->id) + ": step " +
-                                         std::to_string(stepIndex) + " does not fit the board; the guide ends");
+                                         std::to_string(stepIndex) +
+                                         " does not fit the board; the guide ends");
                     EndGuide(stepIndex > 0);
                     co_return;
                 }

@@ -12,9 +12,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
-#include "game/match3/levels/CandyGuideManager.h"
-#include "game/match3/levels/CandyGoal.h"
 #include "game/localization/GameText.h"
+#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/levels/CandyGuideManager.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/ui/FormBuilder.h"
@@ -44,7 +44,8 @@ bool CloseLines()
 template <typename G, typename K> int FindGoal(const CandyLevel& level, GoalClass cls, K kind)
 {
     for (std::size_t i = 0; i < level.goals.size(); ++i)
-        if (const CandyGoal* g = level.goals[i].get(); g && g->Class() == cls && static_cast<const G*>(g)->Kind() == kind)
+        if (const CandyGoal* g = level.goals[i].get();
+            g && g->Class() == cls && static_cast<const G*>(g)->Kind() == kind)
             return static_cast<int>(i);
     return -1;
 }
@@ -99,8 +100,9 @@ void BuildOverlay(GameObject& root)
     B::Art(card.GetGameObject(), "Star", "star", {0, 1}, {40, -20}, {120, 120},
            [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(255, 200, 40); })
         .raycastTarget = false;
-    engine::ui::Text& text = B::Label(card.GetGameObject(), "Text", Quindle::LabelText::None(), 46, Quindle::FormStyle::Ink,
-                                      TextAnchor::MiddleCenter, B::Centre, {70, 0}, {700, 220});
+    engine::ui::Text& text =
+        B::Label(card.GetGameObject(), "Text", Quindle::LabelText::None(), 46, Quindle::FormStyle::Ink,
+                 TextAnchor::MiddleCenter, B::Centre, {70, 0}, {700, 220});
     text.resizeTextForBestFit = true;
     text.resizeTextMinSize = 28;
     text.resizeTextMaxSize = 46;
@@ -124,9 +126,9 @@ void BuildOverlay(GameObject& root)
             if (self) self->OnClickContinue();
         });
     tips.continueBtnObj = &card.GetGameObject();
-    engine::ui::Text& hint = B::Label(content, "ContinueText", Quindle::TextId{59001}, 38,
-                                      Color::FromBytes(255, 240, 200), TextAnchor::MiddleCenter, B::Centre,
-                                      {0, 250}, {800, 60}, true);
+    engine::ui::Text& hint =
+        B::Label(content, "ContinueText", Quindle::TextId{59001}, 38, Color::FromBytes(255, 240, 200),
+                 TextAnchor::MiddleCenter, B::Centre, {0, 250}, {800, 60}, true);
     tips.continueTextObj = &hint.GetGameObject();
 
     // An invisible button over the booster button of a booster guide.
@@ -169,7 +171,8 @@ void GuideFinger::SetTrigger(const std::string& trigger, float cell)
     m_motion.Kill();
     GameObject& go = GetGameObject();
     go.SetActive(true);
-    engine::Transform* hand = GetTransform().GetChildCount() > 0 ? GetTransform().GetChild(0) : &GetTransform();
+    engine::Transform* hand =
+        GetTransform().GetChildCount() > 0 ? GetTransform().GetChild(0) : &GetTransform();
     hand->SetLocalScale({1, 1, 1});
     // The hand's own place in the finger, kept from the first gesture: a gesture cut short leaves it moved.
     if (!m_homeKept)
@@ -200,12 +203,13 @@ void GuideFinger::SetTrigger(const std::string& trigger, float cell)
         m_motion.Append(engine::DOScale(*hand, 0.85f, 0.2f))
             .Append(engine::DOLocalMove(*hand, to, 0.6f).SetEase(engine::Ease::InOutQuad))
             .AppendInterval(0.25f)
-            .AppendCallback([h = engine::Ref<engine::Transform>(hand), from]
-                            {
-                                if (!h) return;
-                                h->SetLocalPosition(from);
-                                h->SetLocalScale({1, 1, 1});
-                            })
+            .AppendCallback(
+                [h = engine::Ref<engine::Transform>(hand), from]
+                {
+                    if (!h) return;
+                    h->SetLocalPosition(from);
+                    h->SetLocalScale({1, 1, 1});
+                })
             .AppendInterval(0.35f);
     }
     m_motion.SetLoops(-1).SetTarget(*hand);
@@ -241,7 +245,8 @@ void CandyGuideTips::OnDestroy()
     m_reveal.Stop();
 }
 
-void CandyGuideTips::SetData(const GuideStepData& step, ItemGuideKind booster, std::function<void()> boosterPress)
+void CandyGuideTips::SetData(const GuideStepData& step, ItemGuideKind booster,
+                             std::function<void()> boosterPress)
 {
     stepData = step;
     m_booster = booster;
@@ -393,7 +398,8 @@ void CandyGuideTips::BuildHoles()
         const float cw = cell / W, ch = cell / H;
         const float ox = (t0.x - cell * 0.5f) / W + 0.5f, oy = (t0.y - cell * 0.5f) / H + 0.5f;
         for (int t : tiles)
-            mask->AddRect(ox + cw * static_cast<float>(t % width), oy - ch * static_cast<float>(t / width), cw, ch);
+            mask->AddRect(ox + cw * static_cast<float>(t % width), oy - ch * static_cast<float>(t / width),
+                          cw, ch);
     }
     if (level && scene->listeners.goalIcon)
         for (const int goal : StepGoals(stepData, *level))
@@ -401,8 +407,8 @@ void CandyGuideTips::BuildHoles()
             const engine::ui::RectTransform* rect = scene->listeners.goalIcon(goal);
             engine::Vector2 c, half;
             if (!rect || !LocalBounds(*rect, c, half)) continue;
-            mask->AddRect((c.x - half.x * 1.3f) / W + 0.5f, (c.y - half.y * 1.3f) / H + 0.5f, half.x * 2.6f / W,
-                          half.y * 2.4f / H);
+            mask->AddRect((c.x - half.x * 1.3f) / W + 0.5f, (c.y - half.y * 1.3f) / H + 0.5f,
+                          half.x * 2.6f / W, half.y * 2.4f / H);
         }
     // A booster guide uncovers its button, and a tap there presses it; once armed, the finger shows the cell.
     if (boosterHole) boosterHole->SetActive(false);
@@ -451,11 +457,14 @@ std::vector<int> CandyGuideTips::StepGoals(const GuideStepData& step, const Cand
     {
         if (i >= 0) out.push_back(i);
     };
-    for (ElementType k : step.elementTypes) add(FindGoal<CollectElementGoal>(level, GoalClass::CollectElement, k));
-    for (CoverType k : step.coverTypes) add(FindGoal<CollectCoverGoal>(level, GoalClass::CollectCover, k));
+    for (ElementType k : step.elementTypes)
+        add(FindGoal<CollectElementGoal>(level, GoalClass::CollectElement, k));
+    for (CoverType k : step.coverTypes)
+        add(FindGoal<CollectCoverGoal>(level, GoalClass::CollectCover, k));
     for (CollectableType k : step.collectableTypes)
         add(FindGoal<CollectCollectableGoal>(level, GoalClass::CollectCollectable, k));
-    for (CandyColor k : step.candyColors) add(FindGoal<CollectCandyGoal>(level, GoalClass::CollectCandy, k));
+    for (CandyColor k : step.candyColors)
+        add(FindGoal<CollectCandyGoal>(level, GoalClass::CollectCandy, k));
     for (SpecialBlockType k : step.specialBlockTypes)
         add(FindGoal<CollectSpecialBlockGoal>(level, GoalClass::CollectSpecialBlock, k));
     if (step.collectCoinGoal) add(CoinGoal(level));
@@ -472,7 +481,8 @@ int CandyGuideTips::CountedGoal(const GuideStepData& s, const CandyLevel& level)
     if (i < 0 && !s.candyColors.empty())
         i = FindGoal<CollectCandyGoal>(level, GoalClass::CollectCandy, s.candyColors.back());
     if (i < 0 && !s.specialBlockTypes.empty())
-        i = FindGoal<CollectSpecialBlockGoal>(level, GoalClass::CollectSpecialBlock, s.specialBlockTypes.back());
+        i = FindGoal<CollectSpecialBlockGoal>(level, GoalClass::CollectSpecialBlock,
+                                              s.specialBlockTypes.back());
     if (i < 0 && s.collectCoinGoal) i = CoinGoal(level);
     return i;
 }
@@ -528,7 +538,9 @@ void CandyGuideTips::PlaceText()
         {
             const CandyLevel* level = scene ? scene->board.level.get() : nullptr;
             const int goal = level ? CountedGoal(s, *level) : -1;
-            return goal < 0 ? -1 : LeftOf(*level->goals[static_cast<std::size_t>(goal)], scene->counters.gameState);
+            return goal < 0
+                       ? -1
+                       : LeftOf(*level->goals[static_cast<std::size_t>(goal)], scene->counters.gameState);
         }));
     if (stepData.resetDialogPos && dialogTrans)
     {

@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/match3/levels/GuideData.h"
 #include "game/match3/levels/CandyLevel.h"
+#include "game/match3/levels/GuideData.h"
 
 namespace Quindle
 {
@@ -92,8 +92,8 @@ public:
     // The place among the level's goals of each goal the step uncovers, in the Part's order (element, cover,
     // collectable, colour and special-block kinds, then the coin goal); goals the level lacks are left out.
     static std::vector<int> StepGoals(const GuideStepData& step, const CandyLevel& level);
-    // The goal whose amount left fills "{0}": the last listed element kind, else collectable kind, else colour,
-    // else special-block kind, else the coin goal; -1 when the level has none of them.
+    // The goal whose amount left fills "{0}": the last listed element kind, else collectable kind, else
+    // colour, else special-block kind, else the coin goal; -1 when the level has none of them.
     static int CountedGoal(const GuideStepData& step, const CandyLevel& level);
     // Whether the step's booster is armed and the overlay points at the cell to aim at.
     bool Aiming() const { return m_aiming; }
@@ -117,7 +117,8 @@ private:
     bool TileLocal(int index, engine::Vector2& out) const;
     float CellSize() const;
     // Screen pixels of an element's rectangle in the overlay's local space.
-    bool LocalBounds(const engine::ui::RectTransform& rect, engine::Vector2& centre, engine::Vector2& half) const;
+    bool LocalBounds(const engine::ui::RectTransform& rect, engine::Vector2& centre,
+                     engine::Vector2& half) const;
 
     ItemGuideKind m_booster = ItemGuideKind::NotGuide;
     std::function<void()> m_boosterPress;

@@ -686,7 +686,8 @@ public:
             std::sort(colours.begin(), colours.end());
             colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
             if (colours.size() < 2)
-                Fail(std::to_string(colours.size()) + " colour(s): a refill of fewer than 2 colours matches for ever");
+                Fail(std::to_string(colours.size()) +
+                     " colour(s): a refill of fewer than 2 colours matches for ever");
         }
         CheckWeights("availableColorsWeighting", level.availableColorsWeighting);
         Scope list(*this, "tiles");
@@ -724,10 +725,18 @@ private:
         if (!goal) return false;
         switch (goal->Class())
         {
-        case GoalClass::CollectCandy: amount = static_cast<const CollectCandyGoal*>(goal)->amount; return true;
-        case GoalClass::CollectObstacle: amount = static_cast<const CollectObstacleGoal*>(goal)->amount; return true;
-        case GoalClass::CollectElement: amount = static_cast<const CollectElementGoal*>(goal)->amount; return true;
-        case GoalClass::CollectCover: amount = static_cast<const CollectCoverGoal*>(goal)->amount; return true;
+        case GoalClass::CollectCandy:
+            amount = static_cast<const CollectCandyGoal*>(goal)->amount;
+            return true;
+        case GoalClass::CollectObstacle:
+            amount = static_cast<const CollectObstacleGoal*>(goal)->amount;
+            return true;
+        case GoalClass::CollectElement:
+            amount = static_cast<const CollectElementGoal*>(goal)->amount;
+            return true;
+        case GoalClass::CollectCover:
+            amount = static_cast<const CollectCoverGoal*>(goal)->amount;
+            return true;
         case GoalClass::CollectSpecialBlock:
             amount = static_cast<const CollectSpecialBlockGoal*>(goal)->amount;
             return true;
@@ -810,7 +819,8 @@ std::unique_ptr<CandyLevel> CandyLevelReader::Load(const std::string& resourcePa
     return level;
 }
 
-bool CandyLevelReader::CheckPlayable(const CandyLevel& level, LevelReadError* error, std::string_view fileName)
+bool CandyLevelReader::CheckPlayable(const CandyLevel& level, LevelReadError* error,
+                                     std::string_view fileName)
 {
     try
     {

@@ -48,7 +48,8 @@ std::optional<ComplimentType> ComboEffect::ForCascades(int cascades)
 
 const char* ComboEffect::SoundOf(ComplimentType type)
 {
-    static const char* const sounds[TypeCount] = {"beautiful", "dazzling", "trendy", "vougue", "radiant", "avantgrade"};
+    static const char* const sounds[TypeCount] = {"beautiful", "dazzling", "trendy",
+                                                  "vougue",    "radiant",  "avantgrade"};
     return sounds[std::clamp(static_cast<int>(type), 0, TypeCount - 1)];
 }
 
@@ -68,7 +69,8 @@ ComboEffect& ComboEffect::Attach(Scenes::CandyGameScene& scene, GameObject& pare
     scene.listeners.onCompliment = [sceneRef, self](int type)
     {
         Scenes::CandyGameScene* s = sceneRef.Get();
-        if (!self || !s || s->TestMode || s->CheckProcedure(Scenes::CandyGameScene::GameProcedure::End)) return;
+        if (!self || !s || s->TestMode || s->CheckProcedure(Scenes::CandyGameScene::GameProcedure::End))
+            return;
         self->Show(static_cast<ComplimentType>(std::clamp(type, 0, TypeCount - 1)));
     };
     return effect;
@@ -86,9 +88,9 @@ ComboEffect& ComboEffect::Create(GameObject& parent)
     auto& group = word.AddComponent<engine::ui::CanvasGroup>();
     group.blocksRaycasts = false;
     group.interactable = false;
-    engine::ui::Text& text = B::Label(word, "Word", Quindle::LabelText::None(), 112, Color::white(),
-                                      TextAnchor::MiddleCenter, B::Centre, {0, 4}, {PlaqueSize.x * PictureScale * 0.8f, 190},
-                                      true);
+    engine::ui::Text& text =
+        B::Label(word, "Word", Quindle::LabelText::None(), 112, Color::white(), TextAnchor::MiddleCenter,
+                 B::Centre, {0, 4}, {PlaqueSize.x * PictureScale * 0.8f, 190}, true);
     text.raycastTarget = false;
     B::FitOneLine(text);
     text.GetGameObject().AddComponent<Quindle::TextShadow>();
@@ -138,7 +140,8 @@ void ComboEffect::Show(ComplimentType type)
     image->sprite = GetEncourgeSprite(static_cast<int>(type));
     image->color = Color::white();
     group->alpha = 0;
-    const Vector2 size = image->sprite ? Vector2{image->sprite->rect.width, image->sprite->rect.height} : PlaqueSize;
+    const Vector2 size =
+        image->sprite ? Vector2{image->sprite->rect.width, image->sprite->rect.height} : PlaqueSize;
     engine::ui::RectOf(&image->GetGameObject()).SetSizeDelta(size * PictureScale);
     t.SetLocalPosition({0, 0, 0});
     t.SetLocalScale(engine::Vector3::zero());
@@ -170,7 +173,11 @@ void ComboEffect::Show(ComplimentType type)
         .SetTarget(t);
     const auto fade = [group](float to, float seconds) { return engine::DOFade(*group, to, seconds); };
     m_fadeTimeline = engine::Tweens::Sequence();
-    m_fadeTimeline.Append(fade(0, 0)).Append(fade(1, 0.1f)).AppendInterval(0.6f).Append(fade(0, 0.6f)).SetTarget(*group);
+    m_fadeTimeline.Append(fade(0, 0))
+        .Append(fade(1, 0.1f))
+        .AppendInterval(0.6f)
+        .Append(fade(0, 0.6f))
+        .SetTarget(*group);
 
     if (!m_celebration) BuildCelebration();
     if (GameObject* celebration = m_celebration.Get())

@@ -55,7 +55,8 @@ void GoalUi::Arrange()
         const int inRow = std::min(perRow, n - row * perRow);
         const float x = (static_cast<float>(col) - (inRow - 1) * 0.5f) * step;
         const float y = ((rows - 1) * 0.5f - static_cast<float>(row)) * step;
-        if (auto* rect = icons[static_cast<std::size_t>(i)]->GetGameObject().GetComponent<engine::ui::RectTransform>())
+        if (auto* rect =
+                icons[static_cast<std::size_t>(i)]->GetGameObject().GetComponent<engine::ui::RectTransform>())
             rect->SetAnchoredPosition({x, y});
     }
     group->SetLocalScale({grid.scale, grid.scale, 1});
@@ -70,13 +71,15 @@ void GoalUi::Update()
 
 void GoalUi::UpdateGoals(const CandyGameState& state)
 {
-    for (GoalUiElement* e : Elements()) e->UpdateGoal(state, true);
+    for (GoalUiElement* e : Elements())
+        e->UpdateGoal(state, true);
 }
 
 int GoalUi::GetAllSurplusAmount() const
 {
     int sum = 0;
-    for (GoalUiElement* e : Elements()) sum += e->GetSurplusAmount();
+    for (GoalUiElement* e : Elements())
+        sum += e->GetSurplusAmount();
     return sum;
 }
 

@@ -6,14 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/time/Time.h"
-#include "game/core/CoroutineHelper.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/CoroutineHelper.h"
 #include "game/match3/levels/CandyGameState.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/pieces/Candy.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/pieces/ElementTypeUtils.h"
+#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
@@ -121,7 +121,8 @@ void GoalSparkle::Update()
     // A star that opens out and fades in half a second; it counts as playing for its whole life.
     const float t = std::min(m_time / 0.5f, 1.0f);
     GetTransform().SetLocalScale({0.2f + t * 1.1f, 0.2f + t * 1.1f, 1});
-    if (auto* image = GetGameObject().GetComponentInChildren<engine::ui::Graphic>(true)) image->color.a = 1 - t;
+    if (auto* image = GetGameObject().GetComponentInChildren<engine::ui::Graphic>(true))
+        image->color.a = 1 - t;
     if (m_time > 2.5f) m_playing = false;
 }
 
@@ -135,7 +136,8 @@ void GoalUiElement::Awake()
 void GoalUiElement::Start()
 {
     const auto* movable = As<CollectMovableBlockGoal>(currentCandyGoal, GoalClass::CollectMovableBlock);
-    if (movable && (movable->blockType == MovableBlockType::Vase || movable->blockType == MovableBlockType::Vase2))
+    if (movable &&
+        (movable->blockType == MovableBlockType::Vase || movable->blockType == MovableBlockType::Vase2))
     {
         for (std::size_t i = 0; i < goalUIParticles.size(); ++i)
             if (goalUIParticles[i]) goalUIParticles[i]->SetActive(i == 0);
@@ -184,20 +186,20 @@ void GoalUiElement::Fill(CandyGoal* goal, int level)
     case GoalClass::CollectSpecialBlock:
     case GoalClass::CollectMovableBlock:
     {
-        const bool plain = goal->Class() == GoalClass::CollectCandy || goal->Class() == GoalClass::CollectObstacle ||
+        const bool plain = goal->Class() == GoalClass::CollectCandy ||
+                           goal->Class() == GoalClass::CollectObstacle ||
                            goal->Class() == GoalClass::CollectCollectable;
         SetPicture("CandyGame/" + KindName(*goal), true, !plain);
-        targetAmount = goal->Class() == GoalClass::CollectCandy
-                           ? static_cast<const CollectCandyGoal*>(goal)->amount
-                       : goal->Class() == GoalClass::CollectObstacle
-                           ? static_cast<const CollectObstacleGoal*>(goal)->amount
-                       : goal->Class() == GoalClass::CollectCollectable
-                           ? static_cast<const CollectCollectableGoal*>(goal)->amount
-                       : goal->Class() == GoalClass::CollectCover
-                           ? static_cast<const CollectCoverGoal*>(goal)->amount
-                       : goal->Class() == GoalClass::CollectSpecialBlock
-                           ? static_cast<const CollectSpecialBlockGoal*>(goal)->amount
-                           : static_cast<const CollectMovableBlockGoal*>(goal)->amount;
+        targetAmount =
+            goal->Class() == GoalClass::CollectCandy ? static_cast<const CollectCandyGoal*>(goal)->amount
+            : goal->Class() == GoalClass::CollectObstacle
+                ? static_cast<const CollectObstacleGoal*>(goal)->amount
+            : goal->Class() == GoalClass::CollectCollectable
+                ? static_cast<const CollectCollectableGoal*>(goal)->amount
+            : goal->Class() == GoalClass::CollectCover ? static_cast<const CollectCoverGoal*>(goal)->amount
+            : goal->Class() == GoalClass::CollectSpecialBlock
+                ? static_cast<const CollectSpecialBlockGoal*>(goal)->amount
+                : static_cast<const CollectMovableBlockGoal*>(goal)->amount;
         currentAmount = 0;
         if (amountText) amountText->SetText(std::to_string(targetAmount));
         break;
@@ -213,7 +215,8 @@ void GoalUiElement::Fill(CandyGoal* goal, int level)
         targetAmount = element->amount;
         currentAmount = 0;
         if (element->elementType == ElementType::Floor)
-            if (auto loaded = LevelConfigManager::LoadLevel(level)) currentAmount = loaded->GetElementNum(ElementType::Floor);
+            if (auto loaded = LevelConfigManager::LoadLevel(level))
+                currentAmount = loaded->GetElementNum(ElementType::Floor);
         if (amountText) amountText->SetText(std::to_string(targetAmount - currentAmount));
         break;
     }
@@ -258,10 +261,11 @@ void GoalUiElement::PlayAchieved(engine::Transform& target)
     engine::DOKill(target, true);
     const engine::Vector3 rest = target.GetLocalScale();
     engine::DOPunchScale(target, {rest.x * 0.25f, rest.y * 0.25f, 0}, 0.35f, 4, 0.6f)
-        .OnKill([t = engine::Ref<engine::Transform>(&target), rest]
-                {
-                    if (t) t->SetLocalScale(rest);
-                });
+        .OnKill(
+            [t = engine::Ref<engine::Transform>(&target), rest]
+            {
+                if (t) t->SetLocalScale(rest);
+            });
 }
 
 void GoalUiElement::SetCompletedTick(bool completed)
@@ -382,7 +386,8 @@ bool GoalUiElement::IsTargetGoal(CandyColor c) const
 
 bool GoalUiElement::IsTargetGoal(SpecialBlockType s) const
 {
-    if (currentCandyGoal && currentCandyGoal->Class() == GoalClass::DestroyAllCloud) return s == SpecialBlockType::Cloud;
+    if (currentCandyGoal && currentCandyGoal->Class() == GoalClass::DestroyAllCloud)
+        return s == SpecialBlockType::Cloud;
     const auto* g = As<CollectSpecialBlockGoal>(currentCandyGoal, GoalClass::CollectSpecialBlock);
     return g && g->specialBlockType == s;
 }
@@ -461,7 +466,8 @@ void GoalUiElement::ReachGoal(engine::Vector3 position)
     if (engine::GameObject* fx = engine::Instantiate(reachGoalPool, GetTransform().GetParent()))
     {
         fx->GetTransform().SetPosition(position);
-        Quindle::CoroutineHelper::Instance()->DoActionDelay(1.0f, [done = engine::Ref<engine::GameObject>(fx)]
+        Quindle::CoroutineHelper::Instance()->DoActionDelay(1.0f,
+                                                            [done = engine::Ref<engine::GameObject>(fx)]
                                                             {
                                                                 if (done) engine::Destroy(done.Get());
                                                             });

@@ -76,10 +76,12 @@ private:
     {
         E out{};
         if (v.is_string() && TryParseEnumName(v.get<std::string>(), out)) return out;
-        if (v.is_number_integer() && IsDefinedEnum<E>(v.get<long long>())) return static_cast<E>(v.get<int>());
+        if (v.is_number_integer() && IsDefinedEnum<E>(v.get<long long>()))
+            return static_cast<E>(v.get<int>());
         Fail(path, "names no known kind");
     }
-    template <typename E> static std::vector<E> EnumList(const json& object, const char* key, const std::string& path)
+    template <typename E>
+    static std::vector<E> EnumList(const json& object, const char* key, const std::string& path)
     {
         std::vector<E> out;
         const json* v = Find(object, key);
@@ -98,7 +100,8 @@ private:
         for (std::size_t i = 0; i < v->size(); ++i)
         {
             const std::string at = path + "." + key + "[" + std::to_string(i) + "]";
-            if (!(*v)[i].is_number_integer() || (*v)[i].get<long long>() < 0 || (*v)[i].get<long long>() > 10000)
+            if (!(*v)[i].is_number_integer() || (*v)[i].get<long long>() < 0 ||
+                (*v)[i].get<long long>() > 10000)
                 Fail(at, "is not a board index");
             out.push_back((*v)[i].get<int>());
         }
@@ -144,10 +147,12 @@ private:
         if (const json* t = Find(g, "type")) guide.type = Enum<LevelType>(*t, path + ".type");
         if (const json* k = Find(g, "showItemGuide"))
         {
-            static constexpr std::string_view kinds[] = {"NotGuide", "Lollipop", "Bomb", "Switch", "ColorBomb", "MagicWand"};
+            static constexpr std::string_view kinds[] = {"NotGuide", "Lollipop",  "Bomb",
+                                                         "Switch",   "ColorBomb", "MagicWand"};
             bool found = false;
             for (int i = 0; i < 6; ++i)
-                if ((k->is_string() && k->get<std::string>() == kinds[i]) || (k->is_number_integer() && k->get<int>() == i))
+                if ((k->is_string() && k->get<std::string>() == kinds[i]) ||
+                    (k->is_number_integer() && k->get<int>() == i))
                 {
                     guide.showItemGuide = static_cast<ItemGuideKind>(i);
                     found = true;
@@ -173,7 +178,8 @@ std::optional<std::vector<GuideData>> ReadGuideTable(std::string_view text, Leve
     if (!root)
     {
         if (error)
-            *error = LevelReadError{std::string(fileName), {},
+            *error = LevelReadError{std::string(fileName),
+                                    {},
                                     "line " + std::to_string(failure.position.line) + ", column " +
                                         std::to_string(failure.position.column) + ": " + failure.reason};
         return std::nullopt;

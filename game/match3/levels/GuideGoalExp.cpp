@@ -64,7 +64,8 @@ GuideGoalExp& GuideGoalExp::Create(GameObject& parent)
         bg.color = Color::FromBytes(255, 244, 222);
 
     // The light behind the goals.
-    B::Picture(panelObject, "Rays", "showcase_rays", B::Centre, {0, -50}, {600, 600}).color = Color(1, 0.93f, 0.7f, 0.85f);
+    B::Picture(panelObject, "Rays", "showcase_rays", B::Centre, {0, -50}, {600, 600}).color =
+        Color(1, 0.93f, 0.7f, 0.85f);
 
     // The title on a ribbon across the top edge, the line under it.
     engine::ui::Graphic& ribbon = B::Art(panelObject, "Ribbon", "ribbon", B::Top, {0, 70}, {640, 150},
@@ -74,11 +75,12 @@ GuideGoalExp& GuideGoalExp::Create(GameObject& parent)
                                              b.bottomColor = Color::FromBytes(140, 80, 230);
                                          });
     ribbon.raycastTarget = false;
-    engine::ui::Text& titleText =
-        B::Title(ribbon.GetGameObject(), "Title", Quindle::LabelText::None(), 72, B::Centre, {0, 8}, {560, 110});
+    engine::ui::Text& titleText = B::Title(ribbon.GetGameObject(), "Title", Quindle::LabelText::None(), 72,
+                                           B::Centre, {0, 8}, {560, 110});
     B::FitOneLine(titleText);
-    engine::ui::Text& descText = B::Label(panelObject, "Desc", Quindle::LabelText::None(), 46, Quindle::FormStyle::Ink,
-                                          TextAnchor::MiddleCenter, B::Top, {0, -140}, {840, 130}, true);
+    engine::ui::Text& descText =
+        B::Label(panelObject, "Desc", Quindle::LabelText::None(), 46, Quindle::FormStyle::Ink,
+                 TextAnchor::MiddleCenter, B::Top, {0, -140}, {840, 130}, true);
     descText.horizontalOverflow = false;
 
     GameObject& content = B::Child(panelObject, "Content");
@@ -140,7 +142,8 @@ void GuideGoalExp::ChooseBackground(int levelNumber, bool bonus, bool testMode)
     engine::SpritePtr chosen = bgNormal;
     if (!bonus)
     {
-        const int position = LevelStrategyManager::Instance().GetPosition(LevelConfigManager::GetMapLevel(levelNumber));
+        const int position =
+            LevelStrategyManager::Instance().GetPosition(LevelConfigManager::GetMapLevel(levelNumber));
         chosen = position < 1 ? bgNormal : position == 1 ? bgHard : bgSuperHard;
     }
     if (chosen) bg->sprite = chosen;
@@ -155,7 +158,8 @@ void GuideGoalExp::Show(const GoalList& goals, int levelNumber)
     GetGameObject().SetActive(true);
     engine::Transform* row = group.Get();
     if (row)
-        while (row->GetChildCount() > 0) engine::DestroyImmediate(&row->GetChild(0)->GetGameObject());
+        while (row->GetChildCount() > 0)
+            engine::DestroyImmediate(&row->GetChild(0)->GetGameObject());
     if (IsCoinOnly(goals))
     {
         showcaseMode = Mode::CoinOnly;
@@ -215,7 +219,8 @@ void GuideGoalExp::StartAnim()
     p->SetLocalPosition({0, 1500, 0});
     fade->alpha = 0;
     if (maskImage) maskImage->color.a = MaskAlpha;
-    const std::vector<GoalUiElement*> icons = showcaseMode == Mode::Goals ? Icons() : std::vector<GoalUiElement*>{};
+    const std::vector<GoalUiElement*> icons =
+        showcaseMode == Mode::Goals ? Icons() : std::vector<GoalUiElement*>{};
     const Ref<GuideGoalExp> self(this);
     introSequence = engine::Tweens::Sequence();
     introSequence.Append(engine::DOLocalMove(*p, {0, 250, 0}, 0.5f).SetEase(engine::Ease::InFlash))
@@ -228,7 +233,8 @@ void GuideGoalExp::StartAnim()
                 if (self && self->group) self->group->SetParent(&self->GetTransform(), true);
             });
     for (GoalUiElement* icon : icons)
-        introSequence.Append(engine::DOScale(icon->GetTransform(), 1.3f, 0.2f).SetLoops(2, engine::LoopType::Yoyo));
+        introSequence.Append(
+            engine::DOScale(icon->GetTransform(), 1.3f, 0.2f).SetLoops(2, engine::LoopType::Yoyo));
     introSequence.AppendInterval(showcaseMode == Mode::CoinOnly ? 0.6f : 0.1f)
         .AppendCallback(
             [self]
@@ -299,14 +305,16 @@ void GuideGoalExp::Close()
     if (engine::Transform* row = group.Get(); row && placeHolder)
     {
         const Ref<engine::GameObject> rowObject(&row->GetGameObject());
-        endSequence.Append(engine::DOMove(*row, placeHolder->GetPosition(), 0.7f).SetEase(engine::Ease::Linear))
+        endSequence
+            .Append(engine::DOMove(*row, placeHolder->GetPosition(), 0.7f).SetEase(engine::Ease::Linear))
             .AppendCallback(
                 [rowObject]
                 {
                     if (rowObject) rowObject->SetActive(false);
                 });
     }
-    endSequence.Append(engine::DOLocalMove(*p, {slideDistance * 1.5f, 0, 0}, 0.7f).SetEase(engine::Ease::OutFlash))
+    endSequence
+        .Append(engine::DOLocalMove(*p, {slideDistance * 1.5f, 0, 0}, 0.7f).SetEase(engine::Ease::OutFlash))
         .AppendCallback(
             [self]
             {

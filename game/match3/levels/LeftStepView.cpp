@@ -28,7 +28,8 @@ void LeftStepView::ShowRemainingGoals(Scenes::CandyGameScene& scene, int level)
 {
     engine::Transform* box = GoalContainer.Get();
     if (!box) return;
-    while (box->GetChildCount() > 0) engine::DestroyImmediate(&box->GetChild(0)->GetGameObject());
+    while (box->GetChildCount() > 0)
+        engine::DestroyImmediate(&box->GetChild(0)->GetGameObject());
     int made = 0;
     if (scene.board.level)
         for (const auto& goal : scene.board.level->goals)
@@ -104,14 +105,16 @@ void ProgressBar::UpdateProgressBar(int score, int target)
     if (score >= star1 && star1Image) star1Image->Activate();
     if (score >= star2 && star2Image) star2Image->Activate();
     if (score >= star3 && star3Image) star3Image->Activate();
-    auto* bar = progressBarImage ? progressBarImage->GetGameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
+    auto* bar = progressBarImage ? progressBarImage->GetGameObject().GetComponent<engine::ui::RectTransform>()
+                                 : nullptr;
     if (!bar) return;
     const engine::Vector2 at = bar->GetAnchoredPosition();
     const float width = bar->GetSizeDelta().x;
     const auto place = [&](ProgressStar* star, float x)
     {
         if (!star) return;
-        if (auto* r = star->GetGameObject().GetComponent<engine::ui::RectTransform>()) r->SetAnchoredPosition({x, at.y});
+        if (auto* r = star->GetGameObject().GetComponent<engine::ui::RectTransform>())
+            r->SetAnchoredPosition({x, at.y});
     };
     place(star1Image.Get(), at.x + width * static_cast<float>(GetProgressValue(star1)) / 100.0f - 10);
     place(star2Image.Get(), at.x + width * static_cast<float>(GetProgressValue(star2)) / 100.0f - 10);

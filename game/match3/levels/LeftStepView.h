@@ -1,5 +1,5 @@
-// What a level still lacks when it runs out of moves, and the picture of the offer that would finish it; and a
-// score bar with three star marks the level screens can use.
+// What a level still lacks when it runs out of moves, and the picture of the offer that would finish it; and
+// a score bar with three star marks the level screens can use.
 #pragma once
 
 #include <vector>

@@ -140,7 +140,7 @@ std::unique_ptr<CandyLevel> LevelConfigManager::LoadLevel(int levelId, LevelRead
 }
 
 std::unique_ptr<CandyLevel> LevelConfigManager::LoadLevelFile(const std::string& folder, int levelId,
-                                                               LevelReadError* error)
+                                                              LevelReadError* error)
 {
     return LoadFrom(folder + std::to_string(levelId), levelId, error);
 }
@@ -156,8 +156,11 @@ namespace fs = std::filesystem;
 
 std::string LevelConfigData::ToJson() const
 {
-    return nlohmann::json{{"config_version", config_version}, {"md5", md5},          {"link", link},
-                          {"period_level_id", period_level_id}, {"is_new_version", is_new_version},
+    return nlohmann::json{{"config_version", config_version},
+                          {"md5", md5},
+                          {"link", link},
+                          {"period_level_id", period_level_id},
+                          {"is_new_version", is_new_version},
                           {"exp", exp}}
         .dump();
 }
@@ -193,7 +196,8 @@ std::optional<LevelConfigData> LevelConfigData::FromJson(std::string_view text, 
     if (!readInt("config_version", out.config_version)) return fail("config_version is not a whole number");
     if (!readText("md5", out.md5)) return fail("md5 is not a text");
     if (!readText("link", out.link)) return fail("link is not a text");
-    if (!readInt("period_level_id", out.period_level_id)) return fail("period_level_id is not a whole number");
+    if (!readInt("period_level_id", out.period_level_id))
+        return fail("period_level_id is not a whole number");
     if (!readInt("exp", out.exp)) return fail("exp is not a whole number");
     if (const auto it = root->find("is_new_version"); it != root->end())
     {
@@ -354,11 +358,12 @@ engine::Routine LevelConfigManager::DownloadLevelPack()
     {
         engine::Log::Error("No level pack is fetched: " +
                            std::string(folder.empty() ? "no data folder"
-                                       : !url        ? "its address is not http(s) (" + pending.link + ")"
-                                                     : "its MD5 is not 32 hexadecimal digits"));
+                                       : !url         ? "its address is not http(s) (" + pending.link + ")"
+                                                      : "its MD5 is not 32 hexadecimal digits"));
         co_return;
     }
-    const bool loopback = url->find("://127.0.0.1") != std::string::npos || url->find("://localhost") != std::string::npos;
+    const bool loopback =
+        url->find("://127.0.0.1") != std::string::npos || url->find("://localhost") != std::string::npos;
     const fs::path archive = fs::path(folder) / PackFileName;
     for (int attempt = 1; !m_packInstalled; ++attempt)
     {
@@ -377,13 +382,12 @@ engine::Routine LevelConfigManager::DownloadLevelPack()
         engine::HttpRequest request;
         request.url = *url;
         request.timeoutSeconds = 120;
-        const engine::HttpHandle fetch =
-            engine::Http::Download(std::move(request), archive,
-                                   [progress](const engine::HttpResponse& r)
-                                   {
-                                       progress->answer = r;
-                                       progress->fetched = true;
-                                   });
+        const engine::HttpHandle fetch = engine::Http::Download(std::move(request), archive,
+                                                                [progress](const engine::HttpResponse& r)
+                                                                {
+                                                                    progress->answer = r;
+                                                                    progress->fetched = true;
+                                                                });
         // A stopped routine cancels its fetch, whose file would otherwise still land.
         struct CancelOnStop
         {
@@ -409,11 +413,12 @@ engine::Routine LevelConfigManager::DownloadLevelPack()
             why = "its MD5 does not match";
         else
         {
-            UnzipLevelConfig([progress](bool result, const std::string&)
-                             {
-                                 progress->unzipOk = result;
-                                 progress->unzipped = true;
-                             });
+            UnzipLevelConfig(
+                [progress](bool result, const std::string&)
+                {
+                    progress->unzipOk = result;
+                    progress->unzipped = true;
+                });
             co_await engine::WaitUntil([state] { return state->unzipped; });
             if (progress->unzipOk)
             {
@@ -435,8 +440,9 @@ engine::Routine LevelConfigManager::DownloadLevelPack()
         fs::remove(archive, ec);
         if (attempt >= MaxDownloadAttempts)
         {
-            engine::Log::Error("Level pack " + pending.md5 + " not installed after " + std::to_string(attempt) +
-                               " attempts (" + why + "); the installed levels stay");
+            engine::Log::Error("Level pack " + pending.md5 + " not installed after " +
+                               std::to_string(attempt) + " attempts (" + why +
+                               "); the installed levels stay");
             co_return;
         }
         engine::Log::Warning("Level pack " + pending.md5 + ": " + why + "; trying again in " +

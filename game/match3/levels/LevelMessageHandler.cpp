@@ -61,7 +61,8 @@ void LevelMessageHandler::OnDestroy()
 void LevelMessageHandler::SetAlpha(float t)
 {
     if (messageText) messageText->color = Color(TextColor.r, TextColor.g, TextColor.b, t);
-    if (backgroundImage) backgroundImage->color = Color(BackgroundColor.r, BackgroundColor.g, BackgroundColor.b, t);
+    if (backgroundImage)
+        backgroundImage->color = Color(BackgroundColor.r, BackgroundColor.g, BackgroundColor.b, t);
 }
 
 void LevelMessageHandler::ShowMessage(const std::string& text, float duration, Color /*color*/)

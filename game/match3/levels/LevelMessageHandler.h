@@ -43,7 +43,10 @@ public:
 
     // The text on screen is not shown again; another one replaces it and fades in from transparent.
     void ShowMessage(const std::string& text) { ShowMessage(text, DefaultSeconds); }
-    void ShowMessage(const std::string& text, float duration) { ShowMessage(text, duration, engine::Color::white()); }
+    void ShowMessage(const std::string& text, float duration)
+    {
+        ShowMessage(text, duration, engine::Color::white());
+    }
     void ShowMessage(const std::string& text, float duration, engine::Color color);
 
     // The mask: in at once, held, then faded out and hidden. Nothing without a mask.

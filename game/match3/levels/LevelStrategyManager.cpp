@@ -81,7 +81,8 @@ void LevelStrategyManager::AddUserPower(int add)
 
 void LevelStrategyManager::UpdateUserPowerOnLevelSuccess()
 {
-    if (IsDynamicStrategyV2Enable() && Strategy()->user_config) AddUserPower(Strategy()->user_config->power_win_cut);
+    if (IsDynamicStrategyV2Enable() && Strategy()->user_config)
+        AddUserPower(Strategy()->user_config->power_win_cut);
 }
 
 void LevelStrategyManager::UpdateUserPowerOnLevelFail(int mappingLevel, int failTimes)
@@ -95,7 +96,8 @@ void LevelStrategyManager::UpdateUserPowerOnLevelFail(int mappingLevel, int fail
 
 void LevelStrategyManager::UpdateUserPowerOnUseItem()
 {
-    if (const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance(); scene && scene->TestMode) return;
+    if (const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance(); scene && scene->TestMode)
+        return;
     if (IsDynamicStrategyV2Enable() && Strategy()->user_config)
         AddUserPower(Strategy()->user_config->power_user_tools);
 }
@@ -123,7 +125,8 @@ bool LevelStrategyManager::GetLevelMode(int mappingLevel, bool useTestLevelMode)
         if (group == Quindle::SwitchGroup::Exp2) return true;
     }
     if (IsDynamicStrategyV3Enable())
-        if (const LevelStrategyResult* result = StoredResult()) return result->mode && *result->mode == "hard";
+        if (const LevelStrategyResult* result = StoredResult())
+            return result->mode && *result->mode == "hard";
     if (IsDynamicStrategyV2Enable() && UserPower() >= 0 && Strategy()->level_config)
     {
         const DynamicStrategyLevelConfig* entry = Strategy()->FindLevel(mappingLevel);
@@ -205,7 +208,8 @@ void LevelStrategyManager::CalculateResult(int status, int purchaseBooster, int 
     for (const LevelStrategyPredict& p : *data.predict)
     {
         const LevelStrategyAction& a = p.action;
-        if (a.status != status || a.purchase_booster != purchaseBooster || a.remain_limit > leftMoves) continue;
+        if (a.status != status || a.purchase_booster != purchaseBooster || a.remain_limit > leftMoves)
+            continue;
         // On equal margins the later prediction wins; a negative margin never does.
         if (a.remain_limit >= best)
         {
@@ -219,9 +223,10 @@ void LevelStrategyManager::CalculateResult(int status, int purchaseBooster, int 
         proxy->SetLevelStrategyResult(std::nullopt);
         return;
     }
-    engine::Log::Debug(engine::Format("Next level strategy: combo={0}, mode={1}, moves={2}, percent={3}, promote={4}",
-                                      result->combo, result->mode.value_or(""), result->inhibition_moves,
-                                      result->inhibition_percent, result->promote_rate));
+    engine::Log::Debug(
+        engine::Format("Next level strategy: combo={0}, mode={1}, moves={2}, percent={3}, promote={4}",
+                       result->combo, result->mode.value_or(""), result->inhibition_moves,
+                       result->inhibition_percent, result->promote_rate));
     const int lives = result->live_num;
     const int layer = result->layer;
     proxy->SetLevelStrategyResult(std::move(result));

@@ -1,7 +1,8 @@
-// Adapts levels to the player: a power score moved by wins, counted losses, boosters and bought moves, against
-// per-level thresholds (hard mode, moves added or taken, difficulty marks); its third version applies a result
-// chosen from a prediction table to the next levels. Everything lives in the match-3 level model and is saved
-// with it; without an installed strategy every answer is the neutral one and levels play as authored.
+// Adapts levels to the player: a power score moved by wins, counted losses, boosters and bought moves,
+// against per-level thresholds (hard mode, moves added or taken, difficulty marks); its third version applies
+// a result chosen from a prediction table to the next levels. Everything lives in the match-3 level model and
+// is saved with it; without an installed strategy every answer is the neutral one and levels play as
+// authored.
 #pragma once
 
 #include <optional>

@@ -30,10 +30,14 @@ public:
             Settings().Save();
             return;
         }
-        Quindle::DataSavingHelper::Instance()->Save(SaveKey, [] {
-            // A flush of everything writes the store once, after the last of its operations.
-            if (!Quindle::DataSavingHelper::IsFlushingAll()) Settings().Save();
-        });
+        Quindle::DataSavingHelper::Instance()->Save(SaveKey,
+                                                    []
+                                                    {
+                                                        // A flush of everything writes the store once, after
+                                                        // the last of its operations.
+                                                        if (!Quindle::DataSavingHelper::IsFlushingAll())
+                                                            Settings().Save();
+                                                    });
     }
 
     bool HasSetting(const std::string& key) const override { return Settings().HasSetting(key); }

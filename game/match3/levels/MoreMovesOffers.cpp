@@ -28,8 +28,8 @@ const MoreMovesOffers::Goods& MoreMovesOffers::ContinueStayGoodList()
 
 const MoreMovesOffers::Goods& MoreMovesOffers::GoodListExpV5FirstDay()
 {
-    static const Goods list =
-        Rows({{5, 1, 100, false, {}}, {3, 2, 100, false, {}}, {5, 2, 100, false, {}}, {5, 2, 100, false, {}}});
+    static const Goods list = Rows(
+        {{5, 1, 100, false, {}}, {3, 2, 100, false, {}}, {5, 2, 100, false, {}}, {5, 2, 100, false, {}}});
     return list;
 }
 
@@ -67,8 +67,9 @@ std::vector<CandyBoosterType> MoreMovesOffers::DrawBoosters(int count, const std
     return out;
 }
 
-GetMoreStepGoodsModel MoreMovesOffers::PickContinueStay(int group, int moreStepGoodIndex, int moreStepUseDiamondGoodIndex,
-                                                       const std::function<int(int)>& random)
+GetMoreStepGoodsModel MoreMovesOffers::PickContinueStay(int group, int moreStepGoodIndex,
+                                                        int moreStepUseDiamondGoodIndex,
+                                                        const std::function<int(int)>& random)
 {
     const Goods& list = ContinueStayListFor(group);
     const int index = std::clamp(group >= 3 ? moreStepUseDiamondGoodIndex : moreStepGoodIndex, 0,

@@ -35,10 +35,12 @@ public:
     static const Goods& ContinueStayListFor(int group);
     // The continue dialog's offer: by the count of offers bought with diamonds (group 3 and above) or of all
     // offers taken, held at the last row; the boosters drawn afresh.
-    static GetMoreStepGoodsModel PickContinueStay(int group, int moreStepGoodIndex, int moreStepUseDiamondGoodIndex,
-                                                 const std::function<int(int maxExclusive)>& random);
+    static GetMoreStepGoodsModel PickContinueStay(int group, int moreStepGoodIndex,
+                                                  int moreStepUseDiamondGoodIndex,
+                                                  const std::function<int(int maxExclusive)>& random);
     // `count` distinct boosters drawn from the four single-cell ones (never the wand).
-    static std::vector<CandyBoosterType> DrawBoosters(int count, const std::function<int(int maxExclusive)>& random);
+    static std::vector<CandyBoosterType> DrawBoosters(int count,
+                                                      const std::function<int(int maxExclusive)>& random);
 };
 
 } // namespace Pombrel::Game::Common

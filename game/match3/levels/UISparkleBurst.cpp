@@ -21,7 +21,8 @@ void UISparkleBurst::Play()
     while (static_cast<int>(m_pieces.size()) < count)
     {
         Piece piece;
-        piece.image = &B::Picture(GetGameObject(), "Piece", nullptr, B::Centre, {0, 0}, {settings.size, settings.size});
+        piece.image =
+            &B::Picture(GetGameObject(), "Piece", nullptr, B::Centre, {0, 0}, {settings.size, settings.size});
         m_pieces.push_back(piece);
     }
     std::uniform_real_distribution<float> unit(0, 1);
@@ -40,8 +41,9 @@ void UISparkleBurst::Play()
         piece.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
         piece.spin = (unit(m_random) * 2 - 1) * settings.spin;
         image.sprite = sprite;
-        image.color = settings.colors.empty() ? engine::Color::white()
-                                              : settings.colors[static_cast<std::size_t>(i) % settings.colors.size()];
+        image.color = settings.colors.empty()
+                          ? engine::Color::white()
+                          : settings.colors[static_cast<std::size_t>(i) % settings.colors.size()];
         auto& rect = engine::ui::RectOf(&image.GetGameObject());
         rect.SetAnchoredPosition({0, 0});
         const float scale = 0.6f + 0.6f * unit(m_random);

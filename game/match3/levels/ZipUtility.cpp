@@ -66,8 +66,8 @@ bool ZipUtility::Zip(const std::vector<std::string>* paths, const std::string& o
     return true;
 }
 
-bool ZipUtility::ZipDirectory(const std::string& path, const std::string& parentRelPath, engine::ZipWriter& stream,
-                              ZipCallback* callback)
+bool ZipUtility::ZipDirectory(const std::string& path, const std::string& parentRelPath,
+                              engine::ZipWriter& stream, ZipCallback* callback)
 {
     const fs::path folder(path);
     const std::string rel = Join(parentRelPath, folder.filename().string());
@@ -119,8 +119,9 @@ bool ZipUtility::ZipFile(const std::string& file, const std::string& parentRelPa
     return true;
 }
 
-bool ZipUtility::UnzipFile(std::shared_ptr<const std::vector<std::uint8_t>> bytes, const std::string& outputPath,
-                           const std::string& password, std::shared_ptr<UnzipCallback> unzipCallback)
+bool ZipUtility::UnzipFile(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+                           const std::string& outputPath, const std::string& password,
+                           std::shared_ptr<UnzipCallback> unzipCallback)
 {
     if (!bytes || outputPath.empty())
     {
@@ -132,14 +133,16 @@ bool ZipUtility::UnzipFile(std::shared_ptr<const std::vector<std::uint8_t>> byte
     return true;
 }
 
-engine::Routine ZipUtility::UnzipRoutine(std::shared_ptr<const std::vector<std::uint8_t>> bytes, std::string outputPath,
-                                         std::string password, std::shared_ptr<UnzipCallback> callback)
+engine::Routine ZipUtility::UnzipRoutine(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+                                         std::string outputPath, std::string password,
+                                         std::shared_ptr<UnzipCallback> callback)
 {
     const auto started = std::chrono::steady_clock::now();
     const auto finish = [&](bool ok)
     {
         if (callback) callback->OnFinished(ok);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         engine::Log::Info(engine::Format("duration={0}", seconds));
     };
     std::string error;
@@ -159,7 +162,8 @@ engine::Routine ZipUtility::UnzipRoutine(std::shared_ptr<const std::vector<std::
         if (entry.name.empty() || (callback && !callback->OnPreUnzip(entry))) continue;
         if (!engine::ZipReader::IsSafeEntryName(entry.name))
         {
-            engine::Log::Error("[ZipUtility.UnzipFile]: entry '" + entry.name + "' would leave " + outputPath);
+            engine::Log::Error("[ZipUtility.UnzipFile]: entry '" + entry.name + "' would leave " +
+                               outputPath);
             finish(false);
             co_return;
         }

@@ -51,16 +51,17 @@ public:
     // deflated at level 6, encrypted only with a password. False at the first path that fails.
     static bool Zip(const std::vector<std::string>* paths, const std::string& outputPathName,
                     const std::string& password, ZipCallback* zipCallback);
-    static bool ZipDirectory(const std::string& path, const std::string& parentRelPath, engine::ZipWriter& stream,
-                             ZipCallback* callback);
+    static bool ZipDirectory(const std::string& path, const std::string& parentRelPath,
+                             engine::ZipWriter& stream, ZipCallback* callback);
     static bool ZipFile(const std::string& file, const std::string& parentRelPath, engine::ZipWriter& stream,
                         ZipCallback* callback);
 
     // Starts unpacking the archive bytes into `outputPath` on the game's run-long routine host and returns
     // at once (false, with a finished notice of false, for no bytes or no folder). An entry whose name
     // would leave the folder refuses the whole archive before anything is written.
-    static bool UnzipFile(std::shared_ptr<const std::vector<std::uint8_t>> bytes, const std::string& outputPath,
-                          const std::string& password, std::shared_ptr<UnzipCallback> unzipCallback);
+    static bool UnzipFile(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+                          const std::string& outputPath, const std::string& password,
+                          std::shared_ptr<UnzipCallback> unzipCallback);
 
 private:
     static engine::Routine UnzipRoutine(std::shared_ptr<const std::vector<std::uint8_t>> bytes,

@@ -95,11 +95,16 @@ void BoardTemplates::Register()
         engine::Templates::Register(WrappedCandyPath(color), [color](engine::GameObject& root)
                                     { BoardTemplates::AddPiece<WrappedCandy>(root).color = color; });
     }
-    engine::Templates::Register(ColorBombPath, [](engine::GameObject& root) { BoardTemplates::AddPiece<CandyColorBomb>(root); });
-    engine::Templates::Register(FlyCandyPath, [](engine::GameObject& root)
-                                { BoardTemplates::AddPiece<FlyCandy>(root).spriteName = "CandyGame/FlyNew"; });
-    engine::Templates::Register(CoinPath, [](engine::GameObject& root) { BoardTemplates::AddPiece<Coin>(root); });
-    engine::Templates::Register(BlankPath, [](engine::GameObject& root) { BoardTemplates::AddPiece<Blank>(root); });
+    engine::Templates::Register(ColorBombPath, [](engine::GameObject& root)
+                                { BoardTemplates::AddPiece<CandyColorBomb>(root); });
+    engine::Templates::Register(FlyCandyPath,
+                                [](engine::GameObject& root) {
+                                    BoardTemplates::AddPiece<FlyCandy>(root).spriteName = "CandyGame/FlyNew";
+                                });
+    engine::Templates::Register(CoinPath,
+                                [](engine::GameObject& root) { BoardTemplates::AddPiece<Coin>(root); });
+    engine::Templates::Register(BlankPath,
+                                [](engine::GameObject& root) { BoardTemplates::AddPiece<Blank>(root); });
     // Every blocker kind that draws pieces of its own.
     BlockerRegistry::Instance().ForEach(
         [](const BlockerKind& kind)

@@ -37,8 +37,8 @@ engine::Vector3 CellPosition(const CandyGameScene& scene, int x, int y)
     return {p.x, p.y, 0};
 }
 
-engine::Routine Sequence(engine::Ref<CandyGameScene> sceneRef, unsigned serial, int x, int y, bool floorEffect,
-                         bool isTwoExplode, engine::Ref<Tile> wtile)
+engine::Routine Sequence(engine::Ref<CandyGameScene> sceneRef, unsigned serial, int x, int y,
+                         bool floorEffect, bool isTwoExplode, engine::Ref<Tile> wtile)
 {
     CandyGameScene& scene = *sceneRef;
     if (isTwoExplode)
@@ -56,7 +56,8 @@ engine::Routine Sequence(engine::Ref<CandyGameScene> sceneRef, unsigned serial, 
         co_await engine::WaitForSeconds(BombBoosterExtension::DoubleChargeSeconds);
         if (!sceneRef || sceneRef->BoardSerial() != serial) co_return;
     }
-    scene.ShowEffect(isTwoExplode ? Scenes::BoardEffect::DoubleWrappedBlast : Scenes::BoardEffect::WrappedBlast,
+    scene.ShowEffect(isTwoExplode ? Scenes::BoardEffect::DoubleWrappedBlast
+                                  : Scenes::BoardEffect::WrappedBlast,
                      CellPosition(scene, x, y));
     std::vector<engine::Vector2Int> done;
     for (int dx = -1; dx <= 1; ++dx)
@@ -100,8 +101,8 @@ std::vector<engine::Vector2Int> BombBoosterExtension::Area(int x, int y, int rea
     return cells;
 }
 
-void BombBoosterExtension::Explode(int x, int y, CandyGameScene& scene, bool floorEffect, bool explodeMultiTimes,
-                                   bool isTwoExplode, Tile* wtile)
+void BombBoosterExtension::Explode(int x, int y, CandyGameScene& scene, bool floorEffect,
+                                   bool explodeMultiTimes, bool isTwoExplode, Tile* wtile)
 {
     if (!scene.CheckBoardX(x) || !scene.CheckBoardY(y)) return;
     if (Tile* centre = scene.GetTile(x, y); centre && centre->Kind() == TileKind::WrappedCandy)

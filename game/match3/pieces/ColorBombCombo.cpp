@@ -107,7 +107,8 @@ void ColorBombCombo::DelayExplode(CandyGameScene& scene)
     scene.SetFlag(RunningFlag(), false);
 }
 
-engine::Routine ColorBombCombo::FlyEffect(std::shared_ptr<ColorBombCombo> self, engine::Ref<CandyGameScene> sceneRef)
+engine::Routine ColorBombCombo::FlyEffect(std::shared_ptr<ColorBombCombo> self,
+                                          engine::Ref<CandyGameScene> sceneRef)
 {
     const unsigned serial = sceneRef ? sceneRef->BoardSerial() : 0;
     const engine::Vector3 from = self->colorBombPos;
@@ -145,7 +146,8 @@ engine::Vector3 ColorBombCombo::CalculateCubicBezierPoint(float t, engine::Vecto
     return p0 * (u * u) + p1 * (2 * u * t) + p2 * (t * t);
 }
 
-std::vector<engine::Vector3> ColorBombCombo::GetBeizerList(engine::Vector3 startPoint, engine::Vector3 controlPoint,
+std::vector<engine::Vector3> ColorBombCombo::GetBeizerList(engine::Vector3 startPoint,
+                                                           engine::Vector3 controlPoint,
                                                            engine::Vector3 endPoint, int segmentNum)
 {
     std::vector<engine::Vector3> points{startPoint};

@@ -33,15 +33,17 @@ public:
     // first element always ends up last.
     // A shuffled copy, every order equally likely, drawn from `random` (the board's random numbers, so a
     // seeded level replays the same).
-    template <typename T, typename Random> static std::vector<T> ListRandom(const std::vector<T>& list, Random& random);
+    template <typename T, typename Random>
+    static std::vector<T> ListRandom(const std::vector<T>& list, Random& random);
 
     // The bulge of a flight from `startPos` to `endPos`: the midpoint moved `offset` across the line, on
     // the upper side whichever end is the start (a vertical line gets no bulge).
     static engine::Vector3 CalcControlPos(engine::Vector3 startPos, engine::Vector3 endPos, float offset);
     // The quadratic curve through a control point, as `segmentNum` + 1 points from the start to the end
     // (the start alone for no segments).
-    static std::vector<engine::Vector3> GetBeizerList(engine::Vector3 startPoint, engine::Vector3 controlPoint,
-                                                      engine::Vector3 endPoint, int segmentNum);
+    static std::vector<engine::Vector3> GetBeizerList(engine::Vector3 startPoint,
+                                                      engine::Vector3 controlPoint, engine::Vector3 endPoint,
+                                                      int segmentNum);
     static engine::Vector3 CalculateCubicBezierPoint(float t, engine::Vector3 p0, engine::Vector3 p1,
                                                      engine::Vector3 p2);
 
@@ -57,7 +59,8 @@ protected:
 
     // Strikes each target candy once with lightning, in a random order; two runs share the targets
     // through their marks.
-    static engine::Routine FlyEffect(std::shared_ptr<ColorBombCombo> self, engine::Ref<Scenes::CandyGameScene> scene);
+    static engine::Routine FlyEffect(std::shared_ptr<ColorBombCombo> self,
+                                     engine::Ref<Scenes::CandyGameScene> scene);
 
 private:
     static engine::Routine ResolveInternal(std::shared_ptr<ColorBombCombo> self,

@@ -41,7 +41,8 @@ void ColorBombWithSpecialCombo::UpdateColor(CandyGameScene& scene)
 void ColorBombWithSpecialCombo::DelayExplode(CandyGameScene& scene)
 {
     auto self = std::static_pointer_cast<ColorBombWithSpecialCombo>(shared_from_this());
-    Quindle::CoroutineHelper::Instance()->StartRoutine(ResolveAsync(self, engine::Ref<CandyGameScene>(&scene)));
+    Quindle::CoroutineHelper::Instance()->StartRoutine(
+        ResolveAsync(self, engine::Ref<CandyGameScene>(&scene)));
 }
 
 engine::Routine ColorBombWithSpecialCombo::ResolveAsync(std::shared_ptr<ColorBombWithSpecialCombo> self,
@@ -94,7 +95,8 @@ Tile* ColorBombWithStripedCandyCombo::CreateReplacement(CandyGameScene& scene, i
                                          : scene.CreateHorizontalStripedTile(x, y, color, false, false);
 }
 
-engine::Routine ColorBombWithStripedCandyCombo::Blast(CandyGameScene& scene, std::vector<engine::Ref<Tile>> explode)
+engine::Routine ColorBombWithStripedCandyCombo::Blast(CandyGameScene& scene,
+                                                      std::vector<engine::Ref<Tile>> explode)
 {
     ExplodeAll(scene, std::move(explode), floorEffect);
     co_return;
@@ -112,7 +114,8 @@ Tile* ColorBombWithWrappedCandyCombo::CreateReplacement(CandyGameScene& scene, i
     return scene.CreateWrappedTile(x, y, color, false, false);
 }
 
-engine::Routine ColorBombWithWrappedCandyCombo::Blast(CandyGameScene& scene, std::vector<engine::Ref<Tile>> explode)
+engine::Routine ColorBombWithWrappedCandyCombo::Blast(CandyGameScene& scene,
+                                                      std::vector<engine::Ref<Tile>> explode)
 {
     ExplodeAll(scene, std::move(explode), floorEffect);
     engine::Ref<CandyGameScene> sceneRef(&scene);
@@ -133,7 +136,8 @@ Tile* ColorBombWithFlyCandyCombo::CreateReplacement(CandyGameScene& scene, int x
     return scene.CreateFlyTile(x, y, false, false);
 }
 
-engine::Routine ColorBombWithFlyCandyCombo::Blast(CandyGameScene& scene, std::vector<engine::Ref<Tile>> explode)
+engine::Routine ColorBombWithFlyCandyCombo::Blast(CandyGameScene& scene,
+                                                  std::vector<engine::Ref<Tile>> explode)
 {
     // Gravity waits on the combo's flag, so every piece is still on the cell it was given.
     std::vector<engine::Vector2Int> cells;

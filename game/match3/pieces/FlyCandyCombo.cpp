@@ -67,7 +67,9 @@ bool FloorAt(const CandyGameScene& scene, engine::Vector2Int cell)
 FlyMovement::FindBestPos LoneChooser(CandyGameScene& scene)
 {
     engine::Ref<CandyGameScene> ref(&scene);
-    return [ref]() -> engine::Vector2Int { return ref ? ref->flights.FindBestFlyingDst() : engine::Vector2Int{-1, -1}; };
+    return [ref]() -> engine::Vector2Int {
+        return ref ? ref->flights.FindBestFlyingDst() : engine::Vector2Int{-1, -1};
+    };
 }
 
 // One flyer of a lone fly candy: one cell on landing, then the fall (for the last flyer in the air
@@ -77,20 +79,21 @@ bool SendLone(CandyGameScene& scene, engine::Vector3 from, bool floorEffect, boo
     const engine::Vector2Int dst = scene.flights.FindBestFlyingDst();
     if (dst.x < 0 || dst.y < 0) return false;
     engine::Ref<CandyGameScene> sceneRef(&scene);
-    scene.flights.Send(from, dst, MovementType::SingleFly, LoneChooser(scene),
-                       [sceneRef, floorEffect, lastOnly, landSound](engine::Vector2Int cell, engine::Vector3 at)
-                       {
-                           if (!sceneRef) return;
-                           if (landSound) Scenes::ThreeMatchSoundManager::PlaySound("feijizhuang");
-                           ExplosionData data;
-                           data.id = sceneRef->explosions.NewExplosionId();
-                           data.SetTilePos(cell);
-                           data.explosionType = ExplosionType::Bomb;
-                           data.floorAffect = floorEffect;
-                           sceneRef->ExplodeTiles(data);
-                           sceneRef->ShowEffect(Scenes::BoardEffect::FlyLanding, at);
-                           if (!lastOnly || !sceneRef->GetFlag(Scenes::Flag::FlyCandyFlying)) sceneRef->ApplyGravity();
-                       });
+    scene.flights.Send(
+        from, dst, MovementType::SingleFly, LoneChooser(scene),
+        [sceneRef, floorEffect, lastOnly, landSound](engine::Vector2Int cell, engine::Vector3 at)
+        {
+            if (!sceneRef) return;
+            if (landSound) Scenes::ThreeMatchSoundManager::PlaySound("feijizhuang");
+            ExplosionData data;
+            data.id = sceneRef->explosions.NewExplosionId();
+            data.SetTilePos(cell);
+            data.explosionType = ExplosionType::Bomb;
+            data.floorAffect = floorEffect;
+            sceneRef->ExplodeTiles(data);
+            sceneRef->ShowEffect(Scenes::BoardEffect::FlyLanding, at);
+            if (!lastOnly || !sceneRef->GetFlag(Scenes::Flag::FlyCandyFlying)) sceneRef->ApplyGravity();
+        });
     return true;
 }
 } // namespace
@@ -179,7 +182,9 @@ void FlyCandyWithStripedCandyCombo::Resolve(CandyGameScene& scene, std::vector<e
     engine::Ref<CandyGameScene> sceneRef(&scene);
     scene.flights.Send(
         c.from, dst, MovementType::WithHorizontalStriped,
-        [sceneRef, choose]() -> engine::Vector2Int { return sceneRef ? choose(*sceneRef) : engine::Vector2Int{-1, -1}; },
+        [sceneRef, choose]() -> engine::Vector2Int {
+            return sceneRef ? choose(*sceneRef) : engine::Vector2Int{-1, -1};
+        },
         [sceneRef, vertical, floor = c.floorEffect, dst](engine::Vector2Int cell, engine::Vector3 at)
         {
             if (!sceneRef) return;
@@ -211,8 +216,10 @@ void FlyCandyWithWrappedCandyCombo::Resolve(CandyGameScene& scene, std::vector<e
     const bool floor = c.floorEffect;
     scene.flights.Send(
         c.from, dst, MovementType::WithWrapped,
-        [sceneRef, floor]() -> engine::Vector2Int
-        { return sceneRef ? sceneRef->flights.FindBestFlyingDstForWrapped(floor) : engine::Vector2Int{-1, -1}; },
+        [sceneRef, floor]() -> engine::Vector2Int {
+            return sceneRef ? sceneRef->flights.FindBestFlyingDstForWrapped(floor)
+                            : engine::Vector2Int{-1, -1};
+        },
         [sceneRef, floor, dst](engine::Vector2Int cell, engine::Vector3 /*at*/)
         {
             if (!sceneRef) return;

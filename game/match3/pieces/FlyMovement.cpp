@@ -17,8 +17,9 @@ std::vector<engine::Vector3> FlyMovement::FlightPath(engine::Vector3 start, engi
     const engine::Vector3 perp =
         d.y == 0 ? engine::Vector3{0, 1, 0} : engine::Vector3{1, -d.x / d.y, 0}.Normalized();
     const engine::Vector3 apex = start + d * 0.5f + perp * OffsetSize;
-    return {apex, start + engine::Vector3{ControlPointSize, ControlPointSize, 0}, apex - dir,
-            target, apex + dir, target + perp};
+    return {apex,       start + engine::Vector3{ControlPointSize, ControlPointSize, 0},
+            apex - dir, target,
+            apex + dir, target + perp};
 }
 
 void FlyMovement::UpdateUIByMovementType(MovementType type)
@@ -59,7 +60,8 @@ void FlyMovement::FlyTo(CandyGameScene& scene, engine::Vector2Int dst, EndAction
             {
                 if (ref) ref->OnExplosion(args);
             });
-        Quindle::EventManager::Instance().AddEventListener(Quindle::Constant::Event::ExplosionSingleTile, m_listener);
+        Quindle::EventManager::Instance().AddEventListener(Quindle::Constant::Event::ExplosionSingleTile,
+                                                           m_listener);
         m_subscribed = true;
     }
     Launch(dst);
@@ -105,7 +107,8 @@ void FlyMovement::LateUpdate()
     // than the floor still wants the hit.
     const Common::CandyLevelTile* cell = scene->GetCandyLevelTile(dstPos.x, dstPos.y);
     if (scene->GetTileIndex(dstPos.x, dstPos.y) < 0 || !cell) return;
-    if (cell->elementType != Common::ElementType::None && cell->elementType != Common::ElementType::Floor) return;
+    if (cell->elementType != Common::ElementType::None && cell->elementType != Common::ElementType::Floor)
+        return;
     if (cell->coverType != Common::CoverType::None || scene->GetTile(dstPos.x, dstPos.y)) return;
     const engine::Vector2Int next = m_findBestPos();
     if (next.x < 0 || next.y < 0) return;
@@ -116,7 +119,8 @@ void FlyMovement::LateUpdate()
 void FlyMovement::Unsubscribe()
 {
     if (!m_subscribed) return;
-    Quindle::EventManager::Instance().RemoveEventListener(Quindle::Constant::Event::ExplosionSingleTile, m_listener);
+    Quindle::EventManager::Instance().RemoveEventListener(Quindle::Constant::Event::ExplosionSingleTile,
+                                                          m_listener);
     m_subscribed = false;
 }
 

@@ -33,8 +33,8 @@ RocketBooster::Timing RocketBooster::LineTiming(float span, float offset, float 
 
 namespace
 {
-engine::Routine Line(engine::Ref<CandyGameScene> sceneRef, unsigned serial, std::vector<engine::Vector2Int> cells,
-                     RocketBooster::Timing timing)
+engine::Routine Line(engine::Ref<CandyGameScene> sceneRef, unsigned serial,
+                     std::vector<engine::Vector2Int> cells, RocketBooster::Timing timing)
 {
     Scenes::ThreeMatchSoundManager::PlaySound("LineVerticalHorizontal");
     bool floor = false;
@@ -78,9 +78,9 @@ bool RocketBooster::Resolve(CandyGameScene& scene, Tile& tile)
     // The rocket starts just off the screen's edge and leaves by the other.
     const engine::Camera* camera = scene.mainCamera ? scene.mainCamera.Get() : engine::Camera::Main();
     const float halfHeight = camera ? camera->orthographicSize : 11.0f;
-    const float aspect = engine::Screen::Height() > 0
-                             ? static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height())
-                             : 0.5625f;
+    const float aspect = engine::Screen::Height() > 0 ? static_cast<float>(engine::Screen::Width()) /
+                                                            static_cast<float>(engine::Screen::Height())
+                                                      : 0.5625f;
     const engine::Vector2 p0 = board.CellWorldPosition(0, 0);
     const engine::Vector2 pl = board.CellWorldPosition(width - 1, height - 1);
     const float span = m_vertical ? std::fabs(pl.y - p0.y) : std::fabs(pl.x - p0.x);
@@ -104,7 +104,8 @@ bool RocketBooster::Resolve(CandyGameScene& scene, Tile& tile)
     }
     const Timing timing = LineTiming(span, offset, travel, m_vertical ? height : width);
     scene.AddFlagCount(Flag::StripedBombExplode);
-    scene.StartRoutine(Line(engine::Ref<CandyGameScene>(&scene), scene.BoardSerial(), std::move(cells), timing));
+    scene.StartRoutine(
+        Line(engine::Ref<CandyGameScene>(&scene), scene.BoardSerial(), std::move(cells), timing));
     return true;
 }
 

@@ -76,7 +76,8 @@ void Tile::OnDisable()
 {
     alphaTweener.Kill();
     engine::SpriteRenderer* body = mainRenderer.Get();
-    if (body && body->sharedMaterial && body->sharedMaterial->HasProperty(engine::Renderer2D::AllAlphaProperty))
+    if (body && body->sharedMaterial &&
+        body->sharedMaterial->HasProperty(engine::Renderer2D::AllAlphaProperty))
         body->GetMaterial().SetFloat(engine::Renderer2D::AllAlphaProperty, 1);
 }
 
@@ -101,8 +102,10 @@ void Tile::Fade(float from, float to, std::function<void()> callback)
     alphaTweener.Kill();
     body->GetMaterial().SetFloat(engine::Renderer2D::AllAlphaProperty, from);
     engine::Ref<engine::SpriteRenderer> bodyRef = body;
-    const auto setAlpha = [bodyRef](float a) {
-        if (engine::SpriteRenderer* r = bodyRef.Get()) r->GetMaterial().SetFloat(engine::Renderer2D::AllAlphaProperty, a);
+    const auto setAlpha = [bodyRef](float a)
+    {
+        if (engine::SpriteRenderer* r = bodyRef.Get())
+            r->GetMaterial().SetFloat(engine::Renderer2D::AllAlphaProperty, a);
     };
     alphaTweener = engine::Tweens::Float(from, to, tweenDuration, setAlpha)
                        .SetTarget(*this)

@@ -93,7 +93,8 @@ void TilePool::CreateBoardPools()
                 perfumeClosetPool = pool;
         });
     curtainPool = MakePool(Curtain::TemplatePath, 2);
-    droppableBlocks[static_cast<int>(DroppableBlockType::Coin)] = MakePool(BoardTemplates::CoinPath, specialPoolSize);
+    droppableBlocks[static_cast<int>(DroppableBlockType::Coin)] =
+        MakePool(BoardTemplates::CoinPath, specialPoolSize);
     collectables[static_cast<int>(CollectableType::Gold)] =
         MakePool(BoardTemplates::CollectablePath(CollectableType::Gold), specialPoolSize);
 }

@@ -56,7 +56,10 @@ public:
         return At(droppableBlocks, static_cast<int>(type));
     }
     // The owners of multi-cell blockers, by the class of their level record.
-    Core::ObjectPool* GetOwnerPool(MultiTileClass record) const { return At(owners, static_cast<int>(record)); }
+    Core::ObjectPool* GetOwnerPool(MultiTileClass record) const
+    {
+        return At(owners, static_cast<int>(record));
+    }
     Core::ObjectPool* GetCurtainPool() const { return curtainPool.Get(); }
 
     Pool colorBombPool;

@@ -22,7 +22,8 @@ namespace
 void RaiseSprites(Tile* bomb, int by)
 {
     if (!bomb) return;
-    for (engine::SpriteRenderer* r : bomb->GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
+    for (engine::SpriteRenderer* r :
+         bomb->GetGameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
         r->sortingOrder += by;
 }
 
@@ -39,7 +40,8 @@ std::vector<engine::Vector2Int> TwoColorBombCombo::WaveCells(int cx, int cy, int
     for (int x = cx - wave; x < cx + wave; ++x)
         for (int y = cy - wave; y < cy + wave; ++y)
         {
-            const bool seen = inner > 0 && x >= cx - inner && x < cx + inner && y >= cy - inner && y < cy + inner;
+            const bool seen =
+                inner > 0 && x >= cx - inner && x < cx + inner && y >= cy - inner && y < cy + inner;
             if (!seen) cells.push_back({x, y});
         }
     return cells;
@@ -143,7 +145,8 @@ engine::Routine TwoColorBombCombo::ExplodeBoom(engine::Ref<CandyGameScene> scene
         CandyGameScene& scene = *sceneRef;
         ExplosionData data;
         data.id = scene.explosions.NewExplosionId();
-        data.tilesPos = std::make_shared<std::vector<engine::Vector2Int>>(WaveCells(centre.x, centre.y, wave));
+        data.tilesPos =
+            std::make_shared<std::vector<engine::Vector2Int>>(WaveCells(centre.x, centre.y, wave));
         data.explosionType = ExplosionType::Color;
         data.floorAffect = floorEffect;
         if (!data.tilesPos->empty())

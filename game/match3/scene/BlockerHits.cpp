@@ -85,8 +85,8 @@ void BlockerHits::DestroyNeighbourDroppableBlocks(Tile& tile)
     }
 }
 
-void BlockerHits::DestroySpecialBlocksInternal(Tile* tile, ExplosionType explosionType, bool isNeighbourEffect,
-                                               Tile* ruinNeighbourTile)
+void BlockerHits::DestroySpecialBlocksInternal(Tile* tile, ExplosionType explosionType,
+                                               bool isNeighbourEffect, Tile* ruinNeighbourTile)
 {
     SpecialBlock* block = tile ? tile->AsSpecialBlock() : nullptr;
     if (!block || !block->destructable || m_scene.board.IsTileCoverCurtain(block->x, block->y)) return;
@@ -95,8 +95,8 @@ void BlockerHits::DestroySpecialBlocksInternal(Tile* tile, ExplosionType explosi
     AnnounceExplodedCell(x, y);
 }
 
-void BlockerHits::DestroyMovableBlocksInternal(Tile* tile, ExplosionType explosionType, bool isNeighbourEffect,
-                                               Tile* ruinNeighbourTile)
+void BlockerHits::DestroyMovableBlocksInternal(Tile* tile, ExplosionType explosionType,
+                                               bool isNeighbourEffect, Tile* ruinNeighbourTile)
 {
     MovableBlock* block = tile ? tile->AsMovableBlock() : nullptr;
     if (!block || !block->destructable) return;

@@ -94,12 +94,14 @@ bool BoardInhabitants::MoveMonsters()
             const int n = board.GetTileIndex(x + dx, y + dy);
             if (n < 0 || !board.AreOpenNeighbours(x, y, x + dx, y + dy)) continue;
             const CandyLevelTile* next = board.level->Cell(n);
-            if (!next || next->coverType != CoverType::None || next->topCoverType != TopCoverType::None) continue;
+            if (!next || next->coverType != CoverType::None || next->topCoverType != TopCoverType::None)
+                continue;
             const Tile* piece = board.GetTileAt(n);
             if (piece && (piece->AsCandy() || piece->Kind() == TileKind::ColorBomb)) candidates.push_back(n);
         }
         if (candidates.empty()) continue;
-        const int n = candidates[static_cast<std::size_t>(m_scene.random.Range(0, static_cast<int>(candidates.size())))];
+        const int n = candidates[static_cast<std::size_t>(
+            m_scene.random.Range(0, static_cast<int>(candidates.size())))];
         board.level->Cell(i)->coverType = CoverType::None;
         board.level->Cell(n)->coverType = CoverType::Monster;
         board.layers.Set(CellLayer::Cover, static_cast<std::size_t>(i), nullptr);

@@ -12,11 +12,11 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/BombBoosterExtension.h"
-#include "game/match3/pieces/FlyCandyCombo.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/Combo.h"
 #include "game/match3/pieces/ExplosionData.h"
+#include "game/match3/pieces/FlyCandyCombo.h"
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/pieces/StripedCandyExtension.h"
 #include "game/match3/scene/CandyGameScene.h"
@@ -73,8 +73,8 @@ Tile* BoardInput::GetRaycastTile(engine::Vector2 screenPoint) const
     const float centerY = board.boardCenter ? board.boardCenter->GetPosition().y : 0.0f;
     const int x = static_cast<int>(
         std::lround((world.x + pitchX * static_cast<float>(board.level->width - 1) / 2.0f) / pitchX));
-    const int y = static_cast<int>(
-        std::lround((centerY + pitchY * static_cast<float>(board.level->height - 1) / 2.0f - world.y) / pitchY));
+    const int y = static_cast<int>(std::lround(
+        (centerY + pitchY * static_cast<float>(board.level->height - 1) / 2.0f - world.y) / pitchY));
     if (!board.CheckBoardX(x) || !board.CheckBoardY(y)) return nullptr;
     const std::size_t index = static_cast<std::size_t>(x + board.level->width * y);
     Tile* best = nullptr;
@@ -208,8 +208,8 @@ void BoardInput::HandleInputSwap(Tile* hitTile, bool isDrag)
         board.SetTile(selected, hx, hy);
         std::vector<engine::Ref<Tile>> found;
         SwapPriority unused = SwapPriority::NormalSwap;
-        const bool valid =
-            m_scene.matches.HasMatch(hx, hy, found, unused) || m_scene.matches.HasMatch(sx, sy, found, unused);
+        const bool valid = m_scene.matches.HasMatch(hx, hy, found, unused) ||
+                           m_scene.matches.HasMatch(sx, sy, found, unused);
         if (!valid)
         {
             board.SetTile(selected, sx, sy);
@@ -263,7 +263,7 @@ void BoardInput::MoveSelectionFx(engine::Vector3 towards)
 }
 
 void BoardInput::FinishSwap(engine::Tween& move, engine::Vector3 towards, Tile* selected,
-                                std::shared_ptr<Combo> combo)
+                            std::shared_ptr<Combo> combo)
 {
     MoveSelectionFx(towards);
     engine::Ref<Tile> selectedRef(selected);
@@ -294,8 +294,8 @@ void BoardInput::FinishSwap(engine::Tween& move, engine::Vector3 towards, Tile* 
     m_scene.guide.OnMoveMade();
 }
 
-void BoardInput::InvalidSwap(Tile* moving, engine::Vector3 movingHome, engine::Vector3 towards,
-                                 Tile* other, engine::Vector3 otherHome)
+void BoardInput::InvalidSwap(Tile* moving, engine::Vector3 movingHome, engine::Vector3 towards, Tile* other,
+                             engine::Vector3 otherHome)
 {
     SetSortingOrder(moving, 11);
     m_scene.SetFlag(Flag::SwapTile, true);
@@ -355,7 +355,8 @@ void BoardInput::HandleBlankInputSwapInner(Blank* blank, int blankIdx, bool /*is
     {
         std::vector<engine::Ref<Tile>> found;
         SwapPriority unused = SwapPriority::NormalSwap;
-        if (!m_scene.matches.HasMatch(bx, by, found, unused) && !m_scene.matches.HasMatch(sx, sy, found, unused))
+        if (!m_scene.matches.HasMatch(bx, by, found, unused) &&
+            !m_scene.matches.HasMatch(sx, sy, found, unused))
         {
             board.SetTile(nullptr, bx, by);
             board.SetTile(selected, sx, sy);
@@ -398,8 +399,8 @@ void BoardInput::HandleInputClick()
             StripedCandyExtension::ExplodeRow(selected->x, selected->y, m_scene, false, false);
         break;
     case TileKind::WrappedCandy:
-        BombBoosterExtension::Explode(selected->x, selected->y, m_scene, m_scene.HasFloor(selected), false, false,
-                                      nullptr);
+        BombBoosterExtension::Explode(selected->x, selected->y, m_scene, m_scene.HasFloor(selected), false,
+                                      false, nullptr);
         break;
     case TileKind::FlyCandy:
     {

@@ -137,7 +137,8 @@ Tile* BoardProps::CreateProp(CandyBoosterType type, int x, int y)
     return made;
 }
 
-engine::Routine BoardProps::PlaceRoutine(std::vector<engine::Ref<Tile>> targets, std::vector<CandyBoosterType> boosters,
+engine::Routine BoardProps::PlaceRoutine(std::vector<engine::Ref<Tile>> targets,
+                                         std::vector<CandyBoosterType> boosters,
                                          std::function<void()> completion)
 {
     CandyGameScene& scene = m_scene;

@@ -41,7 +41,8 @@ public:
     // Distinct candies drawn from `candies`, one per booster that fits.
     std::vector<Common::Candy*> AddThreeExtraProp(std::vector<Common::Candy*> candies, std::size_t boosters);
     // Drops each booster onto its candy, 0.9 s apart; `completion` runs after the last.
-    void PlayAddExtraBoardProp(std::vector<Common::Candy*> targets, std::vector<Common::CandyBoosterType> boosters,
+    void PlayAddExtraBoardProp(std::vector<Common::Candy*> targets,
+                               std::vector<Common::CandyBoosterType> boosters,
                                std::function<void()> completion = {});
     // The special a board booster becomes on the board: a blue striped or wrapped candy, or a colour bomb.
     Common::Tile* CreateProp(Common::CandyBoosterType type, int x, int y);
@@ -53,7 +54,8 @@ public:
 private:
     engine::Routine DelayCheckExtraPropAfterMatchFinish(float delaySec);
     engine::Routine PlaceRoutine(std::vector<engine::Ref<Common::Tile>> targets,
-                                 std::vector<Common::CandyBoosterType> boosters, std::function<void()> completion);
+                                 std::vector<Common::CandyBoosterType> boosters,
+                                 std::function<void()> completion);
 
     CandyGameScene& m_scene;
     engine::RoutineHandle m_check;

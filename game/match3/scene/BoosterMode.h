@@ -23,9 +23,9 @@ public:
     // What a tap in booster mode came to.
     enum class TapResult
     {
-        Ignored,  // nothing happened; booster mode stays on
-        Refused,  // booster mode was left without effect
-        Used,     // the booster went off
+        Ignored, // nothing happened; booster mode stays on
+        Refused, // booster mode was left without effect
+        Used,    // the booster went off
     };
 
     explicit BoosterMode(CandyGameScene& scene) : m_scene(scene) {}

@@ -47,8 +47,8 @@ CandyBlockerEffects::Look CandyBlockerEffects::LookOf(std::string_view e)
         if (Starts(e, "Perfume") || Starts(e, "ColorBoxFinal")) look.sprite = Shard;
         return look;
     }
-    if (Starts(e, "Snow") || e == "MovableSnow" || Starts(e, "Cloud") || e == "Cotton" || e == "SpreadCotton" ||
-        e == "cottonSpread" || e == "BushBubble" || e == "Cushion2")
+    if (Starts(e, "Snow") || e == "MovableSnow" || Starts(e, "Cloud") || e == "Cotton" ||
+        e == "SpreadCotton" || e == "cottonSpread" || e == "BushBubble" || e == "Cushion2")
         return {Puff, engine::Color::white(), 0.5f, 1.7f, 0.5f, 0};
     if (Starts(e, "Lawn") || Starts(e, "Bush") || e == "Garland" || e == "GarlandHead")
         return {Leaf, engine::Color::white(), 0.5f, 1.6f, 0.5f, 60};

@@ -58,7 +58,8 @@ float CandyBoardEffects::Pitch() const
     return scene ? scene->board.tileW + scene->board.horizontalSpacing : 1.28f;
 }
 
-engine::SpriteRenderer& CandyBoardEffects::Take(const char* sprite, engine::Vector3 at, float scale, int order)
+engine::SpriteRenderer& CandyBoardEffects::Take(const char* sprite, engine::Vector3 at, float scale,
+                                                int order)
 {
     engine::SpriteRenderer* r = nullptr;
     for (const auto& ref : m_sprites)
@@ -142,7 +143,8 @@ void CandyBoardEffects::Sparkles(engine::Vector3 at, int count, float speed, eng
     for (int i = 0; i < count; ++i)
     {
         const float angle = 6.2831853f * (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-        const engine::Vector3 to{at.x + std::cos(angle) * speed * pitch, at.y + std::sin(angle) * speed * pitch, 0};
+        const engine::Vector3 to{at.x + std::cos(angle) * speed * pitch,
+                                 at.y + std::sin(angle) * speed * pitch, 0};
         engine::SpriteRenderer& star = Take(Star, at, 0.35f, 12);
         star.color = tint;
         engine::Ref<engine::SpriteRenderer> ref(&star);
@@ -265,7 +267,8 @@ void CandyBoardEffects::Show(BoardEffect effect, engine::Vector3 at, engine::Vec
     }
     case BoardEffect::MagicWand:
     {
-        engine::SpriteRenderer& wand = Take(Wand, {at.x + 0.9f * cell, at.y + 1.4f * cell, 0}, 1.3f * cell, 30);
+        engine::SpriteRenderer& wand =
+            Take(Wand, {at.x + 0.9f * cell, at.y + 1.4f * cell, 0}, 1.3f * cell, 30);
         wand.GetTransform().SetLocalEulerAngles({0, 0, -30});
         engine::DORotate(wand.GetTransform(), {0, 0, 25}, 0.7f).SetEase(engine::Ease::InOutBack);
         engine::DOMove(wand.GetTransform(), {at.x + 0.4f * cell, at.y + 0.7f * cell, 0}, 0.7f);

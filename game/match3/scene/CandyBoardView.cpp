@@ -152,7 +152,8 @@ void CandyBoardView::FitCamera()
     const float h = static_cast<float>(std::max(1, engine::Screen::Height()));
     const float pitch = scene->board.tileW + scene->board.horizontalSpacing;
     const LevelScreenLayout layout = LevelScreenLayout::For({w, h});
-    camera->orthographicSize = FitSize(scene->board.level->width, scene->board.level->height, pitch, w / h, layout);
+    camera->orthographicSize =
+        FitSize(scene->board.level->width, scene->board.level->height, pitch, w / h, layout);
     if (!m_centre) m_centre = &engine::GameObject::Create("BoardCenter", &GetTransform())->GetTransform();
     m_centre->SetPosition({0, BoardCentreY(camera->orthographicSize, layout), 0});
     scene->board.boardCenter = m_centre;
@@ -332,7 +333,8 @@ void CandyBoardView::Hint(bool shown)
     HintSide side;
     engine::Vector3 offset;
     float degrees = 0;
-    if (!moving || !partner || !SuggestedMatchLine::SideOf(partner->x - moving->x, partner->y - moving->y, side) ||
+    if (!moving || !partner ||
+        !SuggestedMatchLine::SideOf(partner->x - moving->x, partner->y - moving->y, side) ||
         !SuggestedMatchLine::Place(side, offset, degrees))
         return;
     if (!m_hintLine)

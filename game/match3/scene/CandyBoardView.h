@@ -36,7 +36,8 @@ public:
     void Attach(CandyGameScene& scene, engine::Camera& camera);
 
     // The orthographic size that shows the whole board clear of the level screen's bars or columns.
-    static float FitSize(int boardWidth, int boardHeight, float pitch, float aspect, const LevelScreenLayout& layout);
+    static float FitSize(int boardWidth, int boardHeight, float pitch, float aspect,
+                         const LevelScreenLayout& layout);
 
     // Where the board's centre goes for a camera of that size: midway between the bars.
     static float BoardCentreY(float size, const LevelScreenLayout& layout);

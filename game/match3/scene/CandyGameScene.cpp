@@ -72,7 +72,8 @@ void CandyGameScene::DelayAction(float duration, std::function<void()> action)
     Quindle::CoroutineHelper::Instance()->DoActionDelay(duration,
                                                         [self, serial, action = std::move(action)]
                                                         {
-                                                            if (self && self->BoardSerial() == serial) action();
+                                                            if (self && self->BoardSerial() == serial)
+                                                                action();
                                                         });
 }
 
@@ -501,7 +502,8 @@ void CandyGameScene::PlayAddStepsAndBoosterAnimation(std::vector<CandyBoosterTyp
         listeners.onAddStepsAndBoosters(boosterTypes, steps, showMask, std::move(completion));
         return;
     }
-    for (const CandyBoosterType type : boosterTypes) BoosterInventory::AddBooster(type, 1, "more_step", true);
+    for (const CandyBoosterType type : boosterTypes)
+        BoosterInventory::AddBooster(type, 1, "more_step", true);
     if (completion) completion();
 }
 

@@ -23,11 +23,11 @@
 #include "game/match3/levels/ComboEffect.h"
 #include "game/match3/levels/GuideGoalExp.h"
 #include "game/match3/levels/LevelMessageHandler.h"
-#include "game/match3/scene/GoalTargets.h"
-#include "game/match3/scene/LevelScreenLayout.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
+#include "game/match3/scene/GoalTargets.h"
+#include "game/match3/scene/LevelScreenLayout.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
@@ -76,7 +76,6 @@ int LeftOf(const Common::CandyGoal& goal, const Common::CandyGameState& state)
     return colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
 }
 
-
 // Where item `i` of `count` stands, `perRow` to a row, rows from the top, each row centred on the middle.
 Vector2 GridPlace(int i, int count, int perRow, Vector2 step)
 {
@@ -123,18 +122,19 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     movesBack.type = engine::ui::Image::Type::Sliced;
     movesBack.color = engine::Color::FromBytes(255, 255, 255, 34);
     movesBack.raycastTarget = false;
-    m_level = &Label(Box("Level", &movesBox->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "", 40,
-                     true, engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
+    m_level = &Label(Box("Level", &movesBox->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), "", 40, true,
+                     engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
     m_moves = &Label(Box("Moves", &movesBox->GetTransform(), {0, 0}, {1, 1}, {0, -8}, {0, -90}), "", 110,
                      true, engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
-    m_movesLabel =
-        &Label(Box("MovesLabel", &movesBox->GetTransform(), {0, 0}, {1, 0}, {0, 32}, {0, 50}), Quindle::GameText::Get(Quindle::TextId{50100}), 34,
-               false, engine::Color::FromBytes(220, 205, 255), engine::ui::TextAnchor::MiddleCenter);
+    m_movesLabel = &Label(Box("MovesLabel", &movesBox->GetTransform(), {0, 0}, {1, 0}, {0, 32}, {0, 50}),
+                          Quindle::GameText::Get(Quindle::TextId{50100}), 34, false,
+                          engine::Color::FromBytes(220, 205, 255), engine::ui::TextAnchor::MiddleCenter);
 
     m_goalRow = m_columns ? Box("Goals", &bar->GetTransform(), {0, 0}, {1, 1}, {0, -150}, {-40, -340})
                           : Box("Goals", &bar->GetTransform(), {0, 0}, {1, 1}, {170, 0}, {-380, -40});
-    m_goalTitle = &Label(Box("GoalTitle", &m_goalRow->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}), Quindle::GameText::Get(Quindle::TextId{20052}),
-                         40, true, engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
+    m_goalTitle = &Label(Box("GoalTitle", &m_goalRow->GetTransform(), {0, 1}, {1, 1}, {0, -34}, {0, 60}),
+                         Quindle::GameText::Get(Quindle::TextId{20052}), 40, true,
+                         engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
 
     BuildBoosterOverlay(root);
 
@@ -149,8 +149,8 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     // Over the bar: the compliments, the goals shown before play and the level's words.
     m_compliments = &Common::ComboEffect::Attach(scene, *canvas);
     const engine::Ref<CandyLevelHud> hud(this);
-    m_showcase = &Common::GuideGoalExp::Attach(scene, *canvas,
-                                               [hud](int goal) { return hud ? hud->GoalIcon(goal) : nullptr; });
+    m_showcase = &Common::GuideGoalExp::Attach(
+        scene, *canvas, [hud](int goal) { return hud ? hud->GoalIcon(goal) : nullptr; });
     m_banner = &Common::LevelMessageHandler::Create(*canvas);
 
     engine::Ref<CandyLevelHud> self(this);
@@ -244,7 +244,8 @@ engine::GameObject* CandyLevelHud::Card(const std::string& name, engine::Transfo
         return Box(name, root, {0, 1}, {0, 1}, {L::Margin + L::ColumnWidth / 2, -L::Margin - height / 2},
                    {L::ColumnWidth, height});
     }
-    return Box(name, root, {0, 1}, {1, 1}, {0, -L::Margin - L::BarHeight / 2}, {-2 * L::Margin, L::BarHeight});
+    return Box(name, root, {0, 1}, {1, 1}, {0, -L::Margin - L::BarHeight / 2},
+               {-2 * L::Margin, L::BarHeight});
 }
 
 void CandyLevelHud::BuildGoals()
@@ -284,9 +285,11 @@ void CandyLevelHud::BuildGoals()
         }
         GoalCell& g = m_goals[static_cast<std::size_t>(i)];
         g.root->SetActive(true);
-        RectOf(*g.root).SetAnchoredPosition(GridPlace(i, count, perRow, {cellWidth, cellHeight}) + Vector2{0, -14});
-        const std::string icon =
-            goals[static_cast<std::size_t>(i)] ? GoalTargets::GoalIcon(*goals[static_cast<std::size_t>(i)]) : "";
+        RectOf(*g.root).SetAnchoredPosition(GridPlace(i, count, perRow, {cellWidth, cellHeight}) +
+                                            Vector2{0, -14});
+        const std::string icon = goals[static_cast<std::size_t>(i)]
+                                     ? GoalTargets::GoalIcon(*goals[static_cast<std::size_t>(i)])
+                                     : "";
         g.icon->sprite = icon.empty() ? nullptr : SpriteOf(icon);
         g.icon->SetEnabled(g.icon->sprite != nullptr);
     }
@@ -300,7 +303,9 @@ void CandyLevelHud::Refresh()
     if (!scene || !scene->board.level) return;
     if (scene->BoardSerial() != m_builtFor) BuildGoals();
     if (m_level)
-        if (std::string title = Quindle::GameText::Get(Quindle::TextId{20051}) + "  " + std::to_string(scene->currentSelectLevel); m_level->text != title)
+        if (std::string title = Quindle::GameText::Get(Quindle::TextId{20051}) + "  " +
+                                std::to_string(scene->currentSelectLevel);
+            m_level->text != title)
             m_level->SetText(std::move(title));
     if (m_moves && scene->counters.currentLimit != m_shownLimit)
     {
@@ -399,7 +404,8 @@ void CandyLevelHud::Fly(const GoalFlight& flight)
     t.SetPosition({from.x, from.y, 0});
     t.SetLocalScale({0.7f, 0.7f, 1});
     const engine::Vector3 worldTo = camera->ScreenToWorldPoint({to.x, to.y, 0});
-    const float distance = engine::Vector3::Distance({flight.from.x, flight.from.y, 0}, {worldTo.x, worldTo.y, 0});
+    const float distance =
+        engine::Vector3::Distance({flight.from.x, flight.from.y, 0}, {worldTo.x, worldTo.y, 0});
     const float jitter = GoalTargets::FlightJitter(flight.style);
     // The flights' own random numbers: the board's decide the play and must not move with the show.
     static std::minstd_rand spread(7u);
@@ -483,7 +489,8 @@ void CandyLevelHud::BuildBoosterBar(engine::Transform* root)
     engine::GameObject* bar =
         m_columns ? Box("BoosterBar", root, {1, 0.5f}, {1, 0.5f}, {-L::Margin - L::ColumnWidth / 2, -60},
                         {L::ColumnWidth, 3 * L::BoosterCell})
-                  : Box("BoosterBar", root, {0, 0}, {1, 0}, {0, L::BoosterRowLift}, {-2 * L::Margin, L::BoosterRowHeight});
+                  : Box("BoosterBar", root, {0, 0}, {1, 0}, {0, L::BoosterRowLift},
+                        {-2 * L::Margin, L::BoosterRowHeight});
     const int perRow = m_columns ? 2 : BoosterButtons;
     for (int i = 0; i < BoosterButtons; ++i)
     {
@@ -502,8 +509,8 @@ void CandyLevelHud::BuildBoosterBar(engine::Transform* root)
             {
                 if (scene) scene->boosters.OnBoosterButtonPressed(static_cast<Common::CandyBoosterType>(i));
             });
-        engine::GameObject* icon = Box("Icon", &cell.root->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6},
-                                       {132, 132});
+        engine::GameObject* icon =
+            Box("Icon", &cell.root->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {132, 132});
         auto& image = icon->AddComponent<engine::ui::Image>();
         image.sprite = SpriteOf(looks[i]);
         image.preserveAspect = true;
@@ -517,8 +524,8 @@ void CandyLevelHud::BuildBoosterBar(engine::Transform* root)
         badgeBack.type = engine::ui::Image::Type::Sliced;
         badgeBack.color = engine::Color::FromBytes(236, 52, 96);
         badgeBack.raycastTarget = false;
-        cell.count = &Label(Box("Count", &badge->GetTransform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}), "0", 40, true,
-                            engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
+        cell.count = &Label(Box("Count", &badge->GetTransform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}), "0", 40,
+                            true, engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
         cell.count->raycastTarget = false;
         m_boosters.push_back(cell);
     }
@@ -621,8 +628,8 @@ void CandyLevelHud::PlayBoostersReceived(const std::vector<Common::CandyBoosterT
     engine::GameObject* canvas = m_canvas.Get();
     std::vector<int> buttons;
     for (const Common::CandyBoosterType type : boosters)
-        if (const int i = static_cast<int>(type); i >= 0 && i < static_cast<int>(m_boosters.size()) &&
-                                                  m_boosters[static_cast<std::size_t>(i)].root)
+        if (const int i = static_cast<int>(type);
+            i >= 0 && i < static_cast<int>(m_boosters.size()) && m_boosters[static_cast<std::size_t>(i)].root)
             buttons.push_back(i);
     if (!canvas || buttons.empty())
     {
@@ -635,8 +642,8 @@ void CandyLevelHud::PlayBoostersReceived(const std::vector<Common::CandyBoosterT
     {
         BoosterCell& cell = m_boosters[static_cast<std::size_t>(i)];
         const engine::ui::Image* look = cell.icon.Get();
-        engine::GameObject* flyer = Box("BoughtBooster", &canvas->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                        {0, 120}, {220, 220});
+        engine::GameObject* flyer =
+            Box("BoughtBooster", &canvas->GetTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {220, 220});
         auto& image = flyer->AddComponent<engine::ui::Image>();
         image.sprite = look ? look->sprite : nullptr;
         image.preserveAspect = true;
@@ -698,15 +705,18 @@ void CandyLevelHud::RefreshBoosters()
         if (cell.group) cell.group->alpha = anyArmed && !armed ? 0.45f : 1.0f;
         if (armed == cell.armed || !cell.root || !cell.back) continue;
         cell.armed = armed;
-        cell.back->color = armed ? engine::Color::FromBytes(255, 196, 70, 240) : engine::Color::FromBytes(60, 40, 104, 230);
+        cell.back->color =
+            armed ? engine::Color::FromBytes(255, 196, 70, 240) : engine::Color::FromBytes(60, 40, 104, 230);
         engine::DOKill(cell.root->GetTransform());
-        engine::DOScale(cell.root->GetTransform(), armed ? 1.12f : 1.0f, 0.15f).SetEase(engine::Ease::OutBack);
+        engine::DOScale(cell.root->GetTransform(), armed ? 1.12f : 1.0f, 0.15f)
+            .SetEase(engine::Ease::OutBack);
     }
 }
 
 std::string CandyLevelHud::BoosterCountText(int index) const
 {
-    return index >= 0 && index < static_cast<int>(m_boosters.size()) && m_boosters[static_cast<std::size_t>(index)].count
+    return index >= 0 && index < static_cast<int>(m_boosters.size()) &&
+                   m_boosters[static_cast<std::size_t>(index)].count
                ? m_boosters[static_cast<std::size_t>(index)].count->text
                : std::string();
 }

@@ -85,7 +85,8 @@ private:
     void Refresh();
     void BuildBoosterOverlay(engine::Transform* root);
     // Bought boosters pop up in the middle of the screen and fly onto their buttons, one after another.
-    void PlayBoostersReceived(const std::vector<Common::CandyBoosterType>& boosters, std::function<void()> done);
+    void PlayBoostersReceived(const std::vector<Common::CandyBoosterType>& boosters,
+                              std::function<void()> done);
 
     engine::Ref<CandyGameScene> m_scene;
     // The parts stand in columns beside the board (a wide screen).

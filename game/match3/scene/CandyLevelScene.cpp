@@ -102,7 +102,8 @@ nlohmann::json CandyLevelScene::Report(const CandyGameScene& scene)
     out["ending"] = CandyGameScene::LevelResultName(scene.levelResult);
     out["movesUsed"] = scene.counters.movesUsed;
     // A won level spends its moves on the move bonus; the report keeps what was left at the win.
-    out["movesLeft"] = scene.levelResult == LevelResult::Won ? scene.counters.realLeftLimit : scene.counters.currentLimit;
+    out["movesLeft"] =
+        scene.levelResult == LevelResult::Won ? scene.counters.realLeftLimit : scene.counters.currentLimit;
     nlohmann::json goals = nlohmann::json::array();
     if (scene.board.level)
         for (const auto& goal : scene.board.level->goals)

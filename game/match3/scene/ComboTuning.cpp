@@ -73,14 +73,16 @@ std::vector<bool> ComboTuning::ChooseHigh(const std::vector<CandyColor>& colors,
 void ComboTuning::CalculatePromoteComboWeight()
 {
     CandyLevel* level = m_scene.board.level.get();
-    if (!level || m_scene.IsBonusLevel() || comboMode != Mode::Promote || level->availableColors.empty()) return;
+    if (!level || m_scene.IsBonusLevel() || comboMode != Mode::Promote || level->availableColors.empty())
+        return;
     const float highRate = PromoteHighRate;
     const int n = static_cast<int>(level->availableColors.size());
     if (const int k = GetHighAndLowCount(n); k > 0)
     {
         const std::vector<bool> high = ChooseHigh(level->availableColors, k);
         auto& weights = level->availableColorsWeighting;
-        if (weights.size() != level->availableColors.size()) weights.assign(level->availableColors.size(), 1.0f);
+        if (weights.size() != level->availableColors.size())
+            weights.assign(level->availableColors.size(), 1.0f);
         const float sum = std::accumulate(weights.begin(), weights.end(), 0.0f);
         const float d = highRate * static_cast<float>(k) + static_cast<float>(n - k);
         const float wHigh = highRate * sum / d, wLow = sum / d;
@@ -110,7 +112,10 @@ void ComboTuning::CalculatePromoteComboForEachGenerator(CandyLevelTile& cell, fl
     if (k == 0) return;
     const std::vector<bool> high = ChooseHigh(colors, k);
     const auto isHigh = [&](GeneratorType t)
-    { return high[static_cast<std::size_t>(std::find(colors.begin(), colors.end(), ColorOf(t)) - colors.begin())]; };
+    {
+        return high[static_cast<std::size_t>(std::find(colors.begin(), colors.end(), ColorOf(t)) -
+                                             colors.begin())];
+    };
     float sum = 0;
     for (std::size_t i = 0; i < types.size(); ++i)
         if (IsPlainColor(types[i])) sum += weights[i];
@@ -134,13 +139,15 @@ void ComboTuning::CleanInhibitionInfoIfMovesChanged(int currentMoves)
     inhibitionMoves = currentMoves;
 }
 
-std::vector<GeneratorType> ComboTuning::CreateGeneratorTypeQueue(const std::vector<GeneratorType>& generatorTypes)
+std::vector<GeneratorType>
+ComboTuning::CreateGeneratorTypeQueue(const std::vector<GeneratorType>& generatorTypes)
 {
     std::vector<GeneratorType> queue;
     for (GeneratorType t : generatorTypes)
         if (IsPlainColor(t) && std::find(queue.begin(), queue.end(), t) == queue.end()) queue.push_back(t);
     for (int i = static_cast<int>(queue.size()) - 1; i > 0; --i)
-        std::swap(queue[static_cast<std::size_t>(i)], queue[static_cast<std::size_t>(m_scene.random.Range(0, i + 1))]);
+        std::swap(queue[static_cast<std::size_t>(i)],
+                  queue[static_cast<std::size_t>(m_scene.random.Range(0, i + 1))]);
     return queue;
 }
 

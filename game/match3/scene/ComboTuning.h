@@ -42,7 +42,8 @@ public:
     // At level start: the level's colour weights (and each generator's) lean towards the promoted
     // colours.
     void CalculatePromoteComboWeight();
-    void CalculatePromoteComboForEachGenerator(Common::CandyLevelTile& levelTile, float highRate, float lowRate);
+    void CalculatePromoteComboForEachGenerator(Common::CandyLevelTile& levelTile, float highRate,
+                                               float lowRate);
     // How many colours are promoted out of `total`: 3 for 3 or 4, 4 for 5 or 6, else 0.
     static int GetHighAndLowCount(int total);
     // True when the inhibition round imposes `type` on this creation at the generator.
@@ -53,7 +54,8 @@ public:
     static bool CheckGeneratorTypesMeet(const std::vector<Common::GeneratorType>& generatorTypes);
     void CleanInhibitionInfoIfMovesChanged(int currentMoves);
     // The distinct plain colours of the list, in a shuffled order.
-    std::vector<Common::GeneratorType> CreateGeneratorTypeQueue(const std::vector<Common::GeneratorType>& generatorTypes);
+    std::vector<Common::GeneratorType>
+    CreateGeneratorTypeQueue(const std::vector<Common::GeneratorType>& generatorTypes);
 
     void Reset();
 

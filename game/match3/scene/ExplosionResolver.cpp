@@ -178,8 +178,8 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
     if (!board.IsCoveredTile(x, y) && m_scene.blockerHits.HitOwnCell(*tile, data.explosionType)) return;
 
     // A fly candy set off on its own cell takes off rather than just bursting.
-    if (data.explosionSelf && i1 >= 0 && tile->Kind() == TileKind::FlyCandy && !board.IsTileCoverCurtain(cell) &&
-        !board.IsCoveredTile(x, y))
+    if (data.explosionSelf && i1 >= 0 && tile->Kind() == TileKind::FlyCandy &&
+        !board.IsTileCoverCurtain(cell) && !board.IsCoveredTile(x, y))
     {
         if (data.explosionType == ExplosionType::Replace) tile->isReplace = true;
         FlyCandyCombo flight;

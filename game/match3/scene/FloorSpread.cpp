@@ -32,7 +32,8 @@ void FloorSpread::UpdateFloorGameState()
 {
     const CandyLevel* level = m_scene.board.level.get();
     if (!level) return;
-    m_scene.counters.gameState.collectedElements[ElementType::Floor] = level->GetElementNum(ElementType::Floor);
+    m_scene.counters.gameState.collectedElements[ElementType::Floor] =
+        level->GetElementNum(ElementType::Floor);
 }
 
 void FloorSpread::ExtendFloor(int index)

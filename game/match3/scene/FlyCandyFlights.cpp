@@ -103,7 +103,8 @@ std::vector<int> FlyCandyFlights::GetBoardPriorityList(FlyMovement::MovementType
         int& value = list[static_cast<std::size_t>(i)];
         if (!cell || CandyBoard::IsEmptyBlock(cell) || board.IsTileCoverCurtain(i)) continue;
         if (const SpecialBlockTile* block = SpecialBlockRecord(cell);
-            block && (block->type == SpecialBlockType::Unbreakable || block->type == SpecialBlockType::UnbreakableHole))
+            block && (block->type == SpecialBlockType::Unbreakable ||
+                      block->type == SpecialBlockType::UnbreakableHole))
             continue;
         if (cell->elementType != ElementType::None || cell->coverType != CoverType::None || piece)
             value = P(FlyDstPriority::NotTargetGood);
@@ -141,7 +142,8 @@ std::vector<int> FlyCandyFlights::GetBoardPriorityList(FlyMovement::MovementType
             case GoalClass::CollectSpecialBlock:
             {
                 const auto* g = static_cast<const CollectSpecialBlockGoal*>(goal.get());
-                if (const SpecialBlockTile* block = SpecialBlockRecord(cell); block && block->type == g->specialBlockType)
+                if (const SpecialBlockTile* block = SpecialBlockRecord(cell);
+                    block && block->type == g->specialBlockType)
                     SetPriorityBiggerThan(list, i, P(FlyDstPriority::HardGood));
                 break;
             }
@@ -182,7 +184,8 @@ std::vector<int> FlyCandyFlights::GetBoardPriorityList(FlyMovement::MovementType
         const CandyLevelTile* cell = board.level->Cell(i);
         int hits = 1;
         if (cell)
-            hits = std::max({hits, ElementTypeUtils::GetExplosionTimes(cell->elementType), CoverHits(cell->coverType)});
+            hits = std::max(
+                {hits, ElementTypeUtils::GetExplosionTimes(cell->elementType), CoverHits(cell->coverType)});
         int& value = list[static_cast<std::size_t>(i)];
         if (it->second >= hits && value > 0) value = P(FlyDstPriority::HasBeenSelected);
     }
@@ -235,9 +238,10 @@ engine::Vector2Int FlyCandyFlights::BestLine(bool vertical, bool floorEffect)
     const CandyBoard& board = m_scene.board;
     if (!board.level) return {-1, -1};
     const int width = board.level->width, height = board.level->height;
-    const std::vector<int> list = GetBoardPriorityList(
-        vertical ? FlyMovement::MovementType::WithVerticalStriped : FlyMovement::MovementType::WithHorizontalStriped,
-        floorEffect);
+    const std::vector<int> list =
+        GetBoardPriorityList(vertical ? FlyMovement::MovementType::WithVerticalStriped
+                                      : FlyMovement::MovementType::WithHorizontalStriped,
+                             floorEffect);
     const int lines = vertical ? width : height;
     const int length = vertical ? height : width;
     const auto index = [&](int line, int k) { return vertical ? line + width * k : k + width * line; };
@@ -349,7 +353,8 @@ void FlyCandyFlights::Send(engine::Vector3 from, engine::Vector2Int dst, FlyMove
 {
     m_scene.AddFlagCount(Flag::FlyCandyFlying);
     engine::Ref<CandyGameScene> sceneRef(&m_scene);
-    auto landed = [sceneRef, land = std::move(land)](FlyMovement* flyer, engine::Vector2Int cell, engine::Vector3 at)
+    auto landed =
+        [sceneRef, land = std::move(land)](FlyMovement* flyer, engine::Vector2Int cell, engine::Vector3 at)
     {
         if (!sceneRef) return;
         sceneRef->MinusFlagCount(Flag::FlyCandyFlying);
@@ -366,7 +371,8 @@ void FlyCandyFlights::Send(engine::Vector3 from, engine::Vector2Int dst, FlyMove
     }
     engine::Ref<FlyMovement> flyerRef(flyer);
     flyer->FlyTo(
-        m_scene, dst, [flyerRef, landed](engine::Vector2Int cell, engine::Vector3 at) { landed(flyerRef.Get(), cell, at); },
+        m_scene, dst,
+        [flyerRef, landed](engine::Vector2Int cell, engine::Vector3 at) { landed(flyerRef.Get(), cell, at); },
         std::move(chooser), type);
 }
 

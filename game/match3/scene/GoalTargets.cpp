@@ -55,18 +55,22 @@ int GoalTargets::GoalFor(const Tile& tile) const
     {
         if (!candy->CanHorizontalOrVerticalMatch()) return -1;
         return FindGoal<CollectCandyGoal>(level, GoalClass::CollectCandy,
-                                          [&](const CollectCandyGoal& g) { return g.candyType == candy->color; });
+                                          [&](const CollectCandyGoal& g)
+                                          { return g.candyType == candy->color; });
     }
     if (const SpecialBlock* block = tile.AsSpecialBlock())
         return FindGoal<CollectSpecialBlockGoal>(
             level, GoalClass::CollectSpecialBlock,
-            [&](const CollectSpecialBlockGoal& g) { return SpecialBlockTypeUtils::IsSame(g.specialBlockType, block->type); });
+            [&](const CollectSpecialBlockGoal& g)
+            { return SpecialBlockTypeUtils::IsSame(g.specialBlockType, block->type); });
     if (const MovableBlock* block = tile.AsMovableBlock())
         return FindGoal<CollectMovableBlockGoal>(
             level, GoalClass::CollectMovableBlock,
-            [&](const CollectMovableBlockGoal& g) { return MovableBlockTypeUtils::IsSame(g.blockType, block->type); });
+            [&](const CollectMovableBlockGoal& g)
+            { return MovableBlockTypeUtils::IsSame(g.blockType, block->type); });
     if (tile.AsDroppableBlock())
-        return FindGoal<CollectCoinGoal>(level, GoalClass::CollectCoin, [](const CollectCoinGoal&) { return true; });
+        return FindGoal<CollectCoinGoal>(level, GoalClass::CollectCoin,
+                                         [](const CollectCoinGoal&) { return true; });
     return -1;
 }
 
@@ -80,20 +84,23 @@ int GoalTargets::GoalFor(ElementType element) const
 int GoalTargets::GoalFor(CoverType cover) const
 {
     return FindGoal<CollectCoverGoal>(m_scene.board.level.get(), GoalClass::CollectCover,
-                                      [&](const CollectCoverGoal& g) { return CoverTypeUtils::IsSame(g.coverType, cover); });
+                                      [&](const CollectCoverGoal& g)
+                                      { return CoverTypeUtils::IsSame(g.coverType, cover); });
 }
 
 int GoalTargets::GoalFor(ObstacleType obstacle) const
 {
     return FindGoal<CollectObstacleGoal>(m_scene.board.level.get(), GoalClass::CollectObstacle,
-                                         [&](const CollectObstacleGoal& g) { return g.obstacleType == obstacle; });
+                                         [&](const CollectObstacleGoal& g)
+                                         { return g.obstacleType == obstacle; });
 }
 
 int GoalTargets::GoalFor(SpecialBlockType block) const
 {
-    return FindGoal<CollectSpecialBlockGoal>(m_scene.board.level.get(), GoalClass::CollectSpecialBlock,
-                                             [&](const CollectSpecialBlockGoal& g)
-                                             { return SpecialBlockTypeUtils::IsSame(g.specialBlockType, block); });
+    return FindGoal<CollectSpecialBlockGoal>(
+        m_scene.board.level.get(), GoalClass::CollectSpecialBlock,
+        [&](const CollectSpecialBlockGoal& g)
+        { return SpecialBlockTypeUtils::IsSame(g.specialBlockType, block); });
 }
 
 bool GoalTargets::GoalComplete(int goal) const
@@ -104,9 +111,11 @@ bool GoalTargets::GoalComplete(int goal) const
     return g && g->IsComplete(m_scene.counters.gameState);
 }
 
-void GoalTargets::FlyToGoal(int goal, const std::string& sprite, engine::Vector3 from, GoalFlightStyle style) const
+void GoalTargets::FlyToGoal(int goal, const std::string& sprite, engine::Vector3 from,
+                            GoalFlightStyle style) const
 {
-    if (goal >= 0 && m_scene.listeners.onGoalFlight) m_scene.listeners.onGoalFlight({goal, sprite, from, style});
+    if (goal >= 0 && m_scene.listeners.onGoalFlight)
+        m_scene.listeners.onGoalFlight({goal, sprite, from, style});
 }
 
 float GoalTargets::FlightSeconds(GoalFlightStyle style, float distance, float randomTerm)
@@ -165,7 +174,8 @@ void GoalTargets::TargetLayerAction(Tile* piece, ElementType element)
     if (!piece) return;
     // Ice and lawn break where they lie.
     const bool flies = element == ElementType::Cotton;
-    FlyToGoal(GoalFor(element), flies ? piece->spriteName : std::string(), piece->GetTransform().GetPosition());
+    FlyToGoal(GoalFor(element), flies ? piece->spriteName : std::string(),
+              piece->GetTransform().GetPosition());
     m_scene.factory.ReturnObject(piece);
 }
 
@@ -262,10 +272,12 @@ std::string GoalTargets::GoalIcon(const CandyGoal& goal)
             return {};
         }
     case GoalClass::CollectCover:
-        return static_cast<const CollectCoverGoal&>(goal).coverType == CoverType::Monster ? "CandyGame/MonsterNew"
-                                                                                          : "CandyGame/VineNew";
+        return static_cast<const CollectCoverGoal&>(goal).coverType == CoverType::Monster
+                   ? "CandyGame/MonsterNew"
+                   : "CandyGame/VineNew";
     case GoalClass::CollectSpecialBlock:
-        switch (SpecialBlockTypeUtils::BaseType(static_cast<const CollectSpecialBlockGoal&>(goal).specialBlockType))
+        switch (SpecialBlockTypeUtils::BaseType(
+            static_cast<const CollectSpecialBlockGoal&>(goal).specialBlockType))
         {
         case SpecialBlockType::Snow:
             return "CandyGame/SnowNew";
@@ -343,7 +355,8 @@ std::string GoalTargets::GoalIcon(const CandyGoal& goal)
 void GoalTargets::UpdateElementGoal(ElementType element, int addTargetNum)
 {
     const int goal = GoalFor(element);
-    if (goal >= 0 && addTargetNum != 0) m_scene.board.level->goals[static_cast<std::size_t>(goal)]->AddAmount(addTargetNum);
+    if (goal >= 0 && addTargetNum != 0)
+        m_scene.board.level->goals[static_cast<std::size_t>(goal)]->AddAmount(addTargetNum);
     if (m_scene.listeners.onGoalsChanged) m_scene.listeners.onGoalsChanged();
 }
 

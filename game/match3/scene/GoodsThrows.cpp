@@ -30,7 +30,8 @@ bool GoodsThrows::Claimed(const Tile* tile) const
 void GoodsThrows::Release(const Tile* tile)
 {
     allReplaceingList.erase(std::remove_if(allReplaceingList.begin(), allReplaceingList.end(),
-                                           [tile](const engine::Ref<Tile>& t) { return !t || t.Get() == tile; }),
+                                           [tile](const engine::Ref<Tile>& t)
+                                           { return !t || t.Get() == tile; }),
                             allReplaceingList.end());
 }
 
@@ -68,7 +69,8 @@ bool GoodsThrows::SpawnMusicalNotes(Tile& phonograph, int spawnCount)
 {
     m_scene.SetFlag(Flag::StartFlyTile, true);
     const CandyLevel* level = m_scene.board.level.get();
-    const CollectMovableBlockGoal* goal = level ? level->GetMovableBlockGoal(MovableBlockType::MusicalNote) : nullptr;
+    const CollectMovableBlockGoal* goal =
+        level ? level->GetMovableBlockGoal(MovableBlockType::MusicalNote) : nullptr;
     LevelCounters& counters = m_scene.counters;
     if (!goal)
     {
@@ -172,7 +174,8 @@ engine::Routine GoodsThrows::SpawnMultiShoes(engine::Ref<Tile> shoeBox)
     box->PlayAnimation(SpecialBlockType::ShoesBox3,
                        [&scene, shoeBox]
                        {
-                           if (auto* b = dynamic_cast<SpawnShoeBox*>(shoeBox.Get())) b->SetType(SpecialBlockType::ShoesBox1);
+                           if (auto* b = dynamic_cast<SpawnShoeBox*>(shoeBox.Get()))
+                               b->SetType(SpecialBlockType::ShoesBox1);
                            scene.SetFlag(Flag::StartFlyTile, false);
                        });
 }

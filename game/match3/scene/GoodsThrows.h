@@ -13,7 +13,7 @@ namespace Pombrel::Game::Common
 {
 class Candy;
 class CandyLevelTile;
-}
+} // namespace Pombrel::Game::Common
 
 namespace Pombrel::Game::Scenes
 {

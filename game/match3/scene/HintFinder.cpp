@@ -28,7 +28,8 @@ void HintFinder::Tick(float dt)
     // for a board without moves waits for them.
     if (m_scene.GetFlag(Flag::OnCandyGuide) || m_scene.GetFlag(Flag::OnBoosterMode) ||
         m_scene.GetFlag(Flag::ExplodeColorBombWithBomb) || m_scene.GetFlag(Flag::DropTile) ||
-        m_scene.GetFlag(Flag::StartFlyTile) || m_scene.GetFlag(Flag::FlyMusicalNote) || m_scene.GetFlag(Flag::FlyShoe))
+        m_scene.GetFlag(Flag::StartFlyTile) || m_scene.GetFlag(Flag::FlyMusicalNote) ||
+        m_scene.GetFlag(Flag::FlyShoe))
     {
         accSuggestedMatchTime = 0;
         accCheckRegeneratingTime = 0;

@@ -16,7 +16,8 @@ LevelScreenLayout LevelScreenLayout::For(engine::Vector2 screen)
     screen = {std::max(screen.x, 1.0f), std::max(screen.y, 1.0f)};
     // The level screen's canvas keeps the scaler's defaults.
     using engine::ui::CanvasScaler;
-    const float scale = CanvasScaler::ComputeScale(screen, CanvasScaler::DefaultReference, CanvasScaler::DefaultMatch);
+    const float scale =
+        CanvasScaler::ComputeScale(screen, CanvasScaler::DefaultReference, CanvasScaler::DefaultMatch);
     layout.canvas = {screen.x / scale, screen.y / scale};
     layout.columns = screen.x > screen.y;
     if (layout.columns)
@@ -28,7 +29,8 @@ LevelScreenLayout LevelScreenLayout::For(engine::Vector2 screen)
     {
         // Under the bar, the settings corner's button.
         using Common::CandyGameTopCanvas;
-        layout.top = (CandyGameTopCanvas::UnderTheBar + CandyGameTopCanvas::ButtonSize + Gap) / layout.canvas.y;
+        layout.top =
+            (CandyGameTopCanvas::UnderTheBar + CandyGameTopCanvas::ButtonSize + Gap) / layout.canvas.y;
         layout.bottom = (BoosterRowLift + BoosterRowHeight / 2 + Gap) / layout.canvas.y;
     }
     return layout;

@@ -12,12 +12,12 @@ struct LevelScreenLayout
 {
     // Sizes on the level screen's canvas, in its units (a 1080 x 1920 reference, scaled to the screen).
     static constexpr float Margin = 24;
-    static constexpr float Gap = 16;           // between the board and what stands beside it
-    static constexpr float BarHeight = 304;    // the bar across the top of a tall screen
+    static constexpr float Gap = 16;        // between the board and what stands beside it
+    static constexpr float BarHeight = 304; // the bar across the top of a tall screen
     static constexpr float BoosterRowHeight = 210;
     static constexpr float BoosterRowLift = 150; // the booster row's centre above the screen's foot
-    static constexpr float ColumnWidth = 480;  // a column beside the board on a wide screen
-    static constexpr float BoosterCell = 196;  // the step from one booster button to the next
+    static constexpr float ColumnWidth = 480;    // a column beside the board on a wide screen
+    static constexpr float BoosterCell = 196;    // the step from one booster button to the next
 
     // Columns beside the board rather than bars above and below it.
     bool columns = false;

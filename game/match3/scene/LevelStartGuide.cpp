@@ -93,7 +93,8 @@ LevelStartGuide::Move LevelStartGuide::Guided() const
     Move move;
     if (!m_scene.GetFlag(Flag::OnCandyGuide)) return move;
     move.kind = Move::Kind::Wait;
-    const CandyGuideManager* manager = CandyGuideManager::HasInstance() ? CandyGuideManager::Instance() : nullptr;
+    const CandyGuideManager* manager =
+        CandyGuideManager::HasInstance() ? CandyGuideManager::Instance() : nullptr;
     if (!manager || !manager->inGuide || !manager->currentGuideData || !manager->currentStepData) return move;
     // Between steps, and until a step's overlay has come up, nothing on the board is asked for.
     const Common::CandyGuideTips* tips = manager->currentTips.Get();
@@ -155,7 +156,8 @@ bool LevelStartGuide::AllowsBooster(Common::CandyBoosterType type) const
 bool LevelStartGuide::AllowsBoosterAim(int index) const
 {
     const Move move = Guided();
-    return move.kind == Move::Kind::Free || (move.kind == Move::Kind::Booster && (move.a < 0 || move.a == index));
+    return move.kind == Move::Kind::Free ||
+           (move.kind == Move::Kind::Booster && (move.a < 0 || move.a == index));
 }
 
 void LevelStartGuide::OnMoveMade()
@@ -203,7 +205,8 @@ bool LevelStartGuide::StepFits(const Common::GuideStepData& step, Common::ItemGu
         // A move into an empty cell names the cell's blank marker.
         if (sb < 0 && s.tileB)
             for (std::size_t i = 0; i < board.blanks.size(); ++i)
-                if (static_cast<const Common::Tile*>(board.blanks[i].Get()) == s.tileB.Get()) sb = static_cast<int>(i);
+                if (static_cast<const Common::Tile*>(board.blanks[i].Get()) == s.tileB.Get())
+                    sb = static_cast<int>(i);
         if ((sa == a && sb == b) || (sa == b && sb == a)) return true;
     }
     return false;

@@ -194,7 +194,8 @@ engine::Routine MoveBonus::AwardSpecialCandiesAsync()
         for (int i = 0; i < static_cast<int>(board.tiles.size()); ++i)
             if (CandyBoard::IsNormalCandy(board.GetTileAt(i))) plain.push_back(i);
         if (plain.empty()) break;
-        const int cell = plain[static_cast<std::size_t>(scene.random.Range(0, static_cast<int>(plain.size())))];
+        const int cell =
+            plain[static_cast<std::size_t>(scene.random.Range(0, static_cast<int>(plain.size())))];
         Tile* candy = board.GetTileAt(cell);
         board.tiles[static_cast<std::size_t>(cell)].Reset();
         --counters.currentLimit;
@@ -226,8 +227,9 @@ engine::Routine MoveBonus::AwardSpecialCandiesAsync()
         else if (board.level && board.level->awardedSpecialCandyType == AwardedSpecialCandyType::Wrapped)
             special = scene.CreateWrappedTile(x, y, color, false, false);
         else
-            special = scene.random.Range(0, 2) == 1 ? scene.CreateVerticalStripedTile(x, y, color, false, false)
-                                                    : scene.CreateHorizontalStripedTile(x, y, color, false, false);
+            special = scene.random.Range(0, 2) == 1
+                          ? scene.CreateVerticalStripedTile(x, y, color, false, false)
+                          : scene.CreateHorizontalStripedTile(x, y, color, false, false);
         if (special) scene.ShowEffect(BoardEffect::BoardBooster, special->GetTransform().GetPosition());
         ThreeMatchSoundManager::PlaySound("bushuzhuanhuan");
         co_await engine::WaitForSeconds(ordinary ? 0.01 : CandyGameScene::timeBetweenRewardedCandiesCreation);
@@ -263,7 +265,8 @@ engine::Routine MoveBonus::AwardSpecialCandiesAsync()
     engine::Time::SetTimeScale(1);
     engine::Time::SetFixedDeltaTime(FixedStep);
     if (ordinary) co_await engine::WaitForSeconds(CandyGameScene::timeExtraCoinFlyTime);
-    if (ordinary) co_await engine::WaitWhile([&scene] { return scene.GetFlag(Flag::ExplodeColorBombWithBomb); });
+    if (ordinary)
+        co_await engine::WaitWhile([&scene] { return scene.GetFlag(Flag::ExplodeColorBombWithBomb); });
     m_running = false;
     stage(MoveBonusStage::Finished);
     scene.OpenWinPopup();

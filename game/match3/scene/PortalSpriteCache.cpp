@@ -8,8 +8,8 @@ using Common::TeleportType;
 
 std::string PortalSpriteCache::SpriteName(PortalColor color, bool entry)
 {
-    static const char* const words[PortalColorCount] = {"Blue",   "Green",     "Orange",   "Purple",     "Red",
-                                                        "Yellow", "LightBlue", "DeepBlue", "DeepPurple", "Pink"};
+    static const char* const words[PortalColorCount] = {
+        "Blue", "Green", "Orange", "Purple", "Red", "Yellow", "LightBlue", "DeepBlue", "DeepPurple", "Pink"};
     return std::string(Folder) + (entry ? "PassFrom" : "PassTo") + words[static_cast<int>(color)];
 }
 

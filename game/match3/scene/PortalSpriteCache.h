@@ -43,7 +43,8 @@ public:
         PortalColor color = PortalColor::Blue;
         bool entry = true;
     };
-    bool GetPortal(const Common::CandyLevelTile& levelTile, int tileIndex, bool useTeleport1Index, Portal& out);
+    bool GetPortal(const Common::CandyLevelTile& levelTile, int tileIndex, bool useTeleport1Index,
+                   Portal& out);
 
 private:
     std::unordered_map<int, PortalColor> m_pairs;

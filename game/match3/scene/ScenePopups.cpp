@@ -54,7 +54,9 @@ void Popup::Start()
 
 void Popup::OnDestroy()
 {
-    if (m_subscribed) Quindle::StringEventCenter::Instance().Unsubscribe(Quindle::StringEventNames::CloseNativeAd, m_closeAd);
+    if (m_subscribed)
+        Quindle::StringEventCenter::Instance().Unsubscribe(Quindle::StringEventNames::CloseNativeAd,
+                                                           m_closeAd);
     m_subscribed = false;
     if (m_owner) m_owner->ClosePopup(*this, true);
 }
@@ -161,7 +163,8 @@ void ScenePopups::CloseAllPopup(bool immediately)
 
 bool ScenePopups::HasPopShowing() const
 {
-    return std::any_of(m_stack.begin(), m_stack.end(), [](const Entry& e) { return static_cast<bool>(e.popup); });
+    return std::any_of(m_stack.begin(), m_stack.end(),
+                       [](const Entry& e) { return static_cast<bool>(e.popup); });
 }
 
 } // namespace Pombrel::Game::Scenes

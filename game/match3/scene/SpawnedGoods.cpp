@@ -32,7 +32,6 @@ bool KeepsSpreadOff(const Tile* piece)
 
 } // namespace
 
-
 // --- Lawn and cotton -----------------------------------------------------------------------------
 
 void SpawnedGoods::CreateLawn(int startX, int startY, int endX, int endY, float centerX, float centerY)
@@ -85,7 +84,8 @@ void SpawnedGoods::CreateCotton(int startX, int startY, int endX, int endY, floa
     {
         const float pitch = board.tileW + board.horizontalSpacing;
         const engine::Vector2 origin = board.CellWorldPosition(0, 0);
-        ShowBlockerFx("SpreadCotton", {origin.x + (centerX - 0.5f) * pitch, origin.y - (centerY - 0.5f) * pitch, 0});
+        ShowBlockerFx("SpreadCotton",
+                      {origin.x + (centerX - 0.5f) * pitch, origin.y - (centerY - 0.5f) * pitch, 0});
     }
     for (int y = startY; y <= endY; ++y)
         for (int x = startX; x <= endX; ++x)
@@ -115,8 +115,8 @@ Tile* SpawnedGoods::CreateCloud(int x, int y)
 {
     m_scene.SetFlag(Flag::ExpandCloud, false);
     const BlockerKind* kind = m_scene.board.blockers->Find(SpecialBlockType::Cloud);
-    Tile* cloud = m_scene.factory.Spawn(kind && m_scene.factory.tilePool ? kind->Pool(*m_scene.factory.tilePool) : nullptr,
-                                        "cloud");
+    Tile* cloud = m_scene.factory.Spawn(
+        kind && m_scene.factory.tilePool ? kind->Pool(*m_scene.factory.tilePool) : nullptr, "cloud");
     if (cloud) m_scene.OnCreateTile(cloud, x, y);
     return cloud;
 }
@@ -130,7 +130,8 @@ void SpawnedGoods::ExpandCloud()
     std::vector<Tile*> sources;
     for (const auto& ref : board.tiles)
         if (const SpecialBlock* block = ref ? ref->AsSpecialBlock() : nullptr;
-            block && (block->type == SpecialBlockType::Cloud || block->type == SpecialBlockType::CloudCreater))
+            block &&
+            (block->type == SpecialBlockType::Cloud || block->type == SpecialBlockType::CloudCreater))
             sources.push_back(ref.Get());
     if (sources.empty()) return;
     Core::ThreeMatchLevelHelper::Shuffle(sources, m_scene.random);
@@ -141,7 +142,8 @@ void SpawnedGoods::ExpandCloud()
         std::vector<engine::Vector2Int> next;
         if (maker)
         {
-            for (const CloudCreaterDirectionType d : Core::ThreeMatchLevelHelper::CloudDirections(board.GetCandyLevelTile(x, y)))
+            for (const CloudCreaterDirectionType d :
+                 Core::ThreeMatchLevelHelper::CloudDirections(board.GetCandyLevelTile(x, y)))
                 switch (d)
                 {
                 case CloudCreaterDirectionType::Up:
@@ -164,8 +166,8 @@ void SpawnedGoods::ExpandCloud()
         for (const engine::Vector2Int n : next)
         {
             Tile* piece = board.GetTile(n.x, n.y);
-            if (!piece || piece->AsMovableBlock() || piece->AsSpecialBlock() || board.IsCoveredTile(n.x, n.y) ||
-                board.IsTileCoverCurtain(n.x, n.y))
+            if (!piece || piece->AsMovableBlock() || piece->AsSpecialBlock() ||
+                board.IsCoveredTile(n.x, n.y) || board.IsTileCoverCurtain(n.x, n.y))
                 continue;
             const CloudCreaterDirectionType direction = n.y == y - 1   ? CloudCreaterDirectionType::Up
                                                         : n.y == y + 1 ? CloudCreaterDirectionType::Down

@@ -495,10 +495,9 @@ Tile* TileFactory::CreateTile(int x, int y, bool runtime, const std::vector<Gene
         GeneratorType type = GeneratorType::Random;
         // At the move counts the difficulty chose, a generator deals its colours in a round.
         GeneratorType round = GeneratorType::Random;
-        const bool inhibited =
-            runtime && types &&
-            m_scene.combos.GetGeneratorTypeByInhibitionCombo(m_scene.counters.usePerform, x + level->width * y,
-                                                             *types, round);
+        const bool inhibited = runtime && types &&
+                               m_scene.combos.GetGeneratorTypeByInhibitionCombo(
+                                   m_scene.counters.usePerform, x + level->width * y, *types, round);
         if (inhibited)
             type = round;
         else if (types && !types->empty())

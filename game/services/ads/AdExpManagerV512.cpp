@@ -40,7 +40,8 @@ void AdExpManagerV512::Update()
 void AdExpManagerV512::OnCycleEnd()
 {
     CPAdManager* ads = CPAdManager::Instance();
-    if (CPAdManager::isNoAdVip() || CPAdManager::isFreeTryNoAdVip() || !ads || !ads->hasCachedAds(ADType::FullScreen))
+    if (CPAdManager::isNoAdVip() || CPAdManager::isFreeTryNoAdVip() || !ads ||
+        !ads->hasCachedAds(ADType::FullScreen))
     {
         StartInterstitialExpV512();
         return;
@@ -57,12 +58,12 @@ void AdExpManagerV512::OnCycleEnd()
     data->type = exp2 ? UIAdExpV512Data::AdExpV512Type::Exp2 : UIAdExpV512Data::AdExpV512Type::Exp1;
     data->OnCloseAction = [self, exp2]
     {
-        CPAdManager::Instance()->showInterstitialAD(
-            AdPlacements::StableInterstitial,
-            [self, exp2](const std::string&, bool)
-            {
-                if (AdExpManagerV512* m = self.Get()) m->OnAdvertDone(exp2);
-            });
+        CPAdManager::Instance()->showInterstitialAD(AdPlacements::StableInterstitial,
+                                                    [self, exp2](const std::string&, bool)
+                                                    {
+                                                        if (AdExpManagerV512* m = self.Get())
+                                                            m->OnAdvertDone(exp2);
+                                                    });
     };
     UIComponentExtend::OpenUIForm(*ui, UIFormType::UIAdExpV512, framework::UserData(data), true);
 }

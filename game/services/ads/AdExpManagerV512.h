@@ -2,8 +2,8 @@
 // with a form and then shows an interstitial under the one placement that skips the interval rules.
 #pragma once
 
-#include <functional>
 #include "game/core/MonoSingleton.h"
+#include <functional>
 
 namespace Quindle
 {

@@ -37,8 +37,8 @@ struct AdDialogData
     std::string adText;
     std::function<void()> OnClickAd;
     std::function<void()> OnClickClose;
-    static AdDialogData Create(std::string _description, std::string _adText, std::function<void()> _OnClickAd,
-                               std::function<void()> _OnClickClose)
+    static AdDialogData Create(std::string _description, std::string _adText,
+                               std::function<void()> _OnClickAd, std::function<void()> _OnClickClose)
     {
         return AdDialogData{std::move(_description), std::move(_adText), std::move(_OnClickAd),
                             std::move(_OnClickClose)};

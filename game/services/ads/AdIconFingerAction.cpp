@@ -34,7 +34,8 @@ engine::Routine AdIconFingerAction::Wag()
         f->SetLocalEulerAngles({0, 0, 0});
         f->GetGameObject().SetActive(true);
         m_wagging = true;
-        // The tween may end after this component (the icon hidden mid-wag): it reaches it only while it lives.
+        // The tween may end after this component (the icon hidden mid-wag): it reaches it only while it
+        // lives.
         engine::DOLocalRotate(*f, {0, 0, -13}, 0.4f)
             .SetLoops(10, engine::LoopType::Yoyo)
             .OnKill(

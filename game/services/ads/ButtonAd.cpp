@@ -48,8 +48,8 @@ void ButtonAd::SetFree(Action SuccessAction, int freestrId, Action)
     m_SuccessAction = std::move(SuccessAction);
 }
 
-void ButtonAd::SetAd(const std::string& placement, Action SuccessAction, Action CloseAction, Action FailAction,
-                     int adstrId, Action)
+void ButtonAd::SetAd(const std::string& placement, Action SuccessAction, Action CloseAction,
+                     Action FailAction, int adstrId, Action)
 {
     ShowOnly(E_ButtonType::Ad);
     if (m_AdText) m_AdText->text = ServiceText::Get(adstrId);
@@ -70,7 +70,8 @@ void ButtonAd::SetDiamond(int count, DiamondTransferType diamondTransferType, Ac
     m_FailAction = std::move(FailAction);
 }
 
-void ButtonAd::SetCoin(int count, CoinTransferType coinTransferType, Action SuccessAction, Action FailAction, Action)
+void ButtonAd::SetCoin(int count, CoinTransferType coinTransferType, Action SuccessAction, Action FailAction,
+                       Action)
 {
     ShowOnly(E_ButtonType::Coin);
     if (m_CoinText) m_CoinText->text = std::to_string(count);
@@ -80,8 +81,8 @@ void ButtonAd::SetCoin(int count, CoinTransferType coinTransferType, Action Succ
     m_FailAction = std::move(FailAction);
 }
 
-void ButtonAd::SetTicket(VideoTicketTransferType videoTicketTransferType, Action SuccessAction, Action FailAction,
-                         int ticketstrId, Action)
+void ButtonAd::SetTicket(VideoTicketTransferType videoTicketTransferType, Action SuccessAction,
+                         Action FailAction, int ticketstrId, Action)
 {
     ShowOnly(E_ButtonType::VideoTicket);
     if (m_VideoTicketText) m_VideoTicketText->text = ServiceText::Get(ticketstrId);
@@ -95,11 +96,21 @@ void ButtonAd::OnClick()
     if (!m_hasMode) return;
     switch (m_ButtonType)
     {
-    case E_ButtonType::Free: Run(m_SuccessAction); break;
-    case E_ButtonType::Ad: ClickAd(); break;
-    case E_ButtonType::Diamond: ClickDiamond(); break;
-    case E_ButtonType::Coin: ClickCoin(); break;
-    case E_ButtonType::VideoTicket: ClickVideoTicket(); break;
+    case E_ButtonType::Free:
+        Run(m_SuccessAction);
+        break;
+    case E_ButtonType::Ad:
+        ClickAd();
+        break;
+    case E_ButtonType::Diamond:
+        ClickDiamond();
+        break;
+    case E_ButtonType::Coin:
+        ClickCoin();
+        break;
+    case E_ButtonType::VideoTicket:
+        ClickVideoTicket();
+        break;
     }
 }
 
@@ -151,8 +162,10 @@ void ButtonAd::ClickCoin()
 void ButtonAd::ClickVideoTicket()
 {
     UserProxy* user = ProxyManager::GetUserProxy();
-    if (user && user->UseTicket(1, m_VideoTicketTransferType)) Run(m_SuccessAction);
-    else Run(m_FailAction);
+    if (user && user->UseTicket(1, m_VideoTicketTransferType))
+        Run(m_SuccessAction);
+    else
+        Run(m_FailAction);
 }
 
 } // namespace Quindle

@@ -1,6 +1,6 @@
 // A reward button that a screen switches between five ways of paying for the reward: free, a rewarded
-// advert, diamonds, cash or one video ticket. The screen sets the mode on each refresh and the button pays and
-// calls back.
+// advert, diamonds, cash or one video ticket. The screen sets the mode on each refresh and the button pays
+// and calls back.
 #pragma once
 
 #include <functional>
@@ -46,10 +46,10 @@ public:
     // Each shows its mode, hides the others and keeps the actions that its mode uses. A text id is a key of
     // the text tables; the click actions are not used.
     void SetFree(Action SuccessAction, int freestrId, Action ClickAction = {});
-    void SetAd(const std::string& placement, Action SuccessAction, Action CloseAction, Action FailAction, int adstrId,
-               Action ClickAction = {});
-    void SetDiamond(int count, DiamondTransferType diamondTransferType, Action SuccessAction, Action FailAction,
-                    Action ClickAction = {});
+    void SetAd(const std::string& placement, Action SuccessAction, Action CloseAction, Action FailAction,
+               int adstrId, Action ClickAction = {});
+    void SetDiamond(int count, DiamondTransferType diamondTransferType, Action SuccessAction,
+                    Action FailAction, Action ClickAction = {});
     void SetCoin(int count, CoinTransferType coinTransferType, Action SuccessAction, Action FailAction,
                  Action ClickAction = {});
     void SetTicket(VideoTicketTransferType videoTicketTransferType, Action SuccessAction, Action FailAction,

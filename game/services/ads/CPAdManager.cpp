@@ -209,10 +209,10 @@ std::string CPAdManager::LastInterstitialKey(InterstitialValType type)
 
 int CPAdManager::mapingTuWithAdUnitId(const std::string& adUnitId)
 {
-    static const std::map<std::string, int> spaces = {{AdPlacements::RewardedAdUnitId, AdPlacements::RewardedAdSpace},
-                                                      {AdPlacements::InterstitialAdUnitId,
-                                                       AdPlacements::InterstitialAdSpace},
-                                                      {AdPlacements::BannerAdUnitId, AdPlacements::BannerAdSpace}};
+    static const std::map<std::string, int> spaces = {
+        {AdPlacements::RewardedAdUnitId, AdPlacements::RewardedAdSpace},
+        {AdPlacements::InterstitialAdUnitId, AdPlacements::InterstitialAdSpace},
+        {AdPlacements::BannerAdUnitId, AdPlacements::BannerAdSpace}};
     const auto it = spaces.find(adUnitId);
     return it == spaces.end() ? 0 : it->second;
 }
@@ -265,8 +265,8 @@ void CPAdManager::initAdManager()
     c.onInterstitialDisplayed = guard(&CPAdManager::OnInterstitialDisplayed);
     c.onInterstitialClicked = guard(&CPAdManager::OnInterstitialClicked);
     c.onInterstitialHidden = guard(&CPAdManager::OnInterstitialHidden);
-    c.onInterstitialDisplayFailed = [self](const std::string& unit, const sdk::ads::ErrorInfo& e,
-                                           const sdk::ads::AdInfo&)
+    c.onInterstitialDisplayFailed =
+        [self](const std::string& unit, const sdk::ads::ErrorInfo& e, const sdk::ads::AdInfo&)
     {
         if (CPAdManager* m = self.Get()) m->OnInterstitialDisplayFailed(unit, e);
     };
@@ -277,11 +277,13 @@ void CPAdManager::initAdManager()
     c.onRewardedDisplayed = guard(&CPAdManager::OnRewardedDisplayed);
     c.onRewardedClicked = guard(&CPAdManager::OnRewardedClicked);
     c.onRewardedHidden = guard(&CPAdManager::OnRewardedHidden);
-    c.onRewardedReward = [self](const std::string& unit, const sdk::ads::Reward& reward, const sdk::ads::AdInfo&)
+    c.onRewardedReward =
+        [self](const std::string& unit, const sdk::ads::Reward& reward, const sdk::ads::AdInfo&)
     {
         if (CPAdManager* m = self.Get()) m->OnRewardedReward(unit, reward);
     };
-    c.onRewardedDisplayFailed = [self](const std::string& unit, const sdk::ads::ErrorInfo& e, const sdk::ads::AdInfo&)
+    c.onRewardedDisplayFailed =
+        [self](const std::string& unit, const sdk::ads::ErrorInfo& e, const sdk::ads::AdInfo&)
     {
         if (CPAdManager* m = self.Get()) m->OnRewardedDisplayFailed(unit, e);
     };
@@ -331,7 +333,8 @@ void CPAdManager::Update()
     const float dt = engine::Time::DeltaTime();
     if (m_interstitialRetryLeft >= 0 && (m_interstitialRetryLeft -= dt) < 0)
         loadInterstitialAD(AdPlacements::InterstitialAdUnitId);
-    if (m_rewardedRetryLeft >= 0 && (m_rewardedRetryLeft -= dt) < 0) loadRewardedAD(AdPlacements::RewardedAdUnitId);
+    if (m_rewardedRetryLeft >= 0 && (m_rewardedRetryLeft -= dt) < 0)
+        loadRewardedAD(AdPlacements::RewardedAdUnitId);
 }
 
 // --- loads -----------------------------------------------------------------------------------------------
@@ -385,14 +388,16 @@ void CPAdManager::loadBannerAD(sdk::ads::BannerPosition position)
 void CPAdManager::OnInterstitialLoaded(const std::string& unit, const sdk::ads::AdInfo& info)
 {
     const Ivrel::StringMap extras = CreateAdExtras(info);
-    Ivrel::Instance().GetUsage().sendSSPFill(mapingTuWithAdUnitId(unit), Ivrel::SspId, searchId_Int, unit, &extras);
+    Ivrel::Instance().GetUsage().sendSSPFill(mapingTuWithAdUnitId(unit), Ivrel::SspId, searchId_Int, unit,
+                                             &extras);
     interstitialRetryAttempt = 0;
     if (int_requestTime > 0)
     {
         int_fillTime = GetUTCTimestamp() - int_requestTime;
         int_requestTime = 0;
     }
-    EventManager::Instance().NotifyEvent(Constant::Event::OnAdLoadedEvent, {static_cast<int>(ADType::FullScreen)});
+    EventManager::Instance().NotifyEvent(Constant::Event::OnAdLoadedEvent,
+                                         {static_cast<int>(ADType::FullScreen)});
 }
 
 void CPAdManager::OnRewardedLoaded(const std::string& unit, const sdk::ads::AdInfo& info)
@@ -403,7 +408,8 @@ void CPAdManager::OnRewardedLoaded(const std::string& unit, const sdk::ads::AdIn
                                              main ? searchId_reward_1 : searchId_reward_2, unit, &extras);
     if (main && reward_requestTime > 0) reward_fillTime = GetUTCTimestamp() - reward_requestTime;
     rewardedRetryAttempt = 0;
-    EventManager::Instance().NotifyEvent(Constant::Event::OnAdLoadedEvent, {static_cast<int>(ADType::Reward)});
+    EventManager::Instance().NotifyEvent(Constant::Event::OnAdLoadedEvent,
+                                         {static_cast<int>(ADType::Reward)});
 }
 
 void CPAdManager::OnInterstitialLoadFailed(const std::string&, const sdk::ads::ErrorInfo& error)
@@ -428,8 +434,9 @@ void CPAdManager::OnRewardedLoadFailed(const std::string&, const sdk::ads::Error
 
 // --- rewarded --------------------------------------------------------------------------------------------
 
-void CPAdManager::ShowRewardedAD(const std::string& pm, UnitCallback shownCallBack, UnitCallback clickCallBack,
-                                 UnitCallback closeCallBack, RewardCallback rewardCallBack, FailCallback failCallBack)
+void CPAdManager::ShowRewardedAD(const std::string& pm, UnitCallback shownCallBack,
+                                 UnitCallback clickCallBack, UnitCallback closeCallBack,
+                                 RewardCallback rewardCallBack, FailCallback failCallBack)
 {
     ad_respond_time = TimeTool::GetTimeStamp(false);
     if (SkipRewardedAds())
@@ -523,8 +530,8 @@ void CPAdManager::OnRewardedDisplayFailed(const std::string& unit, const sdk::ad
 
 // --- interstitials ---------------------------------------------------------------------------------------
 
-bool CPAdManager::showInterstitialAD(const std::string& pm, CloseCallback closeCallBack, InterstitialValType valType,
-                                     bool fromReward, CloseCallback)
+bool CPAdManager::showInterstitialAD(const std::string& pm, CloseCallback closeCallBack,
+                                     InterstitialValType valType, bool fromReward, CloseCallback)
 {
     ad_respond_time = TimeTool::GetTimeStamp(false);
     if (!fromReward) isShowReward = false;
@@ -544,7 +551,8 @@ bool CPAdManager::showInterstitialAD(const std::string& pm, CloseCallback closeC
     }
     if (hasCachedAds(ADType::FullScreen))
     {
-        recordShouldShow(AdPlacements::InterstitialAdUnitId, "true", FillTimeText(AdPlacements::InterstitialAdUnitId, true));
+        recordShouldShow(AdPlacements::InterstitialAdUnitId, "true",
+                         FillTimeText(AdPlacements::InterstitialAdUnitId, true));
         gdgRecordShouldShow(AdPlacements::InterstitialAdUnitId, pm, "true");
         currentShowingPlacementId = pm;
         interstitialCloseAction = std::move(closeCallBack);
@@ -572,8 +580,8 @@ bool CPAdManager::checkInterShowLimit() const
 
 int CPAdManager::GetInterAdInterval() const
 {
-    if (showedRewardedAds &&
-        ABTestManager::GetAdsIntervalDiscriminationTypeV2() == AdsIntervalDiscriminationTypeV2::Discrimination1)
+    if (showedRewardedAds && ABTestManager::GetAdsIntervalDiscriminationTypeV2() ==
+                                 AdsIntervalDiscriminationTypeV2::Discrimination1)
         return 30;
     return ABTestManager::GetAdsIntervalDiscriminationTime();
 }
@@ -687,7 +695,8 @@ void CPAdManager::hideBannerAD()
 void CPAdManager::OnBannerLoaded(const std::string& unit, const sdk::ads::AdInfo& info)
 {
     const Ivrel::StringMap extras = CreateAdExtras(info);
-    Ivrel::Instance().GetUsage().sendSSPFill(AdPlacements::BannerAdSpace, Ivrel::SspId, searchId_banner, unit, &extras);
+    Ivrel::Instance().GetUsage().sendSSPFill(AdPlacements::BannerAdSpace, Ivrel::SspId, searchId_banner, unit,
+                                             &extras);
     recordShown(unit, searchId_banner, info);
     gdgRecordShown(unit, m_bannerPlacement, "", info.networkName);
     searchId_banner = NewGuid();
@@ -734,7 +743,8 @@ Ivrel::StringMap CPAdManager::CreateAdExtras(const sdk::ads::AdInfo& info)
 void CPAdManager::AddLevel(EventParams& params) const
 {
     // The first loads can end before the proxies are made.
-    if (const UserProxy* user = ProxyManager::GetUserProxy()) params.emplace_back("level", std::to_string(user->Level()));
+    if (const UserProxy* user = ProxyManager::GetUserProxy())
+        params.emplace_back("level", std::to_string(user->Level()));
 }
 
 void CPAdManager::recordRequest(const std::string& unit, const std::string& searchId)
@@ -745,14 +755,17 @@ void CPAdManager::recordRequest(const std::string& unit, const std::string& sear
     gdgRecordRequest(unit);
 }
 
-void CPAdManager::recordShouldShow(const std::string& unit, const std::string& hasCache, const std::string& fillTime)
+void CPAdManager::recordShouldShow(const std::string& unit, const std::string& hasCache,
+                                   const std::string& fillTime)
 {
     Ivrel::StringMap values{{"has_cache", hasCache}, {"fill_time", fillTime}};
-    if (const UserProxy* user = ProxyManager::GetUserProxy()) values.emplace_back("level", std::to_string(user->Level()));
+    if (const UserProxy* user = ProxyManager::GetUserProxy())
+        values.emplace_back("level", std::to_string(user->Level()));
     Ivrel::Instance().GetUsage().recordADShouldShow(mapingTuWithAdUnitId(unit), values, "eventId");
 }
 
-void CPAdManager::recordShown(const std::string& unit, const std::string& searchId, const sdk::ads::AdInfo& info)
+void CPAdManager::recordShown(const std::string& unit, const std::string& searchId,
+                              const sdk::ads::AdInfo& info)
 {
     const int space = mapingTuWithAdUnitId(unit);
     const Ivrel::StringMap extras = CreateAdExtras(info);
@@ -760,7 +773,8 @@ void CPAdManager::recordShown(const std::string& unit, const std::string& search
     Ivrel::Instance().GetUsage().sendSSPEd(space, Ivrel::SspId, searchId, unit, &extras);
 }
 
-void CPAdManager::recordClick(const std::string& unit, const std::string& searchId, const sdk::ads::AdInfo& info)
+void CPAdManager::recordClick(const std::string& unit, const std::string& searchId,
+                              const sdk::ads::AdInfo& info)
 {
     const int space = mapingTuWithAdUnitId(unit);
     const Ivrel::StringMap extras = CreateAdExtras(info);
@@ -775,7 +789,8 @@ void CPAdManager::gdgRecordRequest(const std::string& unit)
     TLogHelper::Send("qdq_ad_request", p);
 }
 
-void CPAdManager::gdgRecordShouldShow(const std::string& unit, const std::string& placement, const std::string& hasCache)
+void CPAdManager::gdgRecordShouldShow(const std::string& unit, const std::string& placement,
+                                      const std::string& hasCache)
 {
     EventParams p{{"ad_space", unit},
                   {"ad_tag", placement},
@@ -823,7 +838,8 @@ void CPAdManager::gdgRecordLoadFail(int type, const std::string& reason)
 
 void CPAdManager::qdq_ad_request_fail(const std::string& reason, int failures)
 {
-    EventParams p{{"ad_tag", currentShowingPlacementId}, {"reason", reason}, {"type", failures > 1 ? "1" : "0"}};
+    EventParams p{
+        {"ad_tag", currentShowingPlacementId}, {"reason", reason}, {"type", failures > 1 ? "1" : "0"}};
     AddLevel(p);
     TLogHelper::Send("qdq_ad_request_fail", p);
 }

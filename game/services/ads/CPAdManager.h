@@ -73,8 +73,8 @@ public:
     // False only when an advert was due and none was loaded. The close callback's bool says whether the
     // caller may carry on as after an advert.
     bool showInterstitialAD(const std::string& pm, CloseCallback closeCallBack,
-                            InterstitialValType valType = InterstitialValType::ValTypeDefault, bool fromReward = false,
-                            CloseCallback closeCallBackAdBreakReward = {});
+                            InterstitialValType valType = InterstitialValType::ValTypeDefault,
+                            bool fromReward = false, CloseCallback closeCallBackAdBreakReward = {});
     void showBannerAD(const std::string& placement_id);
     void hideBannerAD();
 
@@ -132,7 +132,8 @@ private:
     void recordClick(const std::string& unit, const std::string& searchId, const sdk::ads::AdInfo& info);
     // Analytics events.
     void gdgRecordRequest(const std::string& unit);
-    void gdgRecordShouldShow(const std::string& unit, const std::string& placement, const std::string& hasCache);
+    void gdgRecordShouldShow(const std::string& unit, const std::string& placement,
+                             const std::string& hasCache);
     void gdgRecordShowFail(const std::string& placement, const std::string& reason);
     void gdgRecordShown(const std::string& unit, const std::string& placement, const std::string& tu,
                         const std::string& from);

@@ -63,15 +63,16 @@ private:
     std::string m_name;
 };
 
-template <typename T>
-std::string Join(const std::vector<T>& items, const char* separator)
+template <typename T> std::string Join(const std::vector<T>& items, const char* separator)
 {
     std::string out;
     for (std::size_t i = 0; i < items.size(); ++i)
     {
         if (i) out += separator;
-        if constexpr (std::is_same_v<T, std::string>) out += items[i];
-        else out += std::to_string(items[i]);
+        if constexpr (std::is_same_v<T, std::string>)
+            out += items[i];
+        else
+            out += std::to_string(items[i]);
     }
     return out;
 }
@@ -323,7 +324,8 @@ void AnalyticsEvents::RecordProductPriceSelectShow(int product, int machine_id, 
     e.Send();
 }
 
-void AnalyticsEvents::RecordProductPriceSelectDrawClick(int product, int machine_id, int level, bool isMult, int price)
+void AnalyticsEvents::RecordProductPriceSelectDrawClick(int product, int machine_id, int level, bool isMult,
+                                                        int price)
 {
     Event e("product_price_select_draw_click");
     e.Add("product", Int(product));
@@ -354,7 +356,8 @@ void AnalyticsEvents::RecordProductPriceConfirmPopDrawClick(int level, int machi
     e.Send();
 }
 
-void AnalyticsEvents::RecordProductPriceConfirmPopStartClick(int level, int machine_id, int product, int price)
+void AnalyticsEvents::RecordProductPriceConfirmPopStartClick(int level, int machine_id, int product,
+                                                             int price)
 {
     Event e("product_price_confirm_pop_start_click");
     e.Add("level", Int(level));
@@ -389,7 +392,11 @@ void AnalyticsEvents::RecordSuccessOrderNpcShow(int reward, int real_show)
     e.Send();
 }
 
-void AnalyticsEvents::RecordProductLineUpgradePop(const std::string& lineproduct, int line_level, int workernum, const std::string& from, bool change, int porter_level, int overseer_level, const std::string& line_btn, const std::string& porter_btn, const std::string& overseer_btn)
+void AnalyticsEvents::RecordProductLineUpgradePop(const std::string& lineproduct, int line_level,
+                                                  int workernum, const std::string& from, bool change,
+                                                  int porter_level, int overseer_level,
+                                                  const std::string& line_btn, const std::string& porter_btn,
+                                                  const std::string& overseer_btn)
 {
     Event e("product_line_upgrade_pop");
     e.Level("level");
@@ -408,7 +415,11 @@ void AnalyticsEvents::RecordProductLineUpgradePop(const std::string& lineproduct
     e.Send();
 }
 
-void AnalyticsEvents::RecordProductLineUpgradePopClick(const std::string& lineproduct, int line_level, int next_level, bool enoughDiamond, int workernum, const std::string& click, const engine::Decimal& num, int porter_level, int overseer_level, const std::string& kind, const std::string& from)
+void AnalyticsEvents::RecordProductLineUpgradePopClick(const std::string& lineproduct, int line_level,
+                                                       int next_level, bool enoughDiamond, int workernum,
+                                                       const std::string& click, const engine::Decimal& num,
+                                                       int porter_level, int overseer_level,
+                                                       const std::string& kind, const std::string& from)
 {
     (void)next_level;
     Event e("product_line_upgrade_pop_click");
@@ -428,7 +439,11 @@ void AnalyticsEvents::RecordProductLineUpgradePopClick(const std::string& linepr
     e.Send();
 }
 
-void AnalyticsEvents::RecordProductLineUpgradeSuccess(const std::string& lineproduct, int line_level, int workernum, const std::string& from, const engine::Decimal& num, int porter_level, int overseer_level, const std::string& kind, const std::string& source)
+void AnalyticsEvents::RecordProductLineUpgradeSuccess(const std::string& lineproduct, int line_level,
+                                                      int workernum, const std::string& from,
+                                                      const engine::Decimal& num, int porter_level,
+                                                      int overseer_level, const std::string& kind,
+                                                      const std::string& source)
 {
     Event e("product_line_upgrade_success");
     e.Level("level");
@@ -475,7 +490,8 @@ void AnalyticsEvents::RecordSuccessOrderPopClick(int reward, bool type, const st
     e.Send();
 }
 
-void AnalyticsEvents::RecordSuccessOrderPopClickResult(int reward, const std::string& btn, const std::string& type)
+void AnalyticsEvents::RecordSuccessOrderPopClickResult(int reward, const std::string& btn,
+                                                       const std::string& type)
 {
     Event e("success_order_pop_click_result");
     e.Level("level");
@@ -598,7 +614,8 @@ void AnalyticsEvents::RecordStoreLineUnlockPop(int id, const std::string& click)
     e.Send();
 }
 
-void AnalyticsEvents::RecordStoreLineUpgradeSuccess(int id, int targetLevel, const std::string& upgradeType, const engine::Decimal& cost)
+void AnalyticsEvents::RecordStoreLineUpgradeSuccess(int id, int targetLevel, const std::string& upgradeType,
+                                                    const engine::Decimal& cost)
 {
     Event e("x_line_upgrade_success");
     e.Level("level");
@@ -781,7 +798,8 @@ void AnalyticsEvents::RecordOfflinePopClick(int num, const std::string& btn, int
     e.Send();
 }
 
-void AnalyticsEvents::RecordOfflinePopClickResult(int num, const std::string& btn, int coin, const std::string& type)
+void AnalyticsEvents::RecordOfflinePopClickResult(int num, const std::string& btn, int coin,
+                                                  const std::string& type)
 {
     Event e("offline_pop_click_result");
     e.Add("coin", Int(coin));
@@ -831,7 +849,8 @@ void AnalyticsEvents::RecordPassGuideShow()
     e.Send();
 }
 
-void AnalyticsEvents::RecordCheckInPopShow(int day, const std::string& reward, int money, const std::string& from)
+void AnalyticsEvents::RecordCheckInPopShow(int day, const std::string& reward, int money,
+                                           const std::string& from)
 {
     Event e("check_in_pop_show");
     e.Level("level");
@@ -842,7 +861,8 @@ void AnalyticsEvents::RecordCheckInPopShow(int day, const std::string& reward, i
     e.Send();
 }
 
-void AnalyticsEvents::RecordCheckInPopButtonClick(int day, const std::string& reward, int money, const std::string& from, bool byAd)
+void AnalyticsEvents::RecordCheckInPopButtonClick(int day, const std::string& reward, int money,
+                                                  const std::string& from, bool byAd)
 {
     Event e("check_in_pop_button_click");
     e.Level("level");
@@ -979,7 +999,8 @@ void AnalyticsEvents::RecordMyHomeGuide(int guide)
     e.Send();
 }
 
-void AnalyticsEvents::RecordMyHomeMainShow(int level, int star_balance, int diamond_balance, int house, int man, int car, int diamond_reward)
+void AnalyticsEvents::RecordMyHomeMainShow(int level, int star_balance, int diamond_balance, int house,
+                                           int man, int car, int diamond_reward)
 {
     Event e("myhome_main_show");
     e.Add("level", Int(level));
@@ -992,7 +1013,8 @@ void AnalyticsEvents::RecordMyHomeMainShow(int level, int star_balance, int diam
     e.Send();
 }
 
-void AnalyticsEvents::RecordMyHomeUpgrade(int level, int star_balance, int diamond_balance, int content, int upgrade_level)
+void AnalyticsEvents::RecordMyHomeUpgrade(int level, int star_balance, int diamond_balance, int content,
+                                          int upgrade_level)
 {
     Event e("myhome_upgrade");
     e.Add("level", Int(level));
@@ -1003,7 +1025,8 @@ void AnalyticsEvents::RecordMyHomeUpgrade(int level, int star_balance, int diamo
     e.Send();
 }
 
-void AnalyticsEvents::RecordMyHomeDiamondClick(int level, int star_balance, int diamond_balance, int diamond_num)
+void AnalyticsEvents::RecordMyHomeDiamondClick(int level, int star_balance, int diamond_balance,
+                                               int diamond_num)
 {
     Event e("myhome_diamond_click");
     e.Add("level", Int(level));
@@ -1013,7 +1036,8 @@ void AnalyticsEvents::RecordMyHomeDiamondClick(int level, int star_balance, int 
     e.Send();
 }
 
-void AnalyticsEvents::RecordMyHomeLeave(int level, int star_balance, int diamond_balance, int house, int man, int car, int diamond_reward)
+void AnalyticsEvents::RecordMyHomeLeave(int level, int star_balance, int diamond_balance, int house, int man,
+                                        int car, int diamond_reward)
 {
     Event e("myhome_leave");
     e.Add("level", Int(level));
@@ -1192,7 +1216,9 @@ void AnalyticsEvents::RecordEquipPopShowForItem(int slot, int propsId, int click
     e.Send();
 }
 
-void AnalyticsEvents::RecordMatch3LevelRecord(int status, int step, int leftStep, int extraStep3, int extraStep5, int selfBooster, bool isFirst, int diamondValue, int duration)
+void AnalyticsEvents::RecordMatch3LevelRecord(int status, int step, int leftStep, int extraStep3,
+                                              int extraStep5, int selfBooster, bool isFirst, int diamondValue,
+                                              int duration)
 {
     Event e("sanxiao_level_record");
     e.Level("level");
@@ -1209,7 +1235,9 @@ void AnalyticsEvents::RecordMatch3LevelRecord(int status, int step, int leftStep
     e.Send();
 }
 
-void AnalyticsEvents::RecordSelfAdImpression(const std::string& ad_id, const std::string& ad_type, const std::string& ad_name, const std::string& ad_target_app, const std::string& ad_link)
+void AnalyticsEvents::RecordSelfAdImpression(const std::string& ad_id, const std::string& ad_type,
+                                             const std::string& ad_name, const std::string& ad_target_app,
+                                             const std::string& ad_link)
 {
     Event e("self_ad_impression");
     e.Add("ad_id", ad_id);
@@ -1220,7 +1248,9 @@ void AnalyticsEvents::RecordSelfAdImpression(const std::string& ad_id, const std
     e.Send();
 }
 
-void AnalyticsEvents::RecordSelfAdClick(const std::string& ad_id, const std::string& ad_type, const std::string& ad_name, const std::string& ad_target_app, const std::string& ad_link)
+void AnalyticsEvents::RecordSelfAdClick(const std::string& ad_id, const std::string& ad_type,
+                                        const std::string& ad_name, const std::string& ad_target_app,
+                                        const std::string& ad_link)
 {
     Event e("self_ad_click");
     e.Add("ad_id", ad_id);
@@ -1353,7 +1383,8 @@ void AnalyticsEvents::RecordHomePageShow()
 }
 
 void AnalyticsEvents::RecordStoreCustomerStatus(const std::vector<std::string>& goods,
-                                                const std::vector<int>& goodsNum, int orderFinishTime, int chairId)
+                                                const std::vector<int>& goodsNum, int orderFinishTime,
+                                                int chairId)
 {
     Event e("x_customer_status");
     e.Level("level");
@@ -1410,7 +1441,8 @@ void AnalyticsEvents::RecordIapPayment(float num, int payment_status, const std:
     e.Add("product_ID", product_ID);
     e.Level("level");
     e.Add("transactionID", transactionID);
-    if (IAPManager::source_cb_sequence_id != 0) e.Add("source_cb_sequence_id", Int(IAPManager::source_cb_sequence_id));
+    if (IAPManager::source_cb_sequence_id != 0)
+        e.Add("source_cb_sequence_id", Int(IAPManager::source_cb_sequence_id));
     e.Send();
 }
 
@@ -1472,7 +1504,8 @@ void AnalyticsEvents::RecordEarlyDaysAdImpressionMilestone(bool interOrReward)
         CPAdManager::SetAdInterSuccessPlayTime(1);
         CPAdManager::SetAdRewardSuccessPlayTime(1);
     }
-    const int n = interOrReward ? CPAdManager::AdInterSuccessPlayTime() : CPAdManager::AdRewardSuccessPlayTime();
+    const int n =
+        interOrReward ? CPAdManager::AdInterSuccessPlayTime() : CPAdManager::AdRewardSuccessPlayTime();
     const int most = interOrReward ? 20 : 10;
     if (n < 2 || n > most || day > 3) return;
     const std::string name = "ms_active_d" + Int(day) + "_" + (interOrReward ? "F" : "R") + "_imp_" + Int(n);

@@ -49,16 +49,27 @@ public:
     static void RecordProductSelectPanelShow(int level, int machine_id);
     static void RecordProductSelectPanelSelect(int product, int machine_id, int level);
     static void RecordProductPriceSelectShow(int product, int machine_id, int level);
-    static void RecordProductPriceSelectDrawClick(int product, int machine_id, int level, bool isMult, int price);
+    static void RecordProductPriceSelectDrawClick(int product, int machine_id, int level, bool isMult,
+                                                  int price);
     static void RecordProductPriceConfirmPopShow(int level, int machine_id, int product, int price);
     static void RecordProductPriceConfirmPopDrawClick(int level, int machine_id, int product, int price);
     static void RecordProductPriceConfirmPopStartClick(int level, int machine_id, int product, int price);
     static void RecordStageSelectPanelShow();
     static void RecordGameDuration(int duration);
     static void RecordSuccessOrderNpcShow(int reward, int real_show);
-    static void RecordProductLineUpgradePop(const std::string& lineproduct, int line_level, int workernum, const std::string& from, bool change, int porter_level, int overseer_level, const std::string& line_btn, const std::string& porter_btn, const std::string& overseer_btn);
-    static void RecordProductLineUpgradePopClick(const std::string& lineproduct, int line_level, int next_level, bool enoughDiamond, int workernum, const std::string& click, const engine::Decimal& num, int porter_level, int overseer_level, const std::string& kind, const std::string& from);
-    static void RecordProductLineUpgradeSuccess(const std::string& lineproduct, int line_level, int workernum, const std::string& from, const engine::Decimal& num, int porter_level, int overseer_level, const std::string& kind, const std::string& source);
+    static void RecordProductLineUpgradePop(const std::string& lineproduct, int line_level, int workernum,
+                                            const std::string& from, bool change, int porter_level,
+                                            int overseer_level, const std::string& line_btn,
+                                            const std::string& porter_btn, const std::string& overseer_btn);
+    static void RecordProductLineUpgradePopClick(const std::string& lineproduct, int line_level,
+                                                 int next_level, bool enoughDiamond, int workernum,
+                                                 const std::string& click, const engine::Decimal& num,
+                                                 int porter_level, int overseer_level,
+                                                 const std::string& kind, const std::string& from);
+    static void RecordProductLineUpgradeSuccess(const std::string& lineproduct, int line_level, int workernum,
+                                                const std::string& from, const engine::Decimal& num,
+                                                int porter_level, int overseer_level, const std::string& kind,
+                                                const std::string& source);
     static void RecordSuccessOrderNpcLeave(int task, int get_reward, int time);
     static void RecordSuccessOrderPopupShow(int reward, int task);
     static void RecordSuccessOrderPopClick(int reward, bool type, const std::string& btn);
@@ -77,8 +88,10 @@ public:
     static void RecordElevatorAutoCollectClick(int floor, int collectFloor);
     static void RecordWelcomePagePlayClick();
     static void RecordStoreLineUnlockPop(int id, const std::string& click);
-    static void RecordStoreLineUpgradeSuccess(int id, int targetLevel, const std::string& upgradeType, const engine::Decimal& cost);
-    static void RecordStoreCustomerStatus(const std::vector<std::string>& goods, const std::vector<int>& goodsNum, int orderFinishTime, int chairId);
+    static void RecordStoreLineUpgradeSuccess(int id, int targetLevel, const std::string& upgradeType,
+                                              const engine::Decimal& cost);
+    static void RecordStoreCustomerStatus(const std::vector<std::string>& goods,
+                                          const std::vector<int>& goodsNum, int orderFinishTime, int chairId);
     static void RecordRestaurantGuide(int guideId);
     static void RecordTreasuryAdd1();
     static void RecordTreasuryAdd2();
@@ -101,13 +114,15 @@ public:
     static void RecordCoinAddPopClickResult(int coin, const std::string& action);
     static void RecordOfflinePopShow(int num, const std::string& time, int coin);
     static void RecordOfflinePopClick(int num, const std::string& btn, int coin);
-    static void RecordOfflinePopClickResult(int num, const std::string& btn, int coin, const std::string& type);
+    static void RecordOfflinePopClickResult(int num, const std::string& btn, int coin,
+                                            const std::string& type);
     static void RecordMultiplicityEarningShow(const std::string& from, bool isfree);
     static void RecordMultiplicityEarningClick(const std::string& from, const std::string& status);
     static void RecordMultiplicityEarningToastShow(const std::string& from, bool isfree);
     static void RecordPassGuideShow();
     static void RecordCheckInPopShow(int day, const std::string& reward, int money, const std::string& from);
-    static void RecordCheckInPopButtonClick(int day, const std::string& reward, int money, const std::string& from, bool byAd);
+    static void RecordCheckInPopButtonClick(int day, const std::string& reward, int money,
+                                            const std::string& from, bool byAd);
     static void RecordDailyTaskCardShow(int task_id, int status);
     static void RecordDailyTaskCardClick(int task_id, int status);
     static void RecordDailyTaskGetPopShow(int task_id, int num);
@@ -122,10 +137,13 @@ public:
     static void RecordMyHomeMapShow(int level);
     static void RecordMyHomeMapClick(int level, int level_next);
     static void RecordMyHomeGuide(int guide);
-    static void RecordMyHomeMainShow(int level, int star_balance, int diamond_balance, int house, int man, int car, int diamond_reward);
-    static void RecordMyHomeUpgrade(int level, int star_balance, int diamond_balance, int content, int upgrade_level);
+    static void RecordMyHomeMainShow(int level, int star_balance, int diamond_balance, int house, int man,
+                                     int car, int diamond_reward);
+    static void RecordMyHomeUpgrade(int level, int star_balance, int diamond_balance, int content,
+                                    int upgrade_level);
     static void RecordMyHomeDiamondClick(int level, int star_balance, int diamond_balance, int diamond_num);
-    static void RecordMyHomeLeave(int level, int star_balance, int diamond_balance, int house, int man, int car, int diamond_reward);
+    static void RecordMyHomeLeave(int level, int star_balance, int diamond_balance, int house, int man,
+                                  int car, int diamond_reward);
     static void RecordPlatformBoxShow();
     static void RecordPlatformBoxOpen();
     static void RecordPlatformBoxPopShow(const std::string& reward);
@@ -149,16 +167,24 @@ public:
     static void RecordEquipBoxClick(const std::vector<int>& propsList, GachaType gachaType);
     static void RecordEquipPopShowForItem(int slot, int propsId, int clickType);
     static void RecordMatch3Entrance(int sourceType, const std::string& action);
-    static void RecordMatch3LevelRecord(int status, int step, int leftStep, int extraStep3, int extraStep5, int selfBooster, bool isFirst, int diamondValue, int duration);
-    static void RecordSelfAdImpression(const std::string& ad_id, const std::string& ad_type, const std::string& ad_name, const std::string& ad_target_app, const std::string& ad_link);
-    static void RecordSelfAdClick(const std::string& ad_id, const std::string& ad_type, const std::string& ad_name, const std::string& ad_target_app, const std::string& ad_link);
+    static void RecordMatch3LevelRecord(int status, int step, int leftStep, int extraStep3, int extraStep5,
+                                        int selfBooster, bool isFirst, int diamondValue, int duration);
+    static void RecordSelfAdImpression(const std::string& ad_id, const std::string& ad_type,
+                                       const std::string& ad_name, const std::string& ad_target_app,
+                                       const std::string& ad_link);
+    static void RecordSelfAdClick(const std::string& ad_id, const std::string& ad_type,
+                                  const std::string& ad_name, const std::string& ad_target_app,
+                                  const std::string& ad_link);
     static void RecordIapStoreShow();
     static void RecordIapStoreClick(const std::string& product_ID);
     static void RecordIapNoAdPopupClick();
-    static void RecordIapPayment(float num, int payment_status, const std::string& purchase_fail, int source_type, const std::string& product_ID, const std::string& transactionID);
+    static void RecordIapPayment(float num, int payment_status, const std::string& purchase_fail,
+                                 int source_type, const std::string& product_ID,
+                                 const std::string& transactionID);
     static void RecordVipPopupImpression();
     static void RecordVipPopupClick();
-    static void RecordVipPopupPayment(int payment_status, const std::string& purchase_fail, const std::string& transactionID);
+    static void RecordVipPopupPayment(int payment_status, const std::string& purchase_fail,
+                                      const std::string& transactionID);
     static void RecordFirstDayLevelMilestone();
     static void RecordFirstDayAdImpressionMilestone(int adShowNum);
     static void RecordEarlyDaysAdImpressionMilestone(bool interOrReward);

@@ -19,7 +19,8 @@ namespace
 std::string Format(std::string format, int day, int count)
 {
     for (const auto& [mark, value] : {std::pair{"{0}", day}, std::pair{"{1}", count}})
-        if (const auto at = format.find(mark); at != std::string::npos) format.replace(at, 3, std::to_string(value));
+        if (const auto at = format.find(mark); at != std::string::npos)
+            format.replace(at, 3, std::to_string(value));
     return format;
 }
 
@@ -28,8 +29,9 @@ struct RevenueThreshold
     int hours;
     double revenue;
 };
-constexpr RevenueThreshold kRevenueThresholds[] = {{24, 0.4}, {24, 0.6}, {24, 0.8}, {24, 1.0}, {24, 1.5}, {72, 0.8},
-                                                   {72, 1.0}, {72, 1.5}, {72, 2.0}, {72, 3.0}, {72, 4.0}};
+constexpr RevenueThreshold kRevenueThresholds[] = {{24, 0.4}, {24, 0.6}, {24, 0.8}, {24, 1.0},
+                                                   {24, 1.5}, {72, 0.8}, {72, 1.0}, {72, 1.5},
+                                                   {72, 2.0}, {72, 3.0}, {72, 4.0}};
 } // namespace
 
 void MilestoneEvents::SendNamedOnce(const std::string& name)
@@ -37,7 +39,8 @@ void MilestoneEvents::SendNamedOnce(const std::string& name)
     const std::string sentKey = name + "_sent";
     if (engine::Preferences::GetInt(sentKey, 0) != 0) return;
     // Not confirmed by the service: marked as sent once handed over.
-    if (sdk::attribution::IAttribution* attribution = ServiceHub::Attribution()) attribution->TrackEvent(name, {});
+    if (sdk::attribution::IAttribution* attribution = ServiceHub::Attribution())
+        attribution->TrackEvent(name, {});
     engine::Preferences::SetInt(sentKey, 1);
 }
 

@@ -21,7 +21,10 @@ public:
     void Record(const std::string& path, const EventParams& dirc);
     void Record(std::string path, EventParams&& dirc);
     static void Send(const std::string& path, const EventParams& dirc) { Instance()->Record(path, dirc); }
-    static void Send(std::string path, EventParams&& dirc) { Instance()->Record(std::move(path), std::move(dirc)); }
+    static void Send(std::string path, EventParams&& dirc)
+    {
+        Instance()->Record(std::move(path), std::move(dirc));
+    }
 
     std::size_t Queued() const { return m_names.size(); }
     // Events handed over so far in this run (for the run report).

@@ -110,7 +110,8 @@ void ADBreakUI::OpenAd(bool withDiamonds)
                                   [self]
                                   {
                                       if (!self || self->m_fadingOut) return;
-                                      const bool showing = CPAdManager::HasInstance() && CPAdManager::Instance()->isShowingAds;
+                                      const bool showing =
+                                          CPAdManager::HasInstance() && CPAdManager::Instance()->isShowingAds;
                                       if (!showing) self->FadeOut(false);
                                   });
 }
@@ -154,8 +155,10 @@ void ADBreakUI::FadeOut(bool grantDiamonds)
             e->Timers().Register(0.45f,
                                  []
                                  {
-                                     if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddDiamond(Diamonds);
-                                     AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::AdBreak, Diamonds);
+                                     if (UserProxy* user = ProxyManager::GetUserProxy())
+                                         user->AddDiamond(Diamonds);
+                                     AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::AdBreak,
+                                                                            Diamonds);
                                  });
     }
     if (btnsConObj) btnsConObj->SetActive(false);

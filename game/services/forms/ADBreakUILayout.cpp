@@ -15,7 +15,8 @@ void ADBreakUI::BuildLayout(GameObject& root)
     root.SetName("ADBreakUI");
     auto& form = root.AddComponent<ADBreakUI>();
     form.canvasGroup = &root.AddComponent<engine::ui::CanvasGroup>();
-    GameObject& back = B::Background(root, Color::FromBytes(52, 28, 92, 245), Color::FromBytes(20, 10, 40, 250));
+    GameObject& back =
+        B::Background(root, Color::FromBytes(52, 28, 92, 245), Color::FromBytes(20, 10, 40, 250));
     B::Bubble(back, {0.2f, 0.8f}, {0, 0}, 360, 0.08f);
     B::Bubble(back, {0.85f, 0.3f}, {0, 0}, 280, 0.06f);
     RoundedBox& halo = B::Box(root, "IconBack", B::Centre, {0, 420}, {320, 320}, Color(1, 1, 1, 0.16f),
@@ -31,8 +32,8 @@ void ADBreakUI::BuildLayout(GameObject& root)
     B::Place(buttons, B::Centre, {0, -300}, {900, 420});
     form.btnsConObj = &buttons;
     engine::ui::Text* diamondLabel = nullptr;
-    engine::ui::Button& diamond =
-        B::Button(buttons, "DiamondButton", LabelText::None(), B::Top, {0, 0}, {720, 160}, FormStyle::Green, &diamondLabel);
+    engine::ui::Button& diamond = B::Button(buttons, "DiamondButton", LabelText::None(), B::Top, {0, 0},
+                                            {720, 160}, FormStyle::Green, &diamondLabel);
     diamondLabel->resizeTextForBestFit = true;
     diamondLabel->resizeTextMinSize = 32;
     diamondLabel->resizeTextMaxSize = 52;

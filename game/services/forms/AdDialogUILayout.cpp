@@ -16,12 +16,12 @@ void AdDialogUI::BuildLayout(GameObject& root)
     auto& dialog = root.AddComponent<AdDialogUI>();
     GameObject& panel = TitledDialog(root, dialog, {920, 860}, ServiceTextIds::FreeReward);
     Bind(B::CloseButton(panel, "CloseButton"), dialog, &AdDialogUI::OnClickClose);
-    RoundedBox& halo = B::Box(panel, "IconBack", B::Top, {0, -150}, {250, 250}, Color::FromBytes(236, 222, 255),
-                              Color::FromBytes(208, 180, 255), 125);
+    RoundedBox& halo = B::Box(panel, "IconBack", B::Top, {0, -150}, {250, 250},
+                              Color::FromBytes(236, 222, 255), Color::FromBytes(208, 180, 255), 125);
     halo.raycastTarget = false;
     Icon(halo.GetGameObject(), "Icon", "video", B::Centre, {0, 0}, 190, Color::FromBytes(170, 110, 240));
-    dialog.desText = &TextLabel(root, panel, "Description", ServiceTextIds::WatchForReward, 46, FormStyle::Ink,
-                                TextAnchor::MiddleCenter, B::Centre, {0, -70}, {780, 200});
+    dialog.desText = &TextLabel(root, panel, "Description", ServiceTextIds::WatchForReward, 46,
+                                FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, -70}, {780, 200});
     engine::ui::Text* label = nullptr;
     engine::ui::Button& watch = TextButton(root, panel, "AdButton", ServiceTextIds::Watch, B::Bottom, {0, 70},
                                            {440, 150}, FormStyle::Green, &label);

@@ -1,5 +1,5 @@
-// The page-stack dialog that tells the player an advert failed: a title, a message and a confirm button over a
-// mask. Nothing opens it yet; its confirm button does nothing.
+// The page-stack dialog that tells the player an advert failed: a title, a message and a confirm button over
+// a mask. Nothing opens it yet; its confirm button does nothing.
 #pragma once
 
 #include <string>

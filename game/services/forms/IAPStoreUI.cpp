@@ -62,11 +62,11 @@ void IAPStoreUI::OnOpen(const framework::UserData& userData)
     s_current = engine::Ref<IAPStoreUI>(this);
     if (const TableTexts* texts = GetComponent<TableTexts>()) texts->Apply();
     FreshView();
-    AddEventListener(Constant::Event::OnPurchaseSuccess, EventManager::EventDelegate::Bind<&IAPStoreUI::FreshView>(this),
-                     "IAPStoreUI.FreshView");
+    AddEventListener(Constant::Event::OnPurchaseSuccess,
+                     EventManager::EventDelegate::Bind<&IAPStoreUI::FreshView>(this), "IAPStoreUI.FreshView");
     // A mega overseer bought or granted elsewhere while the store is open changes the overseer offer.
-    AddEventListener(Constant::Event::AiOverseerChange, EventManager::EventDelegate::Bind<&IAPStoreUI::FreshView>(this),
-                     "IAPStoreUI.Overseer");
+    AddEventListener(Constant::Event::AiOverseerChange,
+                     EventManager::EventDelegate::Bind<&IAPStoreUI::FreshView>(this), "IAPStoreUI.Overseer");
     const auto* data = framework::UserDataAs<IAPStoreUIData>(userData);
     iAPStoreUIData = data ? std::optional<IAPStoreUIData>(*data) : std::nullopt;
     if (iAPStoreUIData)
@@ -178,13 +178,15 @@ void IAPStoreUI::OnClickTreasureBox(GachaType type)
     }
     AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::Gacha, -price);
     if (framework::UIManager* ui = UIServices::UI())
-        UIComponentExtend::OpenUIForm(*ui, UIFormType::Gacha, framework::UserData(UIGachaData{type, [] {}}), true);
+        UIComponentExtend::OpenUIForm(*ui, UIFormType::Gacha, framework::UserData(UIGachaData{type, [] {}}),
+                                      true);
 }
 
 void IAPStoreUI::OnClickVip()
 {
     IAPManager::vip_source_type = 1;
-    if (framework::UIManager* ui = UIServices::UI()) UIComponentExtend::OpenUIForm(*ui, UIFormType::VipDialog, {}, true);
+    if (framework::UIManager* ui = UIServices::UI())
+        UIComponentExtend::OpenUIForm(*ui, UIFormType::VipDialog, {}, true);
 }
 
 } // namespace Quindle

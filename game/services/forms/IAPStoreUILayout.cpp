@@ -3,9 +3,9 @@
 // (the store opened for diamonds shows the end of the list).
 #include "game/services/forms/IAPStoreUI.h"
 
+#include "engine/text/Format.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/text/Format.h"
 #include "engine/ui/UIFactory.h"
 #include "game/services/ServiceTextIds.h"
 #include "game/services/forms/ServiceLayout.h"
@@ -48,19 +48,21 @@ void Section(GameObject& root, GameObject& content, const std::string& name, flo
                                   Color::FromBytes(236, 180, 110), 4);
         line.raycastTarget = false;
     }
-    TextTitle(root, row, "Title", textId, 54, B::Centre, {0, 4}, {420, 80}, Color::FromBytes(160, 80, 20, 230));
+    TextTitle(root, row, "Title", textId, 54, B::Centre, {0, 4}, {420, 80},
+              Color::FromBytes(160, 80, 20, 230));
 }
 
 // A green price tag at the bottom of a card; its label is filled by the pack button or the layout.
 engine::ui::Text& PriceTag(GameObject& card, Vector2 size, const std::string& text)
 {
-    RoundedBox& tag = B::Box(card, "Price", B::Bottom, {0, 22}, size, FormStyle::Green.top, FormStyle::Green.bottom,
-                             size.y * 0.4f);
+    RoundedBox& tag = B::Box(card, "Price", B::Bottom, {0, 22}, size, FormStyle::Green.top,
+                             FormStyle::Green.bottom, size.y * 0.4f);
     tag.borderWidth = 4;
     tag.borderColor = FormStyle::Green.edge;
     tag.raycastTarget = false;
-    engine::ui::Text& label = B::Title(tag.GetGameObject(), "Label", LabelText::Mark(text), static_cast<int>(size.y * 0.5f), B::Centre,
-                                       {0, 2}, {size.x - 16, size.y}, FormStyle::Green.outline);
+    engine::ui::Text& label =
+        B::Title(tag.GetGameObject(), "Label", LabelText::Mark(text), static_cast<int>(size.y * 0.5f),
+                 B::Centre, {0, 2}, {size.x - 16, size.y}, FormStyle::Green.outline);
     label.raycastTarget = false;
     return label;
 }
@@ -74,8 +76,8 @@ engine::ui::Button& Clickable(RoundedBox& card)
 
 // A one-off offer: its normal content (icon, name, what it gives, price) and its bought content.
 void Offer(GameObject& root, GameObject& content, const std::string& name, float x, int titleId, int aboutId,
-           const char* icon, const char* icon2, const char* productId, engine::Ref<engine::ui::CanvasGroup>& group,
-           std::array<engine::Ref<GameObject>, 2>& parts)
+           const char* icon, const char* icon2, const char* productId,
+           engine::Ref<engine::ui::CanvasGroup>& group, std::array<engine::Ref<GameObject>, 2>& parts)
 {
     RoundedBox& card = Card(content, name, {x, -110}, {300, 440});
     group = &card.GetGameObject().AddComponent<engine::ui::CanvasGroup>();
@@ -96,11 +98,11 @@ void Offer(GameObject& root, GameObject& content, const std::string& name, float
         {
             Icon(*side, "Icon", icon, B::Top, {0, -26}, 150, FormStyle::Red.top);
         }
-        TextLabel(root, *side, "Name", titleId, 40, FormStyle::Ink, TextAnchor::MiddleCenter, B::Top, {0, -186},
-                  {270, 70}, true);
+        TextLabel(root, *side, "Name", titleId, 40, FormStyle::Ink, TextAnchor::MiddleCenter, B::Top,
+                  {0, -186}, {270, 70}, true);
     }
-    TextLabel(root, normal, "About", aboutId, 30, Color::FromBytes(130, 90, 60), TextAnchor::MiddleCenter, B::Top,
-              {0, -252}, {270, 78});
+    TextLabel(root, normal, "About", aboutId, 30, Color::FromBytes(130, 90, 60), TextAnchor::MiddleCenter,
+              B::Top, {0, -252}, {270, 78});
     PriceTag(normal, {240, 84}, engine::Format("{0:$0.00}", CataloguePrice(productId)));
     Icon(bought, "Check", "checkmark", B::Bottom, {-70, 30}, 80, FormStyle::Green.top);
     TextLabel(root, bought, "Owned", ServiceTextIds::Owned, 40, Color::FromBytes(40, 140, 60),
@@ -118,8 +120,8 @@ Pack& PackCard(GameObject& content, const std::string& name, Vector2 position, c
     pack.productId = productId;
     pack.count = count;
     pack.price = CataloguePrice(IAPPackButton::StoreProductId(productId));
-    pack.countText = &B::Title(card.GetGameObject(), "Count", LabelText::None(), 54, B::Top, {0, -146}, {270, 66},
-                               Color::FromBytes(120, 60, 10, 230));
+    pack.countText = &B::Title(card.GetGameObject(), "Count", LabelText::None(), 54, B::Top, {0, -146},
+                               {270, 66}, Color::FromBytes(120, 60, 10, 230));
     pack.priceText = &PriceTag(card.GetGameObject(), {230, 80}, "");
     pack.btn = &Clickable(card);
     return pack;
@@ -152,12 +154,13 @@ void IAPStoreUI::BuildLayout(GameObject& root)
     // The one-off offers.
     Section(root, content, "OffersTitle", -20, ServiceTextIds::SpecialOffers);
     Offer(root, content, "NoAds", -320, ServiceTextIds::NoAds, ServiceTextIds::NoAdsAbout, "no_ads", nullptr,
-          IAPManager::kProductIDNoADs,
-          store.UIGroupBtnBuyNoAds, store.BuyNoAdsSucOrNorCon);
+          IAPManager::kProductIDNoADs, store.UIGroupBtnBuyNoAds, store.BuyNoAdsSucOrNorCon);
     Offer(root, content, "Overseer", 0, ServiceTextIds::MegaOverseer, ServiceTextIds::OverseerAbout, "gear",
-          nullptr, IAPManager::kProductIDMegaOverseeer, store.UIGroupBtnOverseeer, store.OverseeerSucOrNorCon);
+          nullptr, IAPManager::kProductIDMegaOverseeer, store.UIGroupBtnOverseeer,
+          store.OverseeerSucOrNorCon);
     Offer(root, content, "NoAdsOverseer", 320, ServiceTextIds::NoAdsAndOverseer, ServiceTextIds::BundleAbout,
-          "no_ads", "gear", IAPManager::kProductIDNoAds_Overseeer, store.UIGroupBtnBuyNoAds_Overseer, store.BuyNoAds_OverseerSucOrNorCon);
+          "no_ads", "gear", IAPManager::kProductIDNoAds_Overseeer, store.UIGroupBtnBuyNoAds_Overseer,
+          store.BuyNoAds_OverseerSucOrNorCon);
 
     // The VIP entry.
     RoundedBox& vip = B::Box(content, "Vip", B::Top, {0, -580}, {940, 170}, Color::FromBytes(120, 70, 200),
@@ -169,8 +172,8 @@ void IAPStoreUI::BuildLayout(GameObject& root)
     TextTitle(root, vip.GetGameObject(), "Title", ServiceTextIds::Vip, 64, {0, 0.5f}, {270, 32}, {560, 84},
               Color::FromBytes(60, 20, 100, 235))
         .alignment = TextAnchor::MiddleLeft;
-    TextLabel(root, vip.GetGameObject(), "About", ServiceTextIds::VipAbout, 34, Color::FromBytes(240, 225, 255),
-              TextAnchor::MiddleLeft, {0, 0.5f}, {270, -34}, {560, 64});
+    TextLabel(root, vip.GetGameObject(), "About", ServiceTextIds::VipAbout, 34,
+              Color::FromBytes(240, 225, 255), TextAnchor::MiddleLeft, {0, 0.5f}, {270, -34}, {560, 64});
     Icon(vip.GetGameObject(), "Arrow", "arrow_right", {1, 0.5f}, {-70, 0}, 80, FormStyle::HeaderTop);
     store.BtnBuyVip = &Clickable(vip);
     GameObject& repurchase = B::Child(content, "OverseerRepurchase");
@@ -186,10 +189,10 @@ void IAPStoreUI::BuildLayout(GameObject& root)
     auto& freeButton = free.GetGameObject().AddComponent<IAPDiamondAdButton>();
     freeButton.btn = &Clickable(free);
     Icon(free.GetGameObject(), "Icon", "diamond", B::Top, {0, -24}, 150, FormStyle::Blue.top);
-    freeButton.diamondText = &B::Title(free.GetGameObject(), "Count", LabelText::None(), 56, B::Top, {0, -180}, {270, 70},
-                                       Color::FromBytes(20, 80, 150, 230));
-    freeButton.countText = &B::Label(free.GetGameObject(), "Countdown", LabelText::None(), 44, FormStyle::Ink, TextAnchor::MiddleCenter,
-                                     B::Top, {0, -180}, {270, 70}, true);
+    freeButton.diamondText = &B::Title(free.GetGameObject(), "Count", LabelText::None(), 56, B::Top,
+                                       {0, -180}, {270, 70}, Color::FromBytes(20, 80, 150, 230));
+    freeButton.countText = &B::Label(free.GetGameObject(), "Countdown", LabelText::None(), 44, FormStyle::Ink,
+                                     TextAnchor::MiddleCenter, B::Top, {0, -180}, {270, 70}, true);
     freeButton.countText->GetGameObject().SetActive(false);
     GameObject& badge = B::Child(free.GetGameObject(), "Exclamation");
     B::Place(badge, {1, 1}, {10, 10}, {80, 80});
@@ -201,14 +204,15 @@ void IAPStoreUI::BuildLayout(GameObject& root)
     {
         GameObject& go = B::Child(free.GetGameObject(), name);
         B::Place(go, B::Bottom, {0, 22}, {250, 84});
-        RoundedBox& tag = B::Box(go, "Tag", B::Centre, {0, 0}, {250, 84}, FormStyle::Blue.top, FormStyle::Blue.bottom, 34);
+        RoundedBox& tag =
+            B::Box(go, "Tag", B::Centre, {0, 0}, {250, 84}, FormStyle::Blue.top, FormStyle::Blue.bottom, 34);
         tag.borderWidth = 4;
         tag.borderColor = FormStyle::Blue.edge;
         tag.raycastTarget = false;
         const float x = icon ? 30.0f : 0.0f;
         if (icon) Icon(tag.GetGameObject(), "Icon", icon, {0, 0.5f}, {42, 0}, 64, FormStyle::Red.top);
-        TextTitle(root, tag.GetGameObject(), "Label", textId, 40, B::Centre, {x, 2}, {icon ? 170.0f : 230.0f, 84},
-                  FormStyle::Blue.outline);
+        TextTitle(root, tag.GetGameObject(), "Label", textId, 40, B::Centre, {x, 2},
+                  {icon ? 170.0f : 230.0f, 84}, FormStyle::Blue.outline);
         return go;
     };
     // Until the server's time has come it looks as while waiting, without the countdown.
@@ -225,18 +229,19 @@ void IAPStoreUI::BuildLayout(GameObject& root)
         Icon(box.GetGameObject(), "Icon", "chest", B::Top, {0, -24}, 160, Color::FromBytes(200, 120, 60));
         if (price == GachaType::Advanced)
             Icon(box.GetGameObject(), "Star", "star", B::Top, {86, -34}, 70, FormStyle::HeaderTop);
-        TextLabel(root, box.GetGameObject(), "Name", textId, 38, FormStyle::Ink, TextAnchor::MiddleCenter, B::Top,
-                  {0, -196}, {270, 60}, true);
-        RoundedBox& tag = B::Box(box.GetGameObject(), "Price", B::Bottom, {0, 22}, {220, 84}, FormStyle::Blue.top,
-                                 FormStyle::Blue.bottom, 34);
+        TextLabel(root, box.GetGameObject(), "Name", textId, 38, FormStyle::Ink, TextAnchor::MiddleCenter,
+                  B::Top, {0, -196}, {270, 60}, true);
+        RoundedBox& tag = B::Box(box.GetGameObject(), "Price", B::Bottom, {0, 22}, {220, 84},
+                                 FormStyle::Blue.top, FormStyle::Blue.bottom, 34);
         tag.borderWidth = 4;
         tag.borderColor = FormStyle::Blue.edge;
         tag.raycastTarget = false;
         Icon(tag.GetGameObject(), "Diamond", "diamond", {0, 0.5f}, {44, 0}, 66, FormStyle::Blue.top);
-        B::Title(tag.GetGameObject(), "Label", LabelText::Mark(std::to_string(static_cast<int>(price))), 44, B::Centre, {26, 2},
-                 {140, 84}, FormStyle::Blue.outline);
+        B::Title(tag.GetGameObject(), "Label", LabelText::Mark(std::to_string(static_cast<int>(price))), 44,
+                 B::Centre, {26, 2}, {140, 84}, FormStyle::Blue.outline);
         Bind(Clickable(box), store,
-             price == GachaType::Normal ? &IAPStoreUI::OnClickTreasureNormalBox : &IAPStoreUI::OnClickTreasureAdvancedBox);
+             price == GachaType::Normal ? &IAPStoreUI::OnClickTreasureNormalBox
+                                        : &IAPStoreUI::OnClickTreasureAdvancedBox);
     }
 
     // The packs: video tickets, then diamonds at the end.
@@ -262,8 +267,8 @@ void IAPStoreUI::BuildLayout(GameObject& root)
         const auto& [id, count] = diamonds[i];
         const Vector2 position = i < 3 ? Vector2{static_cast<float>((i - 1) * 320), -1870}
                                        : Vector2{static_cast<float>(i == 3 ? -160 : 160), -2230};
-        auto& pack = PackCard<IAPDiamondButton>(content, "Diamonds" + std::to_string(count), position, "diamond",
-                                                FormStyle::Blue.top, id, count);
+        auto& pack = PackCard<IAPDiamondButton>(content, "Diamonds" + std::to_string(count), position,
+                                                "diamond", FormStyle::Blue.top, id, count);
         store.diamondButtons.push_back(&pack.GetTransform());
     }
 }

@@ -13,20 +13,20 @@ void Stop(engine::ui::RectTransform& offer, engine::Transform* icon)
     if (icon) engine::DOKill(*icon);
 }
 
-void SlideIn(engine::ui::RectTransform& offer, engine::Transform* icon, engine::Vector2 hide, engine::Vector2 show,
-             bool realTime, std::function<void()> then)
+void SlideIn(engine::ui::RectTransform& offer, engine::Transform* icon, engine::Vector2 hide,
+             engine::Vector2 show, bool realTime, std::function<void()> then)
 {
     Stop(offer, icon);
     offer.SetSizeDelta(hide);
-    engine::DOSizeDelta(offer, show, 1.0f)
-        .SetUpdate(realTime)
-        .SetTarget(offer)
-        .OnComplete(std::move(then));
+    engine::DOSizeDelta(offer, show, 1.0f).SetUpdate(realTime).SetTarget(offer).OnComplete(std::move(then));
 }
 
 void Show(engine::ui::RectTransform& offer, engine::Transform* icon, engine::Vector2 show, bool realTime)
 {
-    engine::DOSizeDelta(offer, show, 1.2f).SetEase(engine::Ease::OutBounce).SetUpdate(realTime).SetTarget(offer);
+    engine::DOSizeDelta(offer, show, 1.2f)
+        .SetEase(engine::Ease::OutBounce)
+        .SetUpdate(realTime)
+        .SetTarget(offer);
     if (!icon) return;
     for (const float delay : {2.0f, 6.0f})
     {

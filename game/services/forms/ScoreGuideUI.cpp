@@ -84,7 +84,8 @@ void ScoreGuideUI::Show(CloseAction closeAction)
         return;
     }
     TLogHelper::Send("gp_score_guide_pop_show", EventParams{{"record", ""}});
-    UIComponentExtend::OpenUIForm(*ui, UIFormType::ScoreGuideUI, framework::UserData(std::move(closeAction)), true);
+    UIComponentExtend::OpenUIForm(*ui, UIFormType::ScoreGuideUI, framework::UserData(std::move(closeAction)),
+                                  true);
 }
 
 void ScoreGuideUI::OnOpen(const framework::UserData& userData)
@@ -120,7 +121,8 @@ void ScoreGuideUI::SetSubmitActive(bool active)
     if (auto* image = dynamic_cast<engine::ui::Image*>(submitImage.Get()))
         if (engine::SpritePtr sprite = UIAtlasSprites::Get(active ? "button_primary" : "button_disabled"))
             image->sprite = sprite;
-    if (engine::ui::Graphic* g = submitImage.Get()) g->color = active ? engine::Color::white() : engine::Color(0.85f, 0.85f, 0.85f, 1);
+    if (engine::ui::Graphic* g = submitImage.Get())
+        g->color = active ? engine::Color::white() : engine::Color(0.85f, 0.85f, 0.85f, 1);
 }
 
 void ScoreGuideUI::OnLightStar(int count)
@@ -128,7 +130,8 @@ void ScoreGuideUI::OnLightStar(int count)
     starCount = std::clamp(count, 0, 5);
     SetSubmitActive(true);
     for (int i = 0; i < 5; ++i)
-        if (stars[static_cast<std::size_t>(i)]) stars[static_cast<std::size_t>(i)]->sprite = i < starCount ? selectSprite : unSelectSprite;
+        if (stars[static_cast<std::size_t>(i)])
+            stars[static_cast<std::size_t>(i)]->sprite = i < starCount ? selectSprite : unSelectSprite;
 }
 
 void ScoreGuideUI::OnLaterButton()
@@ -147,7 +150,8 @@ void ScoreGuideUI::OnLaterButton()
 void ScoreGuideUI::OnSubmitButton()
 {
     if (starCount == 0) return;
-    if (framework::SettingManager* s = Settings()) s->SetInt(SubmitCountKey, s->GetInt(SubmitCountKey, 0) + 1);
+    if (framework::SettingManager* s = Settings())
+        s->SetInt(SubmitCountKey, s->GetInt(SubmitCountKey, 0) + 1);
     const std::string stars = std::to_string(starCount);
     AnalyticsEvents::RecordRateShow(ShowCount(), std::string("submit"), stars);
     if (starCount == 5)

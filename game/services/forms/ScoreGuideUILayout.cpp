@@ -22,8 +22,8 @@ void ScoreGuideUI::BuildLayout(GameObject& root)
     GameObject& rating = B::Child(panel, "Panle");
     B::Fill(rating);
     dialog.Panle = &rating;
-    dialog.tipText = &B::Label(rating, "Question", LabelText::None(), 52, FormStyle::Ink, TextAnchor::MiddleCenter, B::Top,
-                               {0, -150}, {840, 170}, true);
+    dialog.tipText = &B::Label(rating, "Question", LabelText::None(), 52, FormStyle::Ink,
+                               TextAnchor::MiddleCenter, B::Top, {0, -150}, {840, 170}, true);
     dialog.tipText->resizeTextForBestFit = true;
     dialog.tipText->resizeTextMinSize = 30;
     dialog.tipText->resizeTextMaxSize = 52;

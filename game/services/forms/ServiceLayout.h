@@ -26,7 +26,8 @@ inline engine::ui::Text& TextLabel(GameObject& root, GameObject& parent, const s
                                    int fontSize, Color color, TextAnchor alignment, Vector2 anchor,
                                    Vector2 position, Vector2 size, bool bold = false)
 {
-    engine::ui::Text& label = B::Label(parent, name, LabelText::None(), fontSize, color, alignment, anchor, position, size, bold);
+    engine::ui::Text& label =
+        B::Label(parent, name, LabelText::None(), fontSize, color, alignment, anchor, position, size, bold);
     label.resizeTextForBestFit = true;
     label.resizeTextMinSize = fontSize / 2;
     label.resizeTextMaxSize = fontSize;
@@ -39,7 +40,8 @@ inline engine::ui::Text& TextTitle(GameObject& root, GameObject& parent, const s
                                    int fontSize, Vector2 anchor, Vector2 position, Vector2 size,
                                    Color outline = FormStyle::Outline)
 {
-    engine::ui::Text& label = B::Title(parent, name, LabelText::None(), fontSize, anchor, position, size, outline);
+    engine::ui::Text& label =
+        B::Title(parent, name, LabelText::None(), fontSize, anchor, position, size, outline);
     label.resizeTextForBestFit = true;
     label.resizeTextMinSize = fontSize / 2;
     label.resizeTextMaxSize = fontSize;
@@ -64,12 +66,14 @@ GameObject& TitledDialog(GameObject& root, Dialog& dialog, Vector2 size, int tit
 }
 
 // A button whose label comes from the tables.
-inline engine::ui::Button& TextButton(GameObject& root, GameObject& parent, const std::string& name, int textId,
-                                      Vector2 anchor, Vector2 position, Vector2 size,
-                                      const FormStyle::ButtonColors& colors, engine::ui::Text** label = nullptr)
+inline engine::ui::Button& TextButton(GameObject& root, GameObject& parent, const std::string& name,
+                                      int textId, Vector2 anchor, Vector2 position, Vector2 size,
+                                      const FormStyle::ButtonColors& colors,
+                                      engine::ui::Text** label = nullptr)
 {
     engine::ui::Text* caption = nullptr;
-    engine::ui::Button& button = B::Button(parent, name, LabelText::None(), anchor, position, size, colors, &caption);
+    engine::ui::Button& button =
+        B::Button(parent, name, LabelText::None(), anchor, position, size, colors, &caption);
     caption->resizeTextForBestFit = true;
     caption->resizeTextMinSize = caption->fontSize / 2;
     caption->resizeTextMaxSize = caption->fontSize;
@@ -79,14 +83,15 @@ inline engine::ui::Button& TextButton(GameObject& root, GameObject& parent, cons
 }
 
 // An icon of the UI atlas, drawn flat as a round badge of `flat` when the atlas is not loaded.
-inline engine::ui::Graphic& Icon(GameObject& parent, const std::string& name, const char* sprite, Vector2 anchor,
-                                 Vector2 position, float size, Color flat)
+inline engine::ui::Graphic& Icon(GameObject& parent, const std::string& name, const char* sprite,
+                                 Vector2 anchor, Vector2 position, float size, Color flat)
 {
     engine::ui::Graphic& g = B::Art(parent, name, sprite, anchor, position, {size, size},
                                     [flat, size](RoundedBox& box)
                                     {
                                         box.color = flat;
-                                        box.bottomColor = Color(flat.r * 0.8f, flat.g * 0.8f, flat.b * 0.8f, flat.a);
+                                        box.bottomColor =
+                                            Color(flat.r * 0.8f, flat.g * 0.8f, flat.b * 0.8f, flat.a);
                                         box.radius = size * 0.3f;
                                     });
     g.raycastTarget = false;

@@ -15,7 +15,10 @@ namespace Quindle
 class TableTexts : public engine::Component
 {
 public:
-    void Add(engine::ui::Text& label, int textId) { m_labels.emplace_back(engine::Ref<engine::ui::Text>(&label), textId); }
+    void Add(engine::ui::Text& label, int textId)
+    {
+        m_labels.emplace_back(engine::Ref<engine::ui::Text>(&label), textId);
+    }
     // Puts each label's text on it.
     void Apply() const;
 

@@ -16,7 +16,8 @@ namespace
 {
 RoundedBox& Card(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size)
 {
-    RoundedBox& card = B::Box(parent, name, anchor, position, size, FormStyle::PanelTop, FormStyle::PanelBottom, 44);
+    RoundedBox& card =
+        B::Box(parent, name, anchor, position, size, FormStyle::PanelTop, FormStyle::PanelBottom, 44);
     card.borderWidth = 8;
     card.borderColor = FormStyle::PanelEdge;
     card.shadowOffset = {0, -14};
@@ -37,8 +38,9 @@ void UIAdExpV512::BuildLayout(GameObject& root)
     Icon(banner.GetGameObject(), "Video", "video", {0, 0.5f}, {50, 0}, 160, Color::FromBytes(170, 110, 240));
     TextLabel(root, banner.GetGameObject(), "Text", ServiceTextIds::AdStartsIn, 46, FormStyle::Ink,
               TextAnchor::MiddleLeft, {0, 0.5f}, {250, 40}, {530, 90});
-    engine::ui::Text& countdown = B::Title(banner.GetGameObject(), "Countdown", LabelText::Mark("5S"), 84, {0, 0.5f}, {250, -46},
-                                           {530, 110}, Color::FromBytes(140, 40, 40, 230));
+    engine::ui::Text& countdown =
+        B::Title(banner.GetGameObject(), "Countdown", LabelText::Mark("5S"), 84, {0, 0.5f}, {250, -46},
+                 {530, 110}, Color::FromBytes(140, 40, 40, 230));
     countdown.alignment = TextAnchor::MiddleLeft;
     form.TxtCD = &countdown;
 
@@ -61,8 +63,8 @@ void UIAdExpV512::BuildLayout(GameObject& root)
               Color::FromBytes(90, 40, 130, 235));
     TextLabel(root, card.GetGameObject(), "Text", ServiceTextIds::AdPlaysNext, 44, FormStyle::Ink,
               TextAnchor::MiddleCenter, B::Top, {0, -450}, {780, 130});
-    form.BtnClose1 = &TextButton(root, card.GetGameObject(), "ContinueButton", ServiceTextIds::Continue, B::Bottom,
-                                 {0, 70}, {440, 150}, FormStyle::Green);
+    form.BtnClose1 = &TextButton(root, card.GetGameObject(), "ContinueButton", ServiceTextIds::Continue,
+                                 B::Bottom, {0, 70}, {440, 150}, FormStyle::Green);
 
     // The no-ads offer: its width grows out of the right edge and shows what lies under its mask.
     GameObject& offer = B::Child(root, "IAPGuide");
@@ -76,11 +78,11 @@ void UIAdExpV512::BuildLayout(GameObject& root)
     engine::ui::RectOf(tab.GetGameObject()).SetPivot({1, 0.5f});
     tab.borderWidth = 7;
     tab.borderColor = Color::FromBytes(214, 132, 20);
-    engine::ui::Graphic& icon = Icon(tab.GetGameObject(), "Icon", "no_ads", {0, 0.5f}, {24, 0}, 130,
-                                     FormStyle::Red.top);
+    engine::ui::Graphic& icon =
+        Icon(tab.GetGameObject(), "Icon", "no_ads", {0, 0.5f}, {24, 0}, 130, FormStyle::Red.top);
     form.shakeIcon = &icon.GetTransform();
-    TextTitle(root, tab.GetGameObject(), "Text", ServiceTextIds::RemoveAds, 44, {0, 0.5f}, {160, 4}, {200, 150},
-              Color::FromBytes(150, 80, 10, 230));
+    TextTitle(root, tab.GetGameObject(), "Text", ServiceTextIds::RemoveAds, 44, {0, 0.5f}, {160, 4},
+              {200, 150}, Color::FromBytes(150, 80, 10, 230));
     auto& offerButton = tab.GetGameObject().AddComponent<engine::ui::Button>();
     offerButton.targetGraphic = &tab;
     Bind(offerButton, form, &UIAdExpV512::OnIAPGuideBtnClick);

@@ -79,7 +79,8 @@ void IAPGuideBtn::OnInterstitialDismissedFuc()
     if (settings && !settings->GetBool(Constant::Setting::NO_AD_DIALOG, false))
     {
         settings->SetBool(Constant::Setting::NO_AD_DIALOG, true);
-        if (framework::UIManager* ui = UIServices::UI()) UIComponentExtend::OpenUIForm(*ui, UIFormType::NoAdsDialog, {}, true);
+        if (framework::UIManager* ui = UIServices::UI())
+            UIComponentExtend::OpenUIForm(*ui, UIFormType::NoAdsDialog, {}, true);
         return;
     }
     engine::ui::RectTransform* rect = rectTransf.Get();

@@ -48,7 +48,8 @@ std::string LevelText()
 
 void OpenLoading()
 {
-    if (framework::UIManager* ui = GameEntry::UI()) UIComponentExtend::OpenUIForm(*ui, UIFormType::LoadingUI, {}, true);
+    if (framework::UIManager* ui = GameEntry::UI())
+        UIComponentExtend::OpenUIForm(*ui, UIFormType::LoadingUI, {}, true);
 }
 } // namespace
 
@@ -137,8 +138,9 @@ void IAPManager::BuyProductID(const std::string& productId)
     if (!product || !product->availableToPurchase)
     {
         ServiceText::Toast(kPurchaseFailed);
-        engine::Log::Warning("BuyProductID: FAIL. Not purchasing product, either is not found or is not available "
-                             "for purchase");
+        engine::Log::Warning(
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available "
+            "for purchase");
         return;
     }
     engine::Log::Info("Purchasing product asychronously: '" + product->definition.id + "'");
@@ -191,13 +193,15 @@ void IAPManager::LateUpdate()
 {
     if (!m_closeLoading) return;
     m_closeLoading = false;
-    if (framework::UIManager* ui = GameEntry::UI()) UIComponentExtend::CloseUIForm(*ui, UIFormType::LoadingUI);
+    if (framework::UIManager* ui = GameEntry::UI())
+        UIComponentExtend::CloseUIForm(*ui, UIFormType::LoadingUI);
 }
 
 std::set<std::string> IAPManager::GrantedTransactions() const
 {
     std::set<std::string> out;
-    const nlohmann::json ids = nlohmann::json::parse(engine::Preferences::GetString(kGrantedKey, "[]"), nullptr, false);
+    const nlohmann::json ids =
+        nlohmann::json::parse(engine::Preferences::GetString(kGrantedKey, "[]"), nullptr, false);
     if (!ids.is_array()) return out;
     for (const auto& id : ids)
         if (id.is_string()) out.insert(id.get<std::string>());
@@ -206,7 +210,8 @@ std::set<std::string> IAPManager::GrantedTransactions() const
 
 void IAPManager::RememberGranted(const std::string& transactionId)
 {
-    nlohmann::json ids = nlohmann::json::parse(engine::Preferences::GetString(kGrantedKey, "[]"), nullptr, false);
+    nlohmann::json ids =
+        nlohmann::json::parse(engine::Preferences::GetString(kGrantedKey, "[]"), nullptr, false);
     if (!ids.is_array()) ids = nlohmann::json::array();
     ids.push_back(transactionId);
     while (ids.size() > kGrantedKept)
@@ -230,8 +235,10 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product)
     PurchaseResult(id);
     if (!product.transactionId.empty()) RememberGranted(product.transactionId);
     // The grant and the record of it reach the disk in one write, before the store is told.
-    if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();
-    else ProxyManager::Settings().Save();
+    if (DataSavingHelper::HasInstance())
+        DataSavingHelper::Instance()->FlushAll();
+    else
+        ProxyManager::Settings().Save();
     engine::Preferences::Save();
     ++m_granted;
     return PurchaseProcessingResult::Complete;
@@ -244,24 +251,27 @@ void IAPManager::ReportPayment(const Product& product)
     if (entry)
     {
         if (entry->source >= 0) vip_source_type = id == kProductIDVip && IsFromVipGuide ? 15 : entry->source;
-        AnalyticsEvents::RecordIapPayment(entry->successPrice, 2, "", source_type_final(), id, product.transactionId);
+        AnalyticsEvents::RecordIapPayment(entry->successPrice, 2, "", source_type_final(), id,
+                                          product.transactionId);
         if (id == kProductIDVip) AnalyticsEvents::RecordVipPopupPayment(2, "", product.transactionId);
-        const bool tickets = id == kProductIDVideoTicket10 || id == kProductIDVideoTicket50 ||
-                             id == kProductIDVideoTicket100;
-        if (id != kProductNewUserGift && !tickets) MilestoneEvents::RecordAdRevenueMilestone(entry->successPrice);
+        const bool tickets =
+            id == kProductIDVideoTicket10 || id == kProductIDVideoTicket50 || id == kProductIDVideoTicket100;
+        if (id != kProductNewUserGift && !tickets)
+            MilestoneEvents::RecordAdRevenueMilestone(entry->successPrice);
     }
     if (product.hasMetadata)
     {
         const float price = static_cast<float>(0.7 * product.metadata.localizedPrice);
         const std::string currency = product.metadata.isoCurrencyCode;
         if (sdk::bridge::IHostActivity* host = ServiceHub::Host())
-            host->runOnUiThread([host, id, price, currency] { host->RecordInAppPurchase(id, price, currency); });
+            host->runOnUiThread([host, id, price, currency]
+                                { host->RecordInAppPurchase(id, price, currency); });
         TLogHelper::Send("adjust_purchase", {{"level", LevelText()}});
         Ivrel::Instance().GetUsage().sendPayEventForAfByService(
             product.transactionId, product.receipt, id,
             product.definition.type == ProductType::Subscription ? "subscribe" : "consumable", currency,
-            AnalyticsEvents::FloatText(price), "af_purchase",
-            static_cast<int>(product.purchaseTimeSeconds), {});
+            AnalyticsEvents::FloatText(price), "af_purchase", static_cast<int>(product.purchaseTimeSeconds),
+            {});
     }
     TLogHelper::Send("adjust_purchase_before", {{"level", LevelText()}});
 }
@@ -379,7 +389,8 @@ void IAPManager::OnPurchaseFailed(const Product& product, sdk::purchases::Purcha
     const std::string& id = product.definition.id;
     if (const CatalogueEntry* entry = Find(id))
     {
-        AnalyticsEvents::RecordIapPayment(entry->failurePrice, 1, ToString(reason), source_type_final(), id, "");
+        AnalyticsEvents::RecordIapPayment(entry->failurePrice, 1, ToString(reason), source_type_final(), id,
+                                          "");
         if (id == kProductIDVip) AnalyticsEvents::RecordVipPopupPayment(1, ToString(reason), "");
     }
     ServiceText::Toast(kPurchaseFailed);

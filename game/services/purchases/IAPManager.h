@@ -84,7 +84,8 @@ public:
     void OnInitialized(sdk::purchases::IStoreController& controller) override;
     void OnInitializeFailed(sdk::purchases::InitializationFailureReason reason) override;
     sdk::purchases::PurchaseProcessingResult ProcessPurchase(const sdk::purchases::Product& product) override;
-    void OnPurchaseFailed(const sdk::purchases::Product& product, sdk::purchases::PurchaseFailureReason reason) override;
+    void OnPurchaseFailed(const sdk::purchases::Product& product,
+                          sdk::purchases::PurchaseFailureReason reason) override;
 
     // For the run report.
     int Granted() const { return m_granted; }

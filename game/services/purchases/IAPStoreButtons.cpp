@@ -59,11 +59,13 @@ void FreeDiamondsClock::StoreClaim(std::int64_t unixSeconds)
         s->SetString(Constant::Setting::IAPDiamondAdButtonTimeStamp, std::to_string(unixSeconds));
 }
 
-// --- packs --------------------------------------------------------------------------------------------------
+// --- packs
+// --------------------------------------------------------------------------------------------------
 
 std::string IAPPackButton::StoreProductId(std::string templateId)
 {
-    for (std::size_t at = templateId.find("success"); at != std::string::npos; at = templateId.find("success", at))
+    for (std::size_t at = templateId.find("success"); at != std::string::npos;
+         at = templateId.find("success", at))
     {
         templateId.replace(at, 7, "factory");
         at += 7;
@@ -98,7 +100,8 @@ void IAPPackButton::OnClick()
     if (IAPManager* iap = IAPManager::Instance()) iap->BuyProductID(StoreProductId(productId));
 }
 
-// --- free diamonds ------------------------------------------------------------------------------------------
+// --- free diamonds
+// ------------------------------------------------------------------------------------------
 
 void IAPDiamondAdButton::Awake()
 {
@@ -143,8 +146,10 @@ void IAPDiamondAdButton::RequestTime()
             if (!b) return;
             b->init = true;
             b->currentTimestamp = static_cast<double>(serverTime);
-            if (serverTime - b->timestamp >= FreeDiamondsClock::canReceiveInterval) b->ShowFree();
-            else b->ShowWaiting();
+            if (serverTime - b->timestamp >= FreeDiamondsClock::canReceiveInterval)
+                b->ShowFree();
+            else
+                b->ShowWaiting();
         },
         nullptr);
 }
@@ -195,10 +200,11 @@ void IAPDiamondAdButton::Update()
 {
     if (!init) return;
     currentTimestamp += engine::Time::UnscaledDeltaTime();
-    const std::int64_t remaining =
-        timestamp + FreeDiamondsClock::canReceiveInterval - static_cast<std::int64_t>(std::floor(currentTimestamp));
+    const std::int64_t remaining = timestamp + FreeDiamondsClock::canReceiveInterval -
+                                   static_cast<std::int64_t>(std::floor(currentTimestamp));
     if (countText && remaining >= 0)
-        countText->text = engine::Format("{0:00}:{1:00}:{2:00}", remaining / 3600, remaining % 3600 / 60, remaining % 60);
+        countText->text =
+            engine::Format("{0:00}:{1:00}:{2:00}", remaining / 3600, remaining % 3600 / 60, remaining % 60);
     if (remaining < 0) ShowFree();
 }
 
@@ -253,7 +259,8 @@ void IAPDiamondAdButton::Claim()
     ShowWaiting();
 }
 
-// --- the store button's badge -------------------------------------------------------------------------------
+// --- the store button's badge
+// -------------------------------------------------------------------------------
 
 void IapStoreButton::Start()
 {
@@ -270,7 +277,8 @@ void IapStoreButton::OnEnable()
 
 void IapStoreButton::OnDestroy()
 {
-    if (m_freeDiamond) EventManager::Instance().RemoveEventListener(Constant::Event::OnPurchaseFreeDiamond, m_freeDiamond);
+    if (m_freeDiamond)
+        EventManager::Instance().RemoveEventListener(Constant::Event::OnPurchaseFreeDiamond, m_freeDiamond);
 }
 
 void IapStoreButton::Evaluate(const EventArgList&)
@@ -301,8 +309,9 @@ void IapStoreButton::Evaluate(const EventArgList&)
 void IapStoreButton::Update()
 {
     currentTimestamp += engine::Time::UnscaledDeltaTime();
-    if (currentTimestamp > 0 &&
-        timestamp - static_cast<std::int64_t>(std::floor(currentTimestamp)) + FreeDiamondsClock::canReceiveInterval < 0)
+    if (currentTimestamp > 0 && timestamp - static_cast<std::int64_t>(std::floor(currentTimestamp)) +
+                                        FreeDiamondsClock::canReceiveInterval <
+                                    0)
         SetFree(true);
 }
 

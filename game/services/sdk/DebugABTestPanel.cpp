@@ -26,8 +26,8 @@ void DebugABTestButton::BuildTemplate(GameObject& root)
     button.btnImage = &face;
     button.btn = &root.AddComponent<engine::ui::Button>();
     button.btn->targetGraphic = &face;
-    button.groupText = &B::Label(root, "Label", LabelText::None(), 30, FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, 0},
-                                 {190, 80});
+    button.groupText = &B::Label(root, "Label", LabelText::None(), 30, FormStyle::Ink,
+                                 TextAnchor::MiddleCenter, B::Centre, {0, 0}, {190, 80});
 }
 
 void DebugABTestButton::Init(int index, std::function<void(int, bool)> call)
@@ -59,8 +59,8 @@ void DebugABTestGroup::BuildTemplate(GameObject& root)
 {
     auto& group = root.AddComponent<DebugABTestGroup>();
     engine::ui::RectOf(root).SetSizeDelta({1000, 200});
-    group.titleText = &B::Label(root, "Title", LabelText::None(), 34, FormStyle::Ink, TextAnchor::MiddleLeft, B::Top, {0, -10},
-                                {980, 60}, true);
+    group.titleText = &B::Label(root, "Title", LabelText::None(), 34, FormStyle::Ink, TextAnchor::MiddleLeft,
+                                B::Top, {0, -10}, {980, 60}, true);
     GameObject& content = B::Child(root, "Content");
     B::Place(content, B::Top, {0, -80}, {980, 100});
     auto& row = content.AddComponent<engine::ui::HorizontalLayoutGroup>();
@@ -72,7 +72,9 @@ void DebugABTestGroup::Init(const std::string& diversion, const ABTestManager::A
 {
     key = diversion;
     abData = &data;
-    if (titleText) titleText->text = engine::Format("{0}(实验命中：{1})", data.name, ABTestManager::GetValue(key, false));
+    if (titleText)
+        titleText->text =
+            engine::Format("{0}(实验命中：{1})", data.name, ABTestManager::GetValue(key, false));
     const int forced = ABTestManager::GetDebugABTEST(key);
     debugABTestButtons.clear();
     const engine::Ref<DebugABTestGroup> self(this);

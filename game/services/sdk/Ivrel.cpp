@@ -30,13 +30,15 @@ void SendSsp(IArmadaManager::Kind kind, int adSpace, int sspId, const std::strin
     {
         try
         {
-            armada.send(kind, sspId, adSpace, searchId, placementId, Ivrel::Utility::Dictionary2Map(*extraValues));
+            armada.send(kind, sspId, adSpace, searchId, placementId,
+                        Ivrel::Utility::Dictionary2Map(*extraValues));
             return;
         }
         catch (const sdk::bridge::NativeError& e)
         {
             // An older native side has only the form without extras.
-            engine::Log::Warning(std::string("supply-side record with extras failed, sent without: ") + e.what());
+            engine::Log::Warning(std::string("supply-side record with extras failed, sent without: ") +
+                                 e.what());
         }
     }
     armada.send(kind, sspId, adSpace, searchId, placementId);
@@ -89,7 +91,8 @@ void Ivrel::Usage::record(const std::string& path, const StringMap& value)
 
 void Ivrel::Usage::recordAdRequest(int adSpace)
 {
-    if (auto* native = Native()) native->dp().record("/RAINBOW/AD_REQUEST", NativeMap{{"adspace", NativeValue(adSpace)}});
+    if (auto* native = Native())
+        native->dp().record("/RAINBOW/AD_REQUEST", NativeMap{{"adspace", NativeValue(adSpace)}});
 }
 
 void Ivrel::Usage::recordADShouldShow(int adSpace, const std::string& eventId)
@@ -99,7 +102,8 @@ void Ivrel::Usage::recordADShouldShow(int adSpace, const std::string& eventId)
 
 void Ivrel::Usage::recordADShouldShow(int adSpace, const StringMap& values, const std::string& eventId)
 {
-    if (auto* native = Native()) native->dp().recordADShouldShow(adSpace, Utility::Dictionary2Map(values), eventId);
+    if (auto* native = Native())
+        native->dp().recordADShouldShow(adSpace, Utility::Dictionary2Map(values), eventId);
 }
 
 void Ivrel::Usage::recordADShown(int adSpace, const std::string& eventId, const std::string& placementId)
@@ -118,14 +122,14 @@ void Ivrel::Usage::sendSSPRequest(int adSpace, int sspId, const std::string& sea
     SendSsp(IArmadaManager::Kind::Request, adSpace, sspId, searchId, placementId, extraValues);
 }
 
-void Ivrel::Usage::sendSSPFill(int adSpace, int sspId, const std::string& searchId, const std::string& placementId,
-                               const StringMap* extraValues)
+void Ivrel::Usage::sendSSPFill(int adSpace, int sspId, const std::string& searchId,
+                               const std::string& placementId, const StringMap* extraValues)
 {
     SendSsp(IArmadaManager::Kind::Fill, adSpace, sspId, searchId, placementId, extraValues);
 }
 
-void Ivrel::Usage::sendSSPEd(int adSpace, int sspId, const std::string& searchId, const std::string& placementId,
-                             const StringMap* extraValues)
+void Ivrel::Usage::sendSSPEd(int adSpace, int sspId, const std::string& searchId,
+                             const std::string& placementId, const StringMap* extraValues)
 {
     SendSsp(IArmadaManager::Kind::Ed, adSpace, sspId, searchId, placementId, extraValues);
 }
@@ -139,11 +143,12 @@ void Ivrel::Usage::sendSSPClick(int adSpace, int sspId, const std::string& searc
 void Ivrel::Usage::sendPayEventForAfByService(const std::string& orderId, const std::string& purchaseToken,
                                               const std::string& productId, const std::string& productType,
                                               const std::string& eventCurrency, const std::string& price,
-                                              const std::string& eventName, int eventTime, const StringMap& values)
+                                              const std::string& eventName, int eventTime,
+                                              const StringMap& values)
 {
     if (auto* native = Native())
-        native->dp().sendPayEventForAfByService(orderId, purchaseToken, productId, productType, eventCurrency, price,
-                                                eventName, eventTime, Utility::Dictionary2Map(values));
+        native->dp().sendPayEventForAfByService(orderId, purchaseToken, productId, productType, eventCurrency,
+                                                price, eventName, eventTime, Utility::Dictionary2Map(values));
 }
 
 std::string Ivrel::Usage::getToken()

@@ -31,11 +31,10 @@ public:
     using Dictionary = std::vector<std::pair<std::string, DictValue>>;
     struct DictValue
     {
-        std::variant<std::string, std::int32_t, float, double, std::int64_t, bool, std::shared_ptr<Dictionary>> value;
-        template <typename T>
-        DictValue(T v) : value(std::move(v))
-        {
-        }
+        std::variant<std::string, std::int32_t, float, double, std::int64_t, bool,
+                     std::shared_ptr<Dictionary>>
+            value;
+        template <typename T> DictValue(T v) : value(std::move(v)) {}
         DictValue(const char* text) : value(std::string(text)) {}
     };
     // Named texts in the order they were put (the order the backend receives).
@@ -61,8 +60,8 @@ public:
         void recordADShown(int adSpace, const std::string& eventId, const std::string& placementId);
         void recordADClick(int adSpace, const std::string& eventId, const std::string& placementId);
         // `extraValues` may be null: the four-argument native form is used then.
-        void sendSSPRequest(int adSpace, int sspId, const std::string& searchId, const std::string& placementId,
-                            const StringMap* extraValues);
+        void sendSSPRequest(int adSpace, int sspId, const std::string& searchId,
+                            const std::string& placementId, const StringMap* extraValues);
         void sendSSPFill(int adSpace, int sspId, const std::string& searchId, const std::string& placementId,
                          const StringMap* extraValues);
         void sendSSPEd(int adSpace, int sspId, const std::string& searchId, const std::string& placementId,

@@ -29,7 +29,8 @@ template <typename Work> void OnUiThread(Work work)
 
 void NativeBridge::Vibrate(std::int64_t milliseconds, std::int32_t amplitude)
 {
-    OnUiThread([milliseconds, amplitude](sdk::bridge::IHostActivity& a) { a.Vibrate(milliseconds, amplitude); });
+    OnUiThread([milliseconds, amplitude](sdk::bridge::IHostActivity& a)
+               { a.Vibrate(milliseconds, amplitude); });
 }
 
 void NativeBridge::showNativeToast(const std::string& msg)

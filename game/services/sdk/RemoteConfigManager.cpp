@@ -31,8 +31,10 @@ void RemoteConfigManager::Start()
 void RemoteConfigManager::OnDependencyChecked(sdk::remoteconfig::DependencyStatus status)
 {
     dependencyStatus = status;
-    if (status == sdk::remoteconfig::DependencyStatus::Available) InitializeRemoteConfig();
-    else engine::Log::Warning("remote configuration is unavailable; the defaults hold for this run");
+    if (status == sdk::remoteconfig::DependencyStatus::Available)
+        InitializeRemoteConfig();
+    else
+        engine::Log::Warning("remote configuration is unavailable; the defaults hold for this run");
 }
 
 void RemoteConfigManager::InitializeRemoteConfig()
@@ -79,7 +81,8 @@ void RemoteConfigManager::OnFetchComplete(const sdk::remoteconfig::FetchInfo& in
     case sdk::remoteconfig::LastFetchStatus::Failure:
         engine::Log::Info("remote configuration fetch failed: " + info.error);
         break;
-    case sdk::remoteconfig::LastFetchStatus::Pending: break;
+    case sdk::remoteconfig::LastFetchStatus::Pending:
+        break;
     }
 }
 

@@ -40,7 +40,8 @@ private:
     void OnFetchComplete(const sdk::remoteconfig::FetchInfo& info);
     int IntValue(const char* key, int fallback) const;
 
-    sdk::remoteconfig::DependencyStatus dependencyStatus = sdk::remoteconfig::DependencyStatus::UnavailableOther;
+    sdk::remoteconfig::DependencyStatus dependencyStatus =
+        sdk::remoteconfig::DependencyStatus::UnavailableOther;
     std::map<std::string, std::string> defaults;
     bool isInitialized = false;
     std::string evaluationShouldShow;

@@ -43,7 +43,8 @@ template <typename V> nlohmann::ordered_json ValueToJson(const V& v)
     else if constexpr (IsList<V>::value)
     {
         nlohmann::ordered_json out = nlohmann::ordered_json::array();
-        for (const auto& item : v) out.push_back(ToJson(item));
+        for (const auto& item : v)
+            out.push_back(ToJson(item));
         return out;
     }
     else
@@ -123,7 +124,8 @@ template <typename R> std::optional<R> FromJson(const nlohmann::json& j, std::st
                     if (!ValueFromJson(*it, record.*(field.member), inner))
                     {
                         ok = false;
-                        error = std::string(field.name) + (inner.empty() ? "" : (inner[0] == '[' ? "" : ".") + inner);
+                        error = std::string(field.name) +
+                                (inner.empty() ? "" : (inner[0] == '[' ? "" : ".") + inner);
                     }
                 }(),
                 ...);
@@ -189,9 +191,9 @@ struct PromotionAwardResult : JsonRecord<PromotionAwardResult>
         using RecordFields::F;
         using R = PromotionAwardResult;
         return std::make_tuple(F("error_code", &R::error_code), F("cool_time", &R::cool_time),
-                               F("cool_time_second", &R::cool_time_second), F("remain_chance", &R::remain_chance),
-                               F("sign_in_days", &R::sign_in_days), F("reset_times", &R::reset_times),
-                               F("message", &R::message));
+                               F("cool_time_second", &R::cool_time_second),
+                               F("remain_chance", &R::remain_chance), F("sign_in_days", &R::sign_in_days),
+                               F("reset_times", &R::reset_times), F("message", &R::message));
     }
 };
 
@@ -243,7 +245,8 @@ struct PromotionInfo : JsonRecord<PromotionInfo>
     {
         using RecordFields::F;
         return std::make_tuple(F("awards_control", &PromotionInfo::awards_control),
-                               F("message", &PromotionInfo::message), F("error_code", &PromotionInfo::error_code));
+                               F("message", &PromotionInfo::message),
+                               F("error_code", &PromotionInfo::error_code));
     }
 };
 

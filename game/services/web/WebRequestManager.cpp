@@ -30,12 +30,13 @@ engine::HttpRequest WebRequestManager::BuildRequest(const std::string& webReques
     if (!testStamp.empty()) request.headers.emplace_back("X-TS-Sec", testStamp);
     request.timeoutSeconds = Timeout();
     // `timezone` is seconds west of UTC, the standard offset all year.
-    request.SetBody(
-        engine::Json::Dump(nlohmann::json{{"time_zone", TimeTool::TimeZoneText(static_cast<int>(-timezone))}}));
+    request.SetBody(engine::Json::Dump(
+        nlohmann::json{{"time_zone", TimeTool::TimeZoneText(static_cast<int>(-timezone))}}));
     return request;
 }
 
-void WebRequestManager::Post(const std::string& webRequestUri, std::function<void(const engine::HttpResponse&)> onDone)
+void WebRequestManager::Post(const std::string& webRequestUri,
+                             std::function<void(const engine::HttpResponse&)> onDone)
 {
     ++m_running;
     engine::Ref<WebRequestManager> self = this;

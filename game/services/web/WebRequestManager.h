@@ -55,7 +55,8 @@ public:
 
     // The payload of a reply, or nothing with the failure reason; an empty reason means the reply could not
     // be read at all (logged, and no callback runs).
-    template <typename T> static std::optional<T> Read(const engine::HttpResponse& response, std::string& reason)
+    template <typename T>
+    static std::optional<T> Read(const engine::HttpResponse& response, std::string& reason)
     {
         reason.clear();
         if (!response.IsSuccess())

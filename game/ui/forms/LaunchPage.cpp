@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "engine/app/Url.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "framework/localization/LocalizationManager.h"
 #include "framework/setting/SettingManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/Constant.h"
@@ -14,8 +16,6 @@
 #include "game/localization/GameText.h"
 #include "game/ui/MessageManager.h"
 #include "game/ui/UIServices.h"
-#include "framework/localization/LocalizationManager.h"
-#include "engine/core/Log.h"
 
 #ifndef QUINDLE_VERSION
 #define QUINDLE_VERSION "0.0.0"
@@ -119,8 +119,8 @@ void LaunchPage::OnUpdate(float elapseSeconds, float realElapseSeconds)
         if (Progress() >= FinishedValue) Finish();
     }
     // The consent line goes onto two lines when it is wider than the room it has: the screen, or the
-    // consent card inside its margins (in a landscape window the screen is wide but the card is not). Its last
-    // text moves to the second line, and in languages whose line is longer still, the text before it
+    // consent card inside its margins (in a landscape window the screen is wide but the card is not). Its
+    // last text moves to the second line, and in languages whose line is longer still, the text before it
     // follows, one a frame (each move is measured once the line has been laid out again).
     engine::ui::RectTransform* container = policyTextContainer.Get();
     engine::ui::RectTransform* second = policyTextContainer_2.Get();

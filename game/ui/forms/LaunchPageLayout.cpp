@@ -70,8 +70,8 @@ void LaunchPage::BuildLayout(GameObject& root)
 
     // The consent a new player gives once.
     constexpr float consentWidth = 1000;
-    RoundedBox& consent = B::Box(root, "FirstLaunch", B::Bottom, {0, 110}, {consentWidth, 560}, FormStyle::PanelTop,
-                                 FormStyle::PanelBottom, 48);
+    RoundedBox& consent = B::Box(root, "FirstLaunch", B::Bottom, {0, 110}, {consentWidth, 560},
+                                 FormStyle::PanelTop, FormStyle::PanelBottom, 48);
     consent.borderWidth = 10;
     consent.borderColor = FormStyle::PanelEdge;
     consent.shadowOffset = {0, -16};

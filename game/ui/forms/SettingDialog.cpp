@@ -38,17 +38,23 @@ void SettingDialog::OnInit(const framework::UserData& userData)
 
     const engine::Ref<SettingDialog> self(this);
     if (engine::ui::Toggle* t = soundToggle.Get())
-        t->onValueChanged.AddListener([self](bool on) {
-            if (SettingDialog* d = self.Get()) d->OnSoundToggle(on);
-        });
+        t->onValueChanged.AddListener(
+            [self](bool on)
+            {
+                if (SettingDialog* d = self.Get()) d->OnSoundToggle(on);
+            });
     if (engine::ui::Toggle* t = musicToggle.Get())
-        t->onValueChanged.AddListener([self](bool on) {
-            if (SettingDialog* d = self.Get()) d->OnMusicToggle(on);
-        });
+        t->onValueChanged.AddListener(
+            [self](bool on)
+            {
+                if (SettingDialog* d = self.Get()) d->OnMusicToggle(on);
+            });
     if (engine::ui::Toggle* t = shakeToggle.Get())
-        t->onValueChanged.AddListener([](bool on) {
-            if (UserProxy* user = ProxyManager::GetUserProxy()) user->setIsShake(on);
-        });
+        t->onValueChanged.AddListener(
+            [](bool on)
+            {
+                if (UserProxy* user = ProxyManager::GetUserProxy()) user->setIsShake(on);
+            });
     if (engine::ui::Button* b = ppButton.Get())
         b->onClick.AddListener([] { engine::Url::Open(Constant::ConstValue::URL_Privacy_Policy); });
     if (engine::ui::Button* b = eulaButton.Get())
@@ -57,22 +63,27 @@ void SettingDialog::OnInit(const framework::UserData& userData)
     if (engine::ui::Button* b = contactUsButton.Get())
         b->onClick.AddListener([] { engine::Url::Open(Constant::ConstValue::URL_Feedback); });
     if (engine::ui::Button* b = closeButton.Get())
-        b->onClick.AddListener([self] {
-            if (SettingDialog* d = self.Get()) d->Close();
-        });
+        b->onClick.AddListener(
+            [self]
+            {
+                if (SettingDialog* d = self.Get()) d->Close();
+            });
     if (engine::ui::Button* b = debugButton.Get())
         b->onClick.AddListener([] { UIComponentExtend::OpenIfBuilt(UIFormType::Debug); });
     if (engine::ui::Button* b = restoreButton.Get())
-        b->onClick.AddListener([] {
-            if (IAPManager* iap = IAPManager::Instance()) iap->RestorePurchases();
-        });
+        b->onClick.AddListener(
+            []
+            {
+                if (IAPManager* iap = IAPManager::Instance()) iap->RestorePurchases();
+            });
 }
 
 void SettingDialog::OnSoundToggle(bool isOn)
 {
     framework::SoundManager* sound = GameEntry::Sound();
     if (!sound) return;
-    for (const char* group : SoundGroups) SoundExtension::Mute(*sound, group, !isOn);
+    for (const char* group : SoundGroups)
+        SoundExtension::Mute(*sound, group, !isOn);
 }
 
 void SettingDialog::OnMusicToggle(bool isOn)

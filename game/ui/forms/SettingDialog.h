@@ -23,7 +23,8 @@ public:
     static void BuildLayout(engine::GameObject& root);
 
     engine::Ref<engine::ui::Toggle> soundToggle, musicToggle, shakeToggle;
-    engine::Ref<engine::ui::Button> ppButton, eulaButton, contactUsButton, debugButton, closeButton, restoreButton;
+    engine::Ref<engine::ui::Button> ppButton, eulaButton, contactUsButton, debugButton, closeButton,
+        restoreButton;
     engine::Ref<engine::ui::Text> versionText;
 
     // Handlers of the testers' controls: they only store their value.

@@ -48,11 +48,11 @@ engine::ui::Toggle& Switch(GameObject& row, const std::string& name)
     return toggle;
 }
 
-engine::ui::Toggle& SwitchRow(GameObject& panel, const std::string& name, float y, const char* icon, Color flat,
-                              TextId text)
+engine::ui::Toggle& SwitchRow(GameObject& panel, const std::string& name, float y, const char* icon,
+                              Color flat, TextId text)
 {
-    RoundedBox& row = B::Box(panel, name, B::Top, {0, y}, {RowWidth, 130}, Color::FromBytes(255, 255, 255, 200),
-                             Color::FromBytes(255, 246, 228, 200), 30);
+    RoundedBox& row = B::Box(panel, name, B::Top, {0, y}, {RowWidth, 130},
+                             Color::FromBytes(255, 255, 255, 200), Color::FromBytes(255, 246, 228, 200), 30);
     row.borderWidth = 4;
     row.borderColor = Color::FromBytes(236, 196, 140);
     row.raycastTarget = false;
@@ -60,8 +60,8 @@ engine::ui::Toggle& SwitchRow(GameObject& panel, const std::string& name, float 
                               Color::FromBytes(255, 226, 170), Color::FromBytes(255, 196, 110), 50);
     halo.raycastTarget = false;
     Icon(halo.GetGameObject(), "Icon", icon, B::Centre, {0, 0}, 76, flat);
-    engine::ui::Text& label = B::Label(row.GetGameObject(), "Label", text, 46, FormStyle::Ink, TextAnchor::MiddleLeft,
-                                       {0, 0.5f}, {150, 0}, {360, 110}, true);
+    engine::ui::Text& label = B::Label(row.GetGameObject(), "Label", text, 46, FormStyle::Ink,
+                                       TextAnchor::MiddleLeft, {0, 0.5f}, {150, 0}, {360, 110}, true);
     B::FitOneLine(label);
     return Switch(row.GetGameObject(), "Switch");
 }
@@ -79,15 +79,21 @@ void SettingDialog::BuildLayout(GameObject& root)
     GameObject& panel = B::DialogBase(root, dialog, PanelSize, TextId{56000});
     dialog.closeButton = &B::CloseButton(panel, "CloseButton");
 
-    dialog.soundToggle = &SwitchRow(panel, "Sound", -210, "sound", Color::FromBytes(255, 150, 60), TextId{56001});
-    dialog.musicToggle = &SwitchRow(panel, "Music", -360, "music", Color::FromBytes(120, 110, 240), TextId{56002});
-    dialog.shakeToggle = &SwitchRow(panel, "Vibration", -510, "vibrate", Color::FromBytes(80, 180, 120), TextId{56003});
+    dialog.soundToggle =
+        &SwitchRow(panel, "Sound", -210, "sound", Color::FromBytes(255, 150, 60), TextId{56001});
+    dialog.musicToggle =
+        &SwitchRow(panel, "Music", -360, "music", Color::FromBytes(120, 110, 240), TextId{56002});
+    dialog.shakeToggle =
+        &SwitchRow(panel, "Vibration", -510, "vibrate", Color::FromBytes(80, 180, 120), TextId{56003});
 
     dialog.ppButton = &LinkButton(panel, "PrivacyPolicy", TextId{56004}, {-190, -700});
     dialog.eulaButton = &LinkButton(panel, "UserLicence", TextId{56005}, {190, -700});
-    dialog.contactUsButton = &B::Button(panel, "ContactUs", TextId{56006}, B::Top, {0, -850}, {560, 120}, FormStyle::Green);
-    dialog.restoreButton = &B::Button(panel, "Restore", TextId{56007}, B::Top, {0, -850}, {560, 120}, FormStyle::Blue);
-    dialog.debugButton = &B::Button(panel, "Debug", LabelText::Mark(""), {0, 0}, {90, 70}, {150, 80}, FormStyle::Red);
+    dialog.contactUsButton =
+        &B::Button(panel, "ContactUs", TextId{56006}, B::Top, {0, -850}, {560, 120}, FormStyle::Green);
+    dialog.restoreButton =
+        &B::Button(panel, "Restore", TextId{56007}, B::Top, {0, -850}, {560, 120}, FormStyle::Blue);
+    dialog.debugButton =
+        &B::Button(panel, "Debug", LabelText::Mark(""), {0, 0}, {90, 70}, {150, 80}, FormStyle::Red);
     dialog.versionText = &B::Label(panel, "Version", LabelText::None(), 34, Color::FromBytes(150, 120, 96),
                                    TextAnchor::MiddleCenter, B::Bottom, {0, 46}, {700, 60});
 }

@@ -33,7 +33,8 @@ void BaseHud::RefreshPos()
     if (!target || !parent || !self) return;
     const engine::Vector2 screen = TransformUtility::WorldToScreenPoint(target->GetPosition() + m_offset);
     engine::Vector2 local;
-    if (TransformUtility::ScreenPointToLocalPointInRectangle(*parent, screen, local)) self->SetAnchoredPosition(local);
+    if (TransformUtility::ScreenPointToLocalPointInRectangle(*parent, screen, local))
+        self->SetAnchoredPosition(local);
 }
 
 } // namespace Quindle

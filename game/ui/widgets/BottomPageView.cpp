@@ -16,10 +16,12 @@ void BottomPageView::Start()
     if (ScrollContent* content = scrollContent.Get())
     {
         engine::Ref<BottomPageView> self(this);
-        content->beginDragAction = [self] {
+        content->beginDragAction = [self]
+        {
             if (BottomPageView* view = self.Get()) view->OnBeginDrag();
         };
-        content->endDragAction = [self](bool, bool) {
+        content->endDragAction = [self](bool, bool)
+        {
             if (BottomPageView* view = self.Get()) view->OnEndDrag();
         };
     }
@@ -51,7 +53,8 @@ void BottomPageView::OnBeginDrag()
     if (engine::ui::ScrollRect* s = scrollRect.Get()) horizontalPos = s->GetHorizontalNormalizedPosition();
 }
 
-void BottomPageView::Snap(int count, int page, float start, float now, float& target, int& nextPage, bool& moves)
+void BottomPageView::Snap(int count, int page, float start, float now, float& target, int& nextPage,
+                          bool& moves)
 {
     const bool back = now < start;
     moves = true;
@@ -69,10 +72,18 @@ void BottomPageView::Snap(int count, int page, float start, float now, float& ta
     }
     switch (page)
     {
-    case 0: target = back ? 0.0f : 0.5f, nextPage = back ? 0 : 1; return;
-    case 1: target = back ? 0.0f : 1.0f, nextPage = back ? 0 : 2; return;
-    case 2: target = back ? 0.5f : 1.0f, nextPage = back ? 1 : 2; return;
-    default: moves = false, nextPage = page; return;
+    case 0:
+        target = back ? 0.0f : 0.5f, nextPage = back ? 0 : 1;
+        return;
+    case 1:
+        target = back ? 0.0f : 1.0f, nextPage = back ? 0 : 2;
+        return;
+    case 2:
+        target = back ? 0.5f : 1.0f, nextPage = back ? 1 : 2;
+        return;
+    default:
+        moves = false, nextPage = page;
+        return;
     }
 }
 
@@ -97,7 +108,8 @@ void BottomPageView::MoveTo(float position, int page)
     m_move.Kill();
     engine::Ref<engine::ui::ScrollRect> ref(s);
     m_move = engine::Tweens::To<float>([ref] { return ref ? ref->GetHorizontalNormalizedPosition() : 0.0f; },
-                                       [ref](float v) {
+                                       [ref](float v)
+                                       {
                                            if (ref) ref->SetHorizontalNormalizedPosition(v);
                                        },
                                        position, MoveSeconds);

@@ -44,7 +44,8 @@ public:
     void BuySpecialOffer() {}
     void BuyGeniusPackData() {}
     // The page the strip snaps to at the end of a drag from `start` to `now` (scroll positions).
-    static void Snap(int showCount, int page, float start, float now, float& target, int& nextPage, bool& moves);
+    static void Snap(int showCount, int page, float start, float now, float& target, int& nextPage,
+                     bool& moves);
 
     int Page() const;
 

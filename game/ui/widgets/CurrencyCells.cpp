@@ -27,7 +27,8 @@ namespace Quindle
 std::string CurrencyText::Cash()
 {
     const ItemProxy* items = ProxyManager::GetItemProxy();
-    return MathTool::TranslateDecimalNum(items ? items->ItemDecimalCount(ItemProxy::CashId) : engine::Decimal(0));
+    return MathTool::TranslateDecimalNum(items ? items->ItemDecimalCount(ItemProxy::CashId)
+                                               : engine::Decimal(0));
 }
 
 std::string CurrencyText::Diamonds()
@@ -59,16 +60,16 @@ void BumpCell(engine::Component& cell, engine::Animator* animator)
 void BumpingCountCell::Start()
 {
     if (engine::ui::Text* text = m_currenty.Get()) text->text = m_amount();
-    EventManager::Instance().AddEventListener(m_changeEvent,
-                                              EventManager::EventDelegate::Bind<&BumpingCountCell::OnCurrencyChange>(this));
+    EventManager::Instance().AddEventListener(
+        m_changeEvent, EventManager::EventDelegate::Bind<&BumpingCountCell::OnCurrencyChange>(this));
     m_listening = true;
 }
 
 void BumpingCountCell::OnDestroy()
 {
     if (!m_listening) return;
-    EventManager::Instance().RemoveEventListener(m_changeEvent,
-                                                 EventManager::EventDelegate::Bind<&BumpingCountCell::OnCurrencyChange>(this));
+    EventManager::Instance().RemoveEventListener(
+        m_changeEvent, EventManager::EventDelegate::Bind<&BumpingCountCell::OnCurrencyChange>(this));
     m_listening = false;
 }
 
@@ -86,16 +87,18 @@ DiamondCell::DiamondCell() : BumpingCountCell(Constant::Event::DiamondChange, &C
 void TicketCell::Start()
 {
     OnTicketChange({});
-    EventManager::Instance().AddEventListener(Constant::Event::VideoTicketChange,
-                                              EventManager::EventDelegate::Bind<&TicketCell::OnTicketChange>(this));
+    EventManager::Instance().AddEventListener(
+        Constant::Event::VideoTicketChange,
+        EventManager::EventDelegate::Bind<&TicketCell::OnTicketChange>(this));
     m_listening = true;
 }
 
 void TicketCell::OnDestroy()
 {
     if (!m_listening) return;
-    EventManager::Instance().RemoveEventListener(Constant::Event::VideoTicketChange,
-                                                 EventManager::EventDelegate::Bind<&TicketCell::OnTicketChange>(this));
+    EventManager::Instance().RemoveEventListener(
+        Constant::Event::VideoTicketChange,
+        EventManager::EventDelegate::Bind<&TicketCell::OnTicketChange>(this));
     m_listening = false;
 }
 
@@ -111,7 +114,8 @@ engine::Routine RebuildLayoutsRoutine(engine::Ref<engine::ui::Text> text)
 {
     std::vector<engine::Ref<engine::ui::ContentSizeFitter>> fitters;
     for (engine::Transform* t = text ? &text->GetTransform() : nullptr; t; t = t->GetParent())
-        for (engine::ui::ContentSizeFitter* f : t->GetGameObject().GetComponents<engine::ui::ContentSizeFitter>())
+        for (engine::ui::ContentSizeFitter* f :
+             t->GetGameObject().GetComponents<engine::ui::ContentSizeFitter>())
             fitters.emplace_back(f);
     for (const auto& ref : fitters)
     {
@@ -124,15 +128,17 @@ engine::Routine RebuildLayoutsRoutine(engine::Ref<engine::ui::Text> text)
 
 void CoinCurrentCell::OnEnable()
 {
-    EventManager::Instance().AddEventListener(Constant::Event::CurrencyChange,
-                                              EventManager::EventDelegate::Bind<&CoinCurrentCell::RefreshCash>(this));
+    EventManager::Instance().AddEventListener(
+        Constant::Event::CurrencyChange,
+        EventManager::EventDelegate::Bind<&CoinCurrentCell::RefreshCash>(this));
     RefreshCash();
 }
 
 void CoinCurrentCell::OnDisable()
 {
-    EventManager::Instance().RemoveEventListener(Constant::Event::CurrencyChange,
-                                                 EventManager::EventDelegate::Bind<&CoinCurrentCell::RefreshCash>(this));
+    EventManager::Instance().RemoveEventListener(
+        Constant::Event::CurrencyChange,
+        EventManager::EventDelegate::Bind<&CoinCurrentCell::RefreshCash>(this));
 }
 
 void CoinCurrentCell::RefreshCash(const EventArgList&)
@@ -151,15 +157,17 @@ void CoinCurrentCell::ClickAddCoinBtn()
 
 void DiamondCurrentCell::OnEnable()
 {
-    EventManager::Instance().AddEventListener(Constant::Event::DiamondChange,
-                                              EventManager::EventDelegate::Bind<&DiamondCurrentCell::RefreshDiamonds>(this));
+    EventManager::Instance().AddEventListener(
+        Constant::Event::DiamondChange,
+        EventManager::EventDelegate::Bind<&DiamondCurrentCell::RefreshDiamonds>(this));
     RefreshDiamonds();
 }
 
 void DiamondCurrentCell::OnDisable()
 {
-    EventManager::Instance().RemoveEventListener(Constant::Event::DiamondChange,
-                                                 EventManager::EventDelegate::Bind<&DiamondCurrentCell::RefreshDiamonds>(this));
+    EventManager::Instance().RemoveEventListener(
+        Constant::Event::DiamondChange,
+        EventManager::EventDelegate::Bind<&DiamondCurrentCell::RefreshDiamonds>(this));
 }
 
 void DiamondCurrentCell::RefreshDiamonds(const EventArgList&)
@@ -170,7 +178,8 @@ void DiamondCurrentCell::RefreshDiamonds(const EventArgList&)
 
 void DiamondCurrentCell::OnClickAddDiamond()
 {
-    UIComponentExtend::OpenIfBuilt(StoreFormId, framework::UserData(IAPStoreUIData::Create(true, StoreSourceType::None)));
+    UIComponentExtend::OpenIfBuilt(StoreFormId,
+                                   framework::UserData(IAPStoreUIData::Create(true, StoreSourceType::None)));
 }
 
 // ---- The continue dialog's buttons

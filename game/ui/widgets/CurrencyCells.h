@@ -42,7 +42,9 @@ public:
     void OnCurrencyChange(const EventArgList& args);
 
 protected:
-    BumpingCountCell(int changeEvent, std::string (*amount)()) : m_changeEvent(changeEvent), m_amount(amount) {}
+    BumpingCountCell(int changeEvent, std::string (*amount)()) : m_changeEvent(changeEvent), m_amount(amount)
+    {
+    }
     void Start() override;
     void OnDestroy() override;
 

@@ -20,9 +20,12 @@ void GameProcess::SetUpPlayerProcess(float percentage, bool ani)
     if (ani)
     {
         engine::Ref<GameProcess> self(this);
-        engine::Tweens::Float(m_lastShown, percentage, AnimationSeconds, [self](float value) {
-            if (GameProcess* bar = self.Get()) bar->Show(value);
-        }).SetTarget(this);
+        engine::Tweens::Float(m_lastShown, percentage, AnimationSeconds,
+                              [self](float value)
+                              {
+                                  if (GameProcess* bar = self.Get()) bar->Show(value);
+                              })
+            .SetTarget(this);
     }
     else
         Show(percentage);

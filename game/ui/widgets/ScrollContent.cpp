@@ -36,7 +36,7 @@ void ScrollContent::OnEndDrag(engine::ui::PointerEventData& data)
     if (engine::ui::ScrollRect* s = Scroller()) s->OnEndDrag(data);
     const float dt = engine::Time::UnscaledDeltaTime();
     const float speed = dt > 0 ? data.delta.x / dt : 0;
-    if (endDragAction) endDragAction(speed < -fastSpeed, speed > fastSpeed);
+    if (endDragAction) endDragAction(speed<-fastSpeed, speed> fastSpeed);
 }
 
 } // namespace Quindle

@@ -38,12 +38,14 @@ void TrailEffectUI::Awake()
     m_canvas = canvas;
 }
 
-void TrailEffectUI::ShowDiamond(engine::Transform* from, engine::Transform* to, int count, std::function<void()> onArrive)
+void TrailEffectUI::ShowDiamond(engine::Transform* from, engine::Transform* to, int count,
+                                std::function<void()> onArrive)
 {
     Fly("diamond", from, to, std::clamp(count, 1, 8), FlightSeconds, std::move(onArrive));
 }
 
-void TrailEffectUI::ShowCoin(engine::Transform* from, engine::Transform* to, int count, std::function<void()> onArrive)
+void TrailEffectUI::ShowCoin(engine::Transform* from, engine::Transform* to, int count,
+                             std::function<void()> onArrive)
 {
     Fly("coin", from, to, std::clamp(count, 1, 8), FlightSeconds, std::move(onArrive));
 }
@@ -54,8 +56,8 @@ void TrailEffectUI::ShowLife(engine::Transform* from, engine::Transform* to, flo
     Fly("heart", from, to, 1, duration, std::move(completion));
 }
 
-void TrailEffectUI::Fly(const char* sprite, engine::Transform* from, engine::Transform* to, int count, float duration,
-                        std::function<void()> onArrive)
+void TrailEffectUI::Fly(const char* sprite, engine::Transform* from, engine::Transform* to, int count,
+                        float duration, std::function<void()> onArrive)
 {
     if (!from || !to || !m_canvas)
     {

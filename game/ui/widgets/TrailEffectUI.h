@@ -18,9 +18,11 @@ public:
     static constexpr float FlightSeconds = 0.6f;
     static constexpr float IconStagger = 0.06f;
 
-    void ShowDiamond(engine::Transform* from, engine::Transform* to, int count, std::function<void()> onArrive);
+    void ShowDiamond(engine::Transform* from, engine::Transform* to, int count,
+                     std::function<void()> onArrive);
     void ShowCoin(engine::Transform* from, engine::Transform* to, int count, std::function<void()> onArrive);
-    void ShowLife(engine::Transform* from, engine::Transform* to, float duration, std::function<void()> completion);
+    void ShowLife(engine::Transform* from, engine::Transform* to, float duration,
+                  std::function<void()> completion);
     // Flights still in the air.
     int Flying() const { return m_flying; }
 

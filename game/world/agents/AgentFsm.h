@@ -15,8 +15,7 @@
 namespace Quindle
 {
 
-template <typename Owner, typename State>
-class AgentFsm
+template <typename Owner, typename State> class AgentFsm
 {
 public:
     using NameOf = const char* (*)(State);
@@ -43,11 +42,7 @@ public:
     bool IsRunning() const { return m_fsm && m_fsm->IsRunning(); }
     framework::Fsm<Owner>* Machine() const { return m_fsm; }
 
-    template <typename TState>
-    bool Start()
-    {
-        return m_fsm && m_fsm->template Start<TState>();
-    }
+    template <typename TState> bool Start() { return m_fsm && m_fsm->template Start<TState>(); }
 
     State Last() const { return m_last; }
     void SetLast(State s) { m_last = s; }

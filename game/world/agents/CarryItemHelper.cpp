@@ -69,7 +69,8 @@ bool CarryItemHelper::AddItem(ResourceItem& item, bool ignoreCapcity)
 
 void CarryItemHelper::AddItemInProxy(ResourceItem& item)
 {
-    if (ItemProxy* items = ProxyManager::GetItemProxy()) items->AddItem(item.itemId(), 1, CoinTransferType::Undefine, 0);
+    if (ItemProxy* items = ProxyManager::GetItemProxy())
+        items->AddItem(item.itemId(), 1, CoinTransferType::Undefine, 0);
     if (item.itemCollectType() == ItemCollectType::Gear)
     {
         NewUserGuideManager& guide = NewUserGuideManager::Instance();
@@ -81,7 +82,8 @@ void CarryItemHelper::AddItemInProxy(ResourceItem& item)
 
 void CarryItemHelper::TakeItemFromProxy(ResourceItem& item)
 {
-    if (ItemProxy* items = ProxyManager::GetItemProxy()) items->UseItem(item.itemId(), 1, CoinTransferType::Undefine, 0);
+    if (ItemProxy* items = ProxyManager::GetItemProxy())
+        items->UseItem(item.itemId(), 1, CoinTransferType::Undefine, 0);
 }
 
 void CarryItemHelper::MoveItemToPosition(ResourceItem& item)
@@ -106,8 +108,10 @@ engine::Vector3 CarryItemHelper::GetBackResourceItemPosition(int index) const
 {
     const int column = index / backCarryMaxHeight;
     float y = 0;
-    for (int i = column * backCarryMaxHeight; i < index && i < static_cast<int>(backResourceItems.size()); ++i)
-        if (ResourceItem* item = Live(backResourceItems[static_cast<std::size_t>(i)])) y += item->GetItemHeight();
+    for (int i = column * backCarryMaxHeight; i < index && i < static_cast<int>(backResourceItems.size());
+         ++i)
+        if (ResourceItem* item = Live(backResourceItems[static_cast<std::size_t>(i)]))
+            y += item->GetItemHeight();
     return {0, y, -0.5f * static_cast<float>(column)};
 }
 
@@ -124,9 +128,10 @@ engine::Routine CarryItemHelper::MoveItem(engine::Ref<ResourceItem> itemRef)
         const int index = static_cast<int>(it - resourceItems.begin());
         ResourceItem* below = index > 0 ? Live(resourceItems[static_cast<std::size_t>(index - 1)]) : nullptr;
         engine::Transform& t = item->GetTransform();
-        const engine::Vector3 target = below ? below->GetTransform().GetPosition() +
-                                                   below->GetTransform().Up() * (below->GetItemHeight() + itemGapDistance)
-                                             : lift->GetPosition();
+        const engine::Vector3 target =
+            below ? below->GetTransform().GetPosition() +
+                        below->GetTransform().Up() * (below->GetItemHeight() + itemGapDistance)
+                  : lift->GetPosition();
         const float distance = (t.GetPosition() - target).Magnitude();
         const float step = engine::Mathf::Clamp(distance / 10, 0.4f, 5.0f);
         const float lean = LeanAngle();
@@ -170,15 +175,18 @@ void CarryItemHelper::MoveBackItem(ResourceItem& item, int index)
     engine::Ref<ResourceItem> ref(&item);
     engine::Ref<engine::Transform> backRef(back);
     engine::DOLocalMove(t, GetBackResourceItemPosition(index), 0.3f);
-    engine::DOLocalRotate(t, {}, 0.3f).OnComplete([ref, backRef] {
-        ResourceItem* i = ref.Get();
-        engine::Transform* b = backRef.Get();
-        if (!i || !b) return;
-        i->GetTransform().SetRotation(b->GetRotation());
-        if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LandEffectAssetId, b))
-            fx->GetTransform().SetPosition(i->GetTransform().GetPosition());
-        i->inPlace = true;
-    });
+    engine::DOLocalRotate(t, {}, 0.3f)
+        .OnComplete(
+            [ref, backRef]
+            {
+                ResourceItem* i = ref.Get();
+                engine::Transform* b = backRef.Get();
+                if (!i || !b) return;
+                i->GetTransform().SetRotation(b->GetRotation());
+                if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LandEffectAssetId, b))
+                    fx->GetTransform().SetPosition(i->GetTransform().GetPosition());
+                i->inPlace = true;
+            });
 }
 
 void CarryItemHelper::Move()
@@ -216,7 +224,8 @@ engine::Routine CarryItemHelper::LeanFromAngleToAngle(float to)
             co_await LeanToAngle(to);
             break;
         }
-        const float aim = (n % 2 == 1) ? to + offset / static_cast<float>(n) : to - offset / static_cast<float>(n);
+        const float aim =
+            (n % 2 == 1) ? to + offset / static_cast<float>(n) : to - offset / static_cast<float>(n);
         co_await LeanToAngle(aim);
         previous = aim;
     }
@@ -241,7 +250,8 @@ engine::Routine CarryItemHelper::LeanToAngle(float angle)
             engine::Transform& bt = below->GetTransform();
             engine::Transform* lift = liftPoint.Get();
             const engine::Vector3 up = lift ? lift->InverseTransformDirection(bt.Up()) : bt.Up();
-            item->GetTransform().SetLocalPosition(bt.GetLocalPosition() + up * (below->GetItemHeight() + itemGapDistance));
+            item->GetTransform().SetLocalPosition(bt.GetLocalPosition() +
+                                                  up * (below->GetItemHeight() + itemGapDistance));
             item->GetTransform().SetLocalEulerAngles({static_cast<float>(k) * a, 0, 0});
         }
         co_await engine::WaitForSeconds(0.01);
@@ -329,7 +339,8 @@ ReceiveItem* CarryItemHelper::ReduceReceiveItem(const DRItem& row)
     GameManager* gm = GameManager::Instance();
     Boss* boss = gm ? gm->boss() : nullptr;
     const engine::Vector3 at = boss ? boss->CollectPointPosition() : GetTransform().GetPosition();
-    auto* cash = UnitCreator::Instance().CreateUnit<ReceiveItem>(row.ItemAssetId(), nullptr, at, {}, {0.6f, 0.6f, 0.6f});
+    auto* cash = UnitCreator::Instance().CreateUnit<ReceiveItem>(row.ItemAssetId(), nullptr, at, {},
+                                                                 {0.6f, 0.6f, 0.6f});
     if (!cash) return nullptr;
     cash->Init(&row);
     cash->OnCollected();
@@ -360,19 +371,22 @@ void CarryItemHelper::InitItems()
         {
             const bool back = row->Type() == static_cast<int>(ItemCollectType::BackStack);
             engine::Transform* parent = back ? backCarryPoint.Get() : liftPoint.Get();
-            auto* unit = UnitCreator::Instance().CreateUnit<ResourceItem>(row->ItemAssetId(), parent, {}, {}, {1, 1, 1}, true);
+            auto* unit = UnitCreator::Instance().CreateUnit<ResourceItem>(row->ItemAssetId(), parent, {}, {},
+                                                                          {1, 1, 1}, true);
             if (!unit) continue;
             unit->Init(row);
             unit->OnCollected();
             unit->inPlace = true;
             if (back)
             {
-                unit->GetTransform().SetLocalPosition(GetBackResourceItemPosition(static_cast<int>(backResourceItems.size())));
+                unit->GetTransform().SetLocalPosition(
+                    GetBackResourceItemPosition(static_cast<int>(backResourceItems.size())));
                 backResourceItems.emplace_back(unit);
             }
             else
             {
-                unit->GetTransform().SetLocalPosition(GetResourceItemPosition(static_cast<int>(resourceItems.size())));
+                unit->GetTransform().SetLocalPosition(
+                    GetResourceItemPosition(static_cast<int>(resourceItems.size())));
                 resourceItems.emplace_back(unit);
             }
         }
@@ -399,7 +413,8 @@ engine::Vector3 AICarryItemHelper::GetResourceItemPosition(int index) const
     float y = 0;
     for (int i = 0; i < index && i < static_cast<int>(resourceItems.size()); ++i)
         if (!cart || i % 2 == index % 2)
-            if (ResourceItem* item = resourceItems[static_cast<std::size_t>(i)].Get()) y += item->GetItemHeight();
+            if (ResourceItem* item = resourceItems[static_cast<std::size_t>(i)].Get())
+                y += item->GetItemHeight();
     if (!cart) return {0, y, 0};
     return {0, y - 0.57f, index % 2 == 0 ? 1.6f : 0.75f};
 }
@@ -414,14 +429,17 @@ void AICarryItemHelper::MoveItemToPosition(ResourceItem& item)
     engine::Ref<ResourceItem> ref(&item);
     engine::Ref<engine::Transform> liftRef(lift);
     engine::DOLocalMove(t, GetResourceItemPosition(static_cast<int>(resourceItems.size()) - 1), 0.3f);
-    engine::DOLocalRotate(t, {}, 0.3f).OnComplete([ref, liftRef] {
-        ResourceItem* i = ref.Get();
-        if (!i) return;
-        if (engine::Transform* l = liftRef.Get())
-            if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LandEffectAssetId, l))
-                fx->GetTransform().SetPosition(i->GetTransform().GetPosition());
-        i->inPlace = true;
-    });
+    engine::DOLocalRotate(t, {}, 0.3f)
+        .OnComplete(
+            [ref, liftRef]
+            {
+                ResourceItem* i = ref.Get();
+                if (!i) return;
+                if (engine::Transform* l = liftRef.Get())
+                    if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LandEffectAssetId, l))
+                        fx->GetTransform().SetPosition(i->GetTransform().GetPosition());
+                i->inPlace = true;
+            });
 }
 
 void AICarryItemHelper::ReFreshAllResPos()

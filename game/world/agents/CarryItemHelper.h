@@ -61,7 +61,11 @@ public:
     void Stop();
     engine::Vector3 GetBackResourceItemPosition(int index) const;
 
-    virtual bool IsCanAddItem(ResourceItem& item) { (void)item; return true; }
+    virtual bool IsCanAddItem(ResourceItem& item)
+    {
+        (void)item;
+        return true;
+    }
     virtual void AddItemInProxy(ResourceItem& item);
     virtual void TakeItemFromProxy(ResourceItem& item);
     virtual void MoveItemToPosition(ResourceItem& item);

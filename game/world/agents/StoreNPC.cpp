@@ -1,5 +1,5 @@
-// Walking to a point with the watch: stuck for 3 s puts the character on its point, half a unit short it stops
-// and glides there; a point the agent cannot reach ends the walk where the agent stopped.
+// Walking to a point with the watch: stuck for 3 s puts the character on its point, half a unit short it
+// stops and glides there; a point the agent cannot reach ends the walk where the agent stopped.
 #include "game/world/agents/StoreNPC.h"
 
 #include <cmath>
@@ -18,8 +18,10 @@ namespace Quindle
 void StoreNPC::PlayAnimaNormal(engine::Animator& animator, const char* name)
 {
     const engine::AnimatorStateInfo info = animator.GetCurrentAnimatorStateInfo(0);
-    if (!info.name.empty() && info.name != name) animator.CrossFade(name, 0.1f, 0);
-    else if (info.name.empty()) animator.Play(name, 0);
+    if (!info.name.empty() && info.name != name)
+        animator.CrossFade(name, 0.1f, 0);
+    else if (info.name.empty())
+        animator.Play(name, 0);
 }
 
 void StoreNPC::OnInit(PrefabPoolManager& ppm)
@@ -82,23 +84,28 @@ bool StoreNPC::StopNavMeshAgentMove()
     return wasMoving;
 }
 
-void StoreNPC::ForceNPCPosition(engine::Vector3 point, bool alignAngle, engine::Vector3 facing, float duration,
-                                std::function<void()> done)
+void StoreNPC::ForceNPCPosition(engine::Vector3 point, bool alignAngle, engine::Vector3 facing,
+                                float duration, std::function<void()> done)
 {
     engine::Transform& t = GetTransform();
-    engine::DOMove(t, point, duration).OnComplete([done = std::move(done)] {
-        if (done) done();
-    });
+    engine::DOMove(t, point, duration)
+        .OnComplete(
+            [done = std::move(done)]
+            {
+                if (done) done();
+            });
     if (alignAngle) engine::DORotate(t, facing, duration);
 }
 
-void StoreNPC::StartWatch(engine::Vector3 point, std::optional<engine::Vector3> facing, std::function<void()> done)
+void StoreNPC::StartWatch(engine::Vector3 point, std::optional<engine::Vector3> facing,
+                          std::function<void()> done)
 {
     StopRoutine(m_watch);
     if (IsActiveAndEnabled()) m_watch = StartRoutine(Watch(point, facing, std::move(done)));
 }
 
-engine::Routine StoreNPC::Watch(engine::Vector3 point, std::optional<engine::Vector3> facing, std::function<void()> done)
+engine::Routine StoreNPC::Watch(engine::Vector3 point, std::optional<engine::Vector3> facing,
+                                std::function<void()> done)
 {
     engine::Transform& t = GetTransform();
     engine::Vector3 last = t.GetPosition();
@@ -107,8 +114,10 @@ engine::Routine StoreNPC::Watch(engine::Vector3 point, std::optional<engine::Vec
     for (;;)
     {
         const engine::Vector3 now = t.GetPosition();
-        if ((now - last).SqrMagnitude() < 1e-10f) stuck += engine::Time::DeltaTime();
-        else stuck = 0;
+        if ((now - last).SqrMagnitude() < 1e-10f)
+            stuck += engine::Time::DeltaTime();
+        else
+            stuck = 0;
         last = now;
         engine::NavMeshAgent* agent = navMeshAgent.Get();
         if (agent && agent->walkState() == engine::NavWalkState::Unreachable)
@@ -116,8 +125,8 @@ engine::Routine StoreNPC::Watch(engine::Vector3 point, std::optional<engine::Vec
             // The point lies beyond the walkable ground: the walk ends where the agent stopped, rather than
             // putting the character through a wall or leaving it waiting.
             ++s_unreachable;
-            engine::Log::Warning("A store character cannot reach its point (" + std::to_string(point.x) + ", " +
-                                 std::to_string(point.z) + "): it stops at the nearest place");
+            engine::Log::Warning("A store character cannot reach its point (" + std::to_string(point.x) +
+                                 ", " + std::to_string(point.z) + "): it stops at the nearest place");
             StopNavMeshAgentMove();
             if (facing) t.SetEulerAngles(*facing);
             if (done) done();
@@ -142,7 +151,8 @@ engine::Routine StoreNPC::Watch(engine::Vector3 point, std::optional<engine::Vec
             }
             co_await engine::WaitForSeconds(0.1);
             const float speed = agent && agent->speed > 0 ? agent->speed : BaseSpeed;
-            ForceNPCPosition(point, facing.has_value(), facing.value_or(engine::Vector3{}), d / speed, std::move(done));
+            ForceNPCPosition(point, facing.has_value(), facing.value_or(engine::Vector3{}), d / speed,
+                             std::move(done));
             co_return;
         }
         co_await engine::NextFrame{};

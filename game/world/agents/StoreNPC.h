@@ -68,7 +68,8 @@ public:
 
 private:
     void StartWatch(engine::Vector3 point, std::optional<engine::Vector3> facing, std::function<void()> done);
-    engine::Routine Watch(engine::Vector3 point, std::optional<engine::Vector3> facing, std::function<void()> done);
+    engine::Routine Watch(engine::Vector3 point, std::optional<engine::Vector3> facing,
+                          std::function<void()> done);
 
     engine::RoutineHandle m_watch;
     static inline int s_unreachable = 0;

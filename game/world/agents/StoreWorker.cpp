@@ -43,8 +43,9 @@ void StoreWorker::Upgrade(int level)
         if (engine::GameObject* go = plate.Get()) go->SetActive(IsCarrying);
     // The load buff is a plain count (its whole part); the speed buff a fraction on top of the base.
     if (CarryItemHelper* carry = Carry())
-        carry->SetCapacity((row ? row->Capacity() : 2) +
-                           static_cast<int>(std::trunc(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::WaiterCarry))));
+        carry->SetCapacity(
+            (row ? row->Capacity() : 2) +
+            static_cast<int>(std::trunc(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::WaiterCarry))));
     if (engine::NavMeshAgent* agent = navMeshAgent.Get())
     {
         const float factor = 1 + PlayerBuffHelper::GetBuffValueType(PlayerBuffType::WaiterSpeed);
@@ -58,14 +59,16 @@ void StoreWorker::SetRunning()
 {
     IsIdle = false;
     for (const auto& ref : NPCList)
-        if (engine::Animator* a = ref.Get(); a && a->GetGameObject().ActiveInHierarchy()) PlayAnimaNormal(*a, "Run");
+        if (engine::Animator* a = ref.Get(); a && a->GetGameObject().ActiveInHierarchy())
+            PlayAnimaNormal(*a, "Run");
 }
 
 void StoreWorker::SetIdle()
 {
     IsIdle = true;
     for (const auto& ref : NPCList)
-        if (engine::Animator* a = ref.Get(); a && a->GetGameObject().ActiveInHierarchy()) PlayAnimaNormal(*a, "Idle");
+        if (engine::Animator* a = ref.Get(); a && a->GetGameObject().ActiveInHierarchy())
+            PlayAnimaNormal(*a, "Idle");
 }
 
 void StoreWorker::SetCarrying(bool carrying)
@@ -106,13 +109,15 @@ void StoreWorker::WalkToPost()
     walkingToPost = true;
     // The arrival may come after the machine is gone: it reaches the worker, never a state.
     engine::Ref<StoreWorker> self(this);
-    SetNavMeshAgentMove(post->GetPosition(), post->GetEulerAngles(), [self] {
-        if (StoreWorker* w = self.Get())
-        {
-            w->SetIdle();
-            w->walkingToPost = false;
-        }
-    });
+    SetNavMeshAgentMove(post->GetPosition(), post->GetEulerAngles(),
+                        [self]
+                        {
+                            if (StoreWorker* w = self.Get())
+                            {
+                                w->SetIdle();
+                                w->walkingToPost = false;
+                            }
+                        });
 }
 
 bool StoreWorker::AddItem(ResourceItem& item)

@@ -56,7 +56,8 @@ void AdPriceFloor::Init(const PriceFloorPoolTransform& config, const UnlockBuild
     unlockItemId = record.id;
     isEnough = false;
     SetAngle(0);
-    if (engine::FillRenderer* ring = RenderFillpercentage.Get()) ring->GetTransform().SetLocalScale({0.8f, 0.8f, 0.8f});
+    if (engine::FillRenderer* ring = RenderFillpercentage.Get())
+        ring->GetTransform().SetLocalScale({0.8f, 0.8f, 0.8f});
     // The layout's price is the diamond price here: no cash counter, no price factor and no puzzle gate.
     price = config.Price;
     paid = 0;
@@ -69,9 +70,11 @@ void AdPriceFloor::InitFill(const EventArgList&)
     isCostDiamond = AdFloorPayment::IsCostDiamond(spot);
     const AdFloorPayment::Look look = AdFloorPayment::LookOf(spot);
     if (engine::FillRenderer* ring = RenderFillpercentage.Get()) ring->color = look.ring;
-    if (engine::GameObject* d = diamondPlace.Get()) d->SetActive(look.marker == AdFloorPayment::Marker::Diamond);
+    if (engine::GameObject* d = diamondPlace.Get())
+        d->SetActive(look.marker == AdFloorPayment::Marker::Diamond);
     if (engine::GameObject* a = AdPlace.Get()) a->SetActive(look.marker == AdFloorPayment::Marker::Ad);
-    if (engine::GameObject* t = TicketPlace.Get()) t->SetActive(look.marker == AdFloorPayment::Marker::Ticket);
+    if (engine::GameObject* t = TicketPlace.Get())
+        t->SetActive(look.marker == AdFloorPayment::Marker::Ticket);
     if (engine::TextRenderer2D* text = diamondText.Get()) text->text = std::to_string(spot.price);
 }
 
@@ -96,12 +99,17 @@ void AdPriceFloor::TriggerEnter(engine::Collider& other)
     const engine::Ref<AdPriceFloor> self(this);
     m_fill = engine::Tweens::Sequence();
     if (ring) m_fill.Append(engine::DOScale(ring->GetTransform(), 1, 0.5f));
-    m_fill.Append(engine::Tweens::Float(0, 360, 1, [self](float v) {
-                      if (AdPriceFloor* f = self.Get()) f->SetAngle(v);
-                  }).SetEase(engine::Ease::Linear));
-    m_fill.AppendCallback([self] {
-        if (AdPriceFloor* f = self.Get()) f->OnComplete();
-    });
+    m_fill.Append(engine::Tweens::Float(0, 360, 1,
+                                        [self](float v)
+                                        {
+                                            if (AdPriceFloor* f = self.Get()) f->SetAngle(v);
+                                        })
+                      .SetEase(engine::Ease::Linear));
+    m_fill.AppendCallback(
+        [self]
+        {
+            if (AdPriceFloor* f = self.Get()) f->OnComplete();
+        });
     m_fill.SetTarget(*this);
 }
 
@@ -122,13 +130,15 @@ void AdPriceFloor::OnComplete()
     // floor unpaid with its ring full; the player steps off and on again to retry.
     AdFloorPayment::Pay(
         SpotOf(*this),
-        [self] {
+        [self]
+        {
             AdPriceFloor* f = self.Get();
             if (!f || f->isEnough || f->recyled) return;
             f->isEnough = true;
             f->CheckCanCreateBuilding();
         },
-        [self] {
+        [self]
+        {
             AdPriceFloor* f = self.Get();
             GameManager* gm = GameManager::Instance();
             if (f && gm)

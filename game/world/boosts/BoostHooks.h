@@ -1,6 +1,6 @@
 // What the boosts ask of the production lines and the sales points: the floor's production, the first
-// cashier and its automatic cash box, and the double-revenue floors at the cash desks. Each is empty until the
-// lines install their answer, and the boosts then skip that step.
+// cashier and its automatic cash box, and the double-revenue floors at the cash desks. Each is empty until
+// the lines install their answer, and the boosts then skip that step.
 #pragma once
 
 #include <functional>

@@ -46,9 +46,12 @@ int BoxOfCash::CoinFor(float production, int unclaimed, bool firstFree)
     const float twice = 2 * production;
     const int base = twice > LeastCoin ? static_cast<int>(std::min(twice, 1.0e9f)) : LeastCoin;
     float factor = 1;
-    if (unclaimed == 1) factor = 1.3f;
-    else if (unclaimed == 2) factor = 1.3f * 1.3f;
-    else if (unclaimed >= 3) factor = 1.3f * 1.3f * 1.3f;
+    if (unclaimed == 1)
+        factor = 1.3f;
+    else if (unclaimed == 2)
+        factor = 1.3f * 1.3f;
+    else if (unclaimed >= 3)
+        factor = 1.3f * 1.3f * 1.3f;
     if (unclaimed == 0) return base;
     return static_cast<int>(static_cast<float>(base) * factor);
 }
@@ -117,9 +120,11 @@ void BoxOfCash::TriggerEnter(engine::Collider& other)
 {
     if (!other.GetGameObject().CompareTag("Player") || IsLeaving() || m_claimed || m_adPending) return;
     engine::Ref<BoxOfCash> self(this);
-    fill.Begin(this, [self] {
-        if (BoxOfCash* box = self.Get()) box->Complete();
-    });
+    fill.Begin(this,
+               [self]
+               {
+                   if (BoxOfCash* box = self.Get()) box->Complete();
+               });
 }
 
 void BoxOfCash::TriggerExit(engine::Collider& other)
@@ -157,17 +162,20 @@ void BoxOfCash::Complete()
     // The box is taken only by a watched advert: a failed or closed one leaves it standing for another try.
     ads->ShowRewardedAD(
         AdPlacement, {}, {},
-        [self](const std::string&) {
+        [self](const std::string&)
+        {
             BoostHooks::Run(BoostHooks::ResetFirstCashierAutoCash);
             if (BoxOfCash* box = self.Get()) box->m_adPending = false;
         },
-        [self](const std::string&, const sdk::ads::Reward&) {
+        [self](const std::string&, const sdk::ads::Reward&)
+        {
             BoxOfCash* box = self.Get();
             if (!box || box->m_claimed || box->IsLeaving()) return;
             box->m_adPending = false;
             box->Claim();
         },
-        [self](const std::string&, int) {
+        [self](const std::string&, int)
+        {
             WorldTexts::Toast(TextId{271});
             if (BoxOfCash* box = self.Get()) box->m_adPending = false;
         });
@@ -191,7 +199,8 @@ void BoxOfCash::SuccessAction()
     m_basis.paid = coin;
     Payouts.push_back(m_basis);
     setBoxofCash(coin, _from);
-    if (RewardedPropsManager* props = RewardedPropsManager::Instance()) props->shouldShowDoubleRevenueNextTime = true;
+    if (RewardedPropsManager* props = RewardedPropsManager::Instance())
+        props->shouldShowDoubleRevenueNextTime = true;
     if (UserProxy* user = ProxyManager::GetUserProxy()) user->setBoxOfCashCount(0);
     BoostHooks::Run(BoostHooks::RemoveFirstCashierAutoCash);
     BoostHooks::Run(BoostHooks::ResetFirstCashierAutoCash);
@@ -206,11 +215,13 @@ void BoxOfCash::setBoxofCash(int amount, const std::string& from)
         const engine::Vector3 p = engine::Random::OnUnitSphere();
         const engine::Vector3 r = engine::Random::OnUnitSphere();
         auto* c = UnitCreator::Instance().CreateUnit<ReceiveItem>(
-            22001, nullptr, at + engine::Vector3{2 * p.x, 2 * std::fabs(p.y), 2 * p.z}, {360 * r.x, 360 * r.y, 360 * r.z});
+            22001, nullptr, at + engine::Vector3{2 * p.x, 2 * std::fabs(p.y), 2 * p.z},
+            {360 * r.x, 360 * r.y, 360 * r.z});
         if (c) c->FlyToPlayer();
     }
     // The cash comes a second later, when the coins reach the player; the box is gone by then.
-    engine::Engine::Current()->Timers().Register(1, [amount] { RewardFlight::AddCash(amount, CoinTransferType::BoxOfCash); });
+    engine::Engine::Current()->Timers().Register(
+        1, [amount] { RewardFlight::AddCash(amount, CoinTransferType::BoxOfCash); });
     DoRecycle();
 }
 

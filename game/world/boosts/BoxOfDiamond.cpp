@@ -20,8 +20,8 @@
 #include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoostHooks.h"
 #include "game/world/forms/UIBoxOfDiamond.h"
 
@@ -68,9 +68,13 @@ void BoxOfDiamond::OnUpdate(float delta)
     engine::Ref<BoxOfDiamond> self(this);
     engine::TimerService::Options options;
     options.owner = this;
-    waitTimer = engine::Engine::Current()->Timers().Register(0.3f, [self] {
-        if (BoxOfDiamond* box = self.Get()) box->Appear();
-    }, options);
+    waitTimer = engine::Engine::Current()->Timers().Register(
+        0.3f,
+        [self]
+        {
+            if (BoxOfDiamond* box = self.Get()) box->Appear();
+        },
+        options);
 }
 
 void BoxOfDiamond::Appear()
@@ -95,10 +99,12 @@ void BoxOfDiamond::TriggerEnter(engine::Collider& other)
     if (!gm || !gm->boss() || !Boss::Of(other) || IsLeaving() || m_closed) return;
     const engine::Ref<BoxOfDiamond> self(this);
     UIBoxOfDiamondData data = UIBoxOfDiamondData::Create(
-        [self](int diamonds) {
+        [self](int diamonds)
+        {
             if (BoxOfDiamond* box = self.Get()) box->OnRewarded(diamonds);
         },
-        [self] {
+        [self]
+        {
             if (BoxOfDiamond* box = self.Get()) box->OnClosed();
         });
     if (needAds)
@@ -135,13 +141,18 @@ void BoxOfDiamond::OnRewarded(int diamond)
         const engine::Vector3 p = engine::Random::OnUnitSphere();
         const engine::Vector3 r = engine::Random::OnUnitSphere();
         auto* d = UnitCreator::Instance().CreateUnit<ReceiveItem>(
-            PickupAssetId, nullptr, at + engine::Vector3{2 * p.x, 2 * std::fabs(p.y), 2 * p.z}, {360 * r.x, 360 * r.y, 360 * r.z});
+            PickupAssetId, nullptr, at + engine::Vector3{2 * p.x, 2 * std::fabs(p.y), 2 * p.z},
+            {360 * r.x, 360 * r.y, 360 * r.z});
         if (d) d->FlyToPlayer();
     }
-    engine::Engine::Current()->Timers().Register(1, [diamond] {
-        if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddDiamond(diamond);
-        AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::BoxOfDiamond, diamond);
-    });
+    engine::Engine::Current()->Timers().Register(1,
+                                                 [diamond]
+                                                 {
+                                                     if (UserProxy* user = ProxyManager::GetUserProxy())
+                                                         user->AddDiamond(diamond);
+                                                     AnalyticsEvents::RecordDiamondTransfer(
+                                                         DiamondTransferType::BoxOfDiamond, diamond);
+                                                 });
     OnClosed();
     AnalyticsEvents::RecordDiamondAddClick();
 }
@@ -155,18 +166,23 @@ void BoxOfDiamond::OnClosed()
     if (props) props->isShowingBoxOfDiamond = false;
     DoRecycle();
     if (!needAds || !props) return;
-    props->RegistRewardedPropsEvent(RewardedPropsEventType::BoxOfDiamondShowInterval, {}, [] {
-        engine::Transform* cashier = BoostHooks::FirstCashier ? BoostHooks::FirstCashier() : nullptr;
-        RewardedPropsManager* p = RewardedPropsManager::Instance();
-        if (!cashier || !p) return;
-        const bool doubleRevenueShown = p->IsRewardedPropsEventActive(RewardedPropsEventType::DoubleRevenuePropShow);
-        auto* box = UnitCreator::Instance().CreateUnit<BoxOfDiamond>(
-            AssetId, cashier, doubleRevenueShown ? engine::Vector3{5.5f, 0, 3.5f} : engine::Vector3{5.5f, 0, 1}, {},
-            {1, 1, 1}, true, true);
-        if (!box) return;
-        box->needAds = true;
-        p->isShowingBoxOfDiamond = true;
-    });
+    props->RegistRewardedPropsEvent(
+        RewardedPropsEventType::BoxOfDiamondShowInterval, {},
+        []
+        {
+            engine::Transform* cashier = BoostHooks::FirstCashier ? BoostHooks::FirstCashier() : nullptr;
+            RewardedPropsManager* p = RewardedPropsManager::Instance();
+            if (!cashier || !p) return;
+            const bool doubleRevenueShown =
+                p->IsRewardedPropsEventActive(RewardedPropsEventType::DoubleRevenuePropShow);
+            auto* box = UnitCreator::Instance().CreateUnit<BoxOfDiamond>(
+                AssetId, cashier,
+                doubleRevenueShown ? engine::Vector3{5.5f, 0, 3.5f} : engine::Vector3{5.5f, 0, 1}, {},
+                {1, 1, 1}, true, true);
+            if (!box) return;
+            box->needAds = true;
+            p->isShowingBoxOfDiamond = true;
+        });
 }
 
 } // namespace Quindle

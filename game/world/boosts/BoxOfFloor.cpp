@@ -120,9 +120,11 @@ void BoxOfFloor::removeGuide()
 void BoxOfFloor::BeginFill()
 {
     const engine::Ref<BoxOfFloor> self(this);
-    fill.Begin(this, [self] {
-        if (BoxOfFloor* box = self.Get()) box->Complete();
-    });
+    fill.Begin(this,
+               [self]
+               {
+                   if (BoxOfFloor* box = self.Get()) box->Complete();
+               });
 }
 
 void BoxOfFloor::TriggerEnter(engine::Collider& other)
@@ -165,16 +167,19 @@ void BoxOfFloor::Complete()
         // The box is opened by a watched advert only: a failed or closed one leaves it for another try.
         ads->ShowRewardedAD(
             AdPlacement, {}, {},
-            [self](const std::string&) {
+            [self](const std::string&)
+            {
                 if (BoxOfFloor* box = self.Get()) box->m_adPending = false;
             },
-            [self](const std::string&, const sdk::ads::Reward&) {
+            [self](const std::string&, const sdk::ads::Reward&)
+            {
                 BoxOfFloor* box = self.Get();
                 if (!box || box->m_opened) return;
                 box->m_adPending = false;
                 box->Open();
             },
-            [self](const std::string&, int) {
+            [self](const std::string&, int)
+            {
                 WorldTexts::Toast(TextId{271});
                 if (BoxOfFloor* box = self.Get()) box->m_adPending = false;
             });
@@ -234,7 +239,8 @@ engine::Routine BoxOfFloor::InfiniteStackIntroRoutine()
         engine::DOScale(*p, 1, 0.5f).SetEase(engine::Ease::OutBack).SetTarget(*p);
     }
     co_await engine::WaitForSeconds(2.5);
-    if (engine::Transform* p = panel.Get()) engine::DOScale(*p, 0, 0.5f).SetEase(engine::Ease::InBack).SetTarget(*p);
+    if (engine::Transform* p = panel.Get())
+        engine::DOScale(*p, 0, 0.5f).SetEase(engine::Ease::InBack).SetTarget(*p);
     co_await engine::WaitForSeconds(0.5);
     if (UserProxy* user = ProxyManager::GetUserProxy()) user->setIsInfiniteStackDialog(true);
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
@@ -259,14 +265,15 @@ void InitBoxOfFloor::Init(const BuildingData& data, const BuildingPoolTransform&
     }
     if (BoxOfFloor::IsClaimed(Floor()) || m_BoxOfFloor) return;
     GameManager* gm = GameManager::Instance();
-    m_BoxOfFloor = UnitCreator::Instance().CreateUnit<BoxOfFloor>(BoxOfFloor::AssetId, gm ? gm->buildingRoot.Get() : nullptr,
-                                                                  GetTransform().GetPosition(), {0, 235, 0}, {1, 1, 1},
-                                                                  false, true);
+    m_BoxOfFloor = UnitCreator::Instance().CreateUnit<BoxOfFloor>(
+        BoxOfFloor::AssetId, gm ? gm->buildingRoot.Get() : nullptr, GetTransform().GetPosition(), {0, 235, 0},
+        {1, 1, 1}, false, true);
 }
 
 void InitBoxOfFloor::OnDeSpawn(PrefabPoolManager& ppm)
 {
-    if (m_listening) EventManager::Instance().RemoveEventListener(Constant::Event::BoxFloorChange, m_boxFloorChange);
+    if (m_listening)
+        EventManager::Instance().RemoveEventListener(Constant::Event::BoxFloorChange, m_boxFloorChange);
     m_listening = false;
     m_BoxOfFloor = nullptr;
     Building::OnDeSpawn(ppm);

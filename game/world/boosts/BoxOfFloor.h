@@ -1,6 +1,6 @@
 // The reward box of a floor: its spot makes one box per floor while the floor's reward is unclaimed; standing
-// on the box for a second opens it for a rewarded advert or a video ticket. On the first two floors the reward
-// starts double revenue, from the third on the infinite stack.
+// on the box for a second opens it for a rewarded advert or a video ticket. On the first two floors the
+// reward starts double revenue, from the third on the infinite stack.
 #pragma once
 
 #include "engine/core/Object.h"

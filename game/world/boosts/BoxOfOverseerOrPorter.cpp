@@ -34,15 +34,21 @@ void BoxOfOverseerOrPorter::OnSpawn(PrefabPoolManager& ppm)
         model->SetLocalPosition({0, 20, 0});
         const engine::Ref<BoxOfOverseerOrPorter> self(this);
         // The box drops from the sky, then turns and bobs where it landed.
-        engine::DOLocalMove(*model, {0, 0, 0}, 1).SetEase(engine::Ease::OutSine).SetTarget(*model).OnComplete([self] {
-            if (BoxOfOverseerOrPorter* box = self.Get()) box->StartIdleMotion();
-        });
+        engine::DOLocalMove(*model, {0, 0, 0}, 1)
+            .SetEase(engine::Ease::OutSine)
+            .SetTarget(*model)
+            .OnComplete(
+                [self]
+                {
+                    if (BoxOfOverseerOrPorter* box = self.Get()) box->StartIdleMotion();
+                });
     }
     SetCurrentType();
     GameManager* gm = GameManager::Instance();
     recruitment = gm ? gm->Registry().SingleAs<Recruitment>("Recruitment") : nullptr;
-    AnalyticsEvents::RecordSuccessTreasureShow(LevelPassTimerHelper::GetPlayerLifeTime(), LevelPassTimerHelper::LevelPassTimeRecord(),
-                                               static_cast<int>(RewardType), gm && gm->IsInView(GetTransform()) ? 1 : 0);
+    AnalyticsEvents::RecordSuccessTreasureShow(
+        LevelPassTimerHelper::GetPlayerLifeTime(), LevelPassTimerHelper::LevelPassTimeRecord(),
+        static_cast<int>(RewardType), gm && gm->IsInView(GetTransform()) ? 1 : 0);
 }
 
 void BoxOfOverseerOrPorter::SetCurrentType()
@@ -57,13 +63,15 @@ void BoxOfOverseerOrPorter::TriggerEnter(engine::Collider& other)
 {
     if (!other.GetGameObject().CompareTag("Player") || IsLeaving()) return;
     // An overseer with no belt to serve is not worth an advert: the box waits for the player's next visit.
-    if (RewardType == RewardType::Overseer && !(BoostHooks::AnyBeltWorking && BoostHooks::AnyBeltWorking())) return;
+    if (RewardType == RewardType::Overseer && !(BoostHooks::AnyBeltWorking && BoostHooks::AnyBeltWorking()))
+        return;
     BoostHooks::Run(AdHooks::StopBossMoving());
     if (Recruitment* r = recruitment.Get()) r->SetRewardPropStayTimerPause(true);
     const engine::Ref<BoxOfOverseerOrPorter> self(this);
     ProductSystemRewardDialog::Data data;
     data.Type = RewardType;
-    data.ADAction = [self] {
+    data.ADAction = [self]
+    {
         BoxOfOverseerOrPorter* box = self.Get();
         Recruitment* r = box ? box->recruitment.Get() : nullptr;
         if (!r) return;
@@ -71,7 +79,8 @@ void BoxOfOverseerOrPorter::TriggerEnter(engine::Collider& other)
         r->RemoveBoxOfOverseerOrPorter(true);
         r->SetRewardPropStayTimerPause(false);
     };
-    data.CloseAction = [self] {
+    data.CloseAction = [self]
+    {
         BoxOfOverseerOrPorter* box = self.Get();
         Recruitment* r = box ? box->recruitment.Get() : nullptr;
         if (!r) return;

@@ -15,7 +15,8 @@ class BoxOfOverseerOrPorter : public RewardPropsItem
 {
 public:
     // What the box spawned last offers; the next box offers the other.
-    static inline ProductSystemRewardDialog::RewardType RewardType = ProductSystemRewardDialog::RewardType::Overseer;
+    static inline ProductSystemRewardDialog::RewardType RewardType =
+        ProductSystemRewardDialog::RewardType::Overseer;
 
     engine::Ref<engine::GameObject> ShowObjs[2];
     engine::Ref<Recruitment> recruitment;

@@ -21,7 +21,8 @@ DoubleGoldFloor& DoubleGoldFloor::Build(engine::GameObject& parent, engine::Vect
     engine::GameObject& root = WorldVisuals::Child(parent, "DoubleGoldFloor", localPosition);
     auto& floor = root.AddComponent<DoubleGoldFloor>();
     WorldVisuals::Flat(root, "Pad", "pad_double", {0, 0.02f, 0}, {1.7f, 1.7f}, WorldLayers::Decal, 0);
-    floor.fill.ring = &WorldVisuals::FlatFill(root, "Fill", "ring_fill_gold", {0, 0.03f, 0}, {1.7f, 1.7f}, WorldLayers::Decal, 1);
+    floor.fill.ring = &WorldVisuals::FlatFill(root, "Fill", "ring_fill_gold", {0, 0.03f, 0}, {1.7f, 1.7f},
+                                              WorldLayers::Decal, 1);
     engine::GameObject& ad = WorldVisuals::Child(root, "Ad", {0, 0.9f, 0});
     WorldVisuals::Billboard(ad, "Icon", "mark_ad", {}, {0.7f, 0.7f}, WorldLayers::Label, 0);
     floor.m_AdObj = &ad;
@@ -43,20 +44,27 @@ void DoubleGoldFloor::OnEnable()
     engine::TimerService::Options options;
     options.owner = this;
     // The floor lies square to the building, whatever the desk it stands by.
-    m_turnTimer = engine::Engine::Current()->Timers().Register(0.1f, [self] {
-        DoubleGoldFloor* floor = self.Get();
-        GameManager* gm = GameManager::Instance();
-        if (floor && gm && gm->buildingRoot) floor->GetTransform().SetRotation(gm->buildingRoot->GetRotation());
-    }, options);
+    m_turnTimer = engine::Engine::Current()->Timers().Register(
+        0.1f,
+        [self]
+        {
+            DoubleGoldFloor* floor = self.Get();
+            GameManager* gm = GameManager::Instance();
+            if (floor && gm && gm->buildingRoot)
+                floor->GetTransform().SetRotation(gm->buildingRoot->GetRotation());
+        },
+        options);
     RefreshIcons();
     fill.Reset();
-    if (!m_listening) EventManager::Instance().AddEventListener(Constant::Event::VideoTicketChange, m_ticketChange);
+    if (!m_listening)
+        EventManager::Instance().AddEventListener(Constant::Event::VideoTicketChange, m_ticketChange);
     m_listening = true;
 }
 
 void DoubleGoldFloor::OnDisable()
 {
-    if (m_listening) EventManager::Instance().RemoveEventListener(Constant::Event::VideoTicketChange, m_ticketChange);
+    if (m_listening)
+        EventManager::Instance().RemoveEventListener(Constant::Event::VideoTicketChange, m_ticketChange);
     m_listening = false;
     if (m_turnTimer) m_turnTimer->Cancel();
     fill.Cancel();
@@ -67,7 +75,8 @@ void DoubleGoldFloor::RefreshIcons(const EventArgList&)
     const UserProxy* user = ProxyManager::GetUserProxy();
     const bool tickets = user && user->VideoTicket() >= 1;
     if (engine::GameObject* t = m_Ticketobj.Get()) t->SetActive(tickets);
-    if (engine::GameObject* a = m_AdObj.Get()) a->SetActive(!tickets && !DoubleRevenueButton::isFirstDoubleRevenue());
+    if (engine::GameObject* a = m_AdObj.Get())
+        a->SetActive(!tickets && !DoubleRevenueButton::isFirstDoubleRevenue());
 }
 
 void DoubleGoldFloor::Update()
@@ -79,9 +88,11 @@ void DoubleGoldFloor::OnTriggerEnter(engine::Collider& other)
 {
     if (!other.GetGameObject().CompareTag("Player")) return;
     const engine::Ref<DoubleGoldFloor> self(this);
-    fill.Begin(this, [self] {
-        if (DoubleGoldFloor* floor = self.Get()) floor->Complete();
-    });
+    fill.Begin(this,
+               [self]
+               {
+                   if (DoubleGoldFloor* floor = self.Get()) floor->Complete();
+               });
 }
 
 void DoubleGoldFloor::OnTriggerExit(engine::Collider& other)
@@ -98,9 +109,12 @@ void DoubleGoldFloor::Complete()
     if (!form) return;
     if (DoubleRevenueButton* button = form->GetDoubleRevenueButton())
     {
-        button->UseDoubleRevenue("frame", [] {
-            if (BoostHooks::ShowDoubleGoldFloors) BoostHooks::ShowDoubleGoldFloors(false);
-        });
+        button->UseDoubleRevenue("frame",
+                                 []
+                                 {
+                                     if (BoostHooks::ShowDoubleGoldFloors)
+                                         BoostHooks::ShowDoubleGoldFloors(false);
+                                 });
         doubleRevenueButtonState = button->State();
     }
     form->ShowDoubleRevenue();

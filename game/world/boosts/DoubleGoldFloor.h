@@ -1,6 +1,6 @@
-// The double-revenue floor beside a cash desk (a settlement clerk, the store's treasury): standing on it for a
-// second takes the main screen's double-revenue boost; its mark says what that costs (a ticket or an advert,
-// nothing the first time).
+// The double-revenue floor beside a cash desk (a settlement clerk, the store's treasury): standing on it for
+// a second takes the main screen's double-revenue boost; its mark says what that costs (a ticket or an
+// advert, nothing the first time).
 #pragma once
 
 #include "engine/core/Component.h"

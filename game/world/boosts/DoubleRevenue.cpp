@@ -20,7 +20,8 @@ namespace Quindle
 void DoubleRevenue::OnSpawn(PrefabPoolManager& ppm)
 {
     RewardPropsItem::OnSpawn(ppm);
-    if (RewardedPropsManager* props = RewardedPropsManager::Instance()) props->shouldShowDoubleRevenueNextTime = false;
+    if (RewardedPropsManager* props = RewardedPropsManager::Instance())
+        props->shouldShowDoubleRevenueNextTime = false;
     ProxyManager::Settings().SetBool(Constant::Setting::HasUnlockedDoubleRevenue, true);
     if (GameManager* gm = GameManager::Instance())
         if (WorldMainForm* form = gm->mainform) form->ShowDoubleRevenue();
@@ -31,7 +32,8 @@ void DoubleRevenue::TriggerEnter(engine::Collider& other)
     if (!other.GetGameObject().CompareTag("Player") || IsLeaving()) return;
     BoostHooks::Run(AdHooks::StopBossMoving());
     const engine::Ref<DoubleRevenue> self(this);
-    std::function<void()> reward = [self] {
+    std::function<void()> reward = [self]
+    {
         if (DoubleRevenue* pickup = self.Get()) pickup->DoRecycle();
         if (RewardedPropsManager* props = RewardedPropsManager::Instance())
             props->RegistRewardedPropsEvent(RewardedPropsEventType::DoubleRevenuePropShowInterval);

@@ -56,7 +56,8 @@ void DoubleRevenueButton::SetFirstDoubleRevenue(bool value)
 
 bool DoubleRevenueButton::InUse()
 {
-    const RewardedPropsManager* props = RewardedPropsManager::HasInstance() ? RewardedPropsManager::Instance() : nullptr;
+    const RewardedPropsManager* props =
+        RewardedPropsManager::HasInstance() ? RewardedPropsManager::Instance() : nullptr;
     return props && props->IsRewardedPropsEventActive(RewardedPropsEventType::DoubleRevenue);
 }
 
@@ -71,9 +72,11 @@ void DoubleRevenueButton::Start()
     if (engine::ui::Button* b = button.Get())
     {
         const engine::Ref<DoubleRevenueButton> self(this);
-        b->onClick.AddListener([self] {
-            if (DoubleRevenueButton* d = self.Get()) d->OnClick();
-        });
+        b->onClick.AddListener(
+            [self]
+            {
+                if (DoubleRevenueButton* d = self.Get()) d->OnClick();
+            });
     }
     ChangeState(DoubleRevenueButtonState::Start);
     TryShowGuide();
@@ -91,7 +94,8 @@ void DoubleRevenueButton::OnEnable()
 
 void DoubleRevenueButton::OnDisable()
 {
-    if (m_listening) EventManager::Instance().RemoveEventListener(Constant::Event::VideoTicketChange, m_ticketChange);
+    if (m_listening)
+        EventManager::Instance().RemoveEventListener(Constant::Event::VideoTicketChange, m_ticketChange);
     m_listening = false;
 }
 
@@ -104,9 +108,11 @@ void DoubleRevenueButton::OnDestroy()
 
 void DoubleRevenueButton::OnClick()
 {
-    UseDoubleRevenue("icon", [] {
-        if (BoostHooks::ShowDoubleGoldFloors) BoostHooks::ShowDoubleGoldFloors(false);
-    });
+    UseDoubleRevenue("icon",
+                     []
+                     {
+                         if (BoostHooks::ShowDoubleGoldFloors) BoostHooks::ShowDoubleGoldFloors(false);
+                     });
 }
 
 void DoubleRevenueButton::UseDoubleRevenue(const std::string& from, std::function<void()> action)
@@ -124,18 +130,21 @@ void DoubleRevenueButton::UseDoubleRevenue(const std::string& from, std::functio
         CPAdManager* ads = CPAdManager::Instance();
         if (!ads) return;
         const engine::Ref<DoubleRevenueButton> self(this);
-        // The boost starts with the advert's reward; an advert that ends without it leaves the offer as it was.
+        // The boost starts with the advert's reward; an advert that ends without it leaves the offer as it
+        // was.
         ads->ShowRewardedAD(AdPlacement, {}, {}, {},
-                            [self, action](const std::string&, const sdk::ads::Reward&) {
+                            [self, action](const std::string&, const sdk::ads::Reward&)
+                            {
                                 DoubleRevenueButton* d = self.Get();
-                                if (!d || d->doubleRevenueButtonState != DoubleRevenueButtonState::Start) return;
+                                if (!d || d->doubleRevenueButtonState != DoubleRevenueButtonState::Start)
+                                    return;
                                 d->Begin(action, "video");
                             },
                             {});
         return;
     }
-    const VideoTicketTransferType source =
-        from == "icon" ? VideoTicketTransferType::DoubleRevenueUI : VideoTicketTransferType::DoubleRevenueFloor;
+    const VideoTicketTransferType source = from == "icon" ? VideoTicketTransferType::DoubleRevenueUI
+                                                          : VideoTicketTransferType::DoubleRevenueFloor;
     if (!user->UseTicket(1, source)) return;
     Begin(std::move(action), "ad-ticket");
 }
@@ -158,7 +167,8 @@ void DoubleRevenueButton::ChangeState(DoubleRevenueButtonState state)
         if (engine::ui::Text* t = countText.Get()) t->GetGameObject().SetActive(false);
         SetSprite(bgImage.Get(), "sbDb@2x");
         SetSprite(coinImage.Get(), "db_img@3x");
-        if (engine::ui::RectTransform* r = goldRect.Get()) r->SetAnchoredPosition({r->GetAnchoredPosition().x, 0});
+        if (engine::ui::RectTransform* r = goldRect.Get())
+            r->SetAnchoredPosition({r->GetAnchoredPosition().x, 0});
         SetActive(goldenFrame, false);
         SetActive(barImage, false);
         SetActive(tagImg, true);
@@ -176,7 +186,8 @@ void DoubleRevenueButton::ChangeState(DoubleRevenueButtonState state)
         if (engine::ui::Text* t = countText.Get()) t->GetGameObject().SetActive(true);
         SetSprite(bgImage.Get(), "sbDb@2x");
         SetSprite(coinImage.Get(), "lqdb_img@3x");
-        if (engine::ui::RectTransform* r = goldRect.Get()) r->SetAnchoredPosition({r->GetAnchoredPosition().x, 4});
+        if (engine::ui::RectTransform* r = goldRect.Get())
+            r->SetAnchoredPosition({r->GetAnchoredPosition().x, 4});
         SetActive(goldenFrame, false);
         SetActive(barImage, true);
         SetSprite(barImage.Get(), "djs@3x");
@@ -187,10 +198,12 @@ void DoubleRevenueButton::ChangeState(DoubleRevenueButtonState state)
             props->UnregistRewardedPropsEvent(RewardedPropsEventType::DoubleRevenueInterval);
             props->RegistRewardedPropsEvent(
                 RewardedPropsEventType::DoubleRevenueInterval,
-                [self](float left, float) {
+                [self](float left, float)
+                {
                     if (DoubleRevenueButton* d = self.Get()) d->WriteTime(left);
                 },
-                [self] {
+                [self]
+                {
                     DoubleRevenueButton* d = self.Get();
                     if (!d) return;
                     d->ChangeState(DoubleRevenueButtonState::Start);
@@ -201,7 +214,8 @@ void DoubleRevenueButton::ChangeState(DoubleRevenueButtonState state)
         m_frameAnimating = false;
         break;
     }
-    case DoubleRevenueButtonState::None: break;
+    case DoubleRevenueButtonState::None:
+        break;
     }
 }
 
@@ -220,9 +234,13 @@ void DoubleRevenueButton::PlayStartToast()
     const engine::Ref<DoubleRevenueButton> self(this);
     engine::TimerService::Options options;
     options.owner = this;
-    toastTimer = engine::Engine::Current()->Timers().Register(ToastSeconds, [self] {
-        if (DoubleRevenueButton* d = self.Get()) d->StartCounting();
-    }, options);
+    toastTimer = engine::Engine::Current()->Timers().Register(
+        ToastSeconds,
+        [self]
+        {
+            if (DoubleRevenueButton* d = self.Get()) d->StartCounting();
+        },
+        options);
 }
 
 void DoubleRevenueButton::StartCounting()
@@ -232,7 +250,8 @@ void DoubleRevenueButton::StartCounting()
     if (engine::ui::Text* t = countText.Get()) t->GetGameObject().SetActive(true);
     SetSprite(bgImage.Get(), "sbDr@2x");
     SetSprite(coinImage.Get(), "lqdb_img@3x");
-    if (engine::ui::RectTransform* r = goldRect.Get()) r->SetAnchoredPosition({r->GetAnchoredPosition().x, 4});
+    if (engine::ui::RectTransform* r = goldRect.Get())
+        r->SetAnchoredPosition({r->GetAnchoredPosition().x, 4});
     SetActive(goldenFrame, true);
     SetActive(barImage, true);
     SetSprite(barImage.Get(), "djs@3x");
@@ -243,10 +262,12 @@ void DoubleRevenueButton::StartCounting()
     props->UnregistRewardedPropsEvent(RewardedPropsEventType::DoubleRevenue);
     props->RegistRewardedPropsEvent(
         RewardedPropsEventType::DoubleRevenue,
-        [self](float left, float) {
+        [self](float left, float)
+        {
             if (DoubleRevenueButton* d = self.Get()) d->WriteTime(left);
         },
-        [self] {
+        [self]
+        {
             if (DoubleRevenueButton* d = self.Get()) d->ChangeState(DoubleRevenueButtonState::End);
         });
     WriteTime(props->GetTimeForType(RewardedPropsEventType::DoubleRevenue));
@@ -285,7 +306,8 @@ void DoubleRevenueButton::TryShowGuide()
         return;
     }
     const framework::SettingManager& settings = ProxyManager::Settings();
-    const RewardedPropsManager* props = RewardedPropsManager::HasInstance() ? RewardedPropsManager::Instance() : nullptr;
+    const RewardedPropsManager* props =
+        RewardedPropsManager::HasInstance() ? RewardedPropsManager::Instance() : nullptr;
     const bool show = settings.GetBool(Constant::Setting::HasBoughtTransportationBefore) &&
                       !(!settings.GetBool(Constant::Setting::HasBoughtSkinBefore) &&
                         settings.GetBool(Constant::Setting::HasUnlockedSkin)) &&
@@ -300,17 +322,23 @@ void DoubleRevenueButton::TryShowGuide()
             .SetEase(engine::Ease::InSine)
             .SetLoops(20, engine::LoopType::Yoyo)
             .SetTarget(*hand)
-            .OnComplete([handRef] {
-                if (engine::ui::RectTransform* h = handRef.Get()) h->GetGameObject().SetActive(false);
-            });
+            .OnComplete(
+                [handRef]
+                {
+                    if (engine::ui::RectTransform* h = handRef.Get()) h->GetGameObject().SetActive(false);
+                });
     }
     if (showGuideTimer) showGuideTimer->Cancel();
     const engine::Ref<DoubleRevenueButton> self(this);
     engine::TimerService::Options options;
     options.owner = this;
-    showGuideTimer = engine::Engine::Current()->Timers().Register(GuideSeconds, [self] {
-        if (DoubleRevenueButton* d = self.Get()) d->TryShowGuide();
-    }, options);
+    showGuideTimer = engine::Engine::Current()->Timers().Register(
+        GuideSeconds,
+        [self]
+        {
+            if (DoubleRevenueButton* d = self.Get()) d->TryShowGuide();
+        },
+        options);
 }
 
 void DoubleRevenueButton::SetGuideAnimaActiveFalse()

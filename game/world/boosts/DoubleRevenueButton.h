@@ -1,6 +1,6 @@
 // The main screen's double-revenue button: it offers the boost (free the first time, then for a video ticket
-// or a rewarded advert), shows the start toast, counts the boost's 120 s and the 60 s rest down, and points its
-// hand at itself now and then.
+// or a rewarded advert), shows the start toast, counts the boost's 120 s and the 60 s rest down, and points
+// its hand at itself now and then.
 #pragma once
 
 #include <functional>
@@ -54,11 +54,13 @@ public:
     // Whether sales pay double now.
     static bool InUse();
     // Builds the button's widget under `parent` (a main form's side bar).
-    static DoubleRevenueButton& Build(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 position);
+    static DoubleRevenueButton& Build(engine::GameObject& parent, engine::Vector2 anchor,
+                                      engine::Vector2 position);
 
     DoubleRevenueButtonState State() const { return doubleRevenueButtonState; }
     const std::string& DoubleFrom() const { return doubleFrom; }
-    // Asks for the boost: "icon" from the button, "frame" from a cash desk's floor; `action` runs once it starts.
+    // Asks for the boost: "icon" from the button, "frame" from a cash desk's floor; `action` runs once it
+    // starts.
     void UseDoubleRevenue(const std::string& from, std::function<void()> action);
     void ChangeState(DoubleRevenueButtonState state);
     void OnClick();

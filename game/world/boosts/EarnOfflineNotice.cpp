@@ -27,7 +27,8 @@ void EarnOfflineNotice::OnOfflineNotice(engine::Object*, const StringEventArgs* 
 {
     const auto* offline = dynamic_cast<const OfflineTimeEventArgs*>(args);
     if (!offline) return;
-    const std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(offline->OfflineDuration).count();
+    const std::int64_t seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(offline->OfflineDuration).count();
     // A later notice replaces one still waiting: the dialog pays the last absence once.
     m_pending = seconds >= LeastAwaySeconds ? seconds : 0;
 }

@@ -11,17 +11,17 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/NewRecruitmentProxy.h"
 #include "game/economy/RecruitmentProxy.h"
+#include "game/resources/EffectBase.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
-#include "game/resources/EffectBase.h"
+#include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/BoostHooks.h"
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
-#include "game/world/agents/aiporter/AIPorter.h"
 
 namespace Quindle
 {
@@ -70,10 +70,14 @@ void Recruitment::InitMegaOverseers()
     const engine::Ref<Recruitment> self(this);
     for (int i = 0; i < count; ++i)
     {
-        const bool gold = (i == 0 && CPAdManager::isFullVip()) || (i == 1 && IAPManager::HasRepurchaseOverseer());
-        m_megaTimers.push_back(Timer(static_cast<float>(i) * MegaOverseerStagger, [self, i, gold] {
-            if (Recruitment* r = self.Get()) r->CreatMegaOverseer(i, gold, false, false, false);
-        }));
+        const bool gold =
+            (i == 0 && CPAdManager::isFullVip()) || (i == 1 && IAPManager::HasRepurchaseOverseer());
+        m_megaTimers.push_back(Timer(static_cast<float>(i) * MegaOverseerStagger,
+                                     [self, i, gold]
+                                     {
+                                         if (Recruitment* r = self.Get())
+                                             r->CreatMegaOverseer(i, gold, false, false, false);
+                                     }));
     }
 }
 
@@ -85,8 +89,9 @@ MegaOverseer* Recruitment::CreatMegaOverseer(int index, bool isGold, bool isLead
     engine::Vector3 position = GetTransform().GetPosition() + GetOverseerPosition(index);
     engine::Transform* leader = isLeaderSource && OverseerLeader ? OverseerLeader() : nullptr;
     if (leader) position = leader->GetPosition() + leader->Forward() * 2.5f;
-    auto* mega = UnitCreator::Instance().CreateUnit<MegaOverseer>(isGold ? MegaOverseer::GoldAssetId : MegaOverseer::AssetId,
-                                                                   under, position, {}, {1, 1, 1}, false, false);
+    auto* mega = UnitCreator::Instance().CreateUnit<MegaOverseer>(
+        isGold ? MegaOverseer::GoldAssetId : MegaOverseer::AssetId, under, position, {}, {1, 1, 1}, false,
+        false);
     if (!mega) return nullptr;
     if (isSignInSource && !isRewardBoxSource) LatestSignInOverseer = mega;
     if (isRewardBoxSource && !isSignInSource)
@@ -103,12 +108,14 @@ MegaOverseer* Recruitment::CreatMegaOverseer(int index, bool isGold, bool isLead
     return mega;
 }
 
-void Recruitment::AddMegaOverseer(bool isGold, bool isLeaderSource, bool isSignInSource, bool isRewardBoxSource)
+void Recruitment::AddMegaOverseer(bool isGold, bool isLeaderSource, bool isSignInSource,
+                                  bool isRewardBoxSource)
 {
     StartRoutine(IEAddMegaOVerseer(isGold, isLeaderSource, isSignInSource, isRewardBoxSource));
 }
 
-engine::Routine Recruitment::IEAddMegaOVerseer(bool isGold, bool isLeaderSource, bool isSignInSource, bool isRewardBoxSource)
+engine::Routine Recruitment::IEAddMegaOVerseer(bool isGold, bool isLeaderSource, bool isSignInSource,
+                                               bool isRewardBoxSource)
 {
     // The new one takes the next place of the office's grid: the count already holds it.
     const int index = std::max(0, MegaOverseerCount() - 1);
@@ -131,7 +138,9 @@ engine::Routine Recruitment::IEAddMegaOVerseer(bool isGold, bool isLeaderSource,
     co_await engine::WaitForSeconds(ArrivalDelay);
     if (MegaOverseer* m = ref.Get())
     {
-        engine::DOScale(m->GetTransform(), {1, 1, 1}, ArrivalGrow).SetEase(engine::Ease::OutBack).SetTarget(m->GetTransform());
+        engine::DOScale(m->GetTransform(), {1, 1, 1}, ArrivalGrow)
+            .SetEase(engine::Ease::OutBack)
+            .SetTarget(m->GetTransform());
         if (EffectBase* fx = UnitCreator::Instance().CreateEffect(ArrivalEffectAssetId, nullptr))
             fx->GetTransform().SetPosition(m->GetTransform().GetPosition());
     }
@@ -187,7 +196,8 @@ void Recruitment::TryCreatRewardBox()
     // Every two seconds until the floor's lines have workers; then the first box comes two minutes later.
     TimerTryCreatPropBox = Timer(
         CheckSeconds,
-        [self] {
+        [self]
+        {
             Recruitment* r = self.Get();
             if (!r || !r->IsUnlockWorker()) return;
             if (r->TimerTryCreatPropBox) r->TimerTryCreatPropBox->Cancel();
@@ -200,14 +210,18 @@ void Recruitment::StartBoxTimer(float seconds)
 {
     if (CreatRewardPropOverseerOrAiporterPropTimer) CreatRewardPropOverseerOrAiporterPropTimer->Cancel();
     const engine::Ref<Recruitment> self(this);
-    CreatRewardPropOverseerOrAiporterPropTimer = Timer(seconds, [self] {
-        if (Recruitment* r = self.Get()) r->ShowOverseerOrAiporterProp();
-    });
+    CreatRewardPropOverseerOrAiporterPropTimer = Timer(seconds,
+                                                       [self]
+                                                       {
+                                                           if (Recruitment* r = self.Get())
+                                                               r->ShowOverseerOrAiporterProp();
+                                                       });
 }
 
 bool Recruitment::BoxDue() const
 {
-    return CreatRewardPropOverseerOrAiporterPropTimer && !CreatRewardPropOverseerOrAiporterPropTimer->IsDone();
+    return CreatRewardPropOverseerOrAiporterPropTimer &&
+           !CreatRewardPropOverseerOrAiporterPropTimer->IsDone();
 }
 
 void Recruitment::ShowOverseerOrAiporterProp()
@@ -219,19 +233,24 @@ void Recruitment::ShowOverseerOrAiporterProp()
     if (!_BoxOfOverseerOrPorter) return;
     if (RewardPropStayTimer) RewardPropStayTimer->Cancel();
     const engine::Ref<Recruitment> self(this);
-    RewardPropStayTimer = Timer(propDisappearTime, [self] {
-        Recruitment* r = self.Get();
-        if (!r || !r->_BoxOfOverseerOrPorter) return;
-        AnalyticsEvents::RecordSuccessTreasureDisappear(static_cast<int>(BoxOfOverseerOrPorter::RewardType), 0, 0);
-        r->RemoveBoxOfOverseerOrPorter(false);
-    });
+    RewardPropStayTimer = Timer(propDisappearTime,
+                                [self]
+                                {
+                                    Recruitment* r = self.Get();
+                                    if (!r || !r->_BoxOfOverseerOrPorter) return;
+                                    AnalyticsEvents::RecordSuccessTreasureDisappear(
+                                        static_cast<int>(BoxOfOverseerOrPorter::RewardType), 0, 0);
+                                    r->RemoveBoxOfOverseerOrPorter(false);
+                                });
 }
 
 void Recruitment::SetRewardPropStayTimerPause(bool isPause)
 {
     if (!RewardPropStayTimer) return;
-    if (isPause) RewardPropStayTimer->Pause();
-    else if (RewardPropStayTimer->IsPaused()) RewardPropStayTimer->Resume();
+    if (isPause)
+        RewardPropStayTimer->Pause();
+    else if (RewardPropStayTimer->IsPaused())
+        RewardPropStayTimer->Resume();
 }
 
 void Recruitment::RemoveBoxOfOverseerOrPorter(bool isWatchAdAndOpenBox)
@@ -254,8 +273,8 @@ void Recruitment::OnDeSpawn(PrefabPoolManager& ppm)
 {
     Building::OnDeSpawn(ppm);
     EventManager::Instance().RemoveEventListener(Constant::Event::OnPurchaseSuccess, m_purchase);
-    for (engine::TimerHandle* t : {&CreatRewardPropOverseerOrAiporterPropTimer, &RewardPropStayTimer, &TimerTryCreatPropBox,
-                                   &CreatRewardPropOverseerTimer})
+    for (engine::TimerHandle* t : {&CreatRewardPropOverseerOrAiporterPropTimer, &RewardPropStayTimer,
+                                   &TimerTryCreatPropBox, &CreatRewardPropOverseerTimer})
     {
         if (*t) (*t)->Cancel();
         t->reset();
@@ -298,9 +317,12 @@ void Recruitment::CreatRewardPropOverseerOrAiPorter(engine::Vector3 position)
     mega->GetTransform().SetPosition(position);
     if (CreatRewardPropOverseerTimer) CreatRewardPropOverseerTimer->Cancel();
     const engine::Ref<Recruitment> self(this);
-    CreatRewardPropOverseerTimer = Timer(porpCreatMenStayTime, [self] {
-        if (Recruitment* r = self.Get()) r->RecycleLatestRewordBoxOverseer();
-    });
+    CreatRewardPropOverseerTimer = Timer(porpCreatMenStayTime,
+                                         [self]
+                                         {
+                                             if (Recruitment* r = self.Get())
+                                                 r->RecycleLatestRewordBoxOverseer();
+                                         });
 }
 
 } // namespace Quindle

@@ -54,7 +54,8 @@ public:
     // The overseer leader of the first settlement clerk, when the world places one: a leader's overseer comes
     // out in front of it.
     static inline std::function<engine::Transform*()> OverseerLeader;
-    // Places the porter a reward box granted (the porters install it); the office grants its overseers itself.
+    // Places the porter a reward box granted (the porters install it); the office grants its overseers
+    // itself.
     static inline std::function<void(Recruitment&, ProductSystemRewardDialog::RewardType)> RewardGrant;
     // Whether a granted porter can be placed; without it the boxes offer only overseers, so that a box never
     // shows a reward it cannot give.
@@ -66,8 +67,8 @@ public:
 
     // The mega overseers of the office: one per bought mega overseer and per level of the hiring upgrade.
     static int MegaOverseerCount();
-    // Places mega overseer `index` (by the office's grid, in front of the leader, or beside the reward box) and
-    // starts it searching.
+    // Places mega overseer `index` (by the office's grid, in front of the leader, or beside the reward box)
+    // and starts it searching.
     MegaOverseer* CreatMegaOverseer(int index, bool isGold, bool isLeaderSource, bool isSignInSource,
                                     bool isRewardBoxSource);
     // One more mega overseer, popping out of the office (bought, hired by the upgrade, or granted).
@@ -94,7 +95,8 @@ public:
 
 private:
     void InitMegaOverseers();
-    engine::Routine IEAddMegaOVerseer(bool isGold, bool isLeaderSource, bool isSignInSource, bool isRewardBoxSource);
+    engine::Routine IEAddMegaOVerseer(bool isGold, bool isLeaderSource, bool isSignInSource,
+                                      bool isRewardBoxSource);
     void OnPurchaseMegaOverseer(const EventArgList& args);
     void TryCreatRewardBox();
     void StartBoxTimer(float seconds);

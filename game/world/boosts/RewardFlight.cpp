@@ -43,9 +43,11 @@ void RewardFlight::Cash(engine::Transform* from, int amount, CoinTransferType so
 
 void RewardFlight::Diamonds(engine::Transform* from, int amount)
 {
-    Fly(FlyDiamond, from, [amount] {
-        if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddDiamond(amount);
-    });
+    Fly(FlyDiamond, from,
+        [amount]
+        {
+            if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddDiamond(amount);
+        });
 }
 
 } // namespace Quindle

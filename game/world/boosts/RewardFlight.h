@@ -21,8 +21,10 @@ public:
     static constexpr float ArriveSeconds = 0.8f;
 
     // The screen's flight of `count` cash or diamond icons from `from`; `onArrive` runs once they landed.
-    static inline std::function<void(engine::Transform* from, int count, std::function<void()> onArrive)> FlyCash;
-    static inline std::function<void(engine::Transform* from, int count, std::function<void()> onArrive)> FlyDiamond;
+    static inline std::function<void(engine::Transform* from, int count, std::function<void()> onArrive)>
+        FlyCash;
+    static inline std::function<void(engine::Transform* from, int count, std::function<void()> onArrive)>
+        FlyDiamond;
 
     // Flies the cash icons and credits `amount` cash on arrival (real time: a paused game still gets it).
     static void Cash(engine::Transform* from, int amount, CoinTransferType source);

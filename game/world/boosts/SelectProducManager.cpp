@@ -42,13 +42,14 @@ bool SelectProducManager::CheckShouldShowProductSecectDialog(int priceFloorId)
         const BuildingPoolTransform* building = gm->GetBuildingPoolTransform(id);
         if (!building) continue;
         const int asset = building->AssetId;
-        productRows = products->GetDataRows(
-            [asset, stage](const DRConveyoProduct& row) { return row.WorkerID() == asset && row.Level() == stage; });
+        productRows = products->GetDataRows([asset, stage](const DRConveyoProduct& row)
+                                            { return row.WorkerID() == asset && row.Level() == stage; });
         if (productRows.empty()) continue;
         if (!building->RelativeBuildings.empty()) relativeBuildingId = building->RelativeBuildings.front();
         const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
         const DRConveyoProduct& first = *productRows.front();
-        return proxy && proxy->GetTrueProductId(stage, relativeBuildingId, first.DefaultProductID(), first.WorkerID()) == -1;
+        return proxy && proxy->GetTrueProductId(stage, relativeBuildingId, first.DefaultProductID(),
+                                                first.WorkerID()) == -1;
     }
     return false;
 }
@@ -64,10 +65,10 @@ void SelectProducManager::ShowSelectProductDialog(std::function<void()> continua
     }
     const auto* products = ProxyManager::Table<DRConveyoProduct>();
     const DRConveyoProduct* row =
-        products ? products->GetDataRow([defaultProduct, stage](const DRConveyoProduct& r) {
-            return r.DefaultProductID() == defaultProduct && r.Level() == stage;
-        })
-                 : nullptr;
+        products
+            ? products->GetDataRow([defaultProduct, stage](const DRConveyoProduct& r)
+                                   { return r.DefaultProductID() == defaultProduct && r.Level() == stage; })
+            : nullptr;
     if (!row)
     {
         if (continuation) continuation();
@@ -78,7 +79,8 @@ void SelectProducManager::ShowSelectProductDialog(std::function<void()> continua
     AnalyticsEvents::RecordProductSelectPanelSelect(product, gm ? gm->SelectProductMachineId() : 1, stage);
     currentProductId = product;
     const int relative = relativeBuildingId;
-    finishAction = [this, stage, relative, defaultProduct, worker, product, continuation] {
+    finishAction = [this, stage, relative, defaultProduct, worker, product, continuation]
+    {
         if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy())
             proxy->SaveTrueCreateProcutId(stage, relative, defaultProduct, worker, product);
         SaveProductMultiValue(currentProductId, chosenMultiValue);
@@ -86,13 +88,15 @@ void SelectProducManager::ShowSelectProductDialog(std::function<void()> continua
     };
     PriceMultiplierDialog::Data data;
     data.ProductId = product;
-    data.ClickConfirmBlock = [] {
+    data.ClickConfirmBlock = []
+    {
         SelectProducManager* m = SelectProducManager::Instance();
         std::function<void()> finish = std::move(m->finishAction);
         m->finishAction = {};
         if (finish) finish();
     };
-    data.MultiAction = [](int percent) {
+    data.MultiAction = [](int percent)
+    {
         SelectProducManager* m = SelectProducManager::Instance();
         // A bonus that comes after the no-bonus end finds the choice over and stores nothing.
         if (!m->finishAction) return;
@@ -129,9 +133,12 @@ void SelectProducManager::SaveProductMultiValue(int productId, int multiValue)
         const DRItem* row = items->GetDataRow(productId);
         proxy->SaveProductPriceMulti(stage, productId, multiValue);
         if (!row) break;
-        if (row->TransformItem1Id() != -1) productId = row->TransformItem1Id();
-        else if (row->TransformItem2Id() != -1) productId = row->TransformItem2Id();
-        else break;
+        if (row->TransformItem1Id() != -1)
+            productId = row->TransformItem1Id();
+        else if (row->TransformItem2Id() != -1)
+            productId = row->TransformItem2Id();
+        else
+            break;
     }
 }
 

@@ -1,6 +1,6 @@
 // The product choice of a new production line: when a paid price floor opens a line whose product for this
-// stage is not settled yet, the price-bonus bar (form 10087) is offered before the line starts, and the line's
-// product and the bonus taken are stored.
+// stage is not settled yet, the price-bonus bar (form 10087) is offered before the line starts, and the
+// line's product and the bonus taken are stored.
 #pragma once
 
 #include <functional>

@@ -16,7 +16,8 @@ void StandFill::Begin(const engine::Object* owner, std::function<void()> onCompl
     SetAngle(0);
     engine::TimerService::Options options;
     options.owner = owner;
-    loadingTimer = engine::Engine::Current()->Timers().Register(m_OpenLevUpUiTime, std::move(onComplete), options);
+    loadingTimer =
+        engine::Engine::Current()->Timers().Register(m_OpenLevUpUiTime, std::move(onComplete), options);
 }
 
 void StandFill::Cancel()
@@ -51,7 +52,8 @@ float StandFill::Angle() const
 
 void StandFill::SetAngle(float degrees) const
 {
-    if (engine::FillRenderer* fill = ring.Get()) fill->GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, degrees);
+    if (engine::FillRenderer* fill = ring.Get())
+        fill->GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, degrees);
 }
 
 } // namespace Quindle

@@ -5,12 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/StringTool.h"
-#include "engine/time/Time.h"
 #include "game/core/TextId.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
@@ -56,16 +56,21 @@ void AutoCollectCashUI::Init(int openTime)
     m_done = false;
     if (engine::GameObject* panel = m_AutoCollectCashPanel.Get()) panel->SetActive(false);
     if (engine::ui::RectTransform* holder = Holder()) holder->GetGameObject().SetActive(true);
-    if (engine::ui::Text* tip = m_TipText.Get()) tip->SetText(StringTool::Prefixed("2 ", GameText::Get(TextId{266})));
+    if (engine::ui::Text* tip = m_TipText.Get())
+        tip->SetText(StringTool::Prefixed("2 ", GameText::Get(TextId{266})));
     const engine::Ref<AutoCollectCashUI> self(this);
     if (engine::ui::Button* b = m_OpenAutoCollectUIBtn.Get())
-        b->onClick.AddListener([self] {
-            if (AutoCollectCashUI* ui = self.Get()) ui->OpenAutoCollectUIBtn_Onclick();
-        });
+        b->onClick.AddListener(
+            [self]
+            {
+                if (AutoCollectCashUI* ui = self.Get()) ui->OpenAutoCollectUIBtn_Onclick();
+            });
     if (engine::ui::Button* b = m_CloseBtn.Get())
-        b->onClick.AddListener([self] {
-            if (AutoCollectCashUI* ui = self.Get()) ui->CloseBtn_Onclick();
-        });
+        b->onClick.AddListener(
+            [self]
+            {
+                if (AutoCollectCashUI* ui = self.Get()) ui->CloseBtn_Onclick();
+            });
     FallingDown();
 }
 
@@ -78,18 +83,22 @@ void AutoCollectCashUI::FallingDown()
     m_falling = true;
     const engine::Ref<AutoCollectCashUI> self(this);
     // Missing the drifting button lets the offer go; it comes back after its interval.
-    m_FallingTween = engine::DOAnchorPosY(*holder, m_Paths.back().y, FallSeconds).OnComplete([self] {
-        if (AutoCollectCashUI* ui = self.Get())
-        {
-            ui->m_falling = false;
-            ui->Remove(true);
-        }
-    });
+    m_FallingTween = engine::DOAnchorPosY(*holder, m_Paths.back().y, FallSeconds)
+                         .OnComplete(
+                             [self]
+                             {
+                                 if (AutoCollectCashUI* ui = self.Get())
+                                 {
+                                     ui->m_falling = false;
+                                     ui->Remove(true);
+                                 }
+                             });
     m_FallingSequence = engine::Tweens::Sequence();
     float turn = 10;
     for (std::size_t i = 1; i < m_Paths.size(); ++i)
     {
-        m_FallingSequence.Append(engine::DOAnchorPosX(*holder, m_Paths[i].x, SwaySeconds).SetEase(engine::Ease::OutSine));
+        m_FallingSequence.Append(
+            engine::DOAnchorPosX(*holder, m_Paths[i].x, SwaySeconds).SetEase(engine::Ease::OutSine));
         m_FallingSequence.Join(engine::DOLocalRotate(*holder, {0, 0, turn}, TurnSeconds));
         turn = -turn;
     }
@@ -123,13 +132,16 @@ void AutoCollectCashUI::RefreshButtonAd()
     ButtonAd* button = m_UseBtn.Get();
     if (!button) return;
     const engine::Ref<AutoCollectCashUI> self(this);
-    const auto success = [self] {
+    const auto success = [self]
+    {
         if (AutoCollectCashUI* ui = self.Get()) ui->SuccessAction();
     };
-    const auto click = [self] {
+    const auto click = [self]
+    {
         if (AutoCollectCashUI* ui = self.Get()) ui->ClickAction();
     };
-    const auto fail = [self] {
+    const auto fail = [self]
+    {
         if (AutoCollectCashUI* ui = self.Get()) ui->AdFailAction();
     };
     const UserProxy* user = ProxyManager::GetUserProxy();
@@ -175,7 +187,8 @@ void AutoCollectCashUI::Remove(bool comeBack)
     StopFalling();
     if (comeBack)
         if (RewardedPropsManager* props = RewardedPropsManager::Instance())
-            props->RegistRewardedPropsEvent(RewardedPropsEventType::AutoCollectMoneyShowInterval, {}, &ShowOfferAgain);
+            props->RegistRewardedPropsEvent(RewardedPropsEventType::AutoCollectMoneyShowInterval, {},
+                                            &ShowOfferAgain);
     engine::Destroy(GetGameObject());
 }
 

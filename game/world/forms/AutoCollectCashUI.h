@@ -1,6 +1,7 @@
-// The automatic cash collecting offer on the main screen: a button drifts down the screen for 20 s; tapped, it
-// opens a panel where auto collect starts for a video ticket, a rewarded advert or, the first time, for free.
-// A missed or closed offer comes back after its interval. Beside it, the countdown of a running auto collect.
+// The automatic cash collecting offer on the main screen: a button drifts down the screen for 20 s; tapped,
+// it opens a panel where auto collect starts for a video ticket, a rewarded advert or, the first time, for
+// free. A missed or closed offer comes back after its interval. Beside it, the countdown of a running auto
+// collect.
 #pragma once
 
 #include <string>
@@ -23,7 +24,8 @@ class ButtonAd;
 class AutoCollectCashUI : public engine::Component
 {
 public:
-    static constexpr const char* TemplatePath = "Assets/GameMain/Resources/Prefabs/UI/AutoCollectCashUI#10507.prefab";
+    static constexpr const char* TemplatePath =
+        "Assets/GameMain/Resources/Prefabs/UI/AutoCollectCashUI#10507.prefab";
     static constexpr const char* FirstKey = "IsFirstAutoCollectCash";
     static constexpr const char* AdPlacement = "success_auto_collect_R";
     static constexpr const char* ClosePlacement = "success_auto_collect_close_F";

@@ -1,5 +1,5 @@
-// The automatic cash collecting offer's layout: the drifting badge on the right of the screen and the panel it
-// opens, with the helper's picture, the offer's length and the reward button.
+// The automatic cash collecting offer's layout: the drifting badge on the right of the screen and the panel
+// it opens, with the helper's picture, the offer's length and the reward button.
 #include "engine/core/GameObject.h"
 #include "game/world/forms/AutoCollectCashUI.h"
 #include "game/world/forms/BoostLayout.h"
@@ -41,12 +41,14 @@ void AutoCollectCashUI::BuildLayout(GameObject& root)
     offer.m_AutoCollectCashPanel = &panelRoot;
     offer.m_CloseBtn = &B::CloseButton(panel, "CloseButton");
     Prize(panel, "cash_box", {0, 150}, 280, Color::FromBytes(200, 140, 80));
-    B::Label(panel, "Desc", TextId{56041}, 40, FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, -70}, {740, 110});
-    RoundedBox& pill = B::Box(panel, "Duration", B::Centre, {0, -180}, {380, 84}, Color::FromBytes(92, 54, 33, 60),
-                              Color::FromBytes(92, 54, 33, 40), 42);
+    B::Label(panel, "Desc", TextId{56041}, 40, FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, -70},
+             {740, 110});
+    RoundedBox& pill = B::Box(panel, "Duration", B::Centre, {0, -180}, {380, 84},
+                              Color::FromBytes(92, 54, 33, 60), Color::FromBytes(92, 54, 33, 40), 42);
     pill.raycastTarget = false;
     Icon(pill.GetGameObject(), "Clock", "clock", {0, 0.5f}, {56, 0}, 66, Color::FromBytes(120, 180, 255));
-    offer.m_TipText = &B::Title(pill.GetGameObject(), "Text", LabelText::None(), 42, B::Centre, {46, 2}, {270, 76});
+    offer.m_TipText =
+        &B::Title(pill.GetGameObject(), "Text", LabelText::None(), 42, B::Centre, {46, 2}, {270, 76});
     offer.m_UseBtn = &RewardButton(panel, "UseButton", B::Bottom, {0, 100}, {460, 140});
     panelRoot.SetActive(false);
 }

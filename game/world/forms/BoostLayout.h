@@ -21,29 +21,34 @@ using ServiceLayout::Icon;
 // A soft golden glow behind a prize.
 inline void Glow(GameObject& parent, Vector2 position, float size)
 {
-    RoundedBox& glow = B::Box(parent, "Glow", B::Centre, position, {size, size}, Color::FromBytes(255, 244, 190, 210),
-                              Color::FromBytes(255, 214, 110, 120), size * 0.5f);
+    RoundedBox& glow =
+        B::Box(parent, "Glow", B::Centre, position, {size, size}, Color::FromBytes(255, 244, 190, 210),
+               Color::FromBytes(255, 214, 110, 120), size * 0.5f);
     glow.raycastTarget = false;
-    RoundedBox& core = B::Box(glow.GetGameObject(), "Core", B::Centre, {0, 0}, {size * 0.7f, size * 0.7f},
-                              Color::FromBytes(255, 255, 240, 230), Color::FromBytes(255, 236, 170, 200), size * 0.35f);
+    RoundedBox& core =
+        B::Box(glow.GetGameObject(), "Core", B::Centre, {0, 0}, {size * 0.7f, size * 0.7f},
+               Color::FromBytes(255, 255, 240, 230), Color::FromBytes(255, 236, 170, 200), size * 0.35f);
     core.raycastTarget = false;
 }
 
 // The big prize picture of a dialog, on its glow.
-inline engine::ui::Graphic& Prize(GameObject& panel, const char* sprite, Vector2 position, float size, Color flat)
+inline engine::ui::Graphic& Prize(GameObject& panel, const char* sprite, Vector2 position, float size,
+                                  Color flat)
 {
     Glow(panel, position, size * 1.45f);
     return Icon(panel, "Prize", sprite, B::Centre, position, size, flat);
 }
 
 // "+1.2k" next to a small currency icon, centred on `position`.
-inline engine::ui::Text& Amount(GameObject& panel, const std::string& name, const char* icon, Vector2 position,
-                                int fontSize = 84)
+inline engine::ui::Text& Amount(GameObject& panel, const std::string& name, const char* icon,
+                                Vector2 position, int fontSize = 84)
 {
-    RoundedBox& pill = B::Box(panel, name, B::Centre, position, {520, fontSize * 1.5f}, Color::FromBytes(92, 54, 33, 60),
-                              Color::FromBytes(92, 54, 33, 40), fontSize * 0.75f);
+    RoundedBox& pill =
+        B::Box(panel, name, B::Centre, position, {520, fontSize * 1.5f}, Color::FromBytes(92, 54, 33, 60),
+               Color::FromBytes(92, 54, 33, 40), fontSize * 0.75f);
     pill.raycastTarget = false;
-    Icon(pill.GetGameObject(), "Icon", icon, {0, 0.5f}, {fontSize * 0.9f, 0}, fontSize * 1.2f, Color::FromBytes(255, 200, 40));
+    Icon(pill.GetGameObject(), "Icon", icon, {0, 0.5f}, {fontSize * 0.9f, 0}, fontSize * 1.2f,
+         Color::FromBytes(255, 200, 40));
     engine::ui::Text& text = B::Title(pill.GetGameObject(), "Text", LabelText::None(), fontSize, B::Centre,
                                       {fontSize * 0.6f, 4}, {520 - fontSize * 1.8f, fontSize * 1.4f});
     B::FitOneLine(text);
@@ -52,8 +57,9 @@ inline engine::ui::Text& Amount(GameObject& panel, const std::string& name, cons
 
 // A button whose caption sits right of a small icon (the advert's film, the ticket, the diamond).
 inline engine::ui::Button& IconButton(GameObject& panel, const std::string& name, const char* icon,
-                                      const LabelText& caption, Vector2 anchor, Vector2 position, Vector2 size,
-                                      const FormStyle::ButtonColors& colors, engine::ui::Text** label = nullptr)
+                                      const LabelText& caption, Vector2 anchor, Vector2 position,
+                                      Vector2 size, const FormStyle::ButtonColors& colors,
+                                      engine::ui::Text** label = nullptr)
 {
     engine::ui::Text* text = nullptr;
     engine::ui::Button& button = B::Button(panel, name, caption, anchor, position, size, colors, &text);
@@ -75,22 +81,25 @@ inline engine::ui::Button& IconButton(GameObject& panel, const std::string& name
 // The grey cover of a button that cannot be used now (no advert loaded, too little cash).
 inline GameObject& GreyCover(engine::ui::Button& button, Vector2 size)
 {
-    RoundedBox& cover = B::Box(button.GetGameObject(), "Grey", B::Centre, {0, 0}, size, Color::FromBytes(120, 120, 120, 170),
-                               Color::FromBytes(90, 90, 90, 170), size.y * 0.32f);
+    RoundedBox& cover =
+        B::Box(button.GetGameObject(), "Grey", B::Centre, {0, 0}, size, Color::FromBytes(120, 120, 120, 170),
+               Color::FromBytes(90, 90, 90, 170), size.y * 0.32f);
     cover.raycastTarget = false;
     cover.GetGameObject().SetActive(false);
     return cover.GetGameObject();
 }
 
-
 // The reward button of a dialog: one green button whose face shows the way it pays now (free, an advert, a
 // video ticket, diamonds or cash), each with its icon and a caption the screen fills in.
-inline ButtonAd& RewardButton(GameObject& panel, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size)
+inline ButtonAd& RewardButton(GameObject& panel, const std::string& name, Vector2 anchor, Vector2 position,
+                              Vector2 size)
 {
-    engine::ui::Button& button = B::Button(panel, name, LabelText::None(), anchor, position, size, FormStyle::Green);
+    engine::ui::Button& button =
+        B::Button(panel, name, LabelText::None(), anchor, position, size, FormStyle::Green);
     auto& reward = button.GetGameObject().AddComponent<ButtonAd>();
     reward.m_button = &button;
-    const auto mode = [&](const char* modeName, const char* icon) -> std::pair<GameObject*, engine::ui::Text*> {
+    const auto mode = [&](const char* modeName, const char* icon) -> std::pair<GameObject*, engine::ui::Text*>
+    {
         GameObject& face = B::Child(button.GetGameObject(), modeName);
         B::Fill(face);
         engine::ui::Text* text = nullptr;
@@ -99,7 +108,8 @@ inline ButtonAd& RewardButton(GameObject& panel, const std::string& name, Vector
             Icon(face, "Icon", icon, {0, 0.5f}, {size.y * 0.56f, size.y * 0.04f}, size.y * 0.62f,
                  Color::FromBytes(160, 90, 230));
             text = &B::Title(face, "Label", LabelText::None(), static_cast<int>(size.y * 0.4f), B::Centre,
-                             {size.y * 0.36f, size.y * 0.06f}, {size.x - size.y * 0.9f - 24, size.y}, FormStyle::Green.outline);
+                             {size.y * 0.36f, size.y * 0.06f}, {size.x - size.y * 0.9f - 24, size.y},
+                             FormStyle::Green.outline);
         }
         else
             text = &B::Title(face, "Label", LabelText::None(), static_cast<int>(size.y * 0.42f), B::Centre,

@@ -15,11 +15,12 @@ void CBeltLevelUpPoint::OnOpen(const framework::UserData& userData)
     // Goods pictures are the world's; the agents' stage pictures are the screens' own.
     if (engine::ui::Image* pic = picImg.Get())
         pic->sprite = UserData.Type == CBeltUpgradeCellType::CBelt ? WorldArt::Get(UserData.IconName)
-                                                                     : UIAtlasSprites::Get(UserData.IconName);
+                                                                   : UIAtlasSprites::Get(UserData.IconName);
     if (engine::ui::Image* icon = iconImg.Get())
-        icon->sprite = UIAtlasSprites::Get(UserData.Type == CBeltUpgradeCellType::CBelt      ? cbeltSprite
-                                           : UserData.Type == CBeltUpgradeCellType::AIPorter ? aiporterSprite
-                                                                                              : overseerSprite);
+        icon->sprite =
+            UIAtlasSprites::Get(UserData.Type == CBeltUpgradeCellType::CBelt      ? cbeltSprite
+                                : UserData.Type == CBeltUpgradeCellType::AIPorter ? aiporterSprite
+                                                                                  : overseerSprite);
     ShowLine(UserData.ShowStr);
 }
 

@@ -94,11 +94,14 @@ void CBeltUpgradeCell::Start()
     if (m_bound) return;
     m_bound = true;
     const engine::Ref<CBeltUpgradeCell> self(this);
-    const auto bind = [&](const engine::Ref<engine::ui::Button>& button, void (CBeltUpgradeCell::*click)()) {
+    const auto bind = [&](const engine::Ref<engine::ui::Button>& button, void (CBeltUpgradeCell::*click)())
+    {
         if (engine::ui::Button* b = button.Get())
-            b->onClick.AddListener([self, click] {
-                if (CBeltUpgradeCell* c = self.Get()) (c->*click)();
-            });
+            b->onClick.AddListener(
+                [self, click]
+                {
+                    if (CBeltUpgradeCell* c = self.Get()) (c->*click)();
+                });
     };
     bind(BigAdBtn, &CBeltUpgradeCell::ClickBigAdBtn);
     bind(BigCashBtn, &CBeltUpgradeCell::ClickBigCashBtn);
@@ -141,9 +144,11 @@ engine::Decimal CBeltUpgradeCell::CurrentCashPrice() const
 {
     ConveyorBelt* belt = m_belt.Get();
     if (!belt) return engine::Decimal(0);
-    if (Type == UpgradeCellType::CBelt) return CBeltUpgradeHelper::Instance().UpgradePrice(belt->buildingId, cellCreateItem);
+    if (Type == UpgradeCellType::CBelt)
+        return CBeltUpgradeHelper::Instance().UpgradePrice(belt->buildingId, cellCreateItem);
     CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
-    return levels ? engine::Decimal(levels->GetNextPorterLevelUpCostNum(AgentLevel(), belt->buildingId)) : engine::Decimal(0);
+    return levels ? engine::Decimal(levels->GetNextPorterLevelUpCostNum(AgentLevel(), belt->buildingId))
+                  : engine::Decimal(0);
 }
 
 int CBeltUpgradeCell::CurrentDiamondPrice() const
@@ -154,8 +159,8 @@ int CBeltUpgradeCell::CurrentDiamondPrice() const
     return levels->GetNextPorterLevelUpDiamondNum(AgentLevel(), belt->buildingId);
 }
 
-void CBeltUpgradeCell::RefreshUI(ConveyorBelt* belt, const DRItem* createItem, const DRConveyoProduct* product,
-                                 ProductLineUpgradeFromType fromType)
+void CBeltUpgradeCell::RefreshUI(ConveyorBelt* belt, const DRItem* createItem,
+                                 const DRConveyoProduct* product, ProductLineUpgradeFromType fromType)
 {
     HideAll();
     m_belt = belt;
@@ -183,7 +188,8 @@ void CBeltUpgradeCell::RefreshLine()
         m = proxy->GetProductMultiValue(WorldLevel(), cellCreateItem->Id());
     SetText(UpgradeBeforeValueText, Money(rules.ProductPrice(belt->buildingId, -1) * m));
     SetText(UpgradeAfterValueText, Money(rules.ProductPrice(belt->buildingId, L + 1) * m));
-    if (engine::ui::Image* bar = Progress.Get()) bar->fillAmount = rules.GetSliderValue(UpgradeCellType::CBelt, L, belt);
+    if (engine::ui::Image* bar = Progress.Get())
+        bar->fillAmount = rules.GetSliderValue(UpgradeCellType::CBelt, L, belt);
     const int max = levels ? levels->GetCbeltLevelMax() : 20;
     if (L < max)
     {
@@ -191,7 +197,8 @@ void CBeltUpgradeCell::RefreshLine()
         {
             ShowC(BigCashBtn, true);
             const bool free = price <= engine::Decimal(0);
-            SetText(BigCashBtnText, free ? WorldTexts::Get(TextId{54005}) : MathTool::TranslateDecimalNum(price));
+            SetText(BigCashBtnText,
+                    free ? WorldTexts::Get(TextId{54005}) : MathTool::TranslateDecimalNum(price));
             Show(BigCashIconObj, !free);
         }
         else if (Tickets() < 1)
@@ -219,11 +226,13 @@ void CBeltUpgradeCell::RefreshAgent()
     if (!levels) return;
     const CBeltUpgradeHelper& rules = CBeltUpgradeHelper::Instance();
     const bool porter = Type == UpgradeCellType::AIPorter;
-    const VideoTicketTransferType ticket = porter ? VideoTicketTransferType::GetAiPorter : VideoTicketTransferType::LevUpOverseer;
+    const VideoTicketTransferType ticket =
+        porter ? VideoTicketTransferType::GetAiPorter : VideoTicketTransferType::LevUpOverseer;
     const std::string placement = porter ? PorterAdPlacement : OverseerAdPlacement;
     const int N = AgentLevel();
     const DRCBeltAiPorterAndOverseer* C = levels->GetPorterOrOverseerData(N, belt->buildingId);
-    const DRCBeltAiPorterAndOverseer* X = levels->GetPorterOrOverseerData(levels->GetAiPorterAndOverseerNextLevelNum(N), belt->buildingId);
+    const DRCBeltAiPorterAndOverseer* X =
+        levels->GetPorterOrOverseerData(levels->GetAiPorterAndOverseerNextLevelNum(N), belt->buildingId);
     const engine::Decimal cost(levels->GetNextPorterLevelUpCostNum(N, belt->buildingId));
     const int diamonds = levels->GetNextPorterLevelUpDiamondNum(N, belt->buildingId);
     const UserProxy* user = ProxyManager::GetUserProxy();
@@ -237,33 +246,38 @@ void CBeltUpgradeCell::RefreshAgent()
         Show(InitBtnFreeObj, free);
         Show(PorterAndOverseerInitConObj, true);
         Show(porter ? PorterInitConObj : OverseerInitConObj, true);
-        SetText(PorterAndOverseerInitPriceTxt, diamonds > 0 ? std::to_string(diamonds) : MathTool::TranslateDecimalNum(cost));
+        SetText(PorterAndOverseerInitPriceTxt,
+                diamonds > 0 ? std::to_string(diamonds) : MathTool::TranslateDecimalNum(cost));
         SetText(UpgradeBeforeValueText, AgentValue(Type, X));
-        if (engine::ui::Image* icon = ProductIcon.Get()) icon->sprite = UIAtlasSprites::Get(rules.GetLevelPicName(Type, 1, belt));
+        if (engine::ui::Image* icon = ProductIcon.Get())
+            icon->sprite = UIAtlasSprites::Get(rules.GetLevelPicName(Type, 1, belt));
         SetText(LvText, WorldTexts::Format(TextId{54021}, "0"));
         if (engine::ui::Image* bar = Progress.Get()) bar->fillAmount = 0;
         Rebind(AiporterAndOverseerInitbtn, {});
         // The overseer is offered once the guide has shown the recruitment.
         if (!porter && !NewUserGuideManager::IsHadGuidedToRecruitment()) return;
         if (enough)
-            Rebind(AiporterAndOverseerInitbtn, [self, cost, diamonds, free] {
-                CBeltUpgradeCell* c = self.Get();
-                if (!c) return;
-                const std::string word = free ? "free" : "coin";
-                if (diamonds > 0)
-                    c->UpgradeAgentWithCash(cost, diamonds);
-                else
-                    c->ClickInitBtn(cost);
-                c->RecordPopClick(word, cost, c->AgentKind(), Cash() >= cost);
-                c->RecordSuccess(word, cost, c->AgentKind());
-            });
+            Rebind(AiporterAndOverseerInitbtn,
+                   [self, cost, diamonds, free]
+                   {
+                       CBeltUpgradeCell* c = self.Get();
+                       if (!c) return;
+                       const std::string word = free ? "free" : "coin";
+                       if (diamonds > 0)
+                           c->UpgradeAgentWithCash(cost, diamonds);
+                       else
+                           c->ClickInitBtn(cost);
+                       c->RecordPopClick(word, cost, c->AgentKind(), Cash() >= cost);
+                       c->RecordSuccess(word, cost, c->AgentKind());
+                   });
         else
             ShowSmallFreeBtn(ticket, false, placement);
         return;
     }
     SetText(LvText, WorldTexts::Format(TextId{54021}, std::to_string(N)));
     if (engine::ui::Image* bar = Progress.Get()) bar->fillAmount = rules.GetSliderValue(Type, N, belt);
-    if (engine::ui::Image* icon = ProductIcon.Get()) icon->sprite = UIAtlasSprites::Get(rules.GetLevelPicName(Type, N, belt));
+    if (engine::ui::Image* icon = ProductIcon.Get())
+        icon->sprite = UIAtlasSprites::Get(rules.GetLevelPicName(Type, N, belt));
     if (N >= CBeltUpgradeHelper::AgentMaxLevel)
     {
         SetText(UpgradeBeforeValueText, AgentValue(Type, C));
@@ -276,7 +290,8 @@ void CBeltUpgradeCell::RefreshAgent()
     ShowC(CashBtnPorterAndOverseer, true);
     Show(Arrow, true);
     ShowC(UpgradeAfterValueText, true);
-    SetText(CashBtnTextPorterAndOverseer, diamonds > 0 ? std::to_string(diamonds) : MathTool::TranslateDecimalNum(cost));
+    SetText(CashBtnTextPorterAndOverseer,
+            diamonds > 0 ? std::to_string(diamonds) : MathTool::TranslateDecimalNum(cost));
     SetText(UpgradeBeforeValueText, AgentValue(Type, C));
     SetText(UpgradeAfterValueText, AgentValue(Type, X));
     Rebind(CashBtnPorterAndOverseer, {});
@@ -285,14 +300,19 @@ void CBeltUpgradeCell::RefreshAgent()
         ShowSmallFreeBtn(ticket, true, placement);
         if (porter)
         {
-            if (engine::ui::Image* b = CashBtnPorterAndOverseer ? CashBtnPorterAndOverseer->GetGameObject().GetComponent<engine::ui::Image>() : nullptr)
+            if (engine::ui::Image* b =
+                    CashBtnPorterAndOverseer
+                        ? CashBtnPorterAndOverseer->GetGameObject().GetComponent<engine::ui::Image>()
+                        : nullptr)
                 if (engine::SpritePtr s = UIAtlasSprites::Get("but_g@2x")) b->sprite = s;
             if (engine::ui::Image* s2 = smallCashImg2.Get())
                 if (engine::SpritePtr s = UIAtlasSprites::Get("cash_s@2x")) s2->sprite = s;
         }
-        Rebind(CashBtnPorterAndOverseer, [self, cost, diamonds] {
-            if (CBeltUpgradeCell* c = self.Get()) c->UpgradeAgentWithCash(cost, diamonds);
-        });
+        Rebind(CashBtnPorterAndOverseer,
+               [self, cost, diamonds]
+               {
+                   if (CBeltUpgradeCell* c = self.Get()) c->UpgradeAgentWithCash(cost, diamonds);
+               });
     }
     else
     {
@@ -301,7 +321,8 @@ void CBeltUpgradeCell::RefreshAgent()
     }
 }
 
-void CBeltUpgradeCell::ShowSmallFreeBtn(VideoTicketTransferType type, bool isEnoughCash, const std::string& adsTuKey)
+void CBeltUpgradeCell::ShowSmallFreeBtn(VideoTicketTransferType type, bool isEnoughCash,
+                                        const std::string& adsTuKey)
 {
     if (isEnoughCash)
     {
@@ -315,19 +336,25 @@ void CBeltUpgradeCell::ShowSmallFreeBtn(VideoTicketTransferType type, bool isEno
     if (Tickets() < 1)
     {
         ShowC(AdBtnPorterAndOverseer, true);
-        Rebind(AdBtnPorterAndOverseer, [self, adsTuKey, type] {
-            CBeltUpgradeCell* c = self.Get();
-            if (!c) return;
-            c->ClickSmallAdBtn(adsTuKey, type);
-            c->RecordPopClick("video", engine::Decimal(0), type == VideoTicketTransferType::GetAiPorter ? "porter" : "overseer", false);
-        });
+        Rebind(AdBtnPorterAndOverseer,
+               [self, adsTuKey, type]
+               {
+                   CBeltUpgradeCell* c = self.Get();
+                   if (!c) return;
+                   c->ClickSmallAdBtn(adsTuKey, type);
+                   c->RecordPopClick("video", engine::Decimal(0),
+                                     type == VideoTicketTransferType::GetAiPorter ? "porter" : "overseer",
+                                     false);
+               });
     }
     else
     {
         ShowC(TicketBtnPorterAndOverseer, true);
-        Rebind(TicketBtnPorterAndOverseer, [self, type] {
-            if (CBeltUpgradeCell* c = self.Get()) c->ClickSmallTicketBtn(type);
-        });
+        Rebind(TicketBtnPorterAndOverseer,
+               [self, type]
+               {
+                   if (CBeltUpgradeCell* c = self.Get()) c->ClickSmallTicketBtn(type);
+               });
     }
 }
 
@@ -354,7 +381,8 @@ void CBeltUpgradeCell::ClickBigAdBtn()
     const engine::Ref<CBeltUpgradeCell> self(this);
     if (CPAdManager* ads = CPAdManager::Instance())
         ads->ShowRewardedAD(LineAdPlacement, {}, {}, {},
-                            [self](const std::string&, const sdk::ads::Reward&) {
+                            [self](const std::string&, const sdk::ads::Reward&)
+                            {
                                 CBeltUpgradeCell* c = self.Get();
                                 if (!c) return;
                                 if (c->SuccessBlock) c->SuccessBlock();
@@ -379,7 +407,8 @@ void CBeltUpgradeCell::UpgradeAgentWithCash(const engine::Decimal& cost, int dia
     if (!items || Cash() < cost) return;
     // The diamonds first: a refused diamond payment (too few) leaves the cash untouched.
     if (diamonds > 0 && (!user || !user->UseDiamond(diamonds, StoreSourceType::None))) return;
-    const CoinTransferType source = Type == UpgradeCellType::AIPorter ? CoinTransferType::PorterUpgrade : CoinTransferType::OverseerUpgrade;
+    const CoinTransferType source = Type == UpgradeCellType::AIPorter ? CoinTransferType::PorterUpgrade
+                                                                      : CoinTransferType::OverseerUpgrade;
     if (SuccessBlock) SuccessBlock();
     AnalyticsEvents::RecordCoinTransfer(source, -static_cast<int>(engine::Decimal::Truncate(cost).ToInt64()));
     RecordSuccess("coin", cost, AgentKind());
@@ -391,11 +420,13 @@ void CBeltUpgradeCell::UpgradeAgentWithCash(const engine::Decimal& cost, int dia
 void CBeltUpgradeCell::ClickInitBtn(const engine::Decimal& cashCostValue)
 {
     if (isMovingProgress || Cash() < cashCostValue) return;
-    const CoinTransferType source = Type == UpgradeCellType::Overseer   ? CoinTransferType::OverseerUpgrade
-                                    : Type == UpgradeCellType::AIPorter ? CoinTransferType::PorterUpgrade
-                                                                        : CoinTransferType::UIFactoryImprovementItem;
+    const CoinTransferType source = Type == UpgradeCellType::Overseer ? CoinTransferType::OverseerUpgrade
+                                    : Type == UpgradeCellType::AIPorter
+                                        ? CoinTransferType::PorterUpgrade
+                                        : CoinTransferType::UIFactoryImprovementItem;
     if (ItemProxy* items = ProxyManager::GetItemProxy())
-        items->UseItem(ItemProxy::CashId, static_cast<int>(engine::Decimal::Truncate(cashCostValue).ToInt64()), source,
+        items->UseItem(ItemProxy::CashId,
+                       static_cast<int>(engine::Decimal::Truncate(cashCostValue).ToInt64()), source,
                        cashCostValue);
     if (SuccessBlock) SuccessBlock();
 }
@@ -406,12 +437,15 @@ void CBeltUpgradeCell::ClickSmallAdBtn(const std::string& adsTuKey, VideoTicketT
     const engine::Ref<CBeltUpgradeCell> self(this);
     if (CPAdManager* ads = CPAdManager::Instance())
         ads->ShowRewardedAD(adsTuKey, {}, {}, {},
-                            [self, transferType](const std::string&, const sdk::ads::Reward&) {
+                            [self, transferType](const std::string&, const sdk::ads::Reward&)
+                            {
                                 CBeltUpgradeCell* c = self.Get();
                                 if (!c) return;
                                 if (c->SuccessBlock) c->SuccessBlock();
                                 c->RecordSuccess("video", engine::Decimal(0),
-                                                 transferType == VideoTicketTransferType::GetAiPorter ? "porter" : "overseer");
+                                                 transferType == VideoTicketTransferType::GetAiPorter
+                                                     ? "porter"
+                                                     : "overseer");
                             },
                             {});
 }
@@ -430,7 +464,8 @@ void CBeltUpgradeCell::MovingProgress(float fromValue, float targetValue, std::f
     Show(ProgressParticleAni, true);
     isMovingProgress = true;
     const engine::Ref<CBeltUpgradeCell> self(this);
-    const auto done = [self, finish] {
+    const auto done = [self, finish]
+    {
         if (finish) finish();
         CBeltUpgradeCell* c = self.Get();
         if (!c) return;
@@ -445,7 +480,8 @@ void CBeltUpgradeCell::MovingProgress(float fromValue, float targetValue, std::f
     bar->fillAmount = fromValue;
     const engine::Ref<engine::ui::Image> ref(bar);
     engine::Tweens::To<float>([ref] { return ref ? ref->fillAmount : 0.0f; },
-                              [ref](float v) {
+                              [ref](float v)
+                              {
                                   if (ref) ref->fillAmount = v;
                               },
                               targetValue, BarSeconds)
@@ -460,7 +496,8 @@ std::string CBeltUpgradeCell::RecordWord(bool overseer) const
     ConveyorBelt* belt = m_belt.Get();
     CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
     if (!belt || !levels) return "none";
-    const int level = overseer ? levels->GetCurrentCBeltOverseerLevel(belt->buildingId) : levels->GetCurrentCBeltAIPorterLevel(belt->buildingId);
+    const int level = overseer ? levels->GetCurrentCBeltOverseerLevel(belt->buildingId)
+                               : levels->GetCurrentCBeltAIPorterLevel(belt->buildingId);
     if (level == 0) return "none";
     const DRCBeltAiPorterAndOverseer* row = levels->GetPorterOrOverseerData(level, belt->buildingId);
     if (!row) return "none";
@@ -482,32 +519,34 @@ std::string CBeltUpgradeCell::LineRecordModeStr() const
 {
     ConveyorBelt* belt = m_belt.Get();
     if (!belt) return "video";
-    return Cash() >= CBeltUpgradeHelper::Instance().UpgradePrice(belt->buildingId, cellCreateItem) ? "coin" : "video";
+    return Cash() >= CBeltUpgradeHelper::Instance().UpgradePrice(belt->buildingId, cellCreateItem) ? "coin"
+                                                                                                   : "video";
 }
 
-void CBeltUpgradeCell::RecordPopClick(const std::string& click, const engine::Decimal& num, const std::string& kind,
-                                      bool enoughDiamond) const
+void CBeltUpgradeCell::RecordPopClick(const std::string& click, const engine::Decimal& num,
+                                      const std::string& kind, bool enoughDiamond) const
 {
     ConveyorBelt* belt = m_belt.Get();
     CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
     if (!belt || !levels) return;
-    AnalyticsEvents::RecordProductLineUpgradePopClick(cellProduct ? cellProduct->ProductName() : std::string(), belt->GetLevel(), 1,
-                                                      enoughDiamond, belt->WorkerCount(), click, num,
-                                                      levels->GetCurrentCBeltAIPorterLevel(belt->buildingId),
-                                                      levels->GetCurrentCBeltOverseerLevel(belt->buildingId), kind,
-                                                      ProductLineUpgradeFromName(productLineUpgradeFromType));
+    AnalyticsEvents::RecordProductLineUpgradePopClick(
+        cellProduct ? cellProduct->ProductName() : std::string(), belt->GetLevel(), 1, enoughDiamond,
+        belt->WorkerCount(), click, num, levels->GetCurrentCBeltAIPorterLevel(belt->buildingId),
+        levels->GetCurrentCBeltOverseerLevel(belt->buildingId), kind,
+        ProductLineUpgradeFromName(productLineUpgradeFromType));
 }
 
-void CBeltUpgradeCell::RecordSuccess(const std::string& from, const engine::Decimal& num, const std::string& kind) const
+void CBeltUpgradeCell::RecordSuccess(const std::string& from, const engine::Decimal& num,
+                                     const std::string& kind) const
 {
     ConveyorBelt* belt = m_belt.Get();
     CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
     if (!belt || !levels) return;
-    AnalyticsEvents::RecordProductLineUpgradeSuccess(cellProduct ? cellProduct->ProductName() : std::string(), belt->GetLevel(),
-                                                     belt->WorkerCount(), from, num,
-                                                     levels->GetCurrentCBeltAIPorterLevel(belt->buildingId),
-                                                     levels->GetCurrentCBeltOverseerLevel(belt->buildingId), kind,
-                                                     ProductLineUpgradeFromName(productLineUpgradeFromType));
+    AnalyticsEvents::RecordProductLineUpgradeSuccess(
+        cellProduct ? cellProduct->ProductName() : std::string(), belt->GetLevel(), belt->WorkerCount(), from,
+        num, levels->GetCurrentCBeltAIPorterLevel(belt->buildingId),
+        levels->GetCurrentCBeltOverseerLevel(belt->buildingId), kind,
+        ProductLineUpgradeFromName(productLineUpgradeFromType));
 }
 
 } // namespace Quindle

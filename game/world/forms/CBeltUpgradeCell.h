@@ -1,7 +1,7 @@
 // One row of the production-line upgrade screen: the line itself, its AI porter or its overseer. It shows the
 // level, a bar towards the next milestone, the value before and after the next upgrade and the stage's
-// picture, and takes the payment (cash, a rewarded advert or a video ticket; a porter or overseer not yet hired
-// shows a hire button); when the payment goes through it runs the screen's success action.
+// picture, and takes the payment (cash, a rewarded advert or a video ticket; a porter or overseer not yet
+// hired shows a hire button); when the payment goes through it runs the screen's success action.
 #pragma once
 
 #include <functional>
@@ -10,8 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/text/Decimal.h"
-#include "game/economy/CBeltUpgradeHelper.h"
 #include "game/core/TextId.h"
+#include "game/economy/CBeltUpgradeHelper.h"
 #include "game/economy/UserProxy.h"
 
 namespace engine
@@ -114,7 +114,8 @@ private:
     void RefreshLine();
     void RefreshAgent();
     void UpgradeAgentWithCash(const engine::Decimal& cost, int diamonds);
-    void RecordPopClick(const std::string& click, const engine::Decimal& num, const std::string& kind, bool enoughDiamond) const;
+    void RecordPopClick(const std::string& click, const engine::Decimal& num, const std::string& kind,
+                        bool enoughDiamond) const;
     void RecordSuccess(const std::string& from, const engine::Decimal& num, const std::string& kind) const;
     std::string AgentKind() const { return Type == UpgradeCellType::AIPorter ? "porter" : "overseer"; }
     int AgentLevel() const;

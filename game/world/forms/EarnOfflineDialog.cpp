@@ -21,7 +21,10 @@ int EarnOfflineDialog::RewardFor(std::int64_t awaySeconds, std::int64_t earned, 
 {
     if (awaySeconds < 600) return LeastReward;
     const std::int64_t rate = playedSeconds > 0 ? earned / playedSeconds : 0;
-    const std::int64_t k = awaySeconds < 7200 ? 120 : awaySeconds < 21600 ? 180 : awaySeconds < 43200 ? 240 : 300;
+    const std::int64_t k = awaySeconds < 7200    ? 120
+                           : awaySeconds < 21600 ? 180
+                           : awaySeconds < 43200 ? 240
+                                                 : 300;
     const std::int64_t reward = rate * k;
     if (reward <= 99) return LeastReward;
     return static_cast<int>(std::min<std::int64_t>(reward, INT32_MAX / 3));
@@ -51,7 +54,8 @@ void EarnOfflineDialog::OnOpen(const framework::UserData& userData)
     Record.earned = earned;
     Record.playedSeconds = played;
     Record.reward = coin;
-    if (engine::ui::Text* text = CoinText.Get()) text->SetText(StringTool::Prefixed("+", MathTool::TranslateNum(coin)));
+    if (engine::ui::Text* text = CoinText.Get())
+        text->SetText(StringTool::Prefixed("+", MathTool::TranslateNum(coin)));
     if (user) user->AddOfflineTime(1);
     OfflineSeconds = 0;
     AnalyticsEvents::RecordOfflinePopShow(user ? user->OfflineTime() : 0, std::to_string(m_away), coin);
@@ -65,7 +69,8 @@ void EarnOfflineDialog::Pay(int times, const char* btn)
     const UserProxy* user = ProxyManager::GetUserProxy();
     const int num = user ? user->OfflineTime() : 0;
     AnalyticsEvents::RecordOfflinePopClickResult(num, btn, coin * times, "success");
-    RewardFlight::Cash(CoinText ? &CoinText->GetTransform() : nullptr, coin * times, CoinTransferType::Undefine);
+    RewardFlight::Cash(CoinText ? &CoinText->GetTransform() : nullptr, coin * times,
+                       CoinTransferType::Undefine);
     Close();
 }
 
@@ -90,16 +95,19 @@ void EarnOfflineDialog::ADsToClick()
     // Only a watched advert doubles the reward; an advert closed early leaves the dialog as it was.
     ads->ShowRewardedAD(
         AdPlacement, {}, {},
-        [self](const std::string&) {
+        [self](const std::string&)
+        {
             if (EarnOfflineDialog* d = self.Get()) d->m_adPending = false;
         },
-        [self](const std::string&, const sdk::ads::Reward&) {
+        [self](const std::string&, const sdk::ads::Reward&)
+        {
             EarnOfflineDialog* d = self.Get();
             if (!d || d->m_paid) return;
             d->m_adPending = false;
             d->Pay(2, "double");
         },
-        [self, num](const std::string&, int) {
+        [self, num](const std::string&, int)
+        {
             EarnOfflineDialog* d = self.Get();
             if (!d) return;
             d->m_adPending = false;

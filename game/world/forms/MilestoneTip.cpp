@@ -17,10 +17,14 @@ void MilestoneTip::ShowLine(const std::string& line)
     engine::Ref<MilestoneTip> self(this);
     engine::TimerService::Options options;
     options.owner = this;
-    timer = e->Timers().Register(0.1f, [self, line] {
-        if (MilestoneTip* tip = self.Get())
-            if (engine::ui::Text* text = tip->txtShow.Get()) text->text = line;
-    }, options);
+    timer = e->Timers().Register(
+        0.1f,
+        [self, line]
+        {
+            if (MilestoneTip* tip = self.Get())
+                if (engine::ui::Text* text = tip->txtShow.Get()) text->text = line;
+        },
+        options);
 }
 
 void MilestoneTip::OnClose(bool isShutdown, const framework::UserData& userData)

@@ -15,11 +15,11 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/WorldMainForm.h"
-#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/forms/UIMyFactory.h"
 #include "game/world/forms/WorldTexts.h"
 #include "game/world/lifts/UpDownLift.h"
@@ -55,7 +55,8 @@ void MyFactoryItem::Init(UpDownLift* liftUnit)
     const BuildingProxy* buildings = ProxyManager::GetBuildingProxy();
     const int maxLevel = user ? user->MaxLevel() : 1;
     const int current = user ? user->Level() : 1;
-    if (engine::ui::Text* name = FloorName.Get()) name->text = WorldTexts::Get(TextId{53011}) + " " + std::to_string(Level);
+    if (engine::ui::Text* name = FloorName.Get())
+        name->text = WorldTexts::Get(TextId{53011}) + " " + std::to_string(Level);
     const bool locked = Level > maxLevel;
     Show(Locked, locked);
     Show(Unlocked, !locked);
@@ -65,7 +66,8 @@ void MyFactoryItem::Init(UpDownLift* liftUnit)
     Show(Hand, false);
     if (locked)
     {
-        const bool unlockable = Level == maxLevel + 1 && !(Level == 2 && buildings && buildings->CheckLiftLocked());
+        const bool unlockable =
+            Level == maxLevel + 1 && !(Level == 2 && buildings && buildings->CheckLiftLocked());
         if (!unlockable)
             ShowC(DisabledUnlockButton, true);
         else
@@ -94,7 +96,8 @@ void MyFactoryItem::Init(UpDownLift* liftUnit)
         if (engine::ui::Text* t = CashText.Get())
         {
             std::string cash = "$";
-            cash += MathTool::TranslateNum(static_cast<std::int64_t>(buildings ? buildings->GetTreasuryCash(Level) : 0));
+            cash += MathTool::TranslateNum(
+                static_cast<std::int64_t>(buildings ? buildings->GetTreasuryCash(Level) : 0));
             t->text = cash;
         }
         if (engine::ui::Text* t = IncomeText.Get())
@@ -126,12 +129,13 @@ void MyFactoryItem::UnlockLevel()
         WorldTexts::Toast(NoCashKey);
         return;
     }
-    items->UseItem(ItemProxy::CashId, static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)), CoinTransferType::FactoryUnlock,
-                   engine::Decimal(price));
+    items->UseItem(ItemProxy::CashId, static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)),
+                   CoinTransferType::FactoryUnlock, engine::Decimal(price));
     user->SetLevelSuccessPaid(Level, price);
     const auto* incomes = ProxyManager::Table<DRLevelIncomeConfig>();
     if (const DRLevelIncomeConfig* row = incomes ? incomes->GetDataRow(Level) : nullptr)
-        items->AddItem(ItemProxy::CashId, static_cast<int>(std::min<std::int64_t>(row->InitialIncome(), INT32_MAX)),
+        items->AddItem(ItemProxy::CashId,
+                       static_cast<int>(std::min<std::int64_t>(row->InitialIncome(), INT32_MAX)),
                        CoinTransferType::Undefine, engine::Decimal(row->InitialIncome()));
     AnalyticsEvents::RecordElevatorNewFloorUnlock(Level);
     UIMyFactory* list = owner.Get();

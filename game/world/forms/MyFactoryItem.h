@@ -37,7 +37,8 @@ public:
     engine::Ref<UpDownLift> lift;
     engine::Ref<UIMyFactory> owner;
     engine::Ref<engine::Transform> Locked, Unlocked, Bubble, Hand;
-    engine::Ref<engine::ui::Button> UnlockButton, CandyUnlockButton, DisabledUnlockButton, GoToButton, CollectButton;
+    engine::Ref<engine::ui::Button> UnlockButton, CandyUnlockButton, DisabledUnlockButton, GoToButton,
+        CollectButton;
     engine::Ref<engine::ui::Text> UnlockButtonText, CandyUnlockLevelText, CashText, IncomeText, FloorName;
     engine::Ref<engine::Transform> AdIcon, TicketIcon;
 

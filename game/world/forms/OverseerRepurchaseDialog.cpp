@@ -40,11 +40,15 @@ void OverseerRepurchaseDialog::OnOpen(const framework::UserData& userData)
     BaseDialog::OnOpen(userData);
     if (const TableTexts* texts = GetComponent<TableTexts>()) texts->Apply();
     AddEventListener(Constant::Event::OnPurchaseSuccess,
-                     EventManager::EventDelegate::Bind<&OverseerRepurchaseDialog::OnPurchaseSuccess>(this), PurchaseKey);
+                     EventManager::EventDelegate::Bind<&OverseerRepurchaseDialog::OnPurchaseSuccess>(this),
+                     PurchaseKey);
     // The form drops its listeners when it closes.
 }
 
-void OverseerRepurchaseDialog::OnPurchaseSuccess(const EventArgList&) { Close(); }
+void OverseerRepurchaseDialog::OnPurchaseSuccess(const EventArgList&)
+{
+    Close();
+}
 
 void OverseerRepurchaseDialog::OnClickBuy()
 {

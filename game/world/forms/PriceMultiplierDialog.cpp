@@ -54,17 +54,23 @@ void PriceMultiplierDialog::OnInit(const framework::UserData& userData)
     BaseDialog::OnInit(userData);
     const engine::Ref<PriceMultiplierDialog> self(this);
     if (engine::ui::Button* b = btnStartProduction.Get())
-        b->onClick.AddListener([self] {
-            if (PriceMultiplierDialog* d = self.Get(); d && d->m_startEnabled) d->OnNorClick();
-        });
+        b->onClick.AddListener(
+            [self]
+            {
+                if (PriceMultiplierDialog* d = self.Get(); d && d->m_startEnabled) d->OnNorClick();
+            });
     if (engine::ui::Button* b = btnTicket.Get())
-        b->onClick.AddListener([self] {
-            if (PriceMultiplierDialog* d = self.Get()) d->OnTicketClick();
-        });
+        b->onClick.AddListener(
+            [self]
+            {
+                if (PriceMultiplierDialog* d = self.Get()) d->OnTicketClick();
+            });
     if (engine::ui::Button* b = btnAd.Get())
-        b->onClick.AddListener([self] {
-            if (PriceMultiplierDialog* d = self.Get()) d->OnAdClick();
-        });
+        b->onClick.AddListener(
+            [self]
+            {
+                if (PriceMultiplierDialog* d = self.Get()) d->OnAdClick();
+            });
 }
 
 void PriceMultiplierDialog::OnOpen(const framework::UserData& userData)
@@ -75,17 +81,19 @@ void PriceMultiplierDialog::OnOpen(const framework::UserData& userData)
     m_ended = false;
     m_rewarded = false;
     AddEventListener(Constant::Event::OnAdLoadedEvent,
-                     EventManager::EventDelegate::Bind<&PriceMultiplierDialog::FreshAdBtn>(this), "PriceMultiplierDialog");
+                     EventManager::EventDelegate::Bind<&PriceMultiplierDialog::FreshAdBtn>(this),
+                     "PriceMultiplierDialog");
     FreshAdBtn();
     const int stage = Stage();
     const auto* products = ProxyManager::Table<DRConveyoProduct>();
     const int product = m_data.ProductId;
-    const DRConveyoProduct* row = products ? products->GetDataRow([product, stage](const DRConveyoProduct& r) {
-        return r.TrueProduct() == product && r.Level() == stage;
-    })
-                                           : nullptr;
+    const DRConveyoProduct* row =
+        products ? products->GetDataRow([product, stage](const DRConveyoProduct& r)
+                                        { return r.TrueProduct() == product && r.Level() == stage; })
+                 : nullptr;
     const auto* prices = ProxyManager::Table<DRCBeltLevelPriceConfig>();
-    const DRCBeltLevelPriceConfig* price = row && prices ? prices->GetDataRow(row->CbeltPriceLinkId()) : nullptr;
+    const DRCBeltLevelPriceConfig* price =
+        row && prices ? prices->GetDataRow(row->CbeltPriceLinkId()) : nullptr;
     m_Price = engine::Decimal(price ? price->ProductPrice() : 0.0);
     if (engine::ui::Text* t = txtNum.Get()) t->SetText(Dollars(m_Price));
     if (engine::ui::Text* t = BtnPriceTxtNor.Get()) t->SetText(Dollars(m_Price));
@@ -131,7 +139,8 @@ engine::Routine PriceMultiplierDialog::CountDown()
             if (engine::ui::Graphic* face = startFace.Get()) face->color = engine::Color::white();
             co_return;
         }
-        if (engine::ui::Text* t = StartTxt.Get()) t->SetText(GameText::Get(TextId{163}) + " " + std::to_string(time) + "s");
+        if (engine::ui::Text* t = StartTxt.Get())
+            t->SetText(GameText::Get(TextId{163}) + " " + std::to_string(time) + "s");
     }
 }
 
@@ -144,7 +153,8 @@ void PriceMultiplierDialog::StartSweep()
     const float w = line->GetSizeDelta().x;
     sign->SetAnchoredPosition({-w / 2, sign->GetAnchoredPosition().y});
     const engine::Ref<PriceMultiplierDialog> self(this);
-    const auto move = [self](float x) {
+    const auto move = [self](float x)
+    {
         PriceMultiplierDialog* d = self.Get();
         if (!d || !d->signRectT) return;
         d->signRectT->SetAnchoredPosition({x, d->signRectT->GetAnchoredPosition().y});
@@ -226,11 +236,13 @@ void PriceMultiplierDialog::OnAdClick()
     const engine::Ref<PriceMultiplierDialog> self(this);
     ads->ShowRewardedAD(
         AdPlacement, {}, {},
-        [self](const std::string&) {
+        [self](const std::string&)
+        {
             // An advert closed without its reward starts production at the base price.
             if (PriceMultiplierDialog* d = self.Get(); d && !d->m_rewarded) d->OnNorClick();
         },
-        [self](const std::string&, const sdk::ads::Reward&) {
+        [self](const std::string&, const sdk::ads::Reward&)
+        {
             PriceMultiplierDialog* d = self.Get();
             if (!d || d->m_ended) return;
             d->m_rewarded = true;
@@ -251,7 +263,8 @@ void PriceMultiplierDialog::TakeBonus()
     show.PriceCurrent = newPrice;
     show.IconImgName = iconName;
     const std::function<void(int)> multi = m_data.MultiAction;
-    show.ActionClose = [multi, percent] {
+    show.ActionClose = [multi, percent]
+    {
         if (multi) multi(percent);
     };
     const int product = m_data.ProductId;
@@ -278,14 +291,18 @@ void PriceMultiplierShowDialog::OnOpen(const framework::UserData& userData)
     const engine::Ref<PriceMultiplierShowDialog> self(this);
     engine::TimerService::Options options;
     options.owner = this;
-    m_timer = engine::Engine::Current()->Timers().Register(StaySeconds, [self] {
-        PriceMultiplierShowDialog* d = self.Get();
-        if (!d) return;
-        const std::function<void()> action = d->m_data.ActionClose;
-        d->m_data.ActionClose = {};
-        d->Close();
-        if (action) action();
-    }, options);
+    m_timer = engine::Engine::Current()->Timers().Register(
+        StaySeconds,
+        [self]
+        {
+            PriceMultiplierShowDialog* d = self.Get();
+            if (!d) return;
+            const std::function<void()> action = d->m_data.ActionClose;
+            d->m_data.ActionClose = {};
+            d->Close();
+            if (action) action();
+        },
+        options);
 }
 
 void PriceMultiplierShowDialog::OnClose(bool isShutdown, const framework::UserData& userData)
@@ -302,9 +319,11 @@ engine::Routine PriceMultiplierShowDialog::ShowPrices()
     if (before) before->SetLocalScale({0, 0, 0});
     if (current) current->SetLocalScale({0, 0, 0});
     co_await engine::WaitForSeconds(0.4);
-    if (engine::Transform* b = panelBefore.Get()) engine::DOScale(*b, 1, 0.7f).SetEase(engine::Ease::OutBack).SetTarget(*b);
+    if (engine::Transform* b = panelBefore.Get())
+        engine::DOScale(*b, 1, 0.7f).SetEase(engine::Ease::OutBack).SetTarget(*b);
     co_await engine::WaitForSeconds(0.7);
-    if (engine::Transform* c = panelCurrent.Get()) engine::DOScale(*c, 1, 0.7f).SetEase(engine::Ease::OutBack).SetTarget(*c);
+    if (engine::Transform* c = panelCurrent.Get())
+        engine::DOScale(*c, 1, 0.7f).SetEase(engine::Ease::OutBack).SetTarget(*c);
     co_await engine::WaitForSeconds(0.7);
 }
 

@@ -10,13 +10,13 @@
 #include "engine/core/Object.h"
 #include "engine/text/Decimal.h"
 #include "engine/time/Routine.h"
+#include "engine/time/TimerService.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/time/TimerService.h"
 #include "game/core/EventArg.h"
 #include "game/ui/BaseDialog.h"
 
@@ -40,8 +40,8 @@ public:
 
     engine::Ref<engine::ui::RectTransform> lineRectT, signRectT;
     std::array<engine::Ref<engine::ui::RectTransform>, Zones> chancesRectT;
-    engine::Ref<engine::ui::Text> txtNum, txtOrigin, txtMultiValue1, txtMultiValue2, BtnPriceTxtNor, BtnPriceTxtMul1,
-        BtnPriceTxtMul2, StartTxt;
+    engine::Ref<engine::ui::Text> txtNum, txtOrigin, txtMultiValue1, txtMultiValue2, BtnPriceTxtNor,
+        BtnPriceTxtMul1, BtnPriceTxtMul2, StartTxt;
     engine::Ref<engine::ui::Image> iconImg;
     engine::Ref<engine::ui::Button> btnAd, btnTicket, btnStartProduction;
     engine::Ref<engine::ui::Graphic> startFace;

@@ -23,13 +23,17 @@ void ProductSystemRewardDialog::OnInit(const framework::UserData& userData)
     BaseDialog::OnInit(userData);
     const engine::Ref<ProductSystemRewardDialog> self(this);
     if (engine::ui::Button* b = btnAd.Get())
-        b->onClick.AddListener([self] {
-            if (ProductSystemRewardDialog* d = self.Get()) d->OnAdClick();
-        });
+        b->onClick.AddListener(
+            [self]
+            {
+                if (ProductSystemRewardDialog* d = self.Get()) d->OnAdClick();
+            });
     if (engine::ui::Button* b = btnStartProduction.Get())
-        b->onClick.AddListener([self] {
-            if (ProductSystemRewardDialog* d = self.Get()) d->OnDecline();
-        });
+        b->onClick.AddListener(
+            [self]
+            {
+                if (ProductSystemRewardDialog* d = self.Get()) d->OnDecline();
+            });
 }
 
 void ProductSystemRewardDialog::OnOpen(const framework::UserData& userData)
@@ -39,7 +43,8 @@ void ProductSystemRewardDialog::OnOpen(const framework::UserData& userData)
     UserData = {};
     if (const auto* data = framework::UserDataAs<Data>(userData)) UserData = *data;
     AddEventListener(Constant::Event::OnAdLoadedEvent,
-                     EventManager::EventDelegate::Bind<&ProductSystemRewardDialog::FreshAdBtn>(this), "ProductSystemRewardDialog");
+                     EventManager::EventDelegate::Bind<&ProductSystemRewardDialog::FreshAdBtn>(this),
+                     "ProductSystemRewardDialog");
     FreshAdBtn();
     RefreshUI();
     AnalyticsEvents::RecordSuccessTreasureGetPopShow(static_cast<int>(UserData.Type));
@@ -90,13 +95,15 @@ void ProductSystemRewardDialog::OnAdClick()
     }
     const engine::Ref<ProductSystemRewardDialog> self(this);
     ads->ShowRewardedAD(PlacementOf(UserData.Type), {}, {}, {},
-                        [self](const std::string&, const sdk::ads::Reward&) {
+                        [self](const std::string&, const sdk::ads::Reward&)
+                        {
                             ProductSystemRewardDialog* d = self.Get();
                             if (!d || d->m_done) return;
                             d->m_done = true;
                             const std::function<void()> action = d->UserData.ADAction;
                             if (action) action();
-                            AnalyticsEvents::RecordSuccessTreasureDisappear(static_cast<int>(d->UserData.Type), 1, 1);
+                            AnalyticsEvents::RecordSuccessTreasureDisappear(
+                                static_cast<int>(d->UserData.Type), 1, 1);
                             d->Close();
                         },
                         {});

@@ -26,21 +26,27 @@ void ProductSystemRewardDialog::BuildLayout(GameObject& root)
     GameObject& panel = B::DialogBase(root, dialog, {900, 1180}, LabelText::None());
     if (engine::Transform* title = panel.GetTransform().Find("Header/Title"))
         dialog.txtTitle = title->GetGameObject().GetComponent<engine::ui::Text>();
-    dialog.BlueLook = &Look(panel, "BlueLook", "figure_overseer", Color::FromBytes(150, 210, 255), Color::FromBytes(70, 140, 230));
-    dialog.GreenLook = &Look(panel, "GreenLook", "figure_porter", Color::FromBytes(170, 240, 150), Color::FromBytes(70, 180, 90));
-    RoundedBox& bubble = B::Box(panel, "Bubble", B::Centre, {92, 107}, {300, 150}, Color::white(), Color::FromBytes(236, 236, 236), 60);
+    dialog.BlueLook = &Look(panel, "BlueLook", "figure_overseer", Color::FromBytes(150, 210, 255),
+                            Color::FromBytes(70, 140, 230));
+    dialog.GreenLook = &Look(panel, "GreenLook", "figure_porter", Color::FromBytes(170, 240, 150),
+                             Color::FromBytes(70, 180, 90));
+    RoundedBox& bubble = B::Box(panel, "Bubble", B::Centre, {92, 107}, {300, 150}, Color::white(),
+                                Color::FromBytes(236, 236, 236), 60);
     bubble.borderWidth = 5;
     bubble.borderColor = FormStyle::Ink;
     bubble.raycastTarget = false;
     dialog.Bubble = &bubble;
-    RoundedBox& clock = B::Box(bubble.GetGameObject(), "Time", B::Centre, {0, 0}, {280, 120}, Color(0, 0, 0, 0), Color(0, 0, 0, 0), 0);
+    RoundedBox& clock = B::Box(bubble.GetGameObject(), "Time", B::Centre, {0, 0}, {280, 120},
+                               Color(0, 0, 0, 0), Color(0, 0, 0, 0), 0);
     clock.raycastTarget = false;
     Icon(clock.GetGameObject(), "Clock", "clock", {0, 0.5f}, {46, 0}, 70, Color::FromBytes(120, 180, 255));
-    dialog.txtNum = &B::Label(clock.GetGameObject(), "Text", LabelText::None(), 46, FormStyle::Ink, TextAnchor::MiddleCenter,
-                              B::Centre, {40, 0}, {190, 100}, true);
+    dialog.txtNum = &B::Label(clock.GetGameObject(), "Text", LabelText::None(), 46, FormStyle::Ink,
+                              TextAnchor::MiddleCenter, B::Centre, {40, 0}, {190, 100}, true);
     B::FitOneLine(*dialog.txtNum);
-    dialog.btnStartProduction = &B::Button(panel, "Decline", TextId{56024}, B::Bottom, {-200, 110}, {340, 130}, FormStyle::Red);
-    dialog.btnAd = &IconButton(panel, "AdButton", "video", TextId{56025}, B::Bottom, {200, 110}, {360, 130}, FormStyle::Green);
+    dialog.btnStartProduction =
+        &B::Button(panel, "Decline", TextId{56024}, B::Bottom, {-200, 110}, {340, 130}, FormStyle::Red);
+    dialog.btnAd = &IconButton(panel, "AdButton", "video", TextId{56025}, B::Bottom, {200, 110}, {360, 130},
+                               FormStyle::Green);
 }
 
 } // namespace Quindle

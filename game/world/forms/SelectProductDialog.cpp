@@ -19,17 +19,21 @@ void SelectProductDialog::OnInit(const framework::UserData& userData)
     const engine::Ref<SelectProductDialog> self(this);
     for (int i = 0; i < static_cast<int>(cells.size()); ++i)
         if (engine::ui::Button* b = cells[i].button.Get())
-            b->onClick.AddListener([self, i] {
-                if (SelectProductDialog* d = self.Get())
+            b->onClick.AddListener(
+                [self, i]
                 {
-                    d->Select(i);
-                    WorldSound::Play(SelectSoundId);
-                }
-            });
+                    if (SelectProductDialog* d = self.Get())
+                    {
+                        d->Select(i);
+                        WorldSound::Play(SelectSoundId);
+                    }
+                });
     if (engine::ui::Button* b = confirmButton.Get())
-        b->onClick.AddListener([self] {
-            if (SelectProductDialog* d = self.Get()) d->Confirm();
-        });
+        b->onClick.AddListener(
+            [self]
+            {
+                if (SelectProductDialog* d = self.Get()) d->Confirm();
+            });
 }
 
 void SelectProductDialog::OnOpen(const framework::UserData& userData)
@@ -49,7 +53,8 @@ void SelectProductDialog::OnOpen(const framework::UserData& userData)
     const UserProxy* user = ProxyManager::GetUserProxy();
     GameManager* gm = GameManager::Instance();
     if (m_data.Type == DialogType::SelectProduct)
-        AnalyticsEvents::RecordProductSelectPanelShow(user ? user->Level() : 1, gm ? gm->SelectProductMachineId() : 1);
+        AnalyticsEvents::RecordProductSelectPanelShow(user ? user->Level() : 1,
+                                                      gm ? gm->SelectProductMachineId() : 1);
     else
         AnalyticsEvents::RecordStageSelectPanelShow();
     m_pulse.Kill();

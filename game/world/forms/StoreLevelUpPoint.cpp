@@ -11,7 +11,8 @@ void StoreLevelUpPoint::OnOpen(const framework::UserData& userData)
 {
     BaseDialog::OnOpen(userData);
     if (const auto* data = framework::UserDataAs<StoreLevelUpPointData>(userData)) UserData = *data;
-    if (engine::ui::Image* pic = picImg.Get()) pic->sprite = UserData.IsStoreOrWaiterLevelUp ? storeSprite : waiterSprite;
+    if (engine::ui::Image* pic = picImg.Get())
+        pic->sprite = UserData.IsStoreOrWaiterLevelUp ? storeSprite : waiterSprite;
     if (engine::ui::Image* icon = iconImg.Get()) icon->sprite = UserData.IconSprite;
     if (engine::ui::Image* goods = waiterProductImg.Get())
     {

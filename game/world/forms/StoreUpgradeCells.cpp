@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "framework/setting/SettingManager.h"
 #include "framework/ui/UIManager.h"
@@ -33,11 +33,11 @@
 #include "game/ui/UIServices.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/WorldArt.h"
 #include "game/world/WorldEffect.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/StoreWorker.h"
 #include "game/world/forms/StoreLevelUpPoint.h"
-#include "game/world/WorldArt.h"
 #include "game/world/stores/BaseStore.h"
 #include "game/world/stores/Restaurant.h"
 #include "game/world/stores/StoreRows.h"
@@ -65,7 +65,8 @@ int Tickets()
 void Spend(const engine::Decimal& cost, CoinTransferType source)
 {
     if (ItemProxy* items = ProxyManager::GetItemProxy())
-        items->UseItem(ItemProxy::CashId, static_cast<int>(engine::Decimal::Truncate(cost).ToInt64()), source, cost);
+        items->UseItem(ItemProxy::CashId, static_cast<int>(engine::Decimal::Truncate(cost).ToInt64()), source,
+                       cost);
 }
 
 void Show(const engine::Ref<engine::GameObject>& go, bool on)
@@ -81,14 +82,16 @@ void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s)
 int StoreTierFirst(const std::vector<const DRStoreLevelConfig*>& tier)
 {
     int first = tier.empty() ? 1 : tier.front()->StoreLevel();
-    for (const auto* r : tier) first = std::min(first, r->StoreLevel());
+    for (const auto* r : tier)
+        first = std::min(first, r->StoreLevel());
     return first;
 }
 
 int PorterTierFirst(const std::vector<const DRStorePorterConfig*>& tier)
 {
     int first = tier.empty() ? 1 : tier.front()->PorterLevel();
-    for (const auto* r : tier) first = std::min(first, r->PorterLevel());
+    for (const auto* r : tier)
+        first = std::min(first, r->PorterLevel());
     return first;
 }
 
@@ -100,14 +103,16 @@ template <typename Cell> void AdvertThen(Cell& cell, const char* placement, std:
     engine::Ref<Cell> self(&cell);
     ads->ShowRewardedAD(
         placement, {}, {}, {},
-        [self, done](const std::string&, const sdk::ads::Reward&) {
+        [self, done](const std::string&, const sdk::ads::Reward&)
+        {
             if (Cell* c = self.Get()) done(*c);
         },
         [](const std::string&, int) { MessageManager::Instance().Toast(GameText::Get(TextId{271})); });
 }
 
-void Bar(engine::Component& cell, const engine::Ref<engine::ui::Image>& progress, const engine::Ref<engine::GameObject>& sparkle,
-         bool& moving, float from, float to, std::function<void()> refresh)
+void Bar(engine::Component& cell, const engine::Ref<engine::ui::Image>& progress,
+         const engine::Ref<engine::GameObject>& sparkle, bool& moving, float from, float to,
+         std::function<void()> refresh)
 {
     engine::ui::Image* bar = progress.Get();
     if (moving || !bar) return;
@@ -117,18 +122,23 @@ void Bar(engine::Component& cell, const engine::Ref<engine::ui::Image>& progress
     engine::Ref<engine::Component> self(&cell);
     engine::Tweens::To([bar] { return bar->fillAmount; }, [bar](float v) { bar->fillAmount = v; }, to, 0.5f)
         .SetTarget(*bar)
-        .OnComplete([self, refresh, &moving, sparkle] {
-            if (!self) return;
-            moving = false;
-            Show(sparkle, false);
-            if (refresh) refresh();
-        });
+        .OnComplete(
+            [self, refresh, &moving, sparkle]
+            {
+                if (!self) return;
+                moving = false;
+                Show(sparkle, false);
+                if (refresh) refresh();
+            });
 }
 } // namespace
 
 namespace StoreUpgradeText
 {
-std::string Level(int level) { return "Lv." + std::to_string(level); }
+std::string Level(int level)
+{
+    return "Lv." + std::to_string(level);
+}
 
 std::string Bonus(double priceMul)
 {
@@ -164,7 +174,10 @@ void StoreLevelUpgradeCell::Init(std::function<void()> actionFreshOtherCell)
     Refresh();
 }
 
-void StoreLevelUpgradeCell::RefreshStoreName() { SetText(StoreNameTxt, GameText::Get(TextId{343})); }
+void StoreLevelUpgradeCell::RefreshStoreName()
+{
+    SetText(StoreNameTxt, GameText::Get(TextId{343}));
+}
 
 void StoreLevelUpgradeCell::Refresh()
 {
@@ -179,7 +192,8 @@ void StoreLevelUpgradeCell::Refresh()
     if (!current)
     {
         // No store row for this floor: nothing can be bought here.
-        for (const auto* button : {&CashButton, &AdButton, &TicketButton, &Arrow}) Show(*button, false);
+        for (const auto* button : {&CashButton, &AdButton, &TicketButton, &Arrow})
+            Show(*button, false);
         Show(MaxButton, true);
         return;
     }
@@ -191,7 +205,10 @@ void StoreLevelUpgradeCell::Refresh()
         Show(Arrow, true);
         if (NextValue) NextValue->GetGameObject().SetActive(true);
         if (engine::ui::Image* bar = Progress.Get(); bar && !IsMovingProgress)
-            bar->fillAmount = tier.empty() ? 1.0f : static_cast<float>(current->StoreLevel() - StoreTierFirst(tier)) / static_cast<float>(tier.size());
+            bar->fillAmount = tier.empty()
+                                  ? 1.0f
+                                  : static_cast<float>(current->StoreLevel() - StoreTierFirst(tier)) /
+                                        static_cast<float>(tier.size());
         Show(MaxButton, false);
         const engine::Decimal cost(next->CostValue());
         SetText(CashText, MathTool::TranslateDecimalNum(cost));
@@ -216,9 +233,11 @@ void StoreLevelUpgradeCell::Refresh()
 void StoreLevelUpgradeCell::MovingProgress(float fromValue, float targetValue)
 {
     engine::Ref<StoreLevelUpgradeCell> self(this);
-    Bar(*this, Progress, ProgressParticleAni, IsMovingProgress, fromValue, targetValue, [self] {
-        if (StoreLevelUpgradeCell* c = self.Get()) c->Refresh();
-    });
+    Bar(*this, Progress, ProgressParticleAni, IsMovingProgress, fromValue, targetValue,
+        [self]
+        {
+            if (StoreLevelUpgradeCell* c = self.Get()) c->Refresh();
+        });
 }
 
 void StoreLevelUpgradeCell::ClickCashButton()
@@ -234,7 +253,8 @@ void StoreLevelUpgradeCell::ClickCashButton()
 
 void StoreLevelUpgradeCell::ClickAdButton()
 {
-    AdvertThen<StoreLevelUpgradeCell>(*this, StoreAdPlacement, [](StoreLevelUpgradeCell& c) { c.AddLevel("video", engine::Decimal(0)); });
+    AdvertThen<StoreLevelUpgradeCell>(
+        *this, StoreAdPlacement, [](StoreLevelUpgradeCell& c) { c.AddLevel("video", engine::Decimal(0)); });
 }
 
 void StoreLevelUpgradeCell::ClickTicketButton()
@@ -284,8 +304,10 @@ void StoreLevelUpgradeCell::TryShowStoreLevelUpPointUI(int level)
 
 // ---- A waiter slot
 
-void StorePorterUpgradeCell::Init(int id, StorePorterUpgradeClickCell* clickCell, std::function<void()> freshStoreCell,
-                                  std::function<void(bool)> setMaskObjActive, std::function<void()> onChosenHireCell)
+void StorePorterUpgradeCell::Init(int id, StorePorterUpgradeClickCell* clickCell,
+                                  std::function<void()> freshStoreCell,
+                                  std::function<void(bool)> setMaskObjActive,
+                                  std::function<void()> onChosenHireCell)
 {
     porterId = id;
     BaseStore* store = BaseStore::Current();
@@ -326,7 +348,8 @@ void StorePorterUpgradeCell::Refresh()
         SetText(LevelText, StoreUpgradeText::Level(p));
         const DRStorePorterConfig* current = StoreRows::Porter(p);
         if (current && current->Model() >= 1 && current->Model() <= static_cast<int>(PorterImages.size()))
-            if (engine::ui::Image* icon = PorterIcon.Get()) icon->sprite = PorterImages[static_cast<std::size_t>(current->Model() - 1)];
+            if (engine::ui::Image* icon = PorterIcon.Get())
+                icon->sprite = PorterImages[static_cast<std::size_t>(current->Model() - 1)];
         const DRStorePorterConfig* next = StoreRows::Porter(p + 1);
         const DRStorePorterConfig* target = StoreRows::Porter(n);
         if (current && next)
@@ -337,9 +360,10 @@ void StorePorterUpgradeCell::Refresh()
             Show(Arrow, true);
             if (NextValue) NextValue->GetGameObject().SetActive(true);
             if (engine::ui::Image* bar = Progress.Get(); bar && !IsMovingProgress)
-                bar->fillAmount = tier.empty() ? 1.0f
-                                               : static_cast<float>(current->PorterLevel() - PorterTierFirst(tier)) /
-                                                     static_cast<float>(tier.size());
+                bar->fillAmount = tier.empty()
+                                      ? 1.0f
+                                      : static_cast<float>(current->PorterLevel() - PorterTierFirst(tier)) /
+                                            static_cast<float>(tier.size());
             Show(MaxButton, false);
             SetText(CashText, MathTool::TranslateDecimalNum(cost));
             Show(CashButton, true);
@@ -368,7 +392,8 @@ void StorePorterUpgradeCell::Refresh()
         Show(AdButton, Tickets() == 0);
         Show(TicketButton, Tickets() > 0);
         Show(MaxButton, false);
-        SetText(CashText, cost > engine::Decimal(0) ? MathTool::TranslateDecimalNum(cost) : GameText::Get(TextId{54005}));
+        SetText(CashText, cost > engine::Decimal(0) ? MathTool::TranslateDecimalNum(cost)
+                                                    : GameText::Get(TextId{54005}));
     }
     if (StorePorterUpgradeClickCell* tab = ClickCell.Get()) tab->Refresh();
 }
@@ -376,9 +401,11 @@ void StorePorterUpgradeCell::Refresh()
 void StorePorterUpgradeCell::MovingProgress(float fromValue, float targetValue)
 {
     engine::Ref<StorePorterUpgradeCell> self(this);
-    Bar(*this, Progress, ProgressParticleAni, IsMovingProgress, fromValue, targetValue, [self] {
-        if (StorePorterUpgradeCell* c = self.Get()) c->Refresh();
-    });
+    Bar(*this, Progress, ProgressParticleAni, IsMovingProgress, fromValue, targetValue,
+        [self]
+        {
+            if (StorePorterUpgradeCell* c = self.Get()) c->Refresh();
+        });
 }
 
 void StorePorterUpgradeCell::SetCashBtnGray(bool isGray)
@@ -388,7 +415,8 @@ void StorePorterUpgradeCell::SetCashBtnGray(bool isGray)
         if (engine::SpritePtr s = UIAtlasSprites::Get(isGray ? "but_h@2x" : "but_g@2x")) button->sprite = s;
     if (engine::ui::Image* icon = CashIcon.Get())
         if (engine::SpritePtr s = UIAtlasSprites::Get(isGray ? "qbg@2x" : "cash_s@2x")) icon->sprite = s;
-    if (engine::ui::Image* button = CashButtonImage.Get()) button->color = isGray ? engine::Color(0.6f, 0.6f, 0.6f, 1) : engine::Color::white();
+    if (engine::ui::Image* button = CashButtonImage.Get())
+        button->color = isGray ? engine::Color(0.6f, 0.6f, 0.6f, 1) : engine::Color::white();
 }
 
 void StorePorterUpgradeCell::ClickCashButton()
@@ -405,7 +433,8 @@ void StorePorterUpgradeCell::ClickAdButton()
 {
     // Nothing is offered for a slot at its top level: the advert would be watched for nothing.
     if (!HasNextLevel()) return;
-    AdvertThen<StorePorterUpgradeCell>(*this, WaiterAdPlacement, [](StorePorterUpgradeCell& c) { c.AddLevel("video", engine::Decimal(0)); });
+    AdvertThen<StorePorterUpgradeCell>(
+        *this, WaiterAdPlacement, [](StorePorterUpgradeCell& c) { c.AddLevel("video", engine::Decimal(0)); });
 }
 
 void StorePorterUpgradeCell::ClickTicketButton()
@@ -451,7 +480,8 @@ void StorePorterUpgradeCell::AddLevel(const std::string& upgradeType, const engi
     }
     if (FreshStoreCell) FreshStoreCell();
     if (StoreRows::WorldLevel() == 2)
-        TaskGuideHelper::TryDoneTaskGuide(proxy->GetPorterLevel(porterId) == 1 ? HireWaitersTaskGuide : UpgradeWaitersTaskGuide);
+        TaskGuideHelper::TryDoneTaskGuide(proxy->GetPorterLevel(porterId) == 1 ? HireWaitersTaskGuide
+                                                                               : UpgradeWaitersTaskGuide);
     WorldSound::Play(UpgradeSoundId);
     TryShowStoreLevelUpCameraFollow(n);
     AnalyticsEvents::RecordStoreLineUpgradeSuccess(porterId + 2, n, upgradeType, cost);
@@ -465,7 +495,9 @@ void StorePorterUpgradeCell::TryShowStoreLevelUpCameraFollow(int level)
     BaseStore* store = BaseStore::Current();
     if (!store) return;
     const std::vector<StoreNPC*> workers = store->PorterUnits();
-    if (porterId < 0 || porterId >= static_cast<int>(workers.size()) || !workers[static_cast<std::size_t>(porterId)]) return;
+    if (porterId < 0 || porterId >= static_cast<int>(workers.size()) ||
+        !workers[static_cast<std::size_t>(porterId)])
+        return;
     ShowCameraFollowAndTryChosenNextHire(level, workers[static_cast<std::size_t>(porterId)]->GetTransform());
 }
 
@@ -480,14 +512,18 @@ void StorePorterUpgradeCell::ShowCameraFollowAndTryChosenNextHire(int level, eng
         engine::TimerService::Options options;
         options.owner = this;
         engine::Ref<StorePorterUpgradeCell> self(this);
-        m_cameraFollow = e->Timers().Register(CameraFollowSeconds, [self, level] {
-            StorePorterUpgradeCell* c = self.Get();
-            if (!c) return;
-            if (c->SetMaskObjActive) c->SetMaskObjActive(false);
-            if (c->GetGameObject().ActiveInHierarchy())
-                if (GameManager* g = GameManager::Instance()) g->SetBoss();
-            c->TryChoenNextHireCell(level);
-        }, options);
+        m_cameraFollow = e->Timers().Register(
+            CameraFollowSeconds,
+            [self, level]
+            {
+                StorePorterUpgradeCell* c = self.Get();
+                if (!c) return;
+                if (c->SetMaskObjActive) c->SetMaskObjActive(false);
+                if (c->GetGameObject().ActiveInHierarchy())
+                    if (GameManager* g = GameManager::Instance()) g->SetBoss();
+                c->TryChoenNextHireCell(level);
+            },
+            options);
     }
 }
 
@@ -507,15 +543,18 @@ void StorePorterUpgradeClickCell::Init(int id, std::function<void()> clickAction
 {
     porterId = id;
     BaseStore* store = BaseStore::Current();
-    if (engine::ui::Image* icon = GoodsIcon.Get()) icon->sprite = store ? store->GetPorterGoodsImage(id) : nullptr;
+    if (engine::ui::Image* icon = GoodsIcon.Get())
+        icon->sprite = store ? store->GetPorterGoodsImage(id) : nullptr;
     PorterImages = StoreUpgradeText::WorkerLooks();
     Refresh();
     if (engine::ui::Button* button = ClickBtn.Get())
     {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([clickAction = std::move(clickAction)] {
-            if (clickAction) clickAction();
-        });
+        button->onClick.AddListener(
+            [clickAction = std::move(clickAction)]
+            {
+                if (clickAction) clickAction();
+            });
     }
 }
 
@@ -529,7 +568,8 @@ void StorePorterUpgradeClickCell::Refresh()
         SetText(LevelText, StoreUpgradeText::Level(level));
         const DRStorePorterConfig* row = StoreRows::Porter(level);
         if (row && row->Model() >= 1 && row->Model() <= static_cast<int>(PorterImages.size()))
-            if (engine::ui::Image* icon = PorterIcon.Get()) icon->sprite = PorterImages[static_cast<std::size_t>(row->Model() - 1)];
+            if (engine::ui::Image* icon = PorterIcon.Get())
+                icon->sprite = PorterImages[static_cast<std::size_t>(row->Model() - 1)];
     }
     else
     {
@@ -541,6 +581,9 @@ void StorePorterUpgradeClickCell::Refresh()
         if (engine::ui::Image* icon = ref.Get()) icon->color = tint;
 }
 
-void StorePorterUpgradeClickCell::FreshClickBg(bool isClick) { Show(ClickBgObj, isClick); }
+void StorePorterUpgradeClickCell::FreshClickBg(bool isClick)
+{
+    Show(ClickBgObj, isClick);
+}
 
 } // namespace Quindle

@@ -1,6 +1,6 @@
 // The cells of the store upgrade screen: the store's level (its bill bonus), one panel per waiter slot (hire,
-// then load), and one tab per slot choosing the panel shown. Each level is bought with cash, a rewarded advert
-// or a video ticket.
+// then load), and one tab per slot choosing the panel shown. Each level is bought with cash, a rewarded
+// advert or a video ticket.
 #pragma once
 
 #include <functional>
@@ -37,7 +37,8 @@ namespace StoreUpgradeText
 std::string Level(int level);
 // "+105%": the bill factor of a store row as a bonus.
 std::string Bonus(double priceMul);
-// The store's picture of a row's look: "<world level>-<tier>" of the store atlas, the generic store otherwise.
+// The store's picture of a row's look: "<world level>-<tier>" of the store atlas, the generic store
+// otherwise.
 engine::SpritePtr StoreIcon(const DRStoreLevelConfig& row);
 // The looks of the current store's hired hands by tier (the shop's porters or the restaurant's waiters).
 std::vector<engine::SpritePtr> WorkerLooks();

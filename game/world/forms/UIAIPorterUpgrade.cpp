@@ -35,7 +35,8 @@ void UIAIPorterUpgrade::FreshItems()
         const auto type = static_cast<RecruitmentUpgradeType>(i);
         const int level = proxy->GetCurrentUpgradeLevel(type);
         const int v = proxy->GetCurrentLevelEffectValue(type, false);
-        const std::string effect = UICommonUpgradeItem::EffectText(v, type == RecruitmentUpgradeType::AIPorterSpeed);
+        const std::string effect =
+            UICommonUpgradeItem::EffectText(v, type == RecruitmentUpgradeType::AIPorterSpeed);
         row->SetItem(type, CashPrice(), GetDiamondValueBtn2(level), *this, level != 0, effect);
     }
 }

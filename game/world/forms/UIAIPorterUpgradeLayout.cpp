@@ -14,17 +14,21 @@ void UIAIPorterUpgrade::BuildLayout(GameObject& root)
     auto& form = root.AddComponent<UIAIPorterUpgrade>();
     GameObject& panel = B::DialogBase(root, form, {960, 1240}, TextId{55001});
     const Ref<UIAIPorterUpgrade> self(&form);
-    B::CloseButton(panel, "CloseButton").onClick.AddListener([self] {
-        if (self) self->Close();
-    });
+    B::CloseButton(panel, "CloseButton")
+        .onClick.AddListener(
+            [self]
+            {
+                if (self) self->Close();
+            });
     const struct
     {
         TextId title;
         const char* icon;
-    } rows[] = {{TextId{55002}, "upgrade_porter"}, {TextId{55003}, "upgrade_shoes"}, {TextId{55004}, "upgrade_cart"}};
+    } rows[] = {
+        {TextId{55002}, "upgrade_porter"}, {TextId{55003}, "upgrade_shoes"}, {TextId{55004}, "upgrade_cart"}};
     for (int i = 0; i < 3; ++i)
-        form.items.emplace_back(&UICommonUpgradeItem::BuildRow(panel, "Item" + std::to_string(i), -190 - i * 330.0f,
-                                                               rows[i].title, rows[i].icon));
+        form.items.emplace_back(&UICommonUpgradeItem::BuildRow(
+            panel, "Item" + std::to_string(i), -190 - i * 330.0f, rows[i].title, rows[i].icon));
 }
 
 } // namespace Quindle

@@ -24,14 +24,19 @@ void UIBoxOfCash::OnOpen(const framework::UserData& userData)
         cashToGet = data->cash;
         _from = data->from;
     }
-    if (engine::ui::Text* t = cashText.Get()) t->SetText(StringTool::Prefixed("x", MathTool::TranslateNum(cashToGet)));
+    if (engine::ui::Text* t = cashText.Get())
+        t->SetText(StringTool::Prefixed("x", MathTool::TranslateNum(cashToGet)));
     ReFreshButtonFirstReward(RewardPropFirstFreeType::ToolGift);
     if (ButtonAd* button = adButton.Get())
     {
         const engine::Ref<UIBoxOfCash> self(this);
-        button->SetAd(AdPlacement, [self] {
-            if (UIBoxOfCash* d = self.Get()) d->OnAdRewarded();
-        }, {}, {}, 153);
+        button->SetAd(
+            AdPlacement,
+            [self]
+            {
+                if (UIBoxOfCash* d = self.Get()) d->OnAdRewarded();
+            },
+            {}, {}, 153);
         // The free first claim stands where the advert button would.
         const bool free = ButtonFirstReward && ButtonFirstReward->GetGameObject().ActiveSelf();
         button->GetGameObject().SetActive(!free);
@@ -54,7 +59,8 @@ void UIBoxOfCash::OnAdRewarded()
     const std::string from = _from;
     Close();
     if (block) block(cash, from);
-    if (RewardedPropsManager* props = RewardedPropsManager::Instance()) props->shouldShowDoubleRevenueNextTime = true;
+    if (RewardedPropsManager* props = RewardedPropsManager::Instance())
+        props->shouldShowDoubleRevenueNextTime = true;
     if (UserProxy* user = ProxyManager::GetUserProxy()) user->setBoxOfCashCount(0);
     AnalyticsEvents::RecordCoinAddPopClick(from, cash);
     AnalyticsEvents::RecordCoinAddPopClickResult(cash, free ? "no_ad" : "video");

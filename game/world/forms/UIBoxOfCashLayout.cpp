@@ -18,7 +18,8 @@ void UIBoxOfCash::BuildLayout(GameObject& root)
     Prize(panel, "cash_box", {0, 130}, 340, Color::FromBytes(90, 190, 90));
     dialog.cashText = &Amount(panel, "Amount", "cash", {0, -120});
     dialog.adButton = &RewardButton(panel, "AdButton", B::Bottom, {0, 110}, {460, 140});
-    dialog.ButtonFirstReward = &B::Button(panel, "FreeButton", TextId{153}, B::Bottom, {0, 110}, {460, 140}, FormStyle::Green);
+    dialog.ButtonFirstReward =
+        &B::Button(panel, "FreeButton", TextId{153}, B::Bottom, {0, 110}, {460, 140}, FormStyle::Green);
 }
 
 } // namespace Quindle

@@ -20,7 +20,8 @@ void UIBoxOfDiamond::OnOpen(const framework::UserData& userData)
     boxOfDiamondData = {};
     if (const auto* data = framework::UserDataAs<UIBoxOfDiamondData>(userData)) boxOfDiamondData = *data;
     cashToGet = Diamonds;
-    if (engine::ui::Text* t = cashText.Get()) t->SetText(StringTool::Prefixed("x", MathTool::TranslateNum(Diamonds)));
+    if (engine::ui::Text* t = cashText.Get())
+        t->SetText(StringTool::Prefixed("x", MathTool::TranslateNum(Diamonds)));
     ReFreshAdButton();
 }
 
@@ -29,7 +30,8 @@ void UIBoxOfDiamond::ReFreshAdButton()
     ButtonAd* button = m_ButtonAd.Get();
     if (!button) return;
     const engine::Ref<UIBoxOfDiamond> self(this);
-    const auto claim = [self] {
+    const auto claim = [self]
+    {
         if (UIBoxOfDiamond* d = self.Get()) d->OnRewardClick();
     };
     const UserProxy* user = ProxyManager::GetUserProxy();
@@ -52,7 +54,8 @@ void UIBoxOfDiamond::OnRewarded()
 {
     ABTestManager::SetRewardPropFirstFreeDone(RewardPropFirstFreeType::JewelsCase);
     if (boxOfDiamondData.OnReward) boxOfDiamondData.OnReward(Diamonds);
-    if (RewardedPropsManager* props = RewardedPropsManager::Instance()) props->shouldShowDoubleRevenueNextTime = true;
+    if (RewardedPropsManager* props = RewardedPropsManager::Instance())
+        props->shouldShowDoubleRevenueNextTime = true;
 }
 
 void UIBoxOfDiamond::CloseDialog()

@@ -15,7 +15,8 @@
 namespace Quindle
 {
 
-UICBeltManagerData UICBeltManagerData::Create(int cBeltManagerType, std::function<void()> obj, std::function<void()> other)
+UICBeltManagerData UICBeltManagerData::Create(int cBeltManagerType, std::function<void()> obj,
+                                              std::function<void()> other)
 {
     UICBeltManagerData d;
     d._CBeltManagerType = static_cast<CBeltManagerType>(cBeltManagerType);
@@ -29,16 +30,31 @@ bool UICBeltManager::LookOf(CBeltManagerType type, TypeLook& out)
     switch (type)
     {
     case CBeltManagerType::CheeringSquad:
-        out = {"CBeltManager/WorkerSpeedUp", "CBeltManager/Title_WorkerSpeedUp", &AnalyticsEvents::RecordManagerRooterShow,
-               &AnalyticsEvents::RecordManagerRooterClick, "manager_rooter_R", TextId{55023}, TextId{55026}};
+        out = {"CBeltManager/WorkerSpeedUp",
+               "CBeltManager/Title_WorkerSpeedUp",
+               &AnalyticsEvents::RecordManagerRooterShow,
+               &AnalyticsEvents::RecordManagerRooterClick,
+               "manager_rooter_R",
+               TextId{55023},
+               TextId{55026}};
         return true;
     case CBeltManagerType::LightingMan:
-        out = {"CBeltManager/FlowLineSpeedUp", "CBeltManager/Title_FlowLineSpeedUp", &AnalyticsEvents::RecordManagerFlashShow,
-               &AnalyticsEvents::RecordManagerFlashClick, "manager_flash_R", TextId{55022}, TextId{55025}};
+        out = {"CBeltManager/FlowLineSpeedUp",
+               "CBeltManager/Title_FlowLineSpeedUp",
+               &AnalyticsEvents::RecordManagerFlashShow,
+               &AnalyticsEvents::RecordManagerFlashClick,
+               "manager_flash_R",
+               TextId{55022},
+               TextId{55025}};
         return true;
     case CBeltManagerType::WonderfulLamp:
-        out = {"CBeltManager/ExtraProduct", "CBeltManager/Title_ExtraProduct", &AnalyticsEvents::RecordManagerLampShow,
-               &AnalyticsEvents::RecordManagerLampClick, "manager_lamp_R", TextId{55021}, TextId{55024}};
+        out = {"CBeltManager/ExtraProduct",
+               "CBeltManager/Title_ExtraProduct",
+               &AnalyticsEvents::RecordManagerLampShow,
+               &AnalyticsEvents::RecordManagerLampClick,
+               "manager_lamp_R",
+               TextId{55021},
+               TextId{55024}};
         return true;
     }
     return false;
@@ -87,7 +103,8 @@ void UICBeltManager::WatchForReward()
     if (!ads || !hasData || !LookOf(uiCBeltManagerData._CBeltManagerType, look)) return;
     const engine::Ref<UICBeltManager> self(this);
     ads->ShowRewardedAD(look.placement, {}, {}, {},
-                        [self](const std::string&, const sdk::ads::Reward&) {
+                        [self](const std::string&, const sdk::ads::Reward&)
+                        {
                             if (UICBeltManager* dialog = self.Get()) dialog->OnRewarded();
                         },
                         {});

@@ -29,7 +29,8 @@ struct UICBeltManagerData
     CBeltManagerType _CBeltManagerType = CBeltManagerType::WonderfulLamp;
     std::function<void()> OnReward;
     std::function<void()> OnClose;
-    static UICBeltManagerData Create(int cBeltManagerType, std::function<void()> obj, std::function<void()> other);
+    static UICBeltManagerData Create(int cBeltManagerType, std::function<void()> obj,
+                                     std::function<void()> other);
 };
 
 class UICBeltManager : public BaseDialog

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -77,7 +77,10 @@ void HandLoop(engine::ui::RectTransform& hand, engine::Vector2 from, engine::Vec
     hand.GetGameObject().SetActive(true);
     engine::Tweens::Kill(hand);
     hand.SetAnchoredPosition(from);
-    engine::DOAnchorPos(hand, to, 0.5f).SetEase(engine::Ease::InSine).SetLoops(-1, engine::LoopType::Yoyo).SetTarget(hand);
+    engine::DOAnchorPos(hand, to, 0.5f)
+        .SetEase(engine::Ease::InSine)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetTarget(hand);
 }
 
 int TaskCountFor(int level)
@@ -103,17 +106,23 @@ void UICBeltUpgrade::OnInit(const framework::UserData& userData)
     const engine::Ref<UICBeltUpgrade> self(this);
     for (const auto* b : {&Close1Btn, &Close2Btn})
         if (engine::ui::Button* button = b->Get())
-            button->onClick.AddListener([self] {
-                if (UICBeltUpgrade* f = self.Get()) f->Close();
-            });
+            button->onClick.AddListener(
+                [self]
+                {
+                    if (UICBeltUpgrade* f = self.Get()) f->Close();
+                });
     if (engine::ui::Button* next = NextBtn.Get())
-        next->onClick.AddListener([self] {
-            if (UICBeltUpgrade* f = self.Get()) f->ClickNextBtn();
-        });
+        next->onClick.AddListener(
+            [self]
+            {
+                if (UICBeltUpgrade* f = self.Get()) f->ClickNextBtn();
+            });
     if (engine::ui::Button* previous = PreBtn.Get())
-        previous->onClick.AddListener([self] {
-            if (UICBeltUpgrade* f = self.Get()) f->ClickPreviewBtn();
-        });
+        previous->onClick.AddListener(
+            [self]
+            {
+                if (UICBeltUpgrade* f = self.Get()) f->ClickPreviewBtn();
+            });
 }
 
 void UICBeltUpgrade::OnOpen(const framework::UserData& userData)
@@ -121,7 +130,8 @@ void UICBeltUpgrade::OnOpen(const framework::UserData& userData)
     const auto* data = framework::UserDataAs<UICBeltUpgradeData>(userData);
     m_Data = data ? *data : UICBeltUpgradeData{};
     OpenDialogAction(m_Data);
-    AddEventListener(Constant::Event::VideoTicketChange, EventManager::EventDelegate::Bind<&UICBeltUpgrade::TicketChange>(this),
+    AddEventListener(Constant::Event::VideoTicketChange,
+                     EventManager::EventDelegate::Bind<&UICBeltUpgrade::TicketChange>(this),
                      "UICBeltUpgrade");
     if (engine::Transform* mask = ClickMaskObj.Get()) mask->GetGameObject().SetActive(false);
 }
@@ -142,7 +152,8 @@ void UICBeltUpgrade::OpenDialogAction(const UICBeltUpgradeData& data)
     if (ConveyorBelt* belt = m_ConveyorBelt.Get())
     {
         FireCamera(CameraScaleEvent::ChangeScale(9, 0.5f));
-        if (GameManager* gm = GameManager::Instance()) gm->SetTarget(belt->GetCenterTrans(), E_CameLook::CenterSetting);
+        if (GameManager* gm = GameManager::Instance())
+            gm->SetTarget(belt->GetCenterTrans(), E_CameLook::CenterSetting);
         belt->ShowOrHideLevUpFloor(false);
     }
     if (engine::ui::RectTransform* hand = playerHand.Get()) hand->GetGameObject().SetActive(false);
@@ -158,9 +169,10 @@ void UICBeltUpgrade::OpenDialogAction(const UICBeltUpgradeData& data)
         const CBLevelData* record = levels ? &levels->GetCBLevelData(belt->buildingId) : nullptr;
         const std::size_t upgradable = CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts().size();
         AnalyticsEvents::RecordProductLineUpgradePop(
-            dRConveyoProduct ? dRConveyoProduct->ProductName() : std::string(), belt->GetLevel(), belt->WorkerCount(),
-            ProductLineUpgradeFromName(data.productLineUpgradeFromType), upgradable > 1, record ? record->CBeltAIPorterLev : 0,
-            record ? record->CBeltOverseerLev : 0, BeltUpgradeCell ? BeltUpgradeCell->LineRecordModeStr() : "video",
+            dRConveyoProduct ? dRConveyoProduct->ProductName() : std::string(), belt->GetLevel(),
+            belt->WorkerCount(), ProductLineUpgradeFromName(data.productLineUpgradeFromType), upgradable > 1,
+            record ? record->CBeltAIPorterLev : 0, record ? record->CBeltOverseerLev : 0,
+            BeltUpgradeCell ? BeltUpgradeCell->LineRecordModeStr() : "video",
             AIPorterUpgradeCell ? AIPorterUpgradeCell->PorterBtnRecordStr() : "none",
             OverseerUpgradeCell ? OverseerUpgradeCell->OverSeerBtnRecordStr() : "none");
     }
@@ -178,13 +190,15 @@ void UICBeltUpgrade::InitConveyorBelt()
     auto* belt = gm ? dynamic_cast<ConveyorBelt*>(gm->GetBuildingByID(CBBulidingId)) : nullptr;
     if (!belt)
     {
-        engine::Log::Error("The line upgrade screen found no production line " + std::to_string(CBBulidingId));
+        engine::Log::Error("The line upgrade screen found no production line " +
+                           std::to_string(CBBulidingId));
         return;
     }
     m_ConveyorBelt = belt;
     const int product = belt->TrueProductOfLine();
     const auto* products = ProxyManager::Table<DRConveyoProduct>();
-    dRConveyoProduct = products ? products->GetDataRow([product](const DRConveyoProduct& r) { return r.TrueProduct() == product; })
+    dRConveyoProduct = products ? products->GetDataRow([product](const DRConveyoProduct& r)
+                                                       { return r.TrueProduct() == product; })
                                 : nullptr;
     const ItemProxy* items = ProxyManager::GetItemProxy();
     m_CreateItem = items && items->ItemTables ? items->ItemTables->GetDataRow(product) : nullptr;
@@ -199,9 +213,8 @@ bool UICBeltUpgrade::AgentRowsOffered() const
 void UICBeltUpgrade::RefreshUpgradeCell()
 {
     ConveyorBelt* belt = m_ConveyorBelt.Get();
-    const auto listed = [this](UpgradeCellType t) {
-        return std::find(m_Data.CellType.begin(), m_Data.CellType.end(), t) != m_Data.CellType.end();
-    };
+    const auto listed = [this](UpgradeCellType t)
+    { return std::find(m_Data.CellType.begin(), m_Data.CellType.end(), t) != m_Data.CellType.end(); };
     const engine::Ref<UICBeltUpgrade> self(this);
     if (CBeltUpgradeCell* line = BeltUpgradeCell.Get())
     {
@@ -209,7 +222,8 @@ void UICBeltUpgrade::RefreshUpgradeCell()
         if (listed(UpgradeCellType::CBelt))
         {
             line->RefreshUI(belt, m_CreateItem, dRConveyoProduct, m_Data.productLineUpgradeFromType);
-            line->SuccessBlock = [self] {
+            line->SuccessBlock = [self]
+            {
                 if (UICBeltUpgrade* f = self.Get()) f->LineSuccess();
             };
         }
@@ -222,7 +236,8 @@ void UICBeltUpgrade::RefreshUpgradeCell()
         if (!agents) continue;
         cell->RefreshUI(belt, m_CreateItem, dRConveyoProduct, m_Data.productLineUpgradeFromType);
         const bool overseer = cell->Type == UpgradeCellType::Overseer;
-        cell->SuccessBlock = [self, overseer] {
+        cell->SuccessBlock = [self, overseer]
+        {
             if (UICBeltUpgrade* f = self.Get()) f->AgentSuccess(overseer);
         };
     }
@@ -233,11 +248,13 @@ void UICBeltUpgrade::FitSheet()
 {
     // The rows shown stack from the sheet's top, and the sheet is as tall as they need.
     int shown = 0;
-    for (CBeltUpgradeCell* cell : {BeltUpgradeCell.Get(), AIPorterUpgradeCell.Get(), OverseerUpgradeCell.Get()})
+    for (CBeltUpgradeCell* cell :
+         {BeltUpgradeCell.Get(), AIPorterUpgradeCell.Get(), OverseerUpgradeCell.Get()})
     {
         if (!cell || !cell->GetGameObject().ActiveSelf()) continue;
         auto& row = static_cast<engine::ui::RectTransform&>(cell->GetTransform());
-        row.SetAnchoredPosition({row.GetAnchoredPosition().x, -SheetTop - RowHeight * static_cast<float>(shown)});
+        row.SetAnchoredPosition(
+            {row.GetAnchoredPosition().x, -SheetTop - RowHeight * static_cast<float>(shown)});
         ++shown;
     }
     const float height = SheetTop + RowHeight * static_cast<float>(std::max(shown, 1)) + SheetFoot;
@@ -256,7 +273,10 @@ void UICBeltUpgrade::ShowGuide(bool isPosDown)
     {
         engine::Tweens::Kill(*hand);
         hand->SetAnchoredPosition({-50, -43});
-        engine::DOAnchorPos(*hand, {-30, -33}, 0.5f).SetEase(engine::Ease::InSine).SetLoops(-1, engine::LoopType::Yoyo).SetTarget(*hand);
+        engine::DOAnchorPos(*hand, {-30, -33}, 0.5f)
+            .SetEase(engine::Ease::InSine)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetTarget(*hand);
     }
     if (engine::ui::Button* c2 = Close2Btn.Get()) c2->GetGameObject().SetActive(false);
     if (engine::ui::Button* c1 = Close1Btn.Get()) c1->SetInteractable(false);
@@ -309,16 +329,19 @@ void UICBeltUpgrade::LineSuccess()
     const CBeltUpgradeHelper& rules = CBeltUpgradeHelper::Instance();
     const engine::Ref<UICBeltUpgrade> self(this);
     if (CBeltUpgradeCell* cell = BeltUpgradeCell.Get())
-        cell->MovingProgress(rules.GetSliderValue(UpgradeCellType::CBelt, L, belt),
-                             rules.GetSliderValue(UpgradeCellType::CBelt, std::min(L + 1, belt->GetLevel()), belt), [self] {
-                                 if (UICBeltUpgrade* f = self.Get()) f->RefreshUpgradeCell();
-                             });
+        cell->MovingProgress(
+            rules.GetSliderValue(UpgradeCellType::CBelt, L, belt),
+            rules.GetSliderValue(UpgradeCellType::CBelt, std::min(L + 1, belt->GetLevel()), belt),
+            [self]
+            {
+                if (UICBeltUpgrade* f = self.Get()) f->RefreshUpgradeCell();
+            });
     CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
     const CBLevelData* record = levels ? &levels->GetCBLevelData(belt->buildingId) : nullptr;
-    AnalyticsEvents::RecordProductLineUpgradeSuccess(dRConveyoProduct ? dRConveyoProduct->ProductName() : std::string(),
-                                                     belt->GetLevel(), belt->WorkerCount(), "video", engine::Decimal(0),
-                                                     record ? record->CBeltAIPorterLev : 0, record ? record->CBeltOverseerLev : 0,
-                                                     "line", "");
+    AnalyticsEvents::RecordProductLineUpgradeSuccess(
+        dRConveyoProduct ? dRConveyoProduct->ProductName() : std::string(), belt->GetLevel(),
+        belt->WorkerCount(), "video", engine::Decimal(0), record ? record->CBeltAIPorterLev : 0,
+        record ? record->CBeltOverseerLev : 0, "line", "");
     EventManager::Instance().NotifyEvent(Constant::Event::BeltUpgraded);
 }
 
@@ -338,12 +361,16 @@ void UICBeltUpgrade::LevAiporter()
     {
         if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LevelUpEffectAssetId, nullptr))
             fx->GetTransform().SetPosition(porter->GetTransform().GetPosition());
-        for (int i = 0; i < TaskCountFor(P); ++i) TaskGuideHelper::TryDoneTaskGuide(TaskUpgradeAiPorter);
+        for (int i = 0; i < TaskCountFor(P); ++i)
+            TaskGuideHelper::TryDoneTaskGuide(TaskUpgradeAiPorter);
     }
     const engine::Ref<UICBeltUpgrade> self(this);
-    CBeltUpgradeHelper::Instance().TryShowLevelPointUI(UpgradeCellType::AIPorter, belt, m_CreateItem, [self] {
-        if (UICBeltUpgrade* f = self.Get()) f->ShowCameraFollow(UpgradeCellType::AIPorter);
-    });
+    CBeltUpgradeHelper::Instance().TryShowLevelPointUI(UpgradeCellType::AIPorter, belt, m_CreateItem,
+                                                       [self]
+                                                       {
+                                                           if (UICBeltUpgrade* f = self.Get())
+                                                               f->ShowCameraFollow(UpgradeCellType::AIPorter);
+                                                       });
 }
 
 void UICBeltUpgrade::LevOverseer()
@@ -362,12 +389,16 @@ void UICBeltUpgrade::LevOverseer()
     {
         if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LevelUpEffectAssetId, nullptr))
             fx->GetTransform().SetPosition(overseer->GetTransform().GetPosition());
-        for (int i = 0; i < TaskCountFor(O); ++i) TaskGuideHelper::TryDoneTaskGuide(TaskUpgradeOverseer);
+        for (int i = 0; i < TaskCountFor(O); ++i)
+            TaskGuideHelper::TryDoneTaskGuide(TaskUpgradeOverseer);
     }
     const engine::Ref<UICBeltUpgrade> self(this);
-    CBeltUpgradeHelper::Instance().TryShowLevelPointUI(UpgradeCellType::Overseer, belt, m_CreateItem, [self] {
-        if (UICBeltUpgrade* f = self.Get()) f->ShowCameraFollow(UpgradeCellType::Overseer);
-    });
+    CBeltUpgradeHelper::Instance().TryShowLevelPointUI(UpgradeCellType::Overseer, belt, m_CreateItem,
+                                                       [self]
+                                                       {
+                                                           if (UICBeltUpgrade* f = self.Get())
+                                                               f->ShowCameraFollow(UpgradeCellType::Overseer);
+                                                       });
 }
 
 void UICBeltUpgrade::AgentSuccess(bool overseer)
@@ -375,12 +406,14 @@ void UICBeltUpgrade::AgentSuccess(bool overseer)
     CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
     ConveyorBelt* belt = m_ConveyorBelt.Get();
     if (!levels || !belt) return;
-    const int before = overseer ? levels->GetCurrentCBeltOverseerLevel(CBBulidingId) : levels->GetCurrentCBeltAIPorterLevel(CBBulidingId);
+    const int before = overseer ? levels->GetCurrentCBeltOverseerLevel(CBBulidingId)
+                                : levels->GetCurrentCBeltAIPorterLevel(CBBulidingId);
     if (overseer)
         LevOverseer();
     else
         LevAiporter();
-    const int now = overseer ? levels->GetCurrentCBeltOverseerLevel(CBBulidingId) : levels->GetCurrentCBeltAIPorterLevel(CBBulidingId);
+    const int now = overseer ? levels->GetCurrentCBeltOverseerLevel(CBBulidingId)
+                             : levels->GetCurrentCBeltAIPorterLevel(CBBulidingId);
     if (MaxLevel() == 2)
     {
         if (!overseer && now == 1 && !NewUserGuideManager::IsHadGuidedToOverseer())
@@ -402,7 +435,8 @@ void UICBeltUpgrade::AgentSuccess(bool overseer)
         SetGuideClosing();
     }
     const engine::Ref<UICBeltUpgrade> self(this);
-    const auto refresh = [self] {
+    const auto refresh = [self]
+    {
         if (UICBeltUpgrade* f = self.Get()) f->RefreshUpgradeCell();
     };
     CBeltUpgradeCell* cell = overseer ? OverseerUpgradeCell.Get() : AIPorterUpgradeCell.Get();
@@ -413,7 +447,8 @@ void UICBeltUpgrade::AgentSuccess(bool overseer)
         return;
     }
     const CBeltUpgradeHelper& rules = CBeltUpgradeHelper::Instance();
-    cell->MovingProgress(rules.GetSliderValue(type, before, belt), rules.GetSliderValue(type, now, belt), refresh);
+    cell->MovingProgress(rules.GetSliderValue(type, before, belt), rules.GetSliderValue(type, now, belt),
+                         refresh);
 }
 
 void UICBeltUpgrade::ShowCameraFollow(UpgradeCellType cellType)
@@ -430,28 +465,36 @@ void UICBeltUpgrade::ShowCameraFollow(UpgradeCellType cellType)
     const engine::Ref<UICBeltUpgrade> self(this);
     engine::TimerService::Options options;
     options.owner = this;
-    CameraFollowDelayTimer = e->Timers().Register(CameraReturnSeconds, [self] {
-        UICBeltUpgrade* f = self.Get();
-        if (!f) return;
-        if (engine::Transform* mask = f->ClickMaskObj.Get()) mask->GetGameObject().SetActive(false);
-        if (f->GetGameObject().ActiveInHierarchy())
-            if (ConveyorBelt* b = f->m_ConveyorBelt.Get())
-                if (GameManager* g = GameManager::Instance()) g->SetTarget(b->GetCenterTrans(), E_CameLook::CenterSetting);
-    }, options);
+    CameraFollowDelayTimer = e->Timers().Register(
+        CameraReturnSeconds,
+        [self]
+        {
+            UICBeltUpgrade* f = self.Get();
+            if (!f) return;
+            if (engine::Transform* mask = f->ClickMaskObj.Get()) mask->GetGameObject().SetActive(false);
+            if (f->GetGameObject().ActiveInHierarchy())
+                if (ConveyorBelt* b = f->m_ConveyorBelt.Get())
+                    if (GameManager* g = GameManager::Instance())
+                        g->SetTarget(b->GetCenterTrans(), E_CameLook::CenterSetting);
+        },
+        options);
 }
 
 void UICBeltUpgrade::RefreshNextPreBtnState()
 {
     if (engine::ui::Button* b = PreBtn.Get()) b->GetGameObject().SetActive(false);
     if (engine::ui::Button* b = NextBtn.Get()) b->GetGameObject().SetActive(false);
-    if (WorldLevel() == 2 && !(NewUserGuideManager::IsHadGuidedToOverseer() && NewUserGuideManager::IsHadGuidedToRecruitment()))
+    if (WorldLevel() == 2 &&
+        !(NewUserGuideManager::IsHadGuidedToOverseer() && NewUserGuideManager::IsHadGuidedToRecruitment()))
         return;
     const std::vector<ConveyorBelt*>& lines = CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts();
-    const auto it = std::find_if(lines.begin(), lines.end(), [this](ConveyorBelt* b) { return b->buildingId == CBBulidingId; });
+    const auto it = std::find_if(lines.begin(), lines.end(),
+                                 [this](ConveyorBelt* b) { return b->buildingId == CBBulidingId; });
     if (it == lines.end()) return;
     const auto at = it - lines.begin();
     if (engine::ui::Button* b = PreBtn.Get()) b->GetGameObject().SetActive(at > 0);
-    if (engine::ui::Button* b = NextBtn.Get()) b->GetGameObject().SetActive(at + 1 < static_cast<long>(lines.size()));
+    if (engine::ui::Button* b = NextBtn.Get())
+        b->GetGameObject().SetActive(at + 1 < static_cast<long>(lines.size()));
 }
 
 void UICBeltUpgrade::StepTo(int direction)
@@ -459,20 +502,24 @@ void UICBeltUpgrade::StepTo(int direction)
     if (CBeltUpgradeHelper::Instance().IsLevelMax(CBBulidingId))
     {
         Close();
-        if (WorldMainForm* form = MainForm()) form->OnClickCBeltUpgrade(true, static_cast<int>(CBeltUpgradeRedPointGuideType::Null));
+        if (WorldMainForm* form = MainForm())
+            form->OnClickCBeltUpgrade(true, static_cast<int>(CBeltUpgradeRedPointGuideType::Null));
         return;
     }
     const std::vector<ConveyorBelt*> lines = CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts();
-    const auto it = std::find_if(lines.begin(), lines.end(), [this](ConveyorBelt* b) { return b->buildingId == CBBulidingId; });
+    const auto it = std::find_if(lines.begin(), lines.end(),
+                                 [this](ConveyorBelt* b) { return b->buildingId == CBBulidingId; });
     if (it == lines.end()) return;
     const long at = (it - lines.begin()) + direction;
     if (at < 0 || at >= static_cast<long>(lines.size())) return;
     ConveyorBelt* neighbour = lines[static_cast<std::size_t>(at)];
-    if (GameManager* gm = GameManager::Instance()) gm->SetTarget(neighbour->GetCenterTrans(), E_CameLook::CenterSetting);
+    if (GameManager* gm = GameManager::Instance())
+        gm->SetTarget(neighbour->GetCenterTrans(), E_CameLook::CenterSetting);
     const int id = neighbour->buildingId;
     const int index = GetCBeltIndex();
     UGuiForm::Close(true);
-    CBeltUpgradeHelper::Instance().OpenUpgradeDialog(id, ProductLineUpgradeFromType::change, CBeltUpgradeRedPointGuideType::Null);
+    CBeltUpgradeHelper::Instance().OpenUpgradeDialog(id, ProductLineUpgradeFromType::change,
+                                                     CBeltUpgradeRedPointGuideType::Null);
     AnalyticsEvents::RecordProductLineUpgradeChange(index);
 }
 
@@ -511,11 +558,11 @@ void UICBeltUpgrade::Close()
     if (engine::ui::RectTransform* hand = GuildHand.Get()) hand->GetGameObject().SetActive(false);
     const UserProxy* user = ProxyManager::GetUserProxy();
     const CBLevelData* record = levels && belt ? &levels->GetCBLevelData(belt->buildingId) : nullptr;
-    AnalyticsEvents::RecordProductLineUpgradePopClick(dRConveyoProduct ? dRConveyoProduct->ProductName() : std::string(), level,
-                                                      std::min(level + 1, max), user && user->Diamond() >= 0,
-                                                      belt ? belt->WorkerCount() : 0, "close", engine::Decimal(0),
-                                                      record ? record->CBeltAIPorterLev : 0, record ? record->CBeltOverseerLev : 0,
-                                                      "", ProductLineUpgradeFromName(m_Data.productLineUpgradeFromType));
+    AnalyticsEvents::RecordProductLineUpgradePopClick(
+        dRConveyoProduct ? dRConveyoProduct->ProductName() : std::string(), level, std::min(level + 1, max),
+        user && user->Diamond() >= 0, belt ? belt->WorkerCount() : 0, "close", engine::Decimal(0),
+        record ? record->CBeltAIPorterLev : 0, record ? record->CBeltOverseerLev : 0, "",
+        ProductLineUpgradeFromName(m_Data.productLineUpgradeFromType));
 }
 
 void UICBeltUpgrade::OnClose(bool isShutdown, const framework::UserData& userData)

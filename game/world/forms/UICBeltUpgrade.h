@@ -27,7 +27,8 @@ class DRItem;
 struct UICBeltUpgradeData
 {
     int buildingId = 0;
-    std::vector<UpgradeCellType> CellType{UpgradeCellType::CBelt, UpgradeCellType::AIPorter, UpgradeCellType::Overseer};
+    std::vector<UpgradeCellType> CellType{UpgradeCellType::CBelt, UpgradeCellType::AIPorter,
+                                          UpgradeCellType::Overseer};
     ProductLineUpgradeFromType productLineUpgradeFromType = ProductLineUpgradeFromType::touch;
     CBeltUpgradeRedPointGuideType redPointGuideType = CBeltUpgradeRedPointGuideType::Cbelt;
 };

@@ -2,8 +2,8 @@
 // with the line's row and, from the second floor on, its porter's and overseer's rows; arrows to the
 // neighbouring lines; the guide's hands.
 #include "engine/ui/Image.h"
-#include "engine/ui/UIFactory.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UIFactory.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/world/forms/CBeltUpgradeCell.h"
@@ -21,8 +21,9 @@ constexpr float SheetWidth = 1020;
 constexpr float RowHeight = UICBeltUpgrade::RowHeight;
 
 // A button with an icon on the left and a label beside it.
-engine::ui::Button& IconButton(GameObject& row, const std::string& name, const char* icon, const LabelText& text,
-                               Vector2 position, Vector2 size, const FormStyle::ButtonColors& colors, engine::ui::Text** label,
+engine::ui::Button& IconButton(GameObject& row, const std::string& name, const char* icon,
+                               const LabelText& text, Vector2 position, Vector2 size,
+                               const FormStyle::ButtonColors& colors, engine::ui::Text** label,
                                engine::ui::Image** iconImage = nullptr)
 {
     engine::ui::Text* l = nullptr;
@@ -35,7 +36,8 @@ engine::ui::Button& IconButton(GameObject& row, const std::string& name, const c
         r.SetSizeDelta({size.x - size.y * 1.05f, size.y});
         l->fontSize = static_cast<int>(size.y * 0.38f);
     }
-    engine::ui::Image& image = B::Picture(button.GetGameObject(), "Icon", icon, {0, 0.5f}, {size.y * 0.55f, 2}, {size.y * 0.7f, size.y * 0.7f});
+    engine::ui::Image& image = B::Picture(button.GetGameObject(), "Icon", icon, {0, 0.5f},
+                                          {size.y * 0.55f, 2}, {size.y * 0.7f, size.y * 0.7f});
     if (label) *label = l;
     if (iconImage) *iconImage = &image;
     return button;
@@ -46,11 +48,12 @@ void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int
     static const char* names[] = {"LineRow", "PorterRow", "OverseerRow"};
     static const TextId titles[] = {TextId{54001}, TextId{54002}, TextId{54003}};
     GameObject& row = B::Child(sheet, names[index]);
-    B::Place(row, B::Top, {0, -UICBeltUpgrade::SheetTop - RowHeight * static_cast<float>(index)}, {SheetWidth - 60, RowHeight - 20});
+    B::Place(row, B::Top, {0, -UICBeltUpgrade::SheetTop - RowHeight * static_cast<float>(index)},
+             {SheetWidth - 60, RowHeight - 20});
     auto& cell = row.AddComponent<CBeltUpgradeCell>();
     cell.Type = type;
-    RoundedBox& card = B::Box(row, "Card", B::Centre, {0, 0}, {SheetWidth - 60, RowHeight - 20}, FormStyle::PanelTop,
-                              FormStyle::PanelBottom, 30);
+    RoundedBox& card = B::Box(row, "Card", B::Centre, {0, 0}, {SheetWidth - 60, RowHeight - 20},
+                              FormStyle::PanelTop, FormStyle::PanelBottom, 30);
     card.borderWidth = 4;
     card.borderColor = FormStyle::PanelEdge;
     card.raycastTarget = false;
@@ -69,12 +72,12 @@ void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int
     GameObject* sparkle = nullptr;
     cell.Progress = &B::UpgradeBar(row, {305, 15}, {355, 40}, &sparkle);
     cell.ProgressParticleAni = &sparkle->GetTransform();
-    cell.UpgradeBeforeValueText = &B::Label(row, "Before", LabelText::None(), 38, FormStyle::Ink, TextAnchor::MiddleLeft, {0, 0.5f}, {305, -48},
-                                            {150, 50}, true);
+    cell.UpgradeBeforeValueText = &B::Label(row, "Before", LabelText::None(), 38, FormStyle::Ink,
+                                            TextAnchor::MiddleLeft, {0, 0.5f}, {305, -48}, {150, 50}, true);
     engine::ui::Image& arrow = B::Picture(row, "Arrow", "arrow_right", {0, 0.5f}, {458, -48}, {40, 40});
     cell.Arrow = &arrow.GetTransform();
-    cell.UpgradeAfterValueText = &B::Label(row, "After", LabelText::None(), 38, Color::FromBytes(46, 150, 64), TextAnchor::MiddleLeft, {0, 0.5f},
-                                           {504, -48}, {160, 50}, true);
+    cell.UpgradeAfterValueText = &B::Label(row, "After", LabelText::None(), 38, Color::FromBytes(46, 150, 64),
+                                           TextAnchor::MiddleLeft, {0, 0.5f}, {504, -48}, {160, 50}, true);
     GameObject& gain = B::Child(row, "UpgradeAnimation");
     B::Place(gain, {0, 0.5f}, {560, 70}, {100, 50});
     B::Title(gain, "Text", LabelText::Mark("+1"), 40, B::Centre, {0, 0}, {120, 50});
@@ -85,24 +88,30 @@ void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int
     engine::ui::Text* label = nullptr;
     if (type == UpgradeCellType::CBelt)
     {
-        cell.BigCashBtn = &IconButton(row, "CashButton", "coin", LabelText::None(), {-28, 0}, {250, 110}, FormStyle::Green, &label);
+        cell.BigCashBtn = &IconButton(row, "CashButton", "coin", LabelText::None(), {-28, 0}, {250, 110},
+                                      FormStyle::Green, &label);
         cell.BigCashBtnText = label;
         cell.BigCashIconObj = &cell.BigCashBtn->GetTransform().Find("Icon")->GetGameObject().GetTransform();
-        cell.BigAdBtn = &IconButton(row, "AdButton", "video", TextId{54020}, {-28, 0}, {250, 110}, FormStyle::Blue, nullptr);
-        cell.BigTicketBtn = &IconButton(row, "TicketButton", "ticket", LabelText::Mark("1"), {-28, 0}, {250, 110}, FormStyle::Blue, nullptr);
+        cell.BigAdBtn = &IconButton(row, "AdButton", "video", TextId{54020}, {-28, 0}, {250, 110},
+                                    FormStyle::Blue, nullptr);
+        cell.BigTicketBtn = &IconButton(row, "TicketButton", "ticket", LabelText::Mark("1"), {-28, 0},
+                                        {250, 110}, FormStyle::Blue, nullptr);
     }
     else
     {
         engine::ui::Image* smallIcon = nullptr;
-        cell.CashBtnPorterAndOverseer = &IconButton(row, "CashButton", "coin", LabelText::None(), {-28, 22}, {250, 100}, FormStyle::Green, &label, &smallIcon);
+        cell.CashBtnPorterAndOverseer = &IconButton(row, "CashButton", "coin", LabelText::None(), {-28, 22},
+                                                    {250, 100}, FormStyle::Green, &label, &smallIcon);
         cell.CashBtnTextPorterAndOverseer = label;
         cell.smallCashImg1 = smallIcon;
         cell.smallCashImg2 = smallIcon;
         GameObject& small = B::Child(row, "SmallButtons");
         B::Place(small, {1, 0.5f}, {-28, -70}, {250, 64});
         cell.SmallADAndTicketConRectT = &small.GetTransform();
-        cell.AdBtnPorterAndOverseer = &IconButton(small, "AdButton", "video", TextId{54020}, {0, 0}, {250, 64}, FormStyle::Blue, nullptr);
-        cell.TicketBtnPorterAndOverseer = &IconButton(small, "TicketButton", "ticket", LabelText::Mark("1"), {0, 0}, {250, 64}, FormStyle::Blue, nullptr);
+        cell.AdBtnPorterAndOverseer = &IconButton(small, "AdButton", "video", TextId{54020}, {0, 0},
+                                                  {250, 64}, FormStyle::Blue, nullptr);
+        cell.TicketBtnPorterAndOverseer = &IconButton(small, "TicketButton", "ticket", LabelText::Mark("1"),
+                                                      {0, 0}, {250, 64}, FormStyle::Blue, nullptr);
         GameObject& hire = B::Child(row, "Hire");
         B::Fill(hire);
         cell.PorterAndOverseerInitConObj = &hire.GetTransform();
@@ -112,20 +121,23 @@ void BuildRow(GameObject& sheet, UICBeltUpgrade& form, UpgradeCellType type, int
         GameObject& overseerHire = B::Child(hire, "OverseerHire");
         B::Fill(overseerHire);
         cell.OverseerInitConObj = &overseerHire.GetTransform();
-        engine::ui::Button& hireButton = B::Button(hire, "HireButton", LabelText::None(), {1, 0.5f}, {-28, 0}, {250, 120}, FormStyle::Green);
+        engine::ui::Button& hireButton = B::Button(hire, "HireButton", LabelText::None(), {1, 0.5f}, {-28, 0},
+                                                   {250, 120}, FormStyle::Green);
         cell.AiporterAndOverseerInitbtn = &hireButton;
         GameObject& priced = B::Child(hireButton.GetGameObject(), "Priced");
         B::Fill(priced);
         B::Title(priced, "Hire", TextId{54006}, 36, B::Top, {0, -8}, {240, 46});
         B::Picture(priced, "Icon", "coin", {0, 0}, {46, 34}, {48, 48});
-        cell.PorterAndOverseerInitPriceTxt = &B::Title(priced, "Price", LabelText::None(), 36, B::Bottom, {24, 10}, {180, 50});
+        cell.PorterAndOverseerInitPriceTxt =
+            &B::Title(priced, "Price", LabelText::None(), 36, B::Bottom, {24, 10}, {180, 50});
         cell.InitBtnNorObj = &priced.GetTransform();
         GameObject& free = B::Child(hireButton.GetGameObject(), "Free");
         B::Fill(free);
         B::Title(free, "Free", TextId{54005}, 44, B::Centre, {0, 2}, {240, 110});
         cell.InitBtnFreeObj = &free.GetTransform();
     }
-    engine::ui::Button& max = B::Button(row, "MaxButton", TextId{156}, {1, 0.5f}, {-28, 0}, {250, 110}, FormStyle::Blue);
+    engine::ui::Button& max =
+        B::Button(row, "MaxButton", TextId{156}, {1, 0.5f}, {-28, 0}, {250, 110}, FormStyle::Blue);
     max.SetInteractable(false);
     cell.MaxBtn = &max;
     if (type == UpgradeCellType::CBelt)
@@ -145,7 +157,8 @@ engine::ui::RectTransform& Hand(GameObject& parent, const std::string& name)
     image.raycastTarget = false;
     if (!image.sprite)
     {
-        RoundedBox& tip = B::Box(go, "Tip", B::Centre, {0, 0}, {70, 70}, Color::FromBytes(255, 240, 220), Color::FromBytes(240, 200, 160), 35);
+        RoundedBox& tip = B::Box(go, "Tip", B::Centre, {0, 0}, {70, 70}, Color::FromBytes(255, 240, 220),
+                                 Color::FromBytes(240, 200, 160), 35);
         tip.raycastTarget = false;
     }
     go.SetActive(false);
@@ -175,8 +188,8 @@ void UICBeltUpgrade::BuildLayout(GameObject& root)
     bg.borderWidth = 6;
     bg.borderColor = Color::FromBytes(206, 132, 60);
     bg.shadowOffset = {0, -10};
-    RoundedBox& header = B::Box(sheet, "Header", B::Top, {0, -12}, {SheetWidth - 40, 100}, FormStyle::HeaderTop,
-                                FormStyle::HeaderBottom, 34);
+    RoundedBox& header = B::Box(sheet, "Header", B::Top, {0, -12}, {SheetWidth - 40, 100},
+                                FormStyle::HeaderTop, FormStyle::HeaderBottom, 34);
     header.raycastTarget = false;
     B::Title(header.GetGameObject(), "Title", TextId{54000}, 54, B::Centre, {0, 2}, {700, 96});
     engine::ui::Button& close = B::CloseButton(sheet, "CloseButton");
@@ -186,10 +199,12 @@ void UICBeltUpgrade::BuildLayout(GameObject& root)
     BuildRow(sheet, form, UpgradeCellType::AIPorter, 1);
     BuildRow(sheet, form, UpgradeCellType::Overseer, 2);
     // The neighbouring lines, by the sheet's sides.
-    engine::ui::Button& previous = B::Button(sheet, "PreviousLine", LabelText::None(), {0, 1}, {-14, -30}, {96, 96}, FormStyle::Blue);
+    engine::ui::Button& previous =
+        B::Button(sheet, "PreviousLine", LabelText::None(), {0, 1}, {-14, -30}, {96, 96}, FormStyle::Blue);
     B::Picture(previous.GetGameObject(), "Arrow", "arrow_left", B::Centre, {0, 0}, {56, 56});
     form.PreBtn = &previous;
-    engine::ui::Button& next = B::Button(sheet, "NextLine", LabelText::None(), {1, 1}, {-110, -30}, {96, 96}, FormStyle::Blue);
+    engine::ui::Button& next =
+        B::Button(sheet, "NextLine", LabelText::None(), {1, 1}, {-110, -30}, {96, 96}, FormStyle::Blue);
     B::Picture(next.GetGameObject(), "Arrow", "arrow_right", B::Centre, {0, 0}, {56, 56});
     form.NextBtn = &next;
     GameObject& red = B::Child(sheet, "RedPoint");

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Constant.h"
 #include "framework/event/EventManager.h"
+#include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/StringTool.h"
@@ -52,7 +52,8 @@ void UIClientOrder_Goods::Set(const DRItem* item, int cur, int need)
         if (engine::SpritePtr s = WorldArt::Get(ClientOrder::GetProductImage(item->Id()))) icon->sprite = s;
     if (engine::ui::Text* t = m_GoodsNumText.Get())
         t->SetText("<color=#00A8FF>" + std::to_string(cur) + "</color>/" + std::to_string(need));
-    if (engine::ui::Image* bar = m_Slider.Get()) bar->fillAmount = need > 0 ? std::min(1.0f, static_cast<float>(cur) / static_cast<float>(need)) : 0;
+    if (engine::ui::Image* bar = m_Slider.Get())
+        bar->fillAmount = need > 0 ? std::min(1.0f, static_cast<float>(cur) / static_cast<float>(need)) : 0;
 }
 
 void UIClientOrder::OnInit(const framework::UserData& userData)
@@ -77,8 +78,10 @@ void UIClientOrder::OnOpen(const framework::UserData& userData)
         static const TextId quotes[] = {TextId{257}, TextId{258}, TextId{259}};
         t->SetText(GameText::Get(quotes[engine::Random::Range(0, static_cast<int>(std::size(quotes)))]));
     }
-    if (engine::ui::Text* t = cashText.Get()) t->SetText(StringTool::Prefixed("+", MathTool::TranslateNum(data.orderRewards)));
-    const std::string triple = StringTool::Prefixed("+", MathTool::TranslateNum(static_cast<std::int64_t>(data.orderRewards) * RewardTimes));
+    if (engine::ui::Text* t = cashText.Get())
+        t->SetText(StringTool::Prefixed("+", MathTool::TranslateNum(data.orderRewards)));
+    const std::string triple = StringTool::Prefixed(
+        "+", MathTool::TranslateNum(static_cast<std::int64_t>(data.orderRewards) * RewardTimes));
     if (engine::ui::Text* t = m_AdPriceText.Get()) t->SetText(triple);
     if (engine::ui::Text* t = m_TicketPriceText.Get()) t->SetText(triple);
     if (engine::ui::Image* face = visitorImg.Get())
@@ -119,7 +122,8 @@ void UIClientOrder::BuildCells()
         cell->GetGameObject().SetActive(i < kinds);
         if (i >= kinds) continue;
         if (auto* rect = cell->GetGameObject().GetComponent<engine::ui::RectTransform>())
-            rect->SetAnchoredPosition({CellX(static_cast<int>(i), static_cast<int>(kinds)), rect->GetAnchoredPosition().y});
+            rect->SetAnchoredPosition(
+                {CellX(static_cast<int>(i), static_cast<int>(kinds)), rect->GetAnchoredPosition().y});
         cell->Set(order->orderGoods[i], order->orderCounts[i], order->orderTotal[i]);
         if (order->orderCounts[i] < order->orderTotal[i]) orderFinished = false;
     }
@@ -150,7 +154,10 @@ void UIClientOrder::FreshAdOrTicket()
     if (engine::ui::Button* ticket = ticketBtn.Get()) ticket->GetGameObject().SetActive(tickets);
 }
 
-void UIClientOrder::OnTicketChange(const EventArgList&) { FreshAdOrTicket(); }
+void UIClientOrder::OnTicketChange(const EventArgList&)
+{
+    FreshAdOrTicket();
+}
 
 void UIClientOrder::Pay(int times, const std::string& btn)
 {
@@ -181,8 +188,10 @@ void UIClientOrder::OnClickProcess()
 {
     if (m_paid) return;
     AnalyticsEvents::RecordSuccessOrderPopClick(data.orderRewards, orderFinished, "collect");
-    if (orderFinished) Pay(1, "collect");
-    else Close();
+    if (orderFinished)
+        Pay(1, "collect");
+    else
+        Close();
 }
 
 void UIClientOrder::OnClickAdBtn()
@@ -198,16 +207,19 @@ void UIClientOrder::OnClickAdBtn()
     // they were, and a failed one says so.
     ads->ShowRewardedAD(
         AdPlacement, {}, {},
-        [self](const std::string&) {
+        [self](const std::string&)
+        {
             if (UIClientOrder* d = self.Get()) d->m_adPending = false;
         },
-        [self](const std::string&, const sdk::ads::Reward&) {
+        [self](const std::string&, const sdk::ads::Reward&)
+        {
             UIClientOrder* d = self.Get();
             if (!d) return;
             d->m_adPending = false;
             d->Pay(RewardTimes, "triple");
         },
-        [self](const std::string&, int) {
+        [self](const std::string&, int)
+        {
             UIClientOrder* d = self.Get();
             if (!d) return;
             d->m_adPending = false;

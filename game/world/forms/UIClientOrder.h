@@ -50,7 +50,10 @@ public:
 
     static void BuildLayout(engine::GameObject& root);
     // Where cell `i` of `count` stands across the dialog: the shown cells are centred.
-    static float CellX(int i, int count) { return (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * 270.0f; }
+    static float CellX(int i, int count)
+    {
+        return (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * 270.0f;
+    }
 
     engine::Ref<engine::ui::Text> bossQuote, timeText, cashText, m_AdPriceText, m_TicketPriceText;
     engine::Ref<engine::ui::Image> visitorImg, visitorFaceImg;

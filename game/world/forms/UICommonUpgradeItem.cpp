@@ -21,7 +21,10 @@
 namespace Quindle
 {
 
-void UIRecruitmentUpgradeLevelItem::SetSelfShow(bool show) { GetGameObject().SetActive(show); }
+void UIRecruitmentUpgradeLevelItem::SetSelfShow(bool show)
+{
+    GetGameObject().SetActive(show);
+}
 
 void UIRecruitmentUpgradeLevelItem::SetLevelOwned(bool owned)
 {
@@ -33,11 +36,16 @@ const char* UICommonUpgradeItem::AdPlacement(RecruitmentUpgradeType type)
 {
     switch (type)
     {
-    case RecruitmentUpgradeType::AIPorterNum: return "porter_upgrade_hire_R";
-    case RecruitmentUpgradeType::AIPorterSpeed: return "porter_upgrade_speed_R";
-    case RecruitmentUpgradeType::AIPorterCapacity: return "porter_upgrade_load_R";
-    case RecruitmentUpgradeType::OverSeerNum: return "overseer_upgrade_hire_R";
-    case RecruitmentUpgradeType::OverSeerSpeed: return "overseer_upgrade_speed_R";
+    case RecruitmentUpgradeType::AIPorterNum:
+        return "porter_upgrade_hire_R";
+    case RecruitmentUpgradeType::AIPorterSpeed:
+        return "porter_upgrade_speed_R";
+    case RecruitmentUpgradeType::AIPorterCapacity:
+        return "porter_upgrade_load_R";
+    case RecruitmentUpgradeType::OverSeerNum:
+        return "overseer_upgrade_hire_R";
+    case RecruitmentUpgradeType::OverSeerSpeed:
+        return "overseer_upgrade_speed_R";
     }
     return "";
 }
@@ -47,10 +55,12 @@ void UICommonUpgradeItem::Awake()
     UIRecruitmentUpgradeLevelItems.clear();
     if (engine::Transform* parent = levelItemsParent.Get())
         for (int i = 0; i < parent->GetChildCount(); ++i)
-            if (auto* pip = parent->GetChild(i)->GetGameObject().GetComponent<UIRecruitmentUpgradeLevelItem>())
+            if (auto* pip =
+                    parent->GetChild(i)->GetGameObject().GetComponent<UIRecruitmentUpgradeLevelItem>())
                 UIRecruitmentUpgradeLevelItems.emplace_back(pip);
-    EventManager::Instance().AddEventListener(Constant::Event::OnAdLoadedEvent,
-                                              EventManager::EventDelegate::Bind<&UICommonUpgradeItem::OnAdLoaded>(this));
+    EventManager::Instance().AddEventListener(
+        Constant::Event::OnAdLoadedEvent,
+        EventManager::EventDelegate::Bind<&UICommonUpgradeItem::OnAdLoaded>(this));
     m_listening = true;
 }
 
@@ -68,8 +78,9 @@ void UICommonUpgradeItem::Start()
 void UICommonUpgradeItem::OnDestroy()
 {
     if (m_listening)
-        EventManager::Instance().RemoveEventListener(Constant::Event::OnAdLoadedEvent,
-                                                     EventManager::EventDelegate::Bind<&UICommonUpgradeItem::OnAdLoaded>(this));
+        EventManager::Instance().RemoveEventListener(
+            Constant::Event::OnAdLoadedEvent,
+            EventManager::EventDelegate::Bind<&UICommonUpgradeItem::OnAdLoaded>(this));
     m_listening = false;
 }
 
@@ -90,8 +101,8 @@ int UICommonUpgradeItem::GetMaxLevel() const
     return proxy ? proxy->GetMaxLevel(upgradeType) : 0;
 }
 
-void UICommonUpgradeItem::SetItem(RecruitmentUpgradeType type, int price, int diamonds, UICommonUpgradeView& view,
-                                  bool isShowAd, const std::string& upgradeShowStr)
+void UICommonUpgradeItem::SetItem(RecruitmentUpgradeType type, int price, int diamonds,
+                                  UICommonUpgradeView& view, bool isShowAd, const std::string& upgradeShowStr)
 {
     upgradeType = type;
     priceNum = price;
@@ -109,9 +120,11 @@ void UICommonUpgradeItem::SetItem(RecruitmentUpgradeType type, int price, int di
         if (!shortOfCash)
         {
             const engine::Ref<UICommonUpgradeItem> self(this);
-            buy->onClick.AddListener([self] {
-                if (self) self->BuyWithCash();
-            });
+            buy->onClick.AddListener(
+                [self]
+                {
+                    if (self) self->BuyWithCash();
+                });
         }
     }
     const int max = GetMaxLevel(), level = Level();
@@ -144,19 +157,23 @@ void UICommonUpgradeItem::FreshAdBtn()
     ad->onClick.RemoveAllListeners();
     if (!ready) return;
     const engine::Ref<UICommonUpgradeItem> self(this);
-    ad->onClick.AddListener([self] {
-        UICommonUpgradeItem* row = self.Get();
-        if (!row) return;
-        const RecruitmentUpgradeType type = row->upgradeType;
-        row->ShowRewardAd([self, type] {
-            UICommonUpgradeItem* r = self.Get();
-            if (!r) return;
-            r->MakeDeal(type, 1);
-            if (UICommonUpgradeView* view = r->uICommonUpgradeView.Get()) view->FreshItems();
-            r->FreshAdBtn();
-            r->FreshLevelMaxAndAD(true);
+    ad->onClick.AddListener(
+        [self]
+        {
+            UICommonUpgradeItem* row = self.Get();
+            if (!row) return;
+            const RecruitmentUpgradeType type = row->upgradeType;
+            row->ShowRewardAd(
+                [self, type]
+                {
+                    UICommonUpgradeItem* r = self.Get();
+                    if (!r) return;
+                    r->MakeDeal(type, 1);
+                    if (UICommonUpgradeView* view = r->uICommonUpgradeView.Get()) view->FreshItems();
+                    r->FreshAdBtn();
+                    r->FreshLevelMaxAndAD(true);
+                });
         });
-    });
 }
 
 void UICommonUpgradeItem::FreshDiamondPay(RecruitmentUpgradeType type, int diamonds)
@@ -169,9 +186,11 @@ void UICommonUpgradeItem::FreshDiamondPay(RecruitmentUpgradeType type, int diamo
         d->GetGameObject().SetActive(Level() < GetMaxLevel());
         d->onClick.RemoveAllListeners();
         const engine::Ref<UICommonUpgradeItem> self(this);
-        d->onClick.AddListener([self] {
-            if (self) self->BuyWithDiamonds();
-        });
+        d->onClick.AddListener(
+            [self]
+            {
+                if (self) self->BuyWithDiamonds();
+            });
     }
     // Never greyed: a shortage shows only when the diamonds are asked for.
     if (engine::GameObject* g = grayDiamondBtnObj.Get()) g->SetActive(false);
@@ -182,7 +201,8 @@ void UICommonUpgradeItem::BuyWithCash()
     MakeDeal(upgradeType, 0);
     if (ItemProxy* items = ProxyManager::GetItemProxy())
         items->UseItem(1, priceNum,
-                       IsOverseerKind(upgradeType) ? CoinTransferType::UnLockOverseer : CoinTransferType::UnLockAiporter,
+                       IsOverseerKind(upgradeType) ? CoinTransferType::UnLockOverseer
+                                                   : CoinTransferType::UnLockAiporter,
                        engine::Decimal(priceNum));
     if (UICommonUpgradeView* view = uICommonUpgradeView.Get()) view->FreshItems();
 }
@@ -190,7 +210,8 @@ void UICommonUpgradeItem::BuyWithCash()
 void UICommonUpgradeItem::BuyWithDiamonds()
 {
     UserProxy* user = ProxyManager::GetUserProxy();
-    const StoreSourceType source = IsOverseerKind(upgradeType) ? StoreSourceType::OverseerUpgrade : StoreSourceType::AiPorterUpgrade;
+    const StoreSourceType source =
+        IsOverseerKind(upgradeType) ? StoreSourceType::OverseerUpgrade : StoreSourceType::AiPorterUpgrade;
     if (!user || !user->UseDiamond(diamondPrice, source))
     {
         LogPoint(upgradeType, false, 2);
@@ -209,10 +230,12 @@ void UICommonUpgradeItem::ShowRewardAd(std::function<void()> onRewarded)
     const RecruitmentUpgradeType type = upgradeType;
     ads->ShowRewardedAD(
         AdPlacement(type), {}, {}, {},
-        [onRewarded = std::move(onRewarded)](const std::string&, const sdk::ads::Reward&) {
+        [onRewarded = std::move(onRewarded)](const std::string&, const sdk::ads::Reward&)
+        {
             if (onRewarded) onRewarded();
         },
-        [self, type](const std::string&, int) {
+        [self, type](const std::string&, int)
+        {
             if (UICommonUpgradeItem* row = self.Get()) row->LogPoint(type, false, 1);
         });
 }
@@ -261,8 +284,8 @@ void UICommonUpgradeItem::LogPoint(RecruitmentUpgradeType type, bool isSuccess, 
     NewRecruitmentProxy* proxy = ProxyManager::GetNewRecruitmentProxy();
     const int level = proxy ? proxy->GetCurrentUpgradeLevel(type) : 0;
     // After a success the proxy has already been raised: the event names the level bought from.
-    AnalyticsEvents::RecordUpgradePanelClick(static_cast<int>(type), isSuccess ? level - 1 : level, isSuccess ? 0 : 1,
-                                             lockType);
+    AnalyticsEvents::RecordUpgradePanelClick(static_cast<int>(type), isSuccess ? level - 1 : level,
+                                             isSuccess ? 0 : 1, lockType);
 }
 
 std::string UICommonUpgradeItem::EffectText(int value, bool percent)

@@ -73,8 +73,8 @@ public:
     engine::Ref<engine::Transform> levelItemsParent;
     std::vector<engine::Ref<UIRecruitmentUpgradeLevelItem>> UIRecruitmentUpgradeLevelItems;
 
-    void SetItem(RecruitmentUpgradeType type, int priceNum, int diamondPrice, UICommonUpgradeView& view, bool isShowAd,
-                 const std::string& upgradeShowStr);
+    void SetItem(RecruitmentUpgradeType type, int priceNum, int diamondPrice, UICommonUpgradeView& view,
+                 bool isShowAd, const std::string& upgradeShowStr);
     void FreshLevelMaxAndAD(bool isShowAd);
     void FreshAdBtn();
     void FreshDiamondPay(RecruitmentUpgradeType type, int diamondPrice);
@@ -84,8 +84,8 @@ public:
     int GetMaxLevel() const;
     void LogPoint(RecruitmentUpgradeType type, bool isSuccess, int lockType);
 
-    // A row of the upgrade dialogs' look: an icon on a turning ring, a title, level pips, the effect, the three
-    // buttons with their grey covers, the maximum badge and a guide hand.
+    // A row of the upgrade dialogs' look: an icon on a turning ring, a title, level pips, the effect, the
+    // three buttons with their grey covers, the maximum badge and a guide hand.
     static UICommonUpgradeItem& BuildRow(engine::GameObject& parent, const std::string& name, float y,
                                          const LabelText& title, const char* iconSprite);
 

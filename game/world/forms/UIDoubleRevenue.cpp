@@ -18,14 +18,20 @@ void UIDoubleRevenue::OnOpen(const framework::UserData& userData)
     rewardBlock = {};
     if (const auto* action = framework::UserDataAs<std::function<void()>>(userData)) rewardBlock = *action;
     const UserProxy* user = ProxyManager::GetUserProxy();
-    if (user && user->IsDoubleRevenueDialog()) HideButtonFirstReward();
-    else ReFreshButtonFirstReward(RewardPropFirstFreeType::DoubleRevenue);
+    if (user && user->IsDoubleRevenueDialog())
+        HideButtonFirstReward();
+    else
+        ReFreshButtonFirstReward(RewardPropFirstFreeType::DoubleRevenue);
     if (ButtonAd* button = adButton.Get())
     {
         const engine::Ref<UIDoubleRevenue> self(this);
-        button->SetAd(AdPlacement, [self] {
-            if (UIDoubleRevenue* d = self.Get()) d->OnAdRewarded();
-        }, {}, {}, 153);
+        button->SetAd(
+            AdPlacement,
+            [self]
+            {
+                if (UIDoubleRevenue* d = self.Get()) d->OnAdRewarded();
+            },
+            {}, {}, 153);
         const bool free = ButtonFirstReward && ButtonFirstReward->GetGameObject().ActiveSelf();
         button->GetGameObject().SetActive(!free);
     }

@@ -1,4 +1,5 @@
-// The layouts of the double-revenue offer and of its notice: the doubled coin, what it lasts, and the buttons.
+// The layouts of the double-revenue offer and of its notice: the doubled coin, what it lasts, and the
+// buttons.
 #include "game/world/forms/BoostLayout.h"
 #include "game/world/forms/UIDoubleRevenue.h"
 
@@ -11,8 +12,8 @@ namespace
 {
 void Duration(GameObject& panel)
 {
-    RoundedBox& pill = B::Box(panel, "Duration", B::Centre, {0, -150}, {420, 90}, Color::FromBytes(92, 54, 33, 60),
-                              Color::FromBytes(92, 54, 33, 40), 45);
+    RoundedBox& pill = B::Box(panel, "Duration", B::Centre, {0, -150}, {420, 90},
+                              Color::FromBytes(92, 54, 33, 60), Color::FromBytes(92, 54, 33, 40), 45);
     pill.raycastTarget = false;
     Icon(pill.GetGameObject(), "Clock", "clock", {0, 0.5f}, {60, 0}, 70, Color::FromBytes(120, 180, 255));
     B::Title(pill.GetGameObject(), "Text", TextId{56016}, 44, B::Centre, {34, 2}, {300, 80});
@@ -30,7 +31,8 @@ void UIDoubleRevenue::BuildLayout(GameObject& root)
     Prize(panel, "double_revenue", {0, 130}, 320, Color::FromBytes(255, 190, 40));
     Duration(panel);
     dialog.adButton = &RewardButton(panel, "AdButton", B::Bottom, {0, 110}, {460, 140});
-    dialog.ButtonFirstReward = &B::Button(panel, "FreeButton", TextId{153}, B::Bottom, {0, 110}, {460, 140}, FormStyle::Green);
+    dialog.ButtonFirstReward =
+        &B::Button(panel, "FreeButton", TextId{153}, B::Bottom, {0, 110}, {460, 140}, FormStyle::Green);
 }
 
 void DoubleRevenueDialog::BuildLayout(GameObject& root)
@@ -40,9 +42,10 @@ void DoubleRevenueDialog::BuildLayout(GameObject& root)
     GameObject& panel = B::DialogBase(root, dialog, {860, 900}, TextId{56017});
     Bind(B::CloseButton(panel, "CloseButton"), dialog, &DoubleRevenueDialog::OnClickClose);
     Prize(panel, "double_revenue", {0, 110}, 300, Color::FromBytes(255, 190, 40));
-    dialog.text = &B::Title(panel, "Text", LabelText::None(), 56, B::Centre, {0, -130}, {700, 90}, FormStyle::Outline);
-    Bind(B::Button(panel, "Collect", TextId{56012}, B::Bottom, {0, 100}, {420, 130}, FormStyle::Green), dialog,
-         &DoubleRevenueDialog::OnCollect);
+    dialog.text =
+        &B::Title(panel, "Text", LabelText::None(), 56, B::Centre, {0, -130}, {700, 90}, FormStyle::Outline);
+    Bind(B::Button(panel, "Collect", TextId{56012}, B::Bottom, {0, 100}, {420, 130}, FormStyle::Green),
+         dialog, &DoubleRevenueDialog::OnCollect);
 }
 
 } // namespace Quindle

@@ -41,7 +41,8 @@ std::string Number(float v)
 {
     if (std::fabs(v - std::round(v)) < 0.001f) return std::to_string(static_cast<int>(std::lround(v)));
     std::string s = std::to_string(v);
-    while (!s.empty() && s.back() == '0') s.pop_back();
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s;
 }
@@ -53,9 +54,12 @@ const char* UIFactoryImprovementItem::AdPlacement(FactoryUpgradeType type)
 {
     switch (type)
     {
-    case FactoryUpgradeType::Speed: return "success_factory_speed_W_R";
-    case FactoryUpgradeType::SaleBonus: return "success_factory_speed_S_R";
-    case FactoryUpgradeType::Capacity: return "success_factory_loads_C_R";
+    case FactoryUpgradeType::Speed:
+        return "success_factory_speed_W_R";
+    case FactoryUpgradeType::SaleBonus:
+        return "success_factory_speed_S_R";
+    case FactoryUpgradeType::Capacity:
+        return "success_factory_loads_C_R";
     }
     return "success_factory_speed_W_R";
 }
@@ -154,7 +158,8 @@ void UIFactoryImprovementItem::OnClickCash()
     if (items->ItemDecimalCount(ItemProxy::CashId) < engine::Decimal(priceNum)) return;
     const int price = priceNum;
     screen->MakeDeal(_factoryUpgradeType, Cash);
-    items->UseItem(ItemProxy::CashId, price, CoinTransferType::UIFactoryImprovementItem, engine::Decimal(price));
+    items->UseItem(ItemProxy::CashId, price, CoinTransferType::UIFactoryImprovementItem,
+                   engine::Decimal(price));
     screen->FreshItems();
 }
 
@@ -175,13 +180,15 @@ void UIFactoryImprovementItem::OnClickAd()
     if (!AdReady() || m_adPending || AtMax()) return;
     m_adPending = true;
     const engine::Ref<UIFactoryImprovementItem> self(this);
-    const auto done = [self](const std::string&) {
+    const auto done = [self](const std::string&)
+    {
         if (UIFactoryImprovementItem* r = self.Get()) r->m_adPending = false;
     };
     // Only the advert's reward pays for the level; a closed or failed one leaves the row as it was.
     CPAdManager::Instance()->ShowRewardedAD(
         AdPlacement(_factoryUpgradeType), {}, {}, done,
-        [self](const std::string&, const sdk::ads::Reward&) {
+        [self](const std::string&, const sdk::ads::Reward&)
+        {
             UIFactoryImprovementItem* r = self.Get();
             if (!r) return;
             r->m_adPending = false;
@@ -190,7 +197,8 @@ void UIFactoryImprovementItem::OnClickAd()
             screen->MakeDeal(r->_factoryUpgradeType, Ad);
             screen->FreshItems();
         },
-        [self](const std::string&, int) {
+        [self](const std::string&, int)
+        {
             if (UIFactoryImprovementItem* r = self.Get()) r->m_adPending = false;
         });
 }
@@ -199,7 +207,9 @@ void UIFactoryImprovementItem::OnClickAd()
 
 int UIFactoryImprovement::DiamondPrice(int level)
 {
-    return level >= 0 && level < static_cast<int>(diamondList.size()) ? diamondList[static_cast<std::size_t>(level)] : 0;
+    return level >= 0 && level < static_cast<int>(diamondList.size())
+               ? diamondList[static_cast<std::size_t>(level)]
+               : 0;
 }
 
 int UIFactoryImprovement::CashPrice(int stage, int level)
@@ -247,7 +257,8 @@ void UIFactoryImprovement::FreshItems()
         const auto type = static_cast<FactoryUpgradeType>(t);
         const int level = proxy ? proxy->GetCurrentUpgradeLevel(stage, type) : 0;
         const float value = proxy ? proxy->GetCurrentUpgradeLevelEffectValue(stage, type) : 0.0f;
-        item->SetItem(type, stage, CashPrice(stage, level), DiamondPrice(level), *this, false, EffectText(type, value));
+        item->SetItem(type, stage, CashPrice(stage, level), DiamondPrice(level), *this, false,
+                      EffectText(type, value));
     }
 }
 
@@ -261,11 +272,13 @@ void UIFactoryImprovement::MakeDeal(FactoryUpgradeType type, int payKind)
     if (row < UIRecruitmentUpgradeItems.size())
         if (UIFactoryImprovementItem* item = UIRecruitmentUpgradeItems[row].Get()) item->HideGuide();
     WorldSound::Play(DealSoundId);
-    AnalyticsEvents::RecordBossUpClick(static_cast<int>(type), proxy->GetCurrentUpgradeLevel(stage, type), payKind);
+    AnalyticsEvents::RecordBossUpClick(static_cast<int>(type), proxy->GetCurrentUpgradeLevel(stage, type),
+                                       payKind);
     MilestoneEvents::RecordMachineUpgradeMilestone();
     // The bought level takes effect at once: the carry limit now, the workers' speed on their next step.
     if (type == FactoryUpgradeType::Capacity) PlayerBuffHelper::FreshBuffEffect(PlayerBuffType::BossCarry);
-    if (type == FactoryUpgradeType::Speed) PlayerBuffHelper::FreshBuffEffect(PlayerBuffType::WorkerProductSpeed);
+    if (type == FactoryUpgradeType::Speed)
+        PlayerBuffHelper::FreshBuffEffect(PlayerBuffType::WorkerProductSpeed);
 }
 
 } // namespace Quindle

@@ -54,15 +54,15 @@ public:
 
     engine::Ref<engine::ui::Button> btnBuy, btnDiamond, btnAd;
     engine::Ref<engine::ui::Text> moneytxt, diamondTxt, upgradeShowTxt;
-    engine::Ref<engine::GameObject> grayMoneyBtnObj, grayDiamondBtnObj, grayAdBtnObj, levelMaxObj, upgradeShowObj,
-        btnsObj, grayShowObj, UIGrayPanel, guideHand;
+    engine::Ref<engine::GameObject> grayMoneyBtnObj, grayDiamondBtnObj, grayAdBtnObj, levelMaxObj,
+        upgradeShowObj, btnsObj, grayShowObj, UIGrayPanel, guideHand;
     engine::Ref<engine::Transform> RotateCircleTransf, levelItemsParent;
     std::vector<engine::Ref<UIRecruitmentUpgradeLevelItem>> UIRecruitmentUpgradeLevelItems;
 
     static const char* AdPlacement(FactoryUpgradeType type);
 
-    void SetItem(FactoryUpgradeType type, int stage, int cashPrice, int diamondPrice, UIFactoryImprovement& screen, bool grey,
-                 const std::string& effectText);
+    void SetItem(FactoryUpgradeType type, int stage, int cashPrice, int diamondPrice,
+                 UIFactoryImprovement& screen, bool grey, const std::string& effectText);
     void HideGuide();
     void OnClickCash();
     void OnClickDiamond();

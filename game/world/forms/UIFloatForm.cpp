@@ -40,7 +40,8 @@ void UIFloatForm::OnUpdate(float elapsed, float realElapsed)
     const bool show = carry && carry->resourceCount() > 0;
     if (rect->GetGameObject().ActiveSelf() != show) rect->GetGameObject().SetActive(show);
     if (!show) return;
-    const engine::Vector2 screen = TransformUtility::WorldToScreenPoint(boss->GetTransform().GetPosition() + engine::Vector3{0, 2.4f, 0});
+    const engine::Vector2 screen = TransformUtility::WorldToScreenPoint(boss->GetTransform().GetPosition() +
+                                                                        engine::Vector3{0, 2.4f, 0});
     const engine::ui::Canvas* canvas = rect->GetGameObject().GetComponentInParent<engine::ui::Canvas>();
     const float factor = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
     rect->SetAnchoredPosition(screen / factor);

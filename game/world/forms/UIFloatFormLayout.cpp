@@ -2,8 +2,8 @@
 #include "game/world/forms/UIFloatForm.h"
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UIFactory.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIFactory.h"
 #include "game/ui/FormBuilder.h"
 #include "game/world/Joystick.h"
 #include "game/world/forms/WorldTexts.h"
@@ -24,12 +24,13 @@ void UIFloatForm::BuildLayout(GameObject& root)
     GameObject& stick = B::Child(root, "Joystick");
     auto& stickRect = B::Place(stick, {0, 0}, {0, 0}, {300, 300});
     stickRect.SetPivot({0.5f, 0.5f});
-    RoundedBox& ring = B::Box(stick, "Ring", B::Centre, {0, 0}, {300, 300}, Color(1, 1, 1, 0.28f), Color(1, 1, 1, 0.16f), 150);
+    RoundedBox& ring = B::Box(stick, "Ring", B::Centre, {0, 0}, {300, 300}, Color(1, 1, 1, 0.28f),
+                              Color(1, 1, 1, 0.16f), 150);
     ring.borderWidth = 8;
     ring.borderColor = Color(1, 1, 1, 0.7f);
     ring.raycastTarget = false;
-    RoundedBox& knob = B::Box(stick, "Knob", B::Centre, {0, 0}, {130, 130}, Color::FromBytes(255, 255, 255, 235),
-                              Color::FromBytes(210, 226, 240, 235), 65);
+    RoundedBox& knob = B::Box(stick, "Knob", B::Centre, {0, 0}, {130, 130},
+                              Color::FromBytes(255, 255, 255, 235), Color::FromBytes(210, 226, 240, 235), 65);
     knob.borderWidth = 6;
     knob.borderColor = Color::FromBytes(90, 130, 170, 200);
     knob.raycastTarget = false;
@@ -47,10 +48,10 @@ void UIFloatForm::BuildLayout(GameObject& root)
     back.borderColor = Color(1, 1, 1, 0.85f);
     back.raycastTarget = false;
     engine::ui::Image& image = B::BarFill(bar, "progress_fill", {0, 0}, {200, 36});
-    engine::ui::Text& count = B::Label(bar, "Count", LabelText::Mark("0"), 40, Color::white(), TextAnchor::MiddleCenter, B::Centre, {0, 2},
-                                       {200, 52}, true);
-    engine::ui::Text& infinite = B::Label(bar, "Infinite", TextId{53001}, 44, Color::white(), TextAnchor::MiddleCenter,
-                                          B::Centre, {0, 2}, {200, 52}, true);
+    engine::ui::Text& count = B::Label(bar, "Count", LabelText::Mark("0"), 40, Color::white(),
+                                       TextAnchor::MiddleCenter, B::Centre, {0, 2}, {200, 52}, true);
+    engine::ui::Text& infinite = B::Label(bar, "Infinite", TextId{53001}, 44, Color::white(),
+                                          TextAnchor::MiddleCenter, B::Centre, {0, 2}, {200, 52}, true);
     infinite.GetGameObject().SetActive(false);
     auto& carry = bar.AddComponent<CarryProgressBar>();
     carry.progress = &image;

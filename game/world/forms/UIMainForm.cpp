@@ -145,7 +145,8 @@ void UIMainForm::OnOpen(const framework::UserData& userData)
     if (gm) gm->mainform = this;
     if (engine::ui::Button* debug = m_btnGM.Get()) debug->GetGameObject().SetActive(false);
     RefreshAwardBox();
-    AddEventListener(Constant::Event::GameManagerInitiated, EventManager::EventDelegate::Bind<&UIMainForm::OnGameManagerInitiated>(this),
+    AddEventListener(Constant::Event::GameManagerInitiated,
+                     EventManager::EventDelegate::Bind<&UIMainForm::OnGameManagerInitiated>(this),
                      "UIMainForm");
     AnalyticsEvents::RecordHomePageShow();
     if (engine::ui::RectTransform* d = doubleRevenueButton.Get())
@@ -167,25 +168,32 @@ void UIMainForm::OnOpen(const framework::UserData& userData)
     if (engine::ui::RectTransform* badge = HomelandNew.Get())
     {
         const engine::Ref<engine::ui::RectTransform> ref(badge);
-        After(4, [ref] {
-            engine::ui::RectTransform* b = ref.Get();
-            if (!b) return;
-            engine::Sequence seq = engine::Tweens::Sequence();
-            for (int i = 0; i < 2; ++i)
+        After(
+            4,
+            [ref]
             {
-                seq.Append(engine::DOLocalRotate(*b, {0, 0, 15}, 0.2f));
-                seq.Append(engine::DOLocalRotate(*b, {0, 0, -15}, 0.2f));
-            }
-            seq.AppendCallback([ref] {
-                if (engine::ui::RectTransform* x = ref.Get()) x->SetLocalEulerAngles({0, 0, 0});
-            });
-            seq.SetTarget(*b);
-        }, true);
+                engine::ui::RectTransform* b = ref.Get();
+                if (!b) return;
+                engine::Sequence seq = engine::Tweens::Sequence();
+                for (int i = 0; i < 2; ++i)
+                {
+                    seq.Append(engine::DOLocalRotate(*b, {0, 0, 15}, 0.2f));
+                    seq.Append(engine::DOLocalRotate(*b, {0, 0, -15}, 0.2f));
+                }
+                seq.AppendCallback(
+                    [ref]
+                    {
+                        if (engine::ui::RectTransform* x = ref.Get()) x->SetLocalEulerAngles({0, 0, 0});
+                    });
+                seq.SetTarget(*b);
+            },
+            true);
     }
     FreshCbeltBtn();
     FreshRankBtn();
     // The level's progress stays in view (it is shown above when the level has a settlement).
-    if (engine::ui::RectTransform* task = TaskGuide.Get()) task->GetGameObject().SetActive(CurrentLevel() == 2);
+    if (engine::ui::RectTransform* task = TaskGuide.Get())
+        task->GetGameObject().SetActive(CurrentLevel() == 2);
     if (AnyClerk() && CurrentLevel() == 2) ShowTaskGuide(true);
     RefreshPropsButton();
 }
@@ -293,13 +301,15 @@ void UIMainForm::ClickAllBtn()
         back->GetGameObject().SetActive(true);
         const engine::Ref<engine::ui::Graphic> ref(back);
         engine::Tweens::To<float>([ref] { return ref ? ref->color.a : 0.0f; },
-                                  [ref](float a) {
+                                  [ref](float a)
+                                  {
                                       if (ref) ref->color.a = a;
                                   },
                                   1.0f, 0.2f)
             .SetTarget(*back);
     }
-    if (engine::ui::RectTransform* sign = mainSignBtn.Get(); sign && sign->GetGameObject().ActiveInHierarchy())
+    if (engine::ui::RectTransform* sign = mainSignBtn.Get();
+        sign && sign->GetGameObject().ActiveInHierarchy())
         Slide(*sign, mainSignBtnpos, mainSignBtnpos + engine::Vector2{SignInOffset, 0}, 0.2f);
     SetShown(MoreBtnGuideHand, false);
 }
@@ -319,7 +329,8 @@ engine::Routine UIMainForm::CollapseRoutine()
         back->color.a = 0;
         back->GetGameObject().SetActive(false);
     }
-    if (engine::ui::RectTransform* sign = mainSignBtn.Get(); sign && sign->GetGameObject().ActiveInHierarchy())
+    if (engine::ui::RectTransform* sign = mainSignBtn.Get();
+        sign && sign->GetGameObject().ActiveInHierarchy())
         Slide(*sign, mainSignBtnpos + engine::Vector2{SignInOffset, 0}, mainSignBtnpos, 0.2f);
     co_await engine::WaitForEndOfFrame{};
     MoreBtnClickCoroutine = engine::RoutineHandle();
@@ -345,16 +356,21 @@ void UIMainForm::GoToCandyGame(int sourceType)
 
 // ---- Slides
 
-void UIMainForm::Slide(engine::ui::RectTransform& item, engine::Vector2 from, engine::Vector2 to, float seconds,
-                       std::function<void()> done)
+void UIMainForm::Slide(engine::ui::RectTransform& item, engine::Vector2 from, engine::Vector2 to,
+                       float seconds, std::function<void()> done)
 {
     engine::Tweens::Kill(item);
     item.SetAnchoredPosition(from);
     const engine::Ref<engine::ui::RectTransform> ref(&item);
-    engine::DOAnchorPos(item, to, seconds).SetEase(engine::Ease::Linear).SetTarget(item).OnComplete([ref, to, done] {
-        if (engine::ui::RectTransform* x = ref.Get()) x->SetAnchoredPosition(to);
-        if (done) done();
-    });
+    engine::DOAnchorPos(item, to, seconds)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(item)
+        .OnComplete(
+            [ref, to, done]
+            {
+                if (engine::ui::RectTransform* x = ref.Get()) x->SetAnchoredPosition(to);
+                if (done) done();
+            });
 }
 
 bool UIMainForm::IsCBeltButtonShown() const
@@ -378,7 +394,8 @@ void UIMainForm::FreshCbeltBtn()
     if (gm)
         for (ConveyorBelt* belt : LineKinds::Belts(*gm))
             if (belt->GetLevelUpFloor()) anyFloor = true;
-    const bool wanted = !CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts().empty() && CurrentLevel() > 1 && anyFloor;
+    const bool wanted =
+        !CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts().empty() && CurrentLevel() > 1 && anyFloor;
     const engine::Vector2 hidden = cbeltBtnInitPos - engine::Vector2{SlideOffset, 0};
     const engine::Vector2 at = button->GetAnchoredPosition();
     // The slide is short: the button is also out of view (inactive) while it is not wanted.
@@ -391,9 +408,11 @@ void UIMainForm::FreshCbeltBtn()
     else if (!wanted && (at - hidden).Magnitude() > 0.00001f)
     {
         const engine::Ref<engine::ui::RectTransform> ref(button);
-        Slide(*button, cbeltBtnInitPos, hidden, 0.3f, [ref] {
-            if (ref) ref->GetGameObject().SetActive(false);
-        });
+        Slide(*button, cbeltBtnInitPos, hidden, 0.3f,
+              [ref]
+              {
+                  if (ref) ref->GetGameObject().SetActive(false);
+              });
     }
 }
 
@@ -406,9 +425,10 @@ void UIMainForm::OnClickCBeltUpgrade(bool isChange, int guideType)
     for (ConveyorBelt* belt : lines)
         if (belt->WorkerCount() >= 1)
         {
-            CBeltUpgradeHelper::Instance().OpenUpgradeDialog(belt->buildingId,
-                                                            isChange ? ProductLineUpgradeFromType::change : ProductLineUpgradeFromType::home,
-                                                            static_cast<CBeltUpgradeRedPointGuideType>(guideType));
+            CBeltUpgradeHelper::Instance().OpenUpgradeDialog(
+                belt->buildingId,
+                isChange ? ProductLineUpgradeFromType::change : ProductLineUpgradeFromType::home,
+                static_cast<CBeltUpgradeRedPointGuideType>(guideType));
             return;
         }
 }
@@ -487,16 +507,21 @@ void UIMainForm::HideLevelProgress()
 void UIMainForm::HideLeftandRight()
 {
     // Out by their distances from where the layout put them, and back there.
-    if (engine::ui::RectTransform* l = left.Get()) engine::DOLocalMoveX(*l, leftColumnPos.x - 100, 1).SetTarget(*l);
-    if (engine::ui::RectTransform* r = right.Get()) engine::DOLocalMoveX(*r, rightColumnPos.x + 100, 1).SetTarget(*r);
-    if (engine::ui::RectTransform* t = uiTaskRectT.Get()) engine::DOLocalMoveY(*t, taskPanelPos.y + 160, 1).SetTarget(*t);
+    if (engine::ui::RectTransform* l = left.Get())
+        engine::DOLocalMoveX(*l, leftColumnPos.x - 100, 1).SetTarget(*l);
+    if (engine::ui::RectTransform* r = right.Get())
+        engine::DOLocalMoveX(*r, rightColumnPos.x + 100, 1).SetTarget(*r);
+    if (engine::ui::RectTransform* t = uiTaskRectT.Get())
+        engine::DOLocalMoveY(*t, taskPanelPos.y + 160, 1).SetTarget(*t);
 }
 
 void UIMainForm::ShowLeftandRight()
 {
     if (engine::ui::RectTransform* l = left.Get()) engine::DOLocalMoveX(*l, leftColumnPos.x, 1).SetTarget(*l);
-    if (engine::ui::RectTransform* r = right.Get()) engine::DOLocalMoveX(*r, rightColumnPos.x, 1).SetTarget(*r);
-    if (engine::ui::RectTransform* t = uiTaskRectT.Get()) engine::DOLocalMoveY(*t, taskPanelPos.y, 1).SetTarget(*t);
+    if (engine::ui::RectTransform* r = right.Get())
+        engine::DOLocalMoveX(*r, rightColumnPos.x, 1).SetTarget(*r);
+    if (engine::ui::RectTransform* t = uiTaskRectT.Get())
+        engine::DOLocalMoveY(*t, taskPanelPos.y, 1).SetTarget(*t);
 }
 
 // ---- Double revenue
@@ -505,32 +530,42 @@ void UIMainForm::ShowDoubleGoldFloors(bool show)
 {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    for (SettlementClerk* clerk : LineKinds::Clerks(*gm)) clerk->ShowOrHideDoubleGoldFloor(show);
+    for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
+        clerk->ShowOrHideDoubleGoldFloor(show);
 }
 
 void UIMainForm::ShowDoubleRevenue()
 {
     engine::ui::RectTransform* button = doubleRevenueButton.Get();
-    if (!isDoubleRevenueCanShow || doubleRevenueButtonState() != DoubleRevenueButtonState::Start || !button) return;
+    if (!isDoubleRevenueCanShow || doubleRevenueButtonState() != DoubleRevenueButtonState::Start || !button)
+        return;
     button->GetGameObject().SetActive(true);
     AniShowDoubleRvenueBtn();
     if (delayHideDoubleRevenueBtnTimer) return;
     const engine::Ref<UIMainForm> self(this);
-    delayHideDoubleRevenueBtnTimer = After(30, [self] {
-        UIMainForm* f = self.Get();
-        if (!f) return;
-        if (!f->isShowDoubleBtn || f->doubleRevenueButtonState() == DoubleRevenueButtonState::Using) return;
-        f->isDoubleRevenueCanShow = false;
-        f->AniHideDoubleRvenueBtn();
-        f->ShowDoubleGoldFloors(false);
-        f->delayHideDoubleRevenueBtnTimer = f->After(60, [self] {
-            UIMainForm* g = self.Get();
-            if (!g) return;
-            g->isDoubleRevenueCanShow = true;
-            if (g->delayHideDoubleRevenueBtnTimer) g->delayHideDoubleRevenueBtnTimer->Cancel();
-            g->delayHideDoubleRevenueBtnTimer.reset();
-        });
-    });
+    delayHideDoubleRevenueBtnTimer =
+        After(30,
+              [self]
+              {
+                  UIMainForm* f = self.Get();
+                  if (!f) return;
+                  if (!f->isShowDoubleBtn || f->doubleRevenueButtonState() == DoubleRevenueButtonState::Using)
+                      return;
+                  f->isDoubleRevenueCanShow = false;
+                  f->AniHideDoubleRvenueBtn();
+                  f->ShowDoubleGoldFloors(false);
+                  f->delayHideDoubleRevenueBtnTimer =
+                      f->After(60,
+                               [self]
+                               {
+                                   UIMainForm* g = self.Get();
+                                   if (!g) return;
+                                   g->isDoubleRevenueCanShow = true;
+                                   if (g->delayHideDoubleRevenueBtnTimer)
+                                       g->delayHideDoubleRevenueBtnTimer->Cancel();
+                                   g->delayHideDoubleRevenueBtnTimer.reset();
+                               });
+              });
 }
 
 void UIMainForm::StartDoubleRevenue()
@@ -564,9 +599,11 @@ void UIMainForm::AniHideDoubleRvenueBtn()
     if (!isShowDoubleBtn || !button) return;
     isShowDoubleBtn = false;
     const engine::Ref<engine::ui::RectTransform> ref(button);
-    Slide(*button, doubleBtnPos, doubleBtnPos + engine::Vector2{SlideOffset, 0}, 0.3f, [ref] {
-        if (engine::ui::RectTransform* b = ref.Get()) b->GetGameObject().SetActive(false);
-    });
+    Slide(*button, doubleBtnPos, doubleBtnPos + engine::Vector2{SlideOffset, 0}, 0.3f,
+          [ref]
+          {
+              if (engine::ui::RectTransform* b = ref.Get()) b->GetGameObject().SetActive(false);
+          });
 }
 
 // ---- Auto collect
@@ -574,8 +611,8 @@ void UIMainForm::AniHideDoubleRvenueBtn()
 void UIMainForm::ShowAutoCollectUI()
 {
     // The offer's panel is a feature of its own; without its template there is nothing to show.
-    if (!ABTestManager::IsPartOfRewardPropsCanShow() || !engine::Templates::Exists(AutoCollectCashUI::TemplatePath) ||
-        m_autoCollectOffer)
+    if (!ABTestManager::IsPartOfRewardPropsCanShow() ||
+        !engine::Templates::Exists(AutoCollectCashUI::TemplatePath) || m_autoCollectOffer)
         return;
     Settings().SetInt(AutoCollectShowTimeKey, Settings().GetInt(AutoCollectShowTimeKey, 0) + 1);
     AnalyticsEvents::RecordAutoCollectShow(Settings().GetInt(AutoCollectShowTimeKey, 0));
@@ -604,9 +641,11 @@ void UIMainForm::AniHideAutoCollectCountDown()
     if (!isShowAutoCollectCountDown || !item) return;
     isShowAutoCollectCountDown = false;
     const engine::Ref<engine::ui::RectTransform> ref(item);
-    Slide(*item, autoCollectCountDownPos, autoCollectCountDownPos + engine::Vector2{SlideOffset, 0}, 0.3f, [ref] {
-        if (engine::ui::RectTransform* b = ref.Get()) b->GetGameObject().SetActive(false);
-    });
+    Slide(*item, autoCollectCountDownPos, autoCollectCountDownPos + engine::Vector2{SlideOffset, 0}, 0.3f,
+          [ref]
+          {
+              if (engine::ui::RectTransform* b = ref.Get()) b->GetGameObject().SetActive(false);
+          });
 }
 
 void UIMainForm::EnterNewLevel()
@@ -646,14 +685,17 @@ void UIMainForm::MoreHand(engine::ui::RectTransform& hand)
         .SetEase(engine::Ease::InSine)
         .SetLoops(20, engine::LoopType::Yoyo)
         .SetTarget(hand)
-        .OnComplete([ref] {
-            if (engine::ui::RectTransform* h = ref.Get()) h->GetGameObject().SetActive(false);
-        });
+        .OnComplete(
+            [ref]
+            {
+                if (engine::ui::RectTransform* h = ref.Get()) h->GetGameObject().SetActive(false);
+            });
 }
 
 engine::Routine UIMainForm::RankHandRoutine()
 {
-    while (!RankBtn || !RankBtn->GetGameObject().ActiveInHierarchy()) co_await engine::WaitForEndOfFrame{};
+    while (!RankBtn || !RankBtn->GetGameObject().ActiveInHierarchy())
+        co_await engine::WaitForEndOfFrame{};
     if (engine::ui::RectTransform* hand = RankBtnGuideHand.Get()) MoreHand(*hand);
 }
 

@@ -12,9 +12,9 @@
 #include "engine/time/TimerService.h"
 #include "game/core/TextId.h"
 #include "game/ui/UGuiForm.h"
+#include "game/world/WorldMainForm.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
 #include "game/world/forms/AutoCollectCashUI.h"
-#include "game/world/WorldMainForm.h"
 
 namespace engine::ui
 {

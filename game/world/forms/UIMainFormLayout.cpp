@@ -2,8 +2,8 @@
 // feature buttons on each side (the left one folds its extras into a "more" list), the offers that slide in
 // from the right edge, the level button at the foot.
 #include "engine/ui/Image.h"
-#include "engine/ui/UIFactory.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UIFactory.h"
 #include "game/match3/levels/CandyGameButton.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/widgets/CurrencyCells.h"
@@ -22,19 +22,21 @@ constexpr float ButtonSize = 150;
 constexpr float ColumnStep = 205;
 
 // A round button with its icon and a short outlined name under it.
-engine::ui::Button& SideButton(GameObject& column, const std::string& name, const char* icon, TextId textId, float y,
-                               Color top, Color bottom, engine::ui::RectTransform** rect = nullptr)
+engine::ui::Button& SideButton(GameObject& column, const std::string& name, const char* icon, TextId textId,
+                               float y, Color top, Color bottom, engine::ui::RectTransform** rect = nullptr)
 {
     GameObject& holder = B::Child(column, name);
     engine::ui::RectTransform& r = B::Place(holder, B::Top, {0, y}, {ButtonSize + 40, ButtonSize + 50});
-    RoundedBox& disc = B::Box(holder, "Disc", B::Top, {0, 0}, {ButtonSize, ButtonSize}, top, bottom, ButtonSize / 2);
+    RoundedBox& disc =
+        B::Box(holder, "Disc", B::Top, {0, 0}, {ButtonSize, ButtonSize}, top, bottom, ButtonSize / 2);
     disc.borderWidth = 6;
     disc.borderColor = Color::FromBytes(255, 255, 255);
     disc.shadowOffset = {0, -8};
     disc.shadowColor = Color(0.2f, 0.1f, 0.05f, 0.35f);
     auto& button = disc.GetGameObject().AddComponent<engine::ui::Button>();
     button.targetGraphic = &disc;
-    B::Picture(disc.GetGameObject(), "Icon", icon, B::Centre, {0, 4}, {ButtonSize * 0.62f, ButtonSize * 0.62f});
+    B::Picture(disc.GetGameObject(), "Icon", icon, B::Centre, {0, 4},
+               {ButtonSize * 0.62f, ButtonSize * 0.62f});
     engine::ui::Text& label = B::Title(holder, "Name", textId, 34, B::Bottom, {0, 0}, {ButtonSize + 40, 52});
     label.raycastTarget = false;
     if (rect) *rect = &r;
@@ -42,22 +44,22 @@ engine::ui::Button& SideButton(GameObject& column, const std::string& name, cons
 }
 
 // A currency pill of the top bar: its icon over the left end, the amount, and an optional plus button.
-RoundedBox& Pill(GameObject& bar, const std::string& name, const char* icon, Vector2 position, float width, bool plus,
-                 engine::ui::Text** amount, engine::ui::Button** add)
+RoundedBox& Pill(GameObject& bar, const std::string& name, const char* icon, Vector2 position, float width,
+                 bool plus, engine::ui::Text** amount, engine::ui::Button** add)
 {
     RoundedBox& pill = B::Box(bar, name, {0, 0.5f}, position, {width, 86}, Color(0.16f, 0.1f, 0.16f, 0.72f),
                               Color(0.1f, 0.06f, 0.12f, 0.72f), 43);
     pill.borderWidth = 4;
     pill.borderColor = Color(1, 1, 1, 0.75f);
     B::Picture(pill.GetGameObject(), "Icon", icon, {0, 0.5f}, {-18, 2}, {104, 104});
-    engine::ui::Text& text = B::Title(pill.GetGameObject(), "Amount", LabelText::None(), 46, {0, 0.5f}, {plus ? 64.0f : 72.0f, 2},
-                                      {width - (plus ? 150.0f : 90.0f), 80});
+    engine::ui::Text& text = B::Title(pill.GetGameObject(), "Amount", LabelText::None(), 46, {0, 0.5f},
+                                      {plus ? 64.0f : 72.0f, 2}, {width - (plus ? 150.0f : 90.0f), 80});
     text.alignment = TextAnchor::MiddleCenter;
     *amount = &text;
     if (plus)
     {
-        RoundedBox& p = B::Box(pill.GetGameObject(), "Add", {1, 0.5f}, {-8, 0}, {70, 70}, FormStyle::Green.top,
-                               FormStyle::Green.bottom, 35);
+        RoundedBox& p = B::Box(pill.GetGameObject(), "Add", {1, 0.5f}, {-8, 0}, {70, 70},
+                               FormStyle::Green.top, FormStyle::Green.bottom, 35);
         p.borderWidth = 4;
         p.borderColor = Color::white();
         B::Title(p.GetGameObject(), "Plus", LabelText::Mark("+"), 56, B::Centre, {0, 4}, {70, 70});
@@ -71,9 +73,11 @@ RoundedBox& Pill(GameObject& bar, const std::string& name, const char* icon, Vec
 template <void (UIMainForm::*Click)()> void Bind(engine::ui::Button& button, UIMainForm& form)
 {
     const Ref<UIMainForm> self(&form);
-    button.onClick.AddListener([self] {
-        if (self) (self.Get()->*Click)();
-    });
+    button.onClick.AddListener(
+        [self]
+        {
+            if (self) (self.Get()->*Click)();
+        });
 }
 } // namespace
 
@@ -97,7 +101,8 @@ void UIMainForm::BuildLayout(GameObject& root)
     auto& diamondCell = diamonds.GetGameObject().AddComponent<DiamondCell>();
     diamondCell.m_currenty = diamondText;
     form.DiamondBg = &engine::ui::RectOf(diamonds.GetGameObject());
-    form.DiamondIcon = &engine::ui::RectOf(diamonds.GetGameObject().GetTransform().Find("Icon")->GetGameObject());
+    form.DiamondIcon =
+        &engine::ui::RectOf(diamonds.GetGameObject().GetTransform().Find("Icon")->GetGameObject());
     Bind<&UIMainForm::diamondBtnClick>(*diamondAdd, form);
     engine::ui::Text* ticketText = nullptr;
     engine::ui::Button* ticketAdd = nullptr;
@@ -127,13 +132,15 @@ void UIMainForm::BuildLayout(GameObject& root)
     engine::ui::RectOf(leftColumn).SetPivot({0, 1});
     GameObject& leftInner = B::Child(leftColumn, "Column");
     B::Place(leftInner, B::Top, {0, 0}, {230, 1200});
-    Bind<&UIMainForm::showSetting>(SideButton(leftInner, "Settings", "gear", TextId{54013}, 0, Color::FromBytes(150, 170, 190),
+    Bind<&UIMainForm::showSetting>(SideButton(leftInner, "Settings", "gear", TextId{54013}, 0,
+                                              Color::FromBytes(150, 170, 190),
                                               Color::FromBytes(90, 110, 136)),
                                    form);
     GameObject& more = B::Child(leftInner, "MoreGroup");
     form.MoreGroup = &B::Place(more, B::Top, {0, -ColumnStep}, {230, ColumnStep});
-    engine::ui::Button& moreButton = SideButton(more, "More", "arrow_down", TextId{54016}, 0, Color::FromBytes(255, 196, 90),
-                                                Color::FromBytes(236, 140, 40));
+    engine::ui::Button& moreButton =
+        SideButton(more, "More", "arrow_down", TextId{54016}, 0, Color::FromBytes(255, 196, 90),
+                   Color::FromBytes(236, 140, 40));
     form.MoreBtn = &moreButton;
     Bind<&UIMainForm::ClickAllBtn>(moreButton, form);
     GameObject& dot = B::Child(more, "RedImg");
@@ -162,13 +169,14 @@ void UIMainForm::BuildLayout(GameObject& root)
     form.AllBackImg = &dimBox;
     GameObject& all = B::Child(leftInner, "AllGroup");
     form.AllGroup = &B::Place(all, B::Top, {0, -ColumnStep}, {230, ColumnStep * 4});
-    engine::ui::Button& fold = SideButton(all, "Fold", "arrow_up", TextId{54016}, 0, Color::FromBytes(255, 196, 90),
-                                          Color::FromBytes(236, 140, 40));
+    engine::ui::Button& fold = SideButton(all, "Fold", "arrow_up", TextId{54016}, 0,
+                                          Color::FromBytes(255, 196, 90), Color::FromBytes(236, 140, 40));
     form.InMoreBtn = &fold;
     Bind<&UIMainForm::inmoreBtnClick>(fold, form);
     engine::ui::RectTransform* rank = nullptr;
-    Bind<&UIMainForm::RankBtnClick>(SideButton(all, "Rank", "crown", TextId{54017}, -ColumnStep, Color::FromBytes(255, 214, 90),
-                                               Color::FromBytes(230, 160, 30), &rank),
+    Bind<&UIMainForm::RankBtnClick>(SideButton(all, "Rank", "crown", TextId{54017}, -ColumnStep,
+                                               Color::FromBytes(255, 214, 90), Color::FromBytes(230, 160, 30),
+                                               &rank),
                                     form);
     form.RankBtn = rank;
     GameObject& rankHand = B::Child(rank->GetGameObject(), "RankHand");
@@ -177,7 +185,8 @@ void UIMainForm::BuildLayout(GameObject& root)
     rankHand.SetActive(false);
     form.RankBtnGuideHand = &engine::ui::RectOf(rankHand);
     engine::ui::RectTransform* home = nullptr;
-    Bind<&UIMainForm::homelandBtnClick>(SideButton(all, "HomeLand", "heart", TextId{54018}, -ColumnStep * 2, Color::FromBytes(255, 150, 190),
+    Bind<&UIMainForm::homelandBtnClick>(SideButton(all, "HomeLand", "heart", TextId{54018}, -ColumnStep * 2,
+                                                   Color::FromBytes(255, 150, 190),
                                                    Color::FromBytes(230, 80, 140), &home),
                                         form);
     form.HomeLand = home;
@@ -190,16 +199,17 @@ void UIMainForm::BuildLayout(GameObject& root)
     homeNew.SetActive(false);
     form.HomelandNew = &engine::ui::RectOf(homeNew);
     engine::ui::RectTransform* props = nullptr;
-    SideButton(all, "Props", "star", TextId{54019}, -ColumnStep * 3, Color::FromBytes(170, 150, 255), Color::FromBytes(110, 80, 220), &props);
+    SideButton(all, "Props", "star", TextId{54019}, -ColumnStep * 3, Color::FromBytes(170, 150, 255),
+               Color::FromBytes(110, 80, 220), &props);
     form.propsButton = props;
     all.SetActive(false);
     engine::ui::RectTransform* box = nullptr;
-    SideButton(leftInner, "TreasureBox", "chest", TextId{54026}, -ColumnStep * 2, Color::FromBytes(255, 190, 120),
-               Color::FromBytes(220, 120, 50), &box);
+    SideButton(leftInner, "TreasureBox", "chest", TextId{54026}, -ColumnStep * 2,
+               Color::FromBytes(255, 190, 120), Color::FromBytes(220, 120, 50), &box);
     form.treasureBoxButton = box;
     engine::ui::RectTransform* freeCash = nullptr;
-    SideButton(leftInner, "FreeCash", "coin", TextId{54026}, -ColumnStep * 3, Color::FromBytes(150, 230, 120), Color::FromBytes(60, 170, 70),
-               &freeCash);
+    SideButton(leftInner, "FreeCash", "coin", TextId{54026}, -ColumnStep * 3, Color::FromBytes(150, 230, 120),
+               Color::FromBytes(60, 170, 70), &freeCash);
     form.FreeCashButton = freeCash;
     freeCash->GetGameObject().SetActive(false);
 
@@ -209,32 +219,37 @@ void UIMainForm::BuildLayout(GameObject& root)
     engine::ui::RectOf(rightColumn).SetPivot({1, 1});
     GameObject& rightInner = B::Child(rightColumn, "Column");
     B::Place(rightInner, B::Top, {0, 0}, {230, 1200});
-    engine::ui::Button& store = SideButton(rightInner, "Store", "diamond", TextId{54012}, 0, Color::FromBytes(120, 200, 255),
-                                           Color::FromBytes(40, 120, 230));
+    engine::ui::Button& store = SideButton(rightInner, "Store", "diamond", TextId{54012}, 0,
+                                           Color::FromBytes(120, 200, 255), Color::FromBytes(40, 120, 230));
     form.btnIAPStore = &store;
     Bind<&UIMainForm::OnIAPStoreBtn>(store, form);
     engine::ui::RectTransform* belts = nullptr;
-    engine::ui::Button& beltButton = SideButton(rightInner, "CBeltUpgrade", "arrow_up", TextId{54027}, -ColumnStep,
-                                                Color::FromBytes(140, 236, 110), Color::FromBytes(50, 170, 70), &belts);
+    engine::ui::Button& beltButton =
+        SideButton(rightInner, "CBeltUpgrade", "arrow_up", TextId{54027}, -ColumnStep,
+                   Color::FromBytes(140, 236, 110), Color::FromBytes(50, 170, 70), &belts);
     form.CBeltUpgradeBtn = belts;
     const Ref<UIMainForm> self(&form);
-    beltButton.onClick.AddListener([self] {
-        if (self) self->OnClickBtnCBeltUpgrade(false);
-    });
+    beltButton.onClick.AddListener(
+        [self]
+        {
+            if (self) self->OnClickBtnCBeltUpgrade(false);
+        });
     DoubleRevenueButton& twice = DoubleRevenueButton::Build(rightInner, B::Top, {0, -ColumnStep * 2 - 10});
     form.m_doubleRevenue = &twice;
     form.doubleRevenueButton = twice.GetGameObject().GetComponent<engine::ui::RectTransform>();
     twice.GetGameObject().SetActive(false);
     engine::ui::RectTransform* countdown = nullptr;
-    SideButton(rightInner, "AutoCollect", "coin", TextId{54015}, -ColumnStep * 3, Color::FromBytes(150, 230, 120),
-               Color::FromBytes(60, 170, 70), &countdown);
+    SideButton(rightInner, "AutoCollect", "coin", TextId{54015}, -ColumnStep * 3,
+               Color::FromBytes(150, 230, 120), Color::FromBytes(60, 170, 70), &countdown);
     form.autoCollectCountDown = countdown;
     auto& timer = countdown->GetGameObject().AddComponent<AutoCollectCountDown>();
-    if (engine::Transform* name = countdown->GetTransform().Find("Name")) timer.m_CountText = name->GetGameObject().GetComponent<engine::ui::Text>();
+    if (engine::Transform* name = countdown->GetTransform().Find("Name"))
+        timer.m_CountText = name->GetGameObject().GetComponent<engine::ui::Text>();
     form.m_autoCollectTimer = &timer;
     countdown->GetGameObject().SetActive(false);
     engine::ui::RectTransform* vip = nullptr;
-    SideButton(rightInner, "Vip", "crown", TextId{54026}, -ColumnStep * 4, Color::FromBytes(255, 214, 90), Color::FromBytes(200, 120, 20), &vip);
+    SideButton(rightInner, "Vip", "crown", TextId{54026}, -ColumnStep * 4, Color::FromBytes(255, 214, 90),
+               Color::FromBytes(200, 120, 20), &vip);
     form.vipGuideBtn = vip;
     vip->GetGameObject().SetActive(false);
     form.NewUserGiftBtn = vip;
@@ -246,8 +261,8 @@ void UIMainForm::BuildLayout(GameObject& root)
     form.TaskGuide = &B::Place(guide, B::Centre, {0, 0}, {600, 90});
     guide.SetActive(false);
     engine::ui::Text* playLabel = nullptr;
-    engine::ui::Button& play = B::Button(root, "CandyGameButton", TextId{54014}, B::Bottom, {0, 130}, {440, 150},
-                                         FormStyle::Green, &playLabel);
+    engine::ui::Button& play = B::Button(root, "CandyGameButton", TextId{54014}, B::Bottom, {0, 130},
+                                         {440, 150}, FormStyle::Green, &playLabel);
     form.candyGameButton = &play;
     Bind<&UIMainForm::ClickCandyGameButton>(play, form);
     // Shown from the world level on which the match-3 game opens; it hides itself until then.
@@ -255,7 +270,8 @@ void UIMainForm::BuildLayout(GameObject& root)
     GameObject& sign = B::Child(root, "SignIn");
     form.mainSignBtn = &B::Place(sign, {1, 1}, {-20, -420}, {10, 10});
     sign.SetActive(false);
-    engine::ui::Button& debug = B::Button(root, "Debug", LabelText::None(), {0, 0}, {20, 20}, {90, 90}, FormStyle::Red);
+    engine::ui::Button& debug =
+        B::Button(root, "Debug", LabelText::None(), {0, 0}, {20, 20}, {90, 90}, FormStyle::Red);
     B::Picture(debug.GetGameObject(), "Icon", "gear", B::Centre, {0, 0}, {60, 60});
     form.m_btnGM = &debug;
     debug.GetGameObject().SetActive(false);

@@ -41,13 +41,15 @@ void UIMyFactory::OnOpen(const framework::UserData& userData)
     RefreshIncome();
     const UserProxy* user = ProxyManager::GetUserProxy();
     const int stage = user ? user->Level() : 1;
-    if (engine::ui::RectTransform* content = ScrollContent.Get()) content->SetAnchoredPosition({0, ScrollFor(stage)});
+    if (engine::ui::RectTransform* content = ScrollContent.Get())
+        content->SetAnchoredPosition({0, ScrollFor(stage)});
     if (engine::ui::Graphic* title = TitleBg.Get())
     {
         title->color = engine::Color::white();
         engine::Ref<engine::ui::Graphic> ref(title);
         engine::Tweens::To<engine::Color>([ref] { return ref ? ref->color : engine::Color::white(); },
-                                          [ref](engine::Color c) {
+                                          [ref](engine::Color c)
+                                          {
                                               if (ref) ref->color = c;
                                           },
                                           engine::Color::FromBytes(174, 255, 166), 0.3f)
@@ -76,7 +78,8 @@ void UIMyFactory::RefreshIncome()
     const int maxLevel = user ? user->MaxLevel() : 1;
     long long total = 0;
     for (const auto& ref : MyFactoryItems)
-        if (const MyFactoryItem* item = ref.Get(); item && item->Level <= maxLevel) total += item->IncomePerMinute();
+        if (const MyFactoryItem* item = ref.Get(); item && item->Level <= maxLevel)
+            total += item->IncomePerMinute();
     if (engine::ui::Text* text = TotalRate.Get())
     {
         std::string s = WorldTexts::Get(TotalRateKey);

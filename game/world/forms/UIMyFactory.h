@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/ui/BaseDialog.h"
 #include "game/core/TextId.h"
+#include "game/ui/BaseDialog.h"
 
 namespace engine::ui
 {

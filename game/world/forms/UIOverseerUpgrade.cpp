@@ -31,7 +31,8 @@ void UIOverseerUpgrade::FreshItems()
         // The cash price does not follow the row's level: the view's price of level 4 (100 x stage - 100).
         const int cash = GetPayCashNumBtn1(4);
         const int v = proxy->GetCurrentLevelEffectValue(type, false);
-        const std::string effect = UICommonUpgradeItem::EffectText(v, type == RecruitmentUpgradeType::OverSeerSpeed);
+        const std::string effect =
+            UICommonUpgradeItem::EffectText(v, type == RecruitmentUpgradeType::OverSeerSpeed);
         row->SetItem(type, cash, GetDiamondValueBtn2(level), *this, IsRewardVideoBtn1(level), effect);
     }
 }

@@ -3,10 +3,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIFactory.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "framework/event/EventManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
@@ -62,17 +62,20 @@ void UIStoreUpgrade::OnOpen(const framework::UserData& userData)
     if (gm && gm->boss()) gm->SetTarget(&gm->boss()->GetTransform(), E_CameLook::CenterSetting);
     engine::Ref<UIStoreUpgrade> self(this);
     if (StoreLevelUpgradeCell* store = StoreLevelUpgradeCell_.Get())
-        store->Init([self] {
-            if (UIStoreUpgrade* f = self.Get())
-                for (const auto& c : f->PorterUpgradeCells)
-                    if (StorePorterUpgradeCell* cell = c.Get()) cell->Refresh();
-        });
+        store->Init(
+            [self]
+            {
+                if (UIStoreUpgrade* f = self.Get())
+                    for (const auto& c : f->PorterUpgradeCells)
+                        if (StorePorterUpgradeCell* cell = c.Get()) cell->Refresh();
+            });
     const BaseStore* current = BaseStore::Current();
     const std::size_t slots = current ? current->GetPorterConfigs().size() : 0;
     for (std::size_t i = 0; i < PorterUpgradeCells.size(); ++i)
     {
         StorePorterUpgradeCell* cell = PorterUpgradeCells[i].Get();
-        StorePorterUpgradeClickCell* tab = i < PorterUpgradeClickCells.size() ? PorterUpgradeClickCells[i].Get() : nullptr;
+        StorePorterUpgradeClickCell* tab =
+            i < PorterUpgradeClickCells.size() ? PorterUpgradeClickCells[i].Get() : nullptr;
         if (!cell) continue;
         // A floor with fewer waiter slots than the screen has places shows only its own.
         if (tab) tab->GetGameObject().SetActive(i < slots);
@@ -82,29 +85,35 @@ void UIStoreUpgrade::OnOpen(const framework::UserData& userData)
             continue;
         }
         const int id = static_cast<int>(i);
-        cell->Init(id, tab,
-                   [self] {
-                       if (UIStoreUpgrade* f = self.Get())
-                       {
-                           if (StoreLevelUpgradeCell* s = f->StoreLevelUpgradeCell_.Get()) s->Refresh();
-                           f->RefreshGuide();
-                       }
-                   },
-                   [self](bool on) {
-                       if (UIStoreUpgrade* f = self.Get())
-                           if (engine::GameObject* mask = f->maskClickObj.Get()) mask->SetActive(on);
-                   },
-                   [self] {
-                       if (UIStoreUpgrade* f = self.Get())
-                       {
-                           f->ChooseHireCell();
-                           f->RefreshGuide();
-                       }
-                   });
-        if (tab)
-            tab->Init(id, [self, id] {
-                if (UIStoreUpgrade* f = self.Get()) f->ChooseTab(id);
+        cell->Init(
+            id, tab,
+            [self]
+            {
+                if (UIStoreUpgrade* f = self.Get())
+                {
+                    if (StoreLevelUpgradeCell* s = f->StoreLevelUpgradeCell_.Get()) s->Refresh();
+                    f->RefreshGuide();
+                }
+            },
+            [self](bool on)
+            {
+                if (UIStoreUpgrade* f = self.Get())
+                    if (engine::GameObject* mask = f->maskClickObj.Get()) mask->SetActive(on);
+            },
+            [self]
+            {
+                if (UIStoreUpgrade* f = self.Get())
+                {
+                    f->ChooseHireCell();
+                    f->RefreshGuide();
+                }
             });
+        if (tab)
+            tab->Init(id,
+                      [self, id]
+                      {
+                          if (UIStoreUpgrade* f = self.Get()) f->ChooseTab(id);
+                      });
     }
     if (engine::ui::Text* title = TitleTxt.Get())
         title->text = GameText::Get(StoreRows::WorldLevel() == GuidedStage ? TextId{342} : TextId{357});
@@ -159,7 +168,10 @@ int UIStoreUpgrade::GuidedSlot() const
     return -1;
 }
 
-bool UIStoreUpgrade::CanClose() const { return GuidedSlot() < 0; }
+bool UIStoreUpgrade::CanClose() const
+{
+    return GuidedSlot() < 0;
+}
 
 void UIStoreUpgrade::RefreshGuide()
 {
@@ -167,7 +179,8 @@ void UIStoreUpgrade::RefreshGuide()
     for (std::size_t i = 0; i < PorterUpgradeCells.size(); ++i)
     {
         StorePorterUpgradeCell* cell = PorterUpgradeCells[i].Get();
-        StorePorterUpgradeClickCell* tab = i < PorterUpgradeClickCells.size() ? PorterUpgradeClickCells[i].Get() : nullptr;
+        StorePorterUpgradeClickCell* tab =
+            i < PorterUpgradeClickCells.size() ? PorterUpgradeClickCells[i].Get() : nullptr;
         engine::GameObject* cellHand = cell ? cell->GuideHand.Get() : nullptr;
         engine::GameObject* tabHand = tab ? tab->GuideHand.Get() : nullptr;
         if (static_cast<int>(i) != guided || !cell)

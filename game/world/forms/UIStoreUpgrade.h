@@ -1,6 +1,6 @@
 // The store upgrade screen (form 10042): the store's level cell and a panel per waiter slot chosen by tabs.
-// The camera zooms onto the player while it is open; on the second floor the first waiter must be hired before
-// the screen can be closed, a hand pointing the way.
+// The camera zooms onto the player while it is open; on the second floor the first waiter must be hired
+// before the screen can be closed, a hand pointing the way.
 #pragma once
 
 #include <vector>

@@ -23,7 +23,8 @@ namespace
 void ShowCharacter(bool show)
 {
     GameManager* gm = GameManager::Instance();
-    if (engine::Transform* walker = gm ? gm->GetBossTransform() : nullptr) walker->GetGameObject().SetActive(show);
+    if (engine::Transform* walker = gm ? gm->GetBossTransform() : nullptr)
+        walker->GetGameObject().SetActive(show);
 }
 } // namespace
 
@@ -39,14 +40,18 @@ void ComeFromBase::FinishArrival()
     if (engine::Animator* a = Doors()) a->Play("DoorClose2");
     if (Boss* b = gm ? gm->boss() : nullptr) b->SetVelocity({});
     engine::Ref<ComeFromBase> self(this);
-    engine::Engine::Current()->Timers().Register(1, [self] {
-        ComeFromBase* arrival = self.Get();
-        GameManager* g = GameManager::Instance();
-        if (!arrival || !g) return;
-        g->SetGameState(GameState::Playing);
-        if (engine::Transform* walker = g->GetBossTransform()) walker->SetParent(nullptr, true);
-        if (engine::Transform* model = arrival->parent.Get()) engine::DOScale(*model, 0, 0.5f).SetEase(engine::Ease::InBack);
-    });
+    engine::Engine::Current()->Timers().Register(
+        1,
+        [self]
+        {
+            ComeFromBase* arrival = self.Get();
+            GameManager* g = GameManager::Instance();
+            if (!arrival || !g) return;
+            g->SetGameState(GameState::Playing);
+            if (engine::Transform* walker = g->GetBossTransform()) walker->SetParent(nullptr, true);
+            if (engine::Transform* model = arrival->parent.Get())
+                engine::DOScale(*model, 0, 0.5f).SetEase(engine::Ease::InBack);
+        });
 }
 
 // ---- Lift from below
@@ -81,9 +86,11 @@ void ComeFromLift::OnFinishComeUp()
     engine::Transform* out = outside.Get() ? outside.Get() : &GetTransform();
     engine::Ref<ComeFromLift> self(this);
     m_sequence.Kill();
-    m_sequence = LiftWalk::WalkTo(*out, true, {}, [self] {
-        if (ComeFromLift* arrival = self.Get()) arrival->FinishArrival();
-    });
+    m_sequence = LiftWalk::WalkTo(*out, true, {},
+                                  [self]
+                                  {
+                                      if (ComeFromLift* arrival = self.Get()) arrival->FinishArrival();
+                                  });
 }
 
 void ComeFromLift::OnAnimationEvent(const engine::AnimationEvent& e)
@@ -125,9 +132,11 @@ void ComeFromHelicopter::OnHelicopterLanded()
     engine::Transform* out = outside.Get() ? outside.Get() : &GetTransform();
     engine::Ref<ComeFromHelicopter> self(this);
     m_sequence.Kill();
-    m_sequence = LiftWalk::WalkTo(*out, false, {}, [self] {
-        if (ComeFromHelicopter* arrival = self.Get()) arrival->FinishArrival();
-    });
+    m_sequence = LiftWalk::WalkTo(*out, false, {},
+                                  [self]
+                                  {
+                                      if (ComeFromHelicopter* arrival = self.Get()) arrival->FinishArrival();
+                                  });
 }
 
 // ---- Helicopter pad
@@ -149,19 +158,25 @@ void GoToHelicopter::GoToNextFloor()
     engine::Transform* in = inside.Get() ? inside.Get() : &GetTransform();
     engine::Ref<GoToHelicopter> self(this);
     m_sequence.Kill();
-    m_sequence = LiftWalk::WalkTo(*in, true, [] { LiftWalk::LeaveFloorResets(); }, [self] {
-        GameManager* g = GameManager::Instance();
-        if (Boss* b = g ? g->boss() : nullptr) b->SetVelocity({});
-        engine::Engine::Current()->Timers().Register(0.1f, [self] {
-            GoToHelicopter* pad = self.Get();
-            if (!pad) return;
-            if (engine::Animator* a = pad->animator.Get()) a->Play("DoorClose2");
-            if (engine::Animator* h = pad->helicopterAnimator.Get()) h->Play("HelicopterFly");
-            ShowCharacter(false);
-            NewUserGuideManager::Instance().CancelGuideToLift();
-            WorldSound::Play(ComeFromHelicopter::HelicopterSoundId);
+    m_sequence = LiftWalk::WalkTo(
+        *in, true, [] { LiftWalk::LeaveFloorResets(); },
+        [self]
+        {
+            GameManager* g = GameManager::Instance();
+            if (Boss* b = g ? g->boss() : nullptr) b->SetVelocity({});
+            engine::Engine::Current()->Timers().Register(
+                0.1f,
+                [self]
+                {
+                    GoToHelicopter* pad = self.Get();
+                    if (!pad) return;
+                    if (engine::Animator* a = pad->animator.Get()) a->Play("DoorClose2");
+                    if (engine::Animator* h = pad->helicopterAnimator.Get()) h->Play("HelicopterFly");
+                    ShowCharacter(false);
+                    NewUserGuideManager::Instance().CancelGuideToLift();
+                    WorldSound::Play(ComeFromHelicopter::HelicopterSoundId);
+                });
         });
-    });
 }
 
 // ---- The helicopter model's events
@@ -191,19 +206,26 @@ void HelicopterAnimationEvent::OnHelicopteFlewAway()
     if (GoToHelicopter* pad = goToHelicopter.Get())
     {
         engine::Ref<GoToHelicopter> ref(pad);
-        engine::Engine::Current()->Timers().Register(0, [ref] {
-            if (GoToHelicopter* p = ref.Get()) p->OnFinishGoUp();
-        });
+        engine::Engine::Current()->Timers().Register(0,
+                                                     [ref]
+                                                     {
+                                                         if (GoToHelicopter* p = ref.Get()) p->OnFinishGoUp();
+                                                     });
     }
 }
 
 void HelicopterAnimationEvent::OnAnimationEvent(const engine::AnimationEvent& e)
 {
-    if (e.function == "Qiliu") Qiliu();
-    else if (e.function == "ShowWind") ShowWind();
-    else if (e.function == "HideWind") HideWind();
-    else if (e.function == "OnHelicopterLanded") OnHelicopterLanded();
-    else if (e.function == "OnHelicopteFlewAway") OnHelicopteFlewAway();
+    if (e.function == "Qiliu")
+        Qiliu();
+    else if (e.function == "ShowWind")
+        ShowWind();
+    else if (e.function == "HideWind")
+        HideWind();
+    else if (e.function == "OnHelicopterLanded")
+        OnHelicopterLanded();
+    else if (e.function == "OnHelicopteFlewAway")
+        OnHelicopteFlewAway();
 }
 
 } // namespace Quindle

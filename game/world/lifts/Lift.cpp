@@ -61,14 +61,17 @@ void Lift::GoToNextFloor()
     sequence.Kill();
     sequence = LiftWalk::WalkTo(
         *in, true,
-        [] {
+        []
+        {
             WorldSound::Play(UpDownLift::DoorSoundId);
             if (VibrateManager* v = VibrateManager::Instance()) v->ViberateWeaklyOnce();
             LiftWalk::LeaveFloorResets();
         },
-        [self] {
+        [self]
+        {
             if (Lift* lift = self.Get())
-                LiftWalk::SettleInCabin(lift->animator.Get(), lift->floor ? *lift->floor.Get() : lift->GetTransform());
+                LiftWalk::SettleInCabin(lift->animator.Get(),
+                                        lift->floor ? *lift->floor.Get() : lift->GetTransform());
         });
 }
 

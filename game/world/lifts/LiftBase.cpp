@@ -18,9 +18,9 @@
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/NewUserGuideManager.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
-#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/widgets/ItemCountUI.h"
@@ -50,8 +50,9 @@ void LiftBase::Start()
 void LiftBase::OnDestroy()
 {
     if (m_listening)
-        EventManager::Instance().RemoveEventListener(Constant::Event::OnUnlockAnItem,
-                                                     EventManager::EventDelegate::Bind<&LiftBase::OnUnlockAnItem>(this));
+        EventManager::Instance().RemoveEventListener(
+            Constant::Event::OnUnlockAnItem,
+            EventManager::EventDelegate::Bind<&LiftBase::OnUnlockAnItem>(this));
     m_listening = false;
 }
 
@@ -79,7 +80,8 @@ void LiftBase::RefreshUnlockLiftCashCount()
         const auto& paidList = user->AllLevelSuccessPaid();
         // Floor n's entry is n - 1, as the user proxy keeps it.
         const int index = FloorLevel() - 1;
-        if (index >= 0 && index < static_cast<int>(paidList.size())) paidSoFar = paidList[static_cast<std::size_t>(index)];
+        if (index >= 0 && index < static_cast<int>(paidList.size()))
+            paidSoFar = paidList[static_cast<std::size_t>(index)];
     }
     UnlockItemObject::Init(cost, paidSoFar);
 }
@@ -94,7 +96,8 @@ bool LiftBase::CheckLocking()
     {
         const auto& unlocked = proxy->buildingModel().UnlockedItemIds;
         for (int id : config->LiftUnlockCondition)
-            if (!unlocked || std::find(unlocked->begin(), unlocked->end(), id) == unlocked->end()) isLocking = true;
+            if (!unlocked || std::find(unlocked->begin(), unlocked->end(), id) == unlocked->end())
+                isLocking = true;
     }
     return isLocking;
 }
@@ -108,13 +111,15 @@ void LiftBase::Init()
     if (engine::Collider* c = liftCollider.Get()) c->SetEnabled(!isLocking);
     if (isLocking && !m_listening)
     {
-        EventManager::Instance().AddEventListener(Constant::Event::OnUnlockAnItem,
-                                                  EventManager::EventDelegate::Bind<&LiftBase::OnUnlockAnItem>(this));
+        EventManager::Instance().AddEventListener(
+            Constant::Event::OnUnlockAnItem,
+            EventManager::EventDelegate::Bind<&LiftBase::OnUnlockAnItem>(this));
         m_listening = true;
     }
     SetFrameAlpha(0.5f);
-    CheckHasUnlockedLiftInTheLastLevel(ProxyManager::Settings().GetBool(Constant::Setting::HasUnlockedLiftInTheLastLevel) &&
-                                       FloorLevel() >= GameManager::LevelCount());
+    CheckHasUnlockedLiftInTheLastLevel(
+        ProxyManager::Settings().GetBool(Constant::Setting::HasUnlockedLiftInTheLastLevel) &&
+        FloorLevel() >= GameManager::LevelCount());
     if (GameManager* gm = GameManager::Instance()) gm->goUpLift = this;
     InitFloor();
 }
@@ -122,8 +127,8 @@ void LiftBase::Init()
 void LiftBase::OnUnlockAnItem(const EventArgList&)
 {
     if (CheckLocking()) return;
-    EventManager::Instance().RemoveEventListener(Constant::Event::OnUnlockAnItem,
-                                                 EventManager::EventDelegate::Bind<&LiftBase::OnUnlockAnItem>(this));
+    EventManager::Instance().RemoveEventListener(
+        Constant::Event::OnUnlockAnItem, EventManager::EventDelegate::Bind<&LiftBase::OnUnlockAnItem>(this));
     m_listening = false;
     ItemCountUI* label = countUI.Get();
     if (label)
@@ -136,14 +141,16 @@ void LiftBase::OnUnlockAnItem(const EventArgList&)
     seq.AppendInterval(1);
     if (engine::Transform* lock = lockIcon.Get()) seq.Append(engine::DOScale(*lock, 0, 0.5f));
     if (label) seq.Join(engine::DOScale(label->GetTransform(), 0.8f, 0.5f));
-    seq.AppendCallback([self] {
-        LiftBase* lift = self.Get();
-        if (!lift) return;
-        WorldSound::Play(UnlockChimeSoundId);
-        Show(lift->lockIcon, false);
-        if (engine::Collider* c = lift->liftCollider.Get()) c->SetEnabled(true);
-        NewUserGuideManager::Instance().CheckGuideToLift();
-    });
+    seq.AppendCallback(
+        [self]
+        {
+            LiftBase* lift = self.Get();
+            if (!lift) return;
+            WorldSound::Play(UnlockChimeSoundId);
+            Show(lift->lockIcon, false);
+            if (engine::Collider* c = lift->liftCollider.Get()) c->SetEnabled(true);
+            NewUserGuideManager::Instance().CheckGuideToLift();
+        });
     seq.SetTarget(GetTransform());
 }
 
@@ -172,21 +179,28 @@ void LiftBase::CheckSuccess()
     const int level = FloorLevel();
     engine::Ref<LiftBase> self(this);
     if (level < GameManager::LevelCount())
-        engine::Engine::Current()->Timers().Register(GoSeconds, [self] {
-            if (LiftBase* lift = self.Get()) lift->GoToNextFloor();
-        });
+        engine::Engine::Current()->Timers().Register(GoSeconds,
+                                                     [self]
+                                                     {
+                                                         if (LiftBase* lift = self.Get())
+                                                             lift->GoToNextFloor();
+                                                     });
     else
-        engine::Engine::Current()->Timers().Register(GoSeconds, [self] {
-            ProxyManager::Settings().SetBool(Constant::Setting::HasUnlockedLiftInTheLastLevel, true);
-            if (LiftBase* lift = self.Get()) lift->ShowComingSoon();
-        });
+        engine::Engine::Current()->Timers().Register(
+            GoSeconds,
+            [self]
+            {
+                ProxyManager::Settings().SetBool(Constant::Setting::HasUnlockedLiftInTheLastLevel, true);
+                if (LiftBase* lift = self.Get()) lift->ShowComingSoon();
+            });
     if (level == 2) TaskGuideHelper::TryDoneTaskGuide(211);
 }
 
 void LiftBase::CheckHasUnlockedLiftInTheLastLevel(bool check)
 {
     SetFrameAlpha(check ? 1.0f : 0.5f);
-    if (engine::Transform* model = parent.Get()) model->SetLocalScale(check ? engine::Vector3{1, 1, 1} : engine::Vector3{0, 0, 0});
+    if (engine::Transform* model = parent.Get())
+        model->SetLocalScale(check ? engine::Vector3{1, 1, 1} : engine::Vector3{0, 0, 0});
     if (check)
     {
         if (engine::Collider* c = liftCollider.Get()) c->SetEnabled(false);
@@ -199,7 +213,8 @@ void LiftBase::CheckHasUnlockedLiftInTheLastLevel(bool check)
 void LiftBase::ShowComingSoon()
 {
     ShowCounter(false);
-    if (engine::Transform* model = parent.Get()) engine::DOScale(*model, 1, 0.3f).SetEase(engine::Ease::OutBack);
+    if (engine::Transform* model = parent.Get())
+        engine::DOScale(*model, 1, 0.3f).SetEase(engine::Ease::OutBack);
     SetFrameAlpha(1);
     if (engine::Collider* c = liftCollider.Get()) c->SetEnabled(false);
     Show(ComingSoonBox, true);
@@ -230,9 +245,12 @@ void LiftBase::OnAnimationEvent(const engine::AnimationEvent& e)
     {
         // Entering the next floor tears this one down: after this step, not inside the animator's.
         engine::Ref<LiftBase> self(this);
-        engine::Engine::Current()->Timers().Register(0, [self] {
-            if (LiftBase* lift = self.Get()) lift->OnFinishGoUp();
-        });
+        engine::Engine::Current()->Timers().Register(0,
+                                                     [self]
+                                                     {
+                                                         if (LiftBase* lift = self.Get())
+                                                             lift->OnFinishGoUp();
+                                                     });
     }
 }
 

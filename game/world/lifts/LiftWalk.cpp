@@ -15,17 +15,20 @@
 namespace Quindle
 {
 
-engine::Sequence LiftWalk::WalkTo(engine::Transform& to, bool turn, std::function<void()> atStart, std::function<void()> atEnd)
+engine::Sequence LiftWalk::WalkTo(engine::Transform& to, bool turn, std::function<void()> atStart,
+                                  std::function<void()> atEnd)
 {
     engine::Sequence seq = engine::Tweens::Sequence();
     GameManager* gm = GameManager::Instance();
     Boss* boss = gm ? gm->boss() : nullptr;
     engine::Transform* walker = gm ? gm->GetBossTransform() : nullptr;
     engine::Ref<Boss> bossRef(boss);
-    seq.InsertCallback(1.3f, [bossRef, atStart] {
-        if (Boss* b = bossRef.Get()) b->SetVelocity({50, 0});
-        if (atStart) atStart();
-    });
+    seq.InsertCallback(1.3f,
+                       [bossRef, atStart]
+                       {
+                           if (Boss* b = bossRef.Get()) b->SetVelocity({50, 0});
+                           if (atStart) atStart();
+                       });
     if (walker)
     {
         const engine::Vector3 from = walker->GetPosition();
@@ -35,8 +38,9 @@ engine::Sequence LiftWalk::WalkTo(engine::Transform& to, bool turn, std::functio
             engine::Vector3 dir = target - from;
             dir.y = 0;
             if (dir.SqrMagnitude() > 1e-6f)
-                seq.Insert(1.3f, engine::DORotateQuaternion(*walker, engine::Quaternion::LookRotation(dir), 0.3f)
-                                     .SetEase(engine::Ease::Linear));
+                seq.Insert(1.3f,
+                           engine::DORotateQuaternion(*walker, engine::Quaternion::LookRotation(dir), 0.3f)
+                               .SetEase(engine::Ease::Linear));
         }
         seq.Insert(1.3f, engine::DOMove(*walker, target, 1).SetEase(engine::Ease::Linear));
     }

@@ -15,11 +15,11 @@
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/NewUserGuideManager.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
 #include "game/world/WorldMainForm.h"
-#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/forms/MyFactoryItem.h"
@@ -46,14 +46,16 @@ std::string UpDownLift::GuideShownKey(int floorLevel)
 
 void UpDownLift::Start()
 {
-    EventManager::Instance().AddEventListener(Constant::Event::OnUnlockAnItem,
-                                              EventManager::EventDelegate::Bind<&UpDownLift::OnUnlockAnItem>(this));
+    EventManager::Instance().AddEventListener(
+        Constant::Event::OnUnlockAnItem,
+        EventManager::EventDelegate::Bind<&UpDownLift::OnUnlockAnItem>(this));
     m_listening = true;
     const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
     if (proxy && !proxy->CheckLiftLocked()) ProxyManager::Settings().SetInt(GuideShownKey(FloorLevel()), 1);
     if (GameManager* gm = GameManager::Instance()) gm->upDownLift = this;
     const UserProxy* user = ProxyManager::GetUserProxy();
-    const bool show = ProxyManager::Settings().GetBool(Constant::Config::IsUnLockGuidePriceLevel1) || (user && user->MaxLevel() > 1);
+    const bool show = ProxyManager::Settings().GetBool(Constant::Config::IsUnLockGuidePriceLevel1) ||
+                      (user && user->MaxLevel() > 1);
     if (engine::Transform* piece = scalePiece.Get()) piece->GetGameObject().SetActive(show);
 }
 
@@ -61,8 +63,9 @@ void UpDownLift::OnDestroy()
 {
     m_sequence.Kill();
     if (m_listening)
-        EventManager::Instance().RemoveEventListener(Constant::Event::OnUnlockAnItem,
-                                                     EventManager::EventDelegate::Bind<&UpDownLift::OnUnlockAnItem>(this));
+        EventManager::Instance().RemoveEventListener(
+            Constant::Event::OnUnlockAnItem,
+            EventManager::EventDelegate::Bind<&UpDownLift::OnUnlockAnItem>(this));
     m_listening = false;
 }
 
@@ -75,35 +78,45 @@ void UpDownLift::OnUnlockAnItem(const EventArgList& args)
         if (engine::Transform* piece = scalePiece.Get()) piece->GetGameObject().SetActive(true);
     }
     const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
-    if (ProxyManager::Settings().GetInt(GuideShownKey(floorLevel)) == 1 || !proxy || proxy->CheckLiftLocked()) return;
+    if (ProxyManager::Settings().GetInt(GuideShownKey(floorLevel)) == 1 || !proxy || proxy->CheckLiftLocked())
+        return;
     WorldSound::Play(2010);
     UINormalGuide::SetGuidePointS(GuidePointId, GetTransform().GetPosition() + engine::Vector3{0, 1, 0});
-    EventManager::Instance().RemoveEventListener(Constant::Event::OnUnlockAnItem,
-                                                 EventManager::EventDelegate::Bind<&UpDownLift::OnUnlockAnItem>(this));
+    EventManager::Instance().RemoveEventListener(
+        Constant::Event::OnUnlockAnItem,
+        EventManager::EventDelegate::Bind<&UpDownLift::OnUnlockAnItem>(this));
     m_listening = false;
     engine::Ref<UpDownLift> self(this);
-    engine::Engine::Current()->Timers().Register(0.5f, [self] {
-        UpDownLift* lift = self.Get();
-        GameManager* gm = GameManager::Instance();
-        if (!lift || !gm) return;
-        gm->SetGameState(GameState::Guide);
-        gm->SetTarget(&lift->GetTransform(), E_CameLook::CenterSetting);
-        engine::Engine::Current()->Timers().Register(2, [] {
-            if (GameManager* g = GameManager::Instance()) g->SetGameState(GameState::Playing);
+    engine::Engine::Current()->Timers().Register(
+        0.5f,
+        [self]
+        {
+            UpDownLift* lift = self.Get();
+            GameManager* gm = GameManager::Instance();
+            if (!lift || !gm) return;
+            gm->SetGameState(GameState::Guide);
+            gm->SetTarget(&lift->GetTransform(), E_CameLook::CenterSetting);
+            engine::Engine::Current()->Timers().Register(2,
+                                                         []
+                                                         {
+                                                             if (GameManager* g = GameManager::Instance())
+                                                                 g->SetGameState(GameState::Playing);
+                                                         });
         });
-    });
     ProxyManager::Settings().SetInt(GuideShownKey(floorLevel), 1);
     MyFactoryItem::GuideLevel = floorLevel + 1;
 }
 
 void UpDownLift::TriggerEnter(engine::Collider& other)
 {
-    // Only the player opens the list, and not while walking out of the cabin on arrival, nor when put down in it.
+    // Only the player opens the list, and not while walking out of the cabin on arrival, nor when put down in
+    // it.
     if (!Boss::Of(other)) return;
     m_characterInside = true;
     if (m_sequence.IsActive() || m_placedInside) return;
     UINormalGuide::RemoveGuidePointS(GuidePointId);
-    UIComponentExtend::OpenIfBuilt(FloorListFormId, framework::UserData(UIMyFactoryData{engine::Ref<UpDownLift>(this)}));
+    UIComponentExtend::OpenIfBuilt(FloorListFormId,
+                                   framework::UserData(UIMyFactoryData{engine::Ref<UpDownLift>(this)}));
     if (engine::Transform* piece = scalePiece.Get()) engine::DOScale(*piece, 1, 0.3f);
 }
 
@@ -120,9 +133,13 @@ void UpDownLift::PlacedCharacter()
     // The collision world tells of the placing within its next steps; put down elsewhere, the cabin opens
     // the list as before.
     engine::Ref<UpDownLift> self(this);
-    engine::Engine::Current()->Timers().Register(0.5f, [self] {
-        if (UpDownLift* lift = self.Get(); lift && !lift->m_characterInside) lift->m_placedInside = false;
-    });
+    engine::Engine::Current()->Timers().Register(0.5f,
+                                                 [self]
+                                                 {
+                                                     if (UpDownLift* lift = self.Get();
+                                                         lift && !lift->m_characterInside)
+                                                         lift->m_placedInside = false;
+                                                 });
 }
 
 void UpDownLift::GoToLevel(int level)
@@ -131,16 +148,22 @@ void UpDownLift::GoToLevel(int level)
     LevelPassTimerHelper::SetLevelPassTimeRecord(0);
     AnalyticsEvents::RecordFirstDayLevelMilestone();
     engine::Ref<UpDownLift> self(this);
-    engine::Engine::Current()->Timers().Register(0.3f, [self, level] {
-        if (UpDownLift* lift = self.Get()) lift->StartGoToLevel(level);
-    });
+    engine::Engine::Current()->Timers().Register(0.3f,
+                                                 [self, level]
+                                                 {
+                                                     if (UpDownLift* lift = self.Get())
+                                                         lift->StartGoToLevel(level);
+                                                 });
     if (FloorLevel() == 2)
     {
         TaskGuideHelper::TryDoneTaskGuide(211);
-        engine::Engine::Current()->Timers().Register(1, [] {
-            if (GameManager* gm = GameManager::Instance())
-                if (gm->mainform) gm->mainform->ShowTaskGuide(false);
-        });
+        engine::Engine::Current()->Timers().Register(1,
+                                                     []
+                                                     {
+                                                         if (GameManager* gm = GameManager::Instance())
+                                                             if (gm->mainform)
+                                                                 gm->mainform->ShowTaskGuide(false);
+                                                     });
     }
 }
 
@@ -163,13 +186,16 @@ void UpDownLift::StartGoToLevel(int level)
     m_sequence.Kill();
     m_sequence = LiftWalk::WalkTo(
         *in, true,
-        [] {
+        []
+        {
             if (VibrateManager* v = VibrateManager::Instance()) v->ViberateWeaklyOnce();
             LiftWalk::LeaveFloorResets();
         },
-        [self] {
+        [self]
+        {
             if (UpDownLift* lift = self.Get())
-                LiftWalk::SettleInCabin(lift->animator.Get(), lift->floor ? *lift->floor.Get() : lift->GetTransform());
+                LiftWalk::SettleInCabin(lift->animator.Get(),
+                                        lift->floor ? *lift->floor.Get() : lift->GetTransform());
         });
 }
 
@@ -202,48 +228,60 @@ void UpDownLift::OnFinishComeUp()
     engine::Transform* out = outside.Get() ? outside.Get() : &GetTransform();
     engine::Ref<UpDownLift> self(this);
     m_sequence.Kill();
-    m_sequence = LiftWalk::WalkTo(*out, true, {}, [self] {
-        UpDownLift* lift = self.Get();
-        GameManager* g = GameManager::Instance();
-        if (!lift || !g) return;
-        if (engine::Animator* a = lift->animator.Get()) a->Play("DoorClose2");
-        if (Boss* b = g->boss()) b->SetVelocity({});
-        engine::Engine::Current()->Timers().Register(1, [self] {
-            UpDownLift* l = self.Get();
-            GameManager* gm = GameManager::Instance();
-            if (!l || !gm) return;
-            gm->SetGameState(GameState::Playing);
-            if (engine::Transform* walker = gm->GetBossTransform()) walker->SetParent(nullptr, true);
-            if (engine::Collider* c = l->doorCollider.Get()) c->SetEnabled(true);
-        });
-    });
+    m_sequence = LiftWalk::WalkTo(*out, true, {},
+                                  [self]
+                                  {
+                                      UpDownLift* lift = self.Get();
+                                      GameManager* g = GameManager::Instance();
+                                      if (!lift || !g) return;
+                                      if (engine::Animator* a = lift->animator.Get()) a->Play("DoorClose2");
+                                      if (Boss* b = g->boss()) b->SetVelocity({});
+                                      engine::Engine::Current()->Timers().Register(
+                                          1,
+                                          [self]
+                                          {
+                                              UpDownLift* l = self.Get();
+                                              GameManager* gm = GameManager::Instance();
+                                              if (!l || !gm) return;
+                                              gm->SetGameState(GameState::Playing);
+                                              if (engine::Transform* walker = gm->GetBossTransform())
+                                                  walker->SetParent(nullptr, true);
+                                              if (engine::Collider* c = l->doorCollider.Get())
+                                                  c->SetEnabled(true);
+                                          });
+                                  });
 }
 
 void UpDownLift::ComeFromPreFloor()
 {
     if (engine::Animator* a = animator.Get()) a->Play("ComeFromPreFloor");
     engine::Ref<UpDownLift> self(this);
-    engine::Engine::Current()->Timers().Register(0.2f, [self] {
-        UpDownLift* lift = self.Get();
-        GameManager* gm = GameManager::Instance();
-        if (!lift || !gm) return;
-        if (engine::Transform* f = lift->floor.Get()) f->GetGameObject().SetActive(true);
-        if (engine::Transform* walker = gm->GetBossTransform())
+    engine::Engine::Current()->Timers().Register(
+        0.2f,
+        [self]
         {
-            walker->SetParent(lift->floor ? lift->floor.Get() : &lift->GetTransform(), false);
-            walker->SetLocalPosition({});
-            walker->SetLocalRotation(engine::Quaternion::identity());
-        }
-    });
+            UpDownLift* lift = self.Get();
+            GameManager* gm = GameManager::Instance();
+            if (!lift || !gm) return;
+            if (engine::Transform* f = lift->floor.Get()) f->GetGameObject().SetActive(true);
+            if (engine::Transform* walker = gm->GetBossTransform())
+            {
+                walker->SetParent(lift->floor ? lift->floor.Get() : &lift->GetTransform(), false);
+                walker->SetLocalPosition({});
+                walker->SetLocalRotation(engine::Quaternion::identity());
+            }
+        });
 }
 
 void UpDownLift::OnAnimationEvent(const engine::AnimationEvent& e)
 {
     if (e.function != "OnFinishGoUp") return;
     engine::Ref<UpDownLift> self(this);
-    engine::Engine::Current()->Timers().Register(0, [self] {
-        if (UpDownLift* lift = self.Get()) lift->OnFinishGoUp();
-    });
+    engine::Engine::Current()->Timers().Register(0,
+                                                 [self]
+                                                 {
+                                                     if (UpDownLift* lift = self.Get()) lift->OnFinishGoUp();
+                                                 });
 }
 
 } // namespace Quindle

@@ -56,9 +56,12 @@ private:
 // The walk of the character into or out of a cabin, with the world's resets when it leaves a floor.
 struct LiftWalk
 {
-    // Character walks from where it stands, turns to face `to` in 0.3 s and moves there in 1 s, from 1.3 s on.
-    static engine::Sequence WalkTo(engine::Transform& to, bool turn, std::function<void()> atStart, std::function<void()> atEnd);
-    // What leaving a floor resets: the star pop-up flag, the guide points, the box-of-cash count, the earned coin.
+    // Character walks from where it stands, turns to face `to` in 0.3 s and moves there in 1 s, from 1.3 s
+    // on.
+    static engine::Sequence WalkTo(engine::Transform& to, bool turn, std::function<void()> atStart,
+                                   std::function<void()> atEnd);
+    // What leaving a floor resets: the star pop-up flag, the guide points, the box-of-cash count, the earned
+    // coin.
     static void LeaveFloorResets();
     // The character is in: the doors close and it rides on the cabin's floor, facing out.
     static void SettleInCabin(engine::Animator* doors, engine::Transform& cabinFloor);

@@ -7,9 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene2d/BillboardRenderer.h"
 #include "engine/scene2d/FillRenderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "engine/scene2d/BillboardRenderer.h"
 #include "engine/time/Time.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
@@ -49,7 +49,8 @@ void CBeltLevUpFloor::InitCBeltManager(ConveyorBelt& belt)
 void CBeltLevUpFloor::SetLabel()
 {
     ConveyorBelt* belt = conveyorBeltOwner.Get();
-    if (engine::TextRenderer2D* text = textMeshPro.Get()) text->text = "LV." + std::to_string(belt ? belt->GetLevel() : 1);
+    if (engine::TextRenderer2D* text = textMeshPro.Get())
+        text->text = "LV." + std::to_string(belt ? belt->GetLevel() : 1);
 }
 
 void CBeltLevUpFloor::UpdateGoodsIcon()
@@ -57,7 +58,8 @@ void CBeltLevUpFloor::UpdateGoodsIcon()
     ConveyorBelt* belt = conveyorBeltOwner.Get();
     engine::Renderer2D* icon = goodsIcon.Get();
     if (!belt || !icon) return;
-    const std::string name = CBeltUpgradeHelper::Instance().GetLevelPicName(UpgradeCellType::CBelt, belt->GetLevel(), belt);
+    const std::string name =
+        CBeltUpgradeHelper::Instance().GetLevelPicName(UpgradeCellType::CBelt, belt->GetLevel(), belt);
     if (engine::SpritePtr* slot = icon->SpriteSlot()) *slot = WorldArt::Get(name);
 }
 
@@ -69,9 +71,12 @@ void CBeltLevUpFloor::LevUp()
 void CBeltLevUpFloor::Start()
 {
     EventManager& events = EventManager::Instance();
-    events.AddEventListener(Constant::Event::CurrencyChange, EventManager::EventDelegate::Bind<&CBeltLevUpFloor::OnCurrencyChange>(this));
-    events.AddEventListener(Constant::Event::DiamondChange, EventManager::EventDelegate::Bind<&CBeltLevUpFloor::OnCurrencyChange>(this));
-    events.AddEventListener(Constant::Event::BeltUpgraded, EventManager::EventDelegate::Bind<&CBeltLevUpFloor::OnBeltLevelUp>(this));
+    events.AddEventListener(Constant::Event::CurrencyChange,
+                            EventManager::EventDelegate::Bind<&CBeltLevUpFloor::OnCurrencyChange>(this));
+    events.AddEventListener(Constant::Event::DiamondChange,
+                            EventManager::EventDelegate::Bind<&CBeltLevUpFloor::OnCurrencyChange>(this));
+    events.AddEventListener(Constant::Event::BeltUpgraded,
+                            EventManager::EventDelegate::Bind<&CBeltLevUpFloor::OnBeltLevelUp>(this));
     m_listening = true;
     OnCurrencyChange({});
 }
@@ -81,9 +86,12 @@ void CBeltLevUpFloor::StopListening()
     if (!m_listening) return;
     m_listening = false;
     EventManager& events = EventManager::Instance();
-    events.RemoveEventListener(Constant::Event::CurrencyChange, EventManager::EventDelegate::Bind<&CBeltLevUpFloor::OnCurrencyChange>(this));
-    events.RemoveEventListener(Constant::Event::DiamondChange, EventManager::EventDelegate::Bind<&CBeltLevUpFloor::OnCurrencyChange>(this));
-    events.RemoveEventListener(Constant::Event::BeltUpgraded, EventManager::EventDelegate::Bind<&CBeltLevUpFloor::OnBeltLevelUp>(this));
+    events.RemoveEventListener(Constant::Event::CurrencyChange,
+                               EventManager::EventDelegate::Bind<&CBeltLevUpFloor::OnCurrencyChange>(this));
+    events.RemoveEventListener(Constant::Event::DiamondChange,
+                               EventManager::EventDelegate::Bind<&CBeltLevUpFloor::OnCurrencyChange>(this));
+    events.RemoveEventListener(Constant::Event::BeltUpgraded,
+                               EventManager::EventDelegate::Bind<&CBeltLevUpFloor::OnBeltLevelUp>(this));
 }
 
 void CBeltLevUpFloor::OnDestroy()
@@ -133,9 +141,13 @@ void CBeltLevUpFloor::OnTriggerEnter(engine::Collider& other)
     engine::Ref<CBeltLevUpFloor> self(this);
     engine::TimerService::Options options;
     options.owner = this;
-    loadingTimer = e->Timers().Register(m_OpenLevUpUiTime, [self] {
-        if (CBeltLevUpFloor* f = self.Get()) f->TriggerComplete();
-    }, options);
+    loadingTimer = e->Timers().Register(
+        m_OpenLevUpUiTime,
+        [self]
+        {
+            if (CBeltLevUpFloor* f = self.Get()) f->TriggerComplete();
+        },
+        options);
 }
 
 void CBeltLevUpFloor::OnTriggerExit(engine::Collider& other)
@@ -157,7 +169,7 @@ void CBeltLevUpFloor::TriggerComplete()
     loadingTimer.reset();
     if (ConveyorBelt* belt = conveyorBeltOwner.Get())
         CBeltUpgradeHelper::Instance().OpenUpgradeDialog(belt->buildingId, ProductLineUpgradeFromType::touch,
-                                                        CBeltUpgradeRedPointGuideType::Null);
+                                                         CBeltUpgradeRedPointGuideType::Null);
 }
 
 void CBeltLevUpFloor::OnBeltLevelUp(const EventArgList&)
@@ -178,15 +190,17 @@ bool CBeltLevUpFloor::CanAffordSomething() const
     const CBLevelData& data = levels->GetCBLevelData(belt->buildingId);
     const bool beltTest = data.CBeltBuildingLev < levels->GetCbeltLevelMax() &&
                           cash >= rules.UpgradePrice(belt->buildingId, belt->TrueProductOfLine());
-    // An agent's row is paid in diamonds (a negative cost) or cash; a free row never glows. Agents whose units
-    // the world cannot make yet are not offered.
-    const auto agentTest = [&](int level, bool overseer) {
+    // An agent's row is paid in diamonds (a negative cost) or cash; a free row never glows. Agents whose
+    // units the world cannot make yet are not offered.
+    const auto agentTest = [&](int level, bool overseer)
+    {
         if (overseer ? !ConveyorBelt::CreateBeltOverseer : !ConveyorBelt::CreateBeltAIPorter) return false;
         const DRCBeltAiPorterAndOverseer* row = levels->GetPorterOrOverseerData(level + 1, belt->buildingId);
         if (!row) return false;
         const double cost = overseer ? row->OverseerCostValue() : row->AiPorterCostValue();
         if (cost < 0) return diamonds >= static_cast<int>(-cost);
-        if (cost > 0) return cash >= engine::Decimal(levels->GetNextPorterLevelUpCostNum(level, belt->buildingId));
+        if (cost > 0)
+            return cash >= engine::Decimal(levels->GetNextPorterLevelUpCostNum(level, belt->buildingId));
         return false;
     };
     const bool porterTest = agentTest(data.CBeltAIPorterLev, false);
@@ -197,7 +211,8 @@ bool CBeltLevUpFloor::CanAffordSomething() const
 
 void CBeltLevUpFloor::OnCurrencyChange(const EventArgList&)
 {
-    if (engine::Transform* glow = LevelUpParticle.Get()) glow->GetGameObject().SetActive(CanAffordSomething());
+    if (engine::Transform* glow = LevelUpParticle.Get())
+        glow->GetGameObject().SetActive(CanAffordSomething());
 }
 
 bool CBeltLevUpFloor::IsGlowing() const
@@ -212,11 +227,17 @@ bool LevelColorMgr::ParseHtmlColor(const std::string& text, engine::Color& out)
 {
     std::string s;
     for (char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c))) s.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            s.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     static const std::pair<const char*, engine::Color> names[] = {
-        {"white", engine::Color::white()}, {"black", engine::Color(0, 0, 0, 1)}, {"red", engine::Color(1, 0, 0, 1)},
-        {"green", engine::Color(0, 1, 0, 1)}, {"blue", engine::Color(0, 0, 1, 1)}, {"yellow", engine::Color(1, 0.92f, 0.016f, 1)},
-        {"grey", Grey}, {"gray", Grey}};
+        {"white", engine::Color::white()},
+        {"black", engine::Color(0, 0, 0, 1)},
+        {"red", engine::Color(1, 0, 0, 1)},
+        {"green", engine::Color(0, 1, 0, 1)},
+        {"blue", engine::Color(0, 0, 1, 1)},
+        {"yellow", engine::Color(1, 0.92f, 0.016f, 1)},
+        {"grey", Grey},
+        {"gray", Grey}};
     for (const auto& [name, colour] : names)
         if (s == name)
         {
@@ -225,21 +246,26 @@ bool LevelColorMgr::ParseHtmlColor(const std::string& text, engine::Color& out)
         }
     if (s.size() < 2 || s[0] != '#') return false;
     const std::string hex = s.substr(1);
-    if (!std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) return false;
-    const auto byte = [&hex](std::size_t at, std::size_t len) {
+    if (!std::all_of(hex.begin(), hex.end(),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        return false;
+    const auto byte = [&hex](std::size_t at, std::size_t len)
+    {
         const int v = std::stoi(hex.substr(at, len), nullptr, 16);
         return len == 1 ? v * 17 : v;
     };
     if (hex.size() == 3 || hex.size() == 4)
     {
-        out = engine::Color::FromBytes(static_cast<std::uint8_t>(byte(0, 1)), static_cast<std::uint8_t>(byte(1, 1)),
+        out = engine::Color::FromBytes(static_cast<std::uint8_t>(byte(0, 1)),
+                                       static_cast<std::uint8_t>(byte(1, 1)),
                                        static_cast<std::uint8_t>(byte(2, 1)),
                                        static_cast<std::uint8_t>(hex.size() == 4 ? byte(3, 1) : 255));
         return true;
     }
     if (hex.size() == 6 || hex.size() == 8)
     {
-        out = engine::Color::FromBytes(static_cast<std::uint8_t>(byte(0, 2)), static_cast<std::uint8_t>(byte(2, 2)),
+        out = engine::Color::FromBytes(static_cast<std::uint8_t>(byte(0, 2)),
+                                       static_cast<std::uint8_t>(byte(2, 2)),
                                        static_cast<std::uint8_t>(byte(4, 2)),
                                        static_cast<std::uint8_t>(hex.size() == 8 ? byte(6, 2) : 255));
         return true;
@@ -256,10 +282,18 @@ engine::Color LevelColorMgr::GetColor(LevelColorType type) const
     const std::string* text = nullptr;
     switch (type)
     {
-    case LevelColorType::RecruitmentPorter: text = &row->RecruitmentPorter(); break;
-    case LevelColorType::SettlementFench: text = &row->SettlementFench(); break;
-    case LevelColorType::SettlementPiece: text = &row->SettlementPiece(); break;
-    case LevelColorType::SettlementCar: text = &row->SettlementCar(); break;
+    case LevelColorType::RecruitmentPorter:
+        text = &row->RecruitmentPorter();
+        break;
+    case LevelColorType::SettlementFench:
+        text = &row->SettlementFench();
+        break;
+    case LevelColorType::SettlementPiece:
+        text = &row->SettlementPiece();
+        break;
+    case LevelColorType::SettlementCar:
+        text = &row->SettlementCar();
+        break;
     }
     engine::Color c = Grey;
     if (!text || !ParseHtmlColor(*text, c)) return Grey;

@@ -31,10 +31,14 @@ const char* CBeltManagerStateName(CBeltManagerState state)
 {
     switch (state)
     {
-    case CBeltManagerState::CBeltManagerHide: return "CBeltManagerHide";
-    case CBeltManagerState::CBeltManagerAppear: return "CBeltManagerAppear";
-    case CBeltManagerState::CBeltManagerActive: return "CBeltManagerActive";
-    case CBeltManagerState::CBeltManagerGone: return "CBeltManagerGone";
+    case CBeltManagerState::CBeltManagerHide:
+        return "CBeltManagerHide";
+    case CBeltManagerState::CBeltManagerAppear:
+        return "CBeltManagerAppear";
+    case CBeltManagerState::CBeltManagerActive:
+        return "CBeltManagerActive";
+    case CBeltManagerState::CBeltManagerGone:
+        return "CBeltManagerGone";
     }
     return "CBeltManagerHide";
 }
@@ -60,7 +64,8 @@ void Cancel(engine::TimerHandle& timer)
 std::vector<CBeltManagerType> CBeltManager::MissingKinds(const std::vector<CBeltManagerType>& present)
 {
     std::vector<CBeltManagerType> out;
-    for (CBeltManagerType t : {CBeltManagerType::WonderfulLamp, CBeltManagerType::LightingMan, CBeltManagerType::CheeringSquad})
+    for (CBeltManagerType t :
+         {CBeltManagerType::WonderfulLamp, CBeltManagerType::LightingMan, CBeltManagerType::CheeringSquad})
         if (std::find(present.begin(), present.end(), t) == present.end()) out.push_back(t);
     return out;
 }
@@ -132,18 +137,24 @@ void CBeltManager::EnterHide()
     Show();
     Cancel(m_stateTimer);
     const engine::Ref<CBeltManager> self(this);
-    m_stateTimer = After(HideToAppearSeconds, this, [self] {
-        if (CBeltManager* m = self.Get()) m->ChangeFsmState(CBeltManagerState::CBeltManagerAppear);
-    });
+    m_stateTimer = After(HideToAppearSeconds, this,
+                         [self]
+                         {
+                             if (CBeltManager* m = self.Get())
+                                 m->ChangeFsmState(CBeltManagerState::CBeltManagerAppear);
+                         });
 }
 
 void CBeltManager::EnterAppear()
 {
     Cancel(TimerAppearToGone);
     const engine::Ref<CBeltManager> self(this);
-    TimerAppearToGone = After(static_cast<float>(appearStayTime), this, [self] {
-        if (CBeltManager* m = self.Get()) m->ChangeFsmState(CBeltManagerState::CBeltManagerGone);
-    });
+    TimerAppearToGone = After(static_cast<float>(appearStayTime), this,
+                              [self]
+                              {
+                                  if (CBeltManager* m = self.Get())
+                                      m->ChangeFsmState(CBeltManagerState::CBeltManagerGone);
+                              });
 }
 
 void CBeltManager::EnterGone()
@@ -152,12 +163,14 @@ void CBeltManager::EnterGone()
     PlayEffectAt(GetTransform().GetPosition(), 1);
     Cancel(m_stateTimer);
     const engine::Ref<CBeltManager> self(this);
-    m_stateTimer = After(GoneToPoolSeconds, this, [self] {
-        CBeltManager* m = self.Get();
-        if (!m || m->recyled) return;
-        m->RefreshOwnerBeltManager();
-        m->DoRecycle();
-    });
+    m_stateTimer = After(GoneToPoolSeconds, this,
+                         [self]
+                         {
+                             CBeltManager* m = self.Get();
+                             if (!m || m->recyled) return;
+                             m->RefreshOwnerBeltManager();
+                             m->DoRecycle();
+                         });
 }
 
 void CBeltManager::LeaveTimedState()
@@ -205,12 +218,14 @@ void CBeltManager::UseSuperPower(float time)
     Cancel(timerUsePower);
     m_powerRunning = true;
     const engine::Ref<CBeltManager> self(this);
-    timerUsePower = After(time, this, [self] {
-        CBeltManager* m = self.Get();
-        if (!m) return;
-        m->ChangeFsmState(CBeltManagerState::CBeltManagerGone);
-        m->FillHide();
-    });
+    timerUsePower = After(time, this,
+                          [self]
+                          {
+                              CBeltManager* m = self.Get();
+                              if (!m) return;
+                              m->ChangeFsmState(CBeltManagerState::CBeltManagerGone);
+                              m->FillHide();
+                          });
 }
 
 void CBeltManager::SetFill(float fraction)
@@ -234,9 +249,12 @@ void CBeltManager::FillActivate(float time)
     if (engine::FillRenderer* ring = FillMeshRender.Get()) ring->GetGameObject().SetActive(true);
     m_fill.Kill();
     const engine::Ref<CBeltManager> self(this);
-    m_fill = engine::Tweens::Float(0, 1, time, [self](float v) {
-                 if (CBeltManager* m = self.Get()) m->SetFill(v);
-             }).SetEase(engine::Ease::Linear);
+    m_fill = engine::Tweens::Float(0, 1, time,
+                                   [self](float v)
+                                   {
+                                       if (CBeltManager* m = self.Get()) m->SetFill(v);
+                                   })
+                 .SetEase(engine::Ease::Linear);
 }
 
 void CBeltManager::FillHide()
@@ -256,17 +274,23 @@ void CBeltManager::RefreshOwnerBeltManager()
 void CBeltManager::TriggerEnter(engine::Collider& other)
 {
     TUnit::TriggerEnter(other);
-    if (!other.GetGameObject().CompareTag("Player") || CBeltManagerCurrentState() != CBeltManagerState::CBeltManagerAppear) return;
+    if (!other.GetGameObject().CompareTag("Player") ||
+        CBeltManagerCurrentState() != CBeltManagerState::CBeltManagerAppear)
+        return;
     // The wait stands still while the offer is open; the dialog's close lets it run on.
     if (TimerAppearToGone) TimerAppearToGone->Pause();
     framework::UIManager* ui = UIServices::UI();
     if (!ui || UIComponentExtend::HasUIForm(*ui, UIFormType::UICBeltManager)) return;
     const engine::Ref<CBeltManager> self(this);
-    UIComponentExtend::OpenUIForm(*ui, UIFormType::UICBeltManager,
-                                  framework::UserData(UICBeltManagerData::Create(static_cast<int>(_CBeltManagerType), [self] {
-                                      if (CBeltManager* m = self.Get()) m->TakeOffer();
-                                  }, {})),
-                                  true);
+    UIComponentExtend::OpenUIForm(
+        *ui, UIFormType::UICBeltManager,
+        framework::UserData(UICBeltManagerData::Create(static_cast<int>(_CBeltManagerType),
+                                                       [self]
+                                                       {
+                                                           if (CBeltManager* m = self.Get()) m->TakeOffer();
+                                                       },
+                                                       {})),
+        true);
 }
 
 void CBeltManager::TakeOffer()
@@ -299,7 +323,8 @@ void CBeltManagerHide::OnEnter(CBeltManagerFsm& fsm)
 void CBeltManagerHide::OnUpdate(CBeltManagerFsm& fsm, float, float)
 {
     if (CBeltManager* m = fsm.Owner())
-        m->OnFsmUpdateChangeAction(CBeltManagerState::CBeltManagerAppear, [&] { ChangeState<CBeltManagerAppear>(fsm); });
+        m->OnFsmUpdateChangeAction(CBeltManagerState::CBeltManagerAppear,
+                                   [&] { ChangeState<CBeltManagerAppear>(fsm); });
 }
 
 void CBeltManagerHide::OnLeave(CBeltManagerFsm& fsm, bool)
@@ -316,9 +341,14 @@ void CBeltManagerAppear::OnUpdate(CBeltManagerFsm& fsm, float, float)
 {
     CBeltManager* m = fsm.Owner();
     if (!m) return;
-    if (m->OnFsmUpdateChangeAction(CBeltManagerState::CBeltManagerActive, [&] { ChangeState<CBeltManagerActive>(fsm); })) return;
-    if (m->OnFsmUpdateChangeAction(CBeltManagerState::CBeltManagerGone, [&] { ChangeState<CBeltManagerGone>(fsm); })) return;
-    m->OnFsmUpdateChangeAction(CBeltManagerState::CBeltManagerHide, [&] { ChangeState<CBeltManagerHide>(fsm); });
+    if (m->OnFsmUpdateChangeAction(CBeltManagerState::CBeltManagerActive,
+                                   [&] { ChangeState<CBeltManagerActive>(fsm); }))
+        return;
+    if (m->OnFsmUpdateChangeAction(CBeltManagerState::CBeltManagerGone,
+                                   [&] { ChangeState<CBeltManagerGone>(fsm); }))
+        return;
+    m->OnFsmUpdateChangeAction(CBeltManagerState::CBeltManagerHide,
+                               [&] { ChangeState<CBeltManagerHide>(fsm); });
 }
 
 void CBeltManagerAppear::OnLeave(CBeltManagerFsm& fsm, bool)
@@ -335,8 +365,11 @@ void CBeltManagerActive::OnUpdate(CBeltManagerFsm& fsm, float, float)
 {
     CBeltManager* m = fsm.Owner();
     if (!m) return;
-    if (m->OnFsmUpdateChangeAction(CBeltManagerState::CBeltManagerGone, [&] { ChangeState<CBeltManagerGone>(fsm); })) return;
-    m->OnFsmUpdateChangeAction(CBeltManagerState::CBeltManagerHide, [&] { ChangeState<CBeltManagerHide>(fsm); });
+    if (m->OnFsmUpdateChangeAction(CBeltManagerState::CBeltManagerGone,
+                                   [&] { ChangeState<CBeltManagerGone>(fsm); }))
+        return;
+    m->OnFsmUpdateChangeAction(CBeltManagerState::CBeltManagerHide,
+                               [&] { ChangeState<CBeltManagerHide>(fsm); });
 }
 
 void CBeltManagerGone::OnEnter(CBeltManagerFsm& fsm)
@@ -347,7 +380,8 @@ void CBeltManagerGone::OnEnter(CBeltManagerFsm& fsm)
 void CBeltManagerGone::OnUpdate(CBeltManagerFsm& fsm, float, float)
 {
     if (CBeltManager* m = fsm.Owner())
-        m->OnFsmUpdateChangeAction(CBeltManagerState::CBeltManagerHide, [&] { ChangeState<CBeltManagerHide>(fsm); });
+        m->OnFsmUpdateChangeAction(CBeltManagerState::CBeltManagerHide,
+                                   [&] { ChangeState<CBeltManagerHide>(fsm); });
 }
 
 void CBeltManagerGone::OnLeave(CBeltManagerFsm& fsm, bool)

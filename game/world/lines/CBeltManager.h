@@ -1,7 +1,8 @@
-// A belt manager: an assistant who shows up beside a production line, waits there a while, and when the player
-// walks up and takes the offer in the manager dialog (after a watched advert) uses the power of its kind on
-// the line for three minutes, then vanishes. Its life is four states on the agents' request machine: hide
-// (the entrance), appear (waiting for the player), active (the power) and gone (the exit, back to the pool).
+// A belt manager: an assistant who shows up beside a production line, waits there a while, and when the
+// player walks up and takes the offer in the manager dialog (after a watched advert) uses the power of its
+// kind on the line for three minutes, then vanishes. Its life is four states on the agents' request machine:
+// hide (the entrance), appear (waiting for the player), active (the power) and gone (the exit, back to the
+// pool).
 #pragma once
 
 #include <functional>
@@ -77,7 +78,10 @@ public:
 
     void InitCBeltManager(ConveyorBelt& belt);
     void ChangeFsmState(CBeltManagerState state) { m_fsm.Request(state); }
-    bool OnFsmUpdateChangeAction(CBeltManagerState state, const std::function<void()>& action) { return m_fsm.Take(state, action); }
+    bool OnFsmUpdateChangeAction(CBeltManagerState state, const std::function<void()>& action)
+    {
+        return m_fsm.Take(state, action);
+    }
 
     virtual void Show();
     virtual void Active();

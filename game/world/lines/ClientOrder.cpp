@@ -39,8 +39,14 @@ namespace Quindle
 
 // ---- Stored flags
 
-bool ClientOrder::IsCilentOrderInit() { return ProxyManager::Settings().GetBool(InitKey, false); }
-void ClientOrder::SetIsCilentOrderInit(bool value) { ProxyManager::Settings().SetBool(InitKey, value); }
+bool ClientOrder::IsCilentOrderInit()
+{
+    return ProxyManager::Settings().GetBool(InitKey, false);
+}
+void ClientOrder::SetIsCilentOrderInit(bool value)
+{
+    ProxyManager::Settings().SetBool(InitKey, value);
+}
 
 int ClientOrder::UserLevel()
 {
@@ -55,7 +61,10 @@ std::string ClientOrder::UnlockedKey()
     return UnlockedKeyPrefix + std::to_string(level ? level->Id() : UserLevel());
 }
 
-std::string ClientOrder::GetProductImage(int itemId) { return WorldArt::GoodsSprite(itemId); }
+std::string ClientOrder::GetProductImage(int itemId)
+{
+    return WorldArt::GoodsSprite(itemId);
+}
 
 // ---- Life in the world
 
@@ -84,7 +93,8 @@ void ClientOrder::InitStart(bool isGuiding)
     m_phase = "waiting";
     if (!ABTestManager::HasClientOrder()) return;
     float delay = GuideDelay;
-    if (!isGuiding) delay = ProxyManager::Settings().GetInt(UnlockedKey(), 0) < 1 ? FirstVisitDelay : LaterVisitDelay;
+    if (!isGuiding)
+        delay = ProxyManager::Settings().GetInt(UnlockedKey(), 0) < 1 ? FirstVisitDelay : LaterVisitDelay;
     StartRoutine(ShowOrderDelayed(delay));
 }
 
@@ -101,7 +111,9 @@ void ClientOrder::OnDeSpawn(PrefabPoolManager& ppm)
 
 int ClientOrder::GetTotalReward()
 {
-    if (mTotalReward < 1) mTotalReward = static_cast<int>(std::max<std::int64_t>(0, LevelIncomeManager::GetTotalProductiveEffiency()));
+    if (mTotalReward < 1)
+        mTotalReward =
+            static_cast<int>(std::max<std::int64_t>(0, LevelIncomeManager::GetTotalProductiveEffiency()));
     return mTotalReward;
 }
 
@@ -114,9 +126,11 @@ void ClientOrder::PickOrder()
         {
             if (worker->recyled) continue;
             const DRItem* row = items->ItemTables->GetDataRow(worker->TrueProductId());
-            if (row && std::find(candidates.begin(), candidates.end(), row) == candidates.end()) candidates.push_back(row);
+            if (row && std::find(candidates.begin(), candidates.end(), row) == candidates.end())
+                candidates.push_back(row);
         }
-    Order order = MakeOrder(std::move(candidates), [](int lo, int hi) { return engine::Random::Range(lo, hi); });
+    Order order =
+        MakeOrder(std::move(candidates), [](int lo, int hi) { return engine::Random::Range(lo, hi); });
     orderGoods = std::move(order.goods);
     orderTotal = std::move(order.totals);
     orderCounts.assign(orderGoods.size(), 0);
@@ -297,15 +311,21 @@ void ClientOrder::DeliverItem(ResourceItem& item)
     const engine::Vector3 to = goodsJumpPoint ? goodsJumpPoint->GetLocalPosition() : engine::Vector3{0, 1, 0};
     const engine::Ref<ClientOrder> self(this);
     const engine::Ref<ResourceItem> ref(&item);
-    engine::DOLocalJump(t, to, 3, 1, JumpSeconds).SetEase(engine::Ease::Linear).SetTarget(t).OnComplete([self, ref] {
-        if (ResourceItem* landed = ref.Get())
-        {
-            landed->GetTransform().SetParent(nullptr, true);
-            landed->DoRecycle();
-        }
-        WorldSound::Play(DeliverSoundId);
-        if (ClientOrder* order = self.Get()) order->jumpingGoods = std::max(0, order->jumpingGoods - 1);
-    });
+    engine::DOLocalJump(t, to, 3, 1, JumpSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(t)
+        .OnComplete(
+            [self, ref]
+            {
+                if (ResourceItem* landed = ref.Get())
+                {
+                    landed->GetTransform().SetParent(nullptr, true);
+                    landed->DoRecycle();
+                }
+                WorldSound::Play(DeliverSoundId);
+                if (ClientOrder* order = self.Get())
+                    order->jumpingGoods = std::max(0, order->jumpingGoods - 1);
+            });
     RefreshOrderBubble();
 }
 

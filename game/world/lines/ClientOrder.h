@@ -1,8 +1,8 @@
-// A client order: now and then a visitor flies in, lands on its mat, and asks for a few kinds of the goods the
-// floor's lines make. The player brings them by walking into the order; each fitting carried item jumps over to
-// the visitor. With every line complete the order dialog pays a cash reward (three times as much for a watched
-// advert or a video ticket); the visitor then flies off and the next one comes later. Only where the client
-// orders experiment is on.
+// A client order: now and then a visitor flies in, lands on its mat, and asks for a few kinds of the goods
+// the floor's lines make. The player brings them by walking into the order; each fitting carried item jumps
+// over to the visitor. With every line complete the order dialog pays a cash reward (three times as much for
+// a watched advert or a video ticket); the visitor then flies off and the next one comes later. Only where
+// the client orders experiment is on.
 #pragma once
 
 #include <array>
@@ -38,7 +38,8 @@ class ClientOrder : public Building
 public:
     static constexpr int AssetId = 21230;
     static constexpr int OrderSeconds = 180;
-    static constexpr float GuideDelay = 0.1f, FirstVisitDelay = 30, LaterVisitDelay = 90, NextVisitDelay = 115;
+    static constexpr float GuideDelay = 0.1f, FirstVisitDelay = 30, LaterVisitDelay = 90,
+                           NextVisitDelay = 115;
     static constexpr float NoWorkerRetrySeconds = 1;
     static constexpr float LandSeconds = 3, TakeOffSeconds = 1, FlyAwaySeconds = 4;
     static constexpr float DeliverStartDelay = 0.7f, DeliverInterval = 0.1f, JumpSeconds = 0.35f;

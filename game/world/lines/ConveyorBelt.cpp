@@ -59,7 +59,8 @@ void GoodsOnBelt::LeaveConveyorBelt()
 
 int ConveyorBelt::WorkerCount() const
 {
-    return static_cast<int>(std::count_if(m_workers.begin(), m_workers.end(), [](const auto& w) { return static_cast<bool>(w); }));
+    return static_cast<int>(std::count_if(m_workers.begin(), m_workers.end(),
+                                          [](const auto& w) { return static_cast<bool>(w); }));
 }
 
 // ---- Life
@@ -80,8 +81,10 @@ void ConveyorBelt::OnInit(PrefabPoolManager& ppm)
 {
     Building::OnInit(ppm);
     meshRendererList.clear();
-    for (engine::ScrollingSurfaceRenderer* r : GetGameObject().GetComponentsInChildren<engine::ScrollingSurfaceRenderer>(true))
-        if (r->GetGameObject().GetName().find("Conveyor belt") != std::string::npos) meshRendererList.emplace_back(r);
+    for (engine::ScrollingSurfaceRenderer* r :
+         GetGameObject().GetComponentsInChildren<engine::ScrollingSurfaceRenderer>(true))
+        if (r->GetGameObject().GetName().find("Conveyor belt") != std::string::npos)
+            meshRendererList.emplace_back(r);
     if (!meshRendererList.empty()) m_CurmeshRenderer = meshRendererList.front();
     SetConveyorBeltSkin();
 }
@@ -131,7 +134,8 @@ void ConveyorBelt::InitScale(engine::Vector3 scale)
     for (const auto& ref : meshRendererList)
         if (engine::ScrollingSurfaceRenderer* r = ref.Get())
         {
-            const float length = std::max(0.01f, r->size.y * std::fabs(scale.z) * r->GetTransform().GetLocalScale().y);
+            const float length =
+                std::max(0.01f, r->size.y * std::fabs(scale.z) * r->GetTransform().GetLocalScale().y);
             r->tileSize = {r->size.x, r->size.y * tileLength / length};
         }
 }
@@ -150,11 +154,13 @@ void ConveyorBelt::StartScroll()
     if (!r) return;
     engine::Ref<engine::ScrollingSurfaceRenderer> surface(r);
     // One tile a cycle, continuing from where the last cycle ended, paced by the working speed.
-    animator = engine::Tweens::To<engine::Vector2>([surface] { return surface ? surface->Offset() : engine::Vector2{}; },
-                                                   [surface](engine::Vector2 v) {
-                                                       if (surface) surface->SetOffset(v);
-                                                   },
-                                                   engine::Vector2{0, -1}, ScrollSeconds)
+    animator = engine::Tweens::To<engine::Vector2>(
+                   [surface] { return surface ? surface->Offset() : engine::Vector2{}; },
+                   [surface](engine::Vector2 v)
+                   {
+                       if (surface) surface->SetOffset(v);
+                   },
+                   engine::Vector2{0, -1}, ScrollSeconds)
                    .SetEase(engine::Ease::Linear)
                    .SetLoops(-1, engine::LoopType::Incremental)
                    .SetTarget(*r)
@@ -195,26 +201,30 @@ void ConveyorBelt::LevUpConveyorBeltSkin()
     engine::Sequence seq = engine::Tweens::Sequence();
     if (engine::ScrollingSurfaceRenderer* current = m_CurmeshRenderer.Get())
         seq.Append(engine::DOScale(current->GetTransform(), 0, 0.5f));
-    seq.AppendCallback([self, scale] {
-        ConveyorBelt* b = self.Get();
-        if (!b) return;
-        b->SetConveyorBeltSkinShow(1);
-        if (engine::ScrollingSurfaceRenderer* r = b->m_CurmeshRenderer.Get())
+    seq.AppendCallback(
+        [self, scale]
         {
-            r->GetTransform().SetLocalScale({0, 0, 0});
-            if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LevelUpEffectAssetId, nullptr))
-                fx->GetTransform().SetPosition(r->GetTransform().GetPosition());
-        }
-    });
+            ConveyorBelt* b = self.Get();
+            if (!b) return;
+            b->SetConveyorBeltSkinShow(1);
+            if (engine::ScrollingSurfaceRenderer* r = b->m_CurmeshRenderer.Get())
+            {
+                r->GetTransform().SetLocalScale({0, 0, 0});
+                if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LevelUpEffectAssetId, nullptr))
+                    fx->GetTransform().SetPosition(r->GetTransform().GetPosition());
+            }
+        });
     seq.Append(engine::DOScale(next->GetTransform(), scale, 0.5f));
-    seq.AppendCallback([self] {
-        ConveyorBelt* b = self.Get();
-        if (!b) return;
-        b->KillScroll();
-        if (engine::ScrollingSurfaceRenderer* r = b->m_CurmeshRenderer.Get()) r->SetOffset({0, 0});
-        b->StartScroll();
-        b->FreshSpeed();
-    });
+    seq.AppendCallback(
+        [self]
+        {
+            ConveyorBelt* b = self.Get();
+            if (!b) return;
+            b->KillScroll();
+            if (engine::ScrollingSurfaceRenderer* r = b->m_CurmeshRenderer.Get()) r->SetOffset({0, 0});
+            b->StartScroll();
+            b->FreshSpeed();
+        });
     seq.SetTarget(GetTransform());
 }
 
@@ -231,7 +241,8 @@ float ConveyorBelt::SurfaceLength() const
     const engine::Vector3 s = r->GetTransform().GetLossyScale();
     // The surface lies flat: its own y runs along the belt.
     const engine::Vector3 size{r->size.x * s.x, 0, r->size.y * s.y};
-    return std::fabs(TransformUtility::GetRotateVector3(size, GetTransform().GetLocalEulerAngles().y, {0, 1, 0}).z);
+    return std::fabs(
+        TransformUtility::GetRotateVector3(size, GetTransform().GetLocalEulerAngles().y, {0, 1, 0}).z);
 }
 
 // ---- Speed and pausing
@@ -312,11 +323,13 @@ void ConveyorBelt::PutOnBelt(TUnit& item, bool isCorrectMoving)
     engine::Ref<TUnit> unit(&item);
     engine::DOLocalRotate(t, me.GetLocalEulerAngles(), SettleSeconds)
         .SetTarget(t)
-        .OnComplete([self, unit] {
-            ConveyorBelt* b = self.Get();
-            TUnit* u = unit.Get();
-            if (b && u && !u->recyled) b->Append(*u);
-        });
+        .OnComplete(
+            [self, unit]
+            {
+                ConveyorBelt* b = self.Get();
+                TUnit* u = unit.Get();
+                if (b && u && !u->recyled) b->Append(*u);
+            });
 }
 
 void ConveyorBelt::TriggerEnter(engine::Collider& other)
@@ -369,10 +382,12 @@ void ConveyorBelt::CheckSHowLevUpFloor()
     if (!floor) return;
     const int product = TrueProductOfLine();
     const auto* products = ProxyManager::Table<DRConveyoProduct>();
-    const DRConveyoProduct* row =
-        products ? products->GetDataRow([product](const DRConveyoProduct& r) { return r.TrueProduct() == product; }) : nullptr;
+    const DRConveyoProduct* row = products ? products->GetDataRow([product](const DRConveyoProduct& r)
+                                                                  { return r.TrueProduct() == product; })
+                                           : nullptr;
     const int level = UserLevel();
-    const bool hide = (level == 1 && WorkerCount() < 2) || (level == 5 && buildingId == 37) || UpgradeScreenOpen();
+    const bool hide =
+        (level == 1 && WorkerCount() < 2) || (level == 5 && buildingId == 37) || UpgradeScreenOpen();
     if (hide)
     {
         floor->GetGameObject().SetActive(false);
@@ -400,7 +415,9 @@ void ConveyorBelt::LevelUp(bool isFreshLevUpFloorShow)
     CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
     if (!levels) return;
     const int link = levels->TryGetLinkBulidingId(buildingId);
-    if (link == -1 || levels->GetCurrentUpgradeLevel(link) == levels->GetCBLevelData(buildingId).CBeltBuildingLev) return;
+    if (link == -1 ||
+        levels->GetCurrentUpgradeLevel(link) == levels->GetCBLevelData(buildingId).CBeltBuildingLev)
+        return;
     GameManager* gm = GameManager::Instance();
     Building* other = gm ? gm->GetBuildingByID(link) : nullptr;
     levels->SetDataLevelUp(link);
@@ -426,7 +443,9 @@ void ConveyorBelt::CreateAgentEffect(TUnit& agent)
 TUnit* ConveyorBelt::CreatCBeltOverseer()
 {
     CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
-    if (!levels || levels->GetCurrentCBeltOverseerLevel(buildingId) == 0 || cBeltOverseer || !CreateBeltOverseer) return nullptr;
+    if (!levels || levels->GetCurrentCBeltOverseerLevel(buildingId) == 0 || cBeltOverseer ||
+        !CreateBeltOverseer)
+        return nullptr;
     const float L = SurfaceLength();
     const engine::Transform& me = GetTransform();
     const engine::Vector3 at = me.GetPosition() + me.Forward() * (-0.63f * L - 1);
@@ -441,7 +460,9 @@ TUnit* ConveyorBelt::CreatCBeltOverseer()
 TUnit* ConveyorBelt::CreatCBeltAIPorter()
 {
     CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
-    if (!levels || levels->GetCurrentCBeltAIPorterLevel(buildingId) == 0 || cBeltAIPorter || !CreateBeltAIPorter) return nullptr;
+    if (!levels || levels->GetCurrentCBeltAIPorterLevel(buildingId) == 0 || cBeltAIPorter ||
+        !CreateBeltAIPorter)
+        return nullptr;
     const float L = SurfaceLength();
     const engine::Transform& me = GetTransform();
     const engine::Vector3 at = me.GetPosition() + me.Forward() * (0.7f * L - 0.2f) - me.Right() * 2;
@@ -461,13 +482,17 @@ void ConveyorBelt::TryCreatCBeltOverseerAndPorter()
     engine::Ref<ConveyorBelt> self(this);
     engine::TimerService::Options options;
     options.owner = this;
-    timerCreatCBeltOverseer = e->Timers().Register(0.51f, [self] {
-        if (ConveyorBelt* b = self.Get())
+    timerCreatCBeltOverseer = e->Timers().Register(
+        0.51f,
+        [self]
         {
-            b->CreatCBeltOverseer();
-            b->CreatCBeltAIPorter();
-        }
-    }, options);
+            if (ConveyorBelt* b = self.Get())
+            {
+                b->CreatCBeltOverseer();
+                b->CreatCBeltAIPorter();
+            }
+        },
+        options);
 }
 
 // ---- The belt's manager
@@ -497,18 +522,24 @@ void ConveyorBelt::TryCreatCBeltManager()
     engine::Ref<ConveyorBelt> self(this);
     engine::TimerService::Options options;
     options.owner = this;
-    timerCreatCBeltManager = e->Timers().Register(ManagerComeSeconds, [self] {
-        ConveyorBelt* b = self.Get();
-        if (!b || b->recyled) return;
-        b->timerCreatCBeltManager.reset();
-        if (!b->CreatCBeltManagerNow()) b->TryCreatCBeltManager();
-    }, options);
+    timerCreatCBeltManager = e->Timers().Register(
+        ManagerComeSeconds,
+        [self]
+        {
+            ConveyorBelt* b = self.Get();
+            if (!b || b->recyled) return;
+            b->timerCreatCBeltManager.reset();
+            if (!b->CreatCBeltManagerNow()) b->TryCreatCBeltManager();
+        },
+        options);
 }
 
 bool ConveyorBelt::CreatCBeltManagerNow()
 {
     GameManager* gm = GameManager::Instance();
-    if (!gm || (cBeltManager && !cBeltManager->recyled) || recyled || m_workers.empty() || !GetGameObject().ActiveInHierarchy()) return false;
+    if (!gm || (cBeltManager && !cBeltManager->recyled) || recyled || m_workers.empty() ||
+        !GetGameObject().ActiveInHierarchy())
+        return false;
     // Only a line of the world itself (the unlock preview's copies stand elsewhere).
     engine::Transform* root = gm->buildingRoot.Get();
     bool inWorld = false;

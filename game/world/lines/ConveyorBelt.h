@@ -65,7 +65,8 @@ public:
     static inline std::function<TUnit*(engine::Vector3 position)> CreateBeltAIPorter;
     // Their set-up once made: the overseer watches this belt, the porter serves it from its place.
     static inline std::function<void(TUnit& overseer, ConveyorBelt& belt)> InitBeltOverseer;
-    static inline std::function<void(TUnit& porter, ConveyorBelt& belt, engine::Vector3 position)> InitBeltAIPorter;
+    static inline std::function<void(TUnit& porter, ConveyorBelt& belt, engine::Vector3 position)>
+        InitBeltAIPorter;
 
     float originSpeed = 2.0f;
     float CurrentSpeed = 0;

@@ -1,5 +1,5 @@
-// A farm field of plants that ripen through their grow animation and are cut by the player's sickle: each ripe
-// plant throws one piece of its goods next to it and grows again.
+// A farm field of plants that ripen through their grow animation and are cut by the player's sickle: each
+// ripe plant throws one piece of its goods next to it and grows again.
 #pragma once
 
 #include <vector>

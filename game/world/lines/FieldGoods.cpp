@@ -40,8 +40,8 @@ bool PlantResourceItem::CanTake(const Boss& boss)
 
 PlantResourceItem* PlantResourceItem::Throw(const DRItem& row, engine::Vector3 from)
 {
-    auto* item = UnitCreator::Instance().CreateUnit<PlantResourceItem>(AssetIdOf(row.Id()), nullptr, from, {}, {1, 1, 1},
-                                                                       false, false);
+    auto* item = UnitCreator::Instance().CreateUnit<PlantResourceItem>(AssetIdOf(row.Id()), nullptr, from, {},
+                                                                       {1, 1, 1}, false, false);
     if (!item) return nullptr;
     item->Init(&row);
     if (item->recyled) return nullptr;
@@ -49,14 +49,25 @@ PlantResourceItem* PlantResourceItem::Throw(const DRItem& row, engine::Vector3 f
     const engine::Vector3 d = RandomGroundDirection();
     engine::Transform& t = item->GetTransform();
     const engine::Ref<PlantResourceItem> self(item);
-    engine::DOJump(t, from + d * 0.5f, 1, 1, 0.3f).SetEase(engine::Ease::Linear).SetTarget(t).OnComplete([self, from, d] {
-        PlantResourceItem* it = self.Get();
-        if (!it || it->recyled) return;
-        engine::Transform& tr = it->GetTransform();
-        engine::DOJump(tr, from + d, 0.5f, 1, 0.3f).SetEase(engine::Ease::Linear).SetTarget(tr).OnComplete([self] {
-            if (PlantResourceItem* landed = self.Get(); landed && !landed->recyled) landed->Land();
-        });
-    });
+    engine::DOJump(t, from + d * 0.5f, 1, 1, 0.3f)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(t)
+        .OnComplete(
+            [self, from, d]
+            {
+                PlantResourceItem* it = self.Get();
+                if (!it || it->recyled) return;
+                engine::Transform& tr = it->GetTransform();
+                engine::DOJump(tr, from + d, 0.5f, 1, 0.3f)
+                    .SetEase(engine::Ease::Linear)
+                    .SetTarget(tr)
+                    .OnComplete(
+                        [self]
+                        {
+                            if (PlantResourceItem* landed = self.Get(); landed && !landed->recyled)
+                                landed->Land();
+                        });
+            });
     return item;
 }
 

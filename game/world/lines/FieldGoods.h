@@ -1,5 +1,5 @@
-// The goods a farm or hunt field throws out: they jump out beside the plant or animal and land on the player's
-// stack, or lie on the ground as a pickup while the stack is full.
+// The goods a farm or hunt field throws out: they jump out beside the plant or animal and land on the
+// player's stack, or lie on the ground as a pickup while the stack is full.
 #pragma once
 
 #include <functional>
@@ -31,8 +31,8 @@ public:
     // The goods lying on the ground now.
     static std::vector<PlantResourceItem*> Lying();
 
-    // Throws one piece of `row` out of `from`: it jumps half a metre, then another half, in a random direction
-    // on the ground, and lands on the player's stack, or on the ground when the stack is full.
+    // Throws one piece of `row` out of `from`: it jumps half a metre, then another half, in a random
+    // direction on the ground, and lands on the player's stack, or on the ground when the stack is full.
     static PlantResourceItem* Throw(const DRItem& row, engine::Vector3 from);
     // The player takes it when the stack has room (or in infinite-stack mode).
     static bool CanTake(const Boss& boss);

@@ -15,7 +15,8 @@ void Register()
 {
     UnitKinds::Define<FarmField>("FarmField");
     UnitKinds::Define<HuntField>("HuntField");
-    GameManager::ReportParts["fields"] = [] {
+    GameManager::ReportParts["fields"] = []
+    {
         GameManager* gm = GameManager::Instance();
         return gm ? Report(*gm) : nlohmann::json::object();
     };

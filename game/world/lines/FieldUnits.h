@@ -1,5 +1,5 @@
-// The kinds of farm and hunt field the layouts place, with what grows or lives in them and the goods they give,
-// and the fields' place in the world controller's lists and in the run report.
+// The kinds of farm and hunt field the layouts place, with what grows or lives in them and the goods they
+// give, and the fields' place in the world controller's lists and in the run report.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -18,9 +18,9 @@ struct Farm
 {
     int assetId;
     const char* name;
-    int itemId;      // the goods a cut plant gives
-    const char* crop; // its pictures: "<crop>_sprout", "_young", "_ripe", and the sign "field_sign_<crop>"
-    float height;    // a ripe plant's height in world units
+    int itemId;         // the goods a cut plant gives
+    const char* crop;   // its pictures: "<crop>_sprout", "_young", "_ripe", and the sign "field_sign_<crop>"
+    float height;       // a ripe plant's height in world units
     engine::Color bits; // the colour of the bits that fly when it is cut
 };
 
@@ -28,7 +28,7 @@ struct Hunt
 {
     int assetId;
     const char* name;
-    int itemId;        // the goods a caught animal gives (two of them)
+    int itemId;         // the goods a caught animal gives (two of them)
     const char* animal; // its picture
     const char* ground; // the pen's ground
     float size;

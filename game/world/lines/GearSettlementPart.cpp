@@ -47,7 +47,8 @@ int UserLevel()
 
 bool AutoCollecting()
 {
-    RewardedPropsManager* props = RewardedPropsManager::HasInstance() ? RewardedPropsManager::Instance() : nullptr;
+    RewardedPropsManager* props =
+        RewardedPropsManager::HasInstance() ? RewardedPropsManager::Instance() : nullptr;
     return props && props->IsRewardedPropsEventActive(RewardedPropsEventType::AutoCollectMoney);
 }
 
@@ -59,9 +60,11 @@ void Show(engine::Transform* t, bool on)
 int ProductPriceOf(int beltId, int level, int multiplierItem)
 {
     engine::Decimal multi(1);
-    if (const BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) multi = proxy->GetProductMultiValue(UserLevel(), multiplierItem);
+    if (const BuildingProxy* proxy = ProxyManager::GetBuildingProxy())
+        multi = proxy->GetProductMultiValue(UserLevel(), multiplierItem);
     if (multi < engine::Decimal(1)) multi = engine::Decimal(1);
-    const engine::Decimal p = engine::Decimal::Truncate(CBeltUpgradeHelper::Instance().ProductPrice(beltId, level));
+    const engine::Decimal p =
+        engine::Decimal::Truncate(CBeltUpgradeHelper::Instance().ProductPrice(beltId, level));
     return static_cast<int>(engine::Decimal::Truncate(p * multi).ToInt64());
 }
 } // namespace
@@ -105,7 +108,8 @@ void GearSettlementPart::ResetCarState()
     isCanSpaceFillingItem = true;
     IsCarArrived = true;
     if (!carRenderers.empty() && carRenderers.front()) carRenderers.front()->GetGameObject().SetActive(true);
-    for (const auto& ref : normalCarParts) Show(ref.Get(), false);
+    for (const auto& ref : normalCarParts)
+        Show(ref.Get(), false);
     Show(fadeCar.Get(), true);
     ShowGearBubble(true);
     totalPlaceCount = 0;
@@ -122,7 +126,9 @@ bool GearSettlementPart::CheckFinishACar()
 engine::Vector3 GearSettlementPart::GetAiPorterFindPos(bool isOnly) const
 {
     if (aiPorterFindPos.empty()) return GetTransform().GetPosition();
-    const std::size_t i = isOnly ? 0 : static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(aiPorterFindPos.size())));
+    const std::size_t i =
+        isOnly ? 0
+               : static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(aiPorterFindPos.size())));
     const engine::Transform* p = aiPorterFindPos[i].Get();
     return p ? p->GetPosition() : GetTransform().GetPosition();
 }
@@ -184,17 +190,23 @@ void GearSettlementPart::FillingItem(ResourceItem& item, bool isAi)
     const engine::Vector3 to = carPoint ? carPoint->GetPosition() : GetTransform().GetPosition();
     engine::Ref<GearSettlementPart> self(this);
     engine::Ref<ResourceItem> goods(&item);
-    engine::DOJump(t, to, 3, 1, 0.35f).SetEase(engine::Ease::Linear).SetTarget(t).OnComplete([self, goods, isAi] {
-        GearSettlementPart* part = self.Get();
-        ResourceItem* g = goods.Get();
-        if (part && g) part->Landed(*g, isAi);
-    });
+    engine::DOJump(t, to, 3, 1, 0.35f)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(t)
+        .OnComplete(
+            [self, goods, isAi]
+            {
+                GearSettlementPart* part = self.Get();
+                ResourceItem* g = goods.Get();
+                if (part && g) part->Landed(*g, isAi);
+            });
 }
 
 void GearSettlementPart::Landed(ResourceItem& item, bool isAi)
 {
     item.DoRecycle();
-    if (finishCount >= static_cast<int>(carRenderers.size()) || finishCount >= static_cast<int>(needs.size())) return;
+    if (finishCount >= static_cast<int>(carRenderers.size()) || finishCount >= static_cast<int>(needs.size()))
+        return;
     ++finishPercent;
     const int need = std::max(1, needs[static_cast<std::size_t>(finishCount)]);
     engine::Renderer2D* ghost = carRenderers[static_cast<std::size_t>(finishCount)].Get();
@@ -223,7 +235,9 @@ void GearSettlementPart::Landed(ResourceItem& item, bool isAi)
         engine::Transform& g = ghost->GetTransform();
         engine::Tweens::Kill(g);
         g.SetLocalScale({1, 1, 1});
-        engine::DOScale(g, engine::Vector3{1, 1.25f, 1}, 0.1f).SetLoops(2, engine::LoopType::Yoyo).SetTarget(g);
+        engine::DOScale(g, engine::Vector3{1, 1.25f, 1}, 0.1f)
+            .SetLoops(2, engine::LoopType::Yoyo)
+            .SetTarget(g);
     }
     if (!isAi)
     {
@@ -260,7 +274,8 @@ void CarMakingPart::Init(const BuildingData& data, const BuildingPoolTransform& 
 void CarMakingPart::OnSpawn(PrefabPoolManager& ppm)
 {
     GearSettlementPart::OnSpawn(ppm);
-    if (engine::Transform* p = CarParent.Get()) p->SetLocalPosition({0, 0, UserLevel() == 2 ? -2.35f : -9.6f});
+    if (engine::Transform* p = CarParent.Get())
+        p->SetLocalPosition({0, 0, UserLevel() == 2 ? -2.35f : -9.6f});
     Belt.Reset();
 }
 
@@ -279,8 +294,8 @@ void CarMakingPart::CreateANewCar()
     CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
     const int level = levels ? levels->GetCBLevelData(belt->buildingId).CBeltBuildingLev : 1;
     price = ProductPriceOf(belt->buildingId, level, MultiplierItemId);
-    auto* car = UnitCreator::Instance().CreateUnit<CarMakingCar>(CBeltUpgradeHelper::GetCbeltCarAssetId(level), holder, {}, {},
-                                                                 {1, 1, 1}, true);
+    auto* car = UnitCreator::Instance().CreateUnit<CarMakingCar>(
+        CBeltUpgradeHelper::GetCbeltCarAssetId(level), holder, {}, {}, {1, 1, 1}, true);
     if (!car) return;
     if (CarMakingCar* old = CurrenCar.Get(); old && old != car) old->DoRecycle();
     fadeCar = car->fadeCar;
@@ -317,21 +332,25 @@ bool CarMakingPart::CheckFinishACar()
         seq.Insert(0, engine::DOScale(*point, 1.1f, 0.15f));
         seq.Insert(0.15f, engine::DOScale(*point, 1, 0.15f));
     }
-    seq.InsertCallback(0.6f, [self] {
-        CarMakingPart* part = self.Get();
-        if (!part) return;
-        part->PayProduct(part->curTreasury.Get(), CoinTransferType::CarMakingPart);
-        if (engine::Animator* door = part->doorAnimator.Get()) door->SetTrigger("Sell");
-    });
+    seq.InsertCallback(0.6f,
+                       [self]
+                       {
+                           CarMakingPart* part = self.Get();
+                           if (!part) return;
+                           part->PayProduct(part->curTreasury.Get(), CoinTransferType::CarMakingPart);
+                           if (engine::Animator* door = part->doorAnimator.Get()) door->SetTrigger("Sell");
+                       });
     if (block) seq.Insert(1, engine::DOScale(*block, engine::Vector3{1, 1, 1}, 0.5f));
-    seq.InsertCallback(2.1f, [self] {
-        CarMakingPart* part = self.Get();
-        if (!part) return;
-        CarMakingCar* car = part->CurrenCar.Get();
-        part->CurrenCar.Reset();
-        part->ResetCarState();
-        if (car) car->DoRecycle();
-    });
+    seq.InsertCallback(2.1f,
+                       [self]
+                       {
+                           CarMakingPart* part = self.Get();
+                           if (!part) return;
+                           CarMakingCar* car = part->CurrenCar.Get();
+                           part->CurrenCar.Reset();
+                           part->ResetCarState();
+                           if (car) car->DoRecycle();
+                       });
     seq.SetTarget(GetTransform());
     if (UserLevel() == 2) TaskGuideHelper::TryDoneTaskGuide(208);
     return true;
@@ -354,12 +373,16 @@ void Rex::WalkAway()
     sequence = engine::Tweens::Sequence();
     sequence.Append(engine::DOLocalRotate(t, {0, 180, 0}, 1).SetEase(engine::Ease::InSine));
     sequence.Join(engine::DOLocalMoveZ(t, -20, 3.5f).SetEase(engine::Ease::InSine));
-    sequence.InsertCallback(2.5f, [self] {
-        if (Rex* r = self.Get(); r && r->OnRewardCash) r->OnRewardCash();
-    });
-    sequence.AppendCallback([self] {
-        if (Rex* r = self.Get()) r->Reset();
-    });
+    sequence.InsertCallback(2.5f,
+                            [self]
+                            {
+                                if (Rex* r = self.Get(); r && r->OnRewardCash) r->OnRewardCash();
+                            });
+    sequence.AppendCallback(
+        [self]
+        {
+            if (Rex* r = self.Get()) r->Reset();
+        });
     sequence.SetTarget(t);
     WorldSound::Play(RunSoundId);
 }
@@ -378,7 +401,8 @@ void PiledMakingPart::Init(const BuildingData& data, const BuildingPoolTransform
     GearSettlementPart::Init(data, placement);
     if (Treasury* t = curTreasury.Get()) t->Init(*this, 0);
     InitProduct();
-    for (const auto& ref : itemHideAtFirst) Show(ref.Get(), false);
+    for (const auto& ref : itemHideAtFirst)
+        Show(ref.Get(), false);
 }
 
 void PiledMakingPart::OnRelativeBuildingsEnough()
@@ -386,7 +410,8 @@ void PiledMakingPart::OnRelativeBuildingsEnough()
     GearSettlementPart::OnRelativeBuildingsEnough();
     shouldShowGearBubble = true;
     ShowGearBubble(true);
-    for (const auto& ref : itemHideAtFirst) Show(ref.Get(), true);
+    for (const auto& ref : itemHideAtFirst)
+        Show(ref.Get(), true);
 }
 
 void PiledMakingPart::PorterEnter(Porter& porter, TreasuryTrigger& trigger)
@@ -410,7 +435,8 @@ void RexMakingPart::InitProduct()
     engine::Ref<RexMakingPart> self(this);
     if (Rex* r = rex.Get())
     {
-        r->OnRewardCash = [self] {
+        r->OnRewardCash = [self]
+        {
             if (RexMakingPart* part = self.Get())
             {
                 part->PayProduct(part->curTreasury.Get(), CoinTransferType::RexMakingPart);
@@ -470,8 +496,10 @@ void BearMakingPart::InitProduct()
     if (Claw* c = claw.Get())
     {
         c->bearMakingPart = this;
-        c->OnStartClawUp = [self] {
-            if (BearMakingPart* part = self.Get()) part->PayProduct(part->curTreasury.Get(), CoinTransferType::BearMakingPart);
+        c->OnStartClawUp = [self]
+        {
+            if (BearMakingPart* part = self.Get())
+                part->PayProduct(part->curTreasury.Get(), CoinTransferType::BearMakingPart);
         };
     }
 }
@@ -548,19 +576,22 @@ void PokemonMiddle::OnSpawn(PrefabPoolManager& ppm)
     ResourceItem::OnSpawn(ppm);
     if (engine::Transform* old = currentPokemon.Get()) old->GetGameObject().SetActive(false);
     if (pokemons.empty()) return;
-    currentPokemon = pokemons[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pokemons.size())))];
+    currentPokemon =
+        pokemons[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pokemons.size())))];
     if (engine::Transform* p = currentPokemon.Get()) p->GetGameObject().SetActive(true);
 }
 
 const std::array<engine::Color, 5> Lipstick::lipsticksColor = {
-    engine::Color::FromBytes(149, 46, 40), engine::Color::FromBytes(185, 60, 81), engine::Color::FromBytes(231, 101, 104),
-    engine::Color::FromBytes(226, 73, 58), engine::Color::FromBytes(241, 49, 135)};
+    engine::Color::FromBytes(149, 46, 40), engine::Color::FromBytes(185, 60, 81),
+    engine::Color::FromBytes(231, 101, 104), engine::Color::FromBytes(226, 73, 58),
+    engine::Color::FromBytes(241, 49, 135)};
 
 void Lipstick::OnSpawn(PrefabPoolManager& ppm)
 {
     ResourceItem::OnSpawn(ppm);
     if (engine::Renderer2D* r = GetComponentInChildren<engine::Renderer2D>())
-        r->GetMaterial().SetColor("_Color", lipsticksColor[static_cast<std::size_t>(engine::Random::Range(0, 5))]);
+        r->GetMaterial().SetColor("_Color",
+                                  lipsticksColor[static_cast<std::size_t>(engine::Random::Range(0, 5))]);
 }
 
 } // namespace Quindle

@@ -63,7 +63,8 @@ void Producer::Attach(ResourceItem& item, int index)
 {
     item.indexInProducer = index;
     engine::Ref<Producer> self(this);
-    item.OnLeaveProducer = [self](int i) {
+    item.OnLeaveProducer = [self](int i)
+    {
         if (Producer* p = self.Get()) p->OnItemLeave(i);
     };
 }
@@ -81,7 +82,8 @@ void Producer::CountInRecord(int itemId, int delta)
     }
     const std::size_t i = static_cast<std::size_t>(it - record.resourceType.begin());
     if (record.resourceCount.size() <= i) record.resourceCount.resize(i + 1, 0);
-    record.resourceCount[i] = std::clamp(record.resourceCount[i] + delta, 0, delta < 0 ? capacity() : record.resourceCount[i] + delta);
+    record.resourceCount[i] = std::clamp(record.resourceCount[i] + delta, 0,
+                                         delta < 0 ? capacity() : record.resourceCount[i] + delta);
 }
 
 void Producer::Init(const BuildingData& data, const BuildingPoolTransform& placement)
@@ -99,8 +101,8 @@ void Producer::Init(const BuildingData& data, const BuildingPoolTransform& place
         for (int i = 0; i < count; ++i)
         {
             const int index = static_cast<int>(resourceItems.size());
-            auto* item = UnitCreator::Instance().CreateUnit<ResourceItem>(row->ItemAssetId(), start,
-                                                                          GetResourceItemPosition(index), {}, {1, 1, 1}, true);
+            auto* item = UnitCreator::Instance().CreateUnit<ResourceItem>(
+                row->ItemAssetId(), start, GetResourceItemPosition(index), {}, {1, 1, 1}, true);
             if (!item) continue;
             item->Init(row);
             if (item->recyled) continue;
@@ -111,9 +113,12 @@ void Producer::Init(const BuildingData& data, const BuildingPoolTransform& place
     const int c = std::max(1, static_cast<int>(restoreArea.x));
     const int r = std::max(1, static_cast<int>(restoreArea.y));
     if (engine::Transform* s = storageStartPoint.Get())
-        s->SetLocalPosition({-(((ItemSize.x + itemGapDistance) * static_cast<float>(c) - itemGapDistance) * 0.5f - ItemSize.x * 0.5f),
-                             0.14f,
-                             -(((ItemSize.z + itemGapDistance) * static_cast<float>(r) - itemGapDistance) * 0.5f - ItemSize.z * 0.5f)});
+        s->SetLocalPosition(
+            {-(((ItemSize.x + itemGapDistance) * static_cast<float>(c) - itemGapDistance) * 0.5f -
+               ItemSize.x * 0.5f),
+             0.14f,
+             -(((ItemSize.z + itemGapDistance) * static_cast<float>(r) - itemGapDistance) * 0.5f -
+               ItemSize.z * 0.5f)});
     CheckFull();
 }
 
@@ -184,8 +189,9 @@ int GoodsStorage::capacity() const
     const ConveyorBelt* belt = conveyorBelts.empty() ? nullptr : conveyorBelts.front().Get();
     CBeltCManagerProxy* managers = ProxyManager::GetCBeltCManagerProxy();
     if (!belt || !managers) return baseCapacity;
-    const int level = std::clamp(managers->GetCurrentUpgradeLevel(belt->buildingId, CBCUpgradeType::GoodsStorageCapacity), 0,
-                                 static_cast<int>(CapacityUpgradeBonus.size()) - 1);
+    const int level =
+        std::clamp(managers->GetCurrentUpgradeLevel(belt->buildingId, CBCUpgradeType::GoodsStorageCapacity),
+                   0, static_cast<int>(CapacityUpgradeBonus.size()) - 1);
     return baseCapacity + CapacityUpgradeBonus[static_cast<std::size_t>(level)];
 }
 
@@ -203,7 +209,8 @@ bool GoodsStorage::CheckFull()
         {
             engine::Transform& t = icon->GetTransform();
             t.SetParent(&GetTransform(), false);
-            t.SetPosition(GetTransform().TransformDirection({0, 0, -2.5f}) + GetTransform().GetPosition() + engine::Vector3{0, 3, 0});
+            t.SetPosition(GetTransform().TransformDirection({0, 0, -2.5f}) + GetTransform().GetPosition() +
+                          engine::Vector3{0, 3, 0});
             fullIcon = icon;
         }
     }
@@ -218,7 +225,8 @@ bool GoodsStorage::CheckFull()
 int GoodsStorage::GetResourceItemsCount()
 {
     int sum = 0;
-    for (int c : buildingData().resourceCount) sum += c;
+    for (int c : buildingData().resourceCount)
+        sum += c;
     return sum;
 }
 
@@ -283,16 +291,19 @@ void GoodsStorage::TriggerEnter(engine::Collider& other)
     }
     Porter* porter = CarrierOf(other);
     if (!porter) return;
-    if (std::none_of(portersInside.begin(), portersInside.end(), [porter](const auto& r) { return r.Get() == porter; }))
+    if (std::none_of(portersInside.begin(), portersInside.end(),
+                     [porter](const auto& r) { return r.Get() == porter; }))
         portersInside.emplace_back(porter);
     engine::Ref<GoodsStorage> self(this);
-    porter->OnRecycleAction = [self](Porter& p) {
+    porter->OnRecycleAction = [self](Porter& p)
+    {
         if (GoodsStorage* s = self.Get()) s->OnPorterRecycle(p);
     };
     if (dynamic_cast<Boss*>(porter) && !resourceItems.empty())
     {
         if (!ABTestManager::IsV352RemoveInterStittial())
-            if (CPAdManager* ads = CPAdManager::Instance()) ads->showInterstitialAD("success_get_goods_F", {});
+            if (CPAdManager* ads = CPAdManager::Instance())
+                ads->showInterstitialAD("success_get_goods_F", {});
         if (!conveyorBelts.empty() && conveyorBelts.front())
         {
             const UserProxy* user = ProxyManager::GetUserProxy();
@@ -321,7 +332,9 @@ void GoodsStorage::TriggerStay(engine::Collider& other)
         top->OnCollected();
         return;
     }
-    if (boss) InfiniteStackOffer::OfferAt(GetTransform().GetPosition() + GetTransform().Right() * InfiniteStackOfferDistance);
+    if (boss)
+        InfiniteStackOffer::OfferAt(GetTransform().GetPosition() +
+                                    GetTransform().Right() * InfiniteStackOfferDistance);
 }
 
 void GoodsStorage::TriggerExit(engine::Collider& other)
@@ -332,7 +345,8 @@ void GoodsStorage::TriggerExit(engine::Collider& other)
 
 void GoodsStorage::OnPorterRecycle(Porter& porter)
 {
-    std::erase_if(portersInside, [&porter](const engine::Ref<Porter>& r) { return !r || r.Get() == &porter; });
+    std::erase_if(portersInside,
+                  [&porter](const engine::Ref<Porter>& r) { return !r || r.Get() == &porter; });
     porter.OnRecycleAction = nullptr;
 }
 

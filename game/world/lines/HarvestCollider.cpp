@@ -53,7 +53,8 @@ bool HarvestCollider::Near(engine::Vector3 center, engine::Vector3 half, int lay
 {
     m_found.clear();
     const engine::Transform& t = GetTransform();
-    return engine::PhysicsWorld::Current().OverlapBox(t.TransformPoint(center), half, t.GetRotation(), m_found, 1 << layer,
+    return engine::PhysicsWorld::Current().OverlapBox(t.TransformPoint(center), half, t.GetRotation(),
+                                                      m_found, 1 << layer,
                                                       engine::QueryTriggerInteraction::Collide) > 0;
 }
 
@@ -65,12 +66,14 @@ void HarvestCollider::Detect()
     if (row->Farm())
     {
         const bool near = Near(DetectCenter, DetectHalf, Constant::Layer::PlantLayerId());
-        if (near != control->GetSpState(BossSpState::HarvestState)) control->SetSpState(BossSpState::HarvestState, near);
+        if (near != control->GetSpState(BossSpState::HarvestState))
+            control->SetSpState(BossSpState::HarvestState, near);
     }
     if (row->Hunt())
     {
         const bool near = Near(DetectCenter, DetectHalf, Constant::Layer::PreyLayerId());
-        if (near != control->GetSpState(BossSpState::HuntState)) control->SetSpState(BossSpState::HuntState, near);
+        if (near != control->GetSpState(BossSpState::HuntState))
+            control->SetSpState(BossSpState::HuntState, near);
     }
 }
 

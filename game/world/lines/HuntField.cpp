@@ -76,7 +76,9 @@ void Prey::ChangeState(PreyState state)
         totalTime = distance / pace;
         break;
     }
-    case PreyState::None: velicity = {}; break;
+    case PreyState::None:
+        velicity = {};
+        break;
     }
 }
 
@@ -93,7 +95,8 @@ void Prey::ChangeToRandomState()
 void Prey::Tick(float delta)
 {
     if (preyState == PreyState::None) return;
-    if (preyState == PreyState::Walk) GetTransform().SetPosition(GetTransform().GetPosition() + velicity * delta);
+    if (preyState == PreyState::Walk)
+        GetTransform().SetPosition(GetTransform().GetPosition() + velicity * delta);
     ctime += delta;
     if (ctime >= totalTime) ChangeToRandomState();
 }
@@ -127,9 +130,13 @@ bool Prey::Hunted()
     engine::TimerService::Options options;
     options.owner = this;
     const engine::Ref<Prey> self(this);
-    m_reviveTimer = engine::Engine::Current()->Timers().Register(ReviveTime, [self] {
-        if (Prey* p = self.Get()) p->Revive();
-    }, options);
+    m_reviveTimer = engine::Engine::Current()->Timers().Register(
+        ReviveTime,
+        [self]
+        {
+            if (Prey* p = self.Get()) p->Revive();
+        },
+        options);
     return true;
 }
 
@@ -157,8 +164,10 @@ void HuntField::OnInit(PrefabPoolManager& ppm)
     Building::OnInit(ppm);
     engine::Transform* root = parent.Get();
     if (!preyPrefab || !root) return;
-    // The animals of the pen, each at one of the spawn places; fewer places than animals give one animal each.
-    std::vector<engine::Ref<engine::Transform>> places = QDTool::GetRandomObjects(preySpawnPositions, preyCount);
+    // The animals of the pen, each at one of the spawn places; fewer places than animals give one animal
+    // each.
+    std::vector<engine::Ref<engine::Transform>> places =
+        QDTool::GetRandomObjects(preySpawnPositions, preyCount);
     for (const engine::Ref<engine::Transform>& place : places)
     {
         engine::Transform* at = place.Get();
@@ -200,13 +209,17 @@ void HuntField::InitPreys()
     engine::TimerService::Options options;
     options.owner = this;
     const engine::Ref<HuntField> self(this);
-    m_release = engine::Engine::Current()->Timers().Register(ReleaseDelay, [self] {
-        HuntField* field = self.Get();
-        if (!field) return;
-        field->SetDoorsOpen(true);
-        for (const engine::Ref<Prey>& prey : field->preys)
-            if (Prey* p = prey.Get()) p->Revive();
-    }, options);
+    m_release = engine::Engine::Current()->Timers().Register(
+        ReleaseDelay,
+        [self]
+        {
+            HuntField* field = self.Get();
+            if (!field) return;
+            field->SetDoorsOpen(true);
+            for (const engine::Ref<Prey>& prey : field->preys)
+                if (Prey* p = prey.Get()) p->Revive();
+        },
+        options);
 }
 
 void HuntField::SetDoorsOpen(bool open)
@@ -218,7 +231,9 @@ void HuntField::SetDoorsOpen(bool open)
             // The gates swing outward, each to its own side.
             const float yaw = open ? (i % 2 == 0 ? -DoorOpenDegrees : DoorOpenDegrees) : 0;
             if (open)
-                engine::DOLocalRotate(*door, {0, yaw, 0}, 0.6f).SetEase(engine::Ease::OutBack).SetTarget(*door);
+                engine::DOLocalRotate(*door, {0, yaw, 0}, 0.6f)
+                    .SetEase(engine::Ease::OutBack)
+                    .SetTarget(*door);
             else
                 door->SetLocalEulerAngles({0, 0, 0});
         }
@@ -258,7 +273,8 @@ engine::Vector3 HuntField::RandomSpawnPosition() const
     for (const engine::Ref<engine::Transform>& p : preySpawnPositions)
         if (p.Get()) places.push_back(p.Get());
     if (places.empty()) return GetTransform().GetPosition();
-    return places[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(places.size())))]->GetPosition();
+    return places[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(places.size())))]
+        ->GetPosition();
 }
 
 int HuntField::OutCount() const

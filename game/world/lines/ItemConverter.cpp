@@ -103,13 +103,17 @@ void ConvertorItemNoAnim::TriggerProduce()
     engine::Ref<ConvertorItemNoAnim> self(this);
     engine::TimerService::Options options;
     options.owner = this;
-    m_timer = e->Timers().Register(LightSeconds, [self] {
-        ConvertorItemNoAnim* look = self.Get();
-        if (!look) return;
-        look->m_timer.reset();
-        look->Convert();
-        if (engine::Transform* l = look->light.Get()) l->GetGameObject().SetActive(false);
-    }, options);
+    m_timer = e->Timers().Register(
+        LightSeconds,
+        [self]
+        {
+            ConvertorItemNoAnim* look = self.Get();
+            if (!look) return;
+            look->m_timer.reset();
+            look->Convert();
+            if (engine::Transform* l = look->light.Get()) l->GetGameObject().SetActive(false);
+        },
+        options);
 }
 
 // ---- The machine
@@ -157,7 +161,8 @@ void ItemConverter::OnRelativeBuildingsEnough()
 
 void ItemConverter::SetConverterSkin(bool hasConveyorBelt)
 {
-    const auto look = [this](std::size_t i) { return i < ConvertorItems.size() ? ConvertorItems[i].Get() : nullptr; };
+    const auto look = [this](std::size_t i)
+    { return i < ConvertorItems.size() ? ConvertorItems[i].Get() : nullptr; };
     if (!hasConveyorBelt || !m_belt)
     {
         ShowOnly(look(1));
@@ -165,10 +170,17 @@ void ItemConverter::SetConverterSkin(bool hasConveyorBelt)
     }
     switch (CBeltUpgradeHelper::Instance().ConvertorType(m_belt->buildingId))
     {
-    case -1: ShowOnly(nullptr); break;
-    case 1: ShowOnly(look(0)); break;
-    case 2: ShowOnly(look(1)); break;
-    default: break;
+    case -1:
+        ShowOnly(nullptr);
+        break;
+    case 1:
+        ShowOnly(look(0));
+        break;
+    case 2:
+        ShowOnly(look(1));
+        break;
+    default:
+        break;
     }
 }
 
@@ -215,11 +227,20 @@ void ItemConverter::CreateItem(ResourceItem& goods)
     {
         switch (m_belt ? CBeltUpgradeHelper::Instance().CreateProductType(m_belt->buildingId) : 1)
         {
-        case 2: id = goods.transformItem1Id(); break;
-        case 3: id = goods.transformItem2Id(); break;
-        case 4: id = goods.transformItem3Id(); break;
-        case 5: id = goods.transformItem4Id(); break;
-        default: break;
+        case 2:
+            id = goods.transformItem1Id();
+            break;
+        case 3:
+            id = goods.transformItem2Id();
+            break;
+        case 4:
+            id = goods.transformItem3Id();
+            break;
+        case 5:
+            id = goods.transformItem4Id();
+            break;
+        default:
+            break;
         }
     }
     else if (t == 2)
@@ -230,8 +251,8 @@ void ItemConverter::CreateItem(ResourceItem& goods)
     // An id without a row leaves the goods as they are.
     if (!row) return;
     engine::Transform& old = goods.GetTransform();
-    auto* made = UnitCreator::Instance().CreateUnit<ResourceItem>(row->ItemAssetId(), old.GetParent(), old.GetPosition(),
-                                                                  old.GetEulerAngles());
+    auto* made = UnitCreator::Instance().CreateUnit<ResourceItem>(row->ItemAssetId(), old.GetParent(),
+                                                                  old.GetPosition(), old.GetEulerAngles());
     if (!made) return;
     made->Init(row, m_belt.Get());
     if (made->recyled) return;
@@ -252,7 +273,8 @@ void ItemConverter::LevUpSetSkin()
     engine::Ref<ItemConverter> self(this);
     engine::Ref<ConvertorItem> nextRef(next);
     const engine::Vector3 scale = next ? next->GetTransform().GetLossyScale() : engine::Vector3{1, 1, 1};
-    const auto doSwitch = [self, nextRef] {
+    const auto doSwitch = [self, nextRef]
+    {
         ItemConverter* c = self.Get();
         if (!c) return;
         c->ShowOnly(nextRef.Get());
@@ -261,7 +283,8 @@ void ItemConverter::LevUpSetSkin()
             fx->GetTransform().SetPosition(c->GetTransform().GetPosition());
     };
     engine::Sequence seq = engine::Tweens::Sequence();
-    if (type == 2 && current && current != next) seq.Append(engine::DOScale(current->GetTransform(), 0, 0.5f));
+    if (type == 2 && current && current != next)
+        seq.Append(engine::DOScale(current->GetTransform(), 0, 0.5f));
     if (type == 1 || type == 2)
     {
         seq.AppendCallback(doSwitch);
@@ -276,9 +299,11 @@ void ItemConverter::LevUpSetSkin()
             current->GetGameObject().SetActive(true);
             engine::Ref<ConvertorItem> was(current);
             seq.Append(engine::DOScale(current->GetTransform(), 0, 0.5f));
-            seq.AppendCallback([was] {
-                if (ConvertorItem* c = was.Get()) c->GetGameObject().SetActive(false);
-            });
+            seq.AppendCallback(
+                [was]
+                {
+                    if (ConvertorItem* c = was.Get()) c->GetGameObject().SetActive(false);
+                });
         }
         if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LevelUpEffectAssetId, nullptr))
             fx->GetTransform().SetPosition(GetTransform().GetPosition());
@@ -307,8 +332,8 @@ void RoboticArm::OnCuttingFinish()
     const DRItem* row = items && items->ItemTables ? items->ItemTables->GetDataRow(TrueProductId()) : nullptr;
     engine::Transform* hand = handPoint.Get();
     if (!row || !hand) return;
-    auto* goods = UnitCreator::Instance().CreateUnit<ResourceItem>(row->ItemAssetId(), hand, {-0.7f, 0, 0}, {-90, -90, 0},
-                                                                   {1, 1, 1}, true);
+    auto* goods = UnitCreator::Instance().CreateUnit<ResourceItem>(row->ItemAssetId(), hand, {-0.7f, 0, 0},
+                                                                   {-90, -90, 0}, {1, 1, 1}, true);
     if (!goods) return;
     goods->Init(row, conveyorBelt());
     if (goods->recyled) return;

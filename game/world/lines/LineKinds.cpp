@@ -45,7 +45,9 @@ void OnClerkCreated(GameManager& gm, SettlementClerk&)
     gm.CheckLevelProgress();
     const UserProxy* user = ProxyManager::GetUserProxy();
     const int level = user ? user->Level() : 1;
-    const char* key = level == 2 ? Constant::Setting::HasBoxOfFloorLevel2 : level == 3 ? Constant::Setting::HasBoxOfFloorLevel3 : nullptr;
+    const char* key = level == 2   ? Constant::Setting::HasBoxOfFloorLevel2
+                      : level == 3 ? Constant::Setting::HasBoxOfFloorLevel3
+                                   : nullptr;
     if (!key) return;
     ProxyManager::Settings().SetBool(key, true);
     EventManager::Instance().NotifyEvent(Constant::Event::BoxFloorChange);
@@ -58,9 +60,13 @@ void OnWorkerCreated(GameManager&, Worker& worker)
     engine::Ref<Worker> ref(&worker);
     engine::TimerService::Options options;
     options.owner = &worker;
-    e->Timers().Register(0.5f, [ref] {
-        if (Worker* w = ref.Get()) NewUserGuideManager::Instance().OnCreateWork(w->buildingId);
-    }, options);
+    e->Timers().Register(
+        0.5f,
+        [ref]
+        {
+            if (Worker* w = ref.Get()) NewUserGuideManager::Instance().OnCreateWork(w->buildingId);
+        },
+        options);
 }
 
 // The player's character slaps a sleeping worker it touches; hands alternate with each slap.
@@ -79,10 +85,12 @@ void SlapOnContact(Boss& boss, engine::Collider& other)
 void LineKinds::Register()
 {
     // A new belt counts towards the floor's progress at once (the bar shows from the first line on).
-    UnitKinds::Define<ConveyorBelt>(BeltKind, false, [](GameManager& gm, ConveyorBelt&) {
-        gm.CheckStartAutoCollect();
-        gm.CheckLevelProgress();
-    });
+    UnitKinds::Define<ConveyorBelt>(BeltKind, false,
+                                    [](GameManager& gm, ConveyorBelt&)
+                                    {
+                                        gm.CheckStartAutoCollect();
+                                        gm.CheckLevelProgress();
+                                    });
     UnitKinds::Define<Worker>(WorkerKind, false, OnWorkerCreated);
     UnitKinds::Define<GoodsStorage>(StorageKind);
     UnitKinds::Define<SettlementClerk>(ClerkKind, false, OnClerkCreated);
@@ -91,19 +99,21 @@ void LineKinds::Register()
     UnitKinds::Define<CBeltManager>("CBeltManager");
     // The managers' dialog lets the waits it paused run on when it closes.
     UICBeltManager::ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
-    GameManager::ReportParts["lines"] = [] {
+    GameManager::ReportParts["lines"] = []
+    {
         const GameManager* gm = GameManager::Instance();
         return gm ? LineReport::Build(*gm) : nlohmann::json(nullptr);
     };
 
     Boss::SleepingWorkerInView = &LineKinds::SleepingWorkerInView;
     Boss::OnContactStay = &SlapOnContact;
-    ResourceItem::BeltProductPrice = [](int beltId) {
-        return CBeltUpgradeHelper::Instance().ProductPrice(beltId, -1).ToDouble();
-    };
-    Worker::SetSleepHint = [](engine::Vector3 at, const std::string& name) { UINormalGuide::SetWorkerSleepGuidePoint(at, name); };
+    ResourceItem::BeltProductPrice = [](int beltId)
+    { return CBeltUpgradeHelper::Instance().ProductPrice(beltId, -1).ToDouble(); };
+    Worker::SetSleepHint = [](engine::Vector3 at, const std::string& name)
+    { UINormalGuide::SetWorkerSleepGuidePoint(at, name); };
     Worker::StopSleepHint = [](const std::string& name) { UINormalGuide::StopWorkerSleepGuidePoint(name); };
-    DropItem::RemoveFromWorker = [](Building& owner, DropItem& drop) {
+    DropItem::RemoveFromWorker = [](Building& owner, DropItem& drop)
+    {
         if (auto* worker = dynamic_cast<Worker*>(&owner)) worker->RemoveDropItem(drop);
     };
 }
@@ -136,7 +146,8 @@ bool LineKinds::SleepingWorkerInView()
     {
         if (!belt->GetGameObject().ActiveInHierarchy()) continue;
         for (const auto& ref : belt->Workers())
-            if (Worker* w = ref.Get(); w && w->CurWorkerState() == WorkerState::Sleeping && gm->IsInView(w->GetTransform()))
+            if (Worker* w = ref.Get();
+                w && w->CurWorkerState() == WorkerState::Sleeping && gm->IsInView(w->GetTransform()))
                 return true;
     }
     return false;

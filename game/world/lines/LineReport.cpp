@@ -31,7 +31,8 @@ nlohmann::json LineReport::Build(const GameManager& gm)
         {
             b["level"] = levels->GetCurrentUpgradeLevel(belt->buildingId);
             b["max"] = CBeltUpgradeHelper::Instance().IsLevelMax(belt->buildingId);
-            b["nextPrice"] = CBeltUpgradeHelper::Instance().UpgradePrice(belt->buildingId, belt->ProductID).ToString();
+            b["nextPrice"] =
+                CBeltUpgradeHelper::Instance().UpgradePrice(belt->buildingId, belt->ProductID).ToString();
         }
         belts.push_back(std::move(b));
     }

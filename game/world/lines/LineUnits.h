@@ -1,5 +1,5 @@
-// Asset ids and sizes of the production lines' units, shared by their templates, the level layouts' checks and
-// the tests.
+// Asset ids and sizes of the production lines' units, shared by their templates, the level layouts' checks
+// and the tests.
 #pragma once
 
 namespace Quindle::LineUnits

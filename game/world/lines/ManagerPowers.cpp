@@ -64,7 +64,10 @@ void LampManager::OnSpawn(PrefabPoolManager& ppm)
             .SetEase(engine::Ease::Linear)
             .SetLoops(-1, engine::LoopType::Incremental)
             .SetTarget(t);
-        engine::DOLocalMoveY(t, LampBobHeight, LampBobSeconds).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo).SetTarget(t);
+        engine::DOLocalMoveY(t, LampBobHeight, LampBobSeconds)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Yoyo)
+            .SetTarget(t);
         lamp->SetActive(false);
     }
 }
@@ -78,13 +81,17 @@ void LampManager::Show()
     engine::TimerService::Options options;
     options.owner = this;
     if (engine::Engine* e = engine::Engine::Current())
-        m_lampShow = e->Timers().Register(LampShowDelay, [self] {
-            if (LampManager* m = self.Get())
+        m_lampShow = e->Timers().Register(
+            LampShowDelay,
+            [self]
             {
-                SetActive(m->lampObj, true);
-                SetActive(m->effects_shengdeng_guanghuang_blue, true);
-            }
-        }, options);
+                if (LampManager* m = self.Get())
+                {
+                    SetActive(m->lampObj, true);
+                    SetActive(m->effects_shengdeng_guanghuang_blue, true);
+                }
+            },
+            options);
 }
 
 void LampManager::Active()
@@ -108,14 +115,20 @@ void LampManager::UseSuperPower(float time)
         smoke->SetActive(false);
         smoke->SetActive(true);
     }
-    engine::DOLocalRotate(grow, {0, 720, 0}, SpinSeconds, engine::RotateMode::LocalAxisAdd).SetDelay(SpinDelay).SetTarget(grow);
+    engine::DOLocalRotate(grow, {0, 720, 0}, SpinSeconds, engine::RotateMode::LocalAxisAdd)
+        .SetDelay(SpinDelay)
+        .SetTarget(grow);
     const engine::Ref<LampManager> self(this);
-    engine::DOScale(grow, 1.0f, GrowSeconds).SetTarget(grow).OnComplete([self, time] {
-        LampManager* m = self.Get();
-        if (!m || m->recyled) return;
-        m->CBeltManager::UseSuperPower(time);
-        m->StartThrows(time);
-    });
+    engine::DOScale(grow, 1.0f, GrowSeconds)
+        .SetTarget(grow)
+        .OnComplete(
+            [self, time]
+            {
+                LampManager* m = self.Get();
+                if (!m || m->recyled) return;
+                m->CBeltManager::UseSuperPower(time);
+                m->StartThrows(time);
+            });
 }
 
 void LampManager::StartThrows(float time)
@@ -128,9 +141,13 @@ void LampManager::StartThrows(float time)
     const engine::Ref<LampManager> self(this);
     const int n = ThrowCount(time);
     for (int i = 0; i < n; ++i)
-        timers.push_back(e->Timers().Register(throwEachTime * static_cast<float>(i), [self] {
-            if (LampManager* m = self.Get()) m->OnThrowTick();
-        }, options));
+        timers.push_back(e->Timers().Register(
+            throwEachTime * static_cast<float>(i),
+            [self]
+            {
+                if (LampManager* m = self.Get()) m->OnThrowTick();
+            },
+            options));
 }
 
 void LampManager::OnThrowTick()
@@ -181,14 +198,20 @@ ResourceItem* LampManager::CreatOneDropItem()
     goods->SetGoldenMat(true);
     engine::DOScale(t, 1.0f, 0.4f).SetTarget(t);
     const engine::Transform& me = GetTransform();
-    const engine::Vector3 land = me.GetPosition() + engine::Vector3::up() * 0.75f + me.Forward() * engine::Random::Range(2.1f, 4.0f);
+    const engine::Vector3 land =
+        me.GetPosition() + engine::Vector3::up() * 0.75f + me.Forward() * engine::Random::Range(2.1f, 4.0f);
     const engine::Ref<ConveyorBelt> beltRef(belt);
     const engine::Ref<ResourceItem> ref(goods);
-    engine::DOJump(t, land, 1.1f, 1, 0.6f).SetEase(engine::Ease::OutQuad).SetTarget(t).OnComplete([beltRef, ref] {
-        ConveyorBelt* b = beltRef.Get();
-        ResourceItem* g = ref.Get();
-        if (b && g && !g->recyled) b->PutOnBelt(*g, false);
-    });
+    engine::DOJump(t, land, 1.1f, 1, 0.6f)
+        .SetEase(engine::Ease::OutQuad)
+        .SetTarget(t)
+        .OnComplete(
+            [beltRef, ref]
+            {
+                ConveyorBelt* b = beltRef.Get();
+                ResourceItem* g = ref.Get();
+                if (b && g && !g->recyled) b->PutOnBelt(*g, false);
+            });
     return goods;
 }
 

@@ -1,6 +1,6 @@
-// The three kinds of belt manager and their powers on the line for the three minutes after the offer is taken:
-// the lamp throws golden goods onto the belt every few seconds, the lightning man runs his treadmill and the
-// line runs faster, the cheering squad cheers the workers on.
+// The three kinds of belt manager and their powers on the line for the three minutes after the offer is
+// taken: the lamp throws golden goods onto the belt every few seconds, the lightning man runs his treadmill
+// and the line runs faster, the cheering squad cheers the workers on.
 #pragma once
 
 #include <string>

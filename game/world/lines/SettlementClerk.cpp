@@ -1,6 +1,6 @@
 // The settlement: unloading onto the truck, payment, the truck's trips, the boxes and the colours.
-#include "game/world/boosts/BoxOfCash.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/boosts/BoxOfCash.h"
 
 #include <algorithm>
 
@@ -80,7 +80,8 @@ float SettlementClerk::BoxOfCashAutoCD() const
 void SettlementClerk::Init(const BuildingData& data, const BuildingPoolTransform& placement)
 {
     Building::Init(data, placement);
-    if (engine::Transform* truck = Truck.Get()) CarAnimator = truck->GetGameObject().GetComponent<engine::Animator>();
+    if (engine::Transform* truck = Truck.Get())
+        CarAnimator = truck->GetGameObject().GetComponent<engine::Animator>();
     if (Treasury* t = treasury.Get()) t->Init(*this, 0);
     if (UserLevel() > 3) RegisterBoxOfDiamonds();
     // The overseer hiring platform stands by the counter from the second level on.
@@ -92,15 +93,20 @@ void SettlementClerk::RegisterBoxOfDiamonds()
     RewardedPropsManager* props = Props();
     if (!props) return;
     engine::Ref<SettlementClerk> self(this);
-    props->RegistRewardedPropsEvent(RewardedPropsEventType::BoxOfDiamondShowInterval, {}, [self] {
-        SettlementClerk* clerk = self.Get();
-        RewardedPropsManager* p = Props();
-        if (!clerk || !p) return;
-        p->isShowingBoxOfDiamond = true;
-        const engine::Vector3 at = PropActive(RewardedPropsEventType::DoubleRevenuePropShow) ? engine::Vector3{5.5f, 0, 3.5f}
-                                                                                            : engine::Vector3{5.5f, 0, 1};
-        UnitCreator::Instance().CreateUnit(BoxOfDiamondAssetId, &clerk->GetTransform(), at, {}, {1, 1, 1}, true);
-    });
+    props->RegistRewardedPropsEvent(
+        RewardedPropsEventType::BoxOfDiamondShowInterval, {},
+        [self]
+        {
+            SettlementClerk* clerk = self.Get();
+            RewardedPropsManager* p = Props();
+            if (!clerk || !p) return;
+            p->isShowingBoxOfDiamond = true;
+            const engine::Vector3 at = PropActive(RewardedPropsEventType::DoubleRevenuePropShow)
+                                           ? engine::Vector3{5.5f, 0, 3.5f}
+                                           : engine::Vector3{5.5f, 0, 1};
+            UnitCreator::Instance().CreateUnit(BoxOfDiamondAssetId, &clerk->GetTransform(), at, {}, {1, 1, 1},
+                                               true);
+        });
 }
 
 void SettlementClerk::OnSpawn(PrefabPoolManager& ppm)
@@ -123,7 +129,8 @@ void SettlementClerk::OnDeSpawn(PrefabPoolManager& ppm)
     if (TUnit* l = overseerLeader.Get()) l->DoRecycle();
     OverseerPlatform.Reset();
     overseerLeader.Reset();
-    if (RewardedPropsManager* props = Props()) props->UnregistRewardedPropsEvent(RewardedPropsEventType::BoxOfDiamondShowInterval);
+    if (RewardedPropsManager* props = Props())
+        props->UnregistRewardedPropsEvent(RewardedPropsEventType::BoxOfDiamondShowInterval);
     if (WaitCreatOverseerLeaderTimer) WaitCreatOverseerLeaderTimer->Cancel();
     WaitCreatOverseerLeaderTimer.reset();
     RecycleParcels();
@@ -136,7 +143,8 @@ void SettlementClerk::OnEnable()
     Building::OnEnable();
     GameManager* gm = GameManager::Instance();
     const bool offered = gm && gm->mainform && LineHooks::DoubleRevenueInUse;
-    ShowOrHideDoubleGoldFloor(offered && !PropActive(RewardedPropsEventType::DoubleRevenue) && UserLevel() > 1);
+    ShowOrHideDoubleGoldFloor(offered && !PropActive(RewardedPropsEventType::DoubleRevenue) &&
+                              UserLevel() > 1);
 }
 
 void SettlementClerk::ShowOverseerPlatform()
@@ -184,13 +192,17 @@ void SettlementClerk::PlayGuideAnim()
     engine::TimerService::Options options;
     options.owner = this;
     if (engine::Engine* e = engine::Engine::Current())
-        e->Timers().Register(0.5f, [self] {
-            if (SettlementClerk* c = self.Get())
+        e->Timers().Register(
+            0.5f,
+            [self]
             {
-                Show(c->Truck, true);
-                c->TruckMoveClerk();
-            }
-        }, options);
+                if (SettlementClerk* c = self.Get())
+                {
+                    Show(c->Truck, true);
+                    c->TruckMoveClerk();
+                }
+            },
+            options);
 }
 
 engine::Vector3 SettlementClerk::GetAIWorkerFindPoint(int index) const
@@ -198,7 +210,8 @@ engine::Vector3 SettlementClerk::GetAIWorkerFindPoint(int index) const
     // Index 1 is the first place; anything at or beyond the number of places (and the guide's 0) is the
     // money marker.
     if (index >= 1 && index < static_cast<int>(AiPorterFindPos.size()))
-        if (const engine::Transform* p = AiPorterFindPos[static_cast<std::size_t>(index - 1)].Get()) return p->GetPosition();
+        if (const engine::Transform* p = AiPorterFindPos[static_cast<std::size_t>(index - 1)].Get())
+            return p->GetPosition();
     if (const engine::Transform* marker = PieceMoneyTrasf.Get()) return marker->GetPosition();
     return GetTransform().GetPosition();
 }
@@ -211,24 +224,26 @@ void SettlementClerk::CreateABoxOfCash()
     AnalyticsEvents::RecordCoinAddShow("auto_cd");
     GameManager* gm = GameManager::Instance();
     const engine::Transform& me = GetTransform();
-    // On the free ground the test found beside the clerk: the spot ahead and to the right of the desk lies off
-    // the floor in front of the settlements, where the player cannot walk.
+    // On the free ground the test found beside the clerk: the spot ahead and to the right of the desk lies
+    // off the floor in front of the settlements, where the player cannot walk.
     const engine::Vector3 at = me.GetLocalPosition() + free * 3;
-    TUnit* box = UnitCreator::Instance().CreateUnit(BoxOfCashAssetId, gm ? gm->buildingRoot.Get() : nullptr, at, {}, {1, 1, 1},
-                                                    true, true);
+    TUnit* box = UnitCreator::Instance().CreateUnit(BoxOfCashAssetId, gm ? gm->buildingRoot.Get() : nullptr,
+                                                    at, {}, {1, 1, 1}, true, true);
     if (!box) return;
     if (auto* cash = dynamic_cast<BoxOfCash*>(box)) cash->onInit("auto_cd");
     unitCash = box;
     isShowCash = true;
     engine::Ref<SettlementClerk> self(this);
     if (RewardedPropsManager* props = Props())
-        props->RegistRewardedPropsEvent(RewardedPropsEventType::AutoBoxOfCash, {}, [self] {
-            SettlementClerk* c = self.Get();
-            if (!c) return;
-            if (TUnit* b = c->unitCash.Get()) b->DoRecycle();
-            c->unitCash.Reset();
-            c->ResetAutoCashAppearTime();
-        });
+        props->RegistRewardedPropsEvent(RewardedPropsEventType::AutoBoxOfCash, {},
+                                        [self]
+                                        {
+                                            SettlementClerk* c = self.Get();
+                                            if (!c) return;
+                                            if (TUnit* b = c->unitCash.Get()) b->DoRecycle();
+                                            c->unitCash.Reset();
+                                            c->ResetAutoCashAppearTime();
+                                        });
 }
 
 void SettlementClerk::OnUpdate(float delta)
@@ -262,7 +277,8 @@ void SettlementClerk::TriggerEnter(engine::Collider& other)
     }
     const CarryItemHelper* carry = boss->Carry();
     const UserProxy* user = ProxyManager::GetUserProxy();
-    AnalyticsEvents::RecordSaleGoods(carry && carry->resourceCount() >= carry->capacity(), LevelPassTimerHelper::GetPlayerLifeTime(),
+    AnalyticsEvents::RecordSaleGoods(carry && carry->resourceCount() >= carry->capacity(),
+                                     LevelPassTimerHelper::GetPlayerLifeTime(),
                                      user ? user->userModel().UsingTransport : 0);
 }
 
@@ -314,7 +330,8 @@ void SettlementClerk::FillingItem(ResourceItem& item, bool isAi)
 {
     engine::Transform* bed = TruckPiece.Get();
     if (!bed) bed = &GetTransform();
-    auto* parcel = UnitCreator::Instance().CreateUnit<TruckPackageItem>(TruckPackageItem::AssetId, bed, item.GetTransform().GetPosition(), {});
+    auto* parcel = UnitCreator::Instance().CreateUnit<TruckPackageItem>(
+        TruckPackageItem::AssetId, bed, item.GetTransform().GetPosition(), {});
     if (parcel) parcel->GetGameObject().SetActive(false);
     engine::Transform& t = item.GetTransform();
     t.SetParent(bed, true);
@@ -327,11 +344,13 @@ void SettlementClerk::FillingItem(ResourceItem& item, bool isAi)
     engine::DOLocalJump(t, GetResourceItemPosition(n), 3, 1, 0.35f)
         .SetEase(engine::Ease::Linear)
         .SetTarget(t)
-        .OnComplete([self, goods, box, isAi] {
-            SettlementClerk* c = self.Get();
-            ResourceItem* g = goods.Get();
-            if (c && g) c->Pay(*g, box.Get(), isAi);
-        });
+        .OnComplete(
+            [self, goods, box, isAi]
+            {
+                SettlementClerk* c = self.Get();
+                ResourceItem* g = goods.Get();
+                if (c && g) c->Pay(*g, box.Get(), isAi);
+            });
     CrossFade(ClerkAnimator, "Settlement");
     if (parcel) FilledItems.emplace_back(parcel);
     Show(DuckBubbleObj, false);
@@ -365,22 +384,29 @@ void SettlementClerk::Pay(ResourceItem& item, TruckPackageItem* parcel, bool isA
     }
     item.DoRecycle();
     CarShakeAnima();
-    if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LandEffectAssetId, nullptr)) fx->GetTransform().SetPosition(at);
+    if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LandEffectAssetId, nullptr))
+        fx->GetTransform().SetPosition(at);
     if (!isAi)
     {
         WorldSound::Play(PlaceSoundId);
         if (VibrateManager* v = VibrateManager::Instance()) v->ViberateWeaklyOnce();
     }
-    const engine::Vector3 above = (ClerkAnimator ? ClerkAnimator->GetTransform().GetPosition() : GetTransform().GetPosition()) +
-                                  engine::Vector3{0, 2.5f, 0};
-    if (auto* label = UnitCreator::Instance().CreateUnit<AniCoin>(FloatingCashAssetId, &GetTransform(), above, {}))
+    const engine::Vector3 above =
+        (ClerkAnimator ? ClerkAnimator->GetTransform().GetPosition() : GetTransform().GetPosition()) +
+        engine::Vector3{0, 2.5f, 0};
+    if (auto* label =
+            UnitCreator::Instance().CreateUnit<AniCoin>(FloatingCashAssetId, &GetTransform(), above, {}))
     {
         label->SetCashText(price * multiplier, PropActive(RewardedPropsEventType::DoubleRevenue));
         engine::Transform& t = label->GetTransform();
         engine::Ref<AniCoin> ref(label);
-        engine::DOMoveY(t, above.y + 1.5f, 0.3f).SetTarget(t).OnComplete([ref] {
-            if (AniCoin* a = ref.Get()) a->DoRecycle();
-        });
+        engine::DOMoveY(t, above.y + 1.5f, 0.3f)
+            .SetTarget(t)
+            .OnComplete(
+                [ref]
+                {
+                    if (AniCoin* a = ref.Get()) a->DoRecycle();
+                });
     }
 }
 
@@ -388,7 +414,8 @@ void SettlementClerk::Pay(ResourceItem& item, TruckPackageItem* parcel, bool isA
 
 void SettlementClerk::PositionalSound(int soundId)
 {
-    SoundManager::Instance().PlaySoundInView(soundId, ClerkAnimator ? ClerkAnimator->GetTransform() : GetTransform(), {});
+    SoundManager::Instance().PlaySoundInView(
+        soundId, ClerkAnimator ? ClerkAnimator->GetTransform() : GetTransform(), {});
 }
 
 void SettlementClerk::TruckLeaveSound()
@@ -430,9 +457,11 @@ void SettlementClerk::TruckMoveFull()
     engine::Sequence seq = engine::Tweens::Sequence();
     seq.Append(engine::DOMove(*truck, away->GetPosition(), 1).SetEase(engine::Ease::InCubic));
     seq.Append(engine::DOMove(*truck, away->GetPosition() - engine::Vector3{0, 99, 0}, 0.1f));
-    seq.AppendCallback([self] {
-        if (SettlementClerk* c = self.Get()) c->TruckMoveClerk();
-    });
+    seq.AppendCallback(
+        [self]
+        {
+            if (SettlementClerk* c = self.Get()) c->TruckMoveClerk();
+        });
     seq.SetTarget(*truck);
 }
 
@@ -450,9 +479,14 @@ void SettlementClerk::TruckMoveClerk()
     }
     truck->SetPosition(from->GetPosition());
     engine::Ref<SettlementClerk> self(this);
-    engine::DOMove(*truck, park->GetPosition(), 1.8f).SetEase(engine::Ease::OutCubic).SetTarget(*truck).OnComplete([self] {
-        if (SettlementClerk* c = self.Get()) c->TruckReset();
-    });
+    engine::DOMove(*truck, park->GetPosition(), 1.8f)
+        .SetEase(engine::Ease::OutCubic)
+        .SetTarget(*truck)
+        .OnComplete(
+            [self]
+            {
+                if (SettlementClerk* c = self.Get()) c->TruckReset();
+            });
 }
 
 void SettlementClerk::TruckReset()
@@ -502,9 +536,14 @@ void DinosaurSettlementClerk::TruckMoveFull()
         if (engine::Transform* away = TruckMovePoints[2].Get())
         {
             engine::Ref<engine::Transform> gone(truck);
-            engine::DOMove(*truck, away->GetPosition(), 2).SetEase(engine::Ease::InSine).SetTarget(*truck).OnComplete([gone] {
-                if (engine::Transform* t = gone.Get()) t->GetGameObject().SetActive(false);
-            });
+            engine::DOMove(*truck, away->GetPosition(), 2)
+                .SetEase(engine::Ease::InSine)
+                .SetTarget(*truck)
+                .OnComplete(
+                    [gone]
+                    {
+                        if (engine::Transform* t = gone.Get()) t->GetGameObject().SetActive(false);
+                    });
         }
     TruckMoveClerk();
 }
@@ -519,7 +558,8 @@ void DinosaurSettlementClerk::TruckMoveClerk()
     engine::Transform* from = TruckMovePoints[0].Get();
     engine::Transform* park = TruckMovePoints[1].Get();
     engine::Ref<DinosaurSettlementClerk> self(this);
-    const auto arrived = [self] {
+    const auto arrived = [self]
+    {
         DinosaurSettlementClerk* c = self.Get();
         if (!c) return;
         c->RecycleParcels();
@@ -534,7 +574,11 @@ void DinosaurSettlementClerk::TruckMoveClerk()
     truck->GetGameObject().SetActive(true);
     CrossFade(currentAnimator, "CarMove");
     truck->SetPosition(from->GetPosition());
-    engine::DOMove(*truck, park->GetPosition(), 4).SetDelay(1).SetEase(engine::Ease::OutSine).SetTarget(*truck).OnComplete(arrived);
+    engine::DOMove(*truck, park->GetPosition(), 4)
+        .SetDelay(1)
+        .SetEase(engine::Ease::OutSine)
+        .SetTarget(*truck)
+        .OnComplete(arrived);
 }
 
 void DinosaurSettlementClerk::TruckReset()
@@ -584,7 +628,8 @@ void SettlementFence::Awake()
 
 void SettlementFence::OnEnable()
 {
-    if (engine::Renderer2D* r = mat1.Get()) r->GetMaterial().SetColor(LevelColorMgr::Instance().GetColor(LevelColorType::SettlementFench));
+    if (engine::Renderer2D* r = mat1.Get())
+        r->GetMaterial().SetColor(LevelColorMgr::Instance().GetColor(LevelColorType::SettlementFench));
 }
 
 } // namespace Quindle

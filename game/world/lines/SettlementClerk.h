@@ -72,7 +72,8 @@ public:
     engine::Ref<engine::Transform> m_DoubleGoldFloor;
 
     // The world's hooks for the units of later features: the overseer platform at a place (null: none).
-    static inline std::function<TUnit*(engine::Transform& parent, engine::Vector3 position)> CreateOverseerPlatform;
+    static inline std::function<TUnit*(engine::Transform& parent, engine::Vector3 position)>
+        CreateOverseerPlatform;
 
     virtual int FillMaxNum() const { return 72; }
     float BoxOfCashAutoCD() const;

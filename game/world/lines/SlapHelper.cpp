@@ -69,24 +69,29 @@ void SlapHelper::OnDisable()
 
 bool SlapHelper::TrySlapFace(Worker* worker, bool isLeft)
 {
-    if (!worker || worker->CurWorkerState() != WorkerState::Sleeping || !worker->HitWorker(isLeft)) return false;
+    if (!worker || worker->CurWorkerState() != WorkerState::Sleeping || !worker->HitWorker(isLeft))
+        return false;
     const engine::Vector3 at = worker->GetTransform().GetPosition();
-    if (auto* hand = UnitCreator::Instance().CreateUnit<SlapHand>(SlapHand::AssetId, nullptr, at + engine::Vector3{0.58f, 1.08f, -0.892f},
-                                                                  {0, 145, 0}))
+    if (auto* hand = UnitCreator::Instance().CreateUnit<SlapHand>(
+            SlapHand::AssetId, nullptr, at + engine::Vector3{0.58f, 1.08f, -0.892f}, {0, 145, 0}))
         hand->PlaySlapAnima(isLeft);
     const DRSlapDropChance* row = GetCreatData();
     if (slapWaitTimer) slapWaitTimer->Cancel();
     engine::Ref<SlapHelper> self(this);
     engine::Ref<Worker> slapped(worker);
-    slapWaitTimer = After(DecideSeconds, this, [self, slapped, row] {
-        SlapHelper* helper = self.Get();
-        Worker* w = slapped.Get();
-        if (!helper || !w) return;
-        const int effect = row ? row->DropId() + DropEffectAssetOffset : NoDropEffectAssetId;
-        if (EffectBase* fx = UnitCreator::Instance().CreateEffect(effect, nullptr))
-            fx->GetTransform().SetPosition(w->GetTransform().GetPosition() + engine::Vector3{0, 1.61f, 0});
-        helper->TryCreatDropItem(*w, row);
-    });
+    slapWaitTimer = After(DecideSeconds, this,
+                          [self, slapped, row]
+                          {
+                              SlapHelper* helper = self.Get();
+                              Worker* w = slapped.Get();
+                              if (!helper || !w) return;
+                              const int effect =
+                                  row ? row->DropId() + DropEffectAssetOffset : NoDropEffectAssetId;
+                              if (EffectBase* fx = UnitCreator::Instance().CreateEffect(effect, nullptr))
+                                  fx->GetTransform().SetPosition(w->GetTransform().GetPosition() +
+                                                                 engine::Vector3{0, 1.61f, 0});
+                              helper->TryCreatDropItem(*w, row);
+                          });
     NewUserGuideManager::Instance().StartCountGuideOverseerSlapNum += 1;
     if (GameManager* gm = GameManager::Instance())
         if (Boss* boss = gm->boss()) boss->OnCheckWorkerSleepSound();
@@ -129,16 +134,17 @@ const DRSlapDropChance* SlapHelper::GetCreatChanceData() const
 void SlapHelper::TryCreatDropItem(Worker& worker, const DRSlapDropChance* row)
 {
     if (!ABTestManager::IsOpenSlapDropItem() || !row || !worker.DropItems().empty()) return;
-    for (int i = 0; i < row->Num(); ++i) CreatOneDropItem(worker, row->DropId(), row->Value());
+    for (int i = 0; i < row->Num(); ++i)
+        CreatOneDropItem(worker, row->DropId(), row->Value());
     After(0.8f, &worker, [] { WorldSound::Play(DropSoundId); });
 }
 
 void SlapHelper::CreatOneDropItem(Worker& worker, int itemID, int itemValue)
 {
     GameManager* gm = GameManager::Instance();
-    auto* drop = UnitCreator::Instance().CreateUnit<DropItem>(itemID + DropItemAssetOffset, gm ? gm->buildingRoot.Get() : nullptr,
-                                                              worker.GetTransform().GetPosition() + engine::Vector3{0, 1.5f, 0},
-                                                              {}, {0.4f, 0.4f, 0.4f});
+    auto* drop = UnitCreator::Instance().CreateUnit<DropItem>(
+        itemID + DropItemAssetOffset, gm ? gm->buildingRoot.Get() : nullptr,
+        worker.GetTransform().GetPosition() + engine::Vector3{0, 1.5f, 0}, {}, {0.4f, 0.4f, 0.4f});
     if (!drop) return;
     drop->InitItem(itemValue);
     if (auto* good = dynamic_cast<DropGood*>(drop))
@@ -148,9 +154,14 @@ void SlapHelper::CreatOneDropItem(Worker& worker, int itemID, int itemValue)
     engine::Transform& t = drop->GetTransform();
     engine::DOScale(t, 1, 1).SetTarget(t);
     engine::Ref<DropItem> ref(drop);
-    engine::DOJump(t, worker.GetDropItemPos(), 1.4f, 2, 1).SetEase(engine::Ease::Linear).SetTarget(t).OnComplete([ref] {
-        if (DropItem* d = ref.Get()) d->SuccesShowItem();
-    });
+    engine::DOJump(t, worker.GetDropItemPos(), 1.4f, 2, 1)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(t)
+        .OnComplete(
+            [ref]
+            {
+                if (DropItem* d = ref.Get()) d->SuccesShowItem();
+            });
 }
 
 void SlapHand::OnInit(PrefabPoolManager& ppm)
@@ -162,14 +173,19 @@ void SlapHand::OnInit(PrefabPoolManager& ppm)
 void SlapHand::PlaySlapAnima(bool isLeft)
 {
     if (engine::Animator* a = animator.Get()) a->Play(isLeft ? "Slap_L" : "Slap_R");
-    SoundManager::Instance().PlaySoundInView(isLeft ? 2003 : 2004, GetTransform(), [] {
-        if (VibrateManager* v = VibrateManager::Instance()) v->ViberateWeaklyOnce();
-    });
+    SoundManager::Instance().PlaySoundInView(isLeft ? 2003 : 2004, GetTransform(),
+                                             []
+                                             {
+                                                 if (VibrateManager* v = VibrateManager::Instance())
+                                                     v->ViberateWeaklyOnce();
+                                             });
     if (m_life) m_life->Cancel();
     engine::Ref<SlapHand> self(this);
-    m_life = After(LifeSeconds, this, [self] {
-        if (SlapHand* h = self.Get()) h->DoRecycle();
-    });
+    m_life = After(LifeSeconds, this,
+                   [self]
+                   {
+                       if (SlapHand* h = self.Get()) h->DoRecycle();
+                   });
 }
 
 } // namespace Quindle

@@ -68,8 +68,9 @@ float Worker::SpeedIncreaseUpgrade() const
     ConveyorBelt* belt = m_belt.Get();
     CBeltCManagerProxy* managers = ProxyManager::GetCBeltCManagerProxy();
     if (!belt || !managers) return 0;
-    const int level = std::clamp(managers->GetCurrentUpgradeLevel(belt->buildingId, CBCUpgradeType::WorkerSpeed), 0,
-                                 static_cast<int>(WorkerSpeedUpgradeRate.size()) - 1);
+    const int level =
+        std::clamp(managers->GetCurrentUpgradeLevel(belt->buildingId, CBCUpgradeType::WorkerSpeed), 0,
+                   static_cast<int>(WorkerSpeedUpgradeRate.size()) - 1);
     return originSpeed * WorkerSpeedUpgradeRate[static_cast<std::size_t>(level)];
 }
 
@@ -85,8 +86,9 @@ float Worker::workingIncreaseDuration() const
     ConveyorBelt* belt = m_belt.Get();
     CBeltCManagerProxy* managers = ProxyManager::GetCBeltCManagerProxy();
     if (!belt || !managers) return 0;
-    const int level = std::clamp(managers->GetCurrentUpgradeLevel(belt->buildingId, CBCUpgradeType::LessSleep), 0,
-                                 static_cast<int>(CBeltCManagerProxy::WorkingIncreaseDurationArry.size()) - 1);
+    const int level =
+        std::clamp(managers->GetCurrentUpgradeLevel(belt->buildingId, CBCUpgradeType::LessSleep), 0,
+                   static_cast<int>(CBeltCManagerProxy::WorkingIncreaseDurationArry.size()) - 1);
     return workingDuration * CBeltCManagerProxy::WorkingIncreaseDurationArry[static_cast<std::size_t>(level)];
 }
 
@@ -99,8 +101,8 @@ void Worker::Init(const BuildingData& data, const BuildingPoolTransform& placeme
     box.Reset();
     engine::Transform* at = boxPosition.Get();
     const engine::Vector3 local = at ? at->GetLocalPosition() : engine::Vector3{0, 1, 0.6f};
-    box = UnitCreator::Instance().CreateUnit<GoodsInitBox>(createItemId + BoxAssetOffset, &GetTransform(), local,
-                                                           {0, 270, 0}, {1, 1, 1}, true);
+    box = UnitCreator::Instance().CreateUnit<GoodsInitBox>(createItemId + BoxAssetOffset, &GetTransform(),
+                                                           local, {0, 270, 0}, {1, 1, 1}, true);
     ShowBox(false);
 }
 
@@ -166,9 +168,11 @@ void Worker::FreshSpeed(bool isFoceStop)
     if (isFoceStop)
         speed = 0;
     else if (curWorkerState == WorkerState::Working)
-        speed = originSpeed + SpeedIncreaseBuff() + SpeedIncreaseManager() + SpeedIncreaseUpgrade() + SpeedIncreasePower();
+        speed = originSpeed + SpeedIncreaseBuff() + SpeedIncreaseManager() + SpeedIncreaseUpgrade() +
+                SpeedIncreasePower();
     else if (curWorkerState == WorkerState::SpeedUp)
-        speed = originSpeed * speedUpRate + SpeedIncreaseBuff() + SpeedIncreaseManager() + SpeedIncreaseUpgrade() + SpeedIncreasePower();
+        speed = originSpeed * speedUpRate + SpeedIncreaseBuff() + SpeedIncreaseManager() +
+                SpeedIncreaseUpgrade() + SpeedIncreasePower();
     workingSpeed = speed;
     if (engine::Animator* a = m_CurworkerAnimator.Get()) a->SetFloat("speed", workingSpeed);
 }
@@ -200,12 +204,15 @@ void Worker::ChangeWorkingState(WorkerState state)
             fx->GetTransform().SetPosition(GetTransform().GetPosition() + engine::Vector3{0, 2, 0});
         if (StopSleepHint) StopSleepHint(GetGameObject().GetName());
         break;
-    case WorkerState::Sleeping: ShowBox(false); break;
+    case WorkerState::Sleeping:
+        ShowBox(false);
+        break;
     case WorkerState::Working:
         FreshSpeed(false);
         speedUpDuration = DefaultSpeedUpDuration;
         break;
-    case WorkerState::Idling: break;
+    case WorkerState::Idling:
+        break;
     }
     OnWorkerStateChanged();
 }
@@ -215,15 +222,20 @@ void Worker::ResetWorkingState()
     SetAnimatorState();
     switch (curWorkerState)
     {
-    case WorkerState::Working: FreshSpeed(false); break;
-    case WorkerState::Sleeping: ShowBox(false); break;
+    case WorkerState::Working:
+        FreshSpeed(false);
+        break;
+    case WorkerState::Sleeping:
+        ShowBox(false);
+        break;
     case WorkerState::SpeedUp:
         FreshSpeed(false);
         if (EffectBase* fx = UnitCreator::Instance().CreateEffect(SpeedUpEffectAssetId, Root()))
             fx->GetTransform().SetPosition(GetTransform().GetPosition() + engine::Vector3{0, 2, 0});
         if (StopSleepHint) StopSleepHint(GetGameObject().GetName());
         break;
-    case WorkerState::Idling: break;
+    case WorkerState::Idling:
+        break;
     }
 }
 
@@ -250,7 +262,8 @@ void Worker::PauseWorking(bool pause)
     if (pause == pausing) return;
     pausing = pause;
     if (!pause)
-        ChangeWorkingState(startSpeedUpTimeStamp <= speedUpDuration ? WorkerState::SpeedUp : WorkerState::Working);
+        ChangeWorkingState(startSpeedUpTimeStamp <= speedUpDuration ? WorkerState::SpeedUp
+                                                                    : WorkerState::Working);
     else if (curWorkerState != WorkerState::Sleeping)
         ChangeWorkingState(WorkerState::Idling);
 }
@@ -306,7 +319,8 @@ void Worker::OnCuttingFinish()
 int Worker::TrueProductId() const
 {
     const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
-    const int id = proxy ? proxy->GetTrueProductId(UserLevel(), -1, createItemId, buildingPoolTransform.AssetId) : -1;
+    const int id =
+        proxy ? proxy->GetTrueProductId(UserLevel(), -1, createItemId, buildingPoolTransform.AssetId) : -1;
     return id == -1 ? createItemId : id;
 }
 
@@ -315,8 +329,8 @@ ResourceItem* Worker::CreatFinishedProduct()
     const DRItem* row = ItemRow(TrueProductId());
     if (!row) return nullptr;
     engine::Transform* at = box ? &box->GetTransform() : &GetTransform();
-    auto* item = UnitCreator::Instance().CreateUnit<ResourceItem>(row->ItemAssetId(), Root(), at->GetPosition(),
-                                                                  GetTransform().GetLocalEulerAngles());
+    auto* item = UnitCreator::Instance().CreateUnit<ResourceItem>(
+        row->ItemAssetId(), Root(), at->GetPosition(), GetTransform().GetLocalEulerAngles());
     if (!item) return nullptr;
     item->Init(row, m_belt.Get());
     if (item->recyled) return nullptr;
@@ -360,7 +374,8 @@ void Worker::ResetWrokSkin()
     if (UserLevel() != 1 && m_belt)
     {
         index = CBeltUpgradeHelper::Instance().WorkerType(m_belt->buildingId) - 1;
-        if (index < 0 || index >= static_cast<int>(workerAnimators.size()) || !workerAnimators[static_cast<std::size_t>(index)])
+        if (index < 0 || index >= static_cast<int>(workerAnimators.size()) ||
+            !workerAnimators[static_cast<std::size_t>(index)])
             index = 0;
     }
     SetWrokSkinShow(index);
@@ -392,18 +407,23 @@ void Worker::LevUpWrokSkin()
     engine::Ref<Worker> self(this);
     engine::Sequence seq = engine::Tweens::Sequence();
     if (current) seq.Append(engine::DOScale(current->GetTransform(), 0, 0.5f));
-    seq.AppendCallback([self] {
-        Worker* w = self.Get();
-        if (!w) return;
-        w->SetWrokSkinShow(1);
-        if (engine::Animator* a = w->m_CurworkerAnimator.Get()) a->GetTransform().SetLocalScale({0, 0, 0});
-        if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LevelUpEffectAssetId, Root()))
-            fx->GetTransform().SetPosition(w->GetTransform().GetPosition());
-    });
+    seq.AppendCallback(
+        [self]
+        {
+            Worker* w = self.Get();
+            if (!w) return;
+            w->SetWrokSkinShow(1);
+            if (engine::Animator* a = w->m_CurworkerAnimator.Get())
+                a->GetTransform().SetLocalScale({0, 0, 0});
+            if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LevelUpEffectAssetId, Root()))
+                fx->GetTransform().SetPosition(w->GetTransform().GetPosition());
+        });
     seq.Append(engine::DOScale(next->GetTransform(), scale, 0.5f));
-    seq.AppendCallback([self] {
-        if (Worker* w = self.Get()) w->ResetWorkingState();
-    });
+    seq.AppendCallback(
+        [self]
+        {
+            if (Worker* w = self.Get()) w->ResetWorkingState();
+        });
     seq.SetTarget(GetTransform());
 }
 

@@ -5,7 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/ParticleSystem.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "framework/datatable/DataTable.h"
 #include "game/core/ProxyManager.h"
+#include "game/datatables/DRItem.h"
 #include "game/economy/EconomyMath.h"
 #include "game/economy/FactoryImprovementProxy.h"
 #include "game/economy/ItemProxy.h"
@@ -15,13 +18,10 @@
 #include "game/meta/RewardedPropsManager.h"
 #include "game/world/Floor.h"
 #include "game/world/GameManager.h"
-#include "game/world/UnitCreator.h"
-#include "framework/datatable/DataTable.h"
-#include "game/datatables/DRItem.h"
 #include "game/world/ReceiveItem.h"
+#include "game/world/UnitCreator.h"
 #include "game/world/agents/StoreWorker.h"
 #include "game/world/stores/StoreGoods.h"
-#include "engine/tween/TweenShortcuts.h"
 
 namespace Quindle
 {
@@ -47,8 +47,9 @@ void BaseStore::Init(const BuildingData& data, const BuildingPoolTransform& plac
     if (Treasury* pile = treasury.Get()) StoreGoods::InitPile(*pile, *this);
     StopCashierAnim();
     SetTreasuryAutoCollect(EventActive(RewardedPropsEventType::AutoCollectMoney));
-    const bool show = GameManager::Instance() && GameManager::Instance()->mainform && DoubleRevenueButtonActive &&
-                      DoubleRevenueButtonActive() && !EventActive(RewardedPropsEventType::DoubleRevenue);
+    const bool show = GameManager::Instance() && GameManager::Instance()->mainform &&
+                      DoubleRevenueButtonActive && DoubleRevenueButtonActive() &&
+                      !EventActive(RewardedPropsEventType::DoubleRevenue);
     ShowOrHideDoubleGoldFloor(show);
 }
 
@@ -76,8 +77,8 @@ void BaseStore::Pay(const engine::Decimal& money)
     {
         const UserProxy* user = ProxyManager::GetUserProxy();
         const FactoryImprovementProxy* improvements = ProxyManager::GetFactoryImprovementProxy();
-        const float bonus = improvements ? improvements->GetCurrentUpgradeLevelEffectValue(user ? user->Level() : 1,
-                                                                                          FactoryUpgradeType::SaleBonus)
+        const float bonus = improvements ? improvements->GetCurrentUpgradeLevelEffectValue(
+                                               user ? user->Level() : 1, FactoryUpgradeType::SaleBonus)
                                          : 0.0f;
         engine::Decimal amount = money;
         if (EventActive(RewardedPropsEventType::DoubleRevenue)) amount = amount * engine::Decimal(2);
@@ -124,8 +125,8 @@ void BaseStore::ShowBoxOfCash()
     GameManager* gm = GameManager::Instance();
     engine::Transform* at = CashBoxPosition.Get();
     if (!gm || !at) return;
-    TUnit* box = UnitCreator::Instance().CreateUnit(CashBoxAssetId, gm->buildingRoot.Get(), at->GetPosition(), {0, 145, 0},
-                                                    {1, 1, 1}, false, true);
+    TUnit* box = UnitCreator::Instance().CreateUnit(CashBoxAssetId, gm->buildingRoot.Get(), at->GetPosition(),
+                                                    {0, 145, 0}, {1, 1, 1}, false, true);
     if (!box) return;
     box->GetGameObject().SetActive(true);
     if (InitCashBox) InitCashBox(*box, "auto_cd");
@@ -157,7 +158,8 @@ StoreWorker* BaseStore::HireWorker(int assetId, int porterId, int porterLevel)
     engine::Transform* post = slot.WaitPos.Get();
     const engine::Vector3 at = post ? post->GetPosition() : GetTransform().GetPosition();
     const engine::Vector3 facing = post ? post->GetEulerAngles() : engine::Vector3{};
-    auto* worker = UnitCreator::Instance().CreateUnit<StoreWorker>(assetId, gm->buildingRoot.Get(), at, facing);
+    auto* worker =
+        UnitCreator::Instance().CreateUnit<StoreWorker>(assetId, gm->buildingRoot.Get(), at, facing);
     if (!worker) return nullptr;
     worker->WaitPos = post;
     worker->GoodsList = slot.GoodsList;
@@ -181,13 +183,17 @@ void BaseStore::TakeBill(engine::Vector3 from, const engine::Decimal& bill)
     constexpr int CashItemId = 1;
     const auto* items = ProxyManager::Table<DRItem>();
     if (const DRItem* cash = items ? items->GetDataRow(CashItemId) : nullptr)
-        if (auto* coin = UnitCreator::Instance().CreateUnit<ReceiveItem>(cash->ItemAssetId(), nullptr, from + engine::Vector3{0, 1, 0}, {0, 0, 0}))
+        if (auto* coin = UnitCreator::Instance().CreateUnit<ReceiveItem>(
+                cash->ItemAssetId(), nullptr, from + engine::Vector3{0, 1, 0}, {0, 0, 0}))
         {
             coin->Init(cash, nullptr);
             engine::Ref<ReceiveItem> ref(coin);
-            engine::DOJump(coin->GetTransform(), CashierPosition(), 2, 1, 0.5f).OnComplete([ref] {
-                if (ReceiveItem* c = ref.Get()) c->DoRecycle();
-            });
+            engine::DOJump(coin->GetTransform(), CashierPosition(), 2, 1, 0.5f)
+                .OnComplete(
+                    [ref]
+                    {
+                        if (ReceiveItem* c = ref.Get()) c->DoRecycle();
+                    });
         }
     Pay(bill);
 }
@@ -198,7 +204,10 @@ engine::SpritePtr BaseStore::GetPorterGoodsImage(int porterId) const
     return GetStoreGoodsImage(PorterConfigs[static_cast<std::size_t>(porterId)].GoodsList);
 }
 
-engine::SpritePtr BaseStore::GetStoreGoodsImage(const std::vector<int>& goodsList) { return StoreGoods::IconFor(goodsList); }
+engine::SpritePtr BaseStore::GetStoreGoodsImage(const std::vector<int>& goodsList)
+{
+    return StoreGoods::IconFor(goodsList);
+}
 
 engine::Vector3 BaseStore::PayPoint() const
 {

@@ -94,22 +94,26 @@ public:
     static inline std::function<void(TUnit& box, const std::string& tag)> InitCashBox;
 
 protected:
-    // Makes the worker of a slot at its post with the slot's goods and starts it; null for a slot that does not
-    // exist or a unit that cannot be made.
+    // Makes the worker of a slot at its post with the slot's goods and starts it; null for a slot that does
+    // not exist or a unit that cannot be made.
     StoreWorker* HireWorker(int assetId, int porterId, int porterLevel);
     // The level-up of a slot: hires its worker when it has none, else gives the one it has the new level.
-    template <typename W> void HireOrUpgrade(std::vector<engine::Ref<W>>& workers, int assetId, int porterId, int porterLevel)
+    template <typename W>
+    void HireOrUpgrade(std::vector<engine::Ref<W>>& workers, int assetId, int porterId, int porterLevel)
     {
         if (porterId < 0 || porterId >= static_cast<int>(PorterConfigs.size())) return;
         if (workers.size() < PorterConfigs.size()) workers.resize(PorterConfigs.size());
         auto& slot = workers[static_cast<std::size_t>(porterId)];
-        if (W* w = slot.Get()) w->Upgrade(porterLevel);
-        else slot = dynamic_cast<W*>(HireWorker(assetId, porterId, porterLevel));
+        if (W* w = slot.Get())
+            w->Upgrade(porterLevel);
+        else
+            slot = dynamic_cast<W*>(HireWorker(assetId, porterId, porterLevel));
     }
     template <typename W> static std::vector<StoreNPC*> Units(const std::vector<engine::Ref<W>>& workers)
     {
         std::vector<StoreNPC*> out;
-        for (const auto& w : workers) out.push_back(w.Get());
+        for (const auto& w : workers)
+            out.push_back(w.Get());
         return out;
     }
     // Hires the worker of every slot the save has hired (the arrival routines do it as the store opens).

@@ -58,8 +58,8 @@ void NormalStore::CreateCustomer()
     GameManager* gm = GameManager::Instance();
     engine::Transform* door = CustomerEnterPoint.Get();
     if (!gm || !door) return;
-    auto* customer = UnitCreator::Instance().CreateUnit<StoreCustomer>(StoreUnits::StoreCustomer, gm->buildingRoot.Get(), door->GetPosition(),
-                                                                       door->GetEulerAngles());
+    auto* customer = UnitCreator::Instance().CreateUnit<StoreCustomer>(
+        StoreUnits::StoreCustomer, gm->buildingRoot.Get(), door->GetPosition(), door->GetEulerAngles());
     if (!customer) return;
     Customers.emplace_back(customer);
     customer->Init(CustomerId);
@@ -70,17 +70,25 @@ void NormalStore::CreatePorter(int porterId, int porterLevel)
 {
     if (Porters.size() < PorterConfigs.size()) Porters.resize(PorterConfigs.size());
     if (porterId < 0 || porterId >= static_cast<int>(Porters.size())) return;
-    Porters[static_cast<std::size_t>(porterId)] = dynamic_cast<StorePorter*>(HireWorker(StoreUnits::StorePorter, porterId, porterLevel));
+    Porters[static_cast<std::size_t>(porterId)] =
+        dynamic_cast<StorePorter*>(HireWorker(StoreUnits::StorePorter, porterId, porterLevel));
 }
 
-void NormalStore::OnPorterLevelUp(int porterId, int porterLevel) { HireOrUpgrade(Porters, StoreUnits::StorePorter, porterId, porterLevel); }
+void NormalStore::OnPorterLevelUp(int porterId, int porterLevel)
+{
+    HireOrUpgrade(Porters, StoreUnits::StorePorter, porterId, porterLevel);
+}
 
 void NormalStore::OnStoreLevelUp(int storeLevel)
 {
-    for (StoreShelf* shelf : StoreGoods::Shelves()) shelf->Upgrade(storeLevel);
+    for (StoreShelf* shelf : StoreGoods::Shelves())
+        shelf->Upgrade(storeLevel);
 }
 
-std::vector<StoreNPC*> NormalStore::PorterUnits() const { return Units(Porters); }
+std::vector<StoreNPC*> NormalStore::PorterUnits() const
+{
+    return Units(Porters);
+}
 
 void NormalStore::OnCustomerLeave(StoreCustomer& customer)
 {

@@ -66,8 +66,8 @@ void Restaurant::CreateCustomer()
     GameManager* gm = GameManager::Instance();
     engine::Transform* door = CustomerEnterPoint.Get();
     if (!gm || !door) return;
-    auto* diner = UnitCreator::Instance().CreateUnit<RestaurantCustomer>(StoreUnits::Diner, gm->buildingRoot.Get(),
-                                                                         door->GetPosition(), door->GetEulerAngles());
+    auto* diner = UnitCreator::Instance().CreateUnit<RestaurantCustomer>(
+        StoreUnits::Diner, gm->buildingRoot.Get(), door->GetPosition(), door->GetEulerAngles());
     if (!diner) return;
     diner->GetGameObject().SetName("Customer" + std::to_string(CustomerId));
     Customers.emplace_back(diner);
@@ -79,18 +79,27 @@ void Restaurant::CreatePorter(int porterId, int porterLevel)
 {
     if (Porters.size() < PorterConfigs.size()) Porters.resize(PorterConfigs.size());
     if (porterId < 0 || porterId >= static_cast<int>(Porters.size())) return;
-    Porters[static_cast<std::size_t>(porterId)] = dynamic_cast<RestaurantPorter*>(HireWorker(StoreUnits::Waiter, porterId, porterLevel));
+    Porters[static_cast<std::size_t>(porterId)] =
+        dynamic_cast<RestaurantPorter*>(HireWorker(StoreUnits::Waiter, porterId, porterLevel));
 }
 
-void Restaurant::OnPorterLevelUp(int porterId, int porterLevel) { HireOrUpgrade(Porters, StoreUnits::Waiter, porterId, porterLevel); }
+void Restaurant::OnPorterLevelUp(int porterId, int porterLevel)
+{
+    HireOrUpgrade(Porters, StoreUnits::Waiter, porterId, porterLevel);
+}
 
 void Restaurant::OnStoreLevelUp(int storeLevel)
 {
-    for (StoreSeat* seat : StoreGoods::Seats()) seat->Upgrade(storeLevel);
-    for (StoreTable* table : StoreGoods::Tables()) table->Upgrade(storeLevel);
+    for (StoreSeat* seat : StoreGoods::Seats())
+        seat->Upgrade(storeLevel);
+    for (StoreTable* table : StoreGoods::Tables())
+        table->Upgrade(storeLevel);
 }
 
-std::vector<StoreNPC*> Restaurant::PorterUnits() const { return Units(Porters); }
+std::vector<StoreNPC*> Restaurant::PorterUnits() const
+{
+    return Units(Porters);
+}
 
 RestaurantCustomer* Restaurant::FindNearestCustomerToLine() const
 {
@@ -101,7 +110,8 @@ RestaurantCustomer* Restaurant::FindNearestCustomerToLine() const
     for (const auto& ref : Customers)
     {
         RestaurantCustomer* diner = ref.Get();
-        if (!diner || diner->CustomerCurrentState() != RestaurantCustomerState::RestaurantCustomerWandering) continue;
+        if (!diner || diner->CustomerCurrentState() != RestaurantCustomerState::RestaurantCustomerWandering)
+            continue;
         const float d = engine::Vector3::Distance(diner->GetTransform().GetPosition(), tail);
         if (d < bestDistance)
         {
@@ -114,10 +124,14 @@ RestaurantCustomer* Restaurant::FindNearestCustomerToLine() const
 
 void Restaurant::OnCustomerLeave(RestaurantCustomer& customer)
 {
-    const bool listed = std::any_of(Customers.begin(), Customers.end(), [&](const auto& c) { return c.Get() == &customer; });
-    std::erase_if(Customers, [&](const engine::Ref<RestaurantCustomer>& c) { return !c || c.Get() == &customer; });
-    // A diner leaves the list once (it is told again when it walks out): the guided one's event is recorded once.
-    if (listed && customer.CustomerId == firstCustomerId) AnalyticsEvents::RecordRestaurantGuide(FirstGuideEvent);
+    const bool listed =
+        std::any_of(Customers.begin(), Customers.end(), [&](const auto& c) { return c.Get() == &customer; });
+    std::erase_if(Customers,
+                  [&](const engine::Ref<RestaurantCustomer>& c) { return !c || c.Get() == &customer; });
+    // A diner leaves the list once (it is told again when it walks out): the guided one's event is recorded
+    // once.
+    if (listed && customer.CustomerId == firstCustomerId)
+        AnalyticsEvents::RecordRestaurantGuide(FirstGuideEvent);
 }
 
 void Restaurant::RecycleCustomer(RestaurantCustomer& customer)

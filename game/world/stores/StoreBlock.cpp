@@ -57,11 +57,12 @@ void StoreBlock::OnSpawn(PrefabPoolManager& ppm)
     if (engine::Transform* tip = Tip.Get()) tip->SetLocalScale({1, 1, 1});
     if (!m_listening)
     {
-        EventManager::Instance().AddEventListener(Constant::Event::OnUnlockAnItem,
-                                                  EventManager::EventDelegate::Bind<&StoreBlock::Recount>(this));
+        EventManager::Instance().AddEventListener(
+            Constant::Event::OnUnlockAnItem, EventManager::EventDelegate::Bind<&StoreBlock::Recount>(this));
         // The level's saved lines are built after this fence when the level starts.
-        EventManager::Instance().AddEventListener(Constant::Event::OnBuildingCreated,
-                                                  EventManager::EventDelegate::Bind<&StoreBlock::Recount>(this));
+        EventManager::Instance().AddEventListener(
+            Constant::Event::OnBuildingCreated,
+            EventManager::EventDelegate::Bind<&StoreBlock::Recount>(this));
         m_listening = true;
     }
     RefreshTip();
@@ -77,10 +78,10 @@ void StoreBlock::OnDeSpawn(PrefabPoolManager& ppm)
 void StoreBlock::StopListening()
 {
     if (!m_listening) return;
-    EventManager::Instance().RemoveEventListener(Constant::Event::OnUnlockAnItem,
-                                                 EventManager::EventDelegate::Bind<&StoreBlock::Recount>(this));
-    EventManager::Instance().RemoveEventListener(Constant::Event::OnBuildingCreated,
-                                                 EventManager::EventDelegate::Bind<&StoreBlock::Recount>(this));
+    EventManager::Instance().RemoveEventListener(
+        Constant::Event::OnUnlockAnItem, EventManager::EventDelegate::Bind<&StoreBlock::Recount>(this));
+    EventManager::Instance().RemoveEventListener(
+        Constant::Event::OnBuildingCreated, EventManager::EventDelegate::Bind<&StoreBlock::Recount>(this));
     m_listening = false;
 }
 
@@ -93,7 +94,8 @@ void StoreBlock::HideAreaBlock()
 {
     if (m_hiding) return;
     m_hiding = true;
-    if (engine::Transform* tip = Tip.Get()) NewUserGuideManager::Instance().GuideToStore(StoreUnlockGuide, tip->GetPosition());
+    if (engine::Transform* tip = Tip.Get())
+        NewUserGuideManager::Instance().GuideToStore(StoreUnlockGuide, tip->GetPosition());
     StartRoutine(RemoveBlock());
     AnalyticsEvents::RecordRestaurantGuide(UnlockGuideEvent);
 }
@@ -111,7 +113,8 @@ engine::Routine StoreBlock::RemoveBlock()
     // People may walk through the opening from now on.
     if (GameManager* gm = GameManager::Instance())
         if (LevelEnvironment* env = gm->environment.Get())
-            if (auto* surface = env->GetGameObject().GetComponent<engine::NavSurface>()) surface->RequestBake();
+            if (auto* surface = env->GetGameObject().GetComponent<engine::NavSurface>())
+                surface->RequestBake();
     DoRecycle();
 }
 

@@ -27,7 +27,10 @@ namespace Quindle::StoreGoods
 
 namespace
 {
-bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+bool Contains(const std::vector<int>& list, int id)
+{
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
 
 template <typename T> std::vector<T*> Units(const char* kind)
 {
@@ -52,9 +55,18 @@ template <typename Match> GoodsStorage* FirstStorage(Match match)
 }
 } // namespace
 
-std::vector<StoreShelf*> Shelves() { return Units<StoreShelf>("StoreShelf"); }
-std::vector<StoreSeat*> Seats() { return Units<StoreSeat>("StoreSeat"); }
-std::vector<StoreTable*> Tables() { return Units<StoreTable>("StoreTable"); }
+std::vector<StoreShelf*> Shelves()
+{
+    return Units<StoreShelf>("StoreShelf");
+}
+std::vector<StoreSeat*> Seats()
+{
+    return Units<StoreSeat>("StoreSeat");
+}
+std::vector<StoreTable*> Tables()
+{
+    return Units<StoreTable>("StoreTable");
+}
 
 int BeltProduct(const Building& building)
 {
@@ -82,10 +94,12 @@ engine::Decimal PriceOfKind(int kind)
             if (const ConveyorBelt* belt = ref.Get())
                 if (BeltProduct(*belt) % 1000 == kind)
                 {
-                    const engine::Decimal price = CBeltUpgradeHelper::Instance().ProductPrice(belt->buildingId, -1);
+                    const engine::Decimal price =
+                        CBeltUpgradeHelper::Instance().ProductPrice(belt->buildingId, -1);
                     // A line without a price row sells its goods at the item's own price.
                     if (price < engine::Decimal(0))
-                        if (const DRItem* row = ItemRow(BeltProduct(*belt))) return engine::Decimal(row->Price());
+                        if (const DRItem* row = ItemRow(BeltProduct(*belt)))
+                            return engine::Decimal(row->Price());
                     return price < engine::Decimal(0) ? engine::Decimal(0) : price;
                 }
     return engine::Decimal(0);
@@ -94,7 +108,8 @@ engine::Decimal PriceOfKind(int kind)
 engine::Decimal PriceChoice(int goodsId)
 {
     const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
-    const engine::Decimal multi = proxy ? proxy->GetProductMultiValue(StoreRows::WorldLevel(), goodsId) : engine::Decimal(1);
+    const engine::Decimal multi =
+        proxy ? proxy->GetProductMultiValue(StoreRows::WorldLevel(), goodsId) : engine::Decimal(1);
     return multi < engine::Decimal(1) ? engine::Decimal(1) : multi;
 }
 
@@ -112,8 +127,10 @@ engine::SpritePtr IconFor(const std::vector<int>& goodsList)
         const DRItem* row = ItemRow(product);
         if (!row) return nullptr;
         int shown = product;
-        if (level >= 20) shown = row->TransformItem2Id();
-        else if (level >= 10) shown = row->TransformItem1Id();
+        if (level >= 20)
+            shown = row->TransformItem2Id();
+        else if (level >= 10)
+            shown = row->TransformItem1Id();
         const DRItem* shownRow = ItemRow(shown);
         if (!shownRow) shownRow = row;
         return WorldArt::Get(shownRow->ItemIcon());
@@ -138,13 +155,25 @@ bool DeliverToStore(GoodsStorage& storage, Porter& porter, const std::vector<int
     return storage.DeliverToStore(porter, goodsList);
 }
 
-engine::Vector3 StoragePosition(const GoodsStorage& storage) { return storage.GetTransform().GetPosition(); }
+engine::Vector3 StoragePosition(const GoodsStorage& storage)
+{
+    return storage.GetTransform().GetPosition();
+}
 
-void InitPile(Treasury& pile, Building& owner) { pile.Init(owner, 0); }
+void InitPile(Treasury& pile, Building& owner)
+{
+    pile.Init(owner, 0);
+}
 
-void AddToPile(Treasury& pile, const engine::Decimal& money) { pile.AddCoin(money); }
+void AddToPile(Treasury& pile, const engine::Decimal& money)
+{
+    pile.AddCoin(money);
+}
 
-void AutoCollectPile(Treasury& pile) { pile.AutoCollectCash(); }
+void AutoCollectPile(Treasury& pile)
+{
+    pile.AutoCollectCash();
+}
 
 void AddLevelIncome(const engine::Decimal& money)
 {

@@ -36,8 +36,10 @@ engine::Routine StoreGuide::Run()
     GameManager* gm = GameManager::Instance();
     if (!gm) co_return;
     // The store is built a moment after its floor is paid, later still when a product choice comes first.
-    const auto findTarget = []() -> engine::Transform* {
-        if (const auto shelves = StoreGoods::Shelves(); !shelves.empty()) return &shelves.front()->GetTransform();
+    const auto findTarget = []() -> engine::Transform*
+    {
+        if (const auto shelves = StoreGoods::Shelves(); !shelves.empty())
+            return &shelves.front()->GetTransform();
         if (const auto seats = StoreGoods::Seats(); !seats.empty()) return &seats.front()->GetTransform();
         return nullptr;
     };
@@ -72,7 +74,8 @@ engine::Routine StoreGuide::Run()
     UINormalGuide::RemoveAllGuidePointS();
     gm->SetTarget(&first->GetTransform(), E_CameLook::CenterSetting);
     float followed = 0;
-    while (diner && diner->CustomerCurrentState() != RestaurantCustomerState::RestaurantCustomerWaitOrder && followed < MaxFollowSeconds)
+    while (diner && diner->CustomerCurrentState() != RestaurantCustomerState::RestaurantCustomerWaitOrder &&
+           followed < MaxFollowSeconds)
     {
         co_await engine::NextFrame{};
         followed += engine::Time::DeltaTime();
@@ -93,7 +96,8 @@ engine::Routine StoreGuide::Run()
     if (!d) co_return;
     if (GoodsStorage* storage = d->FindTargetGoodsStorage())
     {
-        NewUserGuideManager::Instance().GuideToStore(StoreStorageGuide, storage->GetTransform().GetPosition() + engine::Vector3{0, 2, 0});
+        NewUserGuideManager::Instance().GuideToStore(
+            StoreStorageGuide, storage->GetTransform().GetPosition() + engine::Vector3{0, 2, 0});
         d->StartDeliverGuide();
         AnalyticsEvents::RecordRestaurantGuide(DeliverGuideEvent);
     }

@@ -9,17 +9,17 @@
 #include "game/world/GameManager.h"
 #include "game/world/LevelEnvironment.h"
 #include "game/world/UnitRegistry.h"
-#include "game/world/agents/storecustomer/StoreCustomer.h"
-#include "game/world/agents/storeporter/StorePorter.h"
-#include "game/world/stores/BaseStore.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AIPorterKinds.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/agents/restaurantporter/RestaurantPorter.h"
+#include "game/world/agents/storecustomer/StoreCustomer.h"
+#include "game/world/agents/storeporter/StorePorter.h"
+#include "game/world/stores/BaseStore.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/Restaurant.h"
-#include "game/world/stores/StoreSeat.h"
 #include "game/world/stores/StoreGoods.h"
+#include "game/world/stores/StoreSeat.h"
 #include "game/world/stores/StoreShelf.h"
 
 namespace Quindle::StoreKinds
@@ -52,21 +52,28 @@ nlohmann::json Report()
     if (gm)
     {
         for (StoreCustomer* c : gm->Registry().Units<StoreCustomer>("StoreCustomer"))
-            states[StoreCustomerStateName(c->CustomerCurrentState())] = states.value(StoreCustomerStateName(c->CustomerCurrentState()), 0) + 1;
+            states[StoreCustomerStateName(c->CustomerCurrentState())] =
+                states.value(StoreCustomerStateName(c->CustomerCurrentState()), 0) + 1;
         for (StorePorter* p : gm->Registry().Units<StorePorter>("StorePorter"))
-            states[StorePorterStateName(p->StorePorterCurrentState())] = states.value(StorePorterStateName(p->StorePorterCurrentState()), 0) + 1;
+            states[StorePorterStateName(p->StorePorterCurrentState())] =
+                states.value(StorePorterStateName(p->StorePorterCurrentState()), 0) + 1;
         for (RestaurantCustomer* c : gm->Registry().Units<RestaurantCustomer>("RestaurantCustomer"))
-            states[RestaurantCustomerStateName(c->CustomerCurrentState())] = states.value(RestaurantCustomerStateName(c->CustomerCurrentState()), 0) + 1;
+            states[RestaurantCustomerStateName(c->CustomerCurrentState())] =
+                states.value(RestaurantCustomerStateName(c->CustomerCurrentState()), 0) + 1;
         for (AIPorter* p : gm->Registry().Units<AIPorter>("AIPorter"))
-            states[AIPorterStateName(p->AIPorterCurrentState())] = states.value(AIPorterStateName(p->AIPorterCurrentState()), 0) + 1;
+            states[AIPorterStateName(p->AIPorterCurrentState())] =
+                states.value(AIPorterStateName(p->AIPorterCurrentState()), 0) + 1;
         for (RestaurantPorter* p : gm->Registry().Units<RestaurantPorter>("RestaurantPorter"))
-            states[RestaurantPorterStateName(p->StorePorterCurrentState())] = states.value(RestaurantPorterStateName(p->StorePorterCurrentState()), 0) + 1;
+            states[RestaurantPorterStateName(p->StorePorterCurrentState())] =
+                states.value(RestaurantPorterStateName(p->StorePorterCurrentState()), 0) + 1;
     }
     j["agents"] = states;
     j["seatsTaken"] = 0;
-    for (StoreSeat* seat : StoreGoods::Seats()) j["seatsTaken"] = j["seatsTaken"].get<int>() + (seat->CustomerOnSeat ? 1 : 0);
+    for (StoreSeat* seat : StoreGoods::Seats())
+        j["seatsTaken"] = j["seatsTaken"].get<int>() + (seat->CustomerOnSeat ? 1 : 0);
     j["shelves"] = nlohmann::json::array();
-    for (StoreShelf* shelf : StoreGoods::Shelves()) j["shelves"].push_back(shelf->Count());
+    for (StoreShelf* shelf : StoreGoods::Shelves())
+        j["shelves"].push_back(shelf->Count());
     return j;
 }
 

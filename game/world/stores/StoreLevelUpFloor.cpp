@@ -25,23 +25,31 @@ namespace Quindle
 
 void StoreLevelUpFloor::Awake()
 {
-    EventManager::Instance().AddEventListener(Constant::Event::StoreUpgraded,
-                                              EventManager::EventDelegate::Bind<&StoreLevelUpFloor::OnStoreUpgraded>(this));
+    EventManager::Instance().AddEventListener(
+        Constant::Event::StoreUpgraded,
+        EventManager::EventDelegate::Bind<&StoreLevelUpFloor::OnStoreUpgraded>(this));
     m_listening = true;
 }
 
 void StoreLevelUpFloor::OnDestroy()
 {
     if (m_listening)
-        EventManager::Instance().RemoveEventListener(Constant::Event::StoreUpgraded,
-                                                     EventManager::EventDelegate::Bind<&StoreLevelUpFloor::OnStoreUpgraded>(this));
+        EventManager::Instance().RemoveEventListener(
+            Constant::Event::StoreUpgraded,
+            EventManager::EventDelegate::Bind<&StoreLevelUpFloor::OnStoreUpgraded>(this));
     m_listening = false;
     if (loadingTimer) loadingTimer->Cancel();
 }
 
-void StoreLevelUpFloor::OnEnable() { RefreshLevel(); }
+void StoreLevelUpFloor::OnEnable()
+{
+    RefreshLevel();
+}
 
-void StoreLevelUpFloor::OnStoreUpgraded(const EventArgList&) { RefreshLevel(); }
+void StoreLevelUpFloor::OnStoreUpgraded(const EventArgList&)
+{
+    RefreshLevel();
+}
 
 void StoreLevelUpFloor::RefreshLevel()
 {
@@ -53,14 +61,16 @@ void StoreLevelUpFloor::RefreshLevel()
     if (engine::BillboardRenderer* icon = StoreIcon.Get())
         if (engine::SpritePtr s = WorldArt::Get("store_desk")) icon->sprite = s;
     if (engine::BillboardRenderer* icon = StoreIcon.Get())
-        icon->color = row->Model() <= 1 ? engine::Color::white() : row->Model() == 2 ? engine::Color::FromBytes(200, 230, 255)
-                                                                                    : engine::Color::FromBytes(255, 226, 150);
+        icon->color = row->Model() <= 1   ? engine::Color::white()
+                      : row->Model() == 2 ? engine::Color::FromBytes(200, 230, 255)
+                                          : engine::Color::FromBytes(255, 226, 150);
 }
 
 void StoreLevelUpFloor::SetFillMat(float current, float total)
 {
     if (engine::FillRenderer* ring = RenderFillpercentage.Get())
-        ring->GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, total > 0 ? current / total * 360 : 0);
+        ring->GetMaterial().SetFloat(engine::FillRenderer::AngleProperty,
+                                     total > 0 ? current / total * 360 : 0);
 }
 
 void StoreLevelUpFloor::Update()
@@ -82,9 +92,13 @@ void StoreLevelUpFloor::OnTriggerEnter(engine::Collider& other)
     engine::Ref<StoreLevelUpFloor> self(this);
     engine::TimerService::Options options;
     options.owner = this;
-    loadingTimer = e->Timers().Register(m_OpenLevUpUiTime, [self] {
-        if (StoreLevelUpFloor* f = self.Get()) f->TriggerComplete();
-    }, options);
+    loadingTimer = e->Timers().Register(
+        m_OpenLevUpUiTime,
+        [self]
+        {
+            if (StoreLevelUpFloor* f = self.Get()) f->TriggerComplete();
+        },
+        options);
 }
 
 void StoreLevelUpFloor::OnTriggerExit(engine::Collider& other)
@@ -112,7 +126,8 @@ void StoreLevelUpFloor::TriggerComplete()
         settings.SetInt("first_store_upgrade", 1);
     }
     ++m_openings;
-    if (framework::UIManager* ui = UIServices::UI()) UIComponentExtend::OpenUIForm(*ui, UpgradeFormId, {}, true);
+    if (framework::UIManager* ui = UIServices::UI())
+        UIComponentExtend::OpenUIForm(*ui, UpgradeFormId, {}, true);
 }
 
 } // namespace Quindle

@@ -34,5 +34,4 @@ void StorePriceFloor::CheckEnough()
     if (gm && gm->gameState() == GameState::Playing) StoreGuide::Start();
 }
 
-
 } // namespace Quindle

@@ -22,7 +22,8 @@ const DRStoreLevelConfig* Store(int storeLevel)
     const auto* table = ProxyManager::Table<DRStoreLevelConfig>();
     if (!table) return nullptr;
     const int level = WorldLevel();
-    return table->GetDataRow([&](const DRStoreLevelConfig& r) { return r.Level() == level && r.StoreLevel() == storeLevel; });
+    return table->GetDataRow([&](const DRStoreLevelConfig& r)
+                             { return r.Level() == level && r.StoreLevel() == storeLevel; });
 }
 
 const DRStorePorterConfig* Porter(int porterLevel)
@@ -30,21 +31,24 @@ const DRStorePorterConfig* Porter(int porterLevel)
     const auto* table = ProxyManager::Table<DRStorePorterConfig>();
     if (!table) return nullptr;
     const int level = WorldLevel();
-    return table->GetDataRow([&](const DRStorePorterConfig& r) { return r.Level() == level && r.PorterLevel() == porterLevel; });
+    return table->GetDataRow([&](const DRStorePorterConfig& r)
+                             { return r.Level() == level && r.PorterLevel() == porterLevel; });
 }
 
 std::vector<const DRStoreLevelConfig*> StoreTier(const DRStoreLevelConfig& row)
 {
     const auto* table = ProxyManager::Table<DRStoreLevelConfig>();
     if (!table) return {};
-    return table->GetDataRows([&](const DRStoreLevelConfig& r) { return r.Level() == row.Level() && r.Model() == row.Model(); });
+    return table->GetDataRows([&](const DRStoreLevelConfig& r)
+                              { return r.Level() == row.Level() && r.Model() == row.Model(); });
 }
 
 std::vector<const DRStorePorterConfig*> PorterTier(const DRStorePorterConfig& row)
 {
     const auto* table = ProxyManager::Table<DRStorePorterConfig>();
     if (!table) return {};
-    return table->GetDataRows([&](const DRStorePorterConfig& r) { return r.Level() == row.Level() && r.Model() == row.Model(); });
+    return table->GetDataRows([&](const DRStorePorterConfig& r)
+                              { return r.Level() == row.Level() && r.Model() == row.Model(); });
 }
 
 int CurrentStoreLevel()

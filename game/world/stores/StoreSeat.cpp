@@ -7,8 +7,8 @@
 #include "game/datatables/DRItem.h"
 #include "game/datatables/DRStoreLevelConfig.h"
 #include "game/world/ResourceItem.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/CarryItemHelper.h"
+#include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreRows.h"
@@ -24,8 +24,10 @@ void ShowStoreModel(const std::vector<engine::Ref<engine::GameObject>>& models, 
         if (engine::GameObject* go = models[i].Get())
         {
             const bool on = static_cast<int>(i) == model - 1;
-            if (!on) go->SetActive(false);
-            else if (!go->ActiveInHierarchy()) go->SetActive(true);
+            if (!on)
+                go->SetActive(false);
+            else if (!go->ActiveInHierarchy())
+                go->SetActive(true);
         }
 }
 
@@ -44,7 +46,10 @@ void StoreSeat::OnDeSpawn(PrefabPoolManager& ppm)
     ServedByBoss = false;
 }
 
-void StoreSeat::Upgrade(int storeLevel) { ShowStoreModel(Models, storeLevel); }
+void StoreSeat::Upgrade(int storeLevel)
+{
+    ShowStoreModel(Models, storeLevel);
+}
 
 void StoreSeat::TriggerEnter(engine::Collider& other)
 {
@@ -63,7 +68,8 @@ void StoreSeat::TriggerStay(engine::Collider& other)
         return;
     std::vector<const DRItem*> wanted;
     for (std::size_t i = 0; i < diner->MyOrder.Goods.size(); ++i)
-        if (diner->MyOrder.DeliveredNum[i] < diner->MyOrder.DemandNum[i]) wanted.push_back(diner->MyOrder.Goods[i]);
+        if (diner->MyOrder.DeliveredNum[i] < diner->MyOrder.DemandNum[i])
+            wanted.push_back(diner->MyOrder.Goods[i]);
     if (wanted.empty()) return;
     if (ResourceItem* item = boss->RemoveOrderItemById(wanted))
     {
@@ -85,6 +91,9 @@ void StoreTable::OnSpawn(PrefabPoolManager& ppm)
     Upgrade(StoreRows::CurrentStoreLevel());
 }
 
-void StoreTable::Upgrade(int storeLevel) { ShowStoreModel(Models, storeLevel); }
+void StoreTable::Upgrade(int storeLevel)
+{
+    ShowStoreModel(Models, storeLevel);
+}
 
 } // namespace Quindle

@@ -52,8 +52,9 @@ void StoreShelf::OnSpawn(PrefabPoolManager& ppm)
     Upgrade(StoreRows::CurrentStoreLevel());
     if (!m_listening)
     {
-        EventManager::Instance().AddEventListener(Constant::Event::BeltUpgraded,
-                                                  EventManager::EventDelegate::Bind<&StoreShelf::OnBeltUpgraded>(this));
+        EventManager::Instance().AddEventListener(
+            Constant::Event::BeltUpgraded,
+            EventManager::EventDelegate::Bind<&StoreShelf::OnBeltUpgraded>(this));
         m_listening = true;
     }
 }
@@ -73,7 +74,8 @@ void StoreShelf::Init(const BuildingData& data, const BuildingPoolTransform& pla
         const engine::Vector3 pos = slot ? slot->GetLocalPosition() : engine::Vector3{};
         const engine::Vector3 rot = slot ? slot->GetLocalEulerAngles() : engine::Vector3{};
         const engine::Vector3 scale = slot ? slot->GetLocalScale() : engine::Vector3{1, 1, 1};
-        auto* item = UnitCreator::Instance().CreateUnit<ResourceItem>(row->ItemAssetId(), &GetTransform(), pos, rot, scale, true);
+        auto* item = UnitCreator::Instance().CreateUnit<ResourceItem>(row->ItemAssetId(), &GetTransform(),
+                                                                      pos, rot, scale, true);
         if (!item) continue;
         item->Init(row, nullptr);
         DisplayedGoods.emplace_back(item);
@@ -94,8 +96,9 @@ void StoreShelf::OnDeSpawn(PrefabPoolManager& ppm)
         if (ResourceItem* item = ref.Get()) item->DoRecycle();
     DisplayedGoods.clear();
     if (m_listening)
-        EventManager::Instance().RemoveEventListener(Constant::Event::BeltUpgraded,
-                                                     EventManager::EventDelegate::Bind<&StoreShelf::OnBeltUpgraded>(this));
+        EventManager::Instance().RemoveEventListener(
+            Constant::Event::BeltUpgraded,
+            EventManager::EventDelegate::Bind<&StoreShelf::OnBeltUpgraded>(this));
     m_listening = false;
 }
 
@@ -106,8 +109,10 @@ void StoreShelf::Upgrade(int storeLevel)
         if (engine::GameObject* go = Models[i].Get())
         {
             const bool on = static_cast<int>(i) == ModelIndex - 1;
-            if (!on) go->SetActive(false);
-            else if (!go->ActiveInHierarchy()) go->SetActive(true);
+            if (!on)
+                go->SetActive(false);
+            else if (!go->ActiveInHierarchy())
+                go->SetActive(true);
         }
     for (std::size_t i = 0; i < DisplayedGoods.size(); ++i)
     {
@@ -127,9 +132,18 @@ void StoreShelf::OnBeltUpgraded(const EventArgList&)
     if (engine::BillboardRenderer* r = GoodsIcon.Get()) r->sprite = BaseStore::GetStoreGoodsImage(GoodsList);
 }
 
-int StoreShelf::Count() { return static_cast<int>(buildingData().resourceType.size()); }
-bool StoreShelf::IsFull() { return Count() > Capacity - 1; }
-bool StoreShelf::IsEmpty() { return Count() == 0; }
+int StoreShelf::Count()
+{
+    return static_cast<int>(buildingData().resourceType.size());
+}
+bool StoreShelf::IsFull()
+{
+    return Count() > Capacity - 1;
+}
+bool StoreShelf::IsEmpty()
+{
+    return Count() == 0;
+}
 
 int StoreShelf::GetGoodsSpace(const std::vector<int>& porterGoods)
 {
@@ -174,7 +188,8 @@ void StoreShelf::Place(ResourceItem& item)
 
 ResourceItem* StoreShelf::RemoveByCustomer()
 {
-    while (!DisplayedGoods.empty() && !DisplayedGoods.back()) DisplayedGoods.pop_back();
+    while (!DisplayedGoods.empty() && !DisplayedGoods.back())
+        DisplayedGoods.pop_back();
     if (DisplayedGoods.empty()) return nullptr;
     ResourceItem* item = DisplayedGoods.back().Get();
     engine::Transform& t = item->GetTransform();

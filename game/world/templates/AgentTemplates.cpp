@@ -8,6 +8,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene2d/BillboardRenderer.h"
+#include "engine/scene2d/FaceCamera.h"
 #include "engine/scene2d/FillRenderer.h"
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -18,14 +19,13 @@
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
-#include "game/world/widgets/ItemCountUI.h"
-#include "engine/scene2d/FaceCamera.h"
 #include "game/world/agents/aiporter/CBeltAIPorter.h"
 #include "game/world/agents/aiporter/CBeltOverseer.h"
 #include "game/world/lines/SlapHelper.h"
 #include "game/world/stores/StoreUnits.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 #include "game/world/templates/WorldVisuals.h"
+#include "game/world/widgets/ItemCountUI.h"
 
 namespace Quindle::WorldTemplates
 {
@@ -39,7 +39,8 @@ namespace V = WorldVisuals;
 const char* const HaulerLooks[] = {"Hauler1", "Hauler2", "Hauler3", "Hauler2", "Hauler3"};
 const char* const ForemanLooks[] = {"Foreman1", "Foreman2", "Foreman3", "Foreman2", "Foreman3"};
 
-engine::Animator& Look(GameObject& root, const std::string& name, const std::string& look, const char* controller)
+engine::Animator& Look(GameObject& root, const std::string& name, const std::string& look,
+                       const char* controller)
 {
     GameObject& skin = V::Child(root, name);
     CharacterBody(skin, root.GetTransform(), look);
@@ -93,7 +94,8 @@ void BuildBeltPorter(GameObject& root)
         if (i > 0) a.GetGameObject().SetActive(false);
     }
     porter.aniamtor = porter.levelObjs.front();
-    for (int i = 0; i < 3; ++i) porter.levelCarObjs.emplace_back(&Cart(root, "Cart" + std::to_string(i + 1)));
+    for (int i = 0; i < 3; ++i)
+        porter.levelCarObjs.emplace_back(&Cart(root, "Cart" + std::to_string(i + 1)));
 }
 
 void BuildPlatformPorter(GameObject& root)
@@ -121,7 +123,8 @@ void BuildBeltOverseer(GameObject& root)
         if (i > 0) a.GetGameObject().SetActive(false);
     }
     // The cooldown ring at its feet and the shout's burst over its head.
-    auto& ring = V::FlatFill(root, "Cooldown", "lvpad_ring", {0, 0.03f, 0}, {1.4f, 1.4f}, WorldLayers::Decal, 4);
+    auto& ring =
+        V::FlatFill(root, "Cooldown", "lvpad_ring", {0, 0.03f, 0}, {1.4f, 1.4f}, WorldLayers::Decal, 4);
     ring.GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, 0);
     ring.GetGameObject().SetActive(false);
     overseer.FillMeshRender = &ring;
@@ -139,7 +142,8 @@ void BuildBeltOverseer(GameObject& root)
     overseer.shoutParticleSystem = &fx;
 }
 
-// The hiring pad of an AI porter: the porter's spot, the advert ring, the signs, and the cash floor beside it.
+// The hiring pad of an AI porter: the porter's spot, the advert ring, the signs, and the cash floor beside
+// it.
 void BuildPorterPlatform(GameObject& root)
 {
     root.SetName("AiPorterPlatform");
@@ -153,8 +157,9 @@ void BuildPorterPlatform(GameObject& root)
     platform.AiPorterTransf = &V::Child(root, "PorterSpot", {0, 0, 0.2f}).GetTransform();
     for (int i = 0; i < 2; ++i)
     {
-        auto& name = V::Label(root, "Name" + std::to_string(i + 1), {0, 2.6f + 0.01f * static_cast<float>(i), 0}, 0.34f,
-                              engine::Color::white(), WorldLayers::Label, 3 + i);
+        auto& name =
+            V::Label(root, "Name" + std::to_string(i + 1), {0, 2.6f + 0.01f * static_cast<float>(i), 0},
+                     0.34f, engine::Color::white(), WorldLayers::Label, 3 + i);
         name.text = "PORTER";
         platform.TextMeshName.emplace_back(&name);
     }
@@ -168,7 +173,8 @@ void BuildPorterPlatform(GameObject& root)
     GameObject& adDiamond = V::Child(ad, "Diamonds");
     V::Billboard(adDiamond, "Bg", "label_pill", {}, {1.3f, 0.55f}, WorldLayers::Label, 0);
     V::Billboard(adDiamond, "Icon", "diamond_world", {-0.35f, 0, 0}, {0.4f, 0.4f}, WorldLayers::Label, 1);
-    auto& diamonds = V::Label(adDiamond, "Count", {0.2f, 0, 0}, 0.34f, engine::Color::white(), WorldLayers::Label, 2);
+    auto& diamonds =
+        V::Label(adDiamond, "Count", {0.2f, 0, 0}, 0.34f, engine::Color::white(), WorldLayers::Label, 2);
     platform.DiamondTxt = &diamonds;
     adDiamond.SetActive(false);
     GameObject& cart = V::Child(root, "CartOffer", {0.9f, 1.4f, 0});
@@ -183,15 +189,20 @@ void BuildPorterPlatform(GameObject& root)
     auto& floor = cash.AddComponent<AiPorterPlatformPriceFloor>();
     platform.aiPorterPlatformPriceFloor = &floor;
     V::Flat(cash, "Pad", "pad", {0, 0.02f, 0}, {1.6f, 1.6f}, WorldLayers::Decal, 0);
-    floor.RenderFillpercentage = &V::FlatFill(cash, "Fill", "pad_fill", {0, 0.03f, 0}, {1.38f, 1.38f}, WorldLayers::Decal, 1);
+    floor.RenderFillpercentage =
+        &V::FlatFill(cash, "Fill", "pad_fill", {0, 0.03f, 0}, {1.38f, 1.38f}, WorldLayers::Decal, 1);
     floor.placePoint = &V::Child(cash, "PlacePoint", {0, 0.1f, 0}).GetTransform();
     V::Box(cash, {0, 0.5f, 0}, {1.4f, 1, 1.4f}, true);
     GameObject& label = V::Child(cash, "CountUI", {0, 1.25f, 0});
     label.AddComponent<engine::FaceCamera>();
     auto& count = label.AddComponent<ItemCountUI>();
-    count.textBg = &V::Billboard(label, "Bg", "label_pill", {}, {1.9f, 0.72f}, WorldLayers::Label, 0).GetTransform();
-    count.itemImage = &V::Billboard(label, "Icon", "cash_icon", {-0.58f, 0, 0}, {0.5f, 0.5f}, WorldLayers::Label, 1).GetTransform();
-    count.textMeshPro = &V::Label(label, "Amount", {0.2f, 0, 0}, 0.46f, engine::Color::white(), WorldLayers::Label, 2);
+    count.textBg =
+        &V::Billboard(label, "Bg", "label_pill", {}, {1.9f, 0.72f}, WorldLayers::Label, 0).GetTransform();
+    count.itemImage =
+        &V::Billboard(label, "Icon", "cash_icon", {-0.58f, 0, 0}, {0.5f, 0.5f}, WorldLayers::Label, 1)
+             .GetTransform();
+    count.textMeshPro =
+        &V::Label(label, "Amount", {0.2f, 0, 0}, 0.46f, engine::Color::white(), WorldLayers::Label, 2);
     floor.countUI = &count;
 }
 

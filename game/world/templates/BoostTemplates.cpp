@@ -2,14 +2,22 @@
 // pickup, the overseer-or-porter box, the advert floor and the recruitment building.
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene2d/BillboardRenderer.h"
+#include "engine/scene2d/FaceCamera.h"
 #include "engine/scene2d/FillRenderer.h"
+#include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/WorldAnimations.h"
+#include "game/world/WorldArt.h"
 #include "game/world/WorldLayers.h"
+#include "game/world/agents/overseer/Overseer.h"
+#include "game/world/agents/overseer/OverseerPlatform.h"
 #include "game/world/boosts/AdPriceFloor.h"
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/boosts/BoxOfDiamond.h"
@@ -17,15 +25,7 @@
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
 #include "game/world/boosts/DoubleRevenue.h"
 #include "game/world/boosts/Recruitment.h"
-#include "game/world/agents/overseer/Overseer.h"
-#include "game/world/agents/overseer/OverseerPlatform.h"
 #include "game/world/lines/SlapHelper.h"
-#include "engine/anim/Animator.h"
-#include "engine/nav/NavMeshAgent.h"
-#include "engine/scene2d/FaceCamera.h"
-#include "engine/scene2d/ParticleSystem.h"
-#include "game/world/WorldArt.h"
-#include "game/world/WorldAnimations.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 #include "game/world/templates/WorldVisuals.h"
 #include "game/world/widgets/BubbleShowArea.h"
@@ -43,7 +43,8 @@ using engine::Vector3;
 engine::FillRenderer& RingPad(GameObject& root, float size, const char* pad = "pad_box")
 {
     WorldVisuals::Flat(root, "Pad", pad, {0, 0.02f, 0}, {size, size}, WorldLayers::Decal, 0);
-    return WorldVisuals::FlatFill(root, "Ring", "ring_fill", {0, 0.03f, 0}, {size, size}, WorldLayers::Decal, 1);
+    return WorldVisuals::FlatFill(root, "Ring", "ring_fill", {0, 0.03f, 0}, {size, size}, WorldLayers::Decal,
+                                  1);
 }
 
 // A mark floating over a spot: the advert's film, the ticket, the diamond price.
@@ -57,7 +58,8 @@ GameObject& Mark(GameObject& root, const std::string& name, const char* sprite, 
 // The spinning, bobbing model of a reward pickup over its ground shadow.
 GameObject& Model(GameObject& root, const char* sprite, float size, RewardPropsItem& pickup)
 {
-    WorldVisuals::Flat(root, "Shadow", "shadow", {0, 0.02f, 0}, {size * 0.9f, size * 0.5f}, WorldLayers::Decal, 0);
+    WorldVisuals::Flat(root, "Shadow", "shadow", {0, 0.02f, 0}, {size * 0.9f, size * 0.5f},
+                       WorldLayers::Decal, 0);
     GameObject& model = WorldVisuals::Child(root, "Model", {0, 0.5f, 0});
     WorldVisuals::Billboard(model, "Art", sprite, {}, {size, size}, WorldLayers::World, 0);
     pickup.item = &model.GetTransform();
@@ -84,9 +86,10 @@ void BuildBoxOfCash(GameObject& root)
     auto& box = root.AddComponent<BoxOfCash>();
     box.fill.ring = &RingPad(root, 2.0f);
     Model(root, "cash_box", 1.3f, box);
-    box.cashText = &WorldVisuals::Label(root, "Cash", {0.15f, 2.0f, 0}, 0.5f, Color::white(), WorldLayers::Label, 3);
-    box.freeCashText = &WorldVisuals::Label(root, "FreeCash", {0, 2.0f, 0}, 0.55f, Color::FromBytes(255, 236, 120),
-                                            WorldLayers::Label, 3);
+    box.cashText =
+        &WorldVisuals::Label(root, "Cash", {0.15f, 2.0f, 0}, 0.5f, Color::white(), WorldLayers::Label, 3);
+    box.freeCashText = &WorldVisuals::Label(root, "FreeCash", {0, 2.0f, 0}, 0.55f,
+                                            Color::FromBytes(255, 236, 120), WorldLayers::Label, 3);
     box.adImg = &Mark(root, "Ad", "mark_ad", 2.05f);
     box.adImg->GetTransform().SetLocalPosition({-0.75f, 2.05f, 0});
     box.ticketImg = &Mark(root, "Ticket", "mark_ticket", 2.05f);
@@ -140,14 +143,17 @@ void BuildAdPriceFloor(GameObject& root)
     root.SetName("AdPriceFloor");
     auto& floor = root.AddComponent<AdPriceFloor>();
     WorldVisuals::Flat(root, "Pad", "pad_ad", {0, 0.02f, 0}, {1, 1}, WorldLayers::Decal, 0);
-    floor.RenderFillpercentage = &WorldVisuals::FlatFill(root, "Fill", "ring_fill", {0, 0.03f, 0}, {0.9f, 0.9f}, WorldLayers::Decal, 1);
+    floor.RenderFillpercentage = &WorldVisuals::FlatFill(root, "Fill", "ring_fill", {0, 0.03f, 0},
+                                                         {0.9f, 0.9f}, WorldLayers::Decal, 1);
     GameObject& place = WorldVisuals::Child(root, "PlacePoint", {0, 0.1f, 0});
     floor.placePoint = &place.GetTransform();
     GameObject& marks = WorldVisuals::Child(root, "Marks", {0, 1.25f, 0});
     GameObject& diamond = WorldVisuals::Child(marks, "Diamond");
     WorldVisuals::Billboard(diamond, "Bg", "label_pill", {}, {1.6f, 0.66f}, WorldLayers::Label, 0);
-    WorldVisuals::Billboard(diamond, "Icon", "diamond_world", {-0.45f, 0, 0}, {0.5f, 0.5f}, WorldLayers::Label, 1);
-    floor.diamondText = &WorldVisuals::Label(diamond, "Price", {0.2f, 0, 0}, 0.44f, Color::white(), WorldLayers::Label, 2);
+    WorldVisuals::Billboard(diamond, "Icon", "diamond_world", {-0.45f, 0, 0}, {0.5f, 0.5f},
+                            WorldLayers::Label, 1);
+    floor.diamondText =
+        &WorldVisuals::Label(diamond, "Price", {0.2f, 0, 0}, 0.44f, Color::white(), WorldLayers::Label, 2);
     floor.diamondPlace = &diamond;
     GameObject& ad = WorldVisuals::Child(marks, "Ad");
     WorldVisuals::Billboard(ad, "Icon", "mark_ad", {}, {0.8f, 0.8f}, WorldLayers::Label, 1);
@@ -166,7 +172,8 @@ void BuildRecruitment(GameObject& root)
     root.SetName("Recruitment");
     auto& building = root.AddComponent<Recruitment>();
     WorldVisuals::Flat(root, "Shadow", "shadow", {0, 0.02f, 0}, {3.6f, 1.6f}, WorldLayers::Decal, -1);
-    WorldVisuals::Billboard(root, "Art", "recruitment_office", {0, 0, 0}, {3.4f, 3.0f}, WorldLayers::World, 0);
+    WorldVisuals::Billboard(root, "Art", "recruitment_office", {0, 0, 0}, {3.4f, 3.0f}, WorldLayers::World,
+                            0);
     GameObject& place = WorldVisuals::Child(root, "Parent");
     building.parent = &place.GetTransform();
     WorldVisuals::Box(root, {0, 1, 0}, {3.0f, 2, 1.4f}, false);
@@ -177,7 +184,8 @@ void BuildOverseerPlatform(GameObject& root)
     root.SetName("OverseerPlatform");
     auto& platform = root.AddComponent<OverseerPlatform>();
     WorldVisuals::Flat(root, "Pad", "pad_overseer", {0, 0.02f, 0}, {1.9f, 1.9f}, WorldLayers::Decal, 0);
-    platform.fillpercentageRender = &WorldVisuals::FlatFill(root, "Fill", "ring_fill", {0, 0.03f, 0}, {2.1f, 2.1f}, WorldLayers::Decal, 1);
+    platform.fillpercentageRender = &WorldVisuals::FlatFill(root, "Fill", "ring_fill", {0, 0.03f, 0},
+                                                            {2.1f, 2.1f}, WorldLayers::Decal, 1);
     GameObject& marks = WorldVisuals::Child(root, "Marks", {0.9f, 2.5f, 0});
     GameObject& free = WorldVisuals::Child(marks, "Free");
     WorldVisuals::Billboard(free, "Icon", "mark_free", {}, {0.75f, 0.75f}, WorldLayers::Label, 2);
@@ -189,7 +197,8 @@ void BuildOverseerPlatform(GameObject& root)
     platform.AdNormalConObj = &ad;
     GameObject& diamond = WorldVisuals::Child(paid, "Diamond");
     WorldVisuals::Billboard(diamond, "Bg", "label_pill", {}, {1.3f, 0.56f}, WorldLayers::Label, 1);
-    WorldVisuals::Billboard(diamond, "Icon", "diamond_world", {-0.36f, 0, 0}, {0.42f, 0.42f}, WorldLayers::Label, 2);
+    WorldVisuals::Billboard(diamond, "Icon", "diamond_world", {-0.36f, 0, 0}, {0.42f, 0.42f},
+                            WorldLayers::Label, 2);
     WorldVisuals::Label(diamond, "Price", {0.16f, 0, 0}, 0.38f, Color::white(), WorldLayers::Label, 3).text =
         std::to_string(OverseerPlatform::DiamondPrice);
     platform.AdChangeDiamondConObj = &diamond;
@@ -224,7 +233,8 @@ void BuildOverseer(GameObject& root)
     GameObject& head = WorldVisuals::Child(root, "HeadShow", {0, 2.55f, 0});
     WorldVisuals::Billboard(head, "RingBack", "overseer_ring_back", {}, {0.8f, 0.8f}, WorldLayers::Label, 0);
     // The ring faces the camera over the head, as the billboards do.
-    engine::FillRenderer& ring = WorldVisuals::FlatFill(head, "Ring", "ring_fill_gold", {}, {0.8f, 0.8f}, WorldLayers::Label, 1);
+    engine::FillRenderer& ring =
+        WorldVisuals::FlatFill(head, "Ring", "ring_fill_gold", {}, {0.8f, 0.8f}, WorldLayers::Label, 1);
     ring.GetGameObject().AddComponent<engine::FaceCamera>();
     overseer.FillMeshRender = &ring;
     GameObject& cue = WorldVisuals::Child(head, "Cue");
@@ -248,7 +258,9 @@ void BuildOverseer(GameObject& root)
 void Boosts(std::vector<WorldUnitEntry>& out)
 {
     out.push_back({BoxOfFloor::AssetId, "BoxOfFloor", 1, false, BuildBoxOfFloor});
-    out.push_back({InitBoxOfFloor::AssetId, "InitBoxOfFloor", 1, false, [](GameObject& root) {
+    out.push_back({InitBoxOfFloor::AssetId, "InitBoxOfFloor", 1, false,
+                   [](GameObject& root)
+                   {
                        root.SetName("InitBoxOfFloor");
                        root.AddComponent<InitBoxOfFloor>();
                    }});
@@ -256,7 +268,8 @@ void Boosts(std::vector<WorldUnitEntry>& out)
     out.push_back({BoxOfDiamond::AssetId, "BoxOfDiamond", 1, false, BuildBoxOfDiamond});
     out.push_back({BoxOfDiamond::GivenAssetId, "BoxOfDiamondGiven", 1, false, BuildBoxOfDiamond});
     out.push_back({DoubleRevenue::AssetId, "DoubleRevenue", 1, false, BuildDoubleRevenue});
-    out.push_back({Recruitment::RewardBoxAssetId, "BoxOfOverseerOrPorter", 1, false, BuildBoxOfOverseerOrPorter});
+    out.push_back(
+        {Recruitment::RewardBoxAssetId, "BoxOfOverseerOrPorter", 1, false, BuildBoxOfOverseerOrPorter});
     out.push_back({AdPriceFloor::AssetId, "AdPriceFloor", 2, false, BuildAdPriceFloor});
     out.push_back({AdPriceFloor::StoreAssetId, "StoreAdPriceFloor", 1, false, BuildAdPriceFloor});
     out.push_back({Recruitment::AssetId, "Recruitment", 1, false, BuildRecruitment});

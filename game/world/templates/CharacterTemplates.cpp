@@ -35,13 +35,14 @@ struct Look
     const char* name;
 };
 
-constexpr Look kSkins[] = {{10, "Worker"}, {11, "Tycoon"}, {12, "Chef"},   {13, "Farmer"},
+constexpr Look kSkins[] = {{10, "Worker"},    {11, "Tycoon"}, {12, "Chef"},  {13, "Farmer"},
                            {14, "Astronaut"}, {15, "Knight"}, {16, "Pirate"}};
-constexpr Look kVehicles[] = {{20, "Scooter"}, {21, "Roadster"}, {22, "Bicycle"}, {23, "Skateboard"}, {24, "GoKart"},
-                              {25, "Hoverboard"}};
+constexpr Look kVehicles[] = {{20, "Scooter"},    {21, "Roadster"}, {22, "Bicycle"},
+                              {23, "Skateboard"}, {24, "GoKart"},   {25, "Hoverboard"}};
 
 // A part of the rig: a sprite in the rig's (screen) plane, pivoted where it joins the body.
-engine::SpriteRenderer& Part(GameObject& parent, const std::string& name, const std::string& sprite, Vector3 at, int order)
+engine::SpriteRenderer& Part(GameObject& parent, const std::string& name, const std::string& sprite,
+                             Vector3 at, int order)
 {
     GameObject& go = WorldVisuals::Child(parent, name, at);
     auto& r = go.AddComponent<engine::SpriteRenderer>();
@@ -91,7 +92,8 @@ void BuildBoss(GameObject& root, const std::string& look)
     boss.carryItemHelper = &carry;
 
     // The shadow on the ground and the running dust.
-    auto& shadow = WorldVisuals::Flat(root, "Shadow", "shadow", {0, 0.02f, 0}, {1.2f, 0.7f}, WorldLayers::World, -20);
+    auto& shadow =
+        WorldVisuals::Flat(root, "Shadow", "shadow", {0, 0.02f, 0}, {1.2f, 0.7f}, WorldLayers::World, -20);
     (void)shadow;
     GameObject& dust = WorldVisuals::Child(root, "Dust", {0, 0.05f, -0.2f});
     auto& puff = dust.AddComponent<engine::ParticleSystem>();

@@ -32,7 +32,8 @@ using engine::GameObject;
 using engine::Vector3;
 
 // A short burst of bits where a plant is cut or an animal comes back.
-engine::ParticleSystem& Burst(GameObject& parent, const std::string& name, const char* sprite, Vector3 at, Color start, int count)
+engine::ParticleSystem& Burst(GameObject& parent, const std::string& name, const char* sprite, Vector3 at,
+                              Color start, int count)
 {
     GameObject& go = WorldVisuals::Child(parent, name, at);
     auto& p = go.AddComponent<engine::ParticleSystem>();
@@ -67,7 +68,9 @@ void BuildPlant(GameObject& bed, int index, Vector3 at, const FieldUnits::Farm& 
     for (const char* stage : {"Sprout", "Young", "Ripe"})
     {
         GameObject& s = WorldVisuals::Child(go, stage);
-        const std::string name = std::string(stage) == "Sprout" ? "sprout" : std::string(stage) == "Young" ? "young" : "ripe";
+        const std::string name = std::string(stage) == "Sprout"  ? "sprout"
+                                 : std::string(stage) == "Young" ? "young"
+                                                                 : "ripe";
         const float size = name == "sprout" ? h * 0.45f : name == "young" ? h * 0.75f : h;
         WorldVisuals::Billboard(s, "Art", crop + "_" + name, {}, {size, size}, WorldLayers::World, 0);
         s.SetActive(false);
@@ -85,10 +88,12 @@ void BuildFarmField(GameObject& root, const FieldUnits::Farm& farm)
 {
     root.SetName(farm.name);
     auto& field = root.AddComponent<FarmField>();
-    field.size = {FieldUnits::FarmColumns * FieldUnits::PlantSpacing, FieldUnits::FarmRows * FieldUnits::PlantSpacing};
+    field.size = {FieldUnits::FarmColumns * FieldUnits::PlantSpacing,
+                  FieldUnits::FarmRows * FieldUnits::PlantSpacing};
     const float w = field.size.x + 0.5f, d = field.size.y + 0.5f;
     WorldVisuals::Flat(root, "Shadow", "shadow", {0, 0.01f, 0}, {w + 0.5f, d + 0.5f}, WorldLayers::Decal, -2);
-    WorldVisuals::Tiled(root, "Soil", "field_soil", {0, 0.02f, 0}, {w, d}, {1, 1}, true, WorldLayers::Decal, -1);
+    WorldVisuals::Tiled(root, "Soil", "field_soil", {0, 0.02f, 0}, {w, d}, {1, 1}, true, WorldLayers::Decal,
+                        -1);
     WorldVisuals::Flat(root, "Rim", "field_rim", {0, 0.025f, 0}, {w + 0.3f, d + 0.3f}, WorldLayers::Decal, 0);
     GameObject& bed = WorldVisuals::Child(root, "Plants");
     field.plantParent = &bed.GetTransform();
@@ -102,7 +107,8 @@ void BuildFarmField(GameObject& root, const FieldUnits::Farm& farm)
         }
     // The sign at the field's front corner names nothing: its picture says what grows here.
     GameObject& sign = WorldVisuals::Child(root, "Sign", {-w * 0.5f - 0.1f, 0, -d * 0.5f - 0.1f});
-    WorldVisuals::Billboard(sign, "Art", std::string("field_sign_") + farm.crop, {}, {1.0f, 1.2f}, WorldLayers::World, 2);
+    WorldVisuals::Billboard(sign, "Art", std::string("field_sign_") + farm.crop, {}, {1.0f, 1.2f},
+                            WorldLayers::World, 2);
 }
 
 void BuildPrey(GameObject& prefab, const FieldUnits::Hunt& hunt)
@@ -127,12 +133,15 @@ void BuildHuntField(GameObject& root, const FieldUnits::Hunt& hunt)
     root.SetName(hunt.name);
     auto& field = root.AddComponent<HuntField>();
     const float w = FieldUnits::PenWidth, d = FieldUnits::PenDepth;
-    WorldVisuals::Tiled(root, "Ground", hunt.ground, {0, 0.02f, 0}, {w, d}, {2, 2}, true, WorldLayers::Decal, -1);
+    WorldVisuals::Tiled(root, "Ground", hunt.ground, {0, 0.02f, 0}, {w, d}, {2, 2}, true, WorldLayers::Decal,
+                        -1);
     // Fences on three sides; the front is the gate, two wings that swing open when the animals are let out.
-    const auto fence = [&root](const std::string& name, Vector3 at, float length, float yaw) {
+    const auto fence = [&root](const std::string& name, Vector3 at, float length, float yaw)
+    {
         GameObject& side = WorldVisuals::Child(root, name, at);
         side.GetTransform().SetLocalEulerAngles({0, yaw, 0});
-        WorldVisuals::Tiled(side, "Fence", "pen_fence", {0, 0.4f, 0}, {length, 0.8f}, {0.5f, 0.8f}, false, WorldLayers::World, 0);
+        WorldVisuals::Tiled(side, "Fence", "pen_fence", {0, 0.4f, 0}, {length, 0.8f}, {0.5f, 0.8f}, false,
+                            WorldLayers::World, 0);
         WorldVisuals::Box(side, {0, 0.5f, 0}, {length, 1, 0.2f}, false);
     };
     fence("Back", {0, 0, d * 0.5f}, w, 0);
@@ -146,19 +155,23 @@ void BuildHuntField(GameObject& root, const FieldUnits::Hunt& hunt)
     {
         // Each wing turns about its post at the gate's edge.
         const float post = side == 0 ? -gate * 0.5f : gate * 0.5f;
-        GameObject& hinge = WorldVisuals::Child(root, side == 0 ? "DoorLeft" : "DoorRight", {post, 0, -d * 0.5f});
-        GameObject& leaf = WorldVisuals::Child(hinge, "Leaf", {side == 0 ? gate * 0.25f : -gate * 0.25f, 0, 0});
-        WorldVisuals::Tiled(leaf, "Gate", "pen_gate", {0, 0.4f, 0}, {gate * 0.5f, 0.8f}, {gate * 0.5f, 0.8f}, false,
-                            WorldLayers::World, 1);
+        GameObject& hinge =
+            WorldVisuals::Child(root, side == 0 ? "DoorLeft" : "DoorRight", {post, 0, -d * 0.5f});
+        GameObject& leaf =
+            WorldVisuals::Child(hinge, "Leaf", {side == 0 ? gate * 0.25f : -gate * 0.25f, 0, 0});
+        WorldVisuals::Tiled(leaf, "Gate", "pen_gate", {0, 0.4f, 0}, {gate * 0.5f, 0.8f}, {gate * 0.5f, 0.8f},
+                            false, WorldLayers::World, 1);
         field.doors.emplace_back(&hinge.GetTransform());
     }
     GameObject& places = WorldVisuals::Child(root, "SpawnPositions");
     for (int r = 0; r < FieldUnits::PenRows; ++r)
         for (int c = 0; c < FieldUnits::PenColumns; ++c)
         {
-            const float x = (c - (FieldUnits::PenColumns - 1) * 0.5f) * (w - 1.4f) / (FieldUnits::PenColumns - 1);
+            const float x =
+                (c - (FieldUnits::PenColumns - 1) * 0.5f) * (w - 1.4f) / (FieldUnits::PenColumns - 1);
             const float z = (r - (FieldUnits::PenRows - 1) * 0.5f) * (d - 1.6f) / (FieldUnits::PenRows - 1);
-            GameObject& p = WorldVisuals::Child(places, "Spawn_" + std::to_string(r * FieldUnits::PenColumns + c), {x, 0, z});
+            GameObject& p = WorldVisuals::Child(
+                places, "Spawn_" + std::to_string(r * FieldUnits::PenColumns + c), {x, 0, z});
             field.preySpawnPositions.emplace_back(&p.GetTransform());
         }
     GameObject& live = WorldVisuals::Child(root, "Preys");
@@ -176,15 +189,18 @@ void BuildFieldGoods(GameObject& root, int itemId, bool meat)
         // Caught game comes in two looks: the goods' own picture, and a pair of them in a net.
         auto& item = root.AddComponent<Meat>();
         GameObject& one = WorldVisuals::Child(root, "One");
-        WorldVisuals::Billboard(one, "Art", WorldArt::GoodsSprite(itemId), {0, height * 0.5f, 0}, {0.55f, 0.55f}, WorldLayers::World, 30);
+        WorldVisuals::Billboard(one, "Art", WorldArt::GoodsSprite(itemId), {0, height * 0.5f, 0},
+                                {0.55f, 0.55f}, WorldLayers::World, 30);
         GameObject& catchNet = WorldVisuals::Child(root, "Net");
-        WorldVisuals::Billboard(catchNet, "Art", "catch_net", {0, height * 0.5f, 0}, {0.6f, 0.6f}, WorldLayers::World, 30);
+        WorldVisuals::Billboard(catchNet, "Art", "catch_net", {0, height * 0.5f, 0}, {0.6f, 0.6f},
+                                WorldLayers::World, 30);
         item.meats = {&one, &catchNet};
     }
     else
     {
         root.AddComponent<PlantResourceItem>();
-        WorldVisuals::Billboard(root, "Art", WorldArt::GoodsSprite(itemId), {0, height * 0.5f, 0}, {0.55f, 0.55f}, WorldLayers::World, 30);
+        WorldVisuals::Billboard(root, "Art", WorldArt::GoodsSprite(itemId), {0, height * 0.5f, 0},
+                                {0.55f, 0.55f}, WorldLayers::World, 30);
     }
     auto& box = root.AddComponent<engine::BoxCollider>();
     box.size = {0.6f, height, 0.6f};
@@ -202,7 +218,9 @@ void BossHarvestTools(GameObject& root, GameObject& body, BossContorl& control)
     root.AddComponent<Sickle>().harvestCollider = &harvest;
     engine::Transform* arm = body.GetTransform().Find("ArmR");
     GameObject& hand = arm ? arm->GetGameObject() : body;
-    const auto tool = [](GameObject& parent, const std::string& name, const char* sprite, Vector3 at, int order) -> GameObject& {
+    const auto tool = [](GameObject& parent, const std::string& name, const char* sprite, Vector3 at,
+                         int order) -> GameObject&
+    {
         GameObject& go = WorldVisuals::Child(parent, name, at);
         auto& r = go.AddComponent<engine::SpriteRenderer>();
         r.sprite = WorldArt::Get(sprite);
@@ -215,7 +233,8 @@ void BossHarvestTools(GameObject& root, GameObject& body, BossContorl& control)
     // Over a carried stack the arms are busy: the tool swings by itself at the side.
     for (const bool isSickle : {true, false})
     {
-        GameObject& swing = WorldVisuals::Child(body, isSickle ? "SickleSwing" : "NetSwing", {0.62f, 0.5f, 0});
+        GameObject& swing =
+            WorldVisuals::Child(body, isSickle ? "SickleSwing" : "NetSwing", {0.62f, 0.5f, 0});
         tool(swing, "Art", isSickle ? "tool_sickle" : "tool_net", {}, 9).SetActive(true);
         auto& animator = swing.AddComponent<engine::Animator>();
         animator.SetController(WorldAnimations::Get("ToolSwing"));
@@ -229,15 +248,17 @@ void Fields(std::vector<WorldUnitEntry>& out)
 {
     for (const FieldUnits::Farm& farm : FieldUnits::Farms)
     {
-        out.push_back({farm.assetId, farm.name, 1, false, [farm](GameObject& root) { BuildFarmField(root, farm); }});
-        out.push_back({PlantResourceItem::AssetIdOf(farm.itemId), "FieldGoods_" + std::to_string(farm.itemId), 8, false,
-                       [id = farm.itemId](GameObject& root) { BuildFieldGoods(root, id, false); }});
+        out.push_back(
+            {farm.assetId, farm.name, 1, false, [farm](GameObject& root) { BuildFarmField(root, farm); }});
+        out.push_back({PlantResourceItem::AssetIdOf(farm.itemId), "FieldGoods_" + std::to_string(farm.itemId),
+                       8, false, [id = farm.itemId](GameObject& root) { BuildFieldGoods(root, id, false); }});
     }
     for (const FieldUnits::Hunt& hunt : FieldUnits::Hunts)
     {
-        out.push_back({hunt.assetId, hunt.name, 1, false, [hunt](GameObject& root) { BuildHuntField(root, hunt); }});
-        out.push_back({PlantResourceItem::AssetIdOf(hunt.itemId), "FieldGoods_" + std::to_string(hunt.itemId), 8, false,
-                       [id = hunt.itemId](GameObject& root) { BuildFieldGoods(root, id, true); }});
+        out.push_back(
+            {hunt.assetId, hunt.name, 1, false, [hunt](GameObject& root) { BuildHuntField(root, hunt); }});
+        out.push_back({PlantResourceItem::AssetIdOf(hunt.itemId), "FieldGoods_" + std::to_string(hunt.itemId),
+                       8, false, [id = hunt.itemId](GameObject& root) { BuildFieldGoods(root, id, true); }});
     }
 }
 

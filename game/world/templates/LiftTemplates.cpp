@@ -35,8 +35,8 @@ using engine::Vector3;
 constexpr float ShaftWidth = 2.6f;
 constexpr float ShaftHeight = 3.4f;
 
-engine::SpriteRenderer& Upright(GameObject& parent, const std::string& name, const std::string& sprite, Vector3 at,
-                                engine::Vector2 size, int order)
+engine::SpriteRenderer& Upright(GameObject& parent, const std::string& name, const std::string& sprite,
+                                Vector3 at, engine::Vector2 size, int order)
 {
     GameObject& go = WorldVisuals::Child(parent, name, at);
     auto& r = go.AddComponent<engine::SpriteRenderer>();
@@ -100,16 +100,19 @@ void BuildPad(GameObject& root, LiftBase& lift, Vector3 at)
 {
     GameObject& pad = WorldVisuals::Child(root, "Pad", at);
     WorldVisuals::Flat(pad, "Art", "pad_lift", {0, 0.02f, 0}, {2.0f, 2.0f}, WorldLayers::Decal, 0);
-    auto& fill = WorldVisuals::FlatFill(pad, "Fill", "pad_fill", {0, 0.03f, 0}, {1.7f, 1.7f}, WorldLayers::Decal, 1);
+    auto& fill =
+        WorldVisuals::FlatFill(pad, "Fill", "pad_fill", {0, 0.03f, 0}, {1.7f, 1.7f}, WorldLayers::Decal, 1);
     lift.RenderFillpercentage = &fill;
     lift.placePoint = &pad.GetTransform();
     GameObject& label = WorldVisuals::Child(pad, "CountUI", {0, 1.3f, 0});
     label.AddComponent<engine::FaceCamera>();
     auto& count = label.AddComponent<ItemCountUI>();
     WorldVisuals::Billboard(label, "Bg", "label_pill", {}, {2.1f, 0.75f}, WorldLayers::Label, 0);
-    auto& icon = WorldVisuals::Billboard(label, "Icon", "cash_icon", {-0.65f, 0, 0}, {0.52f, 0.52f}, WorldLayers::Label, 1);
+    auto& icon = WorldVisuals::Billboard(label, "Icon", "cash_icon", {-0.65f, 0, 0}, {0.52f, 0.52f},
+                                         WorldLayers::Label, 1);
     count.itemImage = &icon.GetTransform();
-    count.textMeshPro = &WorldVisuals::Label(label, "Amount", {0.22f, 0, 0}, 0.48f, engine::Color::white(), WorldLayers::Label, 2);
+    count.textMeshPro = &WorldVisuals::Label(label, "Amount", {0.22f, 0, 0}, 0.48f, engine::Color::white(),
+                                             WorldLayers::Label, 2);
     auto& anim = label.AddComponent<engine::Animator>();
     anim.SetController(WorldAnimations::Get("CountLabel"));
     count.animator = &anim;
@@ -145,7 +148,8 @@ void BuildGoUpLift(GameObject& root)
     lift.parent = &model.GetTransform();
     for (const char* part : {"Shaft", "Frame", "Arrow"})
         if (engine::Transform* t = model.GetTransform().Find(part))
-            if (auto* r = t->GetGameObject().GetComponent<engine::Renderer2D>()) lift.liftFrame.emplace_back(r);
+            if (auto* r = t->GetGameObject().GetComponent<engine::Renderer2D>())
+                lift.liftFrame.emplace_back(r);
     GameObject& box = WorldVisuals::Child(root, "UpDownBox", {1.8f, 0, 0.2f});
     WorldVisuals::Billboard(box, "Art", "deco_crates", {}, {1.2f, 1.1f}, WorldLayers::World, 0);
     lift.UpDownBox = &box.GetTransform();
@@ -257,9 +261,12 @@ void Lifts(std::vector<WorldUnitEntry>& out)
     out.push_back({WorldUnitCatalog::GoUpLift, "Lift", 1, false, BuildGoUpLift});
     out.push_back({WorldUnitCatalog::HelicopterPad, "HelicopterPad", 1, false, BuildHelicopterPad});
     out.push_back({WorldUnitCatalog::ArrivalLift, "ComeFromLift", 1, false, BuildArrivalLift});
-    out.push_back({WorldUnitCatalog::ArrivalHelicopter, "ComeFromHelicopter", 1, false, BuildArrivalHelicopter});
+    out.push_back(
+        {WorldUnitCatalog::ArrivalHelicopter, "ComeFromHelicopter", 1, false, BuildArrivalHelicopter});
     for (int level = 1; level <= 8; ++level)
-        out.push_back({WorldUnitCatalog::FirstEnvironment + level - 1, "Environment", 1, false, [](GameObject& root) {
+        out.push_back({WorldUnitCatalog::FirstEnvironment + level - 1, "Environment", 1, false,
+                       [](GameObject& root)
+                       {
                            root.SetName("LevelEnvironment");
                            root.AddComponent<LevelEnvironment>();
                        }});

@@ -54,8 +54,9 @@ engine::Animator& Animated(GameObject& go, const char* controller)
 }
 
 // A picture standing up in the object's local x-y plane (a face of a machine), `size` world units.
-engine::ScrollingSurfaceRenderer& Face(GameObject& root, const std::string& name, const char* sprite, Vector3 at, Vector3 euler,
-                                       engine::Vector2 size, engine::Vector2 tile, int order)
+engine::ScrollingSurfaceRenderer& Face(GameObject& root, const std::string& name, const char* sprite,
+                                       Vector3 at, Vector3 euler, engine::Vector2 size, engine::Vector2 tile,
+                                       int order)
 {
     auto& r = V::Tiled(root, name, sprite, at, size, tile, false, WorldLayers::Machine, order);
     r.GetTransform().SetLocalEulerAngles(euler);
@@ -77,7 +78,8 @@ void BuildLevelUpFloor(GameObject& belt, ConveyorBelt& owner)
     V::Flat(glow, "Art", "lvpad_glow", {0, 0.04f, 0}, {2.3f, 2.3f}, WorldLayers::Decal, 5);
     floor.LevelUpParticle = &glow.GetTransform();
     glow.SetActive(false);
-    auto& icon = V::Billboard(root, "Icon", "item_crate", {0, 0.35f, 0}, {0.85f, 0.85f}, WorldLayers::World, 0);
+    auto& icon =
+        V::Billboard(root, "Icon", "item_crate", {0, 0.35f, 0}, {0.85f, 0.85f}, WorldLayers::World, 0);
     floor.goodsIcon = &icon;
     GameObject& label = V::Child(root, "Label", {0, 1.45f, 0});
     label.AddComponent<engine::FaceCamera>();
@@ -103,12 +105,15 @@ void BuildBelt(GameObject& root)
     Face(root, "End", "belt_end", {0, 0.375f, -BeltLength / 2}, {}, {1.44f, 0.75f}, {1.44f, 0.75f}, 1);
     for (int look = 1; look <= 2; ++look)
     {
-        auto& surface = V::Tiled(root, "Conveyor belt " + std::to_string(look), "belt_surface_" + std::to_string(look),
-                                 {0, 0.76f, 0}, {1.2f, BeltLength}, {1.2f, 1.2f}, true, WorldLayers::Machine, 2);
+        auto& surface =
+            V::Tiled(root, "Conveyor belt " + std::to_string(look), "belt_surface_" + std::to_string(look),
+                     {0, 0.76f, 0}, {1.2f, BeltLength}, {1.2f, 1.2f}, true, WorldLayers::Machine, 2);
         (void)surface;
     }
-    V::Tiled(root, "RailL", "belt_rail", {-0.66f, 0.79f, 0}, {0.14f, BeltLength}, {0.14f, 1}, true, WorldLayers::Machine, 3);
-    V::Tiled(root, "RailR", "belt_rail", {0.66f, 0.79f, 0}, {0.14f, BeltLength}, {0.14f, 1}, true, WorldLayers::Machine, 3);
+    V::Tiled(root, "RailL", "belt_rail", {-0.66f, 0.79f, 0}, {0.14f, BeltLength}, {0.14f, 1}, true,
+             WorldLayers::Machine, 3);
+    V::Tiled(root, "RailR", "belt_rail", {0.66f, 0.79f, 0}, {0.14f, BeltLength}, {0.14f, 1}, true,
+             WorldLayers::Machine, 3);
     BuildLevelUpFloor(root, belt);
 }
 
@@ -170,7 +175,8 @@ void BuildConverter(GameObject& root)
         GameObject& art = V::Child(look, "Art");
         V::Billboard(art, "Arch", looks[i], {}, {2.5f, 2.65f}, WorldLayers::World, 0);
         GameObject& press = V::Child(art, "Press", {0, 1.15f, 0});
-        V::Billboard(press, "Art", (std::string(looks[i]) + "_press").c_str(), {}, {0.8f, 0.6f}, WorldLayers::World, 1);
+        V::Billboard(press, "Art", (std::string(looks[i]) + "_press").c_str(), {}, {0.8f, 0.6f},
+                     WorldLayers::World, 1);
         Animated(look, "Converter");
     }
 }
@@ -213,7 +219,8 @@ void BuildCashPile(GameObject& pile, Treasury& treasury, engine::Vector2 matSize
     treasury.lookAtCamera = &face;
     V::Billboard(bubble, "Bg", "label_pill", {}, {2.1f, 0.8f}, WorldLayers::Label, 0);
     V::Billboard(bubble, "Icon", "cash_icon", {-0.62f, 0, 0}, {0.55f, 0.55f}, WorldLayers::Label, 1);
-    auto& text = V::Label(bubble, "Amount", {0.22f, 0, 0}, 0.46f, engine::Color::white(), WorldLayers::Label, 2);
+    auto& text =
+        V::Label(bubble, "Amount", {0.22f, 0, 0}, 0.46f, engine::Color::white(), WorldLayers::Label, 2);
     text.text = "0";
     treasury.cashText = &text;
     treasury.bubbleImage = &bubble.GetTransform();
@@ -260,7 +267,9 @@ void BuildSettlement(GameObject& root)
     clerk.Truck = &truck.GetTransform();
     const Vector3 points[] = {{16, 0, 0.9f}, {4.1f, 0, 0.9f}, {18, 0, 0.9f}};
     const char* names[] = {"TruckFrom", "TruckPark", "TruckAway"};
-    for (int i = 0; i < 3; ++i) clerk.TruckMovePoints[static_cast<std::size_t>(i)] = &V::Child(root, names[i], points[i]).GetTransform();
+    for (int i = 0; i < 3; ++i)
+        clerk.TruckMovePoints[static_cast<std::size_t>(i)] =
+            &V::Child(root, names[i], points[i]).GetTransform();
     GameObject& duck = V::Child(truck, "DuckBubble", {-0.8f, 3.3f, 0});
     V::Billboard(duck, "Bubble", "duck_bubble", {}, {1.36f, 1.27f}, WorldLayers::Label, 0);
     V::Billboard(duck, "Parcel", "parcel", {0, 0.5f, 0}, {0.62f, 0.56f}, WorldLayers::Label, 1);
@@ -273,7 +282,8 @@ void BuildSettlement(GameObject& root)
     treasury.clerkPoint = &V::Child(pile, "ClerkPoint", {2.6f, 1.3f, 0.2f}).GetTransform();
     clerk.treasury = &treasury;
     const Vector3 finds[] = {{-0.9f, 0, -1.3f}, {0.9f, 0, -1.3f}, {0, 0, -1.9f}};
-    for (const Vector3& at : finds) clerk.AiPorterFindPos.emplace_back(&V::Child(root, "FindPos", at).GetTransform());
+    for (const Vector3& at : finds)
+        clerk.AiPorterFindPos.emplace_back(&V::Child(root, "FindPos", at).GetTransform());
     clerk.OverseerBornPoint = &V::Child(root, "OverseerBornPoint", {-1.6f, 0, -3.2f}).GetTransform();
     // The double-revenue pad in front of the counter, hidden until the offer shows.
     DoubleGoldFloor& twice = DoubleGoldFloor::Build(root, {2.2f, 0, -3.2f});
@@ -369,7 +379,8 @@ void BuildCarModel(GameObject& root, int stage)
     for (const char* piece : pieces)
     {
         const std::string sprite = "car" + std::to_string(stage) + "_" + piece;
-        auto& g = V::Billboard(ghost, std::string("Ghost_") + piece, sprite, {}, {3.64f, 2.18f}, WorldLayers::World, order);
+        auto& g = V::Billboard(ghost, std::string("Ghost_") + piece, sprite, {}, {3.64f, 2.18f},
+                               WorldLayers::World, order);
         g.color = engine::Color(1, 1, 1, 0.0f);
         car.carRenderers.emplace_back(&g);
         GameObject& s = V::Child(solid, std::string("Piece_") + piece);
@@ -379,7 +390,8 @@ void BuildCarModel(GameObject& root, int stage)
         ++order;
     }
     // The whole car as a faint outline while it is built.
-    auto& outline = V::Billboard(ghost, "Outline", "car" + std::to_string(stage) + "_body", {}, {3.64f, 2.18f}, WorldLayers::World, -1);
+    auto& outline = V::Billboard(ghost, "Outline", "car" + std::to_string(stage) + "_body", {},
+                                 {3.64f, 2.18f}, WorldLayers::World, -1);
     outline.color = engine::Color(1, 1, 1, 0.18f);
 }
 

@@ -51,8 +51,8 @@ engine::ParticleSystem& Puff(GameObject& go, const char* sprite, Color colour, i
 }
 
 // A person of the rig in a look, facing the camera, with the managers' animations.
-engine::Animator& Person(GameObject& parent, const std::string& name, const std::string& look, const char* controller,
-                         Vector3 at = {})
+engine::Animator& Person(GameObject& parent, const std::string& name, const std::string& look,
+                         const char* controller, Vector3 at = {})
 {
     GameObject& skin = V::Child(parent, name, at);
     CharacterBody(skin, skin.GetTransform(), look);
@@ -65,9 +65,10 @@ engine::Animator& Person(GameObject& parent, const std::string& name, const std:
     return animator;
 }
 
-// What every manager has: the ring it stands on, the model that grows in, the bubble of its offer, the power's
-// ring over the head and the volume the player walks into.
-GameObject& Common(GameObject& root, CBeltManager& manager, const char* ring, const char* cue, float headHeight)
+// What every manager has: the ring it stands on, the model that grows in, the bubble of its offer, the
+// power's ring over the head and the volume the player walks into.
+GameObject& Common(GameObject& root, CBeltManager& manager, const char* ring, const char* cue,
+                   float headHeight)
 {
     root.AddComponent<engine::SortingGroup>().sortingLayer = WorldLayers::World;
     V::Flat(root, "Shadow", "shadow", {0, 0.02f, 0}, {1.6f, 0.9f}, WorldLayers::World, -20);
@@ -81,7 +82,8 @@ GameObject& Common(GameObject& root, CBeltManager& manager, const char* ring, co
     manager.offerCue = &bubble;
     GameObject& fill = V::Child(head, "Fill", {0, 0.45f, 0});
     V::Billboard(fill, "RingBack", "overseer_ring_back", {}, {0.8f, 0.8f}, WorldLayers::Label, 0);
-    engine::FillRenderer& fillRing = V::FlatFill(fill, "Ring", "ring_fill_gold", {}, {0.8f, 0.8f}, WorldLayers::Label, 1);
+    engine::FillRenderer& fillRing =
+        V::FlatFill(fill, "Ring", "ring_fill_gold", {}, {0.8f, 0.8f}, WorldLayers::Label, 1);
     fillRing.GetGameObject().AddComponent<engine::FaceCamera>();
     manager.FillMeshRender = &fillRing;
     V::Box(root, {0, 0.6f, 0}, {2.0f, 1.2f, 2.0f}, true);
@@ -151,7 +153,8 @@ void BuildCheering(GameObject& root)
     GameObject& active = V::Child(model, "Active", {0, 1.3f, 0});
     for (int side = -1; side <= 1; side += 2)
     {
-        GameObject& pom = V::Child(active, side < 0 ? "PompomL" : "PompomR", {0.55f * static_cast<float>(side), 0.3f, -0.3f});
+        GameObject& pom = V::Child(active, side < 0 ? "PompomL" : "PompomR",
+                                   {0.55f * static_cast<float>(side), 0.3f, -0.3f});
         V::Billboard(pom, "Art", "manager_pompom", {}, {0.45f, 0.45f}, WorldLayers::World, 9);
     }
     GameObject& cheer = V::Child(active, "Confetti", {0, 0.6f, 0});
@@ -169,11 +172,12 @@ void BuildCheering(GameObject& root)
 
 void Managers(std::vector<WorldUnitEntry>& out)
 {
-    out.push_back({CBeltManager::AssetIdBase + static_cast<int>(CBeltManagerType::WonderfulLamp), "LampManager", 1, false, BuildLamp});
-    out.push_back({CBeltManager::AssetIdBase + static_cast<int>(CBeltManagerType::LightingMan), "LightningManager", 1, false,
-                   BuildLightning});
-    out.push_back({CBeltManager::AssetIdBase + static_cast<int>(CBeltManagerType::CheeringSquad), "CheeringManager", 1, false,
-                   BuildCheering});
+    out.push_back({CBeltManager::AssetIdBase + static_cast<int>(CBeltManagerType::WonderfulLamp),
+                   "LampManager", 1, false, BuildLamp});
+    out.push_back({CBeltManager::AssetIdBase + static_cast<int>(CBeltManagerType::LightingMan),
+                   "LightningManager", 1, false, BuildLightning});
+    out.push_back({CBeltManager::AssetIdBase + static_cast<int>(CBeltManagerType::CheeringSquad),
+                   "CheeringManager", 1, false, BuildCheering});
 }
 
 } // namespace Quindle::WorldTemplates

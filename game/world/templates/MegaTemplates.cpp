@@ -48,8 +48,8 @@ void BuildMegaOverseer(GameObject& root, const std::string& look, engine::Color 
     GameObject& horn = WorldVisuals::Child(root, "Megaphone", {0.55f, 1.35f, 0.1f});
     WorldVisuals::Billboard(horn, "Art", "mega_megaphone", {}, {0.62f, 0.42f}, WorldLayers::World, 6);
     GameObject& badge = WorldVisuals::Child(root, "Badge", {0, 2.75f, 0});
-    WorldVisuals::Billboard(badge, "Art", look == "MegaOverseerGold" ? "mega_badge_gold" : "mega_badge", {}, {0.6f, 0.6f},
-                            WorldLayers::Label, 0);
+    WorldVisuals::Billboard(badge, "Art", look == "MegaOverseerGold" ? "mega_badge_gold" : "mega_badge", {},
+                            {0.6f, 0.6f}, WorldLayers::Label, 0);
     GameObject& shoes = WorldVisuals::Child(root, "Shoes", {0, 0.05f, 0});
     GameObject& left = WorldVisuals::Child(shoes, "ShoeLeft", {-0.18f, 0, 0});
     WorldVisuals::Billboard(left, "Art", "overseer_shoe", {}, {0.36f, 0.24f}, WorldLayers::World, 5);
@@ -78,17 +78,19 @@ void GoodsBackground(GameObject& bubble, ClientOrder& order, int kinds)
     static const char* const backs[] = {"client_bubble", "client_bubble_tall", "client_bubble_tallest"};
     static const float heights[] = {1.12f, 2.08f, 2.96f};
     GameObject& bg = WorldVisuals::Child(bubble, "Goods" + std::to_string(kinds));
-    WorldVisuals::Billboard(bg, "Back", backs[kinds - 1], {}, {2.4f, heights[kinds - 1]}, WorldLayers::Label, 10);
+    WorldVisuals::Billboard(bg, "Back", backs[kinds - 1], {}, {2.4f, heights[kinds - 1]}, WorldLayers::Label,
+                            10);
     order.goodsbg[static_cast<std::size_t>(kinds - 1)] = &bg;
     const float top = heights[kinds - 1] - 0.62f;
     for (int line = 0; line < kinds; ++line)
     {
         const float y = top - 0.86f * static_cast<float>(line);
         GameObject& row = WorldVisuals::Child(bg, "Line" + std::to_string(line + 1), {0, y, 0});
-        engine::BillboardRenderer& icon = WorldVisuals::Billboard(row, "Icon", "item_crate", {-0.55f, 0, 0}, {0.72f, 0.72f},
-                                                                  WorldLayers::Label, 12);
-        engine::TextRenderer2D& text = WorldVisuals::Label(row, "Count", {0.38f, 0, 0}, 0.42f, engine::Color::FromBytes(0, 168, 255),
-                                                           WorldLayers::Label, 13);
+        engine::BillboardRenderer& icon = WorldVisuals::Billboard(row, "Icon", "item_crate", {-0.55f, 0, 0},
+                                                                  {0.72f, 0.72f}, WorldLayers::Label, 12);
+        engine::TextRenderer2D& text =
+            WorldVisuals::Label(row, "Count", {0.38f, 0, 0}, 0.42f, engine::Color::FromBytes(0, 168, 255),
+                                WorldLayers::Label, 13);
         text.outlineWidth = 2;
         text.outlineColor = engine::Color::white();
         order.goodsIcon[static_cast<std::size_t>(line)].emplace_back(&icon);
@@ -124,15 +126,18 @@ void BuildClientOrder(GameObject& root)
     // Over the visitor: the reward it pays, the goods still wanted, or the tick of a complete order.
     GameObject& reward = WorldVisuals::Child(root, "RewardBubble", {0, 2.75f, 0});
     WorldVisuals::Billboard(reward, "Back", "client_bubble", {}, {2.4f, 1.12f}, WorldLayers::Label, 10);
-    WorldVisuals::Billboard(reward, "Cash", "cash_icon", {-0.6f, 0.55f, 0}, {0.62f, 0.62f}, WorldLayers::Label, 12);
-    engine::TextRenderer2D& cash = WorldVisuals::Label(reward, "Amount", {0.3f, 0.55f, 0}, 0.44f, engine::Color::FromBytes(46, 150, 60),
-                                                       WorldLayers::Label, 13);
+    WorldVisuals::Billboard(reward, "Cash", "cash_icon", {-0.6f, 0.55f, 0}, {0.62f, 0.62f},
+                            WorldLayers::Label, 12);
+    engine::TextRenderer2D& cash =
+        WorldVisuals::Label(reward, "Amount", {0.3f, 0.55f, 0}, 0.44f, engine::Color::FromBytes(46, 150, 60),
+                            WorldLayers::Label, 13);
     cash.outlineWidth = 2;
     cash.outlineColor = engine::Color::white();
     order.cashText = &cash;
     order.rewardBubble = &reward;
     GameObject& goods = WorldVisuals::Child(root, "GoodsBubble", {0, 2.75f, 0});
-    for (int kinds = 1; kinds <= 3; ++kinds) GoodsBackground(goods, order, kinds);
+    for (int kinds = 1; kinds <= 3; ++kinds)
+        GoodsBackground(goods, order, kinds);
     order.goodsBubble = &goods;
     GameObject& done = WorldVisuals::Child(root, "CompleteBubble", {0, 3.1f, 0});
     WorldVisuals::Billboard(done, "Art", "client_done", {}, {1.05f, 1.05f}, WorldLayers::Label, 10);

@@ -31,7 +31,8 @@ T& Pickup(GameObject& root, const std::string& name, const std::string& sprite, 
 {
     root.SetName(name);
     auto& unit = root.AddComponent<T>();
-    auto& art = WorldVisuals::Billboard(root, "Art", sprite, {0, size.y * 0.5f, 0}, size, WorldLayers::World, CarriedOrder);
+    auto& art = WorldVisuals::Billboard(root, "Art", sprite, {0, size.y * 0.5f, 0}, size, WorldLayers::World,
+                                        CarriedOrder);
     (void)art;
     auto& sphere = root.AddComponent<engine::SphereCollider>();
     sphere.radius = size.y * 0.5f;
@@ -56,23 +57,32 @@ template <typename T> void Drop(GameObject& root, const std::string& name, const
 
 void Pickups(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items)
 {
-    out.push_back({WorldUnitCatalog::Coin, "Coin", 40, true, [](GameObject& root) { Pickup<Coin>(root, "Coin", "coin_world", {0.84f, 0.6f}); }});
-    out.push_back({WorldUnitCatalog::GoldCoin, "GoldCoin", 10, false,
-                   [](GameObject& root) { Pickup<Coin>(root, "GoldCoin", "coin_gold", {0.55f, 0.55f}); }});
-    out.push_back({WorldUnitCatalog::Diamond, "Diamond", 10, false,
-                   [](GameObject& root) { Pickup<Diamond>(root, "Diamond", "diamond_world", {0.55f, 0.55f}); }});
-    out.push_back({WorldUnitCatalog::AniCoin, "AniCoin", 4, true, [](GameObject& root) {
+    out.push_back({WorldUnitCatalog::Coin, "Coin", 40, true, [](GameObject& root) {
+                       Pickup<Coin>(root, "Coin", "coin_world", {0.84f, 0.6f});
+                   }});
+    out.push_back({WorldUnitCatalog::GoldCoin, "GoldCoin", 10, false, [](GameObject& root) {
+                       Pickup<Coin>(root, "GoldCoin", "coin_gold", {0.55f, 0.55f});
+                   }});
+    out.push_back({WorldUnitCatalog::Diamond, "Diamond", 10, false, [](GameObject& root) {
+                       Pickup<Diamond>(root, "Diamond", "diamond_world", {0.55f, 0.55f});
+                   }});
+    out.push_back({WorldUnitCatalog::AniCoin, "AniCoin", 4, true,
+                   [](GameObject& root)
+                   {
                        root.SetName("AniCoin");
                        auto& label = root.AddComponent<AniCoin>();
-                       auto& text = WorldVisuals::Label(root, "Text", {0, 0, 0}, 0.55f, engine::Color::white(),
-                                                        WorldLayers::Label, 0);
+                       auto& text = WorldVisuals::Label(root, "Text", {0, 0, 0}, 0.55f,
+                                                        engine::Color::white(), WorldLayers::Label, 0);
                        label.cashText = &text;
                    }});
-    out.push_back({WorldUnitCatalog::DropCoin, "DropCoin", 4, false, [](GameObject& root) { Drop<DropCoin>(root, "DropCoin", "coin_world"); }});
-    out.push_back({WorldUnitCatalog::DropGold, "DropGold", 2, false, [](GameObject& root) { Drop<DropGold>(root, "DropGold", "coin_gold"); }});
+    out.push_back({WorldUnitCatalog::DropCoin, "DropCoin", 4, false,
+                   [](GameObject& root) { Drop<DropCoin>(root, "DropCoin", "coin_world"); }});
+    out.push_back({WorldUnitCatalog::DropGold, "DropGold", 2, false,
+                   [](GameObject& root) { Drop<DropGold>(root, "DropGold", "coin_gold"); }});
     out.push_back({WorldUnitCatalog::DropDiamond, "DropDiamond", 2, false,
                    [](GameObject& root) { Drop<DropDiamond>(root, "DropDiamond", "diamond_world"); }});
-    out.push_back({WorldUnitCatalog::DropGood, "DropGood", 2, false, [](GameObject& root) { Drop<DropGood>(root, "DropGood", "item_crate"); }});
+    out.push_back({WorldUnitCatalog::DropGood, "DropGood", 2, false,
+                   [](GameObject& root) { Drop<DropGood>(root, "DropGood", "item_crate"); }});
     // Goods: one unit per item row of the goods kinds (the item's world asset is 30000 + its id).
     if (items)
         for (int i = 0; i < items->Count(); ++i)
@@ -81,11 +91,14 @@ void Pickups(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem
             if (row.Type() == 1) continue;
             const int id = row.Id();
             const float height = row.ItemSize().y > 0 ? row.ItemSize().y : 0.3f;
-            out.push_back({row.ItemAssetId(), "Goods_" + std::to_string(id), 4, false, [id, height](GameObject& root) {
+            out.push_back({row.ItemAssetId(), "Goods_" + std::to_string(id), 4, false,
+                           [id, height](GameObject& root)
+                           {
                                root.SetName("Goods_" + std::to_string(id));
                                root.AddComponent<ResourceItem>();
                                const float size = std::max(0.55f, height * 1.6f);
-                               WorldVisuals::Billboard(root, "Art", WorldArt::GoodsSprite(id), {0, height * 0.5f, 0}, {size, size},
+                               WorldVisuals::Billboard(root, "Art", WorldArt::GoodsSprite(id),
+                                                       {0, height * 0.5f, 0}, {size, size},
                                                        WorldLayers::World, CarriedOrder);
                                auto& box = root.AddComponent<engine::BoxCollider>();
                                box.size = {0.6f, height, 0.6f};

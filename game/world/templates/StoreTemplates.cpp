@@ -10,6 +10,7 @@
 #include "engine/scene2d/BillboardRenderer.h"
 #include "engine/scene2d/FaceCamera.h"
 #include "engine/scene2d/FillRenderer.h"
+#include "engine/scene2d/LineRenderer.h"
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "framework/datatable/DataTable.h"
@@ -22,11 +23,10 @@
 #include "game/world/WorldAnimations.h"
 #include "game/world/WorldArt.h"
 #include "game/world/WorldLayers.h"
-#include "game/world/agents/storecustomer/StoreCustomer.h"
-#include "game/world/agents/storeporter/StorePorter.h"
-#include "engine/scene2d/LineRenderer.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/agents/restaurantporter/RestaurantPorter.h"
+#include "game/world/agents/storecustomer/StoreCustomer.h"
+#include "game/world/agents/storeporter/StorePorter.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/Restaurant.h"
 #include "game/world/stores/StoreBlock.h"
@@ -113,7 +113,8 @@ void BuildCounter(GameObject& root, BaseStore& store, const std::vector<std::vec
     {
         PorterConfig slot;
         slot.GoodsList = porterGoods[i];
-        slot.WaitPos = &Point(root, "PorterPost" + std::to_string(i + 1), {-3.5f, 0, -0.2f - 0.9f * static_cast<float>(i)}, {0, 180, 0});
+        slot.WaitPos = &Point(root, "PorterPost" + std::to_string(i + 1),
+                              {-3.5f, 0, -0.2f - 0.9f * static_cast<float>(i)}, {0, 180, 0});
         store.PorterConfigs.push_back(slot);
     }
 }
@@ -128,7 +129,8 @@ void BuildLevelUpFloor(GameObject& root)
     auto& ring = V::FlatFill(pad, "Ring", "lvpad_ring", {0, 0.03f, 0}, {1.7f, 1.7f}, WorldLayers::Decal, 4);
     ring.GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, 0);
     floor.RenderFillpercentage = &ring;
-    floor.StoreIcon = &V::Billboard(pad, "Icon", "store_desk", {0, 0.3f, 0}, {0.8f, 0.53f}, WorldLayers::World, 0);
+    floor.StoreIcon =
+        &V::Billboard(pad, "Icon", "store_desk", {0, 0.3f, 0}, {0.8f, 0.53f}, WorldLayers::World, 0);
     auto& level = V::Label(pad, "Level", {0, 1.05f, 0}, 0.3f, engine::Color::white(), WorldLayers::Label, 1);
     level.text = "LV.1";
     floor.textMeshPro = &level;
@@ -151,7 +153,9 @@ void BuildRestaurant(GameObject& root, const std::vector<std::vector<int>>& port
     BuildLevelUpFloor(root);
     restaurant.CustomerWanderArea = &Area(root, "WanderArea", {-5.6f, 0, -1.6f}, {2.4f, 1, 0.4f});
     for (int i = 0; i < 3; ++i)
-        restaurant.LinePositions.emplace_back(&Point(root, "Line" + std::to_string(i + 1), {1.2f + 0.9f * static_cast<float>(i), 0, -2.0f}, {0, -90, 0}));
+        restaurant.LinePositions.emplace_back(&Point(root, "Line" + std::to_string(i + 1),
+                                                     {1.2f + 0.9f * static_cast<float>(i), 0, -2.0f},
+                                                     {0, -90, 0}));
     restaurant.DoorPosition = restaurant.CustomerEnterPoint;
 }
 
@@ -159,13 +163,16 @@ void BuildSeat(GameObject& root)
 {
     root.SetName("StoreSeat");
     auto& seat = root.AddComponent<StoreSeat>();
-    // The player serves the diner from in front of the seat; the seat itself is not solid, so diners reach it.
+    // The player serves the diner from in front of the seat; the seat itself is not solid, so diners reach
+    // it.
     V::Box(root, {0, 0.5f, -0.8f}, {1.4f, 1, 1.2f}, true);
-    const engine::Color tints[] = {engine::Color::white(), engine::Color::FromBytes(190, 225, 255), engine::Color::FromBytes(255, 225, 150)};
+    const engine::Color tints[] = {engine::Color::white(), engine::Color::FromBytes(190, 225, 255),
+                                   engine::Color::FromBytes(255, 225, 150)};
     for (int m = 0; m < 3; ++m)
     {
         GameObject& model = V::Child(root, "Model" + std::to_string(m + 1));
-        V::Billboard(model, "Art", "chair", {0, 0, 0.15f}, {0.9f, 1.12f}, WorldLayers::World, -1).color = tints[m];
+        V::Billboard(model, "Art", "chair", {0, 0, 0.15f}, {0.9f, 1.12f}, WorldLayers::World, -1).color =
+            tints[m];
         seat.Models.emplace_back(&model);
     }
     seat.SitPosition = &Point(root, "SitPosition", {0, 0, 0}, {0, 0, 0});
@@ -178,7 +185,8 @@ void BuildTable(GameObject& root)
     root.SetName("StoreTable");
     auto& table = root.AddComponent<StoreTable>();
     V::Box(V::Child(root, "Solid"), {0, 0.45f, 0}, {1.3f, 0.9f, 0.9f}, false);
-    const engine::Color tints[] = {engine::Color::white(), engine::Color::FromBytes(225, 240, 255), engine::Color::FromBytes(255, 240, 200)};
+    const engine::Color tints[] = {engine::Color::white(), engine::Color::FromBytes(225, 240, 255),
+                                   engine::Color::FromBytes(255, 240, 200)};
     for (int m = 0; m < 3; ++m)
     {
         GameObject& model = V::Child(root, "Model" + std::to_string(m + 1));
@@ -199,7 +207,8 @@ void BuildShelf(GameObject& root, const std::vector<int>& goods)
     V::Box(root, {0, 0.5f, -0.9f}, {2.4f, 1, 1.4f}, true);
     V::Box(V::Child(root, "Solid"), {0, 0.8f, 0}, {2.4f, 1.6f, 0.6f}, false);
     V::Flat(root, "Shadow", "shadow", {0, 0.02f, 0}, {2.6f, 0.8f}, WorldLayers::World, -20);
-    const engine::Color tints[] = {engine::Color::white(), engine::Color::FromBytes(210, 235, 255), engine::Color::FromBytes(255, 232, 170)};
+    const engine::Color tints[] = {engine::Color::white(), engine::Color::FromBytes(210, 235, 255),
+                                   engine::Color::FromBytes(255, 232, 170)};
     for (int m = 0; m < 3; ++m)
     {
         GameObject& model = V::Child(root, "Model" + std::to_string(m + 1));
@@ -220,7 +229,8 @@ void BuildShelf(GameObject& root, const std::vector<int>& goods)
     GameObject& icon = V::Child(root, "IconBubble", {0, 2.35f, 0});
     icon.AddComponent<engine::FaceCamera>();
     V::Billboard(icon, "Bubble", "order_bubble", {}, {1.1f, 0.75f}, WorldLayers::Label, 0);
-    shelf.GoodsIcon = &V::Billboard(icon, "Icon", "item_crate", {0, 0.36f, 0}, {0.5f, 0.5f}, WorldLayers::Label, 1);
+    shelf.GoodsIcon =
+        &V::Billboard(icon, "Icon", "item_crate", {0, 0.36f, 0}, {0.5f, 0.5f}, WorldLayers::Label, 1);
     shelf.IconBubble = &icon;
     GameObject& count = V::Child(root, "NumBubble", {0, 2.5f, 0});
     count.AddComponent<engine::FaceCamera>();
@@ -263,7 +273,8 @@ engine::Animator& Skin(GameObject& root, const std::string& name, const std::str
     return animator;
 }
 
-// A customer's order bubble (one line: the goods' picture and the count) and the bill shown once it is served.
+// A customer's order bubble (one line: the goods' picture and the count) and the bill shown once it is
+// served.
 template <typename Customer> void OrderBubbles(GameObject& root, Customer& c)
 {
     GameObject& bubble = V::Child(root, "Bubble", {0, 2.45f, 0});
@@ -271,8 +282,10 @@ template <typename Customer> void OrderBubbles(GameObject& root, Customer& c)
     c.Bubble = &bubble;
     GameObject& line = V::Child(bubble, "Goods1");
     V::Billboard(line, "Bg", "order_bubble", {}, {1.25f, 0.85f}, WorldLayers::Label, 0);
-    c.GoodsIcons.push_back({&V::Billboard(line, "Icon", "item_crate", {-0.26f, 0.42f, 0}, {0.46f, 0.46f}, WorldLayers::Label, 1)});
-    auto& count = V::Label(line, "Count", {0.24f, 0.44f, 0}, 0.3f, engine::Color::FromBytes(60, 68, 86), WorldLayers::Label, 1);
+    c.GoodsIcons.push_back({&V::Billboard(line, "Icon", "item_crate", {-0.26f, 0.42f, 0}, {0.46f, 0.46f},
+                                          WorldLayers::Label, 1)});
+    auto& count = V::Label(line, "Count", {0.24f, 0.44f, 0}, 0.3f, engine::Color::FromBytes(60, 68, 86),
+                           WorldLayers::Label, 1);
     count.text = "0/1";
     c.GoodsTexts.push_back({&count});
     c.GoodsBubbles.emplace_back(&line);
@@ -362,11 +375,15 @@ void BuildStoreCustomer(GameObject& root)
     customer.navMeshAgent = &Walker(root);
     Hands(root, customer);
     for (int i = 0; i < 4; ++i)
-        customer.NPCList.emplace_back(&Skin(root, "Skin" + std::to_string(i + 1), "Shopper" + std::to_string(i + 1)));
+        customer.NPCList.emplace_back(
+            &Skin(root, "Skin" + std::to_string(i + 1), "Shopper" + std::to_string(i + 1)));
     OrderBubbles(root, customer);
 }
 
-const DRItem* ItemRow(const framework::DataTable<DRItem>* items, int id) { return items ? items->GetDataRow(id) : nullptr; }
+const DRItem* ItemRow(const framework::DataTable<DRItem>* items, int id)
+{
+    return items ? items->GetDataRow(id) : nullptr;
+}
 
 // ---- The way into the store
 
@@ -382,7 +399,8 @@ void BuildStoreBlock(GameObject& root)
     GameObject& tip = V::Child(holder, "Tip", {5, 1.1f, 0});
     block.Tip = &tip.GetTransform();
     V::Billboard(tip, "Sign", "store_sign", {}, {2.6f, 2.3f}, WorldLayers::World, 2);
-    block.TipText = &V::Label(tip, "Count", {0, 0.62f, 0}, 0.5f, engine::Color::FromBytes(90, 52, 26), WorldLayers::World, 3);
+    block.TipText = &V::Label(tip, "Count", {0, 0.62f, 0}, 0.5f, engine::Color::FromBytes(90, 52, 26),
+                              WorldLayers::World, 3);
 }
 
 void BuildStorePriceFloor(GameObject& root)
@@ -406,7 +424,8 @@ void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>
                 const DRConveyoProduct& row = products->At(i);
                 if (row.Level() != level || row.TrueProduct() != row.DefaultProductID()) continue;
                 const DRItem* item = ItemRow(items, row.DefaultProductID());
-                if (item && item->Type() == 2 && porterGoods.size() < StoreUnits::MaxPorterPosts) porterGoods.push_back(GoodsForms(*item));
+                if (item && item->Type() == 2 && porterGoods.size() < StoreUnits::MaxPorterPosts)
+                    porterGoods.push_back(GoodsForms(*item));
             }
         out.push_back({StoreUnits::StoreAsset(level), "NormalStore_" + std::to_string(level), 1, false,
                        [porterGoods](GameObject& root) { BuildStore(root, porterGoods); }});
@@ -420,8 +439,8 @@ void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>
             const DRItem& row = items->At(i);
             if (row.Type() != 2 || row.Id() >= 2000) continue;
             const std::vector<int> goods = GoodsForms(row);
-            out.push_back({StoreUnits::ShelfAsset(row.Id()), "StoreShelf_" + std::to_string(row.Id()), 2, false,
-                           [goods](GameObject& root) { BuildShelf(root, goods); }});
+            out.push_back({StoreUnits::ShelfAsset(row.Id()), "StoreShelf_" + std::to_string(row.Id()), 2,
+                           false, [goods](GameObject& root) { BuildShelf(root, goods); }});
         }
     out.push_back({StoreUnits::Block, "StoreBlock", 1, false, BuildStoreBlock});
     out.push_back({StoreUnits::PriceFloor, "StorePriceFloor", 1, false, BuildStorePriceFloor});

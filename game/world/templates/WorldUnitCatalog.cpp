@@ -26,7 +26,7 @@ std::string WorldUnitCatalog::TemplatePath(const WorldUnitEntry& e)
 }
 
 std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable<DRItem>* items,
-                                                     const framework::DataTable<DRConveyoProduct>* products)
+                                                      const framework::DataTable<DRConveyoProduct>* products)
 {
     std::vector<WorldUnitEntry> out;
     WorldTemplates::Characters(out);
@@ -54,11 +54,14 @@ void WorldUnitCatalog::RegisterTemplates()
     for (const WorldUnitEntry& e : Entries())
     {
         const int assetId = e.assetId;
-        engine::Templates::Register(TemplatePath(e), [assetId, build = e.build](engine::GameObject& root) {
-            build(root);
-            // The pool's record of where an instance belongs.
-            if (auto* pooled = root.GetComponent<PoolPrefabBase>()) pooled->AssetId = assetId;
-        });
+        engine::Templates::Register(TemplatePath(e),
+                                    [assetId, build = e.build](engine::GameObject& root)
+                                    {
+                                        build(root);
+                                        // The pool's record of where an instance belongs.
+                                        if (auto* pooled = root.GetComponent<PoolPrefabBase>())
+                                            pooled->AssetId = assetId;
+                                    });
     }
     // The kinds this part of the world keeps; the production lines, stores and agents add theirs.
     UnitKinds::Define<Quindle::FactoryImprovement>("FactoryImprovement", true);
@@ -80,7 +83,9 @@ void WorldUnitCatalog::ConfigurePools(PrefabPoolManager& pools)
     for (int level = 1; level <= levels; ++level)
     {
         PrefabConfig config;
-        for (int id : {Floor, FloorTiles, FloorCarpet, PriceFloorPad, AreaBlock, InitCoinPlace, Coin, AniCoin}) config.assestIds.push_back(id);
+        for (int id :
+             {Floor, FloorTiles, FloorCarpet, PriceFloorPad, AreaBlock, InitCoinPlace, Coin, AniCoin})
+            config.assestIds.push_back(id);
         pools.levelPrefabConfig.prefabConfigs.push_back(config);
     }
 }

@@ -92,9 +92,10 @@ void Lines(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>*
            const framework::DataTable<DRConveyoProduct>* products);
 // A character's drawn rig (legs, body, arms, head, face) of a look, turned to the camera as `owner` faces;
 // returns its body, whose parts the animations move ("Visual/Body/ArmL"...).
-engine::GameObject& CharacterBody(engine::GameObject& parent, engine::Transform& owner, const std::string& look);
-// A sales point's cash pile on `pile`: its mat, its coins' place, its floating amount and the volume the player
-// walks into.
+engine::GameObject& CharacterBody(engine::GameObject& parent, engine::Transform& owner,
+                                  const std::string& look);
+// A sales point's cash pile on `pile`: its mat, its coins' place, its floating amount and the volume the
+// player walks into.
 void BuildCashPile(engine::GameObject& pile, Treasury& treasury, engine::Vector2 matSize);
 // The looks shared by the level's barriers and price floors and the stores' own kinds of them.
 void AreaBlockLook(engine::GameObject& root);
@@ -107,8 +108,8 @@ void Boosts(std::vector<WorldUnitEntry>& out);
 void Managers(std::vector<WorldUnitEntry>& out);
 void DefineBoostKinds();
 void Fields(std::vector<WorldUnitEntry>& out);
-// The player's harvest reach on `root` and the sickle and net in the hand of `body` (and swinging by themselves
-// over a carried stack).
+// The player's harvest reach on `root` and the sickle and net in the hand of `body` (and swinging by
+// themselves over a carried stack).
 void BossHarvestTools(engine::GameObject& root, engine::GameObject& body, BossContorl& control);
 void Mega(std::vector<WorldUnitEntry>& out);
 void DefineMegaKinds();

@@ -25,8 +25,8 @@ namespace
 {
 // A renderer of a sprite on a child turned to lie on the ground, scaled to `size` world units.
 template <typename R>
-R& LyingSprite(engine::GameObject& parent, const std::string& name, const std::string& sprite, engine::Vector3 localPos,
-               engine::Vector2 size, int layer, int order)
+R& LyingSprite(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+               engine::Vector3 localPos, engine::Vector2 size, int layer, int order)
 {
     engine::GameObject& go = Child(parent, name, localPos);
     go.GetTransform().SetLocalEulerAngles({90, 0, 0});
@@ -55,8 +55,9 @@ engine::FillRenderer& FlatFill(engine::GameObject& parent, const std::string& na
     return LyingSprite<engine::FillRenderer>(parent, name, sprite, localPos, size, layer, order);
 }
 
-engine::BillboardRenderer& Billboard(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                                     engine::Vector3 localPos, engine::Vector2 size, int layer, int order)
+engine::BillboardRenderer& Billboard(engine::GameObject& parent, const std::string& name,
+                                     const std::string& sprite, engine::Vector3 localPos,
+                                     engine::Vector2 size, int layer, int order)
 {
     engine::GameObject& go = Child(parent, name, localPos);
     auto& r = go.AddComponent<engine::BillboardRenderer>();
@@ -67,9 +68,10 @@ engine::BillboardRenderer& Billboard(engine::GameObject& parent, const std::stri
     return r;
 }
 
-engine::ScrollingSurfaceRenderer& Tiled(engine::GameObject& parent, const std::string& name, const std::string& sprite,
-                                        engine::Vector3 localPos, engine::Vector2 size, engine::Vector2 tile, bool flat,
-                                        int layer, int order)
+engine::ScrollingSurfaceRenderer& Tiled(engine::GameObject& parent, const std::string& name,
+                                        const std::string& sprite, engine::Vector3 localPos,
+                                        engine::Vector2 size, engine::Vector2 tile, bool flat, int layer,
+                                        int order)
 {
     engine::GameObject& go = Child(parent, name, localPos);
     if (flat) go.GetTransform().SetLocalEulerAngles({90, 0, 0});
@@ -82,8 +84,8 @@ engine::ScrollingSurfaceRenderer& Tiled(engine::GameObject& parent, const std::s
     return r;
 }
 
-engine::TextRenderer2D& Label(engine::GameObject& parent, const std::string& name, engine::Vector3 localPos, float height,
-                              engine::Color color, int layer, int order)
+engine::TextRenderer2D& Label(engine::GameObject& parent, const std::string& name, engine::Vector3 localPos,
+                              float height, engine::Color color, int layer, int order)
 {
     engine::GameObject& go = Child(parent, name, localPos);
     auto& t = go.AddComponent<engine::TextRenderer2D>();

@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/core/GameEntry.h"
 #include "game/world/WorldClock.h"
-#include "framework/localization/LocalizationManager.h"
 
 namespace Quindle
 {

@@ -20,7 +20,8 @@ namespace Quindle
 
 void LevelProgressStepUI::SetFilled(bool filled)
 {
-    if (engine::ui::Image* star = Star.Get()) star->sprite = UIAtlasSprites::Get(filled ? "star" : "star_empty");
+    if (engine::ui::Image* star = Star.Get())
+        star->sprite = UIAtlasSprites::Get(filled ? "star" : "star_empty");
 }
 
 void LevelProgressStepUI::StartFillAnimation()
@@ -44,9 +45,11 @@ void LevelProgressUI::Write(int shown, int total)
 {
     m_shown = shown;
     m_total = total;
-    if (engine::ui::Text* text = StarText.Get()) text->text = std::to_string(shown) + "/" + std::to_string(total);
+    if (engine::ui::Text* text = StarText.Get())
+        text->text = std::to_string(shown) + "/" + std::to_string(total);
     if (engine::ui::Image* fill = ProgresFg.Get())
-        fill->fillAmount = total > 0 ? std::clamp(static_cast<float>(shown) / static_cast<float>(total), 0.0f, 1.0f) : 0.0f;
+        fill->fillAmount =
+            total > 0 ? std::clamp(static_cast<float>(shown) / static_cast<float>(total), 0.0f, 1.0f) : 0.0f;
 }
 
 void LevelProgressUI::UpdateProgress(int current, int total)
@@ -80,7 +83,8 @@ void LevelProgressUI::AddProgress()
         if (user && !user->IsExchangeStar())
         {
             int sum = 0;
-            for (int level = 1; level < user->Level() && level <= static_cast<int>(levelStars.size()); ++level)
+            for (int level = 1; level < user->Level() && level <= static_cast<int>(levelStars.size());
+                 ++level)
                 sum += levelStars[static_cast<std::size_t>(level - 1)];
             user->SetStar(sum);
             user->SetIsExchangeStar(true);
@@ -105,18 +109,23 @@ void LevelProgressUI::ShowFlyStar()
         engine::Ref<engine::ui::Image> ref(fill);
         const float to = total > 0 ? static_cast<float>(shown) / static_cast<float>(total) : 0.0f;
         engine::Tweens::To<float>([ref] { return ref ? ref->fillAmount : 0.0f; },
-                                  [ref](float v) {
+                                  [ref](float v)
+                                  {
                                       if (ref) ref->fillAmount = v;
                                   },
                                   to, 0.6f)
             .SetEase(engine::Ease::InCubic)
             .SetTarget(*fill);
     }
-    if (engine::ui::Text* text = StarText.Get()) text->text = std::to_string(shown) + "/" + std::to_string(total);
+    if (engine::ui::Text* text = StarText.Get())
+        text->text = std::to_string(shown) + "/" + std::to_string(total);
     m_shown = shown;
-    engine::Tweens::Float(0, 1, 0.2f, [](float) {}).OnComplete([self] {
-        if (LevelProgressUI* bar = self.Get()) bar->StarAni();
-    });
+    engine::Tweens::Float(0, 1, 0.2f, [](float) {})
+        .OnComplete(
+            [self]
+            {
+                if (LevelProgressUI* bar = self.Get()) bar->StarAni();
+            });
 }
 
 void LevelProgressUI::StarAni()
@@ -129,18 +138,20 @@ void LevelProgressUI::StarAni()
     engine::Sequence seq = engine::Tweens::Sequence();
     seq.Append(engine::DOMove(*fly, target->GetPosition(), 1.2f).SetEase(engine::Ease::Linear));
     seq.Join(engine::DOScale(*fly, 0.5f, 1.2f).SetEase(engine::Ease::Linear));
-    seq.AppendCallback([self] {
-        LevelProgressUI* bar = self.Get();
-        if (!bar) return;
-        if (engine::Transform* f = bar->StarAniObj.Get())
+    seq.AppendCallback(
+        [self]
         {
-            f->GetGameObject().SetActive(false);
-            f->SetPosition(bar->starPos);
-            f->SetLocalScale({1, 1, 1});
-        }
-        if (engine::Transform* star = bar->Star.Get())
-            engine::DOScale(*star, 1.2f, 0.1f).SetLoops(2, engine::LoopType::Yoyo).SetTarget(*star);
-    });
+            LevelProgressUI* bar = self.Get();
+            if (!bar) return;
+            if (engine::Transform* f = bar->StarAniObj.Get())
+            {
+                f->GetGameObject().SetActive(false);
+                f->SetPosition(bar->starPos);
+                f->SetLocalScale({1, 1, 1});
+            }
+            if (engine::Transform* star = bar->Star.Get())
+                engine::DOScale(*star, 1.2f, 0.1f).SetLoops(2, engine::LoopType::Yoyo).SetTarget(*star);
+        });
     seq.SetTarget(*fly);
 }
 

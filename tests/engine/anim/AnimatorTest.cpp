@@ -85,12 +85,14 @@ protected:
         owner = &worker->AddComponent<Owner>();
         animator = &worker->AddComponent<Animator>();
         owner->animator = animator;
-        animator->spriteResolver = [this](const std::string& name) { return name == "awake" ? awake : asleep; };
+        animator->spriteResolver = [this](const std::string& name)
+        { return name == "awake" ? awake : asleep; };
         animator->SetController(controller);
     }
     void Run(float seconds, float step = 0.05f)
     {
-        for (float t = 0; t < seconds - 1e-4f; t += step) animator->Advance(step);
+        for (float t = 0; t < seconds - 1e-4f; t += step)
+            animator->Advance(step);
     }
 };
 
@@ -176,21 +178,22 @@ TEST_F(Engine_Animator, UnknownStatesAndBadControllersAreRefusedWithTheirPlace)
         const char* text;
         const char* where;
     };
-    for (const Bad& b : {
-             Bad{R"({"layers": []})", "layers: needs at least one layer"},
-             Bad{R"({"clips": [{"name": "A", "length": 1, "events": [{"time": 2, "function": "F"}]}],
+    for (
+        const Bad& b : {
+            Bad{R"({"layers": []})", "layers: needs at least one layer"},
+            Bad{R"({"clips": [{"name": "A", "length": 1, "events": [{"time": 2, "function": "F"}]}],
                      "layers": [{"states": [{"name": "S", "clip": "A"}]}]})",
-                 "clips[0].events[0].time: the time lies outside the clip"},
-             Bad{R"({"clips": [{"name": "A", "length": 1, "tracks": [{"property": "rotation.q", "keys": [[0, 1]]}]}],
+                "clips[0].events[0].time: the time lies outside the clip"},
+            Bad{R"({"clips": [{"name": "A", "length": 1, "tracks": [{"property": "rotation.q", "keys": [[0, 1]]}]}],
                      "layers": [{"states": [{"name": "S"}]}]})",
-                 "clips[0].tracks[0].property: 'rotation.q' is not a property a track can move"},
-             Bad{R"({"layers": [{"states": [{"name": "S", "clip": "Nope"}]}]})",
-                 "layers[0].states[0].clip: no clip is named 'Nope'"},
-             Bad{R"({"layers": [{"states": [{"name": "S"}], "transitions": [{"to": "S",
+                "clips[0].tracks[0].property: 'rotation.q' is not a property a track can move"},
+            Bad{R"({"layers": [{"states": [{"name": "S", "clip": "Nope"}]}]})",
+                "layers[0].states[0].clip: no clip is named 'Nope'"},
+            Bad{R"({"layers": [{"states": [{"name": "S"}], "transitions": [{"to": "S",
                      "conditions": [{"mode": "if", "parameter": "Go"}]}]}]})",
-                 "layers[0].transitions[0].conditions[0].parameter: no parameter is named 'Go'"},
-             Bad{"{not json", "not JSON"},
-         })
+                "layers[0].transitions[0].conditions[0].parameter: no parameter is named 'Go'"},
+            Bad{"{not json", "not JSON"},
+        })
     {
         std::string error;
         EXPECT_FALSE(AnimatorController::FromJson(b.text, error));

@@ -8,9 +8,11 @@ using namespace engine;
 
 TEST(Engine_CommandLine, ParsesEveryFlag)
 {
-    auto r = ParseCommandLine({"--headless", "--frames", "30", "--dt", "0.02", "--screenshot", "a.png", "--data-dir",
-                               "d", "--input", "i.txt", "--report", "r.json", "--seed", "7", "--level", "3",
-                               "--level-set", "hard", "--autoplay-to", "lose", "--size", "360x640", "--services", "s.json"});
+    auto r = ParseCommandLine({"--headless",   "--frames", "30",          "--dt",       "0.02",
+                               "--screenshot", "a.png",    "--data-dir",  "d",          "--input",
+                               "i.txt",        "--report", "r.json",      "--seed",     "7",
+                               "--level",      "3",        "--level-set", "hard",       "--autoplay-to",
+                               "lose",         "--size",   "360x640",     "--services", "s.json"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 30);
@@ -32,10 +34,16 @@ TEST(Engine_CommandLine, ParsesEveryFlag)
 TEST(Engine_CommandLine, RejectsBadValuesWithTheFlagNamed)
 {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"--frames", "x"}, "--frames"}, {{"--frames"}, "--frames"}, {{"--dt", "0"}, "--dt"},
-        {{"--seed", "-1"}, "--seed"},    {{"--level", "0"}, "--level"}, {{"--size", "10x"}, "--size"},
-        {{"--services"}, "--services"}, {{"--bogus"}, "--bogus"},
-        {{"--level-set", "easy"}, "--level-set"}, {{"--autoplay-to", "draw"}, "--autoplay-to"},
+        {{"--frames", "x"}, "--frames"},
+        {{"--frames"}, "--frames"},
+        {{"--dt", "0"}, "--dt"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--level", "0"}, "--level"},
+        {{"--size", "10x"}, "--size"},
+        {{"--services"}, "--services"},
+        {{"--bogus"}, "--bogus"},
+        {{"--level-set", "easy"}, "--level-set"},
+        {{"--autoplay-to", "draw"}, "--autoplay-to"},
     };
     for (const auto& [args, flag] : cases)
     {
@@ -48,7 +56,8 @@ TEST(Engine_InputScript, ParsesActionsFlipsYAndReportsBadLines)
 {
     InputScript s;
     std::string err;
-    ASSERT_TRUE(InputScript::Parse("# comment\n0.5 tap 10 20\n\n1 key escape\n0.1 drag 0 0 100 0 0.1\n", 100, s, err))
+    ASSERT_TRUE(
+        InputScript::Parse("# comment\n0.5 tap 10 20\n\n1 key escape\n0.1 drag 0 0 100 0 0.1\n", 100, s, err))
         << err;
     ASSERT_FALSE(s.Events().empty());
     EXPECT_EQ(s.Events().front().event.kind, InputEvent::Kind::PointerDown); // the drag comes first

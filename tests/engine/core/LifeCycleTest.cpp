@@ -161,7 +161,8 @@ TEST_F(Engine_Core, SetParentKeepsWorldPositionAndRefusesCycles)
 
 TEST_F(Engine_Core, SingleLoadReplacesScenesAndKeepsDontDestroyOnLoadObjects)
 {
-    SceneManager::RegisterScene("TestA", [](Scene&) { GameObject::Create("inA")->AddComponent<Recorder>("a"); });
+    SceneManager::RegisterScene("TestA",
+                                [](Scene&) { GameObject::Create("inA")->AddComponent<Recorder>("a"); });
     SceneManager::RegisterScene("TestB", [](Scene&) { GameObject::Create("inB"); });
     Scene* a = engine.Scenes().LoadScene("TestA");
     ASSERT_NE(a, nullptr);
@@ -193,10 +194,12 @@ TEST_F(Engine_Core, TemplatesWakeTheWholeHierarchyAtOnce)
         bool found = false;
         void Awake() override { found = GetTransform().Find("Child") != nullptr; }
     };
-    Templates::Register("Assets/Test/Thing.prefab", [](GameObject& root) {
-        root.AddComponent<LooksForChild>();
-        GameObject::Create("Child", &root.GetTransform());
-    });
+    Templates::Register("Assets/Test/Thing.prefab",
+                        [](GameObject& root)
+                        {
+                            root.AddComponent<LooksForChild>();
+                            GameObject::Create("Child", &root.GetTransform());
+                        });
     GameObject* parent = GameObject::Create("parent");
     GameObject* a = Instantiate("Assets/Test/Thing.prefab", &parent->GetTransform());
     ASSERT_NE(a, nullptr);
@@ -216,7 +219,11 @@ TEST_F(Engine_Core, ApplicationEventsReachActiveComponents)
         std::vector<std::string> seen;
         void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
         void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
-        void OnApplicationQuit() override { seen.push_back("quit"); g_log.push_back("quit"); }
+        void OnApplicationQuit() override
+        {
+            seen.push_back("quit");
+            g_log.push_back("quit");
+        }
         void OnDestroy() override { g_log.push_back("destroy"); }
     };
     auto& app = GameObject::Create("a")->AddComponent<App>();
@@ -291,7 +298,8 @@ TEST_F(Engine_Core, PassesKeepTheOrderOfCreationThroughDisableAndEnable)
     first.SetEnabled(true);
     g_log.clear();
     engine.Step(0.016);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"1.update", "2.update", "3.update", "1.late", "2.late", "3.late"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"1.update", "2.update", "3.update", "1.late", "2.late", "3.late"}));
 }
 
 TEST_F(Engine_Core, AComponentSwitchedOnDuringUpdatesRunsThisFrameOnlyWhenItComesLater)

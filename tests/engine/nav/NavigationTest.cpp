@@ -82,7 +82,8 @@ protected:
 float Length(const std::vector<Vector3>& corners)
 {
     float d = 0;
-    for (std::size_t i = 1; i < corners.size(); ++i) d += Vector3::Distance(corners[i - 1], corners[i]);
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        d += Vector3::Distance(corners[i - 1], corners[i]);
     return d;
 }
 
@@ -150,7 +151,8 @@ TEST_F(Engine_Navigation, AgentWalksAroundABakedWallAndArrives)
     const std::vector<Vector3> way = agent.corners();
     // The way goes past the wall's end (z above 15), far longer than the straight 14 units.
     EXPECT_GT(Length(way), 28);
-    for (const Vector3& c : way) EXPECT_TRUE(floor.Grid().WalkableAt(floor.ToLocal(c)));
+    for (const Vector3& c : way)
+        EXPECT_TRUE(floor.Grid().WalkableAt(floor.ToLocal(c)));
 
     const float took = WalkToEnd(agent);
     EXPECT_EQ(agent.walkState(), NavWalkState::Arrived);
@@ -172,7 +174,8 @@ TEST_F(Engine_Navigation, UnreachableDestinationsEndTheWalkAtTheNearestPointWith
     NavMeshAgent& agent = Walker({3, 0, 15});
     int ended = 0;
     NavWalkState endedWith = NavWalkState::Idle;
-    agent.onWalkEnded = [&](NavWalkState s) {
+    agent.onWalkEnded = [&](NavWalkState s)
+    {
         ++ended;
         endedWith = s;
     };

@@ -20,9 +20,9 @@ namespace
 using namespace std::chrono_literals;
 using engine::Http;
 using engine::HttpError;
+using engine::HttpRedirect;
 using engine::HttpRequest;
 using engine::HttpResponse;
-using engine::HttpRedirect;
 
 // `size` zero bytes, gzip-compressed: a small answer that unpacks to a large body.
 std::string GzipOfZeros(std::size_t size)
@@ -88,16 +88,19 @@ protected:
                        [this](const test::TestHttpRequest&) {
                            return test::TestHttpReply{302, "", {{"Location", m_server.Url("/hello")}}};
                        });
-        m_server.Route("/bomb",
-                       [](const test::TestHttpRequest&) {
-                           return test::TestHttpReply{200, GzipOfZeros(4 << 20), {{"Content-Encoding", "gzip"}}};
-                       });
+        m_server.Route(
+            "/bomb",
+            [](const test::TestHttpRequest&) {
+                return test::TestHttpReply{200, GzipOfZeros(4 << 20), {{"Content-Encoding", "gzip"}}};
+            });
         // The same server under another host name.
-        m_server.Route("/to-other-host",
-                       [this](const test::TestHttpRequest&) {
-                           return test::TestHttpReply{
-                               302, "", {{"Location", "http://localhost:" + std::to_string(m_server.Port()) + "/echo"}}};
-                       });
+        m_server.Route(
+            "/to-other-host",
+            [this](const test::TestHttpRequest&)
+            {
+                return test::TestHttpReply{
+                    302, "", {{"Location", "http://localhost:" + std::to_string(m_server.Port()) + "/echo"}}};
+            });
         m_server.Route("/to-same-host",
                        [this](const test::TestHttpRequest&) {
                            return test::TestHttpReply{307, "", {{"Location", m_server.Url("/echo")}}};
@@ -255,7 +258,8 @@ TEST_F(Engine_Http, RedirectsTakeTheRequestsHeadersOnlyToTheSameHost)
         {"http://quindle.example/a", "ftp://quindle.example/b", HttpRedirect::Refuse},
         {"http://quindle.example/a", "file:///etc/passwd", HttpRedirect::Refuse},
     };
-    for (const auto& c : cases) EXPECT_EQ(Http::RedirectRule(c.from, c.to), c.rule) << c.from << " -> " << c.to;
+    for (const auto& c : cases)
+        EXPECT_EQ(Http::RedirectRule(c.from, c.to), c.rule) << c.from << " -> " << c.to;
 }
 
 TEST_F(Engine_Http, AnswersOverTheRequestsLimitFailWithoutAFile)
@@ -295,7 +299,8 @@ TEST(Engine_HttpLog, AddressesAreLoggedWithoutQueryOrCredentials)
         {"http://quindle.example?k=1", "http://quindle.example"},
         {"not a url?secret", "not a url"},
     };
-    for (const auto& [url, shown] : cases) EXPECT_EQ(Http::UrlForLog(url), shown);
+    for (const auto& [url, shown] : cases)
+        EXPECT_EQ(Http::UrlForLog(url), shown);
 }
 
 TEST_F(Engine_Http, DownloadWritesTheFileOnlyWhenComplete)
@@ -365,7 +370,8 @@ TEST_F(Engine_Http, CancelledRequestsNeverCallBack)
             for (const std::string& name : dir.List())
             {
                 std::error_code ec;
-                if (name.starts_with(".done.zip.tmp-") && std::filesystem::file_size(dir / name, ec) == 300000)
+                if (name.starts_with(".done.zip.tmp-") &&
+                    std::filesystem::file_size(dir / name, ec) == 300000)
                     return true;
             }
             return false;

@@ -226,11 +226,13 @@ TEST_F(Engine_Physics, OverlapsFindWhatTouchesAndTheGridKeepsStepsCheap)
     for (int i = 0; i < 270; ++i)
     {
         GameObject* go = GameObject::Create("static");
-        go->GetTransform().SetPosition({static_cast<float>(i % 18) * 3.3f, 0, static_cast<float>(i / 18) * 4});
+        go->GetTransform().SetPosition(
+            {static_cast<float>(i % 18) * 3.3f, 0, static_cast<float>(i / 18) * 4});
         auto& box = go->AddComponent<BoxCollider>();
         box.isTrigger = i % 2 == 0;
     }
-    for (int i = 0; i < 30; ++i) Walker({static_cast<float>(i) * 2, 0, 30}, "mover", "Untagged");
+    for (int i = 0; i < 30; ++i)
+        Walker({static_cast<float>(i) * 2, 0, 30}, "mover", "Untagged");
     Step();
     EXPECT_EQ(world.ColliderCount(), 300u);
     // Each mover is tested against its neighbours only, not against every collider.
@@ -239,7 +241,9 @@ TEST_F(Engine_Physics, OverlapsFindWhatTouchesAndTheGridKeepsStepsCheap)
     std::vector<Collider*> found;
     EXPECT_EQ(world.OverlapSphere({0, 0, 0}, 1, found), 1);
     found.clear();
-    EXPECT_EQ(world.OverlapSphere({0, 0, 0}, 1, found, PhysicsWorld::AllLayers, QueryTriggerInteraction::Ignore), 0);
+    EXPECT_EQ(
+        world.OverlapSphere({0, 0, 0}, 1, found, PhysicsWorld::AllLayers, QueryTriggerInteraction::Ignore),
+        0);
     found.clear();
     EXPECT_EQ(world.OverlapBox({3.3f, 0, 0}, {3, 1, 0.2f}, Quaternion::identity(), found), 3);
     EXPECT_FALSE(world.CheckSphere({1.65f, 5, 2}, 0.5f));

@@ -156,7 +156,8 @@ TEST_F(Engine_SdlRender, LargeTexturedTrianglesDrawWithoutCrashing)
     ASSERT_TRUE(big) << error;
     Image img(1024, 480, {0, 0, 255, 255});
     for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 512; ++x) img.Set(x, y, {255, 0, 0, 255});
+        for (int x = 0; x < 512; ++x)
+            img.Set(x, y, {255, 0, 0, 255});
     const TexturePtr tex = big->CreateTexture(img, {TextureFilter::Nearest});
     ASSERT_TRUE(tex);
     big->BeginFrame(Color::black());
@@ -193,7 +194,8 @@ TEST_F(Engine_SdlRender, QuadsSharingAnEdgeMeetWithoutAGap)
             vertices.push_back({{xs[x], ys[y + 1]}, white, {0, 1}});
             vertices.push_back({{xs[x + 1], ys[y + 1]}, white, {1, 1}});
             vertices.push_back({{xs[x + 1], ys[y]}, white, {1, 0}});
-            for (int i : {a, a + 1, a + 2, a + 2, a + 3, a}) indices.push_back(i);
+            for (int i : {a, a + 1, a + 2, a + 2, a + 3, a})
+                indices.push_back(i);
         }
     r->BeginFrame(Color::black());
     r->DrawGeometry(tex.get(), vertices, indices);
@@ -433,7 +435,8 @@ TEST_F(Engine_SdlRender, RepeatedDrawingLooksAsTheFirstFrameDid)
 {
     Image gradient(4, 16);
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 4; ++x) gradient.Set(x, y, {static_cast<std::uint8_t>(y * 16), 90, 200, 255});
+        for (int x = 0; x < 4; ++x)
+            gradient.Set(x, y, {static_cast<std::uint8_t>(y * 16), 90, 200, 255});
     const TexturePtr sprite = r->CreateTexture(gradient);
     const FontPtr font = r->LoadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 20);
     ASSERT_TRUE(sprite && font);
@@ -464,8 +467,9 @@ TEST(Engine_ImagePng, ReadsWhatItWritesAsSdlImageDoesAndNamesDamage)
     Image img(7, 5);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
-            img.Set(x, y, {static_cast<std::uint8_t>(x * 36), static_cast<std::uint8_t>(y * 60), 99,
-                           static_cast<std::uint8_t>((x + y) * 25)});
+            img.Set(x, y,
+                    {static_cast<std::uint8_t>(x * 36), static_cast<std::uint8_t>(y * 60), 99,
+                     static_cast<std::uint8_t>((x + y) * 25)});
     const std::string path = std::string(QUINDLE_TEST_BINARY_DIR) + "/render_alpha.png";
     ASSERT_TRUE(img.SavePNG(path));
     Image read;
@@ -480,7 +484,8 @@ TEST(Engine_ImagePng, ReadsWhatItWritesAsSdlImageDoesAndNamesDamage)
         {
             const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
             const Color32 want = img.At(x, y), got = read.At(x, y);
-            ASSERT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b && got.a == want.a) << x << "," << y;
+            ASSERT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b && got.a == want.a)
+                << x << "," << y;
             ASSERT_TRUE(p[0] == got.r && p[1] == got.g && p[2] == got.b && p[3] == got.a) << x << "," << y;
         }
     SDL_FreeSurface(rgba);

@@ -64,7 +64,8 @@ protected:
     std::vector<std::string> Names() const
     {
         std::vector<std::string> out;
-        for (Renderer2D* r : WorldDrawOrder(camera->View())) out.push_back(r->GetGameObject().GetName());
+        for (Renderer2D* r : WorldDrawOrder(camera->View()))
+            out.push_back(r->GetGameObject().GetName());
         return out;
     }
 };
@@ -201,7 +202,8 @@ TEST_F(Engine_WorldDraw, ALabelShrunkToNothingIsNotDrawn)
     label.text = "3/6";
     label.fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     label.worldHeight = 0.5f;
-    const auto drawn = [&] {
+    const auto drawn = [&]
+    {
         null.BeginFrame(Color::black());
         label.DrawView(null, camera->View());
         null.EndFrame();
@@ -235,7 +237,8 @@ TEST_F(Engine_WorldDraw, ScrollingSurfacesWrapTheirOffsetAndCutTiles)
 
     belt.scrollSpeed = {-0.5f, 0};
     GameObject::Create("tick");
-    for (int i = 0; i < 3; ++i) engine.Step(0.25);
+    for (int i = 0; i < 3; ++i)
+        engine.Step(0.25);
     EXPECT_NEAR(belt.Offset().x, 0.875f, 1e-4f);
 
     auto& line = Make<LineRenderer>("guide", {0, 0, 0});
@@ -275,6 +278,7 @@ TEST_F(Engine_WorldDraw, ParticleBurstsStayInTheirPoolAndSayWhenTheyAreDone)
     glow.startLifetime = {5, 5};
     glow.maxParticles = 100;
     glow.Play();
-    for (int i = 0; i < 10; ++i) glow.Simulate(0.1f);
+    for (int i = 0; i < 10; ++i)
+        glow.Simulate(0.1f);
     EXPECT_EQ(glow.ParticleCount(), 10);
 }

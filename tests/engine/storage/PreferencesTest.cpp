@@ -330,7 +330,8 @@ TEST(Engine_Preferences, WideIntsAreKeptAndMismatchesReported)
     EXPECT_EQ(prefs.GetInt("name", 3), 3);
     EXPECT_TRUE(log.Contains("key 'name' is read as an int but holds a string"));
     std::size_t wideLines = 0;
-    for (const auto& line : log.Lines()) wideLines += line.find("'wide'") != std::string::npos;
+    for (const auto& line : log.Lines())
+        wideLines += line.find("'wide'") != std::string::npos;
     EXPECT_EQ(wideLines, 1u);
 
     // Saved again, the wide values stay whole.

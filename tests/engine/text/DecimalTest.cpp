@@ -20,7 +20,10 @@ using engine::MidpointRounding;
 namespace
 {
 
-Decimal D(const char* text) { return Decimal::Parse(text); }
+Decimal D(const char* text)
+{
+    return Decimal::Parse(text);
+}
 
 std::string Try(const std::function<Decimal()>& f)
 {
@@ -52,7 +55,8 @@ MidpointRounding ModeNamed(const std::string& name)
 
 std::vector<std::string> RunOracle(int& status)
 {
-    const std::string command = std::string("python3 \"") + QUINDLE_SOURCE_DIR + "/tests/engine/text/decimal_oracle.py\"";
+    const std::string command =
+        std::string("python3 \"") + QUINDLE_SOURCE_DIR + "/tests/engine/text/decimal_oracle.py\"";
     std::vector<std::string> lines;
     status = -1;
     FILE* pipe = popen(command.c_str(), "r");
@@ -101,13 +105,15 @@ TEST(Engine_Decimal, AgreesWithExactOracle)
             in >> a >> b >> expected;
             const Decimal x = D(a.c_str());
             const Decimal y = D(b.c_str());
-            got = Try([&] {
-                if (op == "ADD") return x + y;
-                if (op == "SUB") return x - y;
-                if (op == "MUL") return x * y;
-                if (op == "DIV") return x / y;
-                return x % y;
-            });
+            got = Try(
+                [&]
+                {
+                    if (op == "ADD") return x + y;
+                    if (op == "SUB") return x - y;
+                    if (op == "MUL") return x * y;
+                    if (op == "DIV") return x / y;
+                    return x % y;
+                });
         }
         else if (op == "ROUND")
         {
@@ -127,7 +133,8 @@ TEST(Engine_Decimal, AgreesWithExactOracle)
             const int c = Decimal::Compare(x, y);
             got = std::to_string(c);
             // The operators must say the same.
-            if ((x < y) != (c < 0) || (x == y) != (c == 0) || (x > y) != (c > 0)) got += " (operators disagree)";
+            if ((x < y) != (c < 0) || (x == y) != (c == 0) || (x > y) != (c > 0))
+                got += " (operators disagree)";
         }
         else if (op == "PARSE")
         {
@@ -276,7 +283,8 @@ TEST(Engine_Decimal, ConversionsToWholeNumbersTruncate)
 
 TEST(Engine_Decimal, ParseRejectsWhatIsNotANumber)
 {
-    for (const char* bad : {"", " ", "-", "+", ".", "1.2.3", "1,000", "1e5", "12a", "--1", "0x10", "1 2", "NaN"})
+    for (const char* bad :
+         {"", " ", "-", "+", ".", "1.2.3", "1,000", "1e5", "12a", "--1", "0x10", "1 2", "NaN"})
     {
         Decimal d = Decimal(42);
         EXPECT_FALSE(Decimal::TryParse(bad, d)) << '"' << bad << '"';

@@ -17,7 +17,10 @@ using engine::FormatError;
 namespace
 {
 
-const Culture& Inv() { return Culture::Invariant(); }
+const Culture& Inv()
+{
+    return Culture::Invariant();
+}
 
 Culture Comma()
 {
@@ -170,7 +173,9 @@ TEST_F(Engine_FormatCulture, LabelsFollowTheDeviceCultureAndSavesStayInvariant)
     spaced.groupSeparator = "\xC2\xA0"; // no-break space
     spaced.percentPositivePattern = 1;
     Culture::SetDevice(spaced);
-    EXPECT_EQ(Format("[{0,9:N1}]", 1234.5), "[  1\xC2\xA0" "234,5]") << "width counts characters, not bytes";
+    EXPECT_EQ(Format("[{0,9:N1}]", 1234.5), "[  1\xC2\xA0"
+                                            "234,5]")
+        << "width counts characters, not bytes";
     EXPECT_EQ(Format("{0:P0}", 0.5), "50%");
 
     Culture ungrouped;

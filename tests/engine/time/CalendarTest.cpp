@@ -99,10 +99,13 @@ TEST_F(Engine_Calendar, DaysChangeAtLocalMidnight)
     EXPECT_EQ(Calendar::LocalDaysBetween(lateEvening, justAfterMidnight), 1) << "two minutes, one midnight";
     EXPECT_EQ(Calendar::LocalDaysBetween(justAfterMidnight, Calendar::FromLocal(2024, 3, 31, 23, 59)), 0);
     EXPECT_EQ(Calendar::LocalDaysBetween(justAfterMidnight, lateEvening), -1);
-    EXPECT_EQ(Calendar::LocalDaysBetween(Calendar::FromLocal(2024, 3, 25, 12), Calendar::FromLocal(2024, 4, 1, 0, 30)),
+    EXPECT_EQ(Calendar::LocalDaysBetween(Calendar::FromLocal(2024, 3, 25, 12),
+                                         Calendar::FromLocal(2024, 4, 1, 0, 30)),
               7)
         << "a week across the change, though not 7 * 24 hours";
-    EXPECT_EQ(Calendar::LocalDaysBetween(Calendar::FromLocal(2023, 12, 31, 22), Calendar::FromLocal(2024, 1, 1, 1)), 1);
+    EXPECT_EQ(
+        Calendar::LocalDaysBetween(Calendar::FromLocal(2023, 12, 31, 22), Calendar::FromLocal(2024, 1, 1, 1)),
+        1);
     EXPECT_EQ(Calendar::GetDayOfWeek(Calendar::FromLocal(2024, 2, 29)), DayOfWeek::Thursday);
 }
 
@@ -140,7 +143,8 @@ TEST_F(Engine_Calendar, TheClockCanBeMovedAndReplaced)
     EXPECT_EQ(Calendar::LocalDaysBetween(kSpringNight, Calendar::NowUnixMilliseconds()), 1);
 
     Calendar::SetClock(nullptr);
-    EXPECT_NEAR(static_cast<double>(Calendar::NowUnixMilliseconds() - kDay), static_cast<double>(device), 5000.0);
+    EXPECT_NEAR(static_cast<double>(Calendar::NowUnixMilliseconds() - kDay), static_cast<double>(device),
+                5000.0);
     Calendar::ResetClock();
     EXPECT_EQ(Calendar::GetClockOffset(), 0);
 }

@@ -72,12 +72,14 @@ TEST_F(Engine_Routine, NestedRoutinesRunAsChildrenAndConditionsResume)
 {
     std::vector<std::string> log;
     bool flag = false;
-    auto child = [&]() -> Routine {
+    auto child = [&]() -> Routine
+    {
         log.push_back("child-start");
         co_await NextFrame{};
         log.push_back("child-end");
     };
-    auto parent = [&]() -> Routine {
+    auto parent = [&]() -> Routine
+    {
         co_await child();
         log.push_back("parent-after-child");
         co_await WaitUntil([&] { return flag; });
@@ -128,7 +130,8 @@ TEST_F(Engine_Routine, StopsByHandleWithOwnerDeactivationAndDestruction)
 TEST_F(Engine_Routine, RoutineStoppingItselfIsSafe)
 {
     int n = 0;
-    auto self = [&]() -> Routine {
+    auto self = [&]() -> Routine
+    {
         ++n;
         host.StopAllRoutines();
         co_await NextFrame{};
@@ -144,11 +147,15 @@ TEST_F(Engine_Routine, TimersOneShotRepeatingRealTimeAndOwnerBound)
 {
     int once = 0, loops = 0, real = 0, owned = 0;
     float lastStep = -1;
-    engine.Timers().Register(0.1f, [&] { ++once; }, [&](float e) { lastStep = e; }, {});
-    engine.Timers().Register(0.05f, [&] { ++loops; }, TimerService::Options{true, false, nullptr});
-    engine.Timers().Register(0.1f, [&] { ++real; }, TimerService::Options{false, true, nullptr});
+    engine.Timers().Register(
+        0.1f, [&] { ++once; }, [&](float e) { lastStep = e; }, {});
+    engine.Timers().Register(
+        0.05f, [&] { ++loops; }, TimerService::Options{true, false, nullptr});
+    engine.Timers().Register(
+        0.1f, [&] { ++real; }, TimerService::Options{false, true, nullptr});
     GameObject* owner = GameObject::Create("owner");
-    engine.Timers().Register(0.1f, [&] { ++owned; }, TimerService::Options{false, false, owner});
+    engine.Timers().Register(
+        0.1f, [&] { ++owned; }, TimerService::Options{false, false, owner});
     Time::SetTimeScale(0);
     engine.RunFrames(10, 0.02);
     EXPECT_EQ(real, 1);

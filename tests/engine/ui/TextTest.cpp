@@ -29,7 +29,8 @@ protected:
     }
     void TearDown() override { FontLibrary::SetFallbacks(previous); }
 
-    Text& Label(const std::string& value, const std::string& font = "Regular", FontStyle style = FontStyle::Normal)
+    Text& Label(const std::string& value, const std::string& font = "Regular",
+                FontStyle style = FontStyle::Normal)
     {
         GameObject* go = CreateUIObject("Label");
         auto& t = go->AddComponent<Text>();
@@ -41,13 +42,15 @@ protected:
     static std::string LineText(const Text::Line& line)
     {
         std::string out;
-        for (const auto& run : line.runs) out += run.text;
+        for (const auto& run : line.runs)
+            out += run.text;
         return out;
     }
     static std::vector<std::pair<std::string, std::string>> Runs(const Text::Line& line)
     {
         std::vector<std::pair<std::string, std::string>> out;
-        for (const auto& run : line.runs) out.emplace_back(run.text, run.font);
+        for (const auto& run : line.runs)
+            out.emplace_back(run.text, run.font);
         return out;
     }
 
@@ -64,15 +67,18 @@ TEST_F(Engine_Text, CharactersTheFontLacksComeFromTheFirstFallbackThatHasThem)
     ASSERT_EQ(english.size(), 1u);
     EXPECT_EQ(Runs(english[0]), (R{{"Level 5 ", ""}, {"\u30EC\u30D9\u30EB", "TestCjk"}}));
     const auto japanese = Label("\u30EC\u30D9\u30EB 12 Quindle", "TestCjk").Layout(40, 0);
-    EXPECT_EQ(Runs(japanese[0]), (R{{"\u30EC\u30D9\u30EB ", ""}, {"12", "Regular"}, {" ", ""}, {"Quindle", "Regular"}}));
+    EXPECT_EQ(Runs(japanese[0]),
+              (R{{"\u30EC\u30D9\u30EB ", ""}, {"12", "Regular"}, {" ", ""}, {"Quindle", "Regular"}}));
     // A bold label takes the bold face for what its own font lacks.
     const auto bold = Label("\u0E14\u0E48\u0E32\u0E19 1", "TestThai", FontStyle::Bold).Layout(40, 0);
     EXPECT_EQ(Runs(bold[0]), (R{{"\u0E14\u0E48\u0E32\u0E19 ", ""}, {"1", "Bold"}}));
     // Runs follow each other by their measured widths, and the line is as wide as they are together.
     const auto& runs = japanese[0].runs;
-    for (std::size_t i = 1; i < runs.size(); ++i) EXPECT_GT(runs[i].x, runs[i - 1].x);
+    for (std::size_t i = 1; i < runs.size(); ++i)
+        EXPECT_GT(runs[i].x, runs[i - 1].x);
     EXPECT_NEAR(japanese[0].width,
-                runs.back().x + FontLibrary::Get(runs.back().font, 40)->MeasureWidth(runs.back().text), 0.01f);
+                runs.back().x + FontLibrary::Get(runs.back().font, 40)->MeasureWidth(runs.back().text),
+                0.01f);
     // Text the label's font draws alone stays one run in that font.
     EXPECT_EQ(Runs(Label("Play On").Layout(40, 0)[0]), (R{{"Play On", ""}}));
 }
@@ -105,7 +111,7 @@ TEST_F(Engine_Text, JapaneseBreaksBetweenCharactersButNeverBeforeAStopOrAfterAnO
 
 TEST_F(Engine_Text, AZeroWidthSpaceIsWhereAThaiLineMayBreakAndIsNotDrawn)
 {
-    const std::string first = "\u0E15\u0E23\u0E27\u0E08\u0E2A\u0E2D\u0E1A";     // "check"
+    const std::string first = "\u0E15\u0E23\u0E27\u0E08\u0E2A\u0E2D\u0E1A";              // "check"
     const std::string second = "\u0E40\u0E04\u0E23\u0E37\u0E2D\u0E02\u0E48\u0E32\u0E22"; // "network"
     Text& label = Label(first + "\u200B" + second, "TestThai");
     const float one = label.Layout(40, 0)[0].width;

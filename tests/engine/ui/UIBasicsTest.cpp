@@ -73,7 +73,8 @@ TEST_F(Engine_UI, TapReachesExactlyTheTopmostRaycastTarget)
     GameObject* low = CreateRootCanvas("low", 0);
     GameObject* high = CreateRootCanvas("high", 10);
     int lowClicks = 0, highClicks = 0, backClicks = 0;
-    auto makeButton = [](GameObject* parent, const char* name, int& counter) {
+    auto makeButton = [](GameObject* parent, const char* name, int& counter)
+    {
         GameObject* go = CreateUIObject(name, &parent->GetTransform());
         RectOf(go).SetSizeDelta({400, 200});
         go->AddComponent<Image>();
@@ -166,10 +167,12 @@ TEST_F(Engine_UI, DragPastTheThresholdCancelsTheClick)
 
 TEST_F(Engine_UI, UITemplatesHaveARectTransformAtTheirRoot)
 {
-    RegisterUITemplate("Assets/Test/UI/Panel.prefab", [](GameObject& root) {
-        RectOf(root).SetSizeDelta({300, 200});
-        CreateUIObject("Child", &root.GetTransform());
-    });
+    RegisterUITemplate("Assets/Test/UI/Panel.prefab",
+                       [](GameObject& root)
+                       {
+                           RectOf(root).SetSizeDelta({300, 200});
+                           CreateUIObject("Child", &root.GetTransform());
+                       });
     GameObject* canvas = CreateRootCanvas("c");
     GameObject* panel = Instantiate("Assets/Test/UI/Panel.prefab", &canvas->GetTransform());
     ASSERT_NE(dynamic_cast<RectTransform*>(&panel->GetTransform()), nullptr);

@@ -81,7 +81,8 @@ TEST_F(Engine_UIDrawing, GraphicsWhollyOutsideTheirMaskAreNotDrawn)
     GameObject* mask = CreateUIObject("mask", &canvas->GetTransform());
     RectOf(mask).SetSizeDelta({200, 200});
     mask->AddComponent<RectMask2D>();
-    auto image = [&](Vector2 at) {
+    auto image = [&](Vector2 at)
+    {
         GameObject* go = CreateUIObject("image", &mask->GetTransform());
         RectOf(go).SetSizeDelta({100, 100});
         RectOf(go).SetAnchoredPosition(at);
@@ -106,7 +107,8 @@ TEST_F(Engine_UIDrawing, GraphicsWhollyOutsideTheirMaskAreNotDrawn)
     backend.BeginFrame(Color::black());
     UISystem::Draw(backend);
     // Two plain quads and the outlined one (five quads); the far one is skipped.
-    EXPECT_EQ(backend.GetFrameStats().triangles - 2 * static_cast<int>(backend.DrawnLines().size()), 2 * 2 + 10);
+    EXPECT_EQ(backend.GetFrameStats().triangles - 2 * static_cast<int>(backend.DrawnLines().size()),
+              2 * 2 + 10);
     EXPECT_EQ(backend.DrawnLines().size(), 4u);
     backend.EndFrame();
 
@@ -115,6 +117,7 @@ TEST_F(Engine_UIDrawing, GraphicsWhollyOutsideTheirMaskAreNotDrawn)
     engine.Step(1.0 / 60);
     backend.BeginFrame(Color::black());
     UISystem::Draw(backend);
-    EXPECT_EQ(backend.GetFrameStats().triangles - 2 * static_cast<int>(backend.DrawnLines().size()), 3 * 2 + 10);
+    EXPECT_EQ(backend.GetFrameStats().triangles - 2 * static_cast<int>(backend.DrawnLines().size()),
+              3 * 2 + 10);
     backend.EndFrame();
 }

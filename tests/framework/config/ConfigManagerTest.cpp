@@ -23,7 +23,8 @@ public:
     {
         return asset.Text() && ParseData(m, asset.Text()->text, u);
     }
-    bool ReadData(ConfigManager& m, const std::string&, std::span<const std::uint8_t> bytes, const UserData& u) override
+    bool ReadData(ConfigManager& m, const std::string&, std::span<const std::uint8_t> bytes,
+                  const UserData& u) override
     {
         return ParseData(m, bytes, u);
     }
@@ -33,7 +34,8 @@ public:
         while (pos < text.size())
         {
             std::size_t end = text.find('\n', pos);
-            std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+            std::string_view line =
+                text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
             pos = end == std::string_view::npos ? text.size() : end + 1;
             const auto eq = line.find('=');
             if (eq == std::string_view::npos) return false;
@@ -100,8 +102,9 @@ TEST_F(Framework_Config, ValuesKeepTheirTextAndReadings)
         float f;
     };
     const Case cases[] = {
-        {"10002", false, 10002, 10002.0f}, {" -7 ", false, -7, -7.0f}, {"2.5", false, 0, 2.5f},
-        {"True", true, 0, 0.0f},           {"false", false, 0, 0.0f}, {"", false, 0, 0.0f},
+        {"10002", false, 10002, 10002.0f}, {" -7 ", false, -7, -7.0f},
+        {"2.5", false, 0, 2.5f},           {"True", true, 0, 0.0f},
+        {"false", false, 0, 0.0f},         {"", false, 0, 0.0f},
         {"1,5", false, 0, 0.0f},           {"99999999999", false, 0, 99999999999.0f},
     };
     int n = 0;
@@ -151,7 +154,8 @@ TEST_F(Framework_Config, ReadDataGoesAsBytesOrAsAssetAndReportsOnTheNextEventUpd
     EXPECT_EQ(config.GetInt("Game.Id"), 77);
     EXPECT_EQ(helper->released, 1); // the asset goes back after parsing
     events.Update(0, 0);
-    EXPECT_EQ(outcomes.log, (std::vector<std::string>{"ok Configs/Global.bytes mine", "ok Configs/Other.csv"}));
+    EXPECT_EQ(outcomes.log,
+              (std::vector<std::string>{"ok Configs/Global.bytes mine", "ok Configs/Other.csv"}));
 }
 
 TEST_F(Framework_Config, FaultsAreReportedWithTheFileName)
@@ -163,7 +167,8 @@ TEST_F(Framework_Config, FaultsAreReportedWithTheFileName)
     ASSERT_EQ(outcomes.log.size(), 2u);
     EXPECT_EQ(outcomes.log[0].rfind("fail Configs/Bad.bytes: ", 0), 0u) << outcomes.log[0];
     EXPECT_NE(outcomes.log[0].find("helper could not read it"), std::string::npos);
-    EXPECT_NE(outcomes.log[1].find("Configs/Missing.csv' which is not exist"), std::string::npos) << outcomes.log[1];
+    EXPECT_NE(outcomes.log[1].find("Configs/Missing.csv' which is not exist"), std::string::npos)
+        << outcomes.log[1];
 
     ConfigManager bare(&events);
     bare.ReadData("Configs/Global.bytes"); // no helper, no resource manager: reported, never a crash

@@ -28,14 +28,16 @@ struct ProcedureTick : ProcedureBase
     }
     void OnUpdate(ProcedureOwner&, float elapsed, float realElapsed) override
     {
-        g_log.push_back("update " + std::to_string(elapsed).substr(0, 4) + " " + std::to_string(realElapsed).substr(0, 4));
+        g_log.push_back("update " + std::to_string(elapsed).substr(0, 4) + " " +
+                        std::to_string(realElapsed).substr(0, 4));
         FrameworkRoot::Current()->Event().Fire(this, ReferencePool::Acquire<PingEventArgs>());
     }
     void OnLeave(ProcedureOwner&, bool isShutdown) override
     {
         // At shutdown the other managers are still there for the procedure to use.
         FrameworkRoot& root = *FrameworkRoot::Current();
-        const bool unsubscribed = root.Event().Unsubscribe(PingEventArgs::EventId(), {this, &ProcedureTick::OnPing});
+        const bool unsubscribed =
+            root.Event().Unsubscribe(PingEventArgs::EventId(), {this, &ProcedureTick::OnPing});
         g_log.push_back(std::string(isShutdown ? "leave!" : "leave") + (unsubscribed ? " unsubscribed" : ""));
     }
     void OnPing(const void*, const GameEventArgs&) { g_log.push_back("ping"); }
@@ -81,9 +83,12 @@ TEST(Framework_Root, TheResourceManagerReachesTheLoadingManagers)
     EXPECT_EQ(root.Base().GetResourceManager(), &resources);
 
     std::vector<std::string> failures;
-    root.Event().Subscribe(LoadDataTableFailureEvent::EventId(), EventHandler([&](const void*, const GameEventArgs& e) {
-                               failures.push_back(static_cast<const LoadDataTableFailureEvent&>(e).args.dataTableAssetName);
-                           }));
+    root.Event().Subscribe(
+        LoadDataTableFailureEvent::EventId(),
+        EventHandler(
+            [&](const void*, const GameEventArgs& e) {
+                failures.push_back(static_cast<const LoadDataTableFailureEvent&>(e).args.dataTableAssetName);
+            }));
     struct Row : DataRowBase
     {
         int Id() const override { return 0; }

@@ -126,7 +126,8 @@ TEST(Framework_DataTableBinary, ScalarsAreLittleEndian)
     }
 }
 
-// What the text form refuses, the binary form refuses too: NaN and the infinities; and a string must be UTF-8.
+// What the text form refuses, the binary form refuses too: NaN and the infinities; and a string must be
+// UTF-8.
 TEST(Framework_DataTableBinary, NonFiniteNumbersAndBrokenTextAreRefused)
 {
     const auto failsAt = [](const Bytes& bytes, auto read, std::size_t offset, const char* says)
@@ -148,18 +149,26 @@ TEST(Framework_DataTableBinary, NonFiniteNumbersAndBrokenTextAreRefused)
         BinaryWriter w;
         w.WriteByte(9);
         w.WriteSingle(bad);
-        failsAt(w.Bytes(), [](BinaryReader& r) {
-            r.ReadByte();
-            r.ReadSingle();
-        }, 1, "not a finite number");
+        failsAt(
+            w.Bytes(),
+            [](BinaryReader& r)
+            {
+                r.ReadByte();
+                r.ReadSingle();
+            },
+            1, "not a finite number");
     }
     BinaryWriter w;
     w.WriteDouble(-std::numeric_limits<double>::infinity());
-    failsAt(w.Bytes(), [](BinaryReader& r) { r.ReadDouble(); }, 0, "not a finite number");
+    failsAt(
+        w.Bytes(), [](BinaryReader& r) { r.ReadDouble(); }, 0, "not a finite number");
     // "ab", a lone continuation byte, "c"; an overlong "/"; a surrogate half.
-    failsAt(Bytes{0x04, 'a', 'b', 0x80, 'c'}, [](BinaryReader& r) { r.ReadString(); }, 3, "is not UTF-8");
-    failsAt(Bytes{0x02, 0xC0, 0xAF}, [](BinaryReader& r) { r.ReadString(); }, 1, "is not UTF-8");
-    failsAt(Bytes{0x03, 0xED, 0xA0, 0x80}, [](BinaryReader& r) { r.ReadString(); }, 1, "is not UTF-8");
+    failsAt(
+        Bytes{0x04, 'a', 'b', 0x80, 'c'}, [](BinaryReader& r) { r.ReadString(); }, 3, "is not UTF-8");
+    failsAt(
+        Bytes{0x02, 0xC0, 0xAF}, [](BinaryReader& r) { r.ReadString(); }, 1, "is not UTF-8");
+    failsAt(
+        Bytes{0x03, 0xED, 0xA0, 0x80}, [](BinaryReader& r) { r.ReadString(); }, 1, "is not UTF-8");
     const Bytes text{0x06, 0xC3, 0xA9, 0xE2, 0x82, 0xAC, 'x'};
     BinaryReader fine(text);
     EXPECT_EQ(fine.ReadString(), "\xC3\xA9\xE2\x82\xACx");

@@ -27,7 +27,8 @@ public:
         while (true)
         {
             const std::size_t bar = line.find('|', start);
-            cells.emplace_back(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+            cells.emplace_back(
+                line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
             if (bar == std::string_view::npos) break;
             start = bar + 1;
         }
@@ -75,7 +76,8 @@ Bytes Record(int id, const std::string& name, int value)
 Bytes File(std::initializer_list<Bytes> records)
 {
     Bytes file;
-    for (const auto& r : records) file.insert(file.end(), r.begin(), r.end());
+    for (const auto& r : records)
+        file.insert(file.end(), r.begin(), r.end());
     return file;
 }
 
@@ -91,17 +93,21 @@ protected:
     {
         manager.RegisterDataRowType<TestRow>("Test.DRRow");
         manager.RegisterDataRowType<NoParserRow>("Test.DRNoParser");
-        manager.SetReadBytesFunction([this](const std::string& name, std::string& error) -> std::optional<Bytes> {
-            const auto it = files.find(name);
-            if (it == files.end())
+        manager.SetReadBytesFunction(
+            [this](const std::string& name, std::string& error) -> std::optional<Bytes>
             {
-                error = "no file '" + name + "'";
-                return std::nullopt;
-            }
-            return it->second;
-        });
-        manager.SetLoadSuccessCallback([this](const framework::LoadDataTableSuccessEventArgs& e) { successes.push_back(e); });
-        manager.SetLoadFailureCallback([this](const framework::LoadDataTableFailureEventArgs& e) { failures.push_back(e); });
+                const auto it = files.find(name);
+                if (it == files.end())
+                {
+                    error = "no file '" + name + "'";
+                    return std::nullopt;
+                }
+                return it->second;
+            });
+        manager.SetLoadSuccessCallback([this](const framework::LoadDataTableSuccessEventArgs& e)
+                                       { successes.push_back(e); });
+        manager.SetLoadFailureCallback([this](const framework::LoadDataTableFailureEventArgs& e)
+                                       { failures.push_back(e); });
     }
 
     static Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
@@ -135,10 +141,12 @@ TEST_F(Framework_DataTable, LookupsByIdAndPredicateFollowFileOrder)
     EXPECT_EQ(table->GetDataRow([](const TestRow& r) { return r.value == 9; }), nullptr);
 
     std::vector<int> ids;
-    for (const TestRow* r : table->GetDataRows([](const TestRow& r) { return r.value >= 2; })) ids.push_back(r->id);
+    for (const TestRow* r : table->GetDataRows([](const TestRow& r) { return r.value >= 2; }))
+        ids.push_back(r->id);
     EXPECT_EQ(ids, (std::vector<int>{10, 20, 5}));
     ids.clear();
-    for (const TestRow* r : table->GetAllDataRows()) ids.push_back(r->id);
+    for (const TestRow* r : table->GetAllDataRows())
+        ids.push_back(r->id);
     EXPECT_EQ(ids, (std::vector<int>{30, 10, 20, 5}));
 }
 

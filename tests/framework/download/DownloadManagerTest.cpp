@@ -15,7 +15,8 @@ using Framework_Download = framework::test::NetFixture;
 
 TEST_F(Framework_Download, DownloadsWriteWholeFilesOrNothing)
 {
-    const int ok = downloads.AddDownloadToFolder((dir / "packs").string(), server.Url("/packs/level%201.zip?v=2"));
+    const int ok =
+        downloads.AddDownloadToFolder((dir / "packs").string(), server.Url("/packs/level%201.zip?v=2"));
     ASSERT_NE(ok, 0);
     downloads.AddDownload((dir / "packs/missing.zip").string(), server.Url("/packs/missing.zip"));
     downloads.AddDownload((dir / "packs/dropped.zip").string(), server.Url("/packs/dropped.zip"));

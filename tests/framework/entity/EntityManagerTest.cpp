@@ -49,23 +49,36 @@ protected:
     void SetUp() override
     {
         g_log.clear();
-        engine::Templates::Register(kTruck, [](engine::GameObject& root) {
-            engine::GameObject::Create("Cargo", &root.GetTransform());
-        });
+        engine::Templates::Register(kTruck, [](engine::GameObject& root)
+                                    { engine::GameObject::Create("Cargo", &root.GetTransform()); });
         resources.assets[kTruck] = Asset::FromTemplate(engine::Templates::Find(kTruck));
         resources.AddText("Assets/GameMain/Texts/NotATemplate.txt", "text");
         entities.SetResourceManager(&resources);
         ASSERT_TRUE(entities.AddEntityGroup("Vehicles"));
         EXPECT_FALSE(entities.AddEntityGroup("Vehicles"));
-        events.Subscribe(ShowEntitySuccessEventArgs::EventId(), EventHandler([](const void*, const GameEventArgs& e) {
-                             g_log.push_back("event shown " + std::to_string(static_cast<const ShowEntitySuccessEventArgs&>(e).entityId));
-                         }));
-        events.Subscribe(ShowEntityFailureEventArgs::EventId(), EventHandler([this](const void*, const GameEventArgs& e) {
-                             failures.push_back(static_cast<const ShowEntityFailureEventArgs&>(e).errorMessage);
-                         }));
-        events.Subscribe(HideEntityCompleteEventArgs::EventId(), EventHandler([](const void*, const GameEventArgs& e) {
-                             g_log.push_back("event hidden " + std::to_string(static_cast<const HideEntityCompleteEventArgs&>(e).entityId));
-                         }));
+        events.Subscribe(
+            ShowEntitySuccessEventArgs::EventId(),
+            EventHandler(
+                [](const void*, const GameEventArgs& e)
+                {
+                    g_log.push_back(
+                        "event shown " +
+                        std::to_string(static_cast<const ShowEntitySuccessEventArgs&>(e).entityId));
+                }));
+        events.Subscribe(
+            ShowEntityFailureEventArgs::EventId(),
+            EventHandler(
+                [this](const void*, const GameEventArgs& e)
+                { failures.push_back(static_cast<const ShowEntityFailureEventArgs&>(e).errorMessage); }));
+        events.Subscribe(
+            HideEntityCompleteEventArgs::EventId(),
+            EventHandler(
+                [](const void*, const GameEventArgs& e)
+                {
+                    g_log.push_back(
+                        "event hidden " +
+                        std::to_string(static_cast<const HideEntityCompleteEventArgs&>(e).entityId));
+                }));
     }
     void TearDown() override { entities.Shutdown(); }
     void Frame(float dt = 0.1f)
@@ -151,14 +164,16 @@ TEST_F(Framework_Entity, FailuresAreEventsWithTheReason)
 
 TEST_F(Framework_Entity, AttachedChildrenFollowTheirParentAndHideWithIt)
 {
-    for (int id = 1; id <= 3; ++id) entities.ShowEntity<Truck>(id, kTruck, "Vehicles");
+    for (int id = 1; id <= 3; ++id)
+        entities.ShowEntity<Truck>(id, kTruck, "Vehicles");
     Frame();
     ASSERT_EQ(entities.EntityCount(), 3);
     g_log.clear();
     ASSERT_TRUE(entities.AttachEntity(2, 1, "Cargo"));
-    EXPECT_EQ(entities.GetEntity(2)->GetTransform().GetParent(), entities.GetEntity(1)->GetTransform().Find("Cargo"));
+    EXPECT_EQ(entities.GetEntity(2)->GetTransform().GetParent(),
+              entities.GetEntity(1)->GetTransform().Find("Cargo"));
     EXPECT_EQ(entities.GetParentEntity(2), entities.GetEntity(1));
-    EXPECT_FALSE(entities.AttachEntity(1, 2));        // a loop
+    EXPECT_FALSE(entities.AttachEntity(1, 2));         // a loop
     EXPECT_FALSE(entities.AttachEntity(3, 1, "Nope")); // no such child
     ASSERT_TRUE(entities.AttachEntity(3, 2));
     EXPECT_EQ(entities.GetChildEntities(1).size(), 1u);
@@ -180,7 +195,8 @@ TEST_F(Framework_Entity, UnusedInstancesExpireAndTheirObjectsAreDestroyed)
     pool->SetAutoReleaseInterval(1.0f);
     pool->SetExpireTime(2.0f);
     EXPECT_EQ(pool->Count(), 1);
-    for (int i = 0; i < 30 && pool->Count() > 0; ++i) Frame(0.1f);
+    for (int i = 0; i < 30 && pool->Count() > 0; ++i)
+        Frame(0.1f);
     EXPECT_EQ(pool->Count(), 0);
     Frame();
     EXPECT_FALSE(object); // destroyed at the end of the frame it was released in

@@ -29,7 +29,10 @@ struct PongEventArgs : GameEventArgsOf<PongEventArgs>
 struct Listener
 {
     std::vector<int> got;
-    void OnPing(const void*, const GameEventArgs& e) { got.push_back(static_cast<const PingEventArgs&>(e).value); }
+    void OnPing(const void*, const GameEventArgs& e)
+    {
+        got.push_back(static_cast<const PingEventArgs&>(e).value);
+    }
 };
 
 class Framework_Event : public ::testing::Test
@@ -93,15 +96,17 @@ TEST_F(Framework_Event, HandlersMayChangeSubscriptionsAndFireDuringDelivery)
     std::vector<std::string> log;
     EventHandler second([&](const void*, const GameEventArgs&) { log.push_back("second"); });
     EventHandler added([&](const void*, const GameEventArgs&) { log.push_back("added"); });
-    EventHandler first([&](const void*, const GameEventArgs& e) {
-        log.push_back("first");
-        if (static_cast<const PingEventArgs&>(e).value == 1)
+    EventHandler first(
+        [&](const void*, const GameEventArgs& e)
         {
-            events.Unsubscribe(id, second); // not yet called: skipped
-            events.Subscribe(id, added);    // added during delivery: waits for the next event
-            events.Fire(nullptr, PingEventArgs::Create(2));
-        }
-    });
+            log.push_back("first");
+            if (static_cast<const PingEventArgs&>(e).value == 1)
+            {
+                events.Unsubscribe(id, second); // not yet called: skipped
+                events.Subscribe(id, added);    // added during delivery: waits for the next event
+                events.Fire(nullptr, PingEventArgs::Create(2));
+            }
+        });
     events.Subscribe(id, first);
     events.Subscribe(id, second);
 

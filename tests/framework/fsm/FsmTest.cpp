@@ -23,8 +23,7 @@ struct Idle;
 struct Running;
 
 // The request mechanism the game's agents use: a flag named after the target state.
-template <typename TState>
-bool TakeRequest(Fsm<Walker>& fsm, const char* name)
+template <typename TState> bool TakeRequest(Fsm<Walker>& fsm, const char* name)
 {
     auto* flag = fsm.GetData<VarBool>(name);
     if (!flag || !flag->Value) return false;
@@ -35,14 +34,21 @@ bool TakeRequest(Fsm<Walker>& fsm, const char* name)
 struct Idle : FsmState<Walker>
 {
     int inits = 0;
-    void OnInit(Fsm<Walker>&) override { ++inits; g_log.push_back("idle.init"); }
+    void OnInit(Fsm<Walker>&) override
+    {
+        ++inits;
+        g_log.push_back("idle.init");
+    }
     void OnEnter(Fsm<Walker>&) override { g_log.push_back("idle.enter"); }
     void OnUpdate(Fsm<Walker>& fsm, float, float) override
     {
         g_log.push_back("idle.update");
         TakeRequest<Running>(fsm, "Run");
     }
-    void OnLeave(Fsm<Walker>&, bool shutdown) override { g_log.push_back(shutdown ? "idle.leave!" : "idle.leave"); }
+    void OnLeave(Fsm<Walker>&, bool shutdown) override
+    {
+        g_log.push_back(shutdown ? "idle.leave!" : "idle.leave");
+    }
     void OnDestroy(Fsm<Walker>&) override { g_log.push_back("idle.destroy"); }
     void Clear() override { inits = 0; }
 };
@@ -56,7 +62,10 @@ struct Running : FsmState<Walker>
         g_log.push_back("run.update");
         TakeRequest<Idle>(fsm, "Idle");
     }
-    void OnLeave(Fsm<Walker>&, bool shutdown) override { g_log.push_back(shutdown ? "run.leave!" : "run.leave"); }
+    void OnLeave(Fsm<Walker>&, bool shutdown) override
+    {
+        g_log.push_back(shutdown ? "run.leave!" : "run.leave");
+    }
     void OnDestroy(Fsm<Walker>&) override { g_log.push_back("run.destroy"); }
 };
 
@@ -119,7 +128,8 @@ TEST_F(Framework_Fsm, PooledStatesInitEnterUpdateAndGoBackToThePoolOnDestroy)
 
 TEST_F(Framework_Fsm, RequestsInNamedDataAreConsumedByTheCurrentStatesUpdate)
 {
-    Fsm<Walker>* fsm = fsms.CreateFsm("", &walker, ReferencePool::Acquire<Idle>(), ReferencePool::Acquire<Running>());
+    Fsm<Walker>* fsm =
+        fsms.CreateFsm("", &walker, ReferencePool::Acquire<Idle>(), ReferencePool::Acquire<Running>());
     ASSERT_NE(fsm, nullptr);
     fsm->Start<Idle>();
     fsm->SetData<VarBool>("Run", true);
@@ -145,8 +155,10 @@ TEST_F(Framework_Fsm, RequestsInNamedDataAreConsumedByTheCurrentStatesUpdate)
 TEST_F(Framework_Fsm, CreationErrorsReturnNullAndReleaseTheStates)
 {
     EXPECT_EQ(fsms.CreateFsm<Walker>("a", nullptr, ReferencePool::Acquire<Idle>()), nullptr);
-    EXPECT_EQ(fsms.CreateFsm("b", &walker, ReferencePool::Acquire<Idle>(), ReferencePool::Acquire<Idle>()), nullptr);
-    EXPECT_EQ(fsms.CreateFsm<Walker>("c", &walker, std::vector<std::unique_ptr<FsmState<Walker>>>{}), nullptr);
+    EXPECT_EQ(fsms.CreateFsm("b", &walker, ReferencePool::Acquire<Idle>(), ReferencePool::Acquire<Idle>()),
+              nullptr);
+    EXPECT_EQ(fsms.CreateFsm<Walker>("c", &walker, std::vector<std::unique_ptr<FsmState<Walker>>>{}),
+              nullptr);
     ASSERT_NE(fsms.CreateFsm("d", &walker, ReferencePool::Acquire<Idle>()), nullptr);
     EXPECT_EQ(fsms.CreateFsm("d", &walker, ReferencePool::Acquire<Running>()), nullptr);
     EXPECT_EQ(fsms.Count(), 1);

@@ -24,13 +24,19 @@ TEST(Framework_Localization, LanguageNamesValuesAndLocales)
     EXPECT_EQ(ParseLanguage("Klingon"), std::nullopt);
 
     const std::pair<const char*, Language> locales[] = {
-        {"de_DE.UTF-8", Language::German},          {"pt_BR", Language::PortugueseBrazil},
-        {"pt_PT.utf8", Language::PortuguesePortugal}, {"zh_TW.UTF-8", Language::ChineseTraditional},
-        {"zh_Hant_HK", Language::ChineseTraditional}, {"zh_CN", Language::ChineseSimplified},
-        {"en", Language::English},                  {"C", Language::Unspecified},
-        {"POSIX", Language::Unspecified},           {"sw_KE", Language::Unspecified},
+        {"de_DE.UTF-8", Language::German},
+        {"pt_BR", Language::PortugueseBrazil},
+        {"pt_PT.utf8", Language::PortuguesePortugal},
+        {"zh_TW.UTF-8", Language::ChineseTraditional},
+        {"zh_Hant_HK", Language::ChineseTraditional},
+        {"zh_CN", Language::ChineseSimplified},
+        {"en", Language::English},
+        {"C", Language::Unspecified},
+        {"POSIX", Language::Unspecified},
+        {"sw_KE", Language::Unspecified},
     };
-    for (const auto& [locale, language] : locales) EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
+    for (const auto& [locale, language] : locales)
+        EXPECT_EQ(LanguageFromLocale(locale), language) << locale;
 }
 
 TEST(Framework_Localization, TextTableLinesAndTheirSkips)
@@ -52,12 +58,14 @@ TEST(Framework_Localization, TextTableLinesAndTheirSkips)
 
     // Bad lines fail the whole file: each is named by its number, and nothing of the file is added.
     LocalizationManager d;
-    EXPECT_FALSE(d.ParseData("Id|Text\n1|a\n0|zero\n-4|negative\nabc|not a number\nno bar at all\n1|again\n2|b"));
+    EXPECT_FALSE(
+        d.ParseData("Id|Text\n1|a\n0|zero\n-4|negative\nabc|not a number\nno bar at all\n1|again\n2|b"));
     EXPECT_EQ(d.DictionaryCount(), 0);
     const std::string error = d.LocalizationHelper()->LastError();
-    EXPECT_EQ(error, "5 bad lines; line 3: the id '0' is not a positive number; "
-                     "line 4: the id '-4' is not a positive number; line 5: the id 'abc' is not a positive number; "
-                     "line 6: expected \"id|text\", found no '|'; line 7: id 1 is given again (first on line 2)");
+    EXPECT_EQ(error,
+              "5 bad lines; line 3: the id '0' is not a positive number; "
+              "line 4: the id '-4' is not a positive number; line 5: the id 'abc' is not a positive number; "
+              "line 6: expected \"id|text\", found no '|'; line 7: id 1 is given again (first on line 2)");
     // A second table may not take over an id the first one holds.
     ASSERT_TRUE(d.ParseData("Id|Text\n1|a"));
     EXPECT_FALSE(d.ParseData("Id|Text\n2|b\n1|c"));
@@ -95,12 +103,15 @@ TEST(Framework_Localization, ReadDataReportsOnTheNextEventUpdate)
     l.SetResourceManager(&resources);
     resources.AddText("Localization/uiText_English.csv", "Id|Text\n186|Play");
     std::vector<std::string> log;
-    EventHandler ok([&](const void*, const GameEventArgs& e) {
-        log.push_back("ok " + static_cast<const LoadDictionarySuccessEventArgs&>(e).dictionaryAssetName);
-    });
-    EventHandler fail([&](const void*, const GameEventArgs& e) {
-        log.push_back("fail " + static_cast<const LoadDictionaryFailureEventArgs&>(e).dictionaryAssetName);
-    });
+    EventHandler ok(
+        [&](const void*, const GameEventArgs& e) {
+            log.push_back("ok " + static_cast<const LoadDictionarySuccessEventArgs&>(e).dictionaryAssetName);
+        });
+    EventHandler fail(
+        [&](const void*, const GameEventArgs& e) {
+            log.push_back("fail " +
+                          static_cast<const LoadDictionaryFailureEventArgs&>(e).dictionaryAssetName);
+        });
     events.Subscribe(LoadDictionarySuccessEventArgs::EventId(), ok);
     events.Subscribe(LoadDictionaryFailureEventArgs::EventId(), fail);
 
@@ -109,15 +120,15 @@ TEST(Framework_Localization, ReadDataReportsOnTheNextEventUpdate)
     resources.Step();
     events.Update(0, 0);
     EXPECT_EQ(l.GetString("186"), "Play");
-    EXPECT_EQ(log, (std::vector<std::string>{"fail Localization/uiText_Klingon.csv", "ok Localization/uiText_English.csv"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"fail Localization/uiText_Klingon.csv",
+                                             "ok Localization/uiText_English.csv"}));
     EXPECT_EQ(resources.unloaded, std::vector<std::string>{"Localization/uiText_English.csv"});
 
     // The failure names the lines at fault.
     resources.AddText("Localization/uiText_French.csv", "Id|Text\n187|Jouer\nJouer encore\n");
     std::string message;
-    EventHandler why([&](const void*, const GameEventArgs& e) {
-        message = static_cast<const LoadDictionaryFailureEventArgs&>(e).errorMessage;
-    });
+    EventHandler why([&](const void*, const GameEventArgs& e)
+                     { message = static_cast<const LoadDictionaryFailureEventArgs&>(e).errorMessage; });
     events.Subscribe(LoadDictionaryFailureEventArgs::EventId(), why);
     l.ReadData("Localization/uiText_French.csv");
     resources.Step();

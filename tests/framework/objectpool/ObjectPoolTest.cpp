@@ -75,7 +75,7 @@ TEST_F(Framework_ObjectPool, SingleSpawnHandsAnEntryToOneUserAtATime)
     Bullet& a = Make("red");
     Bullet& b = Make("red");
     EXPECT_FALSE(pool->CanSpawn("red"));
-    ASSERT_TRUE(pool->Register(BulletObject::Create(a), true)); // registered as in use
+    ASSERT_TRUE(pool->Register(BulletObject::Create(a), true));   // registered as in use
     EXPECT_FALSE(pool->Register(BulletObject::Create(a), false)); // same target twice
     EXPECT_EQ(a.spawns, 1);
     EXPECT_FALSE(pool->CanSpawn("red"));
@@ -123,14 +123,16 @@ TEST_F(Framework_ObjectPool, UnusedEntriesExpireAfterTheirTimeOnTheAutoReleaseIn
     pool->Register(BulletObject::Create(locked), false);
     pool->SetLocked(&locked, true);
 
-    for (int i = 0; i < 4; ++i) pools.Update(1.0f, 1.0f); // 4 s: nothing has expired
+    for (int i = 0; i < 4; ++i)
+        pools.Update(1.0f, 1.0f); // 4 s: nothing has expired
     EXPECT_EQ(pool->Count(), 3);
     pools.Update(0.0f, 1.0f); // game time stopped; real time still counts: 5 s
     EXPECT_EQ(g_released, std::vector<std::string>{"idle"});
     EXPECT_EQ(pool->Count(), 2); // in use and locked entries stay
 
     pool->Unspawn(&busy); // used again at 5 s: expires at 10 s
-    for (int i = 0; i < 4; ++i) pools.Update(1.0f, 1.0f);
+    for (int i = 0; i < 4; ++i)
+        pools.Update(1.0f, 1.0f);
     EXPECT_EQ(pool->Count(), 2);
     pools.Update(1.0f, 1.0f);
     EXPECT_EQ(g_released, (std::vector<std::string>{"idle", "busy"}));

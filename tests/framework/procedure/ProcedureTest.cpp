@@ -62,7 +62,8 @@ TEST(Framework_Procedure, EntranceRunsUntilItChangesToTheNextProcedureWithData)
     g_log.clear();
     FsmManager fsms;
     ProcedureManager procedures;
-    ASSERT_TRUE(procedures.Initialize(fsms, std::make_unique<ProcedureLaunchTest>(), std::make_unique<ProcedureChange>()));
+    ASSERT_TRUE(procedures.Initialize(fsms, std::make_unique<ProcedureLaunchTest>(),
+                                      std::make_unique<ProcedureChange>()));
     EXPECT_FALSE(procedures.Initialize(fsms, std::make_unique<ProcedureUnused>()));
     EXPECT_TRUE(procedures.HasProcedure<ProcedureChange>());
     EXPECT_FALSE(procedures.HasProcedure<ProcedureUnused>());
@@ -71,7 +72,8 @@ TEST(Framework_Procedure, EntranceRunsUntilItChangesToTheNextProcedureWithData)
 
     ASSERT_TRUE(procedures.StartProcedure<ProcedureLaunchTest>());
     EXPECT_EQ(procedures.CurrentProcedure(), procedures.GetProcedure<ProcedureLaunchTest>());
-    for (int i = 0; i < 3; ++i) fsms.Update(0.4f, 0.4f); // 1.2 s: changes on the third update
+    for (int i = 0; i < 3; ++i)
+        fsms.Update(0.4f, 0.4f); // 1.2 s: changes on the third update
     EXPECT_EQ(procedures.CurrentProcedure(), procedures.GetProcedure<ProcedureChange>());
     EXPECT_EQ(procedures.GetProcedure<ProcedureChange>()->sceneId, 2);
     EXPECT_FLOAT_EQ(procedures.CurrentProcedureTime(), 0.0f);
@@ -79,7 +81,8 @@ TEST(Framework_Procedure, EntranceRunsUntilItChangesToTheNextProcedureWithData)
     EXPECT_FLOAT_EQ(procedures.CurrentProcedureTime(), 0.25f);
 
     procedures.Shutdown();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"launch.enter", "launch.leave", "change.enter 2", "change.shutdown"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"launch.enter", "launch.leave", "change.enter 2",
+                                               "change.shutdown"}));
     EXPECT_EQ(fsms.Count(), 0);
     EXPECT_EQ(procedures.CurrentProcedure(), nullptr);
 }

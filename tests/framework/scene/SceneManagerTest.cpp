@@ -24,21 +24,28 @@ class Framework_Scene : public ::testing::Test
 protected:
     void SetUp() override
     {
-        engine::SceneManager::RegisterScene(kWorld, [](engine::Scene&) { engine::GameObject::Create("World"); });
-        engine::SceneManager::RegisterScene(kLevel, [](engine::Scene&) { engine::GameObject::Create("Board"); });
+        engine::SceneManager::RegisterScene(kWorld,
+                                            [](engine::Scene&) { engine::GameObject::Create("World"); });
+        engine::SceneManager::RegisterScene(kLevel,
+                                            [](engine::Scene&) { engine::GameObject::Create("Board"); });
         scenes.SetResourceManager(&resources);
-        auto record = [this](const char* what) {
-            return EventHandler([this, what](const void*, const GameEventArgs& e) {
-                std::string line = what;
-                if (e.Id() == LoadSceneSuccessEventArgs::EventId())
-                    line.append(" ").append(static_cast<const LoadSceneSuccessEventArgs&>(e).sceneAssetName);
-                else if (e.Id() == LoadSceneUpdateEventArgs::EventId())
-                    line.append(" ").append(
-                        std::to_string(static_cast<const LoadSceneUpdateEventArgs&>(e).progress).substr(0, 3));
-                else if (e.Id() == LoadSceneFailureEventArgs::EventId())
-                    errors.push_back(static_cast<const LoadSceneFailureEventArgs&>(e).errorMessage);
-                log.push_back(line);
-            });
+        auto record = [this](const char* what)
+        {
+            return EventHandler(
+                [this, what](const void*, const GameEventArgs& e)
+                {
+                    std::string line = what;
+                    if (e.Id() == LoadSceneSuccessEventArgs::EventId())
+                        line.append(" ").append(
+                            static_cast<const LoadSceneSuccessEventArgs&>(e).sceneAssetName);
+                    else if (e.Id() == LoadSceneUpdateEventArgs::EventId())
+                        line.append(" ").append(
+                            std::to_string(static_cast<const LoadSceneUpdateEventArgs&>(e).progress)
+                                .substr(0, 3));
+                    else if (e.Id() == LoadSceneFailureEventArgs::EventId())
+                        errors.push_back(static_cast<const LoadSceneFailureEventArgs&>(e).errorMessage);
+                    log.push_back(line);
+                });
         };
         events.Subscribe(LoadSceneSuccessEventArgs::EventId(), record("loaded"));
         events.Subscribe(LoadSceneFailureEventArgs::EventId(), record("load failed"));
@@ -83,7 +90,8 @@ TEST_F(Framework_Scene, SwitchingLoadsTheNewSceneThenUnloadsTheOld)
     const auto before = scenes.GetLoadedSceneAssetNames();
     scenes.LoadScene(kLevel);
     Frame();
-    for (const auto& name : before) scenes.UnloadScene(name);
+    for (const auto& name : before)
+        scenes.UnloadScene(name);
     EXPECT_FALSE(scenes.SceneIsLoaded(kWorld));
     Frame();
     EXPECT_EQ(scenes.GetLoadedSceneAssetNames(), std::vector<std::string>{kLevel});
@@ -98,7 +106,7 @@ TEST_F(Framework_Scene, RefusalsAreFailureEventsWithTheReason)
     scenes.LoadScene("");
     scenes.UnloadScene(kLevel); // never loaded
     Frame();
-    scenes.LoadScene(kWorld); // loaded already
+    scenes.LoadScene(kWorld);                                 // loaded already
     scenes.LoadScene("Assets/GameMain/Scenes/Nowhere.scene"); // the engine does not know it
     Frame();
     Frame();

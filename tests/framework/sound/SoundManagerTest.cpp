@@ -16,37 +16,43 @@ using engine::audio::NullAudioBackend;
 
 namespace
 {
-const std::string kCoin = "Assets/GameMain/Sounds/coin.wav";     // 0.5 s
-const std::string kMusic = "Assets/GameMain/Music/world.ogg";    // 60 s
-const std::string kAlarm = "Assets/GameMain/Sounds/alarm.wav";   // 2 s
+const std::string kCoin = "Assets/GameMain/Sounds/coin.wav";   // 0.5 s
+const std::string kMusic = "Assets/GameMain/Music/world.ogg";  // 60 s
+const std::string kAlarm = "Assets/GameMain/Sounds/alarm.wav"; // 2 s
 
 class Framework_Sound : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        auto clip = [](const std::string& name, double seconds) {
-            return Asset::Make<engine::audio::AudioClip>(AssetType::AudioClip,
-                                                         std::shared_ptr<const engine::audio::AudioClip>(
-                                                             NullAudioBackend::MakeClip(name, seconds)));
+        auto clip = [](const std::string& name, double seconds)
+        {
+            return Asset::Make<engine::audio::AudioClip>(
+                AssetType::AudioClip,
+                std::shared_ptr<const engine::audio::AudioClip>(NullAudioBackend::MakeClip(name, seconds)));
         };
         resources.assets[kCoin] = clip(kCoin, 0.5);
         resources.assets[kMusic] = clip(kMusic, 60);
         resources.assets[kAlarm] = clip(kAlarm, 2);
         resources.AddText("Assets/GameMain/Texts/readme.txt", "not a sound");
         sounds.SetResourceManager(&resources);
-        sounds.SetAgentHelperFactory([this](const std::string& group, int) {
-            return std::make_unique<EngineSoundAgentHelper>(backend, group == "Music");
-        });
+        sounds.SetAgentHelperFactory(
+            [this](const std::string& group, int)
+            { return std::make_unique<EngineSoundAgentHelper>(backend, group == "Music"); });
         ASSERT_TRUE(sounds.AddSoundGroup("Music", {false, false, 1.0f, 1}));
         ASSERT_TRUE(sounds.AddSoundGroup("Sound", {false, false, 0.5f, 2}));
-        events.Subscribe(PlaySoundSuccessEventArgs::EventId(), EventHandler([this](const void*, const GameEventArgs& e) {
-                             played.push_back(static_cast<const PlaySoundSuccessEventArgs&>(e).serialId);
-                         }));
-        events.Subscribe(PlaySoundFailureEventArgs::EventId(), EventHandler([this](const void*, const GameEventArgs& e) {
-                             const auto& f = static_cast<const PlaySoundFailureEventArgs&>(e);
-                             failed.push_back(std::string(ToString(f.errorCode)) + " " + std::to_string(f.serialId));
-                         }));
+        events.Subscribe(
+            PlaySoundSuccessEventArgs::EventId(),
+            EventHandler([this](const void*, const GameEventArgs& e)
+                         { played.push_back(static_cast<const PlaySoundSuccessEventArgs&>(e).serialId); }));
+        events.Subscribe(PlaySoundFailureEventArgs::EventId(),
+                         EventHandler(
+                             [this](const void*, const GameEventArgs& e)
+                             {
+                                 const auto& f = static_cast<const PlaySoundFailureEventArgs&>(e);
+                                 failed.push_back(std::string(ToString(f.errorCode)) + " " +
+                                                  std::to_string(f.serialId));
+                             }));
     }
     void TearDown() override { sounds.Shutdown(); }
     void Frame(float dt = 0.1f)
@@ -83,7 +89,8 @@ TEST_F(Framework_Sound, PlayLoadsThenPlaysAtTheGroupsVolumeAndFreesTheAgentWhenD
     EXPECT_FLOAT_EQ(VoiceOf(id).volume, 0.4f);
     EXPECT_EQ(played, std::vector<int>{id});
 
-    for (int i = 0; i < 6; ++i) Frame(); // the 0.5 s clip ends
+    for (int i = 0; i < 6; ++i)
+        Frame(); // the 0.5 s clip ends
     EXPECT_EQ(sounds.GetSoundAgent(id), nullptr);
     EXPECT_EQ(resources.unloaded, std::vector<std::string>{kCoin});
 }
@@ -93,7 +100,8 @@ TEST_F(Framework_Sound, GroupVolumeAndMuteReachPlayingSounds)
     const int music = sounds.PlaySound(kMusic, "Music");
     Frame();
     ASSERT_NE(sounds.GetSoundAgent(music), nullptr);
-    EXPECT_EQ(static_cast<EngineSoundAgentHelper&>(sounds.GetSoundAgent(music)->Helper()).Voice(), backend.GetMusicVoice());
+    EXPECT_EQ(static_cast<EngineSoundAgentHelper&>(sounds.GetSoundAgent(music)->Helper()).Voice(),
+              backend.GetMusicVoice());
     SoundGroup* group = sounds.GetSoundGroup("Music");
     group->SetMute(true);
     EXPECT_TRUE(VoiceOf(music).mute);
@@ -165,7 +173,8 @@ TEST_F(Framework_Sound, PauseAndResumeKeepTheAgent)
     const int id = sounds.PlaySound(kAlarm, "Sound");
     Frame();
     ASSERT_TRUE(sounds.PauseSound(id));
-    for (int i = 0; i < 40; ++i) Frame(); // far longer than the clip: paused sounds do not end
+    for (int i = 0; i < 40; ++i)
+        Frame(); // far longer than the clip: paused sounds do not end
     ASSERT_NE(sounds.GetSoundAgent(id), nullptr);
     EXPECT_TRUE(sounds.GetSoundAgent(id)->IsPaused());
     ASSERT_TRUE(sounds.ResumeSound(id, 0.5f));

@@ -17,15 +17,21 @@ namespace framework::test
 class FakeResourceManager : public IResourceManager
 {
 public:
-    std::map<std::string, Asset> assets;                          // loaded with LoadAsset
-    std::map<std::string, std::vector<std::uint8_t>> binaries;    // read with LoadBinary
-    std::vector<std::string> unloaded;                            // names of assets given back
-    std::vector<std::string> loadRequests;                        // every LoadAsset, in order
+    std::map<std::string, Asset> assets;                       // loaded with LoadAsset
+    std::map<std::string, std::vector<std::uint8_t>> binaries; // read with LoadBinary
+    std::vector<std::string> unloaded;                         // names of assets given back
+    std::vector<std::string> loadRequests;                     // every LoadAsset, in order
     int unloadAssetCount = 0;
     bool failSceneLoads = false;
 
-    void AddText(const std::string& name, const std::string& text) { assets[name] = Asset::FromText(name, text); }
-    void AddBinary(const std::string& name, const std::string& bytes) { binaries[name].assign(bytes.begin(), bytes.end()); }
+    void AddText(const std::string& name, const std::string& text)
+    {
+        assets[name] = Asset::FromText(name, text);
+    }
+    void AddBinary(const std::string& name, const std::string& bytes)
+    {
+        binaries[name].assign(bytes.begin(), bytes.end());
+    }
     int PendingCount() const { return static_cast<int>(m_pending.size()); }
 
     // Finishes the asynchronous asset loads asked for so far, in order.
@@ -52,8 +58,8 @@ public:
         if (assets.count(name)) return HasAssetResult::AssetOnDisk;
         return HasAssetResult::NotExist;
     }
-    void LoadAsset(const std::string& name, AssetType, int, std::shared_ptr<const LoadAssetCallbacks> callbacks,
-                   UserData userData) override
+    void LoadAsset(const std::string& name, AssetType, int,
+                   std::shared_ptr<const LoadAssetCallbacks> callbacks, UserData userData) override
     {
         loadRequests.push_back(name);
         if (callbacks) m_pending.push_back({name, std::move(callbacks), std::move(userData)});
@@ -71,28 +77,33 @@ public:
     }
 
     // Scenes load through the engine, additively, completing at the end of the frame as the engine does.
-    void LoadScene(const std::string& name, int, std::shared_ptr<const LoadSceneCallbacks> callbacks, UserData userData) override
+    void LoadScene(const std::string& name, int, std::shared_ptr<const LoadSceneCallbacks> callbacks,
+                   UserData userData) override
     {
         if (!callbacks) return;
         if (failSceneLoads)
         {
-            if (callbacks->failure) callbacks->failure(name, LoadResourceStatus::AssetError, "refused", userData);
+            if (callbacks->failure)
+                callbacks->failure(name, LoadResourceStatus::AssetError, "refused", userData);
             return;
         }
         auto op = engine::Engine::Current()->Scenes().LoadSceneAsync(name, engine::LoadSceneMode::Additive);
         if (!op) return;
         auto data = std::make_shared<UserData>(std::move(userData));
         if (callbacks->update) callbacks->update(name, 0.0f, *data);
-        op->completed = [callbacks, name, data](engine::SceneOperation& o) {
+        op->completed = [callbacks, name, data](engine::SceneOperation& o)
+        {
             if (o.failed)
             {
-                if (callbacks->failure) callbacks->failure(name, LoadResourceStatus::AssetError, o.error, *data);
+                if (callbacks->failure)
+                    callbacks->failure(name, LoadResourceStatus::AssetError, o.error, *data);
             }
             else if (callbacks->success)
                 callbacks->success(name, 0.25f, *data);
         };
     }
-    void UnloadScene(const std::string& name, std::shared_ptr<const UnloadSceneCallbacks> callbacks, UserData userData) override
+    void UnloadScene(const std::string& name, std::shared_ptr<const UnloadSceneCallbacks> callbacks,
+                     UserData userData) override
     {
         if (!callbacks) return;
         if (engine::Engine::Current()->Scenes().UnloadScene(name))
@@ -103,13 +114,15 @@ public:
             callbacks->failure(name, userData);
     }
 
-    void LoadBinary(const std::string& name, std::shared_ptr<const LoadBinaryCallbacks> callbacks, UserData userData) override
+    void LoadBinary(const std::string& name, std::shared_ptr<const LoadBinaryCallbacks> callbacks,
+                    UserData userData) override
     {
         if (!callbacks) return;
         auto it = binaries.find(name);
         if (it == binaries.end())
         {
-            if (callbacks->failure) callbacks->failure(name, LoadResourceStatus::AssetError, "missing file", userData);
+            if (callbacks->failure)
+                callbacks->failure(name, LoadResourceStatus::AssetError, "missing file", userData);
             return;
         }
         if (callbacks->success) callbacks->success(name, it->second, 0.0f, userData);

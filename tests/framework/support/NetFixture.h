@@ -33,45 +33,67 @@ protected:
     {
         ::setenv("NO_PROXY", "127.0.0.1", 1);
         ::setenv("no_proxy", "127.0.0.1", 1);
-        server.Route("/a/qd/open/system/time", [](const ::test::TestHttpRequest& r) {
-            return ::test::TestHttpReply{200, r.method + "|" + r.Header("Content-Type") + "|" + r.body};
-        });
-        server.Route("/hello", [](const ::test::TestHttpRequest&) { return ::test::TestHttpReply{200, "hello"}; });
-        server.Route("/broken", [](const ::test::TestHttpRequest&) { return ::test::TestHttpReply{500, "{\"error_code\":0}"}; });
-        server.Route("/hang", [](const ::test::TestHttpRequest&) {
-            ::test::TestHttpReply reply;
-            reply.hang = true;
-            return reply;
-        });
-        server.Route("/packs/level%201.zip?v=2", [](const ::test::TestHttpRequest&) {
-            return ::test::TestHttpReply{200, std::string(200000, 'z')};
-        });
-        server.Route("/packs/missing.zip", [](const ::test::TestHttpRequest&) { return ::test::TestHttpReply{404, "gone"}; });
-        server.Route("/packs/dropped.zip", [](const ::test::TestHttpRequest&) {
-            ::test::TestHttpReply reply{200, std::string(200000, 'd')};
-            reply.dropAfter = 50000;
-            return reply;
-        });
-        auto log = [this](const char* what) {
-            return EventHandler([this, what](const void*, const GameEventArgs& e) {
-                std::string line = what;
-                if (e.Id() == WebRequestSuccessEventArgs::EventId())
-                    line.append(" ").append(static_cast<const WebRequestSuccessEventArgs&>(e).ResponseText());
-                if (e.Id() == WebRequestFailureEventArgs::EventId())
-                    line.append(" ").append(static_cast<const WebRequestFailureEventArgs&>(e).errorMessage);
-                if (e.Id() == DownloadSuccessEventArgs::EventId())
-                    line.append(" ").append(std::to_string(static_cast<const DownloadSuccessEventArgs&>(e).currentLength));
-                if (e.Id() == DownloadFailureEventArgs::EventId())
-                    line.append(" ").append(static_cast<const DownloadFailureEventArgs&>(e).errorMessage);
-                outcomes.push_back(line);
+        server.Route(
+            "/a/qd/open/system/time",
+            [](const ::test::TestHttpRequest& r) {
+                return ::test::TestHttpReply{200, r.method + "|" + r.Header("Content-Type") + "|" + r.body};
             });
+        server.Route("/hello",
+                     [](const ::test::TestHttpRequest&) {
+                         return ::test::TestHttpReply{200, "hello"};
+                     });
+        server.Route("/broken",
+                     [](const ::test::TestHttpRequest&) {
+                         return ::test::TestHttpReply{500, "{\"error_code\":0}"};
+                     });
+        server.Route("/hang",
+                     [](const ::test::TestHttpRequest&)
+                     {
+                         ::test::TestHttpReply reply;
+                         reply.hang = true;
+                         return reply;
+                     });
+        server.Route("/packs/level%201.zip?v=2",
+                     [](const ::test::TestHttpRequest&) {
+                         return ::test::TestHttpReply{200, std::string(200000, 'z')};
+                     });
+        server.Route("/packs/missing.zip",
+                     [](const ::test::TestHttpRequest&) {
+                         return ::test::TestHttpReply{404, "gone"};
+                     });
+        server.Route("/packs/dropped.zip",
+                     [](const ::test::TestHttpRequest&)
+                     {
+                         ::test::TestHttpReply reply{200, std::string(200000, 'd')};
+                         reply.dropAfter = 50000;
+                         return reply;
+                     });
+        auto log = [this](const char* what)
+        {
+            return EventHandler(
+                [this, what](const void*, const GameEventArgs& e)
+                {
+                    std::string line = what;
+                    if (e.Id() == WebRequestSuccessEventArgs::EventId())
+                        line.append(" ").append(
+                            static_cast<const WebRequestSuccessEventArgs&>(e).ResponseText());
+                    if (e.Id() == WebRequestFailureEventArgs::EventId())
+                        line.append(" ").append(
+                            static_cast<const WebRequestFailureEventArgs&>(e).errorMessage);
+                    if (e.Id() == DownloadSuccessEventArgs::EventId())
+                        line.append(" ").append(
+                            std::to_string(static_cast<const DownloadSuccessEventArgs&>(e).currentLength));
+                    if (e.Id() == DownloadFailureEventArgs::EventId())
+                        line.append(" ").append(static_cast<const DownloadFailureEventArgs&>(e).errorMessage);
+                    outcomes.push_back(line);
+                });
         };
         events.Subscribe(WebRequestSuccessEventArgs::EventId(), log("ok"));
         events.Subscribe(WebRequestFailureEventArgs::EventId(), log("fail"));
         events.Subscribe(DownloadSuccessEventArgs::EventId(), log("downloaded"));
         events.Subscribe(DownloadFailureEventArgs::EventId(), log("download failed"));
-        m_logHook = engine::Log::AddHook(
-            [this](engine::LogLevel, std::string_view message, std::string_view) { logged.emplace_back(message); });
+        m_logHook = engine::Log::AddHook([this](engine::LogLevel, std::string_view message, std::string_view)
+                                         { logged.emplace_back(message); });
     }
     void TearDown() override
     {

@@ -42,9 +42,10 @@ TEST_F(Framework_WebRequest, RequestsWaitForAFreeAgentAndStartByPriority)
 {
     web.SetAgentCount(1);
     std::vector<std::string> started;
-    events.Subscribe(WebRequestStartEventArgs::EventId(), EventHandler([&](const void*, const GameEventArgs& e) {
-                         started.push_back(static_cast<const WebRequestStartEventArgs&>(e).webRequestUri);
-                     }));
+    events.Subscribe(
+        WebRequestStartEventArgs::EventId(),
+        EventHandler([&](const void*, const GameEventArgs& e)
+                     { started.push_back(static_cast<const WebRequestStartEventArgs&>(e).webRequestUri); }));
     const std::string low = server.Url("/hello") + "?low", high = server.Url("/hello") + "?high";
     web.AddWebRequest(server.Url("/hello"));
     web.Update(0, 0); // starts at once: the one agent is free

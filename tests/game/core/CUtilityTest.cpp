@@ -23,13 +23,24 @@ TEST(Game_CUtility, DirectionBands)
         Direction dir;
     };
     const Case cases[] = {
-        {{1, 0}, Direction::Right},       {{1, 0.3f}, Direction::Right},     {{1, 1}, Direction::UpRight},
-        {{0, 1}, Direction::Up},          {{-1, 1.1f}, Direction::UpLeft},   {{-1, 0.9f}, Direction::UpLeft},
-        {{-1, 0.5f}, Direction::UpLeft},  {{-1, 0.3f}, Direction::Left},     {{-1, 0}, Direction::Left},
-        {{-1, -0.3f}, Direction::Left},   {{-1, -0.5f}, Direction::DownLeft}, {{-1, -1.1f}, Direction::DownLeft},
-        {{0, -1}, Direction::Down},       {{1, -1}, Direction::DownRight},   {{1, -0.3f}, Direction::Right},
+        {{1, 0}, Direction::Right},
+        {{1, 0.3f}, Direction::Right},
+        {{1, 1}, Direction::UpRight},
+        {{0, 1}, Direction::Up},
+        {{-1, 1.1f}, Direction::UpLeft},
+        {{-1, 0.9f}, Direction::UpLeft},
+        {{-1, 0.5f}, Direction::UpLeft},
+        {{-1, 0.3f}, Direction::Left},
+        {{-1, 0}, Direction::Left},
+        {{-1, -0.3f}, Direction::Left},
+        {{-1, -0.5f}, Direction::DownLeft},
+        {{-1, -1.1f}, Direction::DownLeft},
+        {{0, -1}, Direction::Down},
+        {{1, -1}, Direction::DownRight},
+        {{1, -0.3f}, Direction::Right},
         // Eight bands of 45 degrees each around the whole circle: 145 degrees is up-left, not left.
-        {{-0.8192f, 0.5736f}, Direction::UpLeft}, {{-0.8192f, -0.5736f}, Direction::DownLeft},
+        {{-0.8192f, 0.5736f}, Direction::UpLeft},
+        {{-0.8192f, -0.5736f}, Direction::DownLeft},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Math::GetDirection({0, 0}, c.to), c.dir) << c.to.x << "," << c.to.y;
@@ -68,7 +79,8 @@ TEST(Game_CUtility, RandomPicksStayInTheList)
         ++orders[three];
     }
     ASSERT_EQ(orders.size(), 6u);
-    for (const auto& [order, count] : orders) EXPECT_NEAR(count, 10000, 400) << order[0] << order[1] << order[2];
+    for (const auto& [order, count] : orders)
+        EXPECT_NEAR(count, 10000, 400) << order[0] << order[1] << order[2];
 }
 
 TEST(Game_QDTool, RandomObjects)
@@ -108,12 +120,17 @@ TEST(Game_PermutationAndCombination, CombinationsAndOrderings)
     EXPECT_FALSE(P::GetCombination(abc, 4).has_value());
     EXPECT_FALSE(P::GetCombination(abc, 0).has_value());
 
-    EXPECT_EQ(P::GetPermutation(abc), (A{{'a', 'b', 'c'}, {'a', 'c', 'b'}, {'b', 'a', 'c'}, {'b', 'c', 'a'},
-                                        {'c', 'b', 'a'}, {'c', 'a', 'b'}}));
+    EXPECT_EQ(P::GetPermutation(abc), (A{{'a', 'b', 'c'},
+                                         {'a', 'c', 'b'},
+                                         {'b', 'a', 'c'},
+                                         {'b', 'c', 'a'},
+                                         {'c', 'b', 'a'},
+                                         {'c', 'a', 'b'}}));
     EXPECT_EQ(P::GetPermutation(abc, 1, 2), (A{{'a', 'b', 'c'}, {'a', 'c', 'b'}}));
     EXPECT_FALSE(P::GetPermutation(abc, -1, 2).has_value());
     EXPECT_FALSE(P::GetPermutation(abc, 0, 3).has_value());
-    EXPECT_EQ(P::GetPermutation(abc, 2), (A{{'b', 'c'}, {'c', 'b'}, {'a', 'c'}, {'c', 'a'}, {'a', 'b'}, {'b', 'a'}}));
+    EXPECT_EQ(P::GetPermutation(abc, 2),
+              (A{{'b', 'c'}, {'c', 'b'}, {'a', 'c'}, {'c', 'a'}, {'a', 'b'}, {'b', 'a'}}));
     EXPECT_FALSE(P::GetPermutation(abc, 4).has_value());
 
     // The worker restores the array it permutes.

@@ -66,8 +66,9 @@ TEST(Game_CsvConfigHelper, EdgeCasesOfTheTextForm)
         const char* error; // part of the reported fault
     };
     for (const Case& c : {
-             Case{"", true, 0, ""}, Case{"a|b|One|1\n", true, 1, ""}, // trailing line break
-             Case{"a|b|One|1\r\n\r\n\r\n", true, 1, ""},              // several empty rows at the end
+             Case{"", true, 0, ""},
+             Case{"a|b|One|1\n", true, 1, ""},           // trailing line break
+             Case{"a|b|One|1\r\n\r\n\r\n", true, 1, ""}, // several empty rows at the end
              Case{"a|b|One\n", false, 0, "row 1 has 3 fields, not 4"},
              Case{"a|b|One|1\na|b|Two|2|extra\n", false, 1, "row 2 has 5 fields, not 4"},
              Case{"a|b|One|1\r\nc|d|One|2", false, 1, "row 2: config 'One' is given twice"},
@@ -129,7 +130,8 @@ TEST(Game_CsvConfigHelper, OnlyTheExactBytesExtensionSelectsTheBinaryForm)
         EXPECT_NE(helper.LastError().find("config 'A' is given twice"), std::string::npos);
         framework::ConfigManager unnamed;
         EXPECT_FALSE(helper.ReadData(unnamed, "GlobalConfig.bytes", Binary({{"A", "1"}, {"", "2"}}), {}));
-        EXPECT_NE(helper.LastError().find("byte 4: the config name is empty"), std::string::npos) << helper.LastError();
+        EXPECT_NE(helper.LastError().find("byte 4: the config name is empty"), std::string::npos)
+            << helper.LastError();
     }
     {
         framework::ConfigManager manager;

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "engine/storage/Preferences.h"
 #include "game/core/DailyCounter.h"
 #include "game/core/LocalDateTime.h"
-#include "engine/storage/Preferences.h"
 
 using namespace Quindle;
 

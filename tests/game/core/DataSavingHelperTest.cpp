@@ -70,10 +70,12 @@ TEST_F(Game_DataSavingHelper, AKeyThatKeepsChangingIsStillWrittenEveryTwoSeconds
     for (int frame = 1; frame <= 100; ++frame)
     {
         latest = frame;
-        Saver().Save("cash", [&, value = frame] {
-            writes.push_back(engine::Time::RealtimeSinceStartup());
-            written = value;
-        });
+        Saver().Save("cash",
+                     [&, value = frame]
+                     {
+                         writes.push_back(engine::Time::RealtimeSinceStartup());
+                         written = value;
+                     });
         engine.Step(0.1);
         if (!writes.empty() && writes.back() == engine::Time::RealtimeSinceStartup())
         {
@@ -82,7 +84,8 @@ TEST_F(Game_DataSavingHelper, AKeyThatKeepsChangingIsStillWrittenEveryTwoSeconds
     }
     ASSERT_GE(writes.size(), 4u);
     EXPECT_LE(writes.front(), 2.0 + 1e-6);
-    for (std::size_t i = 1; i < writes.size(); ++i) EXPECT_LE(writes[i] - writes[i - 1], 2.1 + 1e-6);
+    for (std::size_t i = 1; i < writes.size(); ++i)
+        EXPECT_LE(writes[i] - writes[i - 1], 2.1 + 1e-6);
     // Once the changes stop, the ordinary wait writes the rest.
     Run(0.5);
     EXPECT_EQ(written, 100);

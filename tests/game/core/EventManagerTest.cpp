@@ -242,11 +242,14 @@ TEST_F(Game_EventManager, NestedNotificationOfTheSameId)
 TEST_F(Game_EventManager, AThrowingListenerIsReportedAndTheOthersAreCalled)
 {
     std::vector<std::string> reports;
-    const int hook = engine::Log::AddHook([&](engine::LogLevel level, std::string_view message, std::string_view) {
-        if (level == engine::LogLevel::Exception) reports.emplace_back(message);
-    });
+    const int hook = engine::Log::AddHook(
+        [&](engine::LogLevel level, std::string_view message, std::string_view)
+        {
+            if (level == engine::LogLevel::Exception) reports.emplace_back(message);
+        });
     bus.AddEventListener(203, Logger("older"));
-    bus.AddEventListener(203, EventDelegate([](const EventArgList&) { throw std::runtime_error("broken cell"); }));
+    bus.AddEventListener(203,
+                         EventDelegate([](const EventArgList&) { throw std::runtime_error("broken cell"); }));
     bus.AddEventListener(203, EventDelegate([](const EventArgList&) { throw 7; }));
     EventDelegate selfRemover;
     selfRemover = EventDelegate([&](const EventArgList&) { bus.RemoveEventListener(203, selfRemover); });
@@ -254,7 +257,8 @@ TEST_F(Game_EventManager, AThrowingListenerIsReportedAndTheOthersAreCalled)
     EXPECT_NO_THROW(bus.NotifyEvent(203));
     EXPECT_EQ(log, (std::vector<std::string>{"older"}));
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_NE(reports[0].find("Event 203: a listener threw something that is not an exception"), std::string::npos)
+    EXPECT_NE(reports[0].find("Event 203: a listener threw something that is not an exception"),
+              std::string::npos)
         << reports[0];
     EXPECT_NE(reports[1].find("Event 203: a listener threw: broken cell"), std::string::npos) << reports[1];
 

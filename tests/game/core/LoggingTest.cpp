@@ -70,9 +70,9 @@ TEST(Game_FileLogHelper, KeepsExactlyTwoRuns)
     }
     EXPECT_EQ(Read(dir / "previous.log").find("run one"), std::string::npos) << "the first run is dropped";
     EXPECT_NE(Read(dir / "previous.log").find("run two"), std::string::npos);
-    EXPECT_TRUE(std::regex_match(
-        Read(dir / "current.log"),
-        std::regex(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\]\[Error\] run three\n)")))
+    EXPECT_TRUE(
+        std::regex_match(Read(dir / "current.log"),
+                         std::regex(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\]\[Error\] run three\n)")))
         << Read(dir / "current.log");
 }
 
@@ -81,8 +81,7 @@ TEST(Game_FileLogHelper, FormatsEntriesAndSwallowsFileErrors)
     EXPECT_EQ(FileLogHelper::FormatEntry("2024-01-02 03:04:05.006", engine::LogLevel::Exception, "boom",
                                          "at A\nat B"),
               "[2024-01-02 03:04:05.006][Exception] boom\nat A\nat B\n");
-    EXPECT_EQ(FileLogHelper::FormatEntry("t", engine::LogLevel::Info, "", ""),
-              "[t][Log] <Empty Message>\n");
+    EXPECT_EQ(FileLogHelper::FormatEntry("t", engine::LogLevel::Info, "", ""), "[t][Log] <Empty Message>\n");
     EXPECT_STREQ(FileLogHelper::TypeName(engine::LogLevel::Debug), "Log");
     EXPECT_STREQ(FileLogHelper::TypeName(engine::LogLevel::Warning), "Warning");
 

@@ -36,7 +36,8 @@ TEST_F(Game_ProxyManager, LooksUpByExactNameAndChecksTheType)
     Start();
     ProxyManager& manager = ProxyManager::Instance();
     EXPECT_NE(manager.RetrieveProxy<FactoryImprovementProxy>("FlowLineProxy"), nullptr);
-    EXPECT_EQ(manager.RetrieveProxy("FactoryImprovementProxy"), nullptr) << "registered under its own name only";
+    EXPECT_EQ(manager.RetrieveProxy("FactoryImprovementProxy"), nullptr)
+        << "registered under its own name only";
     EXPECT_EQ(manager.RetrieveProxy("userproxy"), nullptr) << "names are case-sensitive";
     EXPECT_THROW(manager.RetrieveProxy<StoreProxy>("UserProxy"), std::bad_cast);
     EXPECT_EQ(manager.RetrieveProxy<StoreProxy>("NoSuchProxy"), nullptr);
@@ -63,15 +64,17 @@ TEST_F(Game_ProxyManager, ReplacesSilentlyAndRemovesWithOnRemove)
 
 TEST_F(Game_ProxyManager, AFirstStartWritesEveryModelOnceHalfASecondLater)
 {
-    const std::vector<std::string> keys = {"UserProxy",        "ItemProxy",          "BuildingProxy_1",
-                                           "FlowLineProxy",    "RecruitmentProxy",   "CBeltCManagerProxy",
-                                           "NewRecruitmentProxy", "CBeltLevelProxy_1",  "ThreeMatchUserProxy",
+    const std::vector<std::string> keys = {"UserProxy",           "ItemProxy",         "BuildingProxy_1",
+                                           "FlowLineProxy",       "RecruitmentProxy",  "CBeltCManagerProxy",
+                                           "NewRecruitmentProxy", "CBeltLevelProxy_1", "ThreeMatchUserProxy",
                                            "ThreeMatchProxy"};
     Start();
-    for (const auto& key : keys) EXPECT_FALSE(Has(key)) << key;
+    for (const auto& key : keys)
+        EXPECT_FALSE(Has(key)) << key;
     EXPECT_EQ(DataSavingHelper::Instance()->PendingCount(), keys.size());
     Run(0.5);
-    for (const auto& key : keys) EXPECT_TRUE(Has(key)) << key;
+    for (const auto& key : keys)
+        EXPECT_TRUE(Has(key)) << key;
     EXPECT_FALSE(engine::Preferences::Current().HasUnsavedChanges()) << "each write flushes the store";
     EXPECT_FALSE(Has("StoreProxy")) << "the store model is made on first use";
     EXPECT_EQ(Text("ApplicationVersionKey"), "5.2.0");

@@ -153,11 +153,26 @@ TEST_F(Game_StringEventBus, TheCenterIsOneSharedBusAndDisposeDropsEverything)
 TEST_F(Game_StringEventBus, TheTableHoldsTwentyExactDistinctNames)
 {
     const std::vector<std::string> expected = {
-        "UpdateGamePage",        "LoginByWeiXinFinish",  "WithDrawInfoFinish",        "Withdraw::GetVersion",
-        "WelfareInfoFinish",     "ShowWelfareIconRedDot", "LevelGuideAnimFinish",     "WithDrawGradeRewardUpdate",
-        "GetWithDraw230PlusVersion", "GetGoodsInfoFinish", "WithDrawBackGuide",        "CloseNativeAd",
-        "LevelBtnNeedRefresh",   "SeedRefresh",          "GameSceneActive",           "LevelSceneActive",
-        "AD::ADVideoComplete",   "AD::ADShow",           "AD::ADClose",               "NormalEvent::OfflineTimesNoticeEvent",
+        "UpdateGamePage",
+        "LoginByWeiXinFinish",
+        "WithDrawInfoFinish",
+        "Withdraw::GetVersion",
+        "WelfareInfoFinish",
+        "ShowWelfareIconRedDot",
+        "LevelGuideAnimFinish",
+        "WithDrawGradeRewardUpdate",
+        "GetWithDraw230PlusVersion",
+        "GetGoodsInfoFinish",
+        "WithDrawBackGuide",
+        "CloseNativeAd",
+        "LevelBtnNeedRefresh",
+        "SeedRefresh",
+        "GameSceneActive",
+        "LevelSceneActive",
+        "AD::ADVideoComplete",
+        "AD::ADShow",
+        "AD::ADClose",
+        "NormalEvent::OfflineTimesNoticeEvent",
     };
     const std::vector<std::string> names(std::begin(StringEventNames::All), std::end(StringEventNames::All));
     EXPECT_EQ(names, expected);

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "game/core/Constant.h"
-#include "game/core/LocalDateTime.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Calendar.h"
+#include "game/core/Constant.h"
+#include "game/core/LocalDateTime.h"
 #include "game/core/RealTimeManager.h"
 #include "game/core/TimeTool.h"
 

@@ -82,18 +82,21 @@ protected:
     {
         s_manager = std::make_unique<framework::DataTableManager>();
         DataTableRegistry::RegisterAll(*s_manager);
-        s_manager->SetReadBytesFunction([](const std::string& name, std::string& error) -> std::optional<Bytes> {
-            const auto text = ReadFile(AssetFile(name));
-            if (!text)
+        s_manager->SetReadBytesFunction(
+            [](const std::string& name, std::string& error) -> std::optional<Bytes>
             {
-                error = "no file " + AssetFile(name).string();
-                return std::nullopt;
-            }
-            return Bytes(text->begin(), text->end());
-        });
-        s_manager->SetLoadSuccessCallback([](const framework::LoadDataTableSuccessEventArgs&) { ++s_successes; });
-        s_manager->SetLoadFailureCallback(
-            [](const framework::LoadDataTableFailureEventArgs& e) { s_failures.push_back(e.errorMessage); });
+                const auto text = ReadFile(AssetFile(name));
+                if (!text)
+                {
+                    error = "no file " + AssetFile(name).string();
+                    return std::nullopt;
+                }
+                return Bytes(text->begin(), text->end());
+            });
+        s_manager->SetLoadSuccessCallback([](const framework::LoadDataTableSuccessEventArgs&)
+                                          { ++s_successes; });
+        s_manager->SetLoadFailureCallback([](const framework::LoadDataTableFailureEventArgs& e)
+                                          { s_failures.push_back(e.errorMessage); });
         for (const std::string_view name : DataTableRegistry::DataTableNames)
         {
             DataTableExtension::LoadDataTable(*s_manager, name, DataTableRegistry::GetDataTableAsset(name));
@@ -102,8 +105,7 @@ protected:
     }
     static void TearDownTestSuite() { s_manager.reset(); }
 
-    template <typename T>
-    static const framework::DataTable<T>& Table()
+    template <typename T> static const framework::DataTable<T>& Table()
     {
         static const framework::DataTable<T> empty("", "", {});
         const auto* table = s_manager->GetDataTable<T>();
@@ -125,7 +127,8 @@ std::filesystem::path ContentFile(std::string_view name)
 TEST_F(Game_ContentTables, EveryTableCompilesAndLoadsWithItsRowCount)
 {
     EXPECT_EQ(s_successes, 33);
-    for (const auto& f : s_failures) ADD_FAILURE() << f;
+    for (const auto& f : s_failures)
+        ADD_FAILURE() << f;
     for (const std::string_view name : DataTableRegistry::DataTableNames)
     {
         const auto text = ReadFile(ContentFile(name));
@@ -144,7 +147,8 @@ TEST_F(Game_ContentTables, EveryTableCompilesAndLoadsWithItsRowCount)
         // The built file is the one the compiler makes from today's text.
         const auto built = ReadFile(AssetFile(DataTableRegistry::GetDataTableAsset(name)));
         ASSERT_TRUE(built);
-        EXPECT_TRUE(Bytes(built->begin(), built->end()) == compiled.bytes) << name << " is stale in the asset root";
+        EXPECT_TRUE(Bytes(built->begin(), built->end()) == compiled.bytes)
+            << name << " is stale in the asset root";
     }
 }
 
@@ -163,8 +167,8 @@ TEST_F(Game_ContentTables, ScenesFormsAndSoundsTheCodeNames)
         }
     }
 
-    for (const int form : {10000, 10002, 10003, 10004, 10007, 10014, 10015, 10019, 10027, 10041, 10042, 10043,
-                           10044, 10047, 10049, 10089, 10096, 10103, 10201, 10302, 10323, 10997})
+    for (const int form : {10000, 10002, 10003, 10004, 10007, 10014, 10015, 10019, 10027, 10041, 10042,
+                           10043, 10044, 10047, 10049, 10089, 10096, 10103, 10201, 10302, 10323, 10997})
     {
         EXPECT_TRUE(Table<DRUIForm>().HasDataRow(form)) << form;
     }
@@ -177,7 +181,8 @@ TEST_F(Game_ContentTables, ScenesFormsAndSoundsTheCodeNames)
                                          std::to_string(form->Id()));
     }
 
-    for (int id = 2002; id <= 2039; ++id) EXPECT_TRUE(Table<DRSound>().HasDataRow(id)) << id;
+    for (int id = 2002; id <= 2039; ++id)
+        EXPECT_TRUE(Table<DRSound>().HasDataRow(id)) << id;
     const std::set<std::string> soundGroups = {"Music", "Sound", "UISound", "SleepBGMusic"};
     for (const DRSound* sound : Table<DRSound>().GetAllDataRows())
     {
@@ -201,12 +206,16 @@ TEST_F(Game_ContentTables, EveryWorldLevelHasItsRows)
         }
         for (int s = 1; s <= 20; ++s)
         {
-            EXPECT_NE(Table<DRStoreLevelConfig>().GetDataRow([&](const DRStoreLevelConfig& r) {
-                return r.Level() == level && r.StoreLevel() == s;
-            }), nullptr) << level << "/" << s;
-            EXPECT_NE(Table<DRStorePorterConfig>().GetDataRow([&](const DRStorePorterConfig& r) {
-                return r.Level() == level && r.PorterLevel() == s;
-            }), nullptr) << level << "/" << s;
+            EXPECT_NE(
+                Table<DRStoreLevelConfig>().GetDataRow([&](const DRStoreLevelConfig& r)
+                                                       { return r.Level() == level && r.StoreLevel() == s; }),
+                nullptr)
+                << level << "/" << s;
+            EXPECT_NE(Table<DRStorePorterConfig>().GetDataRow(
+                          [&](const DRStorePorterConfig& r)
+                          { return r.Level() == level && r.PorterLevel() == s; }),
+                      nullptr)
+                << level << "/" << s;
         }
     }
 }
@@ -215,9 +224,9 @@ TEST_F(Game_ContentTables, LinePricesRiseAndEveryLineHasItsRows)
 {
     for (const DRCBeltItems* line : Table<DRCBeltItems>().GetAllDataRows())
     {
-        const auto prices = Table<DRCBeltLevelPriceConfig>().GetDataRows([&](const DRCBeltLevelPriceConfig& r) {
-            return r.UserLevel() == line->Level() && r.BuildingId() == line->BuildingId();
-        });
+        const auto prices = Table<DRCBeltLevelPriceConfig>().GetDataRows(
+            [&](const DRCBeltLevelPriceConfig& r)
+            { return r.UserLevel() == line->Level() && r.BuildingId() == line->BuildingId(); });
         const int maxBelt = line->Level() < 2 ? 3 : 20;
         ASSERT_EQ(static_cast<int>(prices.size()), maxBelt) << line->Id();
         for (std::size_t i = 0; i + 1 < prices.size(); ++i)
@@ -234,22 +243,31 @@ TEST_F(Game_ContentTables, LinePricesRiseAndEveryLineHasItsRows)
         // Porter and overseer rows for every upgrade level 1 to 20.
         for (int n = 1; n <= 20; ++n)
         {
-            EXPECT_NE(Table<DRCBeltAiPorterAndOverseer>().GetDataRow([&](const DRCBeltAiPorterAndOverseer& r) {
-                return r.CardLevel() == line->Level() && r.BuildingId() == line->BuildingId() && r.LevelId() == n;
-            }), nullptr) << line->Id() << "/" << n;
+            EXPECT_NE(Table<DRCBeltAiPorterAndOverseer>().GetDataRow(
+                          [&](const DRCBeltAiPorterAndOverseer& r) {
+                              return r.CardLevel() == line->Level() && r.BuildingId() == line->BuildingId() &&
+                                     r.LevelId() == n;
+                          }),
+                      nullptr)
+                << line->Id() << "/" << n;
         }
         // Some look configuration holds every belt level of the line.
         for (int b = 1; b <= maxBelt; ++b)
         {
-            EXPECT_NE(Table<DRCBeltUpgradeConfig>().GetDataRow([&](const DRCBeltUpgradeConfig& r) {
-                return r.CBeltLevelMin() <= b && b <= r.CBeltLevelMax() && r.MinUserLevel() <= line->Level() &&
-                       line->Level() <= r.MaxUserLevel();
-            }), nullptr) << line->Id() << "/" << b;
+            EXPECT_NE(Table<DRCBeltUpgradeConfig>().GetDataRow(
+                          [&](const DRCBeltUpgradeConfig& r)
+                          {
+                              return r.CBeltLevelMin() <= b && b <= r.CBeltLevelMax() &&
+                                     r.MinUserLevel() <= line->Level() && line->Level() <= r.MaxUserLevel();
+                          }),
+                      nullptr)
+                << line->Id() << "/" << b;
         }
     }
     for (const DRConveyoProduct* product : Table<DRConveyoProduct>().GetAllDataRows())
     {
-        EXPECT_TRUE(Table<DRCBeltLevelPriceConfig>().HasDataRow(product->CbeltPriceLinkId())) << product->Id();
+        EXPECT_TRUE(Table<DRCBeltLevelPriceConfig>().HasDataRow(product->CbeltPriceLinkId()))
+            << product->Id();
         EXPECT_TRUE(Table<DRItem>().HasDataRow(product->TrueProduct())) << product->Id();
     }
 }
@@ -273,14 +291,16 @@ TEST_F(Game_ContentTables, ItemsAndPropsHangTogether)
     for (const DRProps* prop : Table<DRProps>().GetAllDataRows())
     {
         ranks.insert(prop->Rank());
-        for (const auto* buff : {&prop->SpeedBuff(), &prop->MoneyBuff(), &prop->CapacityBuff(),
-                                 &prop->PorterSpeedBuff(), &prop->PorterCapacityBuff(), &prop->WaitorSpeedBuff(),
-                                 &prop->WaitorCapacityBuff(), &prop->WorkerEfficiencyBuff(), &prop->OverseerCDBuff()})
+        for (const auto* buff :
+             {&prop->SpeedBuff(), &prop->MoneyBuff(), &prop->CapacityBuff(), &prop->PorterSpeedBuff(),
+              &prop->PorterCapacityBuff(), &prop->WaitorSpeedBuff(), &prop->WaitorCapacityBuff(),
+              &prop->WorkerEfficiencyBuff(), &prop->OverseerCDBuff()})
         {
             EXPECT_EQ(buff->size(), 5u) << prop->Id();
         }
     }
-    EXPECT_TRUE(Table<DRProps>().HasDataRow(11) && Table<DRProps>().HasDataRow(21)) << "the VIP skin and vehicle";
+    EXPECT_TRUE(Table<DRProps>().HasDataRow(11) && Table<DRProps>().HasDataRow(21))
+        << "the VIP skin and vehicle";
     for (const int chest : {50, 150})
     {
         for (int level = 1; level <= 6; ++level)
@@ -314,7 +334,8 @@ TEST_F(Game_ContentTables, MetaTablesPointAtRowsThatExist)
     for (const DRSignInV2Data* day : Table<DRSignInV2Data>().GetAllDataRows())
     {
         EXPECT_EQ(day->DayIndex(), day->Id());
-        for (const int prize : day->PrizeItem()) EXPECT_TRUE(Table<DRSignInRewardItem>().HasDataRow(prize));
+        for (const int prize : day->PrizeItem())
+            EXPECT_TRUE(Table<DRSignInRewardItem>().HasDataRow(prize));
     }
     for (const DRSignInRewardItem* prize : Table<DRSignInRewardItem>().GetAllDataRows())
     {
@@ -329,7 +350,8 @@ TEST_F(Game_ContentTables, MetaTablesPointAtRowsThatExist)
     }
     for (int type = 0; type <= 2; ++type)
     {
-        const auto items = Table<DRHomelandItem>().GetDataRows([&](const DRHomelandItem& h) { return h.Type() == type; });
+        const auto items =
+            Table<DRHomelandItem>().GetDataRows([&](const DRHomelandItem& h) { return h.Type() == type; });
         ASSERT_FALSE(items.empty());
         EXPECT_EQ(items.back()->UpgradeCostStar(), -1) << "the last level offers no upgrade";
     }

@@ -35,7 +35,8 @@ bool Parse(std::string_view name, const Bytes& bytes)
     static framework::DataTableManager manager;
     static int serial = 0;
     if (manager.GetDataRowTypeNames().empty()) DataTableRegistry::RegisterAll(manager);
-    auto* table = manager.CreateDataTable("Quindle.DR" + std::string(name), "Damaged" + std::to_string(++serial));
+    auto* table =
+        manager.CreateDataTable("Quindle.DR" + std::string(name), "Damaged" + std::to_string(++serial));
     framework::DataTableError error;
     const bool ok = table->ParseData(std::span<const std::uint8_t>(bytes), {}, &error);
     if (!ok)
@@ -82,7 +83,8 @@ TEST(Game_DamagedTables, CutAndMutatedFilesFailCleanly)
         Bytes noise(64);
         for (int i = 0; i < 20; ++i)
         {
-            for (auto& b : noise) b = static_cast<std::uint8_t>(random());
+            for (auto& b : noise)
+                b = static_cast<std::uint8_t>(random());
             Parse(name, noise);
         }
     }

@@ -25,24 +25,21 @@ using Bytes = std::vector<std::uint8_t>;
 namespace
 {
 
-template <typename T>
-T FromText(std::string_view line)
+template <typename T> T FromText(std::string_view line)
 {
     T row;
     row.ParseDataRow(line, {});
     return row;
 }
 
-template <typename T>
-T FromBytes(const Bytes& record)
+template <typename T> T FromBytes(const Bytes& record)
 {
     T row;
     row.ParseDataRow(std::span<const std::uint8_t>(record), 0, record.size(), {});
     return row;
 }
 
-template <typename T>
-Bytes ToBytes(const T& row)
+template <typename T> Bytes ToBytes(const T& row)
 {
     framework::BinaryWriter writer;
     row.WriteDataRow(writer);
@@ -50,8 +47,7 @@ Bytes ToBytes(const T& row)
 }
 
 // The 1-based column of a text row's failure, or 0 when it parsed.
-template <typename T>
-std::size_t FailColumn(std::string_view line, std::string* message = nullptr)
+template <typename T> std::size_t FailColumn(std::string_view line, std::string* message = nullptr)
 {
     T row;
     try
@@ -95,8 +91,8 @@ TEST(Game_DataTables, FieldTypesHaveTheirByteLayouts)
 {
     // int -1 is five bytes, 300 two; a double is eight bytes; a boolean one; floats four.
     const DRUIForm form = FromText<DRUIForm>("|300|A|Dialog|-1|true|FALSE|True");
-    const Bytes expected = {0xAC, 0x02, 0x01, 'A', 0x06, 'D', 'i', 'a', 'l', 'o', 'g',
-                            0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0x01, 0x00, 0x01};
+    const Bytes expected = {0xAC, 0x02, 0x01, 'A',  0x06, 'D',  'i',  'a',  'l', 'o',
+                            'g',  0xFF, 0xFF, 0xFF, 0xFF, 0x0F, 0x01, 0x00, 0x01};
     EXPECT_EQ(ToBytes(form), expected);
     EXPECT_EQ(FromBytes<DRUIForm>(expected).UIResolution(), -1);
     EXPECT_TRUE(FromBytes<DRUIForm>(expected).Mutex());
@@ -110,13 +106,16 @@ TEST(Game_DataTables, FieldTypesHaveTheirByteLayouts)
 
     // A record with an empty array reads an empty array, not a missing one.
     Bytes record = {0x05, 0x01, 'd', 0x01, 0x00, 0x01, 0x07, 0x00};
-    for (int i = 0; i < 9; ++i) record.insert(record.end(), {0x00, 0x00, 0x00, 0x00});
+    for (int i = 0; i < 9; ++i)
+        record.insert(record.end(), {0x00, 0x00, 0x00, 0x00});
     const DRProps empty = FromBytes<DRProps>(record);
     EXPECT_TRUE(empty.SpeedBuff().empty());
     EXPECT_EQ(empty.AssetId(), 7);
 
-    // A 64-bit integer is eight little-endian bytes and holds prices beyond 32 bits; a 3D vector is three floats.
-    const DRRecruitmentConfig recruit = FromText<DRRecruitmentConfig>("|1|2|1|10|5000000000|-40|1,2,3|0,180,0");
+    // A 64-bit integer is eight little-endian bytes and holds prices beyond 32 bits; a 3D vector is three
+    // floats.
+    const DRRecruitmentConfig recruit =
+        FromText<DRRecruitmentConfig>("|1|2|1|10|5000000000|-40|1,2,3|0,180,0");
     const Bytes r = ToBytes(recruit);
     ASSERT_EQ(r.size(), 3u + 3u * 8u + 24u);
     const Bytes big = {0x00, 0xF2, 0x05, 0x2A, 0x01, 0x00, 0x00, 0x00};
@@ -161,9 +160,9 @@ TEST(Game_DataTables, BadTextCellsAreRejectedWithTheirColumn)
         std::size_t column;
         const char* fragment;
     } cases[] = {
-        {"|2|x|abc", 6, "`BackgroundMusicId`"},           // not an integer
-        {"|2|x|", 6, "`BackgroundMusicId`"},              // empty integer cell
-        {"|2|x|99999999999", 6, "32-bit"},                // too large
+        {"|2|x|abc", 6, "`BackgroundMusicId`"},              // not an integer
+        {"|2|x|", 6, "`BackgroundMusicId`"},                 // empty integer cell
+        {"|2|x|99999999999", 6, "32-bit"},                   // too large
         {"|2|x", 5, "missing column 3 `BackgroundMusicId`"}, // too few columns
         {"", 1, "missing column 1 `Id`"},
         {"note|1.5|x|0", 6, "`Id`"},
@@ -178,7 +177,8 @@ TEST(Game_DataTables, BadTextCellsAreRejectedWithTheirColumn)
     }
     // An empty integer-array cell is a failure, not an empty array.
     EXPECT_EQ(FailColumn<DRProps>("|1|p|1|0|2|7|icon||0|0|0|0|0|0|0|0"), 19u);
-    EXPECT_NE(FailColumn<DRItem>("|5|T|2|1|7|1,2|0|-1|-1|-1|-1|icon|0"), 0u) << "a vector needs three components";
+    EXPECT_NE(FailColumn<DRItem>("|5|T|2|1|7|1,2|0|-1|-1|-1|-1|icon|0"), 0u)
+        << "a vector needs three components";
     EXPECT_NE(FailColumn<DRUIForm>("|1|A|G|0|yes|false|false"), 0u) << "booleans are true or false";
     EXPECT_NE(FailColumn<DRSound>("|1|1|S|x|0|1|1|1|1|1|false"), 0u);
 }
@@ -194,7 +194,8 @@ TEST(Game_DataTables, BinaryRecordsThatDoNotFitTheirFieldsNameTheField)
         // The name claims four bytes, the record holds one.
         {{0x03, 0x02, 0x04, 'a'}, 3, "`AssetName`"},
         // The Scene record of nine bytes, with two more in the record before the next one.
-        {{0x09, 0x02, 0x04, 'W', 'o', 'r', 'd', 0x00, 0xAA, 0xBB, 0x07, 0x03, 0x04, 'N', 'e', 'x', 't', 0x00}, 8,
+        {{0x09, 0x02, 0x04, 'W', 'o', 'r', 'd', 0x00, 0xAA, 0xBB, 0x07, 0x03, 0x04, 'N', 'e', 'x', 't', 0x00},
+         8,
          "2 byte(s) after its last field `BackgroundMusicId`"},
     };
     for (const auto& c : cases)
@@ -243,9 +244,10 @@ TEST(Game_DataTables, RankValueMoneyRanges)
 
 TEST(Game_DataTables, ThreeMatchItemHelpers)
 {
-    auto item = [](int id, int type, int style) {
-        return FromText<DRThreeMatchItem>("|" + std::to_string(id) + "|s|" + std::to_string(type) + "|0|0|i|" +
-                                          std::to_string(style));
+    auto item = [](int id, int type, int style)
+    {
+        return FromText<DRThreeMatchItem>("|" + std::to_string(id) + "|s|" + std::to_string(type) +
+                                          "|0|0|i|" + std::to_string(style));
     };
     EXPECT_TRUE(DRExcelExtend::HasInfiniteTag(item(102, 2, 4)));
     EXPECT_FALSE(DRExcelExtend::HasInfiniteTag(item(101, 2, 4)));
@@ -257,13 +259,14 @@ TEST(Game_DataTables, ThreeMatchItemHelpers)
         int id, style, amount;
         const char* text;
     } cases[] = {
-        {1, 1, 5, "+5"},         {1, 2, 2, "x2"},       {13, 3, 9, "3 moves"}, {14, 3, 9, "5 moves"},
-        {15, 3, 9, ""},          {101, 4, 7260, "2h1min"}, {101, 4, 7200, "2h"}, {101, 4, 600, "10min"},
-        {1, 5, 42, "42"},        {1, 9, 42, ""},
+        {1, 1, 5, "+5"},  {1, 2, 2, "x2"},          {13, 3, 9, "3 moves"}, {14, 3, 9, "5 moves"},
+        {15, 3, 9, ""},   {101, 4, 7260, "2h1min"}, {101, 4, 7200, "2h"},  {101, 4, 600, "10min"},
+        {1, 5, 42, "42"}, {1, 9, 42, ""},
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(DRExcelExtend::GetAmountText(item(c.id, 1, c.style), c.amount), c.text) << c.id << "/" << c.style;
+        EXPECT_EQ(DRExcelExtend::GetAmountText(item(c.id, 1, c.style), c.amount), c.text)
+            << c.id << "/" << c.style;
     }
 }
 
@@ -275,10 +278,12 @@ TEST(Game_DataTables, LoadDataTableByName)
     // One item row: a table file is never empty.
     Bytes file = ToBytes(FromText<DRItem>("|5|Tomato|2|31005|7|1,2,3,4|0|-1|-1|-1|-1|icon|0"));
     file.insert(file.begin(), static_cast<std::uint8_t>(file.size()));
-    manager.SetReadBytesFunction([&](const std::string& name, std::string&) -> std::optional<Bytes> {
-        assets.push_back(name);
-        return file;
-    });
+    manager.SetReadBytesFunction(
+        [&](const std::string& name, std::string&) -> std::optional<Bytes>
+        {
+            assets.push_back(name);
+            return file;
+        });
     int successes = 0;
     manager.SetLoadSuccessCallback([&](const framework::LoadDataTableSuccessEventArgs&) { ++successes; });
 
@@ -288,7 +293,8 @@ TEST(Game_DataTables, LoadDataTableByName)
     EXPECT_FALSE(DataTableExtension::LoadDataTable(manager, "Nothing", "Assets/x.bytes"));
     EXPECT_EQ(manager.Count(), 0);
 
-    EXPECT_TRUE(DataTableExtension::LoadDataTable(manager, "Item", DataTableRegistry::GetDataTableAsset("Item")));
+    EXPECT_TRUE(
+        DataTableExtension::LoadDataTable(manager, "Item", DataTableRegistry::GetDataTableAsset("Item")));
     EXPECT_TRUE(DataTableExtension::LoadDataTable(manager, "Item_Extra", "Assets/Extra.bytes"));
     manager.Update();
     EXPECT_EQ(successes, 2);
@@ -296,7 +302,8 @@ TEST(Game_DataTables, LoadDataTableByName)
                                                 "Assets/Extra.bytes"}));
     EXPECT_NE(manager.GetDataTable<DRItem>(), nullptr);
     EXPECT_NE(manager.GetDataTable<DRItem>("Extra"), nullptr);
-    EXPECT_EQ(DataTableRegistry::GetDataTableAsset("Item", false), "Assets/GameMain/Resources/DataTables/Item.txt");
+    EXPECT_EQ(DataTableRegistry::GetDataTableAsset("Item", false),
+              "Assets/GameMain/Resources/DataTables/Item.txt");
 }
 
 TEST(Game_DataTables, RegistryKnowsEveryRowClass)

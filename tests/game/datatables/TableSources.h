@@ -12,8 +12,10 @@ namespace Quindle::test
 // joins from the English text fragments.
 inline std::filesystem::path TableTextFile(std::string_view name)
 {
-    if (name == "Language") return std::filesystem::path(QUINDLE_BUILD_DIR) / "content" / "texts" / "Language.txt";
-    return std::filesystem::path(QUINDLE_SOURCE_DIR) / "content" / "datatables" / (std::string(name) + ".txt");
+    if (name == "Language")
+        return std::filesystem::path(QUINDLE_BUILD_DIR) / "content" / "texts" / "Language.txt";
+    return std::filesystem::path(QUINDLE_SOURCE_DIR) / "content" / "datatables" /
+           (std::string(name) + ".txt");
 }
 
 } // namespace Quindle::test

@@ -22,9 +22,11 @@ protected:
     {
         EconomyTest::SetUp();
         StageLayout layout;
-        layout.allBuildingConfig = {Entry(1, "SettlementClerk#1"), Entry(2, "CarMakingPart#2"), Entry(3, "Store#3"),
-                                    Entry(4, "Tree#4"), Entry(5, "StoreBlock#5"), Entry(6, "Restaurant#6")};
-        for (int stage = 1; stage <= 4; ++stage) stageLayouts[stage] = layout;
+        layout.allBuildingConfig = {Entry(1, "SettlementClerk#1"), Entry(2, "CarMakingPart#2"),
+                                    Entry(3, "Store#3"),           Entry(4, "Tree#4"),
+                                    Entry(5, "StoreBlock#5"),      Entry(6, "Restaurant#6")};
+        for (int stage = 1; stage <= 4; ++stage)
+            stageLayouts[stage] = layout;
     }
     BuildingProxy& Building() { return *ProxyManager::GetBuildingProxy(); }
     // A stored stage whose buildings hold the given treasury amounts.
@@ -35,7 +37,10 @@ protected:
         {
             nlohmann::json decimals = nlohmann::json::array();
             if (!amount.empty()) decimals.push_back(nlohmann::json::parse(amount));
-            buildings.push_back({{"id", id}, {"level", 1}, {"resourceType", {1}}, {"resourceCount", {0}},
+            buildings.push_back({{"id", id},
+                                 {"level", 1},
+                                 {"resourceType", {1}},
+                                 {"resourceCount", {0}},
                                  {"resourceDecimalCount", decimals}});
         }
         Put("BuildingProxy_" + std::to_string(stage), nlohmann::json{{"Buildings", buildings}}.dump());
@@ -45,7 +50,8 @@ protected:
         std::vector<std::string> amounts;
         const nlohmann::json json = Json("BuildingProxy_" + std::to_string(stage));
         for (const auto& b : json["Buildings"])
-            for (const auto& d : b["resourceDecimalCount"]) amounts.push_back(d.dump());
+            for (const auto& d : b["resourceDecimalCount"])
+                amounts.push_back(d.dump());
         return amounts;
     }
 };
@@ -112,7 +118,8 @@ TEST_F(Game_BuildingProxy, TreasuryAmountsAreTruncatedWhenSummedAndRoundedHalfTo
     Building().SaveBuildingData();
     Run(0.5);
     EXPECT_EQ(StoredAmounts(3), (std::vector<std::string>{"12", "14", "-2"}));
-    EXPECT_EQ((*Building().Buildings)[0].resourceDecimalCount[0], Decimal::Parse("12.5")) << "live amounts stay exact";
+    EXPECT_EQ((*Building().Buildings)[0].resourceDecimalCount[0], Decimal::Parse("12.5"))
+        << "live amounts stay exact";
 
     Building().ClearTreasuryCash(2);
     Run(0.5);
@@ -143,7 +150,8 @@ TEST_F(Game_BuildingProxy, EnteringAStageBuildsItFromTheLayoutAndUnlockingSavesT
     layout.InitCoinPlaceId = 1;
     layout.InitCoin = 50;
     layout.InitUnlockFloors = {20, 21};
-    layout.allPriceConfig = {{20, 0, "PriceFloor#20", 10, {2}, {}, 0}, {21, 0, "PriceFloor#21", 10, {3}, {}, 0}};
+    layout.allPriceConfig = {{20, 0, "PriceFloor#20", 10, {2}, {}, 0},
+                             {21, 0, "PriceFloor#21", 10, {3}, {}, 0}};
     Building().EnterNewLevel(layout);
     ASSERT_TRUE(Building().Buildings);
     ASSERT_EQ(Building().Buildings->size(), 2u);
@@ -158,7 +166,8 @@ TEST_F(Game_BuildingProxy, EnteringAStageBuildsItFromTheLayoutAndUnlockingSavesT
     // The process stops here, before the pending floors were saved.
     const auto json = Json("BuildingProxy_1");
     EXPECT_EQ(json["UnlockedItemIds"], nlohmann::json::array({20}));
-    EXPECT_EQ(json["UnlockBuildings"].size(), 2u) << "the stored pending floors are refreshed only by their save";
+    EXPECT_EQ(json["UnlockBuildings"].size(), 2u)
+        << "the stored pending floors are refreshed only by their save";
 
     layout.InitBuildings = {1, -1};
     engine::Preferences::DeleteKey("BuildingProxy_1");
@@ -177,17 +186,24 @@ TEST_F(Game_BuildingProxy, OldModelsAreClearedOncePerInstall)
         int grant;                // cash granted (the next stage's starting income)
     };
     const std::vector<Case> cases = {
-        {"5.0.3", 3, {1, 2, 3}, 0}, {"5.0.6", 2, {2}, 200}, {"1.10.2", 4, {2, 3, 4}, 0},
-        {"5.0.7", 2, {2}, 200},     {"5.0.9", 3, {}, 0},     {"5.1.0", 3, {}, 0},
+        {"5.0.3", 3, {1, 2, 3}, 0},
+        {"5.0.6", 2, {2}, 200},
+        {"1.10.2", 4, {2, 3, 4}, 0},
+        {"5.0.7", 2, {2}, 200},
+        {"5.0.9", 3, {}, 0},
+        {"5.1.0", 3, {}, 0},
         // A first version nobody recorded (no key, or the launch page's stand-in) removes nothing.
-        {"", 3, {}, 0},             {"1.0.0", 3, {}, 0},     {"n/a", 2, {}, 0},
+        {"", 3, {}, 0},
+        {"1.0.0", 3, {}, 0},
+        {"n/a", 2, {}, 0},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string("version '") + c.version + "', highest stage " + std::to_string(c.maxLevel));
         engine::Preferences::DeleteAll();
         StoreUser(c.maxLevel, c.maxLevel, *c.version ? c.version : nullptr);
-        for (int s = 1; s <= 4; ++s) StoreStage(s, {{1, "5"}});
+        for (int s = 1; s <= 4; ++s)
+            StoreStage(s, {{1, "5"}});
         Put("ItemProxy", R"({"items":[{"itemId":1,"count":0,"decimalCount":0}]})");
         Start();
         for (int s = 1; s <= 4; ++s)
@@ -229,13 +245,16 @@ TEST_F(Game_BuildingProxy, FinishedStagesAreRebuiltFromTheirLayouts)
     Run(0.5);
     const auto json = Json("BuildingProxy_1");
     std::vector<int> ids;
-    for (const auto& b : json["Buildings"]) ids.push_back(b["id"]);
-    EXPECT_EQ(ids, (std::vector<int>{1, 2, 4})) << "no area block, no repeats, nothing behind the advert floor";
+    for (const auto& b : json["Buildings"])
+        ids.push_back(b["id"]);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 4}))
+        << "no area block, no repeats, nothing behind the advert floor";
     EXPECT_EQ(json["UnlockBuildings"][0]["id"], 11);
     EXPECT_EQ(json["UnlockedItemIds"], nlohmann::json::parse("[1,2,4,10,12]"));
     EXPECT_EQ(json["WorkerRealCreateProductMap"], nlohmann::json::parse(R"({"1_1001":"1011"})"));
     EXPECT_EQ(Json("BuildingProxy_2")["Buildings"].size(), 1u) << "a stored stage is left alone";
-    EXPECT_EQ(ProxyManager::GetItemProxy()->ItemDecimalCount(1), Decimal(0)) << "stage 2 is not the last passed";
+    EXPECT_EQ(ProxyManager::GetItemProxy()->ItemDecimalCount(1), Decimal(0))
+        << "stage 2 is not the last passed";
 }
 
 TEST_F(Game_BuildingProxy, TheOneTimeRepairMovesAPlayerToTheStageTheirBuildingsBelongTo)
@@ -245,7 +264,8 @@ TEST_F(Game_BuildingProxy, TheOneTimeRepairMovesAPlayerToTheStageTheirBuildingsB
     StageLayout four;
     four.InitBuildings = {13};
     four.InitUnlockFloors = {30};
-    four.allPriceConfig = {{30, 0, "PriceFloor#30", 5, {14}, {31}, 0}, {31, 0, "PriceFloor#31", 5, {15, 16}, {}, 0}};
+    four.allPriceConfig = {{30, 0, "PriceFloor#30", 5, {14}, {31}, 0},
+                           {31, 0, "PriceFloor#31", 5, {15, 16}, {}, 0}};
     layoutAssets[51004] = four; // the stage's configuration id in the level rows
     Start();
     EXPECT_EQ(ProxyManager::GetUserProxy()->Level(), 4);

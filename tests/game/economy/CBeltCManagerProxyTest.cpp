@@ -29,7 +29,8 @@ TEST_F(Game_CBeltCManagerProxy, SpeedAndSleepAreSharedWithThePartnerStorageIsNot
     Managers().SetDataLevelUp(22, CBCUpgradeType::WorkerSpeed);
     EXPECT_EQ(Managers().GetCurrentUpgradeLevel(20, CBCUpgradeType::WorkerSpeed), 0) << "one way only";
     EXPECT_EQ(Managers().GetCurrentUpgradeLevel(9, static_cast<CBCUpgradeType>(0)), 0);
-    EXPECT_EQ(Managers().cBCMangerModel().CBeltCDataList.size(), 3u) << "asking about line 9 gave it a record";
+    EXPECT_EQ(Managers().cBCMangerModel().CBeltCDataList.size(), 3u)
+        << "asking about line 9 gave it a record";
     Run(0.5);
     EXPECT_EQ(Json("CBeltCManagerProxy")["CBeltCDataList"][0],
               nlohmann::json::parse(R"({"CBeltBuildingId":20,"WorkerSpeedLevel":0,"LessSleepLevel":1,
@@ -37,7 +38,8 @@ TEST_F(Game_CBeltCManagerProxy, SpeedAndSleepAreSharedWithThePartnerStorageIsNot
 
     Managers().ClearCBeltCManagerProxyData();
     Run(0.5);
-    EXPECT_TRUE(Json("CBeltCManagerProxy")["CBeltCDataList"].empty()) << "improvements do not carry to a new level";
+    EXPECT_TRUE(Json("CBeltCManagerProxy")["CBeltCDataList"].empty())
+        << "improvements do not carry to a new level";
 }
 
 TEST_F(Game_CBeltCManagerProxy, ManagersByWorldLevelAndTheirPlaces)
@@ -49,7 +51,7 @@ TEST_F(Game_CBeltCManagerProxy, ManagersByWorldLevelAndTheirPlaces)
         bool manager;
         int place;
     };
-    const Case cases[] = {{2, 21, true, 2}, {5, 21, true, 3}, {3, 21, false, 10}, {2, 4, false, 1},
+    const Case cases[] = {{2, 21, true, 2},  {5, 21, true, 3}, {3, 21, false, 10}, {2, 4, false, 1},
                           {1, 4, false, 10}, {1, 0, false, 1}, {9, 21, false, 10}, {0, 21, false, 10}};
     for (const Case& c : cases)
     {

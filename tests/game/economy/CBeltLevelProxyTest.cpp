@@ -33,14 +33,16 @@ TEST_F(Game_CBeltLevelProxy, NewLinesStartAtLevelOneAndStopAtTheWorldLevelsCap)
     EXPECT_EQ(first.CBeltAIPorterLev, 0);
     EXPECT_EQ(first.CBeltOverseerLev, 0);
     EXPECT_EQ(first.CBeltBuildingMaxLev, 3);
-    for (int i = 0; i < 5; ++i) Lines().SetDataLevelUp(101);
+    for (int i = 0; i < 5; ++i)
+        Lines().SetDataLevelUp(101);
     EXPECT_EQ(Lines().GetCurrentUpgradeLevel(101), 3);
 
     Run(0.5);
     StoreUser(2, 2);
     Restart();
     EXPECT_EQ(Lines().GetCBLevelData(5).CBeltBuildingMaxLev, 20);
-    for (int i = 0; i < 25; ++i) Lines().SetDataLevelUp(5);
+    for (int i = 0; i < 25; ++i)
+        Lines().SetDataLevelUp(5);
     EXPECT_EQ(Lines().GetCurrentUpgradeLevel(5), 20);
     Run(0.5);
     EXPECT_EQ(Json("CBeltLevelProxy_2")["CBeltCDataList"][0]["CBeltBuildingLev"], 20);
@@ -49,9 +51,10 @@ TEST_F(Game_CBeltLevelProxy, NewLinesStartAtLevelOneAndStopAtTheWorldLevelsCap)
 TEST_F(Game_CBeltLevelProxy, GroupedStepsMoveAlongOneFiveTenFifteenTwenty)
 {
     Start();
-    const std::pair<int, int> grouped[] = {{0, 1}, {1, 5}, {4, 5}, {5, 10}, {9, 10}, {10, 15}, {14, 15},
-                                           {15, 20}, {19, 20}, {20, 20}, {25, 20}};
-    for (const auto& [now, next] : grouped) EXPECT_EQ(Lines().GetAiPorterAndOverseerNextLevelNum(now), next) << now;
+    const std::pair<int, int> grouped[] = {{0, 1},   {1, 5},   {4, 5},   {5, 10},  {9, 10}, {10, 15},
+                                           {14, 15}, {15, 20}, {19, 20}, {20, 20}, {25, 20}};
+    for (const auto& [now, next] : grouped)
+        EXPECT_EQ(Lines().GetAiPorterAndOverseerNextLevelNum(now), next) << now;
 
     Lines().SetAiporterLevelUp(7);
     Lines().SetAiporterLevelUp(7);
@@ -59,7 +62,8 @@ TEST_F(Game_CBeltLevelProxy, GroupedStepsMoveAlongOneFiveTenFifteenTwenty)
     Lines().GetCBLevelData(7).CBeltAIPorterLev = 20;
     Lines().SetAiporterLevelUp(7);
     EXPECT_EQ(Lines().GetCurrentCBeltAIPorterLevel(7), 20);
-    EXPECT_TRUE(DataSavingHelper::Instance()->IsPending("CBeltLevelProxy_1")) << "saved even without a change";
+    EXPECT_TRUE(DataSavingHelper::Instance()->IsPending("CBeltLevelProxy_1"))
+        << "saved even without a change";
 
     // The A/B answer is kept for the run; a new run with the flag off moves one level at a time.
     ABTestManager::SetAiPorterAndOverseerLevelNumValue(false);
@@ -81,10 +85,10 @@ TEST_F(Game_CBeltLevelProxy, AStepCostsTheRowsItPassesAndADiamondPriceIsNeverCas
         int diamonds;
     };
     const Case cases[] = {
-        {0, 100, 0},                      // hiring: level 1
-        {1, 200 + 400 + 500, 30},         // levels 2 to 5; level 3 is a diamond price
+        {0, 100, 0},              // hiring: level 1
+        {1, 200 + 400 + 500, 30}, // levels 2 to 5; level 3 is a diamond price
         {5, 600 + 700 + 800 + 900 + 1000, 0},
-        {20, 0, 0},                       // an empty range
+        {20, 0, 0}, // an empty range
     };
     for (const Case& c : cases)
     {
@@ -95,7 +99,8 @@ TEST_F(Game_CBeltLevelProxy, AStepCostsTheRowsItPassesAndADiamondPriceIsNeverCas
 
     ABTestManager::ResetRunCache();
     ABTestManager::SetAiPorterAndOverseerLevelNumValue(false);
-    EXPECT_DOUBLE_EQ(Lines().GetNextPorterLevelUpCostNum(2, 5), 0) << "the single step to 3 is paid in diamonds";
+    EXPECT_DOUBLE_EQ(Lines().GetNextPorterLevelUpCostNum(2, 5), 0)
+        << "the single step to 3 is paid in diamonds";
     EXPECT_EQ(Lines().GetNextPorterLevelUpDiamondNum(2, 5), 30);
     const auto* row = Lines().GetPorterOrOverseerData(3, 5);
     ASSERT_NE(row, nullptr);
@@ -121,7 +126,8 @@ TEST_F(Game_CBeltLevelProxy, OldLineModelsAreClearedOnlyOnce)
     // First launched at 5.0.3 with level 3 reached: the clean-up of 5.0.0 to 5.0.5 runs on the first start;
     // the later steps (levels 2 to 4, then level 2) must not remove the progress made since.
     StoreUser(3, 3, "5.0.3");
-    for (int level = 1; level <= 4; ++level) StoreLines(level, R"({"CBeltBuildingId":5,"CBeltBuildingLev":7})");
+    for (int level = 1; level <= 4; ++level)
+        StoreLines(level, R"({"CBeltBuildingId":5,"CBeltBuildingLev":7})");
     Start();
     EXPECT_FALSE(Has("CBeltLevelProxy_1"));
     EXPECT_FALSE(Has("CBeltLevelProxy_2"));
@@ -144,9 +150,11 @@ TEST_F(Game_CBeltLevelProxy, AnUnknownFirstVersionNeverRemovesLines)
         SCOPED_TRACE(version ? std::string("'") + version + "'" : std::string("no key"));
         engine::Preferences::DeleteAll();
         StoreUser(4, 4, version);
-        for (int level = 1; level <= 4; ++level) StoreLines(level, R"({"CBeltBuildingId":5,"CBeltBuildingLev":7})");
+        for (int level = 1; level <= 4; ++level)
+            StoreLines(level, R"({"CBeltBuildingId":5,"CBeltBuildingLev":7})");
         Start();
-        for (int level = 1; level <= 4; ++level) EXPECT_TRUE(Has("CBeltLevelProxy_" + std::to_string(level))) << level;
+        for (int level = 1; level <= 4; ++level)
+            EXPECT_TRUE(Has("CBeltLevelProxy_" + std::to_string(level))) << level;
     }
 }
 
@@ -157,10 +165,12 @@ TEST_F(Game_CBeltLevelProxy, PassedLevelsOfEarlyInstallsGetNearlyFinishedLines)
         const char* version;
         bool creates;
     };
-    const Case cases[] = {{"5.0.1", true}, {"0.9", true}, {"5.0.3", false}, {"5.0.10", false}, {nullptr, false}};
+    const Case cases[] = {
+        {"5.0.1", true}, {"0.9", true}, {"5.0.3", false}, {"5.0.10", false}, {nullptr, false}};
     StageLayout layout;
     layout.allBuildingConfig = {Entry(5, "ConveyorBelt#5"), Entry(6, "ConveyorBelt#6"), Entry(7, "Store#7")};
-    for (int level = 1; level <= 3; ++level) stageLayouts[level] = layout;
+    for (int level = 1; level <= 3; ++level)
+        stageLayouts[level] = layout;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.version ? c.version : "(none)");
@@ -175,7 +185,8 @@ TEST_F(Game_CBeltLevelProxy, PassedLevelsOfEarlyInstallsGetNearlyFinishedLines)
         if (!c.creates) continue;
         const auto one = Json("CBeltLevelProxy_1")["CBeltCDataList"];
         ASSERT_EQ(one.size(), 2u) << "only the conveyor belts";
-        EXPECT_EQ(one[0], nlohmann::json::parse(R"({"CBeltBuildingId":5,"CBeltBuildingLev":2,"CBeltBuildingMaxLev":3,
+        EXPECT_EQ(one[0],
+                  nlohmann::json::parse(R"({"CBeltBuildingId":5,"CBeltBuildingLev":2,"CBeltBuildingMaxLev":3,
                                                    "CBeltOverseerLev":19,"CBeltAIPorterLev":19})"));
         EXPECT_EQ(Json("CBeltLevelProxy_2")["CBeltCDataList"][1]["CBeltBuildingLev"], 19);
         engine::Preferences::DeleteKey("CBeltLevelProxy_2");

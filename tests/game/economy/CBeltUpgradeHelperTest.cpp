@@ -62,12 +62,10 @@ TEST_F(Game_CBeltUpgradeHelper, TheTopOfALineDependsOnTheWorldLevel)
         bool max;
     };
     const Case cases[] = {
-        {1, 101, 3, 0, 0, true},    // the first world: the line's level alone
-        {1, 101, 2, 20, 20, false},
-        {2, 101, 20, 20, 19, false},
-        {2, 101, 20, 20, 20, true},
-        {2, 101, 19, 20, 20, false},
-        {3, 301, 1, 20, 20, true},  // a line without prices: the porter and overseer alone
+        {1, 101, 3, 0, 0, true}, // the first world: the line's level alone
+        {1, 101, 2, 20, 20, false},  {2, 101, 20, 20, 19, false}, {2, 101, 20, 20, 20, true},
+        {2, 101, 19, 20, 20, false}, {3, 301, 1, 20, 20, true}, // a line without prices: the porter and
+                                                                // overseer alone
         {3, 301, 1, 20, 19, false},
     };
     for (const Case& c : cases)
@@ -75,8 +73,8 @@ TEST_F(Game_CBeltUpgradeHelper, TheTopOfALineDependsOnTheWorldLevel)
         StoreUser(c.world, c.world);
         Start();
         Levels(c.line, c.belt, c.porter, c.overseer);
-        EXPECT_EQ(Rules().IsLevelMax(c.line), c.max)
-            << "world " << c.world << " line " << c.belt << " porter " << c.porter << " overseer " << c.overseer;
+        EXPECT_EQ(Rules().IsLevelMax(c.line), c.max) << "world " << c.world << " line " << c.belt
+                                                     << " porter " << c.porter << " overseer " << c.overseer;
     }
 }
 
@@ -91,7 +89,8 @@ TEST_F(Game_CBeltUpgradeHelper, MilestoneStagesBarsAndPictures)
     StoreUser(2, 2);
     Start();
     const std::pair<int, int> lineStages[] = {{0, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 3}};
-    for (const auto& [level, stage] : lineStages) EXPECT_EQ(CBeltUpgradeHelper::GetCbeltLevelIndexShow(level), stage) << level;
+    for (const auto& [level, stage] : lineStages)
+        EXPECT_EQ(CBeltUpgradeHelper::GetCbeltLevelIndexShow(level), stage) << level;
     const std::pair<int, int> agentStages[] = {{0, 1}, {4, 1}, {5, 2}, {14, 3}, {15, 4}, {20, 5}};
     for (const auto& [level, stage] : agentStages)
         EXPECT_EQ(CBeltUpgradeHelper::GetAiporterAndOverObjIndexShow(level), stage) << level;

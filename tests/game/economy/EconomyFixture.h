@@ -95,20 +95,21 @@ protected:
         tableTexts = std::move(texts);
         tables = std::make_unique<framework::DataTableManager>();
         Quindle::DataTableRegistry::RegisterAll(*tables);
-        tables->SetReadBytesFunction([this](const std::string& name, std::string& error)
-                                         -> std::optional<std::vector<std::uint8_t>> {
-            const auto it = tableTexts.find(name);
-            if (it == tableTexts.end())
+        tables->SetReadBytesFunction(
+            [this](const std::string& name, std::string& error) -> std::optional<std::vector<std::uint8_t>>
             {
-                error = "no inline table " + name;
-                return std::nullopt;
-            }
-            return std::vector<std::uint8_t>(it->second.begin(), it->second.end());
-        });
+                const auto it = tableTexts.find(name);
+                if (it == tableTexts.end())
+                {
+                    error = "no inline table " + name;
+                    return std::nullopt;
+                }
+                return std::vector<std::uint8_t>(it->second.begin(), it->second.end());
+            });
         for (const auto& [name, text] : tableTexts)
             Quindle::DataTableExtension::LoadDataTable(*tables, name, name);
-        tables->SetLoadFailureCallback(
-            [](const framework::LoadDataTableFailureEventArgs& e) { ADD_FAILURE() << e.errorMessage; });
+        tables->SetLoadFailureCallback([](const framework::LoadDataTableFailureEventArgs& e)
+                                       { ADD_FAILURE() << e.errorMessage; });
         tables->Update();
     }
 
@@ -117,12 +118,14 @@ protected:
         Quindle::ProxyContext context;
         context.dataTables = tables.get();
         context.applicationVersion = "5.2.0";
-        context.layouts.LoadStageLayout = [this](int stage) -> std::optional<Quindle::StageLayout> {
+        context.layouts.LoadStageLayout = [this](int stage) -> std::optional<Quindle::StageLayout>
+        {
             const auto it = stageLayouts.find(stage);
             if (it == stageLayouts.end()) return std::nullopt;
             return it->second;
         };
-        context.layouts.LoadLayoutAsset = [this](int id) -> std::optional<Quindle::StageLayout> {
+        context.layouts.LoadLayoutAsset = [this](int id) -> std::optional<Quindle::StageLayout>
+        {
             const auto it = layoutAssets.find(id);
             if (it == layoutAssets.end()) return std::nullopt;
             return it->second;
@@ -161,12 +164,16 @@ protected:
     static bool Has(const std::string& key) { return engine::Preferences::HasKey(key); }
     static std::string Text(const std::string& key) { return engine::Preferences::GetString(key); }
     static nlohmann::json Json(const std::string& key) { return nlohmann::json::parse(Text(key)); }
-    static void Put(const std::string& key, const std::string& text) { engine::Preferences::SetString(key, text); }
+    static void Put(const std::string& key, const std::string& text)
+    {
+        engine::Preferences::SetString(key, text);
+    }
     // A stored user whose stage and highest stage are given, first launched at `activateVersion` (a
     // current one unless told; null leaves the version unrecorded).
     static void StoreUser(int level, int maxLevel, const char* activateVersion = "5.2.0")
     {
-        Put("UserProxy", "{\"Level\":" + std::to_string(level) + ",\"MaxLevel\":" + std::to_string(maxLevel) + "}");
+        Put("UserProxy",
+            "{\"Level\":" + std::to_string(level) + ",\"MaxLevel\":" + std::to_string(maxLevel) + "}");
         if (activateVersion) engine::Preferences::SetString("ActivateVersion", activateVersion);
     }
 

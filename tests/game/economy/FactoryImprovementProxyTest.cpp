@@ -25,12 +25,15 @@ TEST_F(Game_FactoryImprovementProxy, EntriesPerStageAndLevelsReadBackUpToTheirMa
     Factory().SetDataLevelUp(2, FactoryUpgradeType::SaleBonus);
     EXPECT_EQ(Factory().GetCurrentUpgradeLevel(2, FactoryUpgradeType::SaleBonus), 1);
     EXPECT_FLOAT_EQ(Factory().GetCurrentUpgradeLevelEffectValue(2, FactoryUpgradeType::SaleBonus), 0.1f);
-    EXPECT_EQ(Factory().GetCurrentUpgradeLevel(1, FactoryUpgradeType::SaleBonus), 0) << "levels belong to their stage";
+    EXPECT_EQ(Factory().GetCurrentUpgradeLevel(1, FactoryUpgradeType::SaleBonus), 0)
+        << "levels belong to their stage";
     EXPECT_EQ(Factory().GetCurrentUpgradeLevel(2, FactoryUpgradeType::Speed), 0);
     EXPECT_EQ(Factory().GetMaxLevel(2, FactoryUpgradeType::SaleBonus), 3);
     EXPECT_FALSE(Factory().IsUpgradeMax(2, FactoryUpgradeType::SaleBonus));
-    for (int i = 0; i < 5; ++i) Factory().SetDataLevelUp(2, FactoryUpgradeType::SaleBonus);
-    EXPECT_EQ(Factory().GetCurrentUpgradeLevel(2, FactoryUpgradeType::SaleBonus), 3) << "no level beyond the last";
+    for (int i = 0; i < 5; ++i)
+        Factory().SetDataLevelUp(2, FactoryUpgradeType::SaleBonus);
+    EXPECT_EQ(Factory().GetCurrentUpgradeLevel(2, FactoryUpgradeType::SaleBonus), 3)
+        << "no level beyond the last";
     EXPECT_TRUE(Factory().IsUpgradeMax(2, FactoryUpgradeType::SaleBonus));
     Factory().SetDataLevelUp(2, FactoryUpgradeType::Capacity);
     EXPECT_FLOAT_EQ(Factory().GetCurrentUpgradeLevelEffectValue(2, FactoryUpgradeType::Capacity), 2.0f);
@@ -57,5 +60,6 @@ TEST_F(Game_FactoryImprovementProxy, OlderShortListsGrowToThreeAndThenAsNeeded)
 
     Put("FlowLineProxy", R"({"FactoryLevelDataList":[{},{},{},{},{}]})");
     Start();
-    EXPECT_FALSE(DataSavingHelper::Instance()->IsPending("FlowLineProxy")) << "a long enough list is left alone";
+    EXPECT_FALSE(DataSavingHelper::Instance()->IsPending("FlowLineProxy"))
+        << "a long enough list is left alone";
 }

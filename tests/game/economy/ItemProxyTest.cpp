@@ -54,8 +54,8 @@ TEST_F(Game_ItemProxy, CashKeepsItsFractionsWhileStoredAmountsAreRoundedHalfToEv
         const char* add;
         const char* stored;
     };
-    const Case cases[] = {{"10.6", "11"}, {"2.5", "2"}, {"3.5", "4"}, {"0.5", "0"}, {"1.49", "1"},
-                          {"123456789012345678.5", "123456789012345678"}};
+    const Case cases[] = {{"10.6", "11"}, {"2.5", "2"},  {"3.5", "4"},
+                          {"0.5", "0"},   {"1.49", "1"}, {"123456789012345678.5", "123456789012345678"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.add);
@@ -79,7 +79,8 @@ TEST_F(Game_ItemProxy, CashCountsTowardsEarningsAndAnnouncesOnce)
 {
     Start();
     int changes = 0;
-    EventManager::Instance().AddEventListener(Constant::Event::CurrencyChange, [&](const EventArgList&) { ++changes; });
+    EventManager::Instance().AddEventListener(Constant::Event::CurrencyChange,
+                                              [&](const EventArgList&) { ++changes; });
     EXPECT_TRUE(Items().AddItem(1, 10, CoinTransferType::Store, Decimal::Parse("10.9")));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(ProxyManager::GetUserProxy()->CurrentEarnCoin(), 10);

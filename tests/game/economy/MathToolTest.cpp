@@ -105,21 +105,21 @@ TEST_F(Game_MathTool, GetPrice)
         int price;
     };
     const Case cases[] = {
-        {3000, 1, T::Figure1, 3000},   // level 1 pays the configured price
-        {3000, 9, T::Figure1, 3000},   // past the tables
+        {3000, 1, T::Figure1, 3000}, // level 1 pays the configured price
+        {3000, 9, T::Figure1, 3000}, // past the tables
         {3000, 12, T::Figure2, 3000},
-        {3000, 0, T::Figure1, 3000},   // no level before the first
+        {3000, 0, T::Figure1, 3000}, // no level before the first
         {3000, -3, T::Figure2, 3000},
-        {3000, 4, T::Default, 3000},   // no table chosen
+        {3000, 4, T::Default, 3000}, // no table chosen
         {3000, 2, T::Figure2, 1500},
-        {1255, 3, T::Figure1, 1000},   // 1004 to the nearest ten
-        {3000, 2, T::Figure1, 2000},   // 2/3 in single precision is 0.6666667: 2000.0001 -> 2000
-        {1005, 7, T::Figure1, 1000},   // 100.5 -> 100, halves to even
-        {1015, 7, T::Figure1, 1020},   // 101.5 -> 102
-        {5, 2, T::Figure2, 2},         // 2.5 -> 2
-        {7, 2, T::Figure2, 4},         // 3.5 -> 4
+        {1255, 3, T::Figure1, 1000}, // 1004 to the nearest ten
+        {3000, 2, T::Figure1, 2000}, // 2/3 in single precision is 0.6666667: 2000.0001 -> 2000
+        {1005, 7, T::Figure1, 1000}, // 100.5 -> 100, halves to even
+        {1015, 7, T::Figure1, 1020}, // 101.5 -> 102
+        {5, 2, T::Figure2, 2},       // 2.5 -> 2
+        {7, 2, T::Figure2, 4},       // 3.5 -> 4
         {999, 8, T::Figure2, 999},
-        {1200, 6, T::Figure1, 1000},   // 5/6 of 1200
+        {1200, 6, T::Figure1, 1000}, // 5/6 of 1200
         {100, 3, T::Figure2, 60},
         {2147483647, 8, T::Figure1, 2147483647}, // would be 2147483680: kept within int
     };

@@ -21,11 +21,14 @@ protected:
     {
         EconomyTest::SetUp();
         StartEmpty();
-        StringEventCenter::Instance().Subscribe(StringEventNames::OfflineTimesNoticeEvent,
-                                                StringEventCenter::Handler([this](engine::Object*, const StringEventArgs* a) {
-                                                    const auto* args = dynamic_cast<const OfflineTimeEventArgs*>(a);
-                                                    notices.push_back(args ? args->OfflineDuration : TimeSpan(-1));
-                                                }));
+        StringEventCenter::Instance().Subscribe(
+            StringEventNames::OfflineTimesNoticeEvent,
+            StringEventCenter::Handler(
+                [this](engine::Object*, const StringEventArgs* a)
+                {
+                    const auto* args = dynamic_cast<const OfflineTimeEventArgs*>(a);
+                    notices.push_back(args ? args->OfflineDuration : TimeSpan(-1));
+                }));
     }
     void TearDown() override
     {

@@ -21,9 +21,11 @@ struct LogCapture
 {
     LogCapture()
     {
-        id = engine::Log::AddHook([this](engine::LogLevel level, std::string_view message, std::string_view) {
-            if (level >= engine::LogLevel::Error) lines.emplace_back(message);
-        });
+        id = engine::Log::AddHook(
+            [this](engine::LogLevel level, std::string_view message, std::string_view)
+            {
+                if (level >= engine::LogLevel::Error) lines.emplace_back(message);
+            });
     }
     ~LogCapture() { engine::Log::RemoveHook(id); }
     int id = 0;
@@ -64,7 +66,8 @@ TEST_F(Game_ProxySaveFormat, WriteReadWriteGivesTheSameText)
     const std::string text = ModelJson::ToText(building);
     EXPECT_EQ(ModelJson::ToText(ModelJson::FromText<BuildingModel>(text, "B")), text);
     EXPECT_EQ((*ModelJson::FromText<BuildingModel>(text, "B").UnlockBuildings)[0].paid, 12345678901234LL);
-    // An older save wrote the amount as a float; a whole one reads, a broken one is an error naming its place.
+    // An older save wrote the amount as a float; a whole one reads, a broken one is an error naming its
+    // place.
     const auto fromFloat =
         ModelJson::FromText<BuildingModel>(R"({"UnlockBuildings":[{"id":1,"paid":3e10}]})", "B");
     EXPECT_EQ((*fromFloat.UnlockBuildings)[0].paid, 30000000000LL);
@@ -89,7 +92,8 @@ TEST_F(Game_ProxySaveFormat, BuildingModelsAreStoredTwiceAndReadFromEitherName)
     const auto fieldsOnly = ModelJson::FromText<BuildingModel>(R"({"m_unlockedItemIds":[7]})", "B");
     ASSERT_TRUE(fieldsOnly.UnlockedItemIds);
     EXPECT_EQ(*fieldsOnly.UnlockedItemIds, std::vector<int>{7});
-    const auto both = ModelJson::FromText<BuildingModel>(R"({"UnlockedItemIds":[1],"m_unlockedItemIds":null})", "B");
+    const auto both =
+        ModelJson::FromText<BuildingModel>(R"({"UnlockedItemIds":[1],"m_unlockedItemIds":null})", "B");
     ASSERT_TRUE(both.UnlockedItemIds) << "the second name does not undo the first";
     EXPECT_EQ(*both.UnlockedItemIds, std::vector<int>{1});
 }
@@ -124,7 +128,8 @@ TEST_F(Game_ProxySaveFormat, ADamagedSaveIsKeptAsideAndTheProxyStartsFromItsDefa
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_NE(log.lines[0].find("'UserProxy'"), std::string::npos) << log.lines[0];
         EXPECT_NE(log.lines[0].find(c.fault), std::string::npos) << log.lines[0];
-        EXPECT_EQ(ProxyManager::GetItemProxy()->ItemDecimalCount(1), engine::Decimal(9)) << "nothing else is lost";
+        EXPECT_EQ(ProxyManager::GetItemProxy()->ItemDecimalCount(1), engine::Decimal(9))
+            << "nothing else is lost";
         Restart();
         EXPECT_EQ(Text("UserProxy.damaged"), c.text) << "the backup survives the default's write";
         EXPECT_EQ(Json("UserProxy")["Level"], 1);

@@ -105,7 +105,8 @@ TEST_F(Game_SaveCrash, AKilledGameFindsEveryWrittenValueOnTheNextStart)
         env.push_back(std::string(kDirVariable) + "=" + dir.Path().string());
         env.push_back(std::string(kPipeVariable) + "=" + std::to_string(fds[1]));
         std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
+        for (auto& e : env)
+            envp.push_back(e.data());
         envp.push_back(nullptr);
         std::string filter = "--gtest_filter=Game_SaveCrashChild.DISABLED_EarnsCashEveryFrame";
         std::string disabled = "--gtest_also_run_disabled_tests";
@@ -123,12 +124,14 @@ TEST_F(Game_SaveCrash, AKilledGameFindsEveryWrittenValueOnTheNextStart)
         while (reports.size() < 4 && ::read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r))
             reports.push_back(r);
         // Then at an arbitrary moment, often in the middle of a write.
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(rng)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself";
-        while (::read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r)) reports.push_back(r);
+        while (::read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r))
+            reports.push_back(r);
         ::close(fds[0]);
         ASSERT_GE(reports.size(), 2u);
 
@@ -150,8 +153,10 @@ TEST_F(Game_SaveCrash, AKilledGameFindsEveryWrittenValueOnTheNextStart)
         const int found = ProxyManager::GetItemProxy()->ItemDecimalCount(ItemProxy::CashId).ToInt32();
         // Every write that was reported is there; the one in flight may also have landed.
         EXPECT_GE(found, reports.back().cash);
-        EXPECT_LE(found, reports.back().cash + static_cast<int>(DataSavingHelper::MaxUnsavedTime / kFrame) + 1);
-        EXPECT_GE(ProxyManager::GetUserProxy()->SumEarnCoin(), reports.back().cash - 21) << "its own key, also whole";
+        EXPECT_LE(found,
+                  reports.back().cash + static_cast<int>(DataSavingHelper::MaxUnsavedTime / kFrame) + 1);
+        EXPECT_GE(ProxyManager::GetUserProxy()->SumEarnCoin(), reports.back().cash - 21)
+            << "its own key, also whole";
         lastCash = found;
         ProxyManager::DestroyInstance();
         engine::Preferences::Close();

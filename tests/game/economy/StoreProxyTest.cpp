@@ -37,8 +37,10 @@ TEST_F(Game_StoreProxy, TheFirstReadMakesAnEntryPerLevelUpToTheCurrentOne)
 TEST_F(Game_StoreProxy, WaiterStepsAndTheirCosts)
 {
     Start(); // world level 1, whose waiter rows cost 10 x level
-    const std::pair<int, int> grouped[] = {{0, 1}, {1, 5}, {4, 5}, {5, 10}, {14, 15}, {15, 20}, {20, 20}, {30, 20}};
-    for (const auto& [now, next] : grouped) EXPECT_EQ(Store().GetNextPorterLevelUpNum(now), next) << now;
+    const std::pair<int, int> grouped[] = {{0, 1},   {1, 5},   {4, 5},   {5, 10},
+                                           {14, 15}, {15, 20}, {20, 20}, {30, 20}};
+    for (const auto& [now, next] : grouped)
+        EXPECT_EQ(Store().GetNextPorterLevelUpNum(now), next) << now;
     EXPECT_DOUBLE_EQ(Store().GetNextPorterLevelUpCostNum(1), 20 + 30 + 40 + 50);
     EXPECT_DOUBLE_EQ(Store().GetNextPorterLevelUpCostNum(20), 0) << "an empty range";
     ABTestManager::ResetRunCache();

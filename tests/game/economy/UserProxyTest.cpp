@@ -48,8 +48,8 @@ TEST_F(Game_UserProxy, StageChangesAnnounceTheNewStage)
     Start();
     Run(0.5);
     std::vector<int> heard;
-    EventManager::Instance().AddEventListener(
-        Constant::Event::LevelChange, [&heard](const EventArgList& args) { heard.push_back(args[0].AsInt()); });
+    EventManager::Instance().AddEventListener(Constant::Event::LevelChange, [&heard](const EventArgList& args)
+                                              { heard.push_back(args[0].AsInt()); });
     User().AddLevel(1);
     EXPECT_EQ(heard, std::vector<int>{6});
     EXPECT_EQ(User().MaxLevel(), 6);
@@ -167,7 +167,8 @@ TEST_F(Game_UserProxy, OldPlayersAreRenumberedOnceByTheirFirstVersion)
         User().ProcessOldUserBeforeCombineLv2();
         EXPECT_EQ(User().Level(), c.after);
         EXPECT_EQ(engine::Preferences::GetInt(UserProxy::kHasProcessOldUserBeforeCombineLv2), c.lv2 ? 1 : 0);
-        EXPECT_EQ(engine::Preferences::GetInt(UserProxy::kHasProcessOldUserBeforeCombineV357), c.v357 ? 1 : 0);
+        EXPECT_EQ(engine::Preferences::GetInt(UserProxy::kHasProcessOldUserBeforeCombineV357),
+                  c.v357 ? 1 : 0);
         if (c.v357)
         {
             EXPECT_EQ(ProxyManager::GetCBeltLevelProxy()->cBLevelModel().CBeltCDataList.size(), 0u)

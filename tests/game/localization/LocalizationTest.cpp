@@ -248,9 +248,9 @@ TEST(Game_TextTables, EveryShippedLanguageLoadsAndAnUnshippedOneIsRefusedByName)
     test::LoadedTexts texts(Language::English);
     const int english = texts.manager.DictionaryCount();
     EXPECT_GT(english, 30);
-    for (Language language : {Language::French, Language::German, Language::Indonesian, Language::Japanese,
-                              Language::Korean, Language::PortuguesePortugal, Language::Russian, Language::Spanish,
-                              Language::Thai})
+    for (Language language :
+         {Language::French, Language::German, Language::Indonesian, Language::Japanese, Language::Korean,
+          Language::PortuguesePortugal, Language::Russian, Language::Spanish, Language::Thai})
     {
         texts.Use(language);
         EXPECT_EQ(texts.manager.GetLanguage(), language);
@@ -287,11 +287,16 @@ TEST(Game_TextTables, EveryCharacterOfEveryLanguageHasAGlyph)
 {
     LanguageFonts::RegisterAll();
     const std::pair<Language, const char*> languages[] = {
-        {Language::English, "Regular"},   {Language::French, "Regular"},
-        {Language::German, "Regular"},    {Language::Indonesian, "Regular"},
-        {Language::Japanese, LanguageFonts::Japanese}, {Language::Korean, LanguageFonts::Korean},
-        {Language::PortuguesePortugal, "Regular"}, {Language::Russian, "Regular"},
-        {Language::Spanish, "Regular"},   {Language::Thai, LanguageFonts::Thai},
+        {Language::English, "Regular"},
+        {Language::French, "Regular"},
+        {Language::German, "Regular"},
+        {Language::Indonesian, "Regular"},
+        {Language::Japanese, LanguageFonts::Japanese},
+        {Language::Korean, LanguageFonts::Korean},
+        {Language::PortuguesePortugal, "Regular"},
+        {Language::Russian, "Regular"},
+        {Language::Spanish, "Regular"},
+        {Language::Thai, LanguageFonts::Thai},
     };
     test::LoadedTexts texts;
     for (const auto& [language, own] : languages)
@@ -300,7 +305,8 @@ TEST(Game_TextTables, EveryCharacterOfEveryLanguageHasAGlyph)
         std::vector<engine::render::FontPtr> fonts{engine::ui::FontLibrary::Get(own, 32)};
         for (const std::string& name : engine::ui::FontLibrary::Fallbacks())
             fonts.push_back(engine::ui::FontLibrary::Get(name, 32));
-        for (const auto& font : fonts) ASSERT_TRUE(font->HasRealMetrics()) << font->Path();
+        for (const auto& font : fonts)
+            ASSERT_TRUE(font->HasRealMetrics()) << font->Path();
         // The dictionary's keys are the ids; read each text through the table's own reader.
         for (int id = 1; id < 100000; ++id)
         {
@@ -310,7 +316,8 @@ TEST(Game_TextTables, EveryCharacterOfEveryLanguageHasAGlyph)
             {
                 if (c < 0x20) continue;
                 bool drawn = false;
-                for (const auto& font : fonts) drawn = drawn || font->HasGlyph(c);
+                for (const auto& font : fonts)
+                    drawn = drawn || font->HasGlyph(c);
                 EXPECT_TRUE(drawn) << framework::ToString(language) << " text " << key << ": U+" << std::hex
                                    << static_cast<unsigned>(c) << " has no glyph";
             }

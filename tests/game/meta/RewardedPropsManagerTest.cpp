@@ -15,21 +15,28 @@ TEST(Game_RewardedProps, AnEventUpdatesThenCompletesOnceAndARestartStartsItsCloc
     props->RewardedPropsEventDurations[type] = 3;
     int updates = 0, completions = 0;
     float lastLeft = -1;
-    props->RegistRewardedPropsEvent(type, [&](float left, float duration) {
-        ++updates;
-        lastLeft = left;
-        EXPECT_EQ(duration, 3);
-    }, [&] { ++completions; });
+    props->RegistRewardedPropsEvent(
+        type,
+        [&](float left, float duration)
+        {
+            ++updates;
+            lastLeft = left;
+            EXPECT_EQ(duration, 3);
+        },
+        [&] { ++completions; });
     EXPECT_TRUE(props->IsRewardedPropsEventActive(type));
     std::uint64_t frame = 0;
-    auto run = [&](float seconds, bool inMatch3 = false) {
-        for (float t = 0; t < seconds; t += 0.1f) props->Tick(0.1f, ++frame, inMatch3);
+    auto run = [&](float seconds, bool inMatch3 = false)
+    {
+        for (float t = 0; t < seconds; t += 0.1f)
+            props->Tick(0.1f, ++frame, inMatch3);
     };
     run(2.0f);
     EXPECT_GT(updates, 0);
     EXPECT_NEAR(lastLeft, 1.0f, 0.35f);
     // A second registration restarts the clock and keeps one event.
-    props->RegistRewardedPropsEvent(type, [&](float left, float) { lastLeft = left; }, [&] { ++completions; });
+    props->RegistRewardedPropsEvent(
+        type, [&](float left, float) { lastLeft = left; }, [&] { ++completions; });
     run(2.0f);
     EXPECT_EQ(completions, 0);
     // In a match-3 level the clock runs but nothing is called until the player is back.

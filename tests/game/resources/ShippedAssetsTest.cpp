@@ -120,13 +120,14 @@ TEST_F(Game_ShippedAssetTable, StartUpLoadsAllSucceedAndEveryIdInUseHasItsEntry)
         // The sound generator's file of the row: Sounds/<group>/<id>.wav, really in the asset root.
         EXPECT_EQ(info->ProjectPath(), "Assets/GameMain/Resources/Sounds/" + sound->SoundGroup() + "/" +
                                            std::to_string(sound->Id()) + ".wav");
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QUINDLE_ASSET_ROOT) / info->ProjectPath().substr(7)))
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(QUINDLE_ASSET_ROOT) /
+                                            info->ProjectPath().substr(7)))
             << info->ProjectPath();
         ids.insert(sound->AssetId());
     }
     // The world's units: every template the catalogue builds has the entry it is loaded by.
-    for (const WorldUnitEntry& unit : WorldUnitCatalog::Entries(tables.GetDataTable<DRItem>(),
-                                                                      tables.GetDataTable<DRConveyoProduct>()))
+    for (const WorldUnitEntry& unit :
+         WorldUnitCatalog::Entries(tables.GetDataTable<DRItem>(), tables.GetDataTable<DRConveyoProduct>()))
     {
         auto info = AssetTableRegistry::AssetInfoByAssetID(unit.assetId);
         ASSERT_NE(info, nullptr) << "world unit " << unit.name << " " << unit.assetId;
@@ -150,11 +151,14 @@ TEST_F(Game_ShippedAssetTable, StartUpLoadsAllSucceedAndEveryIdInUseHasItsEntry)
         const auto layout = LevelConfig::FromJson(text->text, error);
         ASSERT_NE(layout, nullptr) << layoutInfo->ProjectPath() << ": " << error;
         for (const auto& part : layout->allPoolConfig)
-            EXPECT_NE(AssetTableRegistry::AssetInfoByAssetID(part.AssetId), nullptr) << "level " << level->Id();
+            EXPECT_NE(AssetTableRegistry::AssetInfoByAssetID(part.AssetId), nullptr)
+                << "level " << level->Id();
         for (const auto& building : layout->allBuildingConfig)
-            EXPECT_NE(AssetTableRegistry::AssetInfoByAssetID(building.AssetId), nullptr) << "level " << level->Id();
+            EXPECT_NE(AssetTableRegistry::AssetInfoByAssetID(building.AssetId), nullptr)
+                << "level " << level->Id();
         for (const auto& floor : layout->allPriceConfig)
-            EXPECT_NE(AssetTableRegistry::AssetInfoByAssetID(floor.AssetId), nullptr) << "level " << level->Id();
+            EXPECT_NE(AssetTableRegistry::AssetInfoByAssetID(floor.AssetId), nullptr)
+                << "level " << level->Id();
     }
     for (const DRScene* scene : scenes->GetAllDataRows())
     {

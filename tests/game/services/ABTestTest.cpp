@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "game/services/ExperimentSwitches.h"
-#include "game/ui/forms/LaunchPage.h"
 #include "game/services/sdk/RemoteConfigManager.h"
+#include "game/ui/forms/LaunchPage.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 
 using namespace Quindle;
@@ -62,7 +62,8 @@ TEST_F(Game_ABTest, SwitchesAndGroupsSteerFeatures)
     EXPECT_EQ(ABTestManager::GetLevelConfigId(11003), 111003);
     EXPECT_EQ(ABTestManager::GetLevelConfigId(5), 5);
     services->Maker().SetParam("param_candy_game", "1");
-    const std::pair<const char*, bool> versions[] = {{"5.1.2", false}, {"1.0.0", false}, {"5.2.0", true}, {"", true}};
+    const std::pair<const char*, bool> versions[] = {
+        {"5.1.2", false}, {"1.0.0", false}, {"5.2.0", true}, {"", true}};
     for (const auto& [version, on] : versions)
     {
         engine::Preferences::SetString("ActivateVersion", version);

@@ -31,7 +31,8 @@ protected:
     {
         AdManager().ShowRewardedAD(
             "success_jewels_case_R", [&](const std::string&) { ++calls.shown; }, nullptr,
-            [&](const std::string&) { ++calls.close; }, [&](const std::string&, const sdk::ads::Reward&) { ++calls.reward; },
+            [&](const std::string&) { ++calls.close; },
+            [&](const std::string&, const sdk::ads::Reward&) { ++calls.reward; },
             [&](const std::string&, int code)
             {
                 ++calls.fail;
@@ -201,7 +202,8 @@ TEST_F(Game_Ads, NoAdsStopsInterstitialsAndTheBannerButNotRewardedAdverts)
     ClockForward(120);
     CPAdManager::SetIsNoAdVip(true);
     bool carryOn = false;
-    EXPECT_TRUE(AdManager().showInterstitialAD("success_elevator_up_F", [&](const std::string&, bool b) { carryOn = b; }));
+    EXPECT_TRUE(AdManager().showInterstitialAD("success_elevator_up_F",
+                                               [&](const std::string&, bool b) { carryOn = b; }));
     EXPECT_TRUE(carryOn);
     EXPECT_EQ(Ads().Displays(AdFormat::Interstitial), 0);
     AdManager().showBannerAD("");
@@ -222,7 +224,8 @@ TEST_F(Game_Ads, TheTimedInterstitialGroupLetsOnlyItsOwnPlacementThrough)
     AdManager().SetShouldShowInterAds(true);
     ClockForward(120);
     bool carryOn = false;
-    EXPECT_TRUE(AdManager().showInterstitialAD("success_elevator_up_F", [&](const std::string&, bool b) { carryOn = b; }));
+    EXPECT_TRUE(AdManager().showInterstitialAD("success_elevator_up_F",
+                                               [&](const std::string&, bool b) { carryOn = b; }));
     EXPECT_TRUE(carryOn);
     EXPECT_EQ(Ads().Displays(AdFormat::Interstitial), 0);
     AdManager().showInterstitialAD(AdPlacements::StableInterstitial, nullptr);

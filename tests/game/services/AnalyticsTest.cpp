@@ -35,13 +35,14 @@ TEST_F(Game_Analytics, ALevelStartAndEndAreWrittenWithTheirParametersInOrder)
     ASSERT_EQ(start.size(), 1u);
     ASSERT_EQ(end.size(), 1u);
     EXPECT_EQ(start[0]["service"], "usage");
-    EXPECT_EQ(Keys(start[0]), (std::vector<std::string>{"level", "playtime", "source_type", "sanxiao_level", "action"}));
+    EXPECT_EQ(Keys(start[0]),
+              (std::vector<std::string>{"level", "playtime", "source_type", "sanxiao_level", "action"}));
     EXPECT_EQ(start[0]["params"]["playtime"], "321");
     EXPECT_EQ(start[0]["params"]["sanxiao_level"], "0");
     EXPECT_EQ(start[0]["params"]["action"], "play");
-    EXPECT_EQ(Keys(end[0]), (std::vector<std::string>{"level", "playtime", "status", "step", "left_step", "extra_step_3",
-                                                      "extra_step_5", "self_booster", "is_first", "diamond_value",
-                                                      "duration"}));
+    EXPECT_EQ(Keys(end[0]), (std::vector<std::string>{"level", "playtime", "status", "step", "left_step",
+                                                      "extra_step_3", "extra_step_5", "self_booster",
+                                                      "is_first", "diamond_value", "duration"}));
     EXPECT_EQ(end[0]["params"]["is_first"], "1");
     EXPECT_EQ(end[0]["params"]["duration"], "95");
 }
@@ -61,7 +62,8 @@ TEST_F(Game_Analytics, TheQueueHandsOverOnEvenFramesInRecordingOrder)
     std::vector<std::string> sent;
     services->Log().Flush();
     for (const auto& line : AnalyticsLines())
-        if (line["service"] == "usage" && line["event"].get<std::string>().size() == 1) sent.push_back(line["event"]);
+        if (line["service"] == "usage" && line["event"].get<std::string>().size() == 1)
+            sent.push_back(line["event"]);
     EXPECT_EQ(sent, (std::vector<std::string>{"a", "b", "c"}));
 }
 
@@ -99,11 +101,18 @@ TEST_F(Game_Analytics, MilestonesGoToAttributionOncePerInstallation)
     std::vector<std::string> names;
     for (const auto& line : AnalyticsLines())
         if (line["service"] == "attribution") names.push_back(line["event"]);
-    const std::vector<std::string> expected = {
-        "ms_active_0_machine_unlock_than_5", "ms_active_0_machine_unlock_than_6", "ms_active_0_machine_unlock_than_7",
-        "ms_active_0_machine_unlock_than_8", "ms_active_0_machine_unlock_than_9", "ms_active_0_machine_unlock_than_10",
-        "ms_active_24h_ltv_040",             "ms_active_24h_ltv_060",             "ms_active_24h_ltv_080",
-        "ms_active_24h_ltv_100",             "ms_active_72h_ltv_080",             "ms_active_72h_ltv_100"};
+    const std::vector<std::string> expected = {"ms_active_0_machine_unlock_than_5",
+                                               "ms_active_0_machine_unlock_than_6",
+                                               "ms_active_0_machine_unlock_than_7",
+                                               "ms_active_0_machine_unlock_than_8",
+                                               "ms_active_0_machine_unlock_than_9",
+                                               "ms_active_0_machine_unlock_than_10",
+                                               "ms_active_24h_ltv_040",
+                                               "ms_active_24h_ltv_060",
+                                               "ms_active_24h_ltv_080",
+                                               "ms_active_24h_ltv_100",
+                                               "ms_active_72h_ltv_080",
+                                               "ms_active_72h_ltv_100"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(engine::Preferences::GetInt("ms_active_machine_unlock"), 11);
 }

@@ -37,9 +37,11 @@ TEST(Game_ServicesConfig, ValuesComeFromTheFileAndAFaultyFileIsNamed)
         std::filesystem::create_directories(configs);
         if (c.file) std::ofstream(configs / "ServicesConfig.csv", std::ios::binary) << c.file;
         std::vector<std::string> errors;
-        const int hook = engine::Log::AddHook([&](engine::LogLevel level, std::string_view message, std::string_view) {
-            if (level >= engine::LogLevel::Error) errors.emplace_back(message);
-        });
+        const int hook = engine::Log::AddHook(
+            [&](engine::LogLevel level, std::string_view message, std::string_view)
+            {
+                if (level >= engine::LogLevel::Error) errors.emplace_back(message);
+            });
         AssetRoot::Set(root.Path());
         EXPECT_EQ(ServicesConfig::GetString(ServicesConfig::AdsSdkKey), c.key);
         engine::Log::RemoveHook(hook);

@@ -88,7 +88,8 @@ protected:
     // Moves the device clock on (the local date-times the managers store).
     static void ClockForward(double seconds)
     {
-        engine::Calendar::SetClockOffset(engine::Calendar::GetClockOffset() + static_cast<std::int64_t>(seconds * 1000));
+        engine::Calendar::SetClockOffset(engine::Calendar::GetClockOffset() +
+                                         static_cast<std::int64_t>(seconds * 1000));
     }
     // Moves the clock to the start of a whole second and stores that as the last interstitial's time, as the
     // manager's text of it (whole seconds) reads back.

@@ -28,8 +28,10 @@ public:
     }
     ~DeviceLocale()
     {
-        if (m_old) ::setenv("LANGUAGE", m_old->c_str(), 1);
-        else ::unsetenv("LANGUAGE");
+        if (m_old)
+            ::setenv("LANGUAGE", m_old->c_str(), 1);
+        else
+            ::unsetenv("LANGUAGE");
     }
 
 private:
@@ -82,9 +84,11 @@ TEST(Game_LaunchSettings, BuildInformationIsReadOrLeftEmptyWithAReason)
 {
     engine::Engine engine;
     std::vector<std::string> errors;
-    const int hook = engine::Log::AddHook([&](engine::LogLevel level, std::string_view message, std::string_view) {
-        if (level >= engine::LogLevel::Error) errors.emplace_back(message);
-    });
+    const int hook = engine::Log::AddHook(
+        [&](engine::LogLevel level, std::string_view message, std::string_view)
+        {
+            if (level >= engine::LogLevel::Error) errors.emplace_back(message);
+        });
     auto& data = engine::GameObject::Create("Data")->AddComponent<BuiltinDataComponent>();
 
     data.InitBuildInfo();
@@ -104,7 +108,8 @@ TEST(Game_LaunchSettings, BuildInformationIsReadOrLeftEmptyWithAReason)
         EXPECT_NE(errors[0].find("build information"), std::string::npos) << errors[0];
     }
 
-    data.m_BuildInfoTextAsset = R"({"GameVersion": "1.4.2", "InternalGameVersion": 142, "AndroidAppUrl": "market://x"})";
+    data.m_BuildInfoTextAsset =
+        R"({"GameVersion": "1.4.2", "InternalGameVersion": 142, "AndroidAppUrl": "market://x"})";
     data.InitBuildInfo();
     ASSERT_TRUE(data.BuildInfo().has_value());
     EXPECT_EQ(data.BuildInfo()->GameVersion, "1.4.2");

@@ -28,8 +28,8 @@
 #include "game/ui/forms/LaunchPage.h"
 
 using namespace Quindle;
-using test::SceneEventLog;
 using test::CopiedAssetRoot;
+using test::SceneEventLog;
 using test::StartupRig;
 
 namespace
@@ -59,10 +59,13 @@ engine::GameObject* FindChild(engine::Transform& under, const std::string& name)
 std::string LaunchBarSprite(StartupRig& rig)
 {
     ProcedurePreload* preload = nullptr;
-    const bool open = rig.RunUntil([&] {
-        preload = rig.CurrentAs<ProcedurePreload>();
-        return preload && preload->LoadingForm();
-    }, 120);
+    const bool open = rig.RunUntil(
+        [&]
+        {
+            preload = rig.CurrentAs<ProcedurePreload>();
+            return preload && preload->LoadingForm();
+        },
+        120);
     if (!open) return "(the launch page did not open)";
     engine::GameObject* bar = FindChild(preload->LoadingForm()->GetTransform(), "Progress");
     if (!bar) return "(no bar)";
@@ -189,7 +192,11 @@ TEST(Game_Startup, TheIdleWorldStartsItsMusicAndTheLevelSceneIsSilent)
     StartupRig rig;
     ASSERT_TRUE(rig.RunUntilIn<ProcedureSuccess>());
     // Row 1 of the scene table names music 1001; row 2 names none.
-    EXPECT_EQ(rig.CurrentAs<ProcedureSuccess>()->OwnerState()->GetState<ProcedureChangeScene>()->BackgroundMusicId(), 1001);
+    EXPECT_EQ(rig.CurrentAs<ProcedureSuccess>()
+                  ->OwnerState()
+                  ->GetState<ProcedureChangeScene>()
+                  ->BackgroundMusicId(),
+              1001);
     const auto music = SoundExtension::MusicSerialId();
     ASSERT_TRUE(music.has_value());
     rig.CurrentAs<ProcedureSuccess>()->SwitchScene("Scene.CandyGameScene", false);
@@ -205,8 +212,8 @@ TEST(Game_Startup, LaunchCanvasIsLookedForOnlyOnTheFirstEntry)
     EXPECT_FALSE(rig.CurrentAs<ProcedureSuccess>()->IsFirstIntoHall());
     rig.Frames(1);
     // A canvas of that name made later survives a second entry into the world.
-    engine::GameObject* later =
-        engine::ui::CreateUIObject(ProcedureSuccess::LaunchCanvasName, &GameEntry::UI()->InstanceRoot()->GetTransform());
+    engine::GameObject* later = engine::ui::CreateUIObject(ProcedureSuccess::LaunchCanvasName,
+                                                           &GameEntry::UI()->InstanceRoot()->GetTransform());
     engine::Ref<engine::GameObject> kept(later);
     rig.CurrentAs<ProcedureSuccess>()->SwitchScene("Scene.CandyGameScene", false);
     ASSERT_TRUE(rig.RunUntilIn<ProcedureCandyScene>(30));

@@ -9,16 +9,16 @@
 #include "engine/app/RunReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UIManager.h"
+#include "game/core/GameEntry.h"
 #include "game/datatables/DataTableCompiler.h"
+#include "game/resources/PrefabPoolManager.h"
+#include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureChangeScene.h"
 #include "game/startup/ProcedurePreload.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/startup/StartupFailures.h"
 #include "game/startup/StartupRig.h"
-#include "framework/ui/UIManager.h"
-#include "game/core/GameEntry.h"
-#include "game/resources/PrefabPoolManager.h"
-#include "game/startup/ProcedureCandyScene.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/GlobalToast.h"
 
@@ -39,10 +39,10 @@ struct DamageCase
 {
     const char* name;
     std::function<void(const CopiedAssetRoot&)> damage;
-    const char* what;            // the failure's subject as shown
-    const char* asset;           // the end of the asset name that failed
-    const char* pendingKey;      // the load that stays outstanding
-    const char* errorMentions;   // a piece of the reader's message
+    const char* what;          // the failure's subject as shown
+    const char* asset;         // the end of the asset name that failed
+    const char* pendingKey;    // the load that stays outstanding
+    const char* errorMentions; // a piece of the reader's message
 };
 
 void PrintTo(const DamageCase& c, std::ostream* out)
@@ -73,9 +73,12 @@ TEST_P(Game_StartupFailures, StopOnTheLaunchPageAndSayWhatFailedAndWhere)
     EXPECT_NE(failure.error.find(c.errorMentions), std::string::npos) << failure.error;
 
     // Logged as an error naming the asset...
-    const bool logged = std::any_of(rig.errors.begin(), rig.errors.end(), [&](const std::string& line) {
-        return line.find("Start-up stopped") != std::string::npos && line.find(failure.asset) != std::string::npos;
-    });
+    const bool logged = std::any_of(rig.errors.begin(), rig.errors.end(),
+                                    [&](const std::string& line)
+                                    {
+                                        return line.find("Start-up stopped") != std::string::npos &&
+                                               line.find(failure.asset) != std::string::npos;
+                                    });
     EXPECT_TRUE(logged);
     // ...shown on the panel over the launch page...
     engine::GameObject* panel = StartupFailures::Panel();
@@ -96,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     Damage, Game_StartupFailures,
     ::testing::Values(
         DamageCase{"CutTable",
-                   [](const CopiedAssetRoot& r) {
+                   [](const CopiedAssetRoot& r)
+                   {
                        const std::string bytes = ReadFile(r.File("DataTables/Item.bytes"));
                        r.Write("DataTables/Item.bytes", bytes.substr(0, bytes.size() - 3));
                    },
@@ -107,15 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "Assets/GameMain/Resources/DataTables/Props.bytes", "Props"},
         DamageCase{"ConfigRowWithoutValue",
                    [](const CopiedAssetRoot& r) {
-                       r.Write("Configs/GlobalConfig.csv", "idle world scene|int|Scene.SuccessScene|1\nbroken|row\n");
+                       r.Write("Configs/GlobalConfig.csv",
+                               "idle world scene|int|Scene.SuccessScene|1\nbroken|row\n");
                    },
                    "global configuration", "Configs/GlobalConfig.csv",
                    "Assets/GameMain/Resources/Configs/GlobalConfig.csv", "row 2"},
-        DamageCase{"MissingTextTable", [](const CopiedAssetRoot& r) { r.Remove("Localization/uiText_English.csv"); },
+        DamageCase{"MissingTextTable",
+                   [](const CopiedAssetRoot& r) { r.Remove("Localization/uiText_English.csv"); },
                    "text table", "Localization/uiText_English.csv",
                    "Assets/GameMain/Resources/Localization/uiText_English.csv", "uiText_English"},
         DamageCase{"AssetTableNotXml",
-                   [](const CopiedAssetRoot& r) { r.Write("Configs/AssetTable.xml", "<AssetTable><AssetInfo AID="); },
+                   [](const CopiedAssetRoot& r)
+                   { r.Write("Configs/AssetTable.xml", "<AssetTable><AssetInfo AID="); },
                    "asset table", "Configs/AssetTable.xml", "AssetTable.AssetTable", "AssetTable"},
         DamageCase{"MissingAssetTable", [](const CopiedAssetRoot& r) { r.Remove("Configs/AssetTable.xml"); },
                    "asset table", "Configs/AssetTable.xml", "AssetTable.AssetTable", "AssetTable"}),
@@ -130,9 +137,11 @@ TEST(Game_StartupPreload, APreloadedTemplateThatFailsIsAStartUpFailure)
     PrefabPoolManager::Instance()->AddConfiguredPool(10201, "VideoPlayerUI", 3, false);
     ASSERT_TRUE(rig.RunUntil([] { return !StartupFailures::All().empty(); }));
     EXPECT_EQ(StartupFailures::All()[0].what, "preloaded template");
-    EXPECT_NE(StartupFailures::All()[0].asset.find("VideoPlayerUI#10201"), std::string::npos) << StartupFailures::All()[0].asset;
+    EXPECT_NE(StartupFailures::All()[0].asset.find("VideoPlayerUI#10201"), std::string::npos)
+        << StartupFailures::All()[0].asset;
     EXPECT_NE(StartupFailures::Panel(), nullptr);
-    for (const std::string& e : rig.errors) EXPECT_EQ(e.find("UIMainForm#10000"), std::string::npos) << e;
+    for (const std::string& e : rig.errors)
+        EXPECT_EQ(e.find("UIMainForm#10000"), std::string::npos) << e;
     for (const StartupFailure& f : StartupFailures::All())
         EXPECT_EQ(f.asset.find("UIMainForm"), std::string::npos) << f.asset;
 }
@@ -165,10 +174,11 @@ TEST(Game_StartupPreload, TheMainFormThatFailsToLoadIsAStartUpFailure)
 // The scene table with the world's and the level's scene assets.
 void WriteSceneTable(const CopiedAssetRoot& root, const std::string& world, const std::string& level)
 {
-    const auto compiled = DataTableCompiler::Compile("Scene",
-                                                     "# note | Id | AssetName | BackgroundMusicId\nidle world|1|" + world +
-                                                         "|1001\nmatch-3|2|" + level + "|0\n",
-                                                     "Scene.txt");
+    const auto compiled =
+        DataTableCompiler::Compile("Scene",
+                                   "# note | Id | AssetName | BackgroundMusicId\nidle world|1|" + world +
+                                       "|1001\nmatch-3|2|" + level + "|0\n",
+                                   "Scene.txt");
     ASSERT_TRUE(compiled.ok) << compiled.error;
     root.Write("DataTables/Scene.bytes", std::string(compiled.bytes.begin(), compiled.bytes.end()));
 }
@@ -201,7 +211,8 @@ TEST(Game_StartupSceneChange, ASceneThatFailsToLoadSendsThePlayerBackAndAllowsAn
         EXPECT_TRUE(reported) << "the log names the scene and its asset";
         framework::UIManager* ui = GameEntry::UI();
         ASSERT_NE(ui, nullptr);
-        const auto* toast = dynamic_cast<GlobalToast*>(UIComponentExtend::GetUIForm(*ui, UIFormType::GlobalToast));
+        const auto* toast =
+            dynamic_cast<GlobalToast*>(UIComponentExtend::GetUIForm(*ui, UIFormType::GlobalToast));
         ASSERT_NE(toast, nullptr) << "the player is told";
         EXPECT_EQ(toast->textLab->text, "This screen could not be opened. You are back where you were.");
     }

@@ -11,13 +11,13 @@
 #include "engine/audio/null/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/formats/ScratchDir.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/storage/Preferences.h"
 #include "framework/procedure/ProcedureManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEntry.h"
-#include "engine/core/Random.h"
 #include "game/resources/AssetRoot.h"
 #include "game/startup/GameScenes.h"
 
@@ -41,19 +41,24 @@ public:
     // `dataFolder`, when given, is the store of an earlier run (a later launch of the same player).
     explicit StartupRig(std::filesystem::path assetRoot = QUINDLE_ASSET_ROOT, StartupSettings settings = {},
                         bool returningPlayer = true, std::filesystem::path dataFolder = {})
-        : m_previousRoot(Quindle::AssetRoot::Get()), m_dataFolder(dataFolder.empty() ? m_data.Path() : dataFolder)
+        : m_previousRoot(Quindle::AssetRoot::Get()),
+          m_dataFolder(dataFolder.empty() ? m_data.Path() : dataFolder)
     {
         Quindle::AssetRoot::Set(assetRoot);
         // The same draws every run, so that a world test plays the same way each time.
         engine::Random::InitState(1);
         engine::Preferences::Open(m_dataFolder);
         if (returningPlayer) engine::Preferences::SetInt("EULA", 1);
-        for (const auto& [key, value] : settings.strings) engine::Preferences::SetString(key, value);
-        for (const auto& [key, value] : settings.ints) engine::Preferences::SetInt(key, value);
+        for (const auto& [key, value] : settings.strings)
+            engine::Preferences::SetString(key, value);
+        for (const auto& [key, value] : settings.ints)
+            engine::Preferences::SetInt(key, value);
         engine::Preferences::Save();
-        m_logHook = engine::Log::AddHook([this](engine::LogLevel level, std::string_view message, std::string_view) {
-            if (level >= engine::LogLevel::Error) errors.emplace_back(message);
-        });
+        m_logHook = engine::Log::AddHook(
+            [this](engine::LogLevel level, std::string_view message, std::string_view)
+            {
+                if (level >= engine::LogLevel::Error) errors.emplace_back(message);
+            });
         m_engine = std::make_unique<engine::Engine>();
         Quindle::GameHost host;
         host.renderer = &m_renderer;
@@ -93,13 +98,8 @@ public:
         framework::ProcedureManager* procedures = Quindle::GameEntry::Procedure();
         return procedures ? procedures->CurrentProcedure() : nullptr;
     }
-    template <typename T>
-    T* CurrentAs() const
-    {
-        return dynamic_cast<T*>(Current());
-    }
-    template <typename T>
-    bool RunUntilIn(int maxFrames = 1200)
+    template <typename T> T* CurrentAs() const { return dynamic_cast<T*>(Current()); }
+    template <typename T> bool RunUntilIn(int maxFrames = 1200)
     {
         return RunUntil([this] { return CurrentAs<T>() != nullptr; }, maxFrames);
     }
@@ -141,7 +141,10 @@ public:
         }
     }
     const std::filesystem::path& Path() const { return m_dir.Path(); }
-    std::filesystem::path File(const std::string& relative) const { return m_dir.Path() / "GameMain/Resources" / relative; }
+    std::filesystem::path File(const std::string& relative) const
+    {
+        return m_dir.Path() / "GameMain/Resources" / relative;
+    }
     void Write(const std::string& relative, const std::string& bytes) const
     {
         std::ofstream(File(relative), std::ios::binary | std::ios::trunc) << bytes;
@@ -166,21 +169,26 @@ struct SceneEventLog
     {
         for (int id : {200, 201, 202})
         {
-            auto listener = Quindle::EventManager::EventDelegate([this, id](const Quindle::EventArgList& args) {
-                entries.push_back({id, args.size() > 0 ? args[0].AsDouble(-1) : -1, args.size() > 0 && args[0].Is<int>()});
-            });
+            auto listener = Quindle::EventManager::EventDelegate(
+                [this, id](const Quindle::EventArgList& args)
+                {
+                    entries.push_back({id, args.size() > 0 ? args[0].AsDouble(-1) : -1,
+                                       args.size() > 0 && args[0].Is<int>()});
+                });
             Quindle::EventManager::Instance().AddEventListener(id, listener);
             m_listeners.emplace_back(id, listener);
         }
     }
     ~SceneEventLog()
     {
-        for (auto& [id, listener] : m_listeners) Quindle::EventManager::Instance().RemoveEventListener(id, listener);
+        for (auto& [id, listener] : m_listeners)
+            Quindle::EventManager::Instance().RemoveEventListener(id, listener);
     }
     std::vector<int> Ids() const
     {
         std::vector<int> ids;
-        for (const Entry& e : entries) ids.push_back(e.id);
+        for (const Entry& e : entries)
+            ids.push_back(e.id);
         return ids;
     }
 

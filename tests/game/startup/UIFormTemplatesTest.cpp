@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "game/localization/GameText.h"
 #include "game/localization/UITextLocalization.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
 #include "game/resources/AssetInfo.h"
@@ -17,7 +18,6 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/LaunchPage.h"
 #include "game/ui/forms/SelectionDialogUI.h"
-#include "game/localization/GameText.h"
 
 using namespace Quindle;
 
@@ -130,9 +130,15 @@ TEST_F(Game_FormPictures, TheToastTheLoadingPopupAndTheCover)
 namespace
 {
 constexpr framework::Language kShipped[] = {
-    framework::Language::English,  framework::Language::French,  framework::Language::German,
-    framework::Language::Indonesian, framework::Language::Japanese, framework::Language::Korean,
-    framework::Language::PortuguesePortugal, framework::Language::Russian, framework::Language::Spanish,
+    framework::Language::English,
+    framework::Language::French,
+    framework::Language::German,
+    framework::Language::Indonesian,
+    framework::Language::Japanese,
+    framework::Language::Korean,
+    framework::Language::PortuguesePortugal,
+    framework::Language::Russian,
+    framework::Language::Spanish,
     framework::Language::Thai,
 };
 
@@ -179,7 +185,8 @@ TEST(Game_FormTexts, EveryLabelOfEveryFormReadsItsTextInEveryShippedLanguage)
             for (const auto* label : form->GetGameObject().GetComponentsInChildren<UITextLocalization>(true))
             {
                 const std::string key = label->textId.Key();
-                EXPECT_TRUE(rig.texts.manager.HasRawString(key)) << entry.assetName << ": " << key << " in " << name;
+                EXPECT_TRUE(rig.texts.manager.HasRawString(key))
+                    << entry.assetName << ": " << key << " in " << name;
                 // A label in a part of the form that is hidden wakes, and reads its text, when it is shown.
                 if (!label->GetGameObject().ActiveInHierarchy()) continue;
                 ASSERT_TRUE(label->targetText) << entry.assetName << ": " << key;
@@ -189,7 +196,8 @@ TEST(Game_FormTexts, EveryLabelOfEveryFormReadsItsTextInEveryShippedLanguage)
             // No label shows a text the tables lack ("<NoKey>50013", or the services' "#52003").
             for (const auto* text : form->GetGameObject().GetComponentsInChildren<engine::ui::Text>(true))
             {
-                EXPECT_EQ(text->text.find("<NoKey>"), std::string::npos) << entry.assetName << ": " << text->text;
+                EXPECT_EQ(text->text.find("<NoKey>"), std::string::npos)
+                    << entry.assetName << ": " << text->text;
                 const bool bareId = text->text.size() > 1 && text->text[0] == '#' &&
                                     text->text.find_first_not_of("0123456789", 1) == std::string::npos;
                 EXPECT_FALSE(bareId) << entry.assetName << ": " << text->text;

@@ -19,7 +19,8 @@ namespace Quindle::test
 
 // Draws the UI over a green stand-in for the scene behind, keeps the frame as pictures/<name>.png beside the
 // test binary and returns it.
-inline engine::render::Image DrawFormPicture(engine::render::SdlRenderBackend& renderer, const std::string& name)
+inline engine::render::Image DrawFormPicture(engine::render::SdlRenderBackend& renderer,
+                                             const std::string& name)
 {
     renderer.BeginFrame(engine::Color::FromBytes(60, 140, 90));
     engine::ui::UISystem::Draw(renderer);
@@ -49,7 +50,8 @@ protected:
     engine::render::Image Picture(const std::string& name) { return DrawFormPicture(*renderer, name); }
     static bool Near(engine::render::Color32 c, int r, int g, int b, int tolerance = 40)
     {
-        return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
+        return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance &&
+               std::abs(c.b - b) <= tolerance;
     }
 
     FormTestRig rig{540, 960};

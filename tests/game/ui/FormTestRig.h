@@ -1,4 +1,5 @@
-// A running UI for form tests: the engine, the framework managers, the UI form table, the groups and templates.
+// A running UI for form tests: the engine, the framework managers, the UI form table, the groups and
+// templates.
 #pragma once
 
 #include <filesystem>
@@ -23,12 +24,12 @@
 #include "game/core/EventManager.h"
 #include "game/datatables/DataTableExtension.h"
 #include "game/datatables/DataTableRegistry.h"
-#include "tests/game/localization/LoadedTexts.h"
 #include "game/startup/UIFormTemplates.h"
 #include "game/ui/UIAssets.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/UIServices.h"
+#include "tests/game/localization/LoadedTexts.h"
 
 namespace Quindle::test
 {
@@ -45,7 +46,8 @@ public:
     {
         auto pending = std::move(m_pending);
         m_pending.clear();
-        for (auto& p : pending) Finish(p.name, p.callbacks, p.userData);
+        for (auto& p : pending)
+            Finish(p.name, p.callbacks, p.userData);
     }
 
     framework::HasAssetResult HasAsset(const std::string& name) override
@@ -54,21 +56,33 @@ public:
                                                : framework::HasAssetResult::NotExist;
     }
     void LoadAsset(const std::string& name, framework::AssetType, int,
-                   std::shared_ptr<const framework::LoadAssetCallbacks> callbacks, framework::UserData userData) override
+                   std::shared_ptr<const framework::LoadAssetCallbacks> callbacks,
+                   framework::UserData userData) override
     {
         loads.push_back(name);
         if (!callbacks) return;
-        if (deferLoads) m_pending.push_back({name, std::move(callbacks), std::move(userData)});
-        else Finish(name, callbacks, userData);
+        if (deferLoads)
+            m_pending.push_back({name, std::move(callbacks), std::move(userData)});
+        else
+            Finish(name, callbacks, userData);
     }
     framework::Asset LoadAssetSync(const std::string& name, framework::AssetType) override
     {
         return framework::Asset::FromTemplate(engine::Templates::Find(name));
     }
     void UnloadAsset(const framework::Asset&) override {}
-    void LoadScene(const std::string&, int, std::shared_ptr<const framework::LoadSceneCallbacks>, framework::UserData) override {}
-    void UnloadScene(const std::string&, std::shared_ptr<const framework::UnloadSceneCallbacks>, framework::UserData) override {}
-    void LoadBinary(const std::string&, std::shared_ptr<const framework::LoadBinaryCallbacks>, framework::UserData) override {}
+    void LoadScene(const std::string&, int, std::shared_ptr<const framework::LoadSceneCallbacks>,
+                   framework::UserData) override
+    {
+    }
+    void UnloadScene(const std::string&, std::shared_ptr<const framework::UnloadSceneCallbacks>,
+                     framework::UserData) override
+    {
+    }
+    void LoadBinary(const std::string&, std::shared_ptr<const framework::LoadBinaryCallbacks>,
+                    framework::UserData) override
+    {
+    }
     std::string GetBinaryPath(const std::string& name) override { return name; }
     const std::string& ReadOnlyPath() const override { return m_path; }
     void SetReadOnlyPath(const std::string& path) override { m_path = path; }
@@ -82,12 +96,14 @@ private:
         std::shared_ptr<const framework::LoadAssetCallbacks> callbacks;
         framework::UserData userData;
     };
-    static void Finish(const std::string& name, const std::shared_ptr<const framework::LoadAssetCallbacks>& callbacks,
+    static void Finish(const std::string& name,
+                       const std::shared_ptr<const framework::LoadAssetCallbacks>& callbacks,
                        const framework::UserData& userData)
     {
         if (auto tmpl = engine::Templates::Find(name))
         {
-            if (callbacks->success) callbacks->success(name, framework::Asset::FromTemplate(tmpl), 0.0f, userData);
+            if (callbacks->success)
+                callbacks->success(name, framework::Asset::FromTemplate(tmpl), 0.0f, userData);
         }
         else if (callbacks->failure)
             callbacks->failure(name, framework::LoadResourceStatus::NotExist, "no template", userData);
@@ -112,16 +128,20 @@ public:
         UIAssets::SetResolver(nullptr);
 
         DataTableRegistry::RegisterAll(tables);
-        tables.SetReadBytesFunction([](const std::string& path, std::string& error) -> std::optional<std::vector<std::uint8_t>> {
-            std::ifstream in(path, std::ios::binary);
-            if (!in)
+        tables.SetReadBytesFunction(
+            [](const std::string& path, std::string& error) -> std::optional<std::vector<std::uint8_t>>
             {
-                error = "cannot read " + path;
-                return std::nullopt;
-            }
-            return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        });
-        DataTableExtension::LoadDataTable(tables, "UIForm", std::string(QUINDLE_SOURCE_DIR) + "/content/datatables/UIForm.txt");
+                std::ifstream in(path, std::ios::binary);
+                if (!in)
+                {
+                    error = "cannot read " + path;
+                    return std::nullopt;
+                }
+                return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                                 std::istreambuf_iterator<char>());
+            });
+        DataTableExtension::LoadDataTable(tables, "UIForm",
+                                          std::string(QUINDLE_SOURCE_DIR) + "/content/datatables/UIForm.txt");
         tables.Update();
 
         ui.SetResourceManager(&resources);
@@ -135,12 +155,14 @@ public:
         UIFormTemplates::RegisterAll();
         UIFormSetup::Install(ui);
         // Each engine runs its own tweens in its update phase; nothing to attach.
-        m_uiHook = engine.AddHook(engine::FramePhase::Update, [this] {
-            const auto& t = engine.GetTime();
-            pools.Update(t.deltaTime, t.unscaledDeltaTime);
-            ui.Update(t.deltaTime, t.unscaledDeltaTime);
-            events.Update(t.deltaTime, t.unscaledDeltaTime);
-        });
+        m_uiHook = engine.AddHook(engine::FramePhase::Update,
+                                  [this]
+                                  {
+                                      const auto& t = engine.GetTime();
+                                      pools.Update(t.deltaTime, t.unscaledDeltaTime);
+                                      ui.Update(t.deltaTime, t.unscaledDeltaTime);
+                                      events.Update(t.deltaTime, t.unscaledDeltaTime);
+                                  });
     }
     ~FormTestRig()
     {
@@ -155,7 +177,10 @@ public:
     void Frame(double dt = Dt) { engine.Step(dt); }
     void Frames(int n, double dt = Dt) { engine.RunFrames(n, dt); }
     // The open form of that id as a T, or null.
-    template <typename T> T* Form(UIFormType type) { return dynamic_cast<T*>(UIComponentExtend::GetUIForm(ui, type)); }
+    template <typename T> T* Form(UIFormType type)
+    {
+        return dynamic_cast<T*>(UIComponentExtend::GetUIForm(ui, type));
+    }
 
     engine::Engine engine;
     framework::EventManager events;

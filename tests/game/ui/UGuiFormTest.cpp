@@ -67,7 +67,8 @@ void RegisterTestTemplates()
                                                engine::ui::CreateUIObject("InnerPlace", &root.GetTransform());
                                            place->AddComponent<InnerFormLoader>().innerformId = kInnerAsset;
                                        });
-    engine::ui::RegisterUITemplate(kInnerName, [](GameObject& root) { root.AddComponent<SampleInnerForm>(); });
+    engine::ui::RegisterUITemplate(kInnerName,
+                                   [](GameObject& root) { root.AddComponent<SampleInnerForm>(); });
     // A template canvas at order 5 with a nested canvas at 7, a sorting helper and an effect.
     engine::ui::RegisterUITemplate(
         kLayered,

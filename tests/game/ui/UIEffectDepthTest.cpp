@@ -15,7 +15,8 @@ TEST(Game_EffectDepth, RefreshSetsTheShiftOnce)
     engine::GameObject* effect = engine::GameObject::Create("Effect");
     auto& depth = effect->AddComponent<Quindle::EffectDepth>();
     depth.m_ManualDepth = 5;
-    auto& sprite = engine::GameObject::Create("Sprite", &effect->GetTransform())->AddComponent<engine::SpriteRenderer>();
+    auto& sprite =
+        engine::GameObject::Create("Sprite", &effect->GetTransform())->AddComponent<engine::SpriteRenderer>();
     sprite.sortingOrder = 2;
     engine.Step(1.0 / 60.0);
     EXPECT_EQ(sprite.sortingOrder, 7);

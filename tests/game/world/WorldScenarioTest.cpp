@@ -9,39 +9,39 @@
 #include <nlohmann/json.hpp>
 
 #include "../startup/StartupRig.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/storage/Preferences.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/DataSavingHelper.h"
+#include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
-#include "game/economy/BuildingProxy.h"
 #include "game/datatables/DRFactoryUpgradeConfig.h"
 #include "game/datatables/DRRecruitmentConfig.h"
+#include "game/economy/BuildingProxy.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
 #include "game/startup/ProcedureSuccess.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/lifts/UpDownLift.h"
-#include "game/ui/UIComponentExtend.h"
-#include "game/core/GameEntry.h"
-#include "engine/physics/Collider.h"
-#include "engine/core/GameObject.h"
 #include "game/world/widgets/CarryProgressBar.h"
 #include "game/world/widgets/ItemCountUI.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 
 using namespace Quindle;
 
 namespace
 {
 
-constexpr int FirstFloor = 1000;   // 150, opens the second section
-constexpr int SecondFloor = 1001;  // 100, scenery of the first section
-constexpr int StartPile = 15;      // 160 cash in front of the arrival
+constexpr int FirstFloor = 1000;  // 150, opens the second section
+constexpr int SecondFloor = 1001; // 100, scenery of the first section
+constexpr int StartPile = 15;     // 160 cash in front of the arrival
 constexpr int PilePrice = 160;
 constexpr int FloorPrice = 150;
 
@@ -91,11 +91,14 @@ protected:
     // Runs the start-up until the world plays; the state on the way is recorded.
     static bool ReachPlaying(test::StartupRig& rig, bool* sawPrepare = nullptr)
     {
-        const bool reached = rig.RunUntil([&] {
-            GameManager* gm = World();
-            if (gm && gm->gameState() == GameState::Prepare && sawPrepare) *sawPrepare = true;
-            return gm && gm->boss() && gm->gameState() == GameState::Playing;
-        }, 2400);
+        const bool reached = rig.RunUntil(
+            [&]
+            {
+                GameManager* gm = World();
+                if (gm && gm->gameState() == GameState::Prepare && sawPrepare) *sawPrepare = true;
+                return gm && gm->boss() && gm->gameState() == GameState::Playing;
+            },
+            2400);
         return reached;
     }
     static void Flush()
@@ -115,8 +118,8 @@ protected:
     static test::StartupSettings AtLevel(int level)
     {
         test::StartupSettings s;
-        s.strings.push_back({"UserProxy", "{\"Level\":" + std::to_string(level) + ",\"MaxLevel\":" +
-                                              std::to_string(level) + "}"});
+        s.strings.push_back({"UserProxy", "{\"Level\":" + std::to_string(level) +
+                                              ",\"MaxLevel\":" + std::to_string(level) + "}"});
         // A player of a current version: the renumbering of older saves leaves the level alone.
         s.strings.push_back({"ActivateVersion", "5.2.0"});
         return s;
@@ -163,7 +166,8 @@ TEST_F(Game_WorldScenario, TheLiftBringsThePlayerWhoTakesThePileAndPaysAFloorInI
     Flush();
     const auto saved = nlohmann::json::parse(engine::Preferences::GetString("BuildingProxy_1"));
     EXPECT_EQ(saved["UnlockedItemIds"], nlohmann::json::array({FirstFloor}));
-    for (const auto& p : saved["UnlockBuildings"]) EXPECT_NE(p["id"], FirstFloor) << "not both unlocked and pending";
+    for (const auto& p : saved["UnlockBuildings"])
+        EXPECT_NE(p["id"], FirstFloor) << "not both unlocked and pending";
 
     // The run report's world section.
     const nlohmann::json report = World()->Report();
@@ -219,7 +223,8 @@ TEST_F(Game_WorldScenario, LevelsReachedByHelicopterAndFromBelowArriveAndPlay)
         EXPECT_EQ(World()->Report()["level"], level);
         ASSERT_NE(World()->environment.Get(), nullptr);
         // The character walked off the arrival to its outside point, in the level's arrival half.
-        const engine::Vector3 at = World()->buildingRoot->InverseTransformPoint(World()->boss()->GetTransform().GetPosition());
+        const engine::Vector3 at =
+            World()->buildingRoot->InverseTransformPoint(World()->boss()->GetTransform().GetPosition());
         const engine::Vector2 size = World()->currentLevelConfig()->GroundSize;
         EXPECT_GT(at.z, size.y * 0.5f) << "near the far end where the arrival stands";
         EXPECT_GE(at.x, 0);
@@ -231,8 +236,9 @@ TEST_F(Game_WorldScenario, LevelsReachedByHelicopterAndFromBelowArriveAndPlay)
 TEST_F(Game_WorldScenario, ASavedBuildingTheLayoutLacksIsDroppedAndTheLevelPlays)
 {
     test::StartupSettings settings;
-    settings.strings.push_back({"BuildingProxy_1", R"({"Buildings":[{"id":4,"level":1},{"id":999,"level":1}],)"
-                                                   R"("UnlockBuildings":[{"id":1000,"paid":20}],"UnlockedItemIds":[]})"});
+    settings.strings.push_back({"BuildingProxy_1",
+                                R"({"Buildings":[{"id":4,"level":1},{"id":999,"level":1}],)"
+                                R"("UnlockBuildings":[{"id":1000,"paid":20}],"UnlockedItemIds":[]})"});
     test::StartupRig rig(QUINDLE_ASSET_ROOT, settings);
     ASSERT_TRUE(ReachPlaying(rig));
     EXPECT_NE(World()->GetBuildingByID(4), nullptr);
@@ -287,14 +293,16 @@ TEST_F(Game_WorldScenario, TheHighFloorsFiguresPassThirtyTwoBitsWithoutWrapping)
     test::StartupRig rig(QUINDLE_ASSET_ROOT, AtLevel(8));
     ASSERT_TRUE(ReachPlaying(rig));
     ASSERT_EQ(World()->Report()["level"], 8);
-    // The last floor's lift costs 1500 x 10^7 and its pads billions; the saved model and the labels keep them.
+    // The last floor's lift costs 1500 x 10^7 and its pads billions; the saved model and the labels keep
+    // them.
     const LevelConfig* top = World()->currentLevelConfig();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->SuccessItemCount, 15000000000LL);
     const StageLayout layout = top->ToStageLayout();
     EXPECT_EQ(layout.SuccessItemCount, 15000000000LL);
     std::int64_t dearest = 0;
-    for (const auto& floor : layout.allPriceConfig) dearest = std::max(dearest, floor.Price);
+    for (const auto& floor : layout.allPriceConfig)
+        dearest = std::max(dearest, floor.Price);
     EXPECT_GT(dearest, std::int64_t{INT32_MAX});
     PriceFloor* pad = nullptr;
     for (const auto& f : World()->PricesFloorList())
@@ -336,7 +344,8 @@ TEST_F(Game_WorldScenario, TheTicketPileIsGivenOnceAndOnlyThePlayerOpensTheFloor
         ASSERT_NE(ui, nullptr);
         EXPECT_FALSE(UIComponentExtend::HasUIForm(*ui, UpDownLift::FloorListFormId));
         // The player does.
-        PlaceBoss(World()->buildingRoot->InverseTransformPoint(lift->GetTransform().TransformPoint({0, 0, -1.2f})));
+        PlaceBoss(
+            World()->buildingRoot->InverseTransformPoint(lift->GetTransform().TransformPoint({0, 0, -1.2f})));
         rig.Frames(20);
         EXPECT_TRUE(UIComponentExtend::HasUIForm(*ui, UpDownLift::FloorListFormId));
         Flush();

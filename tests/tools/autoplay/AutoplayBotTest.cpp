@@ -52,15 +52,16 @@ protected:
         scene->listeners.onLevelGuide = [scene](std::function<void(bool)> ended)
         {
             const auto* level = scene->board.level.get();
-            Pombrel::Game::Common::CandyGuideManager::Instance()->Try2ShowGuide(level->levelType, scene->currentSelectLevel,
-                                                                               level->guideID, std::move(ended));
+            Pombrel::Game::Common::CandyGuideManager::Instance()->Try2ShowGuide(
+                level->levelType, scene->currentSelectLevel, level->guideID, std::move(ended));
         };
         bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
         return scene;
     }
 
     // Plays level `number` with the bot until it ends or `maxFrames` have passed.
-    CandyGameScene* Play(int number, std::uint32_t seed, int maxFrames, int& frames, const std::string& folder = {})
+    CandyGameScene* Play(int number, std::uint32_t seed, int maxFrames, int& frames,
+                         const std::string& folder = {})
     {
         CandyLevelScene::Options options;
         options.level = number;
@@ -122,8 +123,8 @@ TEST_F(Tools_AutoplayBot, PlaysLevelOneToItsEndThroughDrags)
         EXPECT_EQ(report["result"], "failed");
 }
 
-// A level with a tutorial: the bot makes the swap the guide asks for (every other is refused meanwhile), waits
-// through the guide's text and wins the level.
+// A level with a tutorial: the bot makes the swap the guide asks for (every other is refused meanwhile),
+// waits through the guide's text and wins the level.
 TEST_F(Tools_AutoplayBot, MakesTheGuidedSwapOfALevelsTutorial)
 {
     CandyGameScene* scene = OpenGuided(1);
@@ -140,7 +141,8 @@ TEST_F(Tools_AutoplayBot, MakesTheGuidedSwapOfALevelsTutorial)
             firstSeen = true;
             // The guided pair of level 1: the candy at (3, 4) up into (3, 3).
             const int a = scene->GetTileIndex(scene->input.lastSelectedTileX, scene->input.lastSelectedTileY);
-            const int b = scene->GetTileIndex(scene->input.lastOtherSelectedTileX, scene->input.lastOtherSelectedTileY);
+            const int b =
+                scene->GetTileIndex(scene->input.lastOtherSelectedTileX, scene->input.lastOtherSelectedTileY);
             EXPECT_EQ(std::min(a, b), 24);
             EXPECT_EQ(std::max(a, b), 31);
         }
@@ -162,7 +164,8 @@ TEST_F(Tools_AutoplayBot, UsesTheBoosterOfABoosterTutorial)
     for (; frames < 36000 && scene->levelResult == CandyGameScene::LevelResult::None; ++frames)
     {
         engine.Step(1.0 / 60.0);
-        if (scene->guide.Guided().kind == Pombrel::Game::Scenes::LevelStartGuide::Move::Kind::Booster) boosterStep = true;
+        if (scene->guide.Guided().kind == Pombrel::Game::Scenes::LevelStartGuide::Move::Kind::Booster)
+            boosterStep = true;
     }
     EXPECT_TRUE(boosterStep);
     EXPECT_GE(bot->boostersUsed, 1);
@@ -206,7 +209,8 @@ TEST_F(Tools_AutoplayBot, GivesUpOnALevelThatDidNotOpen)
     CandyLevelScene::OpenLevel(engine, options);
     bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
     bot->giveUpAfterSeconds = 60;
-    for (int frame = 0; frame < 600 && !engine.QuitRequested(); ++frame) engine.Step(1.0 / 60.0);
+    for (int frame = 0; frame < 600 && !engine.QuitRequested(); ++frame)
+        engine.Step(1.0 / 60.0);
     EXPECT_TRUE(engine.QuitRequested());
     EXPECT_EQ(engine.ExitStatus(), 1);
     std::filesystem::remove_all(empty);
@@ -230,21 +234,24 @@ TEST_F(Tools_AutoplayBot, EveryShippedLevelEnds)
         std::string folder;
         int every; // the sample's step
     };
-    const Set sets[] = {{"normal", "", 53}, {"hard", LevelConfigManager::HardFolder, 211},
+    const Set sets[] = {{"normal", "", 53},
+                        {"hard", LevelConfigManager::HardFolder, 211},
                         {"bonus", LevelConfigManager::BonusFolder, 275}};
     const auto start = std::chrono::steady_clock::now();
     int games = 0;
     for (const Set& set : sets)
         for (int level = 1; level <= 1100; ++level)
         {
-            if (!set.folder.empty() && !Pombrel::Core::FileUtils::FileExists(set.folder + std::to_string(level)))
+            if (!set.folder.empty() &&
+                !Pombrel::Core::FileUtils::FileExists(set.folder + std::to_string(level)))
                 continue;
             if (!sweep && !(level % set.every == 0 || (set.folder.empty() && level <= 40))) continue;
             for (int seed = 1; seed <= seeds; ++seed)
             {
                 engine::Input::Reset();
                 int frames = 0;
-                CandyGameScene* scene = Play(level, static_cast<std::uint32_t>(seed), 60 * 60 * 10, frames, set.folder);
+                CandyGameScene* scene =
+                    Play(level, static_cast<std::uint32_t>(seed), 60 * 60 * 10, frames, set.folder);
                 ASSERT_NE(scene, nullptr);
                 ++games;
                 EXPECT_NE(scene->levelResult, CandyGameScene::LevelResult::None)
@@ -252,8 +259,8 @@ TEST_F(Tools_AutoplayBot, EveryShippedLevelEnds)
                     << " frames, flags:" << scene->flags.Describe();
                 if (sweep)
                     std::printf("%s level %d seed %d: %s in %d moves, %d frames\n", set.name, level, seed,
-                                CandyGameScene::LevelResultName(scene->levelResult), scene->counters.movesUsed,
-                                frames);
+                                CandyGameScene::LevelResultName(scene->levelResult),
+                                scene->counters.movesUsed, frames);
             }
         }
     if (sweep)

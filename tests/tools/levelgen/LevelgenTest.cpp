@@ -42,8 +42,8 @@ TEST(Tools_Levelgen, ParsesRecipesAndRefusesBadOnes)
 
     for (const char* bad :
          {"", "x size=8x8 goals=Red:5", "3 size=2x8 goals=Red:5", "3 goals=Pink:5", "3 goals=Red:0",
-          "3 size=8x8", "3 goals=Red:5 holes=swiss", "3 goals=Red:5 portals=maze", "3 goals=Red:5 speed=9", "3 goals=Ice",
-          "3 goals=Red:5 colors=Blue,Green,Yellow", "3 goals=Red:5 colors=9"})
+          "3 size=8x8", "3 goals=Red:5 holes=swiss", "3 goals=Red:5 portals=maze", "3 goals=Red:5 speed=9",
+          "3 goals=Ice", "3 goals=Red:5 colors=Blue,Green,Yellow", "3 goals=Red:5 colors=9"})
     {
         LevelRecipe out;
         std::string error;
@@ -213,8 +213,12 @@ std::vector<std::string> Opening(const CandyLevel& level)
         for (int x = 0; x < level.width; ++x)
         {
             const CandyLevelTile* t = level.tiles[static_cast<std::size_t>(x + y * level.width)].get();
-            const auto type = t && t->Class() == LevelTileClass::Candy ? static_cast<const CandyTile*>(t)->type : CandyType::Random;
-            row += type == CandyType::Random || type == CandyType::Changeable ? '.' : "BGOPRY"[static_cast<int>(type)];
+            const auto type = t && t->Class() == LevelTileClass::Candy
+                                  ? static_cast<const CandyTile*>(t)->type
+                                  : CandyType::Random;
+            row += type == CandyType::Random || type == CandyType::Changeable
+                       ? '.'
+                       : "BGOPRY"[static_cast<int>(type)];
         }
         rows.push_back(row);
     }
@@ -232,9 +236,11 @@ std::set<int> LineCells(const std::vector<std::string>& b)
             const char c = b[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
             if (c == '.') continue;
             if (x + 2 < w && b[y][x + 1] == c && b[y][x + 2] == c)
-                for (int i = 0; i < 3; ++i) out.insert(x + i + y * w);
+                for (int i = 0; i < 3; ++i)
+                    out.insert(x + i + y * w);
             if (y + 2 < h && b[y + 1][x] == c && b[y + 2][x] == c)
-                for (int i = 0; i < 3; ++i) out.insert(x + (y + i) * w);
+                for (int i = 0; i < 3; ++i)
+                    out.insert(x + (y + i) * w);
         }
     return out;
 }
@@ -265,7 +271,8 @@ TEST(Tools_Levelgen, AGuidedSwapGetsTheOpeningBoardItNeeds)
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->guideID, 3);
     std::vector<std::string> board = Opening(*level);
-    for (const auto& row : board) EXPECT_EQ(row.find('.'), std::string::npos) << "every cell is laid";
+    for (const auto& row : board)
+        EXPECT_EQ(row.find('.'), std::string::npos) << "every cell is laid";
     EXPECT_TRUE(LineCells(board).empty()) << "the board opens without a line";
     EXPECT_EQ(board[5][3], 'R');
     EXPECT_EQ(board[4][3], 'B') << "the cell it moves into has the second goal's colour";

@@ -267,7 +267,8 @@ TEST_F(Tools_SoundGen, BadRecipesAreRefusedWithTheirJsonPath)
          "sounds[1].peak: 3 is out of range 0.01 to 1"},
         {"{ \"sounds\": [\n  { \"name\": \"x\",\n    \"file\" \"x.wav\" } ] }",
          "test.json:3:18: syntax error while parsing object separator"},
-        {"{ \"sounds\": [\n  { \"name\": \"x\", \"peak\": 1e400 } ] }", "test.json:2:26: number overflow parsing '1e400'"},
+        {"{ \"sounds\": [\n  { \"name\": \"x\", \"peak\": 1e400 } ] }",
+         "test.json:2:26: number overflow parsing '1e400'"},
     };
     for (const auto& c : cases)
     {

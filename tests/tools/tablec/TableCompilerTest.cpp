@@ -100,9 +100,11 @@ TEST(Tools_TableCompiler, CommandLineExitsNonZeroAndKeepsNoOutputOnABadRow)
     ASSERT_NE(pipe, nullptr);
     std::string output;
     std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    while (fgets(buffer.data(), buffer.size(), pipe))
+        output += buffer.data();
     const int status = pclose(pipe);
     EXPECT_NE(status, 0);
-    EXPECT_NE(output.find(good.string() + ":2:3: column 1 `Id`: 'x' is not an integer"), std::string::npos) << output;
+    EXPECT_NE(output.find(good.string() + ":2:3: column 1 `Id`: 'x' is not an integer"), std::string::npos)
+        << output;
     EXPECT_FALSE(std::filesystem::exists(out)) << "a failed compile leaves no stale table";
 }

@@ -18,13 +18,15 @@ void BonusLevelDialog::OnPlayButtonPressed()
 {
     const LevelGoalDialogData d = data.value_or(LevelGoalDialogData{});
     if (d.playAction) d.playAction();
-    if (framework::UIManager* ui = Quindle::UIServices::Get().ui) Quindle::UIComponentExtend::CloseUIForm(*ui, *this);
+    if (framework::UIManager* ui = Quindle::UIServices::Get().ui)
+        Quindle::UIComponentExtend::CloseUIForm(*ui, *this);
 }
 
 void BonusLevelDialog::OnCloseButtonPressed()
 {
     const LevelGoalDialogData d = data.value_or(LevelGoalDialogData{});
-    if (framework::UIManager* ui = Quindle::UIServices::Get().ui) Quindle::UIComponentExtend::CloseUIForm(*ui, *this);
+    if (framework::UIManager* ui = Quindle::UIServices::Get().ui)
+        Quindle::UIComponentExtend::CloseUIForm(*ui, *this);
     if (d.closeAction) d.closeAction();
 }
 

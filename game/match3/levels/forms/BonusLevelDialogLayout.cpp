@@ -23,9 +23,10 @@ void BonusLevelDialog::BuildLayout(GameObject& root)
                [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(255, 200, 40); })
             .raycastTarget = false;
     }
-    B::Label(panel, "Text", Quindle::TextId{59015}, 46, Quindle::FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre,
-             {0, -80}, {780, 160});
-    Bind(B::Button(panel, "PlayButton", Quindle::TextId{59002}, B::Bottom, {0, 90}, {460, 150}, Quindle::FormStyle::Green),
+    B::Label(panel, "Text", Quindle::TextId{59015}, 46, Quindle::FormStyle::Ink, TextAnchor::MiddleCenter,
+             B::Centre, {0, -80}, {780, 160});
+    Bind(B::Button(panel, "PlayButton", Quindle::TextId{59002}, B::Bottom, {0, 90}, {460, 150},
+                   Quindle::FormStyle::Green),
          dialog, &BonusLevelDialog::OnPlayButtonPressed);
 }
 

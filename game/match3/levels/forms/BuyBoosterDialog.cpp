@@ -92,10 +92,12 @@ void BuyBoosterDialog::SetCandyBooster(CandyBoosterType t)
         boosterDescriptionText->SetText(Quindle::GameText::Get(*text));
     if (boosterImage)
         if (const char* name = BoosterSpriteName(t))
-            if (Scenes::CandySpriteLibrary* lib = Scenes::CandySpriteLibrary::Current()) boosterImage->sprite = lib->Get(name);
+            if (Scenes::CandySpriteLibrary* lib = Scenes::CandySpriteLibrary::Current())
+                boosterImage->sprite = lib->Get(name);
     adTuKey = AdvertPlacement(t);
     if (boosterAmountText)
-        boosterAmountText->SetText(engine::Format("x{0}", boosterDialogData ? boosterDialogData->BoosterCount : 1));
+        boosterAmountText->SetText(
+            engine::Format("x{0}", boosterDialogData ? boosterDialogData->BoosterCount : 1));
     level = PuzzleMatchManager::Instance() ? PuzzleMatchManager::Instance()->lastSelectedLevel : 0;
     if (level <= 0) level = PuzzleMatchManager::CurrentLevel();
     const auto file = LevelConfigManager::LoadLevel(level);
@@ -128,7 +130,8 @@ void BuyBoosterDialog::HaveEnoughDiamondToBuy()
                                                     {
                                                         // The flight outlives a dialog closed under it: the
                                                         // purchase is made whatever became of the dialog.
-                                                        if (Quindle::UserProxy* user = ProxyManager::GetUserProxy())
+                                                        if (Quindle::UserProxy* user =
+                                                                ProxyManager::GetUserProxy())
                                                             user->AddDiamond(-price);
                                                         if (!self) return;
                                                         self->OnRewardBooster("diamond", price);
@@ -144,7 +147,8 @@ void BuyBoosterDialog::OnAdButtonPressed()
         [self](const std::string&, const sdk::ads::Reward&)
         {
             if (!self) return;
-            if (ThreeMatchProxy* proxy = ProxyManager::GetThreeMatchProxy()) proxy->GotFreeBooster(self->level, self->type);
+            if (ThreeMatchProxy* proxy = ProxyManager::GetThreeMatchProxy())
+                proxy->GotFreeBooster(self->level, self->type);
             self->OnRewardBooster("ad", 0);
         },
         nullptr);

@@ -3,6 +3,7 @@
 
 #include "framework/ui/UIGroup.h"
 #include "framework/ui/UIManager.h"
+#include "game/localization/GameText.h"
 #include "game/match3/levels/CandyGuideManager.h"
 #include "game/match3/levels/LevelSessionStats.h"
 #include "game/match3/levels/forms/BuyBoosterDialog.h"
@@ -12,7 +13,6 @@
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
-#include "game/localization/GameText.h"
 #include "game/ui/MessageManager.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
@@ -74,7 +74,8 @@ void CandyLevelForms::Attach(CandyGameScene& scene)
 
 int CandyLevelForms::WinDiamonds(const CandyGameScene& scene)
 {
-    const int coins = CandyGameState::Read(scene.counters.gameState.collectedDroppableBlocks, DroppableBlockType::Coin);
+    const int coins =
+        CandyGameState::Read(scene.counters.gameState.collectedDroppableBlocks, DroppableBlockType::Coin);
     return Core::ThreeMatchLevelHelper::CoinsToDiamonds(coins);
 }
 
@@ -105,9 +106,9 @@ void CandyLevelForms::Open(CandyGameScene& scene, UIFormType form)
         const int diamonds = WinDiamonds(scene);
         LevelSessionStats::leftLimit = scene.counters.realLeftLimit;
         LevelSessionStats::ReportLevelEnd(1, diamonds);
-        LevelSuccessDialog::OpenLevelSuccessPopup(level, static_cast<int>(scene.IsBonusLevel() ? LevelType::Bonus
-                                                                                               : LevelType::Normal),
-                                                  scene.counters.realLeftLimit, 0, diamonds, 0, true);
+        LevelSuccessDialog::OpenLevelSuccessPopup(
+            level, static_cast<int>(scene.IsBonusLevel() ? LevelType::Bonus : LevelType::Normal),
+            scene.counters.realLeftLimit, 0, diamonds, 0, true);
         return;
     }
     case UIFormType::ContinueStayDialog:

@@ -21,7 +21,8 @@ GetMoreStepGoodsModel ContinueStayDialog::GetCurrentGoodModel(const Scenes::Cand
     const int group = static_cast<int>(Quindle::ExperimentSwitches::Instance().MoreMovesOfferGroup());
     const int taken = scene ? scene->counters.MoreStepGoodIndex : 0;
     const int bought = scene ? scene->counters.MoreStepUseDiamondGoodIndex : 0;
-    return MoreMovesOffers::PickContinueStay(group, taken, bought, [](int n) { return engine::Random::Range(0, n); });
+    return MoreMovesOffers::PickContinueStay(group, taken, bought,
+                                             [](int n) { return engine::Random::Range(0, n); });
 }
 
 void ContinueStayDialog::OnOpen(const framework::UserData& userData)
@@ -33,12 +34,13 @@ void ContinueStayDialog::OnOpen(const framework::UserData& userData)
     if (DiamondAndAdBtnContain) DiamondAndAdBtnContain->SetActive(false);
     if (GetMoveMoves) GetMoveMoves->SetActive(false);
     hasBuy = false;
-    if (GoBackToLevel) GoBackToLevel->SetActive(Quindle::ExperimentSwitches::Instance().ShowGoBackToLevelButton());
+    if (GoBackToLevel)
+        GoBackToLevel->SetActive(Quindle::ExperimentSwitches::Instance().ShowGoBackToLevelButton());
     if (GoBackToLevelText) GoBackToLevelText->SetText(Quindle::GameText::Get(Quindle::TextId{30162}) + " >");
     if (GetMoveMoveText)
-        GetMoveMoveText->SetText(Quindle::GameText::Get(data->buttonShow == ContinueStayData::ButtonShow::PlayButton
-                                                            ? Quindle::TextId{20059}
-                                                            : Quindle::TextId{30163}));
+        GetMoveMoveText->SetText(Quindle::GameText::Get(
+            data->buttonShow == ContinueStayData::ButtonShow::PlayButton ? Quindle::TextId{20059}
+                                                                         : Quindle::TextId{30163}));
     SwitchPageStatus(data->pageStatus, false);
     UpdateButtonShow();
 }
@@ -53,7 +55,8 @@ void ContinueStayDialog::SwitchPageStatus(ContinueStayData::PageStatus status, b
         if (view)
         {
             view->GetGameObject().SetActive(true);
-            if (Scenes::CandyGameScene* scene = candyGameScene.Get()) view->UpdateUI(*scene, level, GoodModel());
+            if (Scenes::CandyGameScene* scene = candyGameScene.Get())
+                view->UpdateUI(*scene, level, GoodModel());
         }
         extraStepForDiamond = extraStepForAd = GoodModel().StepCount;
         if (title) title->SetText(LevelText::WithNumber(Quindle::TextId{30084}, extraStepForDiamond));
@@ -67,7 +70,8 @@ void ContinueStayDialog::SwitchPageStatus(ContinueStayData::PageStatus status, b
 void ContinueStayDialog::UpdateButtonShow()
 {
     const bool offer = data && data->buttonShow == ContinueStayData::ButtonShow::AdOrDiamondButton;
-    const bool combined = offer && Quindle::ExperimentSwitches::Instance().MoreMovesOfferGroup() == Quindle::SwitchGroup::Exp5;
+    const bool combined =
+        offer && Quindle::ExperimentSwitches::Instance().MoreMovesOfferGroup() == Quindle::SwitchGroup::Exp5;
     if (playButton) playButton->SetActive(!offer);
     if (DiamondAndAdBtnContain) DiamondAndAdBtnContain->SetActive(combined);
     showDiamondBtn = offer && !combined;

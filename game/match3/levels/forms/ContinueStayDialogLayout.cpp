@@ -17,10 +17,12 @@ void ContinueStayDialog::BuildLayout(GameObject& root)
     auto& dialog = root.AddComponent<ContinueStayDialog>();
     GameObject& panel = B::DialogBase(root, dialog, {920, 1240}, Quindle::LabelText::None());
     dialog.Panel = &panel;
-    if (engine::Transform* t = panel.GetTransform().Find("Header/Title")) dialog.title = t->GetGameObject().GetComponent<engine::ui::Text>();
+    if (engine::Transform* t = panel.GetTransform().Find("Header/Title"))
+        dialog.title = t->GetGameObject().GetComponent<engine::ui::Text>();
     Bind(B::CloseButton(panel, "CloseButton"), dialog, &ContinueStayDialog::OnCloseButtonClick);
 
-    const Counter diamonds = CounterCell(panel, "DiamondCurrentCell", "diamond", "Diamond", {0.5f, 1}, {0, -150});
+    const Counter diamonds =
+        CounterCell(panel, "DiamondCurrentCell", "diamond", "Diamond", {0.5f, 1}, {0, -150});
     dialog.DiamondBalance = diamonds.value;
     dialog.diamondIcon2 = diamonds.icon;
     dialog.diamondIcon = diamonds.icon;
@@ -30,7 +32,8 @@ void ContinueStayDialog::BuildLayout(GameObject& root)
     dialog.leftStepView = &view;
     B::FitOneLine(B::Label(need.GetGameObject(), "Need", Quindle::TextId{59050}, 42, Quindle::FormStyle::Ink,
                            TextAnchor::MiddleCenter, {0.5f, 1}, {0, -44}, {740, 60}, true));
-    view.GoalContainer = &GoalRow(need.GetGameObject(), "GoalContainer", B::Centre, {0, -40}, {760, 200}).GetTransform();
+    view.GoalContainer =
+        &GoalRow(need.GetGameObject(), "GoalContainer", B::Centre, {0, -40}, {760, 200}).GetTransform();
 
     // The offer: the moves, a plus and the booster that comes with them.
     GameObject& offer = B::Child(view.GetGameObject(), "Offer");
@@ -38,7 +41,8 @@ void ContinueStayDialog::BuildLayout(GameObject& root)
     B::Art(offer, "Moves", "moves", B::Centre, {-150, 0}, {180, 180},
            [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(70, 150, 240); })
         .raycastTarget = false;
-    view.LefText = &B::Title(offer, "MovesText", Quindle::LabelText::None(), 72, B::Centre, {-150, -50}, {220, 100});
+    view.LefText =
+        &B::Title(offer, "MovesText", Quindle::LabelText::None(), 72, B::Centre, {-150, -50}, {220, 100});
     GameObject& right = B::Child(offer, "RightImageParent");
     B::Place(right, B::Centre, {90, 0}, {300, 200});
     B::Title(right, "Plus", Quindle::LabelText::Mark("+"), 90, B::Centre, {-80, 0}, {100, 120});
@@ -61,18 +65,20 @@ void ContinueStayDialog::BuildLayout(GameObject& root)
     dialog.diamondTransform = gem2;
 
     // The single buttons of the other offer layouts.
-    engine::ui::Button& ad = AdvertButton(panel, "SingleAdButton", Quindle::TextId{59012}, B::Bottom, {0, 260}, {520, 140});
+    engine::ui::Button& ad =
+        AdvertButton(panel, "SingleAdButton", Quindle::TextId{59012}, B::Bottom, {0, 260}, {520, 140});
     Bind(ad, dialog, &ContinueStayDialog::OnAdBtnClick);
     dialog.adButton = &ad.GetGameObject();
     ad.GetGameObject().SetActive(false);
     engine::ui::Text* price = nullptr;
-    engine::ui::Button& buy = PriceButton(panel, "SingleDiamondButton", B::Bottom, {0, 90}, {520, 150}, &price);
+    engine::ui::Button& buy =
+        PriceButton(panel, "SingleDiamondButton", B::Bottom, {0, 90}, {520, 150}, &price);
     Bind(buy, dialog, &ContinueStayDialog::OnDiamondBtnClick);
     dialog.diamondButton = &buy.GetGameObject();
     dialog.diamondTxt = price;
     buy.GetGameObject().SetActive(false);
-    engine::ui::Button& play = B::Button(panel, "PlayButton", Quindle::TextId{20059}, B::Bottom, {0, 90}, {460, 150},
-                                         Quindle::FormStyle::Green);
+    engine::ui::Button& play = B::Button(panel, "PlayButton", Quindle::TextId{20059}, B::Bottom, {0, 90},
+                                         {460, 150}, Quindle::FormStyle::Green);
     Bind(play, dialog, &ContinueStayDialog::OnPlayBtnClick);
     dialog.playButton = &play.GetGameObject();
     play.GetGameObject().SetActive(false);

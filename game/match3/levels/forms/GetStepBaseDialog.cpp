@@ -36,7 +36,8 @@ void GetStepBaseDialog::OnOpen(const framework::UserData& userData)
 {
     BaseDialog::OnOpen(userData);
     const PuzzleMatchManager* manager = PuzzleMatchManager::Instance();
-    level = manager && manager->lastSelectedLevel > 0 ? manager->lastSelectedLevel : PuzzleMatchManager::CurrentLevel();
+    level = manager && manager->lastSelectedLevel > 0 ? manager->lastSelectedLevel
+                                                      : PuzzleMatchManager::CurrentLevel();
     const auto file = LevelConfigManager::LoadLevel(level);
     levelType = file && file->levelType == LevelType::Bonus ? "bonus_level" : "normal_level";
     candyGameScene = Scenes::CandyGameScene::Instance();
@@ -54,7 +55,8 @@ void GetStepBaseDialog::HandleAdButtonPressLogic(PressFrom pressFrom, std::funct
         [self, pressFrom, onSuccess](const std::string&, const sdk::ads::Reward&)
         {
             if (!self) return;
-            if (Scenes::CandyGameScene* scene = self->candyGameScene.Get()) ++scene->counters.watchAdCountForMoreStepExp6;
+            if (Scenes::CandyGameScene* scene = self->candyGameScene.Get())
+                ++scene->counters.watchAdCountForMoreStepExp6;
             self->OnRewardExtraStep("ad", pressFrom == PressFrom::Self, 0);
             if (onSuccess) onSuccess();
         },
@@ -84,7 +86,8 @@ void GetStepBaseDialog::PayDiamondAnim(std::function<void()> completion)
 {
     if (hasBuy) return;
     hasBuy = true;
-    Quindle::TrailEffectUI::Instance()->ShowDiamond(diamondFrom.Get(), diamondTo.Get(), 3, std::move(completion));
+    Quindle::TrailEffectUI::Instance()->ShowDiamond(diamondFrom.Get(), diamondTo.Get(), 3,
+                                                    std::move(completion));
 }
 
 void GetStepBaseDialog::OnRewardExtraStep(const std::string& source, bool closeSelf, int /*diamondCount*/)
@@ -101,12 +104,13 @@ void GetStepBaseDialog::OnRewardExtraStep(const std::string& source, bool closeS
         if (scene->counters.AddStepCount == 0) LevelStrategyManager::Instance().UpdateUserPowerOnAddStep();
         LevelSessionStats::CountExtraSteps(steps);
         const engine::Ref<Scenes::CandyGameScene> sceneRef(scene);
-        scene->PlayAddStepsAndBoosterAnimation(GoodModel().BoosterTypes, steps,
-                                               [sceneRef, steps]
-                                               {
-                                                   if (sceneRef) sceneRef->Continue(steps, true);
-                                               },
-                                               true);
+        scene->PlayAddStepsAndBoosterAnimation(
+            GoodModel().BoosterTypes, steps,
+            [sceneRef, steps]
+            {
+                if (sceneRef) sceneRef->Continue(steps, true);
+            },
+            true);
         ++scene->counters.MoreStepGoodIndex;
         ++scene->counters.AddStepCount;
         if (source == "diamond") ++scene->counters.MoreStepUseDiamondGoodIndex;

@@ -1,5 +1,5 @@
-// The base of the more-moves dialogs: the offer being made, its advert and diamond payments, the diamond flight,
-// and the hand-over of the moves and boosters to the level, which then plays on.
+// The base of the more-moves dialogs: the offer being made, its advert and diamond payments, the diamond
+// flight, and the hand-over of the moves and boosters to the level, which then plays on.
 #pragma once
 
 #include <functional>
@@ -42,7 +42,10 @@ public:
     // Flies the diamonds once per purchase; `completion` runs when they land.
     void PayDiamondAnim(std::function<void()> completion);
     void OnRewardExtraStep(const std::string& source, bool closeSelf, int diamondCount);
-    int GetExtraStep(const std::string& source) const { return source == "ad" ? extraStepForAd : extraStepForDiamond; }
+    int GetExtraStep(const std::string& source) const
+    {
+        return source == "ad" ? extraStepForAd : extraStepForDiamond;
+    }
 
     engine::Ref<Scenes::CandyGameScene> candyGameScene;
     int level = 0;

@@ -73,7 +73,9 @@ void LevelFailDialog::ShowAction()
                 {
                     self->icon->GetGameObject().SetActive(true);
                     self->icon->SetLocalScale({0, 0, 1});
-                    engine::DOScale(*self->icon, 1.0f, 0.4f).SetEase(engine::Ease::OutBack).SetTarget(*self->icon);
+                    engine::DOScale(*self->icon, 1.0f, 0.4f)
+                        .SetEase(engine::Ease::OutBack)
+                        .SetTarget(*self->icon);
                 }
                 if (self->closeBtn) self->closeBtn->SetActive(true);
                 if (self->playBtn)
@@ -124,7 +126,8 @@ void LevelFailDialog::OnClickAgainBtn()
         refill.source_type = 3;
         refill.playAfterWatchAd = true;
         refill.PlayAction = [] { RestartLevel(); };
-        refill.CloseAction = [] { Quindle::SceneTransition::Instance()->PerformTransition("Scene.SuccessScene", 0.1f); };
+        refill.CloseAction = []
+        { Quindle::SceneTransition::Instance()->PerformTransition("Scene.SuccessScene", 0.1f); };
         if (framework::UIManager* ui = Quindle::UIServices::Get().ui)
             Quindle::UIComponentExtend::OpenUIForm(*ui, Quindle::UIFormType::RefillLiveDialog,
                                                    framework::UserData(std::move(refill)));

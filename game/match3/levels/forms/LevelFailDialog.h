@@ -1,4 +1,5 @@
-// The dialog of a lost level: try again (with a life, or the refill-lives dialog first) or go back to the world.
+// The dialog of a lost level: try again (with a life, or the refill-lives dialog first) or go back to the
+// world.
 #pragma once
 
 #include <optional>

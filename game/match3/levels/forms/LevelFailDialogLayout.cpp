@@ -17,14 +17,15 @@ void LevelFailDialog::BuildLayout(GameObject& root)
     engine::ui::Button& close = B::CloseButton(panel, "CloseButton");
     Bind(close, dialog, &LevelFailDialog::OnClickCloseBtn);
     dialog.closeBtn = &close.GetGameObject();
-    engine::ui::Graphic& heart = B::Art(panel, "Icon", "heart", {0.5f, 1}, {0, -170}, {280, 280},
-                                        [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(240, 70, 110); });
+    engine::ui::Graphic& heart =
+        B::Art(panel, "Icon", "heart", {0.5f, 1}, {0, -170}, {280, 280},
+               [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(240, 70, 110); });
     heart.raycastTarget = false;
     dialog.icon = &heart.GetTransform();
     dialog.describe = &B::Label(panel, "Describe", Quindle::TextId{59036}, 46, Quindle::FormStyle::Ink,
                                 TextAnchor::MiddleCenter, B::Centre, {0, -115}, {760, 150});
-    engine::ui::Button& again = B::Button(panel, "PlayButton", Quindle::TextId{59034}, B::Bottom, {0, 90}, {480, 160},
-                                          Quindle::FormStyle::Green);
+    engine::ui::Button& again = B::Button(panel, "PlayButton", Quindle::TextId{59034}, B::Bottom, {0, 90},
+                                          {480, 160}, Quindle::FormStyle::Green);
     Bind(again, dialog, &LevelFailDialog::OnClickAgainBtn);
     dialog.playBtn = &again.GetGameObject();
 }

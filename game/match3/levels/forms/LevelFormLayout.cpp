@@ -8,18 +8,19 @@
 namespace Pombrel::Game::Common::LevelFormLayout
 {
 
-Counter CounterCell(GameObject& parent, const std::string& name, const char* sprite, const std::string& iconName,
-                    Vector2 anchor, Vector2 position, float width)
+Counter CounterCell(GameObject& parent, const std::string& name, const char* sprite,
+                    const std::string& iconName, Vector2 anchor, Vector2 position, float width)
 {
     Counter out;
-    Quindle::RoundedBox& pill = B::Box(parent, name, anchor, position, {width, 86}, Color(0.18f, 0.1f, 0.3f, 0.85f),
-                                       Color(0.1f, 0.05f, 0.2f, 0.85f), 43);
+    Quindle::RoundedBox& pill = B::Box(parent, name, anchor, position, {width, 86},
+                                       Color(0.18f, 0.1f, 0.3f, 0.85f), Color(0.1f, 0.05f, 0.2f, 0.85f), 43);
     pill.borderWidth = 4;
     pill.borderColor = Color(1, 1, 1, 0.5f);
     pill.raycastTarget = false;
     out.cell = &pill.GetGameObject();
-    engine::ui::Graphic& icon = B::Art(pill.GetGameObject(), iconName, sprite, {0, 0.5f}, {0, 0}, {104, 104},
-                                       [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(90, 200, 255); });
+    engine::ui::Graphic& icon =
+        B::Art(pill.GetGameObject(), iconName, sprite, {0, 0.5f}, {0, 0}, {104, 104},
+               [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(90, 200, 255); });
     icon.raycastTarget = false;
     out.icon = &icon.GetTransform();
     out.value = &B::Label(pill.GetGameObject(), "Value", Quindle::LabelText::None(), 48, Color::white(),
@@ -37,17 +38,18 @@ engine::ui::Button& PriceButton(GameObject& parent, const std::string& name, Vec
     auto& rect = engine::ui::RectOf(&caption->GetGameObject());
     rect.SetAnchoredPosition(rect.GetAnchoredPosition() + Vector2{size.y * 0.4f, 0});
     rect.SetSizeDelta(rect.GetSizeDelta() - Vector2{size.y * 0.8f, 0});
-    engine::ui::Graphic& gem = B::Art(button.GetGameObject(), "Diamond", "diamond", {0, 0.5f}, {size.y * 0.15f, 6},
-                                      {size.y * 0.8f, size.y * 0.8f},
-                                      [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(90, 200, 255); });
+    engine::ui::Graphic& gem =
+        B::Art(button.GetGameObject(), "Diamond", "diamond", {0, 0.5f}, {size.y * 0.15f, 6},
+               {size.y * 0.8f, size.y * 0.8f},
+               [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(90, 200, 255); });
     gem.raycastTarget = false;
     if (price) *price = caption;
     if (diamond) *diamond = &gem.GetTransform();
     return button;
 }
 
-engine::ui::Button& AdvertButton(GameObject& parent, const std::string& name, Quindle::TextId caption, Vector2 anchor,
-                                 Vector2 position, Vector2 size, engine::ui::Text** out)
+engine::ui::Button& AdvertButton(GameObject& parent, const std::string& name, Quindle::TextId caption,
+                                 Vector2 anchor, Vector2 position, Vector2 size, engine::ui::Text** out)
 {
     engine::ui::Text* label = nullptr;
     engine::ui::Button& button = B::Button(parent, name, caption, anchor, position, size, Purple, &label);
@@ -55,14 +57,16 @@ engine::ui::Button& AdvertButton(GameObject& parent, const std::string& name, Qu
     auto& rect = engine::ui::RectOf(&label->GetGameObject());
     rect.SetAnchoredPosition(rect.GetAnchoredPosition() + Vector2{size.y * 0.4f, 0});
     rect.SetSizeDelta(rect.GetSizeDelta() - Vector2{size.y * 0.8f, 0});
-    engine::ui::Graphic& video = B::Art(button.GetGameObject(), "Video", "video", {0, 0.5f}, {size.y * 0.18f, 6},
-                                        {size.y * 0.75f, size.y * 0.75f},
-                                        [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(180, 120, 255); });
+    engine::ui::Graphic& video =
+        B::Art(button.GetGameObject(), "Video", "video", {0, 0.5f}, {size.y * 0.18f, 6},
+               {size.y * 0.75f, size.y * 0.75f},
+               [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(180, 120, 255); });
     video.raycastTarget = false;
     return button;
 }
 
-Quindle::RoundedBox& Card(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size)
+Quindle::RoundedBox& Card(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                          Vector2 size)
 {
     Quindle::RoundedBox& card = B::Box(parent, name, anchor, position, size, Color::FromBytes(255, 238, 208),
                                        Color::FromBytes(247, 222, 182), 36);
@@ -72,7 +76,8 @@ Quindle::RoundedBox& Card(GameObject& parent, const std::string& name, Vector2 a
     return card;
 }
 
-GameObject& GoalRow(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size)
+GameObject& GoalRow(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                    Vector2 size)
 {
     GameObject& row = B::Child(parent, name);
     B::Place(row, anchor, position, size);

@@ -23,9 +23,11 @@ void LevelGoalDialog::OnInit(const framework::UserData& userData)
 {
     BaseDialog::OnInit(userData);
     if (warningArea)
-        if (auto* r = warningArea->GetComponent<engine::ui::RectTransform>()) waringPos = r->GetAnchoredPosition();
+        if (auto* r = warningArea->GetComponent<engine::ui::RectTransform>())
+            waringPos = r->GetAnchoredPosition();
     if (TargetContain)
-        if (auto* r = TargetContain->GetComponent<engine::ui::RectTransform>()) targetContainPos = r->GetAnchoredPosition();
+        if (auto* r = TargetContain->GetComponent<engine::ui::RectTransform>())
+            targetContainPos = r->GetAnchoredPosition();
 }
 
 void LevelGoalDialog::OnOpen(const framework::UserData& userData)
@@ -36,11 +38,13 @@ void LevelGoalDialog::OnOpen(const framework::UserData& userData)
     m_playing = false;
     // The icons of an earlier opening go at once, inactive ones too.
     if (engine::Transform* group = goalGroup.Get())
-        while (group->GetChildCount() > 0) engine::DestroyImmediate(&group->GetChild(0)->GetGameObject());
+        while (group->GetChildCount() > 0)
+            engine::DestroyImmediate(&group->GetChild(0)->GetGameObject());
     LoadLevelData(data->levelNum);
     if (TargetContain)
     {
-        if (auto* r = TargetContain->GetComponent<engine::ui::RectTransform>()) r->SetAnchoredPosition(targetContainPos);
+        if (auto* r = TargetContain->GetComponent<engine::ui::RectTransform>())
+            r->SetAnchoredPosition(targetContainPos);
         TargetContain->SetActive(true);
     }
     if (TitleContentObj) TitleContentObj->SetActive(true);
@@ -71,11 +75,13 @@ void LevelGoalDialog::LoadLevelData(int levelNum)
         levelText->SetText(Quindle::GameText::Get(Quindle::TextId{20051}) + " " + std::to_string(levelNum));
     if (warningArea)
     {
-        if (auto* r = warningArea->GetComponent<engine::ui::RectTransform>()) r->SetAnchoredPosition(waringPos);
+        if (auto* r = warningArea->GetComponent<engine::ui::RectTransform>())
+            r->SetAnchoredPosition(waringPos);
         warningArea->SetActive(false);
     }
     SetPanelHeight(GetDialogHeight(false));
-    if (Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance(); scene && scene->counters.showAgain)
+    if (Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
+        scene && scene->counters.showAgain)
     {
         if (warningArea) warningArea->SetActive(false);
         SetPanelHeight(GetDialogHeight(true));
@@ -91,9 +97,10 @@ std::vector<CandyBoosterType> LevelGoalDialog::ChosenBoardBoosters(bool bonusLev
 {
     std::vector<CandyBoosterType> chosen;
     if (bonusLevel || !BoosterInventory::IsBoardBoosterUnlocked()) return chosen;
-    for (CandyBoosterType type :
-         {CandyBoosterType::BoardHorizontalBomb, CandyBoosterType::BoardRoundBomb, CandyBoosterType::BoardColorBomb})
-        if (BoosterInventory::IsBoosterInUse(type) && BoosterInventory::GetBoosterCount(type) > 0) chosen.push_back(type);
+    for (CandyBoosterType type : {CandyBoosterType::BoardHorizontalBomb, CandyBoosterType::BoardRoundBomb,
+                                  CandyBoosterType::BoardColorBomb})
+        if (BoosterInventory::IsBoosterInUse(type) && BoosterInventory::GetBoosterCount(type) > 0)
+            chosen.push_back(type);
     return chosen;
 }
 
@@ -111,16 +118,19 @@ void LevelGoalDialog::Play()
     // What the buttons chose goes with the level; the five extra moves of a running timer too.
     const bool bonus = CurrentLevelData && CurrentLevelData->levelType == LevelType::Bonus;
     BoosterInventory::selectedBoardBoosters = ChosenBoardBoosters(bonus);
-    BoosterInventory::pendingFiveStepGift = !bonus && BoosterInventory::GetBoosterLeftSeconds(CandyBoosterType::Step5) > 0;
+    BoosterInventory::pendingFiveStepGift =
+        !bonus && BoosterInventory::GetBoosterLeftSeconds(CandyBoosterType::Step5) > 0;
     if (d.playAction) d.playAction();
-    if (framework::UIManager* ui = Quindle::UIServices::Get().ui) Quindle::UIComponentExtend::CloseUIForm(*ui, *this);
+    if (framework::UIManager* ui = Quindle::UIServices::Get().ui)
+        Quindle::UIComponentExtend::CloseUIForm(*ui, *this);
     Quindle::AnalyticsEvents::RecordMatch3Entrance(d.sourceType, "play");
 }
 
 void LevelGoalDialog::OnCloseButtonPressed()
 {
     const LevelGoalDialogData d = data.value_or(LevelGoalDialogData{});
-    if (framework::UIManager* ui = Quindle::UIServices::Get().ui) Quindle::UIComponentExtend::CloseUIForm(*ui, *this);
+    if (framework::UIManager* ui = Quindle::UIServices::Get().ui)
+        Quindle::UIComponentExtend::CloseUIForm(*ui, *this);
     if (d.closeAction) d.closeAction();
     Quindle::AnalyticsEvents::RecordMatch3Entrance(d.sourceType, "cancel");
 }

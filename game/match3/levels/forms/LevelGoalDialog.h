@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/ui/Text.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Text.h"
 #include "game/match3/levels/CandyBoosterType.h"
 #include "game/match3/levels/CandyLevel.h"
 #include "game/ui/BaseDialog.h"

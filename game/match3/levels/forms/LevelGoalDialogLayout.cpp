@@ -14,7 +14,8 @@ void LevelGoalDialog::BuildLayout(GameObject& root)
 {
     root.SetName("LevelGoalDialog");
     auto& dialog = root.AddComponent<LevelGoalDialog>();
-    GameObject& panel = B::DialogBase(root, dialog, {920, 322 * PanelUnitsPerHeight}, Quindle::LabelText::None());
+    GameObject& panel =
+        B::DialogBase(root, dialog, {920, 322 * PanelUnitsPerHeight}, Quindle::LabelText::None());
     dialog.panelRectTran = &panel.GetTransform();
     if (engine::Transform* title = panel.GetTransform().Find("Header/Title"))
         dialog.levelText = title->GetGameObject().GetComponent<engine::ui::Text>();
@@ -22,8 +23,8 @@ void LevelGoalDialog::BuildLayout(GameObject& root)
 
     Quindle::RoundedBox& targets = Card(panel, "TargetContain", {0.5f, 1}, {0, -130}, {800, 330});
     dialog.TargetContain = &targets.GetGameObject();
-    engine::ui::Text& goalTitle = B::Title(targets.GetGameObject(), "GoalTitle", Quindle::TextId{20052}, 52, {0.5f, 1},
-                                           {0, -20}, {700, 80});
+    engine::ui::Text& goalTitle = B::Title(targets.GetGameObject(), "GoalTitle", Quindle::TextId{20052}, 52,
+                                           {0.5f, 1}, {0, -20}, {700, 80});
     B::FitOneLine(goalTitle);
     dialog.goalText = &goalTitle;
     dialog.TitleContentObj = &goalTitle.GetGameObject();
@@ -32,8 +33,9 @@ void LevelGoalDialog::BuildLayout(GameObject& root)
 
     GameObject& warning = B::Child(panel, "WarningArea");
     B::Place(warning, B::Centre, {0, 35}, {800, 70});
-    dialog.warningText = &B::Label(warning, "WarningText", Quindle::TextId{59016}, 40, Color::FromBytes(214, 60, 40),
-                                   TextAnchor::MiddleCenter, B::Centre, {0, 0}, {800, 70}, true);
+    dialog.warningText =
+        &B::Label(warning, "WarningText", Quindle::TextId{59016}, 40, Color::FromBytes(214, 60, 40),
+                  TextAnchor::MiddleCenter, B::Centre, {0, 0}, {800, 70}, true);
     dialog.warningArea = &warning;
     warning.SetActive(false);
 
@@ -49,7 +51,8 @@ void LevelGoalDialog::BuildLayout(GameObject& root)
         dialog.boardBoosters.push_back(
             &BoardBoosterBtn::Create(boosters, kinds[i], {(static_cast<float>(i) - 1) * 230, -40}));
 
-    Bind(B::Button(panel, "PlayButton", Quindle::TextId{59002}, B::Bottom, {0, 70}, {480, 160}, Quindle::FormStyle::Green),
+    Bind(B::Button(panel, "PlayButton", Quindle::TextId{59002}, B::Bottom, {0, 70}, {480, 160},
+                   Quindle::FormStyle::Green),
          dialog, &LevelGoalDialog::OnPlayButtonPressed);
 }
 

@@ -1,5 +1,5 @@
-// The won level's dialog: its amounts, the count-up, the advert that raises the reward, the flights that credit
-// it and the way on.
+// The won level's dialog: its amounts, the count-up, the advert that raises the reward, the flights that
+// credit it and the way on.
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 
 #include <cmath>
@@ -11,8 +11,8 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/CoroutineHelper.h"
 #include "game/core/ProxyManager.h"
-#include "game/economy/MathTool.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
@@ -208,7 +208,10 @@ void LevelSuccessDialog::PlayStars()
         {
             star->SetLocalScale({0, 0, 1});
             engine::Tweens::Kill(*star);
-            engine::DOScale(*star, 1.0f, 0.35f).SetDelay(0.25f + 0.2f * static_cast<float>(i)).SetEase(engine::Ease::OutBack).SetTarget(*star);
+            engine::DOScale(*star, 1.0f, 0.35f)
+                .SetDelay(0.25f + 0.2f * static_cast<float>(i))
+                .SetEase(engine::Ease::OutBack)
+                .SetTarget(*star);
         }
 }
 
@@ -292,7 +295,8 @@ void LevelSuccessDialog::SwitchStatus(Status next, bool animate)
         show(CoinAdBtnArea, false);
         if (animate && ContinueArea)
         {
-            const std::vector<engine::ui::Graphic*> graphics = ContinueArea->GetComponentsInChildren<engine::ui::Graphic>();
+            const std::vector<engine::ui::Graphic*> graphics =
+                ContinueArea->GetComponentsInChildren<engine::ui::Graphic>();
             for (engine::ui::Graphic* g : graphics)
             {
                 const float target = g->color.a;
@@ -312,7 +316,8 @@ void LevelSuccessDialog::FlyReward(std::function<void()> done)
     const int coins = data->RewardCoinCount;
     engine::Transform* diamondTarget = GetTransform().Find("Panel/LeftBar/DiamondCurrentCell/Diamond");
     engine::Transform* coinTarget = GetTransform().Find("Panel/LeftBar/CoinCurrentCell/Coin");
-    engine::Transform* coinFrom = OnlyCoinContain && OnlyCoinContain->ActiveSelf() ? CoinBigImage.Get() : MidCoinImage.Get();
+    engine::Transform* coinFrom =
+        OnlyCoinContain && OnlyCoinContain->ActiveSelf() ? CoinBigImage.Get() : MidCoinImage.Get();
     auto flyCoins = [self, coins, coinFrom = engine::Ref<engine::Transform>(coinFrom),
                      coinTarget = engine::Ref<engine::Transform>(coinTarget), done]
     {
@@ -322,16 +327,16 @@ void LevelSuccessDialog::FlyReward(std::function<void()> done)
             if (done) done();
             return;
         }
-        Quindle::TrailEffectUI::Instance()->ShowCoin(coinFrom.Get(), coinTarget.Get(), coins,
-                                                    [self, coins, done]
-                                                    {
-                                                        // What the dialog shows is what the player gets.
-                                                        if (Quindle::ItemProxy* items = ProxyManager::GetItemProxy())
-                                                            items->AddItem(1, 0, Quindle::CoinTransferType::CandyGame,
-                                                                           engine::Decimal(coins));
-                                                        if (self) self->HasGotLevelReward = true;
-                                                        if (done) done();
-                                                    });
+        Quindle::TrailEffectUI::Instance()->ShowCoin(
+            coinFrom.Get(), coinTarget.Get(), coins,
+            [self, coins, done]
+            {
+                // What the dialog shows is what the player gets.
+                if (Quindle::ItemProxy* items = ProxyManager::GetItemProxy())
+                    items->AddItem(1, 0, Quindle::CoinTransferType::CandyGame, engine::Decimal(coins));
+                if (self) self->HasGotLevelReward = true;
+                if (done) done();
+            });
     };
     if (diamonds <= 0)
     {
@@ -339,12 +344,13 @@ void LevelSuccessDialog::FlyReward(std::function<void()> done)
         return;
     }
     Quindle::TrailEffectUI::Instance()->ShowDiamond(MidDiamondImage.Get(), diamondTarget, diamonds,
-                                                   [diamonds, flyCoins]
-                                                   {
-                                                       if (Quindle::UserProxy* user = ProxyManager::GetUserProxy())
-                                                           user->AddDiamond(diamonds);
-                                                       flyCoins();
-                                                   });
+                                                    [diamonds, flyCoins]
+                                                    {
+                                                        if (Quindle::UserProxy* user =
+                                                                ProxyManager::GetUserProxy())
+                                                            user->AddDiamond(diamonds);
+                                                        flyCoins();
+                                                    });
 }
 
 void LevelSuccessDialog::OnClickNextBtn()
@@ -360,21 +366,24 @@ void LevelSuccessDialog::OnClickNextBtn()
     }
     BeforeCoinAndDiamondAnim();
     const engine::Ref<LevelSuccessDialog> self(this);
-    FlyReward([self, next]
-              {
-                  // A short moment on the filled counters, then on.
-                  Quindle::CoroutineHelper::Instance()->DoActionDelay(0.1f, [self, next]
-                                                {
-                                                    if (self) self->Close(true);
-                                                    if (next) next();
-                                                });
-              });
+    FlyReward(
+        [self, next]
+        {
+            // A short moment on the filled counters, then on.
+            Quindle::CoroutineHelper::Instance()->DoActionDelay(0.1f,
+                                                                [self, next]
+                                                                {
+                                                                    if (self) self->Close(true);
+                                                                    if (next) next();
+                                                                });
+        });
 }
 
 void LevelSuccessDialog::BackToDressUp()
 {
     if (status != Status::Continue || isClosing || m_weekendMultiplyAni) return;
-    if (!(ContinueArea && ContinueArea->ActiveSelf()) && !(TapToGetArea && TapToGetArea->ActiveSelf())) return;
+    if (!(ContinueArea && ContinueArea->ActiveSelf()) && !(TapToGetArea && TapToGetArea->ActiveSelf()))
+        return;
     if (Finger) Finger->SetActive(false);
     isClosing = true;
     const std::function<void()> back = data->BackCloseAction;
@@ -386,14 +395,16 @@ void LevelSuccessDialog::BackToDressUp()
     }
     BeforeCoinAndDiamondAnim();
     const engine::Ref<LevelSuccessDialog> self(this);
-    FlyReward([self, back]
-              {
-                  Quindle::CoroutineHelper::Instance()->DoActionDelay(0.1f, [self, back]
-                                                {
-                                                    if (self) self->Close(true);
-                                                    if (back) back();
-                                                });
-              });
+    FlyReward(
+        [self, back]
+        {
+            Quindle::CoroutineHelper::Instance()->DoActionDelay(0.1f,
+                                                                [self, back]
+                                                                {
+                                                                    if (self) self->Close(true);
+                                                                    if (back) back();
+                                                                });
+        });
 }
 
 void LevelSuccessDialog::ClickDoubleBtn()
@@ -434,8 +445,9 @@ void LevelSuccessDialog::AddValueMulti(bool advert, float multi, bool isDiamond)
     }
     else
     {
-        data->RewardCoinCount = std::max(data->RewardCoinCount,
-                                         static_cast<int>(std::nearbyint(static_cast<double>(data->RewardCoinCount) * multi)));
+        data->RewardCoinCount =
+            std::max(data->RewardCoinCount,
+                     static_cast<int>(std::nearbyint(static_cast<double>(data->RewardCoinCount) * multi)));
         if (CoinText) CoinText->SetText(Plus(data->RewardCoinCount));
         if (LittleCoinText) LittleCoinText->SetText(Plus(data->RewardCoinCount));
     }
@@ -471,7 +483,8 @@ void LevelSuccessDialog::OnUpdate(float elapseSeconds, float realElapseSeconds)
         if (std::string shown = std::to_string(user->Diamond()); DiamondBalance->text != shown)
             DiamondBalance->SetText(std::move(shown));
     if (const Quindle::ItemProxy* items = ProxyManager::GetItemProxy(); items && CoinBalance)
-        if (std::string shown = Quindle::MathTool::TranslateDecimalNum(items->ItemDecimalCount(1)); CoinBalance->text != shown)
+        if (std::string shown = Quindle::MathTool::TranslateDecimalNum(items->ItemDecimalCount(1));
+            CoinBalance->text != shown)
             CoinBalance->SetText(std::move(shown));
 }
 

@@ -45,8 +45,8 @@ public:
 
     static void BuildLayout(engine::GameObject& root);
 
-    static void OpenLevelSuccessPopup(int levelId, int levelType, int leftStep, int resultCoin, int resultDiamond,
-                                      int extraRewardDiamond, bool bonusLevel);
+    static void OpenLevelSuccessPopup(int levelId, int levelType, int leftStep, int resultCoin,
+                                      int resultDiamond, int extraRewardDiamond, bool bonusLevel);
     // Follow-up screens to show before the next level (nothing in the game queues any yet).
     static std::deque<std::function<void()>>& CheckActivityQueue();
     static void DoNextAction(int levelId, int levelType);

@@ -1,5 +1,6 @@
-// The success dialog's layout: three stars over the ribbon, the player's diamonds and cash on the left bar, the
-// reward on a card (a big diamond and a small coin, or a big coin alone), and Next, Home and the reward advert.
+// The success dialog's layout: three stars over the ribbon, the player's diamonds and cash on the left bar,
+// the reward on a card (a big diamond and a small coin, or a big coin alone), and Next, Home and the reward
+// advert.
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 
 #include "game/match3/levels/forms/LevelFormLayout.h"
@@ -11,10 +12,12 @@ using namespace LevelFormLayout;
 
 namespace
 {
-engine::Transform& Icon(GameObject& parent, const std::string& name, const char* sprite, Vector2 position, float size)
+engine::Transform& Icon(GameObject& parent, const std::string& name, const char* sprite, Vector2 position,
+                        float size)
 {
-    engine::ui::Graphic& g = B::Art(parent, name, sprite, B::Centre, position, {size, size},
-                                    [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(255, 200, 60); });
+    engine::ui::Graphic& g =
+        B::Art(parent, name, sprite, B::Centre, position, {size, size},
+               [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(255, 200, 60); });
     g.raycastTarget = false;
     return g.GetTransform();
 }
@@ -37,7 +40,8 @@ void LevelSuccessDialog::BuildLayout(GameObject& root)
     GameObject& bar = B::Child(panel, "LeftBar");
     B::Place(bar, {0.5f, 1}, {0, -140}, {820, 100});
     dialog.valueBar = &bar;
-    const Counter diamonds = CounterCell(bar, "DiamondCurrentCell", "diamond", "Diamond", B::Centre, {-200, 0}, 340);
+    const Counter diamonds =
+        CounterCell(bar, "DiamondCurrentCell", "diamond", "Diamond", B::Centre, {-200, 0}, 340);
     dialog.DiamondBalance = diamonds.value;
     const Counter coins = CounterCell(bar, "CoinCurrentCell", "coin", "Coin", B::Centre, {200, 0}, 340);
     dialog.CoinBalance = coins.value;
@@ -47,14 +51,17 @@ void LevelSuccessDialog::BuildLayout(GameObject& root)
     B::Fill(both);
     dialog.CoinAndDiamondContain = &both;
     dialog.MidDiamondImage = &Icon(both, "MidDiamondImage", "diamond", {-150, 20}, 230);
-    dialog.DiamondText = &B::Title(both, "DiamondText", Quindle::LabelText::None(), 84, B::Centre, {110, 40}, {320, 120});
+    dialog.DiamondText =
+        &B::Title(both, "DiamondText", Quindle::LabelText::None(), 84, B::Centre, {110, 40}, {320, 120});
     dialog.MidCoinImage = &Icon(both, "MidCoinImage", "coin", {60, -110}, 90);
-    dialog.LittleCoinText = &B::Title(both, "LittleCoinText", Quindle::LabelText::None(), 52, B::Centre, {200, -110}, {220, 80});
+    dialog.LittleCoinText =
+        &B::Title(both, "LittleCoinText", Quindle::LabelText::None(), 52, B::Centre, {200, -110}, {220, 80});
     GameObject& onlyCoin = B::Child(card.GetGameObject(), "OnlyCoinContain");
     B::Fill(onlyCoin);
     dialog.OnlyCoinContain = &onlyCoin;
     dialog.CoinBigImage = &Icon(onlyCoin, "CoinBigImage", "coin", {-130, 0}, 230);
-    dialog.CoinText = &B::Title(onlyCoin, "CoinText", Quindle::LabelText::None(), 84, B::Centre, {130, 0}, {320, 120});
+    dialog.CoinText =
+        &B::Title(onlyCoin, "CoinText", Quindle::LabelText::None(), 84, B::Centre, {130, 0}, {320, 120});
     onlyCoin.SetActive(false);
     GameObject& sparkle = B::Child(card.GetGameObject(), "MovesAddParticle");
     B::Place(sparkle, B::Centre, {-150, 20}, {300, 300});
@@ -67,13 +74,15 @@ void LevelSuccessDialog::BuildLayout(GameObject& root)
     GameObject& cont = B::Child(panel, "ContinueArea");
     B::Place(cont, B::Bottom, {0, 40}, {880, 400});
     dialog.ContinueArea = &cont;
-    engine::ui::Button& next = B::Button(cont, "NextButton", Quindle::TextId{59021}, B::Bottom, {150, 40}, {420, 150},
-                                         Quindle::FormStyle::Green);
+    engine::ui::Button& next = B::Button(cont, "NextButton", Quindle::TextId{59021}, B::Bottom, {150, 40},
+                                         {420, 150}, Quindle::FormStyle::Green);
     Bind(next, dialog, &LevelSuccessDialog::OnClickNextBtn);
     dialog.NextButton = &next.GetGameObject();
-    Bind(B::Button(cont, "HomeButton", Quindle::TextId{59022}, B::Bottom, {-230, 40}, {300, 150}, Quindle::FormStyle::Blue),
+    Bind(B::Button(cont, "HomeButton", Quindle::TextId{59022}, B::Bottom, {-230, 40}, {300, 150},
+                   Quindle::FormStyle::Blue),
          dialog, &LevelSuccessDialog::BackToDressUp);
-    engine::ui::Button& more = AdvertButton(cont, "MoreButton", Quindle::TextId{59023}, B::Bottom, {0, 250}, {640, 130});
+    engine::ui::Button& more =
+        AdvertButton(cont, "MoreButton", Quindle::TextId{59023}, B::Bottom, {0, 250}, {640, 130});
     Bind(more, dialog, &LevelSuccessDialog::ClickDoubleBtn);
     dialog.MoreButton = &more.GetGameObject();
 
@@ -89,7 +98,8 @@ void LevelSuccessDialog::BuildLayout(GameObject& root)
     GameObject& coinAd = B::Child(panel, "CoinAdBtnArea");
     B::Place(coinAd, B::Bottom, {0, 200}, {880, 200});
     engine::ui::Text* coinAdCaption = nullptr;
-    Bind(AdvertButton(coinAd, "CoinAdButton", Quindle::TextId{10017}, B::Centre, {0, 0}, {560, 140}, &coinAdCaption),
+    Bind(AdvertButton(coinAd, "CoinAdButton", Quindle::TextId{10017}, B::Centre, {0, 0}, {560, 140},
+                      &coinAdCaption),
          dialog, &LevelSuccessDialog::OnCoinAdBtnClick);
     dialog.CoinAdText = coinAdCaption;
     dialog.CoinAdBtnArea = &coinAd;
@@ -98,7 +108,8 @@ void LevelSuccessDialog::BuildLayout(GameObject& root)
     B::Place(diamondAd, B::Bottom, {0, 200}, {880, 200});
     Bind(AdvertButton(diamondAd, "DoubleButton", Quindle::TextId{59023}, B::Centre, {-150, 0}, {420, 140}),
          dialog, &LevelSuccessDialog::ClickDoubleBtn);
-    Bind(B::Button(diamondAd, "NormalButton", Quindle::TextId{59021}, B::Centre, {250, 0}, {260, 140}, Quindle::FormStyle::Green),
+    Bind(B::Button(diamondAd, "NormalButton", Quindle::TextId{59021}, B::Centre, {250, 0}, {260, 140},
+                   Quindle::FormStyle::Green),
          dialog, &LevelSuccessDialog::ClickNormalBtn);
     dialog.DiamondAdBtnArea = &diamondAd;
     diamondAd.SetActive(false);

@@ -34,9 +34,11 @@ void RefillLiveDialog::OnOpen(const framework::UserData& userData)
     const auto* d = framework::UserDataAs<Data>(userData);
     data = d ? std::optional(*d) : std::optional(Data{});
     AddEventListener(Quindle::Constant::Event::UserDataLiveChangeNotify,
-                     Quindle::EventManager::EventDelegate::Bind<&RefillLiveDialog::OnLivesChanged>(this), "lives");
+                     Quindle::EventManager::EventDelegate::Bind<&RefillLiveDialog::OnLivesChanged>(this),
+                     "lives");
     AddEventListener(Quindle::Constant::Event::LiveCountDownTypeChangeNotify,
-                     Quindle::EventManager::EventDelegate::Bind<&RefillLiveDialog::OnLivesChanged>(this), "countdown");
+                     Quindle::EventManager::EventDelegate::Bind<&RefillLiveDialog::OnLivesChanged>(this),
+                     "countdown");
     DiamondNeedAmount = RefillPrice;
     ShowingAnimation = false;
     UpdateContent();
@@ -57,7 +59,8 @@ void RefillLiveDialog::UpdateContent()
     const int count = user ? user->LiveCount() : ThreeMatchUserModel::MAX_LIVE_POINT;
     const auto setPanel = [this](float height)
     {
-        if (auto* r = panelRect ? panelRect->GetGameObject().GetComponent<engine::ui::RectTransform>() : nullptr)
+        if (auto* r =
+                panelRect ? panelRect->GetGameObject().GetComponent<engine::ui::RectTransform>() : nullptr)
             r->SetSizeDelta({r->GetSizeDelta().x, height * PanelUnits});
     };
     const auto setLife = [this](const char* sprite, engine::Vector2 size, float y)
@@ -150,7 +153,8 @@ void RefillLiveDialog::showDiamondAnimation(std::function<void()> completion)
     ShowingAnimation = true;
     engine::Transform* from = nullptr;
     if (framework::UIManager* ui = Quindle::UIServices::Get().ui)
-        if (Quindle::UGuiForm* main = Quindle::UIComponentExtend::GetUIForm(*ui, Quindle::UIFormType::UIMainForm))
+        if (Quindle::UGuiForm* main =
+                Quindle::UIComponentExtend::GetUIForm(*ui, Quindle::UIFormType::UIMainForm))
             from = main->GetTransform().Find("ValueArea/DiamondCurrentCell/Diamond");
     if (!from && DiamondCurrentCell) from = DiamondCurrentCell->Find("Diamond");
     const engine::Ref<RefillLiveDialog> self(this);
@@ -170,8 +174,8 @@ void RefillLiveDialog::OnRefillClick()
     showDiamondAnimation(
         [price]
         {
-            // Both or neither: the diamonds are taken only while they are still there, and the lives the dialog
-            // offered are added with them.
+            // Both or neither: the diamonds are taken only while they are still there, and the lives the
+            // dialog offered are added with them.
             Quindle::UserProxy* payer = ProxyManager::GetUserProxy();
             ThreeMatchUserProxy* player = ProxyManager::GetThreeMatchUserProxy();
             if (!payer || !player || payer->Diamond() < price) return;

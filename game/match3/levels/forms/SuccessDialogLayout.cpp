@@ -18,8 +18,10 @@ void Build(GameObject& root, Dialog& dialog, Quindle::TextId title, const char* 
     B::Art(panel, "Picture", sprite, {0.5f, 1}, {0, -260}, {260, 260},
            [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(255, 200, 60); })
         .raycastTarget = false;
-    B::Label(panel, "Text", text, 46, Quindle::FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, -90}, {760, 140});
-    Bind(B::Button(panel, "Button", button, B::Bottom, {0, 90}, {440, 150}, Quindle::FormStyle::Green), dialog, press);
+    B::Label(panel, "Text", text, 46, Quindle::FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, -90},
+             {760, 140});
+    Bind(B::Button(panel, "Button", button, B::Bottom, {0, 90}, {440, 150}, Quindle::FormStyle::Green),
+         dialog, press);
 }
 } // namespace
 

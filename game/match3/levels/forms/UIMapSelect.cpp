@@ -21,7 +21,9 @@ void UIMapSelectLevelItem::Start()
     if (!guideHand) return;
     auto& rect = engine::ui::RectOf(guideHand.Get());
     rect.SetAnchoredPosition({64, -65.3f});
-    m_hand = engine::DOAnchorPos(rect, {58, -42}, 0.5f).SetEase(engine::Ease::InSine).SetLoops(-1, engine::LoopType::Yoyo);
+    m_hand = engine::DOAnchorPos(rect, {58, -42}, 0.5f)
+                 .SetEase(engine::Ease::InSine)
+                 .SetLoops(-1, engine::LoopType::Yoyo);
     m_hand.SetTarget(rect);
 }
 
@@ -91,7 +93,8 @@ void UIMapSelect::JumptoIndex(int index)
 
 void UIMapSelect::OnTapStage(int stage)
 {
-    engine::Log::Debug("Map stage " + std::to_string(currentStage) + " tapped: item " + std::to_string(stage));
+    engine::Log::Debug("Map stage " + std::to_string(currentStage) + " tapped: item " +
+                       std::to_string(stage));
     const std::function<void()> start = UseData ? UseData->StartAction : nullptr;
     if (start) start();
     Quindle::AnalyticsEvents::RecordMyHomeMapClick(currentStage - 1, currentStage);

@@ -10,8 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIFactory.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "game/ui/BaseDialog.h"
 
 namespace Pombrel::Game::Common

@@ -41,8 +41,8 @@ void UIMapSelect::BuildLayout(GameObject& root)
     root.SetName("UIMapSelect");
     auto& dialog = root.AddComponent<UIMapSelect>();
     dialog.maskBg = &B::DimMask(root);
-    Quindle::RoundedBox& sheet = B::Box(root, "Panel", B::Centre, {0, 0}, {960, 1720}, Color::FromBytes(150, 220, 255),
-                                        Color::FromBytes(120, 200, 130), 48);
+    Quindle::RoundedBox& sheet = B::Box(root, "Panel", B::Centre, {0, 0}, {960, 1720},
+                                        Color::FromBytes(150, 220, 255), Color::FromBytes(120, 200, 130), 48);
     sheet.borderWidth = 10;
     sheet.borderColor = Quindle::FormStyle::PanelEdge;
     dialog.panel = &sheet.GetTransform();
@@ -53,7 +53,8 @@ void UIMapSelect::BuildLayout(GameObject& root)
                                              b.color = Quindle::FormStyle::HeaderTop;
                                              b.bottomColor = Quindle::FormStyle::HeaderBottom;
                                          });
-    B::FitOneLine(B::Title(ribbon.GetGameObject(), "Title", Quindle::TextId{59060}, 68, B::Centre, {0, 8}, {680, 150}));
+    B::FitOneLine(
+        B::Title(ribbon.GetGameObject(), "Title", Quindle::TextId{59060}, 68, B::Centre, {0, 8}, {680, 150}));
     Bind(B::CloseButton(panel, "SkipButton"), dialog, &UIMapSelect::OnSkip);
 
     GameObject& view = B::Child(panel, "Viewport");
@@ -86,11 +87,13 @@ void UIMapSelect::EnsureItems(int count)
         B::Place(item, {0.5f, 1}, {TrailX(i), 0}, {220, 220});
         auto& stage = item.AddComponent<UIMapSelectLevelItem>();
         GameObject& pass = Look(item, "PassObj", "stage_node_pass", Color::FromBytes(90, 200, 70));
-        stage.LevelTxtPass = &B::Title(pass, "Number", Quindle::LabelText::None(), 72, B::Centre, {0, 6}, {200, 110});
+        stage.LevelTxtPass =
+            &B::Title(pass, "Number", Quindle::LabelText::None(), 72, B::Centre, {0, 6}, {200, 110});
         B::Art(pass, "Tick", "checkmark", {1, 0}, {-30, 30}, {90, 90}, nullptr).raycastTarget = false;
         stage.PassObj = &pass;
         GameObject& normal = Look(item, "NormalObj", "stage_node", Color::FromBytes(255, 200, 40));
-        stage.LevelTxtNor = &B::Title(normal, "Number", Quindle::LabelText::None(), 80, B::Centre, {0, 6}, {200, 110});
+        stage.LevelTxtNor =
+            &B::Title(normal, "Number", Quindle::LabelText::None(), 80, B::Centre, {0, 6}, {200, 110});
         GameObject& hand = B::Child(normal, "Hand");
         B::Place(hand, B::Centre, {64, -65.3f}, {130, 130});
         B::Art(hand, "Finger", "hand", B::Centre, {0, 0}, {130, 130}, nullptr).raycastTarget = false;
@@ -111,7 +114,8 @@ void UIMapSelect::EnsureItems(int count)
     for (int i = 0; i < static_cast<int>(UIMapSelectLevelItems.size()); ++i)
         if (UIMapSelectLevelItem* item = UIMapSelectLevelItems[static_cast<std::size_t>(i)].Get())
             engine::ui::RectOf(&item->GetGameObject())
-                .SetAnchoredPosition({TrailX(i), -(TopMargin + ItemSpacing * static_cast<float>(count - 1 - i)) + 110});
+                .SetAnchoredPosition(
+                    {TrailX(i), -(TopMargin + ItemSpacing * static_cast<float>(count - 1 - i)) + 110});
     // Dots between the stages.
     for (int i = 0; i + 1 < count; ++i)
         for (int k = 1; k <= 3; ++k)
@@ -119,8 +123,8 @@ void UIMapSelect::EnsureItems(int count)
             const float t = static_cast<float>(k) / 4;
             const float x = TrailX(i) + (TrailX(i + 1) - TrailX(i)) * t;
             const float y = -(TopMargin + ItemSpacing * (static_cast<float>(count - 1 - i) - t));
-            Quindle::RoundedBox& dot = B::Box(content, "Dot", {0.5f, 1}, {x, y}, {34, 34}, Color(1, 1, 1, 0.9f),
-                                              Color(0.9f, 0.9f, 0.85f, 0.9f), 17);
+            Quindle::RoundedBox& dot = B::Box(content, "Dot", {0.5f, 1}, {x, y}, {34, 34},
+                                              Color(1, 1, 1, 0.9f), Color(0.9f, 0.9f, 0.85f, 0.9f), 17);
             dot.raycastTarget = false;
             dot.GetTransform().SetSiblingIndex(0);
         }

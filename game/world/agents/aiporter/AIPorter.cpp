@@ -23,13 +23,20 @@ const char* AIPorterStateName(AIPorterState state)
 {
     switch (state)
     {
-    case AIPorterState::AiInitState: return "AiInitState";
-    case AIPorterState::AiSearchState: return "AiSearchState";
-    case AIPorterState::AiMoveToResoure: return "AiMoveToResoure";
-    case AIPorterState::AiMoveToSettlement: return "AiMoveToSettlement";
-    case AIPorterState::AiWaitSettlement: return "AiWaitSettlement";
-    case AIPorterState::AiNoneState: return "AiNoneState";
-    case AIPorterState::AiWaitLaunchState: return "AiWaitLaunchState";
+    case AIPorterState::AiInitState:
+        return "AiInitState";
+    case AIPorterState::AiSearchState:
+        return "AiSearchState";
+    case AIPorterState::AiMoveToResoure:
+        return "AiMoveToResoure";
+    case AIPorterState::AiMoveToSettlement:
+        return "AiMoveToSettlement";
+    case AIPorterState::AiWaitSettlement:
+        return "AiWaitSettlement";
+    case AIPorterState::AiNoneState:
+        return "AiNoneState";
+    case AIPorterState::AiWaitLaunchState:
+        return "AiWaitLaunchState";
     }
     return "AiInitState";
 }
@@ -82,14 +89,17 @@ void AIPorter::InitFsm(const std::string& name, AIPorterState start)
         return;
     }
     m_fsm.SetLast(start);
-    if (start == AIPorterState::AiWaitLaunchState) m_fsm.Start<AiWaitLaunchState>();
-    else m_fsm.Start<AiSearchState>();
+    if (start == AIPorterState::AiWaitLaunchState)
+        m_fsm.Start<AiWaitLaunchState>();
+    else
+        m_fsm.Start<AiSearchState>();
 }
 
 void AIPorter::InitAIPorter(int porterId, bool isSourceLeader)
 {
     AiId = porterId;
-    InitFsm("AIPorterFsm_" + std::to_string(AiId), isSourceLeader ? AIPorterState::AiSearchState : AIPorterState::AiWaitLaunchState);
+    InitFsm("AIPorterFsm_" + std::to_string(AiId),
+            isSourceLeader ? AIPorterState::AiSearchState : AIPorterState::AiWaitLaunchState);
     RefreshAiPorterUpgrade();
 }
 
@@ -116,18 +126,23 @@ void AIPorter::RefreshAiPorterUpgrade()
 {
     float speed = AiporterBaseSpeed;
     int capacity = AiporterBaseCapacity;
-    auto show = [](const engine::Ref<engine::GameObject>& go, bool on) {
+    auto show = [](const engine::Ref<engine::GameObject>& go, bool on)
+    {
         if (engine::GameObject* g = go.Get()) g->SetActive(on);
     };
     if (IsRewardBoxAiPorter)
     {
         NewRecruitmentProxy* upgrades = ProxyManager::GetNewRecruitmentProxy();
-        const int s = upgrades ? upgrades->GetCurrentLevelEffectValue(RecruitmentUpgradeType::AIPorterSpeed, true) : 0;
-        const int c = upgrades ? upgrades->GetCurrentLevelEffectValue(RecruitmentUpgradeType::AIPorterCapacity, true) : 0;
+        const int s =
+            upgrades ? upgrades->GetCurrentLevelEffectValue(RecruitmentUpgradeType::AIPorterSpeed, true) : 0;
+        const int c =
+            upgrades ? upgrades->GetCurrentLevelEffectValue(RecruitmentUpgradeType::AIPorterCapacity, true)
+                     : 0;
         show(pushCartObj, IsPushCart());
         capacity = c + AiporterBaseCapacity;
         ApplyCart(capacity);
-        for (const auto* o : {&shoesLeftObj, &shoesRightObj}) show(*o, s > 0);
+        for (const auto* o : {&shoesLeftObj, &shoesRightObj})
+            show(*o, s > 0);
         show(feetSkinObj, s == 0);
         if (s >= 1) speed = AiporterBaseSpeed + AiporterBaseSpeed * s * 0.01f;
     }
@@ -135,7 +150,8 @@ void AIPorter::RefreshAiPorterUpgrade()
     {
         RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
         const RecruitmentProxy::AiPorterData* data = proxy ? proxy->GetAiPorterData(AiId) : nullptr;
-        if (data && !data->IsLock && AIPorterCurrentState() == AIPorterState::AiWaitLaunchState) ChangeFsmState(AIPorterState::AiSearchState);
+        if (data && !data->IsLock && AIPorterCurrentState() == AIPorterState::AiWaitLaunchState)
+            ChangeFsmState(AIPorterState::AiSearchState);
         show(pushCartObj, IsPushCart());
         if (data && data->PushCartLevel > 0)
         {
@@ -145,7 +161,8 @@ void AIPorter::RefreshAiPorterUpgrade()
         else if (AICarryItemHelper* carry = aiCarry.Get())
             carry->SetCapacity(capacity);
         const bool shoes = data && data->ShoesLevel > 0;
-        for (const auto* o : {&shoesLeftObj, &shoesRightObj}) show(*o, shoes);
+        for (const auto* o : {&shoesLeftObj, &shoesRightObj})
+            show(*o, shoes);
         show(feetSkinObj, !shoes);
         if (shoes) speed = ShoesSpeed;
     }
@@ -180,7 +197,8 @@ void AIPorter::PlayAnimaUpBody(bool isPlay, const std::string& name, bool isForc
 {
     if (isPlay == isPlayUpBody && !isForce) return;
     isPlayUpBody = isPlay;
-    if (engine::Animator* a = aniamtor.Get()) a->CrossFade(isPlay && !IsPushCart() ? name : std::string("None"), 0.1f, 1);
+    if (engine::Animator* a = aniamtor.Get())
+        a->CrossFade(isPlay && !IsPushCart() ? name : std::string("None"), 0.1f, 1);
 }
 
 void AIPorter::SetNavMeshAgentMove(engine::Vector3 point)
@@ -193,7 +211,8 @@ void AIPorter::SetNavMeshAgentMove(engine::Vector3 point)
 
 void AIPorter::ResetPath()
 {
-    if (engine::NavMeshAgent* agent = navMeshAgentPorter.Get(); agent && agent->IsEnabled()) agent->ResetPath();
+    if (engine::NavMeshAgent* agent = navMeshAgentPorter.Get(); agent && agent->IsEnabled())
+        agent->ResetPath();
 }
 
 bool AIPorter::NearPathEnd(float distance) const
@@ -242,7 +261,8 @@ void AIPorter::IdleMove()
 
 void AIPorter::ReleaseClaim()
 {
-    if (GoodsStorage* storage = goodsStorageFind.Get(); storage && m_claimed) storage->SetAiPorterLocked(false);
+    if (GoodsStorage* storage = goodsStorageFind.Get(); storage && m_claimed)
+        storage->SetAiPorterLocked(false);
     m_claimed = false;
     goodsStorageFind.Reset();
 }

@@ -65,7 +65,10 @@ public:
     virtual void IdleMove();
 
     void ChangeFsmState(AIPorterState state) { m_fsm.Request(state); }
-    bool OnFsmUpdateChangeAction(AIPorterState state, const std::function<void()>& action) { return m_fsm.Take(state, action); }
+    bool OnFsmUpdateChangeAction(AIPorterState state, const std::function<void()>& action)
+    {
+        return m_fsm.Take(state, action);
+    }
     AIPorterState AIPorterCurrentState() const { return m_fsm.Last(); }
     void PlayAnimaNormal(const std::string& name);
     void PlayAnimaUpBody(bool isPlay, const std::string& name, bool isForce);

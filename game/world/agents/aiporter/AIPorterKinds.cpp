@@ -2,17 +2,17 @@
 #include "game/world/agents/aiporter/AIPorterKinds.h"
 
 #include "engine/core/Transform.h"
+#include "game/core/ProxyManager.h"
+#include "game/datatables/DRRecruitmentConfig.h"
+#include "game/economy/RecruitmentProxy.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/UnitRegistry.h"
 #include "game/world/agents/aiporter/AIPorter.h"
-#include "game/world/agents/aiporter/CBeltAIPorter.h"
-#include "game/world/agents/aiporter/CBeltOverseer.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
-#include "game/core/ProxyManager.h"
-#include "game/datatables/DRRecruitmentConfig.h"
-#include "game/economy/RecruitmentProxy.h"
+#include "game/world/agents/aiporter/CBeltAIPorter.h"
+#include "game/world/agents/aiporter/CBeltOverseer.h"
 #include "game/world/boosts/Recruitment.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/stores/StoreUnits.h"
@@ -37,34 +37,42 @@ void Register()
     UnitKinds::Define<AiPorterPlatform>("AiPorterPlatform");
     UnitKinds::Define<AiPorterLeader>("AiPorterLeader");
     // The recruitment building brings the floor's porter platforms: one per porter of its recruitment rows.
-    UnitKinds::Define<Recruitment>("RecruitmentPlatforms", false, [](GameManager& gm, Recruitment& building) {
-        for (AiPorterPlatform* old : gm.Registry().Units<AiPorterPlatform>("AiPorterPlatform")) old->DoRecycle();
-        for (AiPorterLeader* old : gm.Registry().Units<AiPorterLeader>("AiPorterLeader")) old->DoRecycle();
-        // The porters' leader stands in front of the building.
-        const engine::Transform& front = building.GetTransform();
-        UnitCreator::Instance().CreateUnit(StoreUnits::PorterLeader, gm.buildingRoot.Get(), front.TransformPoint({2.5f, 0, -2.0f}),
-                                           front.GetEulerAngles());
-        RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
-        if (!proxy) return;
-        // The rows of every floor are in the table: only this floor's porters get a platform.
-        const int stage = proxy->CurrentStage();
-        for (const DRRecruitmentConfig* row : proxy->RecruitmentConfigArray)
+    UnitKinds::Define<Recruitment>(
+        "RecruitmentPlatforms", false,
+        [](GameManager& gm, Recruitment& building)
         {
-            if (!row || row->CardLevelId() != stage) continue;
-            // Placed by the building but not under it: a pooled unit must not ride inside another one.
-            const engine::Transform& at = building.GetTransform();
-            auto* platform = UnitCreator::Instance().CreateUnit<AiPorterPlatform>(
-                StoreUnits::PorterPlatform, gm.buildingRoot.Get(), at.TransformPoint(row->InitPosition()),
-                at.GetEulerAngles() + row->InitEular());
-            if (platform) platform->AiPorterPlatformInit(row->PorterId());
-        }
-    });
+            for (AiPorterPlatform* old : gm.Registry().Units<AiPorterPlatform>("AiPorterPlatform"))
+                old->DoRecycle();
+            for (AiPorterLeader* old : gm.Registry().Units<AiPorterLeader>("AiPorterLeader"))
+                old->DoRecycle();
+            // The porters' leader stands in front of the building.
+            const engine::Transform& front = building.GetTransform();
+            UnitCreator::Instance().CreateUnit(StoreUnits::PorterLeader, gm.buildingRoot.Get(),
+                                               front.TransformPoint({2.5f, 0, -2.0f}),
+                                               front.GetEulerAngles());
+            RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
+            if (!proxy) return;
+            // The rows of every floor are in the table: only this floor's porters get a platform.
+            const int stage = proxy->CurrentStage();
+            for (const DRRecruitmentConfig* row : proxy->RecruitmentConfigArray)
+            {
+                if (!row || row->CardLevelId() != stage) continue;
+                // Placed by the building but not under it: a pooled unit must not ride inside another one.
+                const engine::Transform& at = building.GetTransform();
+                auto* platform = UnitCreator::Instance().CreateUnit<AiPorterPlatform>(
+                    StoreUnits::PorterPlatform, gm.buildingRoot.Get(), at.TransformPoint(row->InitPosition()),
+                    at.GetEulerAngles() + row->InitEular());
+                if (platform) platform->AiPorterPlatformInit(row->PorterId());
+            }
+        });
     ConveyorBelt::CreateBeltOverseer = [](engine::Vector3 at) { return Make(StoreUnits::BeltOverseer, at); };
     ConveyorBelt::CreateBeltAIPorter = [](engine::Vector3 at) { return Make(StoreUnits::BeltAIPorter, at); };
-    ConveyorBelt::InitBeltOverseer = [](TUnit& unit, ConveyorBelt& belt) {
+    ConveyorBelt::InitBeltOverseer = [](TUnit& unit, ConveyorBelt& belt)
+    {
         if (auto* overseer = dynamic_cast<CBeltOverseer*>(&unit)) overseer->InitOverseer(belt);
     };
-    ConveyorBelt::InitBeltAIPorter = [](TUnit& unit, ConveyorBelt& belt, engine::Vector3 at) {
+    ConveyorBelt::InitBeltAIPorter = [](TUnit& unit, ConveyorBelt& belt, engine::Vector3 at)
+    {
         if (auto* porter = dynamic_cast<CBeltAIPorter*>(&unit)) porter->InitCBeltAIPorter(belt, at);
     };
 }

@@ -1,5 +1,5 @@
-// The AI porter's six states (one file each): searching for goods, walking to a storage, walking to the truck,
-// waiting to be unloaded, doing nothing, waiting to be hired.
+// The AI porter's six states (one file each): searching for goods, walking to a storage, walking to the
+// truck, waiting to be unloaded, doing nothing, waiting to be hired.
 #pragma once
 
 #include "engine/time/TimerService.h"

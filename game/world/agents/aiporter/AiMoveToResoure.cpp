@@ -13,15 +13,18 @@ void AiMoveToResoure::OnEnter(AIPorterFsm& fsm)
     AIPorter* porter = fsm.Owner();
     if (!porter) return;
     porter->PlayAnimaNormal("Run");
-    if (GoodsStorage* storage = porter->goodsStorageFind.Get()) porter->SetNavMeshAgentMove(storage->GetTransform().GetPosition());
+    if (GoodsStorage* storage = porter->goodsStorageFind.Get())
+        porter->SetNavMeshAgentMove(storage->GetTransform().GetPosition());
 }
 
 void AiMoveToResoure::OnUpdate(AIPorterFsm& fsm, float, float)
 {
     AIPorter* porter = fsm.Owner();
     if (!porter) return;
-    if (porter->NearPathEnd(AIPorter::ArriveDistance)) porter->ChangeFsmState(AIPorterState::AiMoveToSettlement);
-    porter->OnFsmUpdateChangeAction(AIPorterState::AiMoveToSettlement, [&] { ChangeState<AiMoveToSettlement>(fsm); }) ||
+    if (porter->NearPathEnd(AIPorter::ArriveDistance))
+        porter->ChangeFsmState(AIPorterState::AiMoveToSettlement);
+    porter->OnFsmUpdateChangeAction(AIPorterState::AiMoveToSettlement,
+                                    [&] { ChangeState<AiMoveToSettlement>(fsm); }) ||
         porter->OnFsmUpdateChangeAction(AIPorterState::AiNoneState, [&] { ChangeState<AiNoneState>(fsm); });
 }
 

@@ -1,5 +1,5 @@
-// Walking to deliver: car parts to a making part picked at random, other goods to the nearest truck. The claim
-// on the storage is given up as the porter sets out.
+// Walking to deliver: car parts to a making part picked at random, other goods to the nearest truck. The
+// claim on the storage is given up as the porter sets out.
 #include <limits>
 #include <random>
 
@@ -57,9 +57,11 @@ void AiMoveToSettlement::OnUpdate(AIPorterFsm& fsm, float, float)
 {
     AIPorter* porter = fsm.Owner();
     if (!porter) return;
-    if (porter->NearPathEnd(AIPorter::ArriveDistance)) porter->ChangeFsmState(AIPorterState::AiWaitSettlement);
+    if (porter->NearPathEnd(AIPorter::ArriveDistance))
+        porter->ChangeFsmState(AIPorterState::AiWaitSettlement);
     porter->OnFsmUpdateChangeAction(AIPorterState::AiSearchState, [&] { ChangeState<AiSearchState>(fsm); }) ||
-        porter->OnFsmUpdateChangeAction(AIPorterState::AiWaitSettlement, [&] { ChangeState<AiWaitSettlement>(fsm); }) ||
+        porter->OnFsmUpdateChangeAction(AIPorterState::AiWaitSettlement,
+                                        [&] { ChangeState<AiWaitSettlement>(fsm); }) ||
         porter->OnFsmUpdateChangeAction(AIPorterState::AiNoneState, [&] { ChangeState<AiNoneState>(fsm); });
 }
 

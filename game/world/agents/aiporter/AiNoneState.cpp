@@ -9,7 +9,8 @@ namespace Quindle
 void AiNoneState::OnUpdate(AIPorterFsm& fsm, float, float)
 {
     if (AIPorter* porter = fsm.Owner())
-        porter->OnFsmUpdateChangeAction(AIPorterState::AiSearchState, [&] { ChangeState<AiSearchState>(fsm); });
+        porter->OnFsmUpdateChangeAction(AIPorterState::AiSearchState,
+                                        [&] { ChangeState<AiSearchState>(fsm); });
 }
 
 } // namespace Quindle

@@ -33,7 +33,8 @@ void AiPorterLeader::TriggerExit(engine::Collider& other)
 void AiPorterLeader::TriggerComplete()
 {
     LoadingTrigger::TriggerComplete();
-    if (framework::UIManager* ui = UIServices::UI()) UIComponentExtend::OpenUIForm(*ui, UpgradeFormId, {}, true);
+    if (framework::UIManager* ui = UIServices::UI())
+        UIComponentExtend::OpenUIForm(*ui, UpgradeFormId, {}, true);
 }
 
 } // namespace Quindle

@@ -45,9 +45,12 @@ const char* Placement(RecruitmentProxy::RecruitmentUpgradeType step, bool isMax)
     if (isMax) return "success_porter_R";
     switch (step)
     {
-    case RecruitmentProxy::RecruitmentUpgradeType::Porter: return "success_porter_number_R";
-    case RecruitmentProxy::RecruitmentUpgradeType::Capacity: return "success_porter_capacity_R";
-    case RecruitmentProxy::RecruitmentUpgradeType::Speed: return "success_porter_speed_R";
+    case RecruitmentProxy::RecruitmentUpgradeType::Porter:
+        return "success_porter_number_R";
+    case RecruitmentProxy::RecruitmentUpgradeType::Capacity:
+        return "success_porter_capacity_R";
+    case RecruitmentProxy::RecruitmentUpgradeType::Speed:
+        return "success_porter_speed_R";
     }
     return "success_porter_R";
 }
@@ -61,8 +64,8 @@ RecruitmentProxy::AiPorterUpgardeInfo NextInfo(int id)
 
 // ---- The cash floor
 
-void AiPorterPlatformPriceFloor::InitPlatformPriceFloor(int id, std::function<void()> actionSuccess, std::int64_t priceValue,
-                                                        std::int64_t paidValue)
+void AiPorterPlatformPriceFloor::InitPlatformPriceFloor(int id, std::function<void()> actionSuccess,
+                                                        std::int64_t priceValue, std::int64_t paidValue)
 {
     aiPorterId = id;
     ActionSuccess = std::move(actionSuccess);
@@ -78,7 +81,8 @@ void AiPorterPlatformPriceFloor::CheckEnough()
 
 void AiPorterPlatformPriceFloor::SaveData()
 {
-    if (RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy()) proxy->SavePaidPrice(aiPorterId, static_cast<int>(paid));
+    if (RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy())
+        proxy->SavePaidPrice(aiPorterId, static_cast<int>(paid));
 }
 
 // ---- The platform
@@ -89,8 +93,9 @@ void AiPorterPlatform::OnSpawn(PrefabPoolManager& ppm)
     if (engine::GameObject* ad = AdConObj.Get()) ad->GetTransform().SetLocalScale({0.8f, 0.8f, 0.8f});
     if (!m_listening)
     {
-        EventManager::Instance().AddEventListener(Constant::Event::OnPurchaseSuccess,
-                                                  EventManager::EventDelegate::Bind<&AiPorterPlatform::OnPurchaseSuccess>(this));
+        EventManager::Instance().AddEventListener(
+            Constant::Event::OnPurchaseSuccess,
+            EventManager::EventDelegate::Bind<&AiPorterPlatform::OnPurchaseSuccess>(this));
         m_listening = true;
     }
 }
@@ -104,12 +109,16 @@ void AiPorterPlatform::OnDeSpawn(PrefabPoolManager& ppm)
     if (AIPorter* porter = AiPorter.Get()) porter->DoRecycle();
     AiPorter.Reset();
     if (m_listening)
-        EventManager::Instance().RemoveEventListener(Constant::Event::OnPurchaseSuccess,
-                                                     EventManager::EventDelegate::Bind<&AiPorterPlatform::OnPurchaseSuccess>(this));
+        EventManager::Instance().RemoveEventListener(
+            Constant::Event::OnPurchaseSuccess,
+            EventManager::EventDelegate::Bind<&AiPorterPlatform::OnPurchaseSuccess>(this));
     m_listening = false;
 }
 
-void AiPorterPlatform::OnPurchaseSuccess(const EventArgList&) { FreshDiamondCon(); }
+void AiPorterPlatform::OnPurchaseSuccess(const EventArgList&)
+{
+    FreshDiamondCon();
+}
 
 void AiPorterPlatform::AiPorterPlatformInit(int id)
 {
@@ -123,9 +132,13 @@ void AiPorterPlatform::AiPorterPlatformInit(int id)
         engine::Ref<AiPorterPlatform> self(this);
         engine::TimerService::Options options;
         options.owner = this;
-        m_showTimer = e->Timers().Register(static_cast<float>(id) * 0.05f + 0.1f, [self] {
-            if (AiPorterPlatform* p = self.Get()) p->ShowAiPorter();
-        }, options);
+        m_showTimer = e->Timers().Register(
+            static_cast<float>(id) * 0.05f + 0.1f,
+            [self]
+            {
+                if (AiPorterPlatform* p = self.Get()) p->ShowAiPorter();
+            },
+            options);
     }
     FreshView();
 }
@@ -136,9 +149,9 @@ void AiPorterPlatform::ShowAiPorter()
     GameManager* gm = GameManager::Instance();
     engine::Transform* at = AiPorterTransf.Get();
     if (!gm) return;
-    AIPorter* porter = UnitCreator::Instance().CreateUnit<AIPorter>(PorterAssetId, gm->buildingRoot.Get(),
-                                                                   at ? at->GetPosition() : GetTransform().GetPosition(),
-                                                                   at ? at->GetEulerAngles() : engine::Vector3{});
+    AIPorter* porter = UnitCreator::Instance().CreateUnit<AIPorter>(
+        PorterAssetId, gm->buildingRoot.Get(), at ? at->GetPosition() : GetTransform().GetPosition(),
+        at ? at->GetEulerAngles() : engine::Vector3{});
     if (!porter) return;
     AiPorter = porter;
     porter->InitAIPorter(AiPorterPlatformId, false);
@@ -175,11 +188,16 @@ void AiPorterPlatform::FreshPriceCon(std::int64_t priceValue)
     if (AiPorterPlatformPriceFloor* floor = aiPorterPlatformPriceFloor.Get())
     {
         RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
-        const RecruitmentProxy::AiPorterData* data = proxy ? proxy->GetAiPorterData(AiPorterPlatformId) : nullptr;
+        const RecruitmentProxy::AiPorterData* data =
+            proxy ? proxy->GetAiPorterData(AiPorterPlatformId) : nullptr;
         engine::Ref<AiPorterPlatform> self(this);
-        floor->InitPlatformPriceFloor(AiPorterPlatformId, [self] {
-            if (AiPorterPlatform* p = self.Get()) p->MakeDeal(0);
-        }, priceValue, data ? data->PaidPrice : 0);
+        floor->InitPlatformPriceFloor(
+            AiPorterPlatformId,
+            [self]
+            {
+                if (AiPorterPlatform* p = self.Get()) p->MakeDeal(0);
+            },
+            priceValue, data ? data->PaidPrice : 0);
     }
 }
 
@@ -197,7 +215,8 @@ void AiPorterPlatform::FreshDiamondCon()
     Show(AdNormalConObj, !isPayDiamondReplace);
     Show(AdChangeDiamondConObj, isPayDiamondReplace);
     if (!isPayDiamondReplace) return;
-    if (engine::FillRenderer* ring = fillpercentageRender.Get()) ring->color = engine::Color::FromBytes(0xDD, 0x75, 0xFF);
+    if (engine::FillRenderer* ring = fillpercentageRender.Get())
+        ring->color = engine::Color::FromBytes(0xDD, 0x75, 0xFF);
     payDiamondNum = static_cast<int>(std::llabs(NextInfo(AiPorterPlatformId).Price));
     if (engine::TextRenderer2D* text = DiamondTxt.Get()) text->text = std::to_string(payDiamondNum);
 }
@@ -211,7 +230,8 @@ void AiPorterPlatform::SetAdProcessBarActive(bool isTrue)
 void AiPorterPlatform::SetFillZero()
 {
     m_fill.Kill();
-    if (engine::FillRenderer* ring = fillpercentageRender.Get()) ring->GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, 0);
+    if (engine::FillRenderer* ring = fillpercentageRender.Get())
+        ring->GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, 0);
 }
 
 void AiPorterPlatform::StartADFill()
@@ -220,14 +240,17 @@ void AiPorterPlatform::StartADFill()
     if (!ring) return;
     ring->GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, 0);
     engine::Ref<AiPorterPlatform> self(this);
-    m_fill = engine::Tweens::To([ring] { return ring->GetMaterial().GetFloat(engine::FillRenderer::AngleProperty); },
-                                [ring](float v) { ring->GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, v); }, 360.0f,
-                                FillSeconds)
+    m_fill = engine::Tweens::To(
+                 [ring] { return ring->GetMaterial().GetFloat(engine::FillRenderer::AngleProperty); },
+                 [ring](float v) { ring->GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, v); },
+                 360.0f, FillSeconds)
                  .SetEase(engine::Ease::Linear)
                  .SetTarget(*ring)
-                 .OnComplete([self] {
-                     if (AiPorterPlatform* p = self.Get()) p->FillDone();
-                 });
+                 .OnComplete(
+                     [self]
+                     {
+                         if (AiPorterPlatform* p = self.Get()) p->FillDone();
+                     });
 }
 
 void AiPorterPlatform::FillDone()
@@ -245,16 +268,21 @@ void AiPorterPlatform::FillDone()
             engine::Ref<AiPorterPlatform> self(this);
             engine::TimerService::Options options;
             options.owner = this;
-            m_dealTimer = e->Timers().Register(0.5f, [self] {
-                if (AiPorterPlatform* p = self.Get()) p->MakeDeal(2);
-            }, options);
+            m_dealTimer = e->Timers().Register(
+                0.5f,
+                [self]
+                {
+                    if (AiPorterPlatform* p = self.Get()) p->MakeDeal(2);
+                },
+                options);
         }
         return;
     }
     engine::Ref<AiPorterPlatform> self(this);
     if (CPAdManager* ads = CPAdManager::Instance())
         ads->ShowRewardedAD(Placement(next._RecruitmentUpgradeType, next.IsMax), {}, {}, {},
-                            [self](const std::string&, const sdk::ads::Reward&) {
+                            [self](const std::string&, const sdk::ads::Reward&)
+                            {
                                 if (AiPorterPlatform* p = self.Get()) p->MakeDeal(1);
                             },
                             {});
@@ -266,7 +294,8 @@ void AiPorterPlatform::MakeDeal(int lockType)
     if (!proxy) return;
     const auto next = proxy->GetUpgardeNextInfo(AiPorterPlatformId);
     AnalyticsEvents::RecordPorterUpShow();
-    AnalyticsEvents::RecordPorterUpClick(AiPorterPlatformId, static_cast<int>(next._RecruitmentUpgradeType), 1, lockType);
+    AnalyticsEvents::RecordPorterUpClick(AiPorterPlatformId, static_cast<int>(next._RecruitmentUpgradeType),
+                                         1, lockType);
     if (next._RecruitmentUpgradeType == RecruitmentProxy::RecruitmentUpgradeType::Porter)
     {
         MilestoneEvents::RecordPorterUnlockMilestone();
@@ -308,12 +337,16 @@ void AiPorterPlatform::TriggerExit(engine::Collider& other)
         engine::Ref<AiPorterPlatform> self(this);
         engine::TimerService::Options options;
         options.owner = this;
-        m_refreshTimer = e->Timers().Register(NextOfferDelay, [self] {
-            AiPorterPlatform* p = self.Get();
-            if (!p) return;
-            p->isMakeDealSuccessRecord = false;
-            p->FreshView();
-        }, options);
+        m_refreshTimer = e->Timers().Register(
+            NextOfferDelay,
+            [self]
+            {
+                AiPorterPlatform* p = self.Get();
+                if (!p) return;
+                p->isMakeDealSuccessRecord = false;
+                p->FreshView();
+            },
+            options);
     }
 }
 

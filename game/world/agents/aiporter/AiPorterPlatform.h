@@ -1,6 +1,6 @@
 // The pad of one hireable AI porter: its porter stands on it until hired, then the pad offers the porter's
-// next purchase (hire, a push cart, shoes), paid in cash on the price floor beside it, or by a rewarded advert
-// (or diamonds, for buyers) by standing on the pad while its ring fills.
+// next purchase (hire, a push cart, shoes), paid in cash on the price floor beside it, or by a rewarded
+// advert (or diamonds, for buyers) by standing on the pad while its ring fills.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,8 @@ public:
     std::function<void()> ActionSuccess;
     int aiPorterId = 0;
 
-    void InitPlatformPriceFloor(int id, std::function<void()> actionSuccess, std::int64_t price, std::int64_t paid);
+    void InitPlatformPriceFloor(int id, std::function<void()> actionSuccess, std::int64_t price,
+                                std::int64_t paid);
     void CheckEnough() override;
     void SaveData() override;
 };
@@ -47,7 +48,8 @@ public:
     engine::Ref<engine::FillRenderer> fillpercentageRender;
     engine::Ref<AIPorter> AiPorter;
     engine::Ref<AiPorterPlatformPriceFloor> aiPorterPlatformPriceFloor;
-    engine::Ref<engine::GameObject> AdConObj, PriceConObj, CapacityConObj, ShoesConObj, AdNormalConObj, AdChangeDiamondConObj;
+    engine::Ref<engine::GameObject> AdConObj, PriceConObj, CapacityConObj, ShoesConObj, AdNormalConObj,
+        AdChangeDiamondConObj;
     engine::Ref<engine::Collider> padCollider;
     engine::Ref<engine::Transform> AiPorterTransf;
     std::vector<engine::Ref<engine::TextRenderer2D>> TextMeshName;

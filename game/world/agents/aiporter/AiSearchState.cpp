@@ -33,9 +33,14 @@ void AiSearchState::Search(AIPorter& porter)
         engine::TimerService::Options options;
         options.owner = &porter;
         // The retry reaches the porter's current state, so it never runs for a state that was left.
-        timer = e->Timers().Register(AIPorter::SearchRetrySeconds, [self, this] {
-            if (AIPorter* p = self.Get(); p && p->AIPorterCurrentState() == AIPorterState::AiSearchState) Search(*p);
-        }, options);
+        timer = e->Timers().Register(
+            AIPorter::SearchRetrySeconds,
+            [self, this]
+            {
+                if (AIPorter* p = self.Get(); p && p->AIPorterCurrentState() == AIPorterState::AiSearchState)
+                    Search(*p);
+            },
+            options);
     }
 }
 
@@ -53,8 +58,10 @@ void AiSearchState::OnUpdate(AIPorterFsm& fsm, float elapsed, float)
             porter->ResetPath();
         }
     }
-    porter->OnFsmUpdateChangeAction(AIPorterState::AiMoveToResoure, [&] { ChangeState<AiMoveToResoure>(fsm); }) ||
-        porter->OnFsmUpdateChangeAction(AIPorterState::AiMoveToSettlement, [&] { ChangeState<AiMoveToSettlement>(fsm); }) ||
+    porter->OnFsmUpdateChangeAction(AIPorterState::AiMoveToResoure,
+                                    [&] { ChangeState<AiMoveToResoure>(fsm); }) ||
+        porter->OnFsmUpdateChangeAction(AIPorterState::AiMoveToSettlement,
+                                        [&] { ChangeState<AiMoveToSettlement>(fsm); }) ||
         porter->OnFsmUpdateChangeAction(AIPorterState::AiNoneState, [&] { ChangeState<AiNoneState>(fsm); });
 }
 

@@ -17,7 +17,8 @@ void AiWaitLaunchState::OnEnter(AIPorterFsm& fsm)
 void AiWaitLaunchState::OnUpdate(AIPorterFsm& fsm, float, float)
 {
     if (AIPorter* porter = fsm.Owner())
-        porter->OnFsmUpdateChangeAction(AIPorterState::AiSearchState, [&] { ChangeState<AiSearchState>(fsm); });
+        porter->OnFsmUpdateChangeAction(AIPorterState::AiSearchState,
+                                        [&] { ChangeState<AiSearchState>(fsm); });
 }
 
 void AiWaitLaunchState::OnLeave(AIPorterFsm& fsm, bool)

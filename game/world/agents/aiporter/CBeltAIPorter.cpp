@@ -50,13 +50,16 @@ void CBeltAIPorter::RefreshLevelView()
     const int k = CBeltUpgradeHelper::GetAiporterAndOverObjIndexShow(levelNum);
     if (!row || static_cast<int>(levelObjs.size()) < k) return;
     if (CarryItemHelper* carry = Carry())
-        carry->SetCapacity(row->AiporterCapacity() +
-                           static_cast<int>(std::trunc(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::AiPorterCarry))));
+        carry->SetCapacity(
+            row->AiporterCapacity() +
+            static_cast<int>(std::trunc(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::AiPorterCarry))));
     if (engine::NavMeshAgent* agent = navMeshAgentPorter.Get())
-        agent->speed = static_cast<float>(k) * 0.2f + baseSpeed + baseSpeed * PlayerBuffHelper::GetBuffValueType(PlayerBuffType::AiPorterSpeed);
+        agent->speed = static_cast<float>(k) * 0.2f + baseSpeed +
+                       baseSpeed * PlayerBuffHelper::GetBuffValueType(PlayerBuffType::AiPorterSpeed);
     std::string clip = CurrentClip();
     for (std::size_t i = 0; i < levelObjs.size(); ++i)
-        if (engine::Animator* a = levelObjs[i].Get()) a->GetGameObject().SetActive(static_cast<int>(i) == k - 1);
+        if (engine::Animator* a = levelObjs[i].Get())
+            a->GetGameObject().SetActive(static_cast<int>(i) == k - 1);
     aniamtor = levelObjs[static_cast<std::size_t>(k - 1)];
     for (std::size_t i = 0; i < levelCarObjs.size(); ++i)
         if (engine::GameObject* cart = levelCarObjs[i].Get()) cart->SetActive(k == static_cast<int>(i) + 3);
@@ -69,11 +72,13 @@ void CBeltAIPorter::RefreshLevelView()
     else
         PlayAnimaUpBody(GetResourceItemsCount() > 1, "Idle_getsomething", true);
     // The new look carries on the old one's motion.
-    if (engine::Animator* a = aniamtor.Get())
-        a->Play(clip.empty() ? std::string("Idle") : clip, 0);
+    if (engine::Animator* a = aniamtor.Get()) a->Play(clip.empty() ? std::string("Idle") : clip, 0);
 }
 
-bool CBeltAIPorter::IsPushCart() const { return levelNum >= CartFromLevel; }
+bool CBeltAIPorter::IsPushCart() const
+{
+    return levelNum >= CartFromLevel;
+}
 
 bool CBeltAIPorter::IsHadPointMove()
 {

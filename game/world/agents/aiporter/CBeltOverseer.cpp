@@ -76,9 +76,11 @@ void CBeltOverseer::RefreshLevelView()
     if (!row || static_cast<int>(LevelObj.size()) < k) return;
     const int cd = row->OverseerHitCd();
     const float buff = PlayerBuffHelper::GetBuffValueType(PlayerBuffType::OverseerHitCd);
-    overseerHitCdTime = std::max(MinCooldown, cd - static_cast<int>(std::trunc(buff * static_cast<float>(cd))));
+    overseerHitCdTime =
+        std::max(MinCooldown, cd - static_cast<int>(std::trunc(buff * static_cast<float>(cd))));
     for (std::size_t i = 0; i < LevelObj.size(); ++i)
-        if (engine::Animator* a = LevelObj[i].Get()) a->GetGameObject().SetActive(static_cast<int>(i) == k - 1);
+        if (engine::Animator* a = LevelObj[i].Get())
+            a->GetGameObject().SetActive(static_cast<int>(i) == k - 1);
     animator = LevelObj[static_cast<std::size_t>(k - 1)];
     PlayAnimaNormal("Idle", 0.1f);
     if (level == 0)
@@ -97,9 +99,13 @@ engine::TimerHandle CBeltOverseer::After(float seconds, std::function<void(CBelt
     engine::Ref<CBeltOverseer> self(this);
     engine::TimerService::Options options;
     options.owner = this;
-    return e->Timers().Register(seconds, [self, action = std::move(action)] {
-        if (CBeltOverseer* o = self.Get()) action(*o);
-    }, options);
+    return e->Timers().Register(
+        seconds,
+        [self, action = std::move(action)]
+        {
+            if (CBeltOverseer* o = self.Get()) action(*o);
+        },
+        options);
 }
 
 void CBeltOverseer::ChangeState(CBeltOverseerState state)
@@ -116,15 +122,17 @@ void CBeltOverseer::ChangeState(CBeltOverseerState state)
         for (auto* t : {&delaySlapTimer1, &delaySlapTimer2})
             if (*t) (*t)->Cancel();
         PlayAnimaNormal("Idle", 0.3f);
-        timerRest = After(static_cast<float>(overseerHitCdTime), [](CBeltOverseer& o) { o.ChangeState(CBeltOverseerState::CBeltOverseerWork); });
+        timerRest = After(static_cast<float>(overseerHitCdTime),
+                          [](CBeltOverseer& o) { o.ChangeState(CBeltOverseerState::CBeltOverseerWork); });
         if (engine::FillRenderer* fill = FillMeshRender.Get())
         {
             ring->SetActive(true);
             engine::Material& m = fill->GetMaterial();
             m.SetFloat(engine::FillRenderer::AngleProperty, 0);
-            engine::Tweens::To([fill] { return fill->GetMaterial().GetFloat(engine::FillRenderer::AngleProperty); },
-                               [fill](float v) { fill->GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, v); }, 360.0f,
-                               static_cast<float>(overseerHitCdTime))
+            engine::Tweens::To(
+                [fill] { return fill->GetMaterial().GetFloat(engine::FillRenderer::AngleProperty); },
+                [fill](float v) { fill->GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, v); },
+                360.0f, static_cast<float>(overseerHitCdTime))
                 .SetEase(engine::Ease::Linear)
                 .SetTarget(*fill);
         }
@@ -156,7 +164,8 @@ void CBeltOverseer::CheckSleepWorkerAndHit()
         if (engine::ParticleSystem* fx = shoutParticleSystem.Get()) fx->Play();
         PlayAnimaNormal("Shout", 0.1f);
         delaySlapTimer2 = After(ShoutSeconds, [](CBeltOverseer& o) { o.PlayAnimaNormal("Idle", 0.3f); });
-        timerDelayChangStateRest = After(RestAfterShoutSeconds, [](CBeltOverseer& o) { o.ChangeState(CBeltOverseerState::CBeltOverseerRest); });
+        timerDelayChangStateRest = After(RestAfterShoutSeconds, [](CBeltOverseer& o)
+                                         { o.ChangeState(CBeltOverseerState::CBeltOverseerRest); });
     }
     else
         timerReFind = After(ReFindSeconds, [](CBeltOverseer& o) { o.CheckSleepWorkerAndHit(); });

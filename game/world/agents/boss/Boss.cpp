@@ -19,11 +19,11 @@
 #include "game/core/VibrateManager.h"
 #include "game/economy/UserModel.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/GameManager.h"
 #include "game/guides/NewUserGuideManager.h"
 #include "game/meta/RewardedPropsManager.h"
 #include "game/resources/EffectBase.h"
 #include "game/resources/PrefabPoolManager.h"
+#include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldSound.h"
@@ -42,7 +42,8 @@ Boss* Boss::Of(engine::Collider& other)
     if (!boss) return nullptr;
     // The character itself, or the vehicle it rides.
     engine::Transform& t = other.GetTransform();
-    if (&t == &boss->GetTransform() || boss->GetTransform().IsChildOf(&t) || t.IsChildOf(&boss->GetTransform()))
+    if (&t == &boss->GetTransform() || boss->GetTransform().IsChildOf(&t) ||
+        t.IsChildOf(&boss->GetTransform()))
         return boss;
     return nullptr;
 }
@@ -73,7 +74,8 @@ void Boss::OnSpawn(PrefabPoolManager& ppm)
 void Boss::FreshCarryState()
 {
     CarryItemHelper* carry = Carry();
-    if (BossContorl* c = bossContorl.Get()) c->SetSpState(BossSpState::CarryState, carry && !carry->resourceItems.empty());
+    if (BossContorl* c = bossContorl.Get())
+        c->SetSpState(BossSpState::CarryState, carry && !carry->resourceItems.empty());
     if (engine::Transform* basket = packBasket.Get())
         basket->GetGameObject().SetActive(carry && !carry->backResourceItems.empty());
 }
@@ -248,9 +250,9 @@ engine::Routine Boss::PreSetIdelRoutine(int transid)
     co_await engine::WaitForSeconds(0.1);
     engine::Animator* a = GetComponentInChildren<engine::Animator>();
     if (!a) co_return;
-    const char* pose = (transid == 15 || transid == 17 || transid == 18) ? "Idle_IronMan"
+    const char* pose = (transid == 15 || transid == 17 || transid == 18)   ? "Idle_IronMan"
                        : (transid == 19 || transid == 20 || transid == 21) ? "Idle_BossChair"
-                                                                            : "Idle";
+                                                                           : "Idle";
     a->CrossFadeInFixedTime(pose, 0.1f, 0);
 }
 
@@ -264,9 +266,12 @@ void Boss::EnterInfiniteStackMode()
     const UserProxy* user = ProxyManager::GetUserProxy();
     engine::Ref<Boss> self(this);
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
-        props->RegistRewardedPropsEvent(user && user->Level() == 1 ? RewardedPropsEventType::InfiniteStackLevel1
-                                                                   : RewardedPropsEventType::InfiniteStack,
-                                        {}, [self] {
+        props->RegistRewardedPropsEvent(user && user->Level() == 1
+                                            ? RewardedPropsEventType::InfiniteStackLevel1
+                                            : RewardedPropsEventType::InfiniteStack,
+                                        {},
+                                        [self]
+                                        {
                                             if (Boss* b = self.Get()) b->CloseInfiniteStackMode();
                                         });
 }
@@ -292,7 +297,8 @@ void Boss::ThrowSomeDiamondsTo(engine::Vector3 position)
     for (int i = 0; i < 20; ++i)
     {
         const engine::Vector3 at = GetTransform().GetPosition();
-        TUnit* diamond = UnitCreator::Instance().CreateUnit(DiamondAssetId, nullptr, at, engine::Random::OnUnitSphere() * 360);
+        TUnit* diamond = UnitCreator::Instance().CreateUnit(DiamondAssetId, nullptr, at,
+                                                            engine::Random::OnUnitSphere() * 360);
         if (!diamond) continue;
         engine::Vector3 r = engine::Random::OnUnitSphere();
         const engine::Vector3 high = at + engine::Vector3{2 * r.x, 2 * std::fabs(r.y), 2 * r.z};
@@ -302,9 +308,11 @@ void Boss::ThrowSomeDiamondsTo(engine::Vector3 position)
         seq.Append(engine::DOMove(t, high, 0.45f).SetEase(engine::Ease::OutCubic));
         seq.Append(engine::DOMove(t, position, 0.45f).SetEase(engine::Ease::InCubic));
         seq.Insert(0, engine::DOLocalRotate(t, engine::Random::OnUnitSphere() * 360, 0.9f));
-        seq.SetTarget(t).OnComplete([ref] {
-            if (TUnit* u = ref.Get()) u->DoRecycle();
-        });
+        seq.SetTarget(t).OnComplete(
+            [ref]
+            {
+                if (TUnit* u = ref.Get()) u->DoRecycle();
+            });
     }
 }
 

@@ -25,11 +25,16 @@ const char* BossStateName(BossState state)
 {
     switch (state)
     {
-    case BossState::BossIdleState: return "BossIdleState";
-    case BossState::BossMoveState: return "BossMoveState";
-    case BossState::TakeLiftState: return "TakeLiftState";
-    case BossState::HitWorkerState: return "HitWorkerState";
-    case BossState::BossTransportState: return "BossTransportState";
+    case BossState::BossIdleState:
+        return "BossIdleState";
+    case BossState::BossMoveState:
+        return "BossMoveState";
+    case BossState::TakeLiftState:
+        return "TakeLiftState";
+    case BossState::HitWorkerState:
+        return "HitWorkerState";
+    case BossState::BossTransportState:
+        return "BossTransportState";
     }
     return "";
 }
@@ -46,10 +51,10 @@ void BossContorl::OnInit()
     boss = GetComponent<Boss>();
     if (!m_machines) m_machines = std::make_unique<framework::FsmManager>();
     if (!m_fsm && boss)
-        m_fsm = m_machines->CreateFsm<Boss>("BossFsm_" + std::to_string(GetInstanceID()), boss.Get(),
-                                            std::make_unique<BossIdleState>(), std::make_unique<BossHitWorkerState>(),
-                                            std::make_unique<BossTakeLiftState>(), std::make_unique<BossMoveState>(),
-                                            std::make_unique<BossTransportState>());
+        m_fsm = m_machines->CreateFsm<Boss>(
+            "BossFsm_" + std::to_string(GetInstanceID()), boss.Get(), std::make_unique<BossIdleState>(),
+            std::make_unique<BossHitWorkerState>(), std::make_unique<BossTakeLiftState>(),
+            std::make_unique<BossMoveState>(), std::make_unique<BossTransportState>());
     if (engine::Animator* a = bossAniamtor.Get()) a->keepAnimatorStateOnDisable = true;
 }
 
@@ -118,8 +123,11 @@ void BossContorl::SetSpState(BossSpState flag, bool isTrue)
         if (s) s->PlaySpendAnima(isTrue, isCarry);
         break;
     case BossSpState::HarvestState:
-    case BossSpState::HuntState: ApplyToolPose(flag == BossSpState::HarvestState); break;
-    case BossSpState::CollectState: break;
+    case BossSpState::HuntState:
+        ApplyToolPose(flag == BossSpState::HarvestState);
+        break;
+    case BossSpState::CollectState:
+        break;
     }
 }
 
@@ -127,14 +135,16 @@ void BossContorl::ApplyToolPose(bool harvest)
 {
     const bool on = GetSpState(harvest ? BossSpState::HarvestState : BossSpState::HuntState);
     const bool isCarry = GetSpState(BossSpState::CarryState);
-    const auto show = [](const engine::Ref<engine::Transform>& t, bool active) {
+    const auto show = [](const engine::Ref<engine::Transform>& t, bool active)
+    {
         if (engine::Transform* x = t.Get()) x->GetGameObject().SetActive(active);
     };
     show(harvest ? sickleAnimator : axAnimator, on && isCarry);
     show(harvest ? sickle : ax, on && !isCarry);
     if (isCarry) return;
     PlayAnimaUpBody(on, harvest ? "ShouGe" : "KanFa");
-    if (Suitcase* s = suitcase.Get()) s->GetGameObject().SetActive(on ? false : !(boss && boss->IsBossOnChair()));
+    if (Suitcase* s = suitcase.Get())
+        s->GetGameObject().SetActive(on ? false : !(boss && boss->IsBossOnChair()));
 }
 
 void BossContorl::PlayAnimaNormal(const std::string& name)
@@ -177,14 +187,17 @@ void BossContorl::FreshTransportIdleAnimaAndLiftPoint()
     options.owner = this;
     m_freshTimer = engine::Engine::Current()->Timers().Register(
         0.05f,
-        [self] {
+        [self]
+        {
             BossContorl* c = self.Get();
             if (!c) return;
             const bool chair = c->boss && c->boss->IsBossOnChair();
             if (engine::Transform* lift = c->transfLiftPoint.Get())
-                lift->SetLocalPosition(chair ? engine::Vector3{0, 0.22f, 0.42f} : engine::Vector3{0, 0.9f, 0.51f});
+                lift->SetLocalPosition(chair ? engine::Vector3{0, 0.22f, 0.42f}
+                                             : engine::Vector3{0, 0.9f, 0.51f});
             c->PlayTransportationIdleAnima();
-            if (Suitcase* s = c->suitcase.Get()) s->PlaySpendAnima(false, c->GetSpState(BossSpState::CarryState));
+            if (Suitcase* s = c->suitcase.Get())
+                s->PlaySpendAnima(false, c->GetSpState(BossSpState::CarryState));
         },
         options);
 }

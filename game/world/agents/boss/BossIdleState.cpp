@@ -20,7 +20,8 @@ void BossIdleState::OnUpdate(framework::Fsm<Boss>& fsm, float, float)
     Boss* boss = fsm.Owner();
     BossContorl* c = boss ? boss->bossContorl.Get() : nullptr;
     if (!c) return;
-    if (c->OnFsmUpdateChangeAction(BossState::BossMoveState, [&] { ChangeState<BossMoveState>(fsm); })) return;
+    if (c->OnFsmUpdateChangeAction(BossState::BossMoveState, [&] { ChangeState<BossMoveState>(fsm); }))
+        return;
     c->OnFsmUpdateChangeAction(BossState::BossTransportState, [&] { ChangeState<BossTransportState>(fsm); });
 }
 

@@ -32,9 +32,12 @@ void Helicopter::ResetCarState()
 
 void Helicopter::OnAnimationEvent(const engine::AnimationEvent& e)
 {
-    if (e.function == "Qiliu") Qiliu();
-    else if (e.function == "ShowWind") ShowWind();
-    else if (e.function == "ResetCarState") ResetCarState();
+    if (e.function == "Qiliu")
+        Qiliu();
+    else if (e.function == "ShowWind")
+        ShowWind();
+    else if (e.function == "ResetCarState")
+        ResetCarState();
 }
 
 } // namespace Quindle

@@ -30,7 +30,8 @@ void PlayerRenderController::TouchRotate()
         TouchRotate(true, true, touch.position, engine::Time::DeltaTime());
 }
 
-void PlayerRenderController::TouchRotate(bool touching, bool moved, engine::Vector2 position, float deltaSeconds)
+void PlayerRenderController::TouchRotate(bool touching, bool moved, engine::Vector2 position,
+                                         float deltaSeconds)
 {
     if (!touching) return;
     if (!moved)
@@ -50,7 +51,8 @@ void SkinChoose_PrePlayerController::Update()
     if (!iscanController) return;
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->chooseSkinRenderPoint) return;
-    if (auto* turntable = gm->chooseSkinRenderPoint->GetGameObject().GetComponent<PlayerRenderController>()) turntable->TouchRotate();
+    if (auto* turntable = gm->chooseSkinRenderPoint->GetGameObject().GetComponent<PlayerRenderController>())
+        turntable->TouchRotate();
 }
 
 } // namespace Quindle

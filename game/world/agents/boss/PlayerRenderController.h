@@ -49,7 +49,10 @@ struct NavPointInfo
     engine::Vector3 pos;
     engine::Ref<engine::Transform> conveyorBelt;
     bool isShout = false;
-    NavPointInfo(engine::Vector3 p, engine::Transform* belt, bool shout) : pos(p), conveyorBelt(belt), isShout(shout) {}
+    NavPointInfo(engine::Vector3 p, engine::Transform* belt, bool shout)
+        : pos(p), conveyorBelt(belt), isShout(shout)
+    {
+    }
 };
 
 } // namespace Quindle

@@ -25,9 +25,12 @@ const char* MegaOverseerStateName(MegaOverseerState state)
 {
     switch (state)
     {
-    case MegaOverseerState::MegaOverseerSearch: return "MegaOverseerSearch";
-    case MegaOverseerState::MegaOverseerMove: return "MegaOverseerMove";
-    case MegaOverseerState::MegaOverseerShout: return "MegaOverseerShout";
+    case MegaOverseerState::MegaOverseerSearch:
+        return "MegaOverseerSearch";
+    case MegaOverseerState::MegaOverseerMove:
+        return "MegaOverseerMove";
+    case MegaOverseerState::MegaOverseerShout:
+        return "MegaOverseerShout";
     }
     return "MegaOverseerSearch";
 }
@@ -112,12 +115,15 @@ void MegaOverseer::PickStrollTarget(const std::vector<ConveyorBelt*>& useBelts)
 {
     ReleaseTarget();
     if (useBelts.empty()) return;
-    ConveyorBelt* belt = useBelts[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(useBelts.size())))];
+    ConveyorBelt* belt =
+        useBelts[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(useBelts.size())))];
     const auto& workers = belt->Workers();
     if (workers.empty()) return;
-    Worker* w = workers[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(workers.size())))].Get();
+    Worker* w =
+        workers[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(workers.size())))].Get();
     if (!w) return;
-    if ((w->GetTransform().GetPosition() - GetTransform().GetPosition()).Magnitude() < StrollNearDistance) return;
+    if ((w->GetTransform().GetPosition() - GetTransform().GetPosition()).Magnitude() < StrollNearDistance)
+        return;
     SleepWorkerFind = w;
 }
 
@@ -130,7 +136,10 @@ void MegaOverseer::ReleaseTarget()
 
 // ---- The shout
 
-engine::Vector3 MegaOverseer::GetWorkerShoutPoint(const Worker& worker) { return worker.GetTransform().GetPosition(); }
+engine::Vector3 MegaOverseer::GetWorkerShoutPoint(const Worker& worker)
+{
+    return worker.GetTransform().GetPosition();
+}
 
 void MegaOverseer::CheckSleepWorkerAndHit()
 {
@@ -145,23 +154,33 @@ void MegaOverseer::CheckSleepWorkerAndHit()
     const float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
     const engine::Ref<MegaOverseer> self(this);
     engine::DORotate(GetTransform(), {0, yaw, 0}, TurnSeconds)
-        .OnComplete([self] {
-            if (MegaOverseer* o = self.Get()) o->Shout();
-        })
+        .OnComplete(
+            [self]
+            {
+                if (MegaOverseer* o = self.Get()) o->Shout();
+            })
         .SetTarget(GetTransform());
     engine::TimerService::Options options;
     options.owner = this;
     const engine::Ref<Worker> target(sleeper);
-    delayTimer1 = engine::Engine::Current()->Timers().Register(SlapDelay, [self, target] {
-        MegaOverseer* o = self.Get();
-        Worker* w = target.Get();
-        SlapHelper* slap = o ? o->slapHelper.Get() : nullptr;
-        if (!o || !w || !slap) return;
-        if (slap->TrySlapFace(w, engine::Random::Range(0, 2) == 0)) ++o->slapWorkerCount;
-    }, options);
-    delayTimer3 = engine::Engine::Current()->Timers().Register(BackToSearchDelay, [self] {
-        if (MegaOverseer* o = self.Get()) o->ChangeFsmState(MegaOverseerState::MegaOverseerSearch);
-    }, options);
+    delayTimer1 = engine::Engine::Current()->Timers().Register(
+        SlapDelay,
+        [self, target]
+        {
+            MegaOverseer* o = self.Get();
+            Worker* w = target.Get();
+            SlapHelper* slap = o ? o->slapHelper.Get() : nullptr;
+            if (!o || !w || !slap) return;
+            if (slap->TrySlapFace(w, engine::Random::Range(0, 2) == 0)) ++o->slapWorkerCount;
+        },
+        options);
+    delayTimer3 = engine::Engine::Current()->Timers().Register(
+        BackToSearchDelay,
+        [self]
+        {
+            if (MegaOverseer* o = self.Get()) o->ChangeFsmState(MegaOverseerState::MegaOverseerSearch);
+        },
+        options);
 }
 
 // ---- Walking

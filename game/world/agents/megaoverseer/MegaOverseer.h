@@ -1,7 +1,7 @@
 // The mega overseer: a helper of the recruitment office with no time limit and no fixed round. It keeps
-// searching every belt for a sleeping worker that no other mega overseer has claimed, walks to it, turns to it,
-// shouts and slaps it awake; when nobody sleeps it strolls to a random worker or back home. Its three states
-// (one file each) run on the agents' request machine.
+// searching every belt for a sleeping worker that no other mega overseer has claimed, walks to it, turns to
+// it, shouts and slaps it awake; when nobody sleeps it strolls to a random worker or back home. Its three
+// states (one file each) run on the agents' request machine.
 #pragma once
 
 #include <functional>
@@ -60,8 +60,8 @@ public:
     }
 
     // Claims the first unclaimed sleeper of the world's belts (in the world's order, each belt's workers in
-    // order) and fills `useBelts` with the belts that have workers, up to the claimed one's. True when it has a
-    // target to walk to (a new claim, or one it already holds).
+    // order) and fills `useBelts` with the belts that have workers, up to the claimed one's. True when it has
+    // a target to walk to (a new claim, or one it already holds).
     bool GetPointsMove(std::vector<ConveyorBelt*>& useBelts);
     // A random worker of a random belt of `useBelts` to stroll to; none when that worker stands close by.
     void PickStrollTarget(const std::vector<ConveyorBelt*>& useBelts);

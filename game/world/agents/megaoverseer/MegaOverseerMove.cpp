@@ -25,7 +25,8 @@ void MegaOverseerMove::OnUpdate(MegaOverseerFsm& fsm, float, float)
         o->StopWalking();
         o->ChangeFsmState(MegaOverseerState::MegaOverseerShout);
     }
-    o->OnFsmUpdateChangeAction(MegaOverseerState::MegaOverseerShout, [&] { ChangeState<MegaOverseerShout>(fsm); });
+    o->OnFsmUpdateChangeAction(MegaOverseerState::MegaOverseerShout,
+                               [&] { ChangeState<MegaOverseerShout>(fsm); });
 }
 
 } // namespace Quindle

@@ -31,21 +31,28 @@ void MegaOverseerSearch::StartSeaching(MegaOverseerFsm& fsm)
     {
         o->PickStrollTarget(UseBelts);
         timer = engine::Engine::Current()->Timers().Register(
-            engine::Random::Range(MegaOverseer::StrollWaitMin, MegaOverseer::StrollWaitMax), [self] {
+            engine::Random::Range(MegaOverseer::StrollWaitMin, MegaOverseer::StrollWaitMax),
+            [self]
+            {
                 if (MegaOverseer* m = self.Get()) m->ChangeFsmState(MegaOverseerState::MegaOverseerMove);
             });
         return;
     }
-    timerReSeaching = engine::Engine::Current()->Timers().Register(MegaOverseer::ReSearchSeconds, [this, &fsm, self] {
-        // The state lives as long as its machine, and the machine goes with its owner.
-        if (self.Get()) StartSeaching(fsm);
-    });
+    timerReSeaching = engine::Engine::Current()->Timers().Register(MegaOverseer::ReSearchSeconds,
+                                                                   [this, &fsm, self]
+                                                                   {
+                                                                       // The state lives as long as its
+                                                                       // machine, and the machine goes with
+                                                                       // its owner.
+                                                                       if (self.Get()) StartSeaching(fsm);
+                                                                   });
 }
 
 void MegaOverseerSearch::OnUpdate(MegaOverseerFsm& fsm, float, float)
 {
     if (MegaOverseer* o = fsm.Owner())
-        o->OnFsmUpdateChangeAction(MegaOverseerState::MegaOverseerMove, [&] { ChangeState<MegaOverseerMove>(fsm); });
+        o->OnFsmUpdateChangeAction(MegaOverseerState::MegaOverseerMove,
+                                   [&] { ChangeState<MegaOverseerMove>(fsm); });
 }
 
 void MegaOverseerSearch::CancelTimers()
@@ -56,8 +63,14 @@ void MegaOverseerSearch::CancelTimers()
     timerReSeaching.reset();
 }
 
-void MegaOverseerSearch::OnLeave(MegaOverseerFsm&, bool) { CancelTimers(); }
-void MegaOverseerSearch::OnDestroy(MegaOverseerFsm&) { CancelTimers(); }
+void MegaOverseerSearch::OnLeave(MegaOverseerFsm&, bool)
+{
+    CancelTimers();
+}
+void MegaOverseerSearch::OnDestroy(MegaOverseerFsm&)
+{
+    CancelTimers();
+}
 
 void MegaOverseerSearch::Clear()
 {

@@ -20,10 +20,12 @@ void MegaOverseerShout::OnUpdate(MegaOverseerFsm& fsm, float, float)
 {
     MegaOverseer* o = fsm.Owner();
     if (!o) return;
-    o->OnFsmUpdateChangeAction(MegaOverseerState::MegaOverseerSearch, [&] {
-        o->ReleaseTarget();
-        ChangeState<MegaOverseerSearch>(fsm);
-    });
+    o->OnFsmUpdateChangeAction(MegaOverseerState::MegaOverseerSearch,
+                               [&]
+                               {
+                                   o->ReleaseTarget();
+                                   ChangeState<MegaOverseerSearch>(fsm);
+                               });
 }
 
 } // namespace Quindle

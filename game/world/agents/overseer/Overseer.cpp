@@ -1,4 +1,5 @@
-// The overseer's patrol: its path over the belts, its legs, its judgement of a belt's sleepers and its return.
+// The overseer's patrol: its path over the belts, its legs, its judgement of a belt's sleepers and its
+// return.
 #include "game/world/agents/overseer/Overseer.h"
 
 #include <string>
@@ -26,12 +27,18 @@ const char* OverseerStateName(OverseerState state)
 {
     switch (state)
     {
-    case OverseerState::OverseerNone: return "OverseerNone";
-    case OverseerState::OverseerWait: return "OverseerWait";
-    case OverseerState::OverseerMove: return "OverseerMove";
-    case OverseerState::OverseerJudge: return "OverseerJudge";
-    case OverseerState::OverseerBack: return "OverseerBack";
-    case OverseerState::OverseerShout: return "OverseerShout";
+    case OverseerState::OverseerNone:
+        return "OverseerNone";
+    case OverseerState::OverseerWait:
+        return "OverseerWait";
+    case OverseerState::OverseerMove:
+        return "OverseerMove";
+    case OverseerState::OverseerJudge:
+        return "OverseerJudge";
+    case OverseerState::OverseerBack:
+        return "OverseerBack";
+    case OverseerState::OverseerShout:
+        return "OverseerShout";
     }
     return "OverseerNone";
 }
@@ -97,7 +104,8 @@ std::vector<Overseer::BeltStop> Overseer::WorldBelts()
     {
         const engine::Transform& t = belt->GetTransform();
         BeltStop stop{t.GetPosition(), t.Forward(), t.Right(), &belt->GetTransform(), false};
-        stop.qualifies = belt->GetGameObject().ActiveInHierarchy() && !belt->Workers().empty() && !belt->recyled;
+        stop.qualifies =
+            belt->GetGameObject().ActiveInHierarchy() && !belt->Workers().empty() && !belt->recyled;
         out.push_back(stop);
     }
     return out;
@@ -156,8 +164,9 @@ void Overseer::InitOverseer()
 {
     if (!m_fsm.Exists())
         m_fsm.Create("OverseerFsm_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)), this,
-                     std::make_unique<OverseerNone>(), std::make_unique<OverseerMove>(), std::make_unique<OverseerJudge>(),
-                     std::make_unique<OverseerBack>(), std::make_unique<OverseerWait>(), std::make_unique<OverseerShout>());
+                     std::make_unique<OverseerNone>(), std::make_unique<OverseerMove>(),
+                     std::make_unique<OverseerJudge>(), std::make_unique<OverseerBack>(),
+                     std::make_unique<OverseerWait>(), std::make_unique<OverseerShout>());
     if (!m_fsm.IsRunning())
     {
         m_fsm.SetLast(OverseerState::OverseerWait);
@@ -183,13 +192,17 @@ void Overseer::OverseerLaunch(float time, std::function<void()> actionAdShow)
     ActionPlatformAdShow = std::move(actionAdShow);
     m_fill.Kill();
     const engine::Ref<Overseer> self(this);
-    m_fill = engine::Tweens::Float(0, 1, time, [self](float v) {
-                 if (Overseer* o = self.Get()) o->SetFill(v);
-             })
+    m_fill = engine::Tweens::Float(0, 1, time,
+                                   [self](float v)
+                                   {
+                                       if (Overseer* o = self.Get()) o->SetFill(v);
+                                   })
                  .SetEase(engine::Ease::Linear)
-                 .OnComplete([self] {
-                     if (Overseer* o = self.Get()) o->isTimeUp = true;
-                 });
+                 .OnComplete(
+                     [self]
+                     {
+                         if (Overseer* o = self.Get()) o->isTimeUp = true;
+                     });
     SetOverSeerGoOnPatrolNum(+1);
 }
 
@@ -244,36 +257,46 @@ bool Overseer::CheckSleepWorkerAndHit()
     const engine::Vector3 e = sleeper->GetTransform().GetEulerAngles();
     const engine::Ref<Overseer> self(this);
     engine::DORotate(GetTransform(), {e.x, e.y + 135, e.z}, TurnSeconds)
-        .OnComplete([self] {
-            if (Overseer* o = self.Get()) o->Shout();
-        })
+        .OnComplete(
+            [self]
+            {
+                if (Overseer* o = self.Get()) o->Shout();
+            })
         .SetTarget(GetTransform());
     engine::TimerService::Options options;
     options.owner = this;
     const engine::Ref<ConveyorBelt> beltRef(belt);
     // Every sleeper of the belt wakes in one judgement, with alternating hands.
-    delayTimer1 = engine::Engine::Current()->Timers().Register(SlapDelay, [self, beltRef] {
-        Overseer* o = self.Get();
-        ConveyorBelt* b = beltRef.Get();
-        SlapHelper* slap = o ? o->slapHelper.Get() : nullptr;
-        if (!o || !b || !slap) return;
-        const auto workers = b->Workers();
-        for (const auto& ref : workers)
-            if (Worker* w = ref.Get())
-            {
-                const bool asleep = w->CurWorkerState() == WorkerState::Sleeping;
-                if (!slap->TrySlapFace(w, o->slapWorkerCount % 2 == 0)) continue;
-                ++o->slapWorkerCount;
-                if (asleep && w->CurWorkerState() != WorkerState::Sleeping) ++WorkersWoken;
-            }
-    }, options);
-    delayTimer3 = engine::Engine::Current()->Timers().Register(WalkOnDelay, [self] {
-        if (Overseer* o = self.Get())
+    delayTimer1 = engine::Engine::Current()->Timers().Register(
+        SlapDelay,
+        [self, beltRef]
         {
-            o->SetAgentEnabled(true);
-            o->CheckNavNext(false);
-        }
-    }, options);
+            Overseer* o = self.Get();
+            ConveyorBelt* b = beltRef.Get();
+            SlapHelper* slap = o ? o->slapHelper.Get() : nullptr;
+            if (!o || !b || !slap) return;
+            const auto workers = b->Workers();
+            for (const auto& ref : workers)
+                if (Worker* w = ref.Get())
+                {
+                    const bool asleep = w->CurWorkerState() == WorkerState::Sleeping;
+                    if (!slap->TrySlapFace(w, o->slapWorkerCount % 2 == 0)) continue;
+                    ++o->slapWorkerCount;
+                    if (asleep && w->CurWorkerState() != WorkerState::Sleeping) ++WorkersWoken;
+                }
+        },
+        options);
+    delayTimer3 = engine::Engine::Current()->Timers().Register(
+        WalkOnDelay,
+        [self]
+        {
+            if (Overseer* o = self.Get())
+            {
+                o->SetAgentEnabled(true);
+                o->CheckNavNext(false);
+            }
+        },
+        options);
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The overseer: launched from its platform for a while, it walks a patrol along every working belt, stops at
-// each, and slaps the belt's sleeping workers awake; when its time is up and its circuit is over it walks back
-// onto the platform. Its six states (one file each) run on the agents' request machine.
+// each, and slaps the belt's sleeping workers awake; when its time is up and its circuit is over it walks
+// back onto the platform. Its six states (one file each) run on the agents' request machine.
 #pragma once
 
 #include <functional>
@@ -57,8 +57,14 @@ public:
     // forward point, its shout point, its forward point again); a single working belt gets two shout points.
     // Empty when no belt works.
     static std::vector<NavPointInfo> BuildPatrolPath(const std::vector<BeltStop>& belts);
-    static engine::Vector3 GetBeltForwardPoint(const BeltStop& belt) { return belt.position + belt.forward * 12; }
-    static engine::Vector3 GetBeltShoutPoint(const BeltStop& belt) { return belt.position + belt.forward * 3 - belt.right * 4; }
+    static engine::Vector3 GetBeltForwardPoint(const BeltStop& belt)
+    {
+        return belt.position + belt.forward * 12;
+    }
+    static engine::Vector3 GetBeltShoutPoint(const BeltStop& belt)
+    {
+        return belt.position + belt.forward * 3 - belt.right * 4;
+    }
     // The world's belts now, in the world's order.
     static std::vector<BeltStop> WorldBelts();
     // Whether a launch would find a belt to serve.
@@ -84,7 +90,10 @@ public:
 
     void InitOverseer();
     void ChangeFsmState(OverseerState state) { m_fsm.Request(state); }
-    bool OnFsmUpdateChangeAction(OverseerState state, const std::function<void()>& action) { return m_fsm.Take(state, action); }
+    bool OnFsmUpdateChangeAction(OverseerState state, const std::function<void()>& action)
+    {
+        return m_fsm.Take(state, action);
+    }
     void OverseerLaunch(float time, std::function<void()> actionAdShow);
     void StartSearchPath();
     void CheckNavNext(bool isFirst);

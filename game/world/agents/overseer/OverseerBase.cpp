@@ -20,7 +20,8 @@ namespace Quindle
 float OverseerBase::SpeedFor(float base, bool repurchased, int upgradePercent, bool boosted)
 {
     if (!boosted) return base;
-    return base + (repurchased ? RepurchaseSpeedBonus : 0.0f) + base * static_cast<float>(upgradePercent) * 0.01f;
+    return base + (repurchased ? RepurchaseSpeedBonus : 0.0f) +
+           base * static_cast<float>(upgradePercent) * 0.01f;
 }
 
 void OverseerBase::OnInit(PrefabPoolManager& ppm)
@@ -47,7 +48,8 @@ void OverseerBase::OnDeSpawn(PrefabPoolManager& ppm)
 
 void OverseerBase::OnPurchaseOverseer(const EventArgList& args)
 {
-    if (!args.empty() && args[0].AsString() == IAPManager::kProductIDOverseerRepruchase) FreshWearShoesAndSpeed();
+    if (!args.empty() && args[0].AsString() == IAPManager::kProductIDOverseerRepruchase)
+        FreshWearShoesAndSpeed();
 }
 
 void OverseerBase::FreshWearShoesAndSpeed()
@@ -56,8 +58,11 @@ void OverseerBase::FreshWearShoesAndSpeed()
     NewRecruitmentProxy* recruits = ProxyManager::GetNewRecruitmentProxy();
     const int level = recruits ? recruits->GetCurrentUpgradeLevel(RecruitmentUpgradeType::OverSeerSpeed) : 0;
     const bool boosted = repurchased || level > 0 || IsRewardBoxOverseer;
-    const int percent = recruits ? recruits->GetCurrentLevelEffectValue(RecruitmentUpgradeType::OverSeerSpeed, IsRewardBoxOverseer) : 0;
-    if (engine::NavMeshAgent* agent = navMeshAgentOverseer.Get()) agent->speed = SpeedFor(baseSpeed, repurchased, percent, boosted);
+    const int percent = recruits ? recruits->GetCurrentLevelEffectValue(RecruitmentUpgradeType::OverSeerSpeed,
+                                                                        IsRewardBoxOverseer)
+                                 : 0;
+    if (engine::NavMeshAgent* agent = navMeshAgentOverseer.Get())
+        agent->speed = SpeedFor(baseSpeed, repurchased, percent, boosted);
     if (engine::GameObject* shoe = shoeLeftObj.Get()) shoe->SetActive(boosted);
     if (engine::GameObject* shoe = shoeRightObj.Get()) shoe->SetActive(boosted);
 }

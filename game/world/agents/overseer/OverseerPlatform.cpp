@@ -65,13 +65,17 @@ void OverseerPlatform::OnSpawn(PrefabPoolManager& ppm)
     const engine::Ref<OverseerPlatform> self(this);
     engine::TimerService::Options options;
     options.owner = this;
-    delayCreatOverseerTimer = engine::Engine::Current()->Timers().Register(0.51f, [self] {
-        OverseerPlatform* p = self.Get();
-        if (!p) return;
-        p->GetTransform().SetLocalRotation(engine::Quaternion::identity());
-        p->ShowOverSeer();
-        p->SetAdProcessBarActive(true);
-    }, options);
+    delayCreatOverseerTimer = engine::Engine::Current()->Timers().Register(
+        0.51f,
+        [self]
+        {
+            OverseerPlatform* p = self.Get();
+            if (!p) return;
+            p->GetTransform().SetLocalRotation(engine::Quaternion::identity());
+            p->ShowOverSeer();
+            p->SetAdProcessBarActive(true);
+        },
+        options);
     EventManager::Instance().AddEventListener(Constant::Event::OnPurchaseSuccess, m_purchase);
 }
 
@@ -89,8 +93,8 @@ void OverseerPlatform::OnDeSpawn(PrefabPoolManager& ppm)
 void OverseerPlatform::ShowOverSeer()
 {
     if (overseer) return;
-    overseer = UnitCreator::Instance().CreateUnit<Overseer>(Overseer::AssetId, &GetTransform(), GetTransform().GetPosition(), {},
-                                                            {1, 1, 1}, false, false);
+    overseer = UnitCreator::Instance().CreateUnit<Overseer>(
+        Overseer::AssetId, &GetTransform(), GetTransform().GetPosition(), {}, {1, 1, 1}, false, false);
     if (Overseer* o = overseer.Get()) o->InitOverseer();
 }
 
@@ -121,7 +125,8 @@ void OverseerPlatform::FreshDiamondCon(const EventArgList&)
     if (engine::GameObject* g = AdNormalConObj.Get()) g->SetActive(!isPayDiamondReplace);
     if (engine::GameObject* g = AdChangeDiamondConObj.Get()) g->SetActive(isPayDiamondReplace);
     if (engine::FillRenderer* ring = fillpercentageRender.Get())
-        ring->color = isPayDiamondReplace ? engine::Color::FromBytes(0xDD, 0x75, 0xFF) : engine::Color::FromBytes(0, 0xFF, 0);
+        ring->color = isPayDiamondReplace ? engine::Color::FromBytes(0xDD, 0x75, 0xFF)
+                                          : engine::Color::FromBytes(0, 0xFF, 0);
 }
 
 bool OverseerPlatform::IsFreeToOverseer() const
@@ -158,13 +163,17 @@ void OverseerPlatform::StartFill()
     SetAngle(0);
     m_fill.Kill();
     const engine::Ref<OverseerPlatform> self(this);
-    m_fill = engine::Tweens::Float(0, 360, FillSeconds, [self](float v) {
-                 if (OverseerPlatform* p = self.Get()) p->SetAngle(v);
-             })
+    m_fill = engine::Tweens::Float(0, 360, FillSeconds,
+                                   [self](float v)
+                                   {
+                                       if (OverseerPlatform* p = self.Get()) p->SetAngle(v);
+                                   })
                  .SetEase(engine::Ease::Linear)
-                 .OnComplete([self] {
-                     if (OverseerPlatform* p = self.Get()) p->Activate();
-                 });
+                 .OnComplete(
+                     [self]
+                     {
+                         if (OverseerPlatform* p = self.Get()) p->Activate();
+                     });
 }
 
 void OverseerPlatform::EndFill()
@@ -200,20 +209,23 @@ void OverseerPlatform::Activate()
         CPAdManager* ads = CPAdManager::Instance();
         if (!ads) return;
         m_adPending = true;
-        const auto done = [self](const std::string&) {
+        const auto done = [self](const std::string&)
+        {
             if (OverseerPlatform* p = self.Get()) p->m_adPending = false;
         };
-        // Only the advert's reward launches the overseer; a failed or closed one leaves the pad full until the
-        // player steps off.
+        // Only the advert's reward launches the overseer; a failed or closed one leaves the pad full until
+        // the player steps off.
         ads->ShowRewardedAD(
             AdPlacement, {}, {}, done,
-            [self](const std::string&, const sdk::ads::Reward&) {
+            [self](const std::string&, const sdk::ads::Reward&)
+            {
                 OverseerPlatform* p = self.Get();
                 if (!p) return;
                 p->m_adPending = false;
                 if (p->OverseerWaiting()) p->AdSuccessStart(false);
             },
-            [self](const std::string&, int) {
+            [self](const std::string&, int)
+            {
                 if (OverseerPlatform* p = self.Get()) p->m_adPending = false;
             });
         return;
@@ -225,9 +237,13 @@ void OverseerPlatform::Activate()
         if (Boss* boss = gm->boss()) boss->ThrowSomeDiamondsTo(GetTransform().GetPosition());
     engine::TimerService::Options options;
     options.owner = this;
-    engine::Engine::Current()->Timers().Register(0.5f, [self] {
-        if (OverseerPlatform* p = self.Get()) p->AdSuccessStart(true);
-    }, options);
+    engine::Engine::Current()->Timers().Register(
+        0.5f,
+        [self]
+        {
+            if (OverseerPlatform* p = self.Get()) p->AdSuccessStart(true);
+        },
+        options);
 }
 
 void OverseerPlatform::AdSuccessStart(bool isUseDiamond)
@@ -235,7 +251,8 @@ void OverseerPlatform::AdSuccessStart(bool isUseDiamond)
     AnalyticsEvents::RecordOverseerUnlock(isUseDiamond);
     OverseerStart();
     SetIsOverseerHadPassAd(true);
-    if (RewardedPropsManager* props = RewardedPropsManager::Instance()) props->shouldShowDoubleRevenueNextTime = true;
+    if (RewardedPropsManager* props = RewardedPropsManager::Instance())
+        props->shouldShowDoubleRevenueNextTime = true;
 }
 
 void OverseerPlatform::OverseerStart()
@@ -245,9 +262,11 @@ void OverseerPlatform::OverseerStart()
     if (Overseer* o = overseer.Get())
     {
         const engine::Ref<OverseerPlatform> self(this);
-        o->OverseerLaunch(LaunchSeconds, [self] {
-            if (OverseerPlatform* p = self.Get()) p->SetAdProcessBarActive(true);
-        });
+        o->OverseerLaunch(LaunchSeconds,
+                          [self]
+                          {
+                              if (OverseerPlatform* p = self.Get()) p->SetAdProcessBarActive(true);
+                          });
     }
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
         props->RegistRewardedPropsEvent(RewardedPropsEventType::OverseerActivate);

@@ -1,6 +1,6 @@
 // The overseer's platform beside a settlement clerk: standing on it fills its ring for a second, then its
-// overseer goes out for two minutes, free the first time, later for a rewarded advert or, for players who have
-// bought anything, 30 diamonds. A launch with no belt to serve is refused before anything is paid.
+// overseer goes out for two minutes, free the first time, later for a rewarded advert or, for players who
+// have bought anything, 30 diamonds. A launch with no belt to serve is refused before anything is paid.
 #pragma once
 
 #include "engine/core/Object.h"

@@ -41,12 +41,18 @@ const char* RestaurantCustomerStateName(RestaurantCustomerState state)
 {
     switch (state)
     {
-    case RestaurantCustomerState::RestaurantCustomerWandering: return "RestaurantCustomerWandering";
-    case RestaurantCustomerState::RestaurantCustomerWaitInLine: return "RestaurantCustomerWaitInLine";
-    case RestaurantCustomerState::RestaurantCustomerMoveToSeat: return "RestaurantCustomerMoveToSeat";
-    case RestaurantCustomerState::RestaurantCustomerWaitOrder: return "RestaurantCustomerWaitOrder";
-    case RestaurantCustomerState::RestaurantCustomerPay: return "RestaurantCustomerPay";
-    case RestaurantCustomerState::RestaurantCustomerLeave: return "RestaurantCustomerLeave";
+    case RestaurantCustomerState::RestaurantCustomerWandering:
+        return "RestaurantCustomerWandering";
+    case RestaurantCustomerState::RestaurantCustomerWaitInLine:
+        return "RestaurantCustomerWaitInLine";
+    case RestaurantCustomerState::RestaurantCustomerMoveToSeat:
+        return "RestaurantCustomerMoveToSeat";
+    case RestaurantCustomerState::RestaurantCustomerWaitOrder:
+        return "RestaurantCustomerWaitOrder";
+    case RestaurantCustomerState::RestaurantCustomerPay:
+        return "RestaurantCustomerPay";
+    case RestaurantCustomerState::RestaurantCustomerLeave:
+        return "RestaurantCustomerLeave";
     }
     return "RestaurantCustomerWandering";
 }
@@ -60,7 +66,10 @@ bool InView(const engine::Transform& t)
 }
 } // namespace
 
-Restaurant* RestaurantCustomer::Store() { return dynamic_cast<Restaurant*>(BaseStore::Current()); }
+Restaurant* RestaurantCustomer::Store()
+{
+    return dynamic_cast<Restaurant*>(BaseStore::Current());
+}
 
 engine::Animator* RestaurantCustomer::Skin() const
 {
@@ -77,7 +86,8 @@ void RestaurantCustomer::OnSpawn(PrefabPoolManager& ppm)
         skinIndex = pick(CustomerOrder::Random());
     }
     for (std::size_t i = 0; i < Skins.size(); ++i)
-        if (engine::Animator* a = Skins[i].Get()) a->GetGameObject().SetActive(static_cast<int>(i) == skinIndex);
+        if (engine::Animator* a = Skins[i].Get())
+            a->GetGameObject().SetActive(static_cast<int>(i) == skinIndex);
     for (auto* list : {&Forks, &Foods})
         for (const auto& ref : *list)
             if (engine::GameObject* go = ref.Get()) go->SetActive(false);
@@ -90,8 +100,9 @@ void RestaurantCustomer::OnSpawn(PrefabPoolManager& ppm)
     eatTime = EatSeconds;
     if (!m_listening)
     {
-        EventManager::Instance().AddEventListener(Constant::Event::BeltUpgraded,
-                                                  EventManager::EventDelegate::Bind<&RestaurantCustomer::OnBeltUpgraded>(this));
+        EventManager::Instance().AddEventListener(
+            Constant::Event::BeltUpgraded,
+            EventManager::EventDelegate::Bind<&RestaurantCustomer::OnBeltUpgraded>(this));
         m_listening = true;
     }
 }
@@ -109,18 +120,20 @@ void RestaurantCustomer::OnDeSpawn(PrefabPoolManager& ppm)
     MyOrder.Clear();
     StopDeliverGuide();
     if (m_listening)
-        EventManager::Instance().RemoveEventListener(Constant::Event::BeltUpgraded,
-                                                     EventManager::EventDelegate::Bind<&RestaurantCustomer::OnBeltUpgraded>(this));
+        EventManager::Instance().RemoveEventListener(
+            Constant::Event::BeltUpgraded,
+            EventManager::EventDelegate::Bind<&RestaurantCustomer::OnBeltUpgraded>(this));
     m_listening = false;
 }
 
 void RestaurantCustomer::Init(int id)
 {
     CustomerId = id;
-    m_fsm.Create("Customer_" + std::to_string(StoreRows::WorldLevel()) + "_" + std::to_string(id), this,
-                 std::make_unique<RestaurantCustomerWandering>(), std::make_unique<RestaurantCustomerWaitInLine>(),
-                 std::make_unique<RestaurantCustomerMoveToSeat>(), std::make_unique<RestaurantCustomerWaitOrder>(),
-                 std::make_unique<RestaurantCustomerPay>(), std::make_unique<RestaurantCustomerLeave>());
+    m_fsm.Create(
+        "Customer_" + std::to_string(StoreRows::WorldLevel()) + "_" + std::to_string(id), this,
+        std::make_unique<RestaurantCustomerWandering>(), std::make_unique<RestaurantCustomerWaitInLine>(),
+        std::make_unique<RestaurantCustomerMoveToSeat>(), std::make_unique<RestaurantCustomerWaitOrder>(),
+        std::make_unique<RestaurantCustomerPay>(), std::make_unique<RestaurantCustomerLeave>());
     ChangeFsmState(RestaurantCustomerState::RestaurantCustomerWandering);
     m_fsm.Start<RestaurantCustomerWandering>();
 }
@@ -172,7 +185,8 @@ engine::Routine RestaurantCustomer::ShowOrderLater()
     RefreshIcons();
     for (std::size_t i = 0; i < lines && i < GoodsTexts.size(); ++i)
         for (const auto& t : GoodsTexts[i])
-            if (engine::TextRenderer2D* text = t.Get()) text->text = "0/" + std::to_string(MyOrder.DemandNum[i]);
+            if (engine::TextRenderer2D* text = t.Get())
+                text->text = "0/" + std::to_string(MyOrder.DemandNum[i]);
 }
 
 void RestaurantCustomer::RefreshIcons()
@@ -199,7 +213,10 @@ int RestaurantCustomer::GetOrderCount(const std::vector<int>& itemList) const
     return 0;
 }
 
-engine::Decimal RestaurantCustomer::GetGoodsPrice(int goodsId) { return StoreCustomer::GetGoodsPrice(goodsId); }
+engine::Decimal RestaurantCustomer::GetGoodsPrice(int goodsId)
+{
+    return StoreCustomer::GetGoodsPrice(goodsId);
+}
 
 void RestaurantCustomer::ServeOrder(ResourceItem& item)
 {
@@ -211,7 +228,8 @@ void RestaurantCustomer::ServeOrder(ResourceItem& item)
         if (i < GoodsTexts.size())
             for (const auto& t : GoodsTexts[i])
                 if (engine::TextRenderer2D* text = t.Get())
-                    text->text = std::to_string(MyOrder.DeliveredNum[i]) + "/" + std::to_string(MyOrder.DemandNum[i]);
+                    text->text =
+                        std::to_string(MyOrder.DeliveredNum[i]) + "/" + std::to_string(MyOrder.DemandNum[i]);
         Bill += GetGoodsPrice(id);
     }
     const bool complete = MyOrder.IsComplete();
@@ -221,13 +239,17 @@ void RestaurantCustomer::ServeOrder(ResourceItem& item)
     t.SetParent(&GetTransform(), true);
     engine::DOLocalRotate(t, {0, 0, 0}, 0.35f);
     engine::Ref<ResourceItem> dish(&item);
-    engine::DOLocalJump(t, {0, 1, 0.5f}, 2, 1, 0.35f).SetEase(engine::Ease::Linear).OnComplete([dish] {
-        if (ResourceItem* d = dish.Get())
-        {
-            d->GetTransform().SetParent(nullptr, true);
-            d->DoRecycle();
-        }
-    });
+    engine::DOLocalJump(t, {0, 1, 0.5f}, 2, 1, 0.35f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete(
+            [dish]
+            {
+                if (ResourceItem* d = dish.Get())
+                {
+                    d->GetTransform().SetParent(nullptr, true);
+                    d->DoRecycle();
+                }
+            });
     if (InView(GetTransform())) WorldSound::Play(ServeSoundId);
     if (complete)
         for (const auto& b : GoodsBubbles)
@@ -239,10 +261,12 @@ void RestaurantCustomer::ServeOrder(ResourceItem& item)
 
 engine::Routine RestaurantCustomer::Eat()
 {
-    auto show = [this](bool on) {
+    auto show = [this](bool on)
+    {
         for (auto* list : {&Forks, &Foods})
             if (skinIndex >= 0 && skinIndex < static_cast<int>(list->size()))
-                if (engine::GameObject* go = (*list)[static_cast<std::size_t>(skinIndex)].Get()) go->SetActive(on);
+                if (engine::GameObject* go = (*list)[static_cast<std::size_t>(skinIndex)].Get())
+                    go->SetActive(on);
     };
     show(true);
     if (engine::Animator* a = Skin()) a->CrossFade("KanFa", 0.1f, 1);
@@ -274,7 +298,8 @@ void RestaurantCustomer::PayOrder()
     if (engine::GameObject* money = MoneyBubble.Get()) money->SetActive(false);
     if (InView(GetTransform())) WorldSound::Play(PaySoundId);
     const int seconds = static_cast<int>(engine::Time::RealtimeSinceStartup() - EnterTime);
-    AnalyticsEvents::RecordStoreCustomerStatus(MyOrder.GetGoodsNameList(), MyOrder.DemandNum, seconds, ChairId);
+    AnalyticsEvents::RecordStoreCustomerStatus(MyOrder.GetGoodsNameList(), MyOrder.DemandNum, seconds,
+                                               ChairId);
 }
 
 void RestaurantCustomer::FreeSeat()

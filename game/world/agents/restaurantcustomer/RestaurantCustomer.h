@@ -1,6 +1,6 @@
 // A diner of the restaurant: it wanders, queues while every seat is taken, sits down, orders one kind of dish
-// (one to five of it), eats each dish as it is served and pays once everything was served and eaten. Driven by
-// a six-state machine with deferred requests.
+// (one to five of it), eats each dish as it is served and pays once everything was served and eaten. Driven
+// by a six-state machine with deferred requests.
 #pragma once
 
 #include <string>

@@ -21,13 +21,17 @@ void RestaurantCustomerLeave::OnEnter(RestaurantCustomerFsm& fsm)
     diner->PlayAnimaNormal("Run");
     engine::Ref<RestaurantCustomer> self(diner);
     // Recycling always comes from the walk's end, never from inside this state's own entry.
-    diner->SetNavMeshAgentMove(exit ? exit->GetPosition() : diner->GetTransform().GetPosition(), [self] {
-        RestaurantCustomer* d = self.Get();
-        if (!d) return;
-        d->StopNavMeshAgentMove();
-        if (Restaurant* s = RestaurantCustomer::Store()) s->RecycleCustomer(*d);
-        else d->DoRecycle();
-    });
+    diner->SetNavMeshAgentMove(exit ? exit->GetPosition() : diner->GetTransform().GetPosition(),
+                               [self]
+                               {
+                                   RestaurantCustomer* d = self.Get();
+                                   if (!d) return;
+                                   d->StopNavMeshAgentMove();
+                                   if (Restaurant* s = RestaurantCustomer::Store())
+                                       s->RecycleCustomer(*d);
+                                   else
+                                       d->DoRecycle();
+                               });
 }
 
 } // namespace Quindle

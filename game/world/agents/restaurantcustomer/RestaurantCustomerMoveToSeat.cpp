@@ -15,12 +15,14 @@ void RestaurantCustomerMoveToSeat::OnEnter(RestaurantCustomerFsm& fsm)
     engine::Transform* sit = seat ? seat->SitPosition.Get() : nullptr;
     if (!sit) return;
     engine::Ref<RestaurantCustomer> self(diner);
-    diner->SetNavMeshAgentMove(sit->GetPosition(), sit->GetEulerAngles(), [self] {
-        RestaurantCustomer* d = self.Get();
-        if (!d) return;
-        d->StopNavMeshAgentMove();
-        d->ChangeFsmState(RestaurantCustomerState::RestaurantCustomerWaitOrder);
-    });
+    diner->SetNavMeshAgentMove(sit->GetPosition(), sit->GetEulerAngles(),
+                               [self]
+                               {
+                                   RestaurantCustomer* d = self.Get();
+                                   if (!d) return;
+                                   d->StopNavMeshAgentMove();
+                                   d->ChangeFsmState(RestaurantCustomerState::RestaurantCustomerWaitOrder);
+                               });
 }
 
 void RestaurantCustomerMoveToSeat::OnUpdate(RestaurantCustomerFsm& fsm, float, float)

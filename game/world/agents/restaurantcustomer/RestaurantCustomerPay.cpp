@@ -17,20 +17,23 @@ void RestaurantCustomerPay::OnEnter(RestaurantCustomerFsm& fsm)
     if (store) store->OnCustomerLeave(*diner);
     diner->PlayAnimaNormal("Run");
     engine::Ref<RestaurantCustomer> self(diner);
-    diner->SetNavMeshAgentMove(store ? store->PayPoint() : diner->GetTransform().GetPosition(), [self] {
-        RestaurantCustomer* d = self.Get();
-        if (!d) return;
-        d->StopNavMeshAgentMove();
-        d->PayOrder();
-        d->ChangeFsmState(RestaurantCustomerState::RestaurantCustomerLeave);
-    });
+    diner->SetNavMeshAgentMove(store ? store->PayPoint() : diner->GetTransform().GetPosition(),
+                               [self]
+                               {
+                                   RestaurantCustomer* d = self.Get();
+                                   if (!d) return;
+                                   d->StopNavMeshAgentMove();
+                                   d->PayOrder();
+                                   d->ChangeFsmState(RestaurantCustomerState::RestaurantCustomerLeave);
+                               });
 }
 
 void RestaurantCustomerPay::OnUpdate(RestaurantCustomerFsm& fsm, float, float)
 {
     RestaurantCustomer* diner = fsm.Owner();
     if (!diner) return;
-    diner->OnFsmUpdateChangeAction(RestaurantCustomerState::RestaurantCustomerLeave, [&] { ChangeState<RestaurantCustomerLeave>(fsm); });
+    diner->OnFsmUpdateChangeAction(RestaurantCustomerState::RestaurantCustomerLeave,
+                                   [&] { ChangeState<RestaurantCustomerLeave>(fsm); });
 }
 
 } // namespace Quindle

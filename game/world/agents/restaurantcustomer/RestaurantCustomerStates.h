@@ -1,5 +1,5 @@
-// The diner's six states (one file each): wandering, waiting in the queue, walking to its seat, waiting for and
-// eating its order, paying, leaving.
+// The diner's six states (one file each): wandering, waiting in the queue, walking to its seat, waiting for
+// and eating its order, paying, leaving.
 #pragma once
 
 #include <vector>

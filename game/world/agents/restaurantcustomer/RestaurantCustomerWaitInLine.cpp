@@ -16,9 +16,11 @@ void WalkToPlace(RestaurantCustomer& diner)
     if (!place) return;
     diner.PlayAnimaNormal("Run");
     engine::Ref<RestaurantCustomer> self(&diner);
-    diner.SetNavMeshAgentMove(place->GetPosition(), place->GetEulerAngles(), [self] {
-        if (RestaurantCustomer* d = self.Get()) d->PlayAnimaNormal("Idle");
-    });
+    diner.SetNavMeshAgentMove(place->GetPosition(), place->GetEulerAngles(),
+                              [self]
+                              {
+                                  if (RestaurantCustomer* d = self.Get()) d->PlayAnimaNormal("Idle");
+                              });
 }
 } // namespace
 

@@ -18,9 +18,12 @@ void RestaurantCustomerWaitOrder::OnUpdate(RestaurantCustomerFsm& fsm, float, fl
     RestaurantCustomer* diner = fsm.Owner();
     if (!diner) return;
     if (StoreSeat* seat = diner->MySeat.Get())
-        if (engine::Transform* sit = seat->SitPosition.Get()) diner->GetTransform().SetPosition(sit->GetPosition());
-    diner->OnFsmUpdateChangeAction(RestaurantCustomerState::RestaurantCustomerPay, [&] { ChangeState<RestaurantCustomerPay>(fsm); }) ||
-        diner->OnFsmUpdateChangeAction(RestaurantCustomerState::RestaurantCustomerLeave, [&] { ChangeState<RestaurantCustomerLeave>(fsm); });
+        if (engine::Transform* sit = seat->SitPosition.Get())
+            diner->GetTransform().SetPosition(sit->GetPosition());
+    diner->OnFsmUpdateChangeAction(RestaurantCustomerState::RestaurantCustomerPay,
+                                   [&] { ChangeState<RestaurantCustomerPay>(fsm); }) ||
+        diner->OnFsmUpdateChangeAction(RestaurantCustomerState::RestaurantCustomerLeave,
+                                       [&] { ChangeState<RestaurantCustomerLeave>(fsm); });
 }
 
 } // namespace Quindle

@@ -50,9 +50,11 @@ void RestaurantCustomerWandering::Step(RestaurantCustomer& diner)
     m_walking = true;
     engine::Ref<RestaurantCustomer> self(&diner);
     // The arrival reaches the diner; the pause is counted by this state only while the diner still wanders.
-    diner.SetNavMeshAgentMove(area ? area->GetPosition() : diner.GetTransform().GetPosition(), [self] {
-        if (RestaurantCustomer* d = self.Get()) d->wanderArrived = true;
-    });
+    diner.SetNavMeshAgentMove(area ? area->GetPosition() : diner.GetTransform().GetPosition(),
+                              [self]
+                              {
+                                  if (RestaurantCustomer* d = self.Get()) d->wanderArrived = true;
+                              });
 }
 
 void RestaurantCustomerWandering::OnUpdate(RestaurantCustomerFsm& fsm, float elapsed, float)
@@ -76,8 +78,8 @@ void RestaurantCustomerWandering::OnUpdate(RestaurantCustomerFsm& fsm, float ela
     if (diner->OnFsmUpdateChangeAction(RestaurantCustomerState::RestaurantCustomerMoveToSeat,
                                        [&] { ChangeState<RestaurantCustomerMoveToSeat>(fsm); }))
         return;
-    if (!diner->MySeat && !diner->MyLinePosition && store->FindNearestCustomerToLine() == diner && !store->CustomersInLine.empty() &&
-        !store->CustomersInLine.back())
+    if (!diner->MySeat && !diner->MyLinePosition && store->FindNearestCustomerToLine() == diner &&
+        !store->CustomersInLine.empty() && !store->CustomersInLine.back())
     {
         std::size_t place = 0;
         for (std::size_t i = store->CustomersInLine.size(); i-- > 0;)

@@ -17,11 +17,16 @@ const char* RestaurantPorterStateName(RestaurantPorterState state)
 {
     switch (state)
     {
-    case RestaurantPorterState::RestaurantWaitOrderState: return "RestaurantWaitOrderState";
-    case RestaurantPorterState::RestaurantMoveToStorage: return "RestaurantMoveToStorage";
-    case RestaurantPorterState::RestaurantWaitStorage: return "RestaurantWaitStorage";
-    case RestaurantPorterState::RestaurantMoveToTable: return "RestaurantMoveToTable";
-    case RestaurantPorterState::RestaurantServe: return "RestaurantServe";
+    case RestaurantPorterState::RestaurantWaitOrderState:
+        return "RestaurantWaitOrderState";
+    case RestaurantPorterState::RestaurantMoveToStorage:
+        return "RestaurantMoveToStorage";
+    case RestaurantPorterState::RestaurantWaitStorage:
+        return "RestaurantWaitStorage";
+    case RestaurantPorterState::RestaurantMoveToTable:
+        return "RestaurantMoveToTable";
+    case RestaurantPorterState::RestaurantServe:
+        return "RestaurantServe";
     }
     return "RestaurantWaitOrderState";
 }
@@ -30,14 +35,18 @@ void RestaurantPorter::Init(int id, int level)
 {
     BeginWork(id, level);
     m_fsm.Create("StorePorter_" + std::to_string(StoreRows::WorldLevel()) + "_" + std::to_string(id), this,
-                 std::make_unique<RestaurantPorterWaitOrderState>(), std::make_unique<RestaurantPorterMoveToStorage>(),
-                 std::make_unique<RestaurantPorterWaitStorage>(), std::make_unique<RestaurantPorterMoveToTable>(),
-                 std::make_unique<RestaurantPorterServe>());
+                 std::make_unique<RestaurantPorterWaitOrderState>(),
+                 std::make_unique<RestaurantPorterMoveToStorage>(),
+                 std::make_unique<RestaurantPorterWaitStorage>(),
+                 std::make_unique<RestaurantPorterMoveToTable>(), std::make_unique<RestaurantPorterServe>());
     ChangeFsmState(RestaurantPorterState::RestaurantWaitOrderState);
     m_fsm.Start<RestaurantPorterWaitOrderState>();
 }
 
-int RestaurantPorter::Need(const RestaurantCustomer* diner) const { return diner ? diner->GetOrderCount(GoodsList) : 0; }
+int RestaurantPorter::Need(const RestaurantCustomer* diner) const
+{
+    return diner ? diner->GetOrderCount(GoodsList) : 0;
+}
 
 RestaurantCustomer* RestaurantPorter::FindNextCustomer() const
 {
@@ -45,7 +54,8 @@ RestaurantCustomer* RestaurantPorter::FindNextCustomer() const
     for (StoreSeat* seat : StoreGoods::Seats())
     {
         RestaurantCustomer* diner = seat->CustomerOnSeat.Get();
-        if (!diner || diner->CustomerCurrentState() != RestaurantCustomerState::RestaurantCustomerWaitOrder || Need(diner) <= 0)
+        if (!diner || diner->CustomerCurrentState() != RestaurantCustomerState::RestaurantCustomerWaitOrder ||
+            Need(diner) <= 0)
             continue;
         if (!best || diner->TakeSeatTimestamp < best->TakeSeatTimestamp) best = diner;
     }

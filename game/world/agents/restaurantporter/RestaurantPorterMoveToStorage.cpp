@@ -36,7 +36,8 @@ void RestaurantPorterMoveToStorage::OnUpdate(RestaurantPorterFsm& fsm, float, fl
         waiter->StopNavMeshAgentMove();
         waiter->ChangeFsmState(RestaurantPorterState::RestaurantWaitOrderState);
     }
-    waiter->OnFsmUpdateChangeAction(RestaurantPorterState::RestaurantWaitStorage, [&] { ChangeState<RestaurantPorterWaitStorage>(fsm); }) ||
+    waiter->OnFsmUpdateChangeAction(RestaurantPorterState::RestaurantWaitStorage,
+                                    [&] { ChangeState<RestaurantPorterWaitStorage>(fsm); }) ||
         waiter->OnFsmUpdateChangeAction(RestaurantPorterState::RestaurantWaitOrderState,
                                         [&] { ChangeState<RestaurantPorterWaitOrderState>(fsm); });
 }

@@ -24,15 +24,19 @@ void RestaurantPorterMoveToTable::OnUpdate(RestaurantPorterFsm& fsm, float, floa
             StoreSeat* seat = next->MySeat.Get();
             engine::Transform* serve = seat ? seat->ServePosition.Get() : nullptr;
             engine::Ref<RestaurantPorter> self(waiter);
-            waiter->SetNavMeshAgentMove(serve ? serve->GetPosition() : next->GetTransform().GetPosition(), [self] {
-                if (RestaurantPorter* w = self.Get()) w->ChangeFsmState(RestaurantPorterState::RestaurantServe);
-            });
+            waiter->SetNavMeshAgentMove(serve ? serve->GetPosition() : next->GetTransform().GetPosition(),
+                                        [self]
+                                        {
+                                            if (RestaurantPorter* w = self.Get())
+                                                w->ChangeFsmState(RestaurantPorterState::RestaurantServe);
+                                        });
         }
         waiter->SetRunning();
     }
     waiter->OnFsmUpdateChangeAction(RestaurantPorterState::RestaurantWaitOrderState,
                                     [&] { ChangeState<RestaurantPorterWaitOrderState>(fsm); }) ||
-        waiter->OnFsmUpdateChangeAction(RestaurantPorterState::RestaurantServe, [&] { ChangeState<RestaurantPorterServe>(fsm); });
+        waiter->OnFsmUpdateChangeAction(RestaurantPorterState::RestaurantServe,
+                                        [&] { ChangeState<RestaurantPorterServe>(fsm); });
 }
 
 } // namespace Quindle

@@ -1,4 +1,5 @@
-// Handing the dishes over at the seat, one per 100 ms, while the diner waits and still needs the waiter's goods.
+// Handing the dishes over at the seat, one per 100 ms, while the diner waits and still needs the waiter's
+// goods.
 #include "framework/fsm/Fsm.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
@@ -23,7 +24,8 @@ void RestaurantPorterServe::OnUpdate(RestaurantPorterFsm& fsm, float, float)
         waiter->servingCustomer.Reset();
         waiter->ChangeFsmState(RestaurantPorterState::RestaurantWaitOrderState);
     }
-    else if (diner && diner->CustomerCurrentState() == RestaurantCustomerState::RestaurantCustomerWaitOrder && waiter->Need(diner) > 0)
+    else if (diner && diner->CustomerCurrentState() == RestaurantCustomerState::RestaurantCustomerWaitOrder &&
+             waiter->Need(diner) > 0)
     {
         if (ResourceItem* item = waiter->ReduceStackItem(ItemCollectType::Stack)) diner->ServeOrder(*item);
     }
@@ -32,7 +34,8 @@ void RestaurantPorterServe::OnUpdate(RestaurantPorterFsm& fsm, float, float)
         waiter->servingCustomer.Reset();
         waiter->ChangeFsmState(RestaurantPorterState::RestaurantMoveToTable);
     }
-    waiter->OnFsmUpdateChangeAction(RestaurantPorterState::RestaurantMoveToTable, [&] { ChangeState<RestaurantPorterMoveToTable>(fsm); }) ||
+    waiter->OnFsmUpdateChangeAction(RestaurantPorterState::RestaurantMoveToTable,
+                                    [&] { ChangeState<RestaurantPorterMoveToTable>(fsm); }) ||
         waiter->OnFsmUpdateChangeAction(RestaurantPorterState::RestaurantWaitOrderState,
                                         [&] { ChangeState<RestaurantPorterWaitOrderState>(fsm); });
 }

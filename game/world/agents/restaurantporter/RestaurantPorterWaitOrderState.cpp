@@ -17,17 +17,21 @@ void RestaurantPorterWaitOrderState::OnUpdate(RestaurantPorterFsm& fsm, float el
 {
     RestaurantPorter* waiter = fsm.Owner();
     if (!waiter) return;
-    if (waiter->walkingToPost) waiter->SetRunning();
-    else waiter->SetIdle();
+    if (waiter->walkingToPost)
+        waiter->SetRunning();
+    else
+        waiter->SetIdle();
     m_nextLook -= elapsed;
     if (m_nextLook <= 0)
     {
         m_nextLook = LookInterval;
         if (RestaurantCustomer* next = waiter->FindNextCustomer())
-            waiter->ChangeFsmState(waiter->CarriedCount() > waiter->Need(next) ? RestaurantPorterState::RestaurantMoveToTable
-                                                                             : RestaurantPorterState::RestaurantMoveToStorage);
+            waiter->ChangeFsmState(waiter->CarriedCount() > waiter->Need(next)
+                                       ? RestaurantPorterState::RestaurantMoveToTable
+                                       : RestaurantPorterState::RestaurantMoveToStorage);
     }
-    waiter->OnFsmUpdateChangeAction(RestaurantPorterState::RestaurantMoveToTable, [&] { ChangeState<RestaurantPorterMoveToTable>(fsm); }) ||
+    waiter->OnFsmUpdateChangeAction(RestaurantPorterState::RestaurantMoveToTable,
+                                    [&] { ChangeState<RestaurantPorterMoveToTable>(fsm); }) ||
         waiter->OnFsmUpdateChangeAction(RestaurantPorterState::RestaurantMoveToStorage,
                                         [&] { ChangeState<RestaurantPorterMoveToStorage>(fsm); });
 }

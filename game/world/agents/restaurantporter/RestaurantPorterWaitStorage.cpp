@@ -32,7 +32,8 @@ void RestaurantPorterWaitStorage::OnUpdate(RestaurantPorterFsm& fsm, float, floa
     }
     waiter->OnFsmUpdateChangeAction(RestaurantPorterState::RestaurantWaitOrderState,
                                     [&] { ChangeState<RestaurantPorterWaitOrderState>(fsm); }) ||
-        waiter->OnFsmUpdateChangeAction(RestaurantPorterState::RestaurantMoveToTable, [&] { ChangeState<RestaurantPorterMoveToTable>(fsm); });
+        waiter->OnFsmUpdateChangeAction(RestaurantPorterState::RestaurantMoveToTable,
+                                        [&] { ChangeState<RestaurantPorterMoveToTable>(fsm); });
 }
 
 } // namespace Quindle

@@ -55,12 +55,16 @@ void CustomerOrder::SetRandomGoodsFromShelves()
     SetRandomGoods(candidates);
 }
 
-void CustomerOrder::SetRandomGoodsFromWorkers() { SetRandomGoods(StoreGoods::WorkerProducts()); }
+void CustomerOrder::SetRandomGoodsFromWorkers()
+{
+    SetRandomGoods(StoreGoods::WorkerProducts());
+}
 
 std::vector<std::string> CustomerOrder::GetGoodsNameList() const
 {
     std::vector<std::string> names;
-    for (const DRItem* row : Goods) names.push_back(row ? row->Desc() : std::string());
+    for (const DRItem* row : Goods)
+        names.push_back(row ? row->Desc() : std::string());
     return names;
 }
 

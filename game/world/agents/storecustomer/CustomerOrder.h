@@ -1,5 +1,5 @@
-// What a customer wants: lines of goods rows with how many are wanted and how many were received. Orders drawn
-// here have one line: one kind of goods, one to five of it.
+// What a customer wants: lines of goods rows with how many are wanted and how many were received. Orders
+// drawn here have one line: one kind of goods, one to five of it.
 #pragma once
 
 #include <random>

@@ -38,10 +38,14 @@ const char* StoreCustomerStateName(StoreCustomerState state)
 {
     switch (state)
     {
-    case StoreCustomerState::StoreCustomerMoveToShelf: return "StoreCustomerMoveToShelf";
-    case StoreCustomerState::StoreCustomerWaitShelf: return "StoreCustomerWaitShelf";
-    case StoreCustomerState::StoreCustomerPay: return "StoreCustomerPay";
-    case StoreCustomerState::StoreCustomerLeave: return "StoreCustomerLeave";
+    case StoreCustomerState::StoreCustomerMoveToShelf:
+        return "StoreCustomerMoveToShelf";
+    case StoreCustomerState::StoreCustomerWaitShelf:
+        return "StoreCustomerWaitShelf";
+    case StoreCustomerState::StoreCustomerPay:
+        return "StoreCustomerPay";
+    case StoreCustomerState::StoreCustomerLeave:
+        return "StoreCustomerLeave";
     }
     return "StoreCustomerMoveToShelf";
 }
@@ -55,7 +59,8 @@ void StoreCustomer::OnSpawn(PrefabPoolManager& ppm)
         skinIndex = pick(CustomerOrder::Random());
     }
     for (std::size_t i = 0; i < NPCList.size(); ++i)
-        if (engine::Animator* a = NPCList[i].Get()) a->GetGameObject().SetActive(static_cast<int>(i) == skinIndex);
+        if (engine::Animator* a = NPCList[i].Get())
+            a->GetGameObject().SetActive(static_cast<int>(i) == skinIndex);
     Bill = engine::Decimal(0);
     for (const auto& b : GoodsBubbles)
         if (engine::GameObject* go = b.Get()) go->SetActive(false);
@@ -66,8 +71,9 @@ void StoreCustomer::OnSpawn(PrefabPoolManager& ppm)
     IsCarrying = false;
     if (!m_listening)
     {
-        EventManager::Instance().AddEventListener(Constant::Event::BeltUpgraded,
-                                                  EventManager::EventDelegate::Bind<&StoreCustomer::OnBeltUpgraded>(this));
+        EventManager::Instance().AddEventListener(
+            Constant::Event::BeltUpgraded,
+            EventManager::EventDelegate::Bind<&StoreCustomer::OnBeltUpgraded>(this));
         m_listening = true;
     }
 }
@@ -82,8 +88,9 @@ void StoreCustomer::OnDeSpawn(PrefabPoolManager& ppm)
     MyOrder.Clear();
     targetShelf.Reset();
     if (m_listening)
-        EventManager::Instance().RemoveEventListener(Constant::Event::BeltUpgraded,
-                                                     EventManager::EventDelegate::Bind<&StoreCustomer::OnBeltUpgraded>(this));
+        EventManager::Instance().RemoveEventListener(
+            Constant::Event::BeltUpgraded,
+            EventManager::EventDelegate::Bind<&StoreCustomer::OnBeltUpgraded>(this));
     m_listening = false;
 }
 
@@ -110,7 +117,8 @@ void StoreCustomer::ShowOrder()
     for (std::size_t i = 0; i < lines && i < GoodsTexts.size(); ++i)
         for (const auto& t : GoodsTexts[i])
             if (engine::TextRenderer2D* text = t.Get())
-                text->text = std::to_string(MyOrder.DeliveredNum[i]) + "/" + std::to_string(MyOrder.DemandNum[i]);
+                text->text =
+                    std::to_string(MyOrder.DeliveredNum[i]) + "/" + std::to_string(MyOrder.DemandNum[i]);
 }
 
 void StoreCustomer::RefreshIcons()
@@ -124,7 +132,10 @@ void StoreCustomer::RefreshIcons()
     }
 }
 
-void StoreCustomer::OnBeltUpgraded(const EventArgList&) { RefreshIcons(); }
+void StoreCustomer::OnBeltUpgraded(const EventArgList&)
+{
+    RefreshIcons();
+}
 
 void StoreCustomer::OnUpdate(float delta)
 {
@@ -176,7 +187,8 @@ bool StoreCustomer::ServeOrder(ResourceItem& item)
         if (i < GoodsTexts.size())
             for (const auto& t : GoodsTexts[i])
                 if (engine::TextRenderer2D* text = t.Get())
-                    text->text = std::to_string(MyOrder.DeliveredNum[i]) + "/" + std::to_string(MyOrder.DemandNum[i]);
+                    text->text =
+                        std::to_string(MyOrder.DeliveredNum[i]) + "/" + std::to_string(MyOrder.DemandNum[i]);
         Bill += GetGoodsPrice(item.itemId());
     }
     const bool complete = MyOrder.IsComplete();
@@ -214,14 +226,16 @@ void StoreCustomer::SetRunning()
 {
     IsIdle = false;
     for (const auto& ref : NPCList)
-        if (engine::Animator* a = ref.Get(); a && a->GetGameObject().ActiveInHierarchy()) PlayAnimaNormal(*a, "Run");
+        if (engine::Animator* a = ref.Get(); a && a->GetGameObject().ActiveInHierarchy())
+            PlayAnimaNormal(*a, "Run");
 }
 
 void StoreCustomer::SetIdle()
 {
     IsIdle = true;
     for (const auto& ref : NPCList)
-        if (engine::Animator* a = ref.Get(); a && a->GetGameObject().ActiveInHierarchy()) PlayAnimaNormal(*a, "Idle");
+        if (engine::Animator* a = ref.Get(); a && a->GetGameObject().ActiveInHierarchy())
+            PlayAnimaNormal(*a, "Idle");
 }
 
 void StoreCustomer::SetCarrying(bool carrying)

@@ -16,12 +16,15 @@ void StoreCustomerLeave::OnEnter(StoreCustomerFsm& fsm)
     auto* store = dynamic_cast<NormalStore*>(BaseStore::Current());
     engine::Transform* exit = store ? store->CustomerLeavePoint.Get() : nullptr;
     engine::Ref<StoreCustomer> self(customer);
-    auto leave = [self] {
+    auto leave = [self]
+    {
         StoreCustomer* c = self.Get();
         if (!c) return;
         c->StopNavMeshAgentMove();
-        if (auto* s = dynamic_cast<NormalStore*>(BaseStore::Current())) s->RecycleCustomer(*c);
-        else c->DoRecycle();
+        if (auto* s = dynamic_cast<NormalStore*>(BaseStore::Current()))
+            s->RecycleCustomer(*c);
+        else
+            c->DoRecycle();
     };
     // Recycling always comes from the walk's end, never from inside this state's own entry.
     customer->SetNavMeshAgentMove(exit ? exit->GetPosition() : customer->GetTransform().GetPosition(), leave);

@@ -20,9 +20,12 @@ void StoreCustomerMoveToShelf::OnEnter(StoreCustomerFsm& fsm)
         return;
     }
     engine::Ref<StoreCustomer> self(customer);
-    customer->SetNavMeshAgentMove(shelf->InteractivePoint(), [self] {
-        if (StoreCustomer* c = self.Get()) c->ChangeFsmState(StoreCustomerState::StoreCustomerWaitShelf);
-    });
+    customer->SetNavMeshAgentMove(shelf->InteractivePoint(),
+                                  [self]
+                                  {
+                                      if (StoreCustomer* c = self.Get())
+                                          c->ChangeFsmState(StoreCustomerState::StoreCustomerWaitShelf);
+                                  });
 }
 
 void StoreCustomerMoveToShelf::OnUpdate(StoreCustomerFsm& fsm, float, float)
@@ -32,7 +35,8 @@ void StoreCustomerMoveToShelf::OnUpdate(StoreCustomerFsm& fsm, float, float)
     customer->SetRunning();
     customer->OnFsmUpdateChangeAction(StoreCustomerState::StoreCustomerWaitShelf,
                                       [&] { ChangeState<StoreCustomerWaitShelf>(fsm); }) ||
-        customer->OnFsmUpdateChangeAction(StoreCustomerState::StoreCustomerPay, [&] { ChangeState<StoreCustomerPay>(fsm); });
+        customer->OnFsmUpdateChangeAction(StoreCustomerState::StoreCustomerPay,
+                                          [&] { ChangeState<StoreCustomerPay>(fsm); });
 }
 
 } // namespace Quindle

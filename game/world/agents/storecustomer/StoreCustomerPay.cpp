@@ -15,13 +15,15 @@ void StoreCustomerPay::OnEnter(StoreCustomerFsm& fsm)
     if (store) store->OnCustomerLeave(*customer);
     const engine::Vector3 point = store ? store->PayPoint() : customer->GetTransform().GetPosition();
     engine::Ref<StoreCustomer> self(customer);
-    customer->SetNavMeshAgentMove(point, [self] {
-        StoreCustomer* c = self.Get();
-        if (!c) return;
-        c->StopNavMeshAgentMove();
-        c->PayOrder();
-        c->ChangeFsmState(StoreCustomerState::StoreCustomerLeave);
-    });
+    customer->SetNavMeshAgentMove(point,
+                                  [self]
+                                  {
+                                      StoreCustomer* c = self.Get();
+                                      if (!c) return;
+                                      c->StopNavMeshAgentMove();
+                                      c->PayOrder();
+                                      c->ChangeFsmState(StoreCustomerState::StoreCustomerLeave);
+                                  });
 }
 
 void StoreCustomerPay::OnUpdate(StoreCustomerFsm& fsm, float, float)
@@ -29,7 +31,8 @@ void StoreCustomerPay::OnUpdate(StoreCustomerFsm& fsm, float, float)
     StoreCustomer* customer = fsm.Owner();
     if (!customer) return;
     customer->SetRunning();
-    customer->OnFsmUpdateChangeAction(StoreCustomerState::StoreCustomerLeave, [&] { ChangeState<StoreCustomerLeave>(fsm); });
+    customer->OnFsmUpdateChangeAction(StoreCustomerState::StoreCustomerLeave,
+                                      [&] { ChangeState<StoreCustomerLeave>(fsm); });
 }
 
 } // namespace Quindle

@@ -9,7 +9,10 @@
 namespace Quindle
 {
 
-void StoreCustomerWaitShelf::OnEnter(StoreCustomerFsm&) { WaitTime = Patience; }
+void StoreCustomerWaitShelf::OnEnter(StoreCustomerFsm&)
+{
+    WaitTime = Patience;
+}
 
 void StoreCustomerWaitShelf::OnUpdate(StoreCustomerFsm& fsm, float elapsed, float)
 {
@@ -31,7 +34,8 @@ void StoreCustomerWaitShelf::OnUpdate(StoreCustomerFsm& fsm, float elapsed, floa
     }
     customer->OnFsmUpdateChangeAction(StoreCustomerState::StoreCustomerMoveToShelf,
                                       [&] { ChangeState<StoreCustomerMoveToShelf>(fsm); }) ||
-        customer->OnFsmUpdateChangeAction(StoreCustomerState::StoreCustomerPay, [&] { ChangeState<StoreCustomerPay>(fsm); });
+        customer->OnFsmUpdateChangeAction(StoreCustomerState::StoreCustomerPay,
+                                          [&] { ChangeState<StoreCustomerPay>(fsm); });
 }
 
 } // namespace Quindle

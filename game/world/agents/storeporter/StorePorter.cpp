@@ -15,11 +15,16 @@ const char* StorePorterStateName(StorePorterState state)
 {
     switch (state)
     {
-    case StorePorterState::StorePorterWait: return "StorePorterWait";
-    case StorePorterState::StorePorterMoveToStorage: return "StorePorterMoveToStorage";
-    case StorePorterState::StorePorterWaitStorage: return "StorePorterWaitStorage";
-    case StorePorterState::StorePorterMoveToShelf: return "StorePorterMoveToShelf";
-    case StorePorterState::StorePorterPutOnShelf: return "StorePorterPutOnShelf";
+    case StorePorterState::StorePorterWait:
+        return "StorePorterWait";
+    case StorePorterState::StorePorterMoveToStorage:
+        return "StorePorterMoveToStorage";
+    case StorePorterState::StorePorterWaitStorage:
+        return "StorePorterWaitStorage";
+    case StorePorterState::StorePorterMoveToShelf:
+        return "StorePorterMoveToShelf";
+    case StorePorterState::StorePorterPutOnShelf:
+        return "StorePorterPutOnShelf";
     }
     return "StorePorterWait";
 }

@@ -39,13 +39,18 @@ void StorePorterMoveToShelf::OnUpdate(StorePorterFsm& fsm, float, float)
             StoreShelf* shelf = open[pick(CustomerOrder::Random())];
             porter->targetShelf = shelf;
             engine::Ref<StorePorter> self(porter);
-            porter->SetNavMeshAgentMove(shelf->InteractivePoint(), [self] {
-                if (StorePorter* p = self.Get()) p->ChangeFsmState(StorePorterState::StorePorterPutOnShelf);
-            });
+            porter->SetNavMeshAgentMove(shelf->InteractivePoint(),
+                                        [self]
+                                        {
+                                            if (StorePorter* p = self.Get())
+                                                p->ChangeFsmState(StorePorterState::StorePorterPutOnShelf);
+                                        });
         }
     }
-    porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterWait, [&] { ChangeState<StorePorterWait>(fsm); }) ||
-        porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterPutOnShelf, [&] { ChangeState<StorePorterPutOnShelf>(fsm); });
+    porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterWait,
+                                    [&] { ChangeState<StorePorterWait>(fsm); }) ||
+        porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterPutOnShelf,
+                                        [&] { ChangeState<StorePorterPutOnShelf>(fsm); });
 }
 
 } // namespace Quindle

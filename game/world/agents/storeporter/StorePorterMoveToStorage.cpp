@@ -38,7 +38,8 @@ void StorePorterMoveToStorage::OnUpdate(StorePorterFsm& fsm, float, float)
     }
     porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterWaitStorage,
                                     [&] { ChangeState<StorePorterWaitStorage>(fsm); }) ||
-        porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterWait, [&] { ChangeState<StorePorterWait>(fsm); });
+        porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterWait,
+                                        [&] { ChangeState<StorePorterWait>(fsm); });
 }
 
 } // namespace Quindle

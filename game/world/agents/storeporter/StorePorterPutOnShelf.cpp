@@ -21,7 +21,8 @@ void StorePorterPutOnShelf::OnUpdate(StorePorterFsm& fsm, float, float)
         porter->ChangeFsmState(StorePorterState::StorePorterWait);
     else
         shelf->PutOnByPorter(*porter);
-    porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterWait, [&] { ChangeState<StorePorterWait>(fsm); });
+    porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterWait,
+                                    [&] { ChangeState<StorePorterWait>(fsm); });
 }
 
 } // namespace Quindle

@@ -1,5 +1,5 @@
-// The store porter's five states (one file each): wait at its post, walk to the storage, load there, walk to a
-// shelf with room, put the goods on it.
+// The store porter's five states (one file each): wait at its post, walk to the storage, load there, walk to
+// a shelf with room, put the goods on it.
 #pragma once
 
 #include "framework/fsm/FsmState.h"

@@ -19,8 +19,10 @@ void StorePorterWait::OnUpdate(StorePorterFsm& fsm, float elapsed, float)
 {
     StorePorter* porter = fsm.Owner();
     if (!porter) return;
-    if (porter->walkingToPost) porter->SetRunning();
-    else porter->SetIdle();
+    if (porter->walkingToPost)
+        porter->SetRunning();
+    else
+        porter->SetIdle();
     m_nextLook -= elapsed;
     if (m_nextLook <= 0)
     {
@@ -28,18 +30,21 @@ void StorePorterWait::OnUpdate(StorePorterFsm& fsm, float elapsed, float)
         for (StoreShelf* shelf : StoreGoods::Shelves())
         {
             if (shelf->GetGoodsSpace(porter->GoodsList) <= 0) continue;
-            if (porter->CarriedCount() > 0) porter->ChangeFsmState(StorePorterState::StorePorterMoveToShelf);
+            if (porter->CarriedCount() > 0)
+                porter->ChangeFsmState(StorePorterState::StorePorterMoveToShelf);
             else
             {
                 porter->FindTargetGoodsStorage();
-                if (porter->targetGoodsStorage) porter->ChangeFsmState(StorePorterState::StorePorterMoveToStorage);
+                if (porter->targetGoodsStorage)
+                    porter->ChangeFsmState(StorePorterState::StorePorterMoveToStorage);
             }
             break;
         }
     }
     porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterMoveToStorage,
                                     [&] { ChangeState<StorePorterMoveToStorage>(fsm); }) ||
-        porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterMoveToShelf, [&] { ChangeState<StorePorterMoveToShelf>(fsm); });
+        porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterMoveToShelf,
+                                        [&] { ChangeState<StorePorterMoveToShelf>(fsm); });
 }
 
 } // namespace Quindle

@@ -24,7 +24,8 @@ void StorePorterWaitStorage::OnUpdate(StorePorterFsm& fsm, float, float)
     if (storage && StoreGoods::DeliverToStore(*storage, *porter, porter->GoodsList)) return;
     const CarryItemHelper* carry = porter->Carry();
     const int carried = porter->CarriedCount();
-    if (carry && carry->full()) porter->ChangeFsmState(StorePorterState::StorePorterMoveToShelf);
+    if (carry && carry->full())
+        porter->ChangeFsmState(StorePorterState::StorePorterMoveToShelf);
     else if (carried > 0)
         for (StoreShelf* shelf : StoreGoods::Shelves())
         {
@@ -37,8 +38,10 @@ void StorePorterWaitStorage::OnUpdate(StorePorterFsm& fsm, float, float)
         }
     else if (!storage)
         porter->ChangeFsmState(StorePorterState::StorePorterWait);
-    porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterMoveToShelf, [&] { ChangeState<StorePorterMoveToShelf>(fsm); }) ||
-        porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterWait, [&] { ChangeState<StorePorterWait>(fsm); });
+    porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterMoveToShelf,
+                                    [&] { ChangeState<StorePorterMoveToShelf>(fsm); }) ||
+        porter->OnFsmUpdateChangeAction(StorePorterState::StorePorterWait,
+                                        [&] { ChangeState<StorePorterWait>(fsm); });
 }
 
 } // namespace Quindle

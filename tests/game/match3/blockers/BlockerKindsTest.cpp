@@ -169,8 +169,9 @@ TEST_F(Game_Match3Blockers, ACascadesSpecialNeverLandsUnderAVine)
     path.isFinish = true;
     path.FinishTimeStamp = 1000;
     int errors = 0;
-    const int hook = engine::Log::AddHook([&errors](engine::LogLevel level, std::string_view, std::string_view)
-                                          { errors += level == engine::LogLevel::Error; });
+    const int hook =
+        engine::Log::AddHook([&errors](engine::LogLevel level, std::string_view, std::string_view)
+                             { errors += level == engine::LogLevel::Error; });
     ASSERT_TRUE(scene->matches.HandleMatches(false, false, false));
     engine::Log::RemoveHook(hook);
     EXPECT_EQ(errors, 0);
@@ -206,11 +207,13 @@ TEST(Game_Match3BlockerTable, HoldsEveryLayerKindOnceWithItsRules)
     EXPECT_EQ(table.Find(CoverType::None), nullptr);
     // Every blocker a level can name has its kind; the pearl's fourth stage is only a count.
     for (int t = 0; t < EnumCount<SpecialBlockType>(); ++t)
-        EXPECT_NE(table.Find(static_cast<SpecialBlockType>(t)), nullptr) << EnumName(static_cast<SpecialBlockType>(t));
+        EXPECT_NE(table.Find(static_cast<SpecialBlockType>(t)), nullptr)
+            << EnumName(static_cast<SpecialBlockType>(t));
     for (int t = 0; t < EnumCount<MovableBlockType>(); ++t)
     {
         if (static_cast<MovableBlockType>(t) == MovableBlockType::Pearl4) continue;
-        EXPECT_NE(table.Find(static_cast<MovableBlockType>(t)), nullptr) << EnumName(static_cast<MovableBlockType>(t));
+        EXPECT_NE(table.Find(static_cast<MovableBlockType>(t)), nullptr)
+            << EnumName(static_cast<MovableBlockType>(t));
     }
 
     BlockerRegistry own;

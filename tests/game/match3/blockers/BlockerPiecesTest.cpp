@@ -77,7 +77,8 @@ protected:
     void FallEnds() { scene->gravity.OnTileGravityEnd(false); }
     void Frames(double seconds)
     {
-        for (double t = 0; t < seconds; t += 1.0 / 60) engine.Step(1.0 / 60);
+        for (double t = 0; t < seconds; t += 1.0 / 60)
+            engine.Step(1.0 / 60);
     }
     const CandyGameState& Tally() const { return scene->counters.gameState; }
     int Special(SpecialBlockType t) const { return CandyGameState::Read(Tally().collectedSpecialBlocks, t); }
@@ -96,12 +97,13 @@ protected:
 TEST_F(Game_Match3BlockerPieces, TheHitRuleLatchesPerFallAndFiltersNeighbours)
 {
     // A three-layer snow at (2, 2), a candy to its left.
-    BuildWith([]
-              {
-                  std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
-                  v.emplace_back(12, Fixed(SpecialBlockType::Snow3));
-                  return v;
-              }());
+    BuildWith(
+        []
+        {
+            std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
+            v.emplace_back(12, Fixed(SpecialBlockType::Snow3));
+            return v;
+        }());
     // Two blasts before the fall ends take one layer.
     HitOwn(2, 2);
     HitOwn(2, 2);
@@ -126,12 +128,13 @@ TEST_F(Game_Match3BlockerPieces, TheHitRuleLatchesPerFallAndFiltersNeighbours)
 
 TEST_F(Game_Match3BlockerPieces, AnIndestructibleBlockerNeverChanges)
 {
-    BuildWith([]
-              {
-                  std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
-                  v.emplace_back(12, Fixed(SpecialBlockType::Unbreakable));
-                  return v;
-              }());
+    BuildWith(
+        []
+        {
+            std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
+            v.emplace_back(12, Fixed(SpecialBlockType::Unbreakable));
+            return v;
+        }());
     Tile* stone = scene->GetTile(2, 2);
     for (int i = 0; i < 3; ++i)
     {
@@ -156,25 +159,45 @@ TEST_F(Game_Match3BlockerPieces, EachLayeredKindTakesItsStagesAndCountsThem)
         std::map<MovableBlockType, int> movable;
     };
     const std::vector<Case> cases{
-        {"statue", [] { return Fixed(SpecialBlockType::Statue3); }, {"Statue2", "Statue", ""},
-         {{SpecialBlockType::Statue3, 1}, {SpecialBlockType::Statue2, 1}, {SpecialBlockType::Statue, 1}}, {}},
-        {"vase", [] { return Falling(MovableBlockType::Vase); }, {"Vase2", ""}, {},
+        {"statue",
+         [] { return Fixed(SpecialBlockType::Statue3); },
+         {"Statue2", "Statue", ""},
+         {{SpecialBlockType::Statue3, 1}, {SpecialBlockType::Statue2, 1}, {SpecialBlockType::Statue, 1}},
+         {}},
+        {"vase",
+         [] { return Falling(MovableBlockType::Vase); },
+         {"Vase2", ""},
+         {},
          {{MovableBlockType::Vase, 1}, {MovableBlockType::Vase2, 1}}},
-        {"pearl", [] { return Falling(MovableBlockType::Pearl); }, {"Pearl2", "Pearl3", ""}, {},
-         {{MovableBlockType::Pearl, 1}, {MovableBlockType::Pearl2, 1}, {MovableBlockType::Pearl3, 1}, {MovableBlockType::Pearl4, 1}}},
-        {"movable snow", [] { return Falling(MovableBlockType::MovableSnow); }, {""}, {}, {{MovableBlockType::MovableSnow, 1}}},
-        {"colour box", [] { return Fixed(SpecialBlockType::ColorBox3); }, {"ColorBox2", "ColorBox", ""},
-         {{SpecialBlockType::ColorBox, 1}}, {}},
+        {"pearl",
+         [] { return Falling(MovableBlockType::Pearl); },
+         {"Pearl2", "Pearl3", ""},
+         {},
+         {{MovableBlockType::Pearl, 1},
+          {MovableBlockType::Pearl2, 1},
+          {MovableBlockType::Pearl3, 1},
+          {MovableBlockType::Pearl4, 1}}},
+        {"movable snow",
+         [] { return Falling(MovableBlockType::MovableSnow); },
+         {""},
+         {},
+         {{MovableBlockType::MovableSnow, 1}}},
+        {"colour box",
+         [] { return Fixed(SpecialBlockType::ColorBox3); },
+         {"ColorBox2", "ColorBox", ""},
+         {{SpecialBlockType::ColorBox, 1}},
+         {}},
         {"cloud", [] { return Fixed(SpecialBlockType::Cloud); }, {""}, {{SpecialBlockType::Cloud, 1}}, {}},
     };
     for (const Case& c : cases)
     {
-        BuildWith([&]
-                  {
-                      std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
-                      v.emplace_back(12, c.cell());
-                      return v;
-                  }());
+        BuildWith(
+            [&]
+            {
+                std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
+                v.emplace_back(12, c.cell());
+                return v;
+            }());
         for (std::size_t i = 0; i < c.stages.size(); ++i)
         {
             HitOwn(2, 2);
@@ -184,12 +207,14 @@ TEST_F(Game_Match3BlockerPieces, EachLayeredKindTakesItsStagesAndCountsThem)
         for (int t = 0; t < EnumCount<SpecialBlockType>(); ++t)
         {
             const auto type = static_cast<SpecialBlockType>(t);
-            EXPECT_EQ(Special(type), c.special.count(type) ? c.special.at(type) : 0) << c.name << " " << EnumName(type);
+            EXPECT_EQ(Special(type), c.special.count(type) ? c.special.at(type) : 0)
+                << c.name << " " << EnumName(type);
         }
         for (int t = 0; t < EnumCount<MovableBlockType>(); ++t)
         {
             const auto type = static_cast<MovableBlockType>(t);
-            EXPECT_EQ(Movable(type), c.movable.count(type) ? c.movable.at(type) : 0) << c.name << " " << EnumName(type);
+            EXPECT_EQ(Movable(type), c.movable.count(type) ? c.movable.at(type) : 0)
+                << c.name << " " << EnumName(type);
         }
     }
 }
@@ -197,14 +222,15 @@ TEST_F(Game_Match3BlockerPieces, EachLayeredKindTakesItsStagesAndCountsThem)
 TEST_F(Game_Match3BlockerPieces, AColourBoxTakesMatchesOfItsColourAndAnyBlast)
 {
     // A red box at (2, 2) between a red candy at (1, 2) and a blue one at (3, 2).
-    BuildWith([]
-              {
-                  std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
-                  v.emplace_back(12, Fixed(SpecialBlockType::ColorBox2, CandyColor::Red));
-                  v.emplace_back(11, std::make_unique<CandyTile>(nullptr, CandyType::Red));
-                  v.emplace_back(13, std::make_unique<CandyTile>(nullptr, CandyType::Blue));
-                  return v;
-              }());
+    BuildWith(
+        []
+        {
+            std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
+            v.emplace_back(12, Fixed(SpecialBlockType::ColorBox2, CandyColor::Red));
+            v.emplace_back(11, std::make_unique<CandyTile>(nullptr, CandyType::Red));
+            v.emplace_back(13, std::make_unique<CandyTile>(nullptr, CandyType::Blue));
+            return v;
+        }());
     auto* box = dynamic_cast<ColorBoxBlock*>(scene->GetTile(2, 2));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->candyColor, CandyColor::Red) << "the colour comes from the level's cell";
@@ -223,19 +249,20 @@ TEST_F(Game_Match3BlockerPieces, AColourBoxTakesMatchesOfItsColourAndAnyBlast)
 
 TEST_F(Game_Match3BlockerPieces, JewelBoxesToggleAfterSwapsAndTapsAndBreakOnlyOpen)
 {
-    BuildWith([]
-              {
-                  std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
-                  v.emplace_back(12, Falling(MovableBlockType::JewelBoxClose));
-                  return v;
-              }(),
-              [](CandyLevel& level)
-              {
-                  auto goal = std::make_unique<CollectObstacleGoal>();
-                  goal->obstacleType = ObstacleType::Jewel;
-                  goal->amount = 1;
-                  level.goals.push_back(std::move(goal));
-              });
+    BuildWith(
+        []
+        {
+            std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
+            v.emplace_back(12, Falling(MovableBlockType::JewelBoxClose));
+            return v;
+        }(),
+        [](CandyLevel& level)
+        {
+            auto goal = std::make_unique<CollectObstacleGoal>();
+            goal->obstacleType = ObstacleType::Jewel;
+            goal->amount = 1;
+            level.goals.push_back(std::move(goal));
+        });
     auto* box = dynamic_cast<JewelBoxOpenBlock*>(scene->GetTile(2, 2));
     ASSERT_NE(box, nullptr);
     HitOwn(2, 2);
@@ -253,24 +280,26 @@ TEST_F(Game_Match3BlockerPieces, JewelBoxesToggleAfterSwapsAndTapsAndBreakOnlyOp
 TEST_F(Game_Match3BlockerPieces, GoalSendersCountWhileTheirGoalIsOpen)
 {
     // A camera at (1, 1); two bone cans at (3, 1) and (3, 3) with a bone goal of 2.
-    BuildWith([]
-              {
-                  std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
-                  v.emplace_back(6, Fixed(SpecialBlockType::Camera));
-                  v.emplace_back(8, Fixed(SpecialBlockType::BoneCans));
-                  v.emplace_back(18, Fixed(SpecialBlockType::BoneCans));
-                  return v;
-              }(),
-              [](CandyLevel& level)
-              {
-                  for (const auto& [obstacle, amount] : {std::pair{ObstacleType::Photo, 2}, std::pair{ObstacleType::Bone, 2}})
-                  {
-                      auto goal = std::make_unique<CollectObstacleGoal>();
-                      goal->obstacleType = obstacle;
-                      goal->amount = amount;
-                      level.goals.push_back(std::move(goal));
-                  }
-              });
+    BuildWith(
+        []
+        {
+            std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
+            v.emplace_back(6, Fixed(SpecialBlockType::Camera));
+            v.emplace_back(8, Fixed(SpecialBlockType::BoneCans));
+            v.emplace_back(18, Fixed(SpecialBlockType::BoneCans));
+            return v;
+        }(),
+        [](CandyLevel& level)
+        {
+            for (const auto& [obstacle, amount] :
+                 {std::pair{ObstacleType::Photo, 2}, std::pair{ObstacleType::Bone, 2}})
+            {
+                auto goal = std::make_unique<CollectObstacleGoal>();
+                goal->obstacleType = obstacle;
+                goal->amount = amount;
+                level.goals.push_back(std::move(goal));
+            }
+        });
     std::vector<GoalFlight> flights;
     scene->listeners.onGoalFlight = [&](const GoalFlight& f) { flights.push_back(f); };
     Tile* camera = scene->GetTile(1, 1);
@@ -300,7 +329,8 @@ TEST_F(Game_Match3BlockerPieces, GoalSendersCountWhileTheirGoalIsOpen)
 
 TEST_F(Game_Match3BlockerPieces, FlightTimesNeverGoNegative)
 {
-    for (const GoalFlightStyle style : {GoalFlightStyle::Photo, GoalFlightStyle::Bone, GoalFlightStyle::Puppy})
+    for (const GoalFlightStyle style :
+         {GoalFlightStyle::Photo, GoalFlightStyle::Bone, GoalFlightStyle::Puppy})
     {
         const float jitter = Pombrel::Game::Scenes::GoalTargets::FlightJitter(style);
         EXPECT_EQ(Pombrel::Game::Scenes::GoalTargets::FlightSeconds(style, 0.1f, -jitter), 0.0f);
@@ -312,12 +342,13 @@ TEST_F(Game_Match3BlockerPieces, FlightTimesNeverGoNegative)
 
 TEST_F(Game_Match3BlockerPieces, AJuiceCanOpensWhenItsShakeEndsAndEmptiesOnTheNextHit)
 {
-    BuildWith([]
-              {
-                  std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
-                  v.emplace_back(12, Falling(MovableBlockType::Juice1));
-                  return v;
-              }());
+    BuildWith(
+        []
+        {
+            std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
+            v.emplace_back(12, Falling(MovableBlockType::Juice1));
+            return v;
+        }());
     HitOwn(2, 2);
     EXPECT_EQ(KindAt(2, 2), "Juice1") << "still full while it shakes";
     EXPECT_EQ(Movable(MovableBlockType::Juice2), 0);
@@ -332,12 +363,13 @@ TEST_F(Game_Match3BlockerPieces, AJuiceCanOpensWhenItsShakeEndsAndEmptiesOnTheNe
 TEST_F(Game_Match3BlockerPieces, ACushionSpreadsCottonAndIsCountedAfterItsReturn)
 {
     // A bare cushion in the top-left corner: its cotton covers the 2 x 2 square on the board.
-    BuildWith([]
-              {
-                  std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
-                  v.emplace_back(0, Falling(MovableBlockType::Cushion2));
-                  return v;
-              }());
+    BuildWith(
+        []
+        {
+            std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
+            v.emplace_back(0, Falling(MovableBlockType::Cushion2));
+            return v;
+        }());
     Tile* cushion = scene->GetTile(0, 0);
     HitOwn(0, 0);
     EXPECT_EQ(scene->GetTile(0, 0), nullptr);
@@ -347,17 +379,19 @@ TEST_F(Game_Match3BlockerPieces, ACushionSpreadsCottonAndIsCountedAfterItsReturn
     EXPECT_EQ(scene->GetCandyLevelTile(2, 0)->elementType, ElementType::None);
     EXPECT_EQ(Movable(MovableBlockType::Cushion2), 0) << "counted only once the cotton has spread";
     Frames(Cushion::CountDelay + 0.1);
-    EXPECT_EQ(Movable(MovableBlockType::Cushion2), 1) << "the count survives the cushion's return to its pool";
+    EXPECT_EQ(Movable(MovableBlockType::Cushion2), 1)
+        << "the count survives the cushion's return to its pool";
 }
 
 TEST_F(Game_Match3BlockerPieces, AShoeBoxMovesOnAStageWhenItsOpeningEnds)
 {
-    BuildWith([]
-              {
-                  std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
-                  v.emplace_back(12, Fixed(SpecialBlockType::ShoesBox1));
-                  return v;
-              }());
+    BuildWith(
+        []
+        {
+            std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> v;
+            v.emplace_back(12, Fixed(SpecialBlockType::ShoesBox1));
+            return v;
+        }());
     auto* box = dynamic_cast<SpawnShoeBox*>(scene->GetTile(2, 2));
     ASSERT_NE(box, nullptr);
     HitOwn(2, 2);

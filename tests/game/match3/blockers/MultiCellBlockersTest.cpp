@@ -57,7 +57,8 @@ protected:
     void FallEnds() { scene->gravity.OnTileGravityEnd(false); }
     void Frames(double seconds)
     {
-        for (double t = 0; t < seconds; t += 1.0 / 60) engine.Step(1.0 / 60);
+        for (double t = 0; t < seconds; t += 1.0 / 60)
+            engine.Step(1.0 / 60);
     }
     int Obstacle(ObstacleType t) const
     {
@@ -201,7 +202,8 @@ TEST_F(Game_Match3MultiCellBlockers, AWineCoolerTakesMatchesOfItsWineAndShowsAGl
     Tile* part = scene->GetTile(1, 1);
     scene->blockerHits.DestroySpecialBlocksInternal(part, ExplosionType::Match, true, scene->GetTile(0, 1));
     EXPECT_EQ(Obstacle(ObstacleType::Wine), 0) << "a blue match beside red wine";
-    scene->blockerHits.DestroySpecialBlocksInternal(scene->GetTile(1, 0), ExplosionType::Match, true, scene->GetTile(0, 0));
+    scene->blockerHits.DestroySpecialBlocksInternal(scene->GetTile(1, 0), ExplosionType::Match, true,
+                                                    scene->GetTile(0, 0));
     EXPECT_EQ(Obstacle(ObstacleType::Wine), 1);
     FallEnds();
     // After a move the wine turns blue, and takes no hit while it changes.
@@ -216,7 +218,8 @@ TEST_F(Game_Match3MultiCellBlockers, AWineCoolerTakesMatchesOfItsWineAndShowsAGl
 
     // A cooler of five glasses shows five, one for each hit it takes.
     cooler->Layers = 5;
-    MultiTileFactory::InitData(*cooler, {scene->GetTile(1, 0), scene->GetTile(2, 0), scene->GetTile(1, 1), scene->GetTile(2, 1)});
+    MultiTileFactory::InitData(
+        *cooler, {scene->GetTile(1, 0), scene->GetTile(2, 0), scene->GetTile(1, 1), scene->GetTile(2, 1)});
     EXPECT_EQ(cooler->StandingGlasses().size(), 5u);
 }
 
@@ -251,9 +254,11 @@ TEST_F(Game_Match3MultiCellBlockers, APerfumeClosetBreaksBottlesByColourAndShows
     EXPECT_TRUE(small->GetGameObject().ActiveSelf()) << "a closet of two cells is shown, not left hidden";
 
     // A purple match beside it does nothing; a green one breaks the green bottle.
-    scene->blockerHits.DestroySpecialBlocksInternal(scene->GetTile(0, 1), ExplosionType::Match, true, scene->GetTile(0, 2));
+    scene->blockerHits.DestroySpecialBlocksInternal(scene->GetTile(0, 1), ExplosionType::Match, true,
+                                                    scene->GetTile(0, 2));
     EXPECT_EQ(Obstacle(ObstacleType::Perfume), 0);
-    scene->blockerHits.DestroySpecialBlocksInternal(scene->GetTile(1, 1), ExplosionType::Match, true, scene->GetTile(1, 2));
+    scene->blockerHits.DestroySpecialBlocksInternal(scene->GetTile(1, 1), ExplosionType::Match, true,
+                                                    scene->GetTile(1, 2));
     EXPECT_EQ(Obstacle(ObstacleType::Perfume), 1);
     EXPECT_FALSE(closet->ContainColor(CandyColor::Green));
     // It shakes and takes no hit until the shake is over, then takes the next.

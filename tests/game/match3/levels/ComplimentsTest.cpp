@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "game/match3/BoardFixture.h"
-#include "game/match3/TurnFixture.h"
 #include "engine/ui/UIFactory.h"
 #include "game/localization/GameText.h"
+#include "game/match3/BoardFixture.h"
+#include "game/match3/TurnFixture.h"
 #include "game/match3/levels/ComboEffect.h"
 
 using namespace Match3Test;
@@ -29,7 +29,8 @@ protected:
     // What the scene says after a move of `cascades` cascades.
     void Chain(int cascades)
     {
-        if (const auto type = ComboEffect::ForCascades(cascades)) scene->listeners.onCompliment(static_cast<int>(*type));
+        if (const auto type = ComboEffect::ForCascades(cascades))
+            scene->listeners.onCompliment(static_cast<int>(*type));
     }
     float Scale() const { return effect->m_ComboImg->GetTransform().GetLocalScale().x; }
     float Alpha() const { return effect->m_ComboGroup->alpha; }
@@ -108,7 +109,8 @@ TEST_F(Game_Compliments, OneAtATimeWithOneCelebrationAndAFreshBurstEachTime)
     Frames(1);
     int bursts = 0;
     for (int i = 0; i < effect->m_ComboImg->GetTransform().GetChildCount(); ++i)
-        if (effect->m_ComboImg->GetTransform().GetChild(i)->GetGameObject().GetName().rfind("TypeEffect", 0) == 0)
+        if (effect->m_ComboImg->GetTransform().GetChild(i)->GetGameObject().GetName().rfind("TypeEffect",
+                                                                                            0) == 0)
             ++bursts;
     EXPECT_EQ(bursts, 1) << "the first one's glints went";
     EXPECT_EQ(effect->CelebrationsBuilt(), 1) << "the celebration is built once and played again";

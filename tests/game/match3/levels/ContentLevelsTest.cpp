@@ -23,8 +23,8 @@ namespace
 std::vector<fs::path> LevelFiles()
 {
     std::vector<fs::path> files;
-    for (const auto& e :
-         fs::recursive_directory_iterator(fs::path(QUINDLE_ASSET_ROOT) / "GameMain" / "Resources" / "CandyLevels"))
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(QUINDLE_ASSET_ROOT) / "GameMain" /
+                                                          "Resources" / "CandyLevels"))
         if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
     return files;
@@ -92,7 +92,9 @@ TEST_F(Game_Match3ContentLevels, NormalLevelsLoadByNumberAndBuildPlayableBoards)
                 int hits = 0;
                 for (const auto& cell : level.tiles)
                     if (cell && ElementTypeUtils::IsSame(cell->elementType, element.elementType))
-                        hits += element.elementType == ElementType::Ice ? ElementTypeUtils::GetExplosionTimes(cell->elementType) : 1;
+                        hits += element.elementType == ElementType::Ice
+                                    ? ElementTypeUtils::GetExplosionTimes(cell->elementType)
+                                    : 1;
                 EXPECT_EQ(hits, element.amount) << "level " << n;
             }
         }

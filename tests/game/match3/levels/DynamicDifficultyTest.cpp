@@ -136,7 +136,8 @@ TEST_F(Game_DynamicDifficulty, TheThirdVersionAppliesTheResultItChoseForHowTheLe
     fallback.level_id = 9;
     fallback.mode = "normal";
     data.default_result = fallback;
-    const auto predict = [](int status, int booster, int remain, int stepChange, int stepLimit, const char* mode)
+    const auto predict =
+        [](int status, int booster, int remain, int stepChange, int stepLimit, const char* mode)
     {
         LevelStrategyPredict p;
         p.action = {5, status, booster, remain};
@@ -150,8 +151,9 @@ TEST_F(Game_DynamicDifficulty, TheThirdVersionAppliesTheResultItChoseForHowTheLe
         p.result.layer = 2;
         return p;
     };
-    data.predict = std::vector<LevelStrategyPredict>{predict(1, 0, 3, -10, 12, "hard"), predict(1, 0, 3, 1, 0, "x"),
-                                                     predict(1, 0, 9, 0, 0, "y"), predict(2, 0, 0, 0, 0, "z")};
+    data.predict =
+        std::vector<LevelStrategyPredict>{predict(1, 0, 3, -10, 12, "hard"), predict(1, 0, 3, 1, 0, "x"),
+                                          predict(1, 0, 9, 0, 0, "y"), predict(2, 0, 0, 0, 0, "z")};
     Proxy().SetLevelStrategyPredictData(data);
 
     // Two matches with 3 left: the later one wins; one that needs 9 left is not taken with 4.
@@ -192,7 +194,8 @@ TEST_F(Game_DynamicDifficulty, TheSessionRecordReportsEachLevelEnd)
     }
     const auto records = Events("sanxiao_level_record");
     ASSERT_EQ(records.size(), 3u);
-    for (const auto& r : records) EXPECT_EQ(r["params"]["is_first"], "1");
+    for (const auto& r : records)
+        EXPECT_EQ(r["params"]["is_first"], "1");
     EXPECT_EQ(records[2]["params"]["status"], "1");
     EXPECT_EQ(records[2]["params"]["step"], "20");
     EXPECT_EQ(records[2]["params"]["left_step"], "4");

@@ -1,17 +1,18 @@
 // The goal showcase at the start of a level, on the level screen: it drops in, pulses the goals, flies them
-// into the bar and hands over to the tutorial; a coin-only level shows its coin; closed by hand it slides away.
+// into the bar and hands over to the tutorial; a coin-only level shows its coin; closed by hand it slides
+// away.
 #include <gtest/gtest.h>
 
+#include "engine/render/null/NullRenderBackend.h"
+#include "engine/ui/UIFactory.h"
+#include "game/localization/GameText.h"
 #include "game/match3/BoardFixture.h"
 #include "game/match3/TurnFixture.h"
-#include "engine/render/null/NullRenderBackend.h"
-#include "game/localization/GameText.h"
 #include "game/match3/levels/GoalUiElement.h"
 #include "game/match3/levels/GuideGoalExp.h"
 #include "game/match3/scene/CandyLevelHud.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/FileUtils.h"
-#include "engine/ui/UIFactory.h"
 
 using namespace Match3Test;
 using Pombrel::Game::Common::GuideGoalExp;

@@ -334,7 +334,8 @@ TEST(Game_Match3LevelFile, LevelsThatCouldNeverEndAreRefused)
         R"({"width":3,"height":3,"limit":10,"availableColors":["Red","Blue","Green"],)"
         R"("goals":[{"$type":"Pombrel.Game.Common.CollectCandyGoal","candyType":"Red","amount":3}]})");
     base["tiles"] = nlohmann::json::array();
-    for (int i = 0; i < 9; ++i) base["tiles"].push_back(nlohmann::json::parse(Cell));
+    for (int i = 0; i < 9; ++i)
+        base["tiles"].push_back(nlohmann::json::parse(Cell));
     const auto check = [&](const nlohmann::json& level, LevelReadError& error)
     {
         auto read = CandyLevelReader::ReadText(level.dump(), &error, "CandyLevels/Normal/5");
@@ -350,7 +351,8 @@ TEST(Game_Match3LevelFile, LevelsThatCouldNeverEndAreRefused)
         level["width"] = width;
         level["height"] = height;
         level["tiles"] = nlohmann::json::array();
-        for (int i = 0; i < width * height; ++i) level["tiles"].push_back(nullptr);
+        for (int i = 0; i < width * height; ++i)
+            level["tiles"].push_back(nullptr);
         return level;
     };
     const auto with = [&](const char* key, nlohmann::json value)
@@ -384,9 +386,10 @@ TEST(Game_Match3LevelFile, LevelsThatCouldNeverEndAreRefused)
         {"one colour", with("availableColors", {"Red", "Red"}), "availableColors", "1 colour(s)"},
         {"zero colour weights", with("availableColorsWeighting", {0, 0, 0}), "availableColorsWeighting",
          "every weight is 0"},
-        {"negative colour weight", with("availableColorsWeighting", {1, -1, 1}), "availableColorsWeighting[1]",
-         "not a weight"},
-        {"zero generator weights", generator, "tiles[4].availableGeneratorTypesWeighting", "every weight is 0"},
+        {"negative colour weight", with("availableColorsWeighting", {1, -1, 1}),
+         "availableColorsWeighting[1]", "not a weight"},
+        {"zero generator weights", generator, "tiles[4].availableGeneratorTypesWeighting",
+         "every weight is 0"},
     };
     for (const auto& c : cases)
     {

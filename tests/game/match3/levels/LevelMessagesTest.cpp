@@ -130,8 +130,9 @@ TEST_F(Game_LevelMessages, FormDelaysCountFramesAndStopWithTheirForm)
 
     // Entries in turn, each counting its frames from the one before.
     ran.clear();
-    FormDelayExtensions::RunFrameDelayedActions(
-        form, {{1, [&] { ran.push_back("a"); }}, {0, [&] { ran.push_back("b"); }}, {2, [&] { ran.push_back("c"); }}});
+    FormDelayExtensions::RunFrameDelayedActions(form, {{1, [&] { ran.push_back("a"); }},
+                                                       {0, [&] { ran.push_back("b"); }},
+                                                       {2, [&] { ran.push_back("c"); }}});
     engine.Step(1.0 / 60);
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
     engine.Step(1.0 / 60);

@@ -61,7 +61,8 @@ protected:
         ASSERT_GT(port, 0);
         thread = std::thread([this] { server.listen_after_bind(); });
         // A stop that comes before the server listens is lost and its thread would never end: wait for it.
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         manager = &engine::GameObject::Create("Levels")->AddComponent<LevelConfigManager>();
         manager->writablePath = data.Path().string();
     }
@@ -108,7 +109,10 @@ protected:
             t += dt;
         }
     }
-    std::string Stored() { return engine::FileUtil::ReadAllText(data.Path() / "grade_config.json").value_or(""); }
+    std::string Stored()
+    {
+        return engine::FileUtil::ReadAllText(data.Path() / "grade_config.json").value_or("");
+    }
 
     engine::Engine engine;
     test::ScratchDir data;
@@ -149,7 +153,8 @@ TEST_F(Game_LevelPacks, APackInstallsOnlyOnceFetchedCheckedAndUnpacked)
     EXPECT_TRUE(fs::exists(folder / "CandyLevels/Normal/5.json"));
     EXPECT_FALSE(fs::exists(folder / "CandyLevels/Normal/1.json.meta")) << "editor files stay out";
     EXPECT_FALSE(fs::exists(folder / "__MACOSX/CandyLevels/._1.json"));
-    EXPECT_FALSE(fs::exists(data.Path() / std::string(32, 'a'))) << "the old pack goes once the new one stands";
+    EXPECT_FALSE(fs::exists(data.Path() / std::string(32, 'a')))
+        << "the old pack goes once the new one stands";
     EXPECT_EQ(manager->localConfig.md5, md5);
     EXPECT_EQ(manager->localConfig.period_level_id, 1500);
     // The record is read back by the next start.
@@ -193,7 +198,8 @@ TEST_F(Game_LevelPacks, AnArchiveThatCannotBeUnpackedIsNeverRecorded)
         std::string archive;
     };
     const std::vector<Case> cases{
-        {"a name that climbs out of the pack", Zip({{"CandyLevels/1.json", "{}"}, {"../../escape.json", "{}"}})},
+        {"a name that climbs out of the pack",
+         Zip({{"CandyLevels/1.json", "{}"}, {"../../escape.json", "{}"}})},
         {"not an archive", "PK\x03\x04 not really a zip file at all"},
     };
     manager->localConfig.md5 = std::string(32, 'd');
@@ -213,7 +219,8 @@ TEST_F(Game_LevelPacks, AnArchiveThatCannotBeUnpackedIsNeverRecorded)
         EXPECT_FALSE(manager->PackInstalled());
         EXPECT_EQ(Stored(), before);
         EXPECT_TRUE(fs::exists(data.Path() / std::string(32, 'd') / "old.json"));
-        EXPECT_FALSE(fs::exists(data.Path() / engine::Md5::Hex(c.archive))) << "a half-unpacked pack is removed";
+        EXPECT_FALSE(fs::exists(data.Path() / engine::Md5::Hex(c.archive)))
+            << "a half-unpacked pack is removed";
         EXPECT_FALSE(fs::exists(data.Path().parent_path() / "escape.json"));
     }
 }
@@ -222,7 +229,8 @@ TEST_F(Game_LevelPacks, TheRecordAndTheDigestHelpersRefuseWhatTheyCannotTrust)
 {
     EXPECT_FALSE(FileMd5Utility::BuildFileMd5((data.Path() / "missing.zip").string()).has_value());
     ASSERT_TRUE(engine::FileUtil::WriteAllText(data.Path() / "abc.txt", "abc"));
-    EXPECT_EQ(FileMd5Utility::BuildFileMd5((data.Path() / "abc.txt").string()), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(FileMd5Utility::BuildFileMd5((data.Path() / "abc.txt").string()),
+              "900150983cd24fb0d6963f7d28e17f72");
 
     std::string error;
     EXPECT_FALSE(LevelConfigData::FromJson(R"({"md5": "../../etc"})", &error));
@@ -233,7 +241,8 @@ TEST_F(Game_LevelPacks, TheRecordAndTheDigestHelpersRefuseWhatTheyCannotTrust)
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->link, "/game/cash/pendo/coin/inapp/grade_config");
     // A broken record on disk is logged and leaves the defaults.
-    ASSERT_TRUE(engine::FileUtil::WriteAllText(data.Path() / "grade_config.json", "{\"config_version\": \"x\"}"));
+    ASSERT_TRUE(
+        engine::FileUtil::WriteAllText(data.Path() / "grade_config.json", "{\"config_version\": \"x\"}"));
     manager->InitLocal();
     EXPECT_EQ(manager->localConfig.config_version, 1);
     // A relative link needs a server to be fetched from; without one nothing is fetched.
@@ -257,8 +266,10 @@ TEST_F(Game_LevelPacks, TheAuthoringToolPacksAFolderWithoutEditorFilesAndRecords
     EXPECT_FALSE(reader->Find("CandyLevels/Normal/1.json.meta"));
     // And the game unpacks what it packed, across frames.
     bool done = false, ok = false;
-    ASSERT_TRUE(LevelConfigManager::UnzipLevelConfig([&](bool result, const std::string&) { ok = result, done = true; }));
-    for (int i = 0; i < 20 && !done; ++i) engine.Step(0.02);
+    ASSERT_TRUE(LevelConfigManager::UnzipLevelConfig([&](bool result, const std::string&)
+                                                     { ok = result, done = true; }));
+    for (int i = 0; i < 20 && !done; ++i)
+        engine.Step(0.02);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(fs::exists(data.Path() / md5 / "CandyLevels" / "Normal" / "1.json"));
 }

@@ -7,8 +7,8 @@
 #include "framework/setting/SettingManager.h"
 #include "game/core/ModelJson.h"
 #include "game/match3/levels/ThreeMatchProxy.h"
-#include "game/match3/scene/ThreeMatchLevelHelper.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
+#include "game/match3/scene/ThreeMatchLevelHelper.h"
 
 using namespace Pombrel::Game::Common;
 using Quindle::ProxyManager;
@@ -370,7 +370,8 @@ TEST_F(Game_ThreeMatchProxies, ABonusLevelOpensItsOwnDialog)
     using Pombrel::Core::ThreeMatchLevelHelper;
     ThreeMatchProxy& levels = Registered<ThreeMatchProxy>();
     levels.SetBonusLevelId(12);
-    EXPECT_EQ(ThreeMatchLevelHelper::GoalDialogFor(12), Quindle::UIFormType::LevelGoalDialog) << "no configuration";
+    EXPECT_EQ(ThreeMatchLevelHelper::GoalDialogFor(12), Quindle::UIFormType::LevelGoalDialog)
+        << "no configuration";
     BonusConfig config;
     config.enable = true;
     config.max_support_level = 20;

@@ -47,12 +47,14 @@ TEST_F(Game_Match3Pools, StartsWithHalfItsSizeAndHandsOutActiveCopies)
 
     // An empty stack makes new copies; more than the start-up size waiting is full.
     std::vector<engine::GameObject*> out{a};
-    for (int i = 0; i < 4; ++i) out.push_back(pool->GetObject());
+    for (int i = 0; i < 4; ++i)
+        out.push_back(pool->GetObject());
     EXPECT_EQ(pool->WaitingCount(), 0);
     pool->Reset();
     EXPECT_EQ(pool->WaitingCount(), 5);
     EXPECT_TRUE(pool->IsPoolFull());
-    for (auto* obj : out) EXPECT_FALSE(obj->ActiveSelf());
+    for (auto* obj : out)
+        EXPECT_FALSE(obj->ActiveSelf());
     // Last found first: the first copy under the pool is handed out first again.
     engine::GameObject* first = &pool->GetTransform().GetChild(0)->GetGameObject();
     EXPECT_EQ(pool->GetObject(), first);

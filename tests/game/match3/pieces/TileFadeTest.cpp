@@ -30,7 +30,8 @@ struct Game_Match3TileFade : ::testing::Test
     static float Alpha(const Tile& tile) { return tile.mainRenderer->MaterialColor().a; }
     void Run(float seconds)
     {
-        for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5f); ++i) engine.Step(0.01);
+        for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5f); ++i)
+            engine.Step(0.01);
     }
 
     engine::Engine engine;
@@ -45,7 +46,8 @@ TEST_F(Game_Match3TileFade, FadesRunTheirCallbackAtTheEndAndLeaveTheBodyShown)
         Tile& tile = Take();
         int calls = 0;
         float alphaInCallback = -1;
-        const auto done = [&] {
+        const auto done = [&]
+        {
             ++calls;
             alphaInCallback = Alpha(tile);
         };

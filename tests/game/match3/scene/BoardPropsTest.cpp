@@ -33,7 +33,8 @@ TEST_F(Game_Match3BoardProps, ChosenBoardBoostersLandOnDistinctCandies)
 {
     BoosterInventory::AddBooster(CandyBoosterType::BoardRoundBomb, 2, "test", false);
     BoosterInventory::selectedBoardBoosters = {CandyBoosterType::BoardHorizontalBomb,
-                                               CandyBoosterType::BoardRoundBomb, CandyBoosterType::BoardColorBomb};
+                                               CandyBoosterType::BoardRoundBomb,
+                                               CandyBoosterType::BoardColorBomb};
     Start(WithFarGoal(LevelFromRows(QuietRows(6, 6))));
     Frames(3);
     EXPECT_TRUE(scene->GetFlag(CandyGameScene::Flag::AddBoardBooster));
@@ -42,7 +43,8 @@ TEST_F(Game_Match3BoardProps, ChosenBoardBoostersLandOnDistinctCandies)
     EXPECT_EQ(Rewarded(), 3);
     EXPECT_TRUE(InputOpen());
     EXPECT_TRUE(BoosterInventory::selectedBoardBoosters.empty());
-    EXPECT_EQ(BoosterInventory::GetBoosterCount(CandyBoosterType::BoardRoundBomb), 1) << "one taken from the stock";
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(CandyBoosterType::BoardRoundBomb), 1)
+        << "one taken from the stock";
     EXPECT_TRUE(Played("shengchengdaoju"));
     // Once a level.
     BoosterInventory::selectedBoardBoosters = {CandyBoosterType::BoardRoundBomb};

@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "game/match3/BoardFixture.h"
 #include "engine/core/Transform.h"
+#include "game/match3/BoardFixture.h"
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/Element.h"
 #include "game/match3/pieces/MatchGrid.h"

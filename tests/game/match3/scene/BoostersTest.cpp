@@ -13,7 +13,6 @@ using Pombrel::Game::Scenes::BoosterMode;
 namespace
 {
 
-
 class Game_Match3Boosters : public TurnFixture
 {
 protected:

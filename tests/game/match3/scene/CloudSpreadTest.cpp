@@ -18,16 +18,14 @@ class Game_Match3CloudSpread : public TurnFixture
 protected:
     // Row 4's swap of (2, 4) and (3, 4) lines up three reds; nothing else on the board matches. The top row
     // refills the board, so that a cloud always has candies round it.
-    static std::vector<std::string> Rows()
-    {
-        return {"?BGOP", "GOPRY", "OPRYB", "PRYBG", "RRBRO"};
-    }
+    static std::vector<std::string> Rows() { return {"?BGOP", "GOPRY", "OPRYB", "PRYBG", "RRBRO"}; }
     void StartWith(std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> cells)
     {
         auto level = WithFarGoal(LevelFromRows(Rows()));
         for (auto& [index, cell] : cells)
             level->tiles[static_cast<std::size_t>(index)] = std::move(cell);
-        for (int x = 0; x < 5; ++x) level->tiles[static_cast<std::size_t>(x)]->isGenerator = true;
+        for (int x = 0; x < 5; ++x)
+            level->tiles[static_cast<std::size_t>(x)]->isGenerator = true;
         Start(std::move(level));
     }
     static std::unique_ptr<CandyLevelTile> Block(SpecialBlockType type, int directions = 0)
@@ -40,8 +38,8 @@ protected:
     {
         std::vector<int> cells;
         for (int i = 0; i < static_cast<int>(scene->board.tiles.size()); ++i)
-            if (const Tile* t = scene->board.GetTileAt(i); t && t->AsSpecialBlock() &&
-                                                            t->AsSpecialBlock()->type == SpecialBlockType::Cloud)
+            if (const Tile* t = scene->board.GetTileAt(i);
+                t && t->AsSpecialBlock() && t->AsSpecialBlock()->type == SpecialBlockType::Cloud)
                 cells.push_back(i);
         return cells;
     }
@@ -93,7 +91,8 @@ TEST_F(Game_Match3CloudSpread, ACloudMakerGrowsOnlyTheWaysItsCellAllows)
 {
     // A maker amid full cells that may grow only downwards.
     std::vector<std::pair<int, std::unique_ptr<CandyLevelTile>>> cells;
-    cells.emplace_back(3 + 5, Block(SpecialBlockType::CloudCreater, static_cast<int>(CloudCreaterDirectionType::Down)));
+    cells.emplace_back(
+        3 + 5, Block(SpecialBlockType::CloudCreater, static_cast<int>(CloudCreaterDirectionType::Down)));
     StartWith(std::move(cells));
     PlayTheRedLine();
     EXPECT_EQ(Clouds(), std::vector<int>{3 + 2 * 5}) << "the cell below the maker";

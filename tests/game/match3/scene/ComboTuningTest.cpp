@@ -18,9 +18,9 @@ class Game_Match3ComboTuning : public TurnFixture
 
 TEST_F(Game_Match3ComboTuning, PromotedColoursKeepTheTotalWeight)
 {
-    auto level = LevelFromRows(QuietRows(5, 5, "BGOPR"),
-                               {CandyColor::Blue, CandyColor::Green, CandyColor::Orange, CandyColor::Purple,
-                                CandyColor::Red});
+    auto level =
+        LevelFromRows(QuietRows(5, 5, "BGOPR"), {CandyColor::Blue, CandyColor::Green, CandyColor::Orange,
+                                                 CandyColor::Purple, CandyColor::Red});
     auto goal = std::make_unique<CollectCandyGoal>();
     goal->candyType = CandyColor::Red;
     goal->amount = 50;
@@ -71,7 +71,8 @@ TEST_F(Game_Match3ComboTuning, InhibitionRoundsComeAtTheChosenMoves)
         round.push_back(t);
     }
     std::sort(round.begin(), round.end());
-    EXPECT_EQ(round, (std::vector<GeneratorType>{GeneratorType::Blue, GeneratorType::Green, GeneratorType::Red}))
+    EXPECT_EQ(round,
+              (std::vector<GeneratorType>{GeneratorType::Blue, GeneratorType::Green, GeneratorType::Red}))
         << "one round, no colour twice";
     EXPECT_FALSE(tuning.GetGeneratorTypeByInhibitionCombo(6, 1, {GeneratorType::Red}, t)) << "one colour";
     tuning.InhibitionComboPercent = 0;

@@ -63,7 +63,10 @@ TEST_F(Game_Match3Combos, DetectorFollowsThePairTable)
         SwapPriority p = SwapPriority::NormalSwap;
         const auto combo = scene->matches.comboDetector.GetCombo(c.a, c.b, p);
         EXPECT_EQ(combo != nullptr, c.kind != ComboKind::None) << static_cast<int>(c.kind);
-        if (combo) { EXPECT_EQ(combo->tileA.Get(), c.a); }
+        if (combo)
+        {
+            EXPECT_EQ(combo->tileA.Get(), c.a);
+        }
     }
 }
 
@@ -73,9 +76,11 @@ TEST_F(Game_Match3Combos, ListRandomShufflesEvenlyFromTheBoardsRandomNumbers)
     Pombrel::Core::BoardRandom random(5);
     EXPECT_EQ(ColorBombCombo::ListRandom(std::vector<int>{7}, random), std::vector<int>{7});
     std::map<std::vector<int>, int> orders;
-    for (int run = 0; run < 60000; ++run) ++orders[ColorBombCombo::ListRandom(std::vector<int>{1, 2, 3}, random)];
+    for (int run = 0; run < 60000; ++run)
+        ++orders[ColorBombCombo::ListRandom(std::vector<int>{1, 2, 3}, random)];
     ASSERT_EQ(orders.size(), 6u) << "every element can end up last";
-    for (const auto& [order, count] : orders) EXPECT_NEAR(count, 10000, 400) << order[0] << order[1] << order[2];
+    for (const auto& [order, count] : orders)
+        EXPECT_NEAR(count, 10000, 400) << order[0] << order[1] << order[2];
     Pombrel::Core::BoardRandom a(9), b(9);
     EXPECT_EQ(ColorBombCombo::ListRandom(std::vector<int>{1, 2, 3, 4, 5}, a),
               ColorBombCombo::ListRandom(std::vector<int>{1, 2, 3, 4, 5}, b));

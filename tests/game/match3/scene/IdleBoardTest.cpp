@@ -141,9 +141,11 @@ std::string Describe(const std::vector<Swap>& swaps)
     std::string out;
     for (const Swap& s : swaps)
     {
-        out += std::to_string(s.tileA->x) + "," + std::to_string(s.tileA->y) + ">" + std::to_string(s.tileB->x) +
-               "," + std::to_string(s.tileB->y) + " p" + std::to_string(static_cast<int>(s.priority)) + " [";
-        for (const auto& t : s.matchTileList) out += std::to_string(t->x) + "," + std::to_string(t->y) + " ";
+        out += std::to_string(s.tileA->x) + "," + std::to_string(s.tileA->y) + ">" +
+               std::to_string(s.tileB->x) + "," + std::to_string(s.tileB->y) + " p" +
+               std::to_string(static_cast<int>(s.priority)) + " [";
+        for (const auto& t : s.matchTileList)
+            out += std::to_string(t->x) + "," + std::to_string(t->y) + " ";
         out += "]\n";
     }
     return out;
@@ -168,7 +170,8 @@ TEST_F(Game_Match3IdleBoard, SwapFinderFindsWhatTryingEverySwapFinds)
         {
             ASSERT_TRUE(Settle(20)) << "level " << number;
             const auto found = scene->DetectPossibleSwaps();
-            ASSERT_EQ(Describe(found), Describe(SwapsTheLongWay(*scene))) << "level " << number << " move " << move;
+            ASSERT_EQ(Describe(found), Describe(SwapsTheLongWay(*scene)))
+                << "level " << number << " move " << move;
             if (found.empty()) break;
             const Swap& swap = found.back();
             Drag(swap.tileA->x, swap.tileA->y, swap.tileB->x, swap.tileB->y);

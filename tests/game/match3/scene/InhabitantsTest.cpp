@@ -67,11 +67,13 @@ TEST_F(Game_Match3Inhabitants, GoldLeavesAtTheBottomAndCounts)
     EXPECT_NE(scene->GetTile(0, 0), nullptr);
     // The two candies under it go: it falls to the bottom and is collected.
     ExplosionData below;
-    below.tilesPos = std::make_shared<std::vector<engine::Vector2Int>>(std::vector<engine::Vector2Int>{{0, 1}, {0, 2}});
+    below.tilesPos =
+        std::make_shared<std::vector<engine::Vector2Int>>(std::vector<engine::Vector2Int>{{0, 1}, {0, 2}});
     scene->ExplodeTiles(below);
     scene->ApplyGravity();
     ASSERT_TRUE(Settle(3));
-    EXPECT_EQ(CandyGameState::Read(scene->counters.gameState.collectedCollectables, CollectableType::Gold), 1);
+    EXPECT_EQ(CandyGameState::Read(scene->counters.gameState.collectedCollectables, CollectableType::Gold),
+              1);
     for (const auto& ref : scene->board.tiles)
         EXPECT_FALSE(ref && ref->IsCollectable()) << "the gold has left the board";
     EXPECT_TRUE(Played("Collectable"));

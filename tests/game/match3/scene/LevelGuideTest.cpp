@@ -1,7 +1,8 @@
-// The in-level tutorials on the shipped levels and guide table, through the level screen: a guided level takes
-// only the swap (or tap, or booster) its step asks for, goes on to the next step after it and plays freely once
-// the guide is over; a step the board cannot follow ends its guide instead of holding the board. And the table
-// itself: every guide fits the opening board of the levels that name it, and its texts are in every language.
+// The in-level tutorials on the shipped levels and guide table, through the level screen: a guided level
+// takes only the swap (or tap, or booster) its step asks for, goes on to the next step after it and plays
+// freely once the guide is over; a step the board cannot follow ends its guide instead of holding the board.
+// And the table itself: every guide fits the opening board of the levels that name it, and its texts are in
+// every language.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -50,8 +51,8 @@ protected:
         {
             ++asked;
             const CandyLevel* level = scene->board.level.get();
-            CandyGuideManager::Instance()->Try2ShowGuide(level->levelType, scene->currentSelectLevel, level->guideID,
-                                                         std::move(ended));
+            CandyGuideManager::Instance()->Try2ShowGuide(level->levelType, scene->currentSelectLevel,
+                                                         level->guideID, std::move(ended));
         };
         manager = CandyGuideManager::Instance();
         ASSERT_NE(manager, nullptr);
@@ -73,7 +74,9 @@ protected:
         scene->random.Seed(1);
         ASSERT_TRUE(scene->ResetLevelData());
         const int goals = static_cast<int>(scene->board.level->goals.size());
-        Seconds(Pombrel::Game::Common::GuideGoalExp::IntroSeconds(goals, Pombrel::Game::Common::GuideGoalExp::Mode::Goals) + 0.2);
+        Seconds(Pombrel::Game::Common::GuideGoalExp::IntroSeconds(
+                    goals, Pombrel::Game::Common::GuideGoalExp::Mode::Goals) +
+                0.2);
     }
     // Until the tutorial's step is up and takes input (or it has ended).
     bool StepShown(double limit = 5)
@@ -257,7 +260,8 @@ TEST_F(Game_LevelGuides, TheTipsTextBoxMakesWayForTheTilesItPointsAt)
     const engine::Vector2 bottomLocal = overlay.ScreenToLocal({bottom.x, bottom.y});
     const engine::Vector2 at = tips->dialogTrans->GetAnchoredPosition();
     EXPECT_LT(at.y, bottomLocal.y) << "below the board, off the top row";
-    EXPECT_GE(at.y - tips->dialogTrans->GetSizeDelta().y * 0.5f, -tips->overlayHeight * 0.5f) << "on the screen";
+    EXPECT_GE(at.y - tips->dialogTrans->GetSizeDelta().y * 0.5f, -tips->overlayHeight * 0.5f)
+        << "on the screen";
 }
 
 TEST_F(Game_LevelGuides, AStripedCandyStepTakesOnlyATapOnIt)
@@ -273,7 +277,8 @@ TEST_F(Game_LevelGuides, AStripedCandyStepTakesOnlyATapOnIt)
     const LevelStartGuide::Move tap = scene->guide.Guided();
     ASSERT_EQ(tap.kind, GuideKind::Tap);
     const Tile* striped = scene->board.GetTileAt(tap.a);
-    ASSERT_TRUE(striped && striped->Kind() == TileKind::StripedCandy) << "a line of four made it where the candy went";
+    ASSERT_TRUE(striped && striped->Kind() == TileKind::StripedCandy)
+        << "a line of four made it where the candy went";
     const int moves = scene->counters.currentLimit;
     std::vector<CandyGameScene::Swap> swaps = scene->DetectPossibleSwaps();
     const CandyGameScene::Swap* other = OtherSwap(swaps, -1, -1);
@@ -318,7 +323,8 @@ TEST_F(Game_LevelGuides, ABoosterGuideTakesItsBoosterOnItsCellAndThenLetsTheLeve
     EXPECT_TRUE(tips->Aiming());
     EXPECT_FALSE(tips->boosterHole->ActiveSelf());
     const engine::Vector2Int off = Cell(move.a == 0 ? 1 : 0);
-    EXPECT_EQ(scene->boosters.TapCell(off.x, off.y + 1), Pombrel::Game::Scenes::BoosterMode::TapResult::Ignored);
+    EXPECT_EQ(scene->boosters.TapCell(off.x, off.y + 1),
+              Pombrel::Game::Scenes::BoosterMode::TapResult::Ignored);
     EXPECT_TRUE(scene->boosters.Armed());
     const engine::Vector2Int at = Cell(move.a);
     Tap(at.x, at.y);
@@ -334,7 +340,8 @@ TEST_F(Game_LevelGuides, ABoosterGuideTakesItsBoosterOnItsCellAndThenLetsTheLeve
 
 std::set<std::string> TextIds(const std::string& language)
 {
-    std::ifstream in(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/Localization/uiText_" + language + ".csv");
+    std::ifstream in(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/Localization/uiText_" + language +
+                     ".csv");
     std::set<std::string> ids;
     std::string line;
     while (std::getline(in, line))
@@ -353,8 +360,10 @@ TEST_F(Game_LevelGuides, EveryGuideFitsTheOpeningBoardOfItsLevelsAndSpeaksEveryL
         for (const GuideStepData& s : g.steps)
         {
             // Every step goes on by itself or by the move it asks for.
-            const bool move = g.showItemGuide != ItemGuideKind::NotGuide || (s.swapTileIndexA && s.swapTileIndexB);
-            EXPECT_TRUE(move || s.showContinueBtn || s.autoClose) << "guide " << g.id << " has a step that holds";
+            const bool move =
+                g.showItemGuide != ItemGuideKind::NotGuide || (s.swapTileIndexA && s.swapTileIndexB);
+            EXPECT_TRUE(move || s.showContinueBtn || s.autoClose)
+                << "guide " << g.id << " has a step that holds";
             EXPECT_FALSE(s.guideTips.empty()) << "guide " << g.id;
             EXPECT_EQ(s.guideTemplate, CandyGuideTips::DefaultTemplate);
         }
@@ -377,7 +386,8 @@ TEST_F(Game_LevelGuides, EveryGuideFitsTheOpeningBoardOfItsLevelsAndSpeaksEveryL
         const int id = scene->board.level->guideID;
         if (!id) continue;
         used.insert(id);
-        const auto it = std::find_if(table.begin(), table.end(), [id](const GuideData& g) { return g.id == id; });
+        const auto it =
+            std::find_if(table.begin(), table.end(), [id](const GuideData& g) { return g.id == id; });
         ASSERT_NE(it, table.end()) << "level " << n << " names guide " << id;
         scene->currentSelectLevel = n;
         ASSERT_TRUE(scene->ResetLevelData());

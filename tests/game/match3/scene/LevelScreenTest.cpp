@@ -6,17 +6,17 @@
 #include <optional>
 #include <tuple>
 
-#include "game/match3/TurnFixture.h"
 #include "engine/render/null/NullRenderBackend.h"
+#include "engine/ui/RectTransform.h"
+#include "game/match3/TurnFixture.h"
 #include "game/match3/levels/BoosterInventory.h"
 #include "game/match3/levels/GuideGoalExp.h"
+#include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/scene/CandyBoardView.h"
 #include "game/match3/scene/CandyLevelHud.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
-#include "engine/ui/RectTransform.h"
 #include "game/match3/scene/FileUtils.h"
 #include "game/match3/scene/LevelScreenLayout.h"
-#include "game/match3/levels/LevelConfigManager.h"
 
 using namespace Match3Test;
 using Pombrel::Game::Common::GuideGoalExp;
@@ -167,7 +167,8 @@ TEST_F(Game_Match3LevelScreen, ABoughtBoosterFliesOntoItsButtonBeforePlayGoesOn)
     Seconds(0.5);
     EXPECT_EQ(landed, 0);
     EXPECT_TRUE(scene->GetFlag(CandyGameScene::Flag::AddBoardBooster));
-    EXPECT_FALSE(scene->boosters.OnBoosterButtonPressed(CandyBoosterType::ColorBomb)) << "buttons wait for it";
+    EXPECT_FALSE(scene->boosters.OnBoosterButtonPressed(CandyBoosterType::ColorBomb))
+        << "buttons wait for it";
     Seconds(1.0);
     EXPECT_EQ(landed, 1);
     EXPECT_FALSE(scene->GetFlag(CandyGameScene::Flag::AddBoardBooster));
@@ -227,12 +228,14 @@ protected:
         bool Overlaps(const Box& o) const
         {
             constexpr float touch = 0.5f;
-            return left < o.right - touch && o.left < right - touch && bottom < o.top - touch && o.bottom < top - touch;
+            return left < o.right - touch && o.left < right - touch && bottom < o.top - touch &&
+                   o.bottom < top - touch;
         }
         bool Inside(const Box& o) const
         {
             constexpr float touch = 0.5f;
-            return left >= o.left - touch && right <= o.right + touch && bottom >= o.bottom - touch && top <= o.top + touch;
+            return left >= o.left - touch && right <= o.right + touch && bottom >= o.bottom - touch &&
+                   top <= o.top + touch;
         }
     };
     static const engine::GameObject* Named(const engine::GameObject& root, const std::string& name)
@@ -257,8 +260,10 @@ protected:
         const Pombrel::Game::Scenes::CandyBoard& b = scene->board;
         const engine::Vector2 first = b.CellWorldPosition(0, 0);
         const engine::Vector2 last = b.CellWorldPosition(b.Width() - 1, b.Height() - 1);
-        const engine::Vector3 tl = camera->WorldToScreenPoint({first.x - b.tileW / 2, first.y + b.tileH / 2, 0});
-        const engine::Vector3 br = camera->WorldToScreenPoint({last.x + b.tileW / 2, last.y - b.tileH / 2, 0});
+        const engine::Vector3 tl =
+            camera->WorldToScreenPoint({first.x - b.tileW / 2, first.y + b.tileH / 2, 0});
+        const engine::Vector3 br =
+            camera->WorldToScreenPoint({last.x + b.tileW / 2, last.y - b.tileH / 2, 0});
         return {tl.x, br.y, br.x, tl.y};
     }
 };
@@ -272,7 +277,8 @@ TEST_P(Game_Match3LevelScreenShapes, EveryPartLiesOnTheScreenAndOffTheBoard)
     const Box board = Board();
     EXPECT_TRUE(board.Inside(screen));
     std::vector<std::string> parts = {"TopBar", "MovesBox", "SettingButton"};
-    for (int i = 0; i < CandyLevelHud::BoosterButtons; ++i) parts.push_back("BoosterButton" + std::to_string(i));
+    for (int i = 0; i < CandyLevelHud::BoosterButtons; ++i)
+        parts.push_back("BoosterButton" + std::to_string(i));
     for (const std::string& name : parts)
     {
         const std::optional<Box> part = Part(name);
@@ -291,16 +297,18 @@ TEST_P(Game_Match3LevelScreenShapes, EveryPartLiesOnTheScreenAndOffTheBoard)
     }
     for (std::size_t i = 0; i < CandyLevelHud::BoosterButtons; ++i)
         for (std::size_t j = i + 1; j < CandyLevelHud::BoosterButtons; ++j)
-            EXPECT_FALSE(Part("BoosterButton" + std::to_string(i))->Overlaps(*Part("BoosterButton" + std::to_string(j))));
+            EXPECT_FALSE(Part("BoosterButton" + std::to_string(i))
+                             ->Overlaps(*Part("BoosterButton" + std::to_string(j))));
 }
 
-// Phone portrait, tablet portrait, square, phone landscape, tablet landscape; a 9 x 9 board with one goal and an
-// 8 x 9 one with three.
-INSTANTIATE_TEST_SUITE_P(Shapes, Game_Match3LevelScreenShapes,
-                         ::testing::Combine(::testing::Values(engine::Vector2Int{540, 960}, engine::Vector2Int{768, 1024},
-                                                              engine::Vector2Int{800, 800}, engine::Vector2Int{1280, 720},
-                                                              engine::Vector2Int{1024, 768}),
-                                            ::testing::Values(8, 14)));
+// Phone portrait, tablet portrait, square, phone landscape, tablet landscape; a 9 x 9 board with one goal and
+// an 8 x 9 one with three.
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Game_Match3LevelScreenShapes,
+    ::testing::Combine(::testing::Values(engine::Vector2Int{540, 960}, engine::Vector2Int{768, 1024},
+                                         engine::Vector2Int{800, 800}, engine::Vector2Int{1280, 720},
+                                         engine::Vector2Int{1024, 768}),
+                       ::testing::Values(8, 14)));
 
 } // namespace
 

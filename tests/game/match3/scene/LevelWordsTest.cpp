@@ -2,10 +2,10 @@
 // a chain of cascades has settled, the level's end on the banner; and nothing of it left open.
 #include <gtest/gtest.h>
 
-#include "game/match3/BoardFixture.h"
-#include "game/match3/TurnFixture.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "game/localization/GameText.h"
+#include "game/match3/BoardFixture.h"
+#include "game/match3/TurnFixture.h"
 #include "game/match3/levels/ComboEffect.h"
 #include "game/match3/levels/GuideGoalExp.h"
 #include "game/match3/levels/LevelMessageHandler.h"
@@ -44,7 +44,9 @@ protected:
     // The goals have been shown and play is open.
     void PastTheShowcase()
     {
-        Seconds(GuideGoalExp::IntroSeconds(static_cast<int>(scene->board.level->goals.size()), GuideGoalExp::Mode::Goals) + 0.1);
+        Seconds(GuideGoalExp::IntroSeconds(static_cast<int>(scene->board.level->goals.size()),
+                                           GuideGoalExp::Mode::Goals) +
+                0.1);
         ASSERT_FALSE(hud->GoalShowcase()->IsShown());
         ASSERT_FALSE(scene->GetFlag(CandyGameScene::Flag::OnCandyGuide));
     }
@@ -81,7 +83,8 @@ TEST_F(Game_LevelWords, TheEndOfALevelIsSaidOnTheBannerAndNothingIsLeftOpen)
     PastTheShowcase();
     Drag(2, 0, 2, 1);
     // The moves left go on the move bonus first.
-    for (int i = 0; i < 60 * 15 && scene->levelResult != CandyGameScene::LevelResult::Won; ++i) Frames(1);
+    for (int i = 0; i < 60 * 15 && scene->levelResult != CandyGameScene::LevelResult::Won; ++i)
+        Frames(1);
     ASSERT_EQ(scene->levelResult, CandyGameScene::LevelResult::Won);
     Frames(1);
     EXPECT_EQ(LevelMessageHandler::CurrentText(), Quindle::GameText::Get(Quindle::TextId{50103}));
@@ -94,7 +97,8 @@ TEST_F(Game_LevelWords, TheEndOfALevelIsSaidOnTheBannerAndNothingIsLeftOpen)
     Load("last_move");
     PastTheShowcase();
     Drag(2, 0, 2, 1);
-    for (int i = 0; i < 60 * 5 && scene->levelResult != CandyGameScene::LevelResult::OutOfMoves; ++i) Frames(1);
+    for (int i = 0; i < 60 * 5 && scene->levelResult != CandyGameScene::LevelResult::OutOfMoves; ++i)
+        Frames(1);
     ASSERT_EQ(scene->levelResult, CandyGameScene::LevelResult::OutOfMoves);
     Frames(1);
     EXPECT_EQ(LevelMessageHandler::CurrentText(), Quindle::GameText::Get(Quindle::TextId{50104}));

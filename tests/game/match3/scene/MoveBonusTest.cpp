@@ -28,7 +28,8 @@ protected:
         goal->amount = 3;
         level->goals.push_back(std::move(goal));
         Start(std::move(level));
-        scene->listeners.onMoveBonus = [this](Pombrel::Game::Scenes::MoveBonusStage s) { stages.push_back(s); };
+        scene->listeners.onMoveBonus = [this](Pombrel::Game::Scenes::MoveBonusStage s)
+        { stages.push_back(s); };
         Drag(2, 0, 2, 1);
     }
     bool UntilWon(double limit)
@@ -42,7 +43,8 @@ protected:
     }
     int Coins() const
     {
-        return CandyGameState::Read(scene->counters.gameState.collectedDroppableBlocks, DroppableBlockType::Coin);
+        return CandyGameState::Read(scene->counters.gameState.collectedDroppableBlocks,
+                                    DroppableBlockType::Coin);
     }
     int Specials() const
     {
@@ -86,7 +88,8 @@ TEST_F(Game_Match3MoveBonus, MovesLeftBecomeSpecialsThatGoOff)
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(Played("bushuzhuanhuan"));
     EXPECT_TRUE(Played("welldone"));
-    EXPECT_NE(std::find(stages.begin(), stages.end(), Pombrel::Game::Scenes::MoveBonusStage::Reward), stages.end());
+    EXPECT_NE(std::find(stages.begin(), stages.end(), Pombrel::Game::Scenes::MoveBonusStage::Reward),
+              stages.end());
 }
 
 TEST_F(Game_Match3MoveBonus, FewMovesLeftPlayAtNormalSpeed)

@@ -19,7 +19,8 @@ class Game_Match3Popups : public ::testing::Test
 protected:
     void SetUp() override
     {
-        engine::Templates::Register("Popups/TestPopup", [](engine::GameObject& root) { root.AddComponent<Popup>(); });
+        engine::Templates::Register("Popups/TestPopup",
+                                    [](engine::GameObject& root) { root.AddComponent<Popup>(); });
     }
     // Panels still on the canvas and not on their way out.
     int Panels() const
@@ -29,8 +30,9 @@ protected:
         int n = 0;
         const engine::Transform& t = canvas->GetTransform();
         for (int i = 0; i < t.GetChildCount(); ++i)
-            if (const engine::Transform* child = t.GetChild(i);
-                child && child->GetGameObject().GetName() == "Panel" && !child->GetGameObject().IsDestroying())
+            if (const engine::Transform* child = t.GetChild(i); child &&
+                                                                child->GetGameObject().GetName() == "Panel" &&
+                                                                !child->GetGameObject().IsDestroying())
                 ++n;
         return n;
     }

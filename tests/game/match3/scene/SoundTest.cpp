@@ -20,7 +20,8 @@ protected:
     void SetUp() override
     {
         TurnFixture::SetUp();
-        Pombrel::Core::FileUtils::SetResourcesRoot(std::filesystem::path(QUINDLE_ASSET_ROOT) / "GameMain" / "Resources");
+        Pombrel::Core::FileUtils::SetResourcesRoot(std::filesystem::path(QUINDLE_ASSET_ROOT) / "GameMain" /
+                                                   "Resources");
         ThreeMatchSoundManager::SetBackend(&backend);
     }
     void TearDown() override

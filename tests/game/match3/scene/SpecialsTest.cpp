@@ -12,7 +12,6 @@ using namespace Match3Test;
 namespace
 {
 
-
 class Game_Match3Specials : public TurnFixture
 {
 protected:
@@ -223,7 +222,8 @@ TEST_F(Game_Match3Specials, FlyTargetsFollowWhatTheGoalsNeed)
     level->goals.push_back(std::move(goal));
     Start(std::move(level));
     auto& flights = scene->flights;
-    const auto list = flights.GetBoardPriorityList(Pombrel::Game::Scenes::FlyMovement::MovementType::SingleFly, false);
+    const auto list =
+        flights.GetBoardPriorityList(Pombrel::Game::Scenes::FlyMovement::MovementType::SingleFly, false);
     EXPECT_EQ(list[7], 25);
     EXPECT_EQ(list[8], 15);
     EXPECT_EQ(list[0], 5);
@@ -234,9 +234,13 @@ TEST_F(Game_Match3Specials, FlyTargetsFollowWhatTheGoalsNeed)
     EXPECT_EQ(flights.FindBestFlyingDst(), (engine::Vector2Int{3, 1}));
     // The three-layer ice wants three flyers.
     flights.flyingDstIndexDict[8] = 2;
-    EXPECT_EQ(flights.GetBoardPriorityList(Pombrel::Game::Scenes::FlyMovement::MovementType::SingleFly, false)[8], 15);
+    EXPECT_EQ(
+        flights.GetBoardPriorityList(Pombrel::Game::Scenes::FlyMovement::MovementType::SingleFly, false)[8],
+        15);
     flights.flyingDstIndexDict[8] = 3;
-    EXPECT_EQ(flights.GetBoardPriorityList(Pombrel::Game::Scenes::FlyMovement::MovementType::SingleFly, false)[8], 1);
+    EXPECT_EQ(
+        flights.GetBoardPriorityList(Pombrel::Game::Scenes::FlyMovement::MovementType::SingleFly, false)[8],
+        1);
 }
 
 } // namespace

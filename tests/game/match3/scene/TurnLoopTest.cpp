@@ -22,9 +22,11 @@ class Game_Match3Turn : public TurnFixture
 TEST_F(Game_Match3Turn, ThePhaseIsLoggedOnlyWhenItChanges)
 {
     std::vector<std::string> steps;
-    const int hook = engine::Log::AddHook([&](engine::LogLevel, std::string_view message, std::string_view) {
-        if (message.starts_with("CandyGameScene procedure")) steps.emplace_back(message);
-    });
+    const int hook = engine::Log::AddHook(
+        [&](engine::LogLevel, std::string_view message, std::string_view)
+        {
+            if (message.starts_with("CandyGameScene procedure")) steps.emplace_back(message);
+        });
     Load("invalid_swap");
     scene->SwitchProcedure(CandyGameScene::GameProcedure::Playing);
     engine::Log::RemoveHook(hook);

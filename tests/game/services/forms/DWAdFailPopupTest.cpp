@@ -20,8 +20,8 @@ TEST(Game_DWAdFailPopup, BindsItsItemsAndShowsTheTextsItWasGiven)
     EXPECT_EQ(popup->GetPageType(), "Dialog");
     popup->SetData("Oops!", "The video could not be played.");
     popup->Show();
-    for (const Common::PageItem* item : {&popup->Mask, &popup->Panel, &popup->ComfirmBtn, &popup->Text,
-                                         &popup->TitleText, &popup->BodyText})
+    for (const Common::PageItem* item :
+         {&popup->Mask, &popup->Panel, &popup->ComfirmBtn, &popup->Text, &popup->TitleText, &popup->BodyText})
         EXPECT_NE(item->transform.Get(), nullptr) << item->name;
     EXPECT_EQ(popup->TitleText.Get<engine::ui::Text>()->text, "Oops!");
     EXPECT_EQ(popup->BodyText.Get<engine::ui::Text>()->text, "The video could not be played.");

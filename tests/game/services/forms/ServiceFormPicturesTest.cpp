@@ -31,7 +31,8 @@ protected:
         FormPictureTest::SetUp();
         localization.SetLocalizationHelper(std::make_unique<CsvLocalizationHelper>());
         localization.SetLanguage(framework::Language::English);
-        std::ifstream in(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/Localization/uiText_English.csv");
+        std::ifstream in(std::string(QUINDLE_ASSET_ROOT) +
+                         "/GameMain/Resources/Localization/uiText_English.csv");
         const std::string texts((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_TRUE(localization.ParseData(std::string_view(texts)));
         UIServices::Managers managers = UIServices::Get();
@@ -49,7 +50,8 @@ protected:
 
 TEST_F(Game_ServiceFormPictures, TheAdvertPromptAndTheAdBreak)
 {
-    Open(UIFormType::AdDialog, framework::UserData(AdDialogData::Create("Watch a video for 3 free moves!", "Watch", nullptr, nullptr)));
+    Open(UIFormType::AdDialog, framework::UserData(AdDialogData::Create("Watch a video for 3 free moves!",
+                                                                        "Watch", nullptr, nullptr)));
     auto frame = Picture("ad_dialog");
     EXPECT_TRUE(Near(frame.At(270, 560), 255, 242, 220)) << "the panel";
     UIComponentExtend::CloseUIForm(rig.ui, UIFormType::AdDialog);

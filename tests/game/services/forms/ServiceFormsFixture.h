@@ -39,14 +39,16 @@ protected:
                     error = "cannot read " + path;
                     return std::nullopt;
                 }
-                return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                                 std::istreambuf_iterator<char>());
             });
-        Quindle::DataTableExtension::LoadDataTable(formTables, "UIForm",
-                                                   std::string(QUINDLE_SOURCE_DIR) + "/content/datatables/UIForm.txt");
+        Quindle::DataTableExtension::LoadDataTable(
+            formTables, "UIForm", std::string(QUINDLE_SOURCE_DIR) + "/content/datatables/UIForm.txt");
         formTables.Update();
         localization.SetLocalizationHelper(std::make_unique<Quindle::CsvLocalizationHelper>());
         localization.SetLanguage(framework::Language::English);
-        std::ifstream in(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/Localization/uiText_English.csv");
+        std::ifstream in(std::string(QUINDLE_ASSET_ROOT) +
+                         "/GameMain/Resources/Localization/uiText_English.csv");
         const std::string texts((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         localization.ParseData(std::string_view(texts));
         ui.SetResourceManager(&resources);
@@ -81,7 +83,10 @@ protected:
     {
         return dynamic_cast<T*>(Quindle::UIComponentExtend::GetUIForm(ui, type));
     }
-    bool IsOpen(Quindle::UIFormType type) { return Quindle::UIComponentExtend::GetUIForm(ui, type) != nullptr; }
+    bool IsOpen(Quindle::UIFormType type)
+    {
+        return Quindle::UIComponentExtend::GetUIForm(ui, type) != nullptr;
+    }
     template <typename T> T* Open(Quindle::UIFormType type, framework::UserData data = {})
     {
         Quindle::UIComponentExtend::OpenUIForm(ui, type, std::move(data));

@@ -11,13 +11,13 @@
 #include "game/services/forms/ADBreakUI.h"
 #include "game/services/forms/IAPStoreUI.h"
 #include "game/services/forms/NoAdsDialog.h"
-#include "game/world/forms/OverseerRepurchaseDialog.h"
 #include "game/services/forms/ScoreGuideUI.h"
 #include "game/services/forms/UIAdExpV512.h"
 #include "game/services/purchases/IAPGuideBtn.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/services/purchases/IAPStoreButtons.h"
 #include "game/ui/forms/GlobalToast.h"
+#include "game/world/forms/OverseerRepurchaseDialog.h"
 #include "sdk/bridge/LocalHostActivity.h"
 
 using namespace Quindle;
@@ -38,7 +38,8 @@ protected:
         engine.RunFrames(1, 0.02);
         std::string text;
         for (framework::UIFormLogic* form : ui.GetAllLoadedUIForms())
-            if (auto* toast = dynamic_cast<GlobalToast*>(form); toast && toast->textLab) text = toast->textLab->text;
+            if (auto* toast = dynamic_cast<GlobalToast*>(form); toast && toast->textLab)
+                text = toast->textLab->text;
         return text;
     }
     void CloseToast()
@@ -51,9 +52,18 @@ protected:
 struct Calls
 {
     int success = 0, close = 0, fail = 0;
-    ButtonAd::Action Success() { return [this] { ++success; }; }
-    ButtonAd::Action Close() { return [this] { ++close; }; }
-    ButtonAd::Action Fail() { return [this] { ++fail; }; }
+    ButtonAd::Action Success()
+    {
+        return [this] { ++success; };
+    }
+    ButtonAd::Action Close()
+    {
+        return [this] { ++close; };
+    }
+    ButtonAd::Action Fail()
+    {
+        return [this] { ++fail; };
+    }
 };
 
 } // namespace
@@ -133,7 +143,8 @@ TEST_F(Game_ServiceForms, TheRewardButtonPaysInItsModeAndCallsBack)
     // A video ticket pays once; without one the proxy says so and the fail action runs.
     User().AddVideoTicket(1, VideoTicketTransferType::Undefine);
     Calls ticket;
-    button.SetTicket(VideoTicketTransferType::Undefine, ticket.Success(), ticket.Fail(), ServiceTextIds::Free);
+    button.SetTicket(VideoTicketTransferType::Undefine, ticket.Success(), ticket.Fail(),
+                     ServiceTextIds::Free);
     button.OnClick();
     button.OnClick();
     EXPECT_EQ(ticket.success, 1);
@@ -177,7 +188,8 @@ TEST_F(Game_ServiceForms, TheRatingPromptIsDueOnceAfterASubmitAndTwiceAfterLater
     ClockForward(1);
     EXPECT_TRUE(ScoreGuideUI::IsDue());
 
-    // A later prompt names the game; a rating below five thanks, and closes two seconds later with the action.
+    // A later prompt names the game; a rating below five thanks, and closes two seconds later with the
+    // action.
     ScoreGuideUI::Show(onClose);
     engine.RunFrames(2, 0.02);
     prompt = Form<ScoreGuideUI>(UIFormType::ScoreGuideUI);
@@ -263,7 +275,8 @@ TEST_F(Game_ServiceForms, TheAdBreakNeverHoldsTheGameWhenTheAdvertDoesNotCome)
 {
     StartServices();
     int asked = 0;
-    auto* adBreak = Open<ADBreakUI>(UIFormType::ADBreakUI, framework::UserData(ADBreakUIData::Create([&] { ++asked; }, false)));
+    auto* adBreak = Open<ADBreakUI>(UIFormType::ADBreakUI,
+                                    framework::UserData(ADBreakUIData::Create([&] { ++asked; }, false)));
     ASSERT_NE(adBreak, nullptr);
     EXPECT_FALSE(adBreak->btnsConObj->ActiveSelf());
     EXPECT_EQ(engine::Time::TimeScale(), 0);
@@ -284,7 +297,8 @@ TEST_F(Game_ServiceForms, TheAdBreakGrantsItsDiamondsAfterAWatchedAdvert)
     AdManager().SetShouldShowInterAds(true);
     auto open = [&] { AdManager().showInterstitialAD(AdPlacements::StableInterstitial, nullptr); };
     Ads().QueueShows(AdFormat::Interstitial, {ShowScript{ShowAction::Watch}});
-    auto* adBreak = Open<ADBreakUI>(UIFormType::ADBreakUI, framework::UserData(ADBreakUIData::Create(open, true)));
+    auto* adBreak =
+        Open<ADBreakUI>(UIFormType::ADBreakUI, framework::UserData(ADBreakUIData::Create(open, true)));
     ASSERT_NE(adBreak, nullptr);
     EXPECT_TRUE(adBreak->btnsConObj->ActiveSelf());
     EXPECT_EQ(adBreak->diamondText->text, "Watch and get 5");
@@ -304,7 +318,8 @@ TEST_F(Game_ServiceForms, TheStoreShowsOwnedOffersDimmedAndInert)
     IAPManager::IAPStoreSourceType = StoreSourceType::BossUpgrade;
     auto* store = Open<IAPStoreUI>(UIFormType::IAPStoreUI);
     ASSERT_NE(store, nullptr);
-    EXPECT_EQ(IAPManager::IAPStoreSourceType, StoreSourceType::BossUpgrade) << "without data the source stays";
+    EXPECT_EQ(IAPManager::IAPStoreSourceType, StoreSourceType::BossUpgrade)
+        << "without data the source stays";
     EXPECT_FLOAT_EQ(store->UIGroupBtnBuyNoAds->alpha, 1);
     EXPECT_TRUE(store->BuyNoAdsSucOrNorCon[0]->ActiveSelf());
     EXPECT_FLOAT_EQ(store->diamondButtons[0]->GetLocalScale().x, 1);
@@ -327,8 +342,8 @@ TEST_F(Game_ServiceForms, TheStoreShowsOwnedOffersDimmedAndInert)
     // Closing forgets where the player came from.
     UIComponentExtend::CloseUIForm(ui, UIFormType::IAPStoreUI);
     EXPECT_EQ(IAPManager::IAPStoreSourceType, StoreSourceType::None);
-    store = Open<IAPStoreUI>(UIFormType::IAPStoreUI,
-                             framework::UserData(IAPStoreUIData::Create(false, StoreSourceType::OverseerUpgrade)));
+    store = Open<IAPStoreUI>(UIFormType::IAPStoreUI, framework::UserData(IAPStoreUIData::Create(
+                                                         false, StoreSourceType::OverseerUpgrade)));
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(IAPManager::IAPStoreSourceType, StoreSourceType::OverseerUpgrade);
     Frames(0.6);

@@ -59,7 +59,8 @@ TEST_F(Game_CoinsForAdsRecord, AFirstLoadStoresAnEmptyPeriodOfThirtyMinutes)
     EXPECT_TRUE(minutes == 29 || minutes == 30) << minutes;
     EXPECT_TRUE(Keeper().MinutesToReset() == 29 || Keeper().MinutesToReset() == 30);
     // Members in their stored order.
-    EXPECT_EQ(engine::Preferences::GetString(CoinsForAdsRecord::kSaveKey, "").rfind("{\"watchADCount\":0,", 0), 0u);
+    EXPECT_EQ(
+        engine::Preferences::GetString(CoinsForAdsRecord::kSaveKey, "").rfind("{\"watchADCount\":0,", 0), 0u);
 }
 
 TEST_F(Game_CoinsForAdsRecord, APeriodThatEndedMovesOnByWholePeriodsAndStartsTheCountAgain)
@@ -84,7 +85,8 @@ TEST_F(Game_CoinsForAdsRecord, APeriodThatEndedMovesOnByWholePeriodsAndStartsThe
     EXPECT_EQ(Keeper().WatchCount(), 0);
     EXPECT_EQ(StoredCount(), 0);
     EXPECT_EQ(StoredEnd(), end.AddSeconds(120 * 60));
-    EXPECT_TRUE(Keeper().MinutesToReset() == 24 || Keeper().MinutesToReset() == 25) << Keeper().MinutesToReset();
+    EXPECT_TRUE(Keeper().MinutesToReset() == 24 || Keeper().MinutesToReset() == 25)
+        << Keeper().MinutesToReset();
 }
 
 TEST_F(Game_CoinsForAdsRecord, ADamagedRecordStartsAFreshPeriod)

@@ -32,8 +32,10 @@ TEST_F(Game_NativeBridge, RequestsRunOnTheUiThreadLaterAndInCallOrder)
     EXPECT_EQ(host.Calls().size(), before);
     EXPECT_EQ(host.Queued(), 5u);
     services->Update(0.1);
-    const std::vector<std::string> calls(host.Calls().begin() + static_cast<std::ptrdiff_t>(before), host.Calls().end());
-    EXPECT_EQ(calls, (std::vector<std::string>{"Vibrate 500 10", "Vibrate 100 50", "showLoading", "toast", "hideLoading"}));
+    const std::vector<std::string> calls(host.Calls().begin() + static_cast<std::ptrdiff_t>(before),
+                                         host.Calls().end());
+    EXPECT_EQ(calls, (std::vector<std::string>{"Vibrate 500 10", "Vibrate 100 50", "showLoading", "toast",
+                                               "hideLoading"}));
     EXPECT_EQ(host.Toasts().back(), "");
     EXPECT_FALSE(host.LoadingShown());
 

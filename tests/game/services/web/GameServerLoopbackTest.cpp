@@ -27,8 +27,11 @@ protected:
         server.Post(".*",
                     [this](const httplib::Request& req, httplib::Response& res)
                     {
-                        Seen seen{req.path, req.body, req.get_header_value("Content-Type"),
-                                  req.get_header_value("cookie"), req.has_header("X-TS-Sec"),
+                        Seen seen{req.path,
+                                  req.body,
+                                  req.get_header_value("Content-Type"),
+                                  req.get_header_value("cookie"),
+                                  req.has_header("X-TS-Sec"),
                                   req.get_header_value("X-TS-Sec")};
                         std::string reply;
                         int status = 200;
@@ -48,7 +51,8 @@ protected:
         ASSERT_GT(port, 0);
         thread = std::thread([this] { server.listen_after_bind(); });
         // A stop that comes before the server listens is lost and its thread would never end: wait for it.
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         WebRequestManager::SetBaseAddress("http://127.0.0.1:" + std::to_string(port));
         std::ofstream(dir.Path() / sdk::bridge::LocalMakerSdk::kFileName) << R"({"token": "abc123"})";
         StartServices();
@@ -130,7 +134,8 @@ protected:
 
 TEST_F(Game_GameServer, ARequestCarriesTheZoneTheCookieAndTheTestStamp)
 {
-    Reply(HttpResponseCache::Req_Time, 200, R"({"data": {"enable": false, "timestamp": 1767225600}, "error_code": 0, "msg": "ok"})");
+    Reply(HttpResponseCache::Req_Time, 200,
+          R"({"data": {"enable": false, "timestamp": 1767225600}, "error_code": 0, "msg": "ok"})");
     Outcome out = RequestTime(HttpResponseCache::Req_Time);
     EXPECT_EQ(out.successes, 1);
     EXPECT_EQ(out.failures, 0);
@@ -204,8 +209,9 @@ TEST_F(Game_GameServer, EachKindOfReplyEndsWithOneCallbackOrNone)
         }
     }
     // An oversized reply is refused unread.
-    Reply("/huge", 200, R"({"data": {"timestamp": 1}, "error_code": 0, "msg": ")" +
-                            std::string(WebRequestManager::MaxReplyBytes, 'x') + "\"}");
+    Reply("/huge", 200,
+          R"({"data": {"timestamp": 1}, "error_code": 0, "msg": ")" +
+              std::string(WebRequestManager::MaxReplyBytes, 'x') + "\"}");
     const Outcome huge = RequestTime("/huge");
     EXPECT_EQ(huge.successes + huge.failures, 0);
 }

@@ -33,14 +33,16 @@ TEST(Game_PromotionRecords, WriteInDeclaredOrderAndReadBack)
 
     // An empty record writes every field.
     EXPECT_EQ(PromotionInfoUpload{}.ToString(),
-              "{\n    \"address\": \"\",\n    \"email\": \"\",\n    \"name\": \"\",\n    \"phone\": \"\",\n    \"uid\": \"\"\n}");
+              "{\n    \"address\": \"\",\n    \"email\": \"\",\n    \"name\": \"\",\n    \"phone\": \"\",\n  "
+              "  \"uid\": \"\"\n}");
 }
 
 TEST(Game_PromotionRecords, UnknownKeysAreIgnoredAndWrongTypesNamed)
 {
     std::string error;
     const auto promotion = Promotion::FromString(
-        R"({"error_code": 0, "extra": [1], "promotion_list": [{"name": "spring", "id": 4, "more": true}]})", error);
+        R"({"error_code": 0, "extra": [1], "promotion_list": [{"name": "spring", "id": 4, "more": true}]})",
+        error);
     ASSERT_TRUE(promotion) << error;
     ASSERT_EQ(promotion->promotion_list.size(), 1u);
     EXPECT_EQ(promotion->promotion_list[0].name, "spring");
@@ -60,7 +62,8 @@ TEST(Game_PromotionRecords, UnknownKeysAreIgnoredAndWrongTypesNamed)
         EXPECT_FALSE(Promotion::FromString(text, error));
         EXPECT_EQ(error, field);
     }
-    const auto participants = Participants::FromString(R"({"participants_list": [{"user": 7, "reward": "gift"}]})", error);
+    const auto participants =
+        Participants::FromString(R"({"participants_list": [{"user": 7, "reward": "gift"}]})", error);
     ASSERT_TRUE(participants) << error;
     EXPECT_EQ(participants->participants_list[0].user, 7);
 }

@@ -34,12 +34,14 @@ protected:
     void SetUp() override
     {
         rig.Frame();
-        EventManager::Instance().AddEventListener(Constant::Event::ApplicationStart,
-                                                  EventManager::EventDelegate([this](const EventArgList&) { ++started; }));
+        EventManager::Instance().AddEventListener(
+            Constant::Event::ApplicationStart,
+            EventManager::EventDelegate([this](const EventArgList&) { ++started; }));
     }
     LaunchPage* Open()
     {
-        UIComponentExtend::OpenUIForm(rig.ui, UIFormType::LaunchUI, framework::UserData(static_cast<ILaunchPageHost*>(&preload)));
+        UIComponentExtend::OpenUIForm(rig.ui, UIFormType::LaunchUI,
+                                      framework::UserData(static_cast<ILaunchPageHost*>(&preload)));
         return dynamic_cast<LaunchPage*>(UIComponentExtend::GetUIForm(rig.ui, UIFormType::LaunchUI));
     }
     test::FormTestRig rig{540, 960};
@@ -54,17 +56,20 @@ TEST_F(Game_LaunchPage, ANewPlayerAcceptsFirstThenTheBarFillsInFourSecondsAndThe
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->firstLaunch->ActiveSelf());
     EXPECT_FALSE(page->m_Process->GetGameObject().ActiveSelf());
-    EXPECT_EQ(engine::Preferences::GetString(LaunchPage::ActivateVersionKey), std::string(LaunchPage::ApplicationVersion()));
+    EXPECT_EQ(engine::Preferences::GetString(LaunchPage::ActivateVersionKey),
+              std::string(LaunchPage::ApplicationVersion()));
     EXPECT_EQ(engine::Preferences::GetInt(LaunchPage::LaunchInterstitialKey), 1);
     EXPECT_FALSE(engine::Preferences::GetString(LaunchPage::ActivateDateKey).empty());
     rig.Frames(60);
     EXPECT_FLOAT_EQ(page->Progress(), 0); // nothing moves before the player accepts
 
     std::vector<std::string> opened;
-    engine::Url::SetOpener([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    engine::Url::SetOpener(
+        [&](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
     page->OnEULA();
     page->OnPP();
     engine::Url::SetOpener(nullptr);
@@ -129,12 +134,15 @@ TEST(Game_LaunchPageLandscape, TheConsentStaysInsideItsCard)
     test::FormTestRig rig(1920, 1080);
     rig.Frame();
     Preload preload;
-    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::LaunchUI, framework::UserData(static_cast<ILaunchPageHost*>(&preload)));
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::LaunchUI,
+                                  framework::UserData(static_cast<ILaunchPageHost*>(&preload)));
     auto* page = dynamic_cast<LaunchPage*>(UIComponentExtend::GetUIForm(rig.ui, UIFormType::LaunchUI));
     ASSERT_NE(page, nullptr);
     rig.Frames(3);
-    EXPECT_EQ(page->policyText_5->GetTransform().GetParent(), &*page->policyTextContainer_2) << "broken onto two lines";
-    const auto* card = dynamic_cast<engine::ui::RectTransform*>(page->policyTextContainer->GetTransform().GetParent());
+    EXPECT_EQ(page->policyText_5->GetTransform().GetParent(), &*page->policyTextContainer_2)
+        << "broken onto two lines";
+    const auto* card =
+        dynamic_cast<engine::ui::RectTransform*>(page->policyTextContainer->GetTransform().GetParent());
     ASSERT_NE(card, nullptr);
     EXPECT_LE(page->policyTextContainer->GetRect().width, card->GetRect().width);
 }
@@ -176,11 +184,15 @@ TEST(Game_UIFormsFacade, TheStartUpChainOpensTheLaunchPageAndFollowsItsBarThroug
     framework::FrameworkRoot root(engine);
     root.SetResourceManager(&resources);
     DataTableRegistry::RegisterAll(root.DataTable());
-    root.DataTable().SetReadBytesFunction([](const std::string& path, std::string&) -> std::optional<std::vector<std::uint8_t>> {
-        std::ifstream in(path, std::ios::binary);
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    });
-    DataTableExtension::LoadDataTable(root.DataTable(), "UIForm", std::string(QUINDLE_SOURCE_DIR) + "/content/datatables/UIForm.txt");
+    root.DataTable().SetReadBytesFunction(
+        [](const std::string& path, std::string&) -> std::optional<std::vector<std::uint8_t>>
+        {
+            std::ifstream in(path, std::ios::binary);
+            return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                             std::istreambuf_iterator<char>());
+        });
+    DataTableExtension::LoadDataTable(root.DataTable(), "UIForm",
+                                      std::string(QUINDLE_SOURCE_DIR) + "/content/datatables/UIForm.txt");
     UIServices::Managers m;
     m.ui = &root.UI();
     m.dataTable = &root.DataTable();

@@ -24,7 +24,8 @@ namespace
 SettingDialog* Dialog()
 {
     framework::UIManager* ui = GameEntry::UI();
-    return ui ? dynamic_cast<SettingDialog*>(UIComponentExtend::GetUIForm(*ui, UIFormType::SettingUI)) : nullptr;
+    return ui ? dynamic_cast<SettingDialog*>(UIComponentExtend::GetUIForm(*ui, UIFormType::SettingUI))
+              : nullptr;
 }
 
 bool Open(test::StartupRig& rig)
@@ -40,10 +41,13 @@ TEST(Game_SettingDialog, SwitchesStoreTheirChoiceAndTheHiddenButtonsStayHidden)
     test::ScratchDir store;
     {
         test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, true, store.Path());
-        ASSERT_TRUE(rig.RunUntil([] {
-            GameManager* gm = GameManager::Instance();
-            return gm && gm->gameState() == GameState::Playing;
-        }, 2400));
+        ASSERT_TRUE(rig.RunUntil(
+            []
+            {
+                GameManager* gm = GameManager::Instance();
+                return gm && gm->gameState() == GameState::Playing;
+            },
+            2400));
         ASSERT_TRUE(Open(rig));
         SettingDialog* d = Dialog();
         EXPECT_TRUE(d->soundToggle->GetIsOn());
@@ -64,10 +68,13 @@ TEST(Game_SettingDialog, SwitchesStoreTheirChoiceAndTheHiddenButtonsStayHidden)
     }
     // The next launch shows the switches as they were left.
     test::StartupRig again(QUINDLE_ASSET_ROOT, {}, true, store.Path());
-    ASSERT_TRUE(again.RunUntil([] {
-        GameManager* gm = GameManager::Instance();
-        return gm && gm->gameState() == GameState::Playing;
-    }, 2400));
+    ASSERT_TRUE(again.RunUntil(
+        []
+        {
+            GameManager* gm = GameManager::Instance();
+            return gm && gm->gameState() == GameState::Playing;
+        },
+        2400));
     ASSERT_TRUE(Open(again));
     EXPECT_FALSE(Dialog()->soundToggle->GetIsOn());
     EXPECT_TRUE(Dialog()->musicToggle->GetIsOn());

@@ -47,8 +47,8 @@ TEST(Game_SmallWidgets, TheOfferStripSnapsToItsPagesByTheWayTheDragWent)
         int next;
         bool moves;
     } cases[] = {
-        {2, 0, 0.2f, 0.6f, 1, 1, true},   {2, 1, 0.8f, 0.4f, 0, 0, true}, {1, 0, 0, 0.5f, 0, 0, false},
-        {3, 0, 0.1f, 0.3f, 0.5f, 1, true}, {3, 0, 0.3f, 0.1f, 0, 0, true}, {3, 1, 0.5f, 0.7f, 1, 2, true},
+        {2, 0, 0.2f, 0.6f, 1, 1, true},    {2, 1, 0.8f, 0.4f, 0, 0, true},    {1, 0, 0, 0.5f, 0, 0, false},
+        {3, 0, 0.1f, 0.3f, 0.5f, 1, true}, {3, 0, 0.3f, 0.1f, 0, 0, true},    {3, 1, 0.5f, 0.7f, 1, 2, true},
         {3, 1, 0.5f, 0.2f, 0, 0, true},    {3, 2, 0.9f, 0.6f, 0.5f, 1, true}, {3, 2, 0.9f, 1.0f, 1, 2, true},
         {3, 4, 0.1f, 0.2f, 0, 4, false},
     };
@@ -108,7 +108,7 @@ TEST(Game_SmallWidgets, TheMoreButtonFoldsTheGroupAFrameAndATenthOfASecondAfterA
     down.position = {100, 100};
     engine::Input::Inject(down);
     engine.RunFrames(1, 1.0 / 60);
-    go->SetActive(true);  // opened while the finger is already down
+    go->SetActive(true); // opened while the finger is already down
     engine.RunFrames(3, 1.0 / 60);
     EXPECT_EQ(folds, 0) << "not before a tenth of a second";
     engine.RunFrames(8, 1.0 / 60);

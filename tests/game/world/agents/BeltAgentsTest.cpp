@@ -1,6 +1,6 @@
 // A line's own porter and overseer on the second floor, through the real start-up: the porter fetches its
-// line's goods from the storage and the truck unloads it, it goes home when there is nothing to fetch, and the
-// overseer keeps to its cooldown; two searching AI porters never claim the same storage.
+// line's goods from the storage and the truck unloads it, it goes home when there is nothing to fetch, and
+// the overseer keeps to its cooldown; two searching AI porters never claim the same storage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,8 +43,9 @@ test::StartupSettings SecondFloorWithAgents()
     save += R"(],"UnlockBuildings":[{"id":1101,"paid":0}],"UnlockedItemIds":[1100,1102]})";
     s.strings.push_back({"BuildingProxy_2", save});
     s.strings.push_back({"UserProxy", R"({"Level":2,"MaxLevel":2})"});
-    s.strings.push_back({"CBeltLevelProxy_2",
-                         R"({"CBeltCDataList":[{"CBeltBuildingId":101,"CBeltBuildingLev":1,"CBeltBuildingMaxLev":20,"CBeltOverseerLev":1,"CBeltAIPorterLev":1}]})"});
+    s.strings.push_back(
+        {"CBeltLevelProxy_2",
+         R"({"CBeltCDataList":[{"CBeltBuildingId":101,"CBeltBuildingLev":1,"CBeltBuildingMaxLev":20,"CBeltOverseerLev":1,"CBeltAIPorterLev":1}]})"});
     s.strings.push_back({"ActivateVersion", "5.2.0"});
     return s;
 }
@@ -55,11 +56,16 @@ protected:
     void SetUp() override
     {
         rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, SecondFloorWithAgents());
-        ASSERT_TRUE(rig->RunUntil([&] {
-            GameManager* gm = GameManager::Instance();
-            belt = gm ? dynamic_cast<ConveyorBelt*>(gm->GetBuildingByID(101)) : nullptr;
-            return gm && gm->gameState() == GameState::Playing && belt && belt->CBeltAIPorter() && belt->CBeltOverseer();
-        }, 2400)) << "the line makes its hired porter and overseer";
+        ASSERT_TRUE(rig->RunUntil(
+            [&]
+            {
+                GameManager* gm = GameManager::Instance();
+                belt = gm ? dynamic_cast<ConveyorBelt*>(gm->GetBuildingByID(101)) : nullptr;
+                return gm && gm->gameState() == GameState::Playing && belt && belt->CBeltAIPorter() &&
+                       belt->CBeltOverseer();
+            },
+            2400))
+            << "the line makes its hired porter and overseer";
         porter = dynamic_cast<CBeltAIPorter*>(belt->CBeltAIPorter());
         overseer = dynamic_cast<CBeltOverseer*>(belt->CBeltOverseer());
         ASSERT_NE(porter, nullptr);
@@ -83,13 +89,18 @@ TEST_F(Game_BeltAgents, TheBeltPorterCarriesItsLinesGoodsToTheTruckAndTheOversee
     ASSERT_NE(pile, nullptr);
     const engine::Decimal before = pile->Amount();
     int most = 0;
-    const bool delivered = rig->RunUntil([&] {
-        most = std::max(most, porter->GetResourceItemsCount());
-        return most > 0 && porter->GetResourceItemsCount() == 0 && pile->Amount() > before;
-    }, 60 * 120);
-    EXPECT_TRUE(delivered) << "most carried " << most << ", state " << AIPorterStateName(porter->AIPorterCurrentState());
+    const bool delivered = rig->RunUntil(
+        [&]
+        {
+            most = std::max(most, porter->GetResourceItemsCount());
+            return most > 0 && porter->GetResourceItemsCount() == 0 && pile->Amount() > before;
+        },
+        60 * 120);
+    EXPECT_TRUE(delivered) << "most carried " << most << ", state "
+                           << AIPorterStateName(porter->AIPorterCurrentState());
     EXPECT_GE(overseer->overseerHitCdTime, CBeltOverseer::MinCooldown);
-    EXPECT_NE(overseer->cBeltOverseerState, CBeltOverseerState::CBeltOverseerWait) << "a hired overseer works or rests";
+    EXPECT_NE(overseer->cBeltOverseerState, CBeltOverseerState::CBeltOverseerWait)
+        << "a hired overseer works or rests";
 }
 
 TEST_F(Game_BeltAgents, ABeltPorterWithNothingToFetchGoesHomeAndTwoSearchersNeverClaimOneStorage)
@@ -104,15 +115,20 @@ TEST_F(Game_BeltAgents, ABeltPorterWithNothingToFetchGoesHomeAndTwoSearchersNeve
             storage->resourceItems.pop_back();
         }
     porter->GetTransform().SetPosition(porter->initPos + engine::Vector3{4, 0, 0});
-    if (auto* agent = porter->navMeshAgentPorter.Get()) agent->Warp(porter->initPos + engine::Vector3{4, 0, 0});
+    if (auto* agent = porter->navMeshAgentPorter.Get())
+        agent->Warp(porter->initPos + engine::Vector3{4, 0, 0});
     porter->ChangeFsmState(AIPorterState::AiSearchState);
-    EXPECT_TRUE(rig->RunUntil([&] { return engine::Vector3::Distance(porter->GetTransform().GetPosition(), porter->initPos) <= 1.2f; },
-                              60 * 20))
+    EXPECT_TRUE(rig->RunUntil(
+        [&]
+        { return engine::Vector3::Distance(porter->GetTransform().GetPosition(), porter->initPos) <= 1.2f; },
+        60 * 20))
         << "it walks back to its spot by the line";
 
     // Two hired porters searching at once: each claims its own storage, never the same one.
-    auto* a = UnitCreator::Instance().CreateUnit<AIPorter>(StoreUnits::AIPorter, gm->buildingRoot.Get(), porter->initPos, {});
-    auto* b = UnitCreator::Instance().CreateUnit<AIPorter>(StoreUnits::AIPorter, gm->buildingRoot.Get(), porter->initPos, {});
+    auto* a = UnitCreator::Instance().CreateUnit<AIPorter>(StoreUnits::AIPorter, gm->buildingRoot.Get(),
+                                                           porter->initPos, {});
+    auto* b = UnitCreator::Instance().CreateUnit<AIPorter>(StoreUnits::AIPorter, gm->buildingRoot.Get(),
+                                                           porter->initPos, {});
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     belt->PauseWorking(false);

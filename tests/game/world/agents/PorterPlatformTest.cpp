@@ -10,13 +10,13 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/RecruitmentProxy.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/ui/UIServices.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
-#include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 #include "game/world/boosts/Recruitment.h"
 
 using namespace Quindle;
@@ -27,15 +27,19 @@ TEST(Game_PorterPlatform, APlatformsPorterWaitsUntilHiredThenWorksAndTheCartIsOf
     s.strings.push_back({"UserProxy", R"({"Level":2,"MaxLevel":2})"});
     s.strings.push_back({"ActivateVersion", "5.2.0"});
     test::StartupRig rig(QUINDLE_ASSET_ROOT, s);
-    ASSERT_TRUE(rig.RunUntil([] {
-        GameManager* gm = GameManager::Instance();
-        return gm && gm->gameState() == GameState::Playing;
-    }, 2400));
+    ASSERT_TRUE(rig.RunUntil(
+        []
+        {
+            GameManager* gm = GameManager::Instance();
+            return gm && gm->gameState() == GameState::Playing;
+        },
+        2400));
     GameManager* gm = GameManager::Instance();
     // The floor's recruitment office stands from the start.
     ASSERT_NE(gm->Registry().SingleAs<Recruitment>("Recruitment"), nullptr);
     const auto platforms = gm->Registry().Units<AiPorterPlatform>("AiPorterPlatform");
-    ASSERT_EQ(platforms.size(), 2u) << "the recruitment building brings a platform for each porter of the floor, no other";
+    ASSERT_EQ(platforms.size(), 2u)
+        << "the recruitment building brings a platform for each porter of the floor, no other";
     AiPorterPlatform* first = platforms.front();
     EXPECT_EQ(first->TextMeshName.front()->text, "PORTER " + std::to_string(first->AiPorterPlatformId));
     rig.Frames(static_cast<int>((first->AiPorterPlatformId * 0.05f + 0.1f) * 60) + 2);
@@ -51,12 +55,14 @@ TEST(Game_PorterPlatform, APlatformsPorterWaitsUntilHiredThenWorksAndTheCartIsOf
     ASSERT_NE(floor, nullptr);
     floor->paid = floor->price / 2;
     floor->CheckEnough();
-    EXPECT_EQ(proxy->GetAiPorterData(first->AiPorterPlatformId)->PaidPrice, static_cast<int>(floor->price / 2));
+    EXPECT_EQ(proxy->GetAiPorterData(first->AiPorterPlatformId)->PaidPrice,
+              static_cast<int>(floor->price / 2));
 
     first->MakeDeal(0);
     rig.Frames(5);
     EXPECT_FALSE(proxy->GetAiPorterData(first->AiPorterPlatformId)->IsLock);
-    EXPECT_EQ(proxy->GetAiPorterData(first->AiPorterPlatformId)->PaidPrice, 0) << "a cash purchase clears the paid part";
+    EXPECT_EQ(proxy->GetAiPorterData(first->AiPorterPlatformId)->PaidPrice, 0)
+        << "a cash purchase clears the paid part";
     EXPECT_NE(porter->AIPorterCurrentState(), AIPorterState::AiWaitLaunchState) << "hired, it starts working";
     EXPECT_TRUE(porter->bodyCollider->IsEnabled());
     EXPECT_EQ(proxy->GetUpgardeNextInfo(first->AiPorterPlatformId)._RecruitmentUpgradeType,

@@ -54,13 +54,17 @@ protected:
     static const char* Marker()
     {
         const AdPriceFloor* f = Floor();
-        const bool d = f->diamondPlace->ActiveSelf(), a = f->AdPlace->ActiveSelf(), t = f->TicketPlace->ActiveSelf();
+        const bool d = f->diamondPlace->ActiveSelf(), a = f->AdPlace->ActiveSelf(),
+                   t = f->TicketPlace->ActiveSelf();
         if (d + a + t != 1) return "not exactly one";
         return d ? "diamond" : a ? "ad" : "ticket";
     }
     static void Place(engine::Vector3 local) { boosts_test::PlaceLocal(local); }
     static void StepOn() { Place(World()->GetPriceFloorPoolTransform(AdFloor)->LocalPos); }
-    static void StepOff() { Place(World()->GetPriceFloorPoolTransform(AdFloor)->LocalPos + engine::Vector3{0, 0, 4}); }
+    static void StepOff()
+    {
+        Place(World()->GetPriceFloorPoolTransform(AdFloor)->LocalPos + engine::Vector3{0, 0, 4});
+    }
 
     void Start()
     {
@@ -139,7 +143,8 @@ TEST_F(Game_AdPriceFloor, ATicketPaysFirstThenDiamondsForBuyersAndTheMarkerFollo
     User().AddDiamond(AdFloorDiamonds);
     const int diamonds = User().Diamond();
     StepOn();
-    ASSERT_TRUE(rig->RunUntil([] { return !Pending(); }, 300)) << "the ring fills in 1.5 s and the ticket pays";
+    ASSERT_TRUE(rig->RunUntil([] { return !Pending(); }, 300))
+        << "the ring fills in 1.5 s and the ticket pays";
     EXPECT_EQ(User().VideoTicket(), 0);
     EXPECT_EQ(User().Diamond(), diamonds) << "the ticket paid, not the diamonds";
     EXPECT_EQ(Ads().Displays(AdFormat::Rewarded), 0);

@@ -10,12 +10,12 @@
 #include "engine/core/Transform.h"
 #include "game/core/GameEntry.h"
 #include "game/core/UIFormType.h"
-#include "game/ui/UIComponentExtend.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ads/CPAdManager.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/forms/PriceMultiplierDialog.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/Worker.h"
 #include "sdk/ads/LocalAds.h"
@@ -36,15 +36,19 @@ inline test::StartupSettings AtLevel(int level)
 // Runs the start-up until the world plays with its main form and an advert is ready to show.
 inline bool ReachPlaying(test::StartupRig& rig)
 {
-    return rig.RunUntil([] {
-        Quindle::GameManager* gm = Quindle::GameManager::Instance();
-        return gm && gm->boss() && gm->gameState() == Quindle::GameState::Playing && gm->mainform &&
-               Quindle::CPAdManager::HasInstance() && Quindle::CPAdManager::Instance()->IsRewardedAdReady();
-    }, 2400);
+    return rig.RunUntil(
+        []
+        {
+            Quindle::GameManager* gm = Quindle::GameManager::Instance();
+            return gm && gm->boss() && gm->gameState() == Quindle::GameState::Playing && gm->mainform &&
+                   Quindle::CPAdManager::HasInstance() &&
+                   Quindle::CPAdManager::Instance()->IsRewardedAdReady();
+        },
+        2400);
 }
 
-// `noInterstitials`: a player who bought no adverts (rewarded ones still play). The adverts' stand-in loads in
-// real time, so on a slow machine an interstitial could come up during a long run and hold the game.
+// `noInterstitials`: a player who bought no adverts (rewarded ones still play). The adverts' stand-in loads
+// in real time, so on a slow machine an interstitial could come up during a long run and hold the game.
 inline std::unique_ptr<test::StartupRig> StartAt(int level, bool noInterstitials = false)
 {
     test::StartupSettings settings = AtLevel(level);
@@ -61,7 +65,8 @@ inline bool AdvertReady(test::StartupRig& rig)
 
 // Long waits for the boosts' timers in coarse frames of `dt` seconds (the timers count game time, and the
 // sanitizer builds are slow): false when the condition still does not hold after `seconds`.
-inline bool RunUntilCoarse(test::StartupRig& rig, const std::function<bool()>& condition, double seconds, double dt = 0.25)
+inline bool RunUntilCoarse(test::StartupRig& rig, const std::function<bool()>& condition, double seconds,
+                           double dt = 0.25)
 {
     for (double t = 0; t < seconds; t += dt)
     {
@@ -80,7 +85,10 @@ inline Quindle::PriceMultiplierDialog* PriceBonus()
               : nullptr;
 }
 
-inline sdk::ads::LocalAds& Ads() { return *dynamic_cast<sdk::ads::LocalAds*>(Quindle::ServiceHub::Ads()); }
+inline sdk::ads::LocalAds& Ads()
+{
+    return *dynamic_cast<sdk::ads::LocalAds*>(Quindle::ServiceHub::Ads());
+}
 
 // Puts the player, standing still, at a world position or at a point of the building's ground.
 inline void PlaceAt(engine::Vector3 world)
@@ -89,7 +97,10 @@ inline void PlaceAt(engine::Vector3 world)
     boss->SetVelocity({});
     boss->GetTransform().SetPosition(world);
 }
-inline void PlaceLocal(engine::Vector3 local) { PlaceAt(Quindle::GameManager::Instance()->buildingRoot->TransformPoint(local)); }
+inline void PlaceLocal(engine::Vector3 local)
+{
+    PlaceAt(Quindle::GameManager::Instance()->buildingRoot->TransformPoint(local));
+}
 
 // The belt's workers asleep now.
 inline int Sleepers(const Quindle::ConveyorBelt& belt)

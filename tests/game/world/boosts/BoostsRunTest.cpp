@@ -1,8 +1,9 @@
-// The boosts' headless run, played by the line tests' bot through the player's own input on world level 2: the
-// floor's reward box starts double revenue and the line's sales pay double, the boxes of cash by the settlement
-// are taken (the first free, the next for a watched advert), and the overseer's first launch slaps the sleeping
-// workers awake. The bot writes its play as an input script that the game replays from a data folder seeded
-// with the same returning player (tests/smoke/returning-player.py); .ci/run checks the run's report.
+// The boosts' headless run, played by the line tests' bot through the player's own input on world level 2:
+// the floor's reward box starts double revenue and the line's sales pay double, the boxes of cash by the
+// settlement are taken (the first free, the next for a watched advert), and the overseer's first launch slaps
+// the sleeping workers awake. The bot writes its play as an input script that the game replays from a data
+// folder seeded with the same returning player (tests/smoke/returning-player.py); .ci/run checks the run's
+// report.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,8 +14,8 @@
 #include "../lines/LineBot.h"
 #include "BoostsRig.h"
 #include "engine/input/Input.h"
-#include "engine/ui/UIFactory.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UIFactory.h"
 #include "game/meta/RewardedPropsManager.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
@@ -79,8 +80,8 @@ bool TakeCashBox(Bot& bot, std::size_t payoutsBefore)
 
 } // namespace
 
-// Not a check: writes the run as an input script of the game, for a headless run with the same frame time from a
-// data folder seeded by tests/smoke/returning-player.py (QUINDLE_BOOSTS_INPUT names the file):
+// Not a check: writes the run as an input script of the game, for a headless run with the same frame time
+// from a data folder seeded by tests/smoke/returning-player.py (QUINDLE_BOOSTS_INPUT names the file):
 //   quindle --headless --dt 0.016666666666666666 --seed 1 --frames N --data-dir D --services S --input FILE
 TEST(Game_BoostsRun, WritesTheRunAsAnInputScriptWhenAsked)
 {
@@ -95,12 +96,15 @@ TEST(Game_BoostsRun, WritesTheRunAsAnInputScriptWhenAsked)
     // As the run's services file scripts them: every advert is watched to its end.
     boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
     std::vector<std::string> lines = {
-        "# The boosts on world level 2, played by the line tests' bot (tests/game/world/boosts/BoostsRunTest.cpp):",
-        "# the floor's reward box (double revenue), the first line paid and its goods sold at double, the boxes of",
+        "# The boosts on world level 2, played by the line tests' bot "
+        "(tests/game/world/boosts/BoostsRunTest.cpp):",
+        "# the floor's reward box (double revenue), the first line paid and its goods sold at double, the "
+        "boxes of",
         "# cash by the settlement, and the overseer's first launch waking the sleeping workers."};
     Bot bot(rig);
     bot.record = &lines;
-    ASSERT_TRUE(bot.StandUntil([] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 40));
+    ASSERT_TRUE(bot.StandUntil(
+        [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 40));
     Overseer::WorkersWoken = 0;
     BoxOfCash::Payouts.clear();
 
@@ -115,14 +119,16 @@ TEST(Game_BoostsRun, WritesTheRunAsAnInputScriptWhenAsked)
     ASSERT_TRUE(bot.StandUntil([] { return PriceBonus() != nullptr; }, 20));
     bot.Stand(4.5);
     bot.Tap(engine::ui::RectOf(PriceBonus()->btnStartProduction->GetGameObject()));
-    ASSERT_TRUE(bot.StandUntil([] { return PriceBonus() == nullptr && !LineKinds::Belts(*World()).empty() && Clerk(); }, 20));
+    ASSERT_TRUE(bot.StandUntil(
+        [] { return PriceBonus() == nullptr && !LineKinds::Belts(*World()).empty() && Clerk(); }, 20));
     ConveyorBelt* belt = LineKinds::Belts(*gm).front();
     GoodsStorage* storage = LineKinds::Storages(*gm).front();
     SettlementClerk* clerk = Clerk();
     ASSERT_TRUE(bot.StandUntil([&] { return belt->Workers().size() >= 2 && storage->Count() >= 4; }, 30));
 
     // Goods to the truck while the boost runs: the pile gains twice each sale.
-    for (int round = 0; round < 6 && !clerk->treasury->LastDoubledSale().taken; ++round) CarryOnce(bot, *storage, *clerk);
+    for (int round = 0; round < 6 && !clerk->treasury->LastDoubledSale().taken; ++round)
+        CarryOnce(bot, *storage, *clerk);
     ASSERT_TRUE(clerk->treasury->LastDoubledSale().taken) << "a sale while double revenue runs";
 
     // The overseer's first launch (free) once a worker sleeps; the player stays away from the line meanwhile.
@@ -132,9 +138,11 @@ TEST(Game_BoostsRun, WritesTheRunAsAnInputScriptWhenAsked)
     bot.WalkTo(aside, 0.5f);
     ASSERT_TRUE(bot.StandUntil([&] { return boosts_test::Sleepers(*belt) > 0; }, 30));
     bot.WalkTo(pad->GetTransform().GetPosition(), 0.3f);
-    ASSERT_TRUE(bot.StandUntil([] { return Overseer::OverSeerGoOnPatrolNum > 0; }, 5)) << "the first launch is free";
+    ASSERT_TRUE(bot.StandUntil([] { return Overseer::OverSeerGoOnPatrolNum > 0; }, 5))
+        << "the first launch is free";
     bot.WalkTo(aside, 0.5f);
-    ASSERT_TRUE(bot.StandUntil([] { return Overseer::WorkersWoken > 0; }, 40)) << "the overseer wakes the sleepers";
+    ASSERT_TRUE(bot.StandUntil([] { return Overseer::WorkersWoken > 0; }, 40))
+        << "the overseer wakes the sleepers";
 
     // The boxes of cash by the settlement: the first is free, the next pays for a watched advert.
     for (std::size_t taken = BoxOfCash::Payouts.size(); BoxOfCash::Payouts.size() < 2 && bot.Seconds() < 600;)
@@ -153,6 +161,7 @@ TEST(Game_BoostsRun, WritesTheRunAsAnInputScriptWhenAsked)
     bot.Stand(2);
     lines.push_back("# " + std::to_string(static_cast<int>(bot.Seconds() * 60)) + " frames played");
     std::ofstream out(path);
-    for (const std::string& line : lines) out << line << "\n";
+    for (const std::string& line : lines)
+        out << line << "\n";
     engine::Screen::SetSize(width, height);
 }

@@ -6,8 +6,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/world/lines/LineKinds.h"
-#include "game/world/lines/SettlementClerk.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
@@ -18,6 +16,8 @@
 #include "game/world/LevelConfig.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfCash.h"
+#include "game/world/lines/LineKinds.h"
+#include "game/world/lines/SettlementClerk.h"
 #include "sdk/ads/LocalAds.h"
 
 using namespace Quindle;
@@ -57,7 +57,8 @@ protected:
         if (!rig) return nullptr;
         // The floor's starting cash is spent elsewhere.
         const int cash = static_cast<int>(Cash());
-        ProxyManager::GetItemProxy()->UseItem(ItemProxy::CashId, cash, CoinTransferType::Undefine, engine::Decimal(cash));
+        ProxyManager::GetItemProxy()->UseItem(ItemProxy::CashId, cash, CoinTransferType::Undefine,
+                                              engine::Decimal(cash));
         PlaceLocal(World()->GetPriceFloorPoolTransform(SectionFloor)->LocalPos);
         if (!rig->RunUntil([] { return !Boxes().empty(); }, 600)) return nullptr;
         // Off the floor again, beside the box.
@@ -130,9 +131,9 @@ TEST(Game_BoxOfCashAmount, GrowsWithProductionAndUnclaimedBoxes)
         bool firstFree;
         int coin;
     };
-    for (const Case& c : {Case{20, 0, false, 50}, Case{20, 2, false, 84}, Case{100, 0, false, 200},
-                          Case{100, 1, false, 260}, Case{100, 3, false, 439}, Case{100, 7, false, 439},
-                          Case{1000, 2, true, 50}})
+    for (const Case& c :
+         {Case{20, 0, false, 50}, Case{20, 2, false, 84}, Case{100, 0, false, 200}, Case{100, 1, false, 260},
+          Case{100, 3, false, 439}, Case{100, 7, false, 439}, Case{1000, 2, true, 50}})
         EXPECT_EQ(BoxOfCash::CoinFor(c.production, c.unclaimed, c.firstFree), c.coin)
             << c.production << " a second, " << c.unclaimed << " unclaimed";
 }
@@ -148,17 +149,23 @@ TEST(Game_BoxOfCashAtTheSettlement, StandsOnFreeGroundBesideTheClerkWhereThePlay
     boosts_test::PlaceAt(clerk->GetTransform().GetPosition() + engine::Vector3{0, 0, 8});
     // The clerk's own box comes within its minute.
     BoxOfCash* box = nullptr;
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [&] {
-        for (BoxOfCash* b : gm->Registry().Units<BoxOfCash>("BoxOfCash"))
-            if (!b->IsLeaving()) box = b;
-        return box != nullptr;
-    }, 70, 0.1));
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        *rig,
+        [&]
+        {
+            for (BoxOfCash* b : gm->Registry().Units<BoxOfCash>("BoxOfCash"))
+                if (!b->IsLeaving()) box = b;
+            return box != nullptr;
+        },
+        70, 0.1));
     const engine::Vector3 at = box->GetTransform().GetPosition();
     EXPECT_LE((at - clerk->GetTransform().GetPosition()).Magnitude(), 3.2f) << "beside the clerk";
     for (engine::Collider* c : engine::Physics::OverlapSphere(at, 0.8f))
-        EXPECT_TRUE(c->isTrigger) << "nothing solid stands where the box is: " << c->GetGameObject().GetName();
+        EXPECT_TRUE(c->isTrigger) << "nothing solid stands where the box is: "
+                                  << c->GetGameObject().GetName();
     // The floor's ground: the box lies inside the section the clerk stands in.
     const engine::Vector3 local = gm->buildingRoot->InverseTransformPoint(at);
     const engine::Vector2 ground = gm->currentLevelConfig()->GroundSize;
-    EXPECT_TRUE(local.x > 0 && local.x < ground.x && local.z > 0 && local.z < ground.y) << local.x << " " << local.z;
+    EXPECT_TRUE(local.x > 0 && local.x < ground.x && local.z > 0 && local.z < ground.y)
+        << local.x << " " << local.z;
 }

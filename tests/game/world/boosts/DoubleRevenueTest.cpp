@@ -9,20 +9,20 @@
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIFormType.h"
-#include "game/ui/UIComponentExtend.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/Treasury.h"
 #include "game/economy/UserProxy.h"
 #include "game/meta/RewardedPropsManager.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ads/CPAdManager.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfFloor.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
+#include "game/world/forms/PriceMultiplierDialog.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "sdk/ads/LocalAds.h"
@@ -37,7 +37,10 @@ namespace
 // The floor that opens world level 2's first line and its settlement.
 constexpr int LineFloor = 1100;
 
-GameManager* World() { return GameManager::Instance(); }
+GameManager* World()
+{
+    return GameManager::Instance();
+}
 using boosts_test::Ads;
 using boosts_test::PlaceAt;
 BoxOfFloor* FloorBox()
@@ -47,7 +50,8 @@ BoxOfFloor* FloorBox()
 }
 bool Doubling()
 {
-    return RewardedPropsManager::Instance()->IsRewardedPropsEventActive(RewardedPropsEventType::DoubleRevenue);
+    return RewardedPropsManager::Instance()->IsRewardedPropsEventActive(
+        RewardedPropsEventType::DoubleRevenue);
 }
 using boosts_test::PriceBonus;
 Treasury* ClerkPile()
@@ -111,7 +115,8 @@ TEST(Game_DoubleRevenue, TheFloorBoxStartsItAfterAWatchedAdvertAndASaleOfTenPays
     EXPECT_EQ(pile->FloatCoin() - during, engine::Decimal(20)) << "a sale of 10 pays 20";
 
     // After its two minutes the boost rests and a sale pays its price again.
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return !Doubling(); }, 130));
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        rig, [] { return !Doubling(); }, 130));
     EXPECT_EQ(button->State(), DoubleRevenueButtonState::End);
     const engine::Decimal after = pile->FloatCoin();
     pile->AddCoin(engine::Decimal(10));

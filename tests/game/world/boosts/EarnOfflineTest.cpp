@@ -32,7 +32,9 @@ double Cash()
 EarnOfflineDialog* Dialog()
 {
     framework::UIManager* ui = GameEntry::UI();
-    return ui ? dynamic_cast<EarnOfflineDialog*>(UIComponentExtend::GetUIForm(*ui, UIFormType::EarnOfflineDialog)) : nullptr;
+    return ui ? dynamic_cast<EarnOfflineDialog*>(
+                    UIComponentExtend::GetUIForm(*ui, UIFormType::EarnOfflineDialog))
+              : nullptr;
 }
 
 // A returning player who stopped the game `awaySeconds` ago.
@@ -47,14 +49,20 @@ test::StartupSettings Away(std::int64_t awaySeconds)
 
 bool ReachDialog(test::StartupRig& rig)
 {
-    return rig.RunUntil([] {
-        GameManager* gm = GameManager::Instance();
-        return gm && gm->gameState() == GameState::Playing && Dialog() && CPAdManager::HasInstance() &&
-               CPAdManager::Instance()->IsRewardedAdReady();
-    }, 2400);
+    return rig.RunUntil(
+        []
+        {
+            GameManager* gm = GameManager::Instance();
+            return gm && gm->gameState() == GameState::Playing && Dialog() && CPAdManager::HasInstance() &&
+                   CPAdManager::Instance()->IsRewardedAdReady();
+        },
+        2400);
 }
 
-sdk::ads::LocalAds& Ads() { return *dynamic_cast<sdk::ads::LocalAds*>(ServiceHub::Ads()); }
+sdk::ads::LocalAds& Ads()
+{
+    return *dynamic_cast<sdk::ads::LocalAds*>(ServiceHub::Ads());
+}
 
 } // namespace
 
@@ -64,7 +72,8 @@ TEST(Game_EarnOffline, ThreeHoursAwayOpenTheDialogOnceAndCollectingPaysOnce)
     ASSERT_TRUE(ReachDialog(rig)) << "the dialog opens in the world after the time away";
     const double before = Cash();
     const int reward = Dialog()->coin;
-    EXPECT_EQ(reward, EarnOfflineDialog::LeastReward) << "a player who has earned nothing yet gets the least reward";
+    EXPECT_EQ(reward, EarnOfflineDialog::LeastReward)
+        << "a player who has earned nothing yet gets the least reward";
     Dialog()->CloseBtnClick();
     Dialog()->CloseBtnClick();
     rig.Frames(180);
@@ -78,10 +87,13 @@ TEST(Game_EarnOffline, ThreeHoursAwayOpenTheDialogOnceAndCollectingPaysOnce)
 TEST(Game_EarnOffline, ShortAbsencesOpenNothing)
 {
     test::StartupRig rig(QUINDLE_ASSET_ROOT, Away(300));
-    ASSERT_TRUE(rig.RunUntil([] {
-        GameManager* gm = GameManager::Instance();
-        return gm && gm->gameState() == GameState::Playing;
-    }, 2400));
+    ASSERT_TRUE(rig.RunUntil(
+        []
+        {
+            GameManager* gm = GameManager::Instance();
+            return gm && gm->gameState() == GameState::Playing;
+        },
+        2400));
     rig.Frames(240);
     EXPECT_EQ(Dialog(), nullptr);
 }
@@ -94,8 +106,9 @@ TEST(Game_EarnOffline, OnlyACompletedAdvertDoublesTheRewardAndAFailedOrClosedOne
         ShowAction advert;
         int paidTimes; // the reward's multiple the advert alone pays
     };
-    for (const Case& c : {Case{"watched", ShowAction::Watch, 2}, Case{"closed early", ShowAction::CloseEarly, 0},
-                          Case{"failed", ShowAction::Fail, 0}})
+    for (const Case& c :
+         {Case{"watched", ShowAction::Watch, 2}, Case{"closed early", ShowAction::CloseEarly, 0},
+          Case{"failed", ShowAction::Fail, 0}})
     {
         SCOPED_TRACE(c.name);
         test::StartupRig rig(QUINDLE_ASSET_ROOT, Away(3 * 3600));

@@ -48,12 +48,26 @@ TEST(Game_FactoryImprovementPrices, CashForTheFirstLevelThenDiamondsAndEffectTex
 UIFactoryImprovement* Screen()
 {
     framework::UIManager* ui = GameEntry::UI();
-    return ui ? dynamic_cast<UIFactoryImprovement*>(UIComponentExtend::GetUIForm(*ui, UIFormType::UIFactoryImprovement)) : nullptr;
+    return ui ? dynamic_cast<UIFactoryImprovement*>(
+                    UIComponentExtend::GetUIForm(*ui, UIFormType::UIFactoryImprovement))
+              : nullptr;
 }
-UIFactoryImprovementItem& Row(T type) { return *Screen()->UIRecruitmentUpgradeItems[static_cast<std::size_t>(type) - 1]; }
-bool Shown(const engine::Ref<engine::ui::Button>& b) { return b && b->GetGameObject().ActiveSelf(); }
-double Cash() { return ProxyManager::GetItemProxy()->ItemDecimalCount(ItemProxy::CashId).ToDouble(); }
-int Level(T type) { return ProxyManager::GetFactoryImprovementProxy()->GetCurrentUpgradeLevel(2, type); }
+UIFactoryImprovementItem& Row(T type)
+{
+    return *Screen()->UIRecruitmentUpgradeItems[static_cast<std::size_t>(type) - 1];
+}
+bool Shown(const engine::Ref<engine::ui::Button>& b)
+{
+    return b && b->GetGameObject().ActiveSelf();
+}
+double Cash()
+{
+    return ProxyManager::GetItemProxy()->ItemDecimalCount(ItemProxy::CashId).ToDouble();
+}
+int Level(T type)
+{
+    return ProxyManager::GetFactoryImprovementProxy()->GetCurrentUpgradeLevel(2, type);
+}
 
 } // namespace
 
@@ -67,7 +81,8 @@ TEST(Game_FactoryImprovementScreen, TheSpotOpensItAndEachPaymentBuysALevelThatTa
     ASSERT_NE(spot, nullptr) << "the second floor has its improvement spot";
     ASSERT_TRUE(spot->GetGameObject().ActiveInHierarchy());
     boosts_test::PlaceAt(spot->GetTransform().GetPosition());
-    ASSERT_TRUE(rig.RunUntil([] { return Screen() != nullptr; }, 120)) << "standing on the spot opens the screen";
+    ASSERT_TRUE(rig.RunUntil([] { return Screen() != nullptr; }, 120))
+        << "standing on the spot opens the screen";
     rig.Frames(40);
 
     // Level 0: cash and diamonds, no advert.

@@ -30,11 +30,18 @@ TEST(Game_AutoCollectCountDown, MinutesAndSecondsLeftCut)
 }
 
 using boosts_test::PriceBonus;
-UIMainForm* Form() { return dynamic_cast<UIMainForm*>(GameManager::Instance()->mainform); }
-AutoCollectCashUI* Offer() { return Form() ? Form()->m_autoCollectOffer.Get() : nullptr; }
+UIMainForm* Form()
+{
+    return dynamic_cast<UIMainForm*>(GameManager::Instance()->mainform);
+}
+AutoCollectCashUI* Offer()
+{
+    return Form() ? Form()->m_autoCollectOffer.Get() : nullptr;
+}
 bool Collecting()
 {
-    return RewardedPropsManager::Instance()->IsRewardedPropsEventActive(RewardedPropsEventType::AutoCollectMoney);
+    return RewardedPropsManager::Instance()->IsRewardedPropsEventActive(
+        RewardedPropsEventType::AutoCollectMoney);
 }
 
 } // namespace
@@ -51,7 +58,9 @@ TEST(Game_AutoCollectCashUI, FreeFirstThenOnlyACompletedAdvertStartsItAndAMissed
     rig.Frames(4 * 60);
     PriceBonus()->OnNorClick();
     boosts_test::PlaceLocal({3.5f, 0, 24});
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Offer() != nullptr; }, 45)) << "the offer drifts in";
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        rig, [] { return Offer() != nullptr; }, 45))
+        << "the offer drifts in";
     EXPECT_TRUE(Offer()->Falling());
 
     // The first one is free.
@@ -69,10 +78,17 @@ TEST(Game_AutoCollectCashUI, FreeFirstThenOnlyACompletedAdvertStartsItAndAMissed
     EXPECT_EQ(Form()->m_autoCollectTimer->m_CountText->text, "01:59");
 
     // Two minutes of collecting, its interval, and the offer again: missed, it comes back after the interval.
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return !Collecting(); }, 125));
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Offer() != nullptr; }, 100)) << "the offer comes back";
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Offer() == nullptr; }, 25)) << "a missed offer drifts away";
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(rig, [] { return Offer() != nullptr; }, 100)) << "and comes back after its interval";
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        rig, [] { return !Collecting(); }, 125));
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        rig, [] { return Offer() != nullptr; }, 100))
+        << "the offer comes back";
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        rig, [] { return Offer() == nullptr; }, 25))
+        << "a missed offer drifts away";
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        rig, [] { return Offer() != nullptr; }, 100))
+        << "and comes back after its interval";
 
     // Now it asks for an advert: a closed one starts nothing, a watched one starts auto collect.
     Offer()->OpenAutoCollectUIBtn_Onclick();

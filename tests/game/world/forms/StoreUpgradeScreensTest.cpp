@@ -24,9 +24,9 @@
 #include "game/world/forms/UIStoreUpgrade.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/Restaurant.h"
+#include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreRows.h"
 #include "game/world/stores/StoreShelf.h"
-#include "game/world/stores/StoreGoods.h"
 
 using namespace Quindle;
 
@@ -55,12 +55,18 @@ test::StartupSettings Floor(int level)
 {
     test::StartupSettings s;
     if (level == 1)
-        s.strings.push_back({"BuildingProxy_1", Save(1, {4, 1, 15, 16, 9, 6, 101, 102, 103, 106, 107, 90, 14, 11, 201, 202, 203, 206, 207, 91, 92, 93},
-                                                     R"("UnlockBuildings":[{"id":1001,"paid":0}],"UnlockedItemIds":[1000,1002]})")});
+        s.strings.push_back(
+            {"BuildingProxy_1",
+             Save(1, {4,  1,  15, 16,  9,   6,   101, 102, 103, 106, 107,
+                      90, 14, 11, 201, 202, 203, 206, 207, 91,  92,  93},
+                  R"("UnlockBuildings":[{"id":1001,"paid":0}],"UnlockedItemIds":[1000,1002]})")});
     else
     {
-        s.strings.push_back({"BuildingProxy_2", Save(2, {4, 1, 15, 9, 6, 101, 102, 103, 106, 107, 90, 14, 11, 201, 202, 203, 206, 207, 208, 91, 92, 93, 94, 95, 96, 97},
-                                                     R"("UnlockBuildings":[{"id":1101,"paid":0}],"UnlockedItemIds":[1100,1102]})")});
+        s.strings.push_back(
+            {"BuildingProxy_2",
+             Save(2, {4,   1,   15,  9,   6,   101, 102, 103, 106, 107, 90, 14, 11,
+                      201, 202, 203, 206, 207, 208, 91,  92,  93,  94,  95, 96, 97},
+                  R"("UnlockBuildings":[{"id":1101,"paid":0}],"UnlockedItemIds":[1100,1102]})")});
         s.strings.push_back({"UserProxy", R"({"Level":2,"MaxLevel":2})"});
     }
     s.strings.push_back({"ActivateVersion", "5.2.0"});
@@ -73,10 +79,13 @@ protected:
     void Start(int level)
     {
         rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, Floor(level));
-        ASSERT_TRUE(rig->RunUntil([] {
-            GameManager* gm = GameManager::Instance();
-            return gm && gm->gameState() == GameState::Playing && BaseStore::Current();
-        }, 2400));
+        ASSERT_TRUE(rig->RunUntil(
+            []
+            {
+                GameManager* gm = GameManager::Instance();
+                return gm && gm->gameState() == GameState::Playing && BaseStore::Current();
+            },
+            2400));
     }
     template <typename Form> Form* Open(UIFormType type)
     {
@@ -88,9 +97,13 @@ protected:
     }
     static void GiveCash(int n)
     {
-        ProxyManager::GetItemProxy()->AddItem(ItemProxy::CashId, n, CoinTransferType::Store, engine::Decimal(n));
+        ProxyManager::GetItemProxy()->AddItem(ItemProxy::CashId, n, CoinTransferType::Store,
+                                              engine::Decimal(n));
     }
-    static engine::Decimal Cash() { return ProxyManager::GetItemProxy()->ItemDecimalCount(ItemProxy::CashId); }
+    static engine::Decimal Cash()
+    {
+        return ProxyManager::GetItemProxy()->ItemDecimalCount(ItemProxy::CashId);
+    }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveSelf(); }
 
     std::unique_ptr<test::StartupRig> rig;
@@ -118,10 +131,12 @@ TEST_F(Game_StoreUpgradeScreens, TheStoreCellSellsTheNextLevelForCashAndTheShelv
     cell->ClickCashButton();
     EXPECT_EQ(proxy->GetStoreLevel(), 2);
     EXPECT_EQ(before - Cash(), engine::Decimal(cost));
-    for (StoreShelf* shelf : StoreGoods::Shelves()) EXPECT_EQ(shelf->ModelIndex, next->Model());
+    for (StoreShelf* shelf : StoreGoods::Shelves())
+        EXPECT_EQ(shelf->ModelIndex, next->Model());
     rig->Frames(40);
     EXPECT_EQ(cell->LevelText->text, "Lv.2");
-    // Too little cash for the next one: the advert takes the cash button's place, and a tap on cash does nothing.
+    // Too little cash for the next one: the advert takes the cash button's place, and a tap on cash does
+    // nothing.
     EXPECT_FALSE(Shown(cell->CashButton));
     EXPECT_TRUE(Shown(cell->AdButton));
     cell->ClickCashButton();
@@ -155,7 +170,8 @@ TEST_F(Game_StoreUpgradeScreens, AWaiterIsHiredForCashAndATicketIsNotSpentOnAWai
 
     // At the top level nothing is offered, and a ticket tap keeps the ticket.
     int top = 1;
-    while (StoreRows::Porter(top + 1)) ++top;
+    while (StoreRows::Porter(top + 1))
+        ++top;
     proxy->SetPorterLevel(0, top);
     ProxyManager::GetUserProxy()->AddVideoTicket(1, VideoTicketTransferType::Store);
     waiter->Refresh();
@@ -176,7 +192,8 @@ TEST_F(Game_StoreUpgradeScreens, OnTheSecondFloorTheScreenStaysUntilTheFirstWait
     EXPECT_TRUE(form->PorterUpgradeCells[0]->GuideHand->ActiveSelf()) << "a hand points at the first waiter";
     form->Close();
     rig->Frames(30);
-    EXPECT_TRUE(UIComponentExtend::HasUIForm(*UIServices::UI(), UIFormType::UIStoreUpgrade)) << "it cannot be closed yet";
+    EXPECT_TRUE(UIComponentExtend::HasUIForm(*UIServices::UI(), UIFormType::UIStoreUpgrade))
+        << "it cannot be closed yet";
     // Every slot hired, the guide lets go.
     for (int slot = form->GuidedSlot(); slot >= 0; slot = form->GuidedSlot())
     {
@@ -218,13 +235,16 @@ TEST_F(Game_StoreUpgradeScreens, TheLineManagersOfferRunsTheRewardOrTheCloseButN
     ASSERT_NE(ui, nullptr);
     int rewards = 0, closes = 0;
     bool openWhenClosed = true;
-    const auto open = [&] {
+    const auto open = [&]
+    {
         UIComponentExtend::OpenUIForm(*ui, UIFormType::UICBeltManager,
                                       framework::UserData(UICBeltManagerData::Create(
                                           static_cast<int>(CBeltManagerType::LightingMan), [&] { ++rewards; },
-                                          [&] {
+                                          [&]
+                                          {
                                               ++closes;
-                                              openWhenClosed = UIComponentExtend::HasUIForm(*ui, UIFormType::UICBeltManager);
+                                              openWhenClosed = UIComponentExtend::HasUIForm(
+                                                  *ui, UIFormType::UICBeltManager);
                                           })));
         rig->Frames(30);
         return dynamic_cast<UICBeltManager*>(UIComponentExtend::GetUIForm(*ui, UIFormType::UICBeltManager));

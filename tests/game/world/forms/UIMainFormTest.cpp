@@ -21,7 +21,8 @@ class Game_UIMainForm : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(rig.RunUntil([] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
+        ASSERT_TRUE(rig.RunUntil(
+            [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
         form = dynamic_cast<UIMainForm*>(UIComponentExtend::GetUIForm(Ui(), UIFormType::UIMainForm));
         ASSERT_NE(form, nullptr);
     }
@@ -39,8 +40,10 @@ TEST_F(Game_UIMainForm, TheFirstLevelShowsNoStoreOrLineButtonAndTheBarOnceTheLin
 {
     ASSERT_TRUE(form->btnIAPStore);
     const engine::Transform* storeHolder = form->btnIAPStore->GetTransform().GetParent();
-    EXPECT_FALSE(storeHolder->GetGameObject().ActiveInHierarchy()) << "the store and its name wait for level 2";
-    EXPECT_FALSE(form->CBeltUpgradeBtn->GetGameObject().ActiveInHierarchy()) << "the line button waits for level 2";
+    EXPECT_FALSE(storeHolder->GetGameObject().ActiveInHierarchy())
+        << "the store and its name wait for level 2";
+    EXPECT_FALSE(form->CBeltUpgradeBtn->GetGameObject().ActiveInHierarchy())
+        << "the line button waits for level 2";
     EXPECT_FALSE(form->LevelProgress->GetGameObject().ActiveInHierarchy()) << "no line yet";
     ASSERT_TRUE(ReachTheFirstLine(bot));
     bot.Stand(0.5);
@@ -68,19 +71,23 @@ TEST_F(Game_UIMainForm, TheMilestoneTipClosesOnATapOnItsPanel)
     data.Type = UpgradeCellType::CBelt;
     data.ShowStr = "$8";
     UIComponentExtend::OpenUIForm(Ui(), UIFormType::CBeltLevelUpPoint, framework::UserData(data));
-    ASSERT_TRUE(bot.StandUntil([] { return UIComponentExtend::HasUIForm(Ui(), UIFormType::CBeltLevelUpPoint); }, 1));
+    ASSERT_TRUE(
+        bot.StandUntil([] { return UIComponentExtend::HasUIForm(Ui(), UIFormType::CBeltLevelUpPoint); }, 1));
     bot.Stand(1);
-    auto* tip = dynamic_cast<CBeltLevelUpPoint*>(UIComponentExtend::GetUIForm(Ui(), UIFormType::CBeltLevelUpPoint));
+    auto* tip =
+        dynamic_cast<CBeltLevelUpPoint*>(UIComponentExtend::GetUIForm(Ui(), UIFormType::CBeltLevelUpPoint));
     ASSERT_NE(tip, nullptr);
     const auto corners = engine::ui::RectOf(tip->panel->GetGameObject()).GetWorldCorners();
     engine::Input::InjectTap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
-    EXPECT_TRUE(bot.StandUntil([] { return !UIComponentExtend::HasUIForm(Ui(), UIFormType::CBeltLevelUpPoint); }, 1.5));
+    EXPECT_TRUE(bot.StandUntil(
+        [] { return !UIComponentExtend::HasUIForm(Ui(), UIFormType::CBeltLevelUpPoint); }, 1.5));
 }
 
 TEST_F(Game_UIMainForm, ClosingItCancelsItsOwnTimersOnly)
 {
     bool fired = false;
-    rig.Engine().Timers().Register(0.5f, [&fired] { fired = true; }, engine::TimerService::Options{});
+    rig.Engine().Timers().Register(
+        0.5f, [&fired] { fired = true; }, engine::TimerService::Options{});
     UIComponentExtend::CloseUIForm(Ui(), *form);
     bot.Stand(1);
     EXPECT_TRUE(fired) << "another owner's timer still runs";

@@ -1,6 +1,6 @@
-// The belt managers in the world: one comes to a working line, waits for the player and leaves without a visit;
-// the offer (an advert) runs his power for three minutes with its ring; a closed offer lets him wait on; each
-// kind's power changes the line while it runs and nothing after.
+// The belt managers in the world: one comes to a working line, waits for the player and leaves without a
+// visit; the offer (an advert) runs his power for three minutes with its ring; a closed offer lets him wait
+// on; each kind's power changes the line while it runs and nothing after.
 #include <gtest/gtest.h>
 
 #include "../boosts/BoostsRig.h"
@@ -27,8 +27,7 @@ namespace
 
 using S = CBeltManagerState;
 
-template <typename T>
-T* Form(UIFormType id)
+template <typename T> T* Form(UIFormType id)
 {
     framework::UIManager* ui = GameEntry::UI();
     return ui ? dynamic_cast<T*>(UIComponentExtend::GetUIForm(*ui, id)) : nullptr;
@@ -49,8 +48,10 @@ ConveyorBelt* FirstBelt()
 TEST(Game_CBeltManagerKinds, OnlyKindsNotInTheWorldAreOffered)
 {
     using K = CBeltManagerType;
-    EXPECT_EQ(CBeltManager::MissingKinds({}), (std::vector<K>{K::WonderfulLamp, K::LightingMan, K::CheeringSquad}));
-    EXPECT_EQ(CBeltManager::MissingKinds({K::LightingMan}), (std::vector<K>{K::WonderfulLamp, K::CheeringSquad}));
+    EXPECT_EQ(CBeltManager::MissingKinds({}),
+              (std::vector<K>{K::WonderfulLamp, K::LightingMan, K::CheeringSquad}));
+    EXPECT_EQ(CBeltManager::MissingKinds({K::LightingMan}),
+              (std::vector<K>{K::WonderfulLamp, K::CheeringSquad}));
     EXPECT_TRUE(CBeltManager::MissingKinds({K::CheeringSquad, K::WonderfulLamp, K::LightingMan}).empty());
 }
 
@@ -74,16 +75,23 @@ protected:
     // A manager of `kind` at the line, as the world makes one.
     CBeltManager* Bring(CBeltManagerType kind)
     {
-        auto* m = UnitCreator::Instance().CreateUnit<CBeltManager>(CBeltManager::AssetIdBase + static_cast<int>(kind),
-                                                                  GameManager::Instance()->buildingRoot.Get(), belt->ManagerPlace(), {});
+        auto* m = UnitCreator::Instance().CreateUnit<CBeltManager>(
+            CBeltManager::AssetIdBase + static_cast<int>(kind), GameManager::Instance()->buildingRoot.Get(),
+            belt->ManagerPlace(), {});
         if (!m) return nullptr;
         belt->SetManager(m);
         m->InitCBeltManager(*belt);
         rig->Frames(60);
         return m;
     }
-    bool Wait(const std::function<bool()>& until, double seconds) { return boosts_test::RunUntilCoarse(*rig, until, seconds, 0.1); }
-    void Pass(double seconds) { Wait([] { return false; }, seconds); }
+    bool Wait(const std::function<bool()>& until, double seconds)
+    {
+        return boosts_test::RunUntilCoarse(*rig, until, seconds, 0.1);
+    }
+    void Pass(double seconds)
+    {
+        Wait([] { return false; }, seconds);
+    }
 
     std::unique_ptr<test::StartupRig> rig;
     ConveyorBelt* belt = nullptr;
@@ -113,7 +121,8 @@ TEST_F(Game_CBeltManager, AClosedOfferLetsHimWaitOnAWatchedOneRunsThePowerForThr
     ASSERT_TRUE(In(*m, "CBeltManagerAppear"));
     // The player walks up: the offer opens and his wait stands still while it is open.
     boosts_test::PlaceAt(m->GetTransform().GetPosition());
-    ASSERT_TRUE(rig->RunUntil([] { return Form<UICBeltManager>(UIFormType::UICBeltManager) != nullptr; }, 120));
+    ASSERT_TRUE(
+        rig->RunUntil([] { return Form<UICBeltManager>(UIFormType::UICBeltManager) != nullptr; }, 120));
     Pass(CBeltManager::appearStayTime + 5);
     EXPECT_TRUE(In(*m, "CBeltManagerAppear")) << "still waiting beyond his 30 s";
     Away();
@@ -125,11 +134,13 @@ TEST_F(Game_CBeltManager, AClosedOfferLetsHimWaitOnAWatchedOneRunsThePowerForThr
     // Back to him, and the advert is watched.
     ASSERT_TRUE(boosts_test::AdvertReady(*rig));
     boosts_test::PlaceAt(m->GetTransform().GetPosition());
-    ASSERT_TRUE(rig->RunUntil([] { return Form<UICBeltManager>(UIFormType::UICBeltManager) != nullptr; }, 120));
+    ASSERT_TRUE(
+        rig->RunUntil([] { return Form<UICBeltManager>(UIFormType::UICBeltManager) != nullptr; }, 120));
     Form<UICBeltManager>(UIFormType::UICBeltManager)->WatchForReward();
     ASSERT_TRUE(Wait([&] { return In(*m, "CBeltManagerActive"); }, 20));
     Away();
-    EXPECT_TRUE(RewardedPropsManager::Instance()->IsRewardedPropsEventActive(RewardedPropsEventType::CBeltManagerActivate));
+    EXPECT_TRUE(RewardedPropsManager::Instance()->IsRewardedPropsEventActive(
+        RewardedPropsEventType::CBeltManagerActivate));
     EXPECT_TRUE(m->FillShown());
     Pass(90);
     EXPECT_NEAR(m->FillFraction(), 0.5f, 0.08f) << "the ring fills over the three minutes";
@@ -142,7 +153,8 @@ TEST_F(Game_CBeltManager, AClosedOfferLetsHimWaitOnAWatchedOneRunsThePowerForThr
 TEST_F(Game_CBeltManager, EachPowerChangesTheLineWhileItRunsAndNothingAfter)
 {
     const float beltSpeed = belt->originSpeed;
-    auto pace = [&] {
+    auto pace = [&]
+    {
         std::vector<float> out;
         for (const auto& w : belt->Workers())
             if (w) out.push_back(w->SpeedIncreasePower());
@@ -155,35 +167,45 @@ TEST_F(Game_CBeltManager, EachPowerChangesTheLineWhileItRunsAndNothingAfter)
     lightning->TakeOffer();
     rig->Frames(5);
     EXPECT_FLOAT_EQ(belt->CurrentSpeed, beltSpeed * LightningManager::BeltSpeedUp);
-    for (float p : pace()) EXPECT_FLOAT_EQ(p, belt->Workers().front()->originSpeed * 0.5f);
+    for (float p : pace())
+        EXPECT_FLOAT_EQ(p, belt->Workers().front()->originSpeed * 0.5f);
     lightning->DoRecycle();
     rig->Frames(5);
     EXPECT_FLOAT_EQ(belt->CurrentSpeed, beltSpeed);
-    for (float p : pace()) EXPECT_FLOAT_EQ(p, 0.0f);
+    for (float p : pace())
+        EXPECT_FLOAT_EQ(p, 0.0f);
 
     // The cheering squad: every worker gains its base pace and the people glow while it cheers.
     auto* cheer = dynamic_cast<CheeringManager*>(Bring(CBeltManagerType::CheeringSquad));
     ASSERT_NE(cheer, nullptr);
     cheer->TakeOffer();
     rig->Frames(5);
-    for (float p : pace()) EXPECT_FLOAT_EQ(p, belt->Workers().front()->originSpeed);
+    for (float p : pace())
+        EXPECT_FLOAT_EQ(p, belt->Workers().front()->originSpeed);
     EXPECT_EQ(cheer->FightingEffects.size(), belt->Workers().size());
     cheer->DoRecycle();
     rig->Frames(5);
     EXPECT_TRUE(cheer->FightingEffects.empty());
-    for (float p : pace()) EXPECT_FLOAT_EQ(p, 0.0f);
+    for (float p : pace())
+        EXPECT_FLOAT_EQ(p, 0.0f);
 
     // The lamp: golden goods of the line land on the belt; a standing belt gets none at its tick.
     auto* lamp = dynamic_cast<LampManager*>(Bring(CBeltManagerType::WonderfulLamp));
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->ThrowCount(CBeltManager::PowerSeconds), 30);
     lamp->TakeOffer();
-    ASSERT_TRUE(Wait([&] { return lamp->ThrownCount() > 0; }, 4)) << "the first throw comes once the lamp has turned";
-    ASSERT_TRUE(Wait([&] {
-        for (const auto& ref : belt->itemsOnBelt)
-            if (auto* goods = dynamic_cast<ResourceItem*>(ref.Get()); goods && goods->IsGoldenMat) return true;
-        return false;
-    }, 3)) << "golden goods land on the belt";
+    ASSERT_TRUE(Wait([&] { return lamp->ThrownCount() > 0; }, 4))
+        << "the first throw comes once the lamp has turned";
+    ASSERT_TRUE(Wait(
+        [&]
+        {
+            for (const auto& ref : belt->itemsOnBelt)
+                if (auto* goods = dynamic_cast<ResourceItem*>(ref.Get()); goods && goods->IsGoldenMat)
+                    return true;
+            return false;
+        },
+        3))
+        << "golden goods land on the belt";
     belt->PauseWorking(true);
     const int before = lamp->ThrownCount();
     rig->Frames(7 * 60);

@@ -7,6 +7,7 @@
 
 #include "../boosts/BoostsRig.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "framework/setting/SettingManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
@@ -20,11 +21,10 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/agents/CarryItemHelper.h"
 #include "game/world/forms/PriceMultiplierDialog.h"
 #include "game/world/forms/UIClientOrder.h"
 #include "game/world/lines/ClientOrder.h"
-#include "engine/scene2d/SpriteRenderer.h"
-#include "game/world/agents/CarryItemHelper.h"
 #include <set>
 
 using namespace Quindle;
@@ -45,15 +45,18 @@ TEST(Game_ClientOrderContent, OneToThreeKindsWithoutRepeatsEachWantedFiveToFifte
         std::vector<const DRItem*> kinds;
         std::size_t fewest, most;
     };
-    for (const Case& k : {Case{{}, 0, 0}, Case{{&a}, 1, 1}, Case{{&a, &b}, 1, 2}, Case{{&a, &b, &c, &d}, 1, 3}})
+    for (const Case& k :
+         {Case{{}, 0, 0}, Case{{&a}, 1, 1}, Case{{&a, &b}, 1, 2}, Case{{&a, &b, &c, &d}, 1, 3}})
     {
         SCOPED_TRACE(k.kinds.size());
         const auto few = ClientOrder::MakeOrder(k.kinds, lowest);
         const auto many = ClientOrder::MakeOrder(k.kinds, highest);
         EXPECT_EQ(few.goods.size(), k.fewest);
         EXPECT_EQ(many.goods.size(), k.most);
-        for (int t : few.totals) EXPECT_EQ(t, 5);
-        for (int t : many.totals) EXPECT_EQ(t, 15);
+        for (int t : few.totals)
+            EXPECT_EQ(t, 5);
+        for (int t : many.totals)
+            EXPECT_EQ(t, 15);
         std::set<const DRItem*> distinct(many.goods.begin(), many.goods.end());
         EXPECT_EQ(distinct.size(), many.goods.size()) << "no kind twice";
     }
@@ -68,10 +71,14 @@ double Cash()
 UIClientOrder* Dialog()
 {
     framework::UIManager* ui = GameEntry::UI();
-    return ui ? dynamic_cast<UIClientOrder*>(UIComponentExtend::GetUIForm(*ui, UIFormType::ClientOrderUI)) : nullptr;
+    return ui ? dynamic_cast<UIClientOrder*>(UIComponentExtend::GetUIForm(*ui, UIFormType::ClientOrderUI))
+              : nullptr;
 }
 
-ClientOrder* Order() { return GameManager::Instance()->Registry().SingleAs<ClientOrder>("ClientOrder"); }
+ClientOrder* Order()
+{
+    return GameManager::Instance()->Registry().SingleAs<ClientOrder>("ClientOrder");
+}
 
 // World level 2 on a first visit: the first line (and with it the order's mat) opens, and its visitor lands.
 class Game_ClientOrder : public ::testing::Test
@@ -86,25 +93,29 @@ protected:
     {
         ASSERT_TRUE(boosts_test::OpenFirstLine(*rig));
         boosts_test::PlaceLocal({3.5f, 0, 24});
-        ASSERT_TRUE(rig->RunUntil([] { return Order() != nullptr; }, 600)) << "the order opens with the first line";
+        ASSERT_TRUE(rig->RunUntil([] { return Order() != nullptr; }, 600))
+            << "the order opens with the first line";
     }
     void Land()
     {
         ASSERT_NO_FATAL_FAILURE(OpenFirstLine());
-        ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return Order()->orderStarted; }, 5, 0.05))
+        ASSERT_TRUE(boosts_test::RunUntilCoarse(
+            *rig, [] { return Order()->orderStarted; }, 5, 0.05))
             << "the first visitor comes at once and lands in three seconds";
     }
     // Two of each wanted kind (a small order), carried by the player.
     void CarryTheOrder()
     {
         ClientOrder& order = *Order();
-        for (int& t : order.orderTotal) t = 2;
+        for (int& t : order.orderTotal)
+            t = 2;
         Boss* boss = GameManager::Instance()->boss();
         for (const DRItem* row : order.orderGoods)
             for (int i = 0; i < 2; ++i)
             {
-                auto* item = UnitCreator::Instance().CreateUnit<ResourceItem>(row->ItemAssetId(), GameManager::Instance()->buildingRoot.Get(),
-                                                                              boss->GetTransform().GetPosition(), {});
+                auto* item = UnitCreator::Instance().CreateUnit<ResourceItem>(
+                    row->ItemAssetId(), GameManager::Instance()->buildingRoot.Get(),
+                    boss->GetTransform().GetPosition(), {});
                 ASSERT_NE(item, nullptr);
                 item->Init(row, nullptr);
                 ASSERT_TRUE(boss->AddItem(*item));
@@ -117,7 +128,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(CarryTheOrder());
         WalkIn();
-        ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return Order()->IsOrderFinished() && Order()->jumpingGoods == 0; }, 8, 0.02));
+        ASSERT_TRUE(boosts_test::RunUntilCoarse(
+            *rig, [] { return Order()->IsOrderFinished() && Order()->jumpingGoods == 0; }, 8, 0.02));
         rig->Frames(10);
     }
 
@@ -132,10 +144,14 @@ TEST_F(Game_ClientOrder, AVisitorLandsOrdersTheFloorsGoodsTakesThemAndPaysOnceAf
     ClientOrder& order = *Order();
     ASSERT_FALSE(order.orderGoods.empty());
     EXPECT_LE(order.orderGoods.size(), 3u);
-    for (int t : order.orderTotal) EXPECT_TRUE(t >= 5 && t <= 15) << t;
+    for (int t : order.orderTotal)
+        EXPECT_TRUE(t >= 5 && t <= 15) << t;
     framework::SettingManager& settings = ProxyManager::Settings();
     EXPECT_TRUE(ClientOrder::IsCilentOrderInit());
-    EXPECT_EQ(settings.GetInt("order_client_unlocked_" + std::to_string(GameManager::Instance()->currentLevel()->Id()), 0), 1);
+    EXPECT_EQ(settings.GetInt("order_client_unlocked_" +
+                                  std::to_string(GameManager::Instance()->currentLevel()->Id()),
+                              0),
+              1);
     EXPECT_EQ(settings.GetInt("order_client_guide", 0), 1);
     const int reward = order.GetTotalReward();
     ASSERT_GT(reward, 0);
@@ -148,7 +164,8 @@ TEST_F(Game_ClientOrder, AVisitorLandsOrdersTheFloorsGoodsTakesThemAndPaysOnceAf
     WalkIn();
     ASSERT_TRUE(rig->RunUntil([] { return Dialog() != nullptr; }, 60));
     EXPECT_FALSE(Dialog()->claimObj->ActiveSelf()) << "goods still missing";
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return Order()->IsOrderFinished() && Order()->jumpingGoods == 0; }, 8, 0.02));
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        *rig, [] { return Order()->IsOrderFinished() && Order()->jumpingGoods == 0; }, 8, 0.02));
     rig->Frames(10);
     EXPECT_EQ(GameManager::Instance()->boss()->carryItemHelper->resourceCount(), 0);
     EXPECT_TRUE(order.complteBubble->ActiveSelf());
@@ -186,9 +203,12 @@ TEST_F(Game_ClientOrder, AVisitorLandsOrdersTheFloorsGoodsTakesThemAndPaysOnceAf
     EXPECT_EQ(Cash(), before + 3.0 * reward) << "paid once";
 
     // The next one lands 115 s after the last one left (and 3 s of landing).
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return std::string(Order()->Phase()) == "waiting"; }, 8, 0.05));
-    EXPECT_FALSE(boosts_test::RunUntilCoarse(*rig, [] { return Order()->orderStarted; }, 116, 0.25));
-    EXPECT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return Order()->orderStarted; }, 4, 0.05));
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        *rig, [] { return std::string(Order()->Phase()) == "waiting"; }, 8, 0.05));
+    EXPECT_FALSE(boosts_test::RunUntilCoarse(
+        *rig, [] { return Order()->orderStarted; }, 116, 0.25));
+    EXPECT_TRUE(boosts_test::RunUntilCoarse(
+        *rig, [] { return Order()->orderStarted; }, 4, 0.05));
 }
 
 TEST_F(Game_ClientOrder, AnUnfinishedOrderPaysNothingItsClockStopsInTheHomeLandAndItLeavesAtTheEnd)
@@ -220,7 +240,8 @@ TEST_F(Game_ClientOrder, AnUnfinishedOrderPaysNothingItsClockStopsInTheHomeLandA
     rig->Frames(30);
     const int left = order.orderTime;
     order.IsPlayerInHomeland = true;
-    boosts_test::RunUntilCoarse(*rig, [] { return false; }, 5, 0.1);
+    boosts_test::RunUntilCoarse(
+        *rig, [] { return false; }, 5, 0.1);
     EXPECT_EQ(order.orderTime, left);
     order.IsPlayerInHomeland = false;
     WalkIn();
@@ -228,7 +249,8 @@ TEST_F(Game_ClientOrder, AnUnfinishedOrderPaysNothingItsClockStopsInTheHomeLandA
     EXPECT_EQ(Dialog()->data.orderTime, order.orderTime);
 
     // Time out: the dialog closes, nothing is paid, the visitor leaves.
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return !Order()->orderStarted; }, 185, 0.25));
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        *rig, [] { return !Order()->orderStarted; }, 185, 0.25));
     rig->Frames(60);
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_EQ(Cash(), before);
@@ -246,7 +268,8 @@ TEST_F(Game_ClientOrder, AClaimOrATicketPaysTheFinishedOrderOnceAndClosingItStil
     for (const Case& c : {Case{"claim", 1}, Case{"ticket", 3}, Case{"close", 1}})
     {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return Order()->orderStarted; }, 130, 0.25));
+        ASSERT_TRUE(boosts_test::RunUntilCoarse(
+            *rig, [] { return Order()->orderStarted; }, 130, 0.25));
         ASSERT_NO_FATAL_FAILURE(Complete());
         ASSERT_NE(Dialog(), nullptr);
         const int reward = Order()->GetTotalReward();
@@ -275,7 +298,8 @@ TEST_F(Game_ClientOrder, WithTheExperimentOffNoVisitorComes)
 {
     ABTestManager::SetDebugABTEST("DIV_CLIENT_ORDER_v310", 0);
     ASSERT_NO_FATAL_FAILURE(OpenFirstLine());
-    EXPECT_FALSE(boosts_test::RunUntilCoarse(*rig, [] { return Order()->orderStarted; }, 100, 0.25));
+    EXPECT_FALSE(boosts_test::RunUntilCoarse(
+        *rig, [] { return Order()->orderStarted; }, 100, 0.25));
     EXPECT_FALSE(Order()->clientNPC->ActiveSelf());
     ABTestManager::SetDebugABTEST("DIV_CLIENT_ORDER_v310", -1);
 }

@@ -1,7 +1,8 @@
-// The fields' headless run on world level 3, played by the line tests' bot through the player's own input: the
-// first pad opens the floor's line and its wheat field, the plants ripen and the player cuts them by walking
-// through the field. The bot writes its play as an input script that the game replays from a data folder seeded
-// with the same returning player (tests/smoke/returning-player.py); .ci/run checks the report's world.fields.
+// The fields' headless run on world level 3, played by the line tests' bot through the player's own input:
+// the first pad opens the floor's line and its wheat field, the plants ripen and the player cuts them by
+// walking through the field. The bot writes its play as an input script that the game replays from a data
+// folder seeded with the same returning player (tests/smoke/returning-player.py); .ci/run checks the report's
+// world.fields.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,7 +38,8 @@ engine::GameObject* LaterButton()
         engine::Transform* t = open.back();
         open.pop_back();
         if (t->GetGameObject().GetName() == "LaterButton") return &t->GetGameObject();
-        for (int i = 0; i < t->GetChildCount(); ++i) open.push_back(t->GetChild(i));
+        for (int i = 0; i < t->GetChildCount(); ++i)
+            open.push_back(t->GetChild(i));
     }
     return nullptr;
 }
@@ -63,11 +65,13 @@ TEST(Game_FieldsRun, WritesTheRunAsAnInputScriptWhenAsked)
     seeded.ints.push_back({"GMData_IsHadGuidedToOverseer", 1});
     test::StartupRig rig(QUINDLE_ASSET_ROOT, seeded);
     std::vector<std::string> lines = {
-        "# The wheat field of world level 3, played by the line tests' bot (tests/game/world/lines/FieldsRunTest.cpp):",
+        "# The wheat field of world level 3, played by the line tests' bot "
+        "(tests/game/world/lines/FieldsRunTest.cpp):",
         "# the first pad opens the line and the field, the plants ripen and the player cuts them."};
     Bot bot(rig);
     bot.record = &lines;
-    ASSERT_TRUE(bot.StandUntil([] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 40));
+    ASSERT_TRUE(bot.StandUntil(
+        [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 40));
 
     GameManager* gm = World();
     bot.WalkTo(gm->buildingRoot->TransformPoint(gm->GetPriceFloorPoolTransform(FirstPad)->LocalPos), 0.3f);
@@ -102,6 +106,7 @@ TEST(Game_FieldsRun, WritesTheRunAsAnInputScriptWhenAsked)
     bot.Stand(2);
     lines.push_back("# " + std::to_string(static_cast<int>(bot.Seconds() * 60)) + " frames played");
     std::ofstream out(path);
-    for (const std::string& line : lines) out << line << "\n";
+    for (const std::string& line : lines)
+        out << line << "\n";
     engine::Screen::SetSize(width, height);
 }

@@ -1,6 +1,7 @@
-// Farm and hunt fields in a real world at their floor: the player's pose follows what is near, each swing cuts
-// the ripe plants in reach (one piece of goods each) or catches the animals (two each), the goods land on the
-// stack or lie on the ground while it is full, plants grow back through their stages and animals come back.
+// Farm and hunt fields in a real world at their floor: the player's pose follows what is near, each swing
+// cuts the ripe plants in reach (one piece of goods each) or catches the animals (two each), the goods land
+// on the stack or lie on the ground while it is full, plants grow back through their stages and animals come
+// back.
 #include <gtest/gtest.h>
 
 #include "../boosts/BoostsRig.h"
@@ -25,22 +26,40 @@ std::unique_ptr<test::StartupRig> StartAt(int level)
     test::StartupSettings s = boosts_test::AtLevel(level);
     s.ints.push_back({"AD_ISVIP_FLAG", 1});
     auto rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, s);
-    if (!rig->RunUntil([] {
-            GameManager* gm = GameManager::Instance();
-            return gm && gm->boss() && gm->gameState() == GameState::Playing;
-        }, 2400))
+    if (!rig->RunUntil(
+            []
+            {
+                GameManager* gm = GameManager::Instance();
+                return gm && gm->boss() && gm->gameState() == GameState::Playing;
+            },
+            2400))
         return nullptr;
     return rig;
 }
 
-GameManager* World() { return GameManager::Instance(); }
-Boss* Player() { return World()->boss(); }
-CarryItemHelper* Stack() { return Player()->carryItemHelper.Get(); }
-int Carried() { return static_cast<int>(Stack()->resourceItems.size()); }
+GameManager* World()
+{
+    return GameManager::Instance();
+}
+Boss* Player()
+{
+    return World()->boss();
+}
+CarryItemHelper* Stack()
+{
+    return Player()->carryItemHelper.Get();
+}
+int Carried()
+{
+    return static_cast<int>(Stack()->resourceItems.size());
+}
 
 // The floor's field where its layout puts it (beside the first line, before that opens).
 constexpr int FieldBuildingId = 89;
-engine::Vector3 FieldPlace() { return World()->GetBuildingPoolTransform(FieldBuildingId)->LocalPos; }
+engine::Vector3 FieldPlace()
+{
+    return World()->GetBuildingPoolTransform(FieldBuildingId)->LocalPos;
+}
 template <typename T> T* PlaceField(int assetId)
 {
     const engine::Vector3 at = World()->buildingRoot->TransformPoint(FieldPlace());
@@ -57,9 +76,15 @@ void FaceFrom(const engine::Transform& target, float distance = 0.6f)
     boss->GetTransform().SetEulerAngles({0, 0, 0});
 }
 
-void StandAway() { boosts_test::PlaceLocal(FieldPlace() - engine::Vector3{7, 0, 0}); }
+void StandAway()
+{
+    boosts_test::PlaceLocal(FieldPlace() - engine::Vector3{7, 0, 0});
+}
 
-int LyingGoods() { return static_cast<int>(PlantResourceItem::Lying().size()); }
+int LyingGoods()
+{
+    return static_cast<int>(PlantResourceItem::Lying().size());
+}
 
 } // namespace
 
@@ -100,7 +125,8 @@ TEST(Game_FarmField, RipePlantsInReachAreCutOneGoodEachAndGrowBackThroughTheirSt
     rig.Frames(60);
     EXPECT_EQ(Carried() - before, field->harvestCount) << "one piece of goods a plant, onto the stack";
     EXPECT_EQ(Stack()->resourceItems.back()->itemId(), FieldUnits::Farms[0].itemId);
-    EXPECT_FALSE(Player()->bossContorl->GetSpState(BossSpState::HarvestState)) << "the pose ends away from the field";
+    EXPECT_FALSE(Player()->bossContorl->GetSpState(BossSpState::HarvestState))
+        << "the pose ends away from the field";
 }
 
 TEST(Game_FarmField, GrowToRipeRipensEveryStageAndAFullStackLeavesTheGoodsLyingUntilThereIsRoom)
@@ -164,9 +190,11 @@ TEST(Game_HuntField, ACaughtAnimalGivesTwoGoodsAndComesBackAfterItsReviveTime)
     EXPECT_EQ(field->catchCount, 1);
 
     // It comes back after its revive time, at one of the pen's places.
-    EXPECT_TRUE(boosts_test::RunUntilCoarse(rig, [prey] { return prey->IsOut(); }, 62));
+    EXPECT_TRUE(boosts_test::RunUntilCoarse(
+        rig, [prey] { return prey->IsOut(); }, 62));
     EXPECT_GE(prey->ctime, 0);
-    EXPECT_FALSE(boosts_test::RunUntilCoarse(rig, [prey] { return !prey->IsOut(); }, 5));
+    EXPECT_FALSE(boosts_test::RunUntilCoarse(
+        rig, [prey] { return !prey->IsOut(); }, 5));
 }
 
 TEST(Game_HuntField, APenWithFewerPlacesThanAnimalsGetsOneAnimalAPlace)
@@ -197,7 +225,8 @@ TEST(Game_HarvestCollider, ASwingThatReachesNothingDoesNothing)
     ASSERT_NE(started, nullptr);
     test::StartupRig& rig = *started;
     rig.Frames(2);
-    HarvestCollider* reach = Player()->GetTransform().Find("HarvestCollider")->GetGameObject().GetComponent<HarvestCollider>();
+    HarvestCollider* reach =
+        Player()->GetTransform().Find("HarvestCollider")->GetGameObject().GetComponent<HarvestCollider>();
     ASSERT_NE(reach, nullptr);
     const int swings = HarvestCollider::SwingsThatReached;
     EXPECT_FALSE(reach->Harvest());

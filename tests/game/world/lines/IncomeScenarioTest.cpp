@@ -16,10 +16,13 @@ TEST(Game_IncomeScenario, TenIdleMinutesPayTheOtherFloorsTheirRateAndTheFloorOnS
     // empty.
     test::StartupSettings s;
     s.strings.push_back({"UserProxy", R"({"Level":3,"MaxLevel":3,"LevelIncomeRate":[0,3000,0]})"});
-    s.strings.push_back({"BuildingProxy_2", R"({"Buildings":[{"id":90,"level":1,"resourceType":[1],"resourceCount":[0],"resourceDecimalCount":[0]}]})"});
+    s.strings.push_back(
+        {"BuildingProxy_2",
+         R"({"Buildings":[{"id":90,"level":1,"resourceType":[1],"resourceCount":[0],"resourceDecimalCount":[0]}]})"});
     s.strings.push_back({"ActivateVersion", "5.2.0"});
     test::StartupRig rig(QUINDLE_ASSET_ROOT, s);
-    ASSERT_TRUE(rig.RunUntil([] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
+    ASSERT_TRUE(rig.RunUntil(
+        [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
     ASSERT_EQ(LevelIncomeManager::GetProductiveEffiency(2), 3000);
     BuildingProxy& buildings = *ProxyManager::GetBuildingProxy();
     const std::int64_t before = buildings.GetTreasuryCash(2);
@@ -35,7 +38,9 @@ TEST(Game_IncomeScenario, TenIdleMinutesPayTheOtherFloorsTheirRateAndTheFloorOnS
     EXPECT_LE(earned, 10 * 3000);
     EXPECT_EQ(buildings.GetTreasuryCash(3), 0) << "the floor on screen earns from its sales only";
     // The floor on screen: its least rate learnt, its time counted.
-    EXPECT_EQ(LevelIncomeManager::GetProductiveEffiency(3), 400 * 60) << "the table's least income a second, a minute long";
+    EXPECT_EQ(LevelIncomeManager::GetProductiveEffiency(3), 400 * 60)
+        << "the table's least income a second, a minute long";
     EXPECT_NEAR(user.GetLevelTime(3) - timeBefore, 600, 1);
-    EXPECT_NEAR(LevelPassTimerHelper::LevelPassTimeRecord() - recordBefore, 600, 8) << "written every four to seven seconds";
+    EXPECT_NEAR(LevelPassTimerHelper::LevelPassTimeRecord() - recordBefore, 600, 8)
+        << "written every four to seven seconds";
 }

@@ -1,6 +1,6 @@
 // A new player on the first world level, played by the line bot through the same moves a player makes: it
-// wakes the sleeping workers by walking past them, carries the line's goods to the truck, takes the cash pile,
-// upgrades the line on its floor and pays the next price floor. The times are game seconds.
+// wakes the sleeping workers by walking past them, carries the line's goods to the truck, takes the cash
+// pile, upgrades the line on its floor and pays the next price floor. The times are game seconds.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,10 +23,10 @@ namespace
 // Where the first minutes go: the figures a run prints are the balance of the first world level.
 struct FirstMinutes
 {
-    double lineSeconds = -1;           // the line stands (its floor bought from the starting pile)
+    double lineSeconds = -1; // the line stands (its floor bought from the starting pile)
     double firstUpgradeAffordable = -1;
     double firstUpgradeBought = -1;
-    double firstFloorAffordable = -1;  // the first price floor paid from the line's income
+    double firstFloorAffordable = -1; // the first price floor paid from the line's income
     double firstFloorBought = -1;
     int upgrades = 0;
     // Cash earned since the line stood (spent or not), at each whole half minute of play.
@@ -46,10 +46,12 @@ FirstMinutes PlayFirstMinutes(Bot& bot, double seconds)
     SettlementClerk* clerk = LineKinds::Clerks(*gm)[0];
     CBeltUpgradeHelper& rules = CBeltUpgradeHelper::Instance();
     auto& levels = *ProxyManager::GetCBeltLevelProxy();
-    auto nextFloor = [&]() -> const PriceFloor* {
+    auto nextFloor = [&]() -> const PriceFloor*
+    {
         const PriceFloor* best = nullptr;
         for (const auto& ref : gm->PricesFloorList())
-            if (const PriceFloor* f = ref.Get(); f && f->GetGameObject().ActiveInHierarchy() && (!best || f->price - f->paid < best->price - best->paid))
+            if (const PriceFloor* f = ref.Get(); f && f->GetGameObject().ActiveInHierarchy() &&
+                                                 (!best || f->price - f->paid < best->price - best->paid))
                 best = f;
         return best;
     };
@@ -60,7 +62,8 @@ FirstMinutes PlayFirstMinutes(Bot& bot, double seconds)
         while (bot.Seconds() >= 30.0 * static_cast<double>(out.earnedByHalfMinute.size() + 1))
             out.earnedByHalfMinute.push_back(Cash() + spent - startCash);
         for (const auto& w : belt->Workers())
-            if (w && w->CurWorkerState() == WorkerState::Sleeping) bot.WalkTo(w->GetTransform().GetPosition(), 0.8f);
+            if (w && w->CurWorkerState() == WorkerState::Sleeping)
+                bot.WalkTo(w->GetTransform().GetPosition(), 0.8f);
         bot.WalkTo(storage->GetTransform().GetPosition(), 0.6f);
         bot.StandUntil([&] { return storage->Count() == 0; }, 2);
         bot.WalkTo(clerk->GetTransform().TransformPoint({0, 0, -1.1f}), 0.5f);
@@ -70,16 +73,19 @@ FirstMinutes PlayFirstMinutes(Bot& bot, double seconds)
 
         const double price = rules.UpgradePrice(belt->buildingId, belt->ProductID).ToDouble();
         // The script upgrades once: it is to show a line upgraded with its next price.
-        const bool canLevel = !rules.IsLevelMax(belt->buildingId) && belt->GetLevelUpFloor() && !(record && out.upgrades > 0);
+        const bool canLevel =
+            !rules.IsLevelMax(belt->buildingId) && belt->GetLevelUpFloor() && !(record && out.upgrades > 0);
         if (canLevel && Cash() >= price)
         {
             if (out.firstUpgradeAffordable < 0) out.firstUpgradeAffordable = bot.Seconds();
             const int before = levels.GetCurrentUpgradeLevel(belt->buildingId);
             bot.WalkTo(belt->GetLevelUpFloor()->GetTransform().GetPosition(), 0.3f);
             framework::UIManager& ui = *GameEntry::UI();
-            if (bot.StandUntil([&] { return UIComponentExtend::HasUIForm(ui, UIFormType::UICBeltUpgrade); }, 3))
+            if (bot.StandUntil([&] { return UIComponentExtend::HasUIForm(ui, UIFormType::UICBeltUpgrade); },
+                               3))
             {
-                auto* screen = dynamic_cast<UICBeltUpgrade*>(UIComponentExtend::GetUIForm(ui, UIFormType::UICBeltUpgrade));
+                auto* screen = dynamic_cast<UICBeltUpgrade*>(
+                    UIComponentExtend::GetUIForm(ui, UIFormType::UICBeltUpgrade));
                 bot.Stand(0.5);
                 if (screen && screen->BeltUpgradeCell && screen->BeltUpgradeCell->BigCashBtn)
                 {
@@ -89,11 +95,17 @@ FirstMinutes PlayFirstMinutes(Bot& bot, double seconds)
                         screen->BeltUpgradeCell->ClickBigCashBtn();
                 }
                 bot.Stand(0.8);
-                // A milestone level shows its tip over the screen (the first world's top level twice, one after
-                // the other); a tap anywhere closes one.
-                for (int tips = 0; tips < 3 && bot.StandUntil([&] { return UIComponentExtend::HasUIForm(ui, UIFormType::CBeltLevelUpPoint); }, 0.5); ++tips)
+                // A milestone level shows its tip over the screen (the first world's top level twice, one
+                // after the other); a tap anywhere closes one.
+                for (int tips = 0;
+                     tips < 3 &&
+                     bot.StandUntil(
+                         [&] { return UIComponentExtend::HasUIForm(ui, UIFormType::CBeltLevelUpPoint); },
+                         0.5);
+                     ++tips)
                 {
-                    auto* tip = dynamic_cast<BaseDialog*>(UIComponentExtend::GetUIForm(ui, UIFormType::CBeltLevelUpPoint));
+                    auto* tip = dynamic_cast<BaseDialog*>(
+                        UIComponentExtend::GetUIForm(ui, UIFormType::CBeltLevelUpPoint));
                     bot.Stand(1.0);
                     if (record)
                         bot.TapAt({270, 480});
@@ -116,7 +128,8 @@ FirstMinutes PlayFirstMinutes(Bot& bot, double seconds)
             // Off the pad, so that the next visit opens the screen again.
             bot.WalkTo(clerk->GetTransform().TransformPoint({0, 0, -1.1f}), 0.5f);
         }
-        if (const PriceFloor* floor = nextFloor(); floor && Cash() >= static_cast<double>(floor->price - floor->paid) && out.firstFloorBought < 0)
+        if (const PriceFloor* floor = nextFloor();
+            floor && Cash() >= static_cast<double>(floor->price - floor->paid) && out.firstFloorBought < 0)
         {
             if (out.firstFloorAffordable < 0) out.firstFloorAffordable = bot.Seconds();
             const int id = floor->unlockBuildingData.id;
@@ -136,7 +149,8 @@ FirstMinutes PlayFirstMinutes(Bot& bot, double seconds)
         for (int round = 0; round < 12 && !belt->pausing(); ++round)
         {
             for (const auto& w : belt->Workers())
-                if (w && w->CurWorkerState() == WorkerState::Sleeping) bot.WalkTo(w->GetTransform().GetPosition(), 0.8f);
+                if (w && w->CurWorkerState() == WorkerState::Sleeping)
+                    bot.WalkTo(w->GetTransform().GetPosition(), 0.8f);
             bot.WalkTo(bot.Local({9, 0, 25}));
             bot.StandUntil([&] { return belt->pausing(); }, 6);
         }
@@ -147,13 +161,15 @@ FirstMinutes PlayFirstMinutes(Bot& bot, double seconds)
 TEST(Game_LineBalance, ANewPlayerAffordsTheFirstUpgradeWithinAMinuteAndTheNextFloorWithinAFew)
 {
     test::StartupRig rig;
-    ASSERT_TRUE(rig.RunUntil([] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
+    ASSERT_TRUE(rig.RunUntil(
+        [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
     Bot bot(rig);
     const FirstMinutes m = PlayFirstMinutes(bot, 300);
-    std::printf("line at %.0f s; first upgrade affordable %.0f s, bought %.0f s; first floor affordable %.0f s, "
-                "bought %.0f s; %d upgrades in 5 minutes; cash %.0f\n",
-                m.lineSeconds, m.firstUpgradeAffordable, m.firstUpgradeBought, m.firstFloorAffordable,
-                m.firstFloorBought, m.upgrades, Cash());
+    std::printf(
+        "line at %.0f s; first upgrade affordable %.0f s, bought %.0f s; first floor affordable %.0f s, "
+        "bought %.0f s; %d upgrades in 5 minutes; cash %.0f\n",
+        m.lineSeconds, m.firstUpgradeAffordable, m.firstUpgradeBought, m.firstFloorAffordable,
+        m.firstFloorBought, m.upgrades, Cash());
     for (std::size_t i = 0; i < m.earnedByHalfMinute.size(); ++i)
         std::printf("  earned by %3zu s: %.0f\n", 30 * (i + 1), m.earnedByHalfMinute[i]);
     ASSERT_GE(m.lineSeconds, 0) << "the starting pile buys the line's floor";
@@ -175,17 +191,20 @@ TEST(Game_LineBalance, WritesThePlayAsAnInputScriptWhenAsked)
     const int width = engine::Screen::Width(), height = engine::Screen::Height();
     engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
     test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, false);
-    std::vector<std::string> lines = {"# The first minutes of a new player on the first world level, played by the line tests' bot:",
-                                      "# the pile, the first pad, goods carried to the truck, the cash pile taken, the line",
-                                      "# upgraded once on its pad, the next pad paid, then the storage filled until the line stands."};
+    std::vector<std::string> lines = {
+        "# The first minutes of a new player on the first world level, played by the line tests' bot:",
+        "# the pile, the first pad, goods carried to the truck, the cash pile taken, the line",
+        "# upgraded once on its pad, the next pad paid, then the storage filled until the line stands."};
     Bot bot(rig);
     bot.record = &lines;
     bot.Script("0.5 tap 270 830");
-    ASSERT_TRUE(bot.StandUntil([] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 40));
+    ASSERT_TRUE(bot.StandUntil(
+        [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 40));
     const FirstMinutes m = PlayFirstMinutes(bot, 100);
     EXPECT_EQ(m.upgrades, 1);
     std::ofstream out(path);
-    for (const std::string& line : lines) out << line << "\n";
+    for (const std::string& line : lines)
+        out << line << "\n";
     engine::Screen::SetSize(width, height);
 }
 

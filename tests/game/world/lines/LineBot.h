@@ -2,40 +2,39 @@
 // things, one frame at a time, keeping the game clock; and the start of a first world level up to its line.
 #pragma once
 
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "game/startup/StartupRig.h"
+#include "engine/app/InputScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/app/InputScript.h"
 #include "engine/input/Input.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/nav/NavSurface.h"
-#include "game/world/LevelConfig.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/UIManager.h"
+#include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIFormType.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/CBeltUpgradeHelper.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/Treasury.h"
-#include "game/world/GameManager.h"
-#include "game/core/UIFormType.h"
-#include "framework/ui/UIManager.h"
-#include "game/world/forms/CBeltUpgradeCell.h"
-#include "game/world/forms/UICBeltUpgrade.h"
-#include "game/core/GameEntry.h"
+#include "game/startup/StartupRig.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/world/GameManager.h"
+#include "game/world/LevelConfig.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/forms/CBeltUpgradeCell.h"
+#include "game/world/forms/UICBeltUpgrade.h"
 #include "game/world/lines/CBeltLevUpFloor.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
@@ -43,22 +42,23 @@
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/lines/Worker.h"
 
-
 namespace line_test
 {
 
 using namespace Quindle;
 
-inline GameManager* World() { return GameManager::Instance(); }
+inline GameManager* World()
+{
+    return GameManager::Instance();
+}
 inline double Cash()
 {
     const ItemProxy* items = ProxyManager::GetItemProxy();
     return items ? items->ItemDecimalCount(ItemProxy::CashId).ToDouble() : 0;
 }
 
-
-// The player: walks by joystick velocity (a drag of `Drag` canvas pixels, as a thumb holds it), one frame at a
-// time, and keeps the game clock.
+// The player: walks by joystick velocity (a drag of `Drag` canvas pixels, as a thumb holds it), one frame at
+// a time, and keeps the game clock.
 class Bot
 {
 public:
@@ -74,8 +74,10 @@ public:
             if (record)
             {
                 // As the game's own runner plays an input script: what is due by the end of the frame, first.
-                const double due = m_rig.Engine().GetTime().realtimeSinceStartup + test::StartupRig::FrameSeconds;
-                while (m_next < m_queue.size() && m_queue[m_next].time <= due) engine::Input::Inject(m_queue[m_next++].event);
+                const double due =
+                    m_rig.Engine().GetTime().realtimeSinceStartup + test::StartupRig::FrameSeconds;
+                while (m_next < m_queue.size() && m_queue[m_next].time <= due)
+                    engine::Input::Inject(m_queue[m_next++].event);
             }
             m_rig.Frames(1);
             ++m_frames;
@@ -88,7 +90,8 @@ public:
         engine::InputScript parsed;
         std::string error;
         if (!engine::InputScript::Parse(line, static_cast<int>(ScreenHeight), parsed, error)) return;
-        for (const auto& e : parsed.Events()) m_queue.push_back(e);
+        for (const auto& e : parsed.Events())
+            m_queue.push_back(e);
         std::stable_sort(m_queue.begin() + static_cast<std::ptrdiff_t>(m_next), m_queue.end(),
                          [](const auto& a, const auto& b) { return a.time < b.time; });
     }
@@ -115,7 +118,8 @@ public:
         engine::NavSurface& surface = Surface();
         Obstacles(surface);
         engine::NavPath path;
-        if (surface.CalculatePath(boss->GetTransform().GetPosition(), target, 3, path) == engine::NavPathStatus::Invalid)
+        if (surface.CalculatePath(boss->GetTransform().GetPosition(), target, 3, path) ==
+            engine::NavPathStatus::Invalid)
             return false;
         std::size_t next = 1;
         engine::Vector3 last = boss->GetTransform().GetPosition();
@@ -137,7 +141,8 @@ public:
                 Steer({});
                 if (record)
                 {
-                    const engine::Vector3 at = World()->buildingRoot->InverseTransformPoint(boss->GetTransform().GetPosition());
+                    const engine::Vector3 at =
+                        World()->buildingRoot->InverseTransformPoint(boss->GetTransform().GetPosition());
                     record->push_back("# " + Stamp() + " at " + Num(at.x) + " " + Num(at.z));
                 }
                 return true;
@@ -169,7 +174,10 @@ public:
         World()->boss()->GetTransform().SetPosition(world);
         Step();
     }
-    engine::Vector3 Local(engine::Vector3 local) const { return World()->buildingRoot->TransformPoint(local); }
+    engine::Vector3 Local(engine::Vector3 local) const
+    {
+        return World()->buildingRoot->TransformPoint(local);
+    }
 
     // A tap on a button of the screens, as the player's finger gives it (record mode only).
     void Tap(const engine::ui::RectTransform& button)
@@ -205,7 +213,8 @@ private:
     {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%.4f",
-                      m_rig.Engine().GetTime().realtimeSinceStartup + test::StartupRig::FrameSeconds / 2 + later);
+                      m_rig.Engine().GetTime().realtimeSinceStartup + test::StartupRig::FrameSeconds / 2 +
+                          later);
         return buffer;
     }
     // The joystick: a velocity is a drag of the thumb from where it went down (the screen's y runs down).
@@ -216,12 +225,13 @@ private:
             World()->boss()->SetVelocity(v);
             return;
         }
-        // The thumb: standing still keeps it down at the joystick's centre (a release and a press in one frame
-        // would be lost); a steer is a drag from the centre, given when it changes by 3 pixels or more; the frame
-        // of a press holds still, so that the joystick's centre is where the thumb went down.
+        // The thumb: standing still keeps it down at the joystick's centre (a release and a press in one
+        // frame would be lost); a steer is a drag from the centre, given when it changes by 3 pixels or more;
+        // the frame of a press holds still, so that the joystick's centre is where the thumb went down.
         if (v.SqrMagnitude() < 1e-6f)
         {
-            if (m_down && m_steered.SqrMagnitude() > 0) Script(Stamp() + " move " + Num(Thumb.x) + " " + Num(Thumb.y));
+            if (m_down && m_steered.SqrMagnitude() > 0)
+                Script(Stamp() + " move " + Num(Thumb.x) + " " + Num(Thumb.y));
             m_steered = {};
             return;
         }
@@ -264,27 +274,33 @@ private:
     // leave them out), found afresh since the buildings change.
     void Obstacles(engine::NavSurface& surface)
     {
-        for (int id : m_obstacles) surface.RemoveObstacle(id);
+        for (int id : m_obstacles)
+            surface.RemoveObstacle(id);
         m_obstacles.clear();
         Boss* boss = World()->boss();
         // Every solid collider the character's feeler could meet: those crossing knee height over the ground.
         const engine::Vector2 ground = World()->currentLevelConfig()->GroundSize;
         engine::Transform& root = *World()->buildingRoot;
         std::vector<engine::Collider*> solids;
-        engine::PhysicsWorld::Current().OverlapBox(root.TransformPoint({ground.x / 2, 0.5f, ground.y / 2}),
-                                                  {ground.x / 2 + 1, 0.02f, ground.y / 2 + 1}, root.GetRotation(), solids,
-                                                  engine::PhysicsWorld::AllLayers, engine::QueryTriggerInteraction::Ignore);
+        engine::PhysicsWorld::Current().OverlapBox(
+            root.TransformPoint({ground.x / 2, 0.5f, ground.y / 2}),
+            {ground.x / 2 + 1, 0.02f, ground.y / 2 + 1}, root.GetRotation(), solids,
+            engine::PhysicsWorld::AllLayers, engine::QueryTriggerInteraction::Ignore);
         for (engine::Collider* collider : solids)
         {
             auto* box = dynamic_cast<engine::BoxCollider*>(collider);
             if (!box) continue;
-            if (box->isTrigger || !box->IsEnabled() || box->GetGameObject().GetComponentInParent<Boss>() == boss) continue;
+            if (box->isTrigger || !box->IsEnabled() ||
+                box->GetGameObject().GetComponentInParent<Boss>() == boss)
+                continue;
             const engine::Transform& t = box->GetTransform();
             const engine::Vector3 scale = t.GetLossyScale();
             const engine::Vector2 c = surface.ToLocal(t.TransformPoint(box->center));
             const engine::Vector3 ax = t.TransformDirection({1, 0, 0});
-            const engine::Vector2 a = surface.ToLocal(t.GetPosition() + ax) - surface.ToLocal(t.GetPosition());
-            m_obstacles.push_back(surface.AddObstacle(c, a.Normalized(), {box->size.x * scale.x / 2, box->size.z * scale.z / 2}));
+            const engine::Vector2 a =
+                surface.ToLocal(t.GetPosition() + ax) - surface.ToLocal(t.GetPosition());
+            m_obstacles.push_back(surface.AddObstacle(
+                c, a.Normalized(), {box->size.x * scale.x / 2, box->size.z * scale.z / 2}));
         }
     }
 
@@ -302,8 +318,13 @@ inline bool ReachTheFirstLine(Bot& bot)
     bot.WalkTo(bot.Local({9, 0, 25}));
     bot.StandUntil([] { return Cash() >= 160; }, 5);
     bot.WalkTo(bot.Local({6.5f, 0, 21}));
-    return bot.StandUntil([&] { return !LineKinds::Belts(*gm).empty() && !LineKinds::Storages(*gm).empty() &&
-                                       !LineKinds::Clerks(*gm).empty(); }, 10);
+    return bot.StandUntil(
+        [&]
+        {
+            return !LineKinds::Belts(*gm).empty() && !LineKinds::Storages(*gm).empty() &&
+                   !LineKinds::Clerks(*gm).empty();
+        },
+        10);
 }
 
 } // namespace line_test

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "LineBot.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/economy/CBeltCManagerProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/lines/ItemConverter.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 
 using namespace Quindle;
 using namespace line_test;
@@ -26,7 +26,8 @@ class Game_LineScenario : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(rig.RunUntil([] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
+        ASSERT_TRUE(rig.RunUntil(
+            [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
         ASSERT_TRUE(ReachTheFirstLine(bot));
         gm = World();
         belt = LineKinds::Belts(*gm)[0];
@@ -48,9 +49,12 @@ protected:
     void GiveCash(double amount)
     {
         ProxyManager::GetItemProxy()->AddItem(1, static_cast<int>(amount), CoinTransferType::Undefine,
-                                             engine::Decimal(amount));
+                                              engine::Decimal(amount));
     }
-    static bool Shown(const engine::Ref<engine::ui::Button>& b) { return b && b->GetGameObject().ActiveInHierarchy(); }
+    static bool Shown(const engine::Ref<engine::ui::Button>& b)
+    {
+        return b && b->GetGameObject().ActiveInHierarchy();
+    }
 
     test::StartupRig rig;
     Bot bot{rig};
@@ -78,14 +82,17 @@ TEST_F(Game_LineScenario, GoodsRideIntoTheStorageAndTheLineStandsWhileItIsFull)
     bot.Step(2);
     EXPECT_TRUE(belt->pausing());
     EXPECT_TRUE(storage->IsFullIconShown());
-    for (const auto& w : belt->Workers()) EXPECT_TRUE(w->Pausing());
+    for (const auto& w : belt->Workers())
+        EXPECT_TRUE(w->Pausing());
     std::vector<engine::Vector3> riding;
-    for (const auto& g : belt->itemsOnBelt) riding.push_back(g->GetTransform().GetPosition());
+    for (const auto& g : belt->itemsOnBelt)
+        riding.push_back(g->GetTransform().GetPosition());
     bot.Stand(3);
     EXPECT_EQ(storage->Count(), capacity) << "nothing more falls in, nothing is lost";
     ASSERT_EQ(belt->itemsOnBelt.size(), riding.size());
     for (std::size_t i = 0; i < riding.size(); ++i)
-        EXPECT_LT((belt->itemsOnBelt[i]->GetTransform().GetPosition() - riding[i]).Magnitude(), 1e-4f) << "goods stand";
+        EXPECT_LT((belt->itemsOnBelt[i]->GetTransform().GetPosition() - riding[i]).Magnitude(), 1e-4f)
+            << "goods stand";
 
     // The player takes a load: the line runs again.
     bot.WalkTo(storage->GetTransform().GetPosition(), 0.6f);
@@ -107,8 +114,10 @@ TEST_F(Game_LineScenario, TheUpgradedLinesMachineConvertsAtItsClipsMoment)
     CBeltUpgradeHelper::Instance().OpenUpgradeDialog(belt->buildingId, ProductLineUpgradeFromType::home,
                                                      CBeltUpgradeRedPointGuideType::Null);
     framework::UIManager& ui = *GameEntry::UI();
-    ASSERT_TRUE(bot.StandUntil([&] { return UIComponentExtend::HasUIForm(ui, UIFormType::UICBeltUpgrade); }, 2));
-    auto* screen = dynamic_cast<UICBeltUpgrade*>(UIComponentExtend::GetUIForm(ui, UIFormType::UICBeltUpgrade));
+    ASSERT_TRUE(
+        bot.StandUntil([&] { return UIComponentExtend::HasUIForm(ui, UIFormType::UICBeltUpgrade); }, 2));
+    auto* screen =
+        dynamic_cast<UICBeltUpgrade*>(UIComponentExtend::GetUIForm(ui, UIFormType::UICBeltUpgrade));
     screen->BeltUpgradeCell->ClickBigCashBtn();
     bot.Stand(0.5);
     screen->Close();
@@ -121,11 +130,14 @@ TEST_F(Game_LineScenario, TheUpgradedLinesMachineConvertsAtItsClipsMoment)
     const engine::Ref<ResourceItem> tomato = machine->goodsInSide.front();
     EXPECT_EQ(tomato->itemId(), 1001);
     int frames = 0;
-    auto fineOnBelt = [&] {
-        return std::any_of(belt->itemsOnBelt.begin(), belt->itemsOnBelt.end(), [](const engine::Ref<TUnit>& u) {
-            auto* g = dynamic_cast<ResourceItem*>(u.Get());
-            return g && g->itemId() == 2001;
-        });
+    auto fineOnBelt = [&]
+    {
+        return std::any_of(belt->itemsOnBelt.begin(), belt->itemsOnBelt.end(),
+                           [](const engine::Ref<TUnit>& u)
+                           {
+                               auto* g = dynamic_cast<ResourceItem*>(u.Get());
+                               return g && g->itemId() == 2001;
+                           });
     };
     while (!fineOnBelt() && frames < 120)
     {
@@ -147,7 +159,8 @@ TEST_F(Game_LineScenario, TheCashPilePaysWhatItHoldsEvenBelowOne)
         // The player steps onto the pile (and off it again after).
         bot.Place(pile.GetTransform().GetPosition());
         bot.Stand(0.3);
-        EXPECT_EQ(ProxyManager::GetItemProxy()->ItemDecimalCount(1) - before, engine::Decimal::Parse(amount)) << amount;
+        EXPECT_EQ(ProxyManager::GetItemProxy()->ItemDecimalCount(1) - before, engine::Decimal::Parse(amount))
+            << amount;
         EXPECT_EQ(pile.Amount(), engine::Decimal(0));
         bot.Place(bot.Local({9, 0, 25}));
         bot.Stand(0.3);
@@ -160,10 +173,13 @@ TEST_F(Game_LineScenario, TheLineRowOffersWhatThePlayerCanPayAndChargesThePriceI
     framework::UIManager& ui = *GameEntry::UI();
     CBeltUpgradeHelper::Instance().OpenUpgradeDialog(belt->buildingId, ProductLineUpgradeFromType::home,
                                                      CBeltUpgradeRedPointGuideType::Null);
-    ASSERT_TRUE(bot.StandUntil([&] { return UIComponentExtend::HasUIForm(ui, UIFormType::UICBeltUpgrade); }, 2));
-    auto* screen = dynamic_cast<UICBeltUpgrade*>(UIComponentExtend::GetUIForm(ui, UIFormType::UICBeltUpgrade));
+    ASSERT_TRUE(
+        bot.StandUntil([&] { return UIComponentExtend::HasUIForm(ui, UIFormType::UICBeltUpgrade); }, 2));
+    auto* screen =
+        dynamic_cast<UICBeltUpgrade*>(UIComponentExtend::GetUIForm(ui, UIFormType::UICBeltUpgrade));
     CBeltUpgradeCell& row = *screen->BeltUpgradeCell;
-    EXPECT_FALSE(screen->AIPorterUpgradeCell && screen->AIPorterUpgradeCell->GetGameObject().ActiveInHierarchy())
+    EXPECT_FALSE(screen->AIPorterUpgradeCell &&
+                 screen->AIPorterUpgradeCell->GetGameObject().ActiveInHierarchy())
         << "the first world offers the line alone";
     EXPECT_LT(Cash(), 50);
 

@@ -19,11 +19,11 @@
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/agents/restaurantporter/RestaurantPorter.h"
 #include "game/world/stores/Restaurant.h"
-#include "game/world/stores/StoreGuide.h"
-#include "game/world/stores/StoreUnits.h"
 #include "game/world/stores/StoreGoods.h"
+#include "game/world/stores/StoreGuide.h"
 #include "game/world/stores/StoreRows.h"
 #include "game/world/stores/StoreSeat.h"
+#include "game/world/stores/StoreUnits.h"
 
 using namespace Quindle;
 
@@ -39,7 +39,8 @@ test::StartupSettings RestaurantOpen()
     test::StartupSettings s;
     std::string save = R"({"Buildings":[)";
     bool first = true;
-    for (int id : {4, 1, 15, 9, 6, 101, 102, 103, 106, 107, 90, 14, 11, 201, 202, 203, 206, 207, 208, 91, 92, 93, 94, 95, 96, 97})
+    for (int id : {4,   1,   15,  9,   6,   101, 102, 103, 106, 107, 90, 14, 11,
+                   201, 202, 203, 206, 207, 208, 91,  92,  93,  94,  95, 96, 97})
     {
         if (!first) save += ',';
         first = false;
@@ -62,10 +63,13 @@ protected:
     {
         CustomerOrder::Random().seed(11);
         rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, RestaurantOpen());
-        ASSERT_TRUE(rig->RunUntil([] {
-            GameManager* gm = GameManager::Instance();
-            return gm && gm->gameState() == GameState::Playing && BaseStore::Current();
-        }, 2400));
+        ASSERT_TRUE(rig->RunUntil(
+            []
+            {
+                GameManager* gm = GameManager::Instance();
+                return gm && gm->gameState() == GameState::Playing && BaseStore::Current();
+            },
+            2400));
         restaurant = dynamic_cast<Restaurant*>(BaseStore::Current());
         ASSERT_NE(restaurant, nullptr);
         ASSERT_EQ(StoreGoods::Seats().size(), 4u);
@@ -81,13 +85,18 @@ protected:
     RestaurantCustomer* Seated()
     {
         RestaurantCustomer* found = nullptr;
-        rig->RunUntil([&] {
-            for (StoreSeat* seat : StoreGoods::Seats())
-                if (RestaurantCustomer* d = seat->CustomerOnSeat.Get();
-                    d && d->CustomerCurrentState() == RestaurantCustomerState::RestaurantCustomerWaitOrder && !d->MyOrder.Empty())
-                    found = d;
-            return found != nullptr;
-        }, 60 * 30);
+        rig->RunUntil(
+            [&]
+            {
+                for (StoreSeat* seat : StoreGoods::Seats())
+                    if (RestaurantCustomer* d = seat->CustomerOnSeat.Get();
+                        d &&
+                        d->CustomerCurrentState() == RestaurantCustomerState::RestaurantCustomerWaitOrder &&
+                        !d->MyOrder.Empty())
+                        found = d;
+                return found != nullptr;
+            },
+            60 * 30);
         return found;
     }
 
@@ -103,21 +112,24 @@ TEST_F(Game_RestaurantScenario, DinersFillTheSeatsAndQueueAndAHiredWaiterServesT
     restaurant->OnPorterLevelUp(0, 1);
     ASSERT_NE(restaurant->GetPorters()[0].Get(), nullptr);
     std::size_t most = 0;
-    const bool paid = rig->RunUntil([&] {
-        most = std::max(most, restaurant->Customers.size());
-        // A seat and its diner point at each other; a queue entry holds the diner standing at its place.
-        for (StoreSeat* seat : StoreGoods::Seats())
-            if (RestaurantCustomer* d = seat->CustomerOnSeat.Get())
-            {
-                EXPECT_EQ(d->MySeat.Get(), seat);
-            }
-        for (std::size_t i = 0; i < restaurant->CustomersInLine.size(); ++i)
-            if (RestaurantCustomer* d = restaurant->CustomersInLine[i].Get())
-            {
-                EXPECT_EQ(d->MyLinePosition.Get(), restaurant->LinePositions[i].Get());
-            }
-        return restaurant->BillsPaid() >= 2;
-    }, 60 * 240);
+    const bool paid = rig->RunUntil(
+        [&]
+        {
+            most = std::max(most, restaurant->Customers.size());
+            // A seat and its diner point at each other; a queue entry holds the diner standing at its place.
+            for (StoreSeat* seat : StoreGoods::Seats())
+                if (RestaurantCustomer* d = seat->CustomerOnSeat.Get())
+                {
+                    EXPECT_EQ(d->MySeat.Get(), seat);
+                }
+            for (std::size_t i = 0; i < restaurant->CustomersInLine.size(); ++i)
+                if (RestaurantCustomer* d = restaurant->CustomersInLine[i].Get())
+                {
+                    EXPECT_EQ(d->MyLinePosition.Get(), restaurant->LinePositions[i].Get());
+                }
+            return restaurant->BillsPaid() >= 2;
+        },
+        60 * 240);
     ASSERT_TRUE(paid) << "bills paid: " << restaurant->BillsPaid();
     EXPECT_LE(static_cast<int>(most), restaurant->Capacity()) << "seats + queue places + 2 at most";
     EXPECT_EQ(restaurant->Capacity(), 4 + 3 + 2);
@@ -142,7 +154,8 @@ TEST_F(Game_RestaurantScenario, ADinerEatsAfterEachDishAndPaysTheSumTimesTheFact
     EXPECT_EQ(diner->CustomerCurrentState(), RestaurantCustomerState::RestaurantCustomerWaitOrder);
     diner->ServeOrder(*Dish(Steel));
     rig->Frames(60);
-    EXPECT_EQ(diner->CustomerCurrentState(), RestaurantCustomerState::RestaurantCustomerWaitOrder) << "still eating the last";
+    EXPECT_EQ(diner->CustomerCurrentState(), RestaurantCustomerState::RestaurantCustomerWaitOrder)
+        << "still eating the last";
     rig->Frames(10);
     EXPECT_EQ(diner->CustomerCurrentState(), RestaurantCustomerState::RestaurantCustomerPay);
     EXPECT_EQ(diner->Bill, unit * engine::Decimal(3) * engine::Decimal(StoreRows::CurrentPriceMul()));
@@ -173,13 +186,17 @@ TEST_F(Game_RestaurantScenario, TheOpeningMomentFollowsTheFirstDinerAndGivesUpWh
     rig->Frames(60 * 10);
     ASSERT_FALSE(restaurant->Customers.empty());
     // Every seat taken by somebody else: the followed diner can only wander or queue.
-    auto* other = UnitCreator::Instance().CreateUnit<RestaurantCustomer>(StoreUnits::Diner, gm->buildingRoot.Get(), {}, {});
+    auto* other = UnitCreator::Instance().CreateUnit<RestaurantCustomer>(StoreUnits::Diner,
+                                                                         gm->buildingRoot.Get(), {}, {});
     ASSERT_NE(other, nullptr);
-    for (StoreSeat* seat : StoreGoods::Seats()) seat->CustomerOnSeat = other;
+    for (StoreSeat* seat : StoreGoods::Seats())
+        seat->CustomerOnSeat = other;
     StoreGuide::Start();
     ASSERT_TRUE(rig->RunUntil([&] { return gm->gameState() == GameState::Guide; }, 60 * 3));
-    const float limit = StoreGuide::StartDelay + StoreGuide::ShowSeconds + StoreGuide::MaxFollowSeconds + StoreGuide::AfterSeatSeconds + 1;
-    EXPECT_TRUE(rig->RunUntil([&] { return gm->gameState() == GameState::Playing; }, static_cast<int>(limit * 60)))
+    const float limit = StoreGuide::StartDelay + StoreGuide::ShowSeconds + StoreGuide::MaxFollowSeconds +
+                        StoreGuide::AfterSeatSeconds + 1;
+    EXPECT_TRUE(
+        rig->RunUntil([&] { return gm->gameState() == GameState::Playing; }, static_cast<int>(limit * 60)))
         << "the world goes back to play after a bounded wait";
     EXPECT_FALSE(StoreGuide::Running());
 }

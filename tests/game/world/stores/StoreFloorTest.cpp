@@ -59,10 +59,13 @@ protected:
     void SetUp() override
     {
         rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, FirstLineOpen());
-        ASSERT_TRUE(rig->RunUntil([] {
-            GameManager* gm = GameManager::Instance();
-            return gm && gm->gameState() == GameState::Playing;
-        }, 2400));
+        ASSERT_TRUE(rig->RunUntil(
+            []
+            {
+                GameManager* gm = GameManager::Instance();
+                return gm && gm->gameState() == GameState::Playing;
+            },
+            2400));
         gm = GameManager::Instance();
     }
     StoreBlock* Fence() const
@@ -85,7 +88,8 @@ protected:
     static bool Saved(int buildingId)
     {
         const auto& all = *ProxyManager::GetBuildingProxy()->Buildings;
-        return std::any_of(all.begin(), all.end(), [buildingId](const BuildingData& d) { return d.id == buildingId; });
+        return std::any_of(all.begin(), all.end(),
+                           [buildingId](const BuildingData& d) { return d.id == buildingId; });
     }
 
     std::unique_ptr<test::StartupRig> rig;
@@ -102,7 +106,9 @@ TEST_F(Game_StoreFloor, TheStoreFenceCountsTheBeltsAndRecountsWhenSomethingIsUnl
     EXPECT_EQ(fence->TipText->text, "(1/5)");
     // Two more belts stand; the sign counts again only when an item is unlocked.
     for (float x : {30.0f, 34.0f})
-        ASSERT_NE(UnitCreator::Instance().CreateUnit<ConveyorBelt>(BeltAsset, gm->buildingRoot.Get(), {x, 0, 40}, {}), nullptr);
+        ASSERT_NE(UnitCreator::Instance().CreateUnit<ConveyorBelt>(BeltAsset, gm->buildingRoot.Get(),
+                                                                   {x, 0, 40}, {}),
+                  nullptr);
     rig->Frames(2);
     EXPECT_EQ(fence->TipText->text, "(1/5)");
     PriceFloor* scenery = Floor(ScenerySpotFloor);
@@ -110,7 +116,8 @@ TEST_F(Game_StoreFloor, TheStoreFenceCountsTheBeltsAndRecountsWhenSomethingIsUnl
     PayInFull(*scenery);
     ASSERT_TRUE(rig->RunUntil([&] { return fence->TipText->text != "(1/5)"; }, 120));
     EXPECT_EQ(fence->TipText->text, "(3/5)");
-    EXPECT_TRUE(fence->GetGameObject().ActiveInHierarchy()) << "another floor's unlock leaves the store fence standing";
+    EXPECT_TRUE(fence->GetGameObject().ActiveInHierarchy())
+        << "another floor's unlock leaves the store fence standing";
 }
 
 TEST_F(Game_StoreFloor, PayingTheStoreFloorStartsTheOpeningMomentOnceAndPlayGoesOnAtTheShop)
@@ -135,17 +142,22 @@ TEST_F(Game_StoreFloor, PayingTheStoreFloorStartsTheOpeningMomentOnceAndPlayGoes
     GameState last = gm->gameState();
     double seconds = 0;
     bool tipShownWhileGuiding = false;
-    const bool ended = rig->RunUntil([&] {
-        seconds += test::StartupRig::FrameSeconds;
-        if (gm->gameState() == GameState::Guide && last != GameState::Guide) ++guides;
-        last = gm->gameState();
-        if (seconds < StoreBlock::PointSeconds - 0.1 && fence->GetGameObject().ActiveInHierarchy() && fence->Tip->GetLocalScale().x == 1)
-            tipShownWhileGuiding = true;
-        return seconds > 1.5 && !StoreGuide::Running();
-    }, 60 * 10);
+    const bool ended = rig->RunUntil(
+        [&]
+        {
+            seconds += test::StartupRig::FrameSeconds;
+            if (gm->gameState() == GameState::Guide && last != GameState::Guide) ++guides;
+            last = gm->gameState();
+            if (seconds < StoreBlock::PointSeconds - 0.1 && fence->GetGameObject().ActiveInHierarchy() &&
+                fence->Tip->GetLocalScale().x == 1)
+                tipShownWhileGuiding = true;
+            return seconds > 1.5 && !StoreGuide::Running();
+        },
+        60 * 10);
     ASSERT_TRUE(ended);
     EXPECT_EQ(guides, 1);
-    EXPECT_EQ(gm->gameState(), GameState::Playing) << "at a shop the moment shows the shelf and returns to play";
+    EXPECT_EQ(gm->gameState(), GameState::Playing)
+        << "at a shop the moment shows the shelf and returns to play";
     ASSERT_NE(dynamic_cast<NormalStore*>(BaseStore::Current()), nullptr);
     EXPECT_TRUE(tipShownWhileGuiding) << "the sign stays for the guide to point at";
     rig->RunUntil([&] { return !fence->GetGameObject().ActiveInHierarchy(); }, 120);

@@ -1,6 +1,6 @@
 // The shop of the first floor run through the real start-up: customers arriving spaced and up to the shelf
-// limit, hired porters refilling the shelves from the lines' storages, customers buying and paying their bills
-// (times the store level's factor and the player's price choice), and porters with nothing to serve.
+// limit, hired porters refilling the shelves from the lines' storages, customers buying and paying their
+// bills (times the store level's factor and the player's price choice), and porters with nothing to serve.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,14 +33,15 @@ namespace
 constexpr int Tomato = 1001;
 constexpr int FineTomato = 2001;
 
-// The first floor with both of its sections open: the tomato and juice lines, the settlement, the shop and its
-// two shelves.
+// The first floor with both of its sections open: the tomato and juice lines, the settlement, the shop and
+// its two shelves.
 test::StartupSettings ShopOpen()
 {
     test::StartupSettings s;
     std::string save = R"({"Buildings":[)";
     bool first = true;
-    for (int id : {4, 1, 15, 16, 9, 6, 101, 102, 103, 106, 107, 90, 14, 11, 201, 202, 203, 206, 207, 91, 92, 93})
+    for (int id :
+         {4, 1, 15, 16, 9, 6, 101, 102, 103, 106, 107, 90, 14, 11, 201, 202, 203, 206, 207, 91, 92, 93})
     {
         if (!first) save += ',';
         first = false;
@@ -65,10 +66,13 @@ protected:
     {
         CustomerOrder::Random().seed(7);
         rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, ShopOpen());
-        ASSERT_TRUE(rig->RunUntil([] {
-            GameManager* gm = GameManager::Instance();
-            return gm && gm->gameState() == GameState::Playing && BaseStore::Current();
-        }, 2400));
+        ASSERT_TRUE(rig->RunUntil(
+            []
+            {
+                GameManager* gm = GameManager::Instance();
+                return gm && gm->gameState() == GameState::Playing && BaseStore::Current();
+            },
+            2400));
         store = dynamic_cast<NormalStore*>(BaseStore::Current());
         ASSERT_NE(store, nullptr);
         ASSERT_EQ(StoreGoods::Shelves().size(), 2u);
@@ -87,8 +91,9 @@ protected:
     }
     StoreCustomer* NewCustomer()
     {
-        auto* c = UnitCreator::Instance().CreateUnit<StoreCustomer>(StoreUnits::StoreCustomer, GameManager::Instance()->buildingRoot.Get(),
-                                                                    store->GetTransform().GetPosition(), {});
+        auto* c = UnitCreator::Instance().CreateUnit<StoreCustomer>(
+            StoreUnits::StoreCustomer, GameManager::Instance()->buildingRoot.Get(),
+            store->GetTransform().GetPosition(), {});
         return c;
     }
 
@@ -108,18 +113,23 @@ TEST_F(Game_StoreScenario, CustomersComeSpacedUpToTheShelfLimitAndPayForWhatTheP
     double now = 0;
     std::size_t most = 0;
     int stocked = 0;
-    const bool paid = rig->RunUntil([&] {
-        now += test::StartupRig::FrameSeconds;
-        most = std::max(most, store->Customers.size());
-        if (store->CustomerId != lastId)
+    const bool paid = rig->RunUntil(
+        [&]
         {
-            EXPECT_GE(now - lastArrival, NormalStore::CustomerSpacing - 0.05) << "customers come at least 2 s apart";
-            lastArrival = now;
-            lastId = store->CustomerId;
-        }
-        for (StoreShelf* shelf : StoreGoods::Shelves()) stocked = std::max(stocked, shelf->Count());
-        return store->BillsPaid() >= 2;
-    }, 60 * 150);
+            now += test::StartupRig::FrameSeconds;
+            most = std::max(most, store->Customers.size());
+            if (store->CustomerId != lastId)
+            {
+                EXPECT_GE(now - lastArrival, NormalStore::CustomerSpacing - 0.05)
+                    << "customers come at least 2 s apart";
+                lastArrival = now;
+                lastId = store->CustomerId;
+            }
+            for (StoreShelf* shelf : StoreGoods::Shelves())
+                stocked = std::max(stocked, shelf->Count());
+            return store->BillsPaid() >= 2;
+        },
+        60 * 150);
     ASSERT_TRUE(paid) << "bills paid: " << store->BillsPaid() << ", most goods on a shelf: " << stocked;
     EXPECT_LE(most, 2u + NormalStore::MoreCustomersThanShelves) << "two more customers than shelves at most";
     EXPECT_GT(stocked, 0) << "the porters put goods on the shelves";
@@ -148,7 +158,8 @@ TEST_F(Game_StoreScenario, ACompleteBillIsThePricesTimesTheStoreFactorAndThePlay
     EXPECT_EQ(customer->GetOrderCount({Tomato}), 1);
     EXPECT_TRUE(customer->ServeOrder(*Goods(Tomato)));
     // The choice was made for the plain tomato: the fine one sells at the line's price, as at the truck.
-    const engine::Decimal expected = unit * (engine::Decimal(1.5) * engine::Decimal(2) + engine::Decimal(1)) * engine::Decimal(mul);
+    const engine::Decimal expected =
+        unit * (engine::Decimal(1.5) * engine::Decimal(2) + engine::Decimal(1)) * engine::Decimal(mul);
     EXPECT_EQ(customer->Bill, expected) << customer->Bill.ToString() << " vs " << expected.ToString();
     const engine::Decimal before = store->CashTaken();
     customer->PayOrder();

@@ -89,8 +89,8 @@ TEST_F(Game_CandyLevelForms, DecliningMoreMovesLeadsToTheFailDialogOfTheLevel)
 
 TEST_F(Game_CandyLevelForms, AnEmptyBoosterButtonSellsThatBoosterAndARestartShowsTheGoalsFirst)
 {
-    BoosterInventory::AddBooster(CandyBoosterType::Switch, -BoosterInventory::GetBoosterCount(CandyBoosterType::Switch),
-                                 "test", false);
+    BoosterInventory::AddBooster(CandyBoosterType::Switch,
+                                 -BoosterInventory::GetBoosterCount(CandyBoosterType::Switch), "test", false);
     scene->boosters.OnBoosterButtonPressed(CandyBoosterType::Switch);
     Settle();
     auto* buy = Form<BuyBoosterDialog>(UIFormType::BuyBoosterDialog);
@@ -128,7 +128,8 @@ TEST_F(Game_CandyLevelForms, TheBoardHoldsStillForDialogsButNotForAToast)
 TEST_F(Game_CandyLevelForms, ALevelThatCannotBeReadSaysSoAndLeadsBackToTheWorld)
 {
     RecordingProcedure procedure;
-    Quindle::SceneTransition::SetCurrentProcedure([&procedure]() -> Quindle::ISceneProcedure* { return &procedure; });
+    Quindle::SceneTransition::SetCurrentProcedure([&procedure]() -> Quindle::ISceneProcedure*
+                                                  { return &procedure; });
     // Resources without any level file: whatever the number maps onto cannot be read.
     std::filesystem::create_directories(dir.Path() / "no-levels");
     Pombrel::Core::FileUtils::SetResourcesRoot((dir.Path() / "no-levels").string());

@@ -6,8 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
-#include "game/localization/LoadedTexts.h"
 #include "game/localization/GameText.h"
+#include "game/localization/LoadedTexts.h"
 #include "game/match3/levels/ComboEffect.h"
 #include "game/match3/levels/GuideGoalExp.h"
 #include "game/match3/levels/LevelConfigManager.h"
@@ -33,7 +33,8 @@ namespace
 class Game_LevelDialogPictures : public levels_test::LevelFormPicturesTest
 {
 protected:
-    // Opens the form, lets its entrance play, keeps its picture and checks that what it shows is on the screen.
+    // Opens the form, lets its entrance play, keeps its picture and checks that what it shows is on the
+    // screen.
     void Shoot(UIFormType type, framework::UserData data, const std::string& name)
     {
         Quindle::UIComponentExtend::OpenUIForm(ui, type, std::move(data));
@@ -43,9 +44,11 @@ protected:
         Picture("level_" + name);
         for (const auto* text : form->GetGameObject().GetComponentsInChildren<engine::ui::Text>(false))
         {
-            if (!text->GetGameObject().ActiveInHierarchy() || text->text.empty() || text->color.a <= 0) continue;
+            if (!text->GetGameObject().ActiveInHierarchy() || text->text.empty() || text->color.a <= 0)
+                continue;
             const auto corners = engine::ui::RectOf(&text->GetGameObject()).GetWorldCorners();
-            EXPECT_TRUE(corners[0].x >= -1 && corners[0].y >= -1 && corners[2].x <= 541 && corners[2].y <= 961)
+            EXPECT_TRUE(corners[0].x >= -1 && corners[0].y >= -1 && corners[2].x <= 541 &&
+                        corners[2].y <= 961)
                 << name << ": '" << text->text << "' lies off the screen";
         }
         Quindle::UIComponentExtend::CloseUIForm(ui, type);

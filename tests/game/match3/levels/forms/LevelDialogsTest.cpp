@@ -1,7 +1,7 @@
 // The level dialogs' rewards and prices: the success dialog credits what it shows (and an advert never lowers
-// it), boosters and lives are bought for diamonds or an advert exactly once, the goal dialog leads into a level
-// with the boosters chosen, the fail dialog offers the refill when lives are out, the map taps only the current
-// stage, and the more-moves offers rise with the diamonds spent.
+// it), boosters and lives are bought for diamonds or an advert exactly once, the goal dialog leads into a
+// level with the boosters chosen, the fail dialog offers the refill when lives are out, the map taps only the
+// current stage, and the more-moves offers rise with the diamonds spent.
 #include "LevelFormsFixture.h"
 
 #include <set>
@@ -9,13 +9,12 @@
 #include "engine/core/Random.h"
 #include "game/localization/GameText.h"
 
+#include "engine/storage/Preferences.h"
+#include "game/core/Constant.h"
 #include "game/economy/ItemProxy.h"
 #include "game/match3/levels/BoardBoosterBtn.h"
 #include "game/match3/levels/BoosterInventory.h"
-#include "game/core/Constant.h"
 #include "game/match3/levels/CandyGameButton.h"
-#include "game/services/ABTestManager.h"
-#include "engine/storage/Preferences.h"
 #include "game/match3/levels/LiveCDManager.h"
 #include "game/match3/levels/MoreMovesOffers.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
@@ -27,6 +26,7 @@
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 #include "game/match3/levels/forms/RefillLiveDialog.h"
 #include "game/match3/levels/forms/UIMapSelect.h"
+#include "game/services/ABTestManager.h"
 
 using namespace Pombrel::Game::Common;
 using Quindle::ProxyManager;
@@ -43,7 +43,8 @@ protected:
     // A player with `lives` lives, as an older save holds them.
     void StoreLives(int lives)
     {
-        ProxyManager::Settings().SetString("ThreeMatchUserProxy", "{\"LiveCount\":" + std::to_string(lives) + "}");
+        ProxyManager::Settings().SetString("ThreeMatchUserProxy",
+                                           "{\"LiveCount\":" + std::to_string(lives) + "}");
         ProxyManager::Instance().RemoveProxy(ThreeMatchUserProxy::RegistryName);
         ProxyManager::Instance().RegisterProxy(std::make_unique<ThreeMatchUserProxy>());
     }
@@ -82,9 +83,10 @@ TEST_F(Game_LevelDialogs, AnAdvertRaisesTheRewardButNeverBelowWhatTheLevelGave)
         int credited;
     };
     // Halves go to the even number; 2 x 1.2 = 2.4 stays 2, never less than 2.
-    for (const Case& c : {Case{2, 1.2f, 2}, Case{4, 1.2f, 5}, Case{5, 1.5f, 8}, Case{3, 1.5f, 4}, Case{3, 2.0f, 6},
-                          Case{7, 1.0f, 7}})
-        EXPECT_EQ(LevelSuccessDialog::MultipliedDiamonds(c.base, 0, c.multi), c.credited) << c.base << " x " << c.multi;
+    for (const Case& c : {Case{2, 1.2f, 2}, Case{4, 1.2f, 5}, Case{5, 1.5f, 8}, Case{3, 1.5f, 4},
+                          Case{3, 2.0f, 6}, Case{7, 1.0f, 7}})
+        EXPECT_EQ(LevelSuccessDialog::MultipliedDiamonds(c.base, 0, c.multi), c.credited)
+            << c.base << " x " << c.multi;
     EXPECT_FLOAT_EQ(LevelSuccessDialog::DoubledMultipe(30), 1.2f);
     EXPECT_FLOAT_EQ(LevelSuccessDialog::DoubledMultipe(355), 2.0f);
     EXPECT_FLOAT_EQ(LevelSuccessDialog::DoubledMultipe(180), 1.0f);
@@ -226,7 +228,8 @@ TEST_F(Game_LevelDialogs, TheGoalDialogShowsTheLevelAndStartsItWithTheChosenBoos
     EXPECT_EQ(plays, 0) << "Play runs on the next frame";
     Frames(1);
     EXPECT_EQ(plays, 1);
-    EXPECT_EQ(BoosterInventory::selectedBoardBoosters, std::vector<CandyBoosterType>{CandyBoosterType::BoardRoundBomb});
+    EXPECT_EQ(BoosterInventory::selectedBoardBoosters,
+              std::vector<CandyBoosterType>{CandyBoosterType::BoardRoundBomb});
     EXPECT_FALSE(IsOpen(UIFormType::LevelGoalDialog));
 
     // Reopened for another level it shows that level's goals only; Close runs the close action.
@@ -237,14 +240,16 @@ TEST_F(Game_LevelDialogs, TheGoalDialogShowsTheLevelAndStartsItWithTheChosenBoos
     dialog->OnCloseButtonPressed();
     EXPECT_EQ(closes, 1);
     std::vector<std::string> actions;
-    for (const auto& e : Events("sanxiao_entrance")) actions.push_back(e["params"]["action"]);
+    for (const auto& e : Events("sanxiao_entrance"))
+        actions.push_back(e["params"]["action"]);
     EXPECT_EQ(actions, (std::vector<std::string>{"show", "play", "show", "cancel"}));
 }
 
 TEST_F(Game_LevelDialogs, AgainWithNoLivesOpensTheRefillAndWithUnlimitedLivesDoesNot)
 {
     StoreLives(0);
-    auto* dialog = Open<LevelFailDialog>(UIFormType::LevelFailDialog, framework::UserData(LevelFailDialogData{4}));
+    auto* dialog =
+        Open<LevelFailDialog>(UIFormType::LevelFailDialog, framework::UserData(LevelFailDialogData{4}));
     ASSERT_NE(dialog, nullptr);
     dialog->OnClickAgainBtn();
     dialog->OnClickAgainBtn();
@@ -297,10 +302,12 @@ TEST_F(Game_LevelDialogs, MoreMovesOffersRiseWithTheDiamondsSpent)
     // Drawn boosters differ and are never the wand.
     for (int i = 0; i < 50; ++i)
     {
-        const auto drawn = MoreMovesOffers::DrawBoosters(2, [](int n) { return engine::Random::Range(0, n); });
+        const auto drawn =
+            MoreMovesOffers::DrawBoosters(2, [](int n) { return engine::Random::Range(0, n); });
         ASSERT_EQ(drawn.size(), 2u);
         EXPECT_NE(drawn[0], drawn[1]);
-        for (CandyBoosterType t : drawn) EXPECT_NE(t, CandyBoosterType::MagicWand);
+        for (CandyBoosterType t : drawn)
+            EXPECT_NE(t, CandyBoosterType::MagicWand);
     }
 }
 

@@ -28,7 +28,8 @@ protected:
         ServiceFormsTest::SetUp();
         StartServices();
         Pombrel::Core::Match3Settings::UseGameSettings();
-        engine::GameObject::Create("PuzzleMatchManager")->AddComponent<Pombrel::Game::Common::PuzzleMatchManager>();
+        engine::GameObject::Create("PuzzleMatchManager")
+            ->AddComponent<Pombrel::Game::Common::PuzzleMatchManager>();
         // The built-in levels.
         Pombrel::Core::FileUtils::SetResourcesRoot(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources");
     }
@@ -71,7 +72,10 @@ protected:
         Quindle::UIAtlasSprites::Unload();
         LevelFormsTest::TearDown();
     }
-    engine::render::Image Picture(const std::string& name) { return Quindle::test::DrawFormPicture(*renderer, name); }
+    engine::render::Image Picture(const std::string& name)
+    {
+        return Quindle::test::DrawFormPicture(*renderer, name);
+    }
     std::unique_ptr<engine::render::SdlRenderBackend> renderer;
 };
 

@@ -76,14 +76,16 @@ TEST_F(Game_LevelRoad, AWonLevelCreditsItsDiamondsAndLeadsBackToTheWorldWithTheN
     // The level's goals are met with coins collected on the way.
     const int before = Diamonds();
     scene->counters.gameState.collectedDroppableBlocks[DroppableBlockType::Coin] = 41;
-    for (auto& [color, count] : scene->counters.gameState.collectedCandies) count = 999;
+    for (auto& [color, count] : scene->counters.gameState.collectedCandies)
+        count = 999;
     scene->CheckEndGame();
-    ASSERT_TRUE(rig.RunUntil([] { return Form<LevelSuccessDialog>(UIFormType::LevelSuccessDialog) != nullptr; }, 1800));
+    ASSERT_TRUE(rig.RunUntil(
+        [] { return Form<LevelSuccessDialog>(UIFormType::LevelSuccessDialog) != nullptr; }, 1800));
     auto* win = Form<LevelSuccessDialog>(UIFormType::LevelSuccessDialog);
     ASSERT_TRUE(rig.RunUntil([win] { return win->status == LevelSuccessDialog::Status::Continue; }, 300));
     // The moves left became coins on top of the 41: one diamond for every 20 of them, rounded up.
-    const int coins = CandyGameState::Read(CandyGameScene::Instance()->counters.gameState.collectedDroppableBlocks,
-                                           DroppableBlockType::Coin);
+    const int coins = CandyGameState::Read(
+        CandyGameScene::Instance()->counters.gameState.collectedDroppableBlocks, DroppableBlockType::Coin);
     EXPECT_GT(coins, 41);
     const int paid = (coins + 19) / 20;
     EXPECT_EQ(win->rewardDiamondNum, paid);
@@ -103,9 +105,11 @@ TEST_F(Game_LevelRoad, ALostLevelGoesThroughTheMoreMovesOfferAndTheFailDialogBac
     const int before = Diamonds();
     scene->ResetMove(0);
     scene->CheckEndGame();
-    ASSERT_TRUE(rig.RunUntil([] { return Form<ContinueStayDialog>(UIFormType::ContinueStayDialog) != nullptr; }, 600));
+    ASSERT_TRUE(rig.RunUntil(
+        [] { return Form<ContinueStayDialog>(UIFormType::ContinueStayDialog) != nullptr; }, 600));
     Form<ContinueStayDialog>(UIFormType::ContinueStayDialog)->OnCloseButtonClick();
-    ASSERT_TRUE(rig.RunUntil([] { return Form<LevelFailDialog>(UIFormType::LevelFailDialog) != nullptr; }, 120));
+    ASSERT_TRUE(
+        rig.RunUntil([] { return Form<LevelFailDialog>(UIFormType::LevelFailDialog) != nullptr; }, 120));
     EXPECT_EQ(Form<LevelFailDialog>(UIFormType::LevelFailDialog)->numLevel, 1);
     Form<LevelFailDialog>(UIFormType::LevelFailDialog)->OnClickCloseBtn();
     ASSERT_TRUE(rig.RunUntilIn<Quindle::ProcedureSuccess>(600));

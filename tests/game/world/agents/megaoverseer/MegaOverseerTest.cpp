@@ -1,22 +1,22 @@
 // The mega overseers of the recruitment office: one per bought one and per hiring level, sharing the sleepers
-// between them (a claimed sleeper is left to its claimer), slapping them awake, giving a claim back when they go,
-// and a bought one popping out of the office at once.
+// between them (a claimed sleeper is left to its claimer), slapping them awake, giving a claim back when they
+// go, and a bought one popping out of the office at once.
 #include <gtest/gtest.h>
 
 #include "../../boosts/BoostsRig.h"
 #include "game/core/Constant.h"
+#include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIFormType.h"
 #include "game/economy/NewRecruitmentProxy.h"
 #include "game/economy/RecruitmentProxy.h"
-#include "game/world/forms/UICommonUpgradeItem.h"
 #include "game/services/purchases/IAPManager.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/Recruitment.h"
 #include "game/world/forms/PriceMultiplierDialog.h"
-#include "game/ui/UIComponentExtend.h"
-#include "game/core/GameEntry.h"
-#include "game/core/UIFormType.h"
+#include "game/world/forms/UICommonUpgradeItem.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/Worker.h"
@@ -28,7 +28,10 @@ using sdk::ads::ShowScript;
 namespace
 {
 
-std::vector<MegaOverseer*> Megas() { return GameManager::Instance()->Registry().Units<MegaOverseer>("MegaOverseer"); }
+std::vector<MegaOverseer*> Megas()
+{
+    return GameManager::Instance()->Registry().Units<MegaOverseer>("MegaOverseer");
+}
 
 ConveyorBelt* FirstBelt()
 {
@@ -66,7 +69,8 @@ protected:
         if (auto* office = gm->Registry().SingleAs<Recruitment>("Recruitment")) office->DoRecycle();
         rig->Frames(2);
         ProxyManager::GetRecruitmentProxy()->SetIAPMegaOverseerNum(bought);
-        UnitCreator::Instance().CreateUnit<Recruitment>(Recruitment::AssetId, gm->buildingRoot.Get(), {16, 0, 24}, {});
+        UnitCreator::Instance().CreateUnit<Recruitment>(Recruitment::AssetId, gm->buildingRoot.Get(),
+                                                        {16, 0, 24}, {});
         rig->Frames(30);
     }
     void PutToSleep(std::size_t count)
@@ -95,7 +99,8 @@ TEST_F(Game_MegaOverseer, TwoShareTheSleepersSlapThemAwakeAndGiveTheirClaimsBack
     // one of them, and every claim is the target of the one that holds it.
     PutToSleep(2);
     bool shared = false, stray = false;
-    const auto claimsHold = [&] {
+    const auto claimsHold = [&]
+    {
         const auto m = Megas();
         Worker* a = m[0]->SleepWorkerFind.Get();
         Worker* b = m[1]->SleepWorkerFind.Get();
@@ -103,18 +108,27 @@ TEST_F(Game_MegaOverseer, TwoShareTheSleepersSlapThemAwakeAndGiveTheirClaimsBack
         for (const auto& w : FirstBelt()->Workers())
             if (w->isMegaOverseerLocked && w.Get() != a && w.Get() != b) stray = true;
     };
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [&] {
-        claimsHold();
-        return Sleepers().empty();
-    }, 40, 0.05)) << "walked there and slapped";
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        *rig,
+        [&]
+        {
+            claimsHold();
+            return Sleepers().empty();
+        },
+        40, 0.05))
+        << "walked there and slapped";
     EXPECT_FALSE(shared) << "a claimed sleeper is skipped by the other";
     EXPECT_FALSE(stray) << "a claim is always held by its claimer";
     EXPECT_GE(Megas()[0]->slapWorkerCount + Megas()[1]->slapWorkerCount, 2);
     EXPECT_GE(GameManager::Instance()->Report()["mega"]["megaOverseerSlaps"].get<int>(), 2);
-    boosts_test::RunUntilCoarse(*rig, [&] {
-        claimsHold();
-        return false;
-    }, 10, 0.05);
+    boosts_test::RunUntilCoarse(
+        *rig,
+        [&]
+        {
+            claimsHold();
+            return false;
+        },
+        10, 0.05);
     EXPECT_FALSE(shared || stray) << "claims go back after the slap";
 }
 
@@ -124,17 +138,22 @@ TEST_F(Game_MegaOverseer, OneRecycledOnItsWayGivesItsSleeperToTheOther)
     ASSERT_EQ(Megas().size(), 2u);
     PutToSleep(1);
     MegaOverseer* claimer = nullptr;
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [&] {
-        for (MegaOverseer* m : Megas())
-            if (m->SleepWorkerFind && m->SleepWorkerFind->isMegaOverseerLocked) claimer = m;
-        return claimer != nullptr;
-    }, 6, 0.02));
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        *rig,
+        [&]
+        {
+            for (MegaOverseer* m : Megas())
+                if (m->SleepWorkerFind && m->SleepWorkerFind->isMegaOverseerLocked) claimer = m;
+            return claimer != nullptr;
+        },
+        6, 0.02));
     Worker* sleeper = claimer->SleepWorkerFind.Get();
     claimer->DoRecycle();
     rig->Frames(2);
     EXPECT_FALSE(sleeper->isMegaOverseerLocked) << "given back on the way";
     ASSERT_EQ(Megas().size(), 1u);
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [&] { return sleeper->CurWorkerState() != WorkerState::Sleeping; }, 40, 0.05))
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        *rig, [&] { return sleeper->CurWorkerState() != WorkerState::Sleeping; }, 40, 0.05))
         << "the other one takes it";
     EXPECT_GE(Megas()[0]->slapWorkerCount, 1);
 }
@@ -145,7 +164,8 @@ TEST_F(Game_MegaOverseer, ABoughtOnePopsOutOfTheOfficeAndJoinsIn)
     EXPECT_TRUE(Megas().empty());
     // The store's purchase adds it to the count, then the office brings it out while the camera looks.
     ProxyManager::GetRecruitmentProxy()->SetIAPMegaOverseerNum(1);
-    EventManager::Instance().NotifyEvent(Constant::Event::OnPurchaseSuccess, {EventArg(std::string(IAPManager::kProductIDMegaOverseeer))});
+    EventManager::Instance().NotifyEvent(Constant::Event::OnPurchaseSuccess,
+                                         {EventArg(std::string(IAPManager::kProductIDMegaOverseeer))});
     rig->Frames(3);
     ASSERT_EQ(Megas().size(), 1u);
     EXPECT_EQ(GameManager::Instance()->gameState(), GameState::Guide);
@@ -154,7 +174,8 @@ TEST_F(Game_MegaOverseer, ABoughtOnePopsOutOfTheOfficeAndJoinsIn)
     EXPECT_EQ(GameManager::Instance()->gameState(), GameState::Playing);
     EXPECT_FLOAT_EQ(Megas()[0]->GetTransform().GetLocalScale().x, 1.0f);
     PutToSleep(1);
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return Sleepers().empty(); }, 40, 0.05));
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        *rig, [] { return Sleepers().empty(); }, 40, 0.05));
     EXPECT_GE(Megas()[0]->slapWorkerCount, 1);
 
     // A level of the hiring upgrade brings one more at once, with no camera moment.

@@ -48,8 +48,8 @@ TEST(Game_OverseerPath, OutAlongTheBeltsAndBackWithTheirShoutPoints)
     EXPECT_EQ(one[1].pos, (engine::Vector3{6, 0, 0}));
     EXPECT_TRUE(one[0].isShout && one[1].isShout);
 
-    // Three working belts: out over belts 1 and 2, back over belt 1 and 0 (the last index only on the way out,
-    // the first only on the way back), forward, shout, forward at each.
+    // Three working belts: out over belts 1 and 2, back over belt 1 and 0 (the last index only on the way
+    // out, the first only on the way back), forward, shout, forward at each.
     const auto three = Overseer::BuildPatrolPath({BeltAt(0, true), BeltAt(1, true), BeltAt(2, true)});
     ASSERT_EQ(three.size(), 12u);
     const float xs[] = {10, 20, 10, 0};
@@ -104,7 +104,12 @@ protected:
         ASSERT_TRUE(rig->RunUntil([] { return PriceBonus() != nullptr; }, 1200));
         rig->Frames(4 * 60);
         PriceBonus()->OnNorClick();
-        ASSERT_TRUE(rig->RunUntil([] { return Platform() && Platform()->overseer && FirstBelt() && FirstBelt()->Workers().size() >= 2; }, 1200));
+        ASSERT_TRUE(rig->RunUntil(
+            [] {
+                return Platform() && Platform()->overseer && FirstBelt() &&
+                       FirstBelt()->Workers().size() >= 2;
+            },
+            1200));
         rig->Frames(60);
         pad = Platform();
         boosts_test::PlaceAt(pad->GetTransform().GetPosition() + engine::Vector3{0, 0, 6});
@@ -133,15 +138,19 @@ TEST_F(Game_OverseerPlatform, TheFirstLaunchIsFreeTheOverseerWakesTheSleepersAnd
     PutToSleep();
     ASSERT_GE(boosts_test::Sleepers(*FirstBelt()), 2);
     StepOn();
-    ASSERT_TRUE(rig->RunUntil([&] { return Overseer::OverSeerGoOnPatrolNum == 1; }, 180)) << "the ring fills in a second";
+    ASSERT_TRUE(rig->RunUntil([&] { return Overseer::OverSeerGoOnPatrolNum == 1; }, 180))
+        << "the ring fills in a second";
     EXPECT_FALSE(PadUsable()) << "the pad rests while its overseer is out";
     EXPECT_FALSE(pad->IsFreeToOverseer()) << "later launches are paid";
     EXPECT_EQ(GameManager::Instance()->Report()["boosts"]["overseersOnPatrol"], 1);
     StepOff();
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [] { return boosts_test::Sleepers(*FirstBelt()) == 0; }, 60, 0.05)) << "the overseer slaps them awake";
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        *rig, [] { return boosts_test::Sleepers(*FirstBelt()) == 0; }, 60, 0.05))
+        << "the overseer slaps them awake";
     EXPECT_GE(Guard().slapWorkerCount, 2);
     // Its two minutes and the circuit it is on, then back onto its pad.
-    ASSERT_TRUE(boosts_test::RunUntilCoarse(*rig, [&] { return Overseer::OverSeerGoOnPatrolNum == 0; }, 200, 0.05));
+    ASSERT_TRUE(boosts_test::RunUntilCoarse(
+        *rig, [&] { return Overseer::OverSeerGoOnPatrolNum == 0; }, 200, 0.05));
     rig->Frames(60);
     EXPECT_EQ(Guard().OverseerCurrentState(), OverseerState::OverseerWait);
     EXPECT_TRUE(PadUsable());
@@ -158,7 +167,8 @@ TEST_F(Game_OverseerPlatform, TheFirstLaunchIsFreeTheOverseerWakesTheSleepersAnd
     ASSERT_TRUE(boosts_test::AdvertReady(*rig));
     boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
     StepOn();
-    ASSERT_TRUE(rig->RunUntil([&] { return Overseer::OverSeerGoOnPatrolNum == 1; }, 12 * 60)) << "a watched advert launches it";
+    ASSERT_TRUE(rig->RunUntil([&] { return Overseer::OverSeerGoOnPatrolNum == 1; }, 12 * 60))
+        << "a watched advert launches it";
 }
 
 TEST_F(Game_OverseerPlatform, ALaunchWithNoBeltToServeSpendsNothingAndLeavesThePadUsable)
@@ -170,7 +180,8 @@ TEST_F(Game_OverseerPlatform, ALaunchWithNoBeltToServeSpendsNothingAndLeavesTheP
     pad->FreshAdOrFreeCon();
     UserProxy* user = ProxyManager::GetUserProxy();
     user->AddDiamond(OverseerPlatform::DiamondPrice - user->Diamond());
-    for (ConveyorBelt* belt : LineKinds::Belts(*GameManager::Instance())) belt->GetGameObject().SetActive(false);
+    for (ConveyorBelt* belt : LineKinds::Belts(*GameManager::Instance()))
+        belt->GetGameObject().SetActive(false);
     ASSERT_FALSE(Overseer::AnyBeltToServe());
     StepOn();
     rig->Frames(3 * 60);
@@ -180,7 +191,8 @@ TEST_F(Game_OverseerPlatform, ALaunchWithNoBeltToServeSpendsNothingAndLeavesTheP
     EXPECT_TRUE(PadUsable());
 
     // With the belt working again the same pad takes the diamonds and launches.
-    for (ConveyorBelt* belt : LineKinds::Belts(*GameManager::Instance())) belt->GetGameObject().SetActive(true);
+    for (ConveyorBelt* belt : LineKinds::Belts(*GameManager::Instance()))
+        belt->GetGameObject().SetActive(true);
     StepOff();
     rig->Frames(30);
     StepOn();
