@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libpugixml-dev libzip-dev libcurl4-openssl-dev libsqlite3-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-noto-core fonts-droid-fallback fonts-nanum
-  xvfb xauth
+  clang-format xvfb xauth
 )
 
 missing=()

@@ -63,9 +63,12 @@ TEST_F(Game_CBeltUpgradeHelper, TheTopOfALineDependsOnTheWorldLevel)
     };
     const Case cases[] = {
         {1, 101, 3, 0, 0, true}, // the first world: the line's level alone
-        {1, 101, 2, 20, 20, false},  {2, 101, 20, 20, 19, false}, {2, 101, 20, 20, 20, true},
-        {2, 101, 19, 20, 20, false}, {3, 301, 1, 20, 20, true}, // a line without prices: the porter and
-                                                                // overseer alone
+        {1, 101, 2, 20, 20, false},
+        {2, 101, 20, 20, 19, false},
+        {2, 101, 20, 20, 20, true},
+        {2, 101, 19, 20, 20, false},
+        {3, 301, 1, 20, 20, true}, // a line without prices: the porter and
+                                   // overseer alone
         {3, 301, 1, 20, 19, false},
     };
     for (const Case& c : cases)
