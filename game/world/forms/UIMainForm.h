@@ -14,7 +14,7 @@
 #include "game/ui/UGuiForm.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
-#include "game/world/forms/AutoCollectCashUI.h"
+#include "game/world/boosts/forms/AutoCollectCashUI.h"
 
 namespace engine::ui
 {

@@ -18,7 +18,6 @@
 #include "game/datatables/DRConveyoProduct.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/economy/CBeltUpgradeHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/resources/EffectBase.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -28,6 +27,7 @@
 #include "game/world/WorldMainForm.h"
 #include "game/world/lines/CBeltLevUpFloor.h"
 #include "game/world/lines/CBeltManager.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ItemConverter.h"
 #include "game/world/lines/Worker.h"
 

@@ -18,9 +18,9 @@
 #include "game/localization/LanguageFonts.h"
 #include "game/localization/LoadedTexts.h"
 #include "game/localization/TextTables.h"
-#include "game/localization/UITTFLocalization.h"
-#include "game/localization/UITextLocalization.h"
 #include "game/ui/UIServices.h"
+#include "game/ui/UITTFLocalization.h"
+#include "game/ui/UITextLocalization.h"
 
 using namespace Quindle;
 using framework::Language;

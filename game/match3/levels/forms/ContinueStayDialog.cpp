@@ -6,7 +6,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
-#include "game/match3/levels/LeftStepView.h"
+#include "game/match3/hud/LeftStepView.h"
 #include "game/match3/levels/LevelText.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/ExperimentSwitches.h"
