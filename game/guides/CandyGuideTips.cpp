@@ -12,13 +12,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/UIServices.h"
 #include "game/guides/CandyGuideManager.h"
 #include "game/localization/GameText.h"
 #include "game/match3/levels/CandyGoal.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/ui/FormBuilder.h"
-#include "game/ui/UIServices.h"
 #include "game/ui/widgets/MultiRect.h"
 
 namespace Pombrel::Game::Common

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/core/UIServices.h"
 #include "game/ui/UIAssets.h"
-#include "game/ui/UIServices.h"
 
 namespace Quindle
 {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/guides/GuideData.h"
 #include "game/match3/levels/CandyLevel.h"
+#include "game/match3/levels/GuideData.h"
 
 namespace levelgen
 {

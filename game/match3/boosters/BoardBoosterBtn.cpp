@@ -4,13 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "game/core/GameEntry.h"
+#include "game/core/UIServices.h"
 #include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Pombrel::Game::Common
 {

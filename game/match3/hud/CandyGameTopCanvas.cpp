@@ -7,9 +7,9 @@
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
+#include "game/core/UIServices.h"
 #include "game/resources/SoundExtension.h"
 #include "game/ui/FormBuilder.h"
-#include "game/ui/UIServices.h"
 
 namespace Pombrel::Game::Common
 {

@@ -7,8 +7,8 @@
 // all ask these same rules.
 #pragma once
 
-#include "game/guides/GuideData.h"
 #include "game/match3/boosters/CandyBoosterType.h"
+#include "game/match3/levels/GuideData.h"
 
 namespace Pombrel::Game::Scenes
 {

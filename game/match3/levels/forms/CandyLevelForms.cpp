@@ -3,6 +3,7 @@
 
 #include "framework/ui/UIGroup.h"
 #include "framework/ui/UIManager.h"
+#include "game/core/UIServices.h"
 #include "game/guides/CandyGuideManager.h"
 #include "game/localization/GameText.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
@@ -16,7 +17,6 @@
 #include "game/ui/MessageManager.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Pombrel::Game::Common
 {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/match3/hud/LeftStepView.h"
@@ -11,7 +12,6 @@
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/ExperimentSwitches.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Pombrel::Game::Common
 {

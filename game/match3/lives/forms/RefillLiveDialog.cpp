@@ -7,6 +7,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/match3/levels/ThreeMatchUserModel.h"
@@ -15,7 +16,6 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 #include "game/ui/widgets/TrailEffectUI.h"
 
 namespace Pombrel::Game::Common

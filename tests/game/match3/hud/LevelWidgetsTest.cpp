@@ -8,12 +8,12 @@
 #include "engine/time/Time.h"
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
+#include "game/core/UIServices.h"
 #include "game/guides/CandyGuideManager.h"
 #include "game/guides/CandyGuideTips.h"
 #include "game/match3/hud/ButtonExtension.h"
 #include "game/match3/hud/CandyGameTopCanvas.h"
 #include "game/match3/levels/Match3Settings.h"
-#include "game/ui/UIServices.h"
 
 using namespace Pombrel::Game::Common;
 

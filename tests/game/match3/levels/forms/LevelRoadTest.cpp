@@ -5,6 +5,7 @@
 
 #include "../../../startup/StartupRig.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
@@ -15,7 +16,6 @@
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 #include "game/world/forms/UIMainForm.h"
 #include "game/world/widgets/CandyGameButton.h"
 

@@ -2,7 +2,7 @@
 // and nothing hidden in it opens a debug panel or reaches the player's identifiers.
 #include <gtest/gtest.h>
 
-#include "../../startup/StartupRig.h"
+#include "../startup/StartupRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
@@ -12,8 +12,8 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/UIFormType.h"
 #include "game/economy/UserProxy.h"
+#include "game/meta/SettingDialog.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/forms/SettingDialog.h"
 #include "game/world/GameManager.h"
 
 using namespace Quindle;

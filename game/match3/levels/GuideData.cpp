@@ -1,5 +1,5 @@
 // Reading the guide table, every fault named by its place in the file.
-#include "game/guides/GuideData.h"
+#include "game/match3/levels/GuideData.h"
 
 #include "engine/formats/JsonParse.h"
 #include "game/match3/levels/CandyLevelReader.h"

@@ -1,5 +1,5 @@
 // Currency counters.
-#include "game/ui/widgets/CurrencyCells.h"
+#include "game/world/widgets/CurrencyCells.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // The managers the forms reach.
-#include "game/ui/UIServices.h"
+#include "game/core/UIServices.h"
 
 namespace Quindle
 {

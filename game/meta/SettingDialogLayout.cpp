@@ -1,8 +1,8 @@
 // The settings dialog's layout: three switch rows, the web pages and the version line.
 #include "engine/ui/Toggle.h"
+#include "game/meta/SettingDialog.h"
 #include "game/services/forms/ServiceLayout.h"
 #include "game/ui/FormBuilder.h"
-#include "game/ui/forms/SettingDialog.h"
 
 namespace Quindle
 {

@@ -1,5 +1,5 @@
 // The settings dialog: the switches read the stored settings once per form and store every change at once.
-#include "game/ui/forms/SettingDialog.h"
+#include "game/meta/SettingDialog.h"
 
 #include "engine/app/Url.h"
 #include "engine/core/GameObject.h"
