@@ -13,13 +13,13 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/TimeTool.h"
 #include "game/economy/Grants.h"
+#include "game/core/UIServices.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ServiceText.h"
 #include "game/services/ServiceTextIds.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/purchases/IAPManager.h"
-#include "game/ui/UIServices.h"
 
 namespace Quindle
 {

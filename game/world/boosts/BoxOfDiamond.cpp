@@ -14,7 +14,6 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/Grants.h"
 #include "game/economy/UserProxy.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
@@ -24,7 +23,8 @@
 #include "game/world/WorldMainForm.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoostHooks.h"
-#include "game/world/forms/UIBoxOfDiamond.h"
+#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/boosts/forms/UIBoxOfDiamond.h"
 
 namespace Quindle
 {

@@ -12,6 +12,7 @@
 #include "game/core/CoroutineHelper.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/Grants.h"
+#include "game/core/UIServices.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
@@ -25,7 +26,6 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/SceneTransition.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 #include "game/ui/widgets/TrailEffectUI.h"
 
 namespace Pombrel::Game::Common
