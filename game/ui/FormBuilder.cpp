@@ -7,9 +7,9 @@
 #include "engine/ui/ModifiedShadow.h"
 #include "engine/ui/TextGradientColor.h"
 #include "engine/ui/UIFactory.h"
-#include "game/localization/UITTFLocalization.h"
-#include "game/localization/UITextLocalization.h"
 #include "game/ui/UIAtlasSprites.h"
+#include "game/ui/UITTFLocalization.h"
+#include "game/ui/UITextLocalization.h"
 #include "game/ui/effects/ButtonScale.h"
 #include "game/ui/effects/UIGray.h"
 
