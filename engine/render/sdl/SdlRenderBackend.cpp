@@ -534,6 +534,7 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
         for (std::size_t i = indices.size() - indices.size() % 6; i < indices.size(); ++i)
             m_restIndices.push_back(indices[i]);
         if (m_restIndices.empty()) return;
+        if (DrawCachedTexturedMesh(*texture, native, vertices, m_restIndices, blend)) return;
         indices = m_restIndices;
         SplitLargeTriangles(vertices, indices, texture->Width());
         if (!m_splitIndices.empty())
@@ -699,6 +700,101 @@ bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::spa
         if (!picture) return false;
     }
     DrawPicture(*picture, ox, oy, blend);
+    return true;
+}
+
+bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Texture* native,
+                                              std::span<const Vertex> vertices, std::span<const int> indices,
+                                              BlendMode blend)
+{
+    if (blend != BlendMode::Alpha || indices.size() < 6 || indices.size() % 3 != 0 ||
+        texture.IsRenderTarget() || GetRenderTarget() || !CachesPictures())
+        return false;
+    // Only the vertices the triangles use, in the order first used.
+    m_meshRemap.assign(vertices.size(), -1);
+    m_meshVertices.clear();
+    m_meshIndices.clear();
+    for (int i : indices)
+    {
+        if (i < 0 || static_cast<std::size_t>(i) >= vertices.size()) return false;
+        int& to = m_meshRemap[static_cast<std::size_t>(i)];
+        if (to < 0)
+        {
+            to = static_cast<int>(m_meshVertices.size());
+            m_meshVertices.push_back(vertices[static_cast<std::size_t>(i)]);
+        }
+        m_meshIndices.push_back(to);
+    }
+    const Vector2 first = m_meshVertices.front().position;
+    float x0 = first.x, y0 = first.y, x1 = x0, y1 = y0;
+    for (const Vertex& v : m_meshVertices)
+    {
+        x0 = std::min(x0, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x);
+        y1 = std::max(y1, v.position.y);
+    }
+    if ((x1 - x0) * (y1 - y0) < kSmallestCachedArea) return false;
+    const float ox = std::floor(x0), oy = std::floor(y0);
+    const int w = static_cast<int>(std::ceil(x1)) - static_cast<int>(ox) + 1;
+    const int h = static_cast<int>(std::ceil(y1)) - static_cast<int>(oy) + 1;
+    if (w > m_maxTextureSide || h > m_maxTextureSide ||
+        static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 8 > kPictureBudget / 4)
+        return false;
+    std::vector<std::uint8_t>& key = m_pictureKey;
+    key.clear();
+    key.push_back('T');
+    Append(key, texture.Id());
+    // Positions relative to the first vertex, to 1/64 of a pixel: the same floor seen from a camera
+    // that has moved by any amount gives the same key.
+    for (const Vertex& v : m_meshVertices)
+    {
+        Append(key, static_cast<std::int32_t>(std::lround((v.position.x - first.x) * 64)));
+        Append(key, static_cast<std::int32_t>(std::lround((v.position.y - first.y) * 64)));
+        Append(key, v.uv);
+        Append(key, v.color);
+    }
+    for (int i : m_meshIndices)
+        Append(key, i);
+    std::uint64_t hash = 0;
+    bool build = false;
+    CachedPicture* picture = FindPicture(key, hash, build);
+    if (!picture && !build) return false;
+    if (!picture)
+    {
+        // Drawn by the renderer itself into a picture of its own, replacing rather than blending, so that
+        // the picture keeps the texture's own alpha for blending over the frame later.
+        TexturePtr target = DoCreateRenderTarget(w, h, "mesh of " + texture.Name());
+        if (!target) return false;
+        for (Vertex& v : m_meshVertices)
+            v.position -= Vector2{ox, oy};
+        std::span<const Vertex> drawnVertices = m_meshVertices;
+        std::span<const int> drawnIndices = m_meshIndices;
+        SplitLargeTriangles(drawnVertices, drawnIndices, texture.Width());
+        if (!m_splitIndices.empty())
+        {
+            drawnVertices = m_splitVertices;
+            drawnIndices = m_splitIndices;
+        }
+        SDL_SetRenderTarget(m_renderer, static_cast<SdlTexture&>(*target).Native());
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        const Vertex& v0 = drawnVertices.front();
+        SDL_RenderGeometryRaw(m_renderer, native, &v0.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&v0.color), sizeof(Vertex), &v0.uv.x,
+                              sizeof(Vertex), static_cast<int>(drawnVertices.size()), drawnIndices.data(),
+                              static_cast<int>(drawnIndices.size()), sizeof(int));
+        std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
+        const bool read =
+            SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        SDL_SetTextureBlendMode(native, ToSdl(blend));
+        if (!read) return false;
+        picture = KeepPicture(hash, key, w, h, std::move(argb));
+        if (!picture) return false;
+        picture->anchor = first - Vector2{ox, oy};
+    }
+    DrawPicture(*picture, std::round(first.x - picture->anchor.x), std::round(first.y - picture->anchor.y),
+                blend);
     return true;
 }
 

@@ -121,12 +121,19 @@ private:
         std::vector<std::uint8_t> key;
         std::int64_t lastUsed = 0;
         std::size_t bytes = 0;
+        // Textured meshes: where the mesh's first vertex lay in the picture when it was made.
+        Vector2 anchor;
     };
     // The cached picture for a key, or nullptr; a key seen for the first time is only remembered.
     CachedPicture* FindPicture(const std::vector<std::uint8_t>& key, std::uint64_t& hash, bool& build);
     bool CachesPictures() const;
     // Untextured triangles: copies their cached picture (false when they are drawn as triangles).
     bool DrawCachedMesh(std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
+    // Textured triangles (a tiled floor under the tilted camera): copies their cached picture. Kept by the
+    // mesh's shape relative to its first vertex, so that a camera that only slides reuses it at the
+    // nearest whole pixel, a cut to another place of the floor included.
+    bool DrawCachedTexturedMesh(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
+                                std::span<const int> indices, BlendMode blend);
     // A stretched, mirrored or tinted texture rectangle: copies it from a picture made so at the drawn size.
     bool DrawCachedCopy(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,
                         const SDL_FRect& dest, int flip, Color32 tint, BlendMode blend);
@@ -143,6 +150,9 @@ private:
     std::vector<Vertex> m_splitVertices;
     std::vector<int> m_splitIndices;
     std::vector<int> m_restIndices;
+    std::vector<Vertex> m_meshVertices;
+    std::vector<int> m_meshIndices;
+    std::vector<int> m_meshRemap;
     SDL_Surface* m_surface = nullptr; // offscreen picture
     SDL_Renderer* m_renderer = nullptr;
     bool m_videoStarted = false;
