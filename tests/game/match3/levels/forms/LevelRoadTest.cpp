@@ -43,7 +43,7 @@ LevelGoalDialog* OpenGoals(test::StartupRig& rig)
     if (!rig.RunUntilIn<Quindle::ProcedureSuccess>(3000)) return nullptr;
     if (!rig.RunUntil([] { return GetForm<Quindle::UIMainForm>(UIFormType::UIMainForm) != nullptr; }))
         return nullptr;
-    GetForm<Quindle::UIMainForm>(UIFormType::UIMainForm)->ClickCandyGameButton();
+    GetForm<Quindle::UIMainForm>(UIFormType::UIMainForm)->PressSlot(Quindle::WorldMainForm::LevelButtonSlot);
     rig.RunUntil([] { return GetForm<LevelGoalDialog>(UIFormType::LevelGoalDialog) != nullptr; }, 120);
     return GetForm<LevelGoalDialog>(UIFormType::LevelGoalDialog);
 }
