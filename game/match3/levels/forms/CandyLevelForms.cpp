@@ -3,23 +3,23 @@
 
 #include "framework/ui/UIGroup.h"
 #include "framework/ui/UIManager.h"
+#include "game/core/UIServices.h"
+#include "game/guides/CandyGuideManager.h"
 #include "game/localization/GameText.h"
-#include "game/match3/levels/CandyGuideManager.h"
+#include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/LevelSessionStats.h"
-#include "game/match3/levels/LiveCDManager.h"
-#include "game/match3/levels/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
 #include "game/match3/levels/forms/LevelFailDialog.h"
 #include "game/match3/levels/forms/LevelGoalDialog.h"
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
+#include "game/match3/lives/LiveCDManager.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
 #include "game/ui/MessageManager.h"
 #include "game/ui/SceneTransition.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Pombrel::Game::Common
 {

@@ -7,11 +7,11 @@
 #include "../../../startup/StartupRig.h"
 #include "engine/input/Input.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/economy/UserProxy.h"
-#include "game/match3/levels/BoardBoosterBtn.h"
-#include "game/match3/levels/CandyGameButton.h"
-#include "game/match3/levels/CandyGameTopCanvas.h"
-#include "game/match3/levels/GoalUiElement.h"
+#include "game/match3/boosters/BoardBoosterBtn.h"
+#include "game/match3/hud/CandyGameTopCanvas.h"
+#include "game/match3/hud/GoalUiElement.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
 #include "game/match3/levels/forms/LevelFailDialog.h"
@@ -22,8 +22,8 @@
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 #include "game/world/forms/UIMainForm.h"
+#include "game/world/widgets/CandyGameButton.h"
 
 using namespace Pombrel::Game::Common;
 using Pombrel::Game::Scenes::CandyGameScene;
