@@ -189,8 +189,8 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     GameObject& task = B::Child(root, "Task");
     form.topBand = &B::Place(task, B::Top, {0, -270}, {600, 90});
 
-    // The dim lies over the screen's other buttons and the left column with its list over the dim, so that the
-    // open list is what a tap reaches. (Slots on the screen itself come later, above both.)
+    // The dim lies over the screen's other buttons and the left column with its list over the dim, so that
+    // the open list is what a tap reaches. (Slots on the screen itself come later, above both.)
     dim.GetTransform().SetSiblingIndex(1 << 30);
     leftColumn.GetTransform().SetSiblingIndex(1 << 30);
 

@@ -1,6 +1,6 @@
 // The main form over the first world level: what it shows there, the side columns sliding out and back to
-// their places, the line's milestone tip closing on a tap, closing the form leaving others' timers be, and "More"
-// opening its list over a half-dimmed screen.
+// their places, the line's milestone tip closing on a tap, closing the form leaving others' timers be, and
+// "More" opening its list over a half-dimmed screen.
 #include <gtest/gtest.h>
 
 #include "../lines/LineBot.h"
