@@ -13,6 +13,7 @@
 #include "game/match3/levels/forms/RefillLiveDialog.h"
 #include "game/match3/levels/forms/SuccessDialog.h"
 #include "game/match3/levels/forms/UIMapSelect.h"
+#include "game/services/ads/VideoPlayerUI.h"
 #include "game/services/forms/ADBreakUI.h"
 #include "game/services/forms/AdDialogUI.h"
 #include "game/services/forms/IAPStoreUI.h"
@@ -78,6 +79,7 @@ const Builder kBuilders[] = {
     {UIFormType::OverseerRepurchaseDialog, "OverseerRepurchaseDialog#10021",
      &OverseerRepurchaseDialog::BuildLayout},
     {UIFormType::CheckNetwork, "CheckNetwork#10200", &CheckNetwalkDialog::BuildLayout},
+    {UIFormType::VideoPlayerUI, "VideoPlayerUI#10201", &VideoPlayerUI::BuildLayout},
     {UIFormType::QuitGameDialog, "QuitGameDialog#10303", &QuitGameDialog::BuildLayout},
     {UIFormType::SuccessDialog, "SuccessDialog#10005", &Pombrel::Game::Common::SuccessDialog::BuildLayout},
     {UIFormType::FailDialog, "FailDialog#10006", &Pombrel::Game::Common::FailDialog::BuildLayout},
