@@ -13,7 +13,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/video/VideoDecoder.h"
 #include "framework/setting/SettingManager.h"
-#include "game/ui/UIServices.h"
+#include "game/core/UIServices.h"
 #include "game/ui/web/ImageLoader.h"
 #include "game/ui/web/PrefsListHelper.h"
 #include "game/ui/web/Sha1Helper.h"

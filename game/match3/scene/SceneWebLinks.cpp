@@ -3,7 +3,7 @@
 
 #include "engine/app/Url.h"
 #include "game/core/PlatformTool.h"
-#include "game/services/web/PolicyWebView.h"
+#include "game/ui/web/PolicyWebView.h"
 
 namespace Pombrel::Core
 {

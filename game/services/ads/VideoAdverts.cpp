@@ -9,7 +9,7 @@
 #include "game/resources/AssetRoot.h"
 #include "game/services/ads/VideoPlayerUI.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
+#include "game/core/UIServices.h"
 
 namespace Quindle
 {

@@ -15,7 +15,7 @@
 #include "game/core/InputManager.h"
 #include "game/services/sdk/Ivrel.h"
 #include "game/services/sdk/NativeBridge.h"
-#include "game/services/web/WebPages.h"
+#include "game/ui/web/WebPages.h"
 #include "game/ui/web/WebAddress.h"
 #include "sdk/webview/WebViews.h"
 

@@ -11,12 +11,12 @@
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/core/LocalDateTime.h"
+#include "game/core/UIServices.h"
 #include "game/core/VersionTool.h"
 #include "game/localization/GameText.h"
-#include "game/services/web/PolicyWebView.h"
-#include "game/services/web/WebPages.h"
+#include "game/ui/web/PolicyWebView.h"
+#include "game/ui/web/WebPages.h"
 #include "game/ui/MessageManager.h"
-#include "game/ui/UIServices.h"
 
 #ifndef QUINDLE_VERSION
 #define QUINDLE_VERSION "0.0.0"

@@ -6,8 +6,8 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIFactory.h"
-#include "game/localization/UITTFLocalization.h"
-#include "game/localization/UITextLocalization.h"
+#include "game/ui/UITTFLocalization.h"
+#include "game/ui/UITextLocalization.h"
 #include "game/ui/FormBuilder.h"
 
 namespace Quindle

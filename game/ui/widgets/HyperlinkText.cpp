@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/resource/IResourceManager.h"
-#include "game/ui/UIServices.h"
+#include "game/core/UIServices.h"
 
 namespace
 {

@@ -7,7 +7,6 @@
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/core/ProxyManager.h"
-#include "game/economy/CBeltUpgradeHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/NewUserGuideManager.h"
 #include "game/world/DropItem.h"
@@ -18,6 +17,7 @@
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/BossContorl.h"
 #include "game/world/lines/CBeltManager.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/lines/GoodsStorage.h"
@@ -40,7 +40,7 @@ constexpr const char* CarPartKind = "CarMakingPart";
 
 void OnClerkCreated(GameManager& gm, SettlementClerk&)
 {
-    if (gm.mainform) gm.mainform->RefreshAwardBox();
+    if (gm.mainform) gm.mainform->RefreshSlot("TreasureBox");
     // The floor's progress bar shows once the floor has its settlement.
     gm.CheckLevelProgress();
     const UserProxy* user = ProxyManager::GetUserProxy();

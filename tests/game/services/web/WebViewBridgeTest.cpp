@@ -12,7 +12,7 @@
 #include "game/core/CUtilityTools.h"
 #include "game/core/InputManager.h"
 #include "game/services/ServiceHub.h"
-#include "game/services/web/PolicyWebView.h"
+#include "game/ui/web/PolicyWebView.h"
 #include "game/services/web/WebViewController.h"
 #include "sdk/bridge/LocalHostActivity.h"
 #include "sdk/webview/RecordingWebView.h"
