@@ -11,9 +11,9 @@
 #include "game/localization/GameText.h"
 #include "game/resources/SoundExtension.h"
 #include "game/services/purchases/IAPManager.h"
-#include "game/ui/web/WebPages.h"
 #include "game/services/web/WebViewController.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/web/WebPages.h"
 
 namespace Quindle
 {

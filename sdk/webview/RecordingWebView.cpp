@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+#include "engine/net/Http.h"
+
 namespace sdk::webview
 {
 
@@ -28,6 +31,13 @@ RecordingWebView::~RecordingWebView()
 const std::vector<RecordingWebView*>& RecordingWebView::Alive()
 {
     return Views();
+}
+
+void RecordingWebView::Load(const std::string& url)
+{
+    loaded.push_back(url);
+    engine::Log::Info("No window to show pages in: the page " + engine::Http::UrlForLog(url) +
+                      " is recorded, not shown");
 }
 
 void RecordingWebView::EvaluateScript(const std::string& script,

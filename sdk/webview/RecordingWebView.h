@@ -21,7 +21,7 @@ public:
     void SetToolbarHidden(bool hidden) override { toolbarHidden = hidden; }
     void SetSpinnerWhileLoading(bool on) override { spinner = on; }
     void SetWebContentDebugging(bool on) override { debugging = on; }
-    void Load(const std::string& url) override { loaded.push_back(url); }
+    void Load(const std::string& url) override;
     void Show() override { shown = true; }
     void Hide() override { shown = false; }
     bool IsShown() const override { return shown; }

@@ -6,10 +6,10 @@
 #include "framework/datatable/DataTableManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/UIFormType.h"
+#include "game/core/UIServices.h"
 #include "game/resources/AssetRoot.h"
 #include "game/services/ads/VideoPlayerUI.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/core/UIServices.h"
 
 namespace Quindle
 {

@@ -15,8 +15,8 @@
 #include "game/core/InputManager.h"
 #include "game/services/sdk/Ivrel.h"
 #include "game/services/sdk/NativeBridge.h"
-#include "game/ui/web/WebPages.h"
 #include "game/ui/web/WebAddress.h"
+#include "game/ui/web/WebPages.h"
 #include "sdk/webview/WebViews.h"
 
 #ifndef QUINDLE_VERSION

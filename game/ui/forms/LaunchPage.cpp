@@ -14,9 +14,9 @@
 #include "game/core/UIServices.h"
 #include "game/core/VersionTool.h"
 #include "game/localization/GameText.h"
+#include "game/ui/MessageManager.h"
 #include "game/ui/web/PolicyWebView.h"
 #include "game/ui/web/WebPages.h"
-#include "game/ui/MessageManager.h"
 
 #ifndef QUINDLE_VERSION
 #define QUINDLE_VERSION "0.0.0"

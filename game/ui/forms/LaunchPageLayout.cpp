@@ -6,9 +6,9 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIFactory.h"
+#include "game/ui/FormBuilder.h"
 #include "game/ui/UITTFLocalization.h"
 #include "game/ui/UITextLocalization.h"
-#include "game/ui/FormBuilder.h"
 
 namespace Quindle
 {

@@ -5,10 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/FormBuilder.h"
+#include "game/ui/UIFormSetup.h"
 #include "game/ui/web/WebAddress.h"
+#include "game/ui/widgets/FormArt.h"
 #include "sdk/webview/WebViews.h"
 
 namespace Quindle
@@ -16,8 +20,9 @@ namespace Quindle
 
 namespace
 {
-// Over every form: the panel is the top of the screen while it is open.
-constexpr int PanelSortingOrder = 900;
+// Over every form group (the loading group's forms start at 20000), under the start-up failure panel and
+// the flying effects: the panel is the top of the screen while it is open.
+constexpr int PanelSortingOrder = 29000;
 } // namespace
 
 int PolicyWebView::TopMargin(int screenHeight)
@@ -34,8 +39,19 @@ void PolicyWebView::BuildPanel()
 {
     engine::GameObject* root = engine::ui::CreateRootCanvas("PolicyWebView", PanelSortingOrder);
     engine::DontDestroyOnLoad(root);
+    if (auto* scaler = root->GetComponent<engine::ui::CanvasScaler>())
+        scaler->referenceResolution = {static_cast<float>(UIFormSetup::ReferenceWidth),
+                                       static_cast<float>(UIFormSetup::ReferenceHeight)};
     FormBuilder::DimMask(*root);
-    engine::ui::Button& close = FormBuilder::CloseButton(*root, "CloseBtn");
+    // The band over the page: exactly the page's top margin, with the close button at its right.
+    RoundedBox& band = FormBuilder::Box(*root, "Band", FormBuilder::Top, {0, 0}, {0, 0}, FormStyle::HeaderTop,
+                                        FormStyle::HeaderBottom, 0);
+    engine::ui::RectTransform& bandRect = engine::ui::RectOf(band.GetGameObject());
+    bandRect.SetAnchors({0, 1 - TopMargin(1 << 20) / static_cast<float>(1 << 20)}, {1, 1});
+    bandRect.SetSizeDelta({0, 0});
+    bandRect.SetAnchoredPosition({0, 0});
+    engine::ui::Button& close = FormBuilder::CloseButton(band.GetGameObject(), "CloseBtn");
+    FormBuilder::Place(close.GetGameObject(), {1, 0.5f}, {-40, 0}, {120, 120});
     const engine::Ref<PolicyWebView> self(this);
     close.onClick.AddListener(
         [self]
