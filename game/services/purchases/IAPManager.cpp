@@ -17,6 +17,7 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ServiceText.h"
+#include "game/services/ServiceTextIds.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
@@ -78,6 +79,37 @@ const IAPManager::CatalogueEntry* IAPManager::Find(const std::string& productId)
     for (const CatalogueEntry& e : Catalogue())
         if (productId == e.id) return &e;
     return nullptr;
+}
+
+std::string IAPManager::ProductTitle(const std::string& productId)
+{
+    const auto amount = [](int textId, int count)
+    {
+        std::string text = ServiceText::Get(textId);
+        const auto mark = text.find("{0}");
+        return mark == std::string::npos ? std::to_string(count) + " " + text
+                                         : text.replace(mark, 3, std::to_string(count));
+    };
+    static const std::vector<std::pair<const char*, std::pair<int, int>>> titles = {
+        {kProductIDNoADs, {ServiceTextIds::NoAds, 0}},
+        {kProductIDNoAds_Overseeer, {ServiceTextIds::NoAdsAndOverseer, 0}},
+        {kProductIDVip, {ServiceTextIds::Vip, 0}},
+        {kProductIDDiamond100, {ServiceTextIds::DiamondsAmount, 100}},
+        {kProductIDDiamond500, {ServiceTextIds::DiamondsAmount, 500}},
+        {kProductIDDiamond2000, {ServiceTextIds::DiamondsAmount, 2000}},
+        {kProductIDDiamond5000, {ServiceTextIds::DiamondsAmount, 5000}},
+        {kProductIDDiamond10000, {ServiceTextIds::DiamondsAmount, 10000}},
+        {kProductIDMegaOverseeer, {ServiceTextIds::MegaOverseer, 0}},
+        {kProductIDOverseerRepruchase, {56700, 0}},
+        {kProductNewUserGift, {ServiceTextIds::WelcomeGift, 0}},
+        {kProductIDVideoTicket10, {ServiceTextIds::VideoTicketsAmount, 10}},
+        {kProductIDVideoTicket50, {ServiceTextIds::VideoTicketsAmount, 50}},
+        {kProductIDVideoTicket100, {ServiceTextIds::VideoTicketsAmount, 100}},
+    };
+    for (const auto& [id, title] : titles)
+        if (productId == id)
+            return title.second > 0 ? amount(title.first, title.second) : ServiceText::Get(title.first);
+    return productId;
 }
 
 bool IAPManager::HasRepurchaseOverseer()

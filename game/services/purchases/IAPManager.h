@@ -55,6 +55,8 @@ public:
     };
     static const std::vector<CatalogueEntry>& Catalogue();
     static const CatalogueEntry* Find(const std::string& productId);
+    // What the player buys, in the player's language ("500 Diamonds"); the id itself for one not on sale.
+    static std::string ProductTitle(const std::string& productId);
 
     // Purchase sources, one per process.
     static inline int vip_source_type = 0;
