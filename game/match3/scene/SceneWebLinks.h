@@ -1,5 +1,4 @@
-// The match-3 scene's helper for pages: in the browser where the platform has one the game may use (a
-// development run, iOS), otherwise in the policy panel over the scene.
+// The match-3 scene's helper for pages: they open in the policy panel over the scene.
 #pragma once
 
 #include <string>

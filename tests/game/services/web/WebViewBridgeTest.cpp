@@ -11,6 +11,7 @@
 #include "game/core/AppInfo.h"
 #include "game/core/CUtilityTools.h"
 #include "game/core/InputManager.h"
+#include "game/match3/scene/SceneWebLinks.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/web/WebViewController.h"
 #include "game/ui/web/PolicyWebView.h"
@@ -226,4 +227,14 @@ TEST_F(Game_WebView, ThePolicyPanelInsetsItsPageFromTheTop)
     panel->OnCloseBtnClick();
     EXPECT_FALSE(panel->IsOpen());
     EXPECT_EQ(panel->View(), nullptr);
+
+    // The match-3 scene's pages open in the same panel; an address no page may have opens nothing.
+    Pombrel::Core::SceneWebLinks::OpenUrlByWebView("https://pages.quindle.example/terms.html");
+    ASSERT_TRUE(panel->IsOpen());
+    view = dynamic_cast<RecordingWebView*>(panel->View());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->loaded, std::vector<std::string>{"https://pages.quindle.example/terms.html"});
+    panel->OnCloseBtnClick();
+    Pombrel::Core::SceneWebLinks::OpenUrlByWebView("javascript:alert(1)");
+    EXPECT_FALSE(panel->IsOpen());
 }
