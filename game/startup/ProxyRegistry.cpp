@@ -11,6 +11,7 @@
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/ThreeMatchProxy.h"
+#include "game/meta/freecash/FreeCashGiftProxy.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
 
 namespace Quindle
@@ -29,6 +30,7 @@ void ProxyManager::InitProxy(ProxyContext context)
     manager.RegisterProxy(std::make_unique<CBeltCManagerProxy>(CBeltCManagerProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<NewRecruitmentProxy>(NewRecruitmentProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<CBeltLevelProxy>(CBeltLevelProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<FreeCashGiftProxy>(FreeCashGiftProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<StoreProxy>(StoreProxy::RegistryName));
     using Pombrel::Game::Common::ThreeMatchProxy;
     using Pombrel::Game::Common::ThreeMatchUserProxy;
