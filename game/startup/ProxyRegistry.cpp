@@ -11,8 +11,8 @@
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/ThreeMatchProxy.h"
-#include "game/meta/freecash/FreeCashGiftProxy.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
+#include "game/meta/freecash/FreeCashGiftProxy.h"
 
 namespace Quindle
 {

@@ -17,8 +17,8 @@ void FreeCashDialog::BuildLayout(GameObject& root)
     Bind(close, dialog, &FreeCashDialog::OnClickClose);
     Prize(panel, "cash_box", {0, 200}, 300, Color::FromBytes(90, 190, 90));
     dialog.cashText = &Amount(panel, "Amount", "cash", {0, -30});
-    B::Label(panel, "Note", TextId{57102}, 36, FormStyle::Ink, engine::ui::TextAnchor::MiddleCenter, B::Centre,
-             {0, -160}, {760, 110});
+    B::Label(panel, "Note", TextId{57102}, 36, FormStyle::Ink, engine::ui::TextAnchor::MiddleCenter,
+             B::Centre, {0, -160}, {760, 110});
     dialog.adButton = &RewardButton(panel, "AdButton", B::Bottom, {0, 100}, {520, 140});
 }
 

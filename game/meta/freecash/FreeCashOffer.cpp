@@ -46,10 +46,12 @@ std::vector<FreeCashOffer::Spot> FreeCashOffer::InSight(const engine::Transform&
         if (IsVisibleUnderRoot(item.GetTransform(), buildingRoot)) spots.push_back({kind, item.GetPrice()});
     };
     const engine::GameObject& root = buildingRoot.GetGameObject();
-    for (const PriceFloor* floor : root.GetComponentsInChildren<PriceFloor>()) add(*floor, Kind::Floor);
+    for (const PriceFloor* floor : root.GetComponentsInChildren<PriceFloor>())
+        add(*floor, Kind::Floor);
     for (const AiPorterPlatformPriceFloor* spot : root.GetComponentsInChildren<AiPorterPlatformPriceFloor>())
         add(*spot, Kind::Floor);
-    for (const Lift* lift : root.GetComponentsInChildren<Lift>()) add(*lift, Kind::Lift);
+    for (const Lift* lift : root.GetComponentsInChildren<Lift>())
+        add(*lift, Kind::Lift);
     return spots;
 }
 

@@ -25,7 +25,7 @@ MainFormSlotSpec FreeCashSlot::Spec()
     spec.place = MainFormPlace::Left;
     spec.row = 3;
     spec.icon = "coin";
-    spec.label = TextId{57101};
+    spec.label = TextId{57104};
     spec.top = engine::Color::FromBytes(150, 230, 120);
     spec.bottom = engine::Color::FromBytes(60, 170, 70);
     spec.build = [](MainFormSlot& slot)
