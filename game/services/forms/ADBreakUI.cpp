@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
-#include "game/economy/UserProxy.h"
+#include "game/services/PlayerAccount.h"
 #include "game/services/ServiceText.h"
 #include "game/services/ServiceTextIds.h"
 #include "game/services/ads/AdHooks.h"
@@ -155,8 +155,7 @@ void ADBreakUI::FadeOut(bool grantDiamonds)
             e->Timers().Register(0.45f,
                                  []
                                  {
-                                     if (UserProxy* user = ProxyManager::GetUserProxy())
-                                         user->AddDiamond(Diamonds);
+                                     PlayerAccount::Get().AddDiamond(Diamonds);
                                      AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::AdBreak,
                                                                             Diamonds);
                                  });

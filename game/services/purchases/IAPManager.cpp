@@ -14,8 +14,8 @@
 #include "game/core/GameEntry.h"
 #include "game/core/LocalDateTime.h"
 #include "game/core/ProxyManager.h"
-#include "game/economy/RecruitmentProxy.h"
 #include "game/services/ABTestManager.h"
+#include "game/services/PlayerAccount.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ServiceText.h"
 #include "game/services/ads/CPAdManager.h"
@@ -42,8 +42,7 @@ constexpr std::size_t kGrantedKept = 256;
 
 std::string LevelText()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    return std::to_string(user ? user->Level() : 1);
+    return std::to_string(PlayerAccount::Get().Level());
 }
 
 void OpenLoading()
@@ -278,23 +277,19 @@ void IAPManager::ReportPayment(const Product& product)
 
 void IAPManager::AddMegaOverseer()
 {
-    if (RecruitmentProxy* recruitment = ProxyManager::GetRecruitmentProxy())
-        recruitment->SetIAPMegaOverseerNum(recruitment->IAPMegaOverseerNum() + 1);
+    PlayerAccount::Get().AddIAPMegaOverseer();
 }
 
 void IAPManager::PurchaseResult(const std::string& id)
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
+    PlayerAccount& account = PlayerAccount::Get();
     auto pass = [&id] { engine::Log::Info("ProcessPurchase: PASS. Product: " + id); };
-    auto diamonds = [user](int n, bool report)
+    auto diamonds = [&account](int n, bool report)
     {
-        if (user) user->AddDiamond(n);
+        account.AddDiamond(n);
         if (report) AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::StoreBuy, n);
     };
-    auto tickets = [user](int n, VideoTicketTransferType type)
-    {
-        if (user) user->AddVideoTicket(n, type);
-    };
+    auto tickets = [&account](int n, VideoTicketTransferType type) { account.AddVideoTicket(n, type); };
     const std::pair<const char*, int> diamondPacks[] = {{kProductIDDiamond100, 100},
                                                         {kProductIDDiamond500, 500},
                                                         {kProductIDDiamond2000, 2000},
@@ -333,7 +328,7 @@ void IAPManager::PurchaseResult(const std::string& id)
         pass();
         diamonds(500, true);
         CPAdManager::SetIsFullVip(true);
-        if (user) user->BuyVipSkinAndTrans();
+        account.BuyVipSkinAndTrans();
         ServiceText::Toast(kPurchaseDone);
         ABTestManager::SetIsPurchaseAnyItem(true);
         AddMegaOverseer();

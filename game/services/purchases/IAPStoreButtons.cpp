@@ -13,7 +13,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/TimeTool.h"
 #include "game/core/UIServices.h"
-#include "game/economy/UserProxy.h"
+#include "game/services/PlayerAccount.h"
 #include "game/services/ServiceText.h"
 #include "game/services/ServiceTextIds.h"
 #include "game/services/ads/CPAdManager.h"
@@ -38,8 +38,7 @@ void Show(const engine::Ref<engine::GameObject>& go, bool shown)
 
 bool HasVideoTicket()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    return user && user->VideoTicket() > 0;
+    return PlayerAccount::Get().VideoTicket() > 0;
 }
 } // namespace
 
@@ -233,13 +232,12 @@ void IAPDiamondAdButton::OnClick()
             nullptr);
         return;
     }
-    UserProxy* user = ProxyManager::GetUserProxy();
-    if (user && user->UseTicket(1, VideoTicketTransferType::StoreFreeDiamond)) Claim();
+    if (PlayerAccount::Get().UseTicket(1, VideoTicketTransferType::StoreFreeDiamond)) Claim();
 }
 
 void IAPDiamondAdButton::Claim()
 {
-    if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddDiamond(diamondCount);
+    PlayerAccount::Get().AddDiamond(diamondCount);
     AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::StoreFree, diamondCount);
     timestamp = TimeTool::GetTimeStamp(true);
     currentTimestamp = static_cast<double>(timestamp);
