@@ -1,8 +1,11 @@
 // What the services (adverts, purchases, analytics) read, spend and credit of the player. They sit below the
 // economy and the puzzle, so start-up joins the player's proxies here when it makes them
 // (ProxyManager::InitProxy); until then, and when a proxy is missing, every answer is the empty player's:
-// level 1, nothing held, nothing spent, nothing credited.
+// level 1, nothing held, nothing spent, nothing credited. What a purchase or a reward gives is a grant row
+// of the economy's, credited through Grant.
 #pragma once
+
+#include <string_view>
 
 #include "engine/text/Decimal.h"
 #include "game/services/analytics/TransferTypes.h"
@@ -26,18 +29,17 @@ public:
     virtual int CashCount() const { return 0; }
     virtual bool HasCash(const engine::Decimal& amount) const { return (void)amount, false; }
 
-    virtual void AddDiamond(int n) { (void)n; }
     // False (nothing spent) when the player has too few.
     virtual bool UseDiamond(int n, StoreSourceType source) { return (void)n, (void)source, false; }
-    virtual void AddVideoTicket(int n, VideoTicketTransferType type) { (void)n, (void)type; }
     virtual bool UseTicket(int n, VideoTicketTransferType type) { return (void)n, (void)type, false; }
     virtual bool UseCash(int count, CoinTransferType type, const engine::Decimal& amount)
     {
         return (void)count, (void)type, (void)amount, false;
     }
-    virtual void BuyVipSkinAndTrans() {}
-    // The mega overseers bought in the store: one more, and whether the store may sell another.
-    virtual void AddIAPMegaOverseer() {}
+    // Credits what the grant row of that id gives, `count` times over, and records it once; false (nothing
+    // credited) for an unknown row.
+    virtual bool Grant(std::string_view rowId, int count) { return (void)rowId, (void)count, false; }
+    // Whether the store may sell no more mega overseers.
     virtual bool IAPMegaOverseersFull() const { return false; }
 
     // Seconds of play in all and on the current world stage.

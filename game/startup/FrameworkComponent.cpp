@@ -134,6 +134,8 @@ void FrameworkComponent::SetUpForms()
     UIServices::Set(std::move(managers));
     // The form templates take their art from the atlas as they are built, so it is there before any opens.
     if (m_host.renderer) UIAtlasSprites::LoadBuiltIn(*m_host.renderer);
+    // The world's level dialogs show the candies and blockers a level asks for, before any level has run.
+    if (m_host.renderer) Pombrel::Game::Scenes::CandySpriteLibrary::Install(*m_host.renderer);
     UIFormTemplates::RegisterAll();
     if (!UIFormSetup::Install(ui))
         engine::Log::Error("The form groups could not be set up: no form can open.");

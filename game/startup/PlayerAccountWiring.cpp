@@ -2,6 +2,7 @@
 #include "game/startup/PlayerAccountWiring.h"
 
 #include "game/core/ProxyManager.h"
+#include "game/economy/Grants.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/RecruitmentProxy.h"
@@ -52,18 +53,10 @@ public:
         return cash && cash->decimalCount >= amount;
     }
 
-    void AddDiamond(int n) override
-    {
-        if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddDiamond(n);
-    }
     bool UseDiamond(int n, StoreSourceType source) override
     {
         UserProxy* user = ProxyManager::GetUserProxy();
         return user && user->UseDiamond(n, source);
-    }
-    void AddVideoTicket(int n, VideoTicketTransferType type) override
-    {
-        if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddVideoTicket(n, type);
     }
     bool UseTicket(int n, VideoTicketTransferType type) override
     {
@@ -75,15 +68,7 @@ public:
         ItemProxy* items = ProxyManager::GetItemProxy();
         return items && items->UseItem(ItemProxy::CashId, count, type, amount);
     }
-    void BuyVipSkinAndTrans() override
-    {
-        if (UserProxy* user = ProxyManager::GetUserProxy()) user->BuyVipSkinAndTrans();
-    }
-    void AddIAPMegaOverseer() override
-    {
-        if (RecruitmentProxy* recruitment = ProxyManager::GetRecruitmentProxy())
-            recruitment->SetIAPMegaOverseerNum(recruitment->IAPMegaOverseerNum() + 1);
-    }
+    bool Grant(std::string_view rowId, int count) override { return Grants::Apply(rowId, count); }
     bool IAPMegaOverseersFull() const override
     {
         const RecruitmentProxy* recruitment = ProxyManager::GetRecruitmentProxy();

@@ -152,13 +152,7 @@ void ADBreakUI::FadeOut(bool grantDiamonds)
         if (AdHooks::ThrowDiamondsAtBoss()) AdHooks::ThrowDiamondsAtBoss()();
         // The grant outlives the form, which closes before the game runs again; it waits in game time.
         if (engine::Engine* e = engine::Engine::Current())
-            e->Timers().Register(0.45f,
-                                 []
-                                 {
-                                     PlayerAccount::Get().AddDiamond(Diamonds);
-                                     AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::AdBreak,
-                                                                            Diamonds);
-                                 });
+            e->Timers().Register(0.45f, [] { PlayerAccount::Get().Grant("reward.ad_break", Diamonds); });
     }
     if (btnsConObj) btnsConObj->SetActive(false);
     const engine::Ref<ADBreakUI> self(this);

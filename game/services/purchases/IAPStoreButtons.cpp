@@ -237,8 +237,7 @@ void IAPDiamondAdButton::OnClick()
 
 void IAPDiamondAdButton::Claim()
 {
-    PlayerAccount::Get().AddDiamond(diamondCount);
-    AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::StoreFree, diamondCount);
+    PlayerAccount::Get().Grant("reward.store_free_diamonds", diamondCount);
     timestamp = TimeTool::GetTimeStamp(true);
     currentTimestamp = static_cast<double>(timestamp);
     const engine::Ref<IAPDiamondAdButton> self(this);
