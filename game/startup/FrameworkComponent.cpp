@@ -24,6 +24,7 @@
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/BuiltinResources.h"
 #include "game/resources/ResourceLoaderComponent.h"
+#include "game/startup/GameEventLog.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureChangeScene.h"
 #include "game/startup/ProcedureLaunch.h"
@@ -141,6 +142,8 @@ void FrameworkComponent::SetUpForms()
         engine::Log::Error("The form groups could not be set up: no form can open.");
     m_formsReportSection = UIFormsReport::Register(ui);
     m_roadReport = std::make_unique<RoadReport>(m_root->Event());
+    if (!m_host.eventLogFile.empty())
+        m_eventLog = std::make_unique<GameEventLog>(m_host.eventLogFile, m_root->Event());
     SceneTransition::SetCurrentProcedure(
         []() -> ISceneProcedure*
         {
