@@ -32,6 +32,7 @@ void LevelPassTimerHelper::SetLifeTimeRecord(int seconds)
 void LevelPassTimerHelper::Start()
 {
     timeUpdateRecord = static_cast<float>(LevelPassTimeRecord());
+    m_written = LevelPassTimeRecord();
 }
 
 void LevelPassTimerHelper::FixedUpdate()
@@ -48,7 +49,14 @@ void LevelPassTimerHelper::FixedUpdate()
 
 void LevelPassTimerHelper::RecordTime()
 {
-    SetLevelPassTimeRecord(EconomyMath::FloatWhole(timeUpdateRecord));
+    // Another writer moved the record since this helper last wrote it (the lift starts the next floor from
+    // 0): the running count goes on from the stored value, or the old floor's time would come back.
+    const int stored = LevelPassTimeRecord();
+    if (m_written && stored != *m_written)
+        timeUpdateRecord = static_cast<float>(stored) + (timeUpdateRecord - static_cast<float>(*m_written));
+    const int seconds = EconomyMath::FloatWhole(timeUpdateRecord);
+    SetLevelPassTimeRecord(seconds);
+    m_written = seconds;
 }
 
 int LevelPassTimerHelper::GetLevelPassTimeAndReset()
@@ -56,6 +64,7 @@ int LevelPassTimerHelper::GetLevelPassTimeAndReset()
     const int seconds = LevelPassTimeRecord();
     SetLevelPassTimeRecord(0);
     timeUpdateRecord = 0;
+    m_written = 0;
     return seconds;
 }
 

@@ -62,6 +62,9 @@ public:
     sdk::analytics::EventLog& Log() { return *m_log; }
     sdk::attribution::LocalAttribution& Attribution() { return *m_attribution; }
     const std::string& ScriptError() const { return m_scriptError; }
+    // Every problem of a script file (what and where), empty for a good one; the run refuses a bad one at
+    // start as it refuses a bad flag.
+    static std::string CheckScript(const std::string& file);
 
     void Update(double realSeconds);
 

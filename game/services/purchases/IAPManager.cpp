@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/formats/Json.h"
 #include "engine/storage/Preferences.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/Constant.h"
@@ -185,8 +186,12 @@ void IAPManager::RestorePurchases()
         engine::Log::Info("RestorePurchases FAIL. Not initialized.");
         return;
     }
-    // Purchases the store still holds unfinished come back by themselves at every start.
-    engine::Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = Desktop");
+    // Purchases the store still holds unfinished come back by themselves at every start; the finished ones
+    // of non-consumables (VIP, no adverts) come back on request, for a player whose reinstall lost them.
+    // The granted-transaction record keeps one that is still known from being granted twice.
+    const int restored = m_controller->RestoreTransactions();
+    engine::Log::Info("RestorePurchases continuing: " + std::to_string(restored) +
+                      " purchases of the store to restore.");
 }
 
 void IAPManager::LateUpdate()
@@ -201,7 +206,8 @@ std::set<std::string> IAPManager::GrantedTransactions() const
 {
     std::set<std::string> out;
     const nlohmann::json ids =
-        nlohmann::json::parse(engine::Preferences::GetString(kGrantedKey, "[]"), nullptr, false);
+        engine::Json::Parse(engine::Preferences::GetString(kGrantedKey, "[]"), "the granted purchases")
+            .value_or(nlohmann::json::value_t::discarded);
     if (!ids.is_array()) return out;
     for (const auto& id : ids)
         if (id.is_string()) out.insert(id.get<std::string>());
@@ -211,7 +217,8 @@ std::set<std::string> IAPManager::GrantedTransactions() const
 void IAPManager::RememberGranted(const std::string& transactionId)
 {
     nlohmann::json ids =
-        nlohmann::json::parse(engine::Preferences::GetString(kGrantedKey, "[]"), nullptr, false);
+        engine::Json::Parse(engine::Preferences::GetString(kGrantedKey, "[]"), "the granted purchases")
+            .value_or(nlohmann::json::value_t::discarded);
     if (!ids.is_array()) ids = nlohmann::json::array();
     ids.push_back(transactionId);
     while (ids.size() > kGrantedKept)
@@ -349,7 +356,10 @@ void IAPManager::PurchaseResult(const std::string& id)
     }
     else if (id == kProductNewUserGift)
     {
-        // The gift is its diamond fly-in; it grants nothing else.
+        // A paid pack must hold something: the diamonds its card shows flying in, a better rate than the
+        // diamond packs beside it as a welcome.
+        pass();
+        diamonds(NewUserGiftDiamonds, true);
         ServiceText::Toast(kPurchaseDone);
         ABTestManager::SetIsPurchaseAnyItem(true);
     }

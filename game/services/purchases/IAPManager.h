@@ -53,6 +53,8 @@ public:
         int source; // -1: the source number is left as it is
     };
     static const std::vector<CatalogueEntry>& Catalogue();
+    // The diamonds of the new-user gift pack.
+    static constexpr int NewUserGiftDiamonds = 1000;
     static const CatalogueEntry* Find(const std::string& productId);
 
     // Purchase sources, one per process.

@@ -36,7 +36,7 @@ void RewardFlight::Fly(const std::function<void(engine::Transform*, int, std::fu
     engine->Timers().Register(ArriveSeconds, std::move(onArrive), options);
 }
 
-void RewardFlight::Cash(engine::Transform* from, int amount, CoinTransferType source)
+void RewardFlight::Cash(engine::Transform* from, std::int64_t amount, CoinTransferType source)
 {
     Fly(FlyCash, from, [amount, source] { AddCash(amount, source); });
 }

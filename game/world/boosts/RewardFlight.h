@@ -27,7 +27,7 @@ public:
         FlyDiamond;
 
     // Flies the cash icons and credits `amount` cash on arrival (real time: a paused game still gets it).
-    static void Cash(engine::Transform* from, int amount, CoinTransferType source);
+    static void Cash(engine::Transform* from, std::int64_t amount, CoinTransferType source);
     static void Diamonds(engine::Transform* from, int amount);
     // The cash item, at once.
     static void AddCash(std::int64_t amount, CoinTransferType source);
