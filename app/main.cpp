@@ -29,13 +29,15 @@ void StartAutoplay(const engine::RunOptions& options)
     bot.playToLose = options.autoplayTo == "lose";
     // Without --frames nothing else would end a level that stopped taking moves.
     bot.giveUpAfterSeconds = 60;
+    auto& road = go->AddComponent<Quindle::Tools::AutoplayRoad>();
     if (options.level > 0)
     {
+        // A first start's licence is the player's to accept before the level opens.
+        road.launchOnly = true;
         // A moment on the result before the run ends, so that a last screenshot shows it.
         bot.quitAfterEndSeconds = 1.5f;
         return;
     }
-    auto& road = go->AddComponent<Quindle::Tools::AutoplayRoad>();
     // A moment in the world before the run ends, with the next level on the button.
     road.quitAfterHomeSeconds = 1.5f;
     // The start-up, a first start's licence and the world's arrival come first.
@@ -125,6 +127,13 @@ int main(int argc, char** argv)
     if (options.seed) host.seed = static_cast<std::uint32_t>(*options.seed);
     Quindle::GameScenes::Register(host);
     app.GetEngine().Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);
-    if (options.autoplay) StartAutoplay(options);
+    if (options.autoplay)
+        StartAutoplay(options);
+    else if (options.headless)
+    {
+        engine::GameObject* notice = engine::GameObject::Create("LaunchWaitNotice");
+        engine::DontDestroyOnLoad(notice);
+        notice->AddComponent<Quindle::Tools::LaunchWaitNotice>();
+    }
     return app.Run();
 }

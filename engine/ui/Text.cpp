@@ -552,6 +552,29 @@ const render::Texture* Text::MainTexture() const
     return m_drawBackend && m_meshAtlas ? m_meshAtlas->Texture(*m_drawBackend) : nullptr;
 }
 
+std::uint64_t Text::MeshKey() const
+{
+    const RectTransform* rt = GetRectTransform();
+    if (!rt || text.empty()) return 0;
+    Relayout();
+    const float scale = std::fabs(rt->GetLossyScale().y);
+    if (scale <= 1e-4f) return 0;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(m_layoutSize * scale)));
+    const GlyphAtlas* atlas = GlyphAtlas::For(*FontLibrary::Get(FontName(), pixelSize));
+    if (!atlas) return 0;
+    // The glyph page's uvs move when it grows, and runs are snapped to screen pixels from the origin.
+    const Rect r = rt->GetRect();
+    const Vector3 origin = GetTransform().TransformPoint({0, 0, 0});
+    std::uint64_t k = HashCombine(LayoutInputKey(), static_cast<std::uint64_t>(m_layoutSize));
+    k = HashCombine(HashCombine(HashCombine(HashCombine(k, r.x), r.y), r.width), r.height);
+    k = HashCombine(HashCombine(HashCombine(k, scale), origin.x), origin.y);
+    k = HashCombine(HashCombine(HashCombine(HashCombine(k, color.r), color.g), color.b), color.a);
+    k = HashCombine(k, static_cast<std::uint64_t>(alignment) * 4 + (verticalOverflow ? 2 : 0));
+    k = HashCombine(k, static_cast<std::uint64_t>(atlas->Version()));
+    k = HashCombine(k, reinterpret_cast<std::uintptr_t>(atlas));
+    return k ? k : 1;
+}
+
 void Text::PopulateMesh(VertexHelper& mesh) const
 {
     mesh.Clear();

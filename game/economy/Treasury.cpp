@@ -36,6 +36,7 @@
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 
@@ -328,7 +329,7 @@ void Treasury::OnTriggerEnter(engine::Collider& other)
     WorldSound::Play(CollectSoundId);
     collectCash();
     if (UserLevel() >= 2)
-        if (GameManager* gm = GameManager::Instance(); gm && gm->mainform) gm->mainform->ShowDoubleRevenue();
+        if (DoubleRevenueSlot* slot = DoubleRevenueSlot::Current()) slot->Show();
 }
 
 void Treasury::OnTriggerExit(engine::Collider& other)

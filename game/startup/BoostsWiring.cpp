@@ -23,6 +23,7 @@
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/boosts/BoxOfFloor.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
+#include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/boosts/EarnOfflineNotice.h"
 #include "game/world/boosts/Recruitment.h"
 #include "game/world/forms/AutoCollectCashUI.h"
@@ -193,9 +194,8 @@ void BoostsWiring::Wire()
     };
     LineHooks::DoubleRevenueInUse = []
     {
-        GameManager* gm = GameManager::Instance();
-        const DoubleRevenueButton* button =
-            gm && gm->mainform ? gm->mainform->GetDoubleRevenueButton() : nullptr;
+        const DoubleRevenueSlot* slot = DoubleRevenueSlot::Current();
+        const DoubleRevenueButton* button = slot ? slot->Button() : nullptr;
         return button && button->State() == DoubleRevenueButtonState::Using;
     };
     BoostHooks::ShowDoubleGoldFloors = [](bool show)

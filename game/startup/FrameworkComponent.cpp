@@ -37,6 +37,7 @@
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/UIFormsReport.h"
 #include "game/ui/UIServices.h"
+#include "game/ui/web/WebImageCacheHost.h"
 
 namespace Quindle
 {
@@ -81,6 +82,8 @@ void FrameworkComponent::Awake()
     DataTableRegistry::RegisterAll(m_root->DataTable());
     SetUpSound();
     SetUpForms();
+    // Pictures by address and their disk copies live as long as the framework object.
+    GetGameObject().AddComponent<WebImageCacheHost>(m_host.renderer, m_host.dataFolder);
     s_current = engine::Ref<FrameworkComponent>(this);
 
     m_reportSection = engine::RunReport::AddSection(

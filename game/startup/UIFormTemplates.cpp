@@ -19,6 +19,7 @@
 #include "game/services/forms/NoAdsDialog.h"
 #include "game/services/forms/ScoreGuideUI.h"
 #include "game/services/forms/UIAdExpV512.h"
+#include "game/startup/MainFormSlotsWiring.h"
 #include "game/ui/UIAssets.h"
 #include "game/ui/forms/CheckNetwalkDialog.h"
 #include "game/ui/forms/GlobalToast.h"
@@ -59,8 +60,16 @@ struct Builder
     const char* assetName;
     void (*build)(engine::GameObject&);
 };
+
+// The main screen lays out the slots the features registered.
+void BuildMainForm(engine::GameObject& root)
+{
+    static const std::shared_ptr<const MainFormSlots> slots = MainFormSlotsWiring::Make();
+    UIMainForm::BuildLayout(root, *slots);
+}
+
 const Builder kBuilders[] = {
-    {UIFormType::UIMainForm, "UIMainForm#10000", &UIMainForm::BuildLayout},
+    {UIFormType::UIMainForm, "UIMainForm#10000", &BuildMainForm},
     {UIFormType::UICBeltUpgrade, "UICBeltUpgrade#10027", &UICBeltUpgrade::BuildLayout},
     {UIFormType::CBeltLevelUpPoint, "CBeltLevelUpPoint#10041", &CBeltLevelUpPoint::BuildLayout},
     {UIFormType::SettingUI, "SettingUI#10001", &SettingDialog::BuildLayout},

@@ -60,6 +60,7 @@
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/Transportation.h"
+#include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/lifts/LiftBase.h"
 #include "game/world/lifts/UpDownLift.h"
 #include "game/world/lines/CBeltManager.h"
@@ -631,15 +632,9 @@ void GameManager::CreateUnlockBuilding(const UnlockBuildingData& data)
     RemovePriceFloor(data.id);
     proxy->SaveBoth();
     if (level == 3) UIComponentExtend::OpenIfBuilt(UIFormType::ScoreGuideUI);
-    if (level == 1)
-    {
-        if (mainform) mainform->ShowIAPStoreBtn(false);
-    }
-    else
-    {
-        Settings().SetBool(Constant::Setting::HasUnlockedDoubleRevenue, true);
-        if (mainform) mainform->ShowIAPStoreBtn(true);
-    }
+    // The store's button waits for the second level.
+    if (mainform) mainform->ShowSlot("Store", level != 1);
+    if (level != 1) Settings().SetBool(Constant::Setting::HasUnlockedDoubleRevenue, true);
 }
 
 void GameManager::CheckAndAutoTrigerZeroPriceFloor()
@@ -755,11 +750,9 @@ void GameManager::EnterNewLevel(bool addLevel)
         form->HideLevelProgress();
         UINormalGuide::StopLineGuideS();
         UINormalGuide::IsCanOpenSettlementClerkGuide = true;
-        form->FreshCbeltBtn();
-        form->FreshRankBtn();
-        form->EnterNewLevel();
+        form->RefreshSlots();
+        if (AutoCollectSlot* autoCollect = AutoCollectSlot::Of(form)) autoCollect->EnterNewLevel();
         form->ShowLevelProgress();
-        form->RefreshPropsButton();
     }
 }
 
@@ -909,13 +902,14 @@ void GameManager::CheckStartAutoCollect()
         props->IsRewardedPropsEventActive(T::AutoCollectMoney) ||
         props->IsRewardedPropsEventActive(T::AutoCollectMoneyShowInterval))
         return;
-    if (mainform && mainform->HasAutoCollectUI()) return;
+    if (AutoCollectSlot* slot = AutoCollectSlot::Of(mainform); slot && slot->Offer()) return;
     engine::Ref<GameManager> self(this);
     props->RegistRewardedPropsEvent(T::AutoCollectMoneyShow, {},
                                     [self]
                                     {
                                         if (GameManager* gm = self.Get())
-                                            if (gm->mainform) gm->mainform->ShowAutoCollectUI();
+                                            if (AutoCollectSlot* slot = AutoCollectSlot::Of(gm->mainform))
+                                                slot->ShowOffer();
                                     });
 }
 
@@ -925,7 +919,7 @@ void GameManager::StartAutoCollect()
     if (!props) return;
     if (TUnit* clerk = m_registry.Single("SettlementClerk"))
         NewUserGuideManager::Instance().GuideAutoCollectCash(&clerk->GetTransform());
-    if (mainform) mainform->AniShowAutoCollectCountDown();
+    if (AutoCollectSlot* slot = AutoCollectSlot::Of(mainform)) slot->ShowCountDown();
     if (AutoCollectHook) AutoCollectHook(true);
     engine::Ref<GameManager> self(this);
     props->RegistRewardedPropsEvent(RewardedPropsEventType::AutoCollectMoney, {},
@@ -940,7 +934,9 @@ void GameManager::StartAutoCollect()
                                                 [self]
                                                 {
                                                     if (GameManager* g = self.Get())
-                                                        if (g->mainform) g->mainform->ShowAutoCollectUI();
+                                                        if (AutoCollectSlot* slot =
+                                                                AutoCollectSlot::Of(g->mainform))
+                                                            slot->ShowOffer();
                                                 });
                                     });
 }

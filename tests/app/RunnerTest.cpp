@@ -185,6 +185,34 @@ TEST_F(App_Runner, AHeadlessRunOpensNoPage)
         << out.errors;
 }
 
+// A first start asks for the licence: the bot accepts it with the page's Play and goes on into the level; a
+// run without the bot or a tap waits on the page and the log says once what for.
+TEST_F(App_Runner, AFirstStartsLicenceIsTheBotsTapOrSaidOnceInTheLog)
+{
+    const fs::path report = m_dir / "level.json";
+    Outcome out = Run({"--headless", "--level", "1", "--autoplay", "--seed", "3", "--frames", "900",
+                       "--data-dir", (m_dir / "first").string(), "--report", report.string()},
+                      300);
+    ASSERT_EQ(out.status, 0) << out.errors;
+    EXPECT_NE(out.errors.find("Autoplay: taps PlayButton of form 10003"), std::string::npos) << out.errors;
+    std::ifstream in(report);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("\"number\": 1"), std::string::npos) << "the level opened: " << text.str();
+
+    out = Run({"--headless", "--frames", "600", "--data-dir", (m_dir / "waiting").string()});
+    ASSERT_EQ(out.status, 0) << out.errors;
+    const std::string notice = "The launch page waits for a tap on Play";
+    const std::size_t at = out.errors.find(notice);
+    ASSERT_NE(at, std::string::npos) << out.errors;
+    EXPECT_EQ(out.errors.find(notice, at + 1), std::string::npos) << "said once: " << out.errors;
+    // A tap from the input file answers it before the notice is due.
+    const std::string taps = Write("licence.input", "0.5 tap 270 830\n").string();
+    out = Run({"--headless", "--frames", "600", "--input", taps, "--data-dir", (m_dir / "tapped").string()});
+    ASSERT_EQ(out.status, 0) << out.errors;
+    EXPECT_EQ(out.errors.find(notice), std::string::npos) << out.errors;
+}
+
 // The hard and bonus levels play to an end under the bot as the normal ones do.
 // The store of a player who accepted the licence on an earlier start, so that the run goes straight on
 // however long its start-up takes on a loaded machine.

@@ -11,6 +11,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "framework/ui/UIGroup.h"
+#include "framework/ui/UIManager.h"
 #include "game/core/UIFormType.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/ui/UGuiForm.h"
@@ -54,8 +56,41 @@ bool Under(const engine::GameObject* hit, const engine::GameObject& button)
 }
 } // namespace
 
+AutoplayRoad::Step AutoplayRoad::LaunchStep()
+{
+    const int page = ToInt(UIFormType::LaunchUI);
+    engine::GameObject* form = OpenForm(page);
+    const engine::GameObject* play = form ? FindByName(*form, "PlayButton") : nullptr;
+    return play && play->ActiveInHierarchy() ? Step{page, "PlayButton"} : Step{};
+}
+
+AutoplayRoad::Step AutoplayRoad::DialogAnswer()
+{
+    // A free reward first (the offline earnings without the advert, a free box), then the way out of an offer
+    // or a question without spending, then the dialog's close.
+    static const char* const answers[] = {
+        "CollectButton", "Collect", "FreeButton", "ClaimButton",    "StartButton", "Confirm",   "LaterButton",
+        "NoButton",      "Decline", "ComfirmBtn", "ContinueButton", "CloseButton", "Close1Btn", "Close2Btn"};
+    framework::UIManager* ui = UIServices::Get().ui;
+    if (!ui) return {};
+    const std::vector<framework::UIFormLogic*> forms = ui->GetAllLoadedUIForms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+    {
+        auto* form = dynamic_cast<UGuiForm*>(*it);
+        if (!form || !form->GetUIGroup() || form->GetUIGroup()->Name() != "Dialog-0") continue;
+        if (!form->GetGameObject().ActiveInHierarchy()) continue;
+        for (const char* name : answers)
+        {
+            const Step step{form->UIType(), name};
+            if (TappableButton(step)) return step;
+        }
+    }
+    return {};
+}
+
 AutoplayRoad::Step AutoplayRoad::NextStep(bool roadTaken)
 {
+    if (Step launch = LaunchStep(); launch.formId) return launch;
     // The level's end first: its dialogs open over the level while the goals' dialog may still be closing.
     if (OpenForm(ToInt(UIFormType::ContinueStayDialog)))
         return {ToInt(UIFormType::ContinueStayDialog), "CloseButton"};
@@ -76,8 +111,9 @@ AutoplayRoad::Step AutoplayRoad::NextStep(bool roadTaken)
     const GameManager* world = GameManager::Instance();
     if (!roadTaken && !Pombrel::Game::Scenes::CandyGameScene::Instance() && world &&
         world->gameState() == GameState::Playing && OpenForm(ToInt(UIFormType::UIMainForm)))
-        return {ToInt(UIFormType::UIMainForm), "CandyGameButton"};
-    return {};
+        if (TappableButton({ToInt(UIFormType::UIMainForm), "CandyGameButton"}))
+            return {ToInt(UIFormType::UIMainForm), "CandyGameButton"};
+    return DialogAnswer();
 }
 
 engine::GameObject* AutoplayRoad::TappableButton(const Step& step)
@@ -109,11 +145,12 @@ void AutoplayRoad::Update()
     const CandyGameScene* level = CandyGameScene::Instance();
     if (level) m_roadTaken = true;
 
-    const Step step = NextStep(m_roadTaken);
+    const Step step = launchOnly ? LaunchStep() : NextStep(m_roadTaken);
     engine::GameObject* button = step.formId ? TappableButton(step) : nullptr;
     if (!button)
     {
         m_watched.Reset();
+        if (launchOnly) return;
         // Back in the world after the level: a moment there, then the run ends.
         if (m_roadTaken && !level && !step.formId && OpenForm(ToInt(UIFormType::UIMainForm)))
         {
@@ -158,6 +195,22 @@ void AutoplayRoad::Update()
     m_sinceTap = 0;
     ++tapsMade;
     engine::Log::Info("Autoplay: taps " + step.button + " of form " + std::to_string(step.formId));
+}
+
+void LaunchWaitNotice::Update()
+{
+    if (told) return;
+    if (!AutoplayRoad::LaunchStep().formId)
+    {
+        m_waited = 0;
+        return;
+    }
+    m_waited += engine::Time::UnscaledDeltaTime();
+    if (m_waited < afterSeconds) return;
+    told = true;
+    engine::Log::Warning(
+        "The launch page waits for a tap on Play to accept the licence; a headless run gets it "
+        "from --input (e.g. a line '0.5 tap 270 830') or from --autoplay");
 }
 
 } // namespace Quindle::Tools

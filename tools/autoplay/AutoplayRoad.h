@@ -1,7 +1,9 @@
-// The bot's way along the road between the two games, through the same taps a player's finger gives: in the
-// world it taps the main form's level button, then Play on the level's goals; the board is the autoplay
-// bot's; at the level's end it takes the way home without adverts or purchases (Home after a win; after a
-// loss the more-moves offer turned down and the fail dialog closed). Back in the world it ends the run.
+// The bot's way along the road between the two games, through the same taps a player's finger gives: on a
+// first start it accepts the licence with the launch page's Play; in the world it taps the main form's level
+// button, then Play on the level's goals; the board is the autoplay bot's; at the level's end it takes the
+// way home without adverts or purchases (Home after a win; after a loss the more-moves offer turned down and
+// the fail dialog closed). Any other dialog on the way is answered as a player who spends nothing answers it:
+// a free reward collected, an offer declined, else closed. Back in the world it ends the run.
 #pragma once
 
 #include <string>
@@ -30,6 +32,11 @@ public:
         std::string button;
     };
     static Step NextStep(bool roadTaken);
+    // The launch page's Play while it asks for the licence; none otherwise.
+    static Step LaunchStep();
+    // The answer to the topmost dialog that has one, as a player who spends nothing gives it; none when no
+    // dialog waits (the road's own dialogs are NextStep's).
+    static Step DialogAnswer();
     // The button's object when it is up, takes taps and is the first thing under its own centre; else null.
     static engine::GameObject* TappableButton(const Step& step);
 
@@ -42,6 +49,8 @@ public:
     // Asks the engine to quit with a failure when this long (in real seconds) passes without a step of the
     // road while no level is being played; negative waits for ever.
     float giveUpAfterSeconds = -1;
+    // Only the launch page's licence: the run opens a level straight away and the board bot ends it there.
+    bool launchOnly = false;
 
     int tapsMade = 0;
 
@@ -59,6 +68,21 @@ private:
     bool m_roadTaken = false;
     bool m_tapping = false;
     engine::Vector2 m_tapAt;
+};
+
+// Nobody taps a headless run: when the launch page has asked for the licence this long without an answer,
+// the log says once what the run waits for.
+class LaunchWaitNotice : public engine::Component
+{
+public:
+    float afterSeconds = 3;
+    bool told = false;
+
+protected:
+    void Update() override;
+
+private:
+    float m_waited = 0;
 };
 
 } // namespace Quindle::Tools

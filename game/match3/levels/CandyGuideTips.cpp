@@ -10,6 +10,7 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "game/localization/GameText.h"
@@ -19,6 +20,7 @@
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIServices.h"
+#include "game/ui/effects/RevertMask.h"
 #include "game/ui/widgets/MultiRect.h"
 
 namespace Pombrel::Game::Common
@@ -86,9 +88,14 @@ void BuildOverlay(GameObject& root)
     tips.contentObj = &content;
     GameObject& maskGo = B::Child(content, "Mask");
     B::Fill(maskGo);
+    // The shapes are the mask's openings; the dark cover under it draws everywhere else and lets a tap in
+    // a shape through.
     auto& mask = maskGo.AddComponent<Quindle::MultiRect>();
-    mask.color = Color(0.05f, 0.02f, 0.1f, 0.72f);
+    maskGo.AddComponent<engine::ui::Mask>().showMaskGraphic = false;
     tips.multiRect = &mask;
+    GameObject& cover = B::Child(maskGo, "Cover");
+    B::Fill(cover);
+    cover.AddComponent<Quindle::RevertMask>().color = Color(0.05f, 0.02f, 0.1f, 0.72f);
 
     // The text box: a cream card with the tip, and the mascot's star beside it.
     Quindle::RoundedBox& card = B::Box(content, "Dialog", B::Centre, {0, 420}, {900, 260},

@@ -124,7 +124,7 @@ void BoxOfDiamond::TriggerEnter(engine::Collider& other)
         settings.SetBool(Constant::Setting::IsUsedTreasureBox, true);
         if (WorldMainForm* form = gm->mainform)
         {
-            form->RefreshPropsButton();
+            form->RefreshSlot("Props");
             form->StartPropsGuide(WorldMainForm::PropsGuideGacha);
         }
         AnalyticsEvents::RecordEquipGuide(0);

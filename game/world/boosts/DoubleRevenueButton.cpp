@@ -21,6 +21,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/boosts/BoostHooks.h"
+#include "game/world/boosts/DoubleRevenueSlot.h"
 
 namespace Quindle
 {
@@ -210,7 +211,7 @@ void DoubleRevenueButton::ChangeState(DoubleRevenueButtonState state)
                     d->TryShowGuide();
                 });
         }
-        if (WorldMainForm* form = MainForm()) form->HideAndResetDoubleRevenue();
+        if (DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(MainForm())) slot->HideAndReset();
         m_frameAnimating = false;
         break;
     }

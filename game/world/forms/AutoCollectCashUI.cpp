@@ -20,6 +20,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/boosts/AutoCollectSlot.h"
 
 namespace Quindle
 {
@@ -29,7 +30,7 @@ namespace
 void ShowOfferAgain()
 {
     GameManager* gm = GameManager::Instance();
-    if (gm && gm->mainform) gm->mainform->ShowAutoCollectUI();
+    if (AutoCollectSlot* slot = AutoCollectSlot::Of(gm ? gm->mainform : nullptr)) slot->ShowOffer();
 }
 } // namespace
 
@@ -234,7 +235,7 @@ void AutoCollectCountDown::Update()
     m_iscountdown = false;
     m_Time = 0;
     GameManager* gm = GameManager::Instance();
-    if (gm && gm->mainform) gm->mainform->AniHideAutoCollectCountDown();
+    if (AutoCollectSlot* slot = AutoCollectSlot::Of(gm ? gm->mainform : nullptr)) slot->HideCountDown();
 }
 
 } // namespace Quindle

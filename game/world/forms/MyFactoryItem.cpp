@@ -185,7 +185,7 @@ void MyFactoryItem::GoToThreeMatch()
 {
     if (UIMyFactory* list = owner.Get()) list->Close();
     if (GameManager* gm = GameManager::Instance())
-        if (gm->mainform) gm->mainform->GoToCandyGame(4);
+        if (gm->mainform) gm->mainform->PressSlot(WorldMainForm::LevelButtonSlot, 4);
 }
 
 } // namespace Quindle

@@ -34,6 +34,7 @@
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldSound.h"
 #include "game/world/forms/CBeltUpgradeCell.h"
+#include "game/world/lines/CBeltUpgradeSlot.h"
 #include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle
@@ -303,7 +304,7 @@ void UICBeltUpgrade::TicketChange(const EventArgList&)
 
 void UICBeltUpgrade::LevUpRefresh()
 {
-    if (WorldMainForm* form = MainForm()) form->FreshCbeltBtn();
+    if (WorldMainForm* form = MainForm()) form->RefreshSlot(CBeltUpgradeSlot::SlotName);
 }
 
 void UICBeltUpgrade::LevUp()
@@ -502,8 +503,8 @@ void UICBeltUpgrade::StepTo(int direction)
     if (CBeltUpgradeHelper::Instance().IsLevelMax(CBBulidingId))
     {
         Close();
-        if (WorldMainForm* form = MainForm())
-            form->OnClickCBeltUpgrade(true, static_cast<int>(CBeltUpgradeRedPointGuideType::Null));
+        if (MainForm())
+            CBeltUpgradeSlot::OpenUpgrade(true, static_cast<int>(CBeltUpgradeRedPointGuideType::Null));
         return;
     }
     const std::vector<ConveyorBelt*> lines = CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts();
@@ -584,7 +585,7 @@ void UICBeltUpgrade::OnClose(bool isShutdown, const framework::UserData& userDat
     if (WorldMainForm* form = MainForm())
     {
         form->ShowLeftandRight();
-        form->FreshCbeltBtn();
+        form->RefreshSlot(CBeltUpgradeSlot::SlotName);
     }
     if (gm && !isShutdown) gm->SetGameState(GameState::Playing);
     RemoveEventListener(Constant::Event::VideoTicketChange, "UICBeltUpgrade");

@@ -28,6 +28,7 @@
 #include "game/world/WorldMainForm.h"
 #include "game/world/lines/CBeltLevUpFloor.h"
 #include "game/world/lines/CBeltManager.h"
+#include "game/world/lines/CBeltUpgradeSlot.h"
 #include "game/world/lines/ItemConverter.h"
 #include "game/world/lines/Worker.h"
 
@@ -397,7 +398,7 @@ void ConveyorBelt::CheckSHowLevUpFloor()
     floor->GetGameObject().SetActive(true);
     floor->UpdateGoodsIcon();
     if (GameManager* gm = GameManager::Instance())
-        if (gm->mainform) gm->mainform->FreshCbeltBtn();
+        if (gm->mainform) gm->mainform->RefreshSlot(CBeltUpgradeSlot::SlotName);
 }
 
 void ConveyorBelt::LevelUp(bool isFreshLevUpFloorShow)
@@ -424,7 +425,7 @@ void ConveyorBelt::LevelUp(bool isFreshLevUpFloorShow)
     levels->GetCBLevelData(link).ResetConfig();
     if (auto* twin = dynamic_cast<ConveyorBelt*>(other))
     {
-        if (gm && gm->mainform) gm->mainform->FreshCbeltBtn();
+        if (gm && gm->mainform) gm->mainform->RefreshSlot(CBeltUpgradeSlot::SlotName);
         twin->LevelUp(false);
     }
 }

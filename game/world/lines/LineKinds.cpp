@@ -40,7 +40,7 @@ constexpr const char* CarPartKind = "CarMakingPart";
 
 void OnClerkCreated(GameManager& gm, SettlementClerk&)
 {
-    if (gm.mainform) gm.mainform->RefreshAwardBox();
+    if (gm.mainform) gm.mainform->RefreshSlot("TreasureBox");
     // The floor's progress bar shows once the floor has its settlement.
     gm.CheckLevelProgress();
     const UserProxy* user = ProxyManager::GetUserProxy();

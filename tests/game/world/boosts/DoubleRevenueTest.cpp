@@ -22,6 +22,7 @@
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfFloor.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
+#include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/forms/PriceMultiplierDialog.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
@@ -93,7 +94,9 @@ TEST(Game_DoubleRevenue, TheFloorBoxStartsItAfterAWatchedAdvertAndASaleOfTenPays
     PlaceAt(at);
     ASSERT_TRUE(rig.RunUntil([] { return Doubling(); }, 12 * 60)) << "the boost runs";
     EXPECT_TRUE(BoxOfFloor::IsClaimed(2));
-    const DoubleRevenueButton* button = World()->mainform->GetDoubleRevenueButton();
+    const DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(World()->mainform);
+    ASSERT_NE(slot, nullptr);
+    const DoubleRevenueButton* button = slot->Button();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->State(), DoubleRevenueButtonState::Using);
     EXPECT_EQ(FloorBox(), nullptr) << "the box is gone once claimed";

@@ -9,9 +9,9 @@
 #include "game/meta/RewardedPropsManager.h"
 #include "game/services/ads/ButtonAd.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/forms/AutoCollectCashUI.h"
 #include "game/world/forms/PriceMultiplierDialog.h"
-#include "game/world/forms/UIMainForm.h"
 
 using namespace Quindle;
 using sdk::ads::ShowAction;
@@ -30,13 +30,13 @@ TEST(Game_AutoCollectCountDown, MinutesAndSecondsLeftCut)
 }
 
 using boosts_test::PriceBonus;
-UIMainForm* Form()
+AutoCollectSlot* Slot()
 {
-    return dynamic_cast<UIMainForm*>(GameManager::Instance()->mainform);
+    return AutoCollectSlot::Of(GameManager::Instance()->mainform);
 }
 AutoCollectCashUI* Offer()
 {
-    return Form() ? Form()->m_autoCollectOffer.Get() : nullptr;
+    return Slot() ? Slot()->Offer() : nullptr;
 }
 bool Collecting()
 {
@@ -73,9 +73,10 @@ TEST(Game_AutoCollectCashUI, FreeFirstThenOnlyACompletedAdvertStartsItAndAMissed
     EXPECT_FALSE(AutoCollectCashUI::isFirstAutoCollectCash());
     rig.Frames(2);
     EXPECT_EQ(Offer(), nullptr) << "the offer goes once used";
-    ASSERT_NE(Form()->m_autoCollectTimer.Get(), nullptr);
-    EXPECT_TRUE(Form()->m_autoCollectTimer->m_iscountdown);
-    EXPECT_EQ(Form()->m_autoCollectTimer->m_CountText->text, "01:59");
+    ASSERT_NE(Slot(), nullptr);
+    ASSERT_NE(Slot()->Timer(), nullptr);
+    EXPECT_TRUE(Slot()->Timer()->m_iscountdown);
+    EXPECT_EQ(Slot()->Timer()->m_CountText->text, "01:59");
 
     // Two minutes of collecting, its interval, and the offer again: missed, it comes back after the interval.
     ASSERT_TRUE(boosts_test::RunUntilCoarse(

@@ -8,6 +8,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/world/forms/CBeltLevelUpPoint.h"
 #include "game/world/forms/UIMainForm.h"
+#include "game/world/lines/CBeltUpgradeSlot.h"
 #include "game/world/widgets/LevelProgressUI.h"
 
 using namespace Quindle;
@@ -38,12 +39,10 @@ protected:
 
 TEST_F(Game_UIMainForm, TheFirstLevelShowsNoStoreOrLineButtonAndTheBarOnceTheLineStands)
 {
-    ASSERT_TRUE(form->btnIAPStore);
-    const engine::Transform* storeHolder = form->btnIAPStore->GetTransform().GetParent();
-    EXPECT_FALSE(storeHolder->GetGameObject().ActiveInHierarchy())
-        << "the store and its name wait for level 2";
-    EXPECT_FALSE(form->CBeltUpgradeBtn->GetGameObject().ActiveInHierarchy())
-        << "the line button waits for level 2";
+    ASSERT_NE(form->Slot("Store"), nullptr);
+    EXPECT_FALSE(form->Slot("Store")->IsShown()) << "the store and its name wait for level 2";
+    ASSERT_NE(form->Slot(CBeltUpgradeSlot::SlotName), nullptr);
+    EXPECT_FALSE(form->Slot(CBeltUpgradeSlot::SlotName)->IsShown()) << "the line button waits for level 2";
     EXPECT_FALSE(form->LevelProgress->GetGameObject().ActiveInHierarchy()) << "no line yet";
     ASSERT_TRUE(ReachTheFirstLine(bot));
     bot.Stand(0.5);
@@ -52,17 +51,17 @@ TEST_F(Game_UIMainForm, TheFirstLevelShowsNoStoreOrLineButtonAndTheBarOnceTheLin
 
 TEST_F(Game_UIMainForm, TheSideColumnsSlideOutAndBackToTheirPlaces)
 {
-    const engine::Vector3 left = At(form->left), right = At(form->right), task = At(form->uiTaskRectT);
+    const engine::Vector3 left = At(form->left), right = At(form->right), task = At(form->topBand);
     form->HideLeftandRight();
     bot.Stand(1.2);
     EXPECT_LT(At(form->left).x, left.x);
     EXPECT_GT(At(form->right).x, right.x);
-    EXPECT_GT(At(form->uiTaskRectT).y, task.y);
+    EXPECT_GT(At(form->topBand).y, task.y);
     form->ShowLeftandRight();
     bot.Stand(1.2);
     EXPECT_NEAR(At(form->left).x, left.x, 0.01f) << "not the middle of the screen";
     EXPECT_NEAR(At(form->right).x, right.x, 0.01f);
-    EXPECT_NEAR(At(form->uiTaskRectT).y, task.y, 0.01f);
+    EXPECT_NEAR(At(form->topBand).y, task.y, 0.01f);
 }
 
 TEST_F(Game_UIMainForm, TheMilestoneTipClosesOnATapOnItsPanel)

@@ -174,6 +174,12 @@ public:
         World()->boss()->GetTransform().SetPosition(world);
         Step();
     }
+    // A new floor has ground of its own: the next walk bakes it afresh.
+    void ForgetGround()
+    {
+        m_surface.Reset();
+        m_obstacles.clear();
+    }
     engine::Vector3 Local(engine::Vector3 local) const
     {
         return World()->buildingRoot->TransformPoint(local);

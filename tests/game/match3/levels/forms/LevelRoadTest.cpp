@@ -42,7 +42,7 @@ protected:
         if (!rig.RunUntilIn<Quindle::ProcedureSuccess>(3000)) return Failed("the world did not open");
         if (!rig.RunUntil([] { return Form<Quindle::UIMainForm>(UIFormType::UIMainForm) != nullptr; }))
             return Failed("the main form did not open");
-        Form<Quindle::UIMainForm>(UIFormType::UIMainForm)->ClickCandyGameButton();
+        Form<Quindle::UIMainForm>(UIFormType::UIMainForm)->PressSlot(Quindle::WorldMainForm::LevelButtonSlot);
         if (!rig.RunUntil([] { return Form<LevelGoalDialog>(UIFormType::LevelGoalDialog) != nullptr; }, 120))
             return Failed("the goal dialog did not open");
         Form<LevelGoalDialog>(UIFormType::LevelGoalDialog)->OnPlayButtonPressed();
