@@ -143,10 +143,13 @@ std::optional<Script> ReadScript(const std::string& file, std::string& error)
     const auto knownKeys =
         [&](const nlohmann::json& o, const std::string& where, std::initializer_list<const char*> known)
     {
-        for (const auto& [key, value] : o.items())
+        for (const auto& item : o.items())
+        {
+            const std::string& key = item.key();
             if (std::find_if(known.begin(), known.end(), [&](const char* k) { return key == k; }) ==
                 known.end())
                 problem(where.empty() ? key : where + "." + key, "is not a key the script knows");
+        }
     };
     const auto list = [&](const nlohmann::json& o, const char* key,
                           const std::string& where) -> const nlohmann::json*

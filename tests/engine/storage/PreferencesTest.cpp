@@ -230,8 +230,12 @@ TEST(Engine_Preferences, DamagedFilesAreMovedAsideAndTheStoreStartsFromWhatCanBe
         // What could be read before the damage is kept, and only as it was written.
         EXPECT_LE(prefs.Count(), 3000u);
         for (int i = 0; i < 3000; ++i)
+        {
             if (const std::string key = "key" + std::to_string(i); prefs.HasKey(key))
+            {
                 EXPECT_EQ(prefs.GetString(key), std::string(100, 'a' + i % 26)) << key;
+            }
+        }
         EXPECT_TRUE(log.Contains(file.string() + ": damaged preferences store")) << log.Lines().size();
         EXPECT_NE(prefs.Notice().find("moved to"), std::string::npos) << prefs.Notice();
 
@@ -311,7 +315,10 @@ TEST(Engine_Preferences, AStoreWhoseSavesFailAsMalformedIsRebuiltWithEveryValue)
             Sql(file, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('other', 0, 5)");
         }
         ZeroKeyIndex(file);
-        if (!whileOpen) ASSERT_TRUE(prefs.Open(file));
+        if (!whileOpen)
+        {
+            ASSERT_TRUE(prefs.Open(file));
+        }
         prefs.SetInt("after", 7);
         EXPECT_TRUE(prefs.Save());
         EXPECT_NE(prefs.Notice().find("moved to"), std::string::npos) << prefs.Notice();
