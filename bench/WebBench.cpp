@@ -11,7 +11,7 @@
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/storage/Preferences.h"
 #include "framework/setting/SettingManager.h"
-#include "game/ui/UIServices.h"
+#include "game/core/UIServices.h"
 #include "game/ui/web/ImageLoader.h"
 #include "game/ui/web/PrefsListHelper.h"
 #include "game/ui/web/Sha1Helper.h"

@@ -1,7 +1,7 @@
 // Level packs as the server sends them: opened, checked and unpacked within the packs' limits.
 #include "engine/formats/ZipReader.h"
 #include "fuzz/FuzzText.h"
-#include "game/match3/levels/ZipUtility.h"
+#include "game/resources/ZipUtility.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -15,6 +15,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/MainController.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/datatables/DataTableRegistry.h"
 #include "game/localization/CsvLocalizationHelper.h"
 #include "game/localization/LanguageFonts.h"
@@ -36,7 +37,6 @@
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/UIFormsReport.h"
-#include "game/ui/UIServices.h"
 #include "game/ui/web/WebImageCacheHost.h"
 
 namespace Quindle

@@ -20,7 +20,6 @@
 #include "game/core/ExceptionLogger.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameStartTimerLogger.h"
-#include "game/localization/UITextLocalization.h"
 #include "game/match3/levels/forms/CandyLevelForms.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
@@ -31,6 +30,7 @@
 #include "game/services/sdk/NativeBridge.h"
 #include "game/startup/FrameworkComponent.h"
 #include "game/startup/WorldScene.h"
+#include "game/ui/UITextLocalization.h"
 #include "game/ui/widgets/FormArt.h"
 
 namespace Quindle

@@ -6,7 +6,6 @@
 #include "engine/ui/UIFactory.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/match3/levels/CandyGameButton.h"
 #include "game/meta/freecash/FreeCashSlot.h"
 #include "game/meta/homeland/HomeLandSlot.h"
 #include "game/meta/props/PropsSlot.h"
@@ -22,6 +21,7 @@
 #include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/lines/CBeltUpgradeSlot.h"
+#include "game/world/widgets/CandyGameButton.h"
 
 namespace Quindle
 {

@@ -5,9 +5,9 @@
 
 #include "game/datatables/DRItem.h"
 #include "game/world/GameManager.h"
+#include "game/world/agents/forms/UICommonUpgradeItem.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/Recruitment.h"
-#include "game/world/forms/UICommonUpgradeItem.h"
 #include "game/world/lines/ClientOrder.h"
 
 namespace Quindle

@@ -26,7 +26,6 @@
 #include "game/core/LocalDateTime.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DataTableExtension.h"
-#include "game/localization/UITextLocalization.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/AssetUtility.h"
@@ -40,6 +39,7 @@
 #include "game/startup/StartupFailures.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormMonitor.h"
+#include "game/ui/UITextLocalization.h"
 
 namespace Quindle
 {

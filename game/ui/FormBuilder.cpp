@@ -5,9 +5,9 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
-#include "game/localization/UITTFLocalization.h"
-#include "game/localization/UITextLocalization.h"
 #include "game/ui/UIAtlasSprites.h"
+#include "game/ui/UITTFLocalization.h"
+#include "game/ui/UITextLocalization.h"
 
 namespace Quindle
 {

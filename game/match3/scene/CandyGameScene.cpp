@@ -12,7 +12,7 @@
 #include "engine/time/Time.h"
 #include "game/core/CoroutineHelper.h"
 #include "game/core/StringEventCenter.h"
-#include "game/match3/levels/BoosterInventory.h"
+#include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/LevelSessionStats.h"
 #include "game/match3/levels/Match3Settings.h"

@@ -5,7 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
-#include "game/match3/levels/CandyGameTopCanvas.h"
+#include "game/match3/hud/CandyGameTopCanvas.h"
 
 namespace Pombrel::Game::Scenes
 {

@@ -8,7 +8,7 @@
 
 #include "engine/math/Vector.h"
 #include "game/core/UIFormType.h"
-#include "game/match3/levels/CandyBoosterType.h"
+#include "game/match3/boosters/CandyBoosterType.h"
 
 namespace engine::ui
 {

@@ -12,13 +12,13 @@
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/TimeTool.h"
+#include "game/core/UIServices.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ServiceText.h"
 #include "game/services/ServiceTextIds.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/purchases/IAPManager.h"
-#include "game/ui/UIServices.h"
 
 namespace Quindle
 {

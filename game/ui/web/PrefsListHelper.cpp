@@ -2,7 +2,7 @@
 #include "game/ui/web/PrefsListHelper.h"
 
 #include "framework/setting/SettingManager.h"
-#include "game/ui/UIServices.h"
+#include "game/core/UIServices.h"
 
 namespace Quindle
 {

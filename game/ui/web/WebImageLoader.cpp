@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/resource/IResourceManager.h"
-#include "game/ui/UIServices.h"
+#include "game/core/UIServices.h"
 
 namespace Quindle
 {

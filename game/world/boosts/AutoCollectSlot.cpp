@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/ProxyManager.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 
 namespace Quindle
 {

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/ui/MainFormSlots.h"
-#include "game/world/forms/AutoCollectCashUI.h"
+#include "game/world/boosts/forms/AutoCollectCashUI.h"
 
 namespace Quindle
 {

@@ -13,7 +13,6 @@
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
@@ -23,7 +22,8 @@
 #include "game/world/WorldMainForm.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoostHooks.h"
-#include "game/world/forms/UIBoxOfDiamond.h"
+#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/boosts/forms/UIBoxOfDiamond.h"
 
 namespace Quindle
 {

@@ -9,7 +9,6 @@
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
@@ -19,6 +18,7 @@
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/forms/WorldTexts.h"
 
 namespace Quindle

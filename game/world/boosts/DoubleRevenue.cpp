@@ -7,13 +7,13 @@
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/boosts/BoostHooks.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 
 namespace Quindle
 {

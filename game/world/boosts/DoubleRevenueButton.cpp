@@ -13,7 +13,6 @@
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -22,6 +21,7 @@
 #include "game/world/WorldMainForm.h"
 #include "game/world/boosts/BoostHooks.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 
 namespace Quindle
 {

@@ -5,9 +5,10 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/FormBuilder.h"
-#include "game/ui/widgets/CurrencyCells.h"
 #include "game/world/forms/UIMainForm.h"
 #include "game/world/forms/WorldTexts.h"
+#include "game/world/widgets/CandyGameButton.h"
+#include "game/world/widgets/CurrencyCells.h"
 #include "game/world/widgets/LevelProgressUI.h"
 
 namespace Quindle

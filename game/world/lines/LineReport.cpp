@@ -2,10 +2,10 @@
 
 #include "game/core/ProxyManager.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/economy/CBeltUpgradeHelper.h"
-#include "game/economy/Treasury.h"
 #include "game/world/GameManager.h"
+#include "game/world/Treasury.h"
 #include "game/world/lines/CBeltManager.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineKinds.h"

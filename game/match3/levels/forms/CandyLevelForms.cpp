@@ -3,10 +3,11 @@
 
 #include "framework/ui/UIGroup.h"
 #include "framework/ui/UIManager.h"
+#include "game/core/UIServices.h"
+#include "game/guides/CandyGuideManager.h"
 #include "game/localization/GameText.h"
-#include "game/match3/levels/CandyGuideManager.h"
+#include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/LevelSessionStats.h"
-#include "game/match3/levels/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
 #include "game/match3/levels/forms/LevelFailDialog.h"
 #include "game/match3/levels/forms/LevelGoalDialog.h"
@@ -16,7 +17,6 @@
 #include "game/ui/MessageManager.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Pombrel::Game::Common
 {

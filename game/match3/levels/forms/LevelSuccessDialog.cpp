@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/CoroutineHelper.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
@@ -24,7 +25,6 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/SceneTransition.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 #include "game/ui/widgets/TrailEffectUI.h"
 
 namespace Pombrel::Game::Common

@@ -11,10 +11,10 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRCBeltAiPorterAndOverseer.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/economy/CBeltUpgradeHelper.h"
-#include "game/economy/PlayerBuffHelper.h"
 #include "game/world/GameManager.h"
+#include "game/world/PlayerBuffHelper.h"
 #include "game/world/agents/CarryItemHelper.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
 

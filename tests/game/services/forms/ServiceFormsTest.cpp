@@ -17,7 +17,7 @@
 #include "game/services/purchases/IAPManager.h"
 #include "game/services/purchases/IAPStoreButtons.h"
 #include "game/ui/forms/GlobalToast.h"
-#include "game/world/forms/OverseerRepurchaseDialog.h"
+#include "game/world/agents/forms/OverseerRepurchaseDialog.h"
 #include "sdk/bridge/LocalHostActivity.h"
 
 using namespace Quindle;

@@ -21,7 +21,7 @@
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/storage/Preferences.h"
 #include "framework/setting/SettingManager.h"
-#include "game/ui/UIServices.h"
+#include "game/core/UIServices.h"
 #include "game/ui/web/WebImageManager.h"
 
 namespace web_test

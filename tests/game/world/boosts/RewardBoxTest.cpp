@@ -17,8 +17,8 @@
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
 #include "game/world/boosts/Recruitment.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
-#include "game/world/forms/ProductSystemRewardDialog.h"
+#include "game/world/boosts/forms/PriceMultiplierDialog.h"
+#include "game/world/boosts/forms/ProductSystemRewardDialog.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/LineKinds.h"
 

@@ -6,9 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
-#include "game/world/forms/CBeltLevelUpPoint.h"
 #include "game/world/forms/UIMainForm.h"
 #include "game/world/lines/CBeltUpgradeSlot.h"
+#include "game/world/lines/forms/CBeltLevelUpPoint.h"
 #include "game/world/widgets/LevelProgressUI.h"
 
 using namespace Quindle;

@@ -22,9 +22,9 @@
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/agents/CarryItemHelper.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
-#include "game/world/forms/UIClientOrder.h"
+#include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/lines/ClientOrder.h"
+#include "game/world/lines/forms/UIClientOrder.h"
 #include <set>
 
 using namespace Quindle;

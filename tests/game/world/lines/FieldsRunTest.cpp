@@ -13,7 +13,7 @@
 #include "../boosts/BoostsRig.h"
 #include "LineBot.h"
 #include "engine/ui/UIFactory.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
+#include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/lines/FarmField.h"
 
 using namespace Quindle;

@@ -5,8 +5,8 @@
 
 #include "../../../startup/StartupRig.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/economy/UserProxy.h"
-#include "game/match3/levels/CandyGameButton.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
 #include "game/match3/levels/forms/LevelFailDialog.h"
@@ -16,8 +16,8 @@
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 #include "game/world/forms/UIMainForm.h"
+#include "game/world/widgets/CandyGameButton.h"
 
 using namespace Pombrel::Game::Common;
 using Pombrel::Game::Scenes::CandyGameScene;
