@@ -3,6 +3,7 @@
 #include "ServicesFixture.h"
 
 #include "game/core/Constant.h"
+#include "game/core/TimeTool.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
 #include "sdk/attribution/AttributionSdk.h"
@@ -57,6 +58,8 @@ TEST_F(Game_Analytics, EarlyDayAdvertEventsCountEachKindFromItsOwnFirstAdvertOfT
                                    LocalDateTime::Now().AddSeconds(-30 * 3600).ToString());
     CPAdManager::SetAdInterSuccessPlayTime(7);
     CPAdManager::SetAdRewardSuccessPlayTime(4);
+    // Yesterday's counts: the day stored is the one before.
+    CPAdManager::SetNewPlayerSpentDay(TimeTool::GetDaysSinceFirstLogin() - 1);
     const auto named = [&](const char* name) { return Events(name).size(); };
     const std::size_t before = named("ms_active_d1_R_imp_2");
     CPAdManager::SetAdInterSuccessPlayTime(CPAdManager::AdInterSuccessPlayTime() + 1); // the day's first

@@ -174,9 +174,10 @@ TEST_F(Game_Purchases, ADamagedJournalSetsItsBadEntriesAsideAndDeliversTheRestOn
         journal.SetString("txn.d", "{\"product\":\"x\",\"time\":1e400}");
         ASSERT_TRUE(journal.Save());
     }
-    Ready();
+    StartServices();
     const int diamonds = User().Diamond();
-    Frames(1);
+    IAPManager::Instance()->Initilize();
+    Frames(2);
     EXPECT_EQ(User().Diamond(), diamonds + 100);
     EXPECT_EQ(services->Store().PendingTransactions(), 0);
     EXPECT_EQ(services->Store().Deliveries(), 1);

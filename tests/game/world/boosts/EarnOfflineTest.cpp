@@ -141,6 +141,6 @@ TEST(Game_EarnOffline, TheRewardOfTheUpperFloorsPassesThirtyTwoBits)
 {
     using Quindle::EarnOfflineDialog;
     EXPECT_EQ(EarnOfflineDialog::RewardFor(3 * 3600, 1'000'000'000'000, 1000), 180'000'000'000);
-    EXPECT_EQ(EarnOfflineDialog::RewardFor(3 * 3600, 100, 10), EarnOfflineDialog::LeastReward);
+    EXPECT_EQ(EarnOfflineDialog::RewardFor(3 * 3600, 5, 10), EarnOfflineDialog::LeastReward);
     EXPECT_GT(EarnOfflineDialog::RewardFor(13 * 3600, std::numeric_limits<std::int64_t>::max(), 1), 0);
 }
