@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/formats/FileUtil.h"
 #include "engine/formats/JsonParse.h"
+#include "game/core/TimeTool.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/purchases/IAPManager.h"
 #include "sdk/ads/LocalAds.h"
@@ -17,6 +18,7 @@
 #include "sdk/attribution/AttributionSdk.h"
 #include "sdk/bridge/LocalHostActivity.h"
 #include "sdk/bridge/LocalMakerSdk.h"
+#include "sdk/gameserver/LocalGameServer.h"
 #include "sdk/purchases/LocalStore.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 
@@ -35,7 +37,11 @@ std::map<std::string, sdk::purchases::LocalStore::CatalogueEntry> SandboxCatalog
 {
     std::map<std::string, sdk::purchases::LocalStore::CatalogueEntry> out;
     for (const IAPManager::CatalogueEntry& e : IAPManager::Catalogue())
-        out[e.id] = {static_cast<double>(e.successPrice), e.id, true};
+    {
+        const std::string id = e.id;
+        out[id] = {static_cast<double>(e.successPrice), id, true,
+                   [id] { return IAPManager::ProductTitle(id); }};
+    }
     return out;
 }
 } // namespace
@@ -53,7 +59,9 @@ LocalServices::LocalServices(Options options)
     m_maker = std::make_unique<sdk::bridge::LocalMakerSdk>(m_log.get(), options.dataDir);
     m_host = std::make_unique<sdk::bridge::LocalHostActivity>(m_log.get());
     m_attribution = std::make_unique<sdk::attribution::LocalAttribution>(*m_log);
+    m_gameServer = std::make_unique<sdk::gameserver::LocalGameServer>();
     if (!options.scriptFile.empty()) ApplyScript(options.scriptFile);
+    TimeTool::SetLocalServer(m_gameServer.get());
 
     ServiceHub::Services s;
     s.ads = m_ads.get();
@@ -72,6 +80,8 @@ LocalServices::~LocalServices()
     if (CurrentRef() == this)
     {
         ServiceHub::Clear();
+        TimeTool::SetLocalServer(nullptr);
+        TimeTool::SetServerAddress({});
         CurrentRef() = nullptr;
     }
     m_log->Flush();
@@ -88,6 +98,7 @@ void LocalServices::Update(double realSeconds)
     m_store->Update(realSeconds);
     m_remoteConfig->Update(realSeconds);
     m_host->Update();
+    if (m_gameServer) m_gameServer->Update();
 }
 
 namespace
@@ -104,6 +115,7 @@ struct Script
     std::optional<sdk::ads::ShowScript> adsDefault;
     std::vector<ConfirmAction> confirms;
     std::optional<ConfirmAction> storeDefault;
+    std::optional<std::string> gameServer;
 };
 
 // Every problem of the script (wrong types, unknown keys or entries), each with its place, and the script
@@ -164,7 +176,7 @@ std::optional<Script> ReadScript(const std::string& file, std::string& error)
         return &*it;
     };
     Script out;
-    knownKeys(j, "", {"ads", "store"});
+    knownKeys(j, "", {"ads", "store", "gameServer"});
     // "ads": {"loadSeconds": 1, "rewarded": {"loads": ["fill", "fail", 2.5], "shows": ["watch", "close",
     // "fail"]}, "default": "watch"}
     if (const auto ads = j.find("ads"); ads != j.end())
@@ -266,6 +278,14 @@ std::optional<Script> ReadScript(const std::string& file, std::string& error)
                 out.storeDefault = action(*d, "store.default");
         }
     }
+    // "gameServer": "https://host" talks to that server instead of the local one.
+    if (const auto server = j.find("gameServer"); server != j.end())
+    {
+        if (server->is_string() && !server->get<std::string>().empty())
+            out.gameServer = server->get<std::string>();
+        else
+            problem("gameServer", "not an address " + server->dump());
+    }
     if (!finish()) return std::nullopt;
     return out;
 }
@@ -294,6 +314,11 @@ void LocalServices::ApplyScript(const std::string& file)
     if (script->adsDefault) m_ads->SetDefaultShow(*script->adsDefault);
     m_store->QueueConfirms(script->confirms);
     if (script->storeDefault) m_store->GetOptions().defaultConfirm = *script->storeDefault;
+    if (script->gameServer)
+    {
+        TimeTool::SetServerAddress(*script->gameServer);
+        m_gameServer.reset();
+    }
 }
 
 } // namespace Quindle

@@ -5,6 +5,7 @@
 
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ModifiedShadow.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/localization/GameText.h"
@@ -93,7 +94,7 @@ ComboEffect& ComboEffect::Create(GameObject& parent)
                  B::Centre, {0, 4}, {PlaqueSize.x * PictureScale * 0.8f, 190}, true);
     text.raycastTarget = false;
     B::FitOneLine(text);
-    text.GetGameObject().AddComponent<Quindle::TextShadow>();
+    text.GetGameObject().AddComponent<engine::ui::Outline8>().SetEffectDistance({6, 6});
 
     auto& effect = root.AddComponent<ComboEffect>();
     effect.m_ComboImg = &image;
@@ -148,12 +149,8 @@ void ComboEffect::Show(ComplimentType type)
     if (engine::ui::Text* word = m_ComboWord.Get())
     {
         word->SetText(Quindle::GameText::Get(WordOf(type)));
-        if (auto* rim = word->GetGameObject().GetComponent<Quindle::TextShadow>())
-        {
-            rim->color = Darker(TypeColor(type), 0.55f);
-            rim->outline = 6;
-            rim->offset = {0, -9};
-        }
+        if (auto* rim = word->GetGameObject().GetComponent<engine::ui::Outline8>())
+            rim->SetEffectColor(Darker(TypeColor(type), 0.55f));
     }
 
     BuildTypeEffect(type);

@@ -5,6 +5,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/ModifiedShadow.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIAtlasSprites.h"
 
@@ -35,10 +36,9 @@ LevelMessageHandler& LevelMessageHandler::Create(GameObject& parent)
                                       TextAnchor::MiddleCenter, B::Centre, {0, 8}, {880, 150}, true);
     text.raycastTarget = false;
     B::FitOneLine(text);
-    auto& rim = text.GetGameObject().AddComponent<Quindle::TextShadow>();
-    rim.color = Color::FromBytes(255, 250, 232);
-    rim.outline = 4;
-    rim.offset = {0, -6};
+    auto& rim = text.GetGameObject().AddComponent<engine::ui::Outline8>();
+    rim.SetEffectColor(Color::FromBytes(255, 250, 232));
+    rim.SetEffectDistance({4, 4});
 
     auto& handler = root.AddComponent<LevelMessageHandler>();
     handler.messageText = &text;

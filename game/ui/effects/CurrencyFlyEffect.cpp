@@ -302,4 +302,16 @@ void CurrencyFlyEffect::DoAni(FlyAnimationPrefab& icon, engine::Vector3 to,
     seq.SetTarget(t);
 }
 
+void FlyTarget::OnEnable()
+{
+    if (CurrencyFlyEffect* fx = CurrencyFlyEffect::Instance()) fx->SetTarget(type, &GetTransform());
+}
+
+void FlyTarget::OnDisable()
+{
+    if (!CurrencyFlyEffect::HasInstance()) return;
+    CurrencyFlyEffect* fx = CurrencyFlyEffect::Instance();
+    if (fx && fx->Target(type) == &GetTransform()) fx->SetTarget(type, nullptr);
+}
+
 } // namespace Quindle

@@ -94,4 +94,15 @@ private:
     std::minstd_rand m_random{20251230u};
 };
 
+// Marks a counter's icon as where its kind flies to, while the icon is shown.
+class FlyTarget : public engine::Component
+{
+public:
+    FlyType type = FlyType::Cash;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 } // namespace Quindle

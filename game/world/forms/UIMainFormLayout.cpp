@@ -5,6 +5,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/FormBuilder.h"
+#include "game/ui/effects/CurrencyFlyEffect.h"
 #include "game/world/forms/UIMainForm.h"
 #include "game/world/forms/WorldTexts.h"
 #include "game/world/widgets/CandyGameButton.h"
@@ -102,6 +103,8 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     auto& cashCell = cash.GetGameObject().AddComponent<CurrencyCell>();
     cashCell.m_currenty = cashText;
     form.CashIcon = &engine::ui::RectOf(cash.GetGameObject().GetTransform().Find("Icon")->GetGameObject());
+    // Rewards' icons fly into the counters' icons.
+    form.CashIcon->GetGameObject().AddComponent<FlyTarget>().type = FlyType::Cash;
     engine::ui::Text* diamondText = nullptr;
     engine::ui::Button* diamondAdd = nullptr;
     RoundedBox& diamonds = Pill(bar, "Diamonds", "diamond", {500, 0}, 280, true, &diamondText, &diamondAdd);
@@ -110,6 +113,7 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     form.DiamondBg = &engine::ui::RectOf(diamonds.GetGameObject());
     form.DiamondIcon =
         &engine::ui::RectOf(diamonds.GetGameObject().GetTransform().Find("Icon")->GetGameObject());
+    form.DiamondIcon->GetGameObject().AddComponent<FlyTarget>().type = FlyType::Daimond;
     Bind<&UIMainForm::diamondBtnClick>(*diamondAdd, form);
     engine::ui::Text* ticketText = nullptr;
     engine::ui::Button* ticketAdd = nullptr;
@@ -127,6 +131,7 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     engine::ui::Image& star = B::Picture(progress, "Star", "star", {0, 0.5f}, {-4, 4}, {104, 104});
     levelBar.Star = &star.GetTransform();
     form.StarIcon = &engine::ui::RectOf(star.GetGameObject());
+    star.GetGameObject().AddComponent<FlyTarget>().type = FlyType::Star;
     levelBar.StarParent = &B::Child(progress, "Steps").GetTransform();
     engine::ui::Image& flying = B::Picture(progress, "FlyStar", "star", {0, 0.5f}, {-4, 4}, {90, 90});
     levelBar.FlyStar = &flying.GetTransform();
@@ -164,7 +169,7 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     GameObject& dim = B::Child(root, "AllBack");
     B::Fill(dim);
     RoundedBox& dimBox = dim.AddComponent<RoundedBox>();
-    dimBox.color = Color(0, 0, 0, 0.45f);
+    dimBox.color = Color(0, 0, 0, UIMainForm::AllBackAlpha);
     dimBox.radius = 0;
     auto& dimButton = dim.AddComponent<engine::ui::Button>();
     dimButton.targetGraphic = &dimBox;
@@ -188,6 +193,11 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     // ---- The band under the level's progress
     GameObject& task = B::Child(root, "Task");
     form.topBand = &B::Place(task, B::Top, {0, -270}, {600, 90});
+
+    // The dim lies over the screen's other buttons and the left column with its list over the dim, so that
+    // the open list is what a tap reaches. (Slots on the screen itself come later, above both.)
+    dim.GetTransform().SetSiblingIndex(1 << 30);
+    leftColumn.GetTransform().SetSiblingIndex(1 << 30);
 
     // ---- The slots, in the order the start-up registered them
     for (const MainFormSlotSpec& spec : slots.All())

@@ -20,27 +20,39 @@
 #include "game/services/ExperimentSwitches.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/effects/CurrencyFlyEffect.h"
 
 namespace Quindle
 {
 
+// The counters hold back what is granted but still flying to them.
 std::string CurrencyText::Cash()
 {
     const ItemProxy* items = ProxyManager::GetItemProxy();
-    return MathTool::TranslateDecimalNum(items ? items->ItemDecimalCount(ItemProxy::CashId)
-                                               : engine::Decimal(0));
+    engine::Decimal shown = items ? items->ItemDecimalCount(ItemProxy::CashId) : engine::Decimal(0);
+    shown -= CurrencyFlyEffect::Pending(FlyType::Cash);
+    return MathTool::TranslateDecimalNum(shown < engine::Decimal(0) ? engine::Decimal(0) : shown);
 }
+
+namespace
+{
+std::int64_t ShownDiamonds()
+{
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    const std::int64_t held = static_cast<std::int64_t>(
+        static_cast<double>(CurrencyFlyEffect::Pending(FlyType::Daimond).ToDouble()));
+    return std::max<std::int64_t>(0, (user ? user->Diamond() : 0) - held);
+}
+} // namespace
 
 std::string CurrencyText::Diamonds()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    return MathTool::TranslateNum(user ? user->Diamond() : 0);
+    return MathTool::TranslateNum(ShownDiamonds());
 }
 
 std::string CurrencyText::DiamondsPlain()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    return std::to_string(user ? user->Diamond() : 0);
+    return std::to_string(ShownDiamonds());
 }
 
 void BumpCell(engine::Component& cell, engine::Animator* animator)
@@ -63,10 +75,23 @@ void BumpingCountCell::Start()
     EventManager::Instance().AddEventListener(
         m_changeEvent, EventManager::EventDelegate::Bind<&BumpingCountCell::OnCurrencyChange>(this));
     m_listening = true;
+    // Icons of this kind landing count the held-back amount up, one bump each.
+    const engine::Ref<BumpingCountCell> self(this);
+    m_landingListener = CurrencyFlyEffect::AddLandingListener(
+        [self](FlyType type)
+        {
+            BumpingCountCell* cell = self.Get();
+            if (!cell || static_cast<int>(type) != cell->m_flyKind) return;
+            if (engine::ui::Text* text = cell->m_currenty.Get()) text->text = cell->m_amount();
+            ++cell->m_bumps;
+            BumpCell(*cell, cell->animator.Get());
+        });
 }
 
 void BumpingCountCell::OnDestroy()
 {
+    if (m_landingListener) CurrencyFlyEffect::RemoveLandingListener(m_landingListener);
+    m_landingListener = 0;
     if (!m_listening) return;
     EventManager::Instance().RemoveEventListener(
         m_changeEvent, EventManager::EventDelegate::Bind<&BumpingCountCell::OnCurrencyChange>(this));
@@ -76,13 +101,22 @@ void BumpingCountCell::OnDestroy()
 void BumpingCountCell::OnCurrencyChange(const EventArgList&)
 {
     if (engine::ui::Text* text = m_currenty.Get()) text->text = m_amount();
+    // A gain still in the air bumps the counter as its icons land, not now.
+    if (CurrencyFlyEffect::Pending(static_cast<FlyType>(m_flyKind)) > engine::Decimal(0)) return;
     ++m_bumps;
     BumpCell(*this, animator.Get());
 }
 
-CurrencyCell::CurrencyCell() : BumpingCountCell(Constant::Event::CurrencyChange, &CurrencyText::Cash) {}
+CurrencyCell::CurrencyCell()
+    : BumpingCountCell(Constant::Event::CurrencyChange, &CurrencyText::Cash, static_cast<int>(FlyType::Cash))
+{
+}
 
-DiamondCell::DiamondCell() : BumpingCountCell(Constant::Event::DiamondChange, &CurrencyText::Diamonds) {}
+DiamondCell::DiamondCell()
+    : BumpingCountCell(Constant::Event::DiamondChange, &CurrencyText::Diamonds,
+                       static_cast<int>(FlyType::Daimond))
+{
+}
 
 void TicketCell::Start()
 {

@@ -42,7 +42,8 @@ public:
     void OnCurrencyChange(const EventArgList& args);
 
 protected:
-    BumpingCountCell(int changeEvent, std::string (*amount)()) : m_changeEvent(changeEvent), m_amount(amount)
+    BumpingCountCell(int changeEvent, std::string (*amount)(), int flyKind)
+        : m_changeEvent(changeEvent), m_amount(amount), m_flyKind(flyKind)
     {
     }
     void Start() override;
@@ -51,6 +52,8 @@ protected:
 private:
     int m_changeEvent;
     std::string (*m_amount)();
+    int m_flyKind; // the kind of flying icon that lands in this counter
+    int m_landingListener = 0;
     bool m_listening = false;
     int m_bumps = 0;
 };

@@ -64,7 +64,7 @@ TEST_F(Game_Purchases, EachProductGrantsWhatItSells)
     // The paid welcome gift holds its diamonds.
     const int beforeGift = User().Diamond();
     Buy(IAPManager::kProductNewUserGift);
-    EXPECT_EQ(User().Diamond(), beforeGift + IAPManager::NewUserGiftDiamonds);
+    EXPECT_EQ(User().Diamond(), beforeGift + 1000);
 }
 
 TEST_F(Game_Purchases, AConfirmationDeliveredTwiceIsGrantedOnce)
@@ -93,6 +93,17 @@ TEST_F(Game_Purchases, CancelledDeclinedAndUnknownPurchasesGrantNothing)
     EXPECT_EQ(payments[0]["params"]["payment_status"], "1");
     EXPECT_EQ(payments[0]["params"]["purchase_fail"], "UserCancelled");
     EXPECT_EQ(payments[1]["params"]["purchase_fail"], "PaymentDeclined");
+}
+
+TEST_F(Game_Purchases, APurchaseDeliveredBeforeAnythingCanGrantItStaysWithTheStore)
+{
+    Ready();
+    IAPManager::Instance()->SetGrants(nullptr);
+    const int diamonds = User().Diamond();
+    Buy(IAPManager::kProductIDDiamond100);
+    EXPECT_EQ(User().Diamond(), diamonds);
+    EXPECT_EQ(services->Store().PendingTransactions(), 1) << "not finished: the store delivers it again";
+    EXPECT_EQ(IAPManager::Instance()->Granted(), 0);
 }
 
 TEST_F(Game_Purchases, NoReceiptOrTokenReachesTheAnalyticsFile)
