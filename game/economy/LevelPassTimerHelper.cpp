@@ -37,6 +37,13 @@ void LevelPassTimerHelper::Start()
 
 void LevelPassTimerHelper::FixedUpdate()
 {
+    // Another writer moved the record since this helper last wrote it (the lift starts the next floor from
+    // 0): the running count goes on from the stored value at once, or the old floor's time would come back.
+    if (const int stored = LevelPassTimeRecord(); m_written && stored != *m_written)
+    {
+        timeUpdateRecord = static_cast<float>(stored);
+        m_written = stored;
+    }
     const float dt = engine::Time::FixedDeltaTime();
     timeUpdateRecord += dt;
     recordFireTime += dt;
@@ -49,11 +56,6 @@ void LevelPassTimerHelper::FixedUpdate()
 
 void LevelPassTimerHelper::RecordTime()
 {
-    // Another writer moved the record since this helper last wrote it (the lift starts the next floor from
-    // 0): the running count goes on from the stored value, or the old floor's time would come back.
-    const int stored = LevelPassTimeRecord();
-    if (m_written && stored != *m_written)
-        timeUpdateRecord = static_cast<float>(stored) + (timeUpdateRecord - static_cast<float>(*m_written));
     const int seconds = EconomyMath::FloatWhole(timeUpdateRecord);
     SetLevelPassTimeRecord(seconds);
     m_written = seconds;
