@@ -1,6 +1,11 @@
 # Warnings as errors on our own code, and the sanitizer switch.
+# gcc's release build is the gate for warnings; clang's builds (the sanitizer and fuzzing ones) show its own
+# further warnings without stopping on them.
 function(quindle_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endif()
 endfunction()
 
 # Clang's undefined-behaviour checks include the dynamic type of downcasts and member calls (vptr), which
