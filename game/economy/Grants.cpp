@@ -37,7 +37,8 @@ const std::vector<GrantRow>& Grants::Rows()
         Product("factory.vip.pack", {{K::Diamonds, 500}, {K::FullVip}, {K::VipLook}, {K::MegaOverseer}}),
         Product("factory.super.overeer.pack",
                 {{K::Diamonds, 1000}, {K::OverseerRepurchase}, {K::MegaOverseer}}),
-        // A paid pack must hold something: the welcome gift's diamonds its card shows flying in, a better rate
+        // A paid pack must hold something: the welcome gift's diamonds its card shows flying in, a better
+        // rate
         // than the diamond packs beside it.
         Product("factory.welcome.gift", {{K::Diamonds, 1000}}),
         Product("factory.gem.pack.a.2", {{K::Diamonds, 100}}),
