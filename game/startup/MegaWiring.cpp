@@ -5,6 +5,7 @@
 
 #include "game/datatables/DRItem.h"
 #include "game/world/GameManager.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/forms/UICommonUpgradeItem.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/Recruitment.h"
@@ -22,22 +23,22 @@ Recruitment* Office()
 }
 } // namespace
 
-void MegaWiring::Wire()
+void MegaWiring::Wire(WorldWiring& wiring)
 {
     // The hiring upgrade brings one more mega overseer out in front of the leader; the speed upgrade dresses
     // every overseer of the world at once.
-    UICommonUpgradeItem::World.addLeaderOverseer = []
+    wiring.AddLeaderOverseer = []
     {
         if (Recruitment* office = Office()) office->AddMegaOverseer(false, true, false, false);
     };
-    UICommonUpgradeItem::World.refreshOverseers = []
+    wiring.RefreshOverseers = []
     {
         GameManager* gm = GameManager::Instance();
         if (!gm) return;
         for (OverseerBase* o : gm->Registry().Units<OverseerBase>())
             o->FreshWearShoesAndSpeed();
     };
-    GameManager::ReportParts["mega"] = []
+    wiring.ReportParts["mega"] = []
     {
         nlohmann::json out;
         GameManager* gm = GameManager::Instance();
@@ -51,7 +52,7 @@ void MegaWiring::Wire()
         return out;
     };
     // The floor's client order: what its visitor is doing, what it wants and what it has.
-    GameManager::ReportParts["clientOrder"] = []
+    wiring.ReportParts["clientOrder"] = []
     {
         nlohmann::json out;
         GameManager* gm = GameManager::Instance();

@@ -154,14 +154,9 @@ public:
     void OnElementCreate(TUnit& unit);
     void OnUnitRecycle(TUnit& unit);
 
-    // The equipped skin and vehicle (prop rows, slot 1 and 2); the props proxy answers once it exists.
-    static inline std::function<const DRProps*(int slot)> EquippedProps;
     static const DRProps* EquippedRow(int slot);
-    // The treasuries' own collecting, switched on and off by the automatic-collection boost.
-    static inline std::function<void(bool)> AutoCollectHook;
-    // What the run report shows of the world; features add their parts by name.
+    // What the run report shows of the world, with the parts the features add by name to the wiring.
     nlohmann::json Report() const;
-    static inline std::map<std::string, std::function<nlohmann::json()>> ReportParts;
     std::pair<int, int> LevelProgress() const { return m_levelProgress; }
     // The number of world levels (rows of the level table).
     static int LevelCount();

@@ -6,14 +6,16 @@
 #include "engine/physics/Collider.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/world/DropItem.h"
 #include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitRegistry.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/BossContorl.h"
 #include "game/world/lines/CBeltManager.h"
@@ -58,7 +60,7 @@ void OnWorkerCreated(GameManager&, Worker& worker)
         0.5f,
         [ref]
         {
-            if (Worker* w = ref.Get()) NewUserGuideManager::Instance().OnCreateWork(w->buildingId);
+            if (Worker* w = ref.Get()) GuideProgress::Instance().OnCreateWork(w->buildingId);
         },
         options);
 }
@@ -92,21 +94,21 @@ void LineKinds::Register()
     UnitKinds::Define<CarMakingPart>(true);
     UnitKinds::Define<CBeltManager>();
     // The managers' dialog lets the waits it paused run on when it closes.
-    UICBeltManager::ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
-    GameManager::ReportParts["lines"] = []
+    WorldWiring::Get().ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
+    WorldWiring::Get().ReportParts["lines"] = []
     {
         const GameManager* gm = GameManager::Instance();
         return gm ? LineReport::Build(*gm) : nlohmann::json(nullptr);
     };
 
-    Boss::SleepingWorkerInView = &LineKinds::SleepingWorkerInView;
-    Boss::OnContactStay = &SlapOnContact;
-    ResourceItem::BeltProductPrice = [](int beltId)
+    WorldWiring::Get().SleepingWorkerInView = &LineKinds::SleepingWorkerInView;
+    WorldWiring::Get().BossContactStay = &SlapOnContact;
+    WorldWiring::Get().BeltProductPrice = [](int beltId)
     { return CBeltUpgradeHelper::Instance().ProductPrice(beltId, -1).ToDouble(); };
-    Worker::SetSleepHint = [](engine::Vector3 at, const std::string& name)
-    { UINormalGuide::SetWorkerSleepGuidePoint(at, name); };
-    Worker::StopSleepHint = [](const std::string& name) { UINormalGuide::StopWorkerSleepGuidePoint(name); };
-    DropItem::RemoveFromWorker = [](Building& owner, DropItem& drop)
+    WorldWiring::Get().SetSleepHint = [](engine::Vector3 at, const std::string& name)
+    { GuideTargets::PutWorker(name, at); };
+    WorldWiring::Get().StopSleepHint = [](const std::string& name) { GuideTargets::RemoveWorker(name); };
+    WorldWiring::Get().RemoveFromWorker = [](Building& owner, DropItem& drop)
     {
         if (auto* worker = dynamic_cast<Worker*>(&owner)) worker->RemoveDropItem(drop);
     };

@@ -15,17 +15,18 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/VibrateManager.h"
 #include "game/economy/UserModel.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/resources/EffectBase.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldSound.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/BossContorl.h"
 #include "game/world/agents/boss/Transportation.h"
@@ -117,7 +118,7 @@ void Boss::DoRecycle()
 
 void Boss::TriggerStay(engine::Collider& other)
 {
-    if (OnContactStay) OnContactStay(*this, other);
+    if (const auto& hook = WorldWiring::Get().BossContactStay) hook(*this, other);
 }
 
 void Boss::SetCurTransportation(Transportation* t)
@@ -205,7 +206,7 @@ ResourceItem* Boss::ReduceStackItem(ItemCollectType collectType)
 {
     ResourceItem* item = Porter::ReduceStackItem(collectType);
     FreshCarryState();
-    if (item && UINormalGuide::IsCanOpenSettlementClerkGuide) UINormalGuide::StopLineGuideS();
+    if (item && GuideProgress::IsCanOpenSettlementClerkGuide) GuideProgress::StopLineGuide();
     return item;
 }
 
@@ -338,7 +339,8 @@ void Boss::ResumeWorkerSleepSound()
 
 void Boss::OnCheckWorkerSleepSound()
 {
-    const bool sleeping = SleepingWorkerInView && SleepingWorkerInView();
+    const bool sleeping =
+        WorldWiring::Get().SleepingWorkerInView && WorldWiring::Get().SleepingWorkerInView();
     if (sleeping)
     {
         if (!isPlayingSleepSound)

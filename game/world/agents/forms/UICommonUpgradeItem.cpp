@@ -9,13 +9,15 @@
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/WorldSound.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/forms/UICommonUpgradeView.h"
 
 namespace Quindle
@@ -250,28 +252,28 @@ void UICommonUpgradeItem::MakeDeal(RecruitmentUpgradeType type, int lockType)
     switch (type)
     {
     case RecruitmentUpgradeType::AIPorterNum:
-        if (World.addLeaderPorter) World.addLeaderPorter();
+        if (const auto& hook = WorldWiring::Get().AddLeaderPorter) hook();
         guidePoint = PorterGuidePoint;
         break;
     case RecruitmentUpgradeType::AIPorterSpeed:
     case RecruitmentUpgradeType::AIPorterCapacity:
-        if (World.refreshPorters) World.refreshPorters();
+        if (const auto& hook = WorldWiring::Get().RefreshPorters) hook();
         guidePoint = PorterGuidePoint;
         break;
     case RecruitmentUpgradeType::OverSeerNum:
-        if (World.addLeaderOverseer) World.addLeaderOverseer();
+        if (const auto& hook = WorldWiring::Get().AddLeaderOverseer) hook();
         guidePoint = OverseerGuidePoint;
         break;
     case RecruitmentUpgradeType::OverSeerSpeed:
     {
         const UserProxy* user = ProxyManager::GetUserProxy();
-        if (user && user->Level() == 2) UINormalGuide::RemoveGuidePointS(OverseerGuidePoint);
-        if (World.refreshOverseers) World.refreshOverseers();
+        if (user && user->Level() == 2) GuideTargets::RemovePoint(OverseerGuidePoint);
+        if (const auto& hook = WorldWiring::Get().RefreshOverseers) hook();
         return;
     }
     }
     const UserProxy* user = ProxyManager::GetUserProxy();
-    if (user && user->Level() == 2 && guidePoint != 0) UINormalGuide::RemoveGuidePointS(guidePoint);
+    if (user && user->Level() == 2 && guidePoint != 0) GuideTargets::RemovePoint(guidePoint);
 }
 
 void UICommonUpgradeItem::HideGuide()
