@@ -142,7 +142,11 @@ bool Application::Open(std::string& error)
                                   const PreferenceStore& store = Preferences::Current();
                                   return nlohmann::json{{"file", store.Path().string()},
                                                         {"inMemoryOnly", !store.IsOpen()},
-                                                        {"problem", store.Problem()}};
+                                                        {"readOnly", store.ReadOnly()},
+                                                        {"problem", store.Problem()},
+                                                        {"notice", store.Notice()},
+                                                        {"saveFailures", store.SaveFailures()},
+                                                        {"lastSaveProblem", store.LastSaveProblem()}};
                               }));
     m_reportSections.push_back(
         RunReport::AddSection("scenes",

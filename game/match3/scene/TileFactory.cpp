@@ -642,6 +642,10 @@ CandyColor TileFactory::GetRandomColor(int x, int y, CandyColor oldColor, bool r
                 continue;
             goalList.insert(goalList.end(), static_cast<std::size_t>(goals), goalColor);
         }
+    // Every colour of the level would make a match here (a level of two colours between two pairs): one of
+    // the level's own colours still, whose match the board then clears. A colour the level lacks has no
+    // candies to fall with, and the cell would never fill.
+    if (choices.empty() && board.level) choices = board.level->availableColors;
     std::vector<CandyColor>& from = goalList.empty() ? choices : goalList;
     if (from.empty()) return CandyColor::Blue;
     if (from.size() > 1)

@@ -19,7 +19,6 @@ using namespace FormLayout;
 
 namespace
 {
-constexpr float ButtonSize = MainFormSlot::ButtonSize;
 constexpr float ColumnStep = MainFormSlot::ColumnStep;
 
 // A round button of the form's own, with the rect of its holder.

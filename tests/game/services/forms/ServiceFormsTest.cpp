@@ -153,6 +153,30 @@ TEST_F(Game_ServiceForms, TheRewardButtonPaysInItsModeAndCallsBack)
     engine::Destroy(go);
 }
 
+// With no advert loaded the player hears it once: the manager's "no video", not a second toast over it.
+TEST_F(Game_ServiceForms, TheRewardButtonWithNoAdvertLoadedToastsOnce)
+{
+    StartServices(R"({"ads": {"rewarded": {"loads": ["fail", "fail", "fail"]}}})");
+    AdManager().Init();
+    Frames(3);
+    ASSERT_FALSE(AdManager().IsRewardedAdReady());
+    engine::GameObject* go = engine::GameObject::Create("RewardButton");
+    go->AddComponent<engine::ui::Button>();
+    auto& button = go->AddComponent<ButtonAd>();
+    Calls calls;
+    button.SetAd("success_jewels_case_R", calls.Success(), calls.Close(), calls.Fail(),
+                 ServiceTextIds::Watch);
+    button.OnClick();
+    engine.RunFrames(1, 0.02);
+    int toasts = 0;
+    for (framework::UIFormLogic* form : ui.GetAllLoadedUIForms())
+        toasts += dynamic_cast<GlobalToast*>(form) != nullptr;
+    EXPECT_EQ(toasts, 1);
+    EXPECT_EQ(ToastText(), Text(142));
+    EXPECT_EQ(calls.fail, 1);
+    CloseToast();
+}
+
 TEST_F(Game_ServiceForms, TheRatingPromptIsDueOnceAfterASubmitAndTwiceAfterLater)
 {
     StartServices();
