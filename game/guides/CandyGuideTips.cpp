@@ -16,6 +16,7 @@
 #include "game/core/UIServices.h"
 #include "game/guides/CandyGuideManager.h"
 #include "game/localization/GameText.h"
+#include "game/match3/hud/CandyGameTopCanvas.h"
 #include "game/match3/levels/CandyGoal.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
@@ -115,9 +116,13 @@ void BuildOverlay(GameObject& root)
     text.resizeTextMaxSize = 46;
     tips.guideText = &text;
 
-    // Over the level's number, clear of the moves left and of the goal icons a step may uncover.
-    engine::ui::Button& skip = B::Button(content, "SkipButton", Quindle::TextId{59000}, {0, 1}, {174, -72},
-                                         {220, 88}, Quindle::FormStyle::Blue);
+    // Beside the settings corner, left of its button: clear of the bar (the level's number, the moves left,
+    // the goal icons a step may uncover) and of the board. On a wide screen the corner stands at the top.
+    const bool columns = engine::Screen::Width() > engine::Screen::Height();
+    const float top = columns ? 30.0f : CandyGameTopCanvas::UnderTheBar;
+    engine::ui::Button& skip =
+        B::Button(content, "SkipButton", Quindle::TextId{59000}, {1, 1},
+                  {-30 - CandyGameTopCanvas::ButtonSize - 24, -top}, {210, 76}, Quindle::FormStyle::Blue);
     skip.onClick.AddListener(
         [self]
         {

@@ -31,8 +31,15 @@ void SettingDialog::OnInit(const framework::UserData& userData)
         const UserProxy* user = ProxyManager::GetUserProxy();
         t->SetIsOnWithoutNotify(user ? user->IsShake() : true);
     }
-    // The version line is the label and the version with nothing between, as the label's text expects.
-    if (engine::ui::Text* v = versionText.Get()) v->SetText(GameText::Get(TextId{2}) + AppInfo::Version);
+    // The version line is the label, a space and the build's version (the text tables keep no trailing
+    // space).
+    if (engine::ui::Text* v = versionText.Get())
+    {
+        std::string line = GameText::Get(TextId{2});
+        if (!line.empty() && line.back() != ' ') line += ' ';
+        line += AppInfo::Version;
+        v->SetText(line);
+    }
     if (engine::ui::Button* b = restoreButton.Get()) b->GetGameObject().SetActive(false);
     if (engine::ui::Button* b = debugButton.Get()) b->GetGameObject().SetActive(false);
 

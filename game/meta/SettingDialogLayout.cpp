@@ -16,8 +16,24 @@ namespace
 constexpr Vector2 PanelSize{900, 1180};
 constexpr float RowWidth = 760;
 
-// A switch: a grey track with its knob on the left, and the green track of the "on" state over it (the
-// toggle's mark, shown or hidden) with its knob on the right.
+// The green face of the "on" state with its knob and mark goes with the toggle: the toggle alone would fade
+// the face's own box and leave its knob and mark over the grey track.
+class SwitchFace : public engine::Component
+{
+public:
+    engine::Ref<engine::ui::Toggle> toggle;
+    engine::Ref<engine::GameObject> face;
+
+protected:
+    void LateUpdate() override
+    {
+        if (!toggle || !face) return;
+        if (face->ActiveSelf() != toggle->GetIsOn()) face->SetActive(toggle->GetIsOn());
+    }
+};
+
+// A switch: a grey track with its knob on the left, and the green track of the "on" state over it (shown
+// while on) with its knob on the right.
 engine::ui::Toggle& Switch(GameObject& row, const std::string& name)
 {
     RoundedBox& track = B::Box(row, name, {1, 0.5f}, {-20, 0}, {190, 86}, Color::FromBytes(196, 190, 180),
@@ -45,6 +61,9 @@ engine::ui::Toggle& Switch(GameObject& row, const std::string& name)
     toggle.targetGraphic = &track;
     toggle.graphic = &on;
     toggle.toggleTransition = engine::ui::Toggle::ToggleTransition::None;
+    auto& face = track.GetGameObject().AddComponent<SwitchFace>();
+    face.toggle = &toggle;
+    face.face = &on.GetGameObject();
     return toggle;
 }
 

@@ -59,7 +59,7 @@ void GrantRewardBoxPorter(Recruitment& recruitment)
     if (!gm) return;
     recruitment.RecycleLatestRewordAiPorter();
     // Beside the floor's first storage, else at the building.
-    const std::vector<GoodsStorage*> storages = gm->Registry().Units<GoodsStorage>("GoodsStorage");
+    const std::vector<GoodsStorage*> storages = gm->Registry().Units<GoodsStorage>();
     const engine::Vector3 at =
         !storages.empty() ? storages.front()->GetTransform().TransformPoint(Recruitment::GrantedOffset)
                           : recruitment.GetTransform().GetPosition();
@@ -109,7 +109,7 @@ void BoostsWiring::Wire()
         GameManager* gm = GameManager::Instance();
         int boxes = 0;
         if (gm)
-            for (BoxOfCash* box : gm->Registry().Units<BoxOfCash>("BoxOfCash"))
+            for (BoxOfCash* box : gm->Registry().Units<BoxOfCash>())
                 if (!box->IsLeaving()) ++boxes;
         out["boxesOfCash"] = boxes;
         const UserProxy* user = ProxyManager::GetUserProxy();

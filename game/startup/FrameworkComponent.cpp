@@ -25,6 +25,7 @@
 #include "game/resources/BuiltinResources.h"
 #include "game/resources/ResourceLoaderComponent.h"
 #include "game/resources/SoundExtension.h"
+#include "game/startup/GameEventLog.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureChangeScene.h"
 #include "game/startup/ProcedureLaunch.h"
@@ -134,11 +135,15 @@ void FrameworkComponent::SetUpForms()
     UIServices::Set(std::move(managers));
     // The form templates take their art from the atlas as they are built, so it is there before any opens.
     if (m_host.renderer) UIAtlasSprites::LoadBuiltIn(*m_host.renderer);
+    // The world's level dialogs show the candies and blockers a level asks for, before any level has run.
+    if (m_host.renderer) Pombrel::Game::Scenes::CandySpriteLibrary::Install(*m_host.renderer);
     UIFormTemplates::RegisterAll();
     if (!UIFormSetup::Install(ui))
         engine::Log::Error("The form groups could not be set up: no form can open.");
     m_formsReportSection = UIFormsReport::Register(ui);
     m_roadReport = std::make_unique<RoadReport>(m_root->Event());
+    if (!m_host.eventLogFile.empty())
+        m_eventLog = std::make_unique<GameEventLog>(m_host.eventLogFile, m_root->Event());
     SceneTransition::SetCurrentProcedure(
         []() -> ISceneProcedure*
         {

@@ -16,10 +16,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/core/FrameworkRoot.h"
+#include "game/core/AppInfo.h"
 #include "game/core/BuiltinDataComponent.h"
 #include "game/core/ExceptionLogger.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameStartTimerLogger.h"
+#include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/levels/forms/CandyLevelForms.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
@@ -97,6 +99,7 @@ void BuildPageStack(GameObject& uiRoot)
 
 void BuildEntryScene(const GameHost& host)
 {
+    AppInfo::Version = host.version;
     GameObject* timer = GameObject::Create("GameStartTimerLogger");
     timer->AddComponent<GameStartTimerLogger>();
 
@@ -121,6 +124,14 @@ void BuildEntryScene(const GameHost& host)
         }
 }
 
+// The player's match-3 progress lives on one object for the whole run: the world's level dialogs and the
+// level scene read the level chosen last from it (the board boosters unlock by it).
+void KeepPuzzleMatchManager()
+{
+    if (!Pombrel::Game::Common::PuzzleMatchManager::Instance())
+        GameObject::Create("PuzzleMatchManager")->AddComponent<Pombrel::Game::Common::PuzzleMatchManager>();
+}
+
 GameObject& BuildCamera(engine::Color background)
 {
     GameObject* camera = GameObject::Create("Main Camera");
@@ -134,7 +145,11 @@ void GameScenes::Register(GameHost host)
 {
     engine::SceneManager::RegisterScene(EntrySceneName, [host](engine::Scene&) { BuildEntryScene(host); });
     engine::SceneManager::RegisterScene(SuccessSceneName,
-                                        [host](engine::Scene&) { WorldScene::Build(host); });
+                                        [host](engine::Scene&)
+                                        {
+                                            KeepPuzzleMatchManager();
+                                            WorldScene::Build(host);
+                                        });
     // The level a start straight into a level opens, once; every later entry plays the player's current
     // level.
     auto firstLevel = std::make_shared<int>(host.normalLevel);
@@ -142,6 +157,7 @@ void GameScenes::Register(GameHost host)
         CandyGameSceneName,
         [host, firstLevel](engine::Scene&)
         {
+            KeepPuzzleMatchManager();
             engine::GameObject& cam = BuildCamera(engine::Color::FromBytes(64, 40, 96));
             // The board's controller with its piece pools, its view, its HUD and its forms.
             Pombrel::Game::Scenes::CandyGameSceneTemplate::Register();

@@ -64,6 +64,9 @@
 #include "game/world/lifts/LiftBase.h"
 #include "game/world/lifts/UpDownLift.h"
 #include "game/world/lines/CBeltManager.h"
+#include "game/world/lines/ConveyorBelt.h"
+#include "game/world/lines/SettlementClerk.h"
+#include "game/world/lines/Worker.h"
 #include "game/world/stores/StoreUnits.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 #include "game/world/widgets/CarryProgressBar.h"
@@ -282,8 +285,8 @@ bool GameManager::IsInView(const engine::Transform& node) const
 
 int GameManager::SelectProductMachineId() const
 {
-    const int belts = m_registry.Count("ConveyorBelt");
-    const int workers = m_registry.Count("Worker");
+    const int belts = m_registry.Count<ConveyorBelt>();
+    const int workers = m_registry.Count<Worker>();
     if (belts <= 1 && workers == 0) return 1;
     return belts + 1;
 }
@@ -587,7 +590,7 @@ void GameManager::CreateUnlockBuilding(const UnlockBuildingData& data)
             MilestoneEvents::RecordMachineUnlockMilestone();
             beltCreated = true;
         }
-        if (m_registry.Count("Worker") > 0 && StartsWith(name, "Worker"))
+        if (m_registry.Count<Worker>() > 0 && StartsWith(name, "Worker"))
         {
             AnalyticsEvents::RecordLineStaffUnlock(id, IsFirstUnlockWorker ? 1 : 0);
             IsFirstUnlockWorker = true;
@@ -655,7 +658,7 @@ void GameManager::CheckLevelProgress()
         if (n > 0) counts.push_back(n);
     }
     int belts = 0;
-    for (TUnit* belt : m_registry.Units<TUnit>("ConveyorBelt"))
+    for (TUnit* belt : m_registry.Units<ConveyorBelt>())
         if (buildingRoot && belt->GetTransform().IsChildOf(buildingRoot.Get())) ++belts;
     int progress = 0;
     std::size_t i = 0;
@@ -875,7 +878,7 @@ CBeltManager* GameManager::CreatCBeltManager(engine::Transform* parent, engine::
                                              engine::Vector3 euler)
 {
     std::vector<CBeltManagerType> present;
-    for (CBeltManager* m : m_registry.Units<CBeltManager>("CBeltManager"))
+    for (CBeltManager* m : m_registry.Units<CBeltManager>())
         if (!m->recyled) present.push_back(m->GetCBeltManagerType());
     const std::vector<CBeltManagerType> free = CBeltManager::MissingKinds(present);
     if (free.empty()) return nullptr;
@@ -888,7 +891,7 @@ CBeltManager* GameManager::CreatCBeltManager(engine::Transform* parent, engine::
 void GameManager::CheckStartAutoCollect()
 {
     RewardedPropsManager* props = RewardedPropsManager::Instance();
-    if (!props || CurrentLevelNumber() < 2 || m_registry.Count("ConveyorBelt") < 1) return;
+    if (!props || CurrentLevelNumber() < 2 || m_registry.Count<ConveyorBelt>() < 1) return;
     using T = RewardedPropsEventType;
     if (props->IsRewardedPropsEventActive(T::AutoCollectMoneyShow) ||
         props->IsRewardedPropsEventActive(T::AutoCollectMoney) ||
@@ -909,7 +912,7 @@ void GameManager::StartAutoCollect()
 {
     RewardedPropsManager* props = RewardedPropsManager::Instance();
     if (!props) return;
-    if (TUnit* clerk = m_registry.Single("SettlementClerk"))
+    if (TUnit* clerk = m_registry.Single<SettlementClerk>())
         NewUserGuideManager::Instance().GuideAutoCollectCash(&clerk->GetTransform());
     if (AutoCollectSlot* slot = AutoCollectSlot::Of(mainform)) slot->ShowCountDown();
     if (AutoCollectHook) AutoCollectHook(true);

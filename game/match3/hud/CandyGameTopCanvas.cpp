@@ -8,6 +8,7 @@
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/UIServices.h"
+#include "game/match3/scene/CandyGameScene.h"
 #include "game/resources/SoundExtension.h"
 #include "game/ui/FormBuilder.h"
 
@@ -62,20 +63,28 @@ CandyGameTopCanvas& CandyGameTopCanvas::Create(engine::GameObject& parent, float
     Bind(gear, canvas, &CandyGameTopCanvas::OnSettingClick);
     canvas.settingButton = &gear.GetGameObject();
 
-    Quindle::RoundedBox& page = B::Box(root, "SettingPage", {1, 1}, {-30, -top - 140}, {380, 210},
+    Quindle::RoundedBox& page = B::Box(root, "SettingPage", {1, 1}, {-30, -top - 140}, {560, 210},
                                        Color::FromBytes(255, 250, 238), Color::FromBytes(255, 236, 204), 40);
     page.borderWidth = 8;
     page.borderColor = Quindle::FormStyle::PanelEdge;
     engine::GameObject* soundMark = nullptr;
     engine::GameObject* musicMark = nullptr;
-    Bind(*RoundSwitch(page.GetGameObject(), "Sound", Quindle::LabelText::Mark("\xE2\x99\xAA"), {-90, 0},
+    Bind(*RoundSwitch(page.GetGameObject(), "Sound", Quindle::LabelText::Mark("\xE2\x99\xAA"), {-180, 0},
                       &soundMark)
               .GetComponent<engine::ui::Button>(),
          canvas, &CandyGameTopCanvas::OnSoundClick);
-    Bind(*RoundSwitch(page.GetGameObject(), "Music", Quindle::LabelText::Mark("\xE2\x99\xAB"), {90, 0},
+    Bind(*RoundSwitch(page.GetGameObject(), "Music", Quindle::LabelText::Mark("\xE2\x99\xAB"), {0, 0},
                       &musicMark)
               .GetComponent<engine::ui::Button>(),
          canvas, &CandyGameTopCanvas::OnMusicClick);
+    // Leaving: the door out, in the danger colour, last in the row.
+    engine::ui::Button& quit = B::Button(page.GetGameObject(), "Quit", Quindle::LabelText::None(), B::Centre,
+                                         {180, 0}, {150, 150}, Quindle::FormStyle::Red);
+    B::Art(quit.GetGameObject(), "Arrow", "arrow_left", B::Centre, {0, 0}, {90, 90},
+           [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::white(); })
+        .raycastTarget = false;
+    Bind(quit, canvas, &CandyGameTopCanvas::OnQuitClick);
+    canvas.quitButton = &quit.GetGameObject();
     canvas.soundClose = soundMark;
     canvas.musicClose = musicMark;
     canvas.settingPage = &page.GetGameObject();
@@ -102,6 +111,11 @@ void CandyGameTopCanvas::OnSoundClick()
 void CandyGameTopCanvas::OnMusicClick()
 {
     Switch(musicClose.Get(), Quindle::Constant::Setting::MusicMuted, "Music");
+}
+
+void CandyGameTopCanvas::OnQuitClick()
+{
+    if (Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance()) scene->OpenQuitGameDialog();
 }
 
 void CandyGameTopCanvas::Switch(engine::GameObject* mark, const char* key, const char* group)

@@ -1,4 +1,5 @@
-// The level screen's corner: a settings button that opens a small page with the sound and music switches.
+// The level screen's corner: a settings button that opens a small page with the sound and music switches
+// and the way out of the level.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -26,11 +27,14 @@ public:
     void OnSettingClick();
     void OnSoundClick();
     void OnMusicClick();
+    // Asks the running level whether to leave it (the quit dialog).
+    void OnQuitClick();
 
     engine::Ref<engine::GameObject> settingButton;
     engine::Ref<engine::GameObject> settingPage;
     engine::Ref<engine::GameObject> soundClose;
     engine::Ref<engine::GameObject> musicClose;
+    engine::Ref<engine::GameObject> quitButton;
 
 protected:
     void Start() override;

@@ -9,9 +9,16 @@
 #include "game/match3/levels/LevelText.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
+#include "game/ui/FormBuilder.h"
 
 namespace Pombrel::Game::Common
 {
+
+namespace
+{
+// The narrowest step between two remaining goals (170 and twice the spacing of a full row).
+constexpr float LeftPillWidth = 206;
+} // namespace
 
 std::string LeftUIElement::GetAmountText(const CandyGoal*, int amount) const
 {
@@ -37,6 +44,17 @@ void LeftStepView::ShowRemainingGoals(Scenes::CandyGameScene& scene, int level)
             if (!goal || goal->IsComplete(scene.counters.gameState)) continue;
             LeftUIElement& icon = GoalIcon::Create<LeftUIElement>(box->GetGameObject(), 170);
             icon.GetTransform().SetLocalScale({1, 1, 1});
+            // "4 left" is words, not a bare number: its pill takes the whole step between two icons and the
+            // words shrink to fit it in every language.
+            if (engine::ui::Text* amount = icon.amountText.Get())
+            {
+                if (engine::Transform* pill = amount->GetTransform().GetParent())
+                    if (auto* rect = pill->GetGameObject().GetComponent<engine::ui::RectTransform>())
+                        rect->SetSizeDelta({LeftPillWidth, rect->GetSizeDelta().y});
+                if (auto* rect = amount->GetGameObject().GetComponent<engine::ui::RectTransform>())
+                    rect->SetSizeDelta({LeftPillWidth - 20, rect->GetSizeDelta().y});
+                Quindle::FormLayout::B::FitOneLine(*amount);
+            }
             icon.Fill(goal.get(), level);
             icon.UpdateGoal(scene.counters.gameState, false);
             ++made;

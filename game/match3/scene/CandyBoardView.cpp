@@ -2,6 +2,7 @@
 #include "game/match3/scene/CandyBoardView.h"
 
 #include "game/match3/scene/LevelScreenLayout.h"
+#include "game/ui/BannerClearance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/LevelScreenLayout.h"
 #include "game/match3/scene/OutlineTile.h"
+#include "game/ui/BannerClearance.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -152,7 +154,7 @@ void CandyBoardView::FitCamera()
     const float w = static_cast<float>(std::max(1, engine::Screen::Width()));
     const float h = static_cast<float>(std::max(1, engine::Screen::Height()));
     const float pitch = scene->board.tileW + scene->board.horizontalSpacing;
-    const LevelScreenLayout layout = LevelScreenLayout::For({w, h});
+    const LevelScreenLayout layout = LevelScreenLayout::For({w, h}, Quindle::BannerClearance::Pixels());
     camera->orthographicSize =
         FitSize(scene->board.level->width, scene->board.level->height, pitch, w / h, layout);
     if (!m_centre) m_centre = &engine::GameObject::Create("BoardCenter", &GetTransform())->GetTransform();

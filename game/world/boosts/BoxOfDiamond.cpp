@@ -12,6 +12,7 @@
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/Grants.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -145,14 +146,8 @@ void BoxOfDiamond::OnRewarded(int diamond)
             {360 * r.x, 360 * r.y, 360 * r.z});
         if (d) d->FlyToPlayer();
     }
-    engine::Engine::Current()->Timers().Register(1,
-                                                 [diamond]
-                                                 {
-                                                     if (UserProxy* user = ProxyManager::GetUserProxy())
-                                                         user->AddDiamond(diamond);
-                                                     AnalyticsEvents::RecordDiamondTransfer(
-                                                         DiamondTransferType::BoxOfDiamond, diamond);
-                                                 });
+    engine::Engine::Current()->Timers().Register(1, [diamond]
+                                                 { Grants::Apply("reward.box_of_diamond", diamond); });
     OnClosed();
     AnalyticsEvents::RecordDiamondAddClick();
 }

@@ -176,7 +176,7 @@ void UIMainForm::ClickAllBtn()
                                   {
                                       if (ref) ref->color.a = a;
                                   },
-                                  1.0f, 0.2f)
+                                  AllBackAlpha, 0.2f)
             .SetTarget(*back);
     }
     ListChanged(true);

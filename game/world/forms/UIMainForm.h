@@ -51,6 +51,8 @@ public:
     engine::Ref<engine::ui::Button> InMoreBtn;
     engine::Ref<engine::ui::RectTransform> MoreBtnGuideHand;
     engine::Ref<engine::ui::Graphic> AllBackImg;
+    // How dark the screen behind the open list gets: the world stays in sight.
+    static constexpr float AllBackAlpha = 0.45f;
 
     // The frame's buttons.
     void diamondBtnClick();

@@ -169,7 +169,7 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     GameObject& dim = B::Child(root, "AllBack");
     B::Fill(dim);
     RoundedBox& dimBox = dim.AddComponent<RoundedBox>();
-    dimBox.color = Color(0, 0, 0, 0.45f);
+    dimBox.color = Color(0, 0, 0, UIMainForm::AllBackAlpha);
     dimBox.radius = 0;
     auto& dimButton = dim.AddComponent<engine::ui::Button>();
     dimButton.targetGraphic = &dimBox;
@@ -193,6 +193,11 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     // ---- The band under the level's progress
     GameObject& task = B::Child(root, "Task");
     form.topBand = &B::Place(task, B::Top, {0, -270}, {600, 90});
+
+    // The dim lies over the screen's other buttons and the left column with its list over the dim, so that
+    // the open list is what a tap reaches. (Slots on the screen itself come later, above both.)
+    dim.GetTransform().SetSiblingIndex(1 << 30);
+    leftColumn.GetTransform().SetSiblingIndex(1 << 30);
 
     // ---- The slots, in the order the start-up registered them
     for (const MainFormSlotSpec& spec : slots.All())

@@ -307,7 +307,7 @@ void CBeltManager::ResumePausedWaits()
 {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    for (CBeltManager* m : gm->Registry().Units<CBeltManager>("CBeltManager"))
+    for (CBeltManager* m : gm->Registry().Units<CBeltManager>())
         if (m->CBeltManagerCurrentState() == CBeltManagerState::CBeltManagerAppear && m->TimerAppearToGone &&
             m->TimerAppearToGone->IsPaused())
             m->TimerAppearToGone->Resume();

@@ -89,7 +89,7 @@ PriceIndex& Prices()
 std::vector<ConveyorBelt*> WorldBelts()
 {
     GameManager* gm = GameManager::Instance();
-    return gm ? gm->Registry().Units<ConveyorBelt>("ConveyorBelt") : std::vector<ConveyorBelt*>{};
+    return gm ? gm->Registry().Units<ConveyorBelt>() : std::vector<ConveyorBelt*>{};
 }
 
 int StageOf(int levelNum, const int* points, std::size_t n)

@@ -122,7 +122,7 @@ void ClientOrder::PickOrder()
     std::vector<const DRItem*> candidates;
     const ItemProxy* items = ProxyManager::GetItemProxy();
     if (GameManager* gm = GameManager::Instance(); gm && items && items->ItemTables)
-        for (Worker* worker : gm->Registry().Units<Worker>("Worker"))
+        for (Worker* worker : gm->Registry().Units<Worker>())
         {
             if (worker->recyled) continue;
             const DRItem* row = items->ItemTables->GetDataRow(worker->TrueProductId());

@@ -31,12 +31,6 @@ namespace Quindle
 
 namespace
 {
-constexpr const char* BeltKind = "ConveyorBelt";
-constexpr const char* WorkerKind = "Worker";
-constexpr const char* StorageKind = "GoodsStorage";
-constexpr const char* ClerkKind = "SettlementClerk";
-constexpr const char* MakingPartKind = "GearSettlementPart";
-constexpr const char* CarPartKind = "CarMakingPart";
 
 void OnClerkCreated(GameManager& gm, SettlementClerk&)
 {
@@ -85,18 +79,18 @@ void SlapOnContact(Boss& boss, engine::Collider& other)
 void LineKinds::Register()
 {
     // A new belt counts towards the floor's progress at once (the bar shows from the first line on).
-    UnitKinds::Define<ConveyorBelt>(BeltKind, false,
+    UnitKinds::Define<ConveyorBelt>(false,
                                     [](GameManager& gm, ConveyorBelt&)
                                     {
                                         gm.CheckStartAutoCollect();
                                         gm.CheckLevelProgress();
                                     });
-    UnitKinds::Define<Worker>(WorkerKind, false, OnWorkerCreated);
-    UnitKinds::Define<GoodsStorage>(StorageKind);
-    UnitKinds::Define<SettlementClerk>(ClerkKind, false, OnClerkCreated);
-    UnitKinds::Define<GearSettlementPart>(MakingPartKind);
-    UnitKinds::Define<CarMakingPart>(CarPartKind, true);
-    UnitKinds::Define<CBeltManager>("CBeltManager");
+    UnitKinds::Define<Worker>(false, OnWorkerCreated);
+    UnitKinds::Define<GoodsStorage>();
+    UnitKinds::Define<SettlementClerk>(false, OnClerkCreated);
+    UnitKinds::Define<GearSettlementPart>();
+    UnitKinds::Define<CarMakingPart>(true);
+    UnitKinds::Define<CBeltManager>();
     // The managers' dialog lets the waits it paused run on when it closes.
     UICBeltManager::ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
     GameManager::ReportParts["lines"] = []
@@ -120,22 +114,22 @@ void LineKinds::Register()
 
 std::vector<ConveyorBelt*> LineKinds::Belts(const GameManager& gm)
 {
-    return gm.Registry().Units<ConveyorBelt>(BeltKind);
+    return gm.Registry().Units<ConveyorBelt>();
 }
 
 std::vector<GoodsStorage*> LineKinds::Storages(const GameManager& gm)
 {
-    return gm.Registry().Units<GoodsStorage>(StorageKind);
+    return gm.Registry().Units<GoodsStorage>();
 }
 
 std::vector<SettlementClerk*> LineKinds::Clerks(const GameManager& gm)
 {
-    return gm.Registry().Units<SettlementClerk>(ClerkKind);
+    return gm.Registry().Units<SettlementClerk>();
 }
 
 std::vector<GearSettlementPart*> LineKinds::MakingParts(const GameManager& gm)
 {
-    return gm.Registry().Units<GearSettlementPart>(MakingPartKind);
+    return gm.Registry().Units<GearSettlementPart>();
 }
 
 bool LineKinds::SleepingWorkerInView()

@@ -58,7 +58,7 @@ nlohmann::json LineReport::Build(const GameManager& gm)
     }
     // The belt managers in the world: their kind, line and state, and their power while it runs.
     nlohmann::json managers = nlohmann::json::array();
-    for (const CBeltManager* m : gm.Registry().Units<CBeltManager>("CBeltManager"))
+    for (const CBeltManager* m : gm.Registry().Units<CBeltManager>())
     {
         if (m->recyled) continue;
         nlohmann::json j = {{"kind", static_cast<int>(m->GetCBeltManagerType())},

@@ -38,7 +38,7 @@ bool EventActive(RewardedPropsEventType type)
 BaseStore* BaseStore::Current()
 {
     GameManager* gm = GameManager::Instance();
-    return gm ? gm->Registry().SingleAs<BaseStore>("Store") : nullptr;
+    return gm ? gm->Registry().Single<BaseStore>() : nullptr;
 }
 
 void BaseStore::Init(const BuildingData& data, const BuildingPoolTransform& placement)

@@ -24,6 +24,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/LevelEnvironment.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/lines/ConveyorBelt.h"
 
 namespace Pombrel::Game::Common
 {
@@ -115,7 +116,7 @@ bool CandyGameButton::CheckShow() const
     if (maxLevel == 2)
     {
         const Quindle::GameManager* gm = Quindle::GameManager::Instance();
-        return (gm && gm->Registry().Count("ConveyorBelt") > 1) ||
+        return (gm && gm->Registry().Count<Quindle::ConveyorBelt>() > 1) ||
                Core::Match3Settings::GetInt("DisplayThreeMatchEntrance", 0) > 0;
     }
     return false;

@@ -57,8 +57,22 @@ TEST(Game_SettingDialog, SwitchesStoreTheirChoiceAndTheHiddenButtonsStayHidden)
         EXPECT_FALSE(d->debugButton->GetGameObject().ActiveSelf()) << "no debug panel in a player's game";
         EXPECT_FALSE(d->restoreButton->GetGameObject().ActiveSelf());
 
+        // The version line names the build.
+        ASSERT_TRUE(d->versionText);
+        EXPECT_NE(d->versionText->text.find(" 1.0.0"), std::string::npos) << d->versionText->text;
+
         d->soundToggle->SetIsOn(false);
         d->shakeToggle->SetIsOn(false);
+        rig.Frames(1);
+        // A switch that is off shows the grey track and its one knob, without the green face over it.
+        const auto face = [](engine::ui::Toggle* t)
+        {
+            const engine::Transform* on = t->GetTransform().Find("On");
+            return on && on->GetGameObject().ActiveInHierarchy();
+        };
+        EXPECT_FALSE(face(d->soundToggle.Get()));
+        EXPECT_FALSE(face(d->shakeToggle.Get()));
+        EXPECT_TRUE(face(d->musicToggle.Get()));
         framework::SettingManager* settings = GameEntry::Setting();
         EXPECT_TRUE(settings->GetBool(Constant::Setting::SoundMuted, false));
         EXPECT_FALSE(settings->GetBool(Constant::Setting::MusicMuted, false));

@@ -12,6 +12,7 @@
 #include "game/core/CoroutineHelper.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIServices.h"
+#include "game/economy/Grants.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
@@ -346,9 +347,7 @@ void LevelSuccessDialog::FlyReward(std::function<void()> done)
     Quindle::TrailEffectUI::Instance()->ShowDiamond(MidDiamondImage.Get(), diamondTarget, diamonds,
                                                     [diamonds, flyCoins]
                                                     {
-                                                        if (Quindle::UserProxy* user =
-                                                                ProxyManager::GetUserProxy())
-                                                            user->AddDiamond(diamonds);
+                                                        Quindle::Grants::Apply("reward.level_win", diamonds);
                                                         flyCoins();
                                                     });
 }

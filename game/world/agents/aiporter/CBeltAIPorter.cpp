@@ -86,7 +86,7 @@ bool CBeltAIPorter::IsHadPointMove()
     GameManager* gm = GameManager::Instance();
     const ConveyorBelt* own = conveyorBeltOwner.Get();
     if (!gm || !own) return false;
-    for (GoodsStorage* storage : gm->Registry().Units<GoodsStorage>("GoodsStorage"))
+    for (GoodsStorage* storage : gm->Registry().Units<GoodsStorage>())
     {
         for (const auto& b : storage->ConveyorBelts())
             if (b && b->buildingId == own->buildingId)

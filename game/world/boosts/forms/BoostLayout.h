@@ -49,14 +49,19 @@ inline engine::ui::Graphic& Prize(GameObject& panel, const char* sprite, Vector2
 inline engine::ui::Text& Amount(GameObject& panel, const std::string& name, const char* icon,
                                 Vector2 position, int fontSize = 84)
 {
+    // The amount's box starts right of the icon, so that a long amount shrinks to fit rather than run over
+    // it.
+    constexpr float width = 600;
     RoundedBox& pill =
-        B::Box(panel, name, B::Centre, position, {520, fontSize * 1.5f}, Color::FromBytes(92, 54, 33, 60),
+        B::Box(panel, name, B::Centre, position, {width, fontSize * 1.5f}, Color::FromBytes(92, 54, 33, 60),
                Color::FromBytes(92, 54, 33, 40), fontSize * 0.75f);
     pill.raycastTarget = false;
     Icon(pill.GetGameObject(), "Icon", icon, {0, 0.5f}, {fontSize * 0.9f, 0}, fontSize * 1.2f,
          Color::FromBytes(255, 200, 40));
-    engine::ui::Text& text = B::Title(pill.GetGameObject(), "Text", LabelText::None(), fontSize, B::Centre,
-                                      {fontSize * 0.6f, 4}, {520 - fontSize * 1.8f, fontSize * 1.4f});
+    const float textLeft = fontSize * 1.6f, textWidth = width - textLeft - fontSize * 0.5f;
+    engine::ui::Text& text =
+        B::Title(pill.GetGameObject(), "Text", LabelText::None(), fontSize, B::Centre,
+                 {textLeft + textWidth / 2 - width / 2, 4}, {textWidth, fontSize * 1.4f});
     B::FitOneLine(text);
     return text;
 }

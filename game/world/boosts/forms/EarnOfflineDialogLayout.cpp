@@ -20,11 +20,17 @@ void EarnOfflineDialog::BuildLayout(GameObject& root)
     Prize(panel, "offline_factory", {0, 130}, 250, Color::FromBytes(255, 170, 60));
     dialog.CoinText = &Amount(panel, "Coin", "cash", {0, -60});
     engine::ui::Text* triple = nullptr;
-    Bind(IconButton(panel, "DiamondButton", "diamond", LabelText::Mark("x3"), B::Bottom, {-200, 300},
-                    {360, 130}, FormStyle::Blue, &triple),
-         dialog, &EarnOfflineDialog::DiamondToClick);
-    B::Title(panel, "DiamondPrice", LabelText::Mark(std::to_string(TripleDiamonds)), 40, B::Bottom,
-             {-200, 432}, {200, 60}, FormStyle::Blue.outline);
+    engine::ui::Button& tripleButton =
+        IconButton(panel, "DiamondButton", "diamond", LabelText::Mark("x3"), B::Bottom, {-200, 300},
+                   {360, 130}, FormStyle::Blue, &triple);
+    Bind(tripleButton, dialog, &EarnOfflineDialog::DiamondToClick);
+    // What the triple costs, as a price tag on the button's top edge.
+    RoundedBox& tag = B::Box(tripleButton.GetGameObject(), "DiamondPrice", B::Top, {0, 30}, {170, 60},
+                             Color::FromBytes(40, 60, 140), Color::FromBytes(30, 40, 110), 30);
+    tag.raycastTarget = false;
+    Icon(tag.GetGameObject(), "Icon", "diamond", {0, 0.5f}, {34, 0}, 44, Color::FromBytes(120, 200, 255));
+    B::Title(tag.GetGameObject(), "Price", LabelText::Mark(std::to_string(TripleDiamonds)), 38, B::Centre,
+             {22, 2}, {100, 56});
     dialog.ThreeText = triple;
     Bind(IconButton(panel, "AdButton", "video", LabelText::Mark("x2"), B::Bottom, {200, 300}, {360, 130},
                     FormStyle::Green),

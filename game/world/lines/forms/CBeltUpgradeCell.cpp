@@ -29,6 +29,14 @@ namespace Quindle
 
 namespace
 {
+// The porter's or overseer's picture of a level; one the atlas does not hold shows the figure of its kind,
+// never an empty white card.
+engine::SpritePtr AgentPicture(UpgradeCellType type, const std::string& name)
+{
+    if (engine::SpritePtr sprite = UIAtlasSprites::Get(name)) return sprite;
+    return UIAtlasSprites::Get(type == UpgradeCellType::AIPorter ? "figure_porter" : "figure_overseer");
+}
+
 int WorldLevel()
 {
     const UserProxy* user = ProxyManager::GetUserProxy();
@@ -250,7 +258,7 @@ void CBeltUpgradeCell::RefreshAgent()
                 diamonds > 0 ? std::to_string(diamonds) : MathTool::TranslateDecimalNum(cost));
         SetText(UpgradeBeforeValueText, AgentValue(Type, X));
         if (engine::ui::Image* icon = ProductIcon.Get())
-            icon->sprite = UIAtlasSprites::Get(rules.GetLevelPicName(Type, 1, belt));
+            icon->sprite = AgentPicture(Type, rules.GetLevelPicName(Type, 1, belt));
         SetText(LvText, WorldTexts::Format(TextId{54021}, "0"));
         if (engine::ui::Image* bar = Progress.Get()) bar->fillAmount = 0;
         Rebind(AiporterAndOverseerInitbtn, {});
@@ -277,7 +285,7 @@ void CBeltUpgradeCell::RefreshAgent()
     SetText(LvText, WorldTexts::Format(TextId{54021}, std::to_string(N)));
     if (engine::ui::Image* bar = Progress.Get()) bar->fillAmount = rules.GetSliderValue(Type, N, belt);
     if (engine::ui::Image* icon = ProductIcon.Get())
-        icon->sprite = UIAtlasSprites::Get(rules.GetLevelPicName(Type, N, belt));
+        icon->sprite = AgentPicture(Type, rules.GetLevelPicName(Type, N, belt));
     if (N >= CBeltUpgradeHelper::AgentMaxLevel)
     {
         SetText(UpgradeBeforeValueText, AgentValue(Type, C));

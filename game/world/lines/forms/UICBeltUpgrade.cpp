@@ -539,7 +539,7 @@ int UICBeltUpgrade::GetCBeltIndex() const
     GameManager* gm = GameManager::Instance();
     if (!gm) return -1;
     int count = 0;
-    for (ConveyorBelt* belt : gm->Registry().Units<ConveyorBelt>("ConveyorBelt"))
+    for (ConveyorBelt* belt : gm->Registry().Units<ConveyorBelt>())
     {
         const int asset = belt->buildingPoolTransform.AssetId;
         if (asset != ConveyorBelt::NotUpgradedAssetA && asset != ConveyorBelt::NotUpgradedAssetB) ++count;

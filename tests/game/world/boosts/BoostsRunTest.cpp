@@ -41,13 +41,13 @@ bool Doubling()
 
 BoxOfFloor* FloorBox()
 {
-    InitBoxOfFloor* spot = World()->Registry().SingleAs<InitBoxOfFloor>("InitBoxOfFloor");
+    InitBoxOfFloor* spot = World()->Registry().Single<InitBoxOfFloor>();
     return spot ? spot->m_BoxOfFloor.Get() : nullptr;
 }
 
 BoxOfCash* CashBox()
 {
-    for (BoxOfCash* box : World()->Registry().Units<BoxOfCash>("BoxOfCash"))
+    for (BoxOfCash* box : World()->Registry().Units<BoxOfCash>())
         if (!box->IsLeaving() && !box->Claimed()) return box;
     return nullptr;
 }

@@ -46,7 +46,7 @@ using boosts_test::Ads;
 using boosts_test::PlaceAt;
 BoxOfFloor* FloorBox()
 {
-    InitBoxOfFloor* spot = World()->Registry().SingleAs<InitBoxOfFloor>("InitBoxOfFloor");
+    InitBoxOfFloor* spot = World()->Registry().Single<InitBoxOfFloor>();
     return spot ? spot->m_BoxOfFloor.Get() : nullptr;
 }
 bool Doubling()

@@ -77,7 +77,7 @@ TEST(Game_FactoryImprovementScreen, TheSpotOpensItAndEachPaymentBuysALevelThatTa
     ASSERT_NE(started, nullptr);
     test::StartupRig& rig = *started;
     GameManager* gm = GameManager::Instance();
-    auto* spot = gm->Registry().SingleAs<FactoryImprovement>("FactoryImprovement");
+    auto* spot = gm->Registry().Single<FactoryImprovement>();
     ASSERT_NE(spot, nullptr) << "the second floor has its improvement spot";
     ASSERT_TRUE(spot->GetGameObject().ActiveInHierarchy());
     boosts_test::PlaceAt(spot->GetTransform().GetPosition());

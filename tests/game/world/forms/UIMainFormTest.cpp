@@ -1,9 +1,11 @@
 // The main form over the first world level: what it shows there, the side columns sliding out and back to
-// their places, the line's milestone tip closing on a tap, and closing the form leaving others' timers be.
+// their places, the line's milestone tip closing on a tap, closing the form leaving others' timers be, and
+// "More" opening its list over a half-dimmed screen.
 #include <gtest/gtest.h>
 
 #include "../lines/LineBot.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "game/world/forms/UIMainForm.h"
@@ -91,4 +93,28 @@ TEST_F(Game_UIMainForm, ClosingItCancelsItsOwnTimersOnly)
     bot.Stand(1);
     EXPECT_TRUE(fired) << "another owner's timer still runs";
     EXPECT_EQ(form->OwnTimerCount(), 0);
+}
+
+TEST_F(Game_UIMainForm, MoreOpensItsListOverAHalfDimmedScreenAndTheListTakesTheTaps)
+{
+    form->ClickAllBtn();
+    bot.Stand(0.5);
+    ASSERT_TRUE(form->AllGroup && form->AllGroup->GetGameObject().ActiveInHierarchy());
+    ASSERT_TRUE(form->AllBackImg && form->AllBackImg->GetGameObject().ActiveInHierarchy());
+    EXPECT_NEAR(form->AllBackImg->color.a, UIMainForm::AllBackAlpha, 0.01f) << "the world stays in sight";
+    // A tap on the list's fold button reaches the button, not the dim behind it.
+    ASSERT_TRUE(form->InMoreBtn);
+    const auto corners = engine::ui::RectOf(&form->InMoreBtn->GetGameObject()).GetWorldCorners();
+    const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    const auto hits = events->RaycastAll(centre);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front().gameObject->GetTransform().IsChildOf(&form->InMoreBtn->GetTransform()))
+        << "the topmost under the fold button is " << hits.front().gameObject->GetName();
+    // The dim folds the list back.
+    form->inmoreBtnClick();
+    bot.Stand(0.2);
+    EXPECT_FALSE(form->AllGroup->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(form->AllBackImg->GetGameObject().ActiveInHierarchy());
 }

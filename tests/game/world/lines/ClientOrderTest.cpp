@@ -77,7 +77,7 @@ UIClientOrder* Dialog()
 
 ClientOrder* Order()
 {
-    return GameManager::Instance()->Registry().SingleAs<ClientOrder>("ClientOrder");
+    return GameManager::Instance()->Registry().Single<ClientOrder>();
 }
 
 // World level 2 on a first visit: the first line (and with it the order's mat) opens, and its visitor lands.

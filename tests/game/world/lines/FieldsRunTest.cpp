@@ -46,7 +46,7 @@ engine::GameObject* LaterButton()
 
 FarmField* Field()
 {
-    const auto fields = World()->Registry().Units<FarmField>("FarmField");
+    const auto fields = World()->Registry().Units<FarmField>();
     return fields.empty() ? nullptr : fields.front();
 }
 
