@@ -43,6 +43,7 @@ public:
 
 private:
     bool PumpWindowEvents();
+    bool SaveScreenshot();
     void Draw();
 
     RunOptions m_options;

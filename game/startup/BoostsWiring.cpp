@@ -14,11 +14,11 @@
 #include "game/world/Treasury.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
-#include "game/world/boosts/BoostHooks.h"
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/boosts/BoxOfFloor.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
@@ -29,7 +29,6 @@
 #include "game/world/boosts/forms/AutoCollectCashUI.h"
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
 #include "game/world/lines/GoodsStorage.h"
-#include "game/world/lines/LineHooks.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/stores/StoreUnits.h"
@@ -94,7 +93,7 @@ SettlementClerk* FirstClerk()
 }
 } // namespace
 
-void BoostsWiring::Wire()
+void BoostsWiring::Wire(WorldWiring& wiring)
 {
     // The run report's part of the boosts: what runs now, for headless runs and their checks.
     GameManager::ReportParts["boosts"] = []
@@ -150,15 +149,14 @@ void BoostsWiring::Wire()
     };
 
     // Each clerk's overseer platform, at its birth point (the clerk recycles it with itself).
-    SettlementClerk::CreateOverseerPlatform = [](engine::Transform& parent,
-                                                 engine::Vector3 position) -> TUnit*
+    wiring.CreateOverseerPlatform = [](engine::Transform& parent, engine::Vector3 position) -> TUnit*
     {
         return UnitCreator::Instance().CreateUnit(OverseerPlatform::AssetId, &parent, position, {}, {1, 1, 1},
                                                   false, true);
     };
     // Automatic collecting: each clerk's pile shows its helper and is swept once; the sales meanwhile go
     // straight to the wallet.
-    GameManager::AutoCollectHook = [](bool on)
+    wiring.AutoCollect = [](bool on)
     {
         GameManager* gm = GameManager::Instance();
         if (!gm) return;
@@ -171,34 +169,34 @@ void BoostsWiring::Wire()
     // The recruitment office's reward box waits for a line with workers; its overseer is the office's own
     // mega overseer, and its porter carries goods to the truck for three minutes, then goes back into the
     // office.
-    BoostHooks::AnyBeltWorking = &Overseer::AnyBeltToServe;
-    Recruitment::GrantsPorters = true;
-    Recruitment::RewardGrant = [](Recruitment& recruitment, ProductSystemRewardDialog::RewardType type)
+    wiring.AnyBeltWorking = &Overseer::AnyBeltToServe;
+    wiring.GrantsPorters = true;
+    wiring.RewardGrant = [](Recruitment& recruitment, ProductSystemRewardDialog::RewardType type)
     {
         if (type == ProductSystemRewardDialog::RewardType::AIPorter) GrantRewardBoxPorter(recruitment);
     };
-    BoostHooks::TotalProductiveEfficiency = []
+    wiring.TotalProductiveEfficiency = []
     { return static_cast<float>(LevelIncomeManager::GetTotalProductiveEffiency()); };
-    BoostHooks::FirstCashier = []() -> engine::Transform*
+    wiring.FirstCashier = []() -> engine::Transform*
     {
         SettlementClerk* clerk = FirstClerk();
         return clerk ? &clerk->GetTransform() : nullptr;
     };
-    BoostHooks::ResetFirstCashierAutoCash = []
+    wiring.ResetFirstCashierAutoCash = []
     {
         if (SettlementClerk* clerk = FirstClerk()) clerk->ResetAutoCashAppearTime();
     };
-    BoostHooks::RemoveFirstCashierAutoCash = []
+    wiring.RemoveFirstCashierAutoCash = []
     {
         if (SettlementClerk* clerk = FirstClerk()) clerk->RemoveAutoCash();
     };
-    LineHooks::DoubleRevenueInUse = []
+    wiring.DoubleRevenueInUse = []
     {
         const DoubleRevenueSlot* slot = DoubleRevenueSlot::Current();
         const DoubleRevenueButton* button = slot ? slot->Button() : nullptr;
         return button && button->State() == DoubleRevenueButtonState::Using;
     };
-    BoostHooks::ShowDoubleGoldFloors = [](bool show)
+    wiring.ShowDoubleGoldFloors = [](bool show)
     {
         GameManager* gm = GameManager::Instance();
         if (!gm) return;

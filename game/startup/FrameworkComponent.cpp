@@ -33,6 +33,7 @@
 #include "game/startup/ProcedureSuccess.h"
 #include "game/startup/RoadReport.h"
 #include "game/startup/StartupFailures.h"
+#include "game/startup/TestHooks.h"
 #include "game/startup/UIFormTemplates.h"
 #include "game/ui/SceneTransition.h"
 #include "game/ui/UIAtlasSprites.h"
@@ -85,6 +86,7 @@ void FrameworkComponent::Awake()
     SetUpForms();
     // Pictures by address and their disk copies live as long as the framework object.
     GetGameObject().AddComponent<WebImageCacheHost>(m_host.renderer, m_host.dataFolder);
+    GetGameObject().AddComponent<TestHooks>();
     s_current = engine::Ref<FrameworkComponent>(this);
 
     m_reportSection = engine::RunReport::AddSection(

@@ -31,11 +31,11 @@
 #include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
 #include "game/world/WorldSound.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/lines/CBeltLevUpFloor.h"
-#include "game/world/lines/LineHooks.h"
 
 namespace Quindle
 {
@@ -142,17 +142,17 @@ void SettlementClerk::OnEnable()
 {
     Building::OnEnable();
     GameManager* gm = GameManager::Instance();
-    const bool offered = gm && gm->mainform && LineHooks::DoubleRevenueInUse;
+    const bool offered = gm && gm->mainform && WorldWiring::Get().DoubleRevenueInUse;
     ShowOrHideDoubleGoldFloor(offered && !PropActive(RewardedPropsEventType::DoubleRevenue) &&
                               UserLevel() > 1);
 }
 
 void SettlementClerk::ShowOverseerPlatform()
 {
-    if (UserLevel() <= 1 || OverseerPlatform || !CreateOverseerPlatform) return;
+    if (UserLevel() <= 1 || OverseerPlatform || !WorldWiring::Get().CreateOverseerPlatform) return;
     engine::Transform* born = OverseerBornPoint.Get();
     if (!born) return;
-    OverseerPlatform = CreateOverseerPlatform(*born, born->GetPosition());
+    OverseerPlatform = WorldWiring::Get().CreateOverseerPlatform(*born, born->GetPosition());
 }
 
 // ---- Boxes and spots
@@ -249,7 +249,8 @@ void SettlementClerk::CreateABoxOfCash()
 void SettlementClerk::OnUpdate(float delta)
 {
     Building::OnUpdate(delta);
-    if (LineHooks::DoubleRevenueInUse && LineHooks::DoubleRevenueInUse()) ShowOrHideDoubleGoldFloor(false);
+    if (WorldWiring::Get().DoubleRevenueInUse && WorldWiring::Get().DoubleRevenueInUse())
+        ShowOrHideDoubleGoldFloor(false);
     AutoCashAppearTime -= delta;
     if (AutoCashAppearTime <= 0)
     {

@@ -71,10 +71,6 @@ public:
     bool isShowCash = false;
     engine::Ref<engine::Transform> m_DoubleGoldFloor;
 
-    // The world's hooks for the units of later features: the overseer platform at a place (null: none).
-    static inline std::function<TUnit*(engine::Transform& parent, engine::Vector3 position)>
-        CreateOverseerPlatform;
-
     virtual int FillMaxNum() const { return 72; }
     float BoxOfCashAutoCD() const;
     int LoadedCount() const { return static_cast<int>(FilledItems.size()); }
