@@ -94,7 +94,7 @@ void LineKinds::Register()
     UnitKinds::Define<CBeltManager>();
     // The managers' dialog lets the waits it paused run on when it closes.
     WorldWiring::Get().ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
-    GameManager::ReportParts["lines"] = []
+    WorldWiring::Get().ReportParts["lines"] = []
     {
         const GameManager* gm = GameManager::Instance();
         return gm ? LineReport::Build(*gm) : nlohmann::json(nullptr);
