@@ -12,6 +12,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
+#include "game/meta/freecash/FreeCashGiftProxy.h"
 #include "game/startup/PlayerAccountWiring.h"
 
 namespace Quindle
@@ -30,6 +31,7 @@ void ProxyManager::InitProxy(ProxyContext context)
     manager.RegisterProxy(std::make_unique<CBeltCManagerProxy>(CBeltCManagerProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<NewRecruitmentProxy>(NewRecruitmentProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<CBeltLevelProxy>(CBeltLevelProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<FreeCashGiftProxy>(FreeCashGiftProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<StoreProxy>(StoreProxy::RegistryName));
     using Pombrel::Game::Common::ThreeMatchProxy;
     using Pombrel::Game::Common::ThreeMatchUserProxy;
