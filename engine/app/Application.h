@@ -56,6 +56,9 @@ private:
     bool m_hasScript = false;
     bool m_windowed = false;
     bool m_drawAnyway = false;
+    std::size_t m_nextShot = 0; // the next of the options' earlier screenshots
+    bool ShotDue(int frame) const;
+    bool SaveShot(const std::string& file);
     std::vector<int> m_reportSections;
     int m_frames = 0;
 };
