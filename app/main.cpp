@@ -111,6 +111,7 @@ int main(int argc, char** argv)
     host.audio = &app.Audio();
     host.dataFolder = app.DataDir();
     host.servicesScript = options.servicesScript;
+    host.eventLogFile = options.eventLogFile;
     host.version = QUINDLE_VERSION;
     host.normalLevel = options.level;
     host.levelFolder = LevelFolder(options);

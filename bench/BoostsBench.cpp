@@ -10,8 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/world/agents/overseer/Overseer.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/ManagerPowers.h"
 

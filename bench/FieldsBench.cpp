@@ -51,16 +51,16 @@ public:
     {
         Step(30);
     }
-    template <typename T> T* Field(const char* kind) const
+    template <typename T> T* Field() const
     {
         Quindle::GameManager* gm = Quindle::GameManager::Instance();
-        const auto units = gm ? gm->Registry().Units<T>(kind) : std::vector<T*>{};
+        const auto units = gm ? gm->Registry().Units<T>() : std::vector<T*>{};
         return units.empty() ? nullptr : units.front();
     }
     // The field of the floor, or the benchmark stops with an error.
     template <typename T> T* FieldOrSkip(benchmark::State& state, const char* kind) const
     {
-        T* field = Field<T>(kind);
+        T* field = Field<T>();
         if (!field) state.SkipWithError((std::string("no ") + kind + " on this floor").c_str());
         return field;
     }

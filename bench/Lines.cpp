@@ -5,6 +5,8 @@
 
 #include "HeadlessWorld.h"
 
+#include <chrono>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -139,6 +141,40 @@ void BM_EightBeltsOfFortyGoods(benchmark::State& state)
     engine::Log::SetConsoleLevel(engine::LogLevel::Info);
 }
 BENCHMARK(BM_EightBeltsOfFortyGoods)->Unit(benchmark::kMicrosecond);
+
+// Lines of three workers and 40 goods each (the first line and more laid out apart from one another in rows
+// of four), 1 to 32 of them; the frame's logic without drawing. The goal is 32 lines within a millisecond:
+// "of_goal" is the frame's time over a millisecond.
+void BM_LinesOfFortyGoods(benchmark::State& state)
+{
+    engine::Log::SetConsoleLevel(engine::LogLevel::Exception);
+    LineWorld world;
+    GameManager* gm = GameManager::Instance();
+    if (!LineWorld::Playing() || LineKinds::Belts(*gm).empty())
+    {
+        state.SkipWithError("the first line never stood");
+        return;
+    }
+    const int lines = static_cast<int>(state.range(0));
+    for (int i = 1; i < lines; ++i)
+        world.AddBelt(4000 + 10 * i, {7.0f + 11.0f * static_cast<float>(i % 4), 0,
+                                      30.0f + 5.0f * static_cast<float>(i / 4)});
+    world.Step(2);
+    for (ConveyorBelt* belt : LineKinds::Belts(*gm))
+        world.Load(*belt, 40 - static_cast<int>(belt->itemsOnBelt.size()));
+    double seconds = 0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        world.engine->Step(FrameSeconds);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["belts"] = static_cast<double>(LineKinds::Belts(*gm).size());
+    if (state.iterations() > 0)
+        state.counters["of_goal"] = seconds * 1000.0 / static_cast<double>(state.iterations());
+    engine::Log::SetConsoleLevel(engine::LogLevel::Info);
+}
+BENCHMARK(BM_LinesOfFortyGoods)->Arg(1)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 // The truck taking 72 parcels, one a frame, as carriers unload; then it drives off (untimed) and comes back.
 void BM_TruckLoadingSeventyTwoParcels(benchmark::State& state)

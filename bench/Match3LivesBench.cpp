@@ -4,9 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/match3/levels/BoosterInventory.h"
-#include "game/match3/levels/LiveCDManager.h"
-#include "game/match3/levels/LiveKeeper.h"
+#include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/lives/LiveCDManager.h"
+#include "game/match3/lives/LiveKeeper.h"
 
 using namespace Pombrel::Game::Common;
 

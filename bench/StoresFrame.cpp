@@ -10,6 +10,10 @@
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/storage/Preferences.h"
 #include "game/world/GameManager.h"
+#include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
+#include "game/world/agents/restaurantporter/RestaurantPorter.h"
+#include "game/world/agents/storecustomer/StoreCustomer.h"
+#include "game/world/agents/storeporter/StorePorter.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/Restaurant.h"
 
@@ -90,8 +94,8 @@ public:
         Quindle::GameManager* gm = Quindle::GameManager::Instance();
         if (!gm) return 0;
         const auto& r = gm->Registry();
-        return r.Count("StoreCustomer") + r.Count("StorePorter") + r.Count("RestaurantCustomer") +
-               r.Count("RestaurantPorter");
+        return r.Count<Quindle::StoreCustomer>() + r.Count<Quindle::StorePorter>() +
+               r.Count<Quindle::RestaurantCustomer>() + r.Count<Quindle::RestaurantPorter>();
     }
 };
 

@@ -10,7 +10,14 @@ find_package(pugixml REQUIRED)
 find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(PNG REQUIRED)
+# MD5 and SHA-1 (level packs, image cache names).
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
 find_package(Threads REQUIRED)
+# The in-game web view (a module opened on first use) and the video decoder (likewise).
+pkg_check_modules(WEBKIT2GTK REQUIRED IMPORTED_TARGET webkit2gtk-4.1)
+pkg_check_modules(LIBAV REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
+# Where the modules are built and looked for.
+set(QUINDLE_MODULE_DIR ${CMAKE_BINARY_DIR}/modules)
 if(QUINDLE_BUILD_TESTS)
   find_package(GTest REQUIRED)
   # The game-server tests answer the game's requests with a real HTTP server on the loopback.

@@ -149,6 +149,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         {
             if (!path(o.reportFile)) return r;
         }
+        else if (a == "--event-log")
+        {
+            if (!path(o.eventLogFile)) return r;
+        }
         else
             r.error = "unknown flag '" + a + "' (see --help)";
         if (!r.error.empty()) return r;
@@ -172,6 +176,7 @@ Starts Quindle in a window.
                       "TIME drag X1 Y1 X2 Y2 SECONDS", "TIME key NAME" (pixels from the top left;
                       times of 0 or more, a drag of at most 60 seconds)
   --report FILE       write the state at exit as JSON
+  --event-log FILE    write the game's events, the forms opened and closed, one line each with its frame
   --seed N            seed the random numbers
   --services FILE     script the local ads and store stand-ins (fills, failures, closes, confirmations)
   --level N           open normal match-3 level N directly

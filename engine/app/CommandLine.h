@@ -22,6 +22,7 @@ struct RunOptions
     std::string servicesScript; // JSON script of the local ads, store and other service stand-ins
     std::string inputFile;      // timed taps, drags and keys
     std::string reportFile;     // JSON state at exit
+    std::string eventLogFile;   // one line for each game event, form opened and form closed
     std::optional<std::uint64_t> seed;
     int level = -1;                  // open this normal match-3 level directly
     std::string levelSet = "normal"; // or "hard" or "bonus": the level of that set with the number --level

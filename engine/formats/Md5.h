@@ -1,4 +1,5 @@
-// MD5 digest of bytes, texts and files (level packs are checked against it).
+// MD5 digest of bytes, texts and files (level packs are checked against it); the digest itself is
+// Nettle's.
 #pragma once
 
 #include <array>
@@ -8,6 +9,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include <nettle/md5.h>
 
 #include "engine/formats/DigestHelpers.h"
 
@@ -26,12 +29,7 @@ public:
     Digest Finish();
 
 private:
-    void Reset();
-    void Block(const std::uint8_t* block);
-
-    std::array<std::uint32_t, 4> m_state;
-    std::array<std::uint8_t, 64> m_buffer;
-    std::uint64_t m_length = 0;
+    md5_ctx m_context;
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
-// SHA-1 digest of bytes, texts and files (image cache names are the SHA-1 of their URL).
+// SHA-1 digest of bytes, texts and files (image cache names are the SHA-1 of their URL); the digest itself is
+// Nettle's.
 #pragma once
 
 #include <array>
@@ -8,6 +9,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include <nettle/sha1.h>
 
 #include "engine/formats/DigestHelpers.h"
 
@@ -26,12 +29,7 @@ public:
     Digest Finish();
 
 private:
-    void Reset();
-    void Block(const std::uint8_t* block);
-
-    std::array<std::uint32_t, 5> m_state;
-    std::array<std::uint8_t, 64> m_buffer;
-    std::uint64_t m_length = 0;
+    sha1_ctx m_context;
 };
 
 } // namespace engine

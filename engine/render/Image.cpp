@@ -11,6 +11,8 @@
 #include <iterator>
 #include <memory>
 
+#include "engine/render/RawPixels.h"
+
 namespace engine::render
 {
 
@@ -140,6 +142,11 @@ bool Image::LoadFile(const std::string& path, Image& out, std::string* error)
     {
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                               std::istreambuf_iterator<char>()};
+        if (RawPixels::IsRaw(bytes))
+        {
+            RawPixels raw;
+            return raw.Assign(bytes, path, error) && raw.ToImage(out, error);
+        }
         bool handled = false;
         if (IsPng(bytes))
         {
@@ -157,6 +164,11 @@ bool Image::Decode(std::span<const std::uint8_t> bytes, const std::string& name,
     {
         SetError(error, "cannot decode image '" + name + "': " + (bytes.empty() ? "no bytes" : "too large"));
         return false;
+    }
+    if (RawPixels::IsRaw(bytes))
+    {
+        RawPixels raw;
+        return raw.Assign(bytes, name, error) && raw.ToImage(out, error);
     }
     if (IsPng(bytes))
     {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/RawPixels.h"
 #include "engine/render/ShapeBuilder.h"
 
 namespace engine::render
@@ -98,8 +99,19 @@ TexturePtr RenderBackend::CreateTexture(const Image& image, const TextureOptions
 
 TexturePtr RenderBackend::LoadTexture(const std::string& path, const TextureOptions& options)
 {
-    Image image;
     std::string error;
+    // A raw picture goes from its mapped file straight into the texture, with no copy of its own.
+    if (RawPixels::IsRawFile(path))
+    {
+        RawPixels raw;
+        if (!raw.Open(path, &error))
+        {
+            Log::Error("LoadTexture: " + error);
+            return nullptr;
+        }
+        return CreateTexture(raw.Width(), raw.Height(), raw.Pixels(), options, path);
+    }
+    Image image;
     if (!Image::LoadFile(path, image, &error))
     {
         Log::Error("LoadTexture: " + error);

@@ -13,6 +13,12 @@ namespace engine
 Vector3 LineRenderer::SortPoint() const
 {
     const Transform& t = GetTransform();
+    if (usePositions && !positions.empty())
+    {
+        const Vector3 a = useWorldSpace ? positions.front() : t.TransformPoint(positions.front());
+        const Vector3 b = useWorldSpace ? positions.back() : t.TransformPoint(positions.back());
+        return (a + b) * 0.5f;
+    }
     const Vector3 a = useWorldSpace ? start : t.TransformPoint(start);
     const Vector3 b = useWorldSpace ? end : t.TransformPoint(end);
     return (a + b) * 0.5f;
@@ -20,6 +26,11 @@ Vector3 LineRenderer::SortPoint() const
 
 void LineRenderer::DrawView(render::RenderBackend& backend, const CameraView& view) const
 {
+    if (usePositions)
+    {
+        DrawPolyline(backend, view);
+        return;
+    }
     const Transform& t = GetTransform();
     const Vector2 a = view.ToFrame(useWorldSpace ? start : t.TransformPoint(start));
     const Vector2 b = view.ToFrame(useWorldSpace ? end : t.TransformPoint(end));
@@ -46,6 +57,51 @@ void LineRenderer::DrawView(render::RenderBackend& backend, const CameraView& vi
                                     {a - wa, ca, {uvRect.x, uvRect.yMax()}}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     backend.DrawGeometry(texture, quad, kIndices);
+}
+
+void LineRenderer::DrawPolyline(render::RenderBackend& backend, const CameraView& view) const
+{
+    const std::size_t n = positions.size();
+    if (n < 2) return;
+    const Transform& t = GetTransform();
+    std::vector<Vector2> frame(n);
+    std::vector<float> along(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        frame[i] = view.ToFrame(useWorldSpace ? positions[i] : t.TransformPoint(positions[i]));
+        if (i > 0) along[i] = along[i - 1] + (frame[i] - frame[i - 1]).Magnitude();
+    }
+    const float total = along.back();
+    const Color tint = MaterialColor();
+    std::vector<render::Vertex> verts;
+    std::vector<int> indices;
+    verts.reserve((n - 1) * 4);
+    indices.reserve((n - 1) * 6);
+    for (std::size_t i = 0; i + 1 < n; ++i)
+    {
+        const Vector2 a = frame[i], b = frame[i + 1];
+        const Vector2 dir = (b - a).Normalized();
+        if (dir.SqrMagnitude() < 0.5f) continue;
+        const Vector2 side{-dir.y, dir.x};
+        const float ta = total > 0 ? along[i] / total : 0, tb = total > 0 ? along[i + 1] / total : 1;
+        auto width = [&](float k)
+        { return (startWidth + (endWidth - startWidth) * k) * widthMultiplier * 0.5f / view.unitsPerPixel; };
+        auto colour = [&](float k)
+        {
+            const Color c = useGradient ? colorGradient.Evaluate(k) : Color::Lerp(startColor, endColor, k);
+            return render::Color32::From(c * tint);
+        };
+        const Vector2 wa = side * width(ta), wb = side * width(tb);
+        const int base = static_cast<int>(verts.size());
+        verts.push_back({a + wa, colour(ta), {0, 0}});
+        verts.push_back({b + wb, colour(tb), {1, 0}});
+        verts.push_back({b - wb, colour(tb), {1, 1}});
+        verts.push_back({a - wa, colour(ta), {0, 1}});
+        for (int k : {0, 1, 2, 0, 2, 3})
+            indices.push_back(base + k);
+    }
+    if (indices.empty()) return;
+    backend.DrawGeometry(nullptr, verts, indices, render::BlendMode::Alpha);
 }
 
 } // namespace engine

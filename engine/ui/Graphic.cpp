@@ -7,6 +7,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ComponentKinds.h"
+#include "engine/ui/GrayTextures.h"
+#include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -91,6 +93,8 @@ void Graphic::DrawMesh(render::RenderBackend& backend, const VertexHelper& mesh,
     if (mesh.indices.empty()) return;
     m_frameVertices.resize(mesh.vertices.size());
     const Color tint = TintColor();
+    const bool gray = DrawsGray();
+    if (gray && texture) texture = GrayTextures::For(backend, *texture);
     // The object's transform is affine: map the origin and the two axes once, then each vertex is two
     // multiply-adds instead of a walk up the hierarchy.
     Vector3 o = context.worldOrigin, ex = context.worldAxisX, ey = context.worldAxisY;
@@ -106,6 +110,7 @@ void Graphic::DrawMesh(render::RenderBackend& backend, const VertexHelper& mesh,
         const UIVertex& v = mesh.vertices[i];
         Color c = v.color * tint;
         c.a *= context.alpha;
+        if (gray) c = GrayTextures::Gray(c);
         const Vector2 frame{o.x + ex.x * v.position.x + ey.x * v.position.y,
                             h - (o.y + ex.y * v.position.x + ey.y * v.position.y)};
         m_frameVertices[i] = {frame, render::Color32::From(c), v.uv};
@@ -115,9 +120,23 @@ void Graphic::DrawMesh(render::RenderBackend& backend, const VertexHelper& mesh,
 
 void Graphic::Draw(render::RenderBackend& backend, const DrawContext& context)
 {
-    PopulateMesh(m_mesh);
+    std::uint64_t key = MeshKey();
     for (const auto& c : GetGameObject().Components())
-        if (IMeshModifier* m = AsMeshModifier(*c); m && c->IsActiveAndEnabled()) m->ModifyMesh(m_mesh);
+    {
+        if (!key) break;
+        if (IMeshModifier* m = AsMeshModifier(*c); m && c->IsActiveAndEnabled())
+        {
+            const std::uint64_t k = m->ModifierKey();
+            key = k ? HashCombine(HashCombine(key, k), reinterpret_cast<std::uintptr_t>(m)) : 0;
+        }
+    }
+    if (!key || key != m_meshKey)
+    {
+        PopulateMesh(m_mesh);
+        for (const auto& c : GetGameObject().Components())
+            if (IMeshModifier* m = AsMeshModifier(*c); m && c->IsActiveAndEnabled()) m->ModifyMesh(m_mesh);
+        m_meshKey = key;
+    }
     DrawMesh(backend, m_mesh, MainTexture(), context);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTypes.h"
 
 namespace engine::render
@@ -65,6 +66,9 @@ class IMeshModifier
 public:
     virtual ~IMeshModifier() = default;
     virtual void ModifyMesh(VertexHelper& mesh) = 0;
+    // A key of every setting the change depends on, so an unchanged mesh is not rebuilt; 0 when the
+    // modifier cannot tell (the mesh is then built on every draw).
+    virtual std::uint64_t ModifierKey() const { return 0; }
 };
 
 // Where a graphic is being drawn: the combined alpha of its canvas groups, the screen height for flipping.
@@ -85,6 +89,11 @@ public:
     bool raycastTarget = true;
     // Shrinks (positive) or grows the box used for raycasts: left, bottom, right, top.
     Vector4 raycastPadding;
+    // What the graphic draws with; none is the plain UI look. A material named GrayMaterialName draws it in
+    // grey: its colours and its texture's pixels turned to their brightness.
+    MaterialPtr material;
+    static constexpr const char* GrayMaterialName = "UI/Gray";
+    bool DrawsGray() const { return material && material->name == GrayMaterialName; }
 
     // Accessors in the shape the tween shortcuts (colour and fade tweens) expect.
     Color GetColor() const { return color; }
@@ -115,6 +124,9 @@ public:
     float FadeAlpha() const { return m_fade; }
 
 protected:
+    // A key of everything PopulateMesh reads, when the graphic can tell; 0 builds the mesh on every draw.
+    // With a key the mesh (and what the modifiers made of it) is kept until the key changes.
+    virtual std::uint64_t MeshKey() const { return 0; }
     // The draw order holds graphics by pointer: it is rebuilt once one comes or goes.
     void OnEnable() override;
     void OnDisable() override;
@@ -141,6 +153,7 @@ private:
     mutable RectTransform* m_rect = nullptr;
     mutable bool m_rectLooked = false;
     mutable VertexHelper m_mesh;
+    std::uint64_t m_meshKey = 0;
     mutable std::vector<render::Vertex> m_frameVertices;
 };
 

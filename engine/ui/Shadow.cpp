@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/ILayoutElement.h"
+
 namespace engine::ui
 {
 
@@ -45,6 +47,14 @@ void Shadow::ModifyMesh(VertexHelper& mesh)
     }
     mesh.Clear();
     mesh.AddUIVertexTriangleStream(m_stream);
+}
+
+std::uint64_t Shadow::ModifierKey() const
+{
+    const Color c = m_effectColor;
+    std::uint64_t k = HashCombine(HashCombine(HashCombine(HashCombine(0x5344ull, c.r), c.g), c.b), c.a);
+    k = HashCombine(HashCombine(k, m_effectDistance.x), m_effectDistance.y);
+    return HashCombine(k, static_cast<std::uint64_t>(m_useGraphicAlpha ? 2 : 1));
 }
 
 void Shadow::AddCopies(std::vector<std::pair<Vector2, Color>>& copies, Color textColor) const

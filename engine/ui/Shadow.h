@@ -24,6 +24,7 @@ public:
     void SetUseGraphicAlpha(bool use) { m_useGraphicAlpha = use; }
 
     void ModifyMesh(VertexHelper& mesh) override;
+    std::uint64_t ModifierKey() const override;
     void AddCopies(std::vector<std::pair<Vector2, Color>>& copies, Color textColor) const override;
 
 protected:

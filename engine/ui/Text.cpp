@@ -200,6 +200,42 @@ std::vector<std::string_view> BreakPieces(std::string_view word)
     return pieces;
 }
 
+// Thai is written without spaces between words; where a word has no zero-width space to break at and is wider
+// than the line, it breaks between its letters, but never before a vowel or tone mark that sits on or after a
+// consonant, nor after a vowel written before one.
+bool ThaiLetter(char32_t c)
+{
+    return c >= 0x0E01 && c <= 0x0E5B;
+}
+bool ThaiJoinsBefore(char32_t c)
+{
+    return c == 0x0E30 || (c >= 0x0E31 && c <= 0x0E3A) || c == 0x0E45 || (c >= 0x0E47 && c <= 0x0E4E);
+}
+bool ThaiJoinsAfter(char32_t c)
+{
+    return c >= 0x0E40 && c <= 0x0E44;
+}
+std::vector<std::string_view> ThaiClusters(std::string_view word)
+{
+    std::vector<std::string_view> clusters;
+    std::size_t start = 0;
+    char32_t previous = 0;
+    for (std::size_t i = 0; i < word.size();)
+    {
+        const std::size_t at = i;
+        const char32_t c = NextCodePoint(word, i);
+        if (at > start && ThaiLetter(c) && ThaiLetter(previous) && !ThaiJoinsBefore(c) &&
+            !ThaiJoinsAfter(previous))
+        {
+            clusters.push_back(word.substr(start, at - start));
+            start = at;
+        }
+        previous = c;
+    }
+    if (word.size() > start) clusters.push_back(word.substr(start));
+    return clusters;
+}
+
 // The label's font and the fallbacks behind it at one size, loaded when a character first needs them.
 class FontChain
 {
@@ -383,7 +419,15 @@ std::vector<Text::Line> Text::Layout(int size, float wrapWidth) const
             bool leading = space || (i > 0 && p.text[i - 1] == ' ');
             for (std::string_view piece : BreakPieces(std::string_view(p.text).substr(i, j - i)))
             {
-                place(piece, p.color, leading);
+                if (wrapWidth > 0 && static_cast<unsigned char>(piece.front()) >= 0x80 &&
+                    fonts.Measure(std::string(piece)) > wrapWidth)
+                    for (std::string_view cluster : ThaiClusters(piece))
+                    {
+                        place(cluster, p.color, leading);
+                        leading = false;
+                    }
+                else
+                    place(piece, p.color, leading);
                 leading = false;
             }
             space = false;
@@ -550,6 +594,29 @@ bool Text::DrawsAsMesh() const
 const render::Texture* Text::MainTexture() const
 {
     return m_drawBackend && m_meshAtlas ? m_meshAtlas->Texture(*m_drawBackend) : nullptr;
+}
+
+std::uint64_t Text::MeshKey() const
+{
+    const RectTransform* rt = GetRectTransform();
+    if (!rt || text.empty()) return 0;
+    Relayout();
+    const float scale = std::fabs(rt->GetLossyScale().y);
+    if (scale <= 1e-4f) return 0;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(m_layoutSize * scale)));
+    const GlyphAtlas* atlas = GlyphAtlas::For(*FontLibrary::Get(FontName(), pixelSize));
+    if (!atlas) return 0;
+    // The glyph page's uvs move when it grows, and runs are snapped to screen pixels from the origin.
+    const Rect r = rt->GetRect();
+    const Vector3 origin = GetTransform().TransformPoint({0, 0, 0});
+    std::uint64_t k = HashCombine(LayoutInputKey(), static_cast<std::uint64_t>(m_layoutSize));
+    k = HashCombine(HashCombine(HashCombine(HashCombine(k, r.x), r.y), r.width), r.height);
+    k = HashCombine(HashCombine(HashCombine(k, scale), origin.x), origin.y);
+    k = HashCombine(HashCombine(HashCombine(HashCombine(k, color.r), color.g), color.b), color.a);
+    k = HashCombine(k, static_cast<std::uint64_t>(alignment) * 4 + (verticalOverflow ? 2 : 0));
+    k = HashCombine(k, static_cast<std::uint64_t>(atlas->Version()));
+    k = HashCombine(k, reinterpret_cast<std::uintptr_t>(atlas));
+    return k ? k : 1;
 }
 
 void Text::PopulateMesh(VertexHelper& mesh) const

@@ -111,6 +111,9 @@ public:
     // Lays the text out at a size inside a width (0: no wrapping), in canvas units.
     std::vector<Line> Layout(int size, float wrapWidth) const;
 
+protected:
+    std::uint64_t MeshKey() const override;
+
 private:
     std::string FontName() const;
     void Relayout() const;

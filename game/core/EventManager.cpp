@@ -101,6 +101,7 @@ void EventManager::Compact(EventList& list)
 
 void EventManager::NotifyEvent(int eventId, EventArgList args)
 {
+    if (m_observer) m_observer(eventId, args);
     auto it = eventHash.find(eventId);
     if (it == eventHash.end()) return;
     EventList& list = it->second;

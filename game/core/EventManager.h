@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +50,11 @@ public:
         NotifyEvent(eventId, EventArgList(std::span<const EventArg>(args.begin(), args.size())));
     }
 
+    // Sees every notification before its listeners do, listened to or not (the run's event log); one at a
+    // time, an empty function removes it.
+    using Observer = std::function<void(int eventId, const EventArgList& args)>;
+    void SetObserver(Observer observer) { m_observer = std::move(observer); }
+
 private:
     struct EventList
     {
@@ -70,6 +76,7 @@ private:
 
     // A list, once made for an id, stays (node-based, so a list stays put while others are added).
     std::unordered_map<int, EventList> eventHash;
+    Observer m_observer;
 };
 
 } // namespace Quindle

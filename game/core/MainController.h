@@ -22,13 +22,12 @@ public:
     static int CurSceneType() { return s_curSceneType; }
     static void SetCurSceneType(int sceneId) { s_curSceneType = sceneId; }
 
-    // The web image cache and the A/B groups start here once the services that hold them exist.
+    // The A/B groups start here once the services that hold them exist. The web image cache runs on its own
+    // host component of the framework object (start, late update, pause and quit).
     static void Start() {}
     static void Update() {}
-    // The web image manager's per-frame work goes here with it.
     static void LateUpdate() {}
     static void FixedUpdate() {}
-    // On pause the web image cache is saved, once it exists.
     static void OnPause(bool /*pause*/) {}
     static void OnFocus(bool /*focus*/) {}
     static void OnQuit() {}

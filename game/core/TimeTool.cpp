@@ -14,6 +14,7 @@
 #include "engine/net/Http.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/Constant.h"
+#include "sdk/gameserver/GameServerSdk.h"
 
 namespace Quindle
 {
@@ -87,19 +88,31 @@ std::string& ServerAddress()
     return address;
 }
 
+sdk::gameserver::IGameServer*& LocalServer()
+{
+    static sdk::gameserver::IGameServer* server = nullptr;
+    return server;
+}
+
 // The one place that talks to the game server; to be re-pointed at the game's web-request client
 // (which adds the login cookie and the test time-stamp header) once that exists.
 void PostToGameServer(const std::string& path, std::function<void(const engine::HttpResponse&)> onDone)
 {
     tzset();
+    // `timezone` is seconds west of UTC, standard time.
+    const std::string body = engine::Json::Dump(
+        nlohmann::json{{"time_zone", TimeTool::TimeZoneText(static_cast<int>(-timezone))}});
+    if (sdk::gameserver::IGameServer* local = LocalServer())
+    {
+        local->Post(path, body, std::move(onDone));
+        return;
+    }
     engine::HttpRequest request;
     request.method = engine::HttpMethod::Post;
     request.url = ServerAddress() + path;
     request.headers.emplace_back("Content-Type", "application/json;charset=utf-8");
     request.timeoutSeconds = 10;
-    // `timezone` is seconds west of UTC, standard time.
-    request.SetBody(engine::Json::Dump(
-        nlohmann::json{{"time_zone", TimeTool::TimeZoneText(static_cast<int>(-timezone))}}));
+    request.SetBody(body);
     engine::Http::Send(std::move(request), std::move(onDone));
 }
 
@@ -225,6 +238,11 @@ std::string TimeTool::FormatCountdown(int totalSeconds, CountdownFormat formatTy
 void TimeTool::SetServerAddress(std::string baseAddress)
 {
     ServerAddress() = std::move(baseAddress);
+}
+
+void TimeTool::SetLocalServer(sdk::gameserver::IGameServer* server)
+{
+    LocalServer() = server;
 }
 
 std::string TimeTool::TimeZoneText(int standardOffsetSeconds)

@@ -9,6 +9,11 @@
 
 #include "game/core/LocalDateTime.h"
 
+namespace sdk::gameserver
+{
+class IGameServer;
+}
+
 namespace Quindle
 {
 
@@ -56,6 +61,9 @@ public:
     static void GetTimeStampServer(std::function<void(std::int64_t)> result, std::function<void()> fail);
     // The game server's origin ("https://host"); request paths are appended to it directly.
     static void SetServerAddress(std::string baseAddress);
+    // A stand-in that answers the game server's calls in its place (the desktop build's local services), or
+    // null to go to the server's address again. The caller keeps it alive while it is set.
+    static void SetLocalServer(sdk::gameserver::IGameServer* server);
     // The time stamp of a reply envelope {"data": {"timestamp": N}, "error_code": 0, "msg": ...}.
     static std::optional<std::int64_t> ReadServerTimeReply(std::string_view body);
     // The zone part of every game-server request: "GMT+08:00", the standard offset without summer time.

@@ -48,7 +48,16 @@ std::string MathTool::TranslateDecimalNum(const engine::Decimal& num)
     static const engine::Decimal kNano = engine::Decimal::FromParts(1, 0, false, 9);
 
     const engine::Culture& culture = engine::Culture::Device();
-    if (num < kThousand) return engine::ToString(num, "f1", culture);
+    if (num < kThousand)
+    {
+        // Whole cash reads as the whole amounts do ("719", as TranslateNum writes it); a part of a unit keeps
+        // its one decimal ("12.3").
+        std::string text = engine::ToString(num, "f1", culture);
+        const std::string zero = culture.decimalSeparator + "0";
+        if (text.size() > zero.size() && text.compare(text.size() - zero.size(), zero.size(), zero) == 0)
+            text.resize(text.size() - zero.size());
+        return text;
+    }
     engine::Decimal x;
     const char* suffix;
     if (num < kMillion)

@@ -25,8 +25,8 @@ public:
     static std::string TranslateNum(int num) { return TranslateNum(static_cast<std::int64_t>(num)); }
     // The same for the amounts of the upper floors, which pass 32 bits.
     static std::string TranslateNum(std::int64_t num);
-    // Cash for a label: below 1000 with one decimal and no groups ("12.3", "1000.0" for 999.96),
-    // then as TranslateNum with exact decimal scaling ("1.2m").
+    // Cash for a label: below 1000 with one decimal and no groups, without it when the amount shown is whole
+    // ("12.3", "719", "1000" for 999.96), then as TranslateNum with exact decimal scaling ("1.2m").
     static std::string TranslateDecimalNum(const engine::Decimal& num);
 
     // A configured price adjusted to the player's level with the A/B group's small-level table.

@@ -11,6 +11,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/core/VersionTool.h"
 #include "game/datatables/DRLevel.h"
 #include "game/datatables/DRLevelColorConfig.h"
@@ -28,7 +29,6 @@
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/MessageManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Quindle
 {

@@ -1,7 +1,7 @@
 // Texts by id from the localization manager the forms reach.
 #include "game/localization/GameText.h"
 
-#include "game/ui/UIServices.h"
+#include "game/core/UIServices.h"
 
 namespace Quindle
 {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "game/core/TimeTool.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/purchases/IAPManager.h"
 #include "sdk/ads/LocalAds.h"
@@ -14,6 +15,7 @@
 #include "sdk/attribution/AttributionSdk.h"
 #include "sdk/bridge/LocalHostActivity.h"
 #include "sdk/bridge/LocalMakerSdk.h"
+#include "sdk/gameserver/LocalGameServer.h"
 #include "sdk/purchases/LocalStore.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 
@@ -32,7 +34,11 @@ std::map<std::string, sdk::purchases::LocalStore::CatalogueEntry> SandboxCatalog
 {
     std::map<std::string, sdk::purchases::LocalStore::CatalogueEntry> out;
     for (const IAPManager::CatalogueEntry& e : IAPManager::Catalogue())
-        out[e.id] = {static_cast<double>(e.successPrice), e.id, true};
+    {
+        const std::string id = e.id;
+        out[id] = {static_cast<double>(e.successPrice), id, true,
+                   [id] { return IAPManager::ProductTitle(id); }};
+    }
     return out;
 }
 } // namespace
@@ -50,7 +56,9 @@ LocalServices::LocalServices(Options options)
     m_maker = std::make_unique<sdk::bridge::LocalMakerSdk>(m_log.get(), options.dataDir);
     m_host = std::make_unique<sdk::bridge::LocalHostActivity>(m_log.get());
     m_attribution = std::make_unique<sdk::attribution::LocalAttribution>(*m_log);
+    m_gameServer = std::make_unique<sdk::gameserver::LocalGameServer>();
     if (!options.scriptFile.empty()) ApplyScript(options.scriptFile);
+    TimeTool::SetLocalServer(m_gameServer.get());
 
     ServiceHub::Services s;
     s.ads = m_ads.get();
@@ -69,6 +77,8 @@ LocalServices::~LocalServices()
     if (CurrentRef() == this)
     {
         ServiceHub::Clear();
+        TimeTool::SetLocalServer(nullptr);
+        TimeTool::SetServerAddress({});
         CurrentRef() = nullptr;
     }
     m_log->Flush();
@@ -85,6 +95,7 @@ void LocalServices::Update(double realSeconds)
     m_store->Update(realSeconds);
     m_remoteConfig->Update(realSeconds);
     m_host->Update();
+    if (m_gameServer) m_gameServer->Update();
 }
 
 void LocalServices::ApplyScript(const std::string& file)
@@ -174,6 +185,17 @@ void LocalServices::ApplyScript(const std::string& file)
         m_store->QueueConfirms(std::move(confirms));
         if (const auto d = store->find("default"); d != store->end())
             m_store->GetOptions().defaultConfirm = action(*d);
+    }
+    // "gameServer": "https://host" talks to that server instead of the local one.
+    if (const auto server = j.find("gameServer"); server != j.end())
+    {
+        if (server->is_string() && !server->get<std::string>().empty())
+        {
+            TimeTool::SetServerAddress(server->get<std::string>());
+            m_gameServer.reset();
+        }
+        else
+            problem("gameServer: not an address " + server->dump());
     }
     if (!m_scriptError.empty()) engine::Log::Error(m_scriptError);
 }

@@ -31,6 +31,10 @@ namespace sdk::attribution
 {
 class LocalAttribution;
 }
+namespace sdk::gameserver
+{
+class LocalGameServer;
+}
 
 namespace Quindle
 {
@@ -61,6 +65,8 @@ public:
     sdk::bridge::LocalHostActivity& Host() { return *m_host; }
     sdk::analytics::EventLog& Log() { return *m_log; }
     sdk::attribution::LocalAttribution& Attribution() { return *m_attribution; }
+    // Null when the services script points the game at a real server ("gameServer").
+    sdk::gameserver::LocalGameServer* GameServer() { return m_gameServer.get(); }
     const std::string& ScriptError() const { return m_scriptError; }
 
     void Update(double realSeconds);
@@ -75,6 +81,7 @@ private:
     std::unique_ptr<sdk::bridge::LocalMakerSdk> m_maker;
     std::unique_ptr<sdk::bridge::LocalHostActivity> m_host;
     std::unique_ptr<sdk::attribution::LocalAttribution> m_attribution;
+    std::unique_ptr<sdk::gameserver::LocalGameServer> m_gameServer;
     std::string m_scriptError;
 };
 

@@ -2,8 +2,8 @@
 #include "game/services/ServiceText.h"
 
 #include "game/core/GameEntry.h"
+#include "game/core/UIServices.h"
 #include "game/ui/MessageManager.h"
-#include "game/ui/UIServices.h"
 
 namespace Quindle
 {

@@ -53,6 +53,9 @@ inline constexpr int NoMoreAds = 52041;
 inline constexpr int NoAdsForever = 52042;
 inline constexpr int Ok = 52043;
 inline constexpr int VipAbout = 52044;
+inline constexpr int DiamondsAmount = 52045;     // "{0}": how many
+inline constexpr int VideoTicketsAmount = 52046; // "{0}": how many
+inline constexpr int WelcomeGift = 52047;
 inline constexpr int Buy = 52008;
 
 } // namespace Quindle::ServiceTextIds

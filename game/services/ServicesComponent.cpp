@@ -12,6 +12,8 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/TLogHelper.h"
 #include "game/services/purchases/IAPManager.h"
+#include "game/ui/BannerClearance.h"
+#include "sdk/ads/AdsSdk.h"
 #include "sdk/analytics/EventLog.h"
 #include "sdk/bridge/LocalMakerSdk.h"
 #include "sdk/core/StandInText.h"
@@ -42,6 +44,12 @@ void ServicesComponent::Awake()
         m_services->Maker().SetParam("param_client_order_v310", "1");
     }
     ABTestManager::InitAB();
+    BannerClearance::SetSource(
+        []
+        {
+            const sdk::ads::IAdsSdk* ads = ServiceHub::Ads();
+            return ads ? ads->BannerHeightPixels() : 0.0f;
+        });
     m_reportSection = engine::RunReport::AddSection(
         "services",
         [this]
@@ -81,6 +89,7 @@ void ServicesComponent::OnDestroy()
     if (TLogHelper::HasInstance()) TLogHelper::Instance()->FlushNow();
     engine::RunReport::RemoveSection(m_reportSection);
     m_reportSection = 0;
+    BannerClearance::SetSource({});
     m_services.reset();
 }
 

@@ -6,13 +6,12 @@
 #include "engine/ui/UIFactory.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/GameOfflineManager.h"
-#include "game/economy/LevelIncomeManager.h"
-#include "game/economy/Treasury.h"
 #include "game/economy/UserProxy.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
+#include "game/world/LevelIncomeManager.h"
+#include "game/world/Treasury.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/agents/aiporter/AIPorter.h"
@@ -23,10 +22,12 @@
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/boosts/BoxOfFloor.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
+#include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/boosts/EarnOfflineNotice.h"
 #include "game/world/boosts/Recruitment.h"
-#include "game/world/forms/AutoCollectCashUI.h"
-#include "game/world/forms/EarnOfflineDialog.h"
+#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/boosts/forms/AutoCollectCashUI.h"
+#include "game/world/boosts/forms/EarnOfflineDialog.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineHooks.h"
 #include "game/world/lines/LineKinds.h"
@@ -58,7 +59,7 @@ void GrantRewardBoxPorter(Recruitment& recruitment)
     if (!gm) return;
     recruitment.RecycleLatestRewordAiPorter();
     // Beside the floor's first storage, else at the building.
-    const std::vector<GoodsStorage*> storages = gm->Registry().Units<GoodsStorage>("GoodsStorage");
+    const std::vector<GoodsStorage*> storages = gm->Registry().Units<GoodsStorage>();
     const engine::Vector3 at =
         !storages.empty() ? storages.front()->GetTransform().TransformPoint(Recruitment::GrantedOffset)
                           : recruitment.GetTransform().GetPosition();
@@ -108,7 +109,7 @@ void BoostsWiring::Wire()
         GameManager* gm = GameManager::Instance();
         int boxes = 0;
         if (gm)
-            for (BoxOfCash* box : gm->Registry().Units<BoxOfCash>("BoxOfCash"))
+            for (BoxOfCash* box : gm->Registry().Units<BoxOfCash>())
                 if (!box->IsLeaving()) ++boxes;
         out["boxesOfCash"] = boxes;
         const UserProxy* user = ProxyManager::GetUserProxy();
@@ -193,9 +194,8 @@ void BoostsWiring::Wire()
     };
     LineHooks::DoubleRevenueInUse = []
     {
-        GameManager* gm = GameManager::Instance();
-        const DoubleRevenueButton* button =
-            gm && gm->mainform ? gm->mainform->GetDoubleRevenueButton() : nullptr;
+        const DoubleRevenueSlot* slot = DoubleRevenueSlot::Current();
+        const DoubleRevenueButton* button = slot ? slot->Button() : nullptr;
         return button && button->State() == DoubleRevenueButtonState::Using;
     };
     BoostHooks::ShowDoubleGoldFloors = [](bool show)

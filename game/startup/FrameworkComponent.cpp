@@ -15,6 +15,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/MainController.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/datatables/DataTableRegistry.h"
 #include "game/localization/CsvLocalizationHelper.h"
 #include "game/localization/LanguageFonts.h"
@@ -24,6 +25,7 @@
 #include "game/resources/BuiltinResources.h"
 #include "game/resources/ResourceLoaderComponent.h"
 #include "game/resources/SoundExtension.h"
+#include "game/startup/GameEventLog.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureChangeScene.h"
 #include "game/startup/ProcedureLaunch.h"
@@ -36,7 +38,7 @@
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/UIFormsReport.h"
-#include "game/ui/UIServices.h"
+#include "game/ui/web/WebImageCacheHost.h"
 
 namespace Quindle
 {
@@ -81,6 +83,8 @@ void FrameworkComponent::Awake()
     DataTableRegistry::RegisterAll(m_root->DataTable());
     SetUpSound();
     SetUpForms();
+    // Pictures by address and their disk copies live as long as the framework object.
+    GetGameObject().AddComponent<WebImageCacheHost>(m_host.renderer, m_host.dataFolder);
     s_current = engine::Ref<FrameworkComponent>(this);
 
     m_reportSection = engine::RunReport::AddSection(
@@ -131,11 +135,15 @@ void FrameworkComponent::SetUpForms()
     UIServices::Set(std::move(managers));
     // The form templates take their art from the atlas as they are built, so it is there before any opens.
     if (m_host.renderer) UIAtlasSprites::LoadBuiltIn(*m_host.renderer);
+    // The world's level dialogs show the candies and blockers a level asks for, before any level has run.
+    if (m_host.renderer) Pombrel::Game::Scenes::CandySpriteLibrary::Install(*m_host.renderer);
     UIFormTemplates::RegisterAll();
     if (!UIFormSetup::Install(ui))
         engine::Log::Error("The form groups could not be set up: no form can open.");
     m_formsReportSection = UIFormsReport::Register(ui);
     m_roadReport = std::make_unique<RoadReport>(m_root->Event());
+    if (!m_host.eventLogFile.empty())
+        m_eventLog = std::make_unique<GameEventLog>(m_host.eventLogFile, m_root->Event());
     SceneTransition::SetCurrentProcedure(
         []() -> ISceneProcedure*
         {

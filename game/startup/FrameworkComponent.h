@@ -21,6 +21,7 @@ namespace Quindle
 
 class FileLogHelper;
 class RoadReport;
+class GameEventLog;
 
 // Added last to the entry object, so that it wakes after the loader and the entry component and shuts the
 // framework down before any of them goes. At wake-up it makes the framework and sets it up: the built-in
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<framework::FrameworkRoot> m_root;
     std::unique_ptr<FileLogHelper> m_logHelper;
     std::unique_ptr<RoadReport> m_roadReport;
+    std::unique_ptr<GameEventLog> m_eventLog;
     int m_reportSection = 0;
     int m_formsReportSection = 0;
     static inline engine::Ref<FrameworkComponent> s_current;

@@ -35,6 +35,8 @@ struct GameHost
     int normalLevel = 0;
     // The level files that level is read from (quindle --level-set hard|bonus); empty for the normal ones.
     std::string levelFolder;
+    // Where the game's events are written as they happen (quindle --event-log FILE); empty for nowhere.
+    std::string eventLogFile;
     // Deals the same boards on every run (quindle --seed N); otherwise each level deals its own.
     std::optional<std::uint32_t> seed;
 };

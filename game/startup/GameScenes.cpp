@@ -16,11 +16,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/core/FrameworkRoot.h"
+#include "game/core/AppInfo.h"
 #include "game/core/BuiltinDataComponent.h"
 #include "game/core/ExceptionLogger.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameStartTimerLogger.h"
-#include "game/localization/UITextLocalization.h"
+#include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/levels/forms/CandyLevelForms.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
@@ -31,6 +32,7 @@
 #include "game/services/sdk/NativeBridge.h"
 #include "game/startup/FrameworkComponent.h"
 #include "game/startup/WorldScene.h"
+#include "game/ui/UITextLocalization.h"
 #include "game/ui/widgets/FormArt.h"
 
 namespace Quindle
@@ -81,6 +83,7 @@ void BuildLaunchCanvas(GameObject& uiRoot)
 
 void BuildEntryScene(const GameHost& host)
 {
+    AppInfo::Version = host.version;
     GameObject* timer = GameObject::Create("GameStartTimerLogger");
     timer->AddComponent<GameStartTimerLogger>();
 
@@ -101,6 +104,14 @@ void BuildEntryScene(const GameHost& host)
         if (GameObject* formRoot = framework.Root()->UI().InstanceRoot()) BuildLaunchCanvas(*formRoot);
 }
 
+// The player's match-3 progress lives on one object for the whole run: the world's level dialogs and the
+// level scene read the level chosen last from it (the board boosters unlock by it).
+void KeepPuzzleMatchManager()
+{
+    if (!Pombrel::Game::Common::PuzzleMatchManager::Instance())
+        GameObject::Create("PuzzleMatchManager")->AddComponent<Pombrel::Game::Common::PuzzleMatchManager>();
+}
+
 GameObject& BuildCamera(engine::Color background)
 {
     GameObject* camera = GameObject::Create("Main Camera");
@@ -114,7 +125,11 @@ void GameScenes::Register(GameHost host)
 {
     engine::SceneManager::RegisterScene(EntrySceneName, [host](engine::Scene&) { BuildEntryScene(host); });
     engine::SceneManager::RegisterScene(SuccessSceneName,
-                                        [host](engine::Scene&) { WorldScene::Build(host); });
+                                        [host](engine::Scene&)
+                                        {
+                                            KeepPuzzleMatchManager();
+                                            WorldScene::Build(host);
+                                        });
     // The level a start straight into a level opens, once; every later entry plays the player's current
     // level.
     auto firstLevel = std::make_shared<int>(host.normalLevel);
@@ -122,6 +137,7 @@ void GameScenes::Register(GameHost host)
         CandyGameSceneName,
         [host, firstLevel](engine::Scene&)
         {
+            KeepPuzzleMatchManager();
             engine::GameObject& cam = BuildCamera(engine::Color::FromBytes(64, 40, 96));
             // The board's controller with its piece pools, its view, its HUD and its forms.
             Pombrel::Game::Scenes::CandyGameSceneTemplate::Register();

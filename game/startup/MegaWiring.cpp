@@ -5,9 +5,9 @@
 
 #include "game/datatables/DRItem.h"
 #include "game/world/GameManager.h"
+#include "game/world/agents/forms/UICommonUpgradeItem.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/Recruitment.h"
-#include "game/world/forms/UICommonUpgradeItem.h"
 #include "game/world/lines/ClientOrder.h"
 
 namespace Quindle
@@ -18,7 +18,7 @@ namespace
 Recruitment* Office()
 {
     GameManager* gm = GameManager::Instance();
-    return gm ? gm->Registry().SingleAs<Recruitment>("Recruitment") : nullptr;
+    return gm ? gm->Registry().Single<Recruitment>() : nullptr;
 }
 } // namespace
 
@@ -34,7 +34,7 @@ void MegaWiring::Wire()
     {
         GameManager* gm = GameManager::Instance();
         if (!gm) return;
-        for (OverseerBase* o : gm->Registry().Units<OverseerBase>("OverseerBase"))
+        for (OverseerBase* o : gm->Registry().Units<OverseerBase>())
             o->FreshWearShoesAndSpeed();
     };
     GameManager::ReportParts["mega"] = []
@@ -42,7 +42,7 @@ void MegaWiring::Wire()
         nlohmann::json out;
         GameManager* gm = GameManager::Instance();
         const std::vector<MegaOverseer*> megas =
-            gm ? gm->Registry().Units<MegaOverseer>("MegaOverseer") : std::vector<MegaOverseer*>{};
+            gm ? gm->Registry().Units<MegaOverseer>() : std::vector<MegaOverseer*>{};
         int slaps = 0;
         for (const MegaOverseer* m : megas)
             slaps += m->slapWorkerCount;
@@ -55,7 +55,7 @@ void MegaWiring::Wire()
     {
         nlohmann::json out;
         GameManager* gm = GameManager::Instance();
-        const ClientOrder* order = gm ? gm->Registry().SingleAs<ClientOrder>("ClientOrder") : nullptr;
+        const ClientOrder* order = gm ? gm->Registry().Single<ClientOrder>() : nullptr;
         out["placed"] = order != nullptr;
         if (!order) return out;
         out["phase"] = order->Phase();

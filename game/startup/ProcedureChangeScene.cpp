@@ -16,6 +16,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/MainController.h"
+#include "game/core/UIServices.h"
 #include "game/datatables/DRScene.h"
 #include "game/localization/GameText.h"
 #include "game/resources/AssetUtility.h"
@@ -24,7 +25,6 @@
 #include "game/startup/ProcedureSuccess.h"
 #include "game/startup/StartupFailures.h"
 #include "game/ui/MessageManager.h"
-#include "game/ui/UIServices.h"
 
 namespace Quindle
 {

@@ -26,7 +26,7 @@
 #include "game/core/LocalDateTime.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DataTableExtension.h"
-#include "game/localization/UITextLocalization.h"
+#include "game/economy/Grants.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/AssetUtility.h"
@@ -40,9 +40,18 @@
 #include "game/startup/StartupFailures.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormMonitor.h"
+#include "game/ui/UITextLocalization.h"
 
 namespace Quindle
 {
+
+namespace
+{
+struct StoreGrants : ProductGrants
+{
+    bool Grant(const std::string& productId) override { return Grants::Apply(productId); }
+};
+} // namespace
 
 namespace
 {
@@ -117,6 +126,9 @@ void ProcedurePreload::OnEnter(ProcedureOwner& procedureOwner)
     m_process = 0;
     // The ads manager first: its first use starts the ads service. The tween engine has no fixed capacity.
     CPAdManager::Instance()->Init();
+    // What a purchase gives is a grant row of the economy.
+    static StoreGrants grants;
+    IAPManager::Instance()->SetGrants(&grants);
     IAPManager::Instance()->Initilize();
     UIFormMonitor::Instance().Init();
 }

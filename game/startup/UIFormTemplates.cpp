@@ -3,50 +3,51 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFactory.h"
+#include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/forms/BonusLevelDialog.h"
-#include "game/match3/levels/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
 #include "game/match3/levels/forms/LevelFailDialog.h"
 #include "game/match3/levels/forms/LevelGoalDialog.h"
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
-#include "game/match3/levels/forms/RefillLiveDialog.h"
-#include "game/match3/levels/forms/SuccessDialog.h"
-#include "game/match3/levels/forms/UIMapSelect.h"
+#include "game/match3/lives/forms/RefillLiveDialog.h"
+#include "game/meta/SettingDialog.h"
 #include "game/services/forms/ADBreakUI.h"
 #include "game/services/forms/AdDialogUI.h"
 #include "game/services/forms/IAPStoreUI.h"
 #include "game/services/forms/NoAdsDialog.h"
 #include "game/services/forms/ScoreGuideUI.h"
 #include "game/services/forms/UIAdExpV512.h"
+#include "game/startup/MainFormSlotsWiring.h"
 #include "game/ui/UIAssets.h"
 #include "game/ui/forms/CheckNetwalkDialog.h"
 #include "game/ui/forms/GlobalToast.h"
 #include "game/ui/forms/LaunchPage.h"
 #include "game/ui/forms/LoadingUI.h"
 #include "game/ui/forms/SelectionDialogUI.h"
-#include "game/ui/forms/SettingDialog.h"
 #include "game/ui/forms/UILaunchCandy.h"
-#include "game/world/forms/CBeltLevelUpPoint.h"
-#include "game/world/forms/EarnOfflineDialog.h"
-#include "game/world/forms/OverseerRepurchaseDialog.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
-#include "game/world/forms/ProductSystemRewardDialog.h"
-#include "game/world/forms/SelectProductDialog.h"
-#include "game/world/forms/StoreLevelUpPoint.h"
-#include "game/world/forms/UIAIPorterUpgrade.h"
-#include "game/world/forms/UIBoxOfCash.h"
-#include "game/world/forms/UIBoxOfDiamond.h"
-#include "game/world/forms/UICBeltManager.h"
-#include "game/world/forms/UICBeltUpgrade.h"
-#include "game/world/forms/UIClientOrder.h"
-#include "game/world/forms/UIDoubleRevenue.h"
+#include "game/world/agents/forms/OverseerRepurchaseDialog.h"
+#include "game/world/agents/forms/UIAIPorterUpgrade.h"
+#include "game/world/agents/forms/UIOverseerUpgrade.h"
+#include "game/world/boosts/forms/EarnOfflineDialog.h"
+#include "game/world/boosts/forms/PriceMultiplierDialog.h"
+#include "game/world/boosts/forms/ProductSystemRewardDialog.h"
+#include "game/world/boosts/forms/SelectProductDialog.h"
+#include "game/world/boosts/forms/UIBoxOfCash.h"
+#include "game/world/boosts/forms/UIBoxOfDiamond.h"
+#include "game/world/boosts/forms/UIDoubleRevenue.h"
+#include "game/world/forms/SuccessDialog.h"
 #include "game/world/forms/UIFactoryImprovement.h"
 #include "game/world/forms/UIFloatForm.h"
 #include "game/world/forms/UIMainForm.h"
+#include "game/world/forms/UIMapSelect.h"
 #include "game/world/forms/UIMyFactory.h"
-#include "game/world/forms/UIOverseerUpgrade.h"
-#include "game/world/forms/UIStoreUpgrade.h"
+#include "game/world/lines/forms/CBeltLevelUpPoint.h"
+#include "game/world/lines/forms/UICBeltManager.h"
+#include "game/world/lines/forms/UICBeltUpgrade.h"
+#include "game/world/lines/forms/UIClientOrder.h"
+#include "game/world/stores/forms/StoreLevelUpPoint.h"
+#include "game/world/stores/forms/UIStoreUpgrade.h"
 
 namespace Quindle
 {
@@ -59,8 +60,16 @@ struct Builder
     const char* assetName;
     void (*build)(engine::GameObject&);
 };
+
+// The main screen lays out the slots the features registered.
+void BuildMainForm(engine::GameObject& root)
+{
+    static const std::shared_ptr<const MainFormSlots> slots = MainFormSlotsWiring::Make();
+    UIMainForm::BuildLayout(root, *slots);
+}
+
 const Builder kBuilders[] = {
-    {UIFormType::UIMainForm, "UIMainForm#10000", &UIMainForm::BuildLayout},
+    {UIFormType::UIMainForm, "UIMainForm#10000", &BuildMainForm},
     {UIFormType::UICBeltUpgrade, "UICBeltUpgrade#10027", &UICBeltUpgrade::BuildLayout},
     {UIFormType::CBeltLevelUpPoint, "CBeltLevelUpPoint#10041", &CBeltLevelUpPoint::BuildLayout},
     {UIFormType::SettingUI, "SettingUI#10001", &SettingDialog::BuildLayout},

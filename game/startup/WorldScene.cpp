@@ -15,10 +15,8 @@
 #include "game/datatables/DRLevel.h"
 #include "game/datatables/DRProps.h"
 #include "game/economy/LevelPassTimerHelper.h"
-#include "game/economy/PlayerBuffHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/startup/BoostsWiring.h"
 #include "game/startup/MegaWiring.h"
@@ -27,8 +25,10 @@
 #include "game/world/CameraScale.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelEnvironment.h"
+#include "game/world/PlayerBuffHelper.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/WorldArt.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 
 namespace Quindle

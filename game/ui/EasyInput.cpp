@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/UIManager.h"
-#include "game/ui/UIServices.h"
+#include "game/core/UIServices.h"
 
 namespace Quindle
 {

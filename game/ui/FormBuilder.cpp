@@ -4,10 +4,14 @@
 #include <algorithm>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/ModifiedShadow.h"
+#include "engine/ui/TextGradientColor.h"
 #include "engine/ui/UIFactory.h"
-#include "game/localization/UITTFLocalization.h"
-#include "game/localization/UITextLocalization.h"
 #include "game/ui/UIAtlasSprites.h"
+#include "game/ui/UITTFLocalization.h"
+#include "game/ui/UITextLocalization.h"
+#include "game/ui/effects/ButtonScale.h"
+#include "game/ui/effects/UIGray.h"
 
 namespace Quindle
 {
@@ -165,10 +169,14 @@ Text& FormBuilder::Title(GameObject& parent, const std::string& name, const Labe
 {
     Text& label = Label(parent, name, text, fontSize, Color::white(), TextAnchor::MiddleCenter, anchor,
                         position, size, true);
-    auto& shadow = label.GetGameObject().AddComponent<TextShadow>();
-    shadow.color = outline;
-    shadow.outline = fontSize / 18.0f;
-    shadow.offset = {0, -fontSize / 10.0f};
+    // White at the top of each letter warming to gold at its foot, under an eight-way rim; the gradient
+    // comes first so the rim's copies keep the rim's colour.
+    auto& gradient = label.GetGameObject().AddComponent<engine::ui::TextGradientColor>();
+    gradient.gradientColor.SetKeys({{Color::white(), 0}, {FormStyle::TitleFoot, 1}}, {{1, 0}, {1, 1}});
+    auto& rim = label.GetGameObject().AddComponent<engine::ui::Outline8>();
+    rim.SetEffectColor(outline);
+    const float d = std::max(1.5f, fontSize / 16.0f);
+    rim.SetEffectDistance({d, d});
     return label;
 }
 
@@ -204,7 +212,20 @@ engine::ui::Button& FormBuilder::Button(GameObject& parent, const std::string& n
     auto& button = face.GetGameObject().AddComponent<engine::ui::Button>();
     button.targetGraphic = &face;
     button.colors.pressedColor = Color::FromBytes(200, 200, 200);
+    AnswerPress(button);
     return button;
+}
+
+void FormBuilder::AnswerPress(engine::ui::Selectable& button)
+{
+    engine::GameObject& go = button.GetGameObject();
+    if (!go.GetComponent<Common::ButtonScale>()) go.AddComponent<Common::ButtonScale>();
+    if (!go.GetComponent<UIGray>()) go.AddComponent<UIGray>();
+    // The group takes the caption's rim with it, so the button and its text grey together.
+    auto* group = go.GetComponent<UIGrayGroup>();
+    if (!group) group = &go.AddComponent<UIGrayGroup>();
+    group->Collect();
+    if (!go.GetComponent<GrayWhenDisabled>()) go.AddComponent<GrayWhenDisabled>();
 }
 
 void FormBuilder::FitOneLine(Text& caption)
@@ -237,6 +258,9 @@ engine::ui::Button& FormBuilder::CloseButton(GameObject& panel, const std::strin
     }
     auto& button = face.GetGameObject().AddComponent<engine::ui::Button>();
     button.targetGraphic = &face;
+    AnswerPress(button);
+    // It pops in, turning, each time its dialog shows.
+    face.GetGameObject().AddComponent<Quindle::CloseButton>();
     return button;
 }
 

@@ -34,6 +34,8 @@ inline const engine::Color HeaderTop = engine::Color::FromBytes(255, 184, 77);
 inline const engine::Color HeaderBottom = engine::Color::FromBytes(255, 128, 36);
 inline const engine::Color Outline = engine::Color::FromBytes(120, 50, 10, 220);
 inline const engine::Color Link = engine::Color::FromBytes(30, 120, 230);
+// The foot of the titles' gradient (white at the top of each letter).
+inline const engine::Color TitleFoot = engine::Color::FromBytes(255, 226, 140);
 
 struct ButtonColors
 {
@@ -135,6 +137,9 @@ public:
                                       const LabelText& text, engine::Vector2 anchor, engine::Vector2 position,
                                       engine::Vector2 size, const FormStyle::ButtonColors& colors,
                                       engine::ui::Text** label = nullptr);
+    // Makes a button answer: it shrinks a little while pressed and greys, caption and all, while it cannot be
+    // pressed. Every button the builder makes has it; layouts call it for buttons of their own.
+    static void AnswerPress(engine::ui::Selectable& button);
     // Keeps a caption on one line in every language: a longer text shrinks, down to half its size, rather
     // than run over its box. Button captions and dialog titles have it.
     static void FitOneLine(engine::ui::Text& caption);

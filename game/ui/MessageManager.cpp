@@ -2,8 +2,8 @@
 #include "game/ui/MessageManager.h"
 
 #include "framework/ui/UIManager.h"
+#include "game/core/UIServices.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Quindle
 {

@@ -3,8 +3,8 @@
 
 #include "framework/ui/UIManager.h"
 #include "game/core/Constant.h"
+#include "game/core/UIServices.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Quindle
 {

@@ -10,13 +10,13 @@
 #include "engine/ui/UIFactory.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/Constant.h"
+#include "game/core/UIServices.h"
 #include "game/ui/InnerForm.h"
 #include "game/ui/InnerFormLoader.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIDepth.h"
 #include "game/ui/UIEffectDepth.h"
 #include "game/ui/UIExtension.h"
-#include "game/ui/UIServices.h"
 
 namespace Quindle
 {

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/BannerClearance.h"
 
 namespace Quindle
 {
@@ -36,6 +37,8 @@ void UGuiGroupHelper::SetDepth(int depth)
 
 void UGuiGroupHelper::Stretch()
 {
+    // A group that keeps clear of the banner is laid out by that rule.
+    if (GetComponent<KeepClearOfBanner>()) return;
     if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&GetTransform()))
     {
         rect->SetAnchors({0, 0}, {1, 1});

@@ -5,10 +5,10 @@
 #include "engine/scene2d/Sprite.h"
 #include "framework/datatable/DataTableManager.h"
 #include "framework/resource/IResourceManager.h"
+#include "game/core/UIServices.h"
 #include "game/datatables/DRUIForm.h"
 #include "game/resources/AssetInfo.h"
 #include "game/resources/AssetTableRegistry.h"
-#include "game/ui/UIServices.h"
 
 namespace Quindle
 {

@@ -4,11 +4,11 @@
 #include "engine/core/Template.h"
 #include "framework/datatable/DataTableManager.h"
 #include "framework/ui/UIManager.h"
+#include "game/core/UIServices.h"
 #include "game/datatables/DRUIForm.h"
 #include "game/resources/BuiltinResources.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIAssets.h"
-#include "game/ui/UIServices.h"
 
 namespace Quindle
 {

@@ -7,8 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIFactory.h"
+#include "framework/ui/UIGroup.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/Constant.h"
+#include "game/ui/BannerClearance.h"
 #include "game/ui/UGuiGroupHelper.h"
 #include "game/ui/UIAdapter.h"
 
@@ -36,6 +38,11 @@ bool UIFormSetup::Install(framework::UIManager& ui)
         ui.AddUIGroup(std::string(g.name), g.depth,
                       [](engine::GameObject& go) -> framework::UIGroupHelperBase&
                       { return go.AddComponent<UGuiGroupHelper>(); });
+    // Screens and dialogs stand above an advert banner; the cover of a scene change hides everything.
+    for (const char* name : {"Default-0", "Dialog-0"})
+        if (framework::UIGroup* group = ui.GetUIGroup(name))
+            if (framework::UIGroupHelperBase* helper = group->Helper())
+                helper->GetGameObject().AddComponent<KeepClearOfBanner>();
     return true;
 }
 

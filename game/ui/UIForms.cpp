@@ -3,12 +3,12 @@
 
 #include "engine/app/RunReport.h"
 #include "framework/ui/UIManager.h"
+#include "game/core/UIServices.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormMonitor.h"
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/UIFormsReport.h"
-#include "game/ui/UIServices.h"
 #include "game/ui/forms/LaunchPage.h"
 
 namespace Quindle

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/Grants.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/Building.h"
@@ -86,10 +87,7 @@ void DropItem::OnRewarded(int flyAssetId, bool diamonds)
                                                  [value, diamonds]
                                                  {
                                                      if (diamonds)
-                                                     {
-                                                         if (UserProxy* user = ProxyManager::GetUserProxy())
-                                                             user->AddDiamond(value);
-                                                     }
+                                                         Grants::Apply("reward.drop_diamonds", value);
                                                      else if (ItemProxy* items = ProxyManager::GetItemProxy())
                                                          items->AddItem(ItemProxy::CashId, value,
                                                                         CoinTransferType::SlapDropItem,

@@ -32,13 +32,10 @@
 #include "game/economy/CBeltCManagerProxy.h"
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/ItemProxy.h"
-#include "game/economy/LevelIncomeManager.h"
 #include "game/economy/NewRecruitmentProxy.h"
-#include "game/economy/PlayerBuffHelper.h"
 #include "game/economy/RecruitmentProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/NewUserGuideManager.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceExtension.h"
@@ -53,6 +50,8 @@
 #include "game/world/Floor.h"
 #include "game/world/Joystick.h"
 #include "game/world/LevelEnvironment.h"
+#include "game/world/LevelIncomeManager.h"
+#include "game/world/PlayerBuffHelper.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldMainForm.h"
@@ -60,9 +59,14 @@
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/Transportation.h"
+#include "game/world/boosts/AutoCollectSlot.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/lifts/LiftBase.h"
 #include "game/world/lifts/UpDownLift.h"
 #include "game/world/lines/CBeltManager.h"
+#include "game/world/lines/ConveyorBelt.h"
+#include "game/world/lines/SettlementClerk.h"
+#include "game/world/lines/Worker.h"
 #include "game/world/stores/StoreUnits.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 #include "game/world/widgets/CarryProgressBar.h"
@@ -281,8 +285,8 @@ bool GameManager::IsInView(const engine::Transform& node) const
 
 int GameManager::SelectProductMachineId() const
 {
-    const int belts = m_registry.Count("ConveyorBelt");
-    const int workers = m_registry.Count("Worker");
+    const int belts = m_registry.Count<ConveyorBelt>();
+    const int workers = m_registry.Count<Worker>();
     if (belts <= 1 && workers == 0) return 1;
     return belts + 1;
 }
@@ -586,7 +590,7 @@ void GameManager::CreateUnlockBuilding(const UnlockBuildingData& data)
             MilestoneEvents::RecordMachineUnlockMilestone();
             beltCreated = true;
         }
-        if (m_registry.Count("Worker") > 0 && StartsWith(name, "Worker"))
+        if (m_registry.Count<Worker>() > 0 && StartsWith(name, "Worker"))
         {
             AnalyticsEvents::RecordLineStaffUnlock(id, IsFirstUnlockWorker ? 1 : 0);
             IsFirstUnlockWorker = true;
@@ -628,15 +632,9 @@ void GameManager::CreateUnlockBuilding(const UnlockBuildingData& data)
     RemovePriceFloor(data.id);
     proxy->SaveBoth();
     if (level == 3) UIComponentExtend::OpenIfBuilt(UIFormType::ScoreGuideUI);
-    if (level == 1)
-    {
-        if (mainform) mainform->ShowIAPStoreBtn(false);
-    }
-    else
-    {
-        Settings().SetBool(Constant::Setting::HasUnlockedDoubleRevenue, true);
-        if (mainform) mainform->ShowIAPStoreBtn(true);
-    }
+    // The store's button waits for the second level.
+    if (mainform) mainform->ShowSlot("Store", level != 1);
+    if (level != 1) Settings().SetBool(Constant::Setting::HasUnlockedDoubleRevenue, true);
 }
 
 void GameManager::CheckAndAutoTrigerZeroPriceFloor()
@@ -660,7 +658,7 @@ void GameManager::CheckLevelProgress()
         if (n > 0) counts.push_back(n);
     }
     int belts = 0;
-    for (TUnit* belt : m_registry.Units<TUnit>("ConveyorBelt"))
+    for (TUnit* belt : m_registry.Units<ConveyorBelt>())
         if (buildingRoot && belt->GetTransform().IsChildOf(buildingRoot.Get())) ++belts;
     int progress = 0;
     std::size_t i = 0;
@@ -747,11 +745,9 @@ void GameManager::EnterNewLevel(bool addLevel)
         form->HideLevelProgress();
         UINormalGuide::StopLineGuideS();
         UINormalGuide::IsCanOpenSettlementClerkGuide = true;
-        form->FreshCbeltBtn();
-        form->FreshRankBtn();
-        form->EnterNewLevel();
+        form->RefreshSlots();
+        if (AutoCollectSlot* autoCollect = AutoCollectSlot::Of(form)) autoCollect->EnterNewLevel();
         form->ShowLevelProgress();
-        form->RefreshPropsButton();
     }
 }
 
@@ -882,7 +878,7 @@ CBeltManager* GameManager::CreatCBeltManager(engine::Transform* parent, engine::
                                              engine::Vector3 euler)
 {
     std::vector<CBeltManagerType> present;
-    for (CBeltManager* m : m_registry.Units<CBeltManager>("CBeltManager"))
+    for (CBeltManager* m : m_registry.Units<CBeltManager>())
         if (!m->recyled) present.push_back(m->GetCBeltManagerType());
     const std::vector<CBeltManagerType> free = CBeltManager::MissingKinds(present);
     if (free.empty()) return nullptr;
@@ -895,19 +891,20 @@ CBeltManager* GameManager::CreatCBeltManager(engine::Transform* parent, engine::
 void GameManager::CheckStartAutoCollect()
 {
     RewardedPropsManager* props = RewardedPropsManager::Instance();
-    if (!props || CurrentLevelNumber() < 2 || m_registry.Count("ConveyorBelt") < 1) return;
+    if (!props || CurrentLevelNumber() < 2 || m_registry.Count<ConveyorBelt>() < 1) return;
     using T = RewardedPropsEventType;
     if (props->IsRewardedPropsEventActive(T::AutoCollectMoneyShow) ||
         props->IsRewardedPropsEventActive(T::AutoCollectMoney) ||
         props->IsRewardedPropsEventActive(T::AutoCollectMoneyShowInterval))
         return;
-    if (mainform && mainform->HasAutoCollectUI()) return;
+    if (AutoCollectSlot* slot = AutoCollectSlot::Of(mainform); slot && slot->Offer()) return;
     engine::Ref<GameManager> self(this);
     props->RegistRewardedPropsEvent(T::AutoCollectMoneyShow, {},
                                     [self]
                                     {
                                         if (GameManager* gm = self.Get())
-                                            if (gm->mainform) gm->mainform->ShowAutoCollectUI();
+                                            if (AutoCollectSlot* slot = AutoCollectSlot::Of(gm->mainform))
+                                                slot->ShowOffer();
                                     });
 }
 
@@ -915,9 +912,9 @@ void GameManager::StartAutoCollect()
 {
     RewardedPropsManager* props = RewardedPropsManager::Instance();
     if (!props) return;
-    if (TUnit* clerk = m_registry.Single("SettlementClerk"))
+    if (TUnit* clerk = m_registry.Single<SettlementClerk>())
         NewUserGuideManager::Instance().GuideAutoCollectCash(&clerk->GetTransform());
-    if (mainform) mainform->AniShowAutoCollectCountDown();
+    if (AutoCollectSlot* slot = AutoCollectSlot::Of(mainform)) slot->ShowCountDown();
     if (AutoCollectHook) AutoCollectHook(true);
     engine::Ref<GameManager> self(this);
     props->RegistRewardedPropsEvent(RewardedPropsEventType::AutoCollectMoney, {},
@@ -932,7 +929,9 @@ void GameManager::StartAutoCollect()
                                                 [self]
                                                 {
                                                     if (GameManager* g = self.Get())
-                                                        if (g->mainform) g->mainform->ShowAutoCollectUI();
+                                                        if (AutoCollectSlot* slot =
+                                                                AutoCollectSlot::Of(g->mainform))
+                                                            slot->ShowOffer();
                                                 });
                                     });
 }

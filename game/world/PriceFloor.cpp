@@ -178,7 +178,7 @@ void PriceFloor::TriggerEnter(engine::Collider& other)
         []
         {
             if (GameManager* gm = GameManager::Instance())
-                if (WorldMainForm* form = gm->mainform) form->GoToCandyGame(1);
+                if (WorldMainForm* form = gm->mainform) form->PressSlot(WorldMainForm::LevelButtonSlot, 1);
         });
     gateTween = seq;
 }

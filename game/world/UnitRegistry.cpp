@@ -15,17 +15,53 @@ std::vector<UnitKind>& Declared()
 }
 } // namespace
 
-void UnitKinds::Define(UnitKind kind)
+namespace
 {
-    auto& kinds = Declared();
-    // A later declaration of a name replaces the earlier one (templates register again per test).
-    for (UnitKind& k : kinds)
-        if (k.name == kind.name)
+// Puts a step in the kind's list, in place of an earlier one of the same name.
+void PutStep(UnitKind& kind, UnitKind::Step step)
+{
+    for (UnitKind::Step& s : kind.onCreate)
+        if (s.who == step.who)
         {
-            k = std::move(kind);
+            s = std::move(step);
             return;
         }
-    kinds.push_back(std::move(kind));
+    kind.onCreate.push_back(std::move(step));
+}
+
+UnitKind* Declared(std::type_index type)
+{
+    for (UnitKind& k : Declared())
+        if (k.type == type) return &k;
+    return nullptr;
+}
+} // namespace
+
+void UnitKinds::Define(UnitKind kind)
+{
+    // A later declaration of a kind replaces the earlier one (templates register again per test), and keeps
+    // the steps other features added to it.
+    if (UnitKind* k = Declared(kind.type))
+    {
+        k->is = std::move(kind.is);
+        k->single = kind.single;
+        std::erase_if(k->onCreate, [](const UnitKind::Step& s) { return s.who.empty(); });
+        for (UnitKind::Step& s : kind.onCreate)
+            PutStep(*k, std::move(s));
+        return;
+    }
+    Declared().push_back(std::move(kind));
+}
+
+void UnitKinds::AddStep(UnitKind kind)
+{
+    if (UnitKind* k = Declared(kind.type))
+    {
+        for (UnitKind::Step& s : kind.onCreate)
+            PutStep(*k, std::move(s));
+        return;
+    }
+    Declared().push_back(std::move(kind));
 }
 
 const std::vector<UnitKind>& UnitKinds::All()
@@ -53,7 +89,8 @@ void UnitRegistry::Add(TUnit& unit, GameManager& gm)
     }
     engine::Ref<TUnit> self(&unit);
     for (std::size_t i : arrived)
-        if (m_entries[i].kind.onCreate && self) m_entries[i].kind.onCreate(gm, unit);
+        for (const UnitKind::Step& step : m_entries[i].kind.onCreate)
+            if (step.run && self) step.run(gm, unit);
 }
 
 void UnitRegistry::Remove(TUnit& unit)
@@ -68,24 +105,24 @@ void UnitRegistry::Clear()
         e.members.clear();
 }
 
-const UnitRegistry::Entry* UnitRegistry::Find(const std::string& kind) const
+const UnitRegistry::Entry* UnitRegistry::Find(std::type_index type) const
 {
     for (const Entry& e : m_entries)
-        if (e.kind.name == kind) return &e;
+        if (e.kind.type == type) return &e;
     return nullptr;
 }
 
-int UnitRegistry::Count(const std::string& kind) const
+int UnitRegistry::Count(std::type_index type) const
 {
-    const Entry* e = Find(kind);
+    const Entry* e = Find(type);
     if (!e) return 0;
     return static_cast<int>(std::count_if(e->members.begin(), e->members.end(),
                                           [](const auto& r) { return static_cast<bool>(r); }));
 }
 
-TUnit* UnitRegistry::Single(const std::string& kind) const
+TUnit* UnitRegistry::Single(std::type_index type) const
 {
-    const Entry* e = Find(kind);
+    const Entry* e = Find(type);
     return e && !e->members.empty() ? e->members.back().Get() : nullptr;
 }
 

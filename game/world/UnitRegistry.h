@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -14,14 +16,22 @@ namespace Quindle
 
 class GameManager;
 
+// A kind is a unit class: the world looks its units up by that class, as the board looks blockers up by their
+// element type, so a look-up names a type the compiler checks rather than a string.
 struct UnitKind
 {
-    std::string name;
+    std::type_index type = typeid(void);
     std::function<bool(TUnit&)> is;
     // One reference (the latest) rather than a list.
     bool single = false;
-    // Runs when a unit of the kind is made; the lists are up to date by then.
-    std::function<void(GameManager&, TUnit&)> onCreate;
+    // Run when a unit of the kind is made, in the order they were added; the lists are up to date by then.
+    // The kind's own step has no name; another feature adds its step to the kind under its own name.
+    struct Step
+    {
+        std::string who;
+        std::function<void(GameManager&, TUnit&)> run;
+    };
+    std::vector<Step> onCreate;
 };
 
 // The kinds every world controller keeps; features declare theirs when their unit templates register.
@@ -30,18 +40,33 @@ class UnitKinds
 public:
     static void Define(UnitKind kind);
     template <typename T>
-    static void Define(std::string name, bool single = false,
-                       std::function<void(GameManager&, T&)> onCreate = {})
+    static void Define(bool single = false, std::function<void(GameManager&, T&)> onCreate = {})
     {
         UnitKind k;
-        k.name = std::move(name);
+        k.type = typeid(T);
         k.is = [](TUnit& u) { return dynamic_cast<T*>(&u) != nullptr; };
         k.single = single;
-        if (onCreate)
-            k.onCreate = [onCreate](GameManager& gm, TUnit& u) { onCreate(gm, *dynamic_cast<T*>(&u)); };
+        if (onCreate) k.onCreate.push_back({"", Cast(std::move(onCreate))});
         Define(std::move(k));
     }
+    // A step of another feature on the arrival of a kind's units (the kind keeps its own declaration).
+    template <typename T> static void OnCreate(std::string who, std::function<void(GameManager&, T&)> step)
+    {
+        UnitKind k;
+        k.type = typeid(T);
+        k.is = [](TUnit& u) { return dynamic_cast<T*>(&u) != nullptr; };
+        k.onCreate.push_back({std::move(who), Cast(std::move(step))});
+        AddStep(std::move(k));
+    }
     static const std::vector<UnitKind>& All();
+
+private:
+    static void AddStep(UnitKind kind);
+    template <typename T>
+    static std::function<void(GameManager&, TUnit&)> Cast(std::function<void(GameManager&, T&)> f)
+    {
+        return [f = std::move(f)](GameManager& gm, TUnit& u) { f(gm, *dynamic_cast<T*>(&u)); };
+    }
 };
 
 class UnitRegistry
@@ -54,20 +79,19 @@ public:
     void Remove(TUnit& unit);
     void Clear();
 
-    int Count(const std::string& kind) const;
-    TUnit* Single(const std::string& kind) const;
-    template <typename T> std::vector<T*> Units(const std::string& kind) const
+    // The live units of the kind `T` (a class declared with UnitKinds::Define<T>); none for an undeclared
+    // one.
+    template <typename T> std::vector<T*> Units() const
     {
         std::vector<T*> out;
-        if (const Entry* e = Find(kind))
+        if (const Entry* e = Find(typeid(T)))
             for (const auto& ref : e->members)
                 if (T* t = dynamic_cast<T*>(ref.Get())) out.push_back(t);
         return out;
     }
-    template <typename T> T* SingleAs(const std::string& kind) const
-    {
-        return dynamic_cast<T*>(Single(kind));
-    }
+    template <typename T> int Count() const { return Count(typeid(T)); }
+    // The latest unit of a single kind.
+    template <typename T> T* Single() const { return dynamic_cast<T*>(Single(typeid(T))); }
 
 private:
     struct Entry
@@ -75,7 +99,9 @@ private:
         UnitKind kind;
         std::vector<engine::Ref<TUnit>> members;
     };
-    const Entry* Find(const std::string& kind) const;
+    const Entry* Find(std::type_index type) const;
+    int Count(std::type_index type) const;
+    TUnit* Single(std::type_index type) const;
 
     std::vector<Entry> m_entries;
 };

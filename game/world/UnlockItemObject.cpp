@@ -16,7 +16,6 @@
 #include "game/datatables/DRItem.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/resources/EffectBase.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
@@ -29,6 +28,7 @@
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoostHooks.h"
 #include "game/world/boosts/BoxOfCash.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/widgets/ItemCountUI.h"
 
 namespace Quindle

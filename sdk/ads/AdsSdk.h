@@ -90,6 +90,9 @@ public:
     virtual void SetBannerPlacement(const std::string& unit, const std::string& placement) = 0;
     virtual void ShowBanner(const std::string& unit) = 0;
     virtual void HideBanner(const std::string& unit) = 0;
+    // How many pixels at the foot of the screen the banner covers while it shows (0 while it does not), so
+    // that the game keeps its controls above it.
+    virtual float BannerHeightPixels() const { return 0; }
 
     // Advances the service by real seconds and delivers what became due (once per frame).
     virtual void Update(double realSeconds) = 0;

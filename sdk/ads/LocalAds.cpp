@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "sdk/core/StandInScreen.h"
 #include "sdk/core/StandInText.h"
@@ -305,6 +307,17 @@ void LocalAds::HideBanner(const std::string& unit)
     SetBannerDrawn(false);
 }
 
+float LocalAds::BannerHeightPixels() const
+{
+    if (!m_bannerVisible) return 0;
+    // The stand-in screen keeps the canvas scaler's defaults.
+    using engine::ui::CanvasScaler;
+    const engine::Vector2 screen{static_cast<float>(engine::Screen::Width()),
+                                 static_cast<float>(engine::Screen::Height())};
+    return BannerHeight *
+           CanvasScaler::ComputeScale(screen, CanvasScaler::DefaultReference, CanvasScaler::DefaultMatch);
+}
+
 void LocalAds::SetBannerDrawn(bool drawn)
 {
     if (!drawn)
@@ -315,8 +328,11 @@ void LocalAds::SetBannerDrawn(bool drawn)
     if (m_bannerScreen && m_bannerScreen->Alive()) return;
     using engine::Color;
     m_bannerScreen = std::make_unique<StandInScreen>("LocalBanner", Color::clear());
-    m_bannerScreen->AddPanel("Strip", {0.5f, 0}, {0, 70}, {1080, 140}, Color(0.1f, 0.12f, 0.2f, 0.92f));
-    m_bannerScreen->AddText("Text", {0.5f, 0}, {0, 70}, {1000, 120}, 44, Color(1, 1, 1, 0.8f))
+    m_bannerScreen->AddPanel("Strip", {0.5f, 0}, {0, BannerHeight / 2}, {1080, BannerHeight},
+                             Color(0.1f, 0.12f, 0.2f, 0.92f));
+    m_bannerScreen
+        ->AddText("Text", {0.5f, 0}, {0, BannerHeight / 2}, {1000, BannerHeight - 20}, 44,
+                  Color(1, 1, 1, 0.8f))
         .SetText(StandInText::Get(StandInTextId::Advertisement));
 }
 

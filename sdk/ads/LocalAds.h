@@ -118,6 +118,9 @@ public:
     void SetBannerPlacement(const std::string& unit, const std::string& placement) override;
     void ShowBanner(const std::string& unit) override;
     void HideBanner(const std::string& unit) override;
+    float BannerHeightPixels() const override;
+    // The strip's height on its stand-in screen, in that screen's 1080 x 1920 reference units.
+    static constexpr float BannerHeight = 140;
     void Update(double realSeconds) override;
 
 private:

@@ -186,7 +186,8 @@ void LocalStore::Initialize(IStoreListener& listener, std::vector<ProductDefinit
             p.metadata.localizedPrice = it->second.price;
             p.metadata.isoCurrencyCode = m_options.currency;
             p.metadata.localizedPriceString = Price(it->second.price, m_options.currency);
-            p.metadata.localizedTitle = it->second.title;
+            p.metadata.localizedTitle =
+                it->second.localizedTitle ? it->second.localizedTitle() : it->second.title;
         }
         m_products[def.id] = std::move(p);
     }
@@ -256,8 +257,12 @@ void LocalStore::BuildConfirmScreen(Confirming& c)
     s.AddText("Store", {0.5f, 0}, {0, 580}, {1000, 70}, 40, Color(0.35f, 0.35f, 0.45f, 1))
         .SetText(StandInText::Get(StandInTextId::SandboxStore));
     const Product* p = WithID(c.productId);
-    const std::string title =
-        p && !p->metadata.localizedTitle.empty() ? p->metadata.localizedTitle : c.productId;
+    const auto entry = m_catalogue.find(c.productId);
+    std::string title = entry != m_catalogue.end() && entry->second.localizedTitle
+                            ? entry->second.localizedTitle()
+                            : std::string();
+    if (title.empty())
+        title = p && !p->metadata.localizedTitle.empty() ? p->metadata.localizedTitle : c.productId;
     const std::string price = p ? p->metadata.localizedPriceString : std::string();
     std::string question = FillFirst(StandInText::Get(StandInTextId::ConfirmBuy), title);
     question = FillFirst(question, price, "{1}");

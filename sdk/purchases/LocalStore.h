@@ -43,6 +43,9 @@ public:
         double price = 0; // in the sandbox's currency
         std::string title;
         bool available = true;
+        // The title in the player's language, asked for each time it is shown (the game's texts may load
+        // after the store is made); `title` when empty.
+        std::function<std::string()> localizedTitle;
     };
     struct Options
     {

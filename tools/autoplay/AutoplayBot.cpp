@@ -10,9 +10,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/match3/levels/BoosterInventory.h"
-#include "game/match3/levels/CandyGuideManager.h"
-#include "game/match3/levels/CandyGuideTips.h"
+#include "game/guides/CandyGuideManager.h"
+#include "game/guides/CandyGuideTips.h"
+#include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/pieces/Candy.h"
 
 namespace Quindle::Tools

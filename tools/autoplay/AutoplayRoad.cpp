@@ -16,10 +16,10 @@
 #include "framework/ui/UIGroup.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/UIFormType.h"
+#include "game/core/UIServices.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 #include "game/world/GameManager.h"
 
 namespace Quindle::Tools

@@ -1,6 +1,8 @@
 // The UI art generator: draws the UI sprites from their recipes and writes one atlas picture and its
 // description.
-//   uiart --png OUT.png --json OUT.json [--width PX] RECIPE.json...   (the atlas is PX wide, 1024 by default)
+//   uiart --png OUT.png --json OUT.json [--width PX] [--raw OUT.rgba] RECIPE.json...
+//       (the atlas is PX wide, 1024 by default; with --raw the description names the raw copy of the
+//       picture, which the game maps and loads without decoding, and the PNG stays for looking at)
 //   uiart --sprite NAME --png OUT.png [--zoom N] RECIPE.json...   one sprite alone, enlarged N times, on a
 //                                                                  checkerboard, for looking at while
 //                                                                  authoring
@@ -17,6 +19,7 @@
 
 #include "AtlasPacker.h"
 #include "RecipeBook.h"
+#include "engine/render/RawPixels.h"
 
 namespace
 {
@@ -73,15 +76,15 @@ bool WritePng(const engine::render::Image& image, const std::string& path, std::
 
 int main(int argc, char** argv)
 {
-    std::string png, json, only;
+    std::string png, json, only, raw;
     int zoom = 1;
     int width = 1024;
     std::vector<std::string> recipes;
     for (int i = 1; i < argc; ++i)
     {
         const std::string a = argv[i];
-        if ((a == "--png" || a == "--json" || a == "--sprite") && i + 1 < argc)
-            (a == "--png" ? png : a == "--json" ? json : only) = argv[++i];
+        if ((a == "--png" || a == "--json" || a == "--sprite" || a == "--raw") && i + 1 < argc)
+            (a == "--png" ? png : a == "--json" ? json : a == "--raw" ? raw : only) = argv[++i];
         else if (a == "--width" && i + 1 < argc)
             width = std::clamp(std::atoi(argv[++i]), 64, 4096);
         else if (a == "--zoom" && i + 1 < argc)
@@ -149,7 +152,7 @@ int main(int argc, char** argv)
 
     const engine::render::Image atlas = uiart::AtlasPacker::Pack(packed, width, 4);
     nlohmann::json doc;
-    doc["texture"] = std::filesystem::path(png).filename().string();
+    doc["texture"] = std::filesystem::path(raw.empty() ? png : raw).filename().string();
     doc["size"] = {atlas.Width(), atlas.Height()};
     nlohmann::json& sprites = doc["sprites"];
     sprites = nlohmann::json::object();
@@ -165,7 +168,15 @@ int main(int argc, char** argv)
         };
         if (s.ppu > 0) sprites[s.name]["ppu"] = s.ppu;
     }
-    if (!WritePng(atlas, png, error) || !WriteText(json, doc.dump(2) + "\n", error))
+    if (!raw.empty())
+    {
+        std::error_code ec;
+        if (const std::filesystem::path target(raw); target.has_parent_path())
+            std::filesystem::create_directories(target.parent_path(), ec);
+    }
+    if (!WritePng(atlas, png, error) ||
+        (!raw.empty() && !engine::render::RawPixels::Write(atlas, raw, &error)) ||
+        !WriteText(json, doc.dump(2) + "\n", error))
     {
         std::cerr << "uiart: " << error << "\n";
         return 1;

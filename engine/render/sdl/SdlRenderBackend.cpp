@@ -534,6 +534,7 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
         for (std::size_t i = indices.size() - indices.size() % 6; i < indices.size(); ++i)
             m_restIndices.push_back(indices[i]);
         if (m_restIndices.empty()) return;
+        if (DrawCachedTexturedMesh(*texture, native, vertices, m_restIndices, blend)) return;
         indices = m_restIndices;
         SplitLargeTriangles(vertices, indices, texture->Width());
         if (!m_splitIndices.empty())
@@ -702,6 +703,137 @@ bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::spa
     return true;
 }
 
+bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Texture* native,
+                                              std::span<const Vertex> vertices, std::span<const int> indices,
+                                              BlendMode blend)
+{
+    if (blend != BlendMode::Alpha || indices.size() < 6 || indices.size() % 3 != 0 ||
+        texture.IsRenderTarget() || GetRenderTarget() || !CachesPictures())
+        return false;
+    // Only the vertices the triangles use, in the order first used.
+    m_meshRemap.assign(vertices.size(), -1);
+    m_meshVertices.clear();
+    m_meshIndices.clear();
+    for (int i : indices)
+    {
+        if (i < 0 || static_cast<std::size_t>(i) >= vertices.size()) return false;
+        int& to = m_meshRemap[static_cast<std::size_t>(i)];
+        if (to < 0)
+        {
+            to = static_cast<int>(m_meshVertices.size());
+            m_meshVertices.push_back(vertices[static_cast<std::size_t>(i)]);
+        }
+        m_meshIndices.push_back(to);
+    }
+    const Vector2 first = m_meshVertices.front().position;
+    float x0 = first.x, y0 = first.y, x1 = x0, y1 = y0;
+    for (const Vertex& v : m_meshVertices)
+    {
+        x0 = std::min(x0, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x);
+        y1 = std::max(y1, v.position.y);
+    }
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1) ||
+        (x1 - x0) * (y1 - y0) < kSmallestCachedArea)
+        return false;
+    // What of the mesh the view shows; a floor is often far larger than the screen.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    const float vx0 = std::max(x0, 0.0f), vy0 = std::max(y0, 0.0f);
+    const float vx1 = std::min(x1, static_cast<float>(viewport.w)),
+                vy1 = std::min(y1, static_cast<float>(viewport.h));
+    if (vx0 >= vx1 || vy0 >= vy1) return false;
+    std::vector<std::uint8_t>& key = m_pictureKey;
+    key.clear();
+    key.push_back('T');
+    Append(key, texture.Id());
+    // Positions relative to the first vertex, to 1/64 of a pixel: the same floor seen from a camera
+    // that has moved by any amount gives the same key.
+    for (const Vertex& v : m_meshVertices)
+    {
+        Append(key, static_cast<std::int32_t>(std::lround((v.position.x - first.x) * 64)));
+        Append(key, static_cast<std::int32_t>(std::lround((v.position.y - first.y) * 64)));
+        Append(key, v.uv);
+        Append(key, v.color);
+    }
+    for (int i : m_meshIndices)
+        Append(key, i);
+    std::uint64_t hash = 0;
+    bool build = false;
+    CachedPicture* picture = FindPicture(key, hash, build);
+    // A kept picture holds the part of the mesh around what the view showed when it was made; a view that
+    // has slid past it makes it again.
+    const auto placed = [&first](const CachedPicture& p) {
+        return Vector2{std::round(first.x + p.anchor.x), std::round(first.y + p.anchor.y)};
+    };
+    if (picture)
+    {
+        // A side that holds the mesh's own edge covers whatever the view shows there.
+        const Vector2 at = placed(*picture);
+        const std::uint8_t edges = picture->meshEdges;
+        if ((!(edges & 1) && at.x > std::floor(vx0)) || (!(edges & 2) && at.y > std::floor(vy0)) ||
+            (!(edges & 4) && at.x + static_cast<float>(picture->width) < std::ceil(vx1)) ||
+            (!(edges & 8) && at.y + static_cast<float>(picture->height) < std::ceil(vy1)))
+        {
+            m_pictureBytes -= picture->bytes;
+            m_pictures.erase(hash);
+            picture = nullptr;
+            build = true;
+        }
+    }
+    if (!picture && !build) return false;
+    if (!picture)
+    {
+        // The view and a margin around it, so that a sliding camera keeps the picture for a while.
+        constexpr float kMargin = 128;
+        const float left = std::max(x0, vx0 - kMargin), top = std::max(y0, vy0 - kMargin);
+        const float right = std::min(x1, vx1 + kMargin), bottom = std::min(y1, vy1 + kMargin);
+        const float wx0 = std::floor(left), wy0 = std::floor(top);
+        const float wx1 = std::ceil(right) + 1, wy1 = std::ceil(bottom) + 1;
+        const std::uint8_t edges = static_cast<std::uint8_t>((left == x0 ? 1 : 0) | (top == y0 ? 2 : 0) |
+                                                             (right == x1 ? 4 : 0) | (bottom == y1 ? 8 : 0));
+        const int w = static_cast<int>(wx1 - wx0), h = static_cast<int>(wy1 - wy0);
+        if (w <= 0 || h <= 0 || w > m_maxTextureSide || h > m_maxTextureSide) return false;
+        // Drawn by the renderer itself into a picture of its own, replacing rather than blending, so that
+        // the picture keeps the texture's own alpha for blending over the frame later.
+        TexturePtr target = DoCreateRenderTarget(w, h, "mesh of " + texture.Name());
+        if (!target) return false;
+        for (Vertex& v : m_meshVertices)
+            v.position -= Vector2{wx0, wy0};
+        std::span<const Vertex> drawnVertices = m_meshVertices;
+        std::span<const int> drawnIndices = m_meshIndices;
+        SplitLargeTriangles(drawnVertices, drawnIndices, texture.Width());
+        if (!m_splitIndices.empty())
+        {
+            drawnVertices = m_splitVertices;
+            drawnIndices = m_splitIndices;
+        }
+        SDL_SetRenderTarget(m_renderer, static_cast<SdlTexture&>(*target).Native());
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        const Vertex& v0 = drawnVertices.front();
+        SDL_RenderGeometryRaw(m_renderer, native, &v0.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&v0.color), sizeof(Vertex), &v0.uv.x,
+                              sizeof(Vertex), static_cast<int>(drawnVertices.size()), drawnIndices.data(),
+                              static_cast<int>(drawnIndices.size()), sizeof(int));
+        std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
+        const bool read =
+            SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        SDL_SetTextureBlendMode(native, ToSdl(blend));
+        target.reset();
+        if (!read) return false;
+        // Blended here on the offscreen frame, so the picture needs no texture of its own there.
+        picture = KeepPicture(hash, key, w, h, std::move(argb), !BlendsHere(blend));
+        if (!picture) return false;
+        picture->anchor = Vector2{wx0, wy0} - first;
+        picture->meshEdges = edges;
+    }
+    const Vector2 at = placed(*picture);
+    DrawPicture(*picture, at.x, at.y, blend);
+    return true;
+}
+
 bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,
                                       const SDL_FRect& dest, int flip, Color32 tint, BlendMode blend)
 {
@@ -756,7 +888,8 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
 
 SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t hash,
                                                                const std::vector<std::uint8_t>& key, int w,
-                                                               int h, std::vector<std::uint32_t> argb)
+                                                               int h, std::vector<std::uint32_t> argb,
+                                                               bool withTexture)
 {
     CachedPicture entry;
     entry.key = key;
@@ -778,12 +911,15 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
                        });
     }
     // Drawing into textures still goes through the renderer, with the picture as its own texture.
-    SDL_Texture* native =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!native) return nullptr;
-    SDL_UpdateTexture(native, nullptr, argb.data(), w * 4);
-    entry.texture = Adopt(native, w, h, false, "cached picture");
-    entry.bytes = argb.size() * 4 * (m_surface ? 2 : 1);
+    if (withTexture || !m_surface)
+    {
+        SDL_Texture* native =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!native) return nullptr;
+        SDL_UpdateTexture(native, nullptr, argb.data(), w * 4);
+        entry.texture = Adopt(native, w, h, false, "cached picture");
+    }
+    entry.bytes = argb.size() * 4 * ((m_surface ? 1 : 0) + (entry.texture ? 1 : 0));
     m_pictureBytes += entry.bytes;
     return &(m_pictures[hash] = std::move(entry));
 }
@@ -797,9 +933,10 @@ void SdlRenderBackend::DrawPicture(const CachedPicture& picture, float x, float 
 {
     // Blending an opaque picture over anything gives the picture.
     const bool replaces = picture.opaque || blend == BlendMode::None;
-    SDL_Texture* native = static_cast<SdlTexture&>(*picture.texture).Native();
     if (!BlendsHere(blend) || picture.premultiplied.empty())
     {
+        if (!picture.texture) return;
+        SDL_Texture* native = static_cast<SdlTexture&>(*picture.texture).Native();
         SDL_SetTextureBlendMode(native, replaces ? SDL_BLENDMODE_NONE : ToSdl(blend));
         const SDL_FRect dst{x, y, static_cast<float>(picture.width), static_cast<float>(picture.height)};
         SDL_RenderCopyF(m_renderer, native, nullptr, &dst);

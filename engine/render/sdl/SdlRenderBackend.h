@@ -121,17 +121,29 @@ private:
         std::vector<std::uint8_t> key;
         std::int64_t lastUsed = 0;
         std::size_t bytes = 0;
+        // Textured meshes: the picture's top-left corner relative to the mesh's first vertex, and the sides
+        // (left, top, right, bottom: bits 1, 2, 4, 8) where the picture reaches the mesh's own edge.
+        Vector2 anchor;
+        std::uint8_t meshEdges = 0;
     };
     // The cached picture for a key, or nullptr; a key seen for the first time is only remembered.
     CachedPicture* FindPicture(const std::vector<std::uint8_t>& key, std::uint64_t& hash, bool& build);
     bool CachesPictures() const;
     // Untextured triangles: copies their cached picture (false when they are drawn as triangles).
     bool DrawCachedMesh(std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
+    // Textured triangles (a tiled floor under the tilted camera): copies their cached picture. Kept by the
+    // mesh's shape relative to its first vertex, so that a camera that only slides reuses it at the
+    // nearest whole pixel; the picture holds the part in view and a margin, and is made again once the
+    // view leaves it.
+    bool DrawCachedTexturedMesh(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
+                                std::span<const int> indices, BlendMode blend);
     // A stretched, mirrored or tinted texture rectangle: copies it from a picture made so at the drawn size.
     bool DrawCachedCopy(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,
                         const SDL_FRect& dest, int flip, Color32 tint, BlendMode blend);
+    // withTexture: the picture may be drawn by the renderer too (into a texture); without it, it is only
+    // blended here and keeps no texture (the windowed renderer always needs one).
     CachedPicture* KeepPicture(std::uint64_t hash, const std::vector<std::uint8_t>& key, int w, int h,
-                               std::vector<std::uint32_t> argb);
+                               std::vector<std::uint32_t> argb, bool withTexture = true);
     // Whether a picture is blended here rather than by the renderer: on the offscreen frame.
     bool BlendsHere(BlendMode blend) const;
     // Copies a kept picture with its top-left corner at (x, y).
@@ -143,6 +155,9 @@ private:
     std::vector<Vertex> m_splitVertices;
     std::vector<int> m_splitIndices;
     std::vector<int> m_restIndices;
+    std::vector<Vertex> m_meshVertices;
+    std::vector<int> m_meshIndices;
+    std::vector<int> m_meshRemap;
     SDL_Surface* m_surface = nullptr; // offscreen picture
     SDL_Renderer* m_renderer = nullptr;
     bool m_videoStarted = false;

@@ -15,11 +15,11 @@
 #include "framework/resource/IResourceManager.h"
 #include "game/core/CUtilityTools.h"
 #include "game/core/GameEntry.h"
-#include "game/match3/levels/FileMd5Utility.h"
 #include "game/match3/levels/Match3Settings.h"
-#include "game/match3/levels/ZipUtility.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/FileUtils.h"
+#include "game/resources/FileMd5Utility.h"
+#include "game/resources/ZipUtility.h"
 
 namespace Pombrel::Game::Common
 {

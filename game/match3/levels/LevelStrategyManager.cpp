@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "game/core/ProxyManager.h"
-#include "game/match3/levels/CandyGuideManager.h"
+#include "game/guides/CandyGuideManager.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/ThreeMatchProxy.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/match3/levels/CandyBoosterType.h"
+#include "game/match3/boosters/CandyBoosterType.h"
 
 namespace Pombrel::Game::Common
 {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/core/BaseProxy.h"
-#include "game/match3/levels/CandyBoosterType.h"
+#include "game/match3/boosters/CandyBoosterType.h"
 #include "game/match3/levels/ThreeMatchModel.h"
 
 namespace Pombrel::Game::Common

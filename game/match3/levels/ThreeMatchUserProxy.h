@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/core/BaseProxy.h"
-#include "game/match3/levels/LiveKeeper.h"
 #include "game/match3/levels/ThreeMatchUserModel.h"
+#include "game/match3/lives/LiveKeeper.h"
 
 namespace Pombrel::Game::Common
 {

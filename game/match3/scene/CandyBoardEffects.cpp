@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
+#include "game/ui/effects/Flash.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -85,23 +86,6 @@ engine::SpriteRenderer& CandyBoardEffects::Take(const char* sprite, engine::Vect
     t.SetLocalEulerAngles(engine::Vector3::zero());
     t.SetLocalScale({scale, scale, 1});
     return *r;
-}
-
-engine::LineRenderer& CandyBoardEffects::TakeLine()
-{
-    for (const auto& ref : m_lines)
-        if (ref && !ref->GetGameObject().ActiveSelf())
-        {
-            ref->GetGameObject().SetActive(true);
-            return *ref;
-        }
-    engine::GameObject* obj = engine::GameObject::Create("LightningArc", &GetTransform());
-    auto& line = obj->AddComponent<engine::LineRenderer>();
-    line.sortingLayer = EffectLayer;
-    line.sortingOrder = 20;
-    line.sprite = SpriteOf(CandySpriteLibrary::LineGlow);
-    m_lines.emplace_back(&line);
-    return line;
 }
 
 void CandyBoardEffects::Swell(engine::SpriteRenderer& r, float from, float to, float seconds, float delay,
@@ -330,44 +314,43 @@ void CandyBoardEffects::Show(BoardEffect effect, engine::Vector3 at, engine::Vec
 void CandyBoardEffects::Lightning(const std::vector<engine::Vector3>& path)
 {
     if (path.size() < 2) return;
-    // The arc is drawn in a dozen segments that flicker out; the spark runs along the whole curve.
-    const std::size_t step = std::max<std::size_t>(1, path.size() / 12);
-    for (std::size_t i = 0; i + 1 < path.size(); i += step)
+    // A bolt from the bomb to the candy, grown point by point; the candy lights up as the bolt reaches it.
+    Quindle::Flash* bolt = nullptr;
+    for (const auto& ref : m_flashes)
+        if (ref && !ref->Running())
+        {
+            bolt = ref.Get();
+            break;
+        }
+    if (!bolt)
     {
-        const std::size_t j = std::min(path.size() - 1, i + step);
-        engine::LineRenderer& line = TakeLine();
-        line.SetPositions({path[i].x, path[i].y, 0}, {path[j].x, path[j].y, 0});
-        line.startWidth = line.endWidth = 0.22f;
-        line.startColor = line.endColor = Sky;
-        engine::Ref<engine::LineRenderer> ref(&line);
-        const float delay = 0.15f + 0.25f * static_cast<float>(i) / static_cast<float>(path.size());
-        engine::Tweens::Float(1, 0, 0.45f,
-                              [ref](float a)
-                              {
-                                  if (!ref) return;
-                                  ref->startColor = ref->endColor = Sky.WithAlpha(a);
-                                  ref->startWidth = ref->endWidth = 0.08f + 0.16f * a;
-                              })
-            .SetDelay(delay)
-            .SetTarget(line)
-            .OnComplete(
-                [ref]
-                {
-                    if (ref) ref->GetGameObject().SetActive(false);
-                });
+        engine::GameObject* obj = engine::GameObject::Create("Lightning", &GetTransform());
+        auto& line = obj->AddComponent<engine::LineRenderer>();
+        line.sortingLayer = EffectLayer;
+        line.sortingOrder = 20;
+        line.startWidth = line.endWidth = 0.2f * Pitch() / 1.28f;
+        line.useGradient = true;
+        line.colorGradient.SetKeys({{engine::Color::white(), 0}, {Sky, 0.35f}, {engine::Color::white(), 1}},
+                                   {{1, 0}, {1, 1}});
+        bolt = &obj->AddComponent<Quindle::Flash>();
+        bolt->lineRenderer = &line;
+        bolt->Seed(static_cast<std::uint32_t>(m_flashes.size() * 7919u + 17u));
+        m_flashes.emplace_back(bolt);
     }
-    engine::SpriteRenderer& spark = Take(Bolt, path.front(), 0.8f, 22);
-    engine::Ref<engine::SpriteRenderer> ref(&spark);
-    const engine::Vector3 end = path.back();
+    const engine::Vector3 from{path.front().x, path.front().y, 0}, to{path.back().x, path.back().y, 0};
+    bolt->GetTransform().SetPosition(from);
+    bolt->startPos = {0, 0, 0};
+    bolt->endPos = to - from;
+    bolt->offset = 0.35f * Pitch() / 1.28f;
+    bolt->delay = 0.05f;
+    bolt->Show();
     engine::Ref<CandyBoardEffects> self(this);
-    engine::DOPath(spark.GetTransform(), path, 0.25f, engine::PathType::Linear)
-        .SetDelay(0.15f)
-        .SetEase(engine::Ease::Linear)
+    engine::Tweens::Float(0, 1, 0.2f, [](float) {})
+        .SetTarget(*this)
         .OnComplete(
-            [ref, self, end]
+            [self, to]
             {
-                if (ref) ref->GetGameObject().SetActive(false);
-                if (self) self->Swell(self->Take(Glow, end, 0.4f, 21), 0.4f, 1.5f, 0.3f, 0, Sky);
+                if (self) self->Swell(self->Take(Glow, to, 0.4f, 21), 0.4f, 1.5f, 0.3f, 0, Sky);
             });
 }
 

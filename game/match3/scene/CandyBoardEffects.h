@@ -17,6 +17,11 @@ class SpriteRenderer;
 class LineRenderer;
 } // namespace engine
 
+namespace Quindle
+{
+class Flash;
+}
+
 namespace Pombrel::Game::Scenes
 {
 
@@ -45,7 +50,6 @@ private:
     void Show(BoardEffect effect, engine::Vector3 at, engine::Vector3 to);
     void Lightning(const std::vector<engine::Vector3>& path);
     engine::SpriteRenderer& Take(const char* sprite, engine::Vector3 at, float scale, int order);
-    engine::LineRenderer& TakeLine();
     // Grows from `from` to `to` times its size while it fades over `seconds`, after `delay`.
     void Swell(engine::SpriteRenderer& r, float from, float to, float seconds, float delay = 0,
                engine::Color tint = engine::Color::white());
@@ -58,7 +62,7 @@ private:
 
     engine::Ref<CandyGameScene> m_scene;
     std::vector<engine::Ref<engine::SpriteRenderer>> m_sprites;
-    std::vector<engine::Ref<engine::LineRenderer>> m_lines;
+    std::vector<engine::Ref<Quindle::Flash>> m_flashes;
 };
 
 } // namespace Pombrel::Game::Scenes

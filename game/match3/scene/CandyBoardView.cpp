@@ -2,6 +2,7 @@
 #include "game/match3/scene/CandyBoardView.h"
 
 #include "game/match3/scene/LevelScreenLayout.h"
+#include "game/ui/BannerClearance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,8 @@
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/LevelScreenLayout.h"
+#include "game/match3/scene/OutlineTile.h"
+#include "game/ui/BannerClearance.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -151,7 +154,7 @@ void CandyBoardView::FitCamera()
     const float w = static_cast<float>(std::max(1, engine::Screen::Width()));
     const float h = static_cast<float>(std::max(1, engine::Screen::Height()));
     const float pitch = scene->board.tileW + scene->board.horizontalSpacing;
-    const LevelScreenLayout layout = LevelScreenLayout::For({w, h});
+    const LevelScreenLayout layout = LevelScreenLayout::For({w, h}, Quindle::BannerClearance::Pixels());
     camera->orthographicSize =
         FitSize(scene->board.level->width, scene->board.level->height, pitch, w / h, layout);
     if (!m_centre) m_centre = &engine::GameObject::Create("BoardCenter", &GetTransform())->GetTransform();
@@ -217,9 +220,50 @@ void CandyBoardView::OnBoardBuilt()
     const engine::Vector2 first = scene->board.CellWorldPosition(0, 0);
     const engine::Vector2 last = scene->board.CellWorldPosition(width - 1, height - 1);
     m_board->GetTransform().SetPosition({(first.x + last.x) * 0.5f, (first.y + last.y) * 0.5f, 0});
+    PlaceOutline(playable, width, height);
     m_hinted.clear();
     if (m_hintLine) m_hintLine->GetGameObject().SetActive(false);
     PlacePortals();
+}
+
+void CandyBoardView::PlaceOutline(const std::vector<bool>& playable, int width, int height)
+{
+    CandyGameScene* scene = m_scene.Get();
+    if (!scene) return;
+    for (const auto& ref : m_outlines)
+        if (ref) ref->GetGameObject().SetActive(false);
+    const auto empty = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= width || y >= height ||
+               !playable[static_cast<std::size_t>(x + y * width)];
+    };
+    // The pieces are made for cells 1.28 apart; another pitch scales them with it.
+    const float pitch = scene->board.tileW + scene->board.horizontalSpacing;
+    const float scale = pitch / 1.28f;
+    std::size_t used = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            if (empty(x, y)) continue;
+            if (used == m_outlines.size() || !m_outlines[used])
+            {
+                OutlineTile& made = OutlineTile::Create(GetTransform(), BoardLayer, 5);
+                if (used == m_outlines.size())
+                    m_outlines.emplace_back(&made);
+                else
+                    m_outlines[used] = &made;
+            }
+            OutlineTile& tile = *m_outlines[used++];
+            tile.GetGameObject().SetActive(true);
+            const engine::Vector2 at = scene->board.CellWorldPosition(x, y);
+            tile.GetTransform().SetPosition({at.x, at.y, 0});
+            tile.GetTransform().SetLocalScale({scale, scale, 1});
+            const bool left = empty(x - 1, y), right = empty(x + 1, y), top = empty(x, y - 1),
+                       bottom = empty(x, y + 1);
+            const auto* cell = scene->board.level->Cell(x + y * width);
+            tile.Show(left, right, top, bottom, (left || top) && empty(x - 1, y - 1),
+                      (right || top) && empty(x + 1, y - 1), (left || bottom) && empty(x - 1, y + 1),
+                      (right || bottom) && empty(x + 1, y + 1), cell && cell->isCollector);
+        }
 }
 
 void CandyBoardView::PlacePortals()

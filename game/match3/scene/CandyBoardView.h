@@ -27,6 +27,7 @@ namespace Pombrel::Game::Scenes
 {
 
 class CandyGameScene;
+class OutlineTile;
 struct LevelScreenLayout;
 
 class CandyBoardView : public engine::Component
@@ -67,6 +68,9 @@ private:
     engine::Ref<engine::SpriteRenderer> m_backdrop;
     engine::Ref<engine::GameObject> m_selection;
     engine::Ref<engine::SpriteRenderer> m_board;
+    // The border's pieces, one object per playable cell, kept from level to level.
+    std::vector<engine::Ref<OutlineTile>> m_outlines;
+    void PlaceOutline(const std::vector<bool>& playable, int width, int height);
     engine::Ref<engine::Transform> m_centre;
     std::vector<engine::Ref<engine::SpriteRenderer>> m_effects;
     std::vector<engine::Ref<engine::SpriteRenderer>> m_portals;

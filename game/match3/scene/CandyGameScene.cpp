@@ -12,7 +12,7 @@
 #include "engine/time/Time.h"
 #include "game/core/CoroutineHelper.h"
 #include "game/core/StringEventCenter.h"
-#include "game/match3/levels/BoosterInventory.h"
+#include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/LevelSessionStats.h"
 #include "game/match3/levels/Match3Settings.h"
@@ -338,6 +338,9 @@ void CandyGameScene::Update()
     if (!board.level || board.tiles.empty()) return;
     frameActionHelper.RunFrame();
     gravity.UpdateTileMove();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && CheckProcedure(GameProcedure::Playing) &&
+        CurrentPopUpCount() == 0 && !GetFlag(Flag::AwardBooster))
+        OpenQuitGameDialog();
 
     if (!CheckProcedure(GameProcedure::Playing) || GetFlag(Flag::AwardBooster) || CurrentPopUpCount() > 0)
         return;
@@ -379,6 +382,17 @@ void CandyGameScene::OpenForm(Quindle::UIFormType form)
     engine::Log::Info("CandyGameScene opens form " + std::to_string(formId));
     openedForms.push_back(formId);
     if (listeners.onOpenForm) listeners.onOpenForm(form);
+}
+
+void CandyGameScene::OnBackButtonClick()
+{
+    if (CheckProcedure(GameProcedure::End)) return;
+    if (listeners.onLeaveToWorld) listeners.onLeaveToWorld(counters.currentFailTimes > 0);
+}
+
+void CandyGameScene::OpenQuitGameDialog()
+{
+    OpenForm(Quindle::UIFormType::QuitGameDialog);
 }
 
 void CandyGameScene::AnnounceLevelEnd(LevelResult result)

@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "game/core/UIFormType.h"
-#include "game/match3/levels/CandyBoosterType.h"
+#include "game/match3/boosters/CandyBoosterType.h"
 #include "game/match3/scene/BlockerHits.h"
 #include "game/match3/scene/BoardGravity.h"
 #include "game/match3/scene/BoardInhabitants.h"
@@ -159,6 +159,11 @@ public:
     // The fail dialog's way out: counts the failure and restarts the level.
     void LevelFail();
     void PauseGame(bool pause);
+    // The way out of a level: straight to the world (unless the level has already ended), or first the quit
+    // dialog, whose confirmation counts the level as failed and then leaves the same way. The back key opens
+    // the dialog while the level is in play.
+    void OnBackButtonClick();
+    void OpenQuitGameDialog();
     // Moves left or seconds left.
     void ResetMove(int moves);
     void UpdateLimitText();

@@ -17,18 +17,19 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/localization/GameText.h"
-#include "game/match3/levels/BoosterInventory.h"
-#include "game/match3/levels/CandyGameTopCanvas.h"
+#include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/hud/CandyGameTopCanvas.h"
+#include "game/match3/hud/ComboEffect.h"
+#include "game/match3/hud/GuideGoalExp.h"
+#include "game/match3/hud/LevelMessageHandler.h"
 #include "game/match3/levels/CandyGoal.h"
-#include "game/match3/levels/ComboEffect.h"
-#include "game/match3/levels/GuideGoalExp.h"
-#include "game/match3/levels/LevelMessageHandler.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/GoalTargets.h"
 #include "game/match3/scene/LevelScreenLayout.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/ui/BannerClearance.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -101,7 +102,10 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     engine::GameObject* canvas = engine::ui::CreateRootCanvas("LevelHud", 10);
     canvas->GetTransform().SetParent(&GetTransform(), false);
     m_canvas = canvas;
-    engine::Transform* root = &canvas->GetTransform();
+    // The bar, the boosters and the tips stand above an advert banner at the screen's foot.
+    engine::GameObject* clear = engine::ui::CreateUIObject("ClearOfBanner", &canvas->GetTransform());
+    clear->AddComponent<Quindle::KeepClearOfBanner>();
+    engine::Transform* root = &clear->GetTransform();
 
     // The bar across the top of a tall screen; on a wide one a card in the column left of the board, the
     // moves over the goals.

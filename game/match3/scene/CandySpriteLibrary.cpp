@@ -86,6 +86,51 @@ Image FrameImage()
                  });
 }
 
+// The rim's gold, brighter along its middle, as the old baked frame's rim.
+Color32 RimColor(float across, float alpha)
+{
+    const float glow = 1.0f - std::abs(across * 2 - 1) * 0.35f;
+    return Rgba(1.0f * glow, 0.84f * glow, 0.47f * glow, alpha);
+}
+
+// A corner piece 0.30 units square: a quarter ring 0.12 thick about one of its corners, at the bars' centre
+// line (0.24 from that corner). `cx`, `cy` pick the corner (0 left or top, 1 right or bottom).
+Image OutlineCornerImage(int cx, int cy)
+{
+    const int n = 60;
+    return Paint(n, n,
+                 [=](int x, int y)
+                 {
+                     const float px = static_cast<float>(x) + 0.5f - static_cast<float>(cx * n);
+                     const float py = static_cast<float>(y) + 0.5f - static_cast<float>(cy * n);
+                     const float d = std::hypot(px, py);
+                     const float cover = Clamp01(0.5f - (std::abs(d - 48) - 12));
+                     return RimColor(Clamp01((d - 36) / 24), cover);
+                 });
+}
+
+// The dark behind an inner corner: the square less a quarter disc about one corner, up to the rim's middle.
+Image OutlineFillImage(int cx, int cy)
+{
+    const int n = 60;
+    return Paint(n, n,
+                 [=](int x, int y)
+                 {
+                     const float px = static_cast<float>(x) + 0.5f - static_cast<float>(cx * n);
+                     const float py = static_cast<float>(y) + 0.5f - static_cast<float>(cy * n);
+                     return Rgba(0.15f, 0.11f, 0.27f, Clamp01(std::hypot(px, py) - 47.5f) * 0.95f);
+                 });
+}
+
+Image OutlineBarImage(bool vertical)
+{
+    const int across = 24, along = 8;
+    if (vertical)
+        return Paint(across, along,
+                     [](int x, int) { return RimColor((static_cast<float>(x) + 0.5f) / 24, 1); });
+    return Paint(along, across, [](int, int y) { return RimColor((static_cast<float>(y) + 0.5f) / 24, 1); });
+}
+
 Image SelectionImage()
 {
     const int n = 144;
@@ -299,7 +344,9 @@ engine::SpritePtr CandySpriteLibrary::BoardSprite(int width, int height, const s
 engine::SpritePtr CandySpriteLibrary::DrawBoard(int width, int height, const std::vector<bool>& playable,
                                                 int cellPixels, float pixelsPerUnit)
 {
-    const int margin = cellPixels / 7;
+    // The dark backing reaches just under the outline's bars (0.76 of a 1.28 cell from its centre), which
+    // draw the border's gold on top.
+    const int margin = std::max(1, cellPixels * 12 / 128);
     const int w = width * cellPixels + 2 * margin, h = height * cellPixels + 2 * margin;
     const float cp = static_cast<float>(cellPixels);
     const auto open = [&](int cx, int cy)
@@ -317,11 +364,10 @@ engine::SpritePtr CandySpriteLibrary::DrawBoard(int width, int height, const std
     };
     const float frameHalf = cp * 0.5f + static_cast<float>(margin);
     const float frameRadius = static_cast<float>(margin);
-    const float rimWidth = static_cast<float>(margin) * 0.55f;
     const float cellHalf = cp * 0.485f;
     const float cellRadius = cp * 0.14f;
-    // The frame is the union of the playable cells grown by the margin: dark inside, with a gold rim
-    // along its edge. Rounding the union rather than each box keeps the edge smooth where cells meet.
+    // The frame is the union of the playable cells grown by the margin, dark; the outline's pieces draw its
+    // gold edge. Rounding the union rather than each box keeps the edge smooth where cells meet.
     const auto frame = [&](float fx, float fy, int cx, int cy, float& r, float& g, float& b, float& a)
     {
         float d = 1e9f;
@@ -331,10 +377,9 @@ engine::SpritePtr CandySpriteLibrary::DrawBoard(int width, int height, const std
                     d = std::min(d, box(fx, fy, (cx + ox + 0.5f) * cp, (cy + oy + 0.5f) * cp,
                                         frameHalf - frameRadius, 0));
         d -= frameRadius;
-        const float rim = Clamp01((d + rimWidth) / 1.5f);
-        r = 0.15f + (1.0f - 0.15f) * rim;
-        g = 0.11f + (0.84f - 0.11f) * rim;
-        b = 0.27f + (0.47f - 0.27f) * rim;
+        r = 0.15f;
+        g = 0.11f;
+        b = 0.27f;
         a = Clamp01(0.5f - d) * 0.95f;
     };
     // A cell in its shade over the frame colour, which shows at its rounded corners; (lx, ly) from the
@@ -430,6 +475,26 @@ engine::SpritePtr CandySpriteLibrary::Draw(const std::string& name)
         img = PanelImage();
     else if (name == Tick)
         img = TickImage();
+    else if (name == OutlineBar)
+        img = OutlineBarImage(false);
+    else if (name == OutlineBarV)
+        img = OutlineBarImage(true);
+    else if (name == OutlineLeftTop)
+        img = OutlineCornerImage(1, 1); // the ring about the piece's bottom-right corner
+    else if (name == OutlineRightTop)
+        img = OutlineCornerImage(0, 1);
+    else if (name == OutlineLeftBottom)
+        img = OutlineCornerImage(1, 0);
+    else if (name == OutlineRightBottom)
+        img = OutlineCornerImage(0, 0);
+    else if (name == OutlineFillLeftTop)
+        img = OutlineFillImage(1, 0); // behind the inner corner drawn with the left-bottom arc
+    else if (name == OutlineFillRightTop)
+        img = OutlineFillImage(0, 0);
+    else if (name == OutlineFillLeftBottom)
+        img = OutlineFillImage(1, 1);
+    else if (name == OutlineFillRightBottom)
+        img = OutlineFillImage(0, 1);
     else if (name == "CandyGame/IceNew")
         img = IceImage(1);
     else if (name == IceGoal)
@@ -442,8 +507,9 @@ engine::SpritePtr CandySpriteLibrary::Draw(const std::string& name)
         return nullptr;
     auto texture = m_renderer.CreateTexture(img, {}, name);
     if (!texture) return nullptr;
-    auto sprite =
-        std::make_shared<engine::Sprite>(*engine::Sprite::FromTexture(std::move(texture), PixelsPerUnit));
+    const bool outline = std::string_view(name).starts_with("Board/Outline");
+    auto sprite = std::make_shared<engine::Sprite>(
+        *engine::Sprite::FromTexture(std::move(texture), outline ? OutlinePixelsPerUnit : PixelsPerUnit));
     if (name == Panel) sprite->border = {24, 24, 24, 24};
     return sprite;
 }

@@ -29,6 +29,20 @@ public:
     static constexpr const char* Backdrop = "Board/Backdrop";
     static constexpr const char* Panel = "Board/Panel";
     static constexpr const char* Tick = "Board/Tick";
+    // The board's outline pieces: the bar (stretched to its length), the four corner arcs (each named after
+    // the cell corner it draws as an outer corner) and the four fills behind inner corners.
+    static constexpr const char* OutlineBar = "Board/OutlineBar";
+    static constexpr const char* OutlineBarV = "Board/OutlineBarV";
+    static constexpr const char* OutlineLeftTop = "Board/OutlineLeftTop";
+    static constexpr const char* OutlineRightTop = "Board/OutlineRightTop";
+    static constexpr const char* OutlineLeftBottom = "Board/OutlineLeftBottom";
+    static constexpr const char* OutlineRightBottom = "Board/OutlineRightBottom";
+    static constexpr const char* OutlineFillLeftTop = "Board/OutlineFillLeftTop";
+    static constexpr const char* OutlineFillRightTop = "Board/OutlineFillRightTop";
+    static constexpr const char* OutlineFillLeftBottom = "Board/OutlineFillLeftBottom";
+    static constexpr const char* OutlineFillRightBottom = "Board/OutlineFillRightBottom";
+    // Outline pieces are drawn at twice the pieces' density, so the thin rim stays sharp.
+    static constexpr float OutlinePixelsPerUnit = 200;
     // The ice a goal asks for (the board's ice is drawn see-through over its cell).
     static constexpr const char* IceGoal = "CandyGame/IceGoal";
 

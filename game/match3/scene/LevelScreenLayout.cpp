@@ -5,12 +5,13 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
-#include "game/match3/levels/CandyGameTopCanvas.h"
+#include "game/match3/hud/CandyGameTopCanvas.h"
+#include "game/ui/BannerClearance.h"
 
 namespace Pombrel::Game::Scenes
 {
 
-LevelScreenLayout LevelScreenLayout::For(engine::Vector2 screen)
+LevelScreenLayout LevelScreenLayout::For(engine::Vector2 screen, float banner)
 {
     LevelScreenLayout layout;
     screen = {std::max(screen.x, 1.0f), std::max(screen.y, 1.0f)};
@@ -33,12 +34,14 @@ LevelScreenLayout LevelScreenLayout::For(engine::Vector2 screen)
             (CandyGameTopCanvas::UnderTheBar + CandyGameTopCanvas::ButtonSize + Gap) / layout.canvas.y;
         layout.bottom = (BoosterRowLift + BoosterRowHeight / 2 + Gap) / layout.canvas.y;
     }
+    layout.bottom += std::clamp(banner, 0.0f, screen.y * 0.5f) / screen.y;
     return layout;
 }
 
 LevelScreenLayout LevelScreenLayout::Current()
 {
-    return For({static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())});
+    return For({static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())},
+               Quindle::BannerClearance::Pixels());
 }
 
 } // namespace Pombrel::Game::Scenes

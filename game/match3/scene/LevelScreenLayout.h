@@ -29,8 +29,10 @@ struct LevelScreenLayout
     float bottom = 0;
     float side = 0;
 
-    static LevelScreenLayout For(engine::Vector2 screen);
-    // The layout of the screen the game runs on.
+    // `banner` is the height in pixels of an advert banner at the screen's foot, which the board keeps clear
+    // of too (the booster row stands on it).
+    static LevelScreenLayout For(engine::Vector2 screen, float banner = 0);
+    // The layout of the screen the game runs on, with its banner.
     static LevelScreenLayout Current();
 };
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/match3/levels/CandyGuideManager.h"
-#include "game/match3/levels/CandyGuideTips.h"
+#include "game/guides/CandyGuideManager.h"
+#include "game/guides/CandyGuideTips.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/pieces/Blank.h"

@@ -7,7 +7,7 @@
 // all ask these same rules.
 #pragma once
 
-#include "game/match3/levels/CandyBoosterType.h"
+#include "game/match3/boosters/CandyBoosterType.h"
 #include "game/match3/levels/GuideData.h"
 
 namespace Pombrel::Game::Scenes

@@ -8,7 +8,7 @@
 
 #include "engine/math/Vector.h"
 #include "game/core/UIFormType.h"
-#include "game/match3/levels/CandyBoosterType.h"
+#include "game/match3/boosters/CandyBoosterType.h"
 
 namespace engine::ui
 {
@@ -105,6 +105,8 @@ struct SceneListeners
     std::function<void(LevelResult)> onLevelEnd;
     // The level asked for cannot be read: the board stays empty, and the screens say so and lead away.
     std::function<void(const std::string& error)> onLevelUnreadable;
+    // The player leaves the level for the world (told whether the level was failed before).
+    std::function<void(bool hasFailed)> onLeaveToWorld;
     std::function<void(const Common::Tile&)> onTileExploded;
     std::function<void(int x, int y, bool vertical)> onLineEffect;
     std::function<void(BoardEffect, engine::Vector3 at, engine::Vector3 to)> onEffect;

@@ -7,6 +7,7 @@
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/economy/RecruitmentProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/resources/SoundExtension.h"
@@ -16,7 +17,6 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/forms/TableTexts.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Quindle
 {

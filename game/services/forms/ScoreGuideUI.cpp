@@ -8,6 +8,7 @@
 #include "framework/setting/SettingManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/LocalDateTime.h"
+#include "game/core/UIServices.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ServiceText.h"
 #include "game/services/ServiceTextIds.h"
@@ -17,7 +18,6 @@
 #include "game/ui/MessageManager.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 #include "sdk/bridge/HostActivity.h"
 
 namespace Quindle

@@ -7,6 +7,7 @@
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/services/ads/CPAdManager.h"
@@ -14,7 +15,6 @@
 #include "game/services/forms/NoAdsOfferMotion.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Quindle
 {

@@ -14,10 +14,10 @@
 #include "game/core/GameEntry.h"
 #include "game/core/LocalDateTime.h"
 #include "game/core/ProxyManager.h"
-#include "game/economy/RecruitmentProxy.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ServiceText.h"
+#include "game/services/ServiceTextIds.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
@@ -79,6 +79,37 @@ const IAPManager::CatalogueEntry* IAPManager::Find(const std::string& productId)
     for (const CatalogueEntry& e : Catalogue())
         if (productId == e.id) return &e;
     return nullptr;
+}
+
+std::string IAPManager::ProductTitle(const std::string& productId)
+{
+    const auto amount = [](int textId, int count)
+    {
+        std::string text = ServiceText::Get(textId);
+        const auto mark = text.find("{0}");
+        return mark == std::string::npos ? std::to_string(count) + " " + text
+                                         : text.replace(mark, 3, std::to_string(count));
+    };
+    static const std::vector<std::pair<const char*, std::pair<int, int>>> titles = {
+        {kProductIDNoADs, {ServiceTextIds::NoAds, 0}},
+        {kProductIDNoAds_Overseeer, {ServiceTextIds::NoAdsAndOverseer, 0}},
+        {kProductIDVip, {ServiceTextIds::Vip, 0}},
+        {kProductIDDiamond100, {ServiceTextIds::DiamondsAmount, 100}},
+        {kProductIDDiamond500, {ServiceTextIds::DiamondsAmount, 500}},
+        {kProductIDDiamond2000, {ServiceTextIds::DiamondsAmount, 2000}},
+        {kProductIDDiamond5000, {ServiceTextIds::DiamondsAmount, 5000}},
+        {kProductIDDiamond10000, {ServiceTextIds::DiamondsAmount, 10000}},
+        {kProductIDMegaOverseeer, {ServiceTextIds::MegaOverseer, 0}},
+        {kProductIDOverseerRepruchase, {56700, 0}},
+        {kProductNewUserGift, {ServiceTextIds::WelcomeGift, 0}},
+        {kProductIDVideoTicket10, {ServiceTextIds::VideoTicketsAmount, 10}},
+        {kProductIDVideoTicket50, {ServiceTextIds::VideoTicketsAmount, 50}},
+        {kProductIDVideoTicket100, {ServiceTextIds::VideoTicketsAmount, 100}},
+    };
+    for (const auto& [id, title] : titles)
+        if (productId == id)
+            return title.second > 0 ? amount(title.first, title.second) : ServiceText::Get(title.first);
+    return productId;
 }
 
 bool IAPManager::HasRepurchaseOverseer()
@@ -223,6 +254,11 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product)
 {
     CloseLoadingAtEndOfFrame();
     const std::string& id = product.definition.id;
+    if (!m_grants)
+    {
+        engine::Log::Error("ProcessPurchase: nothing can grant " + id + " yet; the store keeps it for later");
+        return PurchaseProcessingResult::Pending;
+    }
     // A store may deliver one transaction twice, or again after a restart that came between the grant and
     // the store's finishing it: the id says it was granted already.
     if (!product.transactionId.empty() && GrantedTransactions().count(product.transactionId))
@@ -276,106 +312,15 @@ void IAPManager::ReportPayment(const Product& product)
     TLogHelper::Send("adjust_purchase_before", {{"level", LevelText()}});
 }
 
-void IAPManager::AddMegaOverseer()
-{
-    if (RecruitmentProxy* recruitment = ProxyManager::GetRecruitmentProxy())
-        recruitment->SetIAPMegaOverseerNum(recruitment->IAPMegaOverseerNum() + 1);
-}
-
 void IAPManager::PurchaseResult(const std::string& id)
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
-    auto pass = [&id] { engine::Log::Info("ProcessPurchase: PASS. Product: " + id); };
-    auto diamonds = [user](int n, bool report)
+    if (m_grants->Grant(id))
     {
-        if (user) user->AddDiamond(n);
-        if (report) AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::StoreBuy, n);
-    };
-    auto tickets = [user](int n, VideoTicketTransferType type)
-    {
-        if (user) user->AddVideoTicket(n, type);
-    };
-    const std::pair<const char*, int> diamondPacks[] = {{kProductIDDiamond100, 100},
-                                                        {kProductIDDiamond500, 500},
-                                                        {kProductIDDiamond2000, 2000},
-                                                        {kProductIDDiamond5000, 5000},
-                                                        {kProductIDDiamond10000, 10000}};
-    const std::pair<const char*, int> ticketPacks[] = {
-        {kProductIDVideoTicket10, 10}, {kProductIDVideoTicket50, 50}, {kProductIDVideoTicket100, 100}};
-    bool known = true;
-    if (id == kProductIDNoADs)
-    {
-        pass();
-        ServiceText::Toast(kPurchaseDone);
-        CPAdManager::SetIsNoAdVip(true);
-        ABTestManager::SetIsPurchaseAnyItem(true);
-        tickets(3, VideoTicketTransferType::No_adsPop);
-    }
-    else if (id == kProductIDMegaOverseeer)
-    {
-        pass();
-        ServiceText::Toast(kPurchaseDone);
-        AddMegaOverseer();
-        ABTestManager::SetIsPurchaseAnyItem(true);
-    }
-    else if (id == kProductIDNoAds_Overseeer)
-    {
-        pass();
-        ServiceText::Toast(kPurchaseDone);
-        ProxyManager::Settings().SetBool(Constant::Config::AD_BOUGHT_OVERSEER_AND_NO_AD, true);
-        CPAdManager::SetIsNoAdVip(true);
-        AddMegaOverseer();
-        diamonds(1000, false);
-        ABTestManager::SetIsPurchaseAnyItem(true);
-    }
-    else if (id == kProductIDVip)
-    {
-        pass();
-        diamonds(500, true);
-        CPAdManager::SetIsFullVip(true);
-        if (user) user->BuyVipSkinAndTrans();
-        ServiceText::Toast(kPurchaseDone);
-        ABTestManager::SetIsPurchaseAnyItem(true);
-        AddMegaOverseer();
-    }
-    else if (id == kProductIDOverseerRepruchase)
-    {
-        diamonds(1000, true);
-        engine::Preferences::SetInt(Constant::Setting::HasRepurchaseOverseer, 1);
-        pass();
-        ServiceText::Toast(kPurchaseDone);
-        ABTestManager::SetIsPurchaseAnyItem(true);
-        AddMegaOverseer();
-    }
-    else if (id == kProductNewUserGift)
-    {
-        // The gift is its diamond fly-in; it grants nothing else.
+        engine::Log::Info("ProcessPurchase: PASS. Product: " + id);
         ServiceText::Toast(kPurchaseDone);
         ABTestManager::SetIsPurchaseAnyItem(true);
     }
     else
-    {
-        known = false;
-        for (const auto& [pack, n] : diamondPacks)
-            if (id == pack)
-            {
-                pass();
-                ServiceText::Toast(kPurchaseDone);
-                diamonds(n, true);
-                ABTestManager::SetIsPurchaseAnyItem(true);
-                known = true;
-            }
-        for (const auto& [pack, n] : ticketPacks)
-            if (id == pack)
-            {
-                pass();
-                ServiceText::Toast(kPurchaseDone);
-                tickets(n, VideoTicketTransferType::Store);
-                ABTestManager::SetIsPurchaseAnyItem(true);
-                known = true;
-            }
-    }
-    if (!known)
     {
         ServiceText::Toast(kPurchaseFailed);
         engine::Log::Warning("ProcessPurchase: FAIL. Unrecognized product: '" + id + "'");

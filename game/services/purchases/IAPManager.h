@@ -8,6 +8,7 @@
 
 #include "game/core/MonoSingleton.h"
 #include "game/economy/UserProxy.h"
+#include "game/services/purchases/ProductGrants.h"
 #include "sdk/purchases/PurchasesSdk.h"
 
 namespace Quindle
@@ -54,6 +55,8 @@ public:
     };
     static const std::vector<CatalogueEntry>& Catalogue();
     static const CatalogueEntry* Find(const std::string& productId);
+    // What the player buys, in the player's language ("500 Diamonds"); the id itself for one not on sale.
+    static std::string ProductTitle(const std::string& productId);
 
     // Purchase sources, one per process.
     static inline int vip_source_type = 0;
@@ -66,6 +69,8 @@ public:
     int NewUserGiftSource = 0;
     bool IsFromVipGuide = false;
 
+    // What a purchase gives; until it is set, a delivered purchase is left with the store (to come again).
+    void SetGrants(ProductGrants* grants) { m_grants = grants; }
     void Initilize();
     void InitializePurchasing();
     bool IsInitialized() const { return m_controller != nullptr; }
@@ -101,9 +106,9 @@ private:
     void CloseLoadingAtEndOfFrame() { m_closeLoading = true; }
     std::set<std::string> GrantedTransactions() const;
     void RememberGranted(const std::string& transactionId);
-    static void AddMegaOverseer();
 
     sdk::purchases::IStoreController* m_controller = nullptr;
+    ProductGrants* m_grants = nullptr;
     bool m_initializing = false;
     bool m_closeLoading = false;
     int m_granted = 0;

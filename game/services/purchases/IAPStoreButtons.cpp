@@ -12,13 +12,14 @@
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/TimeTool.h"
+#include "game/core/UIServices.h"
+#include "game/economy/Grants.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ServiceText.h"
 #include "game/services/ServiceTextIds.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/purchases/IAPManager.h"
-#include "game/ui/UIServices.h"
 
 namespace Quindle
 {
@@ -239,8 +240,7 @@ void IAPDiamondAdButton::OnClick()
 
 void IAPDiamondAdButton::Claim()
 {
-    if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddDiamond(diamondCount);
-    AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::StoreFree, diamondCount);
+    Grants::Apply("reward.store_free_diamonds", diamondCount);
     timestamp = TimeTool::GetTimeStamp(true);
     currentTimestamp = static_cast<double>(timestamp);
     const engine::Ref<IAPDiamondAdButton> self(this);

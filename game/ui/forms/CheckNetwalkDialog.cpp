@@ -3,8 +3,8 @@
 
 #include "engine/core/Engine.h"
 #include "framework/ui/UIManager.h"
+#include "game/core/UIServices.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Quindle
 {

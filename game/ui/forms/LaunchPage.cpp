@@ -12,10 +12,10 @@
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/core/LocalDateTime.h"
+#include "game/core/UIServices.h"
 #include "game/core/VersionTool.h"
 #include "game/localization/GameText.h"
 #include "game/ui/MessageManager.h"
-#include "game/ui/UIServices.h"
 
 #ifndef QUINDLE_VERSION
 #define QUINDLE_VERSION "0.0.0"

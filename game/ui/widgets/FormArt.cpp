@@ -149,12 +149,7 @@ void LoadingRing::PopulateMesh(VertexHelper& mesh) const
 
 void TextShadow::AddCopies(std::vector<std::pair<Vector2, Color>>& copies, Color) const
 {
-    const Color c = color;
-    if (outline > 0)
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (dx || dy) copies.push_back({{dx * outline, dy * outline}, c});
-    if (offset.x != 0 || offset.y != 0) copies.push_back({offset, c});
+    if (offset.x != 0 || offset.y != 0) copies.push_back({offset, color});
 }
 
 } // namespace Quindle

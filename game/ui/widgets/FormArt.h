@@ -37,14 +37,12 @@ public:
     void PopulateMesh(engine::ui::VertexHelper& mesh) const override;
 };
 
-// Draws the text once more, offset and coloured, under itself.
+// Draws the text once more, offset and coloured, under itself (outlines are Outline8's).
 class TextShadow : public engine::Component, public engine::ui::ITextEffect
 {
 public:
     engine::Vector2 offset{3, -4};
     engine::Color color = engine::Color(0, 0, 0, 0.45f);
-    // Also draws the text in the shadow colour at the eight neighbouring offsets of `outline` units.
-    float outline = 0;
 
     void AddCopies(std::vector<std::pair<engine::Vector2, engine::Color>>& copies,
                    engine::Color textColor) const override;

@@ -1,17 +1,28 @@
-// The cover drawn as the cells of a grid cut along every hole's edges, leaving out the cells in a hole.
+// The shapes' mesh (rectangles first, then 36-segment circles) and their hit test against the screen.
 #include "game/ui/widgets/MultiRect.h"
 
-#include <algorithm>
+#include <cmath>
 
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/scene2d/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Quindle
 {
 
-bool MultiRect::InHole(engine::Vector2 p) const
+bool MultiRect::InShape(engine::Vector2 p) const
 {
-    for (const engine::Rect& r : m_rects)
-        if (p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax()) return true;
+    const float W = static_cast<float>(std::max(1, engine::Screen::Width()));
+    const float H = static_cast<float>(std::max(1, engine::Screen::Height()));
+    const engine::Vector2 u{p.x / W, p.y / H};
+    for (const engine::Rect& r : m_RectList)
+        if (r.x <= u.x && u.x < r.x + r.width && r.y <= u.y && u.y < r.y + r.height) return true;
+    for (const engine::Vector3& c : m_CircleList)
+    {
+        const float dx = c.x * W - p.x, dy = c.y * H - p.y;
+        if (std::sqrt(dx * dx + dy * dy) < c.z * H) return true;
+    }
     return false;
 }
 
@@ -20,38 +31,53 @@ void MultiRect::PopulateMesh(engine::ui::VertexHelper& mesh) const
     mesh.Clear();
     const engine::ui::RectTransform* rt = GetRectTransform();
     if (!rt) return;
-    const engine::Rect box = rt->GetRect();
-    std::vector<float> xs{0, 1}, ys{0, 1};
-    for (const engine::Rect& r : m_rects)
+    const engine::Rect R = rt->GetRect();
+    // Flat colour, clamped to bytes as every vertex colour is.
+    const engine::Color c = engine::render::Color32::From(color).ToColor();
+    for (const engine::Rect& r : m_RectList)
     {
-        xs.push_back(std::clamp(r.x, 0.0f, 1.0f));
-        xs.push_back(std::clamp(r.xMax(), 0.0f, 1.0f));
-        ys.push_back(std::clamp(r.y, 0.0f, 1.0f));
-        ys.push_back(std::clamp(r.yMax(), 0.0f, 1.0f));
+        const int n = mesh.CurrentVertCount();
+        const float x0 = R.x + R.width * r.x, x1 = R.x + R.width * (r.x + r.width);
+        const float y0 = R.y + R.height * r.y, y1 = R.y + R.height * (r.y + r.height);
+        mesh.AddVert({x0, y0}, c, {0, 0});
+        mesh.AddVert({x0, y1}, c, {0, 1});
+        mesh.AddVert({x1, y1}, c, {1, 1});
+        mesh.AddVert({x1, y0}, c, {1, 0});
+        mesh.AddTriangle(n, n + 1, n + 2);
+        mesh.AddTriangle(n + 2, n + 3, n);
     }
-    std::sort(xs.begin(), xs.end());
-    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-    std::sort(ys.begin(), ys.end());
-    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-    for (std::size_t j = 0; j + 1 < ys.size(); ++j)
-        for (std::size_t i = 0; i + 1 < xs.size(); ++i)
+    for (const engine::Vector3& k : m_CircleList)
+    {
+        const int n = mesh.CurrentVertCount();
+        const engine::Vector2 P{R.x + k.x * R.width, R.y + k.y * R.height};
+        const float rho = k.z * R.height;
+        mesh.AddVert(P, c, {0, 0});
+        for (int i = 0; i < CircleSegments; ++i)
         {
-            const engine::Vector2 centre{(xs[i] + xs[i + 1]) * 0.5f, (ys[j] + ys[j + 1]) * 0.5f};
-            if (InHole(centre)) continue;
-            const engine::Rect cell{box.x + xs[i] * box.width, box.y + ys[j] * box.height,
-                                    (xs[i + 1] - xs[i]) * box.width, (ys[j + 1] - ys[j]) * box.height};
-            mesh.AddQuad(cell, color, {0, 0, 1, 1});
+            const float a = static_cast<float>(i) * 0.017453292f * 360.0f / CircleSegments;
+            mesh.AddVert({P.x + rho * std::cos(a), P.y + rho * std::sin(a)}, c, {0, 0});
         }
+        for (int j = 1; j < CircleSegments; ++j)
+            mesh.AddTriangle(n, n + j + 1, n + j);
+        mesh.AddTriangle(n, n + 1, n + CircleSegments);
+    }
 }
 
 bool MultiRect::Raycast(engine::Vector2 screen) const
 {
-    if (!Graphic::Raycast(screen)) return false;
-    const engine::ui::RectTransform* rt = GetRectTransform();
-    const engine::Rect box = rt->GetRect();
-    if (box.width <= 0 || box.height <= 0) return true;
-    const engine::Vector2 local = rt->ScreenToLocal(screen);
-    return !InHole({(local.x - box.x) / box.width, (local.y - box.y) / box.height});
+    return !InShape(screen);
+}
+
+engine::Rect MultiRect::WorldSpaceRectToMaskRelateveSpace(const engine::Rect& rect,
+                                                          const engine::Camera& camera)
+{
+    const float s = camera.orthographicSize;
+    const engine::Vector3 at = camera.GetTransform().GetPosition();
+    const float hv = 2 * s;
+    const float wv = hv * static_cast<float>(std::max(1, engine::Screen::Width())) /
+                     static_cast<float>(std::max(1, engine::Screen::Height()));
+    return {(rect.x - (at.x - wv * 0.5f)) / wv, (rect.y - (at.y - hv * 0.5f)) / hv, rect.width / wv,
+            rect.height / hv};
 }
 
 } // namespace Quindle

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/datatables/DRStorePorterConfig.h"
-#include "game/economy/PlayerBuffHelper.h"
+#include "game/world/PlayerBuffHelper.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/stores/StoreGoods.h"

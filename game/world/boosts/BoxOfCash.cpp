@@ -13,7 +13,6 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/services/ads/CPAdManager.h"
@@ -22,6 +21,7 @@
 #include "game/world/UnitCreator.h"
 #include "game/world/boosts/BoostHooks.h"
 #include "game/world/boosts/RewardFlight.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/forms/WorldTexts.h"
 
 namespace Quindle

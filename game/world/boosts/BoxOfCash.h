@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "game/core/EventArg.h"
 #include "game/core/EventManager.h"
-#include "game/meta/RewardPropsItem.h"
+#include "game/world/boosts/RewardPropsItem.h"
 #include "game/world/boosts/StandFill.h"
 
 namespace engine

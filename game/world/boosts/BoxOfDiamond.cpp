@@ -12,8 +12,8 @@
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/Grants.h"
 #include "game/economy/UserProxy.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
@@ -23,7 +23,8 @@
 #include "game/world/WorldMainForm.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoostHooks.h"
-#include "game/world/forms/UIBoxOfDiamond.h"
+#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/boosts/forms/UIBoxOfDiamond.h"
 
 namespace Quindle
 {
@@ -124,7 +125,7 @@ void BoxOfDiamond::TriggerEnter(engine::Collider& other)
         settings.SetBool(Constant::Setting::IsUsedTreasureBox, true);
         if (WorldMainForm* form = gm->mainform)
         {
-            form->RefreshPropsButton();
+            form->RefreshSlot("Props");
             form->StartPropsGuide(WorldMainForm::PropsGuideGacha);
         }
         AnalyticsEvents::RecordEquipGuide(0);
@@ -145,14 +146,8 @@ void BoxOfDiamond::OnRewarded(int diamond)
             {360 * r.x, 360 * r.y, 360 * r.z});
         if (d) d->FlyToPlayer();
     }
-    engine::Engine::Current()->Timers().Register(1,
-                                                 [diamond]
-                                                 {
-                                                     if (UserProxy* user = ProxyManager::GetUserProxy())
-                                                         user->AddDiamond(diamond);
-                                                     AnalyticsEvents::RecordDiamondTransfer(
-                                                         DiamondTransferType::BoxOfDiamond, diamond);
-                                                 });
+    engine::Engine::Current()->Timers().Register(1, [diamond]
+                                                 { Grants::Apply("reward.box_of_diamond", diamond); });
     OnClosed();
     AnalyticsEvents::RecordDiamondAddClick();
 }

@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/time/TimerService.h"
-#include "game/meta/RewardPropsItem.h"
+#include "game/world/boosts/RewardPropsItem.h"
 
 namespace Quindle
 {

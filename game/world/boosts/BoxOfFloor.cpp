@@ -9,7 +9,6 @@
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
@@ -18,6 +17,8 @@
 #include "game/world/WorldMainForm.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
+#include "game/world/boosts/DoubleRevenueSlot.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/forms/WorldTexts.h"
 
 namespace Quindle
@@ -204,14 +205,14 @@ void BoxOfFloor::Use()
 {
     const int floor = Floor();
     GameManager* gm = GameManager::Instance();
-    WorldMainForm* form = gm ? gm->mainform : nullptr;
+    DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(gm ? gm->mainform : nullptr);
     if (floor <= 2)
     {
-        if (form) form->ShowDoubleRevenue();
+        if (slot) slot->Show();
         if (RewardedPropsManager* props = RewardedPropsManager::Instance())
             props->RegistRewardedPropsEvent(RewardedPropsEventType::DoubleRevenuePropShowInterval);
         if (UserProxy* user = ProxyManager::GetUserProxy()) user->setIsDoubleRevenueDialog(true);
-        if (form) form->StartDoubleRevenue();
+        if (slot) slot->Start();
         DoubleRevenueButton::SetFirstDoubleRevenue(false);
         Settings().SetBool(FlagOf(floor), true);
         // The spot lets the claimed box go.

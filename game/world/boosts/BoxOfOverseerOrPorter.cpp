@@ -45,7 +45,7 @@ void BoxOfOverseerOrPorter::OnSpawn(PrefabPoolManager& ppm)
     }
     SetCurrentType();
     GameManager* gm = GameManager::Instance();
-    recruitment = gm ? gm->Registry().SingleAs<Recruitment>("Recruitment") : nullptr;
+    recruitment = gm ? gm->Registry().Single<Recruitment>() : nullptr;
     AnalyticsEvents::RecordSuccessTreasureShow(
         LevelPassTimerHelper::GetPlayerLifeTime(), LevelPassTimerHelper::LevelPassTimeRecord(),
         static_cast<int>(RewardType), gm && gm->IsInView(GetTransform()) ? 1 : 0);

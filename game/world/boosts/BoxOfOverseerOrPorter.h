@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/meta/RewardPropsItem.h"
-#include "game/world/forms/ProductSystemRewardDialog.h"
+#include "game/world/boosts/RewardPropsItem.h"
+#include "game/world/boosts/forms/ProductSystemRewardDialog.h"
 
 namespace Quindle
 {

@@ -11,6 +11,7 @@
 #include "game/world/WorldLayers.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/boosts/BoostHooks.h"
+#include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/templates/WorldVisuals.h"
 
 namespace Quindle
@@ -105,9 +106,9 @@ void DoubleGoldFloor::Complete()
 {
     fill.Full();
     GameManager* gm = GameManager::Instance();
-    WorldMainForm* form = gm ? gm->mainform : nullptr;
-    if (!form) return;
-    if (DoubleRevenueButton* button = form->GetDoubleRevenueButton())
+    DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(gm ? gm->mainform : nullptr);
+    if (!slot) return;
+    if (DoubleRevenueButton* button = slot->Button())
     {
         button->UseDoubleRevenue("frame",
                                  []
@@ -117,7 +118,7 @@ void DoubleGoldFloor::Complete()
                                  });
         doubleRevenueButtonState = button->State();
     }
-    form->ShowDoubleRevenue();
+    slot->Show();
 }
 
 } // namespace Quindle

@@ -7,12 +7,13 @@
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/boosts/BoostHooks.h"
+#include "game/world/boosts/DoubleRevenueSlot.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 
 namespace Quindle
 {
@@ -24,7 +25,7 @@ void DoubleRevenue::OnSpawn(PrefabPoolManager& ppm)
         props->shouldShowDoubleRevenueNextTime = false;
     ProxyManager::Settings().SetBool(Constant::Setting::HasUnlockedDoubleRevenue, true);
     if (GameManager* gm = GameManager::Instance())
-        if (WorldMainForm* form = gm->mainform) form->ShowDoubleRevenue();
+        if (DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(gm->mainform)) slot->Show();
 }
 
 void DoubleRevenue::TriggerEnter(engine::Collider& other)
@@ -38,7 +39,7 @@ void DoubleRevenue::TriggerEnter(engine::Collider& other)
         if (RewardedPropsManager* props = RewardedPropsManager::Instance())
             props->RegistRewardedPropsEvent(RewardedPropsEventType::DoubleRevenuePropShowInterval);
         if (GameManager* gm = GameManager::Instance())
-            if (WorldMainForm* form = gm->mainform) form->StartDoubleRevenue();
+            if (DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(gm->mainform)) slot->Start();
     };
     UIComponentExtend::OpenIfBuilt(UIFormType::UIDoubleRevenue, framework::UserData(reward));
 }

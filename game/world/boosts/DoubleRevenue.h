@@ -2,7 +2,7 @@
 // dialog (form 10020).
 #pragma once
 
-#include "game/meta/RewardPropsItem.h"
+#include "game/world/boosts/RewardPropsItem.h"
 
 namespace Quindle
 {

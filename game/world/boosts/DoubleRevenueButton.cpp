@@ -13,7 +13,6 @@
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -21,6 +20,8 @@
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/boosts/BoostHooks.h"
+#include "game/world/boosts/DoubleRevenueSlot.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 
 namespace Quindle
 {
@@ -210,7 +211,7 @@ void DoubleRevenueButton::ChangeState(DoubleRevenueButtonState state)
                     d->TryShowGuide();
                 });
         }
-        if (WorldMainForm* form = MainForm()) form->HideAndResetDoubleRevenue();
+        if (DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(MainForm())) slot->HideAndReset();
         m_frameAnimating = false;
         break;
     }

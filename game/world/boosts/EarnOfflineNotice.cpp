@@ -7,7 +7,7 @@
 #include "game/economy/GameOfflineManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
-#include "game/world/forms/EarnOfflineDialog.h"
+#include "game/world/boosts/forms/EarnOfflineDialog.h"
 
 namespace Quindle
 {

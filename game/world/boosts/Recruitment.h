@@ -12,7 +12,7 @@
 #include "game/core/EventArg.h"
 #include "game/core/EventManager.h"
 #include "game/world/Building.h"
-#include "game/world/forms/ProductSystemRewardDialog.h"
+#include "game/world/boosts/forms/ProductSystemRewardDialog.h"
 
 #include <functional>
 

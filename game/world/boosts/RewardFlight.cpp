@@ -1,10 +1,10 @@
-// Crediting the boosts' rewards after their icons' flight.
+// Crediting the boosts' rewards as their icons' flight starts.
 #include "game/world/boosts/RewardFlight.h"
 
-#include "engine/core/Engine.h"
 #include "engine/text/Decimal.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
+#include "game/ui/effects/CurrencyFlyEffect.h"
 
 namespace Quindle
 {
@@ -17,37 +17,22 @@ void RewardFlight::AddCash(std::int64_t amount, CoinTransferType source)
     items->AddItem(ItemProxy::CashId, count, source, engine::Decimal(amount));
 }
 
-void RewardFlight::Fly(const std::function<void(engine::Transform*, int, std::function<void()>)>& flight,
-                       engine::Transform* from, std::function<void()> onArrive)
-{
-    if (flight)
-    {
-        flight(from, 10, std::move(onArrive));
-        return;
-    }
-    engine::Engine* engine = engine::Engine::Current();
-    if (!engine)
-    {
-        onArrive();
-        return;
-    }
-    engine::TimerService::Options options;
-    options.realTime = true;
-    engine->Timers().Register(ArriveSeconds, std::move(onArrive), options);
-}
-
 void RewardFlight::Cash(engine::Transform* from, int amount, CoinTransferType source)
 {
-    Fly(FlyCash, from, [amount, source] { AddCash(amount, source); });
+    // Credited (and saved) now: a flight cut short, a closed form or a missing icon never loses it; the
+    // counter counts it up as the icons land.
+    CurrencyFlyEffect::Instance()->FlyReward(from, FlyType::Cash, engine::Decimal(amount),
+                                             [amount, source] { AddCash(amount, source); });
 }
 
 void RewardFlight::Diamonds(engine::Transform* from, int amount)
 {
-    Fly(FlyDiamond, from,
-        [amount]
-        {
-            if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddDiamond(amount);
-        });
+    CurrencyFlyEffect::Instance()->FlyReward(from, FlyType::Daimond, engine::Decimal(amount),
+                                             [amount]
+                                             {
+                                                 if (UserProxy* user = ProxyManager::GetUserProxy())
+                                                     user->AddDiamond(amount);
+                                             });
 }
 
 } // namespace Quindle

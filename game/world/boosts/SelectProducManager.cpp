@@ -12,7 +12,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldSound.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
+#include "game/world/boosts/forms/PriceMultiplierDialog.h"
 
 namespace Quindle
 {

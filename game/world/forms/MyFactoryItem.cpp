@@ -78,7 +78,9 @@ void MyFactoryItem::Init(UpDownLift* liftUnit)
             if (puzzleOn && gate > 0 && gate >= puzzleLevel)
             {
                 ShowC(CandyUnlockButton, true);
-                if (engine::ui::Text* t = CandyUnlockLevelText.Get()) t->text = std::to_string(gate);
+                // The match-3 level that opens the floor, said as what the player must do.
+                if (engine::ui::Text* t = CandyUnlockLevelText.Get())
+                    t->text = WorldTexts::Format(TextId{53020}, std::to_string(gate));
             }
             else
                 ShowC(UnlockButton, true);
@@ -112,7 +114,11 @@ void MyFactoryItem::Init(UpDownLift* liftUnit)
         Show(Bubble, Level == current);
     }
     if (engine::ui::Text* t = UnlockButtonText.Get())
-        t->text = MathTool::TranslateNum(levelConfig ? levelConfig->SuccessItemCount : 0);
+    {
+        std::string price = "$";
+        price += MathTool::TranslateNum(levelConfig ? levelConfig->SuccessItemCount : 0);
+        t->text = price;
+    }
     const bool tickets = user && user->VideoTicket() > 0;
     Show(AdIcon, !tickets);
     Show(TicketIcon, tickets);
@@ -185,7 +191,7 @@ void MyFactoryItem::GoToThreeMatch()
 {
     if (UIMyFactory* list = owner.Get()) list->Close();
     if (GameManager* gm = GameManager::Instance())
-        if (gm->mainform) gm->mainform->GoToCandyGame(4);
+        if (gm->mainform) gm->mainform->PressSlot(WorldMainForm::LevelButtonSlot, 4);
 }
 
 } // namespace Quindle

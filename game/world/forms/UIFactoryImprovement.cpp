@@ -13,11 +13,11 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/StringTool.h"
 #include "game/economy/ItemProxy.h"
-#include "game/economy/PlayerBuffHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
+#include "game/world/PlayerBuffHelper.h"
 #include "game/world/WorldSound.h"
 
 namespace Quindle

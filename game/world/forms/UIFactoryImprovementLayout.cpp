@@ -2,7 +2,7 @@
 // effect, and its cash, diamond and advert buttons with their grey covers.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/world/forms/BoostLayout.h"
+#include "game/world/boosts/forms/BoostLayout.h"
 #include "game/world/forms/UIFactoryImprovement.h"
 
 namespace Quindle

@@ -26,6 +26,8 @@ engine::ui::Button& RowButton(GameObject& row, const std::string& name, const La
     return B::Button(row, name, text, {1, 0.5f}, position, size, colors, label);
 }
 
+// A row from the left: the floor's badge, its name over its cash and income, then its buttons at the right
+// edge, each clear of the next.
 void BuildRow(GameObject& content, UIMyFactory& form, int level)
 {
     GameObject& row = B::Child(content, "Floor" + std::to_string(level));
@@ -43,24 +45,24 @@ void BuildRow(GameObject& content, UIMyFactory& form, int level)
     B::Title(badge.GetGameObject(), "Number", LabelText::Mark(std::to_string(level)), 54, B::Centre, {0, 2},
              {96, 96});
     item.FloorName = &B::Label(row, "Name", LabelText::None(), 38, FormStyle::Ink, TextAnchor::MiddleLeft,
-                               {0, 0.5f}, {300, 24}, {300, 50}, true);
+                               {0, 0.5f}, {190, 24}, {280, 50}, true);
 
     GameObject& unlocked = B::Child(row, "Unlocked");
     B::Fill(unlocked);
     item.Unlocked = &unlocked.GetTransform();
     item.CashText = &B::Label(unlocked, "Cash", LabelText::Mark("$0"), 34, FormStyle::Ink,
-                              TextAnchor::MiddleLeft, {0, 0.5f}, {300, -22}, {200, 44});
+                              TextAnchor::MiddleLeft, {0, 0.5f}, {190, -22}, {140, 44});
     item.IncomeText = &B::Label(unlocked, "Income", LabelText::Mark("+0"), 30, Color::FromBytes(40, 140, 60),
-                                TextAnchor::MiddleLeft, {0, 0.5f}, {430, -22}, {170, 44});
+                                TextAnchor::MiddleLeft, {0, 0.5f}, {335, -22}, {160, 44});
     const Ref<MyFactoryItem> self(&item);
-    item.GoToButton = &RowButton(unlocked, "GoTo", TextId{53012}, {-90, 0}, {150, 84}, FormStyle::Green);
+    item.GoToButton = &RowButton(unlocked, "GoTo", TextId{53012}, {-20, 0}, {150, 84}, FormStyle::Green);
     item.GoToButton->onClick.AddListener(
         [self]
         {
             if (self) self->GoToLevel();
         });
     item.CollectButton =
-        &RowButton(unlocked, "Collect", TextId{53013}, {-260, 0}, {170, 84}, FormStyle::Blue);
+        &RowButton(unlocked, "Collect", TextId{53013}, {-185, 0}, {170, 84}, FormStyle::Blue);
     item.CollectButton->onClick.AddListener(
         [self]
         {

@@ -153,7 +153,7 @@ void GoToHelicopter::GoToNextFloor()
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     gm->SetTarget(inside ? inside.Get() : &GetTransform(), E_CameLook::CenterSetting);
-    if (gm->mainform) gm->mainform->ShowHomeLand(false);
+    if (gm->mainform) gm->mainform->ShowSlot("HomeLand", false);
     UIComponentExtend::CloseIfOpen(10083);
     engine::Transform* in = inside.Get() ? inside.Get() : &GetTransform();
     engine::Ref<GoToHelicopter> self(this);

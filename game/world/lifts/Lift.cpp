@@ -54,7 +54,7 @@ void Lift::GoToNextFloor()
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     gm->SetTarget(&GetTransform(), E_CameLook::CenterSetting);
-    if (gm->mainform) gm->mainform->ShowHomeLand(false);
+    if (gm->mainform) gm->mainform->ShowSlot("HomeLand", false);
     UIComponentExtend::CloseIfOpen(HomeLandFormId);
     engine::Transform* in = inside.Get() ? inside.Get() : &GetTransform();
     engine::Ref<Lift> self(this);

@@ -162,7 +162,7 @@ void UpDownLift::GoToLevel(int level)
                                                      {
                                                          if (GameManager* gm = GameManager::Instance())
                                                              if (gm->mainform)
-                                                                 gm->mainform->ShowTaskGuide(false);
+                                                                 gm->mainform->ShowSlot("TaskGuide", false);
                                                      });
     }
 }
@@ -179,7 +179,7 @@ void UpDownLift::StartGoToLevel(int level)
     if (engine::Animator* a = animator.Get()) a->Play("DoorOpen");
     WorldSound::Play(DoorSoundId);
     gm->SetTarget(&GetTransform(), E_CameLook::CenterSetting);
-    if (gm->mainform) gm->mainform->ShowHomeLand(false);
+    if (gm->mainform) gm->mainform->ShowSlot("HomeLand", false);
     UIComponentExtend::CloseIfOpen(HomeLandFormId);
     engine::Transform* in = inside.Get() ? inside.Get() : &GetTransform();
     engine::Ref<UpDownLift> self(this);

@@ -17,10 +17,10 @@
 #include "game/datatables/DRCBeltAiPorterAndOverseer.h"
 #include "game/datatables/DRLevelColorConfig.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/economy/CBeltUpgradeHelper.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/WorldArt.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle

@@ -16,12 +16,12 @@
 #include "engine/tween/Tweens.h"
 #include "framework/fsm/Fsm.h"
 #include "game/core/UIFormType.h"
-#include "game/meta/RewardedPropsManager.h"
+#include "game/core/UIServices.h"
 #include "game/resources/EffectBase.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle
@@ -307,7 +307,7 @@ void CBeltManager::ResumePausedWaits()
 {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    for (CBeltManager* m : gm->Registry().Units<CBeltManager>("CBeltManager"))
+    for (CBeltManager* m : gm->Registry().Units<CBeltManager>())
         if (m->CBeltManagerCurrentState() == CBeltManagerState::CBeltManagerAppear && m->TimerAppearToGone &&
             m->TimerAppearToGone->IsPaused())
             m->TimerAppearToGone->Resume();

@@ -18,7 +18,7 @@
 #include "framework/fsm/FsmState.h"
 #include "game/world/TUnit.h"
 #include "game/world/agents/AgentFsm.h"
-#include "game/world/forms/UICBeltManager.h"
+#include "game/world/lines/forms/UICBeltManager.h"
 
 namespace engine
 {

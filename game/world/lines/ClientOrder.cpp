@@ -19,7 +19,6 @@
 #include "game/datatables/DRItem.h"
 #include "game/datatables/DRLevel.h"
 #include "game/economy/ItemProxy.h"
-#include "game/economy/LevelIncomeManager.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/NewUserGuideManager.h"
@@ -27,12 +26,13 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
+#include "game/world/LevelIncomeManager.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/WorldArt.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
-#include "game/world/forms/UIClientOrder.h"
 #include "game/world/lines/Worker.h"
+#include "game/world/lines/forms/UIClientOrder.h"
 
 namespace Quindle
 {
@@ -122,7 +122,7 @@ void ClientOrder::PickOrder()
     std::vector<const DRItem*> candidates;
     const ItemProxy* items = ProxyManager::GetItemProxy();
     if (GameManager* gm = GameManager::Instance(); gm && items && items->ItemTables)
-        for (Worker* worker : gm->Registry().Units<Worker>("Worker"))
+        for (Worker* worker : gm->Registry().Units<Worker>())
         {
             if (worker->recyled) continue;
             const DRItem* row = items->ItemTables->GetDataRow(worker->TrueProductId());

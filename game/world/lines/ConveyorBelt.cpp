@@ -18,7 +18,6 @@
 #include "game/datatables/DRConveyoProduct.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/economy/CBeltUpgradeHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/resources/EffectBase.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -28,6 +27,8 @@
 #include "game/world/WorldMainForm.h"
 #include "game/world/lines/CBeltLevUpFloor.h"
 #include "game/world/lines/CBeltManager.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
+#include "game/world/lines/CBeltUpgradeSlot.h"
 #include "game/world/lines/ItemConverter.h"
 #include "game/world/lines/Worker.h"
 
@@ -397,7 +398,7 @@ void ConveyorBelt::CheckSHowLevUpFloor()
     floor->GetGameObject().SetActive(true);
     floor->UpdateGoodsIcon();
     if (GameManager* gm = GameManager::Instance())
-        if (gm->mainform) gm->mainform->FreshCbeltBtn();
+        if (gm->mainform) gm->mainform->RefreshSlot(CBeltUpgradeSlot::SlotName);
 }
 
 void ConveyorBelt::LevelUp(bool isFreshLevUpFloorShow)
@@ -424,7 +425,7 @@ void ConveyorBelt::LevelUp(bool isFreshLevUpFloorShow)
     levels->GetCBLevelData(link).ResetConfig();
     if (auto* twin = dynamic_cast<ConveyorBelt*>(other))
     {
-        if (gm && gm->mainform) gm->mainform->FreshCbeltBtn();
+        if (gm && gm->mainform) gm->mainform->RefreshSlot(CBeltUpgradeSlot::SlotName);
         twin->LevelUp(false);
     }
 }

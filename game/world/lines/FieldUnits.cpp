@@ -13,8 +13,8 @@ namespace Quindle::FieldUnits
 
 void Register()
 {
-    UnitKinds::Define<FarmField>("FarmField");
-    UnitKinds::Define<HuntField>("HuntField");
+    UnitKinds::Define<FarmField>();
+    UnitKinds::Define<HuntField>();
     GameManager::ReportParts["fields"] = []
     {
         GameManager* gm = GameManager::Instance();
@@ -28,7 +28,7 @@ nlohmann::json Report(const GameManager& gm)
     nlohmann::json out = nlohmann::json::object();
     nlohmann::json farms = nlohmann::json::array();
     int harvested = 0;
-    for (FarmField* field : gm.Registry().Units<FarmField>("FarmField"))
+    for (FarmField* field : gm.Registry().Units<FarmField>())
     {
         if (field->recyled) continue;
         harvested += field->harvestCount;
@@ -39,7 +39,7 @@ nlohmann::json Report(const GameManager& gm)
     }
     nlohmann::json hunts = nlohmann::json::array();
     int caught = 0;
-    for (HuntField* field : gm.Registry().Units<HuntField>("HuntField"))
+    for (HuntField* field : gm.Registry().Units<HuntField>())
     {
         if (field->recyled) continue;
         caught += field->catchCount;

@@ -3,10 +3,10 @@
 
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/lines/LineHooks.h"
 
 namespace Quindle

@@ -11,13 +11,13 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
-#include "game/economy/CBeltUpgradeHelper.h"
 #include "game/economy/ItemProxy.h"
 #include "game/resources/EffectBase.h"
 #include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle

@@ -7,7 +7,6 @@
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/core/ProxyManager.h"
-#include "game/economy/CBeltUpgradeHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/NewUserGuideManager.h"
 #include "game/world/DropItem.h"
@@ -18,6 +17,7 @@
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/BossContorl.h"
 #include "game/world/lines/CBeltManager.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/lines/GoodsStorage.h"
@@ -31,16 +31,10 @@ namespace Quindle
 
 namespace
 {
-constexpr const char* BeltKind = "ConveyorBelt";
-constexpr const char* WorkerKind = "Worker";
-constexpr const char* StorageKind = "GoodsStorage";
-constexpr const char* ClerkKind = "SettlementClerk";
-constexpr const char* MakingPartKind = "GearSettlementPart";
-constexpr const char* CarPartKind = "CarMakingPart";
 
 void OnClerkCreated(GameManager& gm, SettlementClerk&)
 {
-    if (gm.mainform) gm.mainform->RefreshAwardBox();
+    if (gm.mainform) gm.mainform->RefreshSlot("TreasureBox");
     // The floor's progress bar shows once the floor has its settlement.
     gm.CheckLevelProgress();
     const UserProxy* user = ProxyManager::GetUserProxy();
@@ -85,18 +79,18 @@ void SlapOnContact(Boss& boss, engine::Collider& other)
 void LineKinds::Register()
 {
     // A new belt counts towards the floor's progress at once (the bar shows from the first line on).
-    UnitKinds::Define<ConveyorBelt>(BeltKind, false,
+    UnitKinds::Define<ConveyorBelt>(false,
                                     [](GameManager& gm, ConveyorBelt&)
                                     {
                                         gm.CheckStartAutoCollect();
                                         gm.CheckLevelProgress();
                                     });
-    UnitKinds::Define<Worker>(WorkerKind, false, OnWorkerCreated);
-    UnitKinds::Define<GoodsStorage>(StorageKind);
-    UnitKinds::Define<SettlementClerk>(ClerkKind, false, OnClerkCreated);
-    UnitKinds::Define<GearSettlementPart>(MakingPartKind);
-    UnitKinds::Define<CarMakingPart>(CarPartKind, true);
-    UnitKinds::Define<CBeltManager>("CBeltManager");
+    UnitKinds::Define<Worker>(false, OnWorkerCreated);
+    UnitKinds::Define<GoodsStorage>();
+    UnitKinds::Define<SettlementClerk>(false, OnClerkCreated);
+    UnitKinds::Define<GearSettlementPart>();
+    UnitKinds::Define<CarMakingPart>(true);
+    UnitKinds::Define<CBeltManager>();
     // The managers' dialog lets the waits it paused run on when it closes.
     UICBeltManager::ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
     GameManager::ReportParts["lines"] = []
@@ -120,22 +114,22 @@ void LineKinds::Register()
 
 std::vector<ConveyorBelt*> LineKinds::Belts(const GameManager& gm)
 {
-    return gm.Registry().Units<ConveyorBelt>(BeltKind);
+    return gm.Registry().Units<ConveyorBelt>();
 }
 
 std::vector<GoodsStorage*> LineKinds::Storages(const GameManager& gm)
 {
-    return gm.Registry().Units<GoodsStorage>(StorageKind);
+    return gm.Registry().Units<GoodsStorage>();
 }
 
 std::vector<SettlementClerk*> LineKinds::Clerks(const GameManager& gm)
 {
-    return gm.Registry().Units<SettlementClerk>(ClerkKind);
+    return gm.Registry().Units<SettlementClerk>();
 }
 
 std::vector<GearSettlementPart*> LineKinds::MakingParts(const GameManager& gm)
 {
-    return gm.Registry().Units<GearSettlementPart>(MakingPartKind);
+    return gm.Registry().Units<GearSettlementPart>();
 }
 
 bool LineKinds::SleepingWorkerInView()

@@ -2,10 +2,10 @@
 
 #include "game/core/ProxyManager.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/economy/CBeltUpgradeHelper.h"
-#include "game/economy/Treasury.h"
 #include "game/world/GameManager.h"
+#include "game/world/Treasury.h"
 #include "game/world/lines/CBeltManager.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineKinds.h"
@@ -58,7 +58,7 @@ nlohmann::json LineReport::Build(const GameManager& gm)
     }
     // The belt managers in the world: their kind, line and state, and their power while it runs.
     nlohmann::json managers = nlohmann::json::array();
-    for (const CBeltManager* m : gm.Registry().Units<CBeltManager>("CBeltManager"))
+    for (const CBeltManager* m : gm.Registry().Units<CBeltManager>())
     {
         if (m->recyled) continue;
         nlohmann::json j = {{"kind", static_cast<int>(m->GetCBeltManagerType())},

@@ -13,16 +13,16 @@
 #include "game/datatables/DRItem.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/CBeltCManagerProxy.h"
-#include "game/economy/CBeltUpgradeHelper.h"
 #include "game/economy/ItemProxy.h"
-#include "game/economy/PlayerBuffHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/resources/EffectBase.h"
 #include "game/world/DropItem.h"
 #include "game/world/GameManager.h"
+#include "game/world/PlayerBuffHelper.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/lines/CBeltManager.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle

@@ -12,15 +12,15 @@
 #include "game/economy/EconomyMath.h"
 #include "game/economy/FactoryImprovementProxy.h"
 #include "game/economy/ItemProxy.h"
-#include "game/economy/PlayerBuffHelper.h"
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/world/Floor.h"
 #include "game/world/GameManager.h"
+#include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/agents/StoreWorker.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/stores/StoreGoods.h"
 
 namespace Quindle
@@ -38,7 +38,7 @@ bool EventActive(RewardedPropsEventType type)
 BaseStore* BaseStore::Current()
 {
     GameManager* gm = GameManager::Instance();
-    return gm ? gm->Registry().SingleAs<BaseStore>("Store") : nullptr;
+    return gm ? gm->Registry().Single<BaseStore>() : nullptr;
 }
 
 void BaseStore::Init(const BuildingData& data, const BuildingPoolTransform& placement)

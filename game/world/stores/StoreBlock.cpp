@@ -17,6 +17,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelEnvironment.h"
+#include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle
 {
@@ -34,7 +35,7 @@ void StoreBlock::RefreshTip()
     engine::TextRenderer2D* text = TipText.Get();
     if (!text) return;
     const GameManager* gm = GameManager::Instance();
-    text->text = SignText(gm ? gm->Registry().Count("ConveyorBelt") : 0);
+    text->text = SignText(gm ? gm->Registry().Count<ConveyorBelt>() : 0);
 }
 
 void StoreBlock::Init(const BuildingData& data, const BuildingPoolTransform& placement)

@@ -9,12 +9,12 @@
 #include "game/datatables/DRItem.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/economy/CBeltUpgradeHelper.h"
 #include "game/economy/EconomyMath.h"
-#include "game/economy/LevelIncomeManager.h"
-#include "game/economy/Treasury.h"
 #include "game/world/GameManager.h"
+#include "game/world/LevelIncomeManager.h"
+#include "game/world/Treasury.h"
 #include "game/world/WorldArt.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/Worker.h"
@@ -32,10 +32,10 @@ bool Contains(const std::vector<int>& list, int id)
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-template <typename T> std::vector<T*> Units(const char* kind)
+template <typename T> std::vector<T*> Units()
 {
     GameManager* gm = GameManager::Instance();
-    return gm ? gm->Registry().Units<T>(kind) : std::vector<T*>{};
+    return gm ? gm->Registry().Units<T>() : std::vector<T*>{};
 }
 
 const DRItem* ItemRow(int id)
@@ -47,7 +47,7 @@ const DRItem* ItemRow(int id)
 // The first storage with a feeding belt whose product passes `match`.
 template <typename Match> GoodsStorage* FirstStorage(Match match)
 {
-    for (GoodsStorage* storage : Units<GoodsStorage>("GoodsStorage"))
+    for (GoodsStorage* storage : Units<GoodsStorage>())
         for (const auto& ref : storage->ConveyorBelts())
             if (const ConveyorBelt* belt = ref.Get())
                 if (match(BeltProduct(*belt))) return storage;
@@ -57,15 +57,15 @@ template <typename Match> GoodsStorage* FirstStorage(Match match)
 
 std::vector<StoreShelf*> Shelves()
 {
-    return Units<StoreShelf>("StoreShelf");
+    return Units<StoreShelf>();
 }
 std::vector<StoreSeat*> Seats()
 {
-    return Units<StoreSeat>("StoreSeat");
+    return Units<StoreSeat>();
 }
 std::vector<StoreTable*> Tables()
 {
-    return Units<StoreTable>("StoreTable");
+    return Units<StoreTable>();
 }
 
 int BeltProduct(const Building& building)
@@ -89,7 +89,7 @@ GoodsStorage* StorageForKind(int kind)
 
 engine::Decimal PriceOfKind(int kind)
 {
-    for (GoodsStorage* storage : Units<GoodsStorage>("GoodsStorage"))
+    for (GoodsStorage* storage : Units<GoodsStorage>())
         for (const auto& ref : storage->ConveyorBelts())
             if (const ConveyorBelt* belt = ref.Get())
                 if (BeltProduct(*belt) % 1000 == kind)
@@ -115,7 +115,7 @@ engine::Decimal PriceChoice(int goodsId)
 
 engine::SpritePtr IconFor(const std::vector<int>& goodsList)
 {
-    for (ConveyorBelt* belt : Units<ConveyorBelt>("ConveyorBelt"))
+    for (ConveyorBelt* belt : Units<ConveyorBelt>())
     {
         if (belt->Workers().empty()) continue;
         const Worker* worker = belt->Workers().front().Get();
@@ -141,7 +141,7 @@ engine::SpritePtr IconFor(const std::vector<int>& goodsList)
 std::vector<const DRItem*> WorkerProducts()
 {
     std::vector<const DRItem*> out;
-    for (Worker* worker : Units<Worker>("Worker"))
+    for (Worker* worker : Units<Worker>())
     {
         const DRItem* row = ItemRow(worker->TrueProductId());
         if (!row || row->Type() != 2) continue;

@@ -51,19 +51,19 @@ nlohmann::json Report()
     GameManager* gm = GameManager::Instance();
     if (gm)
     {
-        for (StoreCustomer* c : gm->Registry().Units<StoreCustomer>("StoreCustomer"))
+        for (StoreCustomer* c : gm->Registry().Units<StoreCustomer>())
             states[StoreCustomerStateName(c->CustomerCurrentState())] =
                 states.value(StoreCustomerStateName(c->CustomerCurrentState()), 0) + 1;
-        for (StorePorter* p : gm->Registry().Units<StorePorter>("StorePorter"))
+        for (StorePorter* p : gm->Registry().Units<StorePorter>())
             states[StorePorterStateName(p->StorePorterCurrentState())] =
                 states.value(StorePorterStateName(p->StorePorterCurrentState()), 0) + 1;
-        for (RestaurantCustomer* c : gm->Registry().Units<RestaurantCustomer>("RestaurantCustomer"))
+        for (RestaurantCustomer* c : gm->Registry().Units<RestaurantCustomer>())
             states[RestaurantCustomerStateName(c->CustomerCurrentState())] =
                 states.value(RestaurantCustomerStateName(c->CustomerCurrentState()), 0) + 1;
-        for (AIPorter* p : gm->Registry().Units<AIPorter>("AIPorter"))
+        for (AIPorter* p : gm->Registry().Units<AIPorter>())
             states[AIPorterStateName(p->AIPorterCurrentState())] =
                 states.value(AIPorterStateName(p->AIPorterCurrentState()), 0) + 1;
-        for (RestaurantPorter* p : gm->Registry().Units<RestaurantPorter>("RestaurantPorter"))
+        for (RestaurantPorter* p : gm->Registry().Units<RestaurantPorter>())
             states[RestaurantPorterStateName(p->StorePorterCurrentState())] =
                 states.value(RestaurantPorterStateName(p->StorePorterCurrentState()), 0) + 1;
     }
@@ -81,15 +81,15 @@ void Register()
 {
     GameManager::ReportParts["store"] = Report;
     AIPorterKinds::Register();
-    UnitKinds::Define<BaseStore>("Store", true);
-    UnitKinds::Define<StoreShelf>("StoreShelf");
-    UnitKinds::Define<StorePorter>("StorePorter");
-    UnitKinds::Define<StoreCustomer>("StoreCustomer");
-    UnitKinds::Define<StoreSeat>("StoreSeat");
-    UnitKinds::Define<StoreTable>("StoreTable");
-    UnitKinds::Define<RestaurantCustomer>("RestaurantCustomer");
-    UnitKinds::Define<RestaurantPorter>("RestaurantPorter");
-    UnitKinds::Define<Building>("NavBlocker", false, RebakeGround);
+    UnitKinds::Define<BaseStore>(true);
+    UnitKinds::Define<StoreShelf>();
+    UnitKinds::Define<StorePorter>();
+    UnitKinds::Define<StoreCustomer>();
+    UnitKinds::Define<StoreSeat>();
+    UnitKinds::Define<StoreTable>();
+    UnitKinds::Define<RestaurantCustomer>();
+    UnitKinds::Define<RestaurantPorter>();
+    UnitKinds::Define<Building>(false, RebakeGround);
 }
 
 } // namespace Quindle::StoreKinds

@@ -13,10 +13,10 @@
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/datatables/DRStoreLevelConfig.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 #include "game/world/WorldArt.h"
 #include "game/world/stores/StoreRows.h"
 

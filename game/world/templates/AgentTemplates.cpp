@@ -158,7 +158,9 @@ void BuildPorterPlatform(GameObject& root)
     for (int i = 0; i < 2; ++i)
     {
         auto& name =
-            V::Label(root, "Name" + std::to_string(i + 1), {0, 2.6f + 0.01f * static_cast<float>(i), 0},
+            // High over the pad: the price of the cash floor in front stands at the height of the pad's
+            // middle on the screen.
+            V::Label(root, "Name" + std::to_string(i + 1), {0, 3.3f + 0.01f * static_cast<float>(i), 0},
                      0.34f, engine::Color::white(), WorldLayers::Label, 3 + i);
         name.text = "PORTER";
         platform.TextMeshName.emplace_back(&name);

@@ -279,10 +279,10 @@ void Boosts(std::vector<WorldUnitEntry>& out)
 
 void DefineBoostKinds()
 {
-    UnitKinds::Define<InitBoxOfFloor>("InitBoxOfFloor", true);
-    UnitKinds::Define<Recruitment>("Recruitment", true);
-    UnitKinds::Define<DoubleRevenue>("DoubleRevenue", true);
-    UnitKinds::Define<BoxOfCash>("BoxOfCash");
+    UnitKinds::Define<InitBoxOfFloor>(true);
+    UnitKinds::Define<Recruitment>(true);
+    UnitKinds::Define<DoubleRevenue>(true);
+    UnitKinds::Define<BoxOfCash>();
 }
 
 } // namespace Quindle::WorldTemplates

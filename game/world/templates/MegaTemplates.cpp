@@ -174,9 +174,9 @@ void Mega(std::vector<WorldUnitEntry>& out)
 
 void DefineMegaKinds()
 {
-    UnitKinds::Define<OverseerBase>("OverseerBase");
-    UnitKinds::Define<MegaOverseer>("MegaOverseer");
-    UnitKinds::Define<ClientOrder>("ClientOrder", true);
+    UnitKinds::Define<OverseerBase>();
+    UnitKinds::Define<MegaOverseer>();
+    UnitKinds::Define<ClientOrder>(true);
 }
 
 } // namespace Quindle::WorldTemplates

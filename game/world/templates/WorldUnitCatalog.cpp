@@ -64,7 +64,7 @@ void WorldUnitCatalog::RegisterTemplates()
                                     });
     }
     // The kinds this part of the world keeps; the production lines, stores and agents add theirs.
-    UnitKinds::Define<Quindle::FactoryImprovement>("FactoryImprovement", true);
+    UnitKinds::Define<Quindle::FactoryImprovement>(true);
     LineKinds::Register();
     StoreKinds::Register();
     WorldTemplates::DefineBoostKinds();

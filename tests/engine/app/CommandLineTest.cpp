@@ -8,11 +8,11 @@ using namespace engine;
 
 TEST(Engine_CommandLine, ParsesEveryFlag)
 {
-    auto r = ParseCommandLine({"--headless",   "--frames", "30",          "--dt",       "0.02",
-                               "--screenshot", "a.png",    "--data-dir",  "d",          "--input",
-                               "i.txt",        "--report", "r.json",      "--seed",     "7",
-                               "--level",      "3",        "--level-set", "hard",       "--autoplay-to",
-                               "lose",         "--size",   "360x640",     "--services", "s.json"});
+    auto r = ParseCommandLine({"--headless", "--frames",      "30",   "--dt",    "0.02",    "--screenshot",
+                               "a.png",      "--data-dir",    "d",    "--input", "i.txt",   "--report",
+                               "r.json",     "--seed",        "7",    "--level", "3",       "--level-set",
+                               "hard",       "--autoplay-to", "lose", "--size",  "360x640", "--services",
+                               "s.json",     "--event-log",   "e.log"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 30);
@@ -29,6 +29,7 @@ TEST(Engine_CommandLine, ParsesEveryFlag)
     EXPECT_EQ(r.options.width, 360);
     EXPECT_EQ(r.options.height, 640);
     EXPECT_EQ(r.options.servicesScript, "s.json");
+    EXPECT_EQ(r.options.eventLogFile, "e.log");
 }
 
 // Earlier frames' screenshots come in frame order, whatever order the flags gave them.

@@ -497,3 +497,111 @@ TEST(Engine_ImagePng, ReadsWhatItWritesAsSdlImageDoesAndNamesDamage)
     EXPECT_FALSE(Image::Decode(bytes, "half.png", read, &error));
     EXPECT_NE(error.find("half.png"), std::string::npos) << error;
 }
+
+namespace
+{
+// A floor of tiles x tiles textured tiles turned by 30 degrees, as the world camera sees one, slid by `shift`
+// pixels.
+Image DrawTiltedFloor(SdlRenderBackend& r, const Texture& checker, Vector2 shift, int tiles = 4)
+{
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    const float c = std::cos(0.52f), s = std::sin(0.52f);
+    const auto at = [&](float x, float y) { return Vector2{60 + x * c - y * s, 20 + x * s + y * c} + shift; };
+    for (int ty = 0; ty < tiles; ++ty)
+        for (int tx = 0; tx < tiles; ++tx)
+        {
+            const int base = static_cast<int>(vertices.size());
+            const float x = tx * 16.0f, y = ty * 16.0f;
+            vertices.push_back({at(x, y), {255, 255, 255, 255}, {0, 0}});
+            vertices.push_back({at(x + 16, y), {255, 255, 255, 255}, {1, 0}});
+            vertices.push_back({at(x + 16, y + 16), {255, 255, 255, 255}, {1, 1}});
+            vertices.push_back({at(x, y + 16), {255, 255, 255, 255}, {0, 1}});
+            for (int k : {0, 1, 2, 0, 2, 3})
+                indices.push_back(base + k);
+        }
+    r.BeginFrame(Color::FromBytes(30, 60, 90));
+    r.DrawGeometry(&checker, vertices, indices);
+    r.EndFrame();
+    Image frame;
+    r.ReadLastFrame(frame);
+    return frame;
+}
+} // namespace
+
+// A tilted textured floor is kept as a picture from its second frame: the frames look as the first one did,
+// and a camera that slides by any amount (a cut included) gets the same picture at the nearest whole pixel
+// rather than a floor drawn again.
+TEST_F(Engine_SdlRender, TiltedTexturedFloorIsKeptAndSlidesByWholePixels)
+{
+    Image checker(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            checker.Set(x, y, (x + y) % 2 ? Color32{250, 240, 40, 255} : Color32{20, 30, 160, 255});
+    const TexturePtr texture = r->CreateTexture(checker);
+    ASSERT_TRUE(texture);
+    const Image first = DrawTiltedFloor(*r, *texture, {0, 0});
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        const Image again = DrawTiltedFloor(*r, *texture, {0, 0});
+        for (int y = 0; y < first.Height(); ++y)
+            for (int x = 0; x < first.Width(); ++x)
+                ASSERT_TRUE(PixelIs(again, x, y, first.At(x, y), 6))
+                    << "frame " << frame << " " << x << "," << y;
+    }
+    // A third of a pixel and more: the checker drawn afresh there would pick other texels.
+    const Image slid = DrawTiltedFloor(*r, *texture, {13.3f, -4.4f});
+    for (int y = 0; y < first.Height(); ++y)
+        for (int x = 0; x < first.Width(); ++x)
+        {
+            const int fx = x - 13, fy = y + 4;
+            if (fx < 0 || fy < 0 || fx >= first.Width() || fy >= first.Height()) continue;
+            ASSERT_TRUE(PixelIs(slid, x, y, first.At(fx, fy), 6)) << x << "," << y;
+        }
+}
+
+// A floor far larger than the view keeps only what is in view and a margin: a camera that slides past it
+// gets the floor made again there, whole, as a renderer without any kept picture draws it (but for texels
+// picked otherwise along a few checker edges: the rasteriser's rounding follows where it draws).
+TEST_F(Engine_SdlRender, LargeFloorIsMadeAgainWhenTheViewLeavesItsPicture)
+{
+    Image checker(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            checker.Set(x, y, (x / 4 + y / 4) % 2 ? Color32{250, 240, 40, 255} : Color32{20, 30, 160, 255});
+    const TexturePtr texture = r->CreateTexture(checker);
+    ASSERT_TRUE(texture);
+    for (int frame = 0; frame < 3; ++frame)
+        DrawTiltedFloor(*r, *texture, {0, 0}, 40);
+    const Color32 background{30, 60, 90, 255};
+    for (const Vector2 shift : {Vector2{-200, -300}, Vector2{-150, -500}})
+    {
+        DrawTiltedFloor(*r, *texture, shift, 40);
+        const Image slid = DrawTiltedFloor(*r, *texture, shift, 40);
+        auto fresh = SdlRenderBackend::CreateOffscreen(enginetest::kDemoWidth, enginetest::kDemoHeight);
+        ASSERT_TRUE(fresh);
+        const TexturePtr again = fresh->CreateTexture(checker);
+        const Image want = DrawTiltedFloor(*fresh, *again, shift, 40);
+        int floor = 0, differing = 0;
+        for (int y = 0; y < want.Height(); ++y)
+            for (int x = 0; x < want.Width(); ++x)
+            {
+                if (Near(want.At(x, y), background, 0)) continue;
+                ++floor;
+                // Inside the floor (not on its edge, which the rasteriser may round either way) nothing
+                // is missing.
+                bool inside = true;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        inside = inside && !Near(want.At(x + dx, y + dy), background, 0) && x + dx >= 0 &&
+                                 y + dy >= 0 && x + dx < want.Width() && y + dy < want.Height();
+                if (inside)
+                {
+                    ASSERT_FALSE(Near(slid.At(x, y), background, 0)) << "a hole at " << x << "," << y;
+                }
+                if (!Near(slid.At(x, y), want.At(x, y), 6)) ++differing;
+            }
+        EXPECT_GT(floor, want.Width() * want.Height() / 2);
+        EXPECT_LT(differing, floor / 100) << shift.x;
+    }
+}

@@ -121,3 +121,31 @@ TEST_F(Engine_Text, AZeroWidthSpaceIsWhereAThaiLineMayBreakAndIsNotDrawn)
     EXPECT_EQ(LineText(wrapped[1]), second);
     EXPECT_EQ(LineText(label.Layout(40, 0)[0]), first + second);
 }
+
+TEST_F(Engine_Text, AThaiSentenceWithoutBreaksWrapsBetweenItsLettersButNeverBeforeAMark)
+{
+    // "Swap two candies to line up three!" as the tables write it: no zero-width space in it.
+    Text& label = Label("\u0E2A\u0E25\u0E31\u0E1A\u0E25\u0E39\u0E01\u0E2D\u0E21\u0E2A\u0E2D\u0E07\u0E40\u0E21"
+                        "\u0E47\u0E14\u0E43\u0E2B\u0E49\u0E40\u0E23\u0E35\u0E22\u0E07\u0E01\u0E31\u0E19",
+                        "TestThai");
+    const float one = label.Layout(40, 0)[0].width;
+    const auto lines = label.Layout(40, one * 0.4f);
+    ASSERT_GE(lines.size(), 3u);
+    std::string joined;
+    for (const auto& line : lines)
+    {
+        const std::string text = LineText(line);
+        EXPECT_LE(line.width, one * 0.4f + 0.5f) << text;
+        // U+0E31 (mai han-akat), U+0E35, U+0E39, U+0E47, U+0E49: marks that belong to the letter before them.
+        for (const char* mark : {"\u0E31", "\u0E35", "\u0E39", "\u0E47", "\u0E49"})
+            EXPECT_NE(text.rfind(mark, 0), 0u) << "a line starts with a mark: " << text;
+        // U+0E40, U+0E43: vowels written before the letter they follow in speech.
+        for (const char* lead : {"\u0E40", "\u0E43"})
+            EXPECT_FALSE(text.size() >= 3 && text.compare(text.size() - 3, 3, lead) == 0)
+                << "a line ends with a leading vowel: " << text;
+        joined += text;
+    }
+    EXPECT_EQ(joined, label.text);
+    // A zero-width space still comes first: the text that fits stays whole.
+    EXPECT_EQ(label.Layout(40, 0).size(), 1u);
+}

@@ -177,8 +177,8 @@ TEST_F(Engine_UIEffects, TextMeshesAreGlyphQuadsThatEffectsChange)
 
     // A gradient on the text colours its glyphs from bottom to top.
     auto& g = go->AddComponent<Gradient>();
-    g.startColor = Color::FromBytes(255, 0, 0);
-    g.endColor = Color::FromBytes(0, 0, 255);
+    g.bottomColor = {255, 0, 0, 255};
+    g.topColor = {0, 0, 255, 255};
     text.color = Color::white();
     EXPECT_TRUE(text.DrawsAsMesh());
     text.PopulateMesh(mesh);
@@ -188,35 +188,19 @@ TEST_F(Engine_UIEffects, TextMeshesAreGlyphQuadsThatEffectsChange)
     EXPECT_LT(render::Color32::From(stream[0].color).r, render::Color32::From(stream[2].color).r);
 }
 
-TEST_F(Engine_UIEffects, GradientBlendsAcrossTheWholeMesh)
+TEST_F(Engine_UIEffects, GradientBlendsAcrossWhatIsDrawn)
 {
     Image& image = Quad({100, 50});
-    image.color = Color::FromBytes(255, 255, 255, 255);
     auto& g = image.GetGameObject().AddComponent<Gradient>();
-    g.startColor = Color::FromBytes(255, 0, 0);
-    g.endColor = Color::FromBytes(0, 0, 255);
+    g.bottomColor = {255, 0, 0, 255};
+    g.topColor = {0, 0, 255, 255};
+    g.IsLeftToRight = true;
+    image.type = Image::Type::Filled;
+    image.fillMethod = Image::FillMethod::Horizontal;
+    image.fillAmount = 0.5f; // spans x -50..0: the gradient spans what is drawn
     VertexHelper mesh;
     image.PopulateMesh(mesh);
     g.ModifyMesh(mesh);
     for (const UIVertex& v : mesh.vertices)
-    {
-        const auto c = render::Color32::From(v.color);
-        if (v.position.y < 0)
-            EXPECT_EQ(c, (render::Color32{255, 0, 0, 255}));
-        else
-            EXPECT_EQ(c, (render::Color32{0, 0, 255, 255}));
-    }
-    g.direction = Gradient::Direction::Horizontal;
-    image.type = Image::Type::Filled;
-    image.fillMethod = Image::FillMethod::Horizontal;
-    image.fillAmount = 0.5f; // spans x -50..0: the gradient spans what is drawn
-    image.color = Color::FromBytes(255, 255, 255, 128);
-    image.PopulateMesh(mesh);
-    g.ModifyMesh(mesh);
-    for (const UIVertex& v : mesh.vertices)
-    {
-        const auto c = render::Color32::From(v.color);
-        EXPECT_EQ(c.a, 128); // multiplied into the graphic's colour
-        EXPECT_EQ(c.r, v.position.x < -25 ? 255 : 0);
-    }
+        EXPECT_EQ(render::Color32::From(v.color).r, v.position.x < -25 ? 255 : 0);
 }

@@ -8,7 +8,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "engine/time/Calendar.h"
 #include "game/core/TimeTool.h"
+#include "sdk/gameserver/LocalGameServer.h"
 
 // The loopback server of the engine's network tests, built into this program too.
 #include "engine/net/TestHttpServer.cpp"
@@ -132,4 +134,21 @@ TEST_F(Game_ServerTimeRequest, EveryFailureEndsInFail)
         std::this_thread::sleep_for(5ms);
     }
     engine::Log::SetConsoleLevel(engine::LogLevel::Debug);
+}
+
+TEST(Game_ServerTime, TheLocalGameServerAnswersOnItsNextUpdateWithTheClocksTime)
+{
+    sdk::gameserver::LocalGameServer local;
+    TimeTool::SetLocalServer(&local);
+    std::vector<std::int64_t> results;
+    int fails = 0;
+    TimeTool::GetTimeStampServer([&](std::int64_t t) { results.push_back(t); }, [&] { ++fails; });
+    EXPECT_TRUE(results.empty()) << "never inside the call";
+    const std::int64_t now = engine::Calendar::NowUnixSeconds();
+    local.Update();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_LE(std::abs(results[0] - now), 1);
+    EXPECT_EQ(fails, 0);
+    EXPECT_EQ(engine::Http::PendingCount(), 0u) << "nothing went to the network";
+    TimeTool::SetLocalServer(nullptr);
 }

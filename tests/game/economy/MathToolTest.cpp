@@ -58,14 +58,17 @@ TEST_F(Game_MathTool, TranslateDecimalNum)
         const char* num;
         const char* text;
     };
-    // Exact decimal scaling; the one-decimal format rounds halves away from zero.
+    // Exact decimal scaling; the one-decimal format rounds halves away from zero. Whole cash below 1000 reads
+    // as the whole amounts do, without a decimal.
     const Case cases[] = {
-        {"0", "0.0"},
-        {"-5", "-5.0"},
+        {"0", "0"},
+        {"-5", "-5"},
+        {"719", "719"},
+        {"0.04", "0"},
         {"12.34", "12.3"},
         {"0.25", "0.3"},
         {"999.94", "999.9"},
-        {"999.96", "1000.0"}, // below the threshold, rounded up past it, with no group separator
+        {"999.96", "1000"}, // below the threshold, rounded up past it, with no group separator
         {"1000", "1.0k"},
         {"1250", "1.3k"},
         {"1249.99", "1.2k"},
@@ -91,6 +94,7 @@ TEST_F(Game_MathTool, LabelsUseTheDeviceSeparators)
     EXPECT_EQ(MathTool::TranslateNum(1500), "1,5k");
     EXPECT_EQ(MathTool::TranslateNum(999999), "1.000,0k");
     EXPECT_EQ(MathTool::TranslateDecimalNum(Decimal::Parse("12.34")), "12,3");
+    EXPECT_EQ(MathTool::TranslateDecimalNum(Decimal::Parse("70")), "70");
     EXPECT_EQ(MathTool::TranslateDecimalNum(Decimal::Parse("1234567")), "1,2m");
 }
 

@@ -12,15 +12,15 @@
 #include "engine/ui/UIFactory.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/support/FakeResourceManager.h"
+#include "game/core/UIServices.h"
 #include "game/localization/ArabicFixer.h"
 #include "game/localization/CsvLocalizationHelper.h"
 #include "game/localization/GameText.h"
 #include "game/localization/LanguageFonts.h"
 #include "game/localization/LoadedTexts.h"
 #include "game/localization/TextTables.h"
-#include "game/localization/UITTFLocalization.h"
-#include "game/localization/UITextLocalization.h"
-#include "game/ui/UIServices.h"
+#include "game/ui/UITTFLocalization.h"
+#include "game/ui/UITextLocalization.h"
 
 using namespace Quindle;
 using framework::Language;

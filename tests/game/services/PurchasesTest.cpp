@@ -86,6 +86,17 @@ TEST_F(Game_Purchases, CancelledDeclinedAndUnknownPurchasesGrantNothing)
     EXPECT_EQ(payments[1]["params"]["purchase_fail"], "PaymentDeclined");
 }
 
+TEST_F(Game_Purchases, APurchaseDeliveredBeforeAnythingCanGrantItStaysWithTheStore)
+{
+    Ready();
+    IAPManager::Instance()->SetGrants(nullptr);
+    const int diamonds = User().Diamond();
+    Buy(IAPManager::kProductIDDiamond100);
+    EXPECT_EQ(User().Diamond(), diamonds);
+    EXPECT_EQ(services->Store().PendingTransactions(), 1) << "not finished: the store delivers it again";
+    EXPECT_EQ(IAPManager::Instance()->Granted(), 0);
+}
+
 TEST_F(Game_Purchases, NoReceiptOrTokenReachesTheAnalyticsFile)
 {
     Ready();

@@ -13,6 +13,7 @@
 #include "engine/time/Calendar.h"
 #include "engine/time/Time.h"
 #include "game/core/LocalDateTime.h"
+#include "game/economy/Grants.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/LocalServices.h"
 #include "game/services/ServiceHub.h"
@@ -27,9 +28,15 @@
 namespace services_test
 {
 
+struct EconomyGrants : Quindle::ProductGrants
+{
+    bool Grant(const std::string& productId) override { return Quindle::Grants::Apply(productId); }
+};
+
 class ServicesTest : public economy_test::EconomyTest
 {
 protected:
+    EconomyGrants grants;
     void SetUp() override
     {
         EconomyTest::SetUp();
@@ -66,6 +73,8 @@ protected:
         services = std::make_unique<Quindle::LocalServices>(options);
         Start();
         Quindle::ABTestManager::InitAB();
+        // What a purchase gives, as start-up wires it.
+        Quindle::IAPManager::Instance()->SetGrants(&grants);
     }
     // The services with the ads manager started and its units loaded.
     void StartAds()

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "game/localization/GameText.h"
-#include "game/localization/UITextLocalization.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
 #include "game/resources/AssetInfo.h"
 #include "game/resources/AssetTableXMLProvider.h"
@@ -16,6 +15,7 @@
 #include "game/ui/FormPictureTest.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/UITextLocalization.h"
 #include "game/ui/forms/LaunchPage.h"
 #include "game/ui/forms/SelectionDialogUI.h"
 

@@ -22,13 +22,13 @@
 #include "framework/setting/SettingManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/EventManager.h"
+#include "game/core/UIServices.h"
 #include "game/datatables/DataTableExtension.h"
 #include "game/datatables/DataTableRegistry.h"
 #include "game/startup/UIFormTemplates.h"
 #include "game/ui/UIAssets.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormSetup.h"
-#include "game/ui/UIServices.h"
 #include "tests/game/localization/LoadedTexts.h"
 
 namespace Quindle::test

@@ -10,7 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "game/match3/levels/CandyGuideManager.h"
+#include "game/guides/CandyGuideManager.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/pieces/Candy.h"

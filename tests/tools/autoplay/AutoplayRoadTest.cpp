@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/core/UIFormType.h"
+#include "game/core/UIServices.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 #include "game/world/GameManager.h"
 
 namespace

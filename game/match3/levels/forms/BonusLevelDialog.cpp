@@ -1,8 +1,8 @@
 // The bonus level's dialog.
 #include "game/match3/levels/forms/BonusLevelDialog.h"
 
+#include "game/core/UIServices.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Pombrel::Game::Common
 {

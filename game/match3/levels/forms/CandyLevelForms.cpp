@@ -3,20 +3,23 @@
 
 #include "framework/ui/UIGroup.h"
 #include "framework/ui/UIManager.h"
+#include "game/core/UIServices.h"
+#include "game/guides/CandyGuideManager.h"
 #include "game/localization/GameText.h"
-#include "game/match3/levels/CandyGuideManager.h"
+#include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/LevelSessionStats.h"
-#include "game/match3/levels/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
 #include "game/match3/levels/forms/LevelFailDialog.h"
 #include "game/match3/levels/forms/LevelGoalDialog.h"
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
+#include "game/match3/levels/forms/QuitGameDialog.h"
+#include "game/match3/lives/LiveCDManager.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
 #include "game/ui/MessageManager.h"
+#include "game/ui/SceneTransition.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Pombrel::Game::Common
 {
@@ -48,6 +51,8 @@ void CandyLevelForms::Attach(CandyGameScene& scene)
         if (self) Open(*self.Get(), form);
     };
     scene.listeners.openDialogCount = [] { return OpenDialogCount(); };
+    scene.listeners.onLeaveToWorld = [](bool)
+    { Quindle::SceneTransition::Instance()->PerformTransition("Scene.SuccessScene", 0.1f); };
     // Once the goals have been shown, the level's tutorial (when it has one) before play goes on.
     scene.listeners.onLevelGuide = [self](std::function<void(bool)> ended)
     {
@@ -106,9 +111,26 @@ void CandyLevelForms::Open(CandyGameScene& scene, UIFormType form)
         const int diamonds = WinDiamonds(scene);
         LevelSessionStats::leftLimit = scene.counters.realLeftLimit;
         LevelSessionStats::ReportLevelEnd(1, diamonds);
+        // The bonus flag is the level's own: the first levels' win shows the finger on its button.
+        const bool bonus = scene.IsBonusLevel();
         LevelSuccessDialog::OpenLevelSuccessPopup(
-            level, static_cast<int>(scene.IsBonusLevel() ? LevelType::Bonus : LevelType::Normal),
-            scene.counters.realLeftLimit, 0, diamonds, 0, true);
+            level, static_cast<int>(bonus ? LevelType::Bonus : LevelType::Normal),
+            scene.counters.realLeftLimit, 0, diamonds, 0, bonus);
+        return;
+    }
+    case UIFormType::QuitGameDialog:
+    {
+        Quindle::QuitGameDialogData data;
+        data.levelNum = level;
+        data.levelType = static_cast<int>(scene.IsBonusLevel() ? LevelType::Bonus : LevelType::Normal);
+        // Leaving a level loses it, as the dialog's heart says.
+        data.ConfirmBlock = [self]
+        {
+            if (LiveCDManager* lives = LiveCDManager::Instance()) lives->CheckThreeMatchGameFail();
+            LevelSessionStats::ReportLevelEnd(2, 0);
+            if (self) self->OnBackButtonClick();
+        };
+        OpenWith(form, framework::UserData(std::move(data)));
         return;
     }
     case UIFormType::ContinueStayDialog:

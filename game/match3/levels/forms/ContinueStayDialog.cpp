@@ -4,14 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
-#include "game/match3/levels/LeftStepView.h"
+#include "game/match3/hud/LeftStepView.h"
 #include "game/match3/levels/LevelText.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/ExperimentSwitches.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Pombrel::Game::Common
 {

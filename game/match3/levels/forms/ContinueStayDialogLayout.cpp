@@ -3,7 +3,7 @@
 #include "game/match3/levels/forms/ContinueStayDialog.h"
 
 #include "engine/ui/Image.h"
-#include "game/match3/levels/LeftStepView.h"
+#include "game/match3/hud/LeftStepView.h"
 #include "game/match3/levels/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common

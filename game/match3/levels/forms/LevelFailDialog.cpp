@@ -5,14 +5,14 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/match3/levels/LevelSessionStats.h"
-#include "game/match3/levels/LiveCDManager.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
-#include "game/match3/levels/forms/RefillLiveDialog.h"
+#include "game/match3/lives/LiveCDManager.h"
+#include "game/match3/lives/forms/RefillLiveDialog.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/ui/SceneTransition.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Pombrel::Game::Common
 {

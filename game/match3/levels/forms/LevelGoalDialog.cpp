@@ -3,10 +3,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/UIServices.h"
 #include "game/localization/GameText.h"
-#include "game/match3/levels/BoardBoosterBtn.h"
-#include "game/match3/levels/BoosterInventory.h"
-#include "game/match3/levels/GoalIcon.h"
+#include "game/match3/boosters/BoardBoosterBtn.h"
+#include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/hud/GoalIcon.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/levels/forms/LevelFormLayout.h"
@@ -14,7 +15,6 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormDelayExtensions.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 
 namespace Pombrel::Game::Common
 {

@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
-#include "game/match3/levels/CandyBoosterType.h"
+#include "game/match3/boosters/CandyBoosterType.h"
 #include "game/match3/levels/CandyLevel.h"
 #include "game/ui/BaseDialog.h"
 

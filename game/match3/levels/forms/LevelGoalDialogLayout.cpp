@@ -2,7 +2,7 @@
 // a warning line for hard levels and Play.
 #include "game/match3/levels/forms/LevelGoalDialog.h"
 
-#include "game/match3/levels/BoardBoosterBtn.h"
+#include "game/match3/boosters/BoardBoosterBtn.h"
 #include "game/match3/levels/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common

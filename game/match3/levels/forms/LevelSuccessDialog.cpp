@@ -11,6 +11,8 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/CoroutineHelper.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
+#include "game/economy/Grants.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
@@ -24,7 +26,6 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/SceneTransition.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 #include "game/ui/widgets/TrailEffectUI.h"
 
 namespace Pombrel::Game::Common
@@ -346,9 +347,7 @@ void LevelSuccessDialog::FlyReward(std::function<void()> done)
     Quindle::TrailEffectUI::Instance()->ShowDiamond(MidDiamondImage.Get(), diamondTarget, diamonds,
                                                     [diamonds, flyCoins]
                                                     {
-                                                        if (Quindle::UserProxy* user =
-                                                                ProxyManager::GetUserProxy())
-                                                            user->AddDiamond(diamonds);
+                                                        Quindle::Grants::Apply("reward.level_win", diamonds);
                                                         flyCoins();
                                                     });
 }

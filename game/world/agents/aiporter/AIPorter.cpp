@@ -235,7 +235,7 @@ bool AIPorter::IsHadPointMove()
     {
         GameManager* gm = GameManager::Instance();
         if (gm)
-            for (GoodsStorage* storage : gm->Registry().Units<GoodsStorage>("GoodsStorage"))
+            for (GoodsStorage* storage : gm->Registry().Units<GoodsStorage>())
                 if (storage->GetResourceItemsCount() > 0 && !storage->IsAiPorterLocked())
                 {
                     goodsStorageFind = storage;
@@ -252,7 +252,7 @@ void AIPorter::IdleMove()
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     GoodsStorage* last = nullptr;
-    for (GoodsStorage* storage : gm->Registry().Units<GoodsStorage>("GoodsStorage"))
+    for (GoodsStorage* storage : gm->Registry().Units<GoodsStorage>())
         if (storage->GetResourceItemsCount() > 0) last = storage;
     if (!last) return;
     PlayAnimaNormal("Run");

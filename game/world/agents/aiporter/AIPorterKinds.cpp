@@ -32,18 +32,18 @@ TUnit* Make(int assetId, engine::Vector3 position)
 
 void Register()
 {
-    UnitKinds::Define<AIPorter>("AIPorter");
-    UnitKinds::Define<CBeltOverseer>("CBeltOverseer");
-    UnitKinds::Define<AiPorterPlatform>("AiPorterPlatform");
-    UnitKinds::Define<AiPorterLeader>("AiPorterLeader");
+    UnitKinds::Define<AIPorter>();
+    UnitKinds::Define<CBeltOverseer>();
+    UnitKinds::Define<AiPorterPlatform>();
+    UnitKinds::Define<AiPorterLeader>();
     // The recruitment building brings the floor's porter platforms: one per porter of its recruitment rows.
-    UnitKinds::Define<Recruitment>(
-        "RecruitmentPlatforms", false,
+    UnitKinds::OnCreate<Recruitment>(
+        "porter platforms",
         [](GameManager& gm, Recruitment& building)
         {
-            for (AiPorterPlatform* old : gm.Registry().Units<AiPorterPlatform>("AiPorterPlatform"))
+            for (AiPorterPlatform* old : gm.Registry().Units<AiPorterPlatform>())
                 old->DoRecycle();
-            for (AiPorterLeader* old : gm.Registry().Units<AiPorterLeader>("AiPorterLeader"))
+            for (AiPorterLeader* old : gm.Registry().Units<AiPorterLeader>())
                 old->DoRecycle();
             // The porters' leader stands in front of the building.
             const engine::Transform& front = building.GetTransform();

@@ -27,7 +27,7 @@ void AiMoveToSettlement::OnEnter(AIPorterFsm& fsm)
     std::optional<engine::Vector3> to;
     if (carry && carry->_CarryType() == AICarryItemHelper::CarryType::CarItem)
     {
-        const auto parts = gm->Registry().Units<GearSettlementPart>("GearSettlementPart");
+        const auto parts = gm->Registry().Units<GearSettlementPart>();
         if (!parts.empty())
         {
             std::uniform_int_distribution<std::size_t> pick(0, parts.size() - 1);
@@ -37,7 +37,7 @@ void AiMoveToSettlement::OnEnter(AIPorterFsm& fsm)
     else
     {
         float best = std::numeric_limits<float>::max();
-        for (SettlementClerk* clerk : gm->Registry().Units<SettlementClerk>("SettlementClerk"))
+        for (SettlementClerk* clerk : gm->Registry().Units<SettlementClerk>())
         {
             const float d = engine::Vector3::Distance(here, clerk->GetTransform().GetPosition());
             if (d < best)

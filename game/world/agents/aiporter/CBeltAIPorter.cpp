@@ -11,10 +11,10 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRCBeltAiPorterAndOverseer.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/economy/CBeltUpgradeHelper.h"
-#include "game/economy/PlayerBuffHelper.h"
 #include "game/world/GameManager.h"
+#include "game/world/PlayerBuffHelper.h"
 #include "game/world/agents/CarryItemHelper.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
 
@@ -86,7 +86,7 @@ bool CBeltAIPorter::IsHadPointMove()
     GameManager* gm = GameManager::Instance();
     const ConveyorBelt* own = conveyorBeltOwner.Get();
     if (!gm || !own) return false;
-    for (GoodsStorage* storage : gm->Registry().Units<GoodsStorage>("GoodsStorage"))
+    for (GoodsStorage* storage : gm->Registry().Units<GoodsStorage>())
     {
         for (const auto& b : storage->ConveyorBelts())
             if (b && b->buildingId == own->buildingId)

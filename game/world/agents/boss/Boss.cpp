@@ -20,7 +20,6 @@
 #include "game/economy/UserModel.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/NewUserGuideManager.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/resources/EffectBase.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/world/GameManager.h"
@@ -31,6 +30,7 @@
 #include "game/world/agents/boss/BossContorl.h"
 #include "game/world/agents/boss/Transportation.h"
 #include "game/world/agents/boss/WalkStep.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 
 namespace Quindle
 {

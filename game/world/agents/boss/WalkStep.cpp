@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/economy/PlayerBuffHelper.h"
+#include "game/world/PlayerBuffHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/BossContorl.h"
 

@@ -14,7 +14,6 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/NewUserGuideManager.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -23,6 +22,7 @@
 #include "game/world/UnitCreator.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/overseer/Overseer.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
 

@@ -49,7 +49,7 @@ void CustomerOrder::SetRandomGoodsFromShelves()
     const auto* items = ProxyManager::Table<DRItem>();
     GameManager* gm = GameManager::Instance();
     if (items && gm)
-        for (StoreShelf* shelf : gm->Registry().Units<StoreShelf>("StoreShelf"))
+        for (StoreShelf* shelf : gm->Registry().Units<StoreShelf>())
         {
             if (shelf->GoodsList.empty()) continue;
             const DRItem* row = items->GetDataRow(shelf->GoodsList.front());

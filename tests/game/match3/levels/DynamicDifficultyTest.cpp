@@ -2,7 +2,7 @@
 // result) and the level session record that feeds it and writes each level's analytics event.
 #include "game/services/ServicesFixture.h"
 
-#include "game/match3/levels/CandyGuideManager.h"
+#include "game/guides/CandyGuideManager.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/LevelSessionStats.h"
 #include "game/match3/levels/LevelStrategyManager.h"

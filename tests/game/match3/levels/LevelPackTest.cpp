@@ -20,10 +20,10 @@
 #include "engine/formats/ZipWriter.h"
 #include "engine/net/Http.h"
 #include "game/core/CoroutineHelper.h"
-#include "game/match3/levels/FileMd5Utility.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/Match3Settings.h"
-#include "game/match3/levels/ZipUtility.h"
+#include "game/resources/FileMd5Utility.h"
+#include "game/resources/ZipUtility.h"
 
 using namespace Pombrel::Game::Common;
 namespace fs = std::filesystem;

@@ -17,7 +17,7 @@
 #include "game/services/purchases/IAPManager.h"
 #include "game/services/purchases/IAPStoreButtons.h"
 #include "game/ui/forms/GlobalToast.h"
-#include "game/world/forms/OverseerRepurchaseDialog.h"
+#include "game/world/agents/forms/OverseerRepurchaseDialog.h"
 #include "sdk/bridge/LocalHostActivity.h"
 
 using namespace Quindle;
@@ -405,7 +405,9 @@ TEST_F(Game_ServiceForms, TheNoAdsOfferOpensTheDialogOnceThenSlidesIn)
 
 TEST_F(Game_ServiceForms, FreeDiamondsNeverComeWithoutTheServersTime)
 {
-    StartServices();
+    // A real game server that cannot be reached in place of the local one.
+    StartServices(R"({"gameServer": "http://127.0.0.1:9"})");
+    EXPECT_EQ(services->GameServer(), nullptr);
     const int diamonds = User().Diamond();
     engine::GameObject* go = engine::ui::CreateUIObject("FreeDiamonds", nullptr);
     go->AddComponent<engine::ui::Button>();
@@ -415,6 +417,29 @@ TEST_F(Game_ServiceForms, FreeDiamondsNeverComeWithoutTheServersTime)
     button.OnClick();
     EXPECT_EQ(ToastText(), Text(ServiceTextIds::NoServerTime));
     EXPECT_EQ(User().Diamond(), diamonds);
+    engine::Destroy(go);
+}
+
+TEST_F(Game_ServiceForms, FreeDiamondsTakeTheLocalServersTimeAndPayOnceForTheAdvert)
+{
+    StartAds();
+    ASSERT_NE(services->GameServer(), nullptr);
+    const int diamonds = User().Diamond();
+    engine::GameObject* go = engine::ui::CreateUIObject("FreeDiamonds", nullptr);
+    go->AddComponent<engine::ui::Button>();
+    auto& button = go->AddComponent<IAPDiamondAdButton>();
+    Frames(0.5);
+    ASSERT_TRUE(button.Initialised()) << "the local game server told the time";
+    Ads().QueueShows(sdk::ads::AdFormat::Rewarded, {sdk::ads::ShowScript{sdk::ads::ShowAction::Watch}});
+    button.OnClick();
+    Frames(8);
+    EXPECT_EQ(User().Diamond(), diamonds + button.diamondCount);
+    EXPECT_NE(ToastText(), Text(ServiceTextIds::NoServerTime));
+    // The next claim waits its four hours.
+    Ads().QueueShows(sdk::ads::AdFormat::Rewarded, {sdk::ads::ShowScript{sdk::ads::ShowAction::Watch}});
+    button.OnClick();
+    Frames(8);
+    EXPECT_EQ(User().Diamond(), diamonds + button.diamondCount);
     engine::Destroy(go);
 }
 
@@ -435,4 +460,19 @@ TEST_F(Game_ServiceForms, TheOverseerPackOfferAsksForThePackAndAnyFinishedPurcha
                                          {std::string(IAPManager::kProductIDOverseerRepruchase)});
     Frames(0.5);
     EXPECT_FALSE(IsOpen(UIFormType::OverseerRepurchaseDialog)) << "a finished purchase closes the offer";
+}
+
+TEST_F(Game_ServiceForms, EveryProductOnSaleHasATitleInThePlayersLanguage)
+{
+    StartServices();
+    for (const IAPManager::CatalogueEntry& e : IAPManager::Catalogue())
+    {
+        const std::string title = IAPManager::ProductTitle(e.id);
+        EXPECT_NE(title, e.id);
+        EXPECT_EQ(title.find('#'), std::string::npos) << e.id << ": " << title;
+        EXPECT_EQ(title.find("{0}"), std::string::npos) << e.id << ": " << title;
+    }
+    EXPECT_EQ(IAPManager::ProductTitle(IAPManager::kProductIDDiamond500), "500 Diamonds");
+    EXPECT_EQ(IAPManager::ProductTitle(IAPManager::kProductIDNoADs), Text(ServiceTextIds::NoAds));
+    EXPECT_EQ(IAPManager::ProductTitle("not.on.sale"), "not.on.sale");
 }

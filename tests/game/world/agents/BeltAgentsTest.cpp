@@ -10,8 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/core/ProxyManager.h"
-#include "game/economy/Treasury.h"
 #include "game/world/GameManager.h"
+#include "game/world/Treasury.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/aiporter/AIPorter.h"
@@ -83,7 +83,7 @@ protected:
 TEST_F(Game_BeltAgents, TheBeltPorterCarriesItsLinesGoodsToTheTruckAndTheOverseerKeepsItsCooldown)
 {
     GameManager* gm = GameManager::Instance();
-    const auto clerks = gm->Registry().Units<SettlementClerk>("SettlementClerk");
+    const auto clerks = gm->Registry().Units<SettlementClerk>();
     ASSERT_FALSE(clerks.empty());
     Treasury* pile = clerks.front()->treasury.Get();
     ASSERT_NE(pile, nullptr);
@@ -108,7 +108,7 @@ TEST_F(Game_BeltAgents, ABeltPorterWithNothingToFetchGoesHomeAndTwoSearchersNeve
     // Nothing to fetch: the belt's storage emptied and its line stopped.
     belt->PauseWorking(true);
     GameManager* gm = GameManager::Instance();
-    for (GoodsStorage* storage : gm->Registry().Units<GoodsStorage>("GoodsStorage"))
+    for (GoodsStorage* storage : gm->Registry().Units<GoodsStorage>())
         while (storage->GetResourceItemsCount() > 0 && !storage->resourceItems.empty())
         {
             if (ResourceItem* item = storage->resourceItems.back().Get()) item->DoRecycle();
@@ -132,7 +132,7 @@ TEST_F(Game_BeltAgents, ABeltPorterWithNothingToFetchGoesHomeAndTwoSearchersNeve
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     belt->PauseWorking(false);
-    const auto storages = gm->Registry().Units<GoodsStorage>("GoodsStorage");
+    const auto storages = gm->Registry().Units<GoodsStorage>();
     ASSERT_GE(storages.size(), 1u);
     rig->RunUntil([&] { return storages.front()->GetResourceItemsCount() > 0; }, 60 * 30);
     const bool aClaims = a->IsHadPointMove();

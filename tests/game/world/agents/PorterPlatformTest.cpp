@@ -9,9 +9,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/economy/RecruitmentProxy.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/agents/aiporter/AIPorter.h"
@@ -36,8 +36,8 @@ TEST(Game_PorterPlatform, APlatformsPorterWaitsUntilHiredThenWorksAndTheCartIsOf
         2400));
     GameManager* gm = GameManager::Instance();
     // The floor's recruitment office stands from the start.
-    ASSERT_NE(gm->Registry().SingleAs<Recruitment>("Recruitment"), nullptr);
-    const auto platforms = gm->Registry().Units<AiPorterPlatform>("AiPorterPlatform");
+    ASSERT_NE(gm->Registry().Single<Recruitment>(), nullptr);
+    const auto platforms = gm->Registry().Units<AiPorterPlatform>();
     ASSERT_EQ(platforms.size(), 2u)
         << "the recruitment building brings a platform for each porter of the floor, no other";
     AiPorterPlatform* first = platforms.front();
@@ -69,7 +69,7 @@ TEST(Game_PorterPlatform, APlatformsPorterWaitsUntilHiredThenWorksAndTheCartIsOf
               RecruitmentProxy::RecruitmentUpgradeType::Capacity);
 
     // The porters' leader opens the porter upgrade screen after a second's stand.
-    const auto leaders = gm->Registry().Units<AiPorterLeader>("AiPorterLeader");
+    const auto leaders = gm->Registry().Units<AiPorterLeader>();
     ASSERT_EQ(leaders.size(), 1u);
     leaders.front()->TriggerComplete();
     rig.Frames(30);

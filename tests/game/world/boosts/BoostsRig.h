@@ -15,7 +15,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
+#include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/Worker.h"
 #include "sdk/ads/LocalAds.h"

@@ -16,12 +16,12 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/boosts/BoxOfFloor.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
+#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/boosts/forms/PriceMultiplierDialog.h"
 
 using namespace Quindle;
 using namespace line_test;
@@ -41,13 +41,13 @@ bool Doubling()
 
 BoxOfFloor* FloorBox()
 {
-    InitBoxOfFloor* spot = World()->Registry().SingleAs<InitBoxOfFloor>("InitBoxOfFloor");
+    InitBoxOfFloor* spot = World()->Registry().Single<InitBoxOfFloor>();
     return spot ? spot->m_BoxOfFloor.Get() : nullptr;
 }
 
 BoxOfCash* CashBox()
 {
-    for (BoxOfCash* box : World()->Registry().Units<BoxOfCash>("BoxOfCash"))
+    for (BoxOfCash* box : World()->Registry().Units<BoxOfCash>())
         if (!box->IsLeaving() && !box->Claimed()) return box;
     return nullptr;
 }

@@ -42,7 +42,7 @@ protected:
     static std::vector<BoxOfCash*> Boxes()
     {
         std::vector<BoxOfCash*> out;
-        for (BoxOfCash* b : World()->Registry().Units<BoxOfCash>("BoxOfCash"))
+        for (BoxOfCash* b : World()->Registry().Units<BoxOfCash>())
             if (!b->IsLeaving()) out.push_back(b);
         return out;
     }
@@ -153,7 +153,7 @@ TEST(Game_BoxOfCashAtTheSettlement, StandsOnFreeGroundBesideTheClerkWhereThePlay
         *rig,
         [&]
         {
-            for (BoxOfCash* b : gm->Registry().Units<BoxOfCash>("BoxOfCash"))
+            for (BoxOfCash* b : gm->Registry().Units<BoxOfCash>())
                 if (!b->IsLeaving()) box = b;
             return box != nullptr;
         },

@@ -10,19 +10,20 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/UIFormType.h"
 #include "game/economy/ItemProxy.h"
-#include "game/economy/Treasury.h"
 #include "game/economy/UserProxy.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
+#include "game/world/Treasury.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfFloor.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
+#include "game/world/boosts/DoubleRevenueSlot.h"
+#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "sdk/ads/LocalAds.h"
@@ -45,7 +46,7 @@ using boosts_test::Ads;
 using boosts_test::PlaceAt;
 BoxOfFloor* FloorBox()
 {
-    InitBoxOfFloor* spot = World()->Registry().SingleAs<InitBoxOfFloor>("InitBoxOfFloor");
+    InitBoxOfFloor* spot = World()->Registry().Single<InitBoxOfFloor>();
     return spot ? spot->m_BoxOfFloor.Get() : nullptr;
 }
 bool Doubling()
@@ -93,7 +94,9 @@ TEST(Game_DoubleRevenue, TheFloorBoxStartsItAfterAWatchedAdvertAndASaleOfTenPays
     PlaceAt(at);
     ASSERT_TRUE(rig.RunUntil([] { return Doubling(); }, 12 * 60)) << "the boost runs";
     EXPECT_TRUE(BoxOfFloor::IsClaimed(2));
-    const DoubleRevenueButton* button = World()->mainform->GetDoubleRevenueButton();
+    const DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(World()->mainform);
+    ASSERT_NE(slot, nullptr);
+    const DoubleRevenueButton* button = slot->Button();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->State(), DoubleRevenueButtonState::Using);
     EXPECT_EQ(FloorBox(), nullptr) << "the box is gone once claimed";

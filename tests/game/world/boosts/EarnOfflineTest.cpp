@@ -13,7 +13,7 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
-#include "game/world/forms/EarnOfflineDialog.h"
+#include "game/world/boosts/forms/EarnOfflineDialog.h"
 #include "sdk/ads/LocalAds.h"
 
 using namespace Quindle;

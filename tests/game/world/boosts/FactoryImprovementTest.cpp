@@ -10,13 +10,13 @@
 #include "game/core/UIFormType.h"
 #include "game/economy/FactoryImprovementProxy.h"
 #include "game/economy/ItemProxy.h"
-#include "game/economy/PlayerBuffHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/FactoryImprovement.h"
 #include "game/world/GameManager.h"
+#include "game/world/PlayerBuffHelper.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/forms/UIFactoryImprovement.h"
@@ -77,7 +77,7 @@ TEST(Game_FactoryImprovementScreen, TheSpotOpensItAndEachPaymentBuysALevelThatTa
     ASSERT_NE(started, nullptr);
     test::StartupRig& rig = *started;
     GameManager* gm = GameManager::Instance();
-    auto* spot = gm->Registry().SingleAs<FactoryImprovement>("FactoryImprovement");
+    auto* spot = gm->Registry().Single<FactoryImprovement>();
     ASSERT_NE(spot, nullptr) << "the second floor has its improvement spot";
     ASSERT_TRUE(spot->GetGameObject().ActiveInHierarchy());
     boosts_test::PlaceAt(spot->GetTransform().GetPosition());

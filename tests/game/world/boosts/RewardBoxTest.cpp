@@ -17,8 +17,8 @@
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
 #include "game/world/boosts/Recruitment.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
-#include "game/world/forms/ProductSystemRewardDialog.h"
+#include "game/world/boosts/forms/PriceMultiplierDialog.h"
+#include "game/world/boosts/forms/ProductSystemRewardDialog.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/LineKinds.h"
 
@@ -36,7 +36,7 @@ template <typename Form> Form* Open(UIFormType id)
 }
 Recruitment* Office()
 {
-    return GameManager::Instance()->Registry().SingleAs<Recruitment>("Recruitment");
+    return GameManager::Instance()->Registry().Single<Recruitment>();
 }
 BoxOfOverseerOrPorter* Box()
 {
@@ -44,7 +44,7 @@ BoxOfOverseerOrPorter* Box()
 }
 std::size_t Megas()
 {
-    return GameManager::Instance()->Registry().Units<MegaOverseer>("MegaOverseer").size();
+    return GameManager::Instance()->Registry().Units<MegaOverseer>().size();
 }
 
 } // namespace
@@ -97,7 +97,7 @@ TEST(Game_RewardBox, TheOfficesBoxesOfferAnOverseerAndAPorterInTurnAndGiveWhatTh
     test::StartupRig& rig = *started;
     // The floor's office stands from the start, its porters' pads in front of it.
     ASSERT_NE(Office(), nullptr);
-    EXPECT_FALSE(GameManager::Instance()->Registry().Units<AiPorterPlatform>("AiPorterPlatform").empty());
+    EXPECT_FALSE(GameManager::Instance()->Registry().Units<AiPorterPlatform>().empty());
     EXPECT_EQ(Box(), nullptr) << "no box before a line works";
     boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
     ASSERT_TRUE(boosts_test::OpenFirstLine(rig));

@@ -1,13 +1,16 @@
 // The main form over the first world level: what it shows there, the side columns sliding out and back to
-// their places, the line's milestone tip closing on a tap, and closing the form leaving others' timers be.
+// their places, the line's milestone tip closing on a tap, closing the form leaving others' timers be, and
+// "More" opening its list over a half-dimmed screen.
 #include <gtest/gtest.h>
 
 #include "../lines/LineBot.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
-#include "game/world/forms/CBeltLevelUpPoint.h"
 #include "game/world/forms/UIMainForm.h"
+#include "game/world/lines/CBeltUpgradeSlot.h"
+#include "game/world/lines/forms/CBeltLevelUpPoint.h"
 #include "game/world/widgets/LevelProgressUI.h"
 
 using namespace Quindle;
@@ -38,12 +41,10 @@ protected:
 
 TEST_F(Game_UIMainForm, TheFirstLevelShowsNoStoreOrLineButtonAndTheBarOnceTheLineStands)
 {
-    ASSERT_TRUE(form->btnIAPStore);
-    const engine::Transform* storeHolder = form->btnIAPStore->GetTransform().GetParent();
-    EXPECT_FALSE(storeHolder->GetGameObject().ActiveInHierarchy())
-        << "the store and its name wait for level 2";
-    EXPECT_FALSE(form->CBeltUpgradeBtn->GetGameObject().ActiveInHierarchy())
-        << "the line button waits for level 2";
+    ASSERT_NE(form->Slot("Store"), nullptr);
+    EXPECT_FALSE(form->Slot("Store")->IsShown()) << "the store and its name wait for level 2";
+    ASSERT_NE(form->Slot(CBeltUpgradeSlot::SlotName), nullptr);
+    EXPECT_FALSE(form->Slot(CBeltUpgradeSlot::SlotName)->IsShown()) << "the line button waits for level 2";
     EXPECT_FALSE(form->LevelProgress->GetGameObject().ActiveInHierarchy()) << "no line yet";
     ASSERT_TRUE(ReachTheFirstLine(bot));
     bot.Stand(0.5);
@@ -52,17 +53,17 @@ TEST_F(Game_UIMainForm, TheFirstLevelShowsNoStoreOrLineButtonAndTheBarOnceTheLin
 
 TEST_F(Game_UIMainForm, TheSideColumnsSlideOutAndBackToTheirPlaces)
 {
-    const engine::Vector3 left = At(form->left), right = At(form->right), task = At(form->uiTaskRectT);
+    const engine::Vector3 left = At(form->left), right = At(form->right), task = At(form->topBand);
     form->HideLeftandRight();
     bot.Stand(1.2);
     EXPECT_LT(At(form->left).x, left.x);
     EXPECT_GT(At(form->right).x, right.x);
-    EXPECT_GT(At(form->uiTaskRectT).y, task.y);
+    EXPECT_GT(At(form->topBand).y, task.y);
     form->ShowLeftandRight();
     bot.Stand(1.2);
     EXPECT_NEAR(At(form->left).x, left.x, 0.01f) << "not the middle of the screen";
     EXPECT_NEAR(At(form->right).x, right.x, 0.01f);
-    EXPECT_NEAR(At(form->uiTaskRectT).y, task.y, 0.01f);
+    EXPECT_NEAR(At(form->topBand).y, task.y, 0.01f);
 }
 
 TEST_F(Game_UIMainForm, TheMilestoneTipClosesOnATapOnItsPanel)
@@ -92,4 +93,28 @@ TEST_F(Game_UIMainForm, ClosingItCancelsItsOwnTimersOnly)
     bot.Stand(1);
     EXPECT_TRUE(fired) << "another owner's timer still runs";
     EXPECT_EQ(form->OwnTimerCount(), 0);
+}
+
+TEST_F(Game_UIMainForm, MoreOpensItsListOverAHalfDimmedScreenAndTheListTakesTheTaps)
+{
+    form->ClickAllBtn();
+    bot.Stand(0.5);
+    ASSERT_TRUE(form->AllGroup && form->AllGroup->GetGameObject().ActiveInHierarchy());
+    ASSERT_TRUE(form->AllBackImg && form->AllBackImg->GetGameObject().ActiveInHierarchy());
+    EXPECT_NEAR(form->AllBackImg->color.a, UIMainForm::AllBackAlpha, 0.01f) << "the world stays in sight";
+    // A tap on the list's fold button reaches the button, not the dim behind it.
+    ASSERT_TRUE(form->InMoreBtn);
+    const auto corners = engine::ui::RectOf(&form->InMoreBtn->GetGameObject()).GetWorldCorners();
+    const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    const auto hits = events->RaycastAll(centre);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front().gameObject->GetTransform().IsChildOf(&form->InMoreBtn->GetTransform()))
+        << "the topmost under the fold button is " << hits.front().gameObject->GetName();
+    // The dim folds the list back.
+    form->inmoreBtnClick();
+    bot.Stand(0.2);
+    EXPECT_FALSE(form->AllGroup->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(form->AllBackImg->GetGameObject().ActiveInHierarchy());
 }

@@ -7,16 +7,16 @@
 #include "game/core/GameEntry.h"
 #include "game/core/UIFormType.h"
 #include "game/guides/NewUserGuideManager.h"
-#include "game/meta/RewardedPropsManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
-#include "game/world/forms/UICBeltManager.h"
+#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/ManagerPowers.h"
 #include "game/world/lines/Worker.h"
+#include "game/world/lines/forms/UICBeltManager.h"
 
 using namespace Quindle;
 using sdk::ads::ShowAction;

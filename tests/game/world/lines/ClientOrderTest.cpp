@@ -22,9 +22,9 @@
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/agents/CarryItemHelper.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
-#include "game/world/forms/UIClientOrder.h"
+#include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/lines/ClientOrder.h"
+#include "game/world/lines/forms/UIClientOrder.h"
 #include <set>
 
 using namespace Quindle;
@@ -77,7 +77,7 @@ UIClientOrder* Dialog()
 
 ClientOrder* Order()
 {
-    return GameManager::Instance()->Registry().SingleAs<ClientOrder>("ClientOrder");
+    return GameManager::Instance()->Registry().Single<ClientOrder>();
 }
 
 // World level 2 on a first visit: the first line (and with it the order's mat) opens, and its visitor lands.

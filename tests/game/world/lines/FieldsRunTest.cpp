@@ -13,7 +13,7 @@
 #include "../boosts/BoostsRig.h"
 #include "LineBot.h"
 #include "engine/ui/UIFactory.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
+#include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/lines/FarmField.h"
 
 using namespace Quindle;
@@ -46,7 +46,7 @@ engine::GameObject* LaterButton()
 
 FarmField* Field()
 {
-    const auto fields = World()->Registry().Units<FarmField>("FarmField");
+    const auto fields = World()->Registry().Units<FarmField>();
     return fields.empty() ? nullptr : fields.front();
 }
 

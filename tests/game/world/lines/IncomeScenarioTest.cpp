@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "LineBot.h"
-#include "game/economy/LevelIncomeManager.h"
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/UserProxy.h"
+#include "game/world/LevelIncomeManager.h"
 
 using namespace Quindle;
 using namespace line_test;

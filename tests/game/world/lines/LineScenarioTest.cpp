@@ -195,7 +195,7 @@ TEST_F(Game_LineScenario, TheLineRowOffersWhatThePlayerCanPayAndChargesThePriceI
     GiveCash(60);
     screen->RefreshUpgradeCell();
     ASSERT_TRUE(Shown(row.BigCashBtn));
-    EXPECT_EQ(row.BigCashBtnText->text, "50.0");
+    EXPECT_EQ(row.BigCashBtnText->text, "50");
     const engine::Decimal before = ProxyManager::GetItemProxy()->ItemDecimalCount(1);
     row.ClickBigCashBtn();
     bot.Stand(0.8);

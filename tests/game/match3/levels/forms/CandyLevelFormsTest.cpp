@@ -3,8 +3,8 @@
 #include "LevelFormsFixture.h"
 
 #include "engine/core/Template.h"
-#include "game/match3/levels/BoosterInventory.h"
-#include "game/match3/levels/forms/BuyBoosterDialog.h"
+#include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/forms/CandyLevelForms.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
 #include "game/match3/levels/forms/LevelFailDialog.h"

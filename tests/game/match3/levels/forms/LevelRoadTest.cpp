@@ -1,23 +1,29 @@
 // The road between the two games through the real start-up: the main form's level button, the goal dialog,
 // the level scene, its success dialog crediting the diamonds on the way back to the world with the next level
-// up; and a lost level through the more-moves offer and the fail dialog back to the world.
+// up; a lost level through the more-moves offer and the fail dialog back to the world; and the way out of a
+// level in play.
 #include <gtest/gtest.h>
 
 #include "../../../startup/StartupRig.h"
+#include "engine/input/Input.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
 #include "game/economy/UserProxy.h"
-#include "game/match3/levels/CandyGameButton.h"
+#include "game/match3/boosters/BoardBoosterBtn.h"
+#include "game/match3/hud/CandyGameTopCanvas.h"
+#include "game/match3/hud/GoalUiElement.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
 #include "game/match3/levels/forms/LevelFailDialog.h"
 #include "game/match3/levels/forms/LevelGoalDialog.h"
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
+#include "game/match3/levels/forms/QuitGameDialog.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/ui/UIServices.h"
 #include "game/world/forms/UIMainForm.h"
+#include "game/world/widgets/CandyGameButton.h"
 
 using namespace Pombrel::Game::Common;
 using Pombrel::Game::Scenes::CandyGameScene;
@@ -25,6 +31,23 @@ using Quindle::UIFormType;
 
 namespace
 {
+template <typename T> T* GetForm(UIFormType type)
+{
+    framework::UIManager* ui = Quindle::UIServices::Get().ui;
+    return ui ? dynamic_cast<T*>(Quindle::UIComponentExtend::GetUIForm(*ui, type)) : nullptr;
+}
+
+// From the world's level button to the goal dialog of the player's level.
+LevelGoalDialog* OpenGoals(test::StartupRig& rig)
+{
+    if (!rig.RunUntilIn<Quindle::ProcedureSuccess>(3000)) return nullptr;
+    if (!rig.RunUntil([] { return GetForm<Quindle::UIMainForm>(UIFormType::UIMainForm) != nullptr; }))
+        return nullptr;
+    GetForm<Quindle::UIMainForm>(UIFormType::UIMainForm)->PressSlot(Quindle::WorldMainForm::LevelButtonSlot);
+    rig.RunUntil([] { return GetForm<LevelGoalDialog>(UIFormType::LevelGoalDialog) != nullptr; }, 120);
+    return GetForm<LevelGoalDialog>(UIFormType::LevelGoalDialog);
+}
+
 class Game_LevelRoad : public ::testing::Test
 {
 protected:
@@ -39,13 +62,9 @@ protected:
     // From the world's level button into a level that takes moves.
     CandyGameScene* EnterLevel()
     {
-        if (!rig.RunUntilIn<Quindle::ProcedureSuccess>(3000)) return Failed("the world did not open");
-        if (!rig.RunUntil([] { return Form<Quindle::UIMainForm>(UIFormType::UIMainForm) != nullptr; }))
-            return Failed("the main form did not open");
-        Form<Quindle::UIMainForm>(UIFormType::UIMainForm)->ClickCandyGameButton();
-        if (!rig.RunUntil([] { return Form<LevelGoalDialog>(UIFormType::LevelGoalDialog) != nullptr; }, 120))
-            return Failed("the goal dialog did not open");
-        Form<LevelGoalDialog>(UIFormType::LevelGoalDialog)->OnPlayButtonPressed();
+        LevelGoalDialog* goals = OpenGoals(rig);
+        if (!goals) return Failed("the goal dialog did not open from the world");
+        goals->OnPlayButtonPressed();
         const bool playing = rig.RunUntil(
             []
             {
@@ -90,6 +109,8 @@ TEST_F(Game_LevelRoad, AWonLevelCreditsItsDiamondsAndLeadsBackToTheWorldWithTheN
     const int paid = (coins + 19) / 20;
     EXPECT_EQ(win->rewardDiamondNum, paid);
     EXPECT_EQ(PuzzleMatchManager::CurrentLevel(), 2);
+    // The first levels' win points its guide finger at the way on.
+    EXPECT_TRUE(rig.RunUntil([win] { return win->Finger && win->Finger->ActiveSelf(); }, 60));
 
     win->BackToDressUp();
     win->BackToDressUp();
@@ -116,6 +137,67 @@ TEST_F(Game_LevelRoad, ALostLevelGoesThroughTheMoreMovesOfferAndTheFailDialogBac
     ASSERT_TRUE(rig.RunUntil([] { return CandyGameScene::Instance() == nullptr; }, 120));
     EXPECT_EQ(Diamonds(), before) << "a lost level pays nothing";
     EXPECT_EQ(PuzzleMatchManager::CurrentLevel(), 1) << "and the level stays the one to play";
+}
+
+TEST(Game_LevelRoadGoals, TheWorldsGoalDialogShowsTheGoalPicturesAndOpensTheBoardBoostersTheLevelHasEarned)
+{
+    // Level 1 keeps the board boosters locked; from level 8 they are there to choose.
+    for (const int level : {1, 12})
+    {
+        test::StartupRig world(QUINDLE_ASSET_ROOT, {{}, {{"next_level", level}}});
+        LevelGoalDialog* goals = OpenGoals(world);
+        ASSERT_NE(goals, nullptr) << level;
+        world.Frames(30);
+        const auto elements = goals->GetGameObject().GetComponentsInChildren<GoalUiElement>(false);
+        ASSERT_FALSE(elements.empty()) << level;
+        for (const GoalUiElement* goal : elements)
+            EXPECT_TRUE(goal->image && goal->image->sprite)
+                << "level " << level << ": a goal without its picture";
+        ASSERT_EQ(goals->boardBoosters.size(), 3u);
+        for (const auto& button : goals->boardBoosters)
+        {
+            ASSERT_TRUE(button);
+            EXPECT_EQ(button->Status == BoardBoosterBtnStatus::BoardBoosterBtnStatusLock, level < 8)
+                << "level " << level;
+        }
+    }
+}
+
+TEST_F(Game_LevelRoad, TheBackKeyAndTheCornersQuitAskFirstAndConfirmingLeavesTheLevelForTheWorld)
+{
+    CandyGameScene* scene = EnterLevel();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(rig.RunUntil([scene] { return scene->CurrentPopUpCount() == 0; }, 300));
+    engine::Input::Inject({engine::InputEvent::Kind::KeyDown, 0, {}, engine::KeyCode::Escape});
+    rig.Frames(1);
+    engine::Input::Inject({engine::InputEvent::Kind::KeyUp, 0, {}, engine::KeyCode::Escape});
+    ASSERT_TRUE(rig.RunUntil(
+        [] { return Form<Quindle::QuitGameDialog>(UIFormType::QuitGameDialog) != nullptr; }, 30));
+    auto* quit = Form<Quindle::QuitGameDialog>(UIFormType::QuitGameDialog);
+    ASSERT_TRUE(quit->Data());
+    EXPECT_EQ(quit->Data()->levelNum, 1);
+    // Playing on keeps the level.
+    quit->OnContinueBtnClick();
+    rig.Frames(30);
+    EXPECT_TRUE(CandyGameScene::Instance() &&
+                CandyGameScene::Instance()->CheckProcedure(CandyGameScene::GameProcedure::Playing));
+
+    // The corner's page holds the quit beside the sound and music switches.
+    Pombrel::Game::Common::CandyGameTopCanvas* corner = nullptr;
+    ASSERT_NE(scene->GetGameObject().GetScene(), nullptr);
+    for (engine::GameObject* root : scene->GetGameObject().GetScene()->GetRootGameObjects())
+        if (auto* found = root->GetComponentInChildren<Pombrel::Game::Common::CandyGameTopCanvas>(true))
+            corner = found;
+    ASSERT_NE(corner, nullptr);
+    ASSERT_TRUE(corner->quitButton);
+    corner->OnSettingClick();
+    corner->OnQuitClick();
+    ASSERT_TRUE(rig.RunUntil(
+        [] { return Form<Quindle::QuitGameDialog>(UIFormType::QuitGameDialog) != nullptr; }, 30));
+    Form<Quindle::QuitGameDialog>(UIFormType::QuitGameDialog)->OnConfirmBtnClick();
+    ASSERT_TRUE(rig.RunUntilIn<Quindle::ProcedureSuccess>(600)) << "confirming leaves for the world";
+    ASSERT_TRUE(rig.RunUntil([] { return CandyGameScene::Instance() == nullptr; }, 120));
+    EXPECT_EQ(PuzzleMatchManager::CurrentLevel(), 1) << "a level left is not passed";
 }
 
 } // namespace

@@ -13,10 +13,10 @@
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/agents/forms/UICommonUpgradeItem.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/Recruitment.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
-#include "game/world/forms/UICommonUpgradeItem.h"
+#include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/Worker.h"
@@ -30,7 +30,7 @@ namespace
 
 std::vector<MegaOverseer*> Megas()
 {
-    return GameManager::Instance()->Registry().Units<MegaOverseer>("MegaOverseer");
+    return GameManager::Instance()->Registry().Units<MegaOverseer>();
 }
 
 ConveyorBelt* FirstBelt()
@@ -66,7 +66,7 @@ protected:
     void OpenOffice(int bought)
     {
         GameManager* gm = GameManager::Instance();
-        if (auto* office = gm->Registry().SingleAs<Recruitment>("Recruitment")) office->DoRecycle();
+        if (auto* office = gm->Registry().Single<Recruitment>()) office->DoRecycle();
         rig->Frames(2);
         ProxyManager::GetRecruitmentProxy()->SetIAPMegaOverseerNum(bought);
         UnitCreator::Instance().CreateUnit<Recruitment>(Recruitment::AssetId, gm->buildingRoot.Get(),

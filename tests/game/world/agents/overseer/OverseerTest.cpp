@@ -15,7 +15,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
-#include "game/world/forms/PriceMultiplierDialog.h"
+#include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"

@@ -1,0 +1,154 @@
+// The whole process, as a player's device pays it: the built `quindle` started headless with its SDL
+// renderer, from exec to exit. A second start to the playing world (`--frames 242` on a folder whose
+// first start accepted the licence), and a level autoplayed to its end. QUINDLE_BENCH_BINARY runs another
+// build of the game instead, so that two builds can be timed side by side in one run.
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+
+std::string Binary()
+{
+    const char* other = std::getenv("QUINDLE_BENCH_BINARY");
+    return other && *other ? other : QUINDLE_BINARY;
+}
+
+// Wall time of the runs so far, for the ratio to the goal.
+double g_runSeconds = 0;
+
+// Runs the game to its exit; false when it could not start or failed. peakKb is its largest resident size.
+bool RunGame(const std::vector<std::string>& args, long& peakKb)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::string> all{Binary()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return false;
+    peakKb = usage.ru_maxrss;
+    g_runSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class DataFolder
+{
+public:
+    DataFolder()
+    {
+        m_path =
+            std::filesystem::temp_directory_path() / ("quindle-process-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+    }
+    ~DataFolder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    std::string Path() const { return m_path.string(); }
+
+private:
+    std::filesystem::path m_path;
+};
+
+void Report(benchmark::State& state, double goalMs, long peakKb)
+{
+    state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
+    // The mean time of a run over the goal: below 1 meets it.
+    state.counters["of_goal"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * (goalMs / 1000.0),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// A folder whose first start accepted the licence, as a returning player's; false when that start failed.
+bool AcceptLicence(const DataFolder& data)
+{
+    const std::string input = data.Path() + "/accept.input";
+    std::ofstream(input) << "0.5 tap 270 830\n";
+    long peakKb = 0;
+    return RunGame({"--headless", "--frames", "300", "--data-dir", data.Path(), "--input", input}, peakKb);
+}
+
+// A returning player's start: exec, the launch page's bar, the idle world playing; goal under 50 ms.
+void BM_ProcessSecondStart(benchmark::State& state)
+{
+    DataFolder data;
+    long peakKb = 0;
+    if (!AcceptLicence(data))
+    {
+        state.SkipWithError("the first start failed");
+        return;
+    }
+    g_runSeconds = 0;
+    for (auto _ : state)
+        if (!RunGame({"--headless", "--frames", "242", "--data-dir", data.Path()}, peakKb))
+        {
+            state.SkipWithError("the game failed");
+            break;
+        }
+    Report(state, 50, peakKb);
+}
+BENCHMARK(BM_ProcessSecondStart)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Level 30 played by the bot until its moves run out, each time on a copy of a returning player's folder;
+// goal under 60 ms.
+void BM_ProcessAutoplayLevel30(benchmark::State& state)
+{
+    DataFolder accepted;
+    if (!AcceptLicence(accepted))
+    {
+        state.SkipWithError("the first start failed");
+        return;
+    }
+    const std::string play = accepted.Path() + "-play";
+    long peakKb = 0;
+    g_runSeconds = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::filesystem::remove_all(play);
+        std::filesystem::copy(accepted.Path(), play, std::filesystem::copy_options::recursive);
+        state.ResumeTiming();
+        if (!RunGame({"--headless", "--level", "30", "--autoplay", "--frames", "1000000", "--data-dir", play},
+                     peakKb))
+        {
+            state.SkipWithError("the game failed");
+            break;
+        }
+    }
+    std::filesystem::remove_all(play);
+    Report(state, 60, peakKb);
+}
+BENCHMARK(BM_ProcessAutoplayLevel30)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+} // namespace
+
+BENCHMARK_MAIN();

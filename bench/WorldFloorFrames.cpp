@@ -1,0 +1,112 @@
+// What the SDL software renderer pays for a frame of the real idle world on a given floor, at a phone's
+// 540 × 960 and at full HD: warm (the same view as the frame before, the picture cache full) and cold
+// (every frame a view the cache has not seen, as after a camera cut). Arguments: floor, width, height,
+// cold. The goal is a frame under 8 ms; "of_goal" is the time over it.
+#include <benchmark/benchmark.h>
+
+#include "HeadlessWorld.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/UISystem.h"
+#include "game/ui/UIAtlasSprites.h"
+#include "game/world/WorldArt.h"
+
+namespace
+{
+
+constexpr double GoalMs = 8;
+
+void BM_WorldFloorFrame(benchmark::State& state)
+{
+    const int floor = static_cast<int>(state.range(0));
+    const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
+    const bool cold = state.range(3) != 0;
+    if (!std::getenv("QUINDLE_BENCH_LOG")) engine::Log::SetConsoleLevel(engine::LogLevel::Exception);
+    std::string error;
+    auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(width, height, &error);
+    if (!renderer)
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    // Each run has a renderer of its own: the art of the run before went with its renderer.
+    Quindle::WorldArt::Unload();
+    Quindle::UIAtlasSprites::Unload();
+    engine::Screen::SetSize(width, height);
+    bench::HeadlessWorld world(*renderer,
+                               [floor]
+                               {
+                                   const std::string level = std::to_string(floor);
+                                   engine::Preferences::SetString(
+                                       "UserProxy", R"({"Level":)" + level + R"(,"MaxLevel":)" + level + "}");
+                               });
+    if (!bench::HeadlessWorld::Playing())
+    {
+        state.SkipWithError("the world never started playing");
+        return;
+    }
+    // The lift's arrival and the camera's settling, then two frames so that the warm cache is full.
+    world.Step(120);
+    double seconds = 0;
+    int frame = 0;
+    auto draw = [&]
+    {
+        engine::Camera* camera = engine::Camera::Main();
+        engine::Transform* t = camera ? &camera->GetTransform() : nullptr;
+        const engine::Vector3 at = t ? t->GetPosition() : engine::Vector3{};
+        // A cut by a third of a pixel, back and forth: no picture of the frame before fits.
+        if (t && cold) t->SetPosition(at + engine::Vector3{frame % 2 ? 0.013f : -0.011f, 0, 0});
+        renderer->BeginFrame(camera ? camera->backgroundColor : engine::Color::black());
+        engine::DrawWorld(*renderer);
+        engine::ui::UISystem::Draw(*renderer);
+        renderer->EndFrame();
+        if (t && cold) t->SetPosition(at);
+        ++frame;
+    };
+    draw();
+    draw();
+    for (auto _ : state)
+    {
+        world.engine->Step(bench::HeadlessWorld::FrameSeconds);
+        const auto start = std::chrono::steady_clock::now();
+        draw();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (const char* shot = std::getenv("QUINDLE_BENCH_SHOT"))
+        renderer->SavePNG(std::string(shot) + "-" + std::to_string(floor) + "-" + std::to_string(width) +
+                          ".png");
+    if (state.iterations() > 0)
+        state.counters["of_goal"] = seconds * 1000.0 / static_cast<double>(state.iterations()) / GoalMs;
+    state.counters["quads"] = renderer->GetStats().quads;
+    engine::Log::SetConsoleLevel(engine::LogLevel::Info);
+}
+BENCHMARK(BM_WorldFloorFrame)
+    ->ArgNames({"floor", "w", "h", "cold"})
+    ->Args({1, 540, 960, 0})
+    ->Args({1, 1080, 1920, 0})
+    ->Args({3, 540, 960, 0})
+    ->Args({3, 1080, 1920, 0})
+    ->Args({6, 540, 960, 0})
+    ->Args({6, 1080, 1920, 0})
+    ->Args({8, 540, 960, 0})
+    ->Args({8, 1080, 1920, 0})
+    ->Args({1, 540, 960, 1})
+    ->Args({6, 540, 960, 1})
+    ->Args({6, 1080, 1920, 1})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

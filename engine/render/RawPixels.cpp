@@ -1,0 +1,205 @@
+// Raw pictures: checked header, memory-mapped rows.
+#include "engine/render/RawPixels.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace engine::render
+{
+
+namespace
+{
+constexpr char kMagic[8] = {'Q', 'P', 'I', 'X', 'R', 'G', 'B', 'A'};
+constexpr std::uint32_t kMaxSide = 16384;
+
+void SetError(std::string* error, std::string message)
+{
+    if (error) *error = std::move(message);
+}
+
+std::uint32_t ReadLe32(const std::uint8_t* p)
+{
+    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) |
+           (std::uint32_t{p[3]} << 24);
+}
+
+void WriteLe32(std::uint8_t* p, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+} // namespace
+
+RawPixels::~RawPixels()
+{
+    Close();
+}
+
+void RawPixels::Close()
+{
+    if (m_map) ::munmap(m_map, m_mapSize);
+    m_map = nullptr;
+    m_mapSize = 0;
+    m_copy.clear();
+    m_pixels = {};
+    m_width = m_height = 0;
+}
+
+bool RawPixels::IsRaw(std::span<const std::uint8_t> bytes)
+{
+    return bytes.size() >= sizeof(kMagic) && std::memcmp(bytes.data(), kMagic, sizeof(kMagic)) == 0;
+}
+
+bool RawPixels::IsRawFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char head[sizeof(kMagic)] = {};
+    return in.read(head, sizeof(head)) && std::memcmp(head, kMagic, sizeof(kMagic)) == 0;
+}
+
+bool RawPixels::Check(std::span<const std::uint8_t> bytes, const std::string& name, std::string* error)
+{
+    if (!IsRaw(bytes) || bytes.size() < HeaderSize)
+    {
+        SetError(error, "'" + name + "' is not a raw picture (no QPIXRGBA header)");
+        return false;
+    }
+    const std::uint32_t w = ReadLe32(bytes.data() + 8), h = ReadLe32(bytes.data() + 12);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide)
+    {
+        SetError(error, "raw picture '" + name + "': size " + std::to_string(w) + "x" + std::to_string(h) +
+                            " is out of range");
+        return false;
+    }
+    const std::size_t needed = static_cast<std::size_t>(w) * h * 4;
+    if (bytes.size() - HeaderSize != needed)
+    {
+        SetError(error, "raw picture '" + name + "': " + std::to_string(w) + "x" + std::to_string(h) +
+                            " needs " + std::to_string(needed) + " bytes after its header, the file has " +
+                            std::to_string(bytes.size() - HeaderSize));
+        return false;
+    }
+    m_width = static_cast<int>(w);
+    m_height = static_cast<int>(h);
+    m_pixels = bytes.subspan(HeaderSize);
+    return true;
+}
+
+bool RawPixels::Open(const std::string& path, std::string* error)
+{
+    Close();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        SetError(error, "cannot open '" + path + "': " + std::strerror(errno));
+        return false;
+    }
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        SetError(error, "'" + path + "' is not a readable file");
+        ::close(fd);
+        return false;
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (size < HeaderSize)
+    {
+        ::close(fd);
+        SetError(error, "'" + path + "' is not a raw picture (" + std::to_string(size) + " bytes)");
+        return false;
+    }
+    // The pages are read ahead at once: every byte is about to be copied into a texture.
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (map == MAP_FAILED)
+    {
+        // Some file systems cannot be mapped; read the file instead.
+        m_copy.resize(size);
+        std::size_t done = 0;
+        while (done < size)
+        {
+            const ssize_t got = ::pread(fd, m_copy.data() + done, size - done, static_cast<off_t>(done));
+            if (got <= 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        ::close(fd);
+        if (done != size)
+        {
+            SetError(error, "cannot read '" + path + "'");
+            Close();
+            return false;
+        }
+        if (!Check(m_copy, path, error))
+        {
+            Close();
+            return false;
+        }
+        return true;
+    }
+    ::close(fd);
+    m_map = map;
+    m_mapSize = size;
+    if (!Check({static_cast<const std::uint8_t*>(map), size}, path, error))
+    {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+bool RawPixels::Assign(std::span<const std::uint8_t> bytes, const std::string& name, std::string* error)
+{
+    Close();
+    m_copy.assign(bytes.begin(), bytes.end());
+    if (Check(m_copy, name, error)) return true;
+    Close();
+    return false;
+}
+
+bool RawPixels::ToImage(Image& out, std::string* error) const
+{
+    return out.Assign(m_width, m_height, std::vector<std::uint8_t>(m_pixels.begin(), m_pixels.end()), error);
+}
+
+bool RawPixels::Write(const Image& image, const std::string& path, std::string* error)
+{
+    if (image.Empty())
+    {
+        SetError(error, "cannot write '" + path + "': the image is empty");
+        return false;
+    }
+    std::uint8_t header[HeaderSize];
+    std::memcpy(header, kMagic, sizeof(kMagic));
+    WriteLe32(header + 8, static_cast<std::uint32_t>(image.Width()));
+    WriteLe32(header + 12, static_cast<std::uint32_t>(image.Height()));
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(header), sizeof(header));
+        out.write(reinterpret_cast<const char*>(image.Pixels().data()),
+                  static_cast<std::streamsize>(image.Pixels().size()));
+        if (!out)
+        {
+            SetError(error, "cannot write '" + temp + "'");
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0)
+    {
+        SetError(error, "cannot rename '" + temp + "' to '" + path + "': " + std::strerror(errno));
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine::render

@@ -1,0 +1,59 @@
+// Pictures stored as their RGBA rows, ready to hand to a texture: the built-in atlases ship this way so
+// that a start maps the file and copies it once, where a PNG would be inflated row by row first.
+// The file is a 16-byte header ("QPIXRGBA", then width and height as little-endian 32-bit numbers)
+// followed by width * height * 4 bytes, rows top to bottom.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+
+namespace engine::render
+{
+
+class RawPixels
+{
+public:
+    static constexpr std::size_t HeaderSize = 16;
+
+    RawPixels() = default;
+    ~RawPixels();
+    RawPixels(const RawPixels&) = delete;
+    RawPixels& operator=(const RawPixels&) = delete;
+
+    // True when the bytes start like a raw picture (whether or not the rest is whole).
+    static bool IsRaw(std::span<const std::uint8_t> bytes);
+    // The same for the first bytes of a file; false when it cannot be read.
+    static bool IsRawFile(const std::string& path);
+    // Maps the file read-only. False with error naming the file when it cannot be read, is not a raw
+    // picture, or its size disagrees with its header.
+    bool Open(const std::string& path, std::string* error = nullptr);
+    // The same checks over bytes already in memory; they are copied.
+    bool Assign(std::span<const std::uint8_t> bytes, const std::string& name, std::string* error = nullptr);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // width * height * 4 bytes, valid while this lives.
+    std::span<const std::uint8_t> Pixels() const { return m_pixels; }
+    bool ToImage(Image& out, std::string* error = nullptr) const;
+
+    // Writes beside path and renames, so that a failed write never leaves half a picture behind.
+    static bool Write(const Image& image, const std::string& path, std::string* error = nullptr);
+
+private:
+    bool Check(std::span<const std::uint8_t> bytes, const std::string& name, std::string* error);
+    void Close();
+
+    void* m_map = nullptr;
+    std::size_t m_mapSize = 0;
+    std::vector<std::uint8_t> m_copy;
+    std::span<const std::uint8_t> m_pixels;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+} // namespace engine::render

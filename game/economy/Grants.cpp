@@ -1,0 +1,129 @@
+// The grant rows and the one function that applies them.
+#include "game/economy/Grants.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+#include "game/core/Constant.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/RecruitmentProxy.h"
+#include "game/services/ads/CPAdManager.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+
+namespace Quindle
+{
+
+namespace
+{
+using K = GrantKind;
+using D = DiamondTransferType;
+
+GrantRow Product(const char* id, std::vector<GrantItem> items, std::optional<D> record = D::StoreBuy,
+                 VideoTicketTransferType tickets = VideoTicketTransferType::Store)
+{
+    return {id, std::move(items), record, tickets};
+}
+} // namespace
+
+const std::vector<GrantRow>& Grants::Rows()
+{
+    static const std::vector<GrantRow> rows = {
+        // The store's products (their ids are the store's).
+        Product("factory.no.ads", {{K::NoAds}, {K::VideoTickets, 3}}, D::StoreBuy,
+                VideoTicketTransferType::No_adsPop),
+        Product("factory.permanent.overseer2", {{K::MegaOverseer}}),
+        // The pack's thousand diamonds were never recorded as a store purchase.
+        Product("factory.no.ads.overseer",
+                {{K::OverseerAndNoAds}, {K::NoAds}, {K::MegaOverseer}, {K::Diamonds, 1000}}, std::nullopt),
+        Product("factory.vip.pack", {{K::Diamonds, 500}, {K::FullVip}, {K::VipLook}, {K::MegaOverseer}}),
+        Product("factory.super.overeer.pack",
+                {{K::Diamonds, 1000}, {K::OverseerRepurchase}, {K::MegaOverseer}}),
+        // The welcome gift is its diamond fly-in on the gift's own screen; the purchase grants nothing more.
+        Product("factory.welcome.gift", {}),
+        Product("factory.gem.pack.a.2", {{K::Diamonds, 100}}),
+        Product("factory.gem.pack.b.2", {{K::Diamonds, 500}}),
+        Product("factory.gem.pack.c.2", {{K::Diamonds, 2000}}),
+        Product("factory.gem.pack.d.2", {{K::Diamonds, 5000}}),
+        Product("factory.gem.pack.f.2", {{K::Diamonds, 10000}}),
+        Product("factory.ad.ticket.10", {{K::VideoTickets, 10}}),
+        Product("factory.ad.ticket.50", {{K::VideoTickets, 50}}),
+        Product("factory.ad.ticket.100", {{K::VideoTickets, 100}}),
+        // Rewards and prizes: one diamond each, as many as their own tables say.
+        {"reward.ad_break", {{K::Diamonds}}, D::AdBreak},
+        {"reward.store_free_diamonds", {{K::Diamonds}}, D::StoreFree},
+        {"reward.box_of_diamond", {{K::Diamonds}}, D::BoxOfDiamond},
+        {"reward.level_win", {{K::Diamonds}}, std::nullopt},
+        {"reward.drop_diamonds", {{K::Diamonds}}, std::nullopt},
+    };
+    return rows;
+}
+
+const GrantRow* Grants::Find(std::string_view id)
+{
+    for (const GrantRow& row : Rows())
+        if (row.id == id) return &row;
+    return nullptr;
+}
+
+int Grants::Diamonds(const GrantRow& row, int count)
+{
+    int n = 0;
+    for (const GrantItem& item : row.items)
+        if (item.kind == K::Diamonds) n += item.amount * count;
+    return n;
+}
+
+bool Grants::Apply(std::string_view id, int count)
+{
+    const GrantRow* row = Find(id);
+    if (!row)
+    {
+        engine::Log::Error("no grant row for \"" + std::string(id) + "\": nothing was given");
+        return false;
+    }
+    if (count < 1) return false;
+    Apply(*row, count);
+    return true;
+}
+
+void Grants::Apply(const GrantRow& row, int count)
+{
+    if (count < 1) return;
+    UserProxy* user = ProxyManager::GetUserProxy();
+    for (const GrantItem& item : row.items)
+    {
+        const int n = item.amount * count;
+        switch (item.kind)
+        {
+        case K::Diamonds:
+            if (user) user->AddDiamond(n);
+            break;
+        case K::VideoTickets:
+            if (user) user->AddVideoTicket(n, row.ticketType);
+            break;
+        case K::MegaOverseer:
+            if (RecruitmentProxy* recruitment = ProxyManager::GetRecruitmentProxy())
+                recruitment->SetIAPMegaOverseerNum(recruitment->IAPMegaOverseerNum() + n);
+            break;
+        case K::NoAds:
+            CPAdManager::SetIsNoAdVip(true);
+            break;
+        case K::FullVip:
+            CPAdManager::SetIsFullVip(true);
+            break;
+        case K::VipLook:
+            if (user) user->BuyVipSkinAndTrans();
+            break;
+        case K::OverseerRepurchase:
+            engine::Preferences::SetInt(Constant::Setting::HasRepurchaseOverseer, 1);
+            break;
+        case K::OverseerAndNoAds:
+            ProxyManager::Settings().SetBool(Constant::Config::AD_BOUGHT_OVERSEER_AND_NO_AD, true);
+            break;
+        }
+    }
+    if (row.diamondRecord)
+        if (const int diamonds = Diamonds(row, count); diamonds > 0)
+            AnalyticsEvents::RecordDiamondTransfer(*row.diamondRecord, diamonds);
+}
+
+} // namespace Quindle

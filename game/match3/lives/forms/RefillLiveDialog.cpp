@@ -1,0 +1,201 @@
+// The refill-lives dialog.
+#include "game/match3/lives/forms/RefillLiveDialog.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+#include "game/core/Constant.h"
+#include "game/core/ProxyManager.h"
+#include "game/core/UIServices.h"
+#include "game/economy/UserProxy.h"
+#include "game/localization/GameText.h"
+#include "game/match3/levels/ThreeMatchUserModel.h"
+#include "game/match3/levels/ThreeMatchUserProxy.h"
+#include "game/match3/lives/LiveCDManager.h"
+#include "game/services/ads/CPAdManager.h"
+#include "game/ui/UIAtlasSprites.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/ui/widgets/TrailEffectUI.h"
+
+namespace Pombrel::Game::Common
+{
+
+using Quindle::ProxyManager;
+
+namespace
+{
+constexpr float PanelUnits = 3.3f;
+} // namespace
+
+void RefillLiveDialog::OnOpen(const framework::UserData& userData)
+{
+    BaseDialog::OnOpen(userData);
+    const auto* d = framework::UserDataAs<Data>(userData);
+    data = d ? std::optional(*d) : std::optional(Data{});
+    AddEventListener(Quindle::Constant::Event::UserDataLiveChangeNotify,
+                     Quindle::EventManager::EventDelegate::Bind<&RefillLiveDialog::OnLivesChanged>(this),
+                     "lives");
+    AddEventListener(Quindle::Constant::Event::LiveCountDownTypeChangeNotify,
+                     Quindle::EventManager::EventDelegate::Bind<&RefillLiveDialog::OnLivesChanged>(this),
+                     "countdown");
+    DiamondNeedAmount = RefillPrice;
+    ShowingAnimation = false;
+    UpdateContent();
+}
+
+void RefillLiveDialog::OnClose(bool isShutdown, const framework::UserData& userData)
+{
+    RemoveEventListener(Quindle::Constant::Event::UserDataLiveChangeNotify, "lives");
+    RemoveEventListener(Quindle::Constant::Event::LiveCountDownTypeChangeNotify, "countdown");
+    BaseDialog::OnClose(isShutdown, userData);
+}
+
+void RefillLiveDialog::UpdateContent()
+{
+    if (DiamondText) DiamondText->SetText(std::to_string(DiamondNeedAmount));
+    const LiveCDManager* lives = LiveCDManager::Instance();
+    const ThreeMatchUserProxy* user = ProxyManager::GetThreeMatchUserProxy();
+    const int count = user ? user->LiveCount() : ThreeMatchUserModel::MAX_LIVE_POINT;
+    const auto setPanel = [this](float height)
+    {
+        if (auto* r =
+                panelRect ? panelRect->GetGameObject().GetComponent<engine::ui::RectTransform>() : nullptr)
+            r->SetSizeDelta({r->GetSizeDelta().x, height * PanelUnits});
+    };
+    const auto setLife = [this](const char* sprite, engine::Vector2 size, float y)
+    {
+        if (!liveImg) return;
+        if (engine::SpritePtr s = Quindle::UIAtlasSprites::Get(sprite)) liveImg->sprite = s;
+        auto& r = engine::ui::RectOf(&liveImg->GetGameObject());
+        r.SetSizeDelta(size * 2.2f);
+        r.SetAnchoredPosition({0, y * 3.3f});
+    };
+    const auto show = [](const engine::Ref<engine::GameObject>& go, bool on)
+    {
+        if (go) go->SetActive(on);
+    };
+    if (lives && lives->IsInNoConsumeStatus())
+    {
+        setPanel(344);
+        setLife("life_infinite", {124, 124}, -70);
+        show(cdObj, true);
+        if (descText) descText->SetText(Quindle::GameText::Get(Quindle::TextId{30090}));
+        if (liveText) liveText->GetGameObject().SetActive(false);
+        show(refillButton, false);
+        show(adButton, false);
+        show(playButton, true);
+    }
+    else if (count < ThreeMatchUserModel::MAX_LIVE_POINT)
+    {
+        setPanel(344);
+        setLife("heart", {124, 124}, -70);
+        show(cdObj, true);
+        if (descText) descText->SetText(Quindle::GameText::Get(Quindle::TextId{30034}));
+        if (liveText)
+        {
+            liveText->GetGameObject().SetActive(true);
+            liveText->SetText(std::to_string(count));
+        }
+        show(refillButton, true);
+        show(adButton, true);
+        show(playButton, false);
+    }
+    else
+    {
+        setPanel(324);
+        setLife("heart", {180, 124}, -75);
+        show(cdObj, false);
+        if (descText) descText->SetText(Quindle::GameText::Get(Quindle::TextId{30033}));
+        if (liveText)
+        {
+            liveText->GetGameObject().SetActive(true);
+            liveText->SetText(std::to_string(count));
+        }
+        show(refillButton, false);
+        show(adButton, false);
+        show(playButton, true);
+    }
+    updateCDTime = CountdownRefreshSeconds; // the countdown shows on the next frame
+}
+
+void RefillLiveDialog::OnUpdate(float elapseSeconds, float realElapseSeconds)
+{
+    BaseDialog::OnUpdate(elapseSeconds, realElapseSeconds);
+    updateCDTime += elapseSeconds;
+    if (updateCDTime >= CountdownRefreshSeconds)
+    {
+        if (cdObj && cdObj->ActiveSelf() && cdText)
+            if (const LiveCDManager* lives = LiveCDManager::Instance()) cdText->SetText(lives->CountDown());
+        updateCDTime = 0;
+    }
+    if (const Quindle::UserProxy* user = ProxyManager::GetUserProxy(); user && DiamondBalance)
+        if (std::string shown = std::to_string(user->Diamond()); DiamondBalance->text != shown)
+            DiamondBalance->SetText(std::move(shown));
+}
+
+void RefillLiveDialog::OnCloseClick()
+{
+    const std::function<void()> action = data ? data->CloseAction : nullptr;
+    Close(true);
+    if (action) action();
+}
+
+void RefillLiveDialog::OnPlayClick()
+{
+    const std::function<void()> action = data ? data->PlayAction : nullptr;
+    Close(true);
+    if (action) action();
+}
+
+void RefillLiveDialog::showDiamondAnimation(std::function<void()> completion)
+{
+    ShowingAnimation = true;
+    engine::Transform* from = nullptr;
+    if (framework::UIManager* ui = Quindle::UIServices::Get().ui)
+        if (Quindle::UGuiForm* main =
+                Quindle::UIComponentExtend::GetUIForm(*ui, Quindle::UIFormType::UIMainForm))
+            from = main->GetTransform().Find("ValueArea/DiamondCurrentCell/Diamond");
+    if (!from && DiamondCurrentCell) from = DiamondCurrentCell->Find("Diamond");
+    const engine::Ref<RefillLiveDialog> self(this);
+    Quindle::TrailEffectUI::Instance()->ShowDiamond(from, DiamondIcon.Get(), 1,
+                                                    [self, completion]
+                                                    {
+                                                        if (self) self->ShowingAnimation = false;
+                                                        if (completion) completion();
+                                                    });
+}
+
+void RefillLiveDialog::OnRefillClick()
+{
+    const Quindle::UserProxy* user = ProxyManager::GetUserProxy();
+    if (!user || user->Diamond() < DiamondNeedAmount || ShowingAnimation) return;
+    const int price = DiamondNeedAmount;
+    showDiamondAnimation(
+        [price]
+        {
+            // Both or neither: the diamonds are taken only while they are still there, and the lives the
+            // dialog offered are added with them.
+            Quindle::UserProxy* payer = ProxyManager::GetUserProxy();
+            ThreeMatchUserProxy* player = ProxyManager::GetThreeMatchUserProxy();
+            if (!payer || !player || payer->Diamond() < price) return;
+            payer->AddDiamond(-price);
+            player->AddLive(ThreeMatchUserModel::MAX_LIVE_POINT - player->LiveCount());
+        });
+}
+
+void RefillLiveDialog::OnAdClick()
+{
+    const engine::Ref<RefillLiveDialog> self(this);
+    Quindle::CPAdManager::Instance()->ShowRewardedAD(
+        "zest_refill_live_R", nullptr, nullptr, nullptr,
+        [self](const std::string&, const sdk::ads::Reward&)
+        {
+            if (ThreeMatchUserProxy* player = ProxyManager::GetThreeMatchUserProxy()) player->AddLive(1);
+            if (LiveCDManager* lives = LiveCDManager::Instance()) lives->ResetNoFullCountDown();
+            if (self && self->data && self->data->playAfterWatchAd) self->OnPlayClick();
+        },
+        nullptr);
+}
+
+} // namespace Pombrel::Game::Common

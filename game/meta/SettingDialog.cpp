@@ -1,0 +1,111 @@
+// The settings dialog: the switches read the stored settings once per form and store every change at once.
+#include "game/meta/SettingDialog.h"
+
+#include "engine/app/Url.h"
+#include "engine/core/GameObject.h"
+#include "framework/setting/SettingManager.h"
+#include "game/core/AppInfo.h"
+#include "game/core/Constant.h"
+#include "game/core/GameEntry.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/UserProxy.h"
+#include "game/localization/GameText.h"
+#include "game/resources/SoundExtension.h"
+#include "game/services/purchases/IAPManager.h"
+#include "game/ui/UIComponentExtend.h"
+
+namespace Quindle
+{
+
+void SettingDialog::OnInit(const framework::UserData& userData)
+{
+    BaseDialog::OnInit(userData);
+    framework::SettingManager* settings = GameEntry::Setting();
+    // The switches take their stored positions before any handler is bound, so that nothing is stored back.
+    if (engine::ui::Toggle* t = soundToggle.Get())
+        t->SetIsOnWithoutNotify(!(settings && settings->GetBool(Constant::Setting::SoundMuted, false)));
+    if (engine::ui::Toggle* t = musicToggle.Get())
+        t->SetIsOnWithoutNotify(!(settings && settings->GetBool(Constant::Setting::MusicMuted, false)));
+    if (engine::ui::Toggle* t = shakeToggle.Get())
+    {
+        const UserProxy* user = ProxyManager::GetUserProxy();
+        t->SetIsOnWithoutNotify(user ? user->IsShake() : true);
+    }
+    // The version line is the label, a space and the build's version (the text tables keep no trailing
+    // space).
+    if (engine::ui::Text* v = versionText.Get())
+    {
+        std::string line = GameText::Get(TextId{2});
+        if (!line.empty() && line.back() != ' ') line += ' ';
+        line += AppInfo::Version;
+        v->SetText(line);
+    }
+    if (engine::ui::Button* b = restoreButton.Get()) b->GetGameObject().SetActive(false);
+    if (engine::ui::Button* b = debugButton.Get()) b->GetGameObject().SetActive(false);
+
+    const engine::Ref<SettingDialog> self(this);
+    if (engine::ui::Toggle* t = soundToggle.Get())
+        t->onValueChanged.AddListener(
+            [self](bool on)
+            {
+                if (SettingDialog* d = self.Get()) d->OnSoundToggle(on);
+            });
+    if (engine::ui::Toggle* t = musicToggle.Get())
+        t->onValueChanged.AddListener(
+            [self](bool on)
+            {
+                if (SettingDialog* d = self.Get()) d->OnMusicToggle(on);
+            });
+    if (engine::ui::Toggle* t = shakeToggle.Get())
+        t->onValueChanged.AddListener(
+            [](bool on)
+            {
+                if (UserProxy* user = ProxyManager::GetUserProxy()) user->setIsShake(on);
+            });
+    if (engine::ui::Button* b = ppButton.Get())
+        b->onClick.AddListener([] { engine::Url::Open(Constant::ConstValue::URL_Privacy_Policy); });
+    if (engine::ui::Button* b = eulaButton.Get())
+        b->onClick.AddListener([] { engine::Url::Open(Constant::ConstValue::URL_User_Agreement); });
+    // The game has no in-game web view: the feedback page opens in the browser too.
+    if (engine::ui::Button* b = contactUsButton.Get())
+        b->onClick.AddListener([] { engine::Url::Open(Constant::ConstValue::URL_Feedback); });
+    if (engine::ui::Button* b = closeButton.Get())
+        b->onClick.AddListener(
+            [self]
+            {
+                if (SettingDialog* d = self.Get()) d->Close();
+            });
+    if (engine::ui::Button* b = debugButton.Get())
+        b->onClick.AddListener([] { UIComponentExtend::OpenIfBuilt(UIFormType::Debug); });
+    if (engine::ui::Button* b = restoreButton.Get())
+        b->onClick.AddListener(
+            []
+            {
+                if (IAPManager* iap = IAPManager::Instance()) iap->RestorePurchases();
+            });
+}
+
+void SettingDialog::OnSoundToggle(bool isOn)
+{
+    framework::SoundManager* sound = GameEntry::Sound();
+    if (!sound) return;
+    for (const char* group : SoundGroups)
+        SoundExtension::Mute(*sound, group, !isOn);
+}
+
+void SettingDialog::OnMusicToggle(bool isOn)
+{
+    if (framework::SoundManager* sound = GameEntry::Sound()) SoundExtension::Mute(*sound, MusicGroup, !isOn);
+}
+
+void SettingDialog::OnClickTestCameraButton(int value)
+{
+    if (framework::SettingManager* settings = GameEntry::Setting()) settings->SetInt(TestCameraKey, value);
+}
+
+void SettingDialog::OnClickBlackWhiteButton(int value)
+{
+    if (framework::SettingManager* settings = GameEntry::Setting()) settings->SetInt(BlackWhiteKey, value);
+}
+
+} // namespace Quindle

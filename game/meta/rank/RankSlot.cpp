@@ -1,0 +1,90 @@
+// The leaderboard's slot.
+#include "game/meta/rank/RankSlot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/UserProxy.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/ui/FormBuilder.h"
+
+namespace Quindle
+{
+
+using namespace FormLayout;
+
+namespace
+{
+int MaxLevel()
+{
+    const UserProxy* u = ProxyManager::GetUserProxy();
+    return u ? u->MaxLevel() : 1;
+}
+
+} // namespace
+
+bool RankSlot::Wanted()
+{
+    const int max = MaxLevel();
+    return max >= 4 || (max == 3 && ProxyManager::Settings().GetBool(GuidedRankKey));
+}
+
+MainFormSlotSpec RankSlot::Spec()
+{
+    MainFormSlotSpec spec;
+    spec.name = SlotName;
+    spec.place = MainFormPlace::MoreList;
+    spec.row = 1;
+    spec.icon = "crown";
+    spec.label = TextId{54017};
+    spec.top = Color::FromBytes(255, 214, 90);
+    spec.bottom = Color::FromBytes(230, 160, 30);
+    spec.shown = &RankSlot::Wanted;
+    spec.build = [](MainFormSlot& slot)
+    {
+        GameObject& hand = B::Child(slot.GetGameObject(), "RankHand");
+        B::Place(hand, B::Top, {12, -24}, {70, 70});
+        B::Picture(hand, "Hand", "arrow_up", B::Centre, {0, 0}, {64, 64});
+        hand.SetActive(false);
+        slot.GetGameObject().AddComponent<RankSlot>().hand = &engine::ui::RectOf(hand);
+    };
+    spec.onClick = [](MainFormSlot& slot, int)
+    {
+        if (RankSlot* rank = slot.GetComponent<RankSlot>())
+            if (engine::ui::RectTransform* hand = rank->hand.Get())
+            {
+                engine::Tweens::Kill(*hand);
+                hand->GetGameObject().SetActive(false);
+            }
+        if (MainFormHost* host = slot.Host())
+        {
+            host->OpenOrSoon(RankForm);
+            host->FoldList();
+        }
+        AnalyticsEvents::RecordLeaderboardEnterClick();
+    };
+    return spec;
+}
+
+void RankSlot::GuideTo()
+{
+    framework::SettingManager& settings = ProxyManager::Settings();
+    if (settings.GetBool(GuidedRankKey)) return;
+    settings.SetBool(GuidedRankKey, true);
+    MainFormSlot* slot = GetComponent<MainFormSlot>();
+    if (slot && slot->Host()) slot->Host()->PointAtList();
+    if (slot && slot->Host()) slot->Host()->Run(HandRoutine(engine::Ref<RankSlot>(this)));
+    if (slot) slot->Refresh();
+}
+
+engine::Routine RankSlot::HandRoutine(engine::Ref<RankSlot> self)
+{
+    while (self && !self->GetGameObject().ActiveInHierarchy())
+        co_await engine::WaitForEndOfFrame{};
+    if (self)
+        if (engine::ui::RectTransform* h = self->hand.Get()) MainFormHost::PointHand(*h);
+}
+
+} // namespace Quindle

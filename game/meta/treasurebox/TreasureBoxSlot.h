@@ -1,0 +1,16 @@
+// The treasure box's button in the main screen's left column: it shows from level 2 once the floor has its
+// settlement, and on every later level.
+#pragma once
+
+#include "game/ui/MainFormSlots.h"
+
+namespace Quindle
+{
+
+struct TreasureBoxSlot
+{
+    static constexpr const char* SlotName = "TreasureBox";
+    static MainFormSlotSpec Spec();
+};
+
+} // namespace Quindle

@@ -1,0 +1,154 @@
+// The main screen's slots. The order is the order the form lays them out and opens them in.
+#include "game/startup/MainFormSlotsWiring.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIFactory.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/UserProxy.h"
+#include "game/meta/freecash/FreeCashSlot.h"
+#include "game/meta/homeland/HomeLandSlot.h"
+#include "game/meta/props/PropsSlot.h"
+#include "game/meta/rank/RankSlot.h"
+#include "game/meta/signin/SignInSlot.h"
+#include "game/meta/task/TaskSlot.h"
+#include "game/meta/treasurebox/TreasureBoxSlot.h"
+#include "game/meta/vip/VipSlot.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/ui/FormBuilder.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/world/WorldMainForm.h"
+#include "game/world/boosts/AutoCollectSlot.h"
+#include "game/world/boosts/DoubleRevenueSlot.h"
+#include "game/world/lines/CBeltUpgradeSlot.h"
+#include "game/world/widgets/CandyGameButton.h"
+
+namespace Quindle
+{
+
+using namespace FormLayout;
+
+namespace
+{
+constexpr int SettingsForm = 10001;
+constexpr int StoreForm = 10015;
+constexpr int DebugForm = 10998;
+
+MainFormSlotSpec Settings()
+{
+    MainFormSlotSpec spec;
+    spec.name = "Settings";
+    spec.place = MainFormPlace::Left;
+    spec.row = 0;
+    spec.icon = "gear";
+    spec.label = TextId{54013};
+    spec.top = Color::FromBytes(150, 170, 190);
+    spec.bottom = Color::FromBytes(90, 110, 136);
+    spec.onClick = [](MainFormSlot& slot, int)
+    {
+        if (MainFormHost* host = slot.Host())
+        {
+            host->OpenOrSoon(SettingsForm);
+            host->FoldList();
+        }
+    };
+    return spec;
+}
+
+MainFormSlotSpec Store()
+{
+    MainFormSlotSpec spec;
+    spec.name = "Store";
+    spec.place = MainFormPlace::Right;
+    spec.row = 0;
+    spec.icon = "diamond";
+    spec.label = TextId{54012};
+    spec.top = Color::FromBytes(120, 200, 255);
+    spec.bottom = Color::FromBytes(40, 120, 230);
+    // From the second level on.
+    spec.shown = []
+    {
+        const UserProxy* u = ProxyManager::GetUserProxy();
+        return (u ? u->MaxLevel() : 1) > 1;
+    };
+    spec.onClick = [](MainFormSlot& slot, int)
+    {
+        if (slot.Host()) slot.Host()->OpenOrSoon(StoreForm);
+        AnalyticsEvents::RecordIapStoreShow();
+    };
+    return spec;
+}
+
+// The level button at the foot: shown from the world level on which the match-3 game opens (it hides itself
+// until then), it takes the road into the next level.
+MainFormSlotSpec LevelButton()
+{
+    using Pombrel::Game::Common::CandyGameButton;
+    MainFormSlotSpec spec;
+    spec.name = WorldMainForm::LevelButtonSlot;
+    spec.place = MainFormPlace::Foot;
+    spec.widget = [](GameObject& parent, const MainFormSlotSpec& self) -> engine::ui::RectTransform&
+    {
+        engine::ui::Text* label = nullptr;
+        engine::ui::Button& play = B::Button(parent, self.name, TextId{54014}, B::Bottom, {0, 130},
+                                             {440, 150}, FormStyle::Green, &label);
+        play.GetGameObject().AddComponent<CandyGameButton>();
+        return engine::ui::RectOf(play.GetGameObject());
+    };
+    spec.onClick = [](MainFormSlot& slot, int source)
+    {
+        const int from = source ? source : CandyGameButton::MainFormSourceType;
+        if (CandyGameButton* button = slot.GetComponent<CandyGameButton>())
+            button->ClickCandyGameButton(from);
+        else
+            CandyGameButton::OpenCurrentLevel(from);
+    };
+    return spec;
+}
+
+// The debug screen's button in the corner, for builds that have that screen.
+MainFormSlotSpec Debug()
+{
+    MainFormSlotSpec spec;
+    spec.name = "Debug";
+    spec.place = MainFormPlace::Screen;
+    spec.startsHidden = true;
+    spec.widget = [](GameObject& parent, const MainFormSlotSpec& self) -> engine::ui::RectTransform&
+    {
+        engine::ui::Button& debug =
+            B::Button(parent, self.name, LabelText::None(), {0, 0}, {20, 20}, {90, 90}, FormStyle::Red);
+        B::Picture(debug.GetGameObject(), "Icon", "gear", B::Centre, {0, 0}, {60, 60});
+        return engine::ui::RectOf(debug.GetGameObject());
+    };
+    spec.onOpen = [](MainFormSlot& slot) { slot.Show(false); };
+    spec.onClick = [](MainFormSlot&, int) { UIComponentExtend::OpenIfBuilt(DebugForm); };
+    return spec;
+}
+} // namespace
+
+std::shared_ptr<const MainFormSlots> MainFormSlotsWiring::Make()
+{
+    auto slots = std::make_shared<MainFormSlots>();
+    // The left column, its folding list, the right column, the band, the foot and the screen.
+    for (MainFormSlotSpec spec : {
+             Settings(),
+             TreasureBoxSlot::Spec(),
+             FreeCashSlot::Spec(),
+             RankSlot::Spec(),
+             HomeLandSlot::Spec(),
+             PropsSlot::Spec(),
+             Store(),
+             CBeltUpgradeSlot::Spec(),
+             DoubleRevenueSlot::Spec(),
+             AutoCollectSlot::Spec(),
+             VipSlot::Spec(),
+             TaskSlot::Spec(),
+             LevelButton(),
+             SignInSlot::Spec(),
+             Debug(),
+         })
+        slots->Add(std::move(spec));
+    return slots;
+}
+
+} // namespace Quindle

@@ -1,0 +1,56 @@
+// The banner's strip and the rects that keep clear of it.
+#include "game/ui/BannerClearance.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Quindle
+{
+
+namespace
+{
+std::function<float()>& Source()
+{
+    static std::function<float()> source;
+    return source;
+}
+} // namespace
+
+void BannerClearance::SetSource(std::function<float()> pixels)
+{
+    Source() = std::move(pixels);
+}
+
+float BannerClearance::Pixels()
+{
+    const float pixels = Source() ? Source()() : 0.0f;
+    return pixels > 0 ? pixels : 0.0f;
+}
+
+float BannerClearance::CanvasUnits(float scaleFactor)
+{
+    return scaleFactor > 0 ? Pixels() / scaleFactor : 0.0f;
+}
+
+void KeepClearOfBanner::Apply()
+{
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&GetTransform());
+    if (!rect) return;
+    // The scale of the root canvas above: its units are the ones the rect is laid out in.
+    float scale = 1;
+    for (engine::Transform* t = GetTransform().GetParent(); t; t = t->GetParent())
+        if (const auto* canvas = t->GetGameObject().GetComponent<engine::ui::Canvas>();
+            canvas && canvas->IsEnabled() && canvas->IsRootCanvas())
+        {
+            scale = canvas->ScaleFactor();
+            break;
+        }
+    const float inset = BannerClearance::CanvasUnits(scale);
+    if (rect->GetAnchorMin() != engine::Vector2{0, 0}) rect->SetAnchorMin({0, 0});
+    if (rect->GetAnchorMax() != engine::Vector2{1, 1}) rect->SetAnchorMax({1, 1});
+    if (rect->GetOffsetMin() != engine::Vector2{0, inset}) rect->SetOffsetMin({0, inset});
+    if (rect->GetOffsetMax() != engine::Vector2{0, 0}) rect->SetOffsetMax({0, 0});
+}
+
+} // namespace Quindle

@@ -1,0 +1,100 @@
+// Buff values and their refresh.
+#include "game/world/PlayerBuffHelper.h"
+
+#include "game/core/ProxyManager.h"
+#include "game/economy/FactoryImprovementProxy.h"
+#include "game/economy/UserProxy.h"
+#include "game/world/GameManager.h"
+#include "game/world/agents/CarryItemHelper.h"
+#include "game/world/agents/boss/Boss.h"
+
+namespace Quindle
+{
+
+namespace
+{
+// What the factory improvements of the current stage add (the sale bonus is applied by the sales themselves).
+float FactoryImprovement(FactoryUpgradeType type)
+{
+    const FactoryImprovementProxy* improvements = ProxyManager::GetFactoryImprovementProxy();
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    return improvements && user ? improvements->GetCurrentUpgradeLevelEffectValue(user->Level(), type) : 0.0f;
+}
+} // namespace
+
+PropsBuffType PlayerBuffHelper::ToPropsBuff(PlayerBuffType type)
+{
+    switch (type)
+    {
+    case PlayerBuffType::BossSpeed:
+        return PropsBuffType::BossSpeed;
+    case PlayerBuffType::Cash:
+        return PropsBuffType::Money;
+    case PlayerBuffType::BossCarry:
+        return PropsBuffType::BossCapacity;
+    case PlayerBuffType::AiPorterSpeed:
+        return PropsBuffType::PorterSpeed;
+    case PlayerBuffType::AiPorterCarry:
+        return PropsBuffType::PorterCapacity;
+    case PlayerBuffType::OverseerHitCd:
+        return PropsBuffType::OverseerCD;
+    case PlayerBuffType::WaiterSpeed:
+        return PropsBuffType::WaitorSpeed;
+    case PlayerBuffType::WaiterCarry:
+        return PropsBuffType::WaitorCapacity;
+    case PlayerBuffType::WorkerProductSpeed:
+        return PropsBuffType::WorkerEffeciency;
+    case PlayerBuffType::Max:
+        break;
+    }
+    return PropsBuffType::BossSpeed;
+}
+
+float PlayerBuffHelper::GetBuffValueType(PlayerBuffType type)
+{
+    const int t = static_cast<int>(type);
+    if (t < 0 || t > 8) return 0;
+    const float raw = PropsBuffValue ? static_cast<float>(PropsBuffValue(ToPropsBuff(type))) : 0.0f;
+    switch (type)
+    {
+    case PlayerBuffType::BossCarry:
+        return raw + FactoryImprovement(FactoryUpgradeType::Capacity);
+    case PlayerBuffType::AiPorterCarry:
+    case PlayerBuffType::WaiterCarry:
+        return raw;
+    case PlayerBuffType::Cash:
+        return 1 + raw * 0.01f;
+    case PlayerBuffType::WorkerProductSpeed:
+        return raw * 0.01f + FactoryImprovement(FactoryUpgradeType::Speed);
+    default:
+        return raw * 0.01f;
+    }
+}
+
+void PlayerBuffHelper::Init()
+{
+    FreshBuffEffect(PlayerBuffType::BossCarry);
+}
+
+void PlayerBuffHelper::FreshAllBuffEffect()
+{
+    for (int t = 0; t <= 8; ++t)
+        FreshBuffEffect(static_cast<PlayerBuffType>(t));
+}
+
+void PlayerBuffHelper::FreshBuffEffect(PlayerBuffType type)
+{
+    if (type == PlayerBuffType::BossCarry)
+    {
+        GameManager* gm = GameManager::Instance();
+        Boss* boss = gm ? gm->boss() : nullptr;
+        if (CarryItemHelper* carry = boss ? boss->Carry() : nullptr)
+            carry->SetCapacity(CarryItemHelper::BossCapacity +
+                               static_cast<int>(GetBuffValueType(PlayerBuffType::BossCarry)));
+        if (gm) gm->ResetCarryProgressBar();
+        return;
+    }
+    if (RefreshHook) RefreshHook(type);
+}
+
+} // namespace Quindle

@@ -1,0 +1,137 @@
+// The double-revenue offer's slot.
+#include "game/world/boosts/DoubleRevenueSlot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+#include "game/core/Constant.h"
+#include "game/core/ProxyManager.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/world/GameManager.h"
+#include "game/world/WorldMainForm.h"
+#include "game/world/lines/LineKinds.h"
+#include "game/world/lines/SettlementClerk.h"
+
+namespace Quindle
+{
+
+MainFormSlotSpec DoubleRevenueSlot::Spec()
+{
+    MainFormSlotSpec spec;
+    spec.name = SlotName;
+    spec.place = MainFormPlace::Right;
+    spec.row = 2;
+    spec.widget = [](engine::GameObject& parent, const MainFormSlotSpec& self) -> engine::ui::RectTransform&
+    {
+        DoubleRevenueButton& button =
+            DoubleRevenueButton::Build(parent, {0.5f, 1}, {0, MainFormSlot::ColumnRowY(self.row) - 10});
+        return engine::ui::RectOf(button.GetGameObject());
+    };
+    spec.startsHidden = true;
+    spec.build = [](MainFormSlot& slot) { slot.GetGameObject().AddComponent<DoubleRevenueSlot>(); };
+    spec.onInit = [](MainFormSlot& slot)
+    {
+        if (DoubleRevenueSlot* d = slot.GetComponent<DoubleRevenueSlot>()) d->HideAndReset();
+    };
+    spec.onOpen = [](MainFormSlot& slot)
+    { slot.Show(ProxyManager::Settings().GetBool(Constant::Setting::HasUnlockedDoubleRevenue)); };
+    // The offer's own widget takes the taps.
+    spec.onClick = [](MainFormSlot& slot, int)
+    {
+        if (DoubleRevenueButton* b = slot.GetComponent<DoubleRevenueButton>()) b->OnClick();
+    };
+    return spec;
+}
+
+DoubleRevenueSlot* DoubleRevenueSlot::Of(WorldMainForm* form)
+{
+    return form ? form->SlotPart<DoubleRevenueSlot>() : nullptr;
+}
+
+DoubleRevenueSlot* DoubleRevenueSlot::Current()
+{
+    GameManager* gm = GameManager::Instance();
+    return gm ? Of(gm->mainform) : nullptr;
+}
+
+void DoubleRevenueSlot::ShowDoubleGoldFloors(bool show)
+{
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
+        clerk->ShowOrHideDoubleGoldFloor(show);
+}
+
+void DoubleRevenueSlot::Show()
+{
+    MainFormSlot* slot = Slot();
+    if (!m_canShow || State() != DoubleRevenueButtonState::Start || !slot) return;
+    slot->Show(true);
+    SlideIn();
+    if (m_delayHide || !slot->Host()) return;
+    const engine::Ref<DoubleRevenueSlot> self(this);
+    MainFormHost* host = slot->Host();
+    m_delayHide = host->After(30,
+                              [self, host]
+                              {
+                                  DoubleRevenueSlot* d = self.Get();
+                                  if (!d) return;
+                                  if (!d->m_slidIn || d->State() == DoubleRevenueButtonState::Using) return;
+                                  d->m_canShow = false;
+                                  d->SlideOut();
+                                  ShowDoubleGoldFloors(false);
+                                  d->m_delayHide = host->After(60,
+                                                               [self]
+                                                               {
+                                                                   DoubleRevenueSlot* e = self.Get();
+                                                                   if (!e) return;
+                                                                   e->m_canShow = true;
+                                                                   if (e->m_delayHide)
+                                                                       e->m_delayHide->Cancel();
+                                                                   e->m_delayHide.reset();
+                                                               });
+                              });
+}
+
+void DoubleRevenueSlot::Start()
+{
+    if (DoubleRevenueButton* b = Button()) b->ChangeState(DoubleRevenueButtonState::Using);
+}
+
+void DoubleRevenueSlot::HideAndReset()
+{
+    m_canShow = true;
+    if (m_delayHide) m_delayHide->Cancel();
+    m_delayHide.reset();
+    SlideOut();
+}
+
+void DoubleRevenueSlot::SlideIn()
+{
+    MainFormSlot* slot = Slot();
+    if (m_slidIn || !slot) return;
+    m_slidIn = true;
+    slot->Show(true);
+    ShowDoubleGoldFloors(true);
+    const bool first = ProxyManager::Settings().GetBool(FirstDoubleRevenueKey, true);
+    AnalyticsEvents::RecordMultiplicityEarningShow("frame", first);
+    AnalyticsEvents::RecordMultiplicityEarningShow("icon", first);
+    MainFormHost::Slide(slot->Rect(), slot->Home() + engine::Vector2{MainFormSlot::SlideOffset, 0},
+                        slot->Home(), 0.4f);
+}
+
+void DoubleRevenueSlot::SlideOut()
+{
+    MainFormSlot* slot = Slot();
+    if (!m_slidIn || !slot) return;
+    m_slidIn = false;
+    const engine::Ref<engine::ui::RectTransform> ref(&slot->Rect());
+    MainFormHost::Slide(slot->Rect(), slot->Home(),
+                        slot->Home() + engine::Vector2{MainFormSlot::SlideOffset, 0}, 0.3f,
+                        [ref]
+                        {
+                            if (engine::ui::RectTransform* b = ref.Get()) b->GetGameObject().SetActive(false);
+                        });
+}
+
+} // namespace Quindle

@@ -1,0 +1,56 @@
+// The automatic cash collecting offer's layout: the drifting badge on the right of the screen and the panel
+// it opens, with the helper's picture, the offer's length and the reward button.
+#include "engine/core/GameObject.h"
+#include "game/world/boosts/forms/AutoCollectCashUI.h"
+#include "game/world/boosts/forms/BoostLayout.h"
+
+namespace Quindle
+{
+
+using namespace BoostLayout;
+
+void AutoCollectCashUI::BuildLayout(GameObject& root)
+{
+    root.SetName("AutoCollectCashUI");
+    B::Fill(root);
+    auto& offer = root.AddComponent<AutoCollectCashUI>();
+
+    // The drifting badge: a round cash helper with its caption, from the upper right down the screen.
+    GameObject& holder = B::Child(root, "Holder");
+    B::Place(holder, B::Centre, {380, 560}, {200, 230});
+    RoundedBox& badge = B::Box(holder, "Badge", B::Top, {0, 0}, {180, 180}, Color::FromBytes(150, 230, 120),
+                               Color::FromBytes(60, 170, 70), 90);
+    badge.borderWidth = 7;
+    badge.borderColor = Color::white();
+    badge.shadowOffset = {0, -8};
+    badge.shadowColor = Color(0.2f, 0.1f, 0.05f, 0.35f);
+    auto& open = badge.GetGameObject().AddComponent<engine::ui::Button>();
+    open.targetGraphic = &badge;
+    offer.m_OpenAutoCollectUIBtn = &open;
+    Icon(badge.GetGameObject(), "Icon", "cash_box", B::Centre, {0, 6}, 130, Color::FromBytes(200, 140, 80));
+    engine::ui::Text& caption = B::Title(holder, "Name", TextId{56040}, 34, B::Bottom, {0, 0}, {220, 52});
+    B::FitOneLine(caption);
+    caption.raycastTarget = false;
+    offer.m_Paths = {{380, 560}, {300, 330}, {400, 100}, {300, -130}, {400, -360}, {330, -560}};
+
+    // The panel.
+    GameObject& panelRoot = B::Child(root, "Panel");
+    B::Fill(panelRoot);
+    B::DimMask(panelRoot);
+    GameObject& panel = B::DialogPanel(panelRoot, {860, 940}, TextId{56040});
+    offer.m_AutoCollectCashPanel = &panelRoot;
+    offer.m_CloseBtn = &B::CloseButton(panel, "CloseButton");
+    Prize(panel, "cash_box", {0, 150}, 280, Color::FromBytes(200, 140, 80));
+    B::Label(panel, "Desc", TextId{56041}, 40, FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, -70},
+             {740, 110});
+    RoundedBox& pill = B::Box(panel, "Duration", B::Centre, {0, -180}, {380, 84},
+                              Color::FromBytes(92, 54, 33, 60), Color::FromBytes(92, 54, 33, 40), 42);
+    pill.raycastTarget = false;
+    Icon(pill.GetGameObject(), "Clock", "clock", {0, 0.5f}, {56, 0}, 66, Color::FromBytes(120, 180, 255));
+    offer.m_TipText =
+        &B::Title(pill.GetGameObject(), "Text", LabelText::None(), 42, B::Centre, {46, 2}, {270, 76});
+    offer.m_UseBtn = &RewardButton(panel, "UseButton", B::Bottom, {0, 100}, {460, 140});
+    panelRoot.SetActive(false);
+}
+
+} // namespace Quindle

@@ -1,0 +1,136 @@
+// Offline earnings: the reward, its three ways to collect, and their reports.
+#include "game/world/boosts/forms/EarnOfflineDialog.h"
+#include "game/core/StringTool.h"
+
+#include <string>
+
+#include "game/core/DailyCounter.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/LevelPassTimerHelper.h"
+#include "game/economy/MathTool.h"
+#include "game/economy/UserProxy.h"
+#include "game/services/ads/CPAdManager.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/world/boosts/RewardFlight.h"
+#include "game/world/forms/WorldTexts.h"
+
+namespace Quindle
+{
+
+int EarnOfflineDialog::RewardFor(std::int64_t awaySeconds, std::int64_t earned, std::int64_t playedSeconds)
+{
+    if (awaySeconds < 600) return LeastReward;
+    const std::int64_t rate = playedSeconds > 0 ? earned / playedSeconds : 0;
+    const std::int64_t k = awaySeconds < 7200    ? 120
+                           : awaySeconds < 21600 ? 180
+                           : awaySeconds < 43200 ? 240
+                                                 : 300;
+    const std::int64_t reward = rate * k;
+    if (reward <= 99) return LeastReward;
+    return static_cast<int>(std::min<std::int64_t>(reward, INT32_MAX / 3));
+}
+
+void EarnOfflineDialog::OnInit(const framework::UserData& userData)
+{
+    BaseDialog::OnInit(userData);
+    DailyCounter counter(CounterKey, false);
+    if (counter.GetTodayTimes() < 1)
+        if (UserProxy* user = ProxyManager::GetUserProxy()) user->setOfflineTime(0);
+    counter.AddTodayTimes();
+}
+
+void EarnOfflineDialog::OnOpen(const framework::UserData& userData)
+{
+    BaseDialog::OnOpen(userData);
+    m_paid = false;
+    m_adPending = false;
+    m_away = OfflineSeconds;
+    UserProxy* user = ProxyManager::GetUserProxy();
+    const std::int64_t earned = user ? user->CurrentEarnCoin() : 0;
+    const std::int64_t played = LevelPassTimerHelper::LevelPassTimeRecord();
+    coin = RewardFor(m_away, earned, played);
+    ++Record.opened;
+    Record.awaySeconds = m_away;
+    Record.earned = earned;
+    Record.playedSeconds = played;
+    Record.reward = coin;
+    if (engine::ui::Text* text = CoinText.Get())
+        text->SetText(StringTool::Prefixed("+", MathTool::TranslateNum(coin)));
+    if (user) user->AddOfflineTime(1);
+    OfflineSeconds = 0;
+    AnalyticsEvents::RecordOfflinePopShow(user ? user->OfflineTime() : 0, std::to_string(m_away), coin);
+}
+
+void EarnOfflineDialog::Pay(int times, const char* btn)
+{
+    m_paid = true;
+    ++Record.payments;
+    Record.paid += static_cast<std::int64_t>(coin) * times;
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    const int num = user ? user->OfflineTime() : 0;
+    AnalyticsEvents::RecordOfflinePopClickResult(num, btn, coin * times, "success");
+    RewardFlight::Cash(CoinText ? &CoinText->GetTransform() : nullptr, coin * times,
+                       CoinTransferType::Undefine);
+    Close();
+}
+
+void EarnOfflineDialog::CloseBtnClick()
+{
+    if (m_paid) return;
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    AnalyticsEvents::RecordOfflinePopClick(user ? user->OfflineTime() : 0, "close", coin);
+    Pay(1, "close");
+}
+
+void EarnOfflineDialog::ADsToClick()
+{
+    if (m_paid || m_adPending) return;
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    const int num = user ? user->OfflineTime() : 0;
+    AnalyticsEvents::RecordOfflinePopClick(num, "double", coin * 2);
+    CPAdManager* ads = CPAdManager::Instance();
+    if (!ads) return;
+    m_adPending = true;
+    const engine::Ref<EarnOfflineDialog> self(this);
+    // Only a watched advert doubles the reward; an advert closed early leaves the dialog as it was.
+    ads->ShowRewardedAD(
+        AdPlacement, {}, {},
+        [self](const std::string&)
+        {
+            if (EarnOfflineDialog* d = self.Get()) d->m_adPending = false;
+        },
+        [self](const std::string&, const sdk::ads::Reward&)
+        {
+            EarnOfflineDialog* d = self.Get();
+            if (!d || d->m_paid) return;
+            d->m_adPending = false;
+            d->Pay(2, "double");
+        },
+        [self, num](const std::string&, int)
+        {
+            EarnOfflineDialog* d = self.Get();
+            if (!d) return;
+            d->m_adPending = false;
+            WorldTexts::Toast(TextId{271});
+            AnalyticsEvents::RecordOfflinePopClickResult(num, "double", d->coin, "no_ads");
+        });
+}
+
+void EarnOfflineDialog::DiamondToClick()
+{
+    if (m_paid) return;
+    UserProxy* user = ProxyManager::GetUserProxy();
+    if (!user) return;
+    const int num = user->OfflineTime();
+    if (user->Diamond() < TripleDiamonds)
+    {
+        AnalyticsEvents::RecordOfflinePopClickResult(num, "triple", coin, "diamond");
+        WorldTexts::Toast(TextId{282});
+        return;
+    }
+    user->AddDiamond(-TripleDiamonds);
+    AnalyticsEvents::RecordOfflinePopClick(num, "triple", coin * 3);
+    Pay(3, "triple");
+}
+
+} // namespace Quindle

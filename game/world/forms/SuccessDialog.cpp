@@ -1,0 +1,21 @@
+// The world's floor dialogs.
+#include "game/world/forms/SuccessDialog.h"
+
+#include "game/core/ProxyManager.h"
+#include "game/economy/UserProxy.h"
+
+namespace Pombrel::Game::Common
+{
+
+void SuccessDialog::OnClickNext()
+{
+    if (Quindle::UserProxy* user = Quindle::ProxyManager::GetUserProxy()) user->AddLevel(1);
+    Close();
+}
+
+void FailDialog::OnClickRetry()
+{
+    Close();
+}
+
+} // namespace Pombrel::Game::Common

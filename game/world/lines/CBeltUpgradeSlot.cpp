@@ -1,0 +1,104 @@
+// The line upgrade's slot.
+#include "game/world/lines/CBeltUpgradeSlot.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/UserProxy.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/world/GameManager.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
+#include "game/world/lines/ConveyorBelt.h"
+#include "game/world/lines/LineKinds.h"
+
+namespace Quindle
+{
+
+namespace
+{
+int CurrentLevel()
+{
+    const UserProxy* u = ProxyManager::GetUserProxy();
+    return u ? u->Level() : 1;
+}
+
+engine::Vector2 Hidden(const MainFormSlot& slot)
+{
+    return slot.Home() - engine::Vector2{MainFormSlot::SlideOffset, 0};
+}
+
+void Fresh(MainFormSlot& slot)
+{
+    engine::ui::RectTransform& button = slot.Rect();
+    GameManager* gm = GameManager::Instance();
+    bool anyFloor = false;
+    if (gm)
+        for (ConveyorBelt* belt : LineKinds::Belts(*gm))
+            if (belt->GetLevelUpFloor()) anyFloor = true;
+    const bool wanted =
+        !CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts().empty() && CurrentLevel() > 1 && anyFloor;
+    const engine::Vector2 home = slot.Home(), hidden = Hidden(slot);
+    const engine::Vector2 at = button.GetAnchoredPosition();
+    // The slide is short: the button is also out of view (inactive) while it is not wanted.
+    if (wanted && (at - home).Magnitude() > 0.00001f)
+    {
+        button.GetGameObject().SetActive(true);
+        MainFormHost::Slide(button, hidden, home, 0.3f);
+        AnalyticsEvents::RecordProductLineUpgradeHome();
+    }
+    else if (!wanted && (at - hidden).Magnitude() > 0.00001f)
+    {
+        const engine::Ref<engine::ui::RectTransform> ref(&button);
+        MainFormHost::Slide(button, home, hidden, 0.3f,
+                            [ref]
+                            {
+                                if (ref) ref->GetGameObject().SetActive(false);
+                            });
+    }
+}
+} // namespace
+
+MainFormSlotSpec CBeltUpgradeSlot::Spec()
+{
+    MainFormSlotSpec spec;
+    spec.name = SlotName;
+    spec.place = MainFormPlace::Right;
+    spec.row = 1;
+    spec.icon = "arrow_up";
+    spec.label = TextId{54027};
+    spec.top = engine::Color::FromBytes(140, 236, 110);
+    spec.bottom = engine::Color::FromBytes(50, 170, 70);
+    // It starts out of view; a refresh slides it in when it is wanted.
+    spec.onInit = [](MainFormSlot& slot)
+    {
+        slot.Rect().SetAnchoredPosition(Hidden(slot));
+        slot.Show(false);
+    };
+    spec.onRefresh = &Fresh;
+    spec.onClick = [](MainFormSlot&, int) { OpenUpgrade(false, ButtonGuideType); };
+    return spec;
+}
+
+bool CBeltUpgradeSlot::InPlace(const MainFormSlot& slot)
+{
+    return (slot.Rect().GetAnchoredPosition() - slot.Home()).Magnitude() < 0.5f;
+}
+
+void CBeltUpgradeSlot::OpenUpgrade(bool isChange, int guideType)
+{
+    GameManager* gm = GameManager::Instance();
+    if (!gm || gm->gameState() != GameState::Playing) return;
+    const std::vector<ConveyorBelt*>& lines = CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts();
+    AnalyticsEvents::RecordProductLineUpgradeHomeClick(static_cast<int>(lines.size()));
+    for (ConveyorBelt* belt : lines)
+        if (belt->WorkerCount() >= 1)
+        {
+            CBeltUpgradeHelper::Instance().OpenUpgradeDialog(
+                belt->buildingId,
+                isChange ? ProductLineUpgradeFromType::change : ProductLineUpgradeFromType::home,
+                static_cast<CBeltUpgradeRedPointGuideType>(guideType));
+            return;
+        }
+}
+
+} // namespace Quindle

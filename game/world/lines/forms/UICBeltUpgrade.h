@@ -1,0 +1,109 @@
+// The production-line upgrade screen (form 10027): the line's own level, its AI porter and its overseer in
+// three rows; a payment that goes through levels the line (or hires and levels the agent), moves the row's
+// bar and points the camera; the screen also steps to the previous or next upgradable line.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/time/TimerService.h"
+#include "game/ui/BaseDialog.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
+
+namespace engine::ui
+{
+class Button;
+class RectTransform;
+} // namespace engine::ui
+
+namespace Quindle
+{
+
+class CBeltUpgradeCell;
+class ConveyorBelt;
+class DRConveyoProduct;
+class DRItem;
+
+struct UICBeltUpgradeData
+{
+    int buildingId = 0;
+    std::vector<UpgradeCellType> CellType{UpgradeCellType::CBelt, UpgradeCellType::AIPorter,
+                                          UpgradeCellType::Overseer};
+    ProductLineUpgradeFromType productLineUpgradeFromType = ProductLineUpgradeFromType::touch;
+    CBeltUpgradeRedPointGuideType redPointGuideType = CBeltUpgradeRedPointGuideType::Cbelt;
+};
+
+class UICBeltUpgrade : public BaseDialog
+{
+public:
+    static constexpr const char* ShowBeltUpgradeKey = "Product_Upgrate_Show";
+    static constexpr const char* GuideUpgradeLevel1Key = "GMData_IsGuideUpGradeLevel1";
+    static constexpr int UpgradeSoundId = 2009;
+    static constexpr int FocusSoundId = 2037;
+    static constexpr int Level1GuideFloor = 1003;
+    static constexpr int Level2GuideFloor = 1027;
+    static constexpr float CameraReturnSeconds = 2.5f;
+    static constexpr int noVipAddVectorY = 55;
+    // The sheet: its header above the rows, each row's height, the margin under them.
+    static constexpr float SheetTop = 150;
+    static constexpr float RowHeight = 250;
+    static constexpr float SheetFoot = 10;
+    static void BuildLayout(engine::GameObject& root);
+
+    engine::Ref<engine::ui::Button> Close1Btn;
+    engine::Ref<engine::ui::Button> Close2Btn;
+    engine::Ref<engine::ui::Button> NextBtn;
+    engine::Ref<engine::ui::Button> PreBtn;
+    engine::Ref<engine::ui::RectTransform> playerHand;
+    engine::Ref<engine::ui::RectTransform> GuildHand;
+    engine::Ref<engine::Transform> ClickMaskObj;
+    engine::Ref<engine::ui::RectTransform> RedPointRectT;
+    engine::Ref<CBeltUpgradeCell> BeltUpgradeCell;
+    engine::Ref<CBeltUpgradeCell> AIPorterUpgradeCell;
+    engine::Ref<CBeltUpgradeCell> OverseerUpgradeCell;
+    int CBBulidingId = 0;
+
+    static bool IsShowBeltUpgrade();
+    static void SetIsShowBeltUpgrade(bool value);
+    const UICBeltUpgradeData& Data() const { return m_Data; }
+    ConveyorBelt* Belt() const { return m_ConveyorBelt.Get(); }
+
+    void OpenDialogAction(const UICBeltUpgradeData& data);
+    void InitConveyorBelt();
+    void RefreshUpgradeCell();
+    void RefreshNextPreBtnState();
+    void ShowGuide(bool isPosDown);
+    void TryClearRedPoint(CBeltUpgradeRedPointGuideType type);
+    void LevUp();
+    void LevAiporter();
+    void LevOverseer();
+    void ShowCameraFollow(UpgradeCellType cellType);
+    void LevUpRefresh();
+    void ClickNextBtn();
+    void ClickPreviewBtn();
+    int GetCBeltIndex() const;
+    using BaseDialog::Close;
+    void Close() override;
+
+protected:
+    void OnInit(const framework::UserData& userData) override;
+    void OnOpen(const framework::UserData& userData) override;
+    void OnClose(bool isShutdown, const framework::UserData& userData) override;
+
+private:
+    void LineSuccess();
+    void AgentSuccess(bool overseer);
+    void StepTo(int direction);
+    void TicketChange(const EventArgList& args);
+    bool AgentRowsOffered() const;
+    void SetGuideClosing();
+    void FitSheet();
+
+    UICBeltUpgradeData m_Data;
+    engine::Ref<ConveyorBelt> m_ConveyorBelt;
+    const DRConveyoProduct* dRConveyoProduct = nullptr;
+    const DRItem* m_CreateItem = nullptr;
+    engine::TimerHandle CameraFollowDelayTimer;
+};
+
+} // namespace Quindle

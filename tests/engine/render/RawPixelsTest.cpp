@@ -1,0 +1,132 @@
+// Raw pictures: what the content build writes comes back pixel for pixel, through a texture too, and a
+// damaged file is refused with its name, never read past its end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/RawPixels.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
+
+using namespace engine::render;
+
+namespace
+{
+
+std::string PathOf(const std::string& name)
+{
+    return std::string(QUINDLE_TEST_BINARY_DIR) + "/" + name;
+}
+
+Image Gradient(int w, int h)
+{
+    Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.Set(x, y,
+                      {static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60),
+                       static_cast<std::uint8_t>(x + y), static_cast<std::uint8_t>(255 - x * y)});
+    return image;
+}
+
+std::vector<std::uint8_t> Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Store(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+} // namespace
+
+TEST(Engine_RawPixels, ComeBackAsWrittenThroughEveryReader)
+{
+    const Image image = Gradient(5, 3);
+    const std::string path = PathOf("raw_gradient.rgba");
+    std::string error;
+    ASSERT_TRUE(RawPixels::Write(image, path, &error)) << error;
+    EXPECT_EQ(std::filesystem::file_size(path), RawPixels::HeaderSize + 5 * 3 * 4);
+
+    RawPixels mapped;
+    ASSERT_TRUE(mapped.Open(path, &error)) << error;
+    EXPECT_EQ(mapped.Width(), 5);
+    EXPECT_EQ(mapped.Height(), 3);
+    EXPECT_TRUE(std::equal(mapped.Pixels().begin(), mapped.Pixels().end(), image.Pixels().begin(),
+                           image.Pixels().end()));
+
+    Image fromFile, fromBytes;
+    ASSERT_TRUE(Image::LoadFile(path, fromFile, &error)) << error;
+    ASSERT_TRUE(Image::Decode(Bytes(path), "gradient", fromBytes, &error)) << error;
+    for (const Image* read : {&fromFile, &fromBytes})
+        EXPECT_TRUE(std::equal(read->Pixels().begin(), read->Pixels().end(), image.Pixels().begin(),
+                               image.Pixels().end()));
+
+    // The texture made from the mapped file draws the same pixels as one made from the picture.
+    auto r = SdlRenderBackend::CreateOffscreen(20, 10, &error);
+    ASSERT_TRUE(r) << error;
+    const TexturePtr loaded = r->LoadTexture(path, {TextureFilter::Nearest});
+    const TexturePtr made = r->CreateTexture(image, {TextureFilter::Nearest});
+    ASSERT_TRUE(loaded && made);
+    EXPECT_EQ(loaded->Width(), 5);
+    r->BeginFrame(engine::Color::black());
+    r->DrawTexture(*loaded, {0, 0, 5, 3}, engine::Color::white(), BlendMode::None);
+    r->DrawTexture(*made, {10, 0, 5, 3}, engine::Color::white(), BlendMode::None);
+    r->EndFrame();
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(r->ReadPixel(x, y), r->ReadPixel(10 + x, y)) << x << "," << y;
+}
+
+TEST(Engine_RawPixels, DamagedFilesAreRefusedWithTheirName)
+{
+    const std::string good = PathOf("raw_good.rgba");
+    ASSERT_TRUE(RawPixels::Write(Gradient(4, 4), good));
+    const std::vector<std::uint8_t> bytes = Bytes(good);
+
+    std::vector<std::uint8_t> cut = bytes;
+    cut.resize(cut.size() - 1);
+    std::vector<std::uint8_t> longer = bytes;
+    longer.push_back(0);
+    std::vector<std::uint8_t> huge = bytes;
+    huge[11] = 0x7f; // a width of two thousand million
+    std::vector<std::uint8_t> empty = bytes;
+    empty[12] = empty[13] = empty[14] = empty[15] = 0;
+    std::vector<std::uint8_t> header(bytes.begin(), bytes.begin() + 10);
+
+    const struct
+    {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* says;
+    } cases[] = {
+        {"raw_cut.rgba", cut, "needs 64 bytes"},          {"raw_longer.rgba", longer, "needs 64 bytes"},
+        {"raw_huge.rgba", huge, "out of range"},          {"raw_empty.rgba", empty, "out of range"},
+        {"raw_header.rgba", header, "not a raw picture"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string path = PathOf(c.name);
+        Store(path, c.bytes);
+        RawPixels raw;
+        std::string error;
+        EXPECT_FALSE(raw.Open(path, &error)) << c.name;
+        EXPECT_NE(error.find(c.name), std::string::npos) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_TRUE(raw.Pixels().empty());
+        Image image;
+        EXPECT_FALSE(Image::Decode(c.bytes, c.name, image, &error)) << c.name;
+    }
+    RawPixels missing;
+    std::string error;
+    EXPECT_FALSE(missing.Open(PathOf("raw_missing.rgba"), &error));
+    EXPECT_NE(error.find("raw_missing.rgba"), std::string::npos) << error;
+    auto r = SdlRenderBackend::CreateOffscreen(4, 4, &error);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->LoadTexture(PathOf("raw_cut.rgba")));
+}

@@ -1,0 +1,96 @@
+// The settings dialog in the running game: its switches store what they change and show it the next time,
+// and nothing hidden in it opens a debug panel or reaches the player's identifiers.
+#include <gtest/gtest.h>
+
+#include "../startup/StartupRig.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
+#include "framework/setting/SettingManager.h"
+#include "game/core/Constant.h"
+#include "game/core/GameEntry.h"
+#include "game/core/ProxyManager.h"
+#include "game/core/UIFormType.h"
+#include "game/economy/UserProxy.h"
+#include "game/meta/SettingDialog.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/world/GameManager.h"
+
+using namespace Quindle;
+
+namespace
+{
+
+SettingDialog* Dialog()
+{
+    framework::UIManager* ui = GameEntry::UI();
+    return ui ? dynamic_cast<SettingDialog*>(UIComponentExtend::GetUIForm(*ui, UIFormType::SettingUI))
+              : nullptr;
+}
+
+bool Open(test::StartupRig& rig)
+{
+    UIComponentExtend::OpenIfBuilt(UIFormType::SettingUI);
+    return rig.RunUntil([] { return Dialog() != nullptr; }, 120);
+}
+
+} // namespace
+
+TEST(Game_SettingDialog, SwitchesStoreTheirChoiceAndTheHiddenButtonsStayHidden)
+{
+    test::ScratchDir store;
+    {
+        test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, true, store.Path());
+        ASSERT_TRUE(rig.RunUntil(
+            []
+            {
+                GameManager* gm = GameManager::Instance();
+                return gm && gm->gameState() == GameState::Playing;
+            },
+            2400));
+        ASSERT_TRUE(Open(rig));
+        SettingDialog* d = Dialog();
+        EXPECT_TRUE(d->soundToggle->GetIsOn());
+        EXPECT_TRUE(d->musicToggle->GetIsOn());
+        EXPECT_TRUE(d->shakeToggle->GetIsOn());
+        ASSERT_NE(d->debugButton.Get(), nullptr);
+        EXPECT_FALSE(d->debugButton->GetGameObject().ActiveSelf()) << "no debug panel in a player's game";
+        EXPECT_FALSE(d->restoreButton->GetGameObject().ActiveSelf());
+
+        // The version line names the build.
+        ASSERT_TRUE(d->versionText);
+        EXPECT_NE(d->versionText->text.find(" 1.0.0"), std::string::npos) << d->versionText->text;
+
+        d->soundToggle->SetIsOn(false);
+        d->shakeToggle->SetIsOn(false);
+        rig.Frames(1);
+        // A switch that is off shows the grey track and its one knob, without the green face over it.
+        const auto face = [](engine::ui::Toggle* t)
+        {
+            const engine::Transform* on = t->GetTransform().Find("On");
+            return on && on->GetGameObject().ActiveInHierarchy();
+        };
+        EXPECT_FALSE(face(d->soundToggle.Get()));
+        EXPECT_FALSE(face(d->shakeToggle.Get()));
+        EXPECT_TRUE(face(d->musicToggle.Get()));
+        framework::SettingManager* settings = GameEntry::Setting();
+        EXPECT_TRUE(settings->GetBool(Constant::Setting::SoundMuted, false));
+        EXPECT_FALSE(settings->GetBool(Constant::Setting::MusicMuted, false));
+        EXPECT_FALSE(ProxyManager::GetUserProxy()->IsShake());
+        d->Close();
+        rig.Frames(60);
+    }
+    // The next launch shows the switches as they were left.
+    test::StartupRig again(QUINDLE_ASSET_ROOT, {}, true, store.Path());
+    ASSERT_TRUE(again.RunUntil(
+        []
+        {
+            GameManager* gm = GameManager::Instance();
+            return gm && gm->gameState() == GameState::Playing;
+        },
+        2400));
+    ASSERT_TRUE(Open(again));
+    EXPECT_FALSE(Dialog()->soundToggle->GetIsOn());
+    EXPECT_TRUE(Dialog()->musicToggle->GetIsOn());
+    EXPECT_FALSE(Dialog()->shakeToggle->GetIsOn());
+}
