@@ -152,7 +152,11 @@ void SettlementClerk::ShowOverseerPlatform()
     if (UserLevel() <= 1 || OverseerPlatform || !CreateOverseerPlatform) return;
     engine::Transform* born = OverseerBornPoint.Get();
     if (!born) return;
-    OverseerPlatform = CreateOverseerPlatform(*born, born->GetPosition());
+    // At the points themselves: the settlement may still be on its way to its place.
+    OverseerPlatform = CreateOverseerPlatform(*born, {});
+    // Its leader beside it, whose screen upgrades the overseers.
+    if (engine::Transform* at = OverseerLeaderPoint.Get(); at && !overseerLeader && CreateOverseerLeader)
+        overseerLeader = CreateOverseerLeader(*at, {});
 }
 
 // ---- Boxes and spots

@@ -71,9 +71,15 @@ public:
     bool isShowCash = false;
     engine::Ref<engine::Transform> m_DoubleGoldFloor;
 
-    // The world's hooks for the units of later features: the overseer platform at a place (null: none).
+    // The world's hooks for the units of later features: the overseer platform at a place of its parent
+    // (null: none).
     static inline std::function<TUnit*(engine::Transform& parent, engine::Vector3 position)>
         CreateOverseerPlatform;
+    // The overseers' leader beside the pad, at a place of its parent (null: none).
+    static inline std::function<TUnit*(engine::Transform& parent, engine::Vector3 position)>
+        CreateOverseerLeader;
+    // Where the overseers' leader stands.
+    engine::Ref<engine::Transform> OverseerLeaderPoint;
 
     virtual int FillMaxNum() const { return 72; }
     float BoxOfCashAutoCD() const;
