@@ -7,6 +7,7 @@
 #include "HeadlessWorld.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -61,6 +62,7 @@ void BM_WorldFloorFrame(benchmark::State& state)
     world.Step(120);
     double seconds = 0;
     int frame = 0;
+    std::int64_t made = 0;
     auto draw = [&]
     {
         engine::Camera* camera = engine::Camera::Main();
@@ -83,6 +85,7 @@ void BM_WorldFloorFrame(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         draw();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        made += renderer->GetStats().picturesMade;
     }
     if (const char* shot = std::getenv("QUINDLE_BENCH_SHOT"))
         renderer->SavePNG(std::string(shot) + "-" + std::to_string(floor) + "-" + std::to_string(width) +
@@ -90,6 +93,9 @@ void BM_WorldFloorFrame(benchmark::State& state)
     if (state.iterations() > 0)
         state.counters["of_goal"] = seconds * 1000.0 / static_cast<double>(state.iterations()) / GoalMs;
     state.counters["quads"] = renderer->GetStats().quads;
+    // Pictures the renderer made to keep, a frame: a warm frame should need none.
+    if (state.iterations() > 0)
+        state.counters["made"] = static_cast<double>(made) / static_cast<double>(state.iterations());
     engine::Log::SetConsoleLevel(engine::LogLevel::Info);
 }
 BENCHMARK(BM_WorldFloorFrame)

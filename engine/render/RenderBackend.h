@@ -147,6 +147,7 @@ protected:
     // Counts a draw that a backend makes on its own behalf (a text line's quad), and text cache use.
     void CountDraw(int triangles);
     void CountTextCache(bool hit) { ++(hit ? m_stats.textCacheHits : m_stats.textCacheMisses); }
+    void CountPictureMade() { ++m_stats.picturesMade; }
 
 private:
     bool ValidTexture(const Texture* texture, const char* what);

@@ -97,7 +97,8 @@ struct RenderStats
     int texts = 0;
     int textCacheHits = 0;
     int textCacheMisses = 0;
-    int rejected = 0; // draws refused for bad input (logged)
+    int rejected = 0;     // draws refused for bad input (logged)
+    int picturesMade = 0; // pictures a renderer made to keep for later frames
 };
 
 } // namespace engine::render

@@ -14,12 +14,12 @@
 #include "game/world/Treasury.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/agents/overseer/OverseerLeader.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
-#include "game/world/boosts/BoostHooks.h"
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/boosts/BoxOfFloor.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
@@ -30,7 +30,6 @@
 #include "game/world/boosts/forms/AutoCollectCashUI.h"
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
 #include "game/world/lines/GoodsStorage.h"
-#include "game/world/lines/LineHooks.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/stores/StoreUnits.h"
@@ -95,7 +94,7 @@ SettlementClerk* FirstClerk()
 }
 } // namespace
 
-void BoostsWiring::Wire()
+void BoostsWiring::Wire(WorldWiring& wiring)
 {
     // The run report's part of the boosts: what runs now, for headless runs and their checks.
     GameManager::ReportParts["boosts"] = []
@@ -151,19 +150,18 @@ void BoostsWiring::Wire()
     };
 
     // Each clerk's overseer platform, at its birth point (the clerk recycles it with itself).
-    SettlementClerk::CreateOverseerPlatform = [](engine::Transform& parent,
-                                                 engine::Vector3 position) -> TUnit*
+    wiring.CreateOverseerPlatform = [](engine::Transform& parent, engine::Vector3 position) -> TUnit*
     {
         return UnitCreator::Instance().CreateUnit(OverseerPlatform::AssetId, &parent, position, {}, {1, 1, 1},
                                                   true, true);
     };
-    SettlementClerk::CreateOverseerLeader = [](engine::Transform& parent, engine::Vector3 position) -> TUnit*
+    wiring.CreateOverseerLeader = [](engine::Transform& parent, engine::Vector3 position) -> TUnit*
     {
         return UnitCreator::Instance().CreateUnit(OverseerLeader::AssetId, &parent, position, {}, {1, 1, 1},
                                                   true, true);
     };
     // The recruitment office's leader-sent mega overseer starts in front of the first settlement's leader.
-    Recruitment::OverseerLeader = []() -> engine::Transform*
+    wiring.OverseerLeader = []() -> engine::Transform*
     {
         GameManager* gm = GameManager::Instance();
         if (!gm) return nullptr;
@@ -173,7 +171,7 @@ void BoostsWiring::Wire()
     };
     // Automatic collecting: each clerk's pile shows its helper and is swept once; the sales meanwhile go
     // straight to the wallet.
-    GameManager::AutoCollectHook = [](bool on)
+    wiring.AutoCollect = [](bool on)
     {
         GameManager* gm = GameManager::Instance();
         if (!gm) return;
@@ -186,34 +184,34 @@ void BoostsWiring::Wire()
     // The recruitment office's reward box waits for a line with workers; its overseer is the office's own
     // mega overseer, and its porter carries goods to the truck for three minutes, then goes back into the
     // office.
-    BoostHooks::AnyBeltWorking = &Overseer::AnyBeltToServe;
-    Recruitment::GrantsPorters = true;
-    Recruitment::RewardGrant = [](Recruitment& recruitment, ProductSystemRewardDialog::RewardType type)
+    wiring.AnyBeltWorking = &Overseer::AnyBeltToServe;
+    wiring.GrantsPorters = true;
+    wiring.RewardGrant = [](Recruitment& recruitment, ProductSystemRewardDialog::RewardType type)
     {
         if (type == ProductSystemRewardDialog::RewardType::AIPorter) GrantRewardBoxPorter(recruitment);
     };
-    BoostHooks::TotalProductiveEfficiency = []
+    wiring.TotalProductiveEfficiency = []
     { return static_cast<float>(LevelIncomeManager::GetTotalProductiveEffiency()); };
-    BoostHooks::FirstCashier = []() -> engine::Transform*
+    wiring.FirstCashier = []() -> engine::Transform*
     {
         SettlementClerk* clerk = FirstClerk();
         return clerk ? &clerk->GetTransform() : nullptr;
     };
-    BoostHooks::ResetFirstCashierAutoCash = []
+    wiring.ResetFirstCashierAutoCash = []
     {
         if (SettlementClerk* clerk = FirstClerk()) clerk->ResetAutoCashAppearTime();
     };
-    BoostHooks::RemoveFirstCashierAutoCash = []
+    wiring.RemoveFirstCashierAutoCash = []
     {
         if (SettlementClerk* clerk = FirstClerk()) clerk->RemoveAutoCash();
     };
-    LineHooks::DoubleRevenueInUse = []
+    wiring.DoubleRevenueInUse = []
     {
         const DoubleRevenueSlot* slot = DoubleRevenueSlot::Current();
         const DoubleRevenueButton* button = slot ? slot->Button() : nullptr;
         return button && button->State() == DoubleRevenueButtonState::Using;
     };
-    BoostHooks::ShowDoubleGoldFloors = [](bool show)
+    wiring.ShowDoubleGoldFloors = [](bool show)
     {
         GameManager* gm = GameManager::Instance();
         if (!gm) return;

@@ -10,12 +10,14 @@ class GameObject;
 namespace Quindle
 {
 
+struct WorldWiring;
+
 struct BoostsWiring
 {
     // The components that live for the whole run, on the entry object.
     static void Entry(engine::GameObject& entry);
     // The hooks, set before the world scene is built.
-    static void Wire();
+    static void Wire(WorldWiring& wiring);
 };
 
 } // namespace Quindle

@@ -5,6 +5,7 @@
 
 #include "game/datatables/DRItem.h"
 #include "game/world/GameManager.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/forms/UICommonUpgradeItem.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/Recruitment.h"
@@ -22,15 +23,15 @@ Recruitment* Office()
 }
 } // namespace
 
-void MegaWiring::Wire()
+void MegaWiring::Wire(WorldWiring& wiring)
 {
     // The hiring upgrade brings one more mega overseer out in front of the leader; the speed upgrade dresses
     // every overseer of the world at once.
-    UICommonUpgradeItem::World.addLeaderOverseer = []
+    wiring.AddLeaderOverseer = []
     {
         if (Recruitment* office = Office()) office->AddMegaOverseer(false, true, false, false);
     };
-    UICommonUpgradeItem::World.refreshOverseers = []
+    wiring.RefreshOverseers = []
     {
         GameManager* gm = GameManager::Instance();
         if (!gm) return;

@@ -5,10 +5,12 @@
 namespace Quindle
 {
 
+struct WorldWiring;
+
 struct MegaWiring
 {
     // The hooks, set before the world scene is built.
-    static void Wire();
+    static void Wire(WorldWiring& wiring);
 };
 
 } // namespace Quindle

@@ -28,6 +28,7 @@
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/WorldArt.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 
@@ -60,23 +61,27 @@ PlayerCameraSetting CameraSetting(float distance)
 
 void WorldScene::Wire()
 {
-    BoostsWiring::Wire();
-    MegaWiring::Wire();
-    GameManager::EquippedProps = EquippedProps;
-    PriceFloor::CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
+    // The world's one wiring object: made here for the whole run, filled before each world scene is built;
+    // the world's own parts add their answers when their units register.
+    static WorldWiring wiring;
+    BoostsWiring::Wire(wiring);
+    MegaWiring::Wire(wiring);
+    wiring.EquippedProps = EquippedProps;
+    wiring.CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
     VibrateManager::PlayerAllowsShake = []
     {
         const UserProxy* user = ProxyManager::GetUserProxy();
         return !user || user->IsShake();
     };
-    RewardedPropsManager::InMatch3 = []
+    wiring.InMatch3 = []
     {
         framework::ProcedureManager* procedures = GameEntry::Procedure();
         return procedures && dynamic_cast<ProcedureCandyScene*>(procedures->CurrentProcedure()) != nullptr;
     };
     // A story or dialog form that is not built lets the level go on at once.
-    LevelEnvironment::OpenStory = [](int formId, std::function<void()> then)
+    wiring.OpenStory = [](int formId, std::function<void()> then)
     { return UIComponentExtend::OpenIfBuilt(formId, framework::UserData(std::move(then))); };
+    WorldWiring::Use(wiring);
 }
 
 void WorldScene::Build(const GameHost& host)

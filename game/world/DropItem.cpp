@@ -14,6 +14,7 @@
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldSound.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 
 namespace Quindle
@@ -34,7 +35,8 @@ void DropItem::OnInit(PrefabPoolManager& ppm)
 
 void DropItem::OnDeSpawn(PrefabPoolManager& ppm)
 {
-    if (Building* worker = workerOwner.Get(); worker && RemoveFromWorker) RemoveFromWorker(*worker, *this);
+    if (Building* worker = workerOwner.Get(); worker && WorldWiring::Get().RemoveFromWorker)
+        WorldWiring::Get().RemoveFromWorker(*worker, *this);
     workerOwner.Reset();
     TUnit::OnDeSpawn(ppm);
 }

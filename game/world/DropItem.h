@@ -18,8 +18,6 @@ public:
     engine::Ref<engine::Collider> collider;
     engine::Ref<Building> workerOwner;
     int ItemValue = 0;
-    // Tells the owning worker to forget a drop (the production lines install it).
-    static inline std::function<void(Building& worker, DropItem& drop)> RemoveFromWorker;
 
     void OnInit(PrefabPoolManager& ppm) override;
     void OnDeSpawn(PrefabPoolManager& ppm) override;

@@ -56,6 +56,7 @@
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldSound.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/Transportation.h"
@@ -340,7 +341,7 @@ void GameManager::SetTarget(engine::Transform* node, E_CameLook look)
 
 const DRProps* GameManager::EquippedRow(int slot)
 {
-    return EquippedProps ? EquippedProps(slot) : nullptr;
+    return WorldWiring::Get().EquippedProps ? WorldWiring::Get().EquippedProps(slot) : nullptr;
 }
 
 void GameManager::InitPlayer(std::optional<engine::Vector3> position)
@@ -915,14 +916,15 @@ void GameManager::StartAutoCollect()
     if (TUnit* clerk = m_registry.Single<SettlementClerk>())
         NewUserGuideManager::Instance().GuideAutoCollectCash(&clerk->GetTransform());
     if (AutoCollectSlot* slot = AutoCollectSlot::Of(mainform)) slot->ShowCountDown();
-    if (AutoCollectHook) AutoCollectHook(true);
+    if (const auto& hook = WorldWiring::Get().AutoCollect) hook(true);
     engine::Ref<GameManager> self(this);
     props->RegistRewardedPropsEvent(RewardedPropsEventType::AutoCollectMoney, {},
                                     [self]
                                     {
                                         GameManager* gm = self.Get();
                                         if (!gm) return;
-                                        if (gm->AutoCollectHook) gm->AutoCollectHook(false);
+                                        if (WorldWiring::Get().AutoCollect)
+                                            WorldWiring::Get().AutoCollect(false);
                                         if (RewardedPropsManager* p = RewardedPropsManager::Instance())
                                             p->RegistRewardedPropsEvent(
                                                 RewardedPropsEventType::AutoCollectMoneyShowInterval, {},

@@ -150,11 +150,7 @@ public:
     void OnElementCreate(TUnit& unit);
     void OnUnitRecycle(TUnit& unit);
 
-    // The equipped skin and vehicle (prop rows, slot 1 and 2); the props proxy answers once it exists.
-    static inline std::function<const DRProps*(int slot)> EquippedProps;
     static const DRProps* EquippedRow(int slot);
-    // The treasuries' own collecting, switched on and off by the automatic-collection boost.
-    static inline std::function<void(bool)> AutoCollectHook;
     // What the run report shows of the world; features add their parts by name.
     nlohmann::json Report() const;
     static inline std::map<std::string, std::function<nlohmann::json()>> ReportParts;

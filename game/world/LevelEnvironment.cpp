@@ -22,6 +22,7 @@
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldLayers.h"
 #include "game/world/WorldSound.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfDiamond.h"
 #include "game/world/lifts/ComeFromBase.h"
@@ -130,7 +131,7 @@ void LevelEnvironment::Build(const LevelConfig& config)
 
 void LevelEnvironment::RunStory(std::function<void()> action, int formId)
 {
-    if (!OpenStory || !OpenStory(formId, action)) action();
+    if (!WorldWiring::Get().OpenStory || !WorldWiring::Get().OpenStory(formId, action)) action();
 }
 
 void LevelEnvironment::Init(bool liftdown)

@@ -39,10 +39,6 @@ public:
     void Init(bool liftdown);
     void NormalInit(bool isShowAdStory);
 
-    // Opens a story or dialog form and runs `then` when it ends; false when the form is not there (the
-    // caller then goes on at once).
-    static inline std::function<bool(int formId, std::function<void()> then)> OpenStory;
-
 private:
     void RunStory(std::function<void()> action, int formId);
 };

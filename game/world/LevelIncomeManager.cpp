@@ -13,6 +13,7 @@
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/PlayerBuffHelper.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/forms/UIMyFactory.h"
 
@@ -110,7 +111,7 @@ void LevelIncomeManager::AddOfflineIncomeOnce()
     const UserProxy* user = ProxyManager::GetUserProxy();
     BuildingProxy* buildings = ProxyManager::GetBuildingProxy();
     if (!user || !buildings) return;
-    const bool match3 = InMatch3 && InMatch3();
+    const bool match3 = WorldWiring::Get().IncomeInMatch3 && WorldWiring::Get().IncomeInMatch3();
     for (int level = 2; level <= user->MaxLevel(); ++level)
     {
         if (level == user->Level() && !match3) continue;

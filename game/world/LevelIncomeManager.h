@@ -20,8 +20,6 @@ public:
     static constexpr float PaySeconds = 60;
     static constexpr int CapMinutes = 30;
     static constexpr int FactoryListFormId = 10099;
-    // Whether a match-3 level is being played (the current level then earns too); the start-up answers.
-    static inline std::function<bool()> InMatch3;
 
     // Starts each routine once.
     void Init();

@@ -5,6 +5,7 @@
 #include "game/economy/FactoryImprovementProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/GameManager.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 
@@ -54,7 +55,9 @@ float PlayerBuffHelper::GetBuffValueType(PlayerBuffType type)
 {
     const int t = static_cast<int>(type);
     if (t < 0 || t > 8) return 0;
-    const float raw = PropsBuffValue ? static_cast<float>(PropsBuffValue(ToPropsBuff(type))) : 0.0f;
+    const float raw = WorldWiring::Get().PropsBuffValue
+                          ? static_cast<float>(WorldWiring::Get().PropsBuffValue(ToPropsBuff(type)))
+                          : 0.0f;
     switch (type)
     {
     case PlayerBuffType::BossCarry:
@@ -94,7 +97,7 @@ void PlayerBuffHelper::FreshBuffEffect(PlayerBuffType type)
         if (gm) gm->ResetCarryProgressBar();
         return;
     }
-    if (RefreshHook) RefreshHook(type);
+    if (const auto& hook = WorldWiring::Get().RefreshBuff) hook(type);
 }
 
 } // namespace Quindle

@@ -40,11 +40,6 @@ enum class PropsBuffType
 class PlayerBuffHelper : public engine::Component
 {
 public:
-    // The raw value of a props buff kind (percent or count); the props proxy answers once it exists.
-    static inline std::function<int(PropsBuffType)> PropsBuffValue;
-    // What each kind pushes into the world (porter and waiter refreshes come with their features).
-    static inline std::function<void(PlayerBuffType)> RefreshHook;
-
     static PropsBuffType ToPropsBuff(PlayerBuffType type);
     // Counts for the carry kinds, 1 + percent / 100 for cash, percent / 100 otherwise; 0 outside 0..8.
     static float GetBuffValueType(PlayerBuffType type);

@@ -19,6 +19,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/SelectProducManager.h"
 #include "game/world/widgets/ItemCountUI.h"
@@ -71,7 +72,7 @@ void PriceFloor::Init(const PriceFloorPoolTransform& config, const UnlockBuildin
         if (label) label->SetThreeMatchLevel(config.ThreeMatchLevel);
         return;
     }
-    const bool puzzleOn = !ThreeMatchEnabled || ThreeMatchEnabled();
+    const bool puzzleOn = !WorldWiring::Get().ThreeMatchEnabled || WorldWiring::Get().ThreeMatchEnabled();
     if (!puzzleOn || config.ThreeMatchLevel < 1 || unlockBuildingData.candyGameLevelUnlocked)
     {
         if (label) label->SetThreeMatchLevel(0);
@@ -90,9 +91,9 @@ void PriceFloor::Init(const PriceFloorPoolTransform& config, const UnlockBuildin
 
 bool PriceFloor::ThreeMatchPassed() const
 {
-    if (ThreeMatchEnabled && !ThreeMatchEnabled()) return true;
+    if (WorldWiring::Get().ThreeMatchEnabled && !WorldWiring::Get().ThreeMatchEnabled()) return true;
     const int gate = priceFloorPoolTransform.ThreeMatchLevel;
-    const int current = CurrentPuzzleLevel ? CurrentPuzzleLevel() : 1;
+    const int current = WorldWiring::Get().CurrentPuzzleLevel ? WorldWiring::Get().CurrentPuzzleLevel() : 1;
     return gate == 0 || gate < current;
 }
 

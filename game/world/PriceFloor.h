@@ -24,11 +24,6 @@ public:
     bool hiddingCandyLevel = false;
     engine::Tween gateTween;
 
-    // The match-3 level the player is at (the next to play); the puzzle side answers.
-    static inline std::function<int()> CurrentPuzzleLevel;
-    // Whether the puzzle game is offered at all (the A/B switch).
-    static inline std::function<bool()> ThreeMatchEnabled;
-
     virtual void Init(const PriceFloorPoolTransform& config, const UnlockBuildingData& record);
     bool ThreeMatchPassed() const;
     void CheckEnough() override;

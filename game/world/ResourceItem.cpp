@@ -13,6 +13,7 @@
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/Building.h"
+#include "game/world/WorldWiring.h"
 
 namespace Quindle
 {
@@ -49,8 +50,8 @@ void ResourceItem::Init(const DRItem* row, Building* belt)
 void ResourceItem::SetInitPrice(Building* belt)
 {
     double price = -1;
-    if (auto* b = dynamic_cast<GoodsBelt*>(belt); b && BeltProductPrice)
-        price = BeltProductPrice(b->BeltBuildingId());
+    if (auto* b = dynamic_cast<GoodsBelt*>(belt); b && WorldWiring::Get().BeltProductPrice)
+        price = WorldWiring::Get().BeltProductPrice(b->BeltBuildingId());
     m_InitPrice = price == -1 ? engine::Decimal(m_drItem ? m_drItem->Price() : 0) : engine::Decimal(price);
 }
 

@@ -55,9 +55,6 @@ public:
 class ResourceItem : public TUnit, public GoodsOnBeltIt
 {
 public:
-    // The product price of a belt building at its current belt level; -1 when no price row matches. The
-    // production lines install their lookup; without it every item is priced by its row.
-    static inline std::function<double(int beltBuildingId)> BeltProductPrice;
     // The look shown for golden goods (the world's golden material).
     static inline engine::MaterialPtr GoldenMaterial;
 

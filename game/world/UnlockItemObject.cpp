@@ -25,8 +25,8 @@
 #include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
 #include "game/world/WorldSound.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
-#include "game/world/boosts/BoostHooks.h"
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/widgets/ItemCountUI.h"
@@ -212,8 +212,8 @@ void UnlockItemObject::CreateABoxOfCash()
     if (dir.SqrMagnitude() < 0.5f) return;
     AnalyticsEvents::RecordCoinAddShow("no_coin");
     // One offer at a time: the first clerk's own cash gift waits for its next turn.
-    BoostHooks::Run(BoostHooks::RemoveFirstCashierAutoCash);
-    BoostHooks::Run(BoostHooks::ResetFirstCashierAutoCash);
+    WorldWiring::Run(WorldWiring::Get().RemoveFirstCashierAutoCash);
+    WorldWiring::Run(WorldWiring::Get().ResetFirstCashierAutoCash);
     TUnit* box = UnitCreator::Instance().CreateUnit(
         BoxOfCashAssetId, root, GetTransform().GetLocalPosition() + dir * 3, {}, {1, 1, 1}, true, true);
     if (!box) return;

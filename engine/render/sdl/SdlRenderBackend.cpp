@@ -643,11 +643,18 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::FindPicture(const std::vector
         it->second.lastUsed = frame;
         return &it->second;
     }
-    // Only what comes back is worth a picture: a tween changes its mesh or size every frame.
-    auto [seen, fresh] = m_seenPictures.try_emplace(hash, frame);
-    build = !fresh && seen->second >= frame - 1;
-    seen->second = frame;
+    build = SeenBefore(hash);
     return nullptr;
+}
+
+bool SdlRenderBackend::SeenBefore(std::uint64_t hash)
+{
+    // Only what comes back is worth a picture: a tween changes its mesh or size every frame.
+    const std::int64_t frame = FramesEnded();
+    auto [seen, fresh] = m_seenPictures.try_emplace(hash, frame);
+    const bool again = !fresh && seen->second >= frame - 1;
+    seen->second = frame;
+    return again;
 }
 
 bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::span<const int> indices,
@@ -759,28 +766,56 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
     }
     for (int i : m_meshIndices)
         Append(key, i);
-    std::uint64_t hash = 0;
-    bool build = false;
-    CachedPicture* picture = FindPicture(key, hash, build);
-    // A kept picture holds the part of the mesh around what the view showed when it was made; a view that
-    // has slid past it makes it again.
+    // A kept picture holds the part of the mesh around what the view showed when it was made; a side
+    // that holds the mesh's own edge covers whatever the view shows there.
     const auto placed = [&first](const CachedPicture& p) {
         return Vector2{std::round(first.x + p.anchor.x), std::round(first.y + p.anchor.y)};
     };
-    if (picture)
+    const auto covers = [&](const CachedPicture& p)
     {
-        // A side that holds the mesh's own edge covers whatever the view shows there.
-        const Vector2 at = placed(*picture);
-        const std::uint8_t edges = picture->meshEdges;
-        if ((!(edges & 1) && at.x > std::floor(vx0)) || (!(edges & 2) && at.y > std::floor(vy0)) ||
-            (!(edges & 4) && at.x + static_cast<float>(picture->width) < std::ceil(vx1)) ||
-            (!(edges & 8) && at.y + static_cast<float>(picture->height) < std::ceil(vy1)))
+        const Vector2 at = placed(p);
+        const std::uint8_t edges = p.meshEdges;
+        return !((!(edges & 1) && at.x > std::floor(vx0)) || (!(edges & 2) && at.y > std::floor(vy0)) ||
+                 (!(edges & 4) && at.x + static_cast<float>(p.width) < std::ceil(vx1)) ||
+                 (!(edges & 8) && at.y + static_cast<float>(p.height) < std::ceil(vy1)));
+    };
+    // The same mesh drawn in several places has a picture for each, in slots after the key's own hash. One
+    // that no place has used this frame (the view slid away from it) is made again for this place.
+    constexpr int kPlacesPerMesh = 4;
+    const std::uint64_t keyHash = Hash(key);
+    const std::int64_t frame = FramesEnded();
+    CachedPicture* picture = nullptr;
+    std::uint64_t hash = 0;
+    bool haveSlot = false, stale = false;
+    for (int place = 0; place < kPlacesPerMesh && !picture; ++place)
+    {
+        const std::uint64_t slot = keyHash + static_cast<std::uint64_t>(place) * 0x9e3779b97f4a7c15ull;
+        auto it = m_pictures.find(slot);
+        const bool free = it == m_pictures.end();
+        if (!free && it->second.key == key && covers(it->second))
         {
-            m_pictureBytes -= picture->bytes;
-            m_pictures.erase(hash);
-            picture = nullptr;
-            build = true;
+            picture = &it->second;
+            picture->lastUsed = frame;
         }
+        else if (!haveSlot && (free || (it->second.key == key && it->second.lastUsed < frame)))
+        {
+            hash = slot;
+            haveSlot = true;
+            stale = !free;
+        }
+        if (free) break;
+    }
+    // A mesh that had a picture comes back: its view only slid.
+    bool build = false;
+    if (!picture && haveSlot && (stale || SeenBefore(keyHash)))
+    {
+        if (stale)
+        {
+            auto it = m_pictures.find(hash);
+            m_pictureBytes -= it->second.bytes;
+            m_pictures.erase(it);
+        }
+        build = true;
     }
     if (!picture && !build) return false;
     if (!picture)
@@ -891,6 +926,7 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
                                                                int h, std::vector<std::uint32_t> argb,
                                                                bool withTexture)
 {
+    CountPictureMade();
     CachedPicture entry;
     entry.key = key;
     entry.lastUsed = FramesEnded();

@@ -128,13 +128,16 @@ private:
     };
     // The cached picture for a key, or nullptr; a key seen for the first time is only remembered.
     CachedPicture* FindPicture(const std::vector<std::uint8_t>& key, std::uint64_t& hash, bool& build);
+    // Whether a key without a picture is worth one: it was drawn on the frame before too.
+    bool SeenBefore(std::uint64_t hash);
     bool CachesPictures() const;
     // Untextured triangles: copies their cached picture (false when they are drawn as triangles).
     bool DrawCachedMesh(std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
     // Textured triangles (a tiled floor under the tilted camera): copies their cached picture. Kept by the
     // mesh's shape relative to its first vertex, so that a camera that only slides reuses it at the
     // nearest whole pixel; the picture holds the part in view and a margin, and is made again once the
-    // view leaves it.
+    // view leaves it. The same mesh in a few places at once (a floor's repeated pieces) keeps a picture
+    // for each part in view.
     bool DrawCachedTexturedMesh(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
                                 std::span<const int> indices, BlendMode blend);
     // A stretched, mirrored or tinted texture rectangle: copies it from a picture made so at the drawn size.

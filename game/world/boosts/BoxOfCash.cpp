@@ -19,7 +19,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/boosts/BoostHooks.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/boosts/RewardFlight.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/forms/WorldTexts.h"
@@ -65,7 +65,7 @@ void BoxOfCash::onInit(const std::string& from)
     if (counter.GetTodayTimes() == 0 && user) user->setBoxOfCashCount(0);
     fill.Reset();
     counter.AddTodayTimes();
-    m_basis = {0, BoostHooks::Production(), user ? user->BoxOfCashCount() : 0, FirstFree(), from};
+    m_basis = {0, WorldWiring::Get().Production(), user ? user->BoxOfCashCount() : 0, FirstFree(), from};
     coin = CoinFor(m_basis.production, m_basis.unclaimed, m_basis.free);
     RefreshIcons();
     if (user) user->AddBoxOfCashCount(1);
@@ -137,7 +137,7 @@ void BoxOfCash::Complete()
 {
     fill.Full();
     fill.Release();
-    BoostHooks::Run(AdHooks::StopBossMoving());
+    WorldWiring::Run(AdHooks::StopBossMoving());
     AnalyticsEvents::RecordCoinAddClick(_from);
     UserProxy* user = ProxyManager::GetUserProxy();
     if (Tickets() >= 1)
@@ -164,7 +164,7 @@ void BoxOfCash::Complete()
         AdPlacement, {}, {},
         [self](const std::string&)
         {
-            BoostHooks::Run(BoostHooks::ResetFirstCashierAutoCash);
+            WorldWiring::Run(WorldWiring::Get().ResetFirstCashierAutoCash);
             if (BoxOfCash* box = self.Get()) box->m_adPending = false;
         },
         [self](const std::string&, const sdk::ads::Reward&)
@@ -202,8 +202,8 @@ void BoxOfCash::SuccessAction()
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
         props->shouldShowDoubleRevenueNextTime = true;
     if (UserProxy* user = ProxyManager::GetUserProxy()) user->setBoxOfCashCount(0);
-    BoostHooks::Run(BoostHooks::RemoveFirstCashierAutoCash);
-    BoostHooks::Run(BoostHooks::ResetFirstCashierAutoCash);
+    WorldWiring::Run(WorldWiring::Get().RemoveFirstCashierAutoCash);
+    WorldWiring::Run(WorldWiring::Get().ResetFirstCashierAutoCash);
 }
 
 void BoxOfCash::setBoxofCash(int amount, const std::string& from)

@@ -21,8 +21,8 @@
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
-#include "game/world/boosts/BoostHooks.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/boosts/forms/UIBoxOfDiamond.h"
 
@@ -110,7 +110,7 @@ void BoxOfDiamond::TriggerEnter(engine::Collider& other)
         });
     if (needAds)
     {
-        BoostHooks::Run(AdHooks::StopBossMoving());
+        WorldWiring::Run(AdHooks::StopBossMoving());
         UIComponentExtend::OpenIfBuilt(UIFormType::BoxOfDiamondUI, framework::UserData(data));
         return;
     }
@@ -165,7 +165,8 @@ void BoxOfDiamond::OnClosed()
         RewardedPropsEventType::BoxOfDiamondShowInterval, {},
         []
         {
-            engine::Transform* cashier = BoostHooks::FirstCashier ? BoostHooks::FirstCashier() : nullptr;
+            engine::Transform* cashier =
+                WorldWiring::Get().FirstCashier ? WorldWiring::Get().FirstCashier() : nullptr;
             RewardedPropsManager* p = RewardedPropsManager::Instance();
             if (!cashier || !p) return;
             const bool doubleRevenueShown =

@@ -10,7 +10,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
-#include "game/world/boosts/BoostHooks.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/boosts/Recruitment.h"
 
 namespace Quindle
@@ -54,7 +54,7 @@ void BoxOfOverseerOrPorter::OnSpawn(PrefabPoolManager& ppm)
 void BoxOfOverseerOrPorter::SetCurrentType()
 {
     RewardType = RewardType == RewardType::Overseer ? RewardType::AIPorter : RewardType::Overseer;
-    if (!Recruitment::GrantsPorters) RewardType = RewardType::Overseer;
+    if (!WorldWiring::Get().GrantsPorters) RewardType = RewardType::Overseer;
     if (engine::GameObject* o = ShowObjs[0].Get()) o->SetActive(RewardType == RewardType::Overseer);
     if (engine::GameObject* p = ShowObjs[1].Get()) p->SetActive(RewardType == RewardType::AIPorter);
 }
@@ -63,9 +63,10 @@ void BoxOfOverseerOrPorter::TriggerEnter(engine::Collider& other)
 {
     if (!other.GetGameObject().CompareTag("Player") || IsLeaving()) return;
     // An overseer with no belt to serve is not worth an advert: the box waits for the player's next visit.
-    if (RewardType == RewardType::Overseer && !(BoostHooks::AnyBeltWorking && BoostHooks::AnyBeltWorking()))
+    if (RewardType == RewardType::Overseer &&
+        !(WorldWiring::Get().AnyBeltWorking && WorldWiring::Get().AnyBeltWorking()))
         return;
-    BoostHooks::Run(AdHooks::StopBossMoving());
+    WorldWiring::Run(AdHooks::StopBossMoving());
     if (Recruitment* r = recruitment.Get()) r->SetRewardPropStayTimerPause(true);
     const engine::Ref<BoxOfOverseerOrPorter> self(this);
     ProductSystemRewardDialog::Data data;

@@ -10,7 +10,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/WorldLayers.h"
 #include "game/world/WorldMainForm.h"
-#include "game/world/boosts/BoostHooks.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/templates/WorldVisuals.h"
 
@@ -113,8 +113,8 @@ void DoubleGoldFloor::Complete()
         button->UseDoubleRevenue("frame",
                                  []
                                  {
-                                     if (BoostHooks::ShowDoubleGoldFloors)
-                                         BoostHooks::ShowDoubleGoldFloors(false);
+                                     if (WorldWiring::Get().ShowDoubleGoldFloors)
+                                         WorldWiring::Get().ShowDoubleGoldFloors(false);
                                  });
         doubleRevenueButtonState = button->State();
     }

@@ -11,7 +11,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
-#include "game/world/boosts/BoostHooks.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 
@@ -31,7 +31,7 @@ void DoubleRevenue::OnSpawn(PrefabPoolManager& ppm)
 void DoubleRevenue::TriggerEnter(engine::Collider& other)
 {
     if (!other.GetGameObject().CompareTag("Player") || IsLeaving()) return;
-    BoostHooks::Run(AdHooks::StopBossMoving());
+    WorldWiring::Run(AdHooks::StopBossMoving());
     const engine::Ref<DoubleRevenue> self(this);
     std::function<void()> reward = [self]
     {

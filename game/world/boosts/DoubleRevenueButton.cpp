@@ -19,7 +19,7 @@
 #include "game/ui/UIAtlasSprites.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
-#include "game/world/boosts/BoostHooks.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 
@@ -112,7 +112,8 @@ void DoubleRevenueButton::OnClick()
     UseDoubleRevenue("icon",
                      []
                      {
-                         if (BoostHooks::ShowDoubleGoldFloors) BoostHooks::ShowDoubleGoldFloors(false);
+                         if (WorldWiring::Get().ShowDoubleGoldFloors)
+                             WorldWiring::Get().ShowDoubleGoldFloors(false);
                      });
 }
 

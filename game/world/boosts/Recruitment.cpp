@@ -18,9 +18,9 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
-#include "game/world/boosts/BoostHooks.h"
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
 
 namespace Quindle
@@ -34,7 +34,7 @@ engine::Vector3 Recruitment::GetOverseerPosition(int index)
 
 bool Recruitment::IsUnlockWorker() const
 {
-    return BoostHooks::AnyBeltWorking && BoostHooks::AnyBeltWorking();
+    return WorldWiring::Get().AnyBeltWorking && WorldWiring::Get().AnyBeltWorking();
 }
 
 engine::TimerHandle Recruitment::Timer(float seconds, std::function<void()> action, bool looped)
@@ -87,7 +87,8 @@ MegaOverseer* Recruitment::CreatMegaOverseer(int index, bool isGold, bool isLead
     GameManager* gm = GameManager::Instance();
     engine::Transform* under = parent ? parent.Get() : gm ? gm->buildingRoot.Get() : nullptr;
     engine::Vector3 position = GetTransform().GetPosition() + GetOverseerPosition(index);
-    engine::Transform* leader = isLeaderSource && OverseerLeader ? OverseerLeader() : nullptr;
+    engine::Transform* leader =
+        isLeaderSource && WorldWiring::Get().OverseerLeader ? WorldWiring::Get().OverseerLeader() : nullptr;
     if (leader) position = leader->GetPosition() + leader->Forward() * 2.5f;
     auto* mega = UnitCreator::Instance().CreateUnit<MegaOverseer>(
         isGold ? MegaOverseer::GoldAssetId : MegaOverseer::AssetId, under, position, {}, {1, 1, 1}, false,
@@ -306,7 +307,8 @@ void Recruitment::CreatRewardPropOverseerOrAiPorter(engine::Vector3 position)
 {
     if (BoxOfOverseerOrPorter::RewardType != ProductSystemRewardDialog::RewardType::Overseer)
     {
-        if (RewardGrant) RewardGrant(*this, BoxOfOverseerOrPorter::RewardType);
+        if (WorldWiring::Get().RewardGrant)
+            WorldWiring::Get().RewardGrant(*this, BoxOfOverseerOrPorter::RewardType);
         return;
     }
     // A free mega overseer, at the boosted speed, for three minutes; then it goes back into the office.

@@ -51,15 +51,6 @@ public:
     static constexpr engine::Vector3 GrantedOffset{3.06f, 0, -0.44f};
     // The granted porter's place in the porters' numbering (after the pads' own).
     static constexpr int RewardBoxPorterIndex = 11;
-    // The overseer leader of the first settlement clerk, when the world places one: a leader's overseer comes
-    // out in front of it.
-    static inline std::function<engine::Transform*()> OverseerLeader;
-    // Places the porter a reward box granted (the porters install it); the office grants its overseers
-    // itself.
-    static inline std::function<void(Recruitment&, ProductSystemRewardDialog::RewardType)> RewardGrant;
-    // Whether a granted porter can be placed; without it the boxes offer only overseers, so that a box never
-    // shows a reward it cannot give.
-    static inline bool GrantsPorters = false;
 
     // Agents stand in a grid of four by three a layer, twelve to a layer, the layers stacked upward.
     static engine::Vector3 GetOverseerPosition(int index);

@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "game/world/TUnit.h"
 #include "game/world/WorldSound.h"
+#include "game/world/WorldWiring.h"
 
 namespace Quindle
 {
@@ -84,7 +85,8 @@ void RewardedPropsManager::GetAwardBox()
 
 void RewardedPropsManager::Update()
 {
-    Tick(engine::Time::DeltaTime(), engine::Time::FrameCount(), InMatch3 && InMatch3());
+    Tick(engine::Time::DeltaTime(), engine::Time::FrameCount(),
+         WorldWiring::Get().InMatch3 && WorldWiring::Get().InMatch3());
 }
 
 void RewardedPropsManager::Tick(float seconds, std::uint64_t frame, bool inMatch3)

@@ -86,9 +86,6 @@ public:
     // Advances by seconds; `frame` decides the every-third-frame tick (what each frame does).
     void Tick(float seconds, std::uint64_t frame, bool inMatch3);
 
-    // Whether the player is in a match-3 level now: the timers hold their callbacks until they are back.
-    static inline std::function<bool()> InMatch3;
-
 protected:
     void Update() override;
 

@@ -20,6 +20,7 @@
 #include "game/world/LevelConfig.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/forms/UIMyFactory.h"
 #include "game/world/forms/WorldTexts.h"
 #include "game/world/lifts/UpDownLift.h"
@@ -73,8 +74,10 @@ void MyFactoryItem::Init(UpDownLift* liftUnit)
         else
         {
             const int gate = levelConfig ? levelConfig->ThreeMatchLevel : 0;
-            const bool puzzleOn = !PriceFloor::ThreeMatchEnabled || PriceFloor::ThreeMatchEnabled();
-            const int puzzleLevel = PriceFloor::CurrentPuzzleLevel ? PriceFloor::CurrentPuzzleLevel() : 1;
+            const bool puzzleOn =
+                !WorldWiring::Get().ThreeMatchEnabled || WorldWiring::Get().ThreeMatchEnabled();
+            const int puzzleLevel =
+                WorldWiring::Get().CurrentPuzzleLevel ? WorldWiring::Get().CurrentPuzzleLevel() : 1;
             if (puzzleOn && gate > 0 && gate >= puzzleLevel)
             {
                 ShowC(CandyUnlockButton, true);

@@ -20,6 +20,7 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/WorldArt.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 
@@ -194,7 +195,8 @@ bool CBeltLevUpFloor::CanAffordSomething() const
     // units the world cannot make yet are not offered.
     const auto agentTest = [&](int level, bool overseer)
     {
-        if (overseer ? !ConveyorBelt::CreateBeltOverseer : !ConveyorBelt::CreateBeltAIPorter) return false;
+        if (overseer ? !WorldWiring::Get().CreateBeltOverseer : !WorldWiring::Get().CreateBeltAIPorter)
+            return false;
         const DRCBeltAiPorterAndOverseer* row = levels->GetPorterOrOverseerData(level + 1, belt->buildingId);
         if (!row) return false;
         const double cost = overseer ? row->OverseerCostValue() : row->AiPorterCostValue();

@@ -25,6 +25,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/lines/CBeltLevUpFloor.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
@@ -445,15 +446,15 @@ TUnit* ConveyorBelt::CreatCBeltOverseer()
 {
     CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
     if (!levels || levels->GetCurrentCBeltOverseerLevel(buildingId) == 0 || cBeltOverseer ||
-        !CreateBeltOverseer)
+        !WorldWiring::Get().CreateBeltOverseer)
         return nullptr;
     const float L = SurfaceLength();
     const engine::Transform& me = GetTransform();
     const engine::Vector3 at = me.GetPosition() + me.Forward() * (-0.63f * L - 1);
-    TUnit* overseer = CreateBeltOverseer(at);
+    TUnit* overseer = WorldWiring::Get().CreateBeltOverseer(at);
     cBeltOverseer = overseer;
     if (!overseer) return nullptr;
-    if (InitBeltOverseer) InitBeltOverseer(*overseer, *this);
+    if (const auto& hook = WorldWiring::Get().InitBeltOverseer) hook(*overseer, *this);
     CreateAgentEffect(*overseer);
     return overseer;
 }
@@ -462,15 +463,15 @@ TUnit* ConveyorBelt::CreatCBeltAIPorter()
 {
     CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
     if (!levels || levels->GetCurrentCBeltAIPorterLevel(buildingId) == 0 || cBeltAIPorter ||
-        !CreateBeltAIPorter)
+        !WorldWiring::Get().CreateBeltAIPorter)
         return nullptr;
     const float L = SurfaceLength();
     const engine::Transform& me = GetTransform();
     const engine::Vector3 at = me.GetPosition() + me.Forward() * (0.7f * L - 0.2f) - me.Right() * 2;
-    TUnit* porter = CreateBeltAIPorter(at);
+    TUnit* porter = WorldWiring::Get().CreateBeltAIPorter(at);
     cBeltAIPorter = porter;
     if (!porter) return nullptr;
-    if (InitBeltAIPorter) InitBeltAIPorter(*porter, *this, at);
+    if (const auto& hook = WorldWiring::Get().InitBeltAIPorter) hook(*porter, *this, at);
     CreateAgentEffect(*porter);
     return porter;
 }

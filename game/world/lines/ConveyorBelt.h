@@ -60,14 +60,6 @@ public:
     // From this world level on (the first floor is the player's first steps).
     static constexpr int ManagerFirstLevel = 2;
 
-    // The belt agents are made by the world once their units exist (null: none can be made).
-    static inline std::function<TUnit*(engine::Vector3 position)> CreateBeltOverseer;
-    static inline std::function<TUnit*(engine::Vector3 position)> CreateBeltAIPorter;
-    // Their set-up once made: the overseer watches this belt, the porter serves it from its place.
-    static inline std::function<void(TUnit& overseer, ConveyorBelt& belt)> InitBeltOverseer;
-    static inline std::function<void(TUnit& porter, ConveyorBelt& belt, engine::Vector3 position)>
-        InitBeltAIPorter;
-
     float originSpeed = 2.0f;
     float CurrentSpeed = 0;
     float workingSpeed = 0;

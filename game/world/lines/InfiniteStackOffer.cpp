@@ -4,10 +4,10 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/GameManager.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/RewardedPropsManager.h"
-#include "game/world/lines/LineHooks.h"
 
 namespace Quindle
 {
@@ -18,8 +18,9 @@ void InfiniteStackOffer::OfferAt(engine::Vector3 position)
     RewardedPropsManager* props = RewardedPropsManager::Instance();
     using T = RewardedPropsEventType;
     if (user && user->Level() > 1 && props && !props->IsRewardedPropsEventActive(T::InfiniteStackItemShow) &&
-        !props->IsRewardedPropsEventActive(T::InfiniteStackItemShowInterval) && LineHooks::OfferInfiniteStack)
-        LineHooks::OfferInfiniteStack(position);
+        !props->IsRewardedPropsEventActive(T::InfiniteStackItemShowInterval) &&
+        WorldWiring::Get().OfferInfiniteStack)
+        WorldWiring::Get().OfferInfiniteStack(position);
 }
 
 bool InfiniteStackOffer::BossStackFull()

@@ -14,6 +14,7 @@
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitRegistry.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/BossContorl.h"
 #include "game/world/lines/CBeltManager.h"
@@ -92,21 +93,22 @@ void LineKinds::Register()
     UnitKinds::Define<CarMakingPart>(true);
     UnitKinds::Define<CBeltManager>();
     // The managers' dialog lets the waits it paused run on when it closes.
-    UICBeltManager::ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
+    WorldWiring::Get().ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
     GameManager::ReportParts["lines"] = []
     {
         const GameManager* gm = GameManager::Instance();
         return gm ? LineReport::Build(*gm) : nlohmann::json(nullptr);
     };
 
-    Boss::SleepingWorkerInView = &LineKinds::SleepingWorkerInView;
-    Boss::OnContactStay = &SlapOnContact;
-    ResourceItem::BeltProductPrice = [](int beltId)
+    WorldWiring::Get().SleepingWorkerInView = &LineKinds::SleepingWorkerInView;
+    WorldWiring::Get().BossContactStay = &SlapOnContact;
+    WorldWiring::Get().BeltProductPrice = [](int beltId)
     { return CBeltUpgradeHelper::Instance().ProductPrice(beltId, -1).ToDouble(); };
-    Worker::SetSleepHint = [](engine::Vector3 at, const std::string& name)
+    WorldWiring::Get().SetSleepHint = [](engine::Vector3 at, const std::string& name)
     { UINormalGuide::SetWorkerSleepGuidePoint(at, name); };
-    Worker::StopSleepHint = [](const std::string& name) { UINormalGuide::StopWorkerSleepGuidePoint(name); };
-    DropItem::RemoveFromWorker = [](Building& owner, DropItem& drop)
+    WorldWiring::Get().StopSleepHint = [](const std::string& name)
+    { UINormalGuide::StopWorkerSleepGuidePoint(name); };
+    WorldWiring::Get().RemoveFromWorker = [](Building& owner, DropItem& drop)
     {
         if (auto* worker = dynamic_cast<Worker*>(&owner)) worker->RemoveDropItem(drop);
     };

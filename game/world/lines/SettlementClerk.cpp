@@ -31,11 +31,11 @@
 #include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
 #include "game/world/WorldSound.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/lines/CBeltLevUpFloor.h"
-#include "game/world/lines/LineHooks.h"
 
 namespace Quindle
 {
@@ -142,21 +142,23 @@ void SettlementClerk::OnEnable()
 {
     Building::OnEnable();
     GameManager* gm = GameManager::Instance();
-    const bool offered = gm && gm->mainform && LineHooks::DoubleRevenueInUse;
+    const bool offered = gm && gm->mainform && WorldWiring::Get().DoubleRevenueInUse;
     ShowOrHideDoubleGoldFloor(offered && !PropActive(RewardedPropsEventType::DoubleRevenue) &&
                               UserLevel() > 1);
 }
 
 void SettlementClerk::ShowOverseerPlatform()
 {
-    if (UserLevel() <= 1 || OverseerPlatform || !CreateOverseerPlatform) return;
+    if (UserLevel() <= 1 || OverseerPlatform || !WorldWiring::Get().CreateOverseerPlatform) return;
     engine::Transform* born = OverseerBornPoint.Get();
     if (!born) return;
     // At the points themselves: the settlement may still be on its way to its place.
-    OverseerPlatform = CreateOverseerPlatform(*born, {});
+    const WorldWiring& wiring = WorldWiring::Get();
+    OverseerPlatform = wiring.CreateOverseerPlatform(*born, {});
     // Its leader beside it, whose screen upgrades the overseers.
-    if (engine::Transform* at = OverseerLeaderPoint.Get(); at && !overseerLeader && CreateOverseerLeader)
-        overseerLeader = CreateOverseerLeader(*at, {});
+    if (engine::Transform* at = OverseerLeaderPoint.Get();
+        at && !overseerLeader && wiring.CreateOverseerLeader)
+        overseerLeader = wiring.CreateOverseerLeader(*at, {});
 }
 
 // ---- Boxes and spots
@@ -253,7 +255,8 @@ void SettlementClerk::CreateABoxOfCash()
 void SettlementClerk::OnUpdate(float delta)
 {
     Building::OnUpdate(delta);
-    if (LineHooks::DoubleRevenueInUse && LineHooks::DoubleRevenueInUse()) ShowOrHideDoubleGoldFloor(false);
+    if (WorldWiring::Get().DoubleRevenueInUse && WorldWiring::Get().DoubleRevenueInUse())
+        ShowOrHideDoubleGoldFloor(false);
     AutoCashAppearTime -= delta;
     if (AutoCashAppearTime <= 0)
     {

@@ -71,13 +71,6 @@ public:
     bool isShowCash = false;
     engine::Ref<engine::Transform> m_DoubleGoldFloor;
 
-    // The world's hooks for the units of later features: the overseer platform at a place of its parent
-    // (null: none).
-    static inline std::function<TUnit*(engine::Transform& parent, engine::Vector3 position)>
-        CreateOverseerPlatform;
-    // The overseers' leader beside the pad, at a place of its parent (null: none).
-    static inline std::function<TUnit*(engine::Transform& parent, engine::Vector3 position)>
-        CreateOverseerLeader;
     // Where the overseers' leader stands.
     engine::Ref<engine::Transform> OverseerLeaderPoint;
 

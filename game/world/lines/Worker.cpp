@@ -21,6 +21,7 @@
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
@@ -131,7 +132,7 @@ void Worker::OnSpawn(PrefabPoolManager& ppm)
 void Worker::OnDeSpawn(PrefabPoolManager& ppm)
 {
     Building::OnDeSpawn(ppm);
-    if (StopSleepHint) StopSleepHint(GetGameObject().GetName());
+    if (const auto& hook = WorldWiring::Get().StopSleepHint) hook(GetGameObject().GetName());
     if (GoodsInitBox* b = box.Get()) b->DoRecycle();
     box.Reset();
     dropItems.clear();
@@ -202,7 +203,7 @@ void Worker::ChangeWorkingState(WorkerState state)
         FreshSpeed(false);
         if (EffectBase* fx = UnitCreator::Instance().CreateEffect(SpeedUpEffectAssetId, Root()))
             fx->GetTransform().SetPosition(GetTransform().GetPosition() + engine::Vector3{0, 2, 0});
-        if (StopSleepHint) StopSleepHint(GetGameObject().GetName());
+        if (const auto& hook = WorldWiring::Get().StopSleepHint) hook(GetGameObject().GetName());
         break;
     case WorkerState::Sleeping:
         ShowBox(false);
@@ -232,7 +233,7 @@ void Worker::ResetWorkingState()
         FreshSpeed(false);
         if (EffectBase* fx = UnitCreator::Instance().CreateEffect(SpeedUpEffectAssetId, Root()))
             fx->GetTransform().SetPosition(GetTransform().GetPosition() + engine::Vector3{0, 2, 0});
-        if (StopSleepHint) StopSleepHint(GetGameObject().GetName());
+        if (const auto& hook = WorldWiring::Get().StopSleepHint) hook(GetGameObject().GetName());
         break;
     case WorkerState::Idling:
         break;
@@ -251,7 +252,8 @@ void Worker::OnUpdate(float delta)
     if (workingDuration != -1 && lastTouchFishTimeStamp > workingDuration + workingIncreaseDuration())
     {
         ChangeWorkingState(WorkerState::Sleeping);
-        if (SetSleepHint) SetSleepHint(GetTransform().GetPosition(), GetGameObject().GetName());
+        if (WorldWiring::Get().SetSleepHint)
+            WorldWiring::Get().SetSleepHint(GetTransform().GetPosition(), GetGameObject().GetName());
     }
     if (curWorkerState == WorkerState::SpeedUp && startSpeedUpTimeStamp > speedUpDuration)
         ChangeWorkingState(WorkerState::Working);

@@ -45,9 +45,6 @@ public:
     static constexpr std::array<float, 4> WorkerSpeedUpgradeRate = {0.0f, 0.25f, 0.5f, 1.0f};
     // The debug panel lets every state change through.
     static inline bool CanChangeTest = false;
-    // The tutorial's hint at a sleeping worker, by the worker's object name.
-    static inline std::function<void(engine::Vector3 position, const std::string& name)> SetSleepHint;
-    static inline std::function<void(const std::string& name)> StopSleepHint;
 
     float originSpeed = 1;
     float speedUpRate = 2;

@@ -19,6 +19,7 @@
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/StoreWorker.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/stores/StoreGoods.h"
@@ -48,7 +49,8 @@ void BaseStore::Init(const BuildingData& data, const BuildingPoolTransform& plac
     StopCashierAnim();
     SetTreasuryAutoCollect(EventActive(RewardedPropsEventType::AutoCollectMoney));
     const bool show = GameManager::Instance() && GameManager::Instance()->mainform &&
-                      DoubleRevenueButtonActive && DoubleRevenueButtonActive() &&
+                      WorldWiring::Get().DoubleRevenueButtonActive &&
+                      WorldWiring::Get().DoubleRevenueButtonActive() &&
                       !EventActive(RewardedPropsEventType::DoubleRevenue);
     ShowOrHideDoubleGoldFloor(show);
 }
@@ -56,7 +58,8 @@ void BaseStore::Init(const BuildingData& data, const BuildingPoolTransform& plac
 void BaseStore::OnUpdate(float delta)
 {
     Building::OnUpdate(delta);
-    if (DoubleRevenueButtonUsing && DoubleRevenueButtonUsing()) ShowOrHideDoubleGoldFloor(false);
+    if (WorldWiring::Get().DoubleRevenueButtonUsing && WorldWiring::Get().DoubleRevenueButtonUsing())
+        ShowOrHideDoubleGoldFloor(false);
 }
 
 void BaseStore::OnDeSpawn(PrefabPoolManager& ppm)
@@ -129,7 +132,7 @@ void BaseStore::ShowBoxOfCash()
                                                     {0, 145, 0}, {1, 1, 1}, false, true);
     if (!box) return;
     box->GetGameObject().SetActive(true);
-    if (InitCashBox) InitCashBox(*box, "auto_cd");
+    if (const auto& hook = WorldWiring::Get().InitCashBox) hook(*box, "auto_cd");
     boxOfCash = box;
 }
 

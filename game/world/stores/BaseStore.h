@@ -86,13 +86,6 @@ public:
     int BillsPaid() const { return m_billsPaid; }
     const engine::Decimal& CashTaken() const { return m_cashTaken; }
 
-    // Whether the main form's double-revenue button is in the scene, and whether it is in use; the main form
-    // answers.
-    static inline std::function<bool()> DoubleRevenueButtonActive;
-    static inline std::function<bool()> DoubleRevenueButtonUsing;
-    // Starts the automatic cash box with its tag; the boxes install it.
-    static inline std::function<void(TUnit& box, const std::string& tag)> InitCashBox;
-
 protected:
     // Makes the worker of a slot at its post with the slot's goods and starts it; null for a slot that does
     // not exist or a unit that cannot be made.

@@ -500,32 +500,42 @@ TEST(Engine_ImagePng, ReadsWhatItWritesAsSdlImageDoesAndNamesDamage)
 
 namespace
 {
-// A floor of tiles x tiles textured tiles turned by 30 degrees, as the world camera sees one, slid by `shift`
-// pixels.
-Image DrawTiltedFloor(SdlRenderBackend& r, const Texture& checker, Vector2 shift, int tiles = 4)
+// Floors of tiles x tiles textured tiles turned by 30 degrees, as the world camera sees them, each slid by
+// its own shift in pixels, drawn in that order.
+Image DrawTiltedFloors(SdlRenderBackend& r, const Texture& checker, const std::vector<Vector2>& shifts,
+                       int tiles = 4)
 {
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    const float c = std::cos(0.52f), s = std::sin(0.52f);
-    const auto at = [&](float x, float y) { return Vector2{60 + x * c - y * s, 20 + x * s + y * c} + shift; };
-    for (int ty = 0; ty < tiles; ++ty)
-        for (int tx = 0; tx < tiles; ++tx)
-        {
-            const int base = static_cast<int>(vertices.size());
-            const float x = tx * 16.0f, y = ty * 16.0f;
-            vertices.push_back({at(x, y), {255, 255, 255, 255}, {0, 0}});
-            vertices.push_back({at(x + 16, y), {255, 255, 255, 255}, {1, 0}});
-            vertices.push_back({at(x + 16, y + 16), {255, 255, 255, 255}, {1, 1}});
-            vertices.push_back({at(x, y + 16), {255, 255, 255, 255}, {0, 1}});
-            for (int k : {0, 1, 2, 0, 2, 3})
-                indices.push_back(base + k);
-        }
     r.BeginFrame(Color::FromBytes(30, 60, 90));
-    r.DrawGeometry(&checker, vertices, indices);
+    for (const Vector2 shift : shifts)
+    {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        const float c = std::cos(0.52f), s = std::sin(0.52f);
+        const auto at = [&](float x, float y) {
+            return Vector2{60 + x * c - y * s, 20 + x * s + y * c} + shift;
+        };
+        for (int ty = 0; ty < tiles; ++ty)
+            for (int tx = 0; tx < tiles; ++tx)
+            {
+                const int base = static_cast<int>(vertices.size());
+                const float x = tx * 16.0f, y = ty * 16.0f;
+                vertices.push_back({at(x, y), {255, 255, 255, 255}, {0, 0}});
+                vertices.push_back({at(x + 16, y), {255, 255, 255, 255}, {1, 0}});
+                vertices.push_back({at(x + 16, y + 16), {255, 255, 255, 255}, {1, 1}});
+                vertices.push_back({at(x, y + 16), {255, 255, 255, 255}, {0, 1}});
+                for (int k : {0, 1, 2, 0, 2, 3})
+                    indices.push_back(base + k);
+            }
+        r.DrawGeometry(&checker, vertices, indices);
+    }
     r.EndFrame();
     Image frame;
     r.ReadLastFrame(frame);
     return frame;
+}
+Image DrawTiltedFloor(SdlRenderBackend& r, const Texture& checker, Vector2 shift, int tiles = 4)
+{
+    return DrawTiltedFloors(r, checker, {shift}, tiles);
 }
 } // namespace
 
@@ -604,4 +614,36 @@ TEST_F(Engine_SdlRender, LargeFloorIsMadeAgainWhenTheViewLeavesItsPicture)
         EXPECT_GT(floor, want.Width() * want.Height() / 2);
         EXPECT_LT(differing, floor / 100) << shift.x;
     }
+}
+
+// The same large floor in two places at once, each partly in view, keeps a picture for each: neither takes
+// the other's away, so frames after the second make none, and they look as a renderer that keeps no picture
+// draws them (but for texels picked otherwise along a few checker edges).
+TEST_F(Engine_SdlRender, OneFloorInTwoPlacesKeepsAPictureForEach)
+{
+    Image checker(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            checker.Set(x, y, (x / 4 + y / 4) % 2 ? Color32{250, 240, 40, 255} : Color32{20, 30, 160, 255});
+    const TexturePtr texture = r->CreateTexture(checker);
+    ASSERT_TRUE(texture);
+    const std::vector<Vector2> places{{0, 0}, {-250, -700}};
+    DrawTiltedFloors(*r, *texture, places, 40);
+    DrawTiltedFloors(*r, *texture, places, 40);
+    EXPECT_EQ(r->GetStats().picturesMade, 2);
+    Image kept;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        kept = DrawTiltedFloors(*r, *texture, places, 40);
+        EXPECT_EQ(r->GetStats().picturesMade, 0) << "frame " << frame;
+    }
+    auto fresh = SdlRenderBackend::CreateOffscreen(enginetest::kDemoWidth, enginetest::kDemoHeight);
+    ASSERT_TRUE(fresh);
+    const TexturePtr again = fresh->CreateTexture(checker);
+    const Image want = DrawTiltedFloors(*fresh, *again, places, 40);
+    int differing = 0;
+    for (int y = 0; y < want.Height(); ++y)
+        for (int x = 0; x < want.Width(); ++x)
+            if (!Near(kept.At(x, y), want.At(x, y), 6)) ++differing;
+    EXPECT_LT(differing, want.Width() * want.Height() / 100);
 }

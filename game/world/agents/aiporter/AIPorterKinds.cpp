@@ -8,6 +8,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
@@ -65,13 +66,15 @@ void Register()
                 if (platform) platform->AiPorterPlatformInit(row->PorterId());
             }
         });
-    ConveyorBelt::CreateBeltOverseer = [](engine::Vector3 at) { return Make(StoreUnits::BeltOverseer, at); };
-    ConveyorBelt::CreateBeltAIPorter = [](engine::Vector3 at) { return Make(StoreUnits::BeltAIPorter, at); };
-    ConveyorBelt::InitBeltOverseer = [](TUnit& unit, ConveyorBelt& belt)
+    WorldWiring::Get().CreateBeltOverseer = [](engine::Vector3 at)
+    { return Make(StoreUnits::BeltOverseer, at); };
+    WorldWiring::Get().CreateBeltAIPorter = [](engine::Vector3 at)
+    { return Make(StoreUnits::BeltAIPorter, at); };
+    WorldWiring::Get().InitBeltOverseer = [](TUnit& unit, ConveyorBelt& belt)
     {
         if (auto* overseer = dynamic_cast<CBeltOverseer*>(&unit)) overseer->InitOverseer(belt);
     };
-    ConveyorBelt::InitBeltAIPorter = [](TUnit& unit, ConveyorBelt& belt, engine::Vector3 at)
+    WorldWiring::Get().InitBeltAIPorter = [](TUnit& unit, ConveyorBelt& belt, engine::Vector3 at)
     {
         if (auto* porter = dynamic_cast<CBeltAIPorter*>(&unit)) porter->InitCBeltAIPorter(belt, at);
     };

@@ -26,6 +26,7 @@
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldSound.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/BossContorl.h"
 #include "game/world/agents/boss/Transportation.h"
@@ -109,7 +110,7 @@ void Boss::DoRecycle()
 
 void Boss::TriggerStay(engine::Collider& other)
 {
-    if (OnContactStay) OnContactStay(*this, other);
+    if (const auto& hook = WorldWiring::Get().BossContactStay) hook(*this, other);
 }
 
 void Boss::SetCurTransportation(Transportation* t)
@@ -330,7 +331,8 @@ void Boss::ResumeWorkerSleepSound()
 
 void Boss::OnCheckWorkerSleepSound()
 {
-    const bool sleeping = SleepingWorkerInView && SleepingWorkerInView();
+    const bool sleeping =
+        WorldWiring::Get().SleepingWorkerInView && WorldWiring::Get().SleepingWorkerInView();
     if (sleeping)
     {
         if (!isPlayingSleepSound)

@@ -53,10 +53,6 @@ public:
     std::vector<engine::Ref<EffectBase>> infiniteStackEffect;
     // Shared by every character: the sleeping-worker music plays or is held off.
     static inline bool isPlayingSleepSound = false;
-    // Whether a sleeping worker is on screen (the production lines answer); the music follows it.
-    static inline std::function<bool()> SleepingWorkerInView;
-    // What a contact step with another volume does (the slap of a sleeping worker, from the lines).
-    static inline std::function<void(Boss&, engine::Collider&)> OnContactStay;
 
     Transportation* curTransportation() const { return m_curTransportation.Get(); }
     void SetCurTransportation(Transportation* t);

@@ -9,6 +9,7 @@
 #include "framework/core/Variable.h"
 #include "game/datatables/DRProps.h"
 #include "game/world/GameManager.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/BossHitWorkerState.h"
 #include "game/world/agents/boss/BossIdleState.h"
@@ -41,8 +42,8 @@ const char* BossStateName(BossState state)
 
 int BossContorl::EquippedVehicleId()
 {
-    if (!GameManager::EquippedProps) return 0;
-    const DRProps* row = GameManager::EquippedProps(2);
+    if (!WorldWiring::Get().EquippedProps) return 0;
+    const DRProps* row = WorldWiring::Get().EquippedProps(2);
     return row ? row->Id() : 0;
 }
 

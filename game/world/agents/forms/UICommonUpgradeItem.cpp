@@ -16,6 +16,7 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/WorldSound.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/forms/UICommonUpgradeView.h"
 
 namespace Quindle
@@ -250,23 +251,23 @@ void UICommonUpgradeItem::MakeDeal(RecruitmentUpgradeType type, int lockType)
     switch (type)
     {
     case RecruitmentUpgradeType::AIPorterNum:
-        if (World.addLeaderPorter) World.addLeaderPorter();
+        if (const auto& hook = WorldWiring::Get().AddLeaderPorter) hook();
         guidePoint = PorterGuidePoint;
         break;
     case RecruitmentUpgradeType::AIPorterSpeed:
     case RecruitmentUpgradeType::AIPorterCapacity:
-        if (World.refreshPorters) World.refreshPorters();
+        if (const auto& hook = WorldWiring::Get().RefreshPorters) hook();
         guidePoint = PorterGuidePoint;
         break;
     case RecruitmentUpgradeType::OverSeerNum:
-        if (World.addLeaderOverseer) World.addLeaderOverseer();
+        if (const auto& hook = WorldWiring::Get().AddLeaderOverseer) hook();
         guidePoint = OverseerGuidePoint;
         break;
     case RecruitmentUpgradeType::OverSeerSpeed:
     {
         const UserProxy* user = ProxyManager::GetUserProxy();
         if (user && user->Level() == 2) UINormalGuide::RemoveGuidePointS(OverseerGuidePoint);
-        if (World.refreshOverseers) World.refreshOverseers();
+        if (const auto& hook = WorldWiring::Get().RefreshOverseers) hook();
         return;
     }
     }

@@ -50,16 +50,6 @@ public:
     static constexpr int PorterGuidePoint = 203;
     static constexpr int OverseerGuidePoint = 202;
 
-    // What a level-up does in the world; the recruitment building and the overseers install these.
-    struct WorldHooks
-    {
-        std::function<void()> addLeaderPorter;   // one more porter from the recruitment building
-        std::function<void()> refreshPorters;    // its porters take their new speed and load
-        std::function<void()> addLeaderOverseer; // one more overseer from the recruitment building
-        std::function<void()> refreshOverseers;  // every overseer takes its new shoes and speed
-    };
-    static inline WorldHooks World;
-
     engine::Ref<UICommonUpgradeView> uICommonUpgradeView;
     RecruitmentUpgradeType upgradeType = RecruitmentUpgradeType::AIPorterNum;
     engine::Ref<engine::ui::Button> btnBuy, btnAd, btnDiamond;

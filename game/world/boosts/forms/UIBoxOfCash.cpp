@@ -8,7 +8,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/ads/ButtonAd.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/boosts/BoostHooks.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 
 namespace Quindle
@@ -64,7 +64,7 @@ void UIBoxOfCash::OnAdRewarded()
     if (UserProxy* user = ProxyManager::GetUserProxy()) user->setBoxOfCashCount(0);
     AnalyticsEvents::RecordCoinAddPopClick(from, cash);
     AnalyticsEvents::RecordCoinAddPopClickResult(cash, free ? "no_ad" : "video");
-    BoostHooks::Run(BoostHooks::ResetFirstCashierAutoCash);
+    WorldWiring::Run(WorldWiring::Get().ResetFirstCashierAutoCash);
 }
 
 void UIBoxOfCash::OnClickClose()
@@ -72,7 +72,7 @@ void UIBoxOfCash::OnClickClose()
     if (m_done) return;
     m_done = true;
     AnalyticsEvents::RecordCoinAddPopClose(_from, cashToGet);
-    BoostHooks::Run(BoostHooks::ResetFirstCashierAutoCash);
+    WorldWiring::Run(WorldWiring::Get().ResetFirstCashierAutoCash);
     Close();
 }
 

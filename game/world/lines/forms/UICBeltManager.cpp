@@ -11,6 +11,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/world/Joystick.h"
+#include "game/world/WorldWiring.h"
 
 namespace Quindle
 {
@@ -129,7 +130,7 @@ void UICBeltManager::OnClose(bool isShutdown, const framework::UserData& userDat
     BaseDialog::OnClose(isShutdown, userData);
     if (engine::Transform* bloom = bloomImgTransf.Get()) engine::DOKill(*bloom);
     hasData = false;
-    if (ResumeManagerTimers) ResumeManagerTimers();
+    if (const auto& hook = WorldWiring::Get().ResumeManagerTimers) hook();
 }
 
 } // namespace Quindle

@@ -37,9 +37,6 @@ class UICBeltManager : public BaseDialog
 {
 public:
     static void BuildLayout(engine::GameObject& root);
-    // Resumes the leave timers the world's line managers paused while their dialog was open; the managers
-    // install it.
-    static inline std::function<void()> ResumeManagerTimers;
 
     UICBeltManagerData uiCBeltManagerData;
     bool hasData = false;

@@ -33,6 +33,7 @@
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldSound.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/lines/CBeltUpgradeSlot.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/forms/CBeltUpgradeCell.h"
@@ -208,7 +209,7 @@ void UICBeltUpgrade::InitConveyorBelt()
 bool UICBeltUpgrade::AgentRowsOffered() const
 {
     // The rows of belt agents the world cannot make yet would take payment for nothing.
-    return WorldLevel() > 1 && ConveyorBelt::CreateBeltAIPorter && ConveyorBelt::CreateBeltOverseer;
+    return WorldLevel() > 1 && WorldWiring::Get().CreateBeltAIPorter && WorldWiring::Get().CreateBeltOverseer;
 }
 
 void UICBeltUpgrade::RefreshUpgradeCell()

@@ -13,6 +13,7 @@
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/forms/UICommonUpgradeItem.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/Recruitment.h"
@@ -180,8 +181,8 @@ TEST_F(Game_MegaOverseer, ABoughtOnePopsOutOfTheOfficeAndJoinsIn)
 
     // A level of the hiring upgrade brings one more at once, with no camera moment.
     ProxyManager::GetNewRecruitmentProxy()->SetDataLevelUp(RecruitmentUpgradeType::OverSeerNum);
-    ASSERT_TRUE(UICommonUpgradeItem::World.addLeaderOverseer);
-    UICommonUpgradeItem::World.addLeaderOverseer();
+    ASSERT_TRUE(WorldWiring::Get().AddLeaderOverseer);
+    WorldWiring::Get().AddLeaderOverseer();
     rig->Frames(3);
     EXPECT_EQ(Megas().size(), 2u);
     EXPECT_EQ(GameManager::Instance()->gameState(), GameState::Playing);

@@ -1,0 +1,140 @@
+// What the world asks of the game around it (the puzzle, the main form, the props, the screens' flights) and
+// what one part of the world asks of another it does not include (the lines of the agents, the boosts of the
+// lines). Start-up makes the one object, fills it before the world scene is built and hands it over; the
+// world's parts fill their own answers into it when their units register. An empty answer means the feature
+// behind it is not there: the world then skips the step.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/math/Vector.h"
+#include "game/world/PlayerBuffHelper.h"
+#include "game/world/boosts/forms/ProductSystemRewardDialog.h"
+
+namespace engine
+{
+class Collider;
+class Transform;
+} // namespace engine
+
+namespace Quindle
+{
+
+class Boss;
+class Building;
+class ConveyorBelt;
+class DropItem;
+class Recruitment;
+class TUnit;
+struct DRProps;
+
+struct WorldWiring
+{
+    // The puzzle.
+    // The match-3 level the player is at (the next to play).
+    std::function<int()> CurrentPuzzleLevel;
+    // Whether the puzzle game is offered at all (the A/B switch).
+    std::function<bool()> ThreeMatchEnabled;
+    // Whether the player is in a match-3 level now: the boosts' timers hold their callbacks until they are
+    // back.
+    std::function<bool()> InMatch3;
+    // The same question for the level's income (the current level then earns too); nothing answers it yet, so
+    // the income counts as outside a level.
+    std::function<bool()> IncomeInMatch3;
+
+    // The screens.
+    // Opens a story or dialog form and runs `then` when it ends; false when the form is not there (the caller
+    // then goes on at once).
+    std::function<bool(int formId, std::function<void()> then)> OpenStory;
+    // The tutorial's hint at a sleeping worker, by the worker's object name.
+    std::function<void(engine::Vector3 position, const std::string& name)> SetSleepHint;
+    std::function<void(const std::string& name)> StopSleepHint;
+
+    // The props.
+    // The equipped skin and vehicle (prop rows, slot 1 and 2).
+    std::function<const DRProps*(int slot)> EquippedProps;
+    // The raw value of a props buff kind (percent or count).
+    std::function<int(PropsBuffType)> PropsBuffValue;
+    // What each buff kind pushes into the world (porter and waiter refreshes come with their features).
+    std::function<void(PlayerBuffType)> RefreshBuff;
+
+    // The production lines.
+    // The product price of a belt building at its current belt level; -1 when no price row matches. Without
+    // it every item is priced by its row.
+    std::function<double(int beltBuildingId)> BeltProductPrice;
+    // Tells the owning worker to forget a drop.
+    std::function<void(Building& worker, DropItem& drop)> RemoveFromWorker;
+    // Whether a sleeping worker is on screen; the boss's music follows it.
+    std::function<bool()> SleepingWorkerInView;
+    // What a contact step of the boss with another volume does (the slap of a sleeping worker).
+    std::function<void(Boss&, engine::Collider&)> BossContactStay;
+    // Resumes the leave timers the line managers paused while their dialog was open.
+    std::function<void()> ResumeManagerTimers;
+    // The infinite-stack pickup offered beside a storage whose goods the player cannot carry.
+    std::function<void(engine::Vector3 position)> OfferInfiniteStack;
+
+    // The agents of the lines.
+    // The belt agents, made once their units exist (null: none can be made), and their set-up once made: the
+    // overseer watches this belt, the porter serves it from its place.
+    std::function<TUnit*(engine::Vector3 position)> CreateBeltOverseer;
+    std::function<TUnit*(engine::Vector3 position)> CreateBeltAIPorter;
+    std::function<void(TUnit& overseer, ConveyorBelt& belt)> InitBeltOverseer;
+    std::function<void(TUnit& porter, ConveyorBelt& belt, engine::Vector3 position)> InitBeltAIPorter;
+    // A settlement clerk's overseer platform and the overseers' leader beside it, each at a place of its
+    // parent (null: none).
+    std::function<TUnit*(engine::Transform& parent, engine::Vector3 position)> CreateOverseerPlatform;
+    std::function<TUnit*(engine::Transform& parent, engine::Vector3 position)> CreateOverseerLeader;
+
+    // The boosts.
+    // The floor's total production in cash a second.
+    std::function<float()> TotalProductiveEfficiency;
+    // The first settlement clerk: where the diamond boxes that come back stand.
+    std::function<engine::Transform*()> FirstCashier;
+    // The first settlement clerk's automatic cash box: restart its countdown, take away the box it shows.
+    std::function<void()> ResetFirstCashierAutoCash;
+    std::function<void()> RemoveFirstCashierAutoCash;
+    // Some production line of the floor stands and has its workers.
+    std::function<bool()> AnyBeltWorking;
+    // Shows or hides the double-revenue floor of every settlement clerk and of the store.
+    std::function<void(bool show)> ShowDoubleGoldFloors;
+    // Whether the main form's double-revenue button is in the scene, and whether it is in use.
+    std::function<bool()> DoubleRevenueButtonActive;
+    std::function<bool()> DoubleRevenueButtonUsing;
+    // Whether the main form's double-revenue offer is in use (its button in the using state).
+    std::function<bool()> DoubleRevenueInUse;
+    // Starts the store's automatic cash box with its tag.
+    std::function<void(TUnit& box, const std::string& tag)> InitCashBox;
+    // The treasuries' own collecting, switched on and off by the automatic-collection boost.
+    std::function<void(bool)> AutoCollect;
+
+    // The recruitment office and its agents.
+    // The overseer leader of the first settlement clerk, when the world places one: a leader's overseer comes
+    // out in front of it.
+    std::function<engine::Transform*()> OverseerLeader;
+    // Places the porter a reward box granted; the office grants its overseers itself.
+    std::function<void(Recruitment&, ProductSystemRewardDialog::RewardType)> RewardGrant;
+    // Whether a granted porter can be placed; without it the boxes offer only overseers, so that a box never
+    // shows a reward it cannot give.
+    bool GrantsPorters = false;
+    // What an agent upgrade does in the world.
+    std::function<void()> AddLeaderPorter;   // one more porter from the recruitment building
+    std::function<void()> RefreshPorters;    // its porters take their new speed and load
+    std::function<void()> AddLeaderOverseer; // one more overseer from the recruitment building
+    std::function<void()> RefreshOverseers;  // every overseer takes its new shoes and speed
+
+    // The floor's total production in cash a second (0 without its answer).
+    float Production() const { return TotalProductiveEfficiency ? TotalProductiveEfficiency() : 0.0f; }
+    // Runs a hook that answers nothing, when it is there.
+    static void Run(const std::function<void()>& hook)
+    {
+        if (hook) hook();
+    }
+
+    // The object start-up handed over (a blank one until then).
+    static WorldWiring& Get();
+    // Start-up hands its object over before the world scene is built; it lives for the whole run.
+    static void Use(WorldWiring& wiring);
+};
+
+} // namespace Quindle
