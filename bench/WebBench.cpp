@@ -9,7 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/null/NullRenderBackend.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/storage/Preferences.h"
+#include "engine/video/VideoDecoder.h"
 #include "framework/setting/SettingManager.h"
 #include "game/core/UIServices.h"
 #include "game/ui/web/ImageLoader.h"
@@ -119,5 +121,39 @@ static void BM_WebImageCacheStartWith100(benchmark::State& state)
         static_cast<double>(WebImageManager::Find("https://cdn.example.invalid/banner99.png") != nullptr);
 }
 BENCHMARK(BM_WebImageCacheStartWith100)->Unit(benchmark::kMillisecond);
+
+// One 540x960 frame of the shipped clip decoded, uploaded into its texture and drawn (target: under 4 ms,
+// so a 30 fps clip costs under an eighth of a core).
+static void BM_VideoFrameDecodeAndDraw(benchmark::State& state)
+{
+    std::string error;
+    auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(540, 960, &error);
+    auto decoder = engine::video::VideoDecoders::Create(&error);
+    const std::string clip = std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/Video/promo.mp4";
+    if (!renderer || !decoder || !decoder->Open(clip))
+    {
+        state.SkipWithError(("no video: " + error).c_str());
+        return;
+    }
+    std::vector<std::uint8_t> rgba;
+    double at = 0;
+    decoder->Next(rgba, at);
+    engine::render::TexturePtr texture = renderer->CreateTexture(decoder->Width(), decoder->Height(), rgba);
+    for (auto _ : state)
+    {
+        if (!decoder->Next(rgba, at))
+        {
+            state.PauseTiming();
+            decoder->Open(clip);
+            decoder->Next(rgba, at);
+            state.ResumeTiming();
+        }
+        renderer->UpdateTexture(*texture, rgba);
+        renderer->BeginFrame(engine::Color::black());
+        renderer->DrawTexture(*texture, {0, 0, 540, 960});
+        renderer->EndFrame();
+    }
+}
+BENCHMARK(BM_VideoFrameDecodeAndDraw)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

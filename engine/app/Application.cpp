@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <thread>
 
+#include <SDL.h>
+
+#include "engine/app/NativeWindow.h"
 #include "engine/app/RunReport.h"
 #include "engine/app/SdlPlatform.h"
 #include "engine/app/Url.h"
@@ -34,6 +37,7 @@ Application::~Application()
     if (m_engine) m_engine->Quit();
     m_engine.reset();
     m_audio.reset();
+    NativeWindow::Set(nullptr);
     m_renderer.reset();
     Http::Shutdown();
     Preferences::Close();
@@ -88,6 +92,15 @@ bool Application::Open(std::string& error)
         window->SetKeepLastFrame(!m_options.screenshot.empty());
         // The game lays out for the window's size; the drawable may be larger on high-DPI screens.
         window->SetLogicalSize(m_options.width, m_options.height);
+        SDL_Window* sdlWindow = window->GetWindow();
+        NativeWindow::Set(
+            [sdlWindow]
+            {
+                NativeWindow::Geometry g;
+                SDL_GetWindowPosition(sdlWindow, &g.x, &g.y);
+                SDL_GetWindowSize(sdlWindow, &g.width, &g.height);
+                return g;
+            });
         m_renderer = std::move(window);
         m_platform = std::make_unique<SdlPlatform>();
         m_windowed = true;
@@ -153,7 +166,7 @@ bool Application::SaveShot(const std::string& file)
 {
     std::filesystem::path p(file);
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-    if (m_renderer->SavePNG(file)) return true;
+    if (SaveScreenshot(file)) return true;
     Log::Error("The screenshot could not be written to " + file);
     return false;
 }
@@ -171,6 +184,22 @@ void Application::Draw()
     ui::UISystem::Draw(*m_renderer);
     if (drawOverlay) drawOverlay(*m_renderer);
     m_renderer->EndFrame();
+}
+
+bool Application::SaveScreenshot(const std::string& file)
+{
+    if (!NativeWindow::HasScreenshotPainters()) return m_renderer->SavePNG(file);
+    // A native view over the window (a web page) is not in the renderer's frame: it paints itself on.
+    render::Image frame;
+    if (!m_renderer->ReadLastFrame(frame)) return false;
+    NativeWindow::PaintScreenshot(frame);
+    std::string error;
+    if (!frame.SavePNG(file, &error))
+    {
+        Log::Error(error);
+        return false;
+    }
+    return true;
 }
 
 bool Application::PumpWindowEvents()

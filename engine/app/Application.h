@@ -43,6 +43,8 @@ public:
 
 private:
     bool PumpWindowEvents();
+    // The last frame drawn into a PNG file, with any native view over the window painted on.
+    bool SaveScreenshot(const std::string& file);
     void Draw();
 
     RunOptions m_options;

@@ -92,6 +92,13 @@ TexturePtr RenderBackend::CreateTexture(int width, int height, std::span<const s
     return DoCreateTexture(width, height, rgba, options, std::move(name));
 }
 
+bool RenderBackend::UpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba)
+{
+    if (!texture.IsValid() || !texture.BelongsTo(*this) || texture.IsRenderTarget()) return false;
+    if (rgba.size() != static_cast<std::size_t>(texture.Width()) * texture.Height() * 4) return false;
+    return DoUpdateTexture(texture, rgba);
+}
+
 TexturePtr RenderBackend::CreateTexture(const Image& image, const TextureOptions& options, std::string name)
 {
     return CreateTexture(image.Width(), image.Height(), image.Pixels(), options, std::move(name));

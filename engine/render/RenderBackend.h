@@ -55,6 +55,9 @@ public:
     TexturePtr CreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
                              const TextureOptions& options = {}, std::string name = {});
     TexturePtr CreateTexture(const Image& image, const TextureOptions& options = {}, std::string name = {});
+    // Replaces every pixel of a texture of this backend (a video's frame); false when the size does not
+    // match.
+    bool UpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba);
     // PNG or JPEG; nullptr (logged with the path) when it cannot be read.
     TexturePtr LoadTexture(const std::string& path, const TextureOptions& options = {});
     TexturePtr LoadTexture(std::span<const std::uint8_t> bytes, const std::string& name,
@@ -127,6 +130,7 @@ protected:
     virtual TexturePtr DoCreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
                                        const TextureOptions& options, std::string name) = 0;
     virtual TexturePtr DoCreateRenderTarget(int width, int height, std::string name) = 0;
+    virtual bool DoUpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba) = 0;
     virtual void DoDestroyTexture(Texture& texture) = 0;
     virtual bool DoSetRenderTarget(Texture* target) = 0;
     virtual void DoClear(Color32 color) = 0;

@@ -497,11 +497,48 @@ void Text::Relayout() const
     }
 }
 
+namespace
+{
+// Where a laid-out line's runs start as drawn at the screen's pixel size, and where the line then reaches (at
+// least its layout width), measured once for each size the line is drawn at. Whole-pixel advances make small
+// screens' runs wider than the layout measured: a run starts no earlier than the one before it ends, and a
+// centred or right-aligned line is placed by the drawn width, so that the runs neither overlap nor leave
+// their box.
+template <class LineT>
+float DrawnRuns(LineT& line, const render::FontPtr& screenFont, int pixelSize, float scale)
+{
+    if (line.drawnPixelSize == pixelSize && line.drawnScale == scale) return line.drawnWidth;
+    float reach = 0;
+    for (auto& run : line.runs)
+    {
+        run.drawnX = std::max(run.x, reach);
+        if (scale <= 1e-4f) continue;
+        const render::FontPtr font = run.font.empty() ? screenFont : FontLibrary::Get(run.font, pixelSize);
+        reach = run.drawnX + font->MeasureWidth(run.text) / scale;
+    }
+    line.drawnPixelSize = pixelSize;
+    line.drawnScale = scale;
+    line.drawnWidth = std::max(line.width, reach);
+    return line.drawnWidth;
+}
+} // namespace
+
 float Text::PreferredWidth() const
 {
     float widest = 0;
     for (const Line& l : Layout(fontSize, 0))
         widest = std::max(widest, l.width);
+    // The glyphs are drawn at the size they appear on screen, whose whole-pixel advances make a small
+    // screen's line wider than the layout size measures: the preferred width covers the line as drawn, so
+    // that texts set side by side keep their gaps.
+    if (const RectTransform* rt = GetRectTransform())
+    {
+        const float scale = std::fabs(rt->GetLossyScale().y);
+        const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+        if (scale > 1e-4f && pixelSize != fontSize)
+            for (const Line& l : Layout(pixelSize, 0))
+                widest = std::max(widest, l.width / scale);
+    }
     return widest;
 }
 
@@ -652,12 +689,12 @@ void Text::PopulateMesh(VertexHelper& mesh) const
         const Line& line = m_lines[li];
         const float y = snap(top - lineH * static_cast<float>(li), origin.y);
         if (!verticalOverflow && top - lineH * static_cast<float>(li + 1) < r.y - 0.5f) break;
-        const float x0 = col == 0   ? r.x
-                         : col == 1 ? r.x + (r.width - line.width) * 0.5f
-                                    : r.xMax() - line.width;
-        for (const Run& run : line.runs)
+        const float drawn = DrawnRuns(m_lines[li], screenFont, pixelSize, scale);
+        const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - drawn) * 0.5f : r.xMax() - drawn;
+        for (std::size_t ri = 0; ri < line.runs.size(); ++ri)
         {
-            const float startX = snap(x0 + run.x, origin.x);
+            const Run& run = line.runs[ri];
+            const float startX = snap(x0 + run.drawnX, origin.x);
             float pen = 0; // screen pixels from the run's start
             char32_t previous = 0;
             for (std::size_t i = 0; i < run.text.size();)
@@ -722,16 +759,16 @@ void Text::Draw(render::RenderBackend& backend, const DrawContext& context)
             const Line& line = m_lines[li];
             const float y = top - lineH * static_cast<float>(li);
             if (!verticalOverflow && y - lineH < r.y - 0.5f) break;
-            const float x0 = col == 0   ? r.x
-                             : col == 1 ? r.x + (r.width - line.width) * 0.5f
-                                        : r.xMax() - line.width;
-            for (const Run& run : line.runs)
+            const float drawn = DrawnRuns(m_lines[li], screenFont, pixelSize, scale);
+            const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - drawn) * 0.5f : r.xMax() - drawn;
+            for (std::size_t ri = 0; ri < line.runs.size(); ++ri)
             {
+                const Run& run = line.runs[ri];
                 const render::FontPtr runFont =
                     run.font.empty() ? screenFont : FontLibrary::Get(run.font, pixelSize);
                 // A fallback font sits on the label's baseline.
                 const float drop = screenFont->Ascent() - runFont->Ascent();
-                const Vector2 at = ToFrame({x0 + run.x, y}, context);
+                const Vector2 at = ToFrame({x0 + run.drawnX, y}, context);
                 auto draw = [&](Vector2 offset, Color c)
                 {
                     c = c * tint;

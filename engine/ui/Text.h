@@ -97,11 +97,16 @@ public:
         Color color;
         float x = 0;      // canvas units from the line's left
         std::string font; // a fallback font that has these characters; empty: the label's own
+        float drawnX = 0; // where it starts as drawn at the screen's pixel size (kept for drawnPixelSize)
     };
     struct Line
     {
         std::vector<Run> runs;
         float width = 0;
+        // As last drawn: the pixel size and scale the runs' drawnX and the drawn width were measured for.
+        float drawnWidth = 0;
+        int drawnPixelSize = 0;
+        float drawnScale = 0;
     };
     // The box joined with where the laid-out lines reach (overflowing text goes past its box).
     Rect DrawnBounds() const;

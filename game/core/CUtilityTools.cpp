@@ -8,8 +8,19 @@
 namespace Quindle::CUtility
 {
 
+namespace
+{
+std::optional<bool> g_networkForTests;
+}
+
+void Tools::SetNetworkForTests(std::optional<bool> reachable)
+{
+    g_networkForTests = reachable;
+}
+
 bool Tools::HasNetwork()
 {
+    if (g_networkForTests) return *g_networkForTests;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool found = false;

@@ -1,6 +1,8 @@
 // Device checks of the no-network dialog.
 #pragma once
 
+#include <optional>
+
 namespace Quindle::CUtility
 {
 
@@ -9,6 +11,8 @@ class Tools
 public:
     // True when the device has any way out: a network interface other than loopback that is up.
     static bool HasNetwork();
+    // Tests say whether there is a network; nothing goes back to asking the device.
+    static void SetNetworkForTests(std::optional<bool> reachable);
 };
 
 } // namespace Quindle::CUtility

@@ -1,7 +1,6 @@
 // The settings dialog: the switches read the stored settings once per form and store every change at once.
 #include "game/meta/SettingDialog.h"
 
-#include "engine/app/Url.h"
 #include "engine/core/GameObject.h"
 #include "framework/setting/SettingManager.h"
 #include "game/core/AppInfo.h"
@@ -10,9 +9,11 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
-#include "game/resources/SoundExtension.h"
 #include "game/services/purchases/IAPManager.h"
+#include "game/services/web/WebViewController.h"
+#include "game/ui/SoundExtension.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/web/WebPages.h"
 
 namespace Quindle
 {
@@ -62,13 +63,16 @@ void SettingDialog::OnInit(const framework::UserData& userData)
             {
                 if (UserProxy* user = ProxyManager::GetUserProxy()) user->setIsShake(on);
             });
+    // The game's pages open over the game in its web view; the back key and the page's own "close" close
+    // them.
     if (engine::ui::Button* b = ppButton.Get())
-        b->onClick.AddListener([] { engine::Url::Open(Constant::ConstValue::URL_Privacy_Policy); });
+        b->onClick.AddListener(
+            [] { WebViewController::Instance()->openWebView(WebPages::PrivacyPolicy(), ""); });
     if (engine::ui::Button* b = eulaButton.Get())
-        b->onClick.AddListener([] { engine::Url::Open(Constant::ConstValue::URL_User_Agreement); });
-    // The game has no in-game web view: the feedback page opens in the browser too.
+        b->onClick.AddListener(
+            [] { WebViewController::Instance()->openWebView(WebPages::UserAgreement(), ""); });
     if (engine::ui::Button* b = contactUsButton.Get())
-        b->onClick.AddListener([] { engine::Url::Open(Constant::ConstValue::URL_Feedback); });
+        b->onClick.AddListener([] { WebViewController::Instance()->openWebView(WebPages::Feedback(), ""); });
     if (engine::ui::Button* b = closeButton.Get())
         b->onClick.AddListener(
             [self]

@@ -56,6 +56,7 @@ inline constexpr int VipAbout = 52044;
 inline constexpr int DiamondsAmount = 52045;     // "{0}": how many
 inline constexpr int VideoTicketsAmount = 52046; // "{0}": how many
 inline constexpr int WelcomeGift = 52047;
+inline constexpr int InstallNow = 52048;
 inline constexpr int Buy = 52008;
 
 } // namespace Quindle::ServiceTextIds

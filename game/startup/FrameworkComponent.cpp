@@ -24,7 +24,6 @@
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/BuiltinResources.h"
 #include "game/resources/ResourceLoaderComponent.h"
-#include "game/resources/SoundExtension.h"
 #include "game/startup/GameEventLog.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureChangeScene.h"
@@ -33,8 +32,10 @@
 #include "game/startup/ProcedureSuccess.h"
 #include "game/startup/RoadReport.h"
 #include "game/startup/StartupFailures.h"
+#include "game/startup/TestHooks.h"
 #include "game/startup/UIFormTemplates.h"
 #include "game/ui/SceneTransition.h"
+#include "game/ui/SoundExtension.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/UIFormsReport.h"
@@ -85,6 +86,7 @@ void FrameworkComponent::Awake()
     SetUpForms();
     // Pictures by address and their disk copies live as long as the framework object.
     GetGameObject().AddComponent<WebImageCacheHost>(m_host.renderer, m_host.dataFolder);
+    GetGameObject().AddComponent<TestHooks>();
     s_current = engine::Ref<FrameworkComponent>(this);
 
     m_reportSection = engine::RunReport::AddSection(

@@ -33,24 +33,38 @@ float BannerClearance::CanvasUnits(float scaleFactor)
     return scaleFactor > 0 ? Pixels() / scaleFactor : 0.0f;
 }
 
-void KeepClearOfBanner::Apply()
+namespace
 {
-    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&GetTransform());
+// Stretches the rect over its parent, its foot `footInset` banner strips up from the parent's foot.
+void StretchAboveFoot(engine::Transform& transform, float footInset)
+{
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&transform);
     if (!rect) return;
     // The scale of the root canvas above: its units are the ones the rect is laid out in.
     float scale = 1;
-    for (engine::Transform* t = GetTransform().GetParent(); t; t = t->GetParent())
+    for (engine::Transform* t = transform.GetParent(); t; t = t->GetParent())
         if (const auto* canvas = t->GetGameObject().GetComponent<engine::ui::Canvas>();
             canvas && canvas->IsEnabled() && canvas->IsRootCanvas())
         {
             scale = canvas->ScaleFactor();
             break;
         }
-    const float inset = BannerClearance::CanvasUnits(scale);
+    const float inset = footInset * BannerClearance::CanvasUnits(scale);
     if (rect->GetAnchorMin() != engine::Vector2{0, 0}) rect->SetAnchorMin({0, 0});
     if (rect->GetAnchorMax() != engine::Vector2{1, 1}) rect->SetAnchorMax({1, 1});
     if (rect->GetOffsetMin() != engine::Vector2{0, inset}) rect->SetOffsetMin({0, inset});
     if (rect->GetOffsetMax() != engine::Vector2{0, 0}) rect->SetOffsetMax({0, 0});
+}
+} // namespace
+
+void KeepClearOfBanner::Apply()
+{
+    StretchAboveFoot(GetTransform(), 1);
+}
+
+void CoverBannerStrip::Apply()
+{
+    StretchAboveFoot(GetTransform(), -1);
 }
 
 } // namespace Quindle

@@ -30,4 +30,17 @@ private:
     void Apply();
 };
 
+// Keeps a rect stretched over its parent and down over the banner's strip below it: a dim that shades the
+// whole screen behind a form that keeps clear of the banner (in a landscape window the banner is narrower
+// than the screen, and the strip beside it is shaded too).
+class CoverBannerStrip : public engine::Component
+{
+protected:
+    void Awake() override { Apply(); }
+    void LateUpdate() override { Apply(); }
+
+private:
+    void Apply();
+};
+
 } // namespace Quindle

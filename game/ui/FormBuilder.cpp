@@ -7,6 +7,7 @@
 #include "engine/ui/ModifiedShadow.h"
 #include "engine/ui/TextGradientColor.h"
 #include "engine/ui/UIFactory.h"
+#include "game/ui/BannerClearance.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UITTFLocalization.h"
 #include "game/ui/UITextLocalization.h"
@@ -268,6 +269,7 @@ RoundedBox& FormBuilder::DimMask(GameObject& root)
 {
     GameObject& go = Child(root, "Mask");
     Fill(go);
+    go.AddComponent<CoverBannerStrip>();
     auto& mask = go.AddComponent<RoundedBox>();
     mask.radius = 0;
     mask.color = Color(0, 0, 0, 0.9529412f);

@@ -155,16 +155,15 @@ TEST_F(App_Runner, APreferencesStoreThatCannotBeUsedIsReported)
     EXPECT_NE(text.str().find("is a folder, not a preferences file"), std::string::npos) << text.str();
 }
 
-// Nobody sits at a headless run: a tap on the licence link names the page and starts no browser.
+// Nobody sits at a headless run: a tap on the licence link opens the policy panel over a view that names
+// the page and shows nothing, and starts no browser.
 TEST_F(App_Runner, AHeadlessRunOpensNoPage)
 {
     // The licence link: on the consent's first line, which keeps "I accept the User Licence and the".
     const std::string taps = Write("link.input", "0.5 tap 290 705\n").string();
     const Outcome out = Run({"--headless", "--frames", "90", "--input", taps});
     ASSERT_EQ(out.status, 0) << out.errors;
-    EXPECT_NE(
-        out.errors.find("Headless run: the address https://quindle.example/user-agreement is not opened"),
-        std::string::npos)
+    EXPECT_NE(out.errors.find("Web/user-agreement.html is recorded, not shown"), std::string::npos)
         << out.errors;
 }
 

@@ -58,6 +58,11 @@ TexturePtr NullRenderBackend::DoCreateTexture(int width, int height, std::span<c
     return std::make_shared<NullTexture>(*this, width, height, false, std::move(name));
 }
 
+bool NullRenderBackend::DoUpdateTexture(Texture&, std::span<const std::uint8_t>)
+{
+    return true;
+}
+
 TexturePtr NullRenderBackend::DoCreateRenderTarget(int width, int height, std::string name)
 {
     return std::make_shared<NullTexture>(*this, width, height, true, std::move(name));

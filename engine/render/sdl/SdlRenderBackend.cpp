@@ -424,6 +424,12 @@ TexturePtr SdlRenderBackend::DoCreateTexture(int width, int height, std::span<co
     return Adopt(native, width, height, false, std::move(name));
 }
 
+bool SdlRenderBackend::DoUpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba)
+{
+    auto& sdl = static_cast<SdlTexture&>(texture);
+    return sdl.Native() && SDL_UpdateTexture(sdl.Native(), nullptr, rgba.data(), texture.Width() * 4) == 0;
+}
+
 TexturePtr SdlRenderBackend::DoCreateRenderTarget(int width, int height, std::string name)
 {
     if (!SDL_RenderTargetSupported(m_renderer))

@@ -82,6 +82,7 @@ protected:
     TexturePtr DoCreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
                                const TextureOptions& options, std::string name) override;
     TexturePtr DoCreateRenderTarget(int width, int height, std::string name) override;
+    bool DoUpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba) override;
     void DoDestroyTexture(Texture& texture) override;
     bool DoSetRenderTarget(Texture* target) override;
     void DoClear(Color32 color) override;

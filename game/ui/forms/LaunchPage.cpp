@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/app/Url.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "framework/localization/LocalizationManager.h"
@@ -16,6 +15,8 @@
 #include "game/core/VersionTool.h"
 #include "game/localization/GameText.h"
 #include "game/ui/MessageManager.h"
+#include "game/ui/web/PolicyWebView.h"
+#include "game/ui/web/WebPages.h"
 
 #ifndef QUINDLE_VERSION
 #define QUINDLE_VERSION "0.0.0"
@@ -75,15 +76,26 @@ void LaunchPage::OnPlayButton()
 
 void LaunchPage::OnEULA()
 {
-    OnClickLink(UserLicenceUrl);
+    OnClickLink(WebPages::UserAgreement());
 }
 void LaunchPage::OnPP()
 {
-    OnClickLink(PrivacyPolicyUrl);
+    OnClickLink(WebPages::PrivacyPolicy());
 }
 void LaunchPage::OnClickLink(const std::string& link)
 {
-    engine::Url::Open(link);
+    // The consent's pages open in the policy panel, over the launch page.
+    if (PolicyWebView* panel = PolicyWebView::Instance()) panel->OpenURL(link);
+}
+
+void LaunchPage::OnHrefClick(const std::string& target)
+{
+    if (target == UserLicenceLink)
+        OnEULA();
+    else if (target == PrivacyPolicyLink)
+        OnPP();
+    else
+        OnClickLink(target);
 }
 
 float LaunchPage::Progress() const

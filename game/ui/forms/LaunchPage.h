@@ -36,9 +36,10 @@ public:
     static constexpr const char* ActivateVersionKey = "ActivateVersion";
     static constexpr const char* ActivateDateKey = "ActivateDate";
     static constexpr const char* LaunchInterstitialKey = "ABTestLaunchInterstitialVersion103";
-    // The game's pages, the same ones the settings dialog opens.
-    static constexpr const char* UserLicenceUrl = Constant::ConstValue::URL_User_Agreement;
-    static constexpr const char* PrivacyPolicyUrl = Constant::ConstValue::URL_Privacy_Policy;
+    // The targets of the consent line's links: the game's pages (their addresses are settings), the same
+    // ones the settings dialog opens.
+    static constexpr const char* UserLicenceLink = "eula";
+    static constexpr const char* PrivacyPolicyLink = "privacy";
     // What the player reads when this run's progress cannot be saved (id 51001).
     static constexpr TextId UnsavedProgressText{51001};
     // The consent's lines keep this far from the card's edges on each side.
@@ -59,6 +60,8 @@ public:
     void OnEULA();
     void OnPP();
     void OnClickLink(const std::string& link);
+    // A link of the consent line was tapped.
+    void OnHrefClick(const std::string& target);
     void setUpLocalization() {}
 
     // The version the game was built as ("5.2.0"). It follows the versions the save upgrades and the

@@ -1,11 +1,14 @@
 // The launch page's layout: the logo over a sky, the launch bar and the consent panel of a first start.
 #include "game/ui/forms/LaunchPage.h"
+#include "game/ui/widgets/HyperlinkText.h"
 
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/FormBuilder.h"
+#include "game/ui/UITTFLocalization.h"
+#include "game/ui/UITextLocalization.h"
 
 namespace Quindle
 {
@@ -98,30 +101,37 @@ void LaunchPage::BuildLayout(GameObject& root)
     page.policyTextContainer = &engine::ui::RectOf(line1);
     page.policyTextContainer_2 = &engine::ui::RectOf(line2);
     const Ref<LaunchPage> self(&page);
-    auto part = [&](const char* name, TextId text, bool link) -> engine::ui::Text&
+    auto part = [&](const char* name, TextId text) -> engine::ui::Text&
     {
-        engine::ui::Text& t = B::Label(line1, name, text, 36, link ? FormStyle::Link : FormStyle::Ink,
-                                       TextAnchor::MiddleCenter, B::Centre, {0, 0}, {200, 60}, link);
-        return t;
+        return B::Label(line1, name, text, 36, FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre, {0, 0},
+                        {200, 60}, false);
     };
-    page.policyText_1 = &part("PolicyText_1", TextId{50004}, false);
-    engine::ui::Text& eula = part("PolicyText_2", TextId{50005}, true);
-    page.policyText_2 = &eula;
-    page.policyText_3 = &part("PolicyText_3", TextId{50006}, false);
-    engine::ui::Text& privacy = part("PolicyText_4", TextId{50007}, true);
-    page.policyText_4 = &privacy;
-    page.policyText_5 = &part("PolicyText_5", TextId{50008}, false);
-    for (auto [text, open] : {std::pair{&eula, &LaunchPage::OnEULA}, std::pair{&privacy, &LaunchPage::OnPP}})
+    // The pages' names are links of the line: tapped, they open their page in the policy panel.
+    auto link = [&](const char* name, TextId text, const char* target) -> engine::ui::Text&
     {
-        text->raycastTarget = true;
-        auto& link = text->GetGameObject().AddComponent<engine::ui::Button>();
-        link.transition = engine::ui::Selectable::Transition::None;
-        link.onClick.AddListener(
-            [self, open = open]
+        GameObject& go = B::Child(line1, name);
+        B::Place(go, B::Centre, {0, 0}, {200, 60});
+        auto& label = go.AddComponent<Pombrel::Game::UI::HyperlinkText>();
+        label.fontSize = 36;
+        label.color = FormStyle::Link;
+        label.alignment = TextAnchor::MiddleCenter;
+        label.fontStyle = engine::ui::FontStyle::Bold;
+        label.raycastTarget = true;
+        label.wholeTextLink = target;
+        label.AddHrefListener(
+            [self](const std::string& href)
             {
-                if (self) (self.Get()->*open)();
+                if (self) self->OnHrefClick(href);
             });
-    }
+        go.AddComponent<UITTFLocalization>();
+        go.AddComponent<UITextLocalization>().textId = text;
+        return label;
+    };
+    page.policyText_1 = &part("PolicyText_1", TextId{50004});
+    page.policyText_2 = &link("PolicyText_2", TextId{50005}, LaunchPage::UserLicenceLink);
+    page.policyText_3 = &part("PolicyText_3", TextId{50006});
+    page.policyText_4 = &link("PolicyText_4", TextId{50007}, LaunchPage::PrivacyPolicyLink);
+    page.policyText_5 = &part("PolicyText_5", TextId{50008});
     engine::ui::Text* playLabel = nullptr;
     engine::ui::Button& play = B::Button(consent.GetGameObject(), "PlayButton", TextId{50009}, B::Bottom,
                                          {0, 70}, {520, 150}, FormStyle::Green, &playLabel);

@@ -252,6 +252,22 @@ LoadedResourcePtr ImageLoader::GetImageAutoLoad(const std::string& url, bool aut
         }
     if (!request) return nullptr;
     LoadedResourcePtr loaded;
+    // The game's own files (a shipped clip, its end picture) are read where they lie, never copied.
+    if (WebAddress::Classify(url) == WebAddressKind::LocalContent)
+    {
+        std::string error;
+        const std::optional<std::filesystem::path> file = WebAddress::LocalFile(url, &error);
+        if (file)
+            loaded = IsVideoUrl(url) ? std::make_shared<FileResource>(file->string())
+                                     : request->LoadFromCache(file->string(), &error);
+        if (!loaded)
+        {
+            engine::Log::Warning("A content file could not be read: " + error);
+            return nullptr;
+        }
+        memoryCache.Add(url, loaded);
+        return loaded;
+    }
     if (std::find(cachedUrls.begin(), cachedUrls.end(), url) != cachedUrls.end())
     {
         const std::string file = CachePathOf(url) + (IsVideoUrl(url) ? ".mp4" : "");

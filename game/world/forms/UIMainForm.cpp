@@ -1,6 +1,8 @@
 // The idle world's main screen.
 #include "game/world/forms/UIMainForm.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
@@ -235,11 +237,14 @@ void UIMainForm::HideLevelProgress()
 
 void UIMainForm::HideLeftandRight()
 {
-    // Out by their distances from where the layout put them, and back there.
+    // Out by their distances from where the layout put them, and back there. A column goes at least its own
+    // width and its buttons' shadows past the edge, so that none stays half on screen.
+    auto away = [](const engine::ui::RectTransform& column)
+    { return std::max(100.0f, column.GetRect().width + SideColumnShadow); };
     if (engine::ui::RectTransform* l = left.Get())
-        engine::DOLocalMoveX(*l, leftColumnPos.x - 100, 1).SetTarget(*l);
+        engine::DOLocalMoveX(*l, leftColumnPos.x - away(*l), 1).SetTarget(*l);
     if (engine::ui::RectTransform* r = right.Get())
-        engine::DOLocalMoveX(*r, rightColumnPos.x + 100, 1).SetTarget(*r);
+        engine::DOLocalMoveX(*r, rightColumnPos.x + away(*r), 1).SetTarget(*r);
     if (engine::ui::RectTransform* t = topBand.Get())
         engine::DOLocalMoveY(*t, topBandPos.y + 160, 1).SetTarget(*t);
 }

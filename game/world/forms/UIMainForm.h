@@ -53,6 +53,8 @@ public:
     engine::Ref<engine::ui::Graphic> AllBackImg;
     // How dark the screen behind the open list gets: the world stays in sight.
     static constexpr float AllBackAlpha = 0.45f;
+    // How far past its width a side column slides out, for its buttons' shadows and labels.
+    static constexpr float SideColumnShadow = 40;
 
     // The frame's buttons.
     void diamondBtnClick();

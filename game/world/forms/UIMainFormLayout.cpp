@@ -4,11 +4,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
+#include "game/ui/BannerClearance.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
 #include "game/world/forms/UIMainForm.h"
 #include "game/world/forms/WorldTexts.h"
-#include "game/world/widgets/CandyGameButton.h"
 #include "game/world/widgets/CurrencyCells.h"
 #include "game/world/widgets/LevelProgressUI.h"
 
@@ -175,6 +175,7 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     // The expanded list: behind it the screen dims; a tap on the dim or the fold button folds it back.
     GameObject& dim = B::Child(root, "AllBack");
     B::Fill(dim);
+    dim.AddComponent<CoverBannerStrip>();
     RoundedBox& dimBox = dim.AddComponent<RoundedBox>();
     dimBox.color = Color(0, 0, 0, UIMainForm::AllBackAlpha);
     dimBox.radius = 0;

@@ -149,3 +149,55 @@ TEST_F(Engine_Text, AThaiSentenceWithoutBreaksWrapsBetweenItsLettersButNeverBefo
     // A zero-width space still comes first: the text that fits stays whole.
     EXPECT_EQ(label.Layout(40, 0).size(), 1u);
 }
+
+TEST_F(Engine_Text, OnASmallScreenALineAsDrawnStaysInItsPreferredWidthAndItsRunsFollowEachOther)
+{
+    // A 36-unit label at a third of its size is drawn in 12-pixel glyphs, whose whole-pixel advances run
+    // wider than a third of the 36-unit layout: the consent line of a 360-wide phone.
+    Text& label =
+        Label("I accept the <color=#2060ff>User Licence</color> and the <color=#ff2020>Privacy</color>");
+    label.alignment = TextAnchor::MiddleCenter;
+    auto& rt = *label.GetRectTransform();
+    const float scale = 1.0f / 3;
+    rt.SetLocalScale({scale, scale, 1});
+    rt.SetSizeDelta({label.PreferredWidth(), 60});
+    VertexHelper mesh;
+    label.PopulateMesh(mesh);
+    ASSERT_FALSE(mesh.vertices.empty());
+    // Each colour is one run; a run's glyphs start no earlier than the run before it ends.
+    std::vector<std::pair<float, float>> runs; // left and right of each run's glyphs, in order
+    const Color* current = nullptr;
+    for (const UIVertex& v : mesh.vertices)
+    {
+        if (!current || !(v.color == *current))
+        {
+            runs.emplace_back(v.position.x, v.position.x);
+            current = &v.color;
+        }
+        runs.back().first = std::min(runs.back().first, v.position.x);
+        runs.back().second = std::max(runs.back().second, v.position.x);
+    }
+    ASSERT_EQ(runs.size(), 4u);
+    const float pixel = 1 / scale;
+    for (std::size_t i = 1; i < runs.size(); ++i)
+        EXPECT_GE(runs[i].first, runs[i - 1].second - 0.5f * pixel)
+            << "run " << i << " lies over the one before";
+    // The whole line lies inside the box fitted to its preferred width.
+    const Rect box = rt.GetRect();
+    EXPECT_GE(runs.front().first, box.x - pixel);
+    EXPECT_LE(runs.back().second, box.xMax() + pixel);
+    // Texts set side by side are as wide as they are drawn, so the gap between them stays.
+    for (const char* words : {"I accept the", "and the", "of Quindle."})
+    {
+        Text& part = Label(words);
+        auto& partRect = *part.GetRectTransform();
+        partRect.SetLocalScale({scale, scale, 1});
+        partRect.SetSizeDelta({part.PreferredWidth(), 60});
+        VertexHelper drawn;
+        part.PopulateMesh(drawn);
+        float right = -1e9f;
+        for (const UIVertex& v : drawn.vertices)
+            right = std::max(right, v.position.x);
+        EXPECT_LE(right, partRect.GetRect().xMax() + 0.25f * pixel) << words;
+    }
+}

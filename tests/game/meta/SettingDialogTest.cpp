@@ -13,8 +13,10 @@
 #include "game/core/UIFormType.h"
 #include "game/economy/UserProxy.h"
 #include "game/meta/SettingDialog.h"
+#include "game/services/web/WebViewController.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
+#include "sdk/webview/RecordingWebView.h"
 
 using namespace Quindle;
 
@@ -93,4 +95,41 @@ TEST(Game_SettingDialog, SwitchesStoreTheirChoiceAndTheHiddenButtonsStayHidden)
     EXPECT_FALSE(Dialog()->soundToggle->GetIsOn());
     EXPECT_TRUE(Dialog()->musicToggle->GetIsOn());
     EXPECT_FALSE(Dialog()->shakeToggle->GetIsOn());
+}
+
+TEST(Game_SettingDialog, ThePagesButtonsOpenTheGamesPagesWhichClosePerTheirOwnClose)
+{
+    test::ScratchDir store;
+    test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, true, store.Path());
+    ASSERT_TRUE(rig.RunUntil(
+        []
+        {
+            GameManager* gm = GameManager::Instance();
+            return gm && gm->gameState() == GameState::Playing;
+        },
+        2400));
+    ASSERT_TRUE(Open(rig));
+    SettingDialog* d = Dialog();
+    struct Case
+    {
+        engine::Ref<engine::ui::Button> button;
+        std::string page;
+    };
+    const Case cases[] = {{d->ppButton, "Web/privacy-policy.html"},
+                          {d->eulaButton, "Web/user-agreement.html"},
+                          {d->contactUsButton, "Web/common/feedback/index.html"}};
+    WebViewController* web = WebViewController::Instance();
+    for (const Case& c : cases)
+    {
+        c.button->Press();
+        ASSERT_TRUE(web->IsOpen()) << c.page;
+        auto* view = dynamic_cast<sdk::webview::RecordingWebView*>(web->View());
+        ASSERT_TRUE(view);
+        ASSERT_EQ(view->loaded.size(), 1u);
+        EXPECT_TRUE(view->loaded.front().starts_with("file://")) << view->loaded.front();
+        EXPECT_TRUE(view->loaded.front().ends_with(c.page)) << view->loaded.front();
+        EXPECT_TRUE(web->HoldsBackKey());
+        view->Deliver(R"({"name":"close"})");
+        EXPECT_FALSE(web->IsOpen()) << c.page;
+    }
 }

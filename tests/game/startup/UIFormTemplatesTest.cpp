@@ -11,6 +11,7 @@
 #include "game/match3/levels/forms/QuitGameDialog.h"
 #include "game/resources/AssetInfo.h"
 #include "game/resources/AssetTableXMLProvider.h"
+#include "game/services/ads/VideoAdverts.h"
 #include "game/startup/UIFormTemplates.h"
 #include "game/ui/FormPictureTest.h"
 #include "game/ui/UIAtlasSprites.h"
@@ -18,6 +19,7 @@
 #include "game/ui/UITextLocalization.h"
 #include "game/ui/forms/LaunchPage.h"
 #include "game/ui/forms/SelectionDialogUI.h"
+#include "game/ui/widgets/HyperlinkText.h"
 
 using namespace Quindle;
 
@@ -159,6 +161,9 @@ void OpenAsInTheGame(test::FormTestRig& rig, UIFormType form)
     case UIFormType::QuitGameDialog:
         UIComponentExtend::OpenUIForm(rig.ui, form, framework::UserData(QuitGameDialogData{}));
         break;
+    case UIFormType::VideoPlayerUI:
+        EXPECT_TRUE(VideoAdverts::Open(1)) << "the shipped promotion";
+        break;
     default:
         UIComponentExtend::OpenUIForm(rig.ui, form);
         break;
@@ -190,7 +195,13 @@ TEST(Game_FormTexts, EveryLabelOfEveryFormReadsItsTextInEveryShippedLanguage)
                 // A label in a part of the form that is hidden wakes, and reads its text, when it is shown.
                 if (!label->GetGameObject().ActiveInHierarchy()) continue;
                 ASSERT_TRUE(label->targetText) << entry.assetName << ": " << key;
-                EXPECT_EQ(label->targetText->text, rig.texts.manager.GetString(key)) << entry.assetName;
+                // A link label shows its text in the link colour.
+                const bool link =
+                    dynamic_cast<const Pombrel::Game::UI::HyperlinkText*>(label->targetText.Get()) != nullptr;
+                EXPECT_EQ(link ? engine::ui::Text::StripTags(label->targetText->text)
+                               : label->targetText->text,
+                          rig.texts.manager.GetString(key))
+                    << entry.assetName;
                 ++localized;
             }
             // No label shows a text the tables lack ("<NoKey>50013", or the services' "#52003").

@@ -1,5 +1,5 @@
-// Dialogs: the opening and closing scale sampled frame by frame, the mask, and scroll views during the first
-// opening.
+// Dialogs: the opening and closing scale sampled frame by frame, the mask, scroll views during the first
+// opening, and a dialog's place while an advert banner shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
+#include "game/ui/BannerClearance.h"
 #include "game/ui/BaseDialog.h"
 #include "game/ui/FormTestRig.h"
 #include "game/ui/UIComponentExtend.h"
@@ -151,4 +152,26 @@ TEST_F(Game_BaseDialog, ScrollViewsStayStillOnlyDuringTheFirstOpening)
     EXPECT_FALSE(tabs->horizontal);
     // No mask: the mask alpha stays at its default and nothing fades.
     EXPECT_FLOAT_EQ(dialog->MaskAlpha(), BaseDialog::DefaultMaskAlpha);
+}
+
+TEST_F(Game_BaseDialog, WhileABannerShowsTheDialogStandsAboveItAndItsMaskShadesTheWholeScreen)
+{
+    const float banner = 120; // screen pixels
+    BannerClearance::SetSource([banner] { return banner; });
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::SelectionDialog,
+                                  framework::UserData(SelectionDialogData::Create(
+                                      "Sell it?", "Sell", "Keep", nullptr, nullptr, nullptr)));
+    rig.Frames(40);
+    auto* dialog = rig.Form<SelectionDialogUI>(UIFormType::SelectionDialog);
+    ASSERT_NE(dialog, nullptr);
+    const auto form = engine::ui::RectOf(&dialog->GetGameObject()).GetWorldCorners();
+    const auto mask = engine::ui::RectOf(&dialog->maskBg->GetGameObject()).GetWorldCorners();
+    EXPECT_NEAR(form[0].y, banner, 0.5f) << "the form's foot stands on the banner";
+    EXPECT_NEAR(mask[0].y, 0, 0.5f) << "the mask reaches the foot of the screen";
+    EXPECT_NEAR(mask[2].y, form[2].y, 0.5f);
+    // Without a banner both reach the foot.
+    BannerClearance::SetSource(nullptr);
+    rig.Frames(2);
+    EXPECT_NEAR(engine::ui::RectOf(&dialog->GetGameObject()).GetWorldCorners()[0].y, 0, 0.5f);
+    EXPECT_NEAR(engine::ui::RectOf(&dialog->maskBg->GetGameObject()).GetWorldCorners()[0].y, 0, 0.5f);
 }

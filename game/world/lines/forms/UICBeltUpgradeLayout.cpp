@@ -28,16 +28,20 @@ engine::ui::Button& IconButton(GameObject& row, const std::string& name, const c
 {
     engine::ui::Text* l = nullptr;
     engine::ui::Button& button = B::Button(row, name, text, {1, 0.5f}, position, size, colors, &l);
+    // The icon stands at the left end of the face (placed by its left edge), and the label fills what it
+    // leaves up to the face's rim on the right.
+    const float iconLeft = size.y * 0.18f, iconSize = size.y * 0.7f;
+    const float labelLeft = iconLeft + iconSize + 4, labelRight = size.x - 16;
     if (l)
     {
-        // The label fills what the icon leaves on the right.
         engine::ui::RectTransform& r = engine::ui::RectOf(&l->GetGameObject());
-        r.SetAnchoredPosition({size.y * 0.5f, 2});
-        r.SetSizeDelta({size.x - size.y * 1.05f, size.y});
+        r.SetAnchoredPosition({(labelLeft + labelRight - size.x) * 0.5f, 2});
+        r.SetSizeDelta({labelRight - labelLeft, size.y});
         l->fontSize = static_cast<int>(size.y * 0.38f);
+        l->resizeTextMaxSize = l->fontSize;
     }
-    engine::ui::Image& image = B::Picture(button.GetGameObject(), "Icon", icon, {0, 0.5f},
-                                          {size.y * 0.55f, 2}, {size.y * 0.7f, size.y * 0.7f});
+    engine::ui::Image& image =
+        B::Picture(button.GetGameObject(), "Icon", icon, {0, 0.5f}, {iconLeft, 2}, {iconSize, iconSize});
     if (label) *label = l;
     if (iconImage) *iconImage = &image;
     return button;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/app/RunReport.h"
-#include "engine/app/Url.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UISystem.h"
@@ -17,6 +16,10 @@
 #include "game/ui/UIForms.h"
 #include "game/ui/forms/GlobalToast.h"
 #include "game/ui/forms/LaunchPage.h"
+#include "game/ui/web/PolicyWebView.h"
+#include "game/ui/web/WebPages.h"
+#include "game/ui/widgets/HyperlinkText.h"
+#include "sdk/webview/RecordingWebView.h"
 
 using namespace Quindle;
 
@@ -63,17 +66,27 @@ TEST_F(Game_LaunchPage, ANewPlayerAcceptsFirstThenTheBarFillsInFourSecondsAndThe
     rig.Frames(60);
     EXPECT_FLOAT_EQ(page->Progress(), 0); // nothing moves before the player accepts
 
-    std::vector<std::string> opened;
-    engine::Url::SetOpener(
-        [&](const std::string& url)
-        {
-            opened.push_back(url);
-            return true;
-        });
+    // The consent's pages open in the policy panel, and so does a tap on the line's link.
     page->OnEULA();
-    page->OnPP();
-    engine::Url::SetOpener(nullptr);
-    EXPECT_EQ(opened, (std::vector<std::string>{LaunchPage::UserLicenceUrl, LaunchPage::PrivacyPolicyUrl}));
+    PolicyWebView* panel = PolicyWebView::Instance();
+    ASSERT_TRUE(panel->IsOpen());
+    auto* view = dynamic_cast<sdk::webview::RecordingWebView*>(panel->View());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->loaded, std::vector<std::string>{WebPages::UserAgreement()});
+    EXPECT_NE(view->loaded.front().find("user-agreement.html"), std::string::npos);
+    panel->OnCloseBtnClick();
+    EXPECT_FALSE(panel->IsOpen());
+    auto* privacy = dynamic_cast<Pombrel::Game::UI::HyperlinkText*>(page->policyText_4.Get());
+    ASSERT_TRUE(privacy);
+    rig.Frame();
+    ASSERT_EQ(privacy->HrefInfos().size(), 1u);
+    ASSERT_FALSE(privacy->HrefInfos()[0].boxes.empty());
+    const Quindle::LinkBox box = privacy->HrefInfos()[0].boxes[0];
+    EXPECT_TRUE(privacy->ClickLocal({box.x + box.width / 2, box.y + box.height / 2}));
+    ASSERT_TRUE(panel->IsOpen());
+    view = dynamic_cast<sdk::webview::RecordingWebView*>(panel->View());
+    EXPECT_EQ(view->loaded, std::vector<std::string>{WebPages::PrivacyPolicy()});
+    panel->OnCloseBtnClick();
 
     page->playButton->Press();
     EXPECT_FALSE(page->firstLaunch->ActiveSelf());

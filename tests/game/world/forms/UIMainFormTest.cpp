@@ -5,7 +5,9 @@
 
 #include "../lines/LineBot.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "game/world/forms/UIMainForm.h"
@@ -59,6 +61,16 @@ TEST_F(Game_UIMainForm, TheSideColumnsSlideOutAndBackToTheirPlaces)
     EXPECT_LT(At(form->left).x, left.x);
     EXPECT_GT(At(form->right).x, right.x);
     EXPECT_GT(At(form->topBand).y, task.y);
+    // Nothing of either column stays on screen (behind the line screen it would stand half out).
+    const float width = static_cast<float>(engine::Screen::Width());
+    for (const auto& column : {form->left, form->right})
+        for (engine::ui::Graphic* g : column->GetGameObject().GetComponentsInChildren<engine::ui::Graphic>())
+        {
+            if (!g->GetGameObject().ActiveInHierarchy()) continue;
+            const auto corners = engine::ui::RectOf(&g->GetGameObject()).GetWorldCorners();
+            EXPECT_TRUE(corners[2].x <= 0.5f || corners[0].x >= width - 0.5f)
+                << g->GetGameObject().GetName() << " stands from " << corners[0].x << " to " << corners[2].x;
+        }
     form->ShowLeftandRight();
     bot.Stand(1.2);
     EXPECT_NEAR(At(form->left).x, left.x, 0.01f) << "not the middle of the screen";

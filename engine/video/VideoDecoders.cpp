@@ -1,0 +1,49 @@
+// Opens the FFmpeg module on first use.
+#include "engine/video/VideoDecoder.h"
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <mutex>
+
+#ifndef QUINDLE_MODULE_DIR
+#define QUINDLE_MODULE_DIR "."
+#endif
+
+namespace engine::video
+{
+
+std::string VideoDecoders::ModulePath()
+{
+    if (const char* dir = std::getenv("QUINDLE_MODULE_DIR"); dir && *dir)
+        return std::string(dir) + "/libquindle_video.so";
+    return std::string(QUINDLE_MODULE_DIR) + "/libquindle_video.so";
+}
+
+std::unique_ptr<IVideoDecoder> VideoDecoders::Create(std::string* error)
+{
+    using CreateFn = IVideoDecoder* (*)();
+    static std::once_flag once;
+    static CreateFn create = nullptr;
+    static std::string loadError;
+    std::call_once(once,
+                   []
+                   {
+                       void* module = ::dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
+                       if (!module)
+                       {
+                           const char* why = ::dlerror();
+                           loadError = why ? why : "cannot open " + ModulePath();
+                           return;
+                       }
+                       create = reinterpret_cast<CreateFn>(::dlsym(module, "QuindleCreateVideoDecoder"));
+                       if (!create) loadError = "the video module has no QuindleCreateVideoDecoder";
+                   });
+    if (!create)
+    {
+        if (error) *error = loadError;
+        return nullptr;
+    }
+    return std::unique_ptr<IVideoDecoder>(create());
+}
+
+} // namespace engine::video

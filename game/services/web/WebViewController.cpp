@@ -1,0 +1,285 @@
+// Opening and closing the page, and the bridge's table of messages.
+#include "game/services/web/WebViewController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/NativeWindow.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/storage/Preferences.h"
+#include "framework/localization/LocalizationManager.h"
+#include "game/core/AppInfo.h"
+#include "game/core/CUtilityTools.h"
+#include "game/core/GameEntry.h"
+#include "game/core/InputManager.h"
+#include "game/services/sdk/Ivrel.h"
+#include "game/services/sdk/NativeBridge.h"
+#include "game/ui/web/WebAddress.h"
+#include "game/ui/web/WebPages.h"
+#include "sdk/webview/WebViews.h"
+
+#ifndef QUINDLE_VERSION
+#define QUINDLE_VERSION "0.0.0"
+#endif
+
+namespace Quindle
+{
+
+namespace
+{
+std::string WithoutDots(std::string text)
+{
+    std::erase(text, '.');
+    return text;
+}
+
+// Paints the open page onto a screenshot where it stands over the window.
+void PaintPage(sdk::webview::IWebView& view, engine::render::Image& frame)
+{
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    sdk::webview::WebViewFrame area;
+    if (!view.IsShown() || !view.Snapshot(width, height, rgba, area)) return;
+    const float sx = area.width > 0 ? static_cast<float>(width) / static_cast<float>(area.width) : 1.0f;
+    const float sy = area.height > 0 ? static_cast<float>(height) / static_cast<float>(area.height) : 1.0f;
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+        {
+            const int px = std::min(width - 1, static_cast<int>(static_cast<float>(x) * sx));
+            const int py = std::min(height - 1, static_cast<int>(static_cast<float>(y) * sy));
+            const std::uint8_t* p = &rgba[(static_cast<std::size_t>(py) * width + px) * 4];
+            frame.Set(area.x + x, area.y + y, {p[0], p[1], p[2], 255});
+        }
+}
+} // namespace
+
+bool WebViewController::IsScriptIdentifier(const std::string& name)
+{
+    if (name.empty() || name.size() > 128) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const bool letter = std::isalpha(c) || c == '_' || c == '$';
+        if (!letter && (i == 0 || !std::isdigit(c))) return false;
+    }
+    return true;
+}
+
+std::string WebViewController::UserInfoJson(bool withIdentity)
+{
+    std::string language;
+    if (framework::LocalizationManager* localization = GameEntry::Localization())
+        language = framework::ToString(localization->GetLanguage());
+    // The keys in the table's order: nlohmann's ordered map keeps them as inserted.
+    nlohmann::ordered_json info;
+    info["auth_token"] = withIdentity ? "auth_token=" + Ivrel::Instance().GetUsage().getToken() : "";
+    info["server"] = WebPages::PageServer();
+    info["version"] = WithoutDots(AppInfo::Version.empty() ? std::string(QUINDLE_VERSION) : AppInfo::Version);
+    info["init_version"] = WithoutDots(engine::Preferences::GetString("ActivateVersion"));
+    info["language"] = language;
+    // A desktop gives no device identifier of its own; the machine's id is not the game's to hand out.
+    info["device_id"] = "";
+    return info.dump();
+}
+
+void WebViewController::openWebView(const std::string& url, const std::string& sou)
+{
+    std::string why;
+    const WebAddressKind kind = url.empty() ? WebAddressKind::Remote : WebAddress::Classify(url, &why);
+    if (kind == WebAddressKind::Refused)
+    {
+        engine::Log::Warning("A page was not opened: " + why + ": " + engine::Http::UrlForLog(url));
+        return;
+    }
+    // The game's own pages come with it: only a page on the web needs the network.
+    if (kind == WebAddressKind::Remote && !CUtility::Tools::HasNetwork())
+    {
+        NativeBridge::Instance().showNativeToast(NoInternetText);
+        return;
+    }
+    if (m_view) Close();
+    m_view = sdk::webview::WebViews::Create();
+#ifdef NDEBUG
+    m_view->SetWebContentDebugging(false);
+#else
+    m_view->SetWebContentDebugging(true);
+#endif
+    m_view->SetSpinnerWhileLoading(true);
+    const engine::Ref<WebViewController> self(this);
+    m_view->onMessage = [self](const sdk::webview::RawMessage& raw)
+    {
+        if (WebViewController* c = self.Get()) c->OnRawMessage(raw);
+    };
+    m_view->onLoadError = [self](const std::string& error)
+    {
+        if (WebViewController* c = self.Get()) c->OnLoadError(error);
+    };
+    m_view->onCloseRequest = [self]
+    {
+        if (WebViewController* c = self.Get()) c->Close();
+    };
+    m_view->SetFrame({0, 0, engine::Screen::Width(), engine::Screen::Height()});
+    m_view->SetToolbarHidden(true);
+    source = sou;
+    m_url = url;
+    if (url.empty()) return;
+    m_view->Load(url);
+    m_view->Show();
+    m_backKey = Delegate<>::Bind<&WebViewController::Close>(this);
+    if (InputManager* input = InputManager::Instance())
+    {
+        input->escapeClick.Subscribe(m_backKey);
+        m_backKeyHeld = true;
+    }
+    if (engine::NativeWindow::Exists())
+        m_screenshotPainter = engine::NativeWindow::AddScreenshotPainter(
+            [self](engine::render::Image& frame)
+            {
+                if (WebViewController* c = self.Get(); c && c->m_view) PaintPage(*c->m_view, frame);
+            });
+}
+
+void WebViewController::ReleaseBackKey()
+{
+    if (!m_backKeyHeld) return;
+    if (InputManager::HasInstance()) InputManager::Instance()->escapeClick.Unsubscribe(m_backKey);
+    m_backKeyHeld = false;
+}
+
+void WebViewController::ReleaseScreenshot()
+{
+    if (m_screenshotPainter) engine::NativeWindow::RemoveScreenshotPainter(m_screenshotPainter);
+    m_screenshotPainter = 0;
+}
+
+void WebViewController::Close()
+{
+    ReleaseBackKey();
+    ReleaseScreenshot();
+    if (!m_view) return;
+    m_view->Hide();
+    // The view may be closing from inside its own callback: it goes once this frame's work is done.
+    std::unique_ptr<sdk::webview::IWebView> closing = std::move(m_view);
+    closing->onMessage = nullptr;
+    closing->onLoadError = nullptr;
+    closing->onCloseRequest = nullptr;
+    m_retired.push_back(std::move(closing));
+    m_url.clear();
+}
+
+void WebViewController::OnLoadError(const std::string& error)
+{
+    engine::Log::Warning("A page could not be loaded: " + error);
+    Close();
+    NativeBridge::Instance().showNativeToast(error);
+}
+
+void WebViewController::OnRawMessage(const sdk::webview::RawMessage& raw)
+{
+    std::string why;
+    const std::optional<sdk::webview::WebViewMessage> message =
+        sdk::webview::WebViewMessage::Decode(raw, &why);
+    if (!message)
+    {
+        engine::Log::Warning("A page's message was refused: " + why);
+        return;
+    }
+    HandleMessage(*message);
+}
+
+void WebViewController::RunScript(const std::string& script)
+{
+    if (!m_view) return;
+    m_view->EvaluateScript(script,
+                           [](const std::string& code, const std::string& result)
+                           {
+                               if (code == "0") engine::Log::Debug("success = " + result);
+                           });
+}
+
+void WebViewController::HandleMessage(const sdk::webview::WebViewMessage& message)
+{
+    const std::string& name = message.name;
+    auto refuse = [&](const std::string& why)
+    { engine::Log::Warning("The page's \"" + name + "\" was refused: " + why); };
+    auto need = [&](const char* key) -> const std::string*
+    {
+        const std::string* value = message.Arg(key);
+        if (!value) refuse(std::string("it has no \"") + key + "\"");
+        return value;
+    };
+    if (name == "close")
+        Close();
+    else if (name == "loading")
+    {
+        if (const std::string* hide = need("ishide"))
+        {
+            if (*hide == "true")
+                NativeBridge::Instance().dismissNativeLoading();
+            else
+                NativeBridge::Instance().showNativeLoading();
+        }
+    }
+    else if (name == "toast")
+    {
+        if (const std::string* text = need("text")) NativeBridge::Instance().showNativeToast(*text);
+    }
+    else if (name == "showRewardAd")
+        engine::Log::Info("A page asked for a rewarded advert; pages show none");
+    else if (name == "event_record")
+    {
+        const std::string* path = need("path");
+        if (!path) return;
+        Ivrel::StringMap values;
+        const std::string* dic = message.Arg("dic");
+        if (dic && !dic->empty())
+        {
+            const nlohmann::json json = nlohmann::json::parse(*dic, nullptr, false);
+            if (json.is_discarded() || !json.is_object()) return refuse("its \"dic\" is not a JSON object");
+            for (const auto& [key, value] : json.items())
+            {
+                if (!value.is_string()) return refuse("its \"dic\" holds a value that is not a text: " + key);
+                values.emplace_back(key, value.get<std::string>());
+            }
+        }
+        Ivrel::Instance().GetUsage().record(*path, values);
+    }
+    else if (name == "getUserInfo" || name == "getRedeemInfo")
+    {
+        const std::string* callback = need("callbackId");
+        if (!callback) return;
+        if (!IsScriptIdentifier(*callback)) return refuse("its callback is not a plain script name");
+        const bool allowed = WebPages::MayReadIdentity(m_url);
+        if (!allowed)
+        {
+            engine::Log::Warning("A page that is not the game's own asked for the player's identity: " +
+                                 engine::Http::UrlForLog(m_url));
+            RunScript(*callback + "({});");
+            return;
+        }
+        RunScript(*callback + "(" + UserInfoJson(true) + ");");
+        engine::Log::Info("The page " + engine::Http::UrlForLog(m_url) + " was given the player's details (" +
+                          name + ")");
+    }
+    else if (name == "getABTest")
+    {
+        if (need("key")) RunScript("getABTestCb(0);");
+    }
+    else
+        engine::Log::Debug("A page's message is not one the game answers: " + name);
+}
+
+void WebViewController::Update()
+{
+    m_retired.clear();
+    if (m_view) m_view->Pump();
+}
+
+void WebViewController::OnDestroy()
+{
+    Close();
+    m_retired.clear();
+}
+
+} // namespace Quindle

@@ -1,0 +1,130 @@
+// The policy panel and its plain page.
+#include "game/ui/web/PolicyWebView.h"
+
+#include "engine/app/NativeWindow.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIFactory.h"
+#include "game/ui/FormBuilder.h"
+#include "game/ui/UIFormSetup.h"
+#include "game/ui/web/WebAddress.h"
+#include "game/ui/widgets/FormArt.h"
+#include "sdk/webview/WebViews.h"
+
+namespace Quindle
+{
+
+namespace
+{
+// Over every form group (the loading group's forms start at 20000), under the start-up failure panel and
+// the flying effects: the panel is the top of the screen while it is open.
+constexpr int PanelSortingOrder = 29000;
+} // namespace
+
+int PolicyWebView::TopMargin(int screenHeight)
+{
+    return static_cast<int>(static_cast<float>(screenHeight) * 0.104166664f);
+}
+
+void PolicyWebView::Awake()
+{
+    BuildPanel();
+}
+
+void PolicyWebView::BuildPanel()
+{
+    engine::GameObject* root = engine::ui::CreateRootCanvas("PolicyWebView", PanelSortingOrder);
+    engine::DontDestroyOnLoad(root);
+    if (auto* scaler = root->GetComponent<engine::ui::CanvasScaler>())
+        scaler->referenceResolution = {static_cast<float>(UIFormSetup::ReferenceWidth),
+                                       static_cast<float>(UIFormSetup::ReferenceHeight)};
+    FormBuilder::DimMask(*root);
+    // The band over the page: exactly the page's top margin, with the close button at its right.
+    RoundedBox& band = FormBuilder::Box(*root, "Band", FormBuilder::Top, {0, 0}, {0, 0}, FormStyle::HeaderTop,
+                                        FormStyle::HeaderBottom, 0);
+    engine::ui::RectTransform& bandRect = engine::ui::RectOf(band.GetGameObject());
+    bandRect.SetAnchors({0, 1 - TopMargin(1 << 20) / static_cast<float>(1 << 20)}, {1, 1});
+    bandRect.SetSizeDelta({0, 0});
+    bandRect.SetAnchoredPosition({0, 0});
+    engine::ui::Button& close = FormBuilder::CloseButton(band.GetGameObject(), "CloseBtn");
+    FormBuilder::Place(close.GetGameObject(), {1, 0.5f}, {-40, 0}, {120, 120});
+    const engine::Ref<PolicyWebView> self(this);
+    close.onClick.AddListener(
+        [self]
+        {
+            if (PolicyWebView* p = self.Get()) p->OnCloseBtnClick();
+        });
+    root->SetActive(false);
+    policyWebView = root;
+}
+
+bool PolicyWebView::IsOpen() const
+{
+    const engine::GameObject* panel = policyWebView.Get();
+    return panel && panel->ActiveSelf();
+}
+
+void PolicyWebView::OpenURL(const std::string& url)
+{
+    std::string why;
+    if (WebAddress::Classify(url, &why) == WebAddressKind::Refused)
+    {
+        engine::Log::Warning("A policy page was not opened: " + why + ": " + engine::Http::UrlForLog(url));
+        return;
+    }
+    if (m_view) OnCloseBtnClick();
+    if (engine::GameObject* panel = policyWebView.Get()) panel->SetActive(true);
+    m_view = sdk::webview::WebViews::Create();
+    m_view->Show();
+    m_view->SetMargins({0, TopMargin(engine::Screen::Height()), 0, 0});
+    m_view->Load(url);
+    if (engine::NativeWindow::Exists())
+    {
+        const engine::Ref<PolicyWebView> self(this);
+        m_screenshotPainter = engine::NativeWindow::AddScreenshotPainter(
+            [self](engine::render::Image& frame)
+            {
+                PolicyWebView* p = self.Get();
+                if (!p || !p->m_view) return;
+                int w = 0, h = 0;
+                std::vector<std::uint8_t> rgba;
+                sdk::webview::WebViewFrame area;
+                if (!p->m_view->Snapshot(w, h, rgba, area)) return;
+                for (int y = 0; y < std::min(h, area.height); ++y)
+                    for (int x = 0; x < std::min(w, area.width); ++x)
+                    {
+                        const std::uint8_t* px = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+                        frame.Set(area.x + x, area.y + y, {px[0], px[1], px[2], 255});
+                    }
+            });
+    }
+}
+
+void PolicyWebView::OnCloseBtnClick()
+{
+    if (engine::GameObject* panel = policyWebView.Get()) panel->SetActive(false);
+    if (m_screenshotPainter) engine::NativeWindow::RemoveScreenshotPainter(m_screenshotPainter);
+    m_screenshotPainter = 0;
+    if (!m_view) return;
+    m_view->Hide();
+    m_retired = std::move(m_view);
+}
+
+void PolicyWebView::Update()
+{
+    m_retired.reset();
+    if (m_view) m_view->Pump();
+}
+
+void PolicyWebView::OnDestroy()
+{
+    OnCloseBtnClick();
+    m_retired.reset();
+    if (engine::GameObject* panel = policyWebView.Get()) engine::Destroy(panel);
+}
+
+} // namespace Quindle

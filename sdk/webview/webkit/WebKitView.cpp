@@ -1,0 +1,307 @@
+// The web view over the desktop window: WebKitGTK in an undecorated GTK window kept over the game's
+// window at the view's frame. Pages talk to the game through the user-content message handler "quindle"
+// (the injected `quindle.send(name, args)`); the game's replies run as page script.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "sdk/webview/IWebView.h"
+
+namespace
+{
+
+using sdk::webview::IWebView;
+using sdk::webview::WebViewFrame;
+using sdk::webview::WebViewMargins;
+
+constexpr const char* HandlerName = "quindle";
+// Pages call quindle.send("toast", {text: "..."}); the raw handler stays there for pages that post JSON.
+constexpr const char* BridgeScript = R"JS(
+window.quindle = window.quindle || {
+  send: function (name, args) {
+    window.webkit.messageHandlers.quindle.postMessage({ name: String(name), args: args || {} });
+  }
+};
+)JS";
+
+bool StartGtk()
+{
+    static int started = -1;
+    if (started < 0)
+    {
+        // No GPU is assumed (CI draws under Xvfb): WebKit composites in software then.
+        setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
+        setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
+        started = gtk_init_check(nullptr, nullptr) ? 1 : 0;
+    }
+    return started == 1;
+}
+
+void PumpGtk()
+{
+    for (int i = 0; i < 200 && g_main_context_iteration(nullptr, FALSE); ++i)
+    {
+    }
+}
+
+class WebKitView final : public IWebView
+{
+public:
+    WebKitView(int hostX, int hostY, int hostWidth, int hostHeight)
+        : m_hostX(hostX), m_hostY(hostY), m_hostWidth(hostWidth), m_hostHeight(hostHeight)
+    {
+        m_frame = {0, 0, hostWidth, hostHeight};
+        m_content = webkit_user_content_manager_new();
+        webkit_user_content_manager_add_script(
+            m_content, webkit_user_script_new(BridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+        g_signal_connect(m_content, "script-message-received::quindle", G_CALLBACK(OnScriptMessage), this);
+        webkit_user_content_manager_register_script_message_handler(m_content, HandlerName);
+        m_view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_user_content_manager(m_content));
+        WebKitSettings* settings = webkit_web_view_get_settings(m_view);
+        webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+        webkit_settings_set_enable_developer_extras(settings, FALSE);
+        // Local pages may not read other files of the machine.
+        webkit_settings_set_allow_file_access_from_file_urls(settings, FALSE);
+        webkit_settings_set_allow_universal_access_from_file_urls(settings, FALSE);
+        g_signal_connect(m_view, "load-failed", G_CALLBACK(OnLoadFailed), this);
+        g_signal_connect(m_view, "load-changed", G_CALLBACK(OnLoadChanged), this);
+        g_signal_connect(m_view, "close", G_CALLBACK(OnClose), this);
+
+        m_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        gtk_window_set_decorated(GTK_WINDOW(m_window), FALSE);
+        gtk_window_set_skip_taskbar_hint(GTK_WINDOW(m_window), TRUE);
+        gtk_window_set_keep_above(GTK_WINDOW(m_window), TRUE);
+        g_signal_connect(m_window, "delete-event", G_CALLBACK(OnDelete), this);
+        g_signal_connect(m_window, "key-press-event", G_CALLBACK(OnKey), this);
+        m_overlay = gtk_overlay_new();
+        gtk_container_add(GTK_CONTAINER(m_overlay), GTK_WIDGET(m_view));
+        m_spinner = gtk_spinner_new();
+        gtk_widget_set_halign(m_spinner, GTK_ALIGN_CENTER);
+        gtk_widget_set_valign(m_spinner, GTK_ALIGN_CENTER);
+        gtk_widget_set_size_request(m_spinner, 48, 48);
+        gtk_overlay_add_overlay(GTK_OVERLAY(m_overlay), m_spinner);
+        gtk_container_add(GTK_CONTAINER(m_window), m_overlay);
+        gtk_widget_show(m_overlay);
+        gtk_widget_show(GTK_WIDGET(m_view));
+        Place();
+    }
+
+    ~WebKitView() override
+    {
+        m_closing = true;
+        if (m_window) gtk_widget_destroy(m_window);
+        if (m_content) g_object_unref(m_content);
+        PumpGtk();
+    }
+
+    void SetFrame(const WebViewFrame& frame) override
+    {
+        m_frame = frame;
+        m_useMargins = false;
+        Place();
+    }
+    void SetMargins(const WebViewMargins& margins) override
+    {
+        m_margins = margins;
+        m_useMargins = true;
+        Place();
+    }
+    void SetToolbarHidden(bool) override {} // this view has no toolbar
+    void SetSpinnerWhileLoading(bool on) override { m_spinnerOn = on; }
+    void SetWebContentDebugging(bool on) override
+    {
+        webkit_settings_set_enable_developer_extras(webkit_web_view_get_settings(m_view), on);
+    }
+    void Load(const std::string& url) override { webkit_web_view_load_uri(m_view, url.c_str()); }
+    void Show() override
+    {
+        Place();
+        gtk_widget_show(m_window);
+        m_shown = true;
+    }
+    void Hide() override
+    {
+        gtk_widget_hide(m_window);
+        m_shown = false;
+    }
+    bool IsShown() const override { return m_shown; }
+
+    void EvaluateScript(const std::string& script,
+                        std::function<void(const std::string&, const std::string&)> done) override
+    {
+        auto* pending = new std::function<void(const std::string&, const std::string&)>(std::move(done));
+        webkit_web_view_evaluate_javascript(m_view, script.c_str(), static_cast<gssize>(script.size()),
+                                            nullptr, nullptr, nullptr, OnScriptDone, pending);
+    }
+
+    void Pump() override
+    {
+        Place();
+        PumpGtk();
+    }
+
+    std::string Kind() const override { return "webkit"; }
+
+    // The page as shown; false when WebKit gives no picture in time.
+    bool Snapshot(int& width, int& height, std::vector<std::uint8_t>& rgba, WebViewFrame& area) override
+    {
+        area = Area();
+        struct Wait
+        {
+            bool done = false;
+            cairo_surface_t* surface = nullptr;
+        } wait;
+        webkit_web_view_get_snapshot(
+            m_view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+            [](GObject* source, GAsyncResult* result, gpointer data)
+            {
+                auto* w = static_cast<Wait*>(data);
+                w->surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
+                w->done = true;
+            },
+            &wait);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!wait.done && std::chrono::steady_clock::now() < end)
+            g_main_context_iteration(nullptr, FALSE);
+        if (!wait.surface) return false;
+        cairo_surface_flush(wait.surface);
+        width = cairo_image_surface_get_width(wait.surface);
+        height = cairo_image_surface_get_height(wait.surface);
+        const int stride = cairo_image_surface_get_stride(wait.surface);
+        const unsigned char* data = cairo_image_surface_get_data(wait.surface);
+        rgba.resize(static_cast<std::size_t>(width) * height * 4);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                // Cairo's ARGB32 is premultiplied, stored as B, G, R, A on this little-endian machine.
+                const unsigned char* p = data + y * stride + x * 4;
+                std::uint8_t* q = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+                const int a = p[3];
+                auto un = [a](int c)
+                { return a ? static_cast<std::uint8_t>(std::min(255, c * 255 / a)) : 0; };
+                q[0] = un(p[2]);
+                q[1] = un(p[1]);
+                q[2] = un(p[0]);
+                q[3] = static_cast<std::uint8_t>(a);
+            }
+        cairo_surface_destroy(wait.surface);
+        return true;
+    }
+
+    // Where the view stands in window pixels.
+    WebViewFrame Area() const
+    {
+        if (!m_useMargins) return m_frame;
+        return {m_margins.left, m_margins.top, std::max(1, m_hostWidth - m_margins.left - m_margins.right),
+                std::max(1, m_hostHeight - m_margins.top - m_margins.bottom)};
+    }
+
+private:
+    void Place()
+    {
+        const WebViewFrame a = Area();
+        gtk_window_move(GTK_WINDOW(m_window), m_hostX + a.x, m_hostY + a.y);
+        gtk_window_resize(GTK_WINDOW(m_window), std::max(1, a.width), std::max(1, a.height));
+        gtk_widget_set_size_request(GTK_WIDGET(m_view), std::max(1, a.width), std::max(1, a.height));
+    }
+
+    static void OnScriptMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer self)
+    {
+        auto* view = static_cast<WebKitView*>(self);
+        JSCValue* value = webkit_javascript_result_get_js_value(result);
+        gchar* text = jsc_value_is_string(value) ? jsc_value_to_string(value) : jsc_value_to_json(value, 0);
+        const std::string raw = text ? text : "";
+        g_free(text);
+        if (view->onMessage) view->onMessage(raw);
+    }
+    static gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer self)
+    {
+        auto* view = static_cast<WebKitView*>(self);
+        const std::string why = error && error->message ? error->message : "the page could not be loaded";
+        // A page that is left before it finished is no error of the page.
+        if (error && g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED))
+            return FALSE;
+        (void)uri;
+        if (view->onLoadError) view->onLoadError(why);
+        return TRUE;
+    }
+    static void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self)
+    {
+        auto* view = static_cast<WebKitView*>(self);
+        if (!view->m_spinnerOn) return;
+        if (event == WEBKIT_LOAD_STARTED)
+        {
+            gtk_widget_show(view->m_spinner);
+            gtk_spinner_start(GTK_SPINNER(view->m_spinner));
+        }
+        else if (event == WEBKIT_LOAD_FINISHED)
+        {
+            gtk_spinner_stop(GTK_SPINNER(view->m_spinner));
+            gtk_widget_hide(view->m_spinner);
+        }
+    }
+    static void OnClose(WebKitWebView*, gpointer self)
+    {
+        auto* view = static_cast<WebKitView*>(self);
+        if (!view->m_closing && view->onCloseRequest) view->onCloseRequest();
+    }
+    static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self)
+    {
+        OnClose(nullptr, self);
+        return TRUE;
+    }
+    // The back key reaches the page's window while it has the keyboard: it closes the page as in the game.
+    static gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer self)
+    {
+        if (event->keyval != GDK_KEY_Escape) return FALSE;
+        OnClose(nullptr, self);
+        return TRUE;
+    }
+    static void OnScriptDone(GObject* source, GAsyncResult* result, gpointer data)
+    {
+        auto* done = static_cast<std::function<void(const std::string&, const std::string&)>*>(data);
+        GError* error = nullptr;
+        JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+        if (*done)
+        {
+            if (value)
+            {
+                gchar* text = jsc_value_to_string(value);
+                (*done)("0", text ? text : "");
+                g_free(text);
+            }
+            else
+                (*done)("1", error && error->message ? error->message : "the script failed");
+        }
+        if (value) g_object_unref(value);
+        if (error) g_error_free(error);
+        delete done;
+    }
+
+    int m_hostX, m_hostY, m_hostWidth, m_hostHeight;
+    WebViewFrame m_frame;
+    WebViewMargins m_margins;
+    bool m_useMargins = false;
+    bool m_spinnerOn = false;
+    bool m_shown = false;
+    bool m_closing = false;
+    WebKitUserContentManager* m_content = nullptr;
+    WebKitWebView* m_view = nullptr;
+    GtkWidget* m_window = nullptr;
+    GtkWidget* m_overlay = nullptr;
+    GtkWidget* m_spinner = nullptr;
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) IWebView* QuindleCreateWebKitView(int x, int y, int width,
+                                                                                    int height)
+{
+    if (!StartGtk()) return nullptr;
+    return new WebKitView(x, y, width, height);
+}
