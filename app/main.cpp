@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/core/AssetRoot.h"
 #include "game/match3/levels/LevelConfigManager.h"
-#include "game/resources/AssetRoot.h"
 #include "game/startup/GameHost.h"
 #include "game/startup/GameScenes.h"
 

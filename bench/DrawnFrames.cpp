@@ -19,11 +19,11 @@
 #include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/AssetRoot.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyLevelScene.h"
 #include "game/match3/scene/FileUtils.h"
-#include "game/resources/AssetRoot.h"
 #include "game/startup/GameHost.h"
 #include "game/startup/GameScenes.h"
 

@@ -13,7 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/storage/Preferences.h"
-#include "game/resources/AssetRoot.h"
+#include "game/core/AssetRoot.h"
 #include "game/startup/GameScenes.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"

@@ -7,42 +7,12 @@
 #include "engine/text/Decimal.h"
 #include "framework/datatable/DataTable.h"
 #include "game/core/BaseProxy.h"
+#include "game/services/analytics/TransferTypes.h"
 
 namespace Quindle
 {
 
 class DRItem;
-
-// The source or sink of a cash change, reported to analytics with it.
-enum class CoinTransferType
-{
-    LevelInit = 0,
-    BoxOfCash = 1,
-    SlapDropItem = 2,
-    SettlementClerk = 3,
-    BearMakingPart = 4,
-    CarMakingPart = 5,
-    RexMakingPart = 6,
-    PlaneMakingPart = 7,
-    TransportationItemUI = 8,
-    UIFactoryImprovementItem = 9,
-    UnLockBuilding = 10,
-    UnLockAiporter = 11,
-    UnLockLift = 12,
-    FreeCashUI = 13,
-    UnLockOverseer = 14,
-    ClientOrder = 15,
-    FactoryUnlock = 16,
-    FactoryCollect = 17,
-    Store = 18,
-    OverseerUpgrade = 19,
-    PorterUpgrade = 20,
-    WaitorUpgrade = 21,
-    StoreUnlock = 22,
-    StoreUpgrade = 23,
-    CandyGame = 24,
-    Undefine = 99,
-};
 
 // One held item kind.
 struct Item

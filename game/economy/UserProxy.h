@@ -8,6 +8,7 @@
 #include "framework/datatable/DataTable.h"
 #include "game/core/BaseProxy.h"
 #include "game/economy/UserModel.h"
+#include "game/services/analytics/TransferTypes.h"
 
 namespace Quindle
 {
@@ -18,54 +19,6 @@ class DRTransportation;
 class DRSkin;
 class DRSlapDropChance;
 class DRSlapDropOrderConfig;
-
-// The source or use of video tickets, reported with each ticket change.
-enum class VideoTicketTransferType
-{
-    Level2Give = 0,
-    Store = 1,
-    No_adsPop = 2,
-    No_adsStore = 3,
-    NewcomerLiftPop = 4,
-    NewcomerLiftStore = 5,
-    UnlockRobot = 10,
-    GetOverseer = 11,
-    LevUpOverseer = 12,
-    GetAiPorter = 13,
-    LevUpAiPorter = 14,
-    DoubleRevenueFloor = 15,
-    GetBoxOfFloor = 16,
-    GetBoxOfCash = 17,
-    InfiniteStackUI = 18,
-    DoubleRevenueUI = 19,
-    InfiniteStackPop = 20,
-    GetBoxOfDiamond = 21,
-    SignIn = 22,
-    CBeltUpgrade = 23,
-    PriceMultiplier = 24,
-    StoreFreeDiamond = 25,
-    AccelerationDiamondGetTime = 26,
-    ClientOrder = 27,
-    EarnOffline = 28,
-    UnlockSettlementClerk = 29,
-    AutoCollectCash = 30,
-    FloorAutoCollect = 31,
-    StoreUpgrade = 32,
-    StorePorter = 33,
-    StoreUnlock = 34,
-    Undefine = 99,
-};
-
-// Where the diamond store was opened from.
-enum class StoreSourceType
-{
-    None = 0,
-    CbcManager = 1,
-    BossUpgrade = 2,
-    AiPorterUpgrade = 3,
-    OverseerUpgrade = 4,
-    NoAdsDialog = 11,
-};
 
 class UserProxy final : public BaseProxy
 {

@@ -7,6 +7,7 @@
 #include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/levels/CandyLevelReader.h"
 #include "game/match3/levels/LevelConfigManager.h"
+#include "game/match3/levels/LevelTutorial.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/FileUtils.h"
@@ -18,19 +19,40 @@ using Core::Match3Settings;
 
 CandyBoosterType CandyGuideManager::BoosterOf(ItemGuideKind kind)
 {
-    switch (kind)
+    return BoosterOfGuide(kind);
+}
+
+void CandyGuideManager::JoinLevels()
+{
+    LevelTutorial tutorial;
+    tutorial.show = [](LevelType levelType, int level, int guideId, std::function<void(bool)> ended)
     {
-    case ItemGuideKind::Lollipop:
-        return CandyBoosterType::Lollipop;
-    case ItemGuideKind::Bomb:
-        return CandyBoosterType::Bomb;
-    case ItemGuideKind::Switch:
-        return CandyBoosterType::Switch;
-    case ItemGuideKind::ColorBomb:
-        return CandyBoosterType::ColorBomb;
-    default:
-        return CandyBoosterType::MagicWand;
-    }
+        CandyGuideManager* guides = Instance();
+        if (!guides)
+        {
+            if (ended) ended(false);
+            return;
+        }
+        guides->Try2ShowGuide(levelType, level, guideId, std::move(ended));
+    };
+    tutorial.hasNormalGuide = [](int guideId) { return HasNormalGuide(guideId); };
+    tutorial.running = [] { return HasInstance() && Instance()->inGuide; };
+    tutorial.shown = []
+    {
+        const CandyGuideManager* manager = HasInstance() ? Instance() : nullptr;
+        if (!manager || !manager->inGuide || !manager->currentGuideData || !manager->currentStepData)
+            return LevelTutorial::Shown{};
+        const CandyGuideTips* tips = manager->currentTips.Get();
+        if (!tips || !tips->Revealed()) return LevelTutorial::Shown{};
+        return LevelTutorial::Shown{manager->currentGuideData, manager->currentStepData};
+    };
+    tutorial.isGuidingTile = [](int index) { return Instance()->IsGuidingTile(index); };
+    tutorial.nextStep = [] { Instance()->NextGuide(); };
+    tutorial.abandon = []
+    {
+        if (HasInstance()) Instance()->Abandon();
+    };
+    LevelTutorial::Join(std::move(tutorial));
 }
 
 void CandyGuideManager::Awake()

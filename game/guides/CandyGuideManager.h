@@ -52,6 +52,9 @@ public:
     // Whether the table holds a guide of that id for normal levels (tutorial levels keep their moves).
     static bool HasNormalGuide(int guideId);
 
+    // Offers the guides to the levels' play (LevelTutorial), which sits below the guides; start-up calls it.
+    static void JoinLevels();
+
     // The stored key of a request.
     static std::string GuideKey(LevelType levelType, int level);
 

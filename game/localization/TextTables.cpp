@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "framework/localization/LocalizationManager.h"
+#include "game/core/AssetRoot.h"
 #include "game/localization/CsvLocalizationHelper.h"
-#include "game/resources/AssetRoot.h"
 
 namespace Quindle
 {

@@ -9,9 +9,9 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
-#include "game/resources/SoundExtension.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/services/web/WebViewController.h"
+#include "game/ui/SoundExtension.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/web/WebPages.h"
 

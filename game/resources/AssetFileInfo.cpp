@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/core/AssetRoot.h"
 #include "game/resources/AssetExtension.h"
-#include "game/resources/AssetRoot.h"
 #include "game/resources/AssetUtility.h"
 
 namespace Quindle

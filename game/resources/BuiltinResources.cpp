@@ -11,7 +11,7 @@
 #include "engine/formats/FileUtil.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/scene2d/Sprite.h"
-#include "game/resources/AssetRoot.h"
+#include "game/core/AssetRoot.h"
 #include "game/resources/AssetUtility.h"
 #include "game/resources/SpriteAtlas.h"
 

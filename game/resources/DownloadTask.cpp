@@ -1,8 +1,8 @@
 // The addresses and local paths of a download.
 #include "game/resources/DownloadTask.h"
 
+#include "game/core/AssetRoot.h"
 #include "game/core/FileTool.h"
-#include "game/resources/AssetRoot.h"
 
 namespace Quindle
 {

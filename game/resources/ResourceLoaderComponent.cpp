@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "framework/core/FrameworkRoot.h"
-#include "game/resources/AssetRoot.h"
+#include "game/core/AssetRoot.h"
 #include "game/resources/BuiltinResources.h"
 
 namespace Quindle

@@ -7,7 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
-#include "game/economy/UserProxy.h"
+#include "game/services/PlayerAccount.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/sdk/Ivrel.h"
 
@@ -169,8 +169,7 @@ bool ABTestManager::GetIsRewardPropFirstFree(RewardPropFirstFreeType type)
 {
     if (type == RewardPropFirstFreeType::InfiniteStack)
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
-        return (user ? user->Level() : 1) == 1;
+        return PlayerAccount::Get().Level() == 1;
     }
     if (type == RewardPropFirstFreeType::ToolGift && IsBoxOfCashNoFreeFirst()) return false;
     return ProxyManager::Settings().GetBool(std::string("GMData_PropFirstFree_") + TypeName(type), true);

@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "framework/config/ConfigManager.h"
+#include "game/core/AssetRoot.h"
 #include "game/core/CsvConfigHelper.h"
-#include "game/resources/AssetRoot.h"
 #include "game/resources/BuiltinResources.h"
 
 namespace Quindle

@@ -96,7 +96,7 @@ SettlementClerk* FirstClerk()
 void BoostsWiring::Wire(WorldWiring& wiring)
 {
     // The run report's part of the boosts: what runs now, for headless runs and their checks.
-    GameManager::ReportParts["boosts"] = []
+    wiring.ReportParts["boosts"] = []
     {
         nlohmann::json out;
         RewardedPropsManager* props = RewardedPropsManager::Instance();

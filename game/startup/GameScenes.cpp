@@ -1,5 +1,6 @@
 // Builders of the entry scene, the idle-world scene and the match-3 scene.
 #include "game/startup/GameScenes.h"
+#include "game/guides/CandyGuideManager.h"
 #include "game/startup/BoostsWiring.h"
 
 #include <memory>
@@ -143,6 +144,8 @@ GameObject& BuildCamera(engine::Color background)
 
 void GameScenes::Register(GameHost host)
 {
+    // The levels reach their tutorials through the seam below match-3.
+    Pombrel::Game::Common::CandyGuideManager::JoinLevels();
     engine::SceneManager::RegisterScene(EntrySceneName, [host](engine::Scene&) { BuildEntryScene(host); });
     engine::SceneManager::RegisterScene(SuccessSceneName,
                                         [host](engine::Scene&)

@@ -8,6 +8,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/meta/freecash/FreeCashSlot.h"
 #include "game/meta/homeland/HomeLandSlot.h"
+#include "game/meta/levelbutton/CandyGameButton.h"
 #include "game/meta/props/PropsSlot.h"
 #include "game/meta/rank/RankSlot.h"
 #include "game/meta/signin/SignInSlot.h"
@@ -21,7 +22,6 @@
 #include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/lines/CBeltUpgradeSlot.h"
-#include "game/world/widgets/CandyGameButton.h"
 
 namespace Quindle
 {

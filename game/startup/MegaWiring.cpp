@@ -38,7 +38,7 @@ void MegaWiring::Wire(WorldWiring& wiring)
         for (OverseerBase* o : gm->Registry().Units<OverseerBase>())
             o->FreshWearShoesAndSpeed();
     };
-    GameManager::ReportParts["mega"] = []
+    wiring.ReportParts["mega"] = []
     {
         nlohmann::json out;
         GameManager* gm = GameManager::Instance();
@@ -52,7 +52,7 @@ void MegaWiring::Wire(WorldWiring& wiring)
         return out;
     };
     // The floor's client order: what its visitor is doing, what it wants and what it has.
-    GameManager::ReportParts["clientOrder"] = []
+    wiring.ReportParts["clientOrder"] = []
     {
         nlohmann::json out;
         GameManager* gm = GameManager::Instance();

@@ -20,11 +20,11 @@
 #include "game/datatables/DRScene.h"
 #include "game/localization/GameText.h"
 #include "game/resources/AssetUtility.h"
-#include "game/resources/SoundExtension.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/startup/StartupFailures.h"
 #include "game/ui/MessageManager.h"
+#include "game/ui/SoundExtension.h"
 
 namespace Quindle
 {

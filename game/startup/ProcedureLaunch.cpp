@@ -10,8 +10,8 @@
 #include "game/core/BuiltinDataComponent.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
-#include "game/resources/SoundExtension.h"
 #include "game/startup/ProcedurePreload.h"
+#include "game/ui/SoundExtension.h"
 
 namespace Quindle
 {

@@ -12,6 +12,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
+#include "game/startup/PlayerAccountWiring.h"
 
 namespace Quindle
 {
@@ -34,6 +35,8 @@ void ProxyManager::InitProxy(ProxyContext context)
     using Pombrel::Game::Common::ThreeMatchUserProxy;
     manager.RegisterProxy(std::make_unique<ThreeMatchUserProxy>(ThreeMatchUserProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<ThreeMatchProxy>(ThreeMatchProxy::RegistryName));
+    // The services reach the player through the account, which reads these proxies.
+    JoinPlayerAccount();
 }
 
 void ProxyManager::CheckAndCreateOldSave()

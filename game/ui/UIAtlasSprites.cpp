@@ -11,7 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
-#include "game/resources/AssetRoot.h"
+#include "game/core/AssetRoot.h"
 
 namespace Quindle
 {

@@ -24,6 +24,8 @@
 #include "framework/resource/Asset.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/TransformUtility.h"
 #include "game/datatables/DRLevel.h"
@@ -35,7 +37,6 @@
 #include "game/economy/NewRecruitmentProxy.h"
 #include "game/economy/RecruitmentProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceExtension.h"
@@ -227,7 +228,7 @@ void GameManager::Start()
         AnalyticsEvents::RecordHomePageShow();
     }
     InitBuildings();
-    NewUserGuideManager::Instance().Init();
+    GuideProgress::Instance().Init();
     if (LevelIncomeManager* income = LevelIncomeManager::Instance()) income->Init();
     EventManager::Instance().NotifyEvent(Constant::Event::GameManagerInitiated);
     if (CurrentLevelNumber() > 1)
@@ -599,8 +600,8 @@ void GameManager::CreateUnlockBuilding(const UnlockBuildingData& data)
         }
         if (dynamic_cast<Floor*>(b))
         {
-            UINormalGuide::RemoveGuidePointS(667);
-            NewUserGuideManager::Instance().SetTimerTryPriceFloorGuide();
+            GuideTargets::RemovePoint(667);
+            GuideProgress::Instance().SetTimerTryPriceFloorGuide();
         }
         if (dynamic_cast<AreaBlock*>(b))
         {
@@ -706,10 +707,10 @@ void GameManager::EnterNewLevel(bool addLevel)
                                              {EventArg(false), EventArg(nullptr)});
     }
     else if (before == 2)
-        NewUserGuideManager::Instance().NextGuide(4);
+        GuideProgress::Instance().NextGuide(4);
     else if (before == 4)
         for (int step : {9, 10, 11})
-            NewUserGuideManager::Instance().NextGuide(step);
+            GuideProgress::Instance().NextGuide(step);
     if (addLevel && user && before < LevelCount())
     {
         user->AddPlayUserLevel(1);
@@ -744,8 +745,8 @@ void GameManager::EnterNewLevel(bool addLevel)
     if (WorldMainForm* form = mainform)
     {
         form->HideLevelProgress();
-        UINormalGuide::StopLineGuideS();
-        UINormalGuide::IsCanOpenSettlementClerkGuide = true;
+        GuideProgress::StopLineGuide();
+        GuideProgress::IsCanOpenSettlementClerkGuide = true;
         form->RefreshSlots();
         if (AutoCollectSlot* autoCollect = AutoCollectSlot::Of(form)) autoCollect->EnterNewLevel();
         form->ShowLevelProgress();
@@ -827,7 +828,7 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
 void GameManager::HideBuildingUnlockBubble()
 {
     currentPriceFloor.Reset();
-    NewUserGuideManager::Instance().SetTimerTryPriceFloorGuide();
+    GuideProgress::Instance().SetTimerTryPriceFloorGuide();
     ClosePlayerSkinRendererCamera();
     PrefabPoolManager* pools = UnitCreator::Pools();
     if (BuildingRenderBubble* bubble = buildingRenderBubble.Get())
@@ -914,7 +915,7 @@ void GameManager::StartAutoCollect()
     RewardedPropsManager* props = RewardedPropsManager::Instance();
     if (!props) return;
     if (TUnit* clerk = m_registry.Single<SettlementClerk>())
-        NewUserGuideManager::Instance().GuideAutoCollectCash(&clerk->GetTransform());
+        GuideProgress::Instance().GuideAutoCollectCash(&clerk->GetTransform());
     if (AutoCollectSlot* slot = AutoCollectSlot::Of(mainform)) slot->ShowCountDown();
     if (const auto& hook = WorldWiring::Get().AutoCollect) hook(true);
     engine::Ref<GameManager> self(this);
@@ -1072,7 +1073,7 @@ nlohmann::json GameManager::Report() const
     }
     j["pending"] = pending;
     j["levelProgress"] = {m_levelProgress.first, m_levelProgress.second};
-    for (const auto& [name, part] : ReportParts)
+    for (const auto& [name, part] : WorldWiring::Get().ReportParts)
         if (part) j[name] = part();
     return j;
 }

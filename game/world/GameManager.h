@@ -151,9 +151,8 @@ public:
     void OnUnitRecycle(TUnit& unit);
 
     static const DRProps* EquippedRow(int slot);
-    // What the run report shows of the world; features add their parts by name.
+    // What the run report shows of the world, with the parts the features add by name to the wiring.
     nlohmann::json Report() const;
-    static inline std::map<std::string, std::function<nlohmann::json()>> ReportParts;
     std::pair<int, int> LevelProgress() const { return m_levelProgress; }
     // The number of world levels (rows of the level table).
     static int LevelCount();

@@ -5,13 +5,13 @@
 
 #include "engine/core/Transform.h"
 #include "game/core/Constant.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/resources/EffectBase.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
@@ -115,7 +115,7 @@ void InitCoinPlace::TriggerEnter(engine::Collider& other)
     const UserProxy* user = ProxyManager::GetUserProxy();
     if (user && user->Level() == 1)
     {
-        NewUserGuideManager::Instance().NextGuide(0);
+        GuideProgress::Instance().NextGuide(0);
         if (ticketGuide && ProxyManager::Settings().GetBool(Constant::Setting::IsFirstGuideTicket, true))
             UIComponentExtend::OpenIfBuilt(TicketFormId);
     }

@@ -12,9 +12,10 @@
 #include "engine/scene2d/ScrollingSurfaceRenderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/core/Constant.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/resources/ResourceExtension.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/GameManager.h"
@@ -142,14 +143,14 @@ void LevelEnvironment::Init(bool liftdown)
     engine::Ref<LevelEnvironment> self(this);
     const auto start = [self]
     {
-        UINormalGuide::SetUIArrowActive(true);
+        GuideProgress::SetUIArrowActive(true);
         if (LevelEnvironment* env = self.Get()) env->NormalInit(false);
     };
     auto& settings = ProxyManager::Settings();
     if (maxLevel == 2 && !IsStoryShowLevel2())
     {
         settings.SetBool(Constant::Config::StoryShow_IsStoryShowLevel2, true);
-        UINormalGuide::SetUIArrowActive(false);
+        GuideProgress::SetUIArrowActive(false);
         if (!HomeLandVariant())
             RunStory(start, PictureStoryFormId);
         else if (!(user && user->IsShowStarPop()))
@@ -162,7 +163,7 @@ void LevelEnvironment::Init(bool liftdown)
     if (maxLevel == 1 && !IsStoryShowLevel1())
     {
         settings.SetBool(Constant::Config::StoryShow_IsStoryShowLevel1, true);
-        UINormalGuide::SetUIArrowActive(false);
+        GuideProgress::SetUIArrowActive(false);
         RunStory(start, PictureStoryFormId);
         return;
     }
@@ -196,7 +197,7 @@ void LevelEnvironment::Init(bool liftdown)
 
 void LevelEnvironment::NormalInit(bool isShowAdStory)
 {
-    UINormalGuide::RemoveAllGuidePointS();
+    GuideTargets::RemoveAllPoints();
     if (UserProxy* user = User()) user->setBoxOfCashCount(0);
     const int level = User() ? User()->Level() : 1;
     if (level >= 2)
@@ -235,7 +236,7 @@ void LevelEnvironment::NormalInit(bool isShowAdStory)
     const int maxLevel = User() ? User()->MaxLevel() : 1;
     if (!(level == 2 && maxLevel == 2))
     {
-        if (maxLevel > 2) TaskGuideHelper::TryDoneTaskGuide(218);
+        if (maxLevel > 2) GuideProgress::TryDoneTaskGuide(218);
         return;
     }
     if (ProxyManager::Settings().GetBool(Constant::Setting::IsUsedTreasureBox)) return;
@@ -244,7 +245,7 @@ void LevelEnvironment::NormalInit(bool isShowAdStory)
             true, true))
     {
         box->diamondCount = TreasureDiamonds;
-        UINormalGuide::SetGuidePointS(TreasureGuidePointId, box->GetTransform().GetPosition());
+        GuideTargets::PutPoint(TreasureGuidePointId, box->GetTransform().GetPosition());
     }
 }
 

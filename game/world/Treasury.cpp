@@ -12,6 +12,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
 #include "game/economy/BuildingProxy.h"
@@ -20,7 +21,6 @@
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/resources/EffectBase.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -446,7 +446,7 @@ void TreasuryTrigger::OnTriggerEnter(engine::Collider& other)
     Boss* boss = Boss::Of(other);
     if (!boss) return;
     if (engine::Transform* marker = PieceMoneyTrasf.Get()) marker->SetLocalScale({1.1f, 1.1f, 1.1f});
-    NewUserGuideManager::Instance().NextGuide(11);
+    GuideProgress::Instance().NextGuide(11);
     if (GearSettlementPart* part = gearSettlementPart.Get()) part->PorterEnter(*boss, *this);
 }
 

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "game/resources/AssetRoot.h"
+#include "game/core/AssetRoot.h"
 
 namespace Quindle
 {

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "game/resources/AssetRoot.h"
+#include "game/core/AssetRoot.h"
 #include "game/ui/UIAtlasSprites.h"
 
 namespace Quindle

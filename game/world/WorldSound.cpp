@@ -4,8 +4,8 @@
 #include "framework/core/FrameworkRoot.h"
 #include "framework/sound/SoundAgent.h"
 #include "framework/sound/SoundGroup.h"
-#include "game/resources/SoundExtension.h"
-#include "game/resources/SoundManager.h"
+#include "game/ui/SoundExtension.h"
+#include "game/world/SoundManager.h"
 
 namespace Quindle
 {

@@ -6,7 +6,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/math/Vector.h"
 #include "game/world/PlayerBuffHelper.h"
@@ -120,6 +123,10 @@ struct WorldWiring
     std::function<void()> RefreshPorters;    // its porters take their new speed and load
     std::function<void()> AddLeaderOverseer; // one more overseer from the recruitment building
     std::function<void()> RefreshOverseers;  // every overseer takes its new shoes and speed
+
+    // The run report's parts beyond the world's own, by name (what each feature runs now, for headless runs
+    // and their checks).
+    std::map<std::string, std::function<nlohmann::json()>> ReportParts;
 
     // The floor's total production in cash a second (0 without its answer).
     float Production() const { return TotalProductiveEfficiency ? TotalProductiveEfficiency() : 0.0f; }

@@ -9,8 +9,8 @@
 #include "game/core/GameEntry.h"
 #include "game/core/UIServices.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/resources/SoundExtension.h"
 #include "game/ui/FormBuilder.h"
+#include "game/ui/SoundExtension.h"
 
 namespace Pombrel::Game::Common
 {

@@ -12,11 +12,11 @@
 #include "game/match3/hud/GoalUiElement.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/LevelStrategyManager.h"
-#include "game/match3/levels/forms/LevelFormLayout.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/ExperimentSwitches.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIAtlasSprites.h"
+#include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
 {

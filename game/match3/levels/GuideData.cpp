@@ -195,4 +195,21 @@ std::optional<std::vector<GuideData>> ReadGuideTable(std::string_view text, Leve
     }
 }
 
+CandyBoosterType BoosterOfGuide(ItemGuideKind kind)
+{
+    switch (kind)
+    {
+    case ItemGuideKind::Lollipop:
+        return CandyBoosterType::Lollipop;
+    case ItemGuideKind::Bomb:
+        return CandyBoosterType::Bomb;
+    case ItemGuideKind::Switch:
+        return CandyBoosterType::Switch;
+    case ItemGuideKind::ColorBomb:
+        return CandyBoosterType::ColorBomb;
+    default:
+        return CandyBoosterType::MagicWand;
+    }
+}
+
 } // namespace Pombrel::Game::Common

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "game/match3/boosters/CandyBoosterType.h"
 #include "game/match3/levels/LevelEnums.h"
 #include "game/match3/pieces/PieceKinds.h"
 
@@ -26,6 +27,9 @@ enum class ItemGuideKind : int
     ColorBomb = 4,
     MagicWand = 5,
 };
+
+// The booster a booster guide teaches (kinds 1 to 4 the buttons 1 to 4, the wand its own).
+CandyBoosterType BoosterOfGuide(ItemGuideKind kind);
 
 struct GuideStepData
 {

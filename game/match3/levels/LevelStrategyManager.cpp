@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "game/core/ProxyManager.h"
-#include "game/guides/CandyGuideManager.h"
 #include "game/match3/levels/LevelConfigManager.h"
+#include "game/match3/levels/LevelTutorial.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/scene/CandyGameScene.h"
@@ -157,7 +157,8 @@ int LevelStrategyManager::GetRealSteps(int originSteps, int mapLevel, int level,
     const int memo = Match3Settings::GetInt(memoKey, 0);
     strategyStepsOffset = 0;
     // A tutorial level keeps its authored moves: its guide was made for them.
-    const bool tutorial = CandyGuideManager::HasNormalGuide(guideId);
+    const LevelTutorial& tutorials = LevelTutorial::Get();
+    const bool tutorial = tutorials.hasNormalGuide && tutorials.hasNormalGuide(guideId);
     int moves = originSteps;
     if (IsDynamicStrategyEnable() && Strategy()->level_config)
         for (const DynamicStrategyLevelConfig& entry : *Strategy()->level_config)

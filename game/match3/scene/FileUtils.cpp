@@ -1,7 +1,7 @@
 // Text assets under the resources root, looked up the way the built-in resource loader does.
 #include "game/match3/scene/FileUtils.h"
 
-#include "game/resources/AssetRoot.h"
+#include "game/core/AssetRoot.h"
 
 #include <algorithm>
 #include <charconv>

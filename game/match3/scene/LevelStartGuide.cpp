@@ -5,8 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/guides/CandyGuideManager.h"
-#include "game/guides/CandyGuideTips.h"
+#include "game/match3/levels/LevelTutorial.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/pieces/Blank.h"
@@ -16,7 +15,7 @@
 namespace Pombrel::Game::Scenes
 {
 
-using Common::CandyGuideManager;
+using Common::LevelTutorial;
 
 void LevelStartGuide::Try2GuidePlay()
 {
@@ -83,7 +82,7 @@ void LevelStartGuide::OnGuidePlayEnd(bool hasShowGuide)
 void LevelStartGuide::Reset()
 {
     bottomButtonsEnabled = false;
-    if (CandyGuideManager::HasInstance()) CandyGuideManager::Instance()->Abandon();
+    if (const LevelTutorial& tutorial = LevelTutorial::Get(); tutorial.abandon) tutorial.abandon();
 }
 
 // --- What the tutorial lets the player do ---------------------------------------------------------
@@ -93,17 +92,15 @@ LevelStartGuide::Move LevelStartGuide::Guided() const
     Move move;
     if (!m_scene.GetFlag(Flag::OnCandyGuide)) return move;
     move.kind = Move::Kind::Wait;
-    const CandyGuideManager* manager =
-        CandyGuideManager::HasInstance() ? CandyGuideManager::Instance() : nullptr;
-    if (!manager || !manager->inGuide || !manager->currentGuideData || !manager->currentStepData) return move;
     // Between steps, and until a step's overlay has come up, nothing on the board is asked for.
-    const Common::CandyGuideTips* tips = manager->currentTips.Get();
-    if (!tips || !tips->Revealed()) return move;
-    const Common::GuideStepData& step = *manager->currentStepData;
-    if (manager->currentGuideData->showItemGuide != Common::ItemGuideKind::NotGuide)
+    const LevelTutorial& tutorial = LevelTutorial::Get();
+    const LevelTutorial::Shown shown = tutorial.shown ? tutorial.shown() : LevelTutorial::Shown{};
+    if (!shown.guide || !shown.step) return move;
+    const Common::GuideStepData& step = *shown.step;
+    if (shown.guide->showItemGuide != Common::ItemGuideKind::NotGuide)
     {
         move.kind = Move::Kind::Booster;
-        move.booster = CandyGuideManager::BoosterOf(manager->currentGuideData->showItemGuide);
+        move.booster = Common::BoosterOfGuide(shown.guide->showItemGuide);
         if (step.swapTileIndexA > 0) move.a = step.swapTileIndexA;
         return move;
     }
@@ -124,7 +121,7 @@ bool LevelStartGuide::AllowsPress(int index) const
         return true;
     case Move::Kind::Swap:
     case Move::Kind::Tap:
-        return CandyGuideManager::Instance()->IsGuidingTile(index);
+        return LevelTutorial::Get().isGuidingTile(index);
     default:
         return false;
     }
@@ -135,8 +132,8 @@ bool LevelStartGuide::AllowsSwap(int indexA, int indexB) const
     const Move move = Guided();
     if (move.kind == Move::Kind::Free) return true;
     if (move.kind != Move::Kind::Swap || indexA == indexB) return false;
-    const CandyGuideManager* manager = CandyGuideManager::Instance();
-    return manager->IsGuidingTile(indexA) && manager->IsGuidingTile(indexB);
+    const LevelTutorial& tutorial = LevelTutorial::Get();
+    return tutorial.isGuidingTile(indexA) && tutorial.isGuidingTile(indexB);
 }
 
 bool LevelStartGuide::AllowsTap(int index) const
@@ -148,7 +145,8 @@ bool LevelStartGuide::AllowsTap(int index) const
 bool LevelStartGuide::AllowsBooster(Common::CandyBoosterType type) const
 {
     // The goals' showcase holds the booster buttons by itself (they take no presses before it has gone).
-    if (!CandyGuideManager::HasInstance() || !CandyGuideManager::Instance()->inGuide) return true;
+    const LevelTutorial& tutorial = LevelTutorial::Get();
+    if (!tutorial.running || !tutorial.running()) return true;
     const Move move = Guided();
     return move.kind == Move::Kind::Free || (move.kind == Move::Kind::Booster && move.booster == type);
 }
@@ -164,7 +162,7 @@ void LevelStartGuide::OnMoveMade()
 {
     const Move move = Guided();
     if (move.kind == Move::Kind::Free || move.kind == Move::Kind::Wait) return;
-    CandyGuideManager::Instance()->NextGuide();
+    LevelTutorial::Get().nextStep();
 }
 
 // --- The board and the step -----------------------------------------------------------------------

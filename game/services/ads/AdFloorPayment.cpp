@@ -3,6 +3,7 @@
 
 #include "game/core/ProxyManager.h"
 #include "game/services/ABTestManager.h"
+#include "game/services/PlayerAccount.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 
@@ -13,8 +14,7 @@ namespace
 {
 bool HoldsTicket()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    return user && user->VideoTicket() > 0;
+    return PlayerAccount::Get().VideoTicket() > 0;
 }
 } // namespace
 
@@ -34,17 +34,17 @@ AdFloorPayment::Look AdFloorPayment::LookOf(const Spot& spot)
 
 void AdFloorPayment::Pay(const Spot& spot, std::function<void()> onPaid, std::function<void()> throwDiamonds)
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
-    if (!user) return;
+    PlayerAccount& account = PlayerAccount::Get();
+    if (!account.HasPlayer()) return;
     if (HoldsTicket())
     {
-        if (user->UseTicket(1, spot.videoTicketTransferType) && onPaid) onPaid();
+        if (account.UseTicket(1, spot.videoTicketTransferType) && onPaid) onPaid();
         return;
     }
     if (IsCostDiamond(spot))
     {
         // Too few diamonds: the store opens and the spot stays unpaid.
-        if (!user->UseDiamond(spot.price, StoreSourceType::None)) return;
+        if (!account.UseDiamond(spot.price, StoreSourceType::None)) return;
         AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::Robot, -spot.price);
         if (throwDiamonds) throwDiamonds();
         if (onPaid) onPaid();

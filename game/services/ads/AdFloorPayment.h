@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
-#include "game/economy/UserProxy.h"
+#include "game/services/analytics/TransferTypes.h"
 
 namespace Quindle
 {

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/ProxyManager.h"
+#include "game/services/PlayerAccount.h"
 #include "game/services/ServiceText.h"
 #include "game/services/ServiceTextIds.h"
 #include "game/services/ads/CPAdManager.h"
@@ -137,21 +138,19 @@ void ButtonAd::ClickAd()
 
 void ButtonAd::ClickDiamond()
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
     // Too few diamonds: the proxy opens the store, and nothing else happens.
-    if (!user || !user->UseDiamond(m_DiamondCount, StoreSourceType::None)) return;
+    if (!PlayerAccount::Get().UseDiamond(m_DiamondCount, StoreSourceType::None)) return;
     AnalyticsEvents::RecordDiamondTransfer(m_DiamondTransferType, -m_DiamondCount);
     Run(m_SuccessAction);
 }
 
 void ButtonAd::ClickCoin()
 {
-    ItemProxy* items = ProxyManager::GetItemProxy();
-    const Item* cash = items ? items->GetItem(ItemProxy::CashId) : nullptr;
+    PlayerAccount& account = PlayerAccount::Get();
     const engine::Decimal price(m_CoinCount);
-    if (items && cash && cash->decimalCount >= price)
+    if (account.HasCash(price))
     {
-        items->UseItem(ItemProxy::CashId, m_CoinCount, m_CoinTransferType, price);
+        account.UseCash(m_CoinCount, m_CoinTransferType, price);
         Run(m_SuccessAction);
         return;
     }
@@ -161,8 +160,7 @@ void ButtonAd::ClickCoin()
 
 void ButtonAd::ClickVideoTicket()
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
-    if (user && user->UseTicket(1, m_VideoTicketTransferType))
+    if (PlayerAccount::Get().UseTicket(1, m_VideoTicketTransferType))
         Run(m_SuccessAction);
     else
         Run(m_FailAction);

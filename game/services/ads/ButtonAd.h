@@ -10,8 +10,6 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/economy/ItemProxy.h"
-#include "game/economy/UserProxy.h"
 #include "game/services/analytics/TransferTypes.h"
 
 namespace Quindle

@@ -14,8 +14,8 @@
 #include "game/core/LocalDateTime.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/TimeTool.h"
-#include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
+#include "game/services/PlayerAccount.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ServiceText.h"
 #include "game/services/ServicesConfig.h"
@@ -743,8 +743,8 @@ Ivrel::StringMap CPAdManager::CreateAdExtras(const sdk::ads::AdInfo& info)
 void CPAdManager::AddLevel(EventParams& params) const
 {
     // The first loads can end before the proxies are made.
-    if (const UserProxy* user = ProxyManager::GetUserProxy())
-        params.emplace_back("level", std::to_string(user->Level()));
+    if (const PlayerAccount& account = PlayerAccount::Get(); account.HasPlayer())
+        params.emplace_back("level", std::to_string(account.Level()));
 }
 
 void CPAdManager::recordRequest(const std::string& unit, const std::string& searchId)
@@ -759,8 +759,8 @@ void CPAdManager::recordShouldShow(const std::string& unit, const std::string& h
                                    const std::string& fillTime)
 {
     Ivrel::StringMap values{{"has_cache", hasCache}, {"fill_time", fillTime}};
-    if (const UserProxy* user = ProxyManager::GetUserProxy())
-        values.emplace_back("level", std::to_string(user->Level()));
+    if (const PlayerAccount& account = PlayerAccount::Get(); account.HasPlayer())
+        values.emplace_back("level", std::to_string(account.Level()));
     Ivrel::Instance().GetUsage().recordADShouldShow(mapingTuWithAdUnitId(unit), values, "eventId");
 }
 

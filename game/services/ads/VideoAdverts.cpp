@@ -5,9 +5,9 @@
 #include "engine/formats/FileUtil.h"
 #include "framework/datatable/DataTableManager.h"
 #include "framework/ui/UIManager.h"
+#include "game/core/AssetRoot.h"
 #include "game/core/UIFormType.h"
 #include "game/core/UIServices.h"
-#include "game/resources/AssetRoot.h"
 #include "game/services/ads/VideoPlayerUI.h"
 #include "game/ui/UIComponentExtend.h"
 

@@ -5,8 +5,7 @@
 
 #include "game/core/ProxyManager.h"
 #include "game/core/TimeTool.h"
-#include "game/economy/LevelPassTimerHelper.h"
-#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/services/PlayerAccount.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/TLogHelper.h"
 #include "game/services/purchases/IAPManager.h"
@@ -23,21 +22,17 @@ std::string Int(long long value)
 
 int CurrentLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    return user ? user->Level() : 1;
+    return PlayerAccount::Get().Level();
 }
 
 int Cash()
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
-    const Item* cash = items ? items->GetItem(ItemProxy::CashId) : nullptr;
-    return cash ? cash->count : 0;
+    return PlayerAccount::Get().CashCount();
 }
 
 bool NoVideoTicket()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    return !user || user->VideoTicket() < 1;
+    return PlayerAccount::Get().VideoTicket() < 1;
 }
 
 // One event being built: keys in the order they are added. The map is a scratch one reused by every event,
@@ -48,8 +43,8 @@ public:
     explicit Event(const char* name) : m_name(name) { Scratch().clear(); }
     void Add(const char* key, std::string value) { Scratch().emplace_back(key, std::move(value)); }
     void Level(const char* key) { Add(key, Int(CurrentLevel())); }
-    void PlaySeconds(const char* key) { Add(key, Int(LevelPassTimerHelper::GetPlayerLifeTime())); }
-    void LevelSeconds(const char* key) { Add(key, Int(LevelPassTimerHelper::LevelPassTimeRecord())); }
+    void PlaySeconds(const char* key) { Add(key, Int(PlayerAccount::Get().PlaySeconds())); }
+    void LevelSeconds(const char* key) { Add(key, Int(PlayerAccount::Get().StageSeconds())); }
     void Cash(const char* key) { Add(key, Int(::Quindle::Cash())); }
     // The queue copies the parameters into a block of their own size; the scratch keeps its room.
     void Send() { TLogHelper::Send(std::move(m_name), EventParams(Scratch())); }
@@ -1377,8 +1372,7 @@ void AnalyticsEvents::RecordHomePageShow()
     Event e("home_page_show");
     e.Level("level");
     e.Cash("coins");
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    e.Add("user_play_level", Int(user ? user->userModel().UserPlayLevel : 1));
+    e.Add("user_play_level", Int(PlayerAccount::Get().PlayLevel()));
     e.Send();
 }
 
@@ -1411,8 +1405,7 @@ void AnalyticsEvents::RecordEquipBoxClick(const std::vector<int>& propsList, Gac
     Event e("equip_box_click");
     e.Level("level");
     e.PlaySeconds("playtime");
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    e.Add("diamond", Int(user ? user->Diamond() : 0));
+    e.Add("diamond", Int(PlayerAccount::Get().Diamond()));
     e.Add("ID", Join(propsList, "/"));
     e.Add("type", gachaType == GachaType::Normal ? "0" : "1");
     e.Send();
@@ -1424,7 +1417,7 @@ void AnalyticsEvents::RecordMatch3Entrance(int sourceType, const std::string& ac
     e.Level("level");
     e.PlaySeconds("playtime");
     e.Add("source_type", Int(sourceType));
-    e.Add("sanxiao_level", Int(Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel() - 1));
+    e.Add("sanxiao_level", Int(PlayerAccount::Get().MatchLevel() - 1));
     e.Add("action", action);
     e.Send();
 }

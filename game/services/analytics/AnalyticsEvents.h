@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "engine/text/Decimal.h"
-#include "game/economy/ItemProxy.h"
-#include "game/economy/UserProxy.h"
 #include "game/services/analytics/TransferTypes.h"
 
 namespace Quindle

@@ -7,7 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/TimeTool.h"
-#include "game/economy/UserProxy.h"
+#include "game/services/PlayerAccount.h"
 #include "game/services/ServiceHub.h"
 #include "sdk/attribution/AttributionSdk.h"
 
@@ -93,8 +93,7 @@ void MilestoneEvents::RecordMachineUpgradeMilestone()
 void MilestoneEvents::RecordLevelMilestone()
 {
     const int day = TimeTool::GetDaysSinceFirstLogin();
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    const int level = user ? user->Level() : 1;
+    const int level = PlayerAccount::Get().Level();
     if (level >= 2 && level <= 7 && day <= 2) SendOnce("ms_active_{0}_level_than_{1}", day, level);
 }
 

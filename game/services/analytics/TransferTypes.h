@@ -1,11 +1,90 @@
-// The sources and uses of diamonds that transfer events report (cash and video tickets have theirs beside
-// their proxies), and the two kinds of gacha draw.
+// The sources and uses of diamonds, cash and video tickets that transfer events report, where the diamond
+// store was opened from, and the two kinds of gacha draw. The player's proxies above take them from here.
 #pragma once
 
 #include <functional>
 
 namespace Quindle
 {
+
+// The source or sink of a cash change, reported to analytics with it.
+enum class CoinTransferType
+{
+    LevelInit = 0,
+    BoxOfCash = 1,
+    SlapDropItem = 2,
+    SettlementClerk = 3,
+    BearMakingPart = 4,
+    CarMakingPart = 5,
+    RexMakingPart = 6,
+    PlaneMakingPart = 7,
+    TransportationItemUI = 8,
+    UIFactoryImprovementItem = 9,
+    UnLockBuilding = 10,
+    UnLockAiporter = 11,
+    UnLockLift = 12,
+    FreeCashUI = 13,
+    UnLockOverseer = 14,
+    ClientOrder = 15,
+    FactoryUnlock = 16,
+    FactoryCollect = 17,
+    Store = 18,
+    OverseerUpgrade = 19,
+    PorterUpgrade = 20,
+    WaitorUpgrade = 21,
+    StoreUnlock = 22,
+    StoreUpgrade = 23,
+    CandyGame = 24,
+    Undefine = 99,
+};
+
+// The source or use of video tickets, reported with each ticket change.
+enum class VideoTicketTransferType
+{
+    Level2Give = 0,
+    Store = 1,
+    No_adsPop = 2,
+    No_adsStore = 3,
+    NewcomerLiftPop = 4,
+    NewcomerLiftStore = 5,
+    UnlockRobot = 10,
+    GetOverseer = 11,
+    LevUpOverseer = 12,
+    GetAiPorter = 13,
+    LevUpAiPorter = 14,
+    DoubleRevenueFloor = 15,
+    GetBoxOfFloor = 16,
+    GetBoxOfCash = 17,
+    InfiniteStackUI = 18,
+    DoubleRevenueUI = 19,
+    InfiniteStackPop = 20,
+    GetBoxOfDiamond = 21,
+    SignIn = 22,
+    CBeltUpgrade = 23,
+    PriceMultiplier = 24,
+    StoreFreeDiamond = 25,
+    AccelerationDiamondGetTime = 26,
+    ClientOrder = 27,
+    EarnOffline = 28,
+    UnlockSettlementClerk = 29,
+    AutoCollectCash = 30,
+    FloorAutoCollect = 31,
+    StoreUpgrade = 32,
+    StorePorter = 33,
+    StoreUnlock = 34,
+    Undefine = 99,
+};
+
+// Where the diamond store was opened from.
+enum class StoreSourceType
+{
+    None = 0,
+    CbcManager = 1,
+    BossUpgrade = 2,
+    AiPorterUpgrade = 3,
+    OverseerUpgrade = 4,
+    NoAdsDialog = 11,
+};
 
 enum class DiamondTransferType
 {

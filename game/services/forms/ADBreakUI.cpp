@@ -7,8 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
-#include "game/economy/Grants.h"
-#include "game/economy/UserProxy.h"
+#include "game/services/PlayerAccount.h"
 #include "game/services/ServiceText.h"
 #include "game/services/ServiceTextIds.h"
 #include "game/services/ads/AdHooks.h"
@@ -153,7 +152,7 @@ void ADBreakUI::FadeOut(bool grantDiamonds)
         if (AdHooks::ThrowDiamondsAtBoss()) AdHooks::ThrowDiamondsAtBoss()();
         // The grant outlives the form, which closes before the game runs again; it waits in game time.
         if (engine::Engine* e = engine::Engine::Current())
-            e->Timers().Register(0.45f, [] { Grants::Apply("reward.ad_break", Diamonds); });
+            e->Timers().Register(0.45f, [] { PlayerAccount::Get().Grant("reward.ad_break", Diamonds); });
     }
     if (btnsConObj) btnsConObj->SetActive(false);
     const engine::Ref<ADBreakUI> self(this);

@@ -8,14 +8,13 @@
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIServices.h"
-#include "game/economy/RecruitmentProxy.h"
-#include "game/economy/UserProxy.h"
-#include "game/resources/SoundExtension.h"
+#include "game/services/PlayerAccount.h"
 #include "game/services/ServiceText.h"
 #include "game/services/ServiceTextIds.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/forms/TableTexts.h"
+#include "game/ui/SoundExtension.h"
 #include "game/ui/UIComponentExtend.h"
 
 namespace Quindle
@@ -103,8 +102,7 @@ engine::Routine IAPStoreUI::MoveToDiamond()
 void IAPStoreUI::FreshView(const EventArgList&)
 {
     const bool noAds = CPAdManager::isNoAdVip() || CPAdManager::isFreeTryNoAdVip();
-    const RecruitmentProxy* recruitment = ProxyManager::GetRecruitmentProxy();
-    const bool overseersFull = recruitment && recruitment->IsIAPMegaOverseerNumMax();
+    const bool overseersFull = PlayerAccount::Get().IAPMegaOverseersFull();
     const bool bundle = BundleOwned();
     if (BtnOverseerRepurchase) BtnOverseerRepurchase->SetActive(false);
     if (UIGroupBtnBuyNoAds) UIGroupBtnBuyNoAds->alpha = noAds ? OwnedAlpha : 1;
@@ -170,8 +168,7 @@ void IAPStoreUI::OnBuyNewUserGift()
 void IAPStoreUI::OnClickTreasureBox(GachaType type)
 {
     const int price = static_cast<int>(type);
-    UserProxy* user = ProxyManager::GetUserProxy();
-    if (!user || !user->UseDiamond(price, StoreSourceType::None))
+    if (!PlayerAccount::Get().UseDiamond(price, StoreSourceType::None))
     {
         ServiceText::Toast(ServiceTextIds::NotEnoughDiamonds);
         return;

@@ -8,7 +8,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIServices.h"
-#include "game/economy/UserProxy.h"
+#include "game/services/PlayerAccount.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -66,8 +66,7 @@ void IAPGuideBtn::OnBecomeVip(const EventArgList&)
 
 void IAPGuideBtn::OnInterstitialDismissedFuc()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    const int level = user ? user->Level() : 1;
+    const int level = PlayerAccount::Get().Level();
     if (level < 2 || CPAdManager::isNoAdVip() || CPAdManager::isFreeTryNoAdVip()) return;
     // The first interstitial after each level change is only counted.
     if (TempLevelSave != level)

@@ -15,6 +15,7 @@
 #include "game/core/LocalDateTime.h"
 #include "game/core/ProxyManager.h"
 #include "game/services/ABTestManager.h"
+#include "game/services/PlayerAccount.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ServiceText.h"
 #include "game/services/ServiceTextIds.h"
@@ -42,8 +43,7 @@ constexpr std::size_t kGrantedKept = 256;
 
 std::string LevelText()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    return std::to_string(user ? user->Level() : 1);
+    return std::to_string(PlayerAccount::Get().Level());
 }
 
 void OpenLoading()

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/MonoSingleton.h"
-#include "game/economy/UserProxy.h"
+#include "game/services/analytics/TransferTypes.h"
 #include "game/services/purchases/ProductGrants.h"
 #include "sdk/purchases/PurchasesSdk.h"
 

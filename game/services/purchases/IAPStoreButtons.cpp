@@ -13,8 +13,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/TimeTool.h"
 #include "game/core/UIServices.h"
-#include "game/economy/Grants.h"
-#include "game/economy/UserProxy.h"
+#include "game/services/PlayerAccount.h"
 #include "game/services/ServiceText.h"
 #include "game/services/ServiceTextIds.h"
 #include "game/services/ads/CPAdManager.h"
@@ -39,8 +38,7 @@ void Show(const engine::Ref<engine::GameObject>& go, bool shown)
 
 bool HasVideoTicket()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    return user && user->VideoTicket() > 0;
+    return PlayerAccount::Get().VideoTicket() > 0;
 }
 } // namespace
 
@@ -234,13 +232,12 @@ void IAPDiamondAdButton::OnClick()
             nullptr);
         return;
     }
-    UserProxy* user = ProxyManager::GetUserProxy();
-    if (user && user->UseTicket(1, VideoTicketTransferType::StoreFreeDiamond)) Claim();
+    if (PlayerAccount::Get().UseTicket(1, VideoTicketTransferType::StoreFreeDiamond)) Claim();
 }
 
 void IAPDiamondAdButton::Claim()
 {
-    Grants::Apply("reward.store_free_diamonds", diamondCount);
+    PlayerAccount::Get().Grant("reward.store_free_diamonds", diamondCount);
     timestamp = TimeTool::GetTimeStamp(true);
     currentTimestamp = static_cast<double>(timestamp);
     const engine::Ref<IAPDiamondAdButton> self(this);

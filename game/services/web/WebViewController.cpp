@@ -259,6 +259,8 @@ void WebViewController::HandleMessage(const sdk::webview::WebViewMessage& messag
             return;
         }
         RunScript(*callback + "(" + UserInfoJson(true) + ");");
+        engine::Log::Info("The page " + engine::Http::UrlForLog(m_url) + " was given the player's details (" +
+                          name + ")");
     }
     else if (name == "getABTest")
     {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/resources/AssetRoot.h"
+#include "game/core/AssetRoot.h"
 
 namespace Quindle
 {

@@ -10,10 +10,10 @@
 #include "engine/math/Mathf.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
 #include "game/economy/ItemProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/resources/EffectBase.h"
 #include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
@@ -73,7 +73,7 @@ void CarryItemHelper::AddItemInProxy(ResourceItem& item)
         items->AddItem(item.itemId(), 1, CoinTransferType::Undefine, 0);
     if (item.itemCollectType() == ItemCollectType::Gear)
     {
-        NewUserGuideManager& guide = NewUserGuideManager::Instance();
+        GuideProgress& guide = GuideProgress::Instance();
         const auto& done = guide.DoneSteps();
         // The guide moves on from its car-parts step once the first part is taken.
         if (std::find(done.begin(), done.end(), 10) == done.end()) guide.NextGuide(10);

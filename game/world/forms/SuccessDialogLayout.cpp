@@ -1,7 +1,7 @@
 // The floor dialogs' layouts: a star or a broken heart, a line, and the one button.
 #include "game/world/forms/SuccessDialog.h"
 
-#include "game/match3/levels/forms/LevelFormLayout.h"
+#include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
 {

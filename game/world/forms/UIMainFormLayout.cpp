@@ -9,7 +9,6 @@
 #include "game/ui/effects/CurrencyFlyEffect.h"
 #include "game/world/forms/UIMainForm.h"
 #include "game/world/forms/WorldTexts.h"
-#include "game/world/widgets/CandyGameButton.h"
 #include "game/world/widgets/CurrencyCells.h"
 #include "game/world/widgets/LevelProgressUI.h"
 

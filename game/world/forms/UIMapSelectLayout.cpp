@@ -5,7 +5,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "game/match3/levels/forms/LevelFormLayout.h"
+#include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
 {

@@ -7,7 +7,7 @@
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/guides/NewUserGuideManager.h"
+#include "game/core/GuideProgress.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
@@ -173,7 +173,7 @@ void GoToHelicopter::GoToNextFloor()
                     if (engine::Animator* a = pad->animator.Get()) a->Play("DoorClose2");
                     if (engine::Animator* h = pad->helicopterAnimator.Get()) h->Play("HelicopterFly");
                     ShowCharacter(false);
-                    NewUserGuideManager::Instance().CancelGuideToLift();
+                    GuideProgress::Instance().CancelGuideToLift();
                     WorldSound::Play(ComeFromHelicopter::HelicopterSoundId);
                 });
         });

@@ -12,12 +12,12 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
@@ -149,7 +149,7 @@ void LiftBase::OnUnlockAnItem(const EventArgList&)
             WorldSound::Play(UnlockChimeSoundId);
             Show(lift->lockIcon, false);
             if (engine::Collider* c = lift->liftCollider.Get()) c->SetEnabled(true);
-            NewUserGuideManager::Instance().CheckGuideToLift();
+            GuideProgress::Instance().CheckGuideToLift();
         });
     seq.SetTarget(GetTransform());
 }
@@ -193,7 +193,7 @@ void LiftBase::CheckSuccess()
                 ProxyManager::Settings().SetBool(Constant::Setting::HasUnlockedLiftInTheLastLevel, true);
                 if (LiftBase* lift = self.Get()) lift->ShowComingSoon();
             });
-    if (level == 2) TaskGuideHelper::TryDoneTaskGuide(211);
+    if (level == 2) GuideProgress::TryDoneTaskGuide(211);
 }
 
 void LiftBase::CheckHasUnlockedLiftInTheLastLevel(bool check)

@@ -6,9 +6,10 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
 
@@ -59,7 +60,7 @@ void LiftWalk::SettleInCabin(engine::Animator* doors, engine::Transform& cabinFl
         if (Boss* b = g->boss()) b->SetVelocity({});
         engine::DORotateQuaternion(*walker, engine::Quaternion::LookRotation({0, 0, -1}), 0.3f);
     }
-    NewUserGuideManager::Instance().CancelGuideToLift();
+    GuideProgress::Instance().CancelGuideToLift();
 }
 
 void LiftWalk::LeaveFloorResets()
@@ -71,7 +72,7 @@ void LiftWalk::LeaveFloorResets()
         user->setBoxOfCashCount(0);
         user->setCurrentEarnCoin(0);
     }
-    UINormalGuide::RemoveAllGuidePointS();
+    GuideTargets::RemoveAllPoints();
 }
 
 } // namespace Quindle

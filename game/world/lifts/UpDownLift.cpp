@@ -9,12 +9,13 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/VibrateManager.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
@@ -81,7 +82,8 @@ void UpDownLift::OnUnlockAnItem(const EventArgList& args)
     if (ProxyManager::Settings().GetInt(GuideShownKey(floorLevel)) == 1 || !proxy || proxy->CheckLiftLocked())
         return;
     WorldSound::Play(2010);
-    UINormalGuide::SetGuidePointS(GuidePointId, GetTransform().GetPosition() + engine::Vector3{0, 1, 0});
+    GuideTargets::PutPoint(GuidePointId, GetTransform().GetPosition() + engine::Vector3{0, 1, 0}, false,
+                           GuideTargets::Kind::Pad);
     EventManager::Instance().RemoveEventListener(
         Constant::Event::OnUnlockAnItem,
         EventManager::EventDelegate::Bind<&UpDownLift::OnUnlockAnItem>(this));
@@ -114,7 +116,7 @@ void UpDownLift::TriggerEnter(engine::Collider& other)
     if (!Boss::Of(other)) return;
     m_characterInside = true;
     if (m_sequence.IsActive() || m_placedInside) return;
-    UINormalGuide::RemoveGuidePointS(GuidePointId);
+    GuideTargets::RemovePoint(GuidePointId);
     UIComponentExtend::OpenIfBuilt(FloorListFormId,
                                    framework::UserData(UIMyFactoryData{engine::Ref<UpDownLift>(this)}));
     if (engine::Transform* piece = scalePiece.Get()) engine::DOScale(*piece, 1, 0.3f);
@@ -156,7 +158,7 @@ void UpDownLift::GoToLevel(int level)
                                                  });
     if (FloorLevel() == 2)
     {
-        TaskGuideHelper::TryDoneTaskGuide(211);
+        GuideProgress::TryDoneTaskGuide(211);
         engine::Engine::Current()->Timers().Register(1,
                                                      []
                                                      {
@@ -173,7 +175,7 @@ void UpDownLift::StartGoToLevel(int level)
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     if (Boss* boss = gm->boss()) boss->ClearItems();
-    UINormalGuide::StopLineGuideS();
+    GuideProgress::StopLineGuide();
     gm->SetGameState(GameState::Success);
     if (Joystick* joystick = Joystick::Existing()) joystick->StopBossMoving();
     if (engine::Animator* a = animator.Get()) a->Play("DoorOpen");

@@ -15,13 +15,14 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "framework/setting/SettingManager.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
 #include "game/datatables/DRLevel.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
@@ -211,7 +212,7 @@ engine::Routine ClientOrder::HideOrder()
     co_await engine::WaitForSeconds(FlyAwaySeconds);
     if (engine::GameObject* npc = clientNPC.Get()) npc->SetActive(false);
     if (engine::GameObject* air = airObject.Get()) air->SetActive(false);
-    if (UserLevel() == 3) UINormalGuide::RemoveGuidePointS(GuidePoint);
+    if (UserLevel() == 3) GuideTargets::RemovePoint(GuidePoint);
     // The countdown and the delivery end here; this routine hands over to the next visitor's.
     StopAllRoutines();
     m_CheckGoodsCoroutine = {};
@@ -255,7 +256,7 @@ void ClientOrder::TriggerEnter(engine::Collider& other)
     Boss* boss = Boss::Of(other);
     if (!boss || !orderStarted) return;
     ShowOrderDetail();
-    if (UserLevel() == 3) UINormalGuide::RemoveGuidePointS(GuidePoint);
+    if (UserLevel() == 3) GuideTargets::RemovePoint(GuidePoint);
     StopRoutine(m_CheckGoodsCoroutine);
     m_CheckGoodsCoroutine = StartRoutine(CheckGoods(engine::Ref<Boss>(boss)));
 }

@@ -3,6 +3,7 @@
 
 #include "game/world/GameManager.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/lines/FarmField.h"
 #include "game/world/lines/FieldGoods.h"
 #include "game/world/lines/HarvestCollider.h"
@@ -15,7 +16,7 @@ void Register()
 {
     UnitKinds::Define<FarmField>();
     UnitKinds::Define<HuntField>();
-    GameManager::ReportParts["fields"] = []
+    WorldWiring::Get().ReportParts["fields"] = []
     {
         GameManager* gm = GameManager::Instance();
         return gm ? Report(*gm) : nlohmann::json::object();

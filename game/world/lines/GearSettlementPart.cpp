@@ -13,13 +13,14 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/VibrateManager.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/resources/EffectBase.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
@@ -352,7 +353,7 @@ bool CarMakingPart::CheckFinishACar()
                            if (car) car->DoRecycle();
                        });
     seq.SetTarget(GetTransform());
-    if (UserLevel() == 2) TaskGuideHelper::TryDoneTaskGuide(208);
+    if (UserLevel() == 2) GuideProgress::TryDoneTaskGuide(208);
     return true;
 }
 
@@ -417,7 +418,7 @@ void PiledMakingPart::OnRelativeBuildingsEnough()
 void PiledMakingPart::PorterEnter(Porter& porter, TreasuryTrigger& trigger)
 {
     GearSettlementPart::PorterEnter(porter, trigger);
-    if (dynamic_cast<Boss*>(&porter)) UINormalGuide::RemoveGuidePointS(9);
+    if (dynamic_cast<Boss*>(&porter)) GuideTargets::RemovePoint(9);
 }
 
 void PiledMakingPart::ShowGearBubble(bool show)

@@ -6,9 +6,10 @@
 #include "engine/physics/Collider.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/world/DropItem.h"
 #include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
@@ -59,7 +60,7 @@ void OnWorkerCreated(GameManager&, Worker& worker)
         0.5f,
         [ref]
         {
-            if (Worker* w = ref.Get()) NewUserGuideManager::Instance().OnCreateWork(w->buildingId);
+            if (Worker* w = ref.Get()) GuideProgress::Instance().OnCreateWork(w->buildingId);
         },
         options);
 }
@@ -94,7 +95,7 @@ void LineKinds::Register()
     UnitKinds::Define<CBeltManager>();
     // The managers' dialog lets the waits it paused run on when it closes.
     WorldWiring::Get().ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
-    GameManager::ReportParts["lines"] = []
+    WorldWiring::Get().ReportParts["lines"] = []
     {
         const GameManager* gm = GameManager::Instance();
         return gm ? LineReport::Build(*gm) : nlohmann::json(nullptr);
@@ -105,9 +106,8 @@ void LineKinds::Register()
     WorldWiring::Get().BeltProductPrice = [](int beltId)
     { return CBeltUpgradeHelper::Instance().ProductPrice(beltId, -1).ToDouble(); };
     WorldWiring::Get().SetSleepHint = [](engine::Vector3 at, const std::string& name)
-    { UINormalGuide::SetWorkerSleepGuidePoint(at, name); };
-    WorldWiring::Get().StopSleepHint = [](const std::string& name)
-    { UINormalGuide::StopWorkerSleepGuidePoint(name); };
+    { GuideTargets::PutWorker(name, at); };
+    WorldWiring::Get().StopSleepHint = [](const std::string& name) { GuideTargets::RemoveWorker(name); };
     WorldWiring::Get().RemoveFromWorker = [](Building& owner, DropItem& drop)
     {
         if (auto* worker = dynamic_cast<Worker*>(&owner)) worker->RemoveDropItem(drop);

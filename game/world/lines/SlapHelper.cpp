@@ -6,18 +6,18 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/VibrateManager.h"
 #include "game/datatables/DRSlapDropChance.h"
 #include "game/datatables/DRSlapDropOrderConfig.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/resources/EffectBase.h"
-#include "game/resources/SoundManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/world/DropItem.h"
 #include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
+#include "game/world/SoundManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
@@ -92,7 +92,7 @@ bool SlapHelper::TrySlapFace(Worker* worker, bool isLeft)
                                                                  engine::Vector3{0, 1.61f, 0});
                               helper->TryCreatDropItem(*w, row);
                           });
-    NewUserGuideManager::Instance().StartCountGuideOverseerSlapNum += 1;
+    GuideProgress::Instance().StartCountGuideOverseerSlapNum += 1;
     if (GameManager* gm = GameManager::Instance())
         if (Boss* boss = gm->boss()) boss->OnCheckWorkerSleepSound();
     return true;

@@ -11,9 +11,9 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/BuildingProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelEnvironment.h"
@@ -96,7 +96,7 @@ void StoreBlock::HideAreaBlock()
     if (m_hiding) return;
     m_hiding = true;
     if (engine::Transform* tip = Tip.Get())
-        NewUserGuideManager::Instance().GuideToStore(StoreUnlockGuide, tip->GetPosition());
+        GuideProgress::Instance().GuideToStore(StoreUnlockGuide, tip->GetPosition());
     StartRoutine(RemoveBlock());
     AnalyticsEvents::RecordRestaurantGuide(UnlockGuideEvent);
 }

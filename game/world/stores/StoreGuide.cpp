@@ -4,7 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/time/Time.h"
-#include "game/guides/NewUserGuideManager.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/StoreNPC.h"
@@ -71,7 +72,7 @@ engine::Routine StoreGuide::Run()
         agent->angularSpeed = GuideAngularSpeed;
         agent->acceleration = GuideAcceleration;
     }
-    UINormalGuide::RemoveAllGuidePointS();
+    GuideTargets::RemoveAllPoints();
     gm->SetTarget(&first->GetTransform(), E_CameLook::CenterSetting);
     float followed = 0;
     while (diner && diner->CustomerCurrentState() != RestaurantCustomerState::RestaurantCustomerWaitOrder &&
@@ -96,8 +97,8 @@ engine::Routine StoreGuide::Run()
     if (!d) co_return;
     if (GoodsStorage* storage = d->FindTargetGoodsStorage())
     {
-        NewUserGuideManager::Instance().GuideToStore(
-            StoreStorageGuide, storage->GetTransform().GetPosition() + engine::Vector3{0, 2, 0});
+        GuideProgress::Instance().GuideToStore(StoreStorageGuide, storage->GetTransform().GetPosition() +
+                                                                      engine::Vector3{0, 2, 0});
         d->StartDeliverGuide();
         AnalyticsEvents::RecordRestaurantGuide(DeliverGuideEvent);
     }

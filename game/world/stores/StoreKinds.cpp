@@ -9,6 +9,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/LevelEnvironment.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AIPorterKinds.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
@@ -79,7 +80,7 @@ nlohmann::json Report()
 
 void Register()
 {
-    GameManager::ReportParts["store"] = Report;
+    WorldWiring::Get().ReportParts["store"] = Report;
     AIPorterKinds::Register();
     UnitKinds::Define<BaseStore>(true);
     UnitKinds::Define<StoreShelf>();

@@ -41,6 +41,8 @@ protected:
     void SetUp() override
     {
         TurnFixture::SetUp();
+        // As start-up joins the tutorials to the levels' play.
+        CandyGuideManager::JoinLevels();
         Pombrel::Core::FileUtils::SetResourcesRoot(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources");
         CandySpriteLibrary::Install(renderer);
         engine::GameObject::Create("View")->AddComponent<CandyBoardView>().Attach(*scene, *camera);

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "framework/localization/LocalizationManager.h"
+#include "game/core/AssetRoot.h"
 #include "game/core/UIServices.h"
 #include "game/localization/LanguageFonts.h"
 #include "game/localization/TextTables.h"
-#include "game/resources/AssetRoot.h"
 
 namespace Quindle::test
 {

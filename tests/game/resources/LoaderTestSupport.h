@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/formats/ScratchDir.h"
 #include "framework/resource/IResourceManager.h"
-#include "game/resources/AssetRoot.h"
+#include "game/core/AssetRoot.h"
 #include "game/resources/BuiltinAssetSource.h"
 #include "game/resources/ResourceLoaderComponent.h"
 

@@ -17,8 +17,8 @@
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/BuiltinResources.h"
 #include "game/resources/LoaderTestSupport.h"
-#include "game/resources/SoundExtension.h"
-#include "game/resources/SoundManager.h"
+#include "game/ui/SoundExtension.h"
+#include "game/world/SoundManager.h"
 
 using namespace Quindle;
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "game/economy/UserProxy.h"
 #include "game/services/ExperimentSwitches.h"
 #include "game/services/sdk/RemoteConfigManager.h"
 #include "game/ui/forms/LaunchPage.h"

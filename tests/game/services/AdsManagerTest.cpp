@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/resources/AssetRoot.h"
+#include "game/core/AssetRoot.h"
 #include "game/services/ServicesConfig.h"
 #include "game/services/ads/AdHooks.h"
 

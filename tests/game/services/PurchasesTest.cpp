@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "game/economy/RecruitmentProxy.h"
+#include "game/economy/UserProxy.h"
 
 using namespace Quindle;
 using namespace services_test;

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/formats/ScratchDir.h"
-#include "game/resources/AssetRoot.h"
+#include "game/core/AssetRoot.h"
 #include "game/services/ServicesConfig.h"
 
 using namespace Quindle;

@@ -13,7 +13,6 @@
 #include "game/core/MainController.h"
 #include "game/core/ProxyManager.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/resources/SoundExtension.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/services/sdk/NativeBridge.h"
@@ -24,6 +23,7 @@
 #include "game/startup/ProcedureSuccess.h"
 #include "game/startup/StartupFailures.h"
 #include "game/startup/StartupRig.h"
+#include "game/ui/SoundExtension.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/forms/LaunchPage.h"
 

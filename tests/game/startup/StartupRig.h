@@ -16,9 +16,9 @@
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/storage/Preferences.h"
 #include "framework/procedure/ProcedureManager.h"
+#include "game/core/AssetRoot.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEntry.h"
-#include "game/resources/AssetRoot.h"
 #include "game/startup/GameScenes.h"
 
 namespace test

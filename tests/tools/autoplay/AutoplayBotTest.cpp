@@ -37,6 +37,8 @@ protected:
         Pombrel::Core::Match3Settings::UseMemoryStore();
         engine::Input::Reset();
         engine::Screen::SetSize(540, 960);
+        // As start-up joins the tutorials to the levels' play.
+        Pombrel::Game::Common::CandyGuideManager::JoinLevels();
     }
     void TearDown() override { Pombrel::Core::FileUtils::SetResourcesRoot({}); }
 

@@ -2,7 +2,7 @@
 // does, the diamond price and the advert.
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
 
-#include "game/match3/levels/forms/LevelFormLayout.h"
+#include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
 {

@@ -1,7 +1,7 @@
 // The bonus level dialog's layout: a pile of coins, what the level is about and Play.
 #include "game/match3/levels/forms/BonusLevelDialog.h"
 
-#include "game/match3/levels/forms/LevelFormLayout.h"
+#include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
 {

@@ -4,10 +4,10 @@
 #include "framework/ui/UIGroup.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/UIServices.h"
-#include "game/guides/CandyGuideManager.h"
 #include "game/localization/GameText.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/LevelSessionStats.h"
+#include "game/match3/levels/LevelTutorial.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
 #include "game/match3/levels/forms/LevelFailDialog.h"
 #include "game/match3/levels/forms/LevelGoalDialog.h"
@@ -57,17 +57,17 @@ void CandyLevelForms::Attach(CandyGameScene& scene)
     scene.listeners.onLevelGuide = [self](std::function<void(bool)> ended)
     {
         const CandyLevel* level = self ? self->board.level.get() : nullptr;
-        CandyGuideManager* guides = level ? CandyGuideManager::Instance() : nullptr;
-        if (!guides)
+        const LevelTutorial& tutorials = LevelTutorial::Get();
+        if (!level || !tutorials.show)
         {
             if (ended) ended(false);
             return;
         }
-        guides->Try2ShowGuide(level->levelType, self->currentSelectLevel, level->guideID,
-                              [ended](bool shown)
-                              {
-                                  if (ended) ended(shown);
-                              });
+        tutorials.show(level->levelType, self->currentSelectLevel, level->guideID,
+                       [ended](bool shown)
+                       {
+                           if (ended) ended(shown);
+                       });
     };
     // A level that cannot be read is never played as an empty board: the player is told and taken back.
     scene.listeners.onLevelUnreadable = [](const std::string&)

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/match3/hud/LeftStepView.h"
-#include "game/match3/levels/forms/LevelFormLayout.h"
+#include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
 {

@@ -1,7 +1,7 @@
 // The fail dialog's layout: a broken heart, what failing means, Again and the close cross.
 #include "game/match3/levels/forms/LevelFailDialog.h"
 
-#include "game/match3/levels/forms/LevelFormLayout.h"
+#include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
 {

@@ -10,11 +10,11 @@
 #include "game/match3/hud/GoalIcon.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
-#include "game/match3/levels/forms/LevelFormLayout.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormDelayExtensions.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
 {

@@ -3,7 +3,7 @@
 #include "game/match3/levels/forms/LevelGoalDialog.h"
 
 #include "game/match3/boosters/BoardBoosterBtn.h"
-#include "game/match3/levels/forms/LevelFormLayout.h"
+#include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
 {

@@ -3,7 +3,7 @@
 // advert.
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 
-#include "game/match3/levels/forms/LevelFormLayout.h"
+#include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
 {

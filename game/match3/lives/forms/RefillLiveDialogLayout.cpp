@@ -3,7 +3,7 @@
 #include "game/match3/lives/forms/RefillLiveDialog.h"
 
 #include "engine/ui/Image.h"
-#include "game/match3/levels/forms/LevelFormLayout.h"
+#include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
 {

@@ -12,11 +12,12 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/RecruitmentProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -299,7 +300,7 @@ void AiPorterPlatform::MakeDeal(int lockType)
     if (next._RecruitmentUpgradeType == RecruitmentProxy::RecruitmentUpgradeType::Porter)
     {
         MilestoneEvents::RecordPorterUnlockMilestone();
-        if (StoreRows::WorldLevel() == 2) UINormalGuide::RemoveGuidePointS(HirePorterGuidePoint);
+        if (StoreRows::WorldLevel() == 2) GuideTargets::RemovePoint(HirePorterGuidePoint);
     }
     else
         MilestoneEvents::RecordPorterUpgradeMilestone();
@@ -307,7 +308,7 @@ void AiPorterPlatform::MakeDeal(int lockType)
     if (AIPorter* porter = AiPorter.Get()) porter->RefreshAiPorterUpgrade();
     SetFillZero();
     SetAdProcessBarActive(false);
-    NewUserGuideManager::Instance().NextGuide(NewUserGuideStep);
+    GuideProgress::Instance().NextGuide(NewUserGuideStep);
     isMakeDealSuccessRecord = true;
     Show(AdConObj, false);
     Show(PriceConObj, false);

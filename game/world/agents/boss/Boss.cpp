@@ -15,11 +15,11 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/VibrateManager.h"
 #include "game/economy/UserModel.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/resources/EffectBase.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/world/GameManager.h"
@@ -198,7 +198,7 @@ ResourceItem* Boss::ReduceStackItem(ItemCollectType collectType)
 {
     ResourceItem* item = Porter::ReduceStackItem(collectType);
     FreshCarryState();
-    if (item && UINormalGuide::IsCanOpenSettlementClerkGuide) UINormalGuide::StopLineGuideS();
+    if (item && GuideProgress::IsCanOpenSettlementClerkGuide) GuideProgress::StopLineGuide();
     return item;
 }
 

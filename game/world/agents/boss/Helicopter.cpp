@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/ParticleSystem.h"
-#include "game/resources/SoundManager.h"
+#include "game/world/SoundManager.h"
 
 namespace Quindle
 {

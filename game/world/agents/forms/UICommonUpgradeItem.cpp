@@ -9,10 +9,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/WorldSound.h"
@@ -266,13 +267,13 @@ void UICommonUpgradeItem::MakeDeal(RecruitmentUpgradeType type, int lockType)
     case RecruitmentUpgradeType::OverSeerSpeed:
     {
         const UserProxy* user = ProxyManager::GetUserProxy();
-        if (user && user->Level() == 2) UINormalGuide::RemoveGuidePointS(OverseerGuidePoint);
+        if (user && user->Level() == 2) GuideTargets::RemovePoint(OverseerGuidePoint);
         if (const auto& hook = WorldWiring::Get().RefreshOverseers) hook();
         return;
     }
     }
     const UserProxy* user = ProxyManager::GetUserProxy();
-    if (user && user->Level() == 2 && guidePoint != 0) UINormalGuide::RemoveGuidePointS(guidePoint);
+    if (user && user->Level() == 2 && guidePoint != 0) GuideTargets::RemovePoint(guidePoint);
 }
 
 void UICommonUpgradeItem::HideGuide()

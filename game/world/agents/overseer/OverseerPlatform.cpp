@@ -11,9 +11,10 @@
 #include "engine/tween/Tweens.h"
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -114,7 +115,7 @@ void OverseerPlatform::FreshAdOrFreeCon(bool)
     // On the second floor the pad shows once the guide has led the player to it.
     if (Level() == 2)
     {
-        const float s = NewUserGuideManager::IsHadGuidedToOverseer() ? 1.0f : 0.0f;
+        const float s = GuideProgress::IsHadGuidedToOverseer() ? 1.0f : 0.0f;
         GetTransform().SetLocalScale({s, s, s});
     }
 }
@@ -271,7 +272,7 @@ void OverseerPlatform::OverseerStart()
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
         props->RegistRewardedPropsEvent(RewardedPropsEventType::OverseerActivate);
     MilestoneEvents::RecordOverseerUnlockMilestone();
-    if (Level() == 2) UINormalGuide::RemoveGuidePointS(202);
+    if (Level() == 2) GuideTargets::RemovePoint(202);
 }
 
 } // namespace Quindle

@@ -15,10 +15,10 @@
 #include "framework/datatable/DataTable.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
 #include "game/economy/MathTool.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
@@ -288,7 +288,7 @@ engine::Routine RestaurantCustomer::Eat()
     if (engine::GameObject* money = MoneyBubble.Get()) money->SetActive(true);
     if (engine::TextRenderer2D* text = MoneyText.Get()) text->text = MathTool::TranslateDecimalNum(Bill);
     ChangeFsmState(RestaurantCustomerState::RestaurantCustomerPay);
-    TaskGuideHelper::TryDoneTaskGuide(ServeTaskGuide);
+    GuideProgress::TryDoneTaskGuide(ServeTaskGuide);
 }
 
 void RestaurantCustomer::PayOrder()
@@ -337,7 +337,7 @@ engine::Routine RestaurantCustomer::DeliverGuide()
         const CarryItemHelper* carry = boss ? boss->Carry() : nullptr;
         if (line && carry && carry->HasOrderItem(MyOrder.Goods))
         {
-            UINormalGuide::StopLineGuideS();
+            GuideProgress::StopLineGuide();
             engine::Vector3 a = GetTransform().GetPosition(), b = boss->GetTransform().GetPosition();
             a.y = b.y = 0.5f;
             line->SetPositions(a, b);

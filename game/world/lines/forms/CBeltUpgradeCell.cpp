@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRCBeltAiPorterAndOverseer.h"
 #include "game/datatables/DRConveyoProduct.h"
@@ -16,7 +17,6 @@
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
@@ -263,7 +263,7 @@ void CBeltUpgradeCell::RefreshAgent()
         if (engine::ui::Image* bar = Progress.Get()) bar->fillAmount = 0;
         Rebind(AiporterAndOverseerInitbtn, {});
         // The overseer is offered once the guide has shown the recruitment.
-        if (!porter && !NewUserGuideManager::IsHadGuidedToRecruitment()) return;
+        if (!porter && !GuideProgress::IsHadGuidedToRecruitment()) return;
         if (enough)
             Rebind(AiporterAndOverseerInitbtn,
                    [self, cost, diamonds, free]

@@ -16,6 +16,8 @@
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameEntry.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRConveyoProduct.h"
 #include "game/datatables/DRItem.h"
@@ -23,7 +25,6 @@
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/resources/EffectBase.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -149,8 +150,8 @@ void UICBeltUpgrade::OpenDialogAction(const UICBeltUpgradeData& data)
     InitConveyorBelt();
     RefreshUpgradeCell();
     if (WorldMainForm* form = MainForm()) form->HideLeftandRight();
-    UINormalGuide::RemoveGuidePointS(10);
-    UINormalGuide::RemoveGuidePointS(203);
+    GuideTargets::RemovePoint(10);
+    GuideTargets::RemovePoint(203);
     if (ConveyorBelt* belt = m_ConveyorBelt.Get())
     {
         FireCamera(CameraScaleEvent::ChangeScale(9, 0.5f));
@@ -162,7 +163,7 @@ void UICBeltUpgrade::OpenDialogAction(const UICBeltUpgradeData& data)
     if (engine::ui::RectTransform* hand = GuildHand.Get()) hand->GetGameObject().SetActive(false);
     if (!IsShowBeltUpgrade() && MaxLevel() == 1)
         ShowGuide(true);
-    else if (MaxLevel() == 2 && !NewUserGuideManager::IsHadGuidedToRecruitment())
+    else if (MaxLevel() == 2 && !GuideProgress::IsHadGuidedToRecruitment())
         ShowGuide(false);
     RefreshNextPreBtnState();
     if (ConveyorBelt* belt = m_ConveyorBelt.Get())
@@ -317,7 +318,7 @@ void UICBeltUpgrade::LevUp()
     WorldSound::Play(UpgradeSoundId);
     LevUpRefresh();
     belt->LevelUp(true);
-    TaskGuideHelper::TryDoneTaskGuide(TaskUpgradeLine);
+    GuideProgress::TryDoneTaskGuide(TaskUpgradeLine);
     CBeltUpgradeHelper::Instance().TryShowLevelPointUI(UpgradeCellType::CBelt, belt, m_CreateItem, {});
 }
 
@@ -357,14 +358,14 @@ void UICBeltUpgrade::LevAiporter()
     const int P = levels->GetCurrentCBeltAIPorterLevel(CBBulidingId);
     if (P == 1)
     {
-        if (belt->CreatCBeltAIPorter()) TaskGuideHelper::TryDoneTaskGuide(TaskHireAiPorter);
+        if (belt->CreatCBeltAIPorter()) GuideProgress::TryDoneTaskGuide(TaskHireAiPorter);
     }
     else if (TUnit* porter = belt->CBeltAIPorter())
     {
         if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LevelUpEffectAssetId, nullptr))
             fx->GetTransform().SetPosition(porter->GetTransform().GetPosition());
         for (int i = 0; i < TaskCountFor(P); ++i)
-            TaskGuideHelper::TryDoneTaskGuide(TaskUpgradeAiPorter);
+            GuideProgress::TryDoneTaskGuide(TaskUpgradeAiPorter);
     }
     const engine::Ref<UICBeltUpgrade> self(this);
     CBeltUpgradeHelper::Instance().TryShowLevelPointUI(UpgradeCellType::AIPorter, belt, m_CreateItem,
@@ -385,14 +386,14 @@ void UICBeltUpgrade::LevOverseer()
     const int O = levels->GetCurrentCBeltOverseerLevel(CBBulidingId);
     if (O == 1)
     {
-        if (belt->CreatCBeltOverseer()) TaskGuideHelper::TryDoneTaskGuide(TaskHireOverseer);
+        if (belt->CreatCBeltOverseer()) GuideProgress::TryDoneTaskGuide(TaskHireOverseer);
     }
     else if (TUnit* overseer = belt->CBeltOverseer())
     {
         if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LevelUpEffectAssetId, nullptr))
             fx->GetTransform().SetPosition(overseer->GetTransform().GetPosition());
         for (int i = 0; i < TaskCountFor(O); ++i)
-            TaskGuideHelper::TryDoneTaskGuide(TaskUpgradeOverseer);
+            GuideProgress::TryDoneTaskGuide(TaskUpgradeOverseer);
     }
     const engine::Ref<UICBeltUpgrade> self(this);
     CBeltUpgradeHelper::Instance().TryShowLevelPointUI(UpgradeCellType::Overseer, belt, m_CreateItem,
@@ -418,22 +419,22 @@ void UICBeltUpgrade::AgentSuccess(bool overseer)
                              : levels->GetCurrentCBeltAIPorterLevel(CBBulidingId);
     if (MaxLevel() == 2)
     {
-        if (!overseer && now == 1 && !NewUserGuideManager::IsHadGuidedToOverseer())
+        if (!overseer && now == 1 && !GuideProgress::IsHadGuidedToOverseer())
             if (GameManager* gm = GameManager::Instance())
                 if (const PriceFloorPoolTransform* floor = gm->GetPriceFloorPoolTransform(Level2GuideFloor))
                 {
                     gm->CheckUnlockDependence(*floor);
                     if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveUnlockData();
                 }
-        if (!overseer && !NewUserGuideManager::IsHadGuidedToRecruitment())
+        if (!overseer && !GuideProgress::IsHadGuidedToRecruitment())
         {
-            NewUserGuideManager::SetIsHadGuidedToRecruitment(true);
-            if (!NewUserGuideManager::IsHadGuidedToOverseer()) ShowGuide(true);
+            GuideProgress::SetIsHadGuidedToRecruitment(true);
+            if (!GuideProgress::IsHadGuidedToOverseer()) ShowGuide(true);
         }
     }
-    if (overseer && WorldLevel() == 2 && !NewUserGuideManager::IsHadGuidedToOverseer())
+    if (overseer && WorldLevel() == 2 && !GuideProgress::IsHadGuidedToOverseer())
     {
-        NewUserGuideManager::SetIsHadGuidedToOverseer(true);
+        GuideProgress::SetIsHadGuidedToOverseer(true);
         SetGuideClosing();
     }
     const engine::Ref<UICBeltUpgrade> self(this);
@@ -487,7 +488,7 @@ void UICBeltUpgrade::RefreshNextPreBtnState()
     if (engine::ui::Button* b = PreBtn.Get()) b->GetGameObject().SetActive(false);
     if (engine::ui::Button* b = NextBtn.Get()) b->GetGameObject().SetActive(false);
     if (WorldLevel() == 2 &&
-        !(NewUserGuideManager::IsHadGuidedToOverseer() && NewUserGuideManager::IsHadGuidedToRecruitment()))
+        !(GuideProgress::IsHadGuidedToOverseer() && GuideProgress::IsHadGuidedToRecruitment()))
         return;
     const std::vector<ConveyorBelt*>& lines = CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts();
     const auto it = std::find_if(lines.begin(), lines.end(),

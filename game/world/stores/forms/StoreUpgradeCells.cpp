@@ -15,6 +15,7 @@
 #include "framework/ui/UIManager.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/TextId.h"
 #include "game/core/UIServices.h"
@@ -24,7 +25,6 @@
 #include "game/economy/MathTool.h"
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/localization/GameText.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -283,7 +283,7 @@ void StoreLevelUpgradeCell::AddLevel(const std::string& upgradeType, const engin
     }
     if (ActionFreshOtherCell) ActionFreshOtherCell();
     TryShowStoreLevelUpPointUI(s + 1);
-    if (StoreRows::WorldLevel() == 2) TaskGuideHelper::TryDoneTaskGuide(RestaurantUpgradeTaskGuide);
+    if (StoreRows::WorldLevel() == 2) GuideProgress::TryDoneTaskGuide(RestaurantUpgradeTaskGuide);
     WorldSound::Play(UpgradeSoundId);
     AnalyticsEvents::RecordStoreLineUpgradeSuccess(1, s + 1, upgradeType, cost);
     EventManager::Instance().NotifyEvent(Constant::Event::StoreUpgraded);
@@ -480,8 +480,8 @@ void StorePorterUpgradeCell::AddLevel(const std::string& upgradeType, const engi
     }
     if (FreshStoreCell) FreshStoreCell();
     if (StoreRows::WorldLevel() == 2)
-        TaskGuideHelper::TryDoneTaskGuide(proxy->GetPorterLevel(porterId) == 1 ? HireWaitersTaskGuide
-                                                                               : UpgradeWaitersTaskGuide);
+        GuideProgress::TryDoneTaskGuide(proxy->GetPorterLevel(porterId) == 1 ? HireWaitersTaskGuide
+                                                                             : UpgradeWaitersTaskGuide);
     WorldSound::Play(UpgradeSoundId);
     TryShowStoreLevelUpCameraFollow(n);
     AnalyticsEvents::RecordStoreLineUpgradeSuccess(porterId + 2, n, upgradeType, cost);

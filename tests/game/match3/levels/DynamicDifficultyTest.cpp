@@ -26,6 +26,8 @@ protected:
         Match3Settings::UseGameSettings();
         LevelSessionStats::ResetForTests();
         CandyGuideManager::Instance()->SetGuideTable({});
+        // As start-up joins the tutorials to the levels' play.
+        CandyGuideManager::JoinLevels();
     }
     void TearDown() override
     {

@@ -2,6 +2,7 @@
 // advert that pays only with its reward.
 #include "../ServicesFixture.h"
 
+#include "game/economy/UserProxy.h"
 #include "game/services/ads/AdFloorPayment.h"
 
 using namespace Quindle;

@@ -7,8 +7,8 @@
 
 #include "engine/formats/ScratchDir.h"
 #include "engine/render/null/NullRenderBackend.h"
+#include "game/core/AssetRoot.h"
 #include "game/core/CUtilityTools.h"
-#include "game/resources/AssetRoot.h"
 #include "game/services/ads/VideoAdverts.h"
 #include "game/services/ads/VideoPlayerUI.h"
 #include "game/services/web/WebViewController.h"

@@ -7,6 +7,7 @@
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/UserProxy.h"
 #include "game/services/ads/ButtonAd.h"
 #include "game/services/forms/ADBreakUI.h"
 #include "game/services/forms/IAPStoreUI.h"

@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "engine/app/NativeWindow.h"
+#include "game/core/AssetRoot.h"
 #include "game/core/CUtilityTools.h"
 #include "game/core/InputManager.h"
-#include "game/resources/AssetRoot.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/web/WebViewController.h"
 #include "game/ui/web/WebAddress.h"

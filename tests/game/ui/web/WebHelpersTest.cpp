@@ -4,7 +4,7 @@
 #include "WebFixture.h"
 #include <fstream>
 
-#include "game/resources/AssetRoot.h"
+#include "game/core/AssetRoot.h"
 #include "game/ui/web/FileHelper.h"
 #include "game/ui/web/PrefsListHelper.h"
 #include "game/ui/web/Sha1Helper.h"

@@ -5,8 +5,8 @@
 
 #include "../boosts/BoostsRig.h"
 #include "game/core/GameEntry.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/UIFormType.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/boosts/RewardedPropsManager.h"
@@ -63,7 +63,7 @@ protected:
     {
         rig = boosts_test::StartAt(2);
         ASSERT_NE(rig, nullptr);
-        NewUserGuideManager::SetIsHadGuidedToOverseer(true);
+        GuideProgress::SetIsHadGuidedToOverseer(true);
         boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
         ASSERT_TRUE(boosts_test::OpenFirstLine(*rig));
         ASSERT_TRUE(rig->RunUntil([] { return FirstBelt() && FirstBelt()->Workers().size() >= 2; }, 1200));

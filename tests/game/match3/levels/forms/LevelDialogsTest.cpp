@@ -24,9 +24,9 @@
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 #include "game/match3/lives/LiveCDManager.h"
 #include "game/match3/lives/forms/RefillLiveDialog.h"
+#include "game/meta/levelbutton/CandyGameButton.h"
 #include "game/services/ABTestManager.h"
 #include "game/world/forms/UIMapSelect.h"
-#include "game/world/widgets/CandyGameButton.h"
 
 using namespace Pombrel::Game::Common;
 using Quindle::ProxyManager;

@@ -7,6 +7,7 @@
 
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/ui/UISystem.h"
+#include "game/economy/UserProxy.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/scene/CandySpriteLibrary.h"

@@ -19,11 +19,11 @@
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
 #include "game/match3/scene/CandyGameScene.h"
+#include "game/meta/levelbutton/CandyGameButton.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/forms/UIMainForm.h"
-#include "game/world/widgets/CandyGameButton.h"
 
 using namespace Pombrel::Game::Common;
 using Pombrel::Game::Scenes::CandyGameScene;

@@ -7,10 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "game/core/GameEntry.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIFormType.h"
 #include "game/economy/UserProxy.h"
-#include "game/guides/NewUserGuideManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/agents/overseer/Overseer.h"
@@ -97,7 +97,7 @@ protected:
         Overseer::OverSeerGoOnPatrolNum = 0;
         rig = boosts_test::StartAt(2);
         ASSERT_NE(rig, nullptr);
-        NewUserGuideManager::SetIsHadGuidedToOverseer(true);
+        GuideProgress::SetIsHadGuidedToOverseer(true);
         boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
         GameManager* gm = GameManager::Instance();
         boosts_test::PlaceLocal(gm->GetPriceFloorPoolTransform(1100)->LocalPos);

@@ -1,5 +1,5 @@
 // Sound rows and clips by id, and the stored group switches.
-#include "game/resources/SoundExtension.h"
+#include "game/ui/SoundExtension.h"
 
 #include "framework/core/FrameworkRoot.h"
 #include "framework/sound/SoundManager.h"

@@ -1,5 +1,5 @@
 // The asset root and the checks that keep built-in reads inside it.
-#include "game/resources/AssetRoot.h"
+#include "game/core/AssetRoot.h"
 
 #include <cstdlib>
 #include <system_error>

@@ -1,5 +1,5 @@
 // The level button and the road from it into a level.
-#include "game/world/widgets/CandyGameButton.h"
+#include "game/meta/levelbutton/CandyGameButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenShortcuts.h"

@@ -1,9 +1,9 @@
 // Rate-limited and on-screen sound plays.
-#include "game/resources/SoundManager.h"
+#include "game/world/SoundManager.h"
 
 #include "engine/time/Time.h"
 #include "framework/core/FrameworkRoot.h"
-#include "game/resources/SoundExtension.h"
+#include "game/ui/SoundExtension.h"
 
 namespace Quindle
 {

@@ -1,5 +1,5 @@
 // The level dialogs' shared pieces.
-#include "game/match3/levels/forms/LevelFormLayout.h"
+#include "game/ui/forms/LevelFormLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"

@@ -1,0 +1,98 @@
+// The player's account as the services see it, answered from the player's proxies and the puzzle's level.
+#include "game/startup/PlayerAccountWiring.h"
+
+#include "game/core/ProxyManager.h"
+#include "game/economy/Grants.h"
+#include "game/economy/ItemProxy.h"
+#include "game/economy/LevelPassTimerHelper.h"
+#include "game/economy/RecruitmentProxy.h"
+#include "game/economy/UserProxy.h"
+#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/services/PlayerAccount.h"
+
+namespace Quindle
+{
+
+namespace
+{
+
+// Reads the proxies on every call: they are made and remade (a new game, a test's fresh start) after the
+// account is joined, and a missing one answers as the empty player would.
+class ProxyAccount final : public PlayerAccount
+{
+public:
+    bool HasPlayer() const override { return ProxyManager::GetUserProxy() != nullptr; }
+    int Level() const override
+    {
+        const UserProxy* user = ProxyManager::GetUserProxy();
+        return user ? user->Level() : 1;
+    }
+    int PlayLevel() const override
+    {
+        const UserProxy* user = ProxyManager::GetUserProxy();
+        return user ? user->userModel().UserPlayLevel : 1;
+    }
+    int Diamond() const override
+    {
+        const UserProxy* user = ProxyManager::GetUserProxy();
+        return user ? user->Diamond() : 0;
+    }
+    int VideoTicket() const override
+    {
+        const UserProxy* user = ProxyManager::GetUserProxy();
+        return user ? user->VideoTicket() : 0;
+    }
+    int CashCount() const override
+    {
+        const Item* cash = Cash();
+        return cash ? cash->count : 0;
+    }
+    bool HasCash(const engine::Decimal& amount) const override
+    {
+        const Item* cash = Cash();
+        return cash && cash->decimalCount >= amount;
+    }
+
+    bool UseDiamond(int n, StoreSourceType source) override
+    {
+        UserProxy* user = ProxyManager::GetUserProxy();
+        return user && user->UseDiamond(n, source);
+    }
+    bool UseTicket(int n, VideoTicketTransferType type) override
+    {
+        UserProxy* user = ProxyManager::GetUserProxy();
+        return user && user->UseTicket(n, type);
+    }
+    bool UseCash(int count, CoinTransferType type, const engine::Decimal& amount) override
+    {
+        ItemProxy* items = ProxyManager::GetItemProxy();
+        return items && items->UseItem(ItemProxy::CashId, count, type, amount);
+    }
+    bool Grant(std::string_view rowId, int count) override { return Grants::Apply(rowId, count); }
+    bool IAPMegaOverseersFull() const override
+    {
+        const RecruitmentProxy* recruitment = ProxyManager::GetRecruitmentProxy();
+        return recruitment && recruitment->IsIAPMegaOverseerNumMax();
+    }
+
+    int PlaySeconds() const override { return LevelPassTimerHelper::GetPlayerLifeTime(); }
+    int StageSeconds() const override { return LevelPassTimerHelper::LevelPassTimeRecord(); }
+    int MatchLevel() const override { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); }
+
+private:
+    static const Item* Cash()
+    {
+        const ItemProxy* items = ProxyManager::GetItemProxy();
+        return items ? items->GetItem(ItemProxy::CashId) : nullptr;
+    }
+};
+
+} // namespace
+
+void JoinPlayerAccount()
+{
+    static ProxyAccount account;
+    PlayerAccount::Join(&account);
+}
+
+} // namespace Quindle

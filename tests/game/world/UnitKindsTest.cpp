@@ -1,0 +1,71 @@
+// The world's unit kinds: a kind is a unit class, looked up by that class; another feature's step on the
+// arrival of a kind's units outlives the kind declared again (the templates register once per world), and
+// each step runs once per unit.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/world/GameManager.h"
+#include "game/world/UnitRegistry.h"
+
+using namespace Quindle;
+
+namespace
+{
+struct Crate : TUnit
+{
+};
+struct BigCrate : Crate
+{
+};
+struct Barrel : TUnit
+{
+};
+
+template <typename T> T& Make(const char* name)
+{
+    return engine::GameObject::Create(name)->AddComponent<T>();
+}
+} // namespace
+
+TEST(Game_UnitKinds, AKindIsItsClassAndAnotherFeaturesStepOutlivesTheKindDeclaredAgain)
+{
+    engine::Engine engine;
+    std::map<std::string, int> ran;
+    // Another feature adds its step before the kind is declared, and the kind is declared once per world.
+    UnitKinds::OnCreate<Crate>("labels", [&](GameManager&, Crate&) { ++ran["labels"]; });
+    for (int world = 0; world < 2; ++world)
+    {
+        UnitKinds::Define<Crate>(true, [&](GameManager&, Crate&) { ++ran["own"]; });
+        UnitKinds::Define<Barrel>();
+    }
+    UnitKinds::OnCreate<Crate>("stamps", [&](GameManager&, Crate&) { ++ran["stamps"]; });
+    UnitKinds::OnCreate<Crate>("stamps", [&](GameManager&, Crate&) { ++ran["stamps again"]; });
+
+    engine::GameObject* host = engine::GameObject::Create("GameManager");
+    host->SetActive(false);
+    GameManager& gm = host->AddComponent<GameManager>();
+    UnitRegistry registry;
+    registry.Reset();
+    Crate& small = Make<Crate>("small");
+    BigCrate& big = Make<BigCrate>("big");
+    Barrel& barrel = Make<Barrel>("barrel");
+    registry.Add(small, gm);
+    registry.Add(big, gm);
+    registry.Add(barrel, gm);
+
+    EXPECT_EQ(ran, (std::map<std::string, int>{{"own", 2}, {"labels", 2}, {"stamps again", 2}}))
+        << "each step runs once per unit of the kind, a step added again under its name replaces the earlier";
+    // A single kind keeps its latest unit; a subclass counts as its kind, not as a kind of its own.
+    EXPECT_EQ(registry.Single<Crate>(), &big);
+    EXPECT_EQ(registry.Count<Crate>(), 1);
+    EXPECT_TRUE(registry.Units<BigCrate>().empty()) << "a class no one declared has no units";
+    ASSERT_EQ(registry.Units<Barrel>().size(), 1u);
+    EXPECT_EQ(registry.Units<Barrel>().front(), &barrel);
+
+    registry.Remove(barrel);
+    EXPECT_EQ(registry.Count<Barrel>(), 0);
+}
