@@ -16,7 +16,7 @@
 #include "engine/ui/TextGradientColor.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UISystem.h"
-#include "game/resources/AssetRoot.h"
+#include "game/core/AssetRoot.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
 #include "game/ui/effects/RevertMask.h"
