@@ -122,6 +122,13 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     tickets.GetGameObject().AddComponent<TicketCell>().m_count = ticketText;
     Bind<&UIMainForm::TicketBtnClick>(*ticketAdd, form);
 
+    // ---- The overseers at work, at the right of the level's progress
+    engine::ui::Text* overseerText = nullptr;
+    RoundedBox& overseers =
+        Pill(root, "Overseers", "figure_overseer", {0, 0}, 190, false, &overseerText, &none);
+    B::Place(overseers.GetGameObject(), B::Top, {420, -170}, {190, 86});
+    overseers.GetGameObject().AddComponent<OverseerCell>().m_currenty = overseerText;
+
     // ---- The level's progress
     GameObject& progress = B::Child(root, "LevelProgress");
     B::Place(progress, B::Top, {0, -170}, {560, 90});

@@ -152,7 +152,13 @@ void SettlementClerk::ShowOverseerPlatform()
     if (UserLevel() <= 1 || OverseerPlatform || !WorldWiring::Get().CreateOverseerPlatform) return;
     engine::Transform* born = OverseerBornPoint.Get();
     if (!born) return;
-    OverseerPlatform = WorldWiring::Get().CreateOverseerPlatform(*born, born->GetPosition());
+    // At the points themselves: the settlement may still be on its way to its place.
+    const WorldWiring& wiring = WorldWiring::Get();
+    OverseerPlatform = wiring.CreateOverseerPlatform(*born, {});
+    // Its leader beside it, whose screen upgrades the overseers.
+    if (engine::Transform* at = OverseerLeaderPoint.Get();
+        at && !overseerLeader && wiring.CreateOverseerLeader)
+        overseerLeader = wiring.CreateOverseerLeader(*at, {});
 }
 
 // ---- Boxes and spots
