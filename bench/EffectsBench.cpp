@@ -1,6 +1,7 @@
-// What the UI effects cost the software renderer: one drawn frame of a dialog with outlined gradient titles,
-// a grey group of buttons, a full-screen mask with two holes and twenty currency icons in flight, against the
-// same dialog without any of them (Arg 0), at 540x960 and 1080x1920.
+// What the UI effects cost the software renderer: one drawn frame of a dialog (over its dim mask) with
+// outlined gradient titles and a grey group of buttons (bit 1), a guide's full-screen mask with two holes
+// (bit 2) and twenty currency icons in flight (bit 4), against the same dialog without any of them (0), at
+// 540x960 and 1080x1920.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -36,10 +37,18 @@ struct Scene
 };
 
 // The dialog: a panel with a header title, two big outlined numbers and four buttons, two of them grey.
-Scene BuildDialog(bool effects)
+enum Effects
+{
+    Rims = 1,
+    Mask = 2,
+    Icons = 4,
+};
+
+Scene BuildDialog(int effects)
 {
     engine::GameObject* root = engine::ui::CreateRootCanvas("Bench", 0);
     root->AddComponent<engine::ui::CanvasScaler>().matchWidthOrHeight = 1;
+    B::DimMask(*root);
     engine::GameObject& panel = B::DialogPanel(*root, {940, 1200}, LabelText::None());
     B::Title(panel, "Cash", LabelText::None(), 120, B::Centre, {0, 260}, {800, 160}).text = "+12.5M";
     B::Title(panel, "Diamonds", LabelText::None(), 96, B::Centre, {0, 100}, {800, 140}).text = "+350";
@@ -58,7 +67,7 @@ Scene BuildDialog(bool effects)
     scene.start = &panel;
     scene.target = engine::ui::CreateUIObject("Counter", &root->GetTransform());
     engine::ui::RectOf(scene.target).SetAnchoredPosition({-300, 850});
-    if (!effects)
+    if (!(effects & Rims))
     {
         // The same dialog, flat: no rims, no gradients, no grey.
         for (auto* rim : root->GetComponentsInChildren<engine::ui::Outline8>(true))
@@ -67,8 +76,8 @@ Scene BuildDialog(bool effects)
             engine::DestroyImmediate(gradient);
         for (auto* gray : root->GetComponentsInChildren<GrayWhenDisabled>(true))
             engine::DestroyImmediate(gray);
-        return scene;
     }
+    if (!(effects & Mask)) return scene;
     // A guide's mask over all of it: dark but for a rectangle and a circle.
     engine::GameObject* holes = engine::ui::CreateUIObject("Holes", &root->GetTransform());
     engine::ui::RectOf(holes).Stretch();
@@ -85,7 +94,7 @@ void BM_EffectsFrame(benchmark::State& state)
 {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     AssetRoot::Set(QUINDLE_ASSET_ROOT);
-    const bool effects = state.range(0) != 0;
+    const int effects = static_cast<int>(state.range(0));
     const int width = static_cast<int>(state.range(1)), height = width * 16 / 9;
     auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(width, height);
     if (!renderer)
@@ -98,7 +107,7 @@ void BM_EffectsFrame(benchmark::State& state)
     auto engine = std::make_unique<engine::Engine>();
     const Scene scene = BuildDialog(effects);
     CurrencyFlyEffect* fly = nullptr;
-    if (effects)
+    if (effects & Icons)
     {
         fly = CurrencyFlyEffect::Instance();
         fly->SetTarget(FlyType::Cash, &scene.target->GetTransform());
@@ -121,9 +130,12 @@ void BM_EffectsFrame(benchmark::State& state)
 BENCHMARK(BM_EffectsFrame)
     ->ArgNames({"effects", "width"})
     ->Args({0, 540})
-    ->Args({1, 540})
+    ->Args({Rims, 540})
+    ->Args({Mask, 540})
+    ->Args({Icons, 540})
+    ->Args({Rims | Mask | Icons, 540})
     ->Args({0, 1080})
-    ->Args({1, 1080})
+    ->Args({Rims | Mask | Icons, 1080})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

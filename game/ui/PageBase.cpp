@@ -68,8 +68,10 @@ void PageBase::Show()
     engine::GameObject* root = Root.Get();
     if (!root) return;
     root->SetActive(true);
-    root->GetTransform().SetParent(parent ? parent.Get() : &GetTransform(), false);
-    root->GetTransform().SetAsLastSibling();
+    // Moved under its canvas as the last child, so it draws over its siblings.
+    engine::Transform& under = parent ? *parent.Get() : GetTransform();
+    root->GetTransform().SetParent(&under, false);
+    root->GetTransform().SetSiblingIndex(under.GetChildCount());
     root->GetTransform().SetLocalScale({1, 1, 1});
     if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&root->GetTransform()))
     {

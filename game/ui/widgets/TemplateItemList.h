@@ -75,8 +75,7 @@ private:
         engine::Transform* parent = m_parent.Get();
         if (!tmpl || !parent) return nullptr;
         engine::GameObject* copy = engine::Instantiate(tmpl->GetGameObject(), parent);
-        if (!copy) return nullptr;
-        copy->GetTransform().SetAsLastSibling();
+        if (!copy) return nullptr; // made as the parent's last child
         return copy->template GetComponent<T>();
     }
 
