@@ -177,6 +177,12 @@ void IAPStoreUI::OnBuyNewUserGift()
 
 void IAPStoreUI::OnClickTreasureBox(GachaType type)
 {
+    // The diamonds pay for the draw: while its form is not in the game the box says so and spends nothing.
+    if (!UIComponentExtend::IsBuilt(ToInt(UIFormType::Gacha)))
+    {
+        ServiceText::Toast(ServiceTextIds::ComingSoon);
+        return;
+    }
     const int price = static_cast<int>(type);
     if (!PlayerAccount::Get().UseDiamond(price, StoreSourceType::None))
     {

@@ -377,6 +377,25 @@ TEST_F(Game_ServiceForms, TheStoreShowsOwnedOffersDimmedAndInert)
     EXPECT_FLOAT_EQ(store->diamondButtons[0]->GetLocalScale().x, 1);
 }
 
+// A treasure box's diamonds pay for its draw: while the draw's form is not in the game, the box says it is
+// coming and keeps the diamonds.
+TEST_F(Game_ServiceForms, ATreasureBoxWhoseDrawCannotOpenSpendsNothing)
+{
+    StartServices();
+    IAPManager::Instance()->Initilize();
+    Frames(1);
+    auto* store = Open<IAPStoreUI>(UIFormType::IAPStoreUI);
+    ASSERT_NE(store, nullptr);
+    ASSERT_FALSE(UIComponentExtend::IsBuilt(ToInt(UIFormType::Gacha)));
+    User().AddDiamond(500);
+    const int diamonds = User().Diamond();
+    store->OnClickTreasureNormalBox();
+    store->OnClickTreasureAdvancedBox();
+    Frames(0.2);
+    EXPECT_EQ(User().Diamond(), diamonds);
+    EXPECT_EQ(ToastText(), Text(ServiceTextIds::ComingSoon));
+}
+
 TEST_F(Game_ServiceForms, TheNoAdsOfferOpensTheDialogOnceThenSlidesIn)
 {
     StartServices();
