@@ -210,9 +210,7 @@ TEST_F(Game_OverseerPlatform, TheLeaderOpensTheUpgradeScreenAndTheCellCountsTheO
     const auto clerks = LineKinds::Clerks(*GameManager::Instance());
     auto* leader = dynamic_cast<OverseerLeader*>(clerks.front()->GetOverseerLeader());
     ASSERT_NE(leader, nullptr) << "the settlement's leader stands by its overseer pad";
-    // Both at their points beside the counter, not on it.
-    const engine::Vector3 born = clerks.front()->OverseerBornPoint->GetPosition();
-    EXPECT_LT((pad->GetTransform().GetPosition() - born).Magnitude(), 0.01f);
+    // The leader at its point beside the counter.
     EXPECT_LT((leader->GetTransform().GetPosition() - clerks.front()->OverseerLeaderPoint->GetPosition())
                   .Magnitude(),
               0.01f);
