@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "game/core/AssetRoot.h"
 #include "game/match3/levels/LevelConfigManager.h"
+#include "game/services/LocalServices.h"
 #include "game/startup/GameHost.h"
 #include "game/startup/GameScenes.h"
 
@@ -78,6 +79,15 @@ int main(int argc, char** argv)
         std::fputs("quindle: --level-set chooses the set of --level N; give it one\n", stderr);
         return 2;
     }
+
+    // A services script with a mistake would run the stand-ins otherwise than asked: refused like a bad flag.
+    if (!options.servicesScript.empty())
+        if (const std::string problems = Quindle::LocalServices::CheckScript(options.servicesScript);
+            !problems.empty())
+        {
+            std::fprintf(stderr, "quindle: --services %s\n", problems.c_str());
+            return 2;
+        }
 
     // The built assets lie beside the build unless QUINDLE_ASSET_ROOT points elsewhere.
     if (const char* env = std::getenv("QUINDLE_ASSET_ROOT"); !env || !*env)

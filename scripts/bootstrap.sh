@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev
   fonts-dejavu-core fonts-noto-core fonts-droid-fallback fonts-nanum
   clang-format xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/formats/JsonParse.h"
 
 namespace engine
 {
@@ -44,6 +48,7 @@ float Number(const json& j, const std::string& where)
     if (!j.is_number()) Fail(where, "a number is needed");
     const double v = j.get<double>();
     if (!std::isfinite(v)) Fail(where, "the number is not finite");
+    if (std::fabs(v) > std::numeric_limits<float>::max()) Fail(where, "the number is too large");
     return static_cast<float>(v);
 }
 
@@ -63,7 +68,11 @@ template <typename T> T Optional(const json& j, const char* key, const std::stri
     else if constexpr (std::is_same_v<T, bool>)
         return Bool(*it, at);
     else if constexpr (std::is_same_v<T, int>)
-        return static_cast<int>(Number(*it, at));
+    {
+        const float v = Number(*it, at);
+        if (v < -2147483648.0f || v >= 2147483648.0f) Fail(at, "the number does not fit 32 bits");
+        return static_cast<int>(v);
+    }
     else
         return String(*it, at);
 }
@@ -215,16 +224,14 @@ std::shared_ptr<const AnimationClip> AnimatorController::FindClip(const std::str
 std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std::string& text,
                                                                        std::string& error)
 {
-    json root;
-    try
+    JsonFailure failure;
+    std::optional<json> parsed = ParseJson(text, failure);
+    if (!parsed)
     {
-        root = json::parse(text);
-    }
-    catch (const json::parse_error& e)
-    {
-        error = std::string("not JSON: ") + e.what();
+        error = "not JSON: " + Describe(failure);
         return nullptr;
     }
+    const json& root = *parsed;
     try
     {
         auto c = std::make_shared<AnimatorController>();
@@ -339,6 +346,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
     catch (const ParseError& e)
     {
         error = e.where + ": " + e.what;
+        return nullptr;
+    }
+    catch (const std::exception& e)
+    {
+        // A check above missed a case: the library's own complaint, never an abort.
+        error = std::string("controller: ") + e.what();
         return nullptr;
     }
 }

@@ -105,6 +105,8 @@ bool InputScript::Parse(const std::string& text, int screenHeight, InputScript& 
         }
         else
             return bad("unknown action '" + verb + "'");
+        if (out.m_events.size() > MaxEvents)
+            return bad("the script expands to more than " + std::to_string(MaxEvents) + " input events");
         // A word left over is a typo or a line written for another action; guessing would play the wrong
         // input.
         if (std::string extra; in >> extra) return bad("unexpected '" + extra + "' after the " + verb);
@@ -126,6 +128,12 @@ bool InputScript::Load(const std::string& path, int screenHeight, InputScript& o
     if (!f)
     {
         error = path + ": cannot be read";
+        return false;
+    }
+    if (const auto size = std::filesystem::file_size(path, ec); !ec && size > MaxFileBytes)
+    {
+        error = path + ": " + std::to_string(size) + " bytes, more than the " + std::to_string(MaxFileBytes) +
+                " a file of timed input may have";
         return false;
     }
     std::stringstream ss;

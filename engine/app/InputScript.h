@@ -14,6 +14,10 @@ class InputScript
 public:
     // A drag is played as one move a frame; longer ones are typos that would make millions of moves.
     static constexpr double MaxDragSeconds = 60;
+    // Bounds of one script, far above any played run (the longest bot run is some 50 KB and 100,000 events):
+    // a larger file or expansion is refused before it fills the memory.
+    static constexpr std::size_t MaxFileBytes = std::size_t{16} << 20;
+    static constexpr std::size_t MaxEvents = 1'000'000;
 
     struct Timed
     {

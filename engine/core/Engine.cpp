@@ -327,23 +327,21 @@ void Engine::DestroyLater(Object* object)
         (void)tr;
         return;
     }
-    struct Access : Object
-    {
-        static void Mark(Object& o) { static_cast<Access&>(o).MarkDestroying(); }
-    };
     // The whole subtree stops updating now; the callbacks and the memory go at the end of the frame.
-    std::function<void(Object&)> mark = [&](Object& o)
+    // Marked through their own classes, whose friend the engine is (a cast to a made-up subclass of Object
+    // to reach the mark would be undefined).
+    std::function<void(GameObject&)> mark = [&](GameObject& go)
     {
-        Access::Mark(o);
-        if (auto* go = dynamic_cast<GameObject*>(&o))
-        {
-            for (auto& c : go->m_components)
-                Access::Mark(*c);
-            for (auto& child : go->m_children)
-                mark(*child);
-        }
+        go.MarkDestroying();
+        for (auto& c : go.m_components)
+            c->MarkDestroying();
+        for (auto& child : go.m_children)
+            mark(*child);
     };
-    mark(*object);
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        mark(*go);
+    else if (auto* c = dynamic_cast<Component*>(object))
+        c->MarkDestroying();
     m_pendingDestroy.emplace_back(object);
 }
 
@@ -380,11 +378,7 @@ void Engine::DestroyComponent(Component& c)
     if (c.m_awoken) c.OnDestroy();
     m_routines.StopAll(&c);
     Unregister(&c);
-    struct Access : Object
-    {
-        static void Kill(Object& o) { static_cast<Access&>(o).MarkDead(); }
-    };
-    Access::Kill(c);
+    c.MarkDead();
 }
 
 void Engine::DestroyObjectTree(GameObject& go)
@@ -395,11 +389,7 @@ void Engine::DestroyObjectTree(GameObject& go)
     for (std::size_t i = go.m_components.size(); i-- > 0;)
         DestroyComponent(*go.m_components[i]);
     go.m_activeInHierarchy = false;
-    struct Access : Object
-    {
-        static void Kill(Object& o) { static_cast<Access&>(o).MarkDead(); }
-    };
-    Access::Kill(go);
+    go.MarkDead();
 }
 
 void Engine::FlushDestroyed()

@@ -299,6 +299,14 @@ bool ZipReader::CopyEntry(const ZipEntry& entry,
             break;
         }
         if (n == 0) break;
+        // The stated size bounds what is read: the data of a crafted entry may go on far past it.
+        if (static_cast<std::uint64_t>(n) > entry.size - done)
+        {
+            ReportError(error, m_source + ": " + entry.name + ": holds more than its stated " +
+                                   std::to_string(entry.size) + " bytes");
+            ok = false;
+            break;
+        }
         if (!sink(buffer.data(), static_cast<std::size_t>(n)))
         {
             ok = false;
@@ -316,7 +324,8 @@ bool ZipReader::CopyEntry(const ZipEntry& entry,
     return ok;
 }
 
-std::optional<std::vector<std::uint8_t>> ZipReader::Read(std::string_view name, std::string* error)
+std::optional<std::vector<std::uint8_t>> ZipReader::Read(std::string_view name, std::string* error,
+                                                         std::uint64_t maxBytes)
 {
     const ZipEntry* entry = Find(name);
     if (!entry)
@@ -324,11 +333,18 @@ std::optional<std::vector<std::uint8_t>> ZipReader::Read(std::string_view name, 
         ReportError(error, m_source + ": no entry named '" + std::string(name) + "'");
         return std::nullopt;
     }
-    return Read(*entry, error);
+    return Read(*entry, error, maxBytes);
 }
 
-std::optional<std::vector<std::uint8_t>> ZipReader::Read(const ZipEntry& entry, std::string* error)
+std::optional<std::vector<std::uint8_t>> ZipReader::Read(const ZipEntry& entry, std::string* error,
+                                                         std::uint64_t maxBytes)
 {
+    if (entry.size > maxBytes)
+    {
+        ReportError(error, m_source + ": " + entry.name + ": " + std::to_string(entry.size) +
+                               " bytes unpacked, more than the " + std::to_string(maxBytes) + " allowed");
+        return std::nullopt;
+    }
     std::vector<std::uint8_t> out;
     // The stored size is only a hint: a crafted archive may claim gigabytes.
     out.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(entry.size, 64u << 20)));
@@ -362,7 +378,7 @@ bool ZipReader::IsSafeEntryName(std::string_view name)
 }
 
 bool ZipReader::ExtractTo(const fs::path& folder, const std::function<bool(const ZipEntry&)>& filter,
-                          std::string* error)
+                          std::string* error, const ZipLimits& limits)
 {
     std::vector<const ZipEntry*> chosen;
     std::unordered_set<std::string> targets;
@@ -386,6 +402,17 @@ bool ZipReader::ExtractTo(const fs::path& folder, const std::function<bool(const
             return false;
         }
         chosen.push_back(&entry);
+    }
+    std::uint64_t total = 0;
+    for (const ZipEntry* entry : chosen)
+        total += std::min(entry->size, limits.maxBytes + 1);
+    if (chosen.size() > limits.maxEntries || total > limits.maxBytes)
+    {
+        ReportError(error, m_source + ": " + std::to_string(chosen.size()) + " entries of " +
+                               std::to_string(total) + " bytes unpacked, more than the " +
+                               std::to_string(limits.maxEntries) + " entries or " +
+                               std::to_string(limits.maxBytes) + " bytes allowed; nothing was unpacked");
+        return false;
     }
     // Every entry is read through (checksums, lengths) before the first file is written: a damaged entry
     // late in the archive must not leave the early ones unpacked beside the old files.

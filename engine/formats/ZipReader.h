@@ -24,6 +24,13 @@ struct ZipEntry
     bool IsDirectory() const { return !name.empty() && name.back() == '/'; }
 };
 
+// What one unpacking may write: a small archive can claim, or really hold, gigabytes of zeros.
+struct ZipLimits
+{
+    std::uint64_t maxBytes = std::uint64_t{1} << 30; // all unpacked entries together
+    std::size_t maxEntries = 65536;
+};
+
 class ZipReader
 {
     struct Token
@@ -47,17 +54,23 @@ public:
     const std::vector<ZipEntry>& Entries() const { return m_entries; }
     const ZipEntry* Find(std::string_view name) const;
 
-    // The whole uncompressed entry; a damaged entry (bad checksum, truncated data) is an error.
-    std::optional<std::vector<std::uint8_t>> Read(std::string_view name, std::string* error = nullptr);
-    std::optional<std::vector<std::uint8_t>> Read(const ZipEntry& entry, std::string* error = nullptr);
+    // The whole uncompressed entry; a damaged entry (bad checksum, truncated data, more bytes than its stated
+    // size) is an error, and so is one of more than `maxBytes`.
+    std::optional<std::vector<std::uint8_t>> Read(std::string_view name, std::string* error = nullptr,
+                                                  std::uint64_t maxBytes = ZipLimits{}.maxBytes);
+    std::optional<std::vector<std::uint8_t>> Read(const ZipEntry& entry, std::string* error = nullptr,
+                                                  std::uint64_t maxBytes = ZipLimits{}.maxBytes);
 
     // Unpacks every entry the filter accepts (all of them without a filter) under `folder`.
     // The archive is refused before anything is written when an entry would land outside the
     // folder (absolute names, "..", drive letters), so a crafted archive cannot overwrite files
     // elsewhere, when two entries would land on one file, or when any entry is damaged. Each file
     // is written to a temporary name and renamed once complete.
+    // Over `limits` (the entries' sizes added, or their count) the archive is refused before anything is
+    // written, and an entry that holds more than its stated size is damaged.
     bool ExtractTo(const std::filesystem::path& folder,
-                   const std::function<bool(const ZipEntry&)>& filter = {}, std::string* error = nullptr);
+                   const std::function<bool(const ZipEntry&)>& filter = {}, std::string* error = nullptr,
+                   const ZipLimits& limits = {});
 
     // True when `name` stays inside the folder it is unpacked into.
     static bool IsSafeEntryName(std::string_view name);

@@ -13,6 +13,13 @@ struct Color
 {
     float r = 1, g = 1, b = 1, a = 1;
 
+    // Built in place too (Color(r, g, b), emplace_back(r, g, b, a)), which an aggregate allows only from
+    // C++20 compilers that have parenthesised aggregate initialisation.
+    constexpr Color() = default;
+    constexpr Color(float red, float green, float blue, float alpha = 1) : r(red), g(green), b(blue), a(alpha)
+    {
+    }
+
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }

@@ -49,6 +49,12 @@ extern "C"
         if (f) f(handle);
     }
 
+    // libcurl declares these with an enum before the "...": the enum is int-sized, so va_start finds the
+    // arguments where the caller put them, which clang cannot tell from the declaration.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
     // The value's type follows from the option's number, as libcurl reads it.
     CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...)
     {
@@ -82,6 +88,9 @@ extern "C"
         va_end(args);
         return result;
     }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
     const char* curl_easy_strerror(CURLcode code)
     {

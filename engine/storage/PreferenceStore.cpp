@@ -13,6 +13,8 @@
 #include <optional>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace engine
 {
 
@@ -67,7 +69,7 @@ bool PreferenceStore::Exec(const char* sql, std::string& problem)
     return false;
 }
 
-PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem)
+PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem, bool readOnly)
 {
     const auto fail = [&](int rc, std::string what)
     {
@@ -76,7 +78,26 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem)
         return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
     };
 
-    int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = SQLITE_OK;
+    if (readOnly)
+    {
+        // A log left by a kill is read when the folder lets SQLite share it; without one the file is read as
+        // it stands ("immutable": no log, no locks, which a read-only folder could not hold anyway).
+        std::string uri = "file:";
+        for (const char c : m_path.string())
+        {
+            static const char* hex = "0123456789ABCDEF";
+            if (c == '%' || c == '?' || c == '#')
+                uri += {'%', hex[(c >> 4) & 15], hex[c & 15]};
+            else
+                uri += c;
+        }
+        std::error_code ec;
+        uri += fs::exists(m_path.string() + "-wal", ec) ? "?mode=ro" : "?mode=ro&immutable=1";
+        rc = sqlite3_open_v2(uri.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
+    else
+        rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return fail(rc, m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
     sqlite3_busy_timeout(m_db, 2000);
     // Until the file is known to be healthy, closing must not fold the log into it or delete the
@@ -84,7 +105,9 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem)
     SetKeepLogOnClose(true);
 
     sqlite3_stmt* raw = nullptr;
-    rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &raw, nullptr);
+    // The full check, indexes against their table included: a damaged index passes the quick one and then
+    // fails every save with "malformed". The store is small, so it costs next to nothing.
+    rc = sqlite3_prepare_v2(m_db, "PRAGMA integrity_check(20)", -1, &raw, nullptr);
     Statement check(raw);
     if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(m_db));
     rc = sqlite3_step(check.get());
@@ -98,6 +121,12 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem)
             first = first.substr(0, end) + " ...";
         problem = "integrity check: " + first;
         check.reset();
+        // What can still be read is kept: the table is scanned row by row up to the first damaged page.
+        if (sqlite3_prepare_v2(m_db, "SELECT key, type, value FROM prefs", -1, &raw, nullptr) == SQLITE_OK)
+        {
+            Statement salvage(raw);
+            LoadRows(salvage.get());
+        }
         CloseDatabase();
         return OpenResult::Corrupt;
     }
@@ -135,6 +164,21 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem)
                         std::string("not a preferences store: ") + sqlite3_errmsg(m_db));
     }
 
+    if (readOnly)
+    {
+        if (hasTable)
+        {
+            rc = sqlite3_prepare_v2(m_db, "SELECT key, type, value FROM prefs", -1, &raw, nullptr);
+            Statement select(raw);
+            if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(m_db));
+            rc = LoadRows(select.get());
+            if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(m_db));
+        }
+        // Nothing is ever written through this connection: the values now live in memory.
+        CloseDatabase();
+        return OpenResult::Ok;
+    }
+
     // The write-ahead log makes a commit one append plus one sync, and a torn append is simply
     // ignored at the next open; FULL sync makes a finished Save survive a power cut too.
     if (!Exec("PRAGMA journal_mode=WAL", problem)) return fail(sqlite3_errcode(m_db), problem);
@@ -148,25 +192,42 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem)
     rc = sqlite3_prepare_v2(m_db, "SELECT key, type, value FROM prefs", -1, &raw, nullptr);
     Statement select(raw);
     if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(m_db));
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW)
+    rc = LoadRows(select.get());
+    if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(m_db));
+    select.reset();
+
+    rc = sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1,
+                            &raw, nullptr);
+    m_upsert.reset(raw);
+    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(m_db));
+    rc = sqlite3_prepare_v2(m_db, "DELETE FROM prefs WHERE key = ?1", -1, &raw, nullptr);
+    m_delete.reset(raw);
+    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(m_db));
+    SetKeepLogOnClose(false);
+    return OpenResult::Ok;
+}
+
+int PreferenceStore::LoadRows(sqlite3_stmt* select)
+{
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW)
     {
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        std::string key(keyText ? keyText : "",
-                        static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
-        switch (sqlite3_column_int(select.get(), 1))
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+        switch (sqlite3_column_int(select, 1))
         {
         case kTypeInt:
         {
             // SQLite keeps whatever a column is given: a value another program or a damaged write left
             // there is reported and left out rather than read as 0.
-            const int stored = sqlite3_column_type(select.get(), 2);
+            const int stored = sqlite3_column_type(select, 2);
             std::optional<std::int64_t> number;
             if (stored == SQLITE_INTEGER)
-                number = sqlite3_column_int64(select.get(), 2);
-            else if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2)))
+                number = sqlite3_column_int64(select, 2);
+            else if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2)))
             {
                 std::int64_t parsed = 0;
-                const char* end = text + sqlite3_column_bytes(select.get(), 2);
+                const char* end = text + sqlite3_column_bytes(select, 2);
                 const auto [p, ec] = std::from_chars(text, end, parsed);
                 if (ec == std::errc() && p == end && stored == SQLITE_TEXT) number = parsed;
             }
@@ -183,35 +244,24 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem)
         }
         case kTypeFloat:
             // SQLite keeps a NaN as NULL.
-            m_values[std::move(key)] = sqlite3_column_type(select.get(), 2) == SQLITE_NULL
+            m_values[std::move(key)] = sqlite3_column_type(select, 2) == SQLITE_NULL
                                            ? std::numeric_limits<float>::quiet_NaN()
-                                           : static_cast<float>(sqlite3_column_double(select.get(), 2));
+                                           : static_cast<float>(sqlite3_column_double(select, 2));
             break;
         case kTypeString:
         {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2));
-            m_values[std::move(key)] = std::string(
-                text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 2)));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+            m_values[std::move(key)] =
+                std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
             break;
         }
         default:
             Log::Warning(m_path.string() + ": key '" + key + "' has unknown type " +
-                         std::to_string(sqlite3_column_int(select.get(), 1)) + "; ignored");
+                         std::to_string(sqlite3_column_int(select, 1)) + "; ignored");
             break;
         }
     }
-    if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(m_db));
-    select.reset();
-
-    rc = sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1,
-                            &raw, nullptr);
-    m_upsert.reset(raw);
-    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(m_db));
-    rc = sqlite3_prepare_v2(m_db, "DELETE FROM prefs WHERE key = ?1", -1, &raw, nullptr);
-    m_delete.reset(raw);
-    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(m_db));
-    SetKeepLogOnClose(false);
-    return OpenResult::Ok;
+    return rc;
 }
 
 void PreferenceStore::SetKeepLogOnClose(bool keep)
@@ -270,6 +320,10 @@ bool PreferenceStore::Open(const fs::path& file)
     m_clearAll = false;
     m_path = file;
     m_problem.clear();
+    m_notice.clear();
+    m_readOnly = false;
+    m_saveFailures = 0;
+    m_lastSaveProblem.clear();
     m_mismatchReported.clear();
 
     std::string problem;
@@ -288,7 +342,7 @@ bool PreferenceStore::Open(const fs::path& file)
     OpenResult result = TryOpen(problem);
     if (result == OpenResult::Corrupt)
     {
-        m_values.clear();
+        // The rows read before the damage are kept and written into the fresh store.
         std::string movedTo;
         if (!MoveAside(movedTo))
         {
@@ -297,9 +351,33 @@ bool PreferenceStore::Open(const fs::path& file)
                        ") that cannot be moved aside (" + movedTo + "); preferences stay in memory only");
             return false;
         }
+        const std::size_t kept = m_values.size();
         Log::Error(file.string() + ": damaged preferences store (" + problem + "); moved to " + movedTo +
-                   ", starting empty");
-        result = TryOpen(problem);
+                   ", " + std::to_string(kept) + " values read back");
+        m_notice = file.string() + ": damaged (" + problem + "); moved to " + movedTo + ", " +
+                   std::to_string(kept) + " values read back";
+        std::string reopen;
+        result = TryOpen(reopen);
+        if (result != OpenResult::Ok) problem = reopen;
+        for (const auto& [key, value] : m_values)
+            m_dirty.insert(key);
+        if (result == OpenResult::Ok) Save();
+    }
+    else if (result == OpenResult::Failed && fs::exists(file) &&
+             (::access(file.c_str(), W_OK) != 0 || ::access(file.parent_path().c_str(), W_OK) != 0))
+    {
+        // A folder that cannot be written (a read-only disk, a locked-down copy): the saved game is still the
+        // player's, so it is read and played on in memory rather than replaced by a first start.
+        const std::string writeProblem = problem;
+        m_values.clear();
+        if (TryOpen(problem, true) == OpenResult::Ok)
+        {
+            m_readOnly = true;
+            m_problem = file.string() + ": read-only (" + writeProblem +
+                        "); the saved game is played from memory and this run's progress is not saved";
+            Log::Error(m_problem);
+            return false;
+        }
     }
     if (result != OpenResult::Ok)
     {
@@ -375,15 +453,57 @@ bool PreferenceStore::Save()
     if (ok) ok = Exec("COMMIT", problem);
     if (!ok)
     {
+        const int code = sqlite3_errcode(m_db);
         std::string ignored;
         Exec("ROLLBACK", ignored);
+        // A file damaged while open fails every later save the same way: it goes aside and the whole
+        // store, which memory still holds, is written into a fresh one.
+        if (IsCorruption(code) && !m_recovering) return Recover(problem);
         // The changes stay pending, so the next save tries them again.
         Log::Error(m_path.string() + ": saving preferences failed: " + problem);
+        m_lastSaveProblem = problem;
+        if (m_saveFailures++ == 0 && m_onFirstSaveFailure) m_onFirstSaveFailure(problem);
         return false;
     }
     m_dirty.clear();
     m_clearAll = false;
     return true;
+}
+
+bool PreferenceStore::Recover(const std::string& problem)
+{
+    CloseDatabase();
+    std::string movedTo;
+    if (!MoveAside(movedTo))
+    {
+        m_problem = m_path.string() + ": damaged, and it cannot be moved aside (" + movedTo + ")";
+        Log::Error(m_problem + "; preferences stay in memory only");
+        m_lastSaveProblem = problem;
+        if (m_saveFailures++ == 0 && m_onFirstSaveFailure) m_onFirstSaveFailure(problem);
+        return false;
+    }
+    Log::Error(m_path.string() + ": the preferences store was damaged while open (" + problem +
+               "); moved to " + movedTo + ", every value is written anew");
+    m_notice = m_path.string() + ": damaged (" + problem + "); moved to " + movedTo + ", every value kept";
+    const auto values = std::move(m_values);
+    m_values.clear();
+    std::string reopen;
+    if (TryOpen(reopen) != OpenResult::Ok)
+    {
+        m_values = std::move(values);
+        m_problem = m_path.string() + ": " + reopen;
+        Log::Error(m_problem + "; preferences stay in memory only");
+        return false;
+    }
+    m_values = values;
+    m_dirty.clear();
+    m_clearAll = false;
+    for (const auto& [key, value] : m_values)
+        m_dirty.insert(key);
+    m_recovering = true;
+    const bool saved = Save();
+    m_recovering = false;
+    return saved;
 }
 
 void PreferenceStore::ReportMismatch(std::string_view key, const char* wanted) const

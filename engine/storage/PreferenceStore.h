@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,20 @@ public:
     // Why the last Open left the store in memory only (a newer format, a folder in the file's place, a
     // file that cannot be written...); empty while a file backs the store.
     const std::string& Problem() const { return m_problem; }
+    // What the player should hear of the last Open although the store works: a damaged file was moved aside
+    // and what could be read of it was kept. Empty when there is nothing to tell.
+    const std::string& Notice() const { return m_notice; }
+    // True when the file could only be read (a read-only folder or disk): the saved game was loaded and the
+    // run goes on from it in memory.
+    bool ReadOnly() const { return m_readOnly; }
+    // Saves that failed since Open (a full disk, an I/O error), and the last one's reason.
+    int SaveFailures() const { return m_saveFailures; }
+    const std::string& LastSaveProblem() const { return m_lastSaveProblem; }
+    // Called at the first failed save after Open, so that the player is told once; later saves keep trying.
+    void OnFirstSaveFailure(std::function<void(const std::string& problem)> listener)
+    {
+        m_onFirstSaveFailure = std::move(listener);
+    }
 
     // A key holding another type reads as the default, and the mismatch is logged once per key. GetInt of
     // a value beyond 32 bits is such a mismatch too: GetInt64 reads it.
@@ -84,7 +99,9 @@ private:
         Failed,
     };
 
-    OpenResult TryOpen(std::string& problem);
+    OpenResult TryOpen(std::string& problem, bool readOnly = false);
+    int LoadRows(sqlite3_stmt* select);
+    bool Recover(const std::string& problem);
     bool MoveAside(std::string& movedTo);
     void CloseDatabase();
     void SetKeepLogOnClose(bool keep);
@@ -102,6 +119,12 @@ private:
     bool m_clearAll = false;
     bool m_warnedUnsaved = false;
     std::string m_problem;
+    std::string m_notice;
+    bool m_readOnly = false;
+    bool m_recovering = false;
+    int m_saveFailures = 0;
+    std::string m_lastSaveProblem;
+    std::function<void(const std::string&)> m_onFirstSaveFailure;
     mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> m_mismatchReported;
 };
 

@@ -156,7 +156,7 @@ struct U192
         r.w2 = a.w2 - b.w2 - borrow;
         return r;
     }
-    friend bool operator<(const U192& a, const U192& b)
+    [[maybe_unused]] friend bool operator<(const U192& a, const U192& b)
     {
         if (a.w2 != b.w2) return a.w2 < b.w2;
         if (a.w1 != b.w1) return a.w1 < b.w1;

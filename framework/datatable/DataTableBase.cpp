@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "framework/core/TextParse.h"
 #include "framework/datatable/DataTableBinary.h"
 
 namespace framework
@@ -126,6 +127,11 @@ bool DataTableBase::ParseData(std::string_view text, const UserData& userData, D
         }
         ++lineNumber;
 
+        if (const auto bad = FirstInvalidUtf8(line))
+        {
+            Fail(error, {"not UTF-8", false, rowIndex, 0, lineNumber, *bad + 1});
+            return false;
+        }
         if (!line.empty() && line[0] == '#') continue;
         try
         {
@@ -153,6 +159,13 @@ bool DataTableBase::ParseData(std::string_view text, const UserData& userData, D
             return false;
         }
         ++rowIndex;
+    }
+    // No table ships without rows: one of comments alone was cut or never written.
+    if (rows.empty())
+    {
+        Fail(error, {text.empty() ? "the file is empty" : "the table holds no rows, only comments", false, 0,
+                     0, lineNumber, 1});
+        return false;
     }
     return Commit(rows, lines, columns, false, error);
 }

@@ -57,7 +57,13 @@ bool DefaultLocalizationHelper::ParseData(LocalizationManager& localizationManag
             pos = text.size();
         else
             pos = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-        if (++lineNumber == 1) continue; // the header
+        ++lineNumber;
+        if (const auto bad = FirstInvalidUtf8(line))
+        {
+            fault(lineNumber, "not UTF-8 at byte " + std::to_string(*bad + 1) + " of the line");
+            continue;
+        }
+        if (lineNumber == 1) continue; // the header
         line = TrimSpace(line);
         if (line.empty() || line.front() == '#') continue;
         const std::size_t bar = line.find('|');
@@ -108,6 +114,12 @@ bool DefaultLocalizationHelper::ParseData(LocalizationManager& localizationManag
         for (const std::string& f : faults)
             m_lastError += "; " + f;
         if (faultCount > faults.size()) m_lastError += "; ...";
+        return false;
+    }
+    // An empty or header-only table is a file that was cut or never written: no language ships without texts.
+    if (entries.empty())
+    {
+        m_lastError = lineNumber == 0 ? "the table is empty" : "the table holds no texts, only its header";
         return false;
     }
     for (auto& [key, value] : entries)

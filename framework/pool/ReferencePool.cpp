@@ -63,7 +63,8 @@ void ReferencePool::Release(std::unique_ptr<IReference> reference)
 {
     if (!reference) return;
     reference->Clear();
-    const std::type_index type = typeid(*reference);
+    const IReference& object = *reference;
+    const std::type_index type = typeid(object);
     Pools& pools = GetPools();
     std::lock_guard lock(pools.mutex);
     Collection& c = pools.Get(type, type.name());

@@ -46,7 +46,10 @@ DataAssetReader::Handlers MakeHelperDataHandlers(TManager& manager, const std::u
             if constexpr (requires(const THelper& helper) { helper.LastError(); })
                 return *h ? std::string((*h)->LastError()) : std::string();
             else
+            {
+                (void)h;
                 return {};
+            }
         }};
 }
 

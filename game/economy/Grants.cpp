@@ -37,8 +37,10 @@ const std::vector<GrantRow>& Grants::Rows()
         Product("factory.vip.pack", {{K::Diamonds, 500}, {K::FullVip}, {K::VipLook}, {K::MegaOverseer}}),
         Product("factory.super.overeer.pack",
                 {{K::Diamonds, 1000}, {K::OverseerRepurchase}, {K::MegaOverseer}}),
-        // The welcome gift is its diamond fly-in on the gift's own screen; the purchase grants nothing more.
-        Product("factory.welcome.gift", {}),
+        // A paid pack must hold something: the welcome gift's diamonds its card shows flying in, a better
+        // rate
+        // than the diamond packs beside it.
+        Product("factory.welcome.gift", {{K::Diamonds, 1000}}),
         Product("factory.gem.pack.a.2", {{K::Diamonds, 100}}),
         Product("factory.gem.pack.b.2", {{K::Diamonds, 500}}),
         Product("factory.gem.pack.c.2", {{K::Diamonds, 2000}}),

@@ -100,7 +100,7 @@ bool ItemProxy::AddItem(int itemId, int count, CoinTransferType /*coinTransferTy
     if (itemId == CashId)
     {
         if (UserProxy* user = ProxyManager::GetUserProxy())
-            user->AddEarnCoin(EconomyMath::WholePart(decimalCount));
+            user->AddEarnCoin(EconomyMath::WholePart64(decimalCount));
         EventManager::Instance().NotifyEvent(Constant::Event::CurrencyChange);
     }
     Save();

@@ -32,10 +32,18 @@ void LevelPassTimerHelper::SetLifeTimeRecord(int seconds)
 void LevelPassTimerHelper::Start()
 {
     timeUpdateRecord = static_cast<float>(LevelPassTimeRecord());
+    m_written = LevelPassTimeRecord();
 }
 
 void LevelPassTimerHelper::FixedUpdate()
 {
+    // Another writer moved the record since this helper last wrote it (the lift starts the next floor from
+    // 0): the running count goes on from the stored value at once, or the old floor's time would come back.
+    if (const int stored = LevelPassTimeRecord(); m_written && stored != *m_written)
+    {
+        timeUpdateRecord = static_cast<float>(stored);
+        m_written = stored;
+    }
     const float dt = engine::Time::FixedDeltaTime();
     timeUpdateRecord += dt;
     recordFireTime += dt;
@@ -48,7 +56,9 @@ void LevelPassTimerHelper::FixedUpdate()
 
 void LevelPassTimerHelper::RecordTime()
 {
-    SetLevelPassTimeRecord(EconomyMath::FloatWhole(timeUpdateRecord));
+    const int seconds = EconomyMath::FloatWhole(timeUpdateRecord);
+    SetLevelPassTimeRecord(seconds);
+    m_written = seconds;
 }
 
 int LevelPassTimerHelper::GetLevelPassTimeAndReset()
@@ -56,6 +66,7 @@ int LevelPassTimerHelper::GetLevelPassTimeAndReset()
     const int seconds = LevelPassTimeRecord();
     SetLevelPassTimeRecord(0);
     timeUpdateRecord = 0;
+    m_written = 0;
     return seconds;
 }
 

@@ -2,6 +2,8 @@
 // settings store.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 
 namespace Quindle
@@ -35,6 +37,9 @@ public:
 protected:
     void Start() override;
     void FixedUpdate() override;
+
+private:
+    std::optional<int> m_written; // the record as this helper last wrote or read it
 };
 
 } // namespace Quindle

@@ -29,7 +29,7 @@ void NewRecruitmentProxy::Save()
 
 NewRecruitmentProxy::NewRecruitmentData& NewRecruitmentProxy::GetNewRecruitmentData()
 {
-    if (!m_model._NewRecruitmentData) m_model._NewRecruitmentData.emplace();
+    if (!m_model._NewRecruitmentData) m_model._NewRecruitmentData.emplace(NewRecruitmentData{});
     return *m_model._NewRecruitmentData;
 }
 

@@ -52,8 +52,9 @@ struct UserModel
     bool IsShowHomeland = false;
     bool IsShake = true;
     int BoxOfCashCount = 0;
-    int CurrentEarnCoin = 0;
-    int SumEarnCoin = 0;
+    // 64 bits: the upper floors earn past 2^31 (stored as JSON numbers, so older saves read as they were).
+    std::int64_t CurrentEarnCoin = 0;
+    std::int64_t SumEarnCoin = 0;
     int OfflineTime = 0;
     // Index = stage - 1.
     // Income and its best rate per minute pass 32 bits on the upper floors.

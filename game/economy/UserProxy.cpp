@@ -206,10 +206,10 @@ void UserProxy::BuyVipSkinAndTrans()
                                   true);
 }
 
-void UserProxy::AddEarnCoin(int n)
+void UserProxy::AddEarnCoin(std::int64_t n)
 {
-    m_model.CurrentEarnCoin = EconomyMath::AddClamped(m_model.CurrentEarnCoin, n);
-    m_model.SumEarnCoin = EconomyMath::AddClamped(m_model.SumEarnCoin, n);
+    m_model.CurrentEarnCoin = EconomyMath::AddClamped64(m_model.CurrentEarnCoin, n);
+    m_model.SumEarnCoin = EconomyMath::AddClamped64(m_model.SumEarnCoin, n);
     Save();
 }
 
@@ -258,7 +258,7 @@ void UserProxy::setIsInfiniteStackDialog(bool value)
     m_model.IsInfiniteStackDialog = value;
     Save();
 }
-void UserProxy::setCurrentEarnCoin(int value)
+void UserProxy::setCurrentEarnCoin(std::int64_t value)
 {
     m_model.CurrentEarnCoin = value;
     Save();

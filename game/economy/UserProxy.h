@@ -57,8 +57,8 @@ public:
     bool IsShowHomeland() const { return m_model.IsShowHomeland; }
     bool IsShake() const { return m_model.IsShake; }
     int BoxOfCashCount() const { return m_model.BoxOfCashCount; }
-    int CurrentEarnCoin() const { return m_model.CurrentEarnCoin; }
-    int SumEarnCoin() const { return m_model.SumEarnCoin; }
+    std::int64_t CurrentEarnCoin() const { return m_model.CurrentEarnCoin; }
+    std::int64_t SumEarnCoin() const { return m_model.SumEarnCoin; }
     int OfflineTime() const { return m_model.OfflineTime; }
     bool IsDoubleRevenueDialog() const { return m_model.IsDoubleRevenueDialog; }
     bool IsInfiniteStackDialog() const { return m_model.IsInfiniteStackDialog; }
@@ -74,7 +74,7 @@ public:
     bool UseDiamond(int n, StoreSourceType storeSourceType);
     void AddVideoTicket(int n, VideoTicketTransferType type);
     bool UseTicket(int n, VideoTicketTransferType type);
-    void AddEarnCoin(int n);
+    void AddEarnCoin(std::int64_t n);
     // Opens the reward form with the VIP skin and transporter.
     void BuyVipSkinAndTrans();
 
@@ -88,7 +88,7 @@ public:
     void setIsShake(bool value);
     void setIsDoubleRevenueDialog(bool value);
     void setIsInfiniteStackDialog(bool value);
-    void setCurrentEarnCoin(int value);
+    void setCurrentEarnCoin(std::int64_t value);
     void setBoxOfCashCount(int value);
     void AddBoxOfCashCount(int value);
     void setOfflineTime(int value);

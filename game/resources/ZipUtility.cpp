@@ -147,54 +147,50 @@ engine::Routine ZipUtility::UnzipRoutine(std::shared_ptr<const std::vector<std::
     };
     std::string error;
     auto archive = engine::ZipReader::OpenMemory(*bytes, "level pack", &error);
-    if (!archive || (!password.empty() && !archive->SetPassword(password, &error)) ||
-        !engine::FileUtil::EnsureDirectory(outputPath, &error))
+    if (!archive || (!password.empty() && !archive->SetPassword(password, &error)))
     {
         engine::Log::Error("[ZipUtility.UnzipFile]: " + error);
         finish(false);
         co_return;
     }
-    // The entries to unpack, each checked before the first byte is written: one name that would climb out
-    // of the folder refuses the archive.
+    // The whole pack lands in a folder beside the target, which replaces the target only once every entry is
+    // in place: a damaged entry, a name that would climb out, too many or too large entries, or a full disk
+    // leave the old folder as it was and nothing half-written.
+    fs::path root = fs::path(outputPath).lexically_normal();
+    if (!root.has_filename()) root = root.parent_path();
+    const fs::path staging = fs::path(root.string() + ".unpacking");
+    std::error_code ec;
+    fs::remove_all(staging, ec);
     std::vector<const engine::ZipEntry*> chosen;
-    for (const engine::ZipEntry& entry : archive->Entries())
-    {
-        if (entry.name.empty() || (callback && !callback->OnPreUnzip(entry))) continue;
-        if (!engine::ZipReader::IsSafeEntryName(entry.name))
+    const bool ok = archive->ExtractTo(
+        staging,
+        [&](const engine::ZipEntry& entry)
         {
-            engine::Log::Error("[ZipUtility.UnzipFile]: entry '" + entry.name + "' would leave " +
-                               outputPath);
-            finish(false);
-            co_return;
-        }
-        chosen.push_back(&entry);
+            if (entry.name.empty() || (callback && !callback->OnPreUnzip(entry))) return false;
+            if (entry.name.find("MACOSX") != std::string::npos && !entry.IsDirectory()) return false;
+            chosen.push_back(&entry);
+            return true;
+        },
+        &error, Limits);
+    if (ok)
+    {
+        fs::remove_all(root, ec);
+        if (!ec) fs::rename(staging, root, ec);
+        if (ec) error = root.string() + ": " + ec.message();
     }
-    const fs::path root(outputPath);
-    int extracted = 0;
+    if (!ok || ec)
+    {
+        fs::remove_all(staging, ec);
+        engine::Log::Error("[ZipUtility.UnzipFile]: " + error);
+        finish(false);
+        co_return;
+    }
+    int told = 0;
     for (const engine::ZipEntry* entry : chosen)
     {
-        const fs::path target = (root / fs::path(entry->name).relative_path()).lexically_normal();
-        if (entry->IsDirectory())
-        {
-            if (!engine::FileUtil::EnsureDirectory(target, &error))
-            {
-                engine::Log::Error("[ZipUtility.UnzipFile]: " + error);
-                finish(false);
-                co_return;
-            }
-            continue;
-        }
-        if (target.string().find("MACOSX") != std::string::npos) continue;
-        auto data = archive->Read(*entry, &error);
-        if (!data || !engine::FileUtil::EnsureDirectory(target.parent_path(), &error) ||
-            !engine::FileUtil::WriteAllBytes(target, *data, &error))
-        {
-            engine::Log::Error("[ZipUtility.UnzipFile]: " + error);
-            finish(false);
-            co_return;
-        }
+        if (entry->IsDirectory()) continue;
         if (callback) callback->OnPostUnzip(*entry);
-        if (++extracted % FilesPerFrame == 0) co_await engine::NextFrame();
+        if (++told % FilesPerFrame == 0) co_await engine::NextFrame();
     }
     finish(true);
 }

@@ -44,8 +44,10 @@ public:
 class ZipUtility
 {
 public:
-    // Files are copied out this many to a frame.
+    // Unpacked entries are told this many to a frame.
     static constexpr int FilesPerFrame = 4;
+    // What one pack may unpack to (the shipped levels are some 20 MB in a few thousand files).
+    static constexpr engine::ZipLimits Limits{std::uint64_t{256} << 20, 20000};
 
     // Packs each path in order (a folder with everything in it, or a file) into `outputPathName`;
     // deflated at level 6, encrypted only with a password. False at the first path that fails.
@@ -57,8 +59,9 @@ public:
                         ZipCallback* callback);
 
     // Starts unpacking the archive bytes into `outputPath` on the game's run-long routine host and returns
-    // at once (false, with a finished notice of false, for no bytes or no folder). An entry whose name
-    // would leave the folder refuses the whole archive before anything is written.
+    // at once (false, with a finished notice of false, for no bytes or no folder). The folder is replaced
+    // whole once every entry is good; an entry whose name would leave it, a damaged entry or an archive
+    // over `Limits` refuses the whole archive and leaves the folder as it was.
     static bool UnzipFile(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
                           const std::string& outputPath, const std::string& password,
                           std::shared_ptr<UnzipCallback> unzipCallback);

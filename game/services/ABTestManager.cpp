@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/VersionTool.h"
 #include "game/services/PlayerAccount.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/sdk/Ivrel.h"
@@ -229,13 +230,10 @@ ExpGroup3 ABTestManager::V512NewLevel2Exp()
 
 bool ABTestManager::EnableThreeMatch()
 {
-    std::string version = engine::Preferences::GetString(Constant::Setting::ActivateVersion, "");
-    std::erase(version, '.');
-    int number = 0;
-    const auto [end, ec] = std::from_chars(version.data(), version.data() + version.size(), number);
-    if (ec != std::errc() || end != version.data() + version.size()) number = 0;
-    // Players whose first version was 5.1.2 or older never get the match-3 game.
-    if (number >= 1 && number <= 512) return false;
+    const std::string version = engine::Preferences::GetString(Constant::Setting::ActivateVersion, "");
+    // Players whose first version was 5.1.2 or older never get the match-3 game; compared number by number
+    // (with the dots taken out, 4.10.0 would read as 4100 and count as newer).
+    if (VersionTool::IsKnown(version) && VersionTool::Compare(version, "5.1.2") <= 0) return false;
     return GetValue("DIV_CANDY_GAME", false) != 0;
 }
 

@@ -1,12 +1,15 @@
 // The desktop build's services.
 #include "game/services/LocalServices.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/formats/FileUtil.h"
+#include "engine/formats/JsonParse.h"
 #include "game/core/TimeTool.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/purchases/IAPManager.h"
@@ -98,106 +101,224 @@ void LocalServices::Update(double realSeconds)
     if (m_gameServer) m_gameServer->Update();
 }
 
-void LocalServices::ApplyScript(const std::string& file)
+namespace
 {
-    std::ifstream in(file);
-    if (!in)
+using sdk::ads::AdFormat;
+using sdk::purchases::ConfirmAction;
+
+// A script read whole before anything of it is used: a mistake in it is a mistake of the run's flags.
+struct Script
+{
+    std::optional<double> loadSeconds;
+    std::vector<std::pair<AdFormat, std::vector<sdk::ads::LoadScript>>> loads;
+    std::vector<std::pair<AdFormat, std::vector<sdk::ads::ShowScript>>> shows;
+    std::optional<sdk::ads::ShowScript> adsDefault;
+    std::vector<ConfirmAction> confirms;
+    std::optional<ConfirmAction> storeDefault;
+    std::optional<std::string> gameServer;
+};
+
+// Every problem of the script (wrong types, unknown keys or entries), each with its place, and the script
+// when there is none.
+std::optional<Script> ReadScript(const std::string& file, std::string& error)
+{
+    std::vector<std::string> problems;
+    const auto problem = [&](const std::string& where, const std::string& what)
+    { problems.push_back(where + ": " + what); };
+    const auto finish = [&]() -> bool
     {
-        m_scriptError = file + ": cannot be read";
-        engine::Log::Error(m_scriptError);
-        return;
+        error.clear();
+        for (const std::string& p : problems)
+            error += (error.empty() ? "" : "; ") + file + ": " + p;
+        return problems.empty();
+    };
+    std::string readError;
+    const auto text = engine::FileUtil::ReadAllText(file, &readError);
+    if (!text)
+    {
+        error = file + ": cannot be read";
+        return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    engine::JsonFailure failure;
+    const auto parsed = engine::ParseJson(*text, failure, 16);
+    if (!parsed)
+    {
+        error = file + ": " + engine::Describe(failure);
+        return std::nullopt;
+    }
+    const nlohmann::json& j = *parsed;
     if (!j.is_object())
     {
-        m_scriptError = file + ": not a JSON object";
-        engine::Log::Error(m_scriptError);
-        return;
+        error = file + ": not a JSON object";
+        return std::nullopt;
     }
-    using sdk::ads::AdFormat;
-    auto problem = [&](const std::string& what)
-    { m_scriptError += (m_scriptError.empty() ? "" : "; ") + file + ": " + what; };
-    // "ads": {"loadSeconds": 1, "rewarded": {"loads": ["fill", "fail", 2.5], "shows": ["watch", "close",
-    // "fail"]}}
-    if (const auto ads = j.find("ads"); ads != j.end() && ads->is_object())
+    const auto knownKeys =
+        [&](const nlohmann::json& o, const std::string& where, std::initializer_list<const char*> known)
     {
-        if (ads->contains("loadSeconds") && (*ads)["loadSeconds"].is_number())
-            m_ads->GetOptions().loadSeconds = (*ads)["loadSeconds"].get<double>();
-        for (const auto& [name, format] :
-             {std::pair{"rewarded", AdFormat::Rewarded}, std::pair{"interstitial", AdFormat::Interstitial},
-              std::pair{"banner", AdFormat::Banner}})
+        for (const auto& item : o.items())
         {
-            const auto f = ads->find(name);
-            if (f == ads->end() || !f->is_object()) continue;
-            std::vector<sdk::ads::LoadScript> loads;
-            for (const auto& l : f->value("loads", nlohmann::json::array()))
+            const std::string& key = item.key();
+            if (std::find_if(known.begin(), known.end(), [&](const char* k) { return key == k; }) ==
+                known.end())
+                problem(where.empty() ? key : where + "." + key, "is not a key the script knows");
+        }
+    };
+    const auto list = [&](const nlohmann::json& o, const char* key,
+                          const std::string& where) -> const nlohmann::json*
+    {
+        const auto it = o.find(key);
+        if (it == o.end()) return nullptr;
+        if (!it->is_array())
+        {
+            problem(where + "." + key, "a list is needed");
+            return nullptr;
+        }
+        return &*it;
+    };
+    Script out;
+    knownKeys(j, "", {"ads", "store", "gameServer"});
+    // "ads": {"loadSeconds": 1, "rewarded": {"loads": ["fill", "fail", 2.5], "shows": ["watch", "close",
+    // "fail"]}, "default": "watch"}
+    if (const auto ads = j.find("ads"); ads != j.end())
+    {
+        if (!ads->is_object())
+            problem("ads", "an object is needed");
+        else
+        {
+            knownKeys(*ads, "ads", {"loadSeconds", "rewarded", "interstitial", "banner", "default"});
+            if (const auto l = ads->find("loadSeconds"); l != ads->end())
             {
-                sdk::ads::LoadScript s;
-                if (l.is_number())
-                    s.delaySeconds = l.get<double>();
-                else if (l == "fail")
-                    s.fill = false;
-                else if (l != "fill")
-                    problem(std::string("ads.") + name + ".loads: unknown entry " + l.dump());
-                loads.push_back(s);
+                if (!l->is_number() || l->get<double>() < 0 || l->get<double>() > 86400)
+                    problem("ads.loadSeconds", "a number of seconds from 0 to 86400 is needed");
+                else
+                    out.loadSeconds = l->get<double>();
             }
-            m_ads->QueueLoads(format, std::move(loads));
-            std::vector<sdk::ads::ShowScript> shows;
-            for (const auto& sh : f->value("shows", nlohmann::json::array()))
+            for (const auto& [name, format] :
+                 {std::pair{"rewarded", AdFormat::Rewarded},
+                  std::pair{"interstitial", AdFormat::Interstitial}, std::pair{"banner", AdFormat::Banner}})
+            {
+                const std::string where = std::string("ads.") + name;
+                const auto f = ads->find(name);
+                if (f == ads->end()) continue;
+                if (!f->is_object())
+                {
+                    problem(where, "an object is needed");
+                    continue;
+                }
+                knownKeys(*f, where, {"loads", "shows"});
+                std::vector<sdk::ads::LoadScript> loads;
+                if (const nlohmann::json* entries = list(*f, "loads", where))
+                    for (std::size_t i = 0; i < entries->size(); ++i)
+                    {
+                        const nlohmann::json& l = (*entries)[i];
+                        sdk::ads::LoadScript s;
+                        if (l.is_number() && l.get<double>() >= 0 && l.get<double>() <= 86400)
+                            s.delaySeconds = l.get<double>();
+                        else if (l == "fail")
+                            s.fill = false;
+                        else if (l != "fill")
+                            problem(where + ".loads[" + std::to_string(i) + "]",
+                                    "unknown entry " + l.dump() + " (\"fill\", \"fail\" or seconds)");
+                        loads.push_back(s);
+                    }
+                out.loads.emplace_back(format, std::move(loads));
+                std::vector<sdk::ads::ShowScript> shows;
+                if (const nlohmann::json* entries = list(*f, "shows", where))
+                    for (std::size_t i = 0; i < entries->size(); ++i)
+                    {
+                        const nlohmann::json& sh = (*entries)[i];
+                        sdk::ads::ShowScript s;
+                        if (sh == "watch")
+                            s.action = sdk::ads::ShowAction::Watch;
+                        else if (sh == "close")
+                            s.action = sdk::ads::ShowAction::CloseEarly;
+                        else if (sh == "fail")
+                            s.action = sdk::ads::ShowAction::Fail;
+                        else if (sh != "manual")
+                            problem(where + ".shows[" + std::to_string(i) + "]",
+                                    "unknown entry " + sh.dump() +
+                                        " (\"watch\", \"close\", \"fail\" or \"manual\")");
+                        shows.push_back(s);
+                    }
+                out.shows.emplace_back(format, std::move(shows));
+            }
+            if (const auto d = ads->find("default"); d != ads->end())
             {
                 sdk::ads::ShowScript s;
-                if (sh == "watch")
+                if (*d == "watch")
                     s.action = sdk::ads::ShowAction::Watch;
-                else if (sh == "close")
-                    s.action = sdk::ads::ShowAction::CloseEarly;
-                else if (sh == "fail")
-                    s.action = sdk::ads::ShowAction::Fail;
-                else if (sh != "manual")
-                    problem(std::string("ads.") + name + ".shows: unknown entry " + sh.dump());
-                shows.push_back(s);
+                else if (*d != "manual")
+                    problem("ads.default", "unknown entry " + d->dump() + " (\"watch\" or \"manual\")");
+                out.adsDefault = s;
             }
-            m_ads->QueueShows(format, std::move(shows));
-        }
-        if (const auto d = ads->find("default"); d != ads->end() && d->is_string())
-        {
-            sdk::ads::ShowScript s;
-            if (*d == "watch") s.action = sdk::ads::ShowAction::Watch;
-            m_ads->SetDefaultShow(s);
         }
     }
     // "store": {"confirm": ["confirm", "cancel", "decline"], "default": "confirm"}
-    if (const auto store = j.find("store"); store != j.end() && store->is_object())
+    if (const auto store = j.find("store"); store != j.end())
     {
-        using sdk::purchases::ConfirmAction;
-        auto action = [&](const nlohmann::json& v) -> ConfirmAction
+        if (!store->is_object())
+            problem("store", "an object is needed");
+        else
         {
-            if (v == "confirm") return ConfirmAction::Confirm;
-            if (v == "cancel") return ConfirmAction::Cancel;
-            if (v == "decline") return ConfirmAction::Decline;
-            if (v != "manual") problem("store: unknown confirmation " + v.dump());
-            return ConfirmAction::Manual;
-        };
-        std::vector<ConfirmAction> confirms;
-        for (const auto& c : store->value("confirm", nlohmann::json::array()))
-            confirms.push_back(action(c));
-        m_store->QueueConfirms(std::move(confirms));
-        if (const auto d = store->find("default"); d != store->end())
-            m_store->GetOptions().defaultConfirm = action(*d);
+            knownKeys(*store, "store", {"confirm", "default"});
+            const auto action = [&](const nlohmann::json& v, const std::string& where) -> ConfirmAction
+            {
+                if (v == "confirm") return ConfirmAction::Confirm;
+                if (v == "cancel") return ConfirmAction::Cancel;
+                if (v == "decline") return ConfirmAction::Decline;
+                if (v != "manual")
+                    problem(where, "unknown confirmation " + v.dump() +
+                                       " (\"confirm\", \"cancel\", \"decline\" or \"manual\")");
+                return ConfirmAction::Manual;
+            };
+            if (const nlohmann::json* entries = list(*store, "confirm", "store"))
+                for (std::size_t i = 0; i < entries->size(); ++i)
+                    out.confirms.push_back(action((*entries)[i], "store.confirm[" + std::to_string(i) + "]"));
+            if (const auto d = store->find("default"); d != store->end())
+                out.storeDefault = action(*d, "store.default");
+        }
     }
     // "gameServer": "https://host" talks to that server instead of the local one.
     if (const auto server = j.find("gameServer"); server != j.end())
     {
         if (server->is_string() && !server->get<std::string>().empty())
-        {
-            TimeTool::SetServerAddress(server->get<std::string>());
-            m_gameServer.reset();
-        }
+            out.gameServer = server->get<std::string>();
         else
-            problem("gameServer: not an address " + server->dump());
+            problem("gameServer", "not an address " + server->dump());
     }
-    if (!m_scriptError.empty()) engine::Log::Error(m_scriptError);
+    if (!finish()) return std::nullopt;
+    return out;
+}
+} // namespace
+
+std::string LocalServices::CheckScript(const std::string& file)
+{
+    std::string error;
+    ReadScript(file, error);
+    return error;
+}
+
+void LocalServices::ApplyScript(const std::string& file)
+{
+    const std::optional<Script> script = ReadScript(file, m_scriptError);
+    if (!script)
+    {
+        engine::Log::Error(m_scriptError);
+        return;
+    }
+    if (script->loadSeconds) m_ads->GetOptions().loadSeconds = *script->loadSeconds;
+    for (auto [format, loads] : script->loads)
+        m_ads->QueueLoads(format, std::move(loads));
+    for (auto [format, shows] : script->shows)
+        m_ads->QueueShows(format, std::move(shows));
+    if (script->adsDefault) m_ads->SetDefaultShow(*script->adsDefault);
+    m_store->QueueConfirms(script->confirms);
+    if (script->storeDefault) m_store->GetOptions().defaultConfirm = *script->storeDefault;
+    if (script->gameServer)
+    {
+        TimeTool::SetServerAddress(*script->gameServer);
+        m_gameServer.reset();
+    }
 }
 
 } // namespace Quindle

@@ -68,6 +68,9 @@ public:
     // Null when the services script points the game at a real server ("gameServer").
     sdk::gameserver::LocalGameServer* GameServer() { return m_gameServer.get(); }
     const std::string& ScriptError() const { return m_scriptError; }
+    // Every problem of a script file (what and where), empty for a good one; the run refuses a bad one at
+    // start as it refuses a bad flag.
+    static std::string CheckScript(const std::string& file);
 
     void Update(double realSeconds);
 

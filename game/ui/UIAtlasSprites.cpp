@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/formats/Json.h"
 #include "engine/render/RenderBackend.h"
 #include "game/core/AssetRoot.h"
 
@@ -67,11 +68,15 @@ bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string&
         error = descriptionPath + ": cannot be read";
         return false;
     }
-    const nlohmann::json doc = nlohmann::json::parse(
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), nullptr, false);
+    std::string parseError;
+    const nlohmann::json doc =
+        engine::Json::Parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+                            descriptionPath, &parseError)
+            .value_or(nlohmann::json::value_t::discarded);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object())
     {
-        error = descriptionPath + ": not an atlas description (no \"sprites\" object)";
+        error = parseError.empty() ? descriptionPath + ": not an atlas description (no \"sprites\" object)"
+                                   : parseError;
         return false;
     }
     const std::string dir = descriptionPath.substr(0, descriptionPath.find_last_of('/') + 1);

@@ -361,6 +361,9 @@ void GameManager::InitPlayer(std::optional<engine::Vector3> position)
     m_boss = UnitCreator::Instance().CreateUnit<Boss>(asset, nullptr, at, {});
     if (!m_boss && asset != DefaultSkinAssetId)
         m_boss = UnitCreator::Instance().CreateUnit<Boss>(DefaultSkinAssetId, nullptr, at, {});
+    // The goods the inventory lists are in the character's hands again: after a restart, or a change of
+    // outfit, whose old character let go of its units but not of the goods.
+    if (Boss* b = boss()) b->RestoreCarriedGoods();
     ChangeTransportation();
     if (PlayerBuffHelper* buffs = GetComponent<PlayerBuffHelper>()) buffs->Init();
     ResetCarryProgressBar();
@@ -647,6 +650,18 @@ void GameManager::CheckAndAutoTrigerZeroPriceFloor()
         if (PriceFloor* p = ref.Get()) p->CheckPriceUnlock();
 }
 
+int GameManager::LevelProgress(const std::vector<int>& beltsPerFloor, int beltsStanding)
+{
+    int belts = beltsStanding;
+    int progress = 0;
+    for (std::size_t i = 0; i < beltsPerFloor.size() && belts > 0; ++i)
+    {
+        belts -= beltsPerFloor[i];
+        ++progress;
+    }
+    return progress;
+}
+
 void GameManager::CheckLevelProgress()
 {
     if (!m_currentLevelConfig) return;
@@ -663,14 +678,7 @@ void GameManager::CheckLevelProgress()
     int belts = 0;
     for (TUnit* belt : m_registry.Units<ConveyorBelt>())
         if (buildingRoot && belt->GetTransform().IsChildOf(buildingRoot.Get())) ++belts;
-    int progress = 0;
-    std::size_t i = 0;
-    for (; i < counts.size() && belts > 0; ++i)
-    {
-        belts -= counts[i];
-        ++progress;
-    }
-    if (belts > 0) progress = 0;
+    const int progress = LevelProgress(counts, belts);
     m_levelProgress = {progress, static_cast<int>(counts.size())};
     if (mainform) mainform->UpdateLevelProgress(progress, static_cast<int>(counts.size()));
 }

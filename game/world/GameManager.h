@@ -122,6 +122,10 @@ public:
     void InitBuildings();
     void EnterNewLevel(bool addLevel);
     void CheckLevelProgress();
+    // The floors of the level's progress done: the belts each price floor unlocks (floors without belts left
+    // out), taken in order from the belts standing. Belts beyond the floors' own (a floor's extra belts)
+    // leave the progress full, never at 0.
+    static int LevelProgress(const std::vector<int>& beltsPerFloor, int beltsStanding);
     void CreateUnlockBuilding(const UnlockBuildingData& data);
     void CheckUnlockDependence(const PriceFloorPoolTransform& floor);
     void ClearRes();

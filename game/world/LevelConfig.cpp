@@ -1,9 +1,14 @@
 // The layout file's JSON form, checked field by field, and its summary for the proxies.
 #include "game/world/LevelConfig.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/formats/JsonParse.h"
 
 #include "game/resources/AssetTableRegistry.h"
 
@@ -53,7 +58,10 @@ int Int(const json& j, const std::string& where)
 float Number(const json& j, const std::string& where)
 {
     if (!j.is_number()) Fail(where, "a number is needed");
-    return j.get<float>();
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+        Fail(where, "the number is out of range");
+    return static_cast<float>(v);
 }
 
 engine::Vector3 Vec3(const json& j, const std::string& where)
@@ -125,16 +133,14 @@ const PriceFloorPoolTransform* LevelConfig::FindPriceFloor(int index) const
 
 std::shared_ptr<const LevelConfig> LevelConfig::FromJson(const std::string& text, std::string& error)
 {
-    json root;
-    try
+    engine::JsonFailure failure;
+    std::optional<json> parsed = engine::ParseJson(text, failure);
+    if (!parsed)
     {
-        root = json::parse(text);
-    }
-    catch (const json::parse_error& e)
-    {
-        error = std::string("not JSON: ") + e.what();
+        error = "not JSON: " + engine::Describe(failure);
         return nullptr;
     }
+    const json& root = *parsed;
     try
     {
         auto c = std::make_shared<LevelConfig>();
@@ -259,6 +265,12 @@ std::shared_ptr<const LevelConfig> LevelConfig::FromJson(const std::string& text
     catch (const Fault& f)
     {
         error = f.where + ": " + f.what;
+        return nullptr;
+    }
+    catch (const std::exception& e)
+    {
+        // A check above missed a case: the library's own complaint, never an abort.
+        error = std::string("layout: ") + e.what();
         return nullptr;
     }
 }

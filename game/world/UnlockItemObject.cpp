@@ -11,6 +11,7 @@
 #include "engine/scene2d/FillRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "game/core/DataSavingHelper.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/VibrateManager.h"
 #include "game/datatables/DRItem.h"
@@ -173,6 +174,9 @@ engine::Routine UnlockItemObject::Consume()
             items->UseItem(ItemProxy::CashId, static_cast<int>(std::min<std::int64_t>(n, INT32_MAX)),
                            CoinTransferType::Undefine, engine::Decimal(n));
             SaveData();
+            // The cash spent and the amount paid reach the disk in one write: a kill between two writes would
+            // lose the instalment (spent, not paid) or pay it for nothing.
+            DataSavingHelper::Instance()->FlushAll();
             if (ItemCountUI* label = countUI.Get()) label->Set(price, paid, true);
             CheckEnough();
             co_await engine::WaitForSeconds(CDms / 1000.0);

@@ -157,7 +157,7 @@ void LocalAds::Show(const std::string& unit, AdFormat format, const std::string&
     }
     m_units[unit].state = UnitState::Showing;
     ++m_counts[Index(format)].displays;
-    m_showing.emplace();
+    m_showing.emplace(Showing{});
     m_showing->unit = unit;
     m_showing->format = format;
     m_showing->placement = placement;

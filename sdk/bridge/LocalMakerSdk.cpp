@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/formats/Json.h"
 
 namespace sdk::bridge
 {
@@ -62,10 +63,13 @@ LocalMakerSdk::LocalMakerSdk(analytics::EventLog* log, const std::filesystem::pa
     if (!in) return;
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+    std::string parseError;
+    const nlohmann::json j = engine::Json::Parse(text.str(), file.string(), &parseError)
+                                 .value_or(nlohmann::json::value_t::discarded);
     if (!j.is_object())
     {
-        m_fileError = file.string() + ": not a JSON object; the maker SDK answers its defaults";
+        m_fileError = (parseError.empty() ? file.string() + ": not a JSON object" : parseError) +
+                      "; the maker SDK answers its defaults";
         engine::Log::Error(m_fileError);
         return;
     }

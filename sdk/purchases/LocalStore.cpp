@@ -1,12 +1,14 @@
 // The sandbox store of a desktop build.
 #include "sdk/purchases/LocalStore.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <random>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/formats/Json.h"
 #include "engine/time/Calendar.h"
 #include "sdk/core/StandInScreen.h"
 #include "sdk/core/StandInText.h"
@@ -108,7 +110,8 @@ void LocalStore::OpenJournal()
 void LocalStore::LoadJournal()
 {
     const std::string order = m_journal.GetString(kOrderKey, "[]");
-    const nlohmann::json ids = nlohmann::json::parse(order, nullptr, false);
+    const nlohmann::json ids =
+        engine::Json::Parse(order, "the store's journal").value_or(nlohmann::json::value_t::discarded);
     if (!ids.is_array())
     {
         engine::Log::Error("the store's journal has a damaged transaction list; it is kept as it is");
@@ -117,11 +120,23 @@ void LocalStore::LoadJournal()
     for (const auto& id : ids)
     {
         if (!id.is_string()) continue;
+        // A transaction listed twice is still one payment: it is delivered once.
+        if (m_transactions.count(id.get<std::string>())) continue;
         const std::string key = TransactionKey(id.get<std::string>());
-        const nlohmann::json t = nlohmann::json::parse(m_journal.GetString(key, ""), nullptr, false);
-        if (!t.is_object() || !t.contains("product") || !t["product"].is_string())
+        const nlohmann::json t = engine::Json::Parse(m_journal.GetString(key, ""), "the store's journal")
+                                     .value_or(nlohmann::json::value_t::discarded);
+        // A damaged entry is set aside (left in the journal as it is, never delivered) and the rest goes on.
+        const auto has = [&t](const char* field, bool (nlohmann::json::*is)() const noexcept)
         {
-            engine::Log::Error("the store's journal has a damaged transaction " + id.get<std::string>());
+            const auto it = t.find(field);
+            return it == t.end() || ((*it).*is)();
+        };
+        if (!t.is_object() || !t.contains("product") || !t["product"].is_string() ||
+            !has("time", &nlohmann::json::is_number_integer) || !has("receipt", &nlohmann::json::is_string) ||
+            !has("finished", &nlohmann::json::is_boolean))
+        {
+            engine::Log::Error("the store's journal has a damaged transaction " + id.get<std::string>() +
+                               "; it is set aside");
             continue;
         }
         Transaction tx;
@@ -241,7 +256,7 @@ void LocalStore::InitiatePurchase(const std::string& id)
         action = m_confirmScripts.front();
         m_confirmScripts.pop_front();
     }
-    m_confirming.emplace();
+    m_confirming.emplace(Confirming{});
     m_confirming->productId = id;
     m_confirming->action = action;
     m_confirming->wait = m_options.confirmSeconds;
@@ -356,6 +371,21 @@ void LocalStore::Deliver(const std::string& transactionId)
     if (result != PurchaseProcessingResult::Complete) return;
     if (m_hook) m_hook(Stage::Granted, transactionId);
     ConfirmPendingPurchase(transactionId);
+}
+
+int LocalStore::RestoreTransactions()
+{
+    if (!m_initialized) return 0;
+    int restored = 0;
+    for (const std::string& id : m_order)
+    {
+        const Transaction& t = m_transactions[id];
+        const Product* product = WithID(t.productId);
+        if (!t.finished || !product || product->definition.type != ProductType::NonConsumable) continue;
+        m_due.push_back([this, id] { Deliver(id); });
+        ++restored;
+    }
+    return restored;
 }
 
 void LocalStore::ConfirmPendingPurchase(const std::string& transactionId)

@@ -85,6 +85,7 @@ public:
     void PressBuy();
     void PressCancel();
 
+    int RestoreTransactions() override;
     int PendingTransactions() const;
     int FinishedTransactions() const;
     int Deliveries() const { return m_deliveries; }

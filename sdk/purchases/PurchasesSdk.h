@@ -81,6 +81,9 @@ public:
     virtual void InitiatePurchase(const std::string& id) = 0;
     // Finishes a transaction that ProcessPurchase answered Pending.
     virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
+    // Delivers the finished purchases of non-consumable products again through ProcessPurchase (a reinstall
+    // lost the game's record of them); the number of them. A store that cannot restore delivers none.
+    virtual int RestoreTransactions() { return 0; }
 };
 
 // Every call comes from the service's Update on the main thread.

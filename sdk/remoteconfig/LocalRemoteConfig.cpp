@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/formats/Json.h"
 
 namespace sdk::remoteconfig
 {
@@ -32,17 +33,19 @@ void LocalRemoteConfig::ReadFile()
     }
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!j.is_object())
+    std::string error;
+    const std::optional<nlohmann::json> parsed = engine::Json::Parse(text.str(), file.string(), &error);
+    if (!parsed || !parsed->is_object())
     {
         m_info = {LastFetchStatus::Failure, FetchFailureReason::Invalid,
-                  file.string() + ": not a JSON object"};
+                  parsed ? file.string() + ": not a JSON object" : error};
         engine::Log::Error(m_info.error);
         return;
     }
     m_fetched.clear();
-    for (const auto& [key, value] : j.items())
-        m_fetched[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    // Text that is not UTF-8 is kept with replacement characters rather than refused by the writer.
+    for (const auto& [key, value] : parsed->items())
+        m_fetched[key] = value.is_string() ? value.get<std::string>() : engine::Json::Dump(value);
     m_info = {LastFetchStatus::Success, FetchFailureReason::Invalid, {}};
 }
 

@@ -96,6 +96,16 @@ TEST_F(App_Runner, BadFlagsAreRefusedWithWhatIsAllowed)
     const std::string extraWord = Write("extra.input", "0.5 tap 10 20 30\n").string();
     const std::string negative = Write("negative.input", "-1 tap 10 20\n").string();
     const std::string longDrag = Write("drag.input", "0 drag 0 0 10 10 1e9\n").string();
+    std::string drags;
+    for (int i = 0; i < 400; ++i)
+        drags += std::to_string(i) + " drag 0 0 10 10 60\n";
+    const std::string manyDrags = Write("drags.input", drags).string();
+    const std::string huge = Write("huge.input", std::string(17 << 20, '#')).string();
+    const std::string adsList = Write("list.json", R"({"ads": [1]})").string();
+    const std::string loadText = Write("text.json", R"({"ads": {"loadSeconds": "soon"}})").string();
+    const std::string typo = Write("typo.json", R"({"stroe": {"default": "confirm"}})").string();
+    const std::string badShow = Write("show.json", R"({"ads": {"rewarded": {"shows": "watch"}}})").string();
+    const std::string notJson = Write("broken.json", R"({"ads": )").string();
     const struct
     {
         std::vector<std::string> args;
@@ -114,6 +124,13 @@ TEST_F(App_Runner, BadFlagsAreRefusedWithWhatIsAllowed)
         {{"--input", extraWord}, "line 1: unexpected '30'"},
         {{"--input", negative}, "line 1: the time must be 0 seconds or later"},
         {{"--input", longDrag}, "SECONDS from 0 to 60"},
+        {{"--input", manyDrags}, "more than 1000000 input events"},
+        {{"--input", huge}, "more than the 16777216"},
+        {{"--services", adsList}, "ads: an object is needed"},
+        {{"--services", loadText}, "ads.loadSeconds: a number of seconds"},
+        {{"--services", typo}, "stroe: is not a key the script knows"},
+        {{"--services", badShow}, "ads.rewarded.shows: a list is needed"},
+        {{"--services", notJson}, "line 1, column"},
     };
     for (const auto& c : cases)
     {

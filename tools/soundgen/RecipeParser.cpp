@@ -376,7 +376,6 @@ void ParseLayer(const Object& layer, const std::string& where, const SoundContex
         double velocity = 1.0;
     };
     std::vector<Hit> hits;
-    double patternBeats = 0.0;
     std::istringstream tokens(notes->value->get<std::string>());
     std::string token;
     int tokenIndex = 0;
@@ -433,7 +432,6 @@ void ParseLayer(const Object& layer, const std::string& where, const SoundContex
                 begin = end + 1;
             }
         }
-        patternBeats += hit.beats;
         hits.push_back(std::move(hit));
     }
     if (hits.empty()) Fail(notes->path, "no notes");

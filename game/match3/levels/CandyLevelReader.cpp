@@ -1,7 +1,9 @@
 // Level file reading: JSON into the level records, with every fault reported by its JSON path.
 #include "game/match3/levels/CandyLevelReader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -534,8 +536,39 @@ public:
             Scope s(*this, "$type");
             Fail("'" + std::string(tag) + "' is not " + std::string(CandyLevelReader::LevelClassName));
         }
+        // A key the level does not have is a typo or a file of another kind: guessing would play another
+        // level than the author wrote.
+        static constexpr std::string_view known[] = {"$type",
+                                                     "id",
+                                                     "width",
+                                                     "height",
+                                                     "guideID",
+                                                     "tiles",
+                                                     "curtainDatas",
+                                                     "bigObjects",
+                                                     "levelType",
+                                                     "limitType",
+                                                     "limit",
+                                                     "goals",
+                                                     "availableColors",
+                                                     "availableColorsWeighting",
+                                                     "collectableChance",
+                                                     "globalGenerateCollectable",
+                                                     "awardSpecialCandies",
+                                                     "awardedSpecialCandyType"};
+        for (const auto& [key, value] : root.items())
+            if (std::find(std::begin(known), std::end(known), key) == std::end(known))
+            {
+                Scope s(*this, key);
+                Fail("is not a key of a level");
+            }
         auto level = std::make_unique<CandyLevel>();
         Int(root, "id", level->id);
+        if (level->id < 0)
+        {
+            Scope s(*this, "id");
+            Fail("a level's number is 0 or more, found " + std::to_string(level->id));
+        }
         Int(root, "width", level->width);
         Int(root, "height", level->height);
         Int(root, "guideID", level->guideID);

@@ -337,7 +337,19 @@ std::optional<std::string> LevelConfigManager::PackUrl(const std::string& link) 
         url = serverBase + link;
     }
     if (!url.starts_with("http://") && !url.starts_with("https://")) return std::nullopt;
+    // Levels come over https: a pack fetched in the clear could be swapped on the way along with the digest
+    // the same answer names. Only this device's own address (a local test server) is fetched plainly.
+    if (url.starts_with("http://") && !IsLoopback(url)) return std::nullopt;
     return url;
+}
+
+bool LevelConfigManager::IsLoopback(const std::string& url)
+{
+    const std::size_t start = url.find("://");
+    if (start == std::string::npos) return false;
+    const std::size_t end = url.find_first_of(":/?#", start + 3);
+    const std::string host = url.substr(start + 3, end == std::string::npos ? end : end - start - 3);
+    return host == "127.0.0.1" || host == "localhost";
 }
 
 engine::RoutineHandle LevelConfigManager::StartDownloadLevelPack()
@@ -358,12 +370,11 @@ engine::Routine LevelConfigManager::DownloadLevelPack()
     {
         engine::Log::Error("No level pack is fetched: " +
                            std::string(folder.empty() ? "no data folder"
-                                       : !url         ? "its address is not http(s) (" + pending.link + ")"
+                                       : !url         ? "its address is not https (" + pending.link + ")"
                                                       : "its MD5 is not 32 hexadecimal digits"));
         co_return;
     }
-    const bool loopback =
-        url->find("://127.0.0.1") != std::string::npos || url->find("://localhost") != std::string::npos;
+    const bool loopback = IsLoopback(*url);
     const fs::path archive = fs::path(folder) / PackFileName;
     for (int attempt = 1; !m_packInstalled; ++attempt)
     {
@@ -413,10 +424,11 @@ engine::Routine LevelConfigManager::DownloadLevelPack()
             why = "its MD5 does not match";
         else
         {
+            // The bytes unpacked are the ones checked: the archive is read again from disk for unpacking.
             UnzipLevelConfig(
-                [progress](bool result, const std::string&)
+                [progress, expected = pending.md5](bool result, const std::string& md5)
                 {
-                    progress->unzipOk = result;
+                    progress->unzipOk = result && md5 == expected;
                     progress->unzipped = true;
                 });
             co_await engine::WaitUntil([state] { return state->unzipped; });

@@ -123,6 +123,8 @@ protected:
 private:
     engine::Routine DownloadLevelPack();
     std::optional<std::string> PackUrl(const std::string& link) const;
+    // True for an address of this device itself (127.0.0.1 or localhost).
+    static bool IsLoopback(const std::string& url);
 
     bool m_packInstalled = false;
     engine::RoutineHandle m_download;

@@ -65,7 +65,7 @@ Image CellImage()
 {
     const int n = 128;
     return Paint(n, n,
-                 [n](int x, int y)
+                 [=](int x, int y)
                  {
                      const float d = RoundedBox(x, y, n, n, 16, 2);
                      const float cover = Clamp01(0.5f - d);
@@ -79,7 +79,7 @@ Image FrameImage()
 {
     const int n = 128;
     return Paint(n, n,
-                 [n](int x, int y)
+                 [=](int x, int y)
                  {
                      const float d = RoundedBox(x, y, n, n, 34, 1);
                      return Rgba(1, 1, 1, Clamp01(0.5f - d));
@@ -135,7 +135,7 @@ Image SelectionImage()
 {
     const int n = 144;
     return Paint(n, n,
-                 [n](int x, int y)
+                 [=](int x, int y)
                  {
                      const float d = RoundedBox(x, y, n, n, 22, 8);
                      const float ring = Clamp01(1.0f - std::abs(d + 3.0f) / 4.0f);
@@ -148,7 +148,7 @@ Image SparkImage()
 {
     const int n = 96;
     return Paint(n, n,
-                 [n](int x, int y)
+                 [=](int x, int y)
                  {
                      const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1;
                      const float dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
@@ -204,7 +204,7 @@ Image PanelImage()
 {
     const int n = 64;
     return Paint(n, n,
-                 [n](int x, int y)
+                 [=](int x, int y)
                  {
                      const float d = RoundedBox(x, y, n, n, 22, 1);
                      const float cover = Clamp01(0.5f - d);
@@ -240,7 +240,7 @@ Image IceImage(int layers)
 {
     const int n = 128;
     return Paint(n, n,
-                 [n, layers](int x, int y)
+                 [=](int x, int y)
                  {
                      const float d = RoundedBox(x, y, n, n, 14, 3);
                      const float cover = Clamp01(0.5f - d);
@@ -256,7 +256,7 @@ Image IceGoalImage()
 {
     const int n = 128;
     return Paint(n, n,
-                 [n](int x, int y)
+                 [=](int x, int y)
                  {
                      const float d = RoundedBox(x, y, n, n, 20, 6);
                      const float cover = Clamp01(0.5f - d);

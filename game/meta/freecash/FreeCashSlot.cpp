@@ -18,17 +18,17 @@ namespace Quindle
 
 using namespace FormLayout;
 
-MainFormSlotSpec FreeCashSlot::Spec()
+MainFormSlotDesc FreeCashSlot::Desc()
 {
-    MainFormSlotSpec spec;
-    spec.name = SlotName;
-    spec.place = MainFormPlace::Left;
-    spec.row = 3;
-    spec.icon = "coin";
-    spec.label = TextId{57104};
-    spec.top = engine::Color::FromBytes(150, 230, 120);
-    spec.bottom = engine::Color::FromBytes(60, 170, 70);
-    spec.build = [](MainFormSlot& slot)
+    MainFormSlotDesc desc;
+    desc.name = SlotName;
+    desc.place = MainFormPlace::Left;
+    desc.row = 3;
+    desc.icon = "coin";
+    desc.label = TextId{57104};
+    desc.top = engine::Color::FromBytes(150, 230, 120);
+    desc.bottom = engine::Color::FromBytes(60, 170, 70);
+    desc.build = [](MainFormSlot& slot)
     {
         auto& part = slot.GetGameObject().AddComponent<FreeCashSlot>();
         if (engine::ui::Button* button = slot.Button())
@@ -41,17 +41,17 @@ MainFormSlotSpec FreeCashSlot::Spec()
             part.LightImage = &engine::ui::RectOf(light.GetGameObject());
         }
     };
-    spec.onClick = [](MainFormSlot& slot, int)
+    desc.onClick = [](MainFormSlot& slot, int)
     {
         if (FreeCashSlot* part = slot.GetComponent<FreeCashSlot>()) part->OnClick();
     };
-    spec.onOpen = [](MainFormSlot& slot)
+    desc.onOpen = [](MainFormSlot& slot)
     {
         FreeCashSlot* part = slot.GetComponent<FreeCashSlot>();
         if (part && slot.IsShown() && slot.Host() && !part->m_light)
             part->m_light = slot.Host()->Run(Light(engine::Ref<FreeCashSlot>(part)));
     };
-    return spec;
+    return desc;
 }
 
 bool FreeCashSlot::OnClick()

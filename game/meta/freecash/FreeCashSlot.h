@@ -29,7 +29,7 @@ public:
     static constexpr float LightFrom = -45, LightTo = 50, LightY = -3.5f;
     static constexpr float LightSeconds = 0.4f;
     static constexpr float LightRest = 3;
-    static MainFormSlotSpec Spec();
+    static MainFormSlotDesc Desc();
 
     engine::Ref<engine::ui::RectTransform> LightImage;
 

@@ -129,10 +129,12 @@ void ButtonAd::ClickAd()
         {
             if (self) Run(self->m_SuccessAction);
         },
-        [self](const std::string&, int)
+        [self](const std::string&, int code)
         {
             if (self) Run(self->m_FailAction);
-            ServiceText::Toast(ServiceTextIds::AdvertFailed);
+            // With nothing loaded (-1) the manager has already told the player there is no video; a second
+            // toast would only cover the first.
+            if (code != -1) ServiceText::Toast(ServiceTextIds::AdvertFailed);
         });
 }
 

@@ -419,7 +419,7 @@ void CPAdManager::OnInterstitialLoadFailed(const std::string&, const sdk::ads::E
     // 2, 4, 8 ... 512 seconds; from the tenth failure in a row on, only a show request asks again.
     if (interstitialRetryAttempt < maxInterstitialRetryAttempt)
         loadInterstitialAdDelaySeconds = static_cast<float>(std::pow(2.0, interstitialRetryAttempt));
-    engine::Time::SetTimeScale(1);
+    // A failed load pauses nothing, so it resumes nothing either: the game's own pause stays.
     qdq_ad_request_fail(error.message, interstitialRetryAttempt);
 }
 
@@ -471,6 +471,8 @@ void CPAdManager::ShowRewardedAD(const std::string& pm, UnitCallback shownCallBa
 
 void CPAdManager::PauseForAdvert()
 {
+    // The scale in force (the game's own pause, a slowed moment) is what the advert's end puts back.
+    if (!isShowingAds) m_timeScaleBeforeAdvert = engine::Time::TimeScale();
     isShowingAds = true;
     if (!ABTestManager::IsAdPlayContinue()) engine::Time::SetTimeScale(0);
     RecordADPlayingTimeSum();
@@ -479,7 +481,7 @@ void CPAdManager::PauseForAdvert()
 void CPAdManager::ResumeAfterAdvert()
 {
     isShowingAds = false;
-    engine::Time::SetTimeScale(1);
+    engine::Time::SetTimeScale(m_timeScaleBeforeAdvert);
 }
 
 void CPAdManager::OnRewardedDisplayed(const std::string& unit, const sdk::ads::AdInfo& info)

@@ -775,7 +775,7 @@ void AnalyticsEvents::RecordCoinAddPopClickResult(int coin, const std::string& a
     e.Send();
 }
 
-void AnalyticsEvents::RecordOfflinePopShow(int num, const std::string& time, int coin)
+void AnalyticsEvents::RecordOfflinePopShow(int num, const std::string& time, std::int64_t coin)
 {
     Event e("offline_pop_show");
     e.Add("coin", Int(coin));
@@ -784,7 +784,7 @@ void AnalyticsEvents::RecordOfflinePopShow(int num, const std::string& time, int
     e.Send();
 }
 
-void AnalyticsEvents::RecordOfflinePopClick(int num, const std::string& btn, int coin)
+void AnalyticsEvents::RecordOfflinePopClick(int num, const std::string& btn, std::int64_t coin)
 {
     Event e("offline_pop_click");
     e.Add("coin", Int(coin));
@@ -793,7 +793,7 @@ void AnalyticsEvents::RecordOfflinePopClick(int num, const std::string& btn, int
     e.Send();
 }
 
-void AnalyticsEvents::RecordOfflinePopClickResult(int num, const std::string& btn, int coin,
+void AnalyticsEvents::RecordOfflinePopClickResult(int num, const std::string& btn, std::int64_t coin,
                                                   const std::string& type)
 {
     Event e("offline_pop_click_result");
@@ -1459,7 +1459,9 @@ void AnalyticsEvents::RecordVipPopupPayment(int payment_status, const std::strin
 {
     Event e("vip_popup_payment");
     e.Add("source_type", Int(IAPManager::source_type_final()));
-    e.Add("num", "11.99");
+    // The price the player paid, as the payment event reports it (the catalogue's one price).
+    const IAPManager::CatalogueEntry* vip = IAPManager::Find(IAPManager::kProductIDVip);
+    e.Add("num", FloatText(vip ? vip->successPrice : 0.0f));
     e.Add("payment_status", Int(payment_status));
     e.Add("purchase_fail", purchase_fail);
     e.Add("product_ID", IAPManager::kProductIDVip);
@@ -1492,10 +1494,12 @@ void AnalyticsEvents::RecordEarlyDaysAdImpressionMilestone(bool interOrReward)
     const int day = TimeTool::GetDaysSinceFirstLogin();
     if (day != CPAdManager::NewPlayerSpentDay())
     {
-        // The counters' setters come back here; by then the day is stored and they record nothing new.
+        // The counters' setters come back here; by then the day is stored and they record nothing new. The
+        // advert that brought the new day counts as its kind's first; the other kind has none yet (a 1 there
+        // would name that kind's first advert of the day its second).
         CPAdManager::SetNewPlayerSpentDay(day);
-        CPAdManager::SetAdInterSuccessPlayTime(1);
-        CPAdManager::SetAdRewardSuccessPlayTime(1);
+        CPAdManager::SetAdInterSuccessPlayTime(interOrReward ? 1 : 0);
+        CPAdManager::SetAdRewardSuccessPlayTime(interOrReward ? 0 : 1);
     }
     const int n =
         interOrReward ? CPAdManager::AdInterSuccessPlayTime() : CPAdManager::AdRewardSuccessPlayTime();

@@ -110,9 +110,9 @@ public:
     static void RecordCoinAddPopClickSuccess(const std::string& from, int coin);
     static void RecordCoinAddPopClose(const std::string& from, int coin);
     static void RecordCoinAddPopClickResult(int coin, const std::string& action);
-    static void RecordOfflinePopShow(int num, const std::string& time, int coin);
-    static void RecordOfflinePopClick(int num, const std::string& btn, int coin);
-    static void RecordOfflinePopClickResult(int num, const std::string& btn, int coin,
+    static void RecordOfflinePopShow(int num, const std::string& time, std::int64_t coin);
+    static void RecordOfflinePopClick(int num, const std::string& btn, std::int64_t coin);
+    static void RecordOfflinePopClickResult(int num, const std::string& btn, std::int64_t coin,
                                             const std::string& type);
     static void RecordMultiplicityEarningShow(const std::string& from, bool isfree);
     static void RecordMultiplicityEarningClick(const std::string& from, const std::string& status);

@@ -133,7 +133,7 @@ void IAPStoreUI::BuildLayout(GameObject& root)
     root.SetName("IAPStoreUI");
     auto& store = root.AddComponent<IAPStoreUI>();
     GameObject& panel = TitledDialog(root, store, {1010, 1720}, ServiceTextIds::Shop);
-    Bind(B::CloseButton(panel, "CloseButton"), store, &IAPStoreUI::Close);
+    Bind(B::CloseButton(panel, "CloseButton"), static_cast<BaseDialog&>(store), &BaseDialog::Close);
 
     GameObject& viewport = B::Child(panel, "Viewport");
     engine::ui::RectTransform& viewRect = B::Fill(viewport, {30, 36, 30, 110});

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/formats/Json.h"
 #include "engine/storage/Preferences.h"
 
 namespace Quindle
@@ -32,7 +33,8 @@ void CoinsForAdsRecord::Load()
     }
     else
     {
-        const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+        const nlohmann::json j = engine::Json::Parse(text, "the coins-for-adverts record")
+                                     .value_or(nlohmann::json::value_t::discarded);
         BuyCoinSaveData record;
         const bool ok = j.is_object() && j.value("watchADCount", nlohmann::json()).is_number_integer() &&
                         j.value("nextUpdateTime", nlohmann::json()).is_string();

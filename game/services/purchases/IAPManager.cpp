@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/formats/Json.h"
 #include "engine/storage/Preferences.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/Constant.h"
@@ -216,8 +217,12 @@ void IAPManager::RestorePurchases()
         engine::Log::Info("RestorePurchases FAIL. Not initialized.");
         return;
     }
-    // Purchases the store still holds unfinished come back by themselves at every start.
-    engine::Log::Info("RestorePurchases FAIL. Not supported on this platform. Current = Desktop");
+    // Purchases the store still holds unfinished come back by themselves at every start; the finished ones
+    // of non-consumables (VIP, no adverts) come back on request, for a player whose reinstall lost them.
+    // The granted-transaction record keeps one that is still known from being granted twice.
+    const int restored = m_controller->RestoreTransactions();
+    engine::Log::Info("RestorePurchases continuing: " + std::to_string(restored) +
+                      " purchases of the store to restore.");
 }
 
 void IAPManager::LateUpdate()
@@ -232,7 +237,8 @@ std::set<std::string> IAPManager::GrantedTransactions() const
 {
     std::set<std::string> out;
     const nlohmann::json ids =
-        nlohmann::json::parse(engine::Preferences::GetString(kGrantedKey, "[]"), nullptr, false);
+        engine::Json::Parse(engine::Preferences::GetString(kGrantedKey, "[]"), "the granted purchases")
+            .value_or(nlohmann::json::value_t::discarded);
     if (!ids.is_array()) return out;
     for (const auto& id : ids)
         if (id.is_string()) out.insert(id.get<std::string>());
@@ -242,7 +248,8 @@ std::set<std::string> IAPManager::GrantedTransactions() const
 void IAPManager::RememberGranted(const std::string& transactionId)
 {
     nlohmann::json ids =
-        nlohmann::json::parse(engine::Preferences::GetString(kGrantedKey, "[]"), nullptr, false);
+        engine::Json::Parse(engine::Preferences::GetString(kGrantedKey, "[]"), "the granted purchases")
+            .value_or(nlohmann::json::value_t::discarded);
     if (!ids.is_array()) ids = nlohmann::json::array();
     ids.push_back(transactionId);
     while (ids.size() > kGrantedKept)

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/formats/Json.h"
+
 namespace Quindle
 {
 
@@ -143,13 +145,14 @@ template <typename R> struct JsonRecord
     // The record, or nothing with what was wrong in `error`.
     static std::optional<R> FromString(const std::string& text, std::string& error)
     {
-        const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-        if (j.is_discarded())
+        std::string parseError;
+        const std::optional<nlohmann::json> j = engine::Json::Parse(text, "the record", &parseError);
+        if (!j)
         {
-            error = "not JSON";
+            error = "not JSON (" + parseError + ")";
             return std::nullopt;
         }
-        return RecordFields::FromJson<R>(j, error);
+        return RecordFields::FromJson<R>(*j, error);
     }
 };
 

@@ -52,6 +52,19 @@ void LaunchPage::OnOpen(const framework::UserData& userData)
         engine::Log::Warning("The player is told that this run's progress is not saved: " + problem);
         MessageManager::Instance().Toast(GameText::Get(UnsavedProgressText));
     }
+    else if (const std::string& notice = engine::Preferences::Current().Notice(); !notice.empty())
+    {
+        engine::Log::Warning("The player is told that the saved game was damaged and rebuilt: " + notice);
+        MessageManager::Instance().Toast(GameText::Get(DamagedSaveKeptText));
+    }
+    // A save that fails later (a full disk, an I/O error) is told once; the store keeps its changes and
+    // every later save tries them again.
+    engine::Preferences::Current().OnFirstSaveFailure(
+        [](const std::string& problem)
+        {
+            engine::Log::Warning("The player is told that progress cannot be saved: " + problem);
+            MessageManager::Instance().Toast(GameText::Get(UnsavedProgressText));
+        });
     framework::SettingManager* settings = UIServices::Setting();
     if (settings && settings->GetBool(EulaSetting, false))
     {
@@ -69,6 +82,14 @@ void LaunchPage::OnOpen(const framework::UserData& userData)
 
 void LaunchPage::OnPlayButton()
 {
+    // The acceptance is the player's as soon as it is given: a run killed while the bar fills must not ask
+    // again.
+    if (framework::SettingManager* settings = UIServices::Setting();
+        settings && !settings->GetBool(EulaSetting, false))
+    {
+        settings->SetBool(EulaSetting, true);
+        settings->Save();
+    }
     if (engine::GameObject* consent = firstLaunch.Get()) consent->SetActive(false);
     if (engine::ui::Slider* bar = m_Process.Get()) bar->GetGameObject().SetActive(true);
     m_IsLaunching = true;

@@ -42,6 +42,7 @@ public:
     static constexpr const char* PrivacyPolicyLink = "privacy";
     // What the player reads when this run's progress cannot be saved (id 51001).
     static constexpr TextId UnsavedProgressText{51001};
+    static constexpr TextId DamagedSaveKeptText{51002};
     // The consent's lines keep this far from the card's edges on each side.
     static constexpr float ConsentTextMargin = 50;
     static constexpr float FinishedValue = 0.99f;

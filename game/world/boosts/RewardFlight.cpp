@@ -17,7 +17,7 @@ void RewardFlight::AddCash(std::int64_t amount, CoinTransferType source)
     items->AddItem(ItemProxy::CashId, count, source, engine::Decimal(amount));
 }
 
-void RewardFlight::Cash(engine::Transform* from, int amount, CoinTransferType source)
+void RewardFlight::Cash(engine::Transform* from, std::int64_t amount, CoinTransferType source)
 {
     // Credited (and saved) now: a flight cut short, a closed form or a missing icon never loses it; the
     // counter counts it up as the icons land.

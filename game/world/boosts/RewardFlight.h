@@ -18,7 +18,7 @@ class RewardFlight
 {
 public:
     // Credits `amount` cash now and flies the cash icons from `from`.
-    static void Cash(engine::Transform* from, int amount, CoinTransferType source);
+    static void Cash(engine::Transform* from, std::int64_t amount, CoinTransferType source);
     static void Diamonds(engine::Transform* from, int amount);
     // The cash item, at once.
     static void AddCash(std::int64_t amount, CoinTransferType source);

@@ -204,7 +204,7 @@ void ConveyorBelt::LevUpConveyorBeltSkin()
     if (engine::ScrollingSurfaceRenderer* current = m_CurmeshRenderer.Get())
         seq.Append(engine::DOScale(current->GetTransform(), 0, 0.5f));
     seq.AppendCallback(
-        [self, scale]
+        [self]
         {
             ConveyorBelt* b = self.Get();
             if (!b) return;

@@ -193,6 +193,12 @@ TEST_F(Engine_Animator, UnknownStatesAndBadControllersAreRefusedWithTheirPlace)
                      "conditions": [{"mode": "if", "parameter": "Go"}]}]}]})",
                 "layers[0].transitions[0].conditions[0].parameter: no parameter is named 'Go'"},
             Bad{"{not json", "not JSON"},
+            // Numbers past a double, a float or an int are errors with their place, never an abort.
+            Bad{R"({"layers": [{"weight": 1e400, "states": [{"name": "S"}]}]})",
+                "not JSON: line 1, column 24"},
+            Bad{R"({"layers": [{"weight": 1e300, "states": [{"name": "S"}]}]})",
+                "layers[0].weight: the number is too large"},
+            Bad{R"({"parameters": 5, "layers": []})", "parameters: a list is needed"},
         })
     {
         std::string error;

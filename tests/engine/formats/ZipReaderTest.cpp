@@ -213,3 +213,33 @@ TEST(Engine_ZipReader, NamesThatCannotBeTrustedRefuseTheArchive)
 }
 
 } // namespace
+
+// A small archive of many zeros, or of many entries, is refused before anything is written; an entry whose
+// stated size is smaller than what it holds is damaged, and reading it stops at the stated size.
+TEST(Engine_ZipReader, UnpackingIsBoundedBySizeCountAndEachEntrysStatedSize)
+{
+    test::ScratchDir dir;
+    MakeZip(dir / "zeros.zip", {{"a.bin", std::string(1 << 20, '\0')}, {"b.bin", "b"}, {"c.bin", "c"}});
+    auto zip = engine::ZipReader::Open(dir / "zeros.zip");
+    ASSERT_NE(zip, nullptr);
+    std::string error;
+    EXPECT_FALSE(zip->ExtractTo(dir / "big", {}, &error, {1 << 19, 100}));
+    EXPECT_NE(error.find("nothing was unpacked"), std::string::npos) << error;
+    EXPECT_FALSE(zip->ExtractTo(dir / "many", {}, &error, {1 << 21, 2}));
+    EXPECT_FALSE(fs::exists(dir / "big") || fs::exists(dir / "many"));
+    EXPECT_FALSE(zip->Read("a.bin", &error, 1000));
+    EXPECT_TRUE(zip->ExtractTo(dir / "fits", {}, &error, {1 << 21, 3})) << error;
+
+    // The central directory says 16 bytes where the entry holds 4096.
+    MakeZip(dir / "lies.zip", {{"x.bin", std::string(4096, 'x')}});
+    auto bytes = *engine::FileUtil::ReadAllBytes(dir / "lies.zip");
+    const std::string raw(bytes.begin(), bytes.end());
+    const std::size_t central = raw.find("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    bytes[central + 24] = 16, bytes[central + 25] = 0, bytes[central + 26] = 0, bytes[central + 27] = 0;
+    auto liar = engine::ZipReader::OpenMemory(bytes, "lies.zip", &error);
+    ASSERT_NE(liar, nullptr) << error;
+    const auto read = liar->Read("x.bin", &error);
+    EXPECT_FALSE(read && read->size() > 16);
+    EXPECT_FALSE(liar->ExtractTo(dir / "lies", {}, &error));
+}

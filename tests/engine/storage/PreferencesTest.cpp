@@ -15,6 +15,8 @@
 #include <fcntl.h>
 #include <random>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -179,7 +181,7 @@ void FillStore(const fs::path& file)
     ASSERT_TRUE(prefs.Save());
 }
 
-TEST(Engine_Preferences, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty)
+TEST(Engine_Preferences, DamagedFilesAreMovedAsideAndTheStoreStartsFromWhatCanBeRead)
 {
     struct Case
     {
@@ -225,8 +227,17 @@ TEST(Engine_Preferences, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty)
         LogCapture log;
         PreferenceStore prefs;
         EXPECT_TRUE(prefs.Open(file));
-        EXPECT_EQ(prefs.Count(), 0u);
+        // What could be read before the damage is kept, and only as it was written.
+        EXPECT_LE(prefs.Count(), 3000u);
+        for (int i = 0; i < 3000; ++i)
+        {
+            if (const std::string key = "key" + std::to_string(i); prefs.HasKey(key))
+            {
+                EXPECT_EQ(prefs.GetString(key), std::string(100, 'a' + i % 26)) << key;
+            }
+        }
         EXPECT_TRUE(log.Contains(file.string() + ": damaged preferences store")) << log.Lines().size();
+        EXPECT_NE(prefs.Notice().find("moved to"), std::string::npos) << prefs.Notice();
 
         std::string aside;
         for (const auto& name : dir.List())
@@ -235,12 +246,14 @@ TEST(Engine_Preferences, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty)
         EXPECT_TRUE(log.Contains(aside));
         EXPECT_EQ(engine::FileUtil::ReadAllBytes(dir / aside), damaged);
 
-        // The fresh store works.
+        // The fresh store works and holds what was read back.
+        const std::size_t kept = prefs.Count();
         prefs.SetInt("after", 1);
         ASSERT_TRUE(prefs.Save());
         prefs.Close();
         ASSERT_TRUE(prefs.Open(file));
         EXPECT_EQ(prefs.GetInt("after"), 1);
+        EXPECT_EQ(prefs.Count(), kept + 1);
         prefs.Close();
 
         // A log left by the bad file goes with it instead of being replayed into the new store.
@@ -253,6 +266,107 @@ TEST(Engine_Preferences, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty)
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(dir.List(), expected);
     }
+}
+
+namespace
+{
+// Zeroes the first page of the table's key index in the file, which a scan of the table never reads.
+void ZeroKeyIndex(const fs::path& file)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'",
+                                 -1, &query, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    const int page = sqlite3_column_int(query, 0);
+    sqlite3_finalize(query);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    auto bytes = *engine::FileUtil::ReadAllBytes(file);
+    const std::size_t size = (std::size_t{bytes[16]} << 8) | bytes[17];
+    ASSERT_GT(page, 1);
+    ASSERT_LE(static_cast<std::size_t>(page) * size, bytes.size());
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>((page - 1) * size), size, 0);
+    const int fd = ::open(file.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+}
+} // namespace
+
+// A damaged key index leaves every row readable while each save fails as "malformed": found at open, or when
+// a save meets it, the file goes aside and every value is kept in a fresh store.
+TEST(Engine_Preferences, AStoreWhoseSavesFailAsMalformedIsRebuiltWithEveryValue)
+{
+    for (const bool whileOpen : {false, true})
+    {
+        SCOPED_TRACE(whileOpen ? "damaged while open" : "damaged before the start");
+        test::ScratchDir dir;
+        const auto file = dir / "preferences.db";
+        FillStore(file);
+        PreferenceStore prefs;
+        if (whileOpen)
+        {
+            ASSERT_TRUE(prefs.Open(file));
+            // Another writer moves the log on, so the open store reads its pages from the file again.
+            Sql(file, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('other', 0, 5)");
+        }
+        ZeroKeyIndex(file);
+        if (!whileOpen)
+        {
+            ASSERT_TRUE(prefs.Open(file));
+        }
+        prefs.SetInt("after", 7);
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_NE(prefs.Notice().find("moved to"), std::string::npos) << prefs.Notice();
+        EXPECT_EQ(prefs.SaveFailures(), 0);
+        prefs.Close();
+        PreferenceStore again;
+        ASSERT_TRUE(again.Open(file));
+        EXPECT_EQ(again.Notice(), "");
+        EXPECT_EQ(again.GetInt("after"), 7);
+        EXPECT_EQ(again.GetString("key2999"), std::string(100, 'a' + 2999 % 26));
+        EXPECT_GE(again.Count(), 3001u);
+    }
+}
+
+// A folder the game cannot write still holds the saved game: it is read and played on in memory.
+TEST(Engine_Preferences, AReadOnlyFolderIsReadAndPlayedInMemory)
+{
+    test::ScratchDir dir;
+    const auto folder = dir / "data";
+    const auto file = folder / "preferences.db";
+    {
+        PreferenceStore prefs;
+        ASSERT_TRUE(prefs.Open(file));
+        prefs.SetInt("level", 12);
+        ASSERT_TRUE(prefs.Save());
+    }
+    ::chmod(folder.c_str(), 0555);
+    // Root writes anywhere a mode allows nothing: the folder is made immutable instead, where it can be.
+    const bool immutable = ::access(folder.c_str(), W_OK) == 0 &&
+                           std::system(("chattr +i '" + folder.string() + "' 2>/dev/null").c_str()) == 0;
+    const bool readOnly = ::access(folder.c_str(), W_OK) != 0;
+    if (readOnly)
+    {
+        LogCapture log;
+        PreferenceStore prefs;
+        EXPECT_FALSE(prefs.Open(file));
+        EXPECT_TRUE(prefs.ReadOnly());
+        EXPECT_EQ(prefs.GetInt("level"), 12);
+        EXPECT_NE(prefs.Problem().find("read-only"), std::string::npos) << prefs.Problem();
+        prefs.SetInt("level", 13);
+        EXPECT_FALSE(prefs.Save());
+    }
+    if (immutable) std::system(("chattr -i '" + folder.string() + "'").c_str());
+    ::chmod(folder.c_str(), 0755);
+    if (!readOnly) GTEST_SKIP() << "no folder here can be made read-only";
+    PreferenceStore after;
+    ASSERT_TRUE(after.Open(file));
+    EXPECT_EQ(after.GetInt("level"), 12);
 }
 
 TEST(Engine_Preferences, StoresItCannotUseAreLeftAlone)
@@ -485,3 +599,49 @@ TEST(Engine_Preferences, KilledWriterLeavesAWholeSave)
 }
 
 } // namespace
+
+// A full disk (here a file-size limit in a child process): the save fails and says so once through the
+// listener, the failures are counted with their reason, the changes stay pending, and the first save once
+// there is room again writes them all.
+TEST(Engine_Preferences, AFullDiskIsToldOnceAndTheChangesAreSavedOnceThereIsRoom)
+{
+    test::ScratchDir dir;
+    const auto file = dir / "preferences.db";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        ::signal(SIGXFSZ, SIG_IGN);
+        PreferenceStore prefs;
+        if (!prefs.Open(file)) ::_exit(10);
+        prefs.SetInt("level", 3);
+        if (!prefs.Save()) ::_exit(11);
+        int told = 0;
+        prefs.OnFirstSaveFailure([&](const std::string&) { ++told; });
+        rlimit full{};
+        ::getrlimit(RLIMIT_FSIZE, &full);
+        rlimit tight = full;
+        tight.rlim_cur = 64 * 1024;
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+        for (int i = 0; i < 2; ++i)
+        {
+            for (int k = 0; k < 200; ++k)
+                prefs.SetString("big" + std::to_string(k), std::string(4000, static_cast<char>('a' + i)));
+            if (prefs.Save()) ::_exit(12);
+        }
+        if (told != 1 || prefs.SaveFailures() != 2 || prefs.LastSaveProblem().empty()) ::_exit(13);
+        prefs.SetInt("level", 4);
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        if (!prefs.Save()) ::_exit(14);
+        prefs.Close();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    PreferenceStore after;
+    ASSERT_TRUE(after.Open(file));
+    EXPECT_EQ(after.GetInt("level"), 4);
+    EXPECT_EQ(after.GetString("big199"), std::string(4000, 'b'));
+}

@@ -1,6 +1,8 @@
 // Reading tables in both forms, lookups in file order, duplicate ids and the manager's load outcomes.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -213,6 +215,17 @@ TEST_F(Framework_DataTable, TextFormSkipsCommentsAndKnowsItsLineEnds)
     EXPECT_FALSE(error.binary);
     EXPECT_EQ(error.line, 2u);
     EXPECT_EQ(error.column, 1u);
+
+    // Comments alone, nothing at all, or text that is not UTF-8: refused with the line.
+    for (const char* bad : {"# only a header\n", "", "x|1|caf\xC3|1\n"})
+    {
+        auto* refused =
+            manager.CreateDataTable<TestRow>(std::string("Refused") + std::to_string(std::strlen(bad)));
+        EXPECT_FALSE(refused->ParseData(std::string_view(bad), {}, &error)) << bad;
+        EXPECT_EQ(refused->Count(), 0);
+    }
+    EXPECT_EQ(error.line, 1u);
+    EXPECT_EQ(error.column, 8u) << "the cut sequence's first byte";
 
     // A duplicate points at the id column of its line.
     auto* dup = manager.CreateDataTable<TestRow>("Dup");

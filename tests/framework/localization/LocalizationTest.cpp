@@ -72,10 +72,22 @@ TEST(Framework_Localization, TextTableLinesAndTheirSkips)
     EXPECT_EQ(d.GetString("1"), "a");
     EXPECT_FALSE(d.HasRawString("2"));
 
-    LocalizationManager header;
-    EXPECT_TRUE(header.ParseData("only a header"));
-    EXPECT_TRUE(header.ParseData(""));
-    EXPECT_EQ(header.DictionaryCount(), 0);
+    // A table that was cut or never written (empty, or a header alone) is refused, and so is one that is not
+    // UTF-8, each with what and where.
+    const std::pair<const char*, const char*> refused[] = {
+        {"only a header", "only its header"},
+        {"", "the table is empty"},
+        {"Id|Text\n1|caf\xE9\n2|ok", "line 2: not UTF-8 at byte 6"},
+        {"Id|Text\n1|\xED\xA0\x80 surrogate", "line 2: not UTF-8 at byte 3"},
+    };
+    for (const auto& [text, says] : refused)
+    {
+        LocalizationManager bad;
+        EXPECT_FALSE(bad.ParseData(text)) << text;
+        EXPECT_EQ(bad.DictionaryCount(), 0);
+        EXPECT_NE(bad.LocalizationHelper()->LastError().find(says), std::string::npos)
+            << bad.LocalizationHelper()->LastError();
+    }
 }
 
 TEST(Framework_Localization, GetStringFillsArgumentsAndReportsMisfits)

@@ -56,6 +56,15 @@ TEST_F(Game_PlayAndOfflineTime, StageTimeIsWrittenFiveSecondsInThenEveryFourToSe
     EXPECT_EQ(timer.GetLevelPassTimeAndReset(), 105);
     Run(timer.recordInterTime + 0.1f, 0.02);
     EXPECT_LE(LevelPassTimerHelper::LevelPassTimeRecord(), 8) << "counted from 0 after the reset";
+    // The lift resets the stored record at a floor change; the running count does not write the old floor's
+    // time back (which the offline reward would pay for).
+    Run(20, 0.02);
+    const int beforeLift = LevelPassTimerHelper::LevelPassTimeRecord();
+    ASSERT_GT(beforeLift, 15);
+    LevelPassTimerHelper::SetLevelPassTimeRecord(0);
+    Run(9, 0.02);
+    EXPECT_LE(LevelPassTimerHelper::LevelPassTimeRecord(), 9)
+        << "the old floor's " << beforeLift << " s came back";
 }
 
 TEST_F(Game_PlayAndOfflineTime, TheFirstStartRecordsTheFirstEntryAndAnnouncesNothing)

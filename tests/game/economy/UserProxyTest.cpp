@@ -2,6 +2,8 @@
 // statistics, and the migrations of old players by their first-launch version.
 #include "EconomyFixture.h"
 
+#include <limits>
+
 #include "game/core/Constant.h"
 #include "game/datatables/DRSkin.h"
 #include "game/datatables/DRTransportation.h"
@@ -77,10 +79,12 @@ TEST_F(Game_UserProxy, SpendingRefusesWhatIsNotThereAndTheTicketGuideIsDueOnce)
     EXPECT_TRUE(User().UseTicket(1, VideoTicketTransferType::CBeltUpgrade));
     EXPECT_EQ(engine::Preferences::GetInt(UserProxy::kHasShowVideoTicketGuideDialog), 1);
 
-    // Earned-cash totals of a long game stop at the top of their range instead of wrapping round.
+    // Earned-cash totals of the upper floors pass 32 bits, and stop at the top of 64 instead of wrapping.
     User().AddEarnCoin(2'000'000'000);
     User().AddEarnCoin(2'000'000'000);
-    EXPECT_EQ(User().SumEarnCoin(), 2'147'483'647);
+    EXPECT_EQ(User().SumEarnCoin(), 4'000'000'000);
+    User().AddEarnCoin(std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(User().SumEarnCoin(), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(Game_UserProxy, PackedGuideStatusAndPerStageStatistics)

@@ -85,7 +85,8 @@ TEST_F(Game_Localization, ReadsIdsAndTextsAndRefusesAFileWithBadLines)
         EXPECT_FALSE(localization.HasRawString("20")) << bad;
     }
     EXPECT_EQ(localization.GetRawString("12"), "Line one\nline two");
-    EXPECT_TRUE(localization.ParseData("only a header"));
+    // A table holding its header alone was cut or never written.
+    EXPECT_FALSE(localization.ParseData("only a header"));
 }
 
 TEST_F(Game_Localization, ArabicTextsAreJoinedAndPutInDisplayOrder)

@@ -63,8 +63,9 @@ TEST_F(Game_ABTest, SwitchesAndGroupsSteerFeatures)
     EXPECT_EQ(ABTestManager::GetLevelConfigId(11003), 111003);
     EXPECT_EQ(ABTestManager::GetLevelConfigId(5), 5);
     services->Maker().SetParam("param_candy_game", "1");
-    const std::pair<const char*, bool> versions[] = {
-        {"5.1.2", false}, {"1.0.0", false}, {"5.2.0", true}, {"", true}};
+    const std::pair<const char*, bool> versions[] = {{"5.1.2", false}, {"1.0.0", false},  {"5.2.0", true},
+                                                     {"", true},       {"4.10.0", false}, {"5.1.10", true},
+                                                     {"5.10", true},   {"0.9", false}};
     for (const auto& [version, on] : versions)
     {
         engine::Preferences::SetString("ActivateVersion", version);

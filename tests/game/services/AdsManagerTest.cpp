@@ -117,6 +117,26 @@ TEST_F(Game_Ads, RewardedAdvertsThatFailOrCloseEarlyGrantNothingAndTheGameGoesOn
     }
 }
 
+// The game's own pause (a dialog's, scale 0.25 here) outlives adverts: neither a failed load nor the end of
+// an advert sets the scale back to 1.
+TEST_F(Game_Ads, AdvertsPutBackTheTimeScaleThatWasInForce)
+{
+    StartServices(R"({"ads": {"interstitial": {"loads": ["fail"]}}})");
+    AdManager().Init();
+    engine::Time::SetTimeScale(0.25f);
+    Frames(3);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.25f) << "a failed load";
+    ASSERT_TRUE(AdManager().IsRewardedAdReady());
+    Ads().QueueShows(AdFormat::Rewarded, {ShowScript{ShowAction::Watch}});
+    Calls calls;
+    ShowRewarded(calls);
+    Frames(1);
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    Frames(6);
+    EXPECT_EQ(calls.reward, 1);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.25f) << "after the advert";
+}
+
 TEST_F(Game_Ads, RewardedRequestWithNothingLoadedFailsAtOnceAndAsksForALoad)
 {
     StartServices(R"({"ads": {"rewarded": {"loads": ["fail"]}}})");

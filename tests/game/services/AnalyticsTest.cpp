@@ -2,6 +2,8 @@
 // end, its special rules, and the once-only milestones that go to the attribution service.
 #include "ServicesFixture.h"
 
+#include "game/core/Constant.h"
+#include "game/core/TimeTool.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
 #include "sdk/attribution/AttributionSdk.h"
@@ -45,6 +47,29 @@ TEST_F(Game_Analytics, ALevelStartAndEndAreWrittenWithTheirParametersInOrder)
                                                       "is_first", "diamond_value", "duration"}));
     EXPECT_EQ(end[0]["params"]["is_first"], "1");
     EXPECT_EQ(end[0]["params"]["duration"], "95");
+}
+
+// On a new day the first advert of each kind counts as that kind's first: an interstitial starting the day
+// leaves the rewarded count at none, so the day's second rewarded advert is the first one named.
+TEST_F(Game_Analytics, EarlyDayAdvertEventsCountEachKindFromItsOwnFirstAdvertOfTheDay)
+{
+    StartServices();
+    engine::Preferences::SetString(Constant::Setting::LoginDateTimeRecord,
+                                   LocalDateTime::Now().AddSeconds(-30 * 3600).ToString());
+    CPAdManager::SetAdInterSuccessPlayTime(7);
+    CPAdManager::SetAdRewardSuccessPlayTime(4);
+    // Yesterday's counts: the day stored is the one before.
+    CPAdManager::SetNewPlayerSpentDay(TimeTool::GetDaysSinceFirstLogin() - 1);
+    const auto named = [&](const char* name) { return Events(name).size(); };
+    const std::size_t before = named("ms_active_d1_R_imp_2");
+    CPAdManager::SetAdInterSuccessPlayTime(CPAdManager::AdInterSuccessPlayTime() + 1); // the day's first
+    EXPECT_EQ(CPAdManager::AdInterSuccessPlayTime(), 1);
+    CPAdManager::SetAdRewardSuccessPlayTime(CPAdManager::AdRewardSuccessPlayTime() + 1);
+    EXPECT_EQ(named("ms_active_d1_R_imp_2"), before) << "the day's first rewarded advert";
+    CPAdManager::SetAdRewardSuccessPlayTime(CPAdManager::AdRewardSuccessPlayTime() + 1);
+    EXPECT_EQ(named("ms_active_d1_R_imp_2"), before + 1);
+    CPAdManager::SetAdInterSuccessPlayTime(CPAdManager::AdInterSuccessPlayTime() + 1);
+    EXPECT_EQ(named("ms_active_d1_F_imp_2"), 1u);
 }
 
 TEST_F(Game_Analytics, TheQueueHandsOverOnEvenFramesInRecordingOrder)

@@ -3,6 +3,7 @@
 #include "ServicesFixture.h"
 
 #include <csignal>
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,7 +57,15 @@ TEST_F(Game_Purchases, EachProductGrantsWhatItSells)
     EXPECT_EQ(payments[0]["params"]["num"], "3.99");
     EXPECT_EQ(payments[0]["params"]["payment_status"], "2");
     EXPECT_EQ(payments[2]["params"]["source_type"], "10");
+    // The VIP's own payment event names the price the payment event does.
+    const auto vip = Events("vip_popup_payment");
+    ASSERT_EQ(vip.size(), 1u);
+    EXPECT_EQ(vip[0]["params"]["num"], payments[2]["params"]["num"]);
     EXPECT_EQ(services->Store().PendingTransactions(), 0);
+    // The paid welcome gift holds its diamonds.
+    const int beforeGift = User().Diamond();
+    Buy(IAPManager::kProductNewUserGift);
+    EXPECT_EQ(User().Diamond(), beforeGift + 1000);
 }
 
 TEST_F(Game_Purchases, AConfirmationDeliveredTwiceIsGrantedOnce)
@@ -159,4 +168,57 @@ TEST_F(Game_Purchases, AKillBetweenPaymentAndGrantGrantsOnceAtTheNextStart)
         engine.RunFrames(1, 0.01);
         services.reset();
     }
+}
+
+// A journal damaged by hand or by a broken disk: entries whose fields have the wrong types are set aside and
+// the good ones still deliver, once each even when the order lists one twice.
+TEST_F(Game_Purchases, ADamagedJournalSetsItsBadEntriesAsideAndDeliversTheRestOnce)
+{
+    {
+        engine::PreferenceStore journal;
+        ASSERT_TRUE(journal.Open(dir.Path() / LocalStore::kJournalFile));
+        const std::string good = std::string("{\"product\":\"") + IAPManager::kProductIDDiamond100 +
+                                 "\",\"time\":5,\"receipt\":\"r\",\"finished\":false}";
+        journal.SetString("order", "[\"a\",\"b\",\"a\",\"c\",\"d\",7]");
+        journal.SetString("txn.a", good);
+        journal.SetString("txn.b", "{\"product\":\"x\",\"time\":\"soon\"}");
+        journal.SetString("txn.c", "{\"product\":\"x\",\"receipt\":[1],\"finished\":1}");
+        journal.SetString("txn.d", "{\"product\":\"x\",\"time\":1e400}");
+        ASSERT_TRUE(journal.Save());
+    }
+    StartServices();
+    const int diamonds = User().Diamond();
+    IAPManager::Instance()->Initilize();
+    Frames(2);
+    EXPECT_EQ(User().Diamond(), diamonds + 100);
+    EXPECT_EQ(services->Store().PendingTransactions(), 0);
+    EXPECT_EQ(services->Store().Deliveries(), 1);
+}
+
+// A reinstall wipes the game's data but the store still knows the player's non-consumables: restore grants
+// them again, once, and consumables stay spent.
+TEST_F(Game_Purchases, RestoreAfterAReinstallGrantsTheNonConsumablesOnce)
+{
+    Ready();
+    Buy(IAPManager::kProductIDVip);
+    Buy(IAPManager::kProductIDDiamond100);
+    ASSERT_TRUE(CPAdManager::isFullVip());
+    IAPManager::DestoryInstance();
+    engine.RunFrames(1, 0.01);
+    services.reset();
+    // The reinstall: the game's store goes, the store's journal stays.
+    engine::Preferences::Close();
+    std::filesystem::remove(dir.Path() / engine::Preferences::kFileName);
+    ASSERT_TRUE(engine::Preferences::Open(dir.Path()));
+    Restart();
+    Ready();
+    ASSERT_FALSE(CPAdManager::isFullVip());
+    const int diamonds = User().Diamond();
+    IAPManager::Instance()->RestorePurchases();
+    Frames(1);
+    EXPECT_TRUE(CPAdManager::isFullVip());
+    EXPECT_EQ(User().Diamond(), diamonds + 500) << "the VIP's diamonds, not the spent 100";
+    IAPManager::Instance()->RestorePurchases();
+    Frames(1);
+    EXPECT_EQ(User().Diamond(), diamonds + 500) << "granted once";
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "../startup/StartupRig.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +31,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
 #include "game/world/PriceFloor.h"
+#include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/lifts/UpDownLift.h"
 #include "game/world/widgets/CarryProgressBar.h"
@@ -209,6 +212,87 @@ TEST_F(Game_WorldScenario, AHalfPaidFloorIsStillHalfPaidOnTheNextLaunch)
     // The pile was taken: it is not filled again.
     again.Frames(60);
     EXPECT_EQ(Cash(), PilePrice - paid);
+}
+
+namespace
+{
+// The cash and the first pad's paid amount as the file holds them now: what a kill would leave.
+std::pair<double, std::int64_t> OnDisk(const std::filesystem::path& file)
+{
+    double cash = -1;
+    std::int64_t paid = -1;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    {
+        sqlite3_stmt* rows = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE type = 2", -1, &rows, nullptr);
+        while (rows && sqlite3_step(rows) == SQLITE_ROW)
+        {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+            const auto j = nlohmann::json::parse(text ? text : "", nullptr, false);
+            if (!j.is_object()) continue;
+            if (const auto items = j.find("items"); items != j.end() && items->is_array())
+                for (const auto& item : *items)
+                    if (item.value("itemId", 0) == ItemProxy::CashId)
+                    {
+                        const auto& amount = item["decimalCount"];
+                        cash =
+                            amount.is_string() ? std::stod(amount.get<std::string>()) : amount.get<double>();
+                    }
+            if (const auto pads = j.find("UnlockBuildings"); pads != j.end() && pads->is_array())
+                for (const auto& pad : *pads)
+                    if (pad.value("id", 0) == FirstFloor) paid = pad.value("paid", std::int64_t{-1});
+        }
+        sqlite3_finalize(rows);
+    }
+    sqlite3_close(db);
+    return {cash, paid};
+}
+} // namespace
+
+// Every instalment spends the cash and records it on the pad in one write: at any moment the file holds both
+// or neither, so a kill never loses what was paid.
+TEST_F(Game_WorldScenario, APadsInstalmentReachesTheDiskWithTheCashItTook)
+{
+    test::ScratchDir store;
+    test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, true, store.Path());
+    ASSERT_TRUE(ReachPlaying(rig));
+    PlaceBoss(BuildingPlace(StartPile) + engine::Vector3{-0.4f, 0, -0.3f});
+    ASSERT_TRUE(rig.RunUntil([] { return Cash() >= PilePrice; }, 240));
+    Flush();
+    PlaceBoss(FloorPlace(FirstFloor));
+    const auto file = store.Path() / engine::Preferences::kFileName;
+    int checked = 0;
+    for (int frame = 0; frame < 400 && checked < 40; ++frame)
+    {
+        rig.Frames(1);
+        const auto [cash, paid] = OnDisk(file);
+        if (paid <= 0) continue;
+        ++checked;
+        EXPECT_EQ(cash + static_cast<double>(paid), PilePrice) << "frame " << frame;
+    }
+    EXPECT_GT(checked, 5);
+}
+
+// The goods in the character's hands are part of the save: after a restart they are in the hands again.
+TEST_F(Game_WorldScenario, GoodsCarriedAtExitAreInTheHandsAfterARestart)
+{
+    constexpr int Tomato = 1001;
+    test::ScratchDir store;
+    {
+        test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, true, store.Path());
+        ASSERT_TRUE(ReachPlaying(rig));
+        // What the carrier's stack mirrors into the inventory as it takes goods.
+        ASSERT_TRUE(
+            ProxyManager::GetItemProxy()->AddItem(Tomato, 3, CoinTransferType::Undefine, engine::Decimal(3)));
+        Flush();
+    }
+    test::StartupRig again(QUINDLE_ASSET_ROOT, {}, true, store.Path());
+    ASSERT_TRUE(ReachPlaying(again));
+    const CarryItemHelper* carry = World()->boss()->Carry();
+    ASSERT_NE(carry, nullptr);
+    EXPECT_EQ(carry->resourceCount(), 3);
+    EXPECT_EQ(ProxyManager::GetItemProxy()->ItemCount(Tomato), 3) << "restored, not counted twice";
 }
 
 TEST_F(Game_WorldScenario, LevelsReachedByHelicopterAndFromBelowArriveAndPlay)

@@ -72,6 +72,14 @@ void Boss::OnSpawn(PrefabPoolManager& ppm)
     if (BossContorl* c = bossContorl.Get()) c->Onspawn();
 }
 
+void Boss::RestoreCarriedGoods()
+{
+    CarryItemHelper* carry = Carry();
+    if (!carry || carry->resourceCount() > 0) return;
+    carry->InitItems();
+    FreshCarryState();
+}
+
 void Boss::FreshCarryState()
 {
     CarryItemHelper* carry = Carry();

@@ -85,6 +85,8 @@ public:
     bool IsBossOnChair() const;
     // Whether the stick moves the character now.
     bool IsMoving() const { return m_moving; }
+    // Puts the goods the player's inventory holds into the hands and the basket (a fresh character only).
+    void RestoreCarriedGoods();
 
 private:
     void FreshCarryState();

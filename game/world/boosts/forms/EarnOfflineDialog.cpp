@@ -2,6 +2,7 @@
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
 #include "game/core/StringTool.h"
 
+#include <limits>
 #include <string>
 
 #include "game/core/DailyCounter.h"
@@ -17,7 +18,8 @@
 namespace Quindle
 {
 
-int EarnOfflineDialog::RewardFor(std::int64_t awaySeconds, std::int64_t earned, std::int64_t playedSeconds)
+std::int64_t EarnOfflineDialog::RewardFor(std::int64_t awaySeconds, std::int64_t earned,
+                                          std::int64_t playedSeconds)
 {
     if (awaySeconds < 600) return LeastReward;
     const std::int64_t rate = playedSeconds > 0 ? earned / playedSeconds : 0;
@@ -25,9 +27,12 @@ int EarnOfflineDialog::RewardFor(std::int64_t awaySeconds, std::int64_t earned, 
                            : awaySeconds < 21600 ? 180
                            : awaySeconds < 43200 ? 240
                                                  : 300;
-    const std::int64_t reward = rate * k;
+    // The cash is a decimal of any size: the reward of the upper floors passes 2^31 and stops only where
+    // tripling it by an advert would leave 64 bits.
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max() / 3;
+    const std::int64_t reward = rate > most / k ? most : rate * k;
     if (reward <= 99) return LeastReward;
-    return static_cast<int>(std::min<std::int64_t>(reward, INT32_MAX / 3));
+    return reward;
 }
 
 void EarnOfflineDialog::OnInit(const framework::UserData& userData)

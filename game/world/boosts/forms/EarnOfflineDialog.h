@@ -18,7 +18,7 @@ struct EarnOfflineShowings
     int payments = 0;
     std::int64_t paid = 0;
     std::int64_t awaySeconds = 0, earned = 0, playedSeconds = 0;
-    int reward = 0;
+    std::int64_t reward = 0;
 };
 
 class EarnOfflineDialog : public BaseDialog
@@ -32,7 +32,7 @@ public:
     static void BuildLayout(engine::GameObject& root);
 
     // The reward for `awaySeconds` away from a stage that earned `earned` cash in `playedSeconds` of play.
-    static int RewardFor(std::int64_t awaySeconds, std::int64_t earned, std::int64_t playedSeconds);
+    static std::int64_t RewardFor(std::int64_t awaySeconds, std::int64_t earned, std::int64_t playedSeconds);
 
     // The time away the dialog pays for; the offline notice sets it before it opens the dialog, which sets
     // it back to 0.
@@ -43,7 +43,7 @@ public:
     static inline Showings Record;
 
     engine::Ref<engine::ui::Text> CoinText, TitleText, DescText, StartText, ThreeText;
-    int coin = 0;
+    std::int64_t coin = 0;
 
     void CloseBtnClick();
     void ADsToClick();

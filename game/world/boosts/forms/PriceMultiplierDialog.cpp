@@ -123,7 +123,13 @@ void PriceMultiplierDialog::OnClose(bool isShutdown, const framework::UserData& 
 {
     signTween.Kill();
     if (engine::GameObject* spinner = loadingADObj.Get()) engine::Tweens::Kill(spinner->GetTransform());
+    // Closed another way than its buttons (the back key, a close from elsewhere): the line starts at the base
+    // price, as with the plain button, or its paid pad would stay locked.
+    const bool open = !m_ended;
+    m_ended = true;
+    const std::function<void()> confirm = open && !isShutdown ? m_data.ClickConfirmBlock : nullptr;
     BaseDialog::OnClose(isShutdown, userData);
+    if (confirm) confirm();
 }
 
 engine::Routine PriceMultiplierDialog::CountDown()
@@ -309,7 +315,11 @@ void PriceMultiplierShowDialog::OnClose(bool isShutdown, const framework::UserDa
 {
     if (m_timer) m_timer->Cancel();
     m_timer.reset();
+    // Closed before its timer: the chosen bonus is still the line's.
+    const std::function<void()> action = isShutdown ? nullptr : std::move(m_data.ActionClose);
+    m_data.ActionClose = {};
     BaseDialog::OnClose(isShutdown, userData);
+    if (action) action();
 }
 
 engine::Routine PriceMultiplierShowDialog::ShowPrices()

@@ -318,7 +318,9 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(,"goals":[{"$type":"Pombrel.Game.Common.CollectCollectableGoal","amount":2000000000}])"),
             "goals[0].amount", "cannot be placed"},
         FaultCase{"list of the wrong kind", Board(FourCells, R"(,"availableColors":"Red")"),
-                  "availableColors", "expected a list"}),
+                  "availableColors", "expected a list"},
+        FaultCase{"negative level number", Board(FourCells, R"(,"id":-1)"), "id", "0 or more, found -1"},
+        FaultCase{"unknown key", Board(FourCells, R"(,"limt":20)"), "limt", "is not a key of a level"}),
     [](const ::testing::TestParamInfo<FaultCase>& info)
     {
         std::string name = info.param.name;

@@ -245,6 +245,15 @@ TEST_F(Game_LevelPacks, TheRecordAndTheDigestHelpersRefuseWhatTheyCannotTrust)
         engine::FileUtil::WriteAllText(data.Path() / "grade_config.json", "{\"config_version\": \"x\"}"));
     manager->InitLocal();
     EXPECT_EQ(manager->localConfig.config_version, 1);
+    // A pack is fetched over https; plain http only from this device itself.
+    for (const char* link : {"http://levels.example/pack.zip", "http://127.0.0.1.example/pack.zip",
+                             "ftp://levels.example/pack.zip"})
+    {
+        manager->pendingConfig.link = link;
+        manager->pendingConfig.md5 = std::string(32, 'e');
+        manager->StartDownloadLevelPack();
+        EXPECT_FALSE(manager->Downloading()) << link;
+    }
     // A relative link needs a server to be fetched from; without one nothing is fetched.
     manager->pendingConfig = LevelConfigData{};
     manager->pendingConfig.md5 = std::string(32, 'e');
@@ -272,4 +281,27 @@ TEST_F(Game_LevelPacks, TheAuthoringToolPacksAFolderWithoutEditorFilesAndRecords
         engine.Step(0.02);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(fs::exists(data.Path() / md5 / "CandyLevels" / "Normal" / "1.json"));
+}
+
+// A damaged entry after good ones leaves nothing unpacked: no early file, no half-made folder.
+TEST_F(Game_LevelPacks, ADamagedLaterEntryLeavesNothingOfThePackOnDisk)
+{
+    std::string noise; // barely compressible, so that the flipped byte lies inside the deflated data
+    for (unsigned x = 1; noise.size() < 4000; x = x * 1103515245u + 12345u)
+        noise += static_cast<char>('a' + (x >> 16) % 26);
+    std::string archive = Zip({{"CandyLevels/1.json", "{\"id\": 1}"}, {"CandyLevels/2.json", noise}});
+    const std::size_t second = archive.find("PK\x03\x04", 4);
+    ASSERT_NE(second, std::string::npos);
+    archive[second + 200] ^= 0x5a;
+    ASSERT_TRUE(engine::FileUtil::WriteAllText(data.Path() / LevelConfigManager::PackFileName, archive));
+    bool done = false, ok = true;
+    std::string md5;
+    ASSERT_TRUE(LevelConfigManager::UnzipLevelConfig([&](bool result, const std::string& m)
+                                                     { ok = result, done = true, md5 = m; }));
+    for (int i = 0; i < 20 && !done; ++i)
+        engine.Step(0.02);
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(fs::exists(data.Path() / md5)) << "the first entry stays on disk";
+    EXPECT_FALSE(fs::exists(data.Path() / (md5 + ".unpacking")));
 }

@@ -275,6 +275,18 @@ TEST_F(Game_Match3BoardSetup, ChangeableColourAvoidsPairsAndItsOldColour)
     }
 }
 
+// Between a pair of each of a level's two colours no colour avoids a match: one of the level's own still
+// comes, never a colour the level has no candies of.
+TEST_F(Game_Match3BoardSetup, AColourIsTheLevelsOwnEvenWhenEachWouldMatch)
+{
+    Build({"RR?GG", "GRGRG"}, {CandyColor::Red, CandyColor::Green});
+    for (int i = 0; i < 50; ++i)
+    {
+        const CandyColor c = scene->factory.GetRandomColor(2, 0, CandyColor::Yellow, true);
+        EXPECT_TRUE(c == CandyColor::Red || c == CandyColor::Green) << static_cast<int>(c);
+    }
+}
+
 TEST_F(Game_Match3BoardSetup, ColourCountsOfTheBoard)
 {
     Build({"RGR", "BGB", "#Y#"});

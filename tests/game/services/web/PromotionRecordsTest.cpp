@@ -60,7 +60,8 @@ TEST(Game_PromotionRecords, UnknownKeysAreIgnoredAndWrongTypesNamed)
     {
         SCOPED_TRACE(text);
         EXPECT_FALSE(Promotion::FromString(text, error));
-        EXPECT_EQ(error, field);
+        // The field named first; text the parser cannot read says where it stopped after "not JSON".
+        EXPECT_EQ(error.rfind(field, 0), 0u) << error;
     }
     const auto participants =
         Participants::FromString(R"({"participants_list": [{"user": 7, "reward": "gift"}]})", error);

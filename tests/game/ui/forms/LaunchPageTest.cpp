@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/app/RunReport.h"
@@ -89,6 +90,10 @@ TEST_F(Game_LaunchPage, ANewPlayerAcceptsFirstThenTheBarFillsInFourSecondsAndThe
     panel->OnCloseBtnClick();
 
     page->playButton->Press();
+    // Kept at once: a run killed while the bar fills does not ask again.
+    EXPECT_TRUE(rig.settings.GetBool(LaunchPage::EulaSetting));
+    EXPECT_FALSE(engine::Preferences::Current().HasUnsavedChanges() &&
+                 engine::Preferences::Current().IsOpen());
     EXPECT_FALSE(page->firstLaunch->ActiveSelf());
     EXPECT_TRUE(page->m_Process->GetGameObject().ActiveSelf());
     int frames = 0;
@@ -124,6 +129,26 @@ TEST_F(Game_LaunchPage, APlayerWhoseProgressCannotBeSavedIsTold)
     EXPECT_TRUE(rig.texts.manager.HasRawString(LaunchPage::UnsavedProgressText.Key()));
     // A usable store again for the tests that follow.
     EXPECT_TRUE(engine::Preferences::Open(dir / "fine"));
+    engine::Preferences::Close();
+    std::filesystem::remove_all(dir);
+}
+
+// A damaged store moved aside at start is told too: what could be read of it was kept.
+TEST_F(Game_LaunchPage, APlayerWhoseSavedGameWasDamagedIsTold)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "quindle-launch-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dir = pattern;
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / engine::Preferences::kFileName) << std::string(5000, 'z');
+    ASSERT_TRUE(engine::Preferences::Open(dir));
+    ASSERT_FALSE(engine::Preferences::Current().Notice().empty());
+    ASSERT_NE(Open(), nullptr);
+    rig.Frames(2);
+    const auto* toast = rig.Form<GlobalToast>(UIFormType::GlobalToast);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->textLab->text, rig.texts.manager.GetString(LaunchPage::DamagedSaveKeptText.Key()));
+    EXPECT_TRUE(rig.texts.manager.HasRawString(LaunchPage::DamagedSaveKeptText.Key()));
     engine::Preferences::Close();
     std::filesystem::remove_all(dir);
 }

@@ -125,3 +125,16 @@ TEST(Game_DoubleRevenue, TheFloorBoxStartsItAfterAWatchedAdvertAndASaleOfTenPays
     pile->AddCoin(engine::Decimal(10));
     EXPECT_EQ(pile->FloatCoin() - after, engine::Decimal(10));
 }
+
+// The price bonus dialog closed another way than its buttons (the back key, a close from elsewhere) still
+// starts the line at the base price: the paid pad does not stay locked.
+TEST(Game_PriceBonus, ClosingTheDialogAnyOtherWayStartsTheLineAtTheBasePrice)
+{
+    const auto started = boosts_test::StartAt(2);
+    ASSERT_NE(started, nullptr);
+    test::StartupRig& rig = *started;
+    PlaceAt(World()->buildingRoot->TransformPoint(World()->GetPriceFloorPoolTransform(LineFloor)->LocalPos));
+    ASSERT_TRUE(rig.RunUntil([] { return PriceBonus() != nullptr; }, 1200)) << "the price bonus is offered";
+    UIComponentExtend::CloseUIForm(*GameEntry::UI(), UIFormType::PriceMultiplierDialog);
+    EXPECT_TRUE(rig.RunUntil([] { return ClerkPile() != nullptr; }, 1200)) << "the settlement is unlocked";
+}

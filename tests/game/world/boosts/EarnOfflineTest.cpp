@@ -2,6 +2,9 @@
 // doubled only by an advert that completes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "../../startup/StartupRig.h"
 #include "game/core/GameEntry.h"
 #include "game/core/LocalDateTime.h"
@@ -71,7 +74,7 @@ TEST(Game_EarnOffline, ThreeHoursAwayOpenTheDialogOnceAndCollectingPaysOnce)
     test::StartupRig rig(QUINDLE_ASSET_ROOT, Away(3 * 3600));
     ASSERT_TRUE(ReachDialog(rig)) << "the dialog opens in the world after the time away";
     const double before = Cash();
-    const int reward = Dialog()->coin;
+    const std::int64_t reward = Dialog()->coin;
     EXPECT_EQ(reward, EarnOfflineDialog::LeastReward)
         << "a player who has earned nothing yet gets the least reward";
     Dialog()->CloseBtnClick();
@@ -114,7 +117,7 @@ TEST(Game_EarnOffline, OnlyACompletedAdvertDoublesTheRewardAndAFailedOrClosedOne
         test::StartupRig rig(QUINDLE_ASSET_ROOT, Away(3 * 3600));
         ASSERT_TRUE(ReachDialog(rig));
         const double before = Cash();
-        const int reward = Dialog()->coin;
+        const std::int64_t reward = Dialog()->coin;
         Ads().SetDefaultShow(ShowScript{c.advert});
         Dialog()->ADsToClick();
         Dialog()->ADsToClick(); // a second tap while the advert runs starts nothing more
@@ -130,4 +133,14 @@ TEST(Game_EarnOffline, OnlyACompletedAdvertDoublesTheRewardAndAFailedOrClosedOne
         rig.Frames(180);
         EXPECT_EQ(Cash(), before + reward) << "collecting still pays the plain reward, once";
     }
+}
+
+// The upper floors earn past 2^31: the reward is their rate for the time away, not a 32-bit ceiling below the
+// cheapest pad there.
+TEST(Game_EarnOffline, TheRewardOfTheUpperFloorsPassesThirtyTwoBits)
+{
+    using Quindle::EarnOfflineDialog;
+    EXPECT_EQ(EarnOfflineDialog::RewardFor(3 * 3600, 1'000'000'000'000, 1000), 180'000'000'000);
+    EXPECT_EQ(EarnOfflineDialog::RewardFor(3 * 3600, 5, 10), EarnOfflineDialog::LeastReward);
+    EXPECT_GT(EarnOfflineDialog::RewardFor(13 * 3600, std::numeric_limits<std::int64_t>::max(), 1), 0);
 }
