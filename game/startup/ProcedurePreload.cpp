@@ -27,6 +27,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DataTableExtension.h"
 #include "game/economy/Grants.h"
+#include "game/meta/homeland/HomeLandManager.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/AssetUtility.h"
@@ -501,7 +502,9 @@ void ProcedurePreload::InitProxys()
         context.applicationVersion = framework->Host().version;
     context.layouts = WorldLayouts();
     ProxyManager::InitProxy(std::move(context));
-    // The sign-in, free-trial and home-land managers of the meta features start here once they exist.
+    // The meta features' managers that run from the start (the sign-in and free-trial ones start here too
+    // once they exist): the home land catches up its time away and keeps producing.
+    HomeLandManager::Instance()->Init();
     // The old-save migration needs both the proxies and the asset table; it runs after the later of the two.
     if (m_assetTableLoaded) ProxyManager::CheckAndCreateOldSave();
 }

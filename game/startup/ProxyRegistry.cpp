@@ -14,6 +14,7 @@
 #include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
 #include "game/meta/freecash/FreeCashGiftProxy.h"
+#include "game/meta/homeland/HomeLandProxy.h"
 #include "game/startup/PlayerAccountWiring.h"
 
 namespace Quindle
@@ -32,6 +33,7 @@ void ProxyManager::InitProxy(ProxyContext context)
     manager.RegisterProxy(std::make_unique<CBeltCManagerProxy>(CBeltCManagerProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<NewRecruitmentProxy>(NewRecruitmentProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<CBeltLevelProxy>(CBeltLevelProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<HomeLandProxy>(HomeLandProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<FreeCashGiftProxy>(FreeCashGiftProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<StoreProxy>(StoreProxy::RegistryName));
     using Pombrel::Game::Common::ThreeMatchProxy;
