@@ -20,7 +20,19 @@ std::string TreasureBoxButton::CountDownText(float secondsLeft)
     return text;
 }
 
+void TreasureBoxButton::Arm(bool shown)
+{
+    if (m_armed) return;
+    m_armed = true;
+    if (shown) Shown();
+}
+
 void TreasureBoxButton::OnEnable()
+{
+    if (m_armed) Shown();
+}
+
+void TreasureBoxButton::Shown()
 {
     AnalyticsEvents::RecordFreeBoxEnterShow("true");
     BeginCountDown();

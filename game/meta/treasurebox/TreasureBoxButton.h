@@ -27,6 +27,9 @@ public:
     void OnClick();
     // Starts a countdown unless one runs.
     void BeginCountDown();
+    // The slot's rules were first applied: from now on each showing and hiding counts (the button is built
+    // shown and hidden by its rule only afterwards).
+    void Arm(bool shown);
     // "{0:00}:{1:00}": whole minutes and the seconds left over.
     static std::string CountDownText(float secondsLeft);
 
@@ -36,8 +39,10 @@ protected:
 
 private:
     void SetCountingLook(bool counting);
+    void Shown();
 
     bool m_CanUseBox = false;
+    bool m_armed = false;
 };
 
 } // namespace Quindle

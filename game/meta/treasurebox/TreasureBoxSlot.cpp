@@ -26,11 +26,14 @@ void Build(MainFormSlot& slot)
     if (!button) return;
     GameObject& disc = button->GetGameObject();
     const float size = MainFormSlot::ButtonSize;
-    RoundedBox& ring = B::Box(disc, "Frame", B::Centre, {0, 0}, {size + 22, size + 22}, Color(0, 0, 0, 0),
-                              Color(0, 0, 0, 0), (size + 22) / 2);
-    ring.borderWidth = 9;
-    ring.borderColor = Color::FromBytes(255, 226, 90);
+    // A golden disc just behind the button, seen as a ring round it.
+    GameObject& holder =
+        disc.GetTransform().GetParent() ? disc.GetTransform().GetParent()->GetGameObject() : disc;
+    RoundedBox& ring =
+        B::Box(holder, "Frame", B::Top, {0, 13}, {size + 26, size + 26}, Color::FromBytes(255, 236, 120),
+               Color::FromBytes(255, 170, 40), (size + 26) / 2);
     ring.raycastTarget = false;
+    ring.GetTransform().SetAsFirstSibling();
     auto& breathe = ring.GetGameObject().AddComponent<TweenScale>();
     breathe.startValue = 1;
     breathe.endValue = 1.08f;
@@ -71,6 +74,10 @@ MainFormSlotDesc TreasureBoxSlot::Desc()
     desc.onClick = [](MainFormSlot& slot, int)
     {
         if (TreasureBoxButton* part = slot.GetComponent<TreasureBoxButton>()) part->OnClick();
+    };
+    desc.onRefresh = [](MainFormSlot& slot)
+    {
+        if (TreasureBoxButton* part = slot.GetComponent<TreasureBoxButton>()) part->Arm(slot.IsShown());
     };
     desc.shown = []
     {
