@@ -12,7 +12,7 @@ void UIAwardBox::BuildLayout(GameObject& root)
 {
     root.SetName("UIAwardBox");
     auto& dialog = root.AddComponent<UIAwardBox>();
-    GameObject& panel = B::DialogBase(root, dialog, {820, 940}, RewardTexts::AwardBoxTitle);
+    GameObject& panel = B::DialogBase(root, dialog, {880, 940}, RewardTexts::AwardBoxTitle);
     dialog.m_CloseBtn = &B::CloseButton(panel, "CloseButton");
     Glow(panel, {0, 110}, 500);
     GameObject& box = B::Child(panel, "Box");
