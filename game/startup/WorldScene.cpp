@@ -18,6 +18,7 @@
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/startup/BoostsWiring.h"
+#include "game/startup/FreeCashWiring.h"
 #include "game/startup/MegaWiring.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/PropsWiring.h"
@@ -55,6 +56,7 @@ void WorldScene::Wire()
     BoostsWiring::Wire(wiring);
     MegaWiring::Wire(wiring);
     PropsWiring::Wire(wiring);
+    FreeCashWiring::Wire(wiring);
     wiring.CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
     VibrateManager::PlayerAllowsShake = []
     {
