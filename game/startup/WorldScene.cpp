@@ -21,6 +21,7 @@
 #include "game/startup/BoostsWiring.h"
 #include "game/startup/MegaWiring.h"
 #include "game/startup/ProcedureCandyScene.h"
+#include "game/startup/SignInWiring.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/CameraScale.h"
 #include "game/world/GameManager.h"
@@ -66,6 +67,7 @@ void WorldScene::Wire()
     static WorldWiring wiring;
     BoostsWiring::Wire(wiring);
     MegaWiring::Wire(wiring);
+    SignInWiring::Wire();
     wiring.EquippedProps = EquippedProps;
     wiring.CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
     VibrateManager::PlayerAllowsShake = []

@@ -1,0 +1,29 @@
+// The sign-in's and the free trials' start-up wiring.
+#include "game/startup/SignInWiring.h"
+
+#include "game/meta/freetrial/FreeTryTimeManager.h"
+#include "game/world/GameManager.h"
+#include "game/world/UnitRegistry.h"
+#include "game/world/agents/megaoverseer/MegaOverseer.h"
+#include "game/world/boosts/Recruitment.h"
+
+namespace Quindle
+{
+
+void SignInWiring::Wire()
+{
+    UnitKinds::OnCreate<Recruitment>("sign-in overseer",
+                                     [](GameManager&, Recruitment& office)
+                                     {
+                                         if (!FreeTryTimeManager::HasInstance() ||
+                                             FreeTryTimeManager::Instance()->OverseerSecondsLeft() <= 0)
+                                             return;
+                                         if (office.LatestSignInOverseer) return;
+                                         // In the gold look, on the office's next place after its own
+                                         // overseers.
+                                         office.CreatMegaOverseer(Recruitment::MegaOverseerCount(), true,
+                                                                  false, true, false);
+                                     });
+}
+
+} // namespace Quindle
