@@ -142,6 +142,8 @@ void SignInV2Manger::SignIn()
 {
     SignInV2Proxy* proxy = SignInV2Proxy::Get();
     if (!proxy || SignedToday(proxy->Model().LastSignInTs)) return;
+    // An ended program signs nothing more: a count past its days would match no entry.
+    if (proxy->Model().SignInDayCount >= static_cast<int>(proxy->Model().ListData.size())) return;
     const int count = proxy->Model().SignInDayCount + 1;
     engine::Log::Info("SignInDayCount:" + std::to_string(count));
     proxy->SetSignInDayCount(count);
