@@ -13,11 +13,8 @@
 #include "game/datatables/DRSignInV2Data.h"
 #include "game/economy/Grants.h"
 #include "game/economy/ItemProxy.h"
-#include "game/meta/freetrial/FreeTryTimeManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
-#include "game/world/GameManager.h"
-#include "game/world/boosts/Recruitment.h"
 
 namespace Quindle
 {
@@ -35,11 +32,31 @@ void Fly(engine::Transform* from, FlyType type, int amount, const std::function<
 }
 } // namespace
 
+namespace
+{
+SignInPrizes::Kinds s_kinds;
+} // namespace
+
+void SignInPrizes::SetKinds(Kinds kinds)
+{
+    s_kinds = kinds;
+}
+
+std::vector<int> SignInPrizes::s_lastProps;
+
 bool SignInPrizes::CanPay(const DRSignInRewardItem& row)
 {
-    const auto kind = static_cast<Gift>(row.RewardType());
-    if (kind == Gift::Skin || kind == Gift::Transportation) return false;
-    return true;
+    switch (static_cast<Gift>(row.RewardType()))
+    {
+    case Gift::Skin:
+        return GrantKinds::Accepts(s_kinds.skin, row.AssistID());
+    case Gift::Transportation:
+        return GrantKinds::Accepts(s_kinds.vehicle, row.AssistID());
+    case Gift::Overseer:
+        return GrantKinds::Has(s_kinds.overseerTrial);
+    default:
+        return true;
+    }
 }
 
 void SignInPrizes::Pay(const SignInV2Data& entry, bool isDouble, engine::Transform* from)
@@ -71,20 +88,22 @@ void SignInPrizes::Pay(const SignInV2Data& entry, bool isDouble, engine::Transfo
             break;
         case Gift::Skin:
         case Gift::Transportation:
-            for (int i = 0; i < amount; ++i)
-                props.push_back(row->AssistID());
+            // Into the collection now, one copy a count; the props reward form shows them.
+            if (amount >= 1)
+            {
+                GrantKinds::Give(static_cast<Gift>(row->RewardType()) == Gift::Skin ? s_kinds.skin
+                                                                                    : s_kinds.vehicle,
+                                 row->AssistID(), amount);
+                for (int i = 0; i < amount; ++i)
+                    props.push_back(row->AssistID());
+            }
             break;
         case Gift::Overseer:
-        {
-            GameManager* gm = GameManager::Instance();
-            if (Recruitment* office = gm ? gm->Registry().Single<Recruitment>() : nullptr)
-                office->AddMegaOverseer(true, false, true, false);
-            FreeTryTimeManager::Instance()->AddOverSeerFreeTryTime(amount);
+            GrantKinds::Give(s_kinds.overseerTrial, 0, amount);
             break;
         }
-        }
     }
-    (void)props;
+    s_lastProps = props;
     // On disk before the first icon lands: a kill during the flights neither loses a prize nor pays it twice.
     if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();
     engine::Preferences::Save();
