@@ -29,8 +29,10 @@ std::string Binary()
     return other && *other ? other : QUINDLE_BINARY;
 }
 
-// Wall time of the runs so far, for the ratio to the goal.
+// Wall time of the runs so far, for the ratio to the goal, and the processor time the games used (user and
+// system): on a shared machine the wall time waits for a core as well.
 double g_runSeconds = 0;
+double g_cpuSeconds = 0;
 
 // Runs the game to its exit; false when it could not start or failed. peakKb is its largest resident size.
 bool RunGame(const std::vector<std::string>& args, long& peakKb)
@@ -54,6 +56,9 @@ bool RunGame(const std::vector<std::string>& args, long& peakKb)
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return false;
     peakKb = usage.ru_maxrss;
+    const auto seconds = [](const timeval& t)
+    { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    g_cpuSeconds += seconds(usage.ru_utime) + seconds(usage.ru_stime);
     g_runSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -82,6 +87,8 @@ private:
 void Report(benchmark::State& state, double goalMs, long peakKb)
 {
     state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
+    if (state.iterations() > 0)
+        state.counters["cpu_ms"] = g_cpuSeconds * 1000.0 / static_cast<double>(state.iterations());
     // The mean time of a run over the goal: below 1 meets it.
     state.counters["of_goal"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * (goalMs / 1000.0),
@@ -108,6 +115,7 @@ void BM_ProcessSecondStart(benchmark::State& state)
         return;
     }
     g_runSeconds = 0;
+    g_cpuSeconds = 0;
     for (auto _ : state)
         if (!RunGame({"--headless", "--frames", "242", "--data-dir", data.Path()}, peakKb))
         {
@@ -131,6 +139,7 @@ void BM_ProcessAutoplayLevel30(benchmark::State& state)
     const std::string play = accepted.Path() + "-play";
     long peakKb = 0;
     g_runSeconds = 0;
+    g_cpuSeconds = 0;
     for (auto _ : state)
     {
         state.PauseTiming();

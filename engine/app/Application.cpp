@@ -161,11 +161,26 @@ bool Application::Open(std::string& error)
     return true;
 }
 
+bool Application::ShotDue(int frame) const
+{
+    return m_nextShot < m_options.screenshotsAt.size() && m_options.screenshotsAt[m_nextShot].first == frame;
+}
+
+bool Application::SaveShot(const std::string& file)
+{
+    std::filesystem::path p(file);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+    if (SaveScreenshot(file)) return true;
+    Log::Error("The screenshot could not be written to " + file);
+    return false;
+}
+
 void Application::Draw()
 {
     // Drawing never changes the game, and headless nobody sees a frame but the screenshot: skip the
     // software rasterising of every frame before the last.
-    if (m_options.headless && m_options.frames > 0 && m_frames + 1 < m_options.frames && !m_drawAnyway)
+    if (m_options.headless && m_options.frames > 0 && m_frames + 1 < m_options.frames && !m_drawAnyway &&
+        !ShotDue(m_frames + 1))
         return;
     Camera* camera = Camera::Main();
     m_renderer->BeginFrame(camera ? camera->backgroundColor : Color::black());
@@ -175,15 +190,15 @@ void Application::Draw()
     m_renderer->EndFrame();
 }
 
-bool Application::SaveScreenshot()
+bool Application::SaveScreenshot(const std::string& file)
 {
-    if (!NativeWindow::HasScreenshotPainters()) return m_renderer->SavePNG(m_options.screenshot);
+    if (!NativeWindow::HasScreenshotPainters()) return m_renderer->SavePNG(file);
     // A native view over the window (a web page) is not in the renderer's frame: it paints itself on.
     render::Image frame;
     if (!m_renderer->ReadLastFrame(frame)) return false;
     NativeWindow::PaintScreenshot(frame);
     std::string error;
-    if (!frame.SavePNG(m_options.screenshot, &error))
+    if (!frame.SavePNG(file, &error))
     {
         Log::Error(error);
         return false;
@@ -267,6 +282,12 @@ int Application::Run()
         if (m_hasScript) m_script.Play(m_engine->GetTime().realtimeSinceStartup + dt);
         m_engine->Step(dt);
         ++m_frames;
+        // The screenshots of earlier frames, as the frame just drawn.
+        for (; m_nextShot < m_options.screenshotsAt.size() &&
+               m_options.screenshotsAt[m_nextShot].first <= m_frames;
+             ++m_nextShot)
+            if (m_options.screenshotsAt[m_nextShot].first == m_frames)
+                SaveShot(m_options.screenshotsAt[m_nextShot].second);
         if (m_engine->QuitRequested()) break;
     }
     int status = m_engine->ExitStatus();
@@ -278,13 +299,7 @@ int Application::Run()
             m_drawAnyway = true;
             Draw();
         }
-        std::filesystem::path p(m_options.screenshot);
-        if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-        if (!SaveScreenshot())
-        {
-            Log::Error("The screenshot could not be written to " + m_options.screenshot);
-            status = 1;
-        }
+        if (!SaveShot(m_options.screenshot)) status = 1;
     }
     if (!m_options.reportFile.empty())
     {

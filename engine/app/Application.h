@@ -43,7 +43,8 @@ public:
 
 private:
     bool PumpWindowEvents();
-    bool SaveScreenshot();
+    // The last frame drawn into a PNG file, with any native view over the window painted on.
+    bool SaveScreenshot(const std::string& file);
     void Draw();
 
     RunOptions m_options;
@@ -57,6 +58,9 @@ private:
     bool m_hasScript = false;
     bool m_windowed = false;
     bool m_drawAnyway = false;
+    std::size_t m_nextShot = 0; // the next of the options' earlier screenshots
+    bool ShotDue(int frame) const;
+    bool SaveShot(const std::string& file);
     std::vector<int> m_reportSections;
     int m_frames = 0;
 };

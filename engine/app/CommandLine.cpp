@@ -1,6 +1,7 @@
 // Parsing and usage text of the runner's flags.
 #include "engine/app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -121,6 +122,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         {
             if (!path(o.screenshot)) return r;
         }
+        else if (a == "--screenshot-at")
+        {
+            int frame = 0;
+            if (!value(v)) return r;
+            if (!ParseNumber(v, frame) || frame < 1)
+            {
+                r.error = "--screenshot-at needs a frame number of 1 or more, then a file, not '" + v + "'";
+                return r;
+            }
+            std::string file;
+            if (!path(file)) return r;
+            const auto at = std::upper_bound(o.screenshotsAt.begin(), o.screenshotsAt.end(), frame,
+                                             [](int f, const auto& shot) { return f < shot.first; });
+            o.screenshotsAt.insert(at, {frame, file});
+        }
         else if (a == "--data-dir")
         {
             if (!path(o.dataDir)) return r;
@@ -154,6 +170,7 @@ Starts Quindle in a window.
   --frames N          run N frames, then quit
   --dt SECONDS        fixed frame time (default: the clock in a window, 1/60 headless)
   --screenshot PATH   write the last frame as a PNG
+  --screenshot-at N PATH  write frame N (the first is 1) as a PNG; may be given again
   --data-dir DIR      where the save store, logs and analytics go (default: ~/.local/share/quindle)
   --input FILE        play timed input: lines of "TIME tap X Y", "TIME down|move|up X Y",
                       "TIME drag X1 Y1 X2 Y2 SECONDS", "TIME key NAME" (pixels from the top left;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine
@@ -15,7 +16,9 @@ struct RunOptions
     int frames = -1;        // run this many frames, then quit; -1 runs until the window closes
     double dt = 0;          // fixed frame time in seconds; 0 follows the clock (windowed) or 1/60 (headless)
     std::string screenshot; // PNG of the last frame
-    std::string dataDir;    // save store, logs, analytics
+    // PNGs of earlier frames: the frame's number (the first is 1) and the file, in frame order.
+    std::vector<std::pair<int, std::string>> screenshotsAt;
+    std::string dataDir;        // save store, logs, analytics
     std::string servicesScript; // JSON script of the local ads, store and other service stand-ins
     std::string inputFile;      // timed taps, drags and keys
     std::string reportFile;     // JSON state at exit

@@ -361,6 +361,7 @@ void Engine::DestroyNow(Object* object)
         GameObject& owner = c->GetGameObject();
         DestroyComponent(*c);
         std::erase_if(owner.m_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        ++GameObject::s_componentsEpoch;
     }
 }
 

@@ -73,6 +73,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phase
     c->m_createdFrame = engine ? engine->GetTime().frameCount : 0;
     if (engine) engine->Register(c);
     m_components.push_back(std::move(component));
+    ++s_componentsEpoch;
     c->Refresh(m_activeInHierarchy);
 }
 

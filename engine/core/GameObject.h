@@ -1,6 +1,7 @@
 // Scene objects: name, tag, layer, activity, components and the owned child hierarchy.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -72,6 +73,9 @@ public:
     template <typename T> T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+    // Grows whenever a component is added to or taken from any object: what was learnt of objects'
+    // components holds while it stands still.
+    static std::uint64_t ComponentsEpoch() { return s_componentsEpoch; }
 
     // The template this object was made from, if any (so that it can be cloned).
     const std::shared_ptr<const Template>& SourceTemplate() const { return m_template; }
@@ -100,6 +104,7 @@ private:
     Transform* m_transform = nullptr; // owned as the first component
     GameObject* m_parent = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
+    static inline std::uint64_t s_componentsEpoch = 0;
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::shared_ptr<const Template> m_template;
     Scene* m_scene = nullptr;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <random>
 
 namespace engine
@@ -33,6 +34,12 @@ struct XorShift128
         return w;
     }
 };
+
+std::optional<std::uint32_t>& GivenSeed()
+{
+    static std::optional<std::uint32_t> seed;
+    return seed;
+}
 
 XorShift128& State()
 {
@@ -66,6 +73,17 @@ std::uint32_t Below(std::uint32_t range)
 void Random::InitState(std::int32_t seed)
 {
     State().Seed(static_cast<std::uint32_t>(seed));
+    GivenSeed() = static_cast<std::uint32_t>(seed);
+}
+
+std::uint32_t Random::StreamSeed(std::uint32_t stream)
+{
+    if (!GivenSeed()) return std::random_device{}();
+    // The seed and the name mixed (splitmix64's finaliser), so that near names give unrelated seeds.
+    std::uint64_t z = (std::uint64_t(*GivenSeed()) << 32 | stream) + 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return static_cast<std::uint32_t>(z ^ (z >> 31));
 }
 
 std::uint32_t Random::NextUInt()

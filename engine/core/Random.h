@@ -29,6 +29,10 @@ public:
 
     // The next raw 32 bits of the generator.
     static std::uint32_t NextUInt();
+    // The seed of a generator of its own for one part of the game, named by `stream`: after InitState it
+    // follows from that seed and the name alone, so a seeded run draws the same there whatever else drew
+    // from this generator before; unseeded, it comes from the system.
+    static std::uint32_t StreamSeed(std::uint32_t stream);
 };
 
 } // namespace engine

@@ -77,6 +77,16 @@ private:
     std::int32_t m_worldIndex = -1;
     std::int32_t m_entryIndex = -1;
     std::uint32_t m_serial = 0;
+    // Who hears this collider's contacts, in the order they hear (see PhysicsWorld::Notify), as of the
+    // components' epoch and the body they were gathered with.
+    struct Listener
+    {
+        Ref<Component> component;
+        TriggerListener* listener = nullptr;
+    };
+    std::vector<Listener> m_listeners;
+    std::uint64_t m_listenersEpoch = ~std::uint64_t{0};
+    const Rigidbody* m_listenersBody = nullptr;
 };
 
 class BoxCollider : public Collider

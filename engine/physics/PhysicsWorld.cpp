@@ -429,24 +429,33 @@ void PhysicsWorld::Dispatch(const Event& e)
 
 void PhysicsWorld::Notify(Collider& self, Collider& other, EventKind kind)
 {
-    // The collider's own object hears first, then the object of the body that carries it.
-    m_listeners.clear();
-    GameObject& go = self.GetGameObject();
-    const auto collect = [this](GameObject& owner)
+    // The collider's own object hears first, then the object of the body that carries it. Who they are is
+    // gathered again only once components have come or gone, or the collider has another body.
+    Rigidbody* body = self.AttachedRigidbody();
+    if (self.m_listenersEpoch != GameObject::ComponentsEpoch() || self.m_listenersBody != body)
     {
-        for (const auto& c : owner.Components())
-            if (dynamic_cast<TriggerListener*>(c.get())) m_listeners.emplace_back(c.get());
-    };
-    collect(go);
-    if (Rigidbody* body = self.AttachedRigidbody(); body && &body->GetGameObject() != &go)
-        collect(body->GetGameObject());
+        self.m_listeners.clear();
+        GameObject& go = self.GetGameObject();
+        const auto collect = [&self](GameObject& owner)
+        {
+            for (const auto& c : owner.Components())
+                if (auto* l = dynamic_cast<TriggerListener*>(c.get()))
+                    self.m_listeners.push_back({Ref<Component>(c.get()), l});
+        };
+        collect(go);
+        if (body && &body->GetGameObject() != &go) collect(body->GetGameObject());
+        self.m_listenersEpoch = GameObject::ComponentsEpoch();
+        self.m_listenersBody = body;
+    }
+    // A copy: the calls may add components or destroy this collider.
+    m_listeners.assign(self.m_listeners.begin(), self.m_listeners.end());
     Ref<Collider> otherRef(other);
-    for (const Ref<Component>& ref : m_listeners)
+    for (const Collider::Listener& entry : m_listeners)
     {
-        Component* c = ref.Get();
+        Component* c = entry.component.Get();
         Collider* o = otherRef.Get();
         if (!c || !o || !c->IsActiveAndEnabled()) continue;
-        auto* l = dynamic_cast<TriggerListener*>(c);
+        TriggerListener* l = entry.listener;
         switch (kind)
         {
         case EventKind::Enter:

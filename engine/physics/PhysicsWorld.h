@@ -124,7 +124,7 @@ private:
     std::vector<Contact> m_contacts;                  // sorted by key
     std::vector<Contact> m_found;
     std::vector<Event> m_events;
-    std::vector<Ref<Component>> m_listeners;
+    std::vector<Collider::Listener> m_listeners;
     std::uint32_t m_layerMatrix[32];
     std::uint32_t m_queryStamp = 0;
     int m_pairTests = 0;

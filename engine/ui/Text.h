@@ -87,6 +87,9 @@ public:
     // bottom right, bottom left, so six stream vertices a character) over a glyph atlas; others draw
     // their lines directly, which is cheaper.
     bool DrawsAsMesh() const;
+    // The glyph page the last mesh was built over (mesh effects take texture points from it); null before a
+    // mesh was built.
+    GlyphAtlas* MeshAtlas() const { return m_meshAtlas; }
     void PopulateMesh(VertexHelper& mesh) const override;
     const render::Texture* MainTexture() const override;
     bool Raycast(Vector2 screen) const override { return Graphic::Raycast(screen); }

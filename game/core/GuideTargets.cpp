@@ -3,28 +3,54 @@
 
 #include <iterator>
 
+#include "engine/ui/RectTransform.h"
+
 namespace Quindle
 {
 
-std::map<std::string, GuideTargets::Anchor>& GuideTargets::Anchors()
+engine::ui::RectTransform* GuideTargets::Anchor::Rect() const
 {
-    static std::map<std::string, Anchor> anchors;
+    return dynamic_cast<engine::ui::RectTransform*>(node.Get());
+}
+
+std::map<std::string, GuideTargets::Entry>& GuideTargets::Anchors()
+{
+    static std::map<std::string, Entry> anchors;
     return anchors;
+}
+
+void GuideTargets::Put(const std::string& name, Anchor anchor)
+{
+    const bool follows = static_cast<bool>(anchor.node);
+    Anchors()[name] = Entry{std::move(anchor), follows};
 }
 
 const GuideTargets::Anchor* GuideTargets::Find(const std::string& name)
 {
-    const auto& anchors = Anchors();
+    auto& anchors = Anchors();
     const auto it = anchors.find(name);
-    return it == anchors.end() ? nullptr : &it->second;
+    if (it == anchors.end()) return nullptr;
+    if (it->second.Gone())
+    {
+        anchors.erase(it);
+        return nullptr;
+    }
+    return &it->second.anchor;
 }
 
 std::vector<std::string> GuideTargets::Named(Kind kind)
 {
     std::vector<std::string> names;
-    for (const auto& [name, anchor] : Anchors())
-        if (anchor.kind == kind) names.push_back(name);
+    for (const auto& [name, entry] : Anchors())
+        if (entry.anchor.kind == kind && !entry.Gone()) names.push_back(name);
     return names;
+}
+
+void GuideTargets::RemoveAll(Kind kind)
+{
+    auto& anchors = Anchors();
+    for (auto it = anchors.begin(); it != anchors.end();)
+        it = it->second.anchor.kind == kind ? anchors.erase(it) : std::next(it);
 }
 
 void GuideTargets::RemoveAllPoints()

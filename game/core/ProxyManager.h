@@ -1,5 +1,6 @@
 // The registry of the data proxies: hands them out by name. Start-up creates them in their fixed order
-// (game/startup/ProxyRegistry.cpp, which also defines the typed accessors).
+// (game/startup/ProxyRegistry.cpp); the typed accessors are defined beside the proxies they return
+// (game/economy/ProxyAccessors.cpp, game/match3/levels/ThreeMatchProxyAccessors.cpp).
 #pragma once
 
 #include <map>

@@ -8,6 +8,35 @@
 namespace Quindle
 {
 
+namespace
+{
+std::string Demangled(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && demangled ? demangled.get() : type.name();
+}
+} // namespace
+
+std::string FullTypeName(const std::type_info& type)
+{
+    const std::string full = Demangled(type);
+    std::string out;
+    out.reserve(full.size());
+    for (std::size_t i = 0; i < full.size(); ++i)
+    {
+        if (full[i] == ':' && i + 1 < full.size() && full[i + 1] == ':')
+        {
+            out += '.';
+            ++i;
+        }
+        else
+            out += full[i];
+    }
+    return out;
+}
+
 std::string SimpleTypeName(const std::type_info& type)
 {
     int status = 0;

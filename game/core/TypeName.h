@@ -9,5 +9,7 @@ namespace Quindle
 
 // `Quindle::CoroutineHelper` gives "CoroutineHelper"; template arguments are kept.
 std::string SimpleTypeName(const std::type_info& type);
+// `Quindle::CoroutineHelper` gives "Quindle.CoroutineHelper": the namespaces joined by dots.
+std::string FullTypeName(const std::type_info& type);
 
 } // namespace Quindle

@@ -13,11 +13,13 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/UIServices.h"
 #include "game/guides/CandyGuideManager.h"
 #include "game/localization/GameText.h"
 #include "game/match3/hud/CandyGameTopCanvas.h"
 #include "game/match3/levels/CandyGoal.h"
+#include "game/match3/scene/BoardAnchors.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/ui/FormBuilder.h"
@@ -359,12 +361,12 @@ bool CandyGuideTips::TileLocal(int index, engine::Vector2& out) const
 {
     const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
     if (!scene || !rectTransform) return false;
-    const auto& positions = scene->board.tilePositions;
-    if (index < 0 || index >= static_cast<int>(positions.size())) return false;
+    const Quindle::GuideTargets::Anchor* cell =
+        Quindle::GuideTargets::Find(Scenes::BoardAnchors::Cell(index));
+    if (!cell) return false;
     engine::Camera* camera = scene->mainCamera ? scene->mainCamera.Get() : engine::Camera::Main();
     if (!camera) return false;
-    const engine::Vector2 world = positions[static_cast<std::size_t>(index)];
-    const engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
+    const engine::Vector3 screen = camera->WorldToScreenPoint(cell->Where());
     out = rectTransform->ScreenToLocal({screen.x, screen.y});
     return true;
 }
@@ -374,6 +376,13 @@ float CandyGuideTips::CellSize() const
     engine::Vector2 a, b;
     if (!TileLocal(0, a) || !TileLocal(1, b)) return 0;
     return std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
+
+const engine::ui::RectTransform* CandyGuideTips::AnchorRect(const std::string& name, bool shownOnly)
+{
+    const Quindle::GuideTargets::Anchor* anchor = Quindle::GuideTargets::Find(name);
+    const engine::ui::RectTransform* rect = anchor ? anchor->Rect() : nullptr;
+    return rect && (!shownOnly || rect->GetGameObject().ActiveSelf()) ? rect : nullptr;
 }
 
 bool CandyGuideTips::LocalBounds(const engine::ui::RectTransform& rect, engine::Vector2& centre,
@@ -413,10 +422,10 @@ void CandyGuideTips::BuildHoles()
             mask->AddRect(ox + cw * static_cast<float>(t % width), oy - ch * static_cast<float>(t / width),
                           cw, ch);
     }
-    if (level && scene->listeners.goalIcon)
+    if (level)
         for (const int goal : StepGoals(stepData, *level))
         {
-            const engine::ui::RectTransform* rect = scene->listeners.goalIcon(goal);
+            const engine::ui::RectTransform* rect = AnchorRect(Scenes::BoardAnchors::Goal(goal), true);
             engine::Vector2 c, half;
             if (!rect || !LocalBounds(*rect, c, half)) continue;
             mask->AddRect((c.x - half.x * 1.3f) / W + 0.5f, (c.y - half.y * 1.3f) / H + 0.5f,
@@ -436,10 +445,11 @@ void CandyGuideTips::BuildHoles()
         else if (fingerAnimator)
             fingerAnimator->GetGameObject().SetActive(false);
     }
-    else if (m_booster != ItemGuideKind::NotGuide && scene && scene->listeners.boosterButton && boosterHole)
+    else if (m_booster != ItemGuideKind::NotGuide && boosterHole)
     {
         const CandyBoosterType type = CandyGuideManager::BoosterOf(m_booster);
-        if (const engine::ui::RectTransform* button = scene->listeners.boosterButton(type))
+        if (const engine::ui::RectTransform* button =
+                AnchorRect(Scenes::BoardAnchors::BoosterButton(type), false))
         {
             engine::Vector2 c, half;
             if (LocalBounds(*button, c, half))

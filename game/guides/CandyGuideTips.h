@@ -100,6 +100,10 @@ public:
     // The scale that keeps a text box inside a screen wider than the reference one.
     static float AspectScale(float screenAspect, float referenceAspect);
 
+    // The rectangle of a guide anchor on the screen (a goal icon, a booster button); null when it is not
+    // there, or with `shownOnly` when it is hidden (a goal cell the level does not use).
+    static const engine::ui::RectTransform* AnchorRect(const std::string& name, bool shownOnly);
+
 protected:
     void OnDestroy() override;
     void Update() override;

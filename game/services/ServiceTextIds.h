@@ -16,6 +16,7 @@ inline constexpr int NoServerTime = 226;
 inline constexpr int NotEnoughCash = 228;
 inline constexpr int AdvertFailed = 271;
 inline constexpr int NotEnoughDiamonds = 282;
+inline constexpr int ComingSoon = 53002; // the main form's "Coming soon"
 inline constexpr int NotEnoughTickets = 302;
 
 // The services' own.

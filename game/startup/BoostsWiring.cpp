@@ -18,6 +18,7 @@
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/overseer/Overseer.h"
+#include "game/world/agents/overseer/OverseerLeader.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/boosts/BoxOfFloor.h"
@@ -153,6 +154,20 @@ void BoostsWiring::Wire(WorldWiring& wiring)
     {
         return UnitCreator::Instance().CreateUnit(OverseerPlatform::AssetId, &parent, position, {}, {1, 1, 1},
                                                   false, true);
+    };
+    wiring.CreateOverseerLeader = [](engine::Transform& parent, engine::Vector3 position) -> TUnit*
+    {
+        return UnitCreator::Instance().CreateUnit(OverseerLeader::AssetId, &parent, position, {}, {1, 1, 1},
+                                                  true, true);
+    };
+    // The recruitment office's leader-sent mega overseer starts in front of the first settlement's leader.
+    wiring.OverseerLeader = []() -> engine::Transform*
+    {
+        GameManager* gm = GameManager::Instance();
+        if (!gm) return nullptr;
+        for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
+            if (TUnit* leader = clerk->GetOverseerLeader()) return &leader->GetTransform();
+        return nullptr;
     };
     // Automatic collecting: each clerk's pile shows its helper and is swept once; the sales meanwhile go
     // straight to the wallet.

@@ -30,9 +30,11 @@
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceLoaderComponent.h"
 #include "game/services/ServicesComponent.h"
+#include "game/services/forms/DWAdFailPopup.h"
 #include "game/services/sdk/NativeBridge.h"
 #include "game/startup/FrameworkComponent.h"
 #include "game/startup/WorldScene.h"
+#include "game/ui/PageStack.h"
 #include "game/ui/UITextLocalization.h"
 #include "game/ui/widgets/FormArt.h"
 
@@ -82,6 +84,20 @@ void BuildLaunchCanvas(GameObject& uiRoot)
     text.color = engine::Color::white();
 }
 
+// The page-stack screens over the forms, and their pages.
+void BuildPageStack(GameObject& uiRoot)
+{
+    const std::string popup = std::string("UI/") + DWAdFailPopup::TemplateName;
+    if (!engine::Templates::Exists(popup))
+        engine::ui::RegisterUITemplate(popup,
+                                       [](GameObject& root)
+                                       {
+                                           root.SetLayer(5);
+                                           DWAdFailPopup::BuildTemplate(root);
+                                       });
+    PageStack::Create(uiRoot).AddUI<DWAdFailPopup>(DWAdFailPopup::TemplateName);
+}
+
 void BuildEntryScene(const GameHost& host)
 {
     AppInfo::Version = host.version;
@@ -102,7 +118,11 @@ void BuildEntryScene(const GameHost& host)
     BoostsWiring::Entry(*entry);
     auto& framework = entry->AddComponent<FrameworkComponent>(host);
     if (framework.Root())
-        if (GameObject* formRoot = framework.Root()->UI().InstanceRoot()) BuildLaunchCanvas(*formRoot);
+        if (GameObject* formRoot = framework.Root()->UI().InstanceRoot())
+        {
+            BuildLaunchCanvas(*formRoot);
+            BuildPageStack(*formRoot);
+        }
 }
 
 // The player's match-3 progress lives on one object for the whole run: the world's level dialogs and the

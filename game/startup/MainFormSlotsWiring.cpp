@@ -34,17 +34,17 @@ constexpr int SettingsForm = 10001;
 constexpr int StoreForm = 10015;
 constexpr int DebugForm = 10998;
 
-MainFormSlotSpec Settings()
+MainFormSlotDesc Settings()
 {
-    MainFormSlotSpec spec;
-    spec.name = "Settings";
-    spec.place = MainFormPlace::Left;
-    spec.row = 0;
-    spec.icon = "gear";
-    spec.label = TextId{54013};
-    spec.top = Color::FromBytes(150, 170, 190);
-    spec.bottom = Color::FromBytes(90, 110, 136);
-    spec.onClick = [](MainFormSlot& slot, int)
+    MainFormSlotDesc desc;
+    desc.name = "Settings";
+    desc.place = MainFormPlace::Left;
+    desc.row = 0;
+    desc.icon = "gear";
+    desc.label = TextId{54013};
+    desc.top = Color::FromBytes(150, 170, 190);
+    desc.bottom = Color::FromBytes(90, 110, 136);
+    desc.onClick = [](MainFormSlot& slot, int)
     {
         if (MainFormHost* host = slot.Host())
         {
@@ -52,42 +52,42 @@ MainFormSlotSpec Settings()
             host->FoldList();
         }
     };
-    return spec;
+    return desc;
 }
 
-MainFormSlotSpec Store()
+MainFormSlotDesc Store()
 {
-    MainFormSlotSpec spec;
-    spec.name = "Store";
-    spec.place = MainFormPlace::Right;
-    spec.row = 0;
-    spec.icon = "diamond";
-    spec.label = TextId{54012};
-    spec.top = Color::FromBytes(120, 200, 255);
-    spec.bottom = Color::FromBytes(40, 120, 230);
+    MainFormSlotDesc desc;
+    desc.name = "Store";
+    desc.place = MainFormPlace::Right;
+    desc.row = 0;
+    desc.icon = "diamond";
+    desc.label = TextId{54012};
+    desc.top = Color::FromBytes(120, 200, 255);
+    desc.bottom = Color::FromBytes(40, 120, 230);
     // From the second level on.
-    spec.shown = []
+    desc.shown = []
     {
         const UserProxy* u = ProxyManager::GetUserProxy();
         return (u ? u->MaxLevel() : 1) > 1;
     };
-    spec.onClick = [](MainFormSlot& slot, int)
+    desc.onClick = [](MainFormSlot& slot, int)
     {
         if (slot.Host()) slot.Host()->OpenOrSoon(StoreForm);
         AnalyticsEvents::RecordIapStoreShow();
     };
-    return spec;
+    return desc;
 }
 
 // The level button at the foot: shown from the world level on which the match-3 game opens (it hides itself
 // until then), it takes the road into the next level.
-MainFormSlotSpec LevelButton()
+MainFormSlotDesc LevelButton()
 {
     using Pombrel::Game::Common::CandyGameButton;
-    MainFormSlotSpec spec;
-    spec.name = WorldMainForm::LevelButtonSlot;
-    spec.place = MainFormPlace::Foot;
-    spec.widget = [](GameObject& parent, const MainFormSlotSpec& self) -> engine::ui::RectTransform&
+    MainFormSlotDesc desc;
+    desc.name = WorldMainForm::LevelButtonSlot;
+    desc.place = MainFormPlace::Foot;
+    desc.widget = [](GameObject& parent, const MainFormSlotDesc& self) -> engine::ui::RectTransform&
     {
         engine::ui::Text* label = nullptr;
         engine::ui::Button& play = B::Button(parent, self.name, TextId{54014}, B::Bottom, {0, 130},
@@ -95,7 +95,7 @@ MainFormSlotSpec LevelButton()
         play.GetGameObject().AddComponent<CandyGameButton>();
         return engine::ui::RectOf(play.GetGameObject());
     };
-    spec.onClick = [](MainFormSlot& slot, int source)
+    desc.onClick = [](MainFormSlot& slot, int source)
     {
         const int from = source ? source : CandyGameButton::MainFormSourceType;
         if (CandyGameButton* button = slot.GetComponent<CandyGameButton>())
@@ -103,26 +103,26 @@ MainFormSlotSpec LevelButton()
         else
             CandyGameButton::OpenCurrentLevel(from);
     };
-    return spec;
+    return desc;
 }
 
 // The debug screen's button in the corner, for builds that have that screen.
-MainFormSlotSpec Debug()
+MainFormSlotDesc Debug()
 {
-    MainFormSlotSpec spec;
-    spec.name = "Debug";
-    spec.place = MainFormPlace::Screen;
-    spec.startsHidden = true;
-    spec.widget = [](GameObject& parent, const MainFormSlotSpec& self) -> engine::ui::RectTransform&
+    MainFormSlotDesc desc;
+    desc.name = "Debug";
+    desc.place = MainFormPlace::Screen;
+    desc.startsHidden = true;
+    desc.widget = [](GameObject& parent, const MainFormSlotDesc& self) -> engine::ui::RectTransform&
     {
         engine::ui::Button& debug =
             B::Button(parent, self.name, LabelText::None(), {0, 0}, {20, 20}, {90, 90}, FormStyle::Red);
         B::Picture(debug.GetGameObject(), "Icon", "gear", B::Centre, {0, 0}, {60, 60});
         return engine::ui::RectOf(debug.GetGameObject());
     };
-    spec.onOpen = [](MainFormSlot& slot) { slot.Show(false); };
-    spec.onClick = [](MainFormSlot&, int) { UIComponentExtend::OpenIfBuilt(DebugForm); };
-    return spec;
+    desc.onOpen = [](MainFormSlot& slot) { slot.Show(false); };
+    desc.onClick = [](MainFormSlot&, int) { UIComponentExtend::OpenIfBuilt(DebugForm); };
+    return desc;
 }
 } // namespace
 
@@ -130,24 +130,24 @@ std::shared_ptr<const MainFormSlots> MainFormSlotsWiring::Make()
 {
     auto slots = std::make_shared<MainFormSlots>();
     // The left column, its folding list, the right column, the band, the foot and the screen.
-    for (MainFormSlotSpec spec : {
+    for (MainFormSlotDesc desc : {
              Settings(),
-             TreasureBoxSlot::Spec(),
-             FreeCashSlot::Spec(),
-             RankSlot::Spec(),
-             HomeLandSlot::Spec(),
-             PropsSlot::Spec(),
+             TreasureBoxSlot::Desc(),
+             FreeCashSlot::Desc(),
+             RankSlot::Desc(),
+             HomeLandSlot::Desc(),
+             PropsSlot::Desc(),
              Store(),
-             CBeltUpgradeSlot::Spec(),
-             DoubleRevenueSlot::Spec(),
-             AutoCollectSlot::Spec(),
-             VipSlot::Spec(),
-             TaskSlot::Spec(),
+             CBeltUpgradeSlot::Desc(),
+             DoubleRevenueSlot::Desc(),
+             AutoCollectSlot::Desc(),
+             VipSlot::Desc(),
+             TaskSlot::Desc(),
              LevelButton(),
-             SignInSlot::Spec(),
+             SignInSlot::Desc(),
              Debug(),
          })
-        slots->Add(std::move(spec));
+        slots->Add(std::move(desc));
     return slots;
 }
 

@@ -33,6 +33,7 @@
 #include "game/resources/PrefabPoolManager.h"
 #include "game/resources/ResourceExtension.h"
 #include "game/services/ads/CPAdManager.h"
+#include "game/services/forms/IAPStoreUI.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/services/sdk/NativeBridge.h"
 #include "game/startup/FrameworkComponent.h"
@@ -41,6 +42,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormMonitor.h"
 #include "game/ui/UITextLocalization.h"
+#include "game/ui/effects/CurrencyFlyEffect.h"
 
 namespace Quindle
 {
@@ -49,7 +51,20 @@ namespace
 {
 struct StoreGrants : ProductGrants
 {
-    bool Grant(const std::string& productId) override { return Grants::Apply(productId); }
+    // A pack bought in the store is credited at once and its diamonds fly from the pack to the counter.
+    bool Grant(const std::string& productId) override
+    {
+        const GrantRow* row = Grants::Find(productId);
+        if (!row) return false;
+        const int diamonds = Grants::Diamonds(*row);
+        engine::Transform* from = diamonds > 0 ? IAPStoreUI::PackButton(productId) : nullptr;
+        CurrencyFlyEffect* fly = from ? CurrencyFlyEffect::Instance() : nullptr;
+        if (fly)
+            fly->FlyReward(from, FlyType::Daimond, engine::Decimal(diamonds), [row] { Grants::Apply(*row); });
+        else
+            Grants::Apply(*row);
+        return true;
+    }
 };
 } // namespace
 

@@ -1,4 +1,5 @@
-// The proxies the game registers, in their order, and the typed accessors over them.
+// The proxies the game registers, in their order (the typed accessors over them are defined beside the
+// proxies, in economy and match-3).
 #include "game/core/ProxyManager.h"
 
 #include "game/economy/BuildingProxy.h"
@@ -12,6 +13,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
+#include "game/meta/freecash/FreeCashGiftProxy.h"
 #include "game/startup/PlayerAccountWiring.h"
 
 namespace Quindle
@@ -30,6 +32,7 @@ void ProxyManager::InitProxy(ProxyContext context)
     manager.RegisterProxy(std::make_unique<CBeltCManagerProxy>(CBeltCManagerProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<NewRecruitmentProxy>(NewRecruitmentProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<CBeltLevelProxy>(CBeltLevelProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<FreeCashGiftProxy>(FreeCashGiftProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<StoreProxy>(StoreProxy::RegistryName));
     using Pombrel::Game::Common::ThreeMatchProxy;
     using Pombrel::Game::Common::ThreeMatchUserProxy;
@@ -45,53 +48,6 @@ void ProxyManager::CheckAndCreateOldSave()
     if (auto* p = GetBuildingProxy()) p->CheckAndCreateOldSave();
     if (auto* p = GetCBeltLevelProxy()) p->CheckAndCreateOldSave();
     if (auto* p = GetStoreProxy()) p->CheckAndCreateOldSave();
-}
-
-UserProxy* ProxyManager::GetUserProxy()
-{
-    return Typed<UserProxy>(UserProxy::RegistryName);
-}
-ItemProxy* ProxyManager::GetItemProxy()
-{
-    return Typed<ItemProxy>(ItemProxy::RegistryName);
-}
-BuildingProxy* ProxyManager::GetBuildingProxy()
-{
-    return Typed<BuildingProxy>(BuildingProxy::RegistryName);
-}
-FactoryImprovementProxy* ProxyManager::GetFactoryImprovementProxy()
-{
-    return Typed<FactoryImprovementProxy>(FactoryImprovementProxy::RegistryName);
-}
-RecruitmentProxy* ProxyManager::GetRecruitmentProxy()
-{
-    return Typed<RecruitmentProxy>(RecruitmentProxy::RegistryName);
-}
-CBeltCManagerProxy* ProxyManager::GetCBeltCManagerProxy()
-{
-    return Typed<CBeltCManagerProxy>(CBeltCManagerProxy::RegistryName);
-}
-NewRecruitmentProxy* ProxyManager::GetNewRecruitmentProxy()
-{
-    return Typed<NewRecruitmentProxy>(NewRecruitmentProxy::RegistryName);
-}
-CBeltLevelProxy* ProxyManager::GetCBeltLevelProxy()
-{
-    return Typed<CBeltLevelProxy>(CBeltLevelProxy::RegistryName);
-}
-StoreProxy* ProxyManager::GetStoreProxy()
-{
-    return Typed<StoreProxy>(StoreProxy::RegistryName);
-}
-Pombrel::Game::Common::ThreeMatchUserProxy* ProxyManager::GetThreeMatchUserProxy()
-{
-    using Pombrel::Game::Common::ThreeMatchUserProxy;
-    return Typed<ThreeMatchUserProxy>(ThreeMatchUserProxy::RegistryName);
-}
-Pombrel::Game::Common::ThreeMatchProxy* ProxyManager::GetThreeMatchProxy()
-{
-    using Pombrel::Game::Common::ThreeMatchProxy;
-    return Typed<ThreeMatchProxy>(ThreeMatchProxy::RegistryName);
 }
 
 } // namespace Quindle

@@ -12,6 +12,7 @@
 #include "game/match3/levels/forms/QuitGameDialog.h"
 #include "game/match3/lives/forms/RefillLiveDialog.h"
 #include "game/meta/SettingDialog.h"
+#include "game/meta/freecash/FreeCashDialog.h"
 #include "game/services/ads/VideoPlayerUI.h"
 #include "game/services/forms/ADBreakUI.h"
 #include "game/services/forms/AdDialogUI.h"
@@ -116,6 +117,7 @@ const Builder kBuilders[] = {
     {UIFormType::UIStoreUpgrade, "UIStoreUpgrade#10042", &UIStoreUpgrade::BuildLayout},
     {UIFormType::StoreLevelUpPoint, "StoreLevelUpPoint#10043", &StoreLevelUpPoint::BuildLayout},
     {UIFormType::BoxOfCashUI, "BoxOfCashUI#10011", &UIBoxOfCash::BuildLayout},
+    {UIFormType::FreeCashDialog, "FreeCashDialog#10028", &FreeCashDialog::BuildLayout},
     {UIFormType::BoxOfDiamondUI, "BoxOfDiamondUI#10013", &UIBoxOfDiamond::BuildLayout},
     {UIFormType::UIDoubleRevenue, "UIDoubleRevenue#10020", &UIDoubleRevenue::BuildLayout},
     {UIFormType::UIFactoryImprovement, "UIFactoryImprovement#10012", &UIFactoryImprovement::BuildLayout},

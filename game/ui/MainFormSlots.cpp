@@ -49,22 +49,22 @@ bool FrameRow(MainFormPlace place, int row)
 }
 } // namespace
 
-bool MainFormSlots::Add(MainFormSlotSpec spec, std::string* error)
+bool MainFormSlots::Add(MainFormSlotDesc desc, std::string* error)
 {
     std::string why;
-    if (spec.name.empty())
+    if (desc.name.empty())
         why = "a main-form slot needs a name";
-    else if (Find(spec.name))
-        why = "the main-form slot \"" + spec.name + "\" is registered twice";
-    else if (Stacked(spec.place) && FrameRow(spec.place, spec.row))
-        why = "the main-form slot \"" + spec.name + "\" takes the row of the form's own button in " +
-              ToString(spec.place);
-    else if (Stacked(spec.place))
-        for (const MainFormSlotSpec& other : m_slots)
-            if (other.place == spec.place && other.row == spec.row)
+    else if (Find(desc.name))
+        why = "the main-form slot \"" + desc.name + "\" is registered twice";
+    else if (Stacked(desc.place) && FrameRow(desc.place, desc.row))
+        why = "the main-form slot \"" + desc.name + "\" takes the row of the form's own button in " +
+              ToString(desc.place);
+    else if (Stacked(desc.place))
+        for (const MainFormSlotDesc& other : m_slots)
+            if (other.place == desc.place && other.row == desc.row)
             {
-                why = "the main-form slots \"" + other.name + "\" and \"" + spec.name + "\" both take row " +
-                      std::to_string(spec.row) + " of " + ToString(spec.place);
+                why = "the main-form slots \"" + other.name + "\" and \"" + desc.name + "\" both take row " +
+                      std::to_string(desc.row) + " of " + ToString(desc.place);
                 break;
             }
     if (!why.empty())
@@ -73,13 +73,13 @@ bool MainFormSlots::Add(MainFormSlotSpec spec, std::string* error)
         if (error) *error = why;
         return false;
     }
-    m_slots.push_back(std::move(spec));
+    m_slots.push_back(std::move(desc));
     return true;
 }
 
-const MainFormSlotSpec* MainFormSlots::Find(std::string_view name) const
+const MainFormSlotDesc* MainFormSlots::Find(std::string_view name) const
 {
-    for (const MainFormSlotSpec& s : m_slots)
+    for (const MainFormSlotDesc& s : m_slots)
         if (s.name == name) return &s;
     return nullptr;
 }
@@ -157,15 +157,15 @@ engine::ui::Button& MainFormSlot::RoundButton(GameObject& column, const std::str
     return button;
 }
 
-void MainFormSlot::Bind(MainFormSlotSpec spec, MainFormHost& host, engine::ui::RectTransform& rect,
+void MainFormSlot::Bind(MainFormSlotDesc desc, MainFormHost& host, engine::ui::RectTransform& rect,
                         engine::ui::Button* button)
 {
-    m_spec = std::move(spec);
+    m_desc = std::move(desc);
     m_host = &host;
     m_rect = &rect;
     m_button = button;
     m_home = rect.GetAnchoredPosition();
-    if (m_spec.badge)
+    if (m_desc.badge)
     {
         // The red dot at the button's shoulder, lit by the slot's rule.
         GameObject& dot = B::Child(rect.GetGameObject(), "Badge");
@@ -186,8 +186,8 @@ void MainFormSlot::Bind(MainFormSlotSpec spec, MainFormHost& host, engine::ui::R
                 if (self) self->Press(0);
             });
     }
-    if (m_spec.build) m_spec.build(*this);
-    if (m_spec.startsHidden) GetGameObject().SetActive(false);
+    if (m_desc.build) m_desc.build(*this);
+    if (m_desc.startsHidden) GetGameObject().SetActive(false);
 }
 
 void MainFormSlot::Show(bool show)
@@ -202,37 +202,37 @@ bool MainFormSlot::IsShown() const
 
 void MainFormSlot::Press(int source)
 {
-    if (m_spec.onClick)
-        m_spec.onClick(*this, source);
-    else if (m_spec.formId && m_host)
-        m_host->OpenOrSoon(m_spec.formId);
+    if (m_desc.onClick)
+        m_desc.onClick(*this, source);
+    else if (m_desc.formId && m_host)
+        m_host->OpenOrSoon(m_desc.formId);
     else if (m_host)
         m_host->OpenOrSoon(0); // a button with nothing behind it yet says so
 }
 
 void MainFormSlot::Refresh()
 {
-    if (m_spec.shown) Show(m_spec.shown());
-    if (m_spec.onRefresh) m_spec.onRefresh(*this);
-    m_badgeLit = m_spec.badge && m_spec.badge();
+    if (m_desc.shown) Show(m_desc.shown());
+    if (m_desc.onRefresh) m_desc.onRefresh(*this);
+    m_badgeLit = m_desc.badge && m_desc.badge();
     if (GameObject* dot = m_badge.Get()) dot->SetActive(m_badgeLit);
 }
 
 void MainFormSlot::Init()
 {
     m_home = m_rect ? m_rect->GetAnchoredPosition() : engine::Vector2{};
-    if (m_spec.onInit) m_spec.onInit(*this);
+    if (m_desc.onInit) m_desc.onInit(*this);
 }
 
 void MainFormSlot::Open()
 {
-    if (m_spec.onOpen) m_spec.onOpen(*this);
+    if (m_desc.onOpen) m_desc.onOpen(*this);
     Refresh();
 }
 
 void MainFormSlot::ListChanged(bool open)
 {
-    if (m_spec.onList) m_spec.onList(*this, open);
+    if (m_desc.onList) m_desc.onList(*this, open);
 }
 
 } // namespace Quindle

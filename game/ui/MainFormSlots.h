@@ -45,7 +45,7 @@ enum class MainFormPlace
 
 const char* ToString(MainFormPlace place);
 
-struct MainFormSlotSpec
+struct MainFormSlotDesc
 {
     // The button's object name: the slot's key for every look-up, and what taps and reports name.
     std::string name;
@@ -60,7 +60,7 @@ struct MainFormSlotSpec
     engine::Color bottom = engine::Color::white();
     // Builds the slot's widget instead of the round button (under the place's parent) and gives its rect; a
     // widget of a column sits at `ColumnRowY(row)` unless it places itself.
-    std::function<engine::ui::RectTransform&(engine::GameObject& parent, MainFormSlotSpec const& spec)>
+    std::function<engine::ui::RectTransform&(engine::GameObject& parent, MainFormSlotDesc const& desc)>
         widget;
     // Adds the feature's own parts to the built slot (a badge, a hand, a component with its state).
     std::function<void(MainFormSlot&)> build;
@@ -87,12 +87,12 @@ class MainFormSlots
 {
 public:
     // Refuses (and says why) a slot without a name, a second slot of a name, or a second button on a row.
-    bool Add(MainFormSlotSpec spec, std::string* error = nullptr);
-    const std::vector<MainFormSlotSpec>& All() const { return m_slots; }
-    const MainFormSlotSpec* Find(std::string_view name) const;
+    bool Add(MainFormSlotDesc desc, std::string* error = nullptr);
+    const std::vector<MainFormSlotDesc>& All() const { return m_slots; }
+    const MainFormSlotDesc* Find(std::string_view name) const;
 
 private:
-    std::vector<MainFormSlotSpec> m_slots;
+    std::vector<MainFormSlotDesc> m_slots;
 };
 
 // What a slot reaches of the main form that holds it.
@@ -137,14 +137,14 @@ public:
     // How far a slot that slides in from the screen's edge starts out of its place.
     static constexpr float SlideOffset = 65;
     static float ColumnRowY(int row) { return -ColumnStep * static_cast<float>(row); }
-    // The round button with its icon and its outlined name under it, on a column at `y`; the spec's own
+    // The round button with its icon and its outlined name under it, on a column at `y`; the desc's own
     // builder may use it too.
     static engine::ui::Button& RoundButton(engine::GameObject& column, const std::string& name,
                                            const char* icon, TextId label, float y, engine::Color top,
                                            engine::Color bottom);
 
-    const MainFormSlotSpec& Spec() const { return m_spec; }
-    const std::string& Name() const { return m_spec.name; }
+    const MainFormSlotDesc& Desc() const { return m_desc; }
+    const std::string& Name() const { return m_desc.name; }
     MainFormHost* Host() const { return m_host; }
     engine::ui::RectTransform& Rect() const { return *m_rect; }
     // The round button (null for a widget without one).
@@ -159,14 +159,14 @@ public:
     bool BadgeLit() const { return m_badgeLit; }
 
     // The form's hooks (the form calls them).
-    void Bind(MainFormSlotSpec spec, MainFormHost& host, engine::ui::RectTransform& rect,
+    void Bind(MainFormSlotDesc desc, MainFormHost& host, engine::ui::RectTransform& rect,
               engine::ui::Button* button);
     void Init();
     void Open();
     void ListChanged(bool open);
 
 private:
-    MainFormSlotSpec m_spec;
+    MainFormSlotDesc m_desc;
     MainFormHost* m_host = nullptr;
     engine::Ref<engine::ui::RectTransform> m_rect;
     engine::Ref<engine::ui::Button> m_button;

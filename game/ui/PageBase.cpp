@@ -1,55 +1,135 @@
-// Pages of the page-stack screens.
+// Pages of the page-stack screens: building one from its template, showing and parking it, its lookups and
+// its periodic update.
 #include "game/ui/PageBase.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/TypeName.h"
 
 namespace Common
 {
 
 namespace
 {
-engine::Transform* FindBelow(const engine::Transform& t, const std::string& name)
+engine::Transform* FindNamed(engine::Transform& t, const std::string& name)
 {
+    if (t.GetGameObject().GetName() == name) return &t;
     for (int i = 0; i < t.GetChildCount(); ++i)
-    {
-        engine::Transform* child = t.GetChild(i);
-        if (child->GetGameObject().GetName() == name) return child;
-        if (engine::Transform* found = FindBelow(*child, name)) return found;
-    }
+        if (engine::Transform* found = FindNamed(*t.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+// The object of that name anywhere in the loaded scenes.
+engine::Transform* SceneObject(const std::string& name)
+{
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) return nullptr;
+    for (engine::Scene* scene : engine->Scenes().AllScenes())
+        for (engine::GameObject* root : scene->GetRootGameObjects())
+            if (engine::Transform* found = FindNamed(root->GetTransform(), name)) return found;
+    return nullptr;
+}
+
+// Depth first: a direct child of that name under a node, before the search goes down its children.
+engine::Transform* FindBelow(const engine::Transform& node, const std::string& name)
+{
+    for (int i = 0; i < node.GetChildCount(); ++i)
+        if (node.GetChild(i)->GetGameObject().GetName() == name) return node.GetChild(i);
+    for (int i = 0; i < node.GetChildCount(); ++i)
+        if (engine::Transform* found = FindBelow(*node.GetChild(i), name)) return found;
     return nullptr;
 }
 } // namespace
 
-engine::Transform& PageBase::RootTransform() const
+std::string PageKey(const std::type_info& type)
 {
-    if (engine::Transform* root = Root.Get()) return *root;
-    return GetTransform();
+    return Quindle::FullTypeName(type);
 }
 
-engine::Transform* PageBase::FindChild(const std::string& name) const
+void PageBase::SetName(const std::string& name)
 {
-    return FindBelow(RootTransform(), name);
+    Name = name;
+    const auto tmpl = engine::Templates::Find("UI/" + Name);
+    if (!tmpl) return; // no template: the page stays without a root
+    engine::GameObject* root = engine::Instantiate(tmpl, &GetTransform());
+    if (!root) return;
+    Root = root;
+    parent = SceneObject(GetPageType() == "Dialog" ? "WithDrawCanvas" : "ViewCanvas");
+    InitItems();
+    root->SetActive(false);
 }
 
 void PageBase::Show()
 {
-    if (!m_itemsBound)
+    engine::GameObject* root = Root.Get();
+    if (!root) return;
+    root->SetActive(true);
+    // Moved under its canvas as the last child, so it draws over its siblings.
+    engine::Transform& under = parent ? *parent.Get() : GetTransform();
+    root->GetTransform().SetParent(&under, false);
+    root->GetTransform().SetSiblingIndex(under.GetChildCount());
+    root->GetTransform().SetLocalScale({1, 1, 1});
+    if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&root->GetTransform()))
     {
-        m_itemsBound = true;
-        InitItems();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
     }
     SetContent();
-    RootTransform().GetGameObject().SetActive(true);
 }
 
 void PageBase::Close()
 {
-    RootTransform().GetGameObject().SetActive(false);
+    engine::GameObject* root = Root.Get();
+    if (!root) return;
+    root->SetActive(false);
+    root->GetTransform().SetParent(&GetTransform(), false);
 }
 
-bool PageBase::IsShown() const
+bool PageBase::IsShowing() const
 {
-    return RootTransform().GetGameObject().ActiveSelf();
+    const engine::GameObject* root = Root.Get();
+    return root && root->ActiveInHierarchy();
+}
+
+void PageBase::RefreshData()
+{
+    // A copy: a handler may bind further logic while the page refreshes.
+    const auto handlers = OnRefreshData;
+    for (const auto& handler : handlers)
+        if (handler) handler();
+}
+
+engine::Transform* PageBase::Find(const std::string& path) const
+{
+    engine::Transform* t = Root ? Root->GetTransform().Find(path) : nullptr;
+    if (!t) engine::Log::Error("ui item is null");
+    return t;
+}
+
+engine::Transform* PageBase::FindChild(const std::string& name) const
+{
+    engine::GameObject* root = Root.Get();
+    engine::Transform* found = nullptr;
+    if (root)
+        found = root->GetName() == name + "(Clone)" ? &root->GetTransform()
+                                                    : FindBelow(root->GetTransform(), name);
+    if (!found) engine::Log::Error("ui item is null");
+    return found;
+}
+
+void PageBase::LateUpdate()
+{
+    SecondTimer += engine::Time::DeltaTime();
+    if (SecondTimer < SecondUpdataTime) return;
+    SecondTimer = 0;
+    SecondUpdate();
+    if (IsShowing()) SecondUpdateByShowing();
 }
 
 } // namespace Common

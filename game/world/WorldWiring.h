@@ -84,8 +84,10 @@ struct WorldWiring
     std::function<TUnit*(engine::Vector3 position)> CreateBeltAIPorter;
     std::function<void(TUnit& overseer, ConveyorBelt& belt)> InitBeltOverseer;
     std::function<void(TUnit& porter, ConveyorBelt& belt, engine::Vector3 position)> InitBeltAIPorter;
-    // A settlement clerk's overseer platform at a place (null: none).
+    // A settlement clerk's overseer platform and the overseers' leader beside it, each at a place of its
+    // parent (null: none).
     std::function<TUnit*(engine::Transform& parent, engine::Vector3 position)> CreateOverseerPlatform;
+    std::function<TUnit*(engine::Transform& parent, engine::Vector3 position)> CreateOverseerLeader;
 
     // The boosts.
     // The floor's total production in cash a second.

@@ -1,4 +1,5 @@
-// artgen: draws the game's sprites from recipes into PNG files under an asset folder.
+// artgen: draws the game's sprites from recipes into PNG files under an asset folder, each with its raw RGBA
+// rows beside it (NAME.rgba), which the game loads without inflating a PNG.
 //
 //   artgen RECIPES OUTDIR [sheet=FILE]
 // A recipe file has one directive a line (# starts a comment):
@@ -26,6 +27,8 @@
 
 #include "BlockerPainter.h"
 #include "CandyPainter.h"
+#include "engine/render/Image.h"
+#include "engine/render/RawPixels.h"
 
 namespace fs = std::filesystem;
 using namespace artgen;
@@ -99,7 +102,8 @@ SDL_Surface* Surface(int w, int h)
     return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
 }
 
-bool Save(SDL_Surface* surface, const fs::path& file)
+// The PNG, and unless it is only for looking at, the raw rows beside it.
+bool Save(SDL_Surface* surface, const fs::path& file, bool withRaw = true)
 {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
@@ -113,6 +117,17 @@ bool Save(SDL_Surface* surface, const fs::path& file)
     if (ec)
     {
         std::cerr << "artgen: cannot write " << file << ": " << ec.message() << "\n";
+        return false;
+    }
+    if (!withRaw) return true;
+    engine::render::Image image(surface->w, surface->h);
+    for (int y = 0; y < surface->h; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch, surface->w * 4,
+                    image.Pixels().data() + static_cast<std::size_t>(y) * surface->w * 4);
+    std::string error;
+    if (!engine::render::RawPixels::Write(image, fs::path(file).replace_extension(".rgba").string(), &error))
+    {
+        std::cerr << "artgen: " << error << "\n";
         return false;
     }
     return true;
@@ -206,7 +221,7 @@ int DrawBlockers(const fs::path& file, const fs::path& outDir, const std::string
     }
     if (board)
     {
-        if (!Save(board, sheet)) ++failed;
+        if (!Save(board, sheet, false)) ++failed;
         SDL_FreeSurface(board);
     }
     return failed;
@@ -269,7 +284,7 @@ int main(int argc, char** argv)
     }
     if (board)
     {
-        if (!Save(board, sheet)) ++failed;
+        if (!Save(board, sheet, false)) ++failed;
         SDL_FreeSurface(board);
     }
     failed += DrawBlockers(argv[1], argv[2], blockerSheet);

@@ -14,6 +14,7 @@
 #include "game/guides/CandyGuideTips.h"
 #include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/pieces/Candy.h"
+#include "game/match3/scene/BoardAnchors.h"
 
 namespace Quindle::Tools
 {
@@ -314,8 +315,8 @@ void AutoplayBot::UseGuidedBooster(Scene& scene, Pombrel::Game::Common::CandyBoo
     if (!scene.boosters.Armed())
     {
         // The tip uncovers the booster's button: a tap on it there.
-        const engine::ui::RectTransform* button =
-            scene.listeners.boosterButton ? scene.listeners.boosterButton(type) : nullptr;
+        const engine::ui::RectTransform* button = Pombrel::Game::Common::CandyGuideTips::AnchorRect(
+            Pombrel::Game::Scenes::BoardAnchors::BoosterButton(type), false);
         if (button)
         {
             const auto corners = button->GetWorldCorners();

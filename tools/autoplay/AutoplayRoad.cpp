@@ -1,6 +1,7 @@
 // The road's buttons, found by name on the open forms and tapped where they stand on the screen.
 #include "AutoplayRoad.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Engine.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/UIGroup.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/UIFormType.h"
@@ -64,8 +66,24 @@ AutoplayRoad::Step AutoplayRoad::LaunchStep()
     return play && play->ActiveInHierarchy() ? Step{page, "PlayButton"} : Step{};
 }
 
+engine::GameObject* AutoplayRoad::AdvertClose()
+{
+    engine::Engine* e = engine::Engine::Current();
+    engine::GameObject* screen = e ? e->Scenes().DontDestroyOnLoadScene().Find("LocalAdvert") : nullptr;
+    if (!screen || !screen->ActiveInHierarchy()) return nullptr;
+    engine::GameObject* countdown = FindByName(*screen, "Countdown");
+    const auto* text = countdown ? countdown->GetComponent<engine::ui::Text>() : nullptr;
+    // "Close in 3" or "Reward in 5" while it counts down.
+    if (text &&
+        std::any_of(text->text.begin(), text->text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return nullptr;
+    engine::GameObject* close = FindByName(*screen, "Close");
+    return close && close->ActiveInHierarchy() ? close : nullptr;
+}
+
 AutoplayRoad::Step AutoplayRoad::DialogAnswer()
 {
+    if (AdvertClose()) return {AdvertScreen, "Close"};
     // A free reward first (the offline earnings without the advert, a free box), then the way out of an offer
     // or a question without spending, then the dialog's close.
     static const char* const answers[] = {
@@ -118,8 +136,11 @@ AutoplayRoad::Step AutoplayRoad::NextStep(bool roadTaken)
 
 engine::GameObject* AutoplayRoad::TappableButton(const Step& step)
 {
-    engine::GameObject* form = step.formId ? OpenForm(step.formId) : nullptr;
-    engine::GameObject* button = form ? FindByName(*form, step.button) : nullptr;
+    engine::GameObject* button = nullptr;
+    if (step.formId == AdvertScreen)
+        button = AdvertClose();
+    else if (engine::GameObject* form = step.formId ? OpenForm(step.formId) : nullptr)
+        button = FindByName(*form, step.button);
     if (!button || !button->ActiveInHierarchy()) return nullptr;
     const auto* selectable = button->GetComponent<engine::ui::Selectable>();
     if (!selectable || !selectable->IsInteractable()) return nullptr;

@@ -37,6 +37,10 @@ public:
     // The answer to the topmost dialog that has one, as a player who spends nothing gives it; none when no
     // dialog waits (the road's own dialogs are NextStep's).
     static Step DialogAnswer();
+    // The advert a vendor's screen shows over the game: its Close once its countdown is over (an interstitial
+    // may be closed then; a rewarded one has paid), else null.
+    static constexpr int AdvertScreen = -1;
+    static engine::GameObject* AdvertClose();
     // The button's object when it is up, takes taps and is the first thing under its own centre; else null.
     static engine::GameObject* TappableButton(const Step& step);
 

@@ -10,6 +10,7 @@
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/ui/FormBuilder.h"
+#include "game/ui/effects/ShowAnimations.h"
 
 namespace Pombrel::Game::Common
 {
@@ -74,6 +75,7 @@ int LeftStepView::IconCount() const
 
 void LeftStepView::ShowOfferPictures(const GetMoreStepGoodsModel& goodModel)
 {
+    if (Quindle::ScaleAndFade* pop = OfferPop.Get()) pop->Show();
     if (LefText) LefText->SetText(engine::Format("+{0}", goodModel.StepCount));
     if (RightImageParent) RightImageParent->SetActive(false);
     if (goodModel.BoosterTypes.empty() || !RightImageParent) return;

@@ -11,6 +11,11 @@
 #include "game/match3/hud/GoalUiElement.h"
 #include "game/match3/levels/MoreMovesOffers.h"
 
+namespace Quindle
+{
+class ScaleAndFade;
+}
+
 namespace Pombrel::Game::Scenes
 {
 class CandyGameScene;
@@ -40,6 +45,8 @@ public:
     engine::Ref<engine::ui::Text> LefText;
     engine::Ref<engine::GameObject> RightImageParent;
     engine::Ref<engine::ui::Image> RigImage;
+    // The offer's appearance, played each time its pictures are filled.
+    engine::Ref<Quindle::ScaleAndFade> OfferPop;
 };
 
 class ProgressStar : public engine::Component

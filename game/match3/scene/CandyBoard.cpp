@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/core/GuideTargets.h"
 #include "game/match3/blockers/BlockerRegistry.h"
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/Candy.h"
@@ -273,6 +274,7 @@ void CandyBoard::Clear()
     curtains.clear();
     tileCurtainTag.clear();
     tilePositions.clear();
+    Quindle::GuideTargets::RemoveAll(Quindle::GuideTargets::Kind::BoardCell);
 }
 
 void CandyBoard::FindZeroPoint()

@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/GuideTargets.h"
 #include "game/localization/GameText.h"
 #include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/hud/CandyGameTopCanvas.h"
@@ -24,6 +25,7 @@
 #include "game/match3/hud/LevelMessageHandler.h"
 #include "game/match3/levels/CandyGoal.h"
 #include "game/match3/pieces/Candy.h"
+#include "game/match3/scene/BoardAnchors.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/GoalTargets.h"
@@ -158,21 +160,8 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     m_banner = &Common::LevelMessageHandler::Create(*canvas);
 
     engine::Ref<CandyLevelHud> self(this);
-    // Tutorial tips lie over the bar and point at its goal icons and booster buttons.
+    // Tutorial tips lie over the bar and point at its goal icons and booster buttons (their guide anchors).
     scene.hudRoot = root;
-    scene.listeners.goalIcon = [self](int goal) -> engine::ui::RectTransform*
-    {
-        if (!self || goal < 0 || goal >= static_cast<int>(self->m_goals.size())) return nullptr;
-        const GoalCell& cell = self->m_goals[static_cast<std::size_t>(goal)];
-        return cell.root && cell.root->ActiveSelf() ? &RectOf(*cell.root) : nullptr;
-    };
-    scene.listeners.boosterButton = [self](Common::CandyBoosterType type) -> engine::ui::RectTransform*
-    {
-        const int i = static_cast<int>(type);
-        if (!self || i < 0 || i >= static_cast<int>(self->m_boosters.size())) return nullptr;
-        const BoosterCell& cell = self->m_boosters[static_cast<std::size_t>(i)];
-        return cell.root ? &RectOf(*cell.root) : nullptr;
-    };
     scene.listeners.onMoveBonus = [self](MoveBonusStage stage)
     {
         if (self) self->OnMoveBonus(stage);
@@ -285,6 +274,9 @@ void CandyLevelHud::BuildGoals()
             g.tick = &tick->AddComponent<engine::ui::Image>();
             g.tick->sprite = SpriteOf(CandySpriteLibrary::Tick);
             g.tick->raycastTarget = false;
+            // A tutorial's tip finds the goal by its place (and skips a hidden one).
+            Quindle::GuideTargets::Put(BoardAnchors::Goal(i),
+                                       {Quindle::GuideTargets::Kind::Goal, {}, false, &RectOf(*g.root)});
             m_goals.push_back(g);
         }
         GoalCell& g = m_goals[static_cast<std::size_t>(i)];
@@ -531,6 +523,8 @@ void CandyLevelHud::BuildBoosterBar(engine::Transform* root)
         cell.count = &Label(Box("Count", &badge->GetTransform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}), "0", 40,
                             true, engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
         cell.count->raycastTarget = false;
+        Quindle::GuideTargets::Put(BoardAnchors::BoosterButton(static_cast<Common::CandyBoosterType>(i)),
+                                   {Quindle::GuideTargets::Kind::Button, {}, false, &RectOf(*cell.root)});
         m_boosters.push_back(cell);
     }
     RefreshBoosters();

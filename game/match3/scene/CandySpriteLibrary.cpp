@@ -298,11 +298,16 @@ engine::SpritePtr CandySpriteLibrary::Get(const std::string& name)
     engine::SpritePtr sprite;
     if (Core::FileUtils::IsSafeResourcePath(name))
     {
-        const auto file = Core::FileUtils::ResourcesRoot() / (name + ".png");
-        std::error_code ec;
-        if (std::filesystem::exists(file, ec))
+        // The raw rows the art build writes beside each picture load without inflating the PNG.
+        for (const char* kind : {".rgba", ".png"})
+        {
+            const auto file = Core::FileUtils::ResourcesRoot() / (name + kind);
+            std::error_code ec;
+            if (!std::filesystem::exists(file, ec)) continue;
             if (auto texture = m_renderer.LoadTexture(file.string()))
                 sprite = engine::Sprite::FromTexture(std::move(texture), PixelsPerUnit);
+            if (sprite) break;
+        }
     }
     if (!sprite) sprite = Draw(name);
     if (!sprite) engine::Log::Warning("CandySpriteLibrary: no sprite '" + name + "'");

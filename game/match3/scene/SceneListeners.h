@@ -132,10 +132,6 @@ struct SceneListeners
         onBoosterReceived;
     // After three or more cascades: 0 for three, up to 5 for eight or more.
     std::function<void(int type)> onCompliment;
-    // The level screen's icon of the level's goal by its place in the level's goals, and the bottom button of
-    // a booster (tutorials uncover them).
-    std::function<engine::ui::RectTransform*(int goal)> goalIcon;
-    std::function<engine::ui::RectTransform*(Common::CandyBoosterType)> boosterButton;
     // Granted moves and boosters fly onto the bar (the screen adds the boosters to the stock); `done` runs
     // once they have landed.
     std::function<void(const std::vector<Common::CandyBoosterType>& boosters, int steps, bool showMask,

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GuideTargets.h"
 #include "game/match3/blockers/BlockerRegistry.h"
 #include "game/match3/blockers/Curtain.h"
 #include "game/match3/blockers/MultiTile.h"
@@ -17,6 +18,7 @@
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/Match.h"
 #include "game/match3/pieces/ObjectPool.h"
+#include "game/match3/scene/BoardAnchors.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/WeightedGeneratorType.h"
 
@@ -124,6 +126,9 @@ void TileFactory::BuildBoard()
             board.tilePositions.push_back(p);
             if (Tile* tile = board.tiles[static_cast<std::size_t>(x + y * width)].Get())
                 tile->GetTransform().SetPosition(p);
+            // The tutorials find the cells they point at by name.
+            Quindle::GuideTargets::Put(BoardAnchors::Cell(x + y * width),
+                                       {Quindle::GuideTargets::Kind::BoardCell, {p.x, p.y, 0}});
         }
 
     // The cells' layers: what lies under each piece, the cell's blank marker, then what covers it.

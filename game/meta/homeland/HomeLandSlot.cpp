@@ -42,17 +42,17 @@ void Wobble(const engine::Ref<engine::ui::RectTransform>& ref)
 }
 } // namespace
 
-MainFormSlotSpec HomeLandSlot::Spec()
+MainFormSlotDesc HomeLandSlot::Desc()
 {
-    MainFormSlotSpec spec;
-    spec.name = SlotName;
-    spec.place = MainFormPlace::MoreList;
-    spec.row = 2;
-    spec.icon = "heart";
-    spec.label = TextId{54018};
-    spec.top = Color::FromBytes(255, 150, 190);
-    spec.bottom = Color::FromBytes(230, 80, 140);
-    spec.build = [](MainFormSlot& slot)
+    MainFormSlotDesc desc;
+    desc.name = SlotName;
+    desc.place = MainFormPlace::MoreList;
+    desc.row = 2;
+    desc.icon = "heart";
+    desc.label = TextId{54018};
+    desc.top = Color::FromBytes(255, 150, 190);
+    desc.bottom = Color::FromBytes(230, 80, 140);
+    desc.build = [](MainFormSlot& slot)
     {
         GameObject& badge = B::Child(slot.GetGameObject(), "New");
         B::Place(badge, B::Top, {56, -6}, {36, 36});
@@ -62,7 +62,7 @@ MainFormSlotSpec HomeLandSlot::Spec()
         dot.raycastTarget = false;
         badge.SetActive(false);
     };
-    spec.onOpen = [](MainFormSlot& slot)
+    desc.onOpen = [](MainFormSlot& slot)
     {
         slot.Show(ABTestManager::IsV320Homeland());
         if (engine::ui::RectTransform* badge = NewBadge(slot); badge && slot.Host())
@@ -72,12 +72,12 @@ MainFormSlotSpec HomeLandSlot::Spec()
                 4, [ref] { Wobble(ref); }, true);
         }
     };
-    spec.onClick = [](MainFormSlot& slot, int)
+    desc.onClick = [](MainFormSlot& slot, int)
     {
         if (engine::ui::RectTransform* badge = NewBadge(slot)) badge->GetGameObject().SetActive(false);
         if (slot.Host()) slot.Host()->OpenOrSoon(HomeLandForm);
     };
-    return spec;
+    return desc;
 }
 
 } // namespace Quindle

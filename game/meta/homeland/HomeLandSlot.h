@@ -11,7 +11,7 @@ struct HomeLandSlot
 {
     static constexpr const char* SlotName = "HomeLand";
     static constexpr int HomeLandForm = 10083;
-    static MainFormSlotSpec Spec();
+    static MainFormSlotDesc Desc();
 };
 
 } // namespace Quindle

@@ -7,22 +7,22 @@
 namespace Quindle
 {
 
-MainFormSlotSpec PropsSlot::Spec()
+MainFormSlotDesc PropsSlot::Desc()
 {
-    MainFormSlotSpec spec;
-    spec.name = SlotName;
-    spec.place = MainFormPlace::MoreList;
-    spec.row = 3;
-    spec.icon = "star";
-    spec.label = TextId{54019};
-    spec.top = engine::Color::FromBytes(170, 150, 255);
-    spec.bottom = engine::Color::FromBytes(110, 80, 220);
-    spec.shown = []
+    MainFormSlotDesc desc;
+    desc.name = SlotName;
+    desc.place = MainFormPlace::MoreList;
+    desc.row = 3;
+    desc.icon = "star";
+    desc.label = TextId{54019};
+    desc.top = engine::Color::FromBytes(170, 150, 255);
+    desc.bottom = engine::Color::FromBytes(110, 80, 220);
+    desc.shown = []
     {
         const UserProxy* u = ProxyManager::GetUserProxy();
         return (u ? u->MaxLevel() : 1) >= 3 || ProxyManager::Settings().GetBool(UsedTreasureBoxKey);
     };
-    return spec;
+    return desc;
 }
 
 } // namespace Quindle

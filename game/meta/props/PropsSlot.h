@@ -11,7 +11,7 @@ struct PropsSlot
 {
     static constexpr const char* SlotName = "Props";
     static constexpr const char* UsedTreasureBoxKey = "IsUsedTreasureBox";
-    static MainFormSlotSpec Spec();
+    static MainFormSlotDesc Desc();
 };
 
 } // namespace Quindle

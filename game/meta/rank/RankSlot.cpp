@@ -31,18 +31,18 @@ bool RankSlot::Wanted()
     return max >= 4 || (max == 3 && ProxyManager::Settings().GetBool(GuidedRankKey));
 }
 
-MainFormSlotSpec RankSlot::Spec()
+MainFormSlotDesc RankSlot::Desc()
 {
-    MainFormSlotSpec spec;
-    spec.name = SlotName;
-    spec.place = MainFormPlace::MoreList;
-    spec.row = 1;
-    spec.icon = "crown";
-    spec.label = TextId{54017};
-    spec.top = Color::FromBytes(255, 214, 90);
-    spec.bottom = Color::FromBytes(230, 160, 30);
-    spec.shown = &RankSlot::Wanted;
-    spec.build = [](MainFormSlot& slot)
+    MainFormSlotDesc desc;
+    desc.name = SlotName;
+    desc.place = MainFormPlace::MoreList;
+    desc.row = 1;
+    desc.icon = "crown";
+    desc.label = TextId{54017};
+    desc.top = Color::FromBytes(255, 214, 90);
+    desc.bottom = Color::FromBytes(230, 160, 30);
+    desc.shown = &RankSlot::Wanted;
+    desc.build = [](MainFormSlot& slot)
     {
         GameObject& hand = B::Child(slot.GetGameObject(), "RankHand");
         B::Place(hand, B::Top, {12, -24}, {70, 70});
@@ -50,7 +50,7 @@ MainFormSlotSpec RankSlot::Spec()
         hand.SetActive(false);
         slot.GetGameObject().AddComponent<RankSlot>().hand = &engine::ui::RectOf(hand);
     };
-    spec.onClick = [](MainFormSlot& slot, int)
+    desc.onClick = [](MainFormSlot& slot, int)
     {
         if (RankSlot* rank = slot.GetComponent<RankSlot>())
             if (engine::ui::RectTransform* hand = rank->hand.Get())
@@ -65,7 +65,7 @@ MainFormSlotSpec RankSlot::Spec()
         }
         AnalyticsEvents::RecordLeaderboardEnterClick();
     };
-    return spec;
+    return desc;
 }
 
 void RankSlot::GuideTo()

@@ -21,7 +21,7 @@ public:
     static constexpr const char* SlotName = "Rank";
     static constexpr const char* GuidedRankKey = "GMData_IsHadGuidedRank";
     static constexpr int RankForm = 10040;
-    static MainFormSlotSpec Spec();
+    static MainFormSlotDesc Desc();
     static bool Wanted();
 
     // The guide's once-only pointing: at the "more" button, then at the rank button once the list shows it.

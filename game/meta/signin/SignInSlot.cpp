@@ -10,22 +10,22 @@ namespace Quindle
 
 using namespace FormLayout;
 
-MainFormSlotSpec SignInSlot::Spec()
+MainFormSlotDesc SignInSlot::Desc()
 {
-    MainFormSlotSpec spec;
-    spec.name = SlotName;
-    spec.place = MainFormPlace::Screen;
-    spec.startsHidden = true;
-    spec.widget = [](GameObject& parent, const MainFormSlotSpec& self) -> engine::ui::RectTransform& {
+    MainFormSlotDesc desc;
+    desc.name = SlotName;
+    desc.place = MainFormPlace::Screen;
+    desc.startsHidden = true;
+    desc.widget = [](GameObject& parent, const MainFormSlotDesc& self) -> engine::ui::RectTransform& {
         return B::Place(B::Child(parent, self.name), {1, 1}, {-20, -420}, {10, 10});
     };
-    spec.onList = [](MainFormSlot& slot, bool open)
+    desc.onList = [](MainFormSlot& slot, bool open)
     {
         if (!slot.IsShown()) return;
         const Vector2 home = slot.Home(), aside = home + Vector2{ListOffset, 0};
         MainFormHost::Slide(slot.Rect(), open ? home : aside, open ? aside : home, 0.2f);
     };
-    return spec;
+    return desc;
 }
 
 } // namespace Quindle

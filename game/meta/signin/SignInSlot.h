@@ -11,7 +11,7 @@ struct SignInSlot
 {
     static constexpr const char* SlotName = "SignIn";
     static constexpr float ListOffset = 60;
-    static MainFormSlotSpec Spec();
+    static MainFormSlotDesc Desc();
 };
 
 } // namespace Quindle

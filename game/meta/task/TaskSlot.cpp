@@ -12,21 +12,21 @@ namespace Quindle
 
 using namespace FormLayout;
 
-MainFormSlotSpec TaskSlot::Spec()
+MainFormSlotDesc TaskSlot::Desc()
 {
-    MainFormSlotSpec spec;
-    spec.name = SlotName;
-    spec.place = MainFormPlace::Top;
-    spec.startsHidden = true;
-    spec.widget = [](GameObject& parent, const MainFormSlotSpec& self) -> engine::ui::RectTransform& {
+    MainFormSlotDesc desc;
+    desc.name = SlotName;
+    desc.place = MainFormPlace::Top;
+    desc.startsHidden = true;
+    desc.widget = [](GameObject& parent, const MainFormSlotDesc& self) -> engine::ui::RectTransform& {
         return B::Place(B::Child(parent, self.name), B::Centre, {0, 0}, {600, 90});
     };
-    spec.shown = []
+    desc.shown = []
     {
         const UserProxy* u = ProxyManager::GetUserProxy();
         return (u ? u->Level() : 1) == 2;
     };
-    return spec;
+    return desc;
 }
 
 } // namespace Quindle

@@ -9,7 +9,7 @@ namespace Quindle
 struct TaskSlot
 {
     static constexpr const char* SlotName = "TaskGuide";
-    static MainFormSlotSpec Spec();
+    static MainFormSlotDesc Desc();
 };
 
 } // namespace Quindle

@@ -9,17 +9,17 @@
 namespace Quindle
 {
 
-MainFormSlotSpec TreasureBoxSlot::Spec()
+MainFormSlotDesc TreasureBoxSlot::Desc()
 {
-    MainFormSlotSpec spec;
-    spec.name = SlotName;
-    spec.place = MainFormPlace::Left;
-    spec.row = 2;
-    spec.icon = "chest";
-    spec.label = TextId{54026};
-    spec.top = engine::Color::FromBytes(255, 190, 120);
-    spec.bottom = engine::Color::FromBytes(220, 120, 50);
-    spec.shown = []
+    MainFormSlotDesc desc;
+    desc.name = SlotName;
+    desc.place = MainFormPlace::Left;
+    desc.row = 2;
+    desc.icon = "chest";
+    desc.label = TextId{54026};
+    desc.top = engine::Color::FromBytes(255, 190, 120);
+    desc.bottom = engine::Color::FromBytes(220, 120, 50);
+    desc.shown = []
     {
         const UserProxy* u = ProxyManager::GetUserProxy();
         const int max = u ? u->MaxLevel() : 1;
@@ -27,7 +27,7 @@ MainFormSlotSpec TreasureBoxSlot::Spec()
         const bool clerk = gm && !LineKinds::Clerks(*gm).empty();
         return (max == 2 && clerk) || max > 2;
     };
-    return spec;
+    return desc;
 }
 
 } // namespace Quindle

@@ -10,7 +10,7 @@ namespace Quindle
 struct TreasureBoxSlot
 {
     static constexpr const char* SlotName = "TreasureBox";
-    static MainFormSlotSpec Spec();
+    static MainFormSlotDesc Desc();
 };
 
 } // namespace Quindle

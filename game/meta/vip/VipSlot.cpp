@@ -52,20 +52,20 @@ struct VipSlotSpec
     }
 };
 
-MainFormSlotSpec VipSlot::Spec()
+MainFormSlotDesc VipSlot::Desc()
 {
-    MainFormSlotSpec spec;
-    spec.name = SlotName;
-    spec.place = MainFormPlace::Right;
-    spec.row = 4;
-    spec.icon = "crown";
-    spec.label = TextId{54026};
-    spec.top = engine::Color::FromBytes(255, 214, 90);
-    spec.bottom = engine::Color::FromBytes(200, 120, 20);
-    spec.startsHidden = true;
-    spec.build = [](MainFormSlot& slot) { slot.GetGameObject().AddComponent<VipSlot>(); };
-    spec.onOpen = &VipSlotSpec::Open;
-    return spec;
+    MainFormSlotDesc desc;
+    desc.name = SlotName;
+    desc.place = MainFormPlace::Right;
+    desc.row = 4;
+    desc.icon = "crown";
+    desc.label = TextId{54026};
+    desc.top = engine::Color::FromBytes(255, 214, 90);
+    desc.bottom = engine::Color::FromBytes(200, 120, 20);
+    desc.startsHidden = true;
+    desc.build = [](MainFormSlot& slot) { slot.GetGameObject().AddComponent<VipSlot>(); };
+    desc.onOpen = &VipSlotSpec::Open;
+    return desc;
 }
 
 void VipSlot::OfferRule()

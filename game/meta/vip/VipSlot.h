@@ -17,7 +17,7 @@ public:
     static constexpr const char* VipIntervalKey = "VipEntrenceMainFormShowTimeInterval";
     static constexpr const char* RepurchaseIntervalKey = "RepurchaseOverseerEntrenceMainFormShowTimeInterval";
     static constexpr int VipForm = 10019;
-    static MainFormSlotSpec Spec();
+    static MainFormSlotDesc Desc();
 
     // What the first opening of the form offers.
     static void OfferRule();

@@ -5,6 +5,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/services/forms/TableTexts.h"
+#include "game/ui/PageStack.h"
 
 namespace Quindle
 {
@@ -18,16 +19,15 @@ void DWAdFailPopupBase::InitItems()
     Text = Item("Text");
     TitleText = Item("TitleText");
     BodyText = Item("BodyText");
-    if (engine::Transform* button = RootTransform().Find("Panel/ComfirmBtn"))
-        if (auto* b = button->GetGameObject().GetComponent<engine::ui::Button>())
-        {
-            const engine::Ref<DWAdFailPopupBase> self(this);
-            b->onClick.AddListener(
-                [self]
-                {
-                    if (self) self->PressComfirmBtn();
-                });
-        }
+    if (auto* b = FindCom<engine::ui::Button>("Panel/ComfirmBtn"))
+    {
+        const engine::Ref<DWAdFailPopupBase> self(this);
+        b->onClick.AddListener(
+            [self]
+            {
+                if (self) self->PressComfirmBtn();
+            });
+    }
 }
 
 void DWAdFailPopup::SetData(const std::string& title, const std::string& message)
@@ -39,9 +39,15 @@ void DWAdFailPopup::SetData(const std::string& title, const std::string& message
 void DWAdFailPopup::SetContent()
 {
     DWAdFailPopupBase::SetContent();
-    if (const TableTexts* texts = GetComponent<TableTexts>()) texts->Apply();
+    if (Root)
+        if (const TableTexts* texts = Root->GetComponent<TableTexts>()) texts->Apply();
     if (auto* t = TitleText.Get<engine::ui::Text>()) t->text = m_title;
     if (auto* t = BodyText.Get<engine::ui::Text>()) t->text = m_message;
+}
+
+void DWAdFailPopup::PressComfirmBtn()
+{
+    if (PageStack* stack = PageStack::Instance()) stack->Close<DWAdFailPopup>(true);
 }
 
 } // namespace Quindle

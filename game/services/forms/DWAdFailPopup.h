@@ -1,5 +1,5 @@
 // The page-stack dialog that tells the player an advert failed: a title, a message and a confirm button over
-// a mask. Nothing opens it yet; its confirm button does nothing.
+// a mask. Nothing in the game opens it yet; confirming closes it.
 #pragma once
 
 #include <string>
@@ -12,12 +12,12 @@ namespace Quindle
 class DWAdFailPopupBase : public Common::Dialog
 {
 public:
-    Common::PageItem Mask;
-    Common::PageItem Panel;
-    Common::PageItem ComfirmBtn;
-    Common::PageItem Text;
-    Common::PageItem TitleText;
-    Common::PageItem BodyText;
+    Common::UIItem Mask;
+    Common::UIItem Panel;
+    Common::UIItem ComfirmBtn;
+    Common::UIItem Text;
+    Common::UIItem TitleText;
+    Common::UIItem BodyText;
 
     virtual void PressComfirmBtn() {}
 
@@ -28,12 +28,14 @@ protected:
 class DWAdFailPopup : public DWAdFailPopupBase
 {
 public:
-    // The popup's look: the named children the base binds.
+    static constexpr const char* TemplateName = "DWAdFailPopup";
+    // The popup's look, the template "UI/DWAdFailPopup": the named children the base binds.
     static void BuildTemplate(engine::GameObject& root);
 
     // Shown the next time the popup fills its content.
     void SetData(const std::string& title, const std::string& message);
-    void PressComfirmBtn() override {}
+    // Takes the popup off the page stack.
+    void PressComfirmBtn() override;
 
 protected:
     void SetContent() override;

@@ -11,9 +11,7 @@ using namespace ServiceLayout;
 
 void DWAdFailPopup::BuildTemplate(GameObject& root)
 {
-    root.SetName("DWAdFailPopup");
-    auto& popup = root.AddComponent<DWAdFailPopup>();
-    popup.Root = &root.GetTransform();
+    root.SetName(TemplateName);
     B::DimMask(root).color = Color(0, 0, 0, 0.72f);
     RoundedBox& panel =
         B::Box(root, "Panel", B::Centre, {0, 0}, {900, 700}, FormStyle::PanelTop, FormStyle::PanelBottom, 48);

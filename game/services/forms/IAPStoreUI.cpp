@@ -14,6 +14,7 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/forms/TableTexts.h"
+#include "game/services/purchases/IAPStoreButtons.h"
 #include "game/ui/SoundExtension.h"
 #include "game/ui/UIComponentExtend.h"
 
@@ -75,6 +76,15 @@ void IAPStoreUI::OnOpen(const framework::UserData& userData)
         Pulse(iAPStoreUIData->IsComeForm ? diamondButtons : ticketButtons);
     }
     if (BtnNewUserGift) BtnNewUserGift->SetActive(false);
+}
+
+engine::Transform* IAPStoreUI::PackButton(const std::string& storeProductId)
+{
+    IAPStoreUI* store = Current();
+    if (!store) return nullptr;
+    for (IAPPackButton* pack : store->GetGameObject().GetComponentsInChildren<IAPPackButton>())
+        if (IAPPackButton::StoreProductId(pack->productId) == storeProductId) return &pack->GetTransform();
+    return nullptr;
 }
 
 void IAPStoreUI::Pulse(const std::vector<engine::Ref<engine::Transform>>& buttons)
@@ -167,6 +177,12 @@ void IAPStoreUI::OnBuyNewUserGift()
 
 void IAPStoreUI::OnClickTreasureBox(GachaType type)
 {
+    // The diamonds pay for the draw: while its form is not in the game the box says so and spends nothing.
+    if (!UIComponentExtend::IsBuilt(ToInt(UIFormType::Gacha)))
+    {
+        ServiceText::Toast(ServiceTextIds::ComingSoon);
+        return;
+    }
     const int price = static_cast<int>(type);
     if (!PlayerAccount::Get().UseDiamond(price, StoreSourceType::None))
     {

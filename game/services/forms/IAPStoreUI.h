@@ -47,6 +47,8 @@ public:
 
     // The open store, if any.
     static IAPStoreUI* Current() { return s_current.Get(); }
+    // The open store's pack button that sells that store product, or null.
+    static engine::Transform* PackButton(const std::string& storeProductId);
 
     void FreshView(const EventArgList& args = {});
     void OnBuyNoAds();

@@ -19,6 +19,7 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/purchases/IAPManager.h"
+#include "game/ui/effects/CurrencyFlyEffect.h"
 
 namespace Quindle
 {
@@ -237,7 +238,13 @@ void IAPDiamondAdButton::OnClick()
 
 void IAPDiamondAdButton::Claim()
 {
-    PlayerAccount::Get().Grant("reward.store_free_diamonds", diamondCount);
+    // Credited now (the row gives one diamond a time); the diamonds fly from the button to the counter.
+    const int count = diamondCount;
+    auto grant = [count] { PlayerAccount::Get().Grant("reward.store_free_diamonds", count); };
+    if (CurrencyFlyEffect* fly = CurrencyFlyEffect::Instance())
+        fly->FlyReward(&GetTransform(), FlyType::Daimond, engine::Decimal(count), grant);
+    else
+        grant();
     timestamp = TimeTool::GetTimeStamp(true);
     currentTimestamp = static_cast<double>(timestamp);
     const engine::Ref<IAPDiamondAdButton> self(this);

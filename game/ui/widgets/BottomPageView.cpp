@@ -20,7 +20,7 @@ void BottomPageView::Start()
         {
             if (BottomPageView* view = self.Get()) view->OnBeginDrag();
         };
-        content->endDragAction = [self](bool, bool)
+        content->endDragAction = [self](ScrollContent::SwipeDirection, ScrollContent::SwipeDirection)
         {
             if (BottomPageView* view = self.Get()) view->OnEndDrag();
         };

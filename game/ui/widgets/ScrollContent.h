@@ -1,5 +1,6 @@
-// The content of a scroll view that reports the start and the end of a drag, and hands the drag itself on
-// to the scroll view above it.
+// The content of a scroll view that tells its owner, at the end of a drag, in which vertical and which
+// horizontal direction the finger last moved quickly enough, and hands the drag itself on to the scroll view
+// above it.
 #pragma once
 
 #include <functional>
@@ -22,11 +23,23 @@ class ScrollContent : public engine::Component,
                       public engine::ui::IEndDragHandler
 {
 public:
+    enum class SwipeDirection
+    {
+        None = 0,
+        Up = 1,
+        Down = 2,
+        Left = 3,
+        Right = 4,
+    };
+
+    // The smallest movement of one drag event, in screen pixels, that sets a direction.
+    static constexpr float dragThreshold = 5.0f;
+
     std::function<void()> beginDragAction;
-    // Whether the drag ended moving fast to the left and to the right.
-    std::function<void(bool fastLeft, bool fastRight)> endDragAction;
-    // Pixels a second above which a drag's end counts as a fling.
-    float fastSpeed = 1500;
+    std::function<void(SwipeDirection vertical, SwipeDirection horizontal)> endDragAction;
+
+    SwipeDirection verticalDirection = SwipeDirection::None;
+    SwipeDirection horizontalDirection = SwipeDirection::None;
 
     void OnInitializePotentialDrag(engine::ui::PointerEventData& data) override;
     void OnBeginDrag(engine::ui::PointerEventData& data) override;

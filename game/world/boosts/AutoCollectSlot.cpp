@@ -15,18 +15,18 @@
 namespace Quindle
 {
 
-MainFormSlotSpec AutoCollectSlot::Spec()
+MainFormSlotDesc AutoCollectSlot::Desc()
 {
-    MainFormSlotSpec spec;
-    spec.name = SlotName;
-    spec.place = MainFormPlace::Right;
-    spec.row = 3;
-    spec.icon = "coin";
-    spec.label = TextId{54015};
-    spec.top = engine::Color::FromBytes(150, 230, 120);
-    spec.bottom = engine::Color::FromBytes(60, 170, 70);
-    spec.startsHidden = true;
-    spec.build = [](MainFormSlot& slot)
+    MainFormSlotDesc desc;
+    desc.name = SlotName;
+    desc.place = MainFormPlace::Right;
+    desc.row = 3;
+    desc.icon = "coin";
+    desc.label = TextId{54015};
+    desc.top = engine::Color::FromBytes(150, 230, 120);
+    desc.bottom = engine::Color::FromBytes(60, 170, 70);
+    desc.startsHidden = true;
+    desc.build = [](MainFormSlot& slot)
     {
         auto& part = slot.GetGameObject().AddComponent<AutoCollectSlot>();
         auto& timer = slot.GetGameObject().AddComponent<AutoCollectCountDown>();
@@ -34,7 +34,7 @@ MainFormSlotSpec AutoCollectSlot::Spec()
             timer.m_CountText = name->GetGameObject().GetComponent<engine::ui::Text>();
         part.m_timer = &timer;
     };
-    spec.onInit = [](MainFormSlot& slot)
+    desc.onInit = [](MainFormSlot& slot)
     {
         if (AutoCollectSlot* part = slot.GetComponent<AutoCollectSlot>())
         {
@@ -43,8 +43,8 @@ MainFormSlotSpec AutoCollectSlot::Spec()
         }
     };
     // The button only counts the collecting's time down.
-    spec.onClick = [](MainFormSlot&, int) {};
-    return spec;
+    desc.onClick = [](MainFormSlot&, int) {};
+    return desc;
 }
 
 AutoCollectSlot* AutoCollectSlot::Of(WorldMainForm* form)

@@ -18,7 +18,7 @@ class AutoCollectSlot : public engine::Component
 public:
     static constexpr const char* SlotName = "AutoCollect";
     static constexpr const char* ShowTimeKey = "AutoCollectShowTime";
-    static MainFormSlotSpec Spec();
+    static MainFormSlotDesc Desc();
     static AutoCollectSlot* Of(WorldMainForm* form);
 
     AutoCollectCountDown* Timer() const { return m_timer.Get(); }

@@ -15,32 +15,32 @@
 namespace Quindle
 {
 
-MainFormSlotSpec DoubleRevenueSlot::Spec()
+MainFormSlotDesc DoubleRevenueSlot::Desc()
 {
-    MainFormSlotSpec spec;
-    spec.name = SlotName;
-    spec.place = MainFormPlace::Right;
-    spec.row = 2;
-    spec.widget = [](engine::GameObject& parent, const MainFormSlotSpec& self) -> engine::ui::RectTransform&
+    MainFormSlotDesc desc;
+    desc.name = SlotName;
+    desc.place = MainFormPlace::Right;
+    desc.row = 2;
+    desc.widget = [](engine::GameObject& parent, const MainFormSlotDesc& self) -> engine::ui::RectTransform&
     {
         DoubleRevenueButton& button =
             DoubleRevenueButton::Build(parent, {0.5f, 1}, {0, MainFormSlot::ColumnRowY(self.row) - 10});
         return engine::ui::RectOf(button.GetGameObject());
     };
-    spec.startsHidden = true;
-    spec.build = [](MainFormSlot& slot) { slot.GetGameObject().AddComponent<DoubleRevenueSlot>(); };
-    spec.onInit = [](MainFormSlot& slot)
+    desc.startsHidden = true;
+    desc.build = [](MainFormSlot& slot) { slot.GetGameObject().AddComponent<DoubleRevenueSlot>(); };
+    desc.onInit = [](MainFormSlot& slot)
     {
         if (DoubleRevenueSlot* d = slot.GetComponent<DoubleRevenueSlot>()) d->HideAndReset();
     };
-    spec.onOpen = [](MainFormSlot& slot)
+    desc.onOpen = [](MainFormSlot& slot)
     { slot.Show(ProxyManager::Settings().GetBool(Constant::Setting::HasUnlockedDoubleRevenue)); };
     // The offer's own widget takes the taps.
-    spec.onClick = [](MainFormSlot& slot, int)
+    desc.onClick = [](MainFormSlot& slot, int)
     {
         if (DoubleRevenueButton* b = slot.GetComponent<DoubleRevenueButton>()) b->OnClick();
     };
-    return spec;
+    return desc;
 }
 
 DoubleRevenueSlot* DoubleRevenueSlot::Of(WorldMainForm* form)

@@ -18,7 +18,7 @@ class DoubleRevenueSlot : public engine::Component
 public:
     static constexpr const char* SlotName = "DoubleRevenueButton";
     static constexpr const char* FirstDoubleRevenueKey = "Guide_IsFirstDoubleRevenue";
-    static MainFormSlotSpec Spec();
+    static MainFormSlotDesc Desc();
     // The slot on the open main form, if any.
     static DoubleRevenueSlot* Of(WorldMainForm* form);
     static DoubleRevenueSlot* Current();

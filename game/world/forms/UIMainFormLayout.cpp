@@ -65,24 +65,24 @@ template <void (UIMainForm::*Click)()> void Bind(engine::ui::Button& button, UIM
         });
 }
 // Lays one registered slot out under its place: a round button on its row, or the slot's own widget.
-MainFormSlot* BuildSlot(UIMainForm& form, const MainFormSlotSpec& spec, GameObject& parent)
+MainFormSlot* BuildSlot(UIMainForm& form, const MainFormSlotDesc& desc, GameObject& parent)
 {
     engine::ui::RectTransform* rect = nullptr;
     engine::ui::Button* button = nullptr;
-    if (spec.widget)
+    if (desc.widget)
     {
         // A widget that is a button itself takes the slot's taps; one with buttons inside handles its own.
-        rect = &spec.widget(parent, spec);
+        rect = &desc.widget(parent, desc);
         button = rect->GetGameObject().GetComponent<engine::ui::Button>();
     }
     else
     {
-        button = &MainFormSlot::RoundButton(parent, spec.name, spec.icon, spec.label,
-                                            MainFormSlot::ColumnRowY(spec.row), spec.top, spec.bottom);
+        button = &MainFormSlot::RoundButton(parent, desc.name, desc.icon, desc.label,
+                                            MainFormSlot::ColumnRowY(desc.row), desc.top, desc.bottom);
         rect = &engine::ui::RectOf(button->GetTransform().GetParent()->GetGameObject());
     }
     auto& slot = rect->GetGameObject().AddComponent<MainFormSlot>();
-    slot.Bind(spec, form, *rect, button);
+    slot.Bind(desc, form, *rect, button);
     return &slot;
 }
 
@@ -120,6 +120,13 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     form.TicketBg = &engine::ui::RectOf(tickets.GetGameObject());
     tickets.GetGameObject().AddComponent<TicketCell>().m_count = ticketText;
     Bind<&UIMainForm::TicketBtnClick>(*ticketAdd, form);
+
+    // ---- The overseers at work, at the right of the level's progress
+    engine::ui::Text* overseerText = nullptr;
+    RoundedBox& overseers =
+        Pill(root, "Overseers", "figure_overseer", {0, 0}, 190, false, &overseerText, &none);
+    B::Place(overseers.GetGameObject(), B::Top, {420, -170}, {190, 86});
+    overseers.GetGameObject().AddComponent<OverseerCell>().m_currenty = overseerText;
 
     // ---- The level's progress
     GameObject& progress = B::Child(root, "LevelProgress");
@@ -200,10 +207,10 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     leftColumn.GetTransform().SetSiblingIndex(1 << 30);
 
     // ---- The slots, in the order the start-up registered them
-    for (const MainFormSlotSpec& spec : slots.All())
+    for (const MainFormSlotDesc& desc : slots.All())
     {
         GameObject* parent = &root;
-        switch (spec.place)
+        switch (desc.place)
         {
         case MainFormPlace::Left:
             parent = &leftInner;
@@ -221,7 +228,7 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
         case MainFormPlace::Screen:
             break;
         }
-        form.m_slots.emplace_back(BuildSlot(form, spec, *parent));
+        form.m_slots.emplace_back(BuildSlot(form, desc, *parent));
     }
     all.SetActive(false);
 }

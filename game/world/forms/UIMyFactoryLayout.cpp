@@ -79,17 +79,17 @@ void BuildRow(GameObject& content, UIMyFactory& form, int level)
     B::Fill(locked);
     item.Locked = &locked.GetTransform();
     item.UnlockButton =
-        &RowButton(locked, "Unlock", LabelText::None(), {-140, 0}, {250, 88}, FormStyle::Green, nullptr);
+        &RowButton(locked, "Unlock", LabelText::None(), {-30, 0}, {360, 88}, FormStyle::Green, nullptr);
     item.UnlockButtonText =
         &B::Label(item.UnlockButton->GetGameObject(), "Price", LabelText::None(), 36, Color::white(),
-                  TextAnchor::MiddleCenter, B::Centre, {0, 2}, {240, 80}, true);
+                  TextAnchor::MiddleCenter, B::Centre, {0, 2}, {350, 80}, true);
     item.UnlockButton->onClick.AddListener(
         [self]
         {
             if (self) self->UnlockLevel();
         });
     engine::ui::Text* candyLabel = nullptr;
-    item.CandyUnlockButton = &RowButton(locked, "CandyUnlock", LabelText::None(), {-140, 0}, {250, 88},
+    item.CandyUnlockButton = &RowButton(locked, "CandyUnlock", LabelText::None(), {-30, 0}, {360, 88},
                                         FormStyle::Red, &candyLabel);
     item.CandyUnlockLevelText = candyLabel;
     item.CandyUnlockButton->onClick.AddListener(
@@ -98,7 +98,7 @@ void BuildRow(GameObject& content, UIMyFactory& form, int level)
             if (self) self->GoToThreeMatch();
         });
     item.DisabledUnlockButton =
-        &RowButton(locked, "Disabled", TextId{53016}, {-140, 0}, {250, 88}, FormStyle::Blue);
+        &RowButton(locked, "Disabled", TextId{53016}, {-30, 0}, {360, 88}, FormStyle::Blue);
     item.DisabledUnlockButton->SetInteractable(false);
     RoundedBox& hand = B::Box(locked, "Hand", {1, 0.5f}, {-30, -40}, {60, 60},
                               Color::FromBytes(255, 240, 220), Color::FromBytes(240, 200, 160), 30);

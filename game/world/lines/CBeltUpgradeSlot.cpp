@@ -58,25 +58,25 @@ void Fresh(MainFormSlot& slot)
 }
 } // namespace
 
-MainFormSlotSpec CBeltUpgradeSlot::Spec()
+MainFormSlotDesc CBeltUpgradeSlot::Desc()
 {
-    MainFormSlotSpec spec;
-    spec.name = SlotName;
-    spec.place = MainFormPlace::Right;
-    spec.row = 1;
-    spec.icon = "arrow_up";
-    spec.label = TextId{54027};
-    spec.top = engine::Color::FromBytes(140, 236, 110);
-    spec.bottom = engine::Color::FromBytes(50, 170, 70);
+    MainFormSlotDesc desc;
+    desc.name = SlotName;
+    desc.place = MainFormPlace::Right;
+    desc.row = 1;
+    desc.icon = "arrow_up";
+    desc.label = TextId{54027};
+    desc.top = engine::Color::FromBytes(140, 236, 110);
+    desc.bottom = engine::Color::FromBytes(50, 170, 70);
     // It starts out of view; a refresh slides it in when it is wanted.
-    spec.onInit = [](MainFormSlot& slot)
+    desc.onInit = [](MainFormSlot& slot)
     {
         slot.Rect().SetAnchoredPosition(Hidden(slot));
         slot.Show(false);
     };
-    spec.onRefresh = &Fresh;
-    spec.onClick = [](MainFormSlot&, int) { OpenUpgrade(false, ButtonGuideType); };
-    return spec;
+    desc.onRefresh = &Fresh;
+    desc.onClick = [](MainFormSlot&, int) { OpenUpgrade(false, ButtonGuideType); };
+    return desc;
 }
 
 bool CBeltUpgradeSlot::InPlace(const MainFormSlot& slot)

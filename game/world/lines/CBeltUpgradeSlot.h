@@ -13,7 +13,7 @@ struct CBeltUpgradeSlot
     static constexpr const char* SlotName = "CBeltUpgrade";
     // The guide kind of a press from the screen's own button.
     static constexpr int ButtonGuideType = 99;
-    static MainFormSlotSpec Spec();
+    static MainFormSlotDesc Desc();
     // Opens the upgrade screen on the first upgradable line (`isChange`: from the screen's own buttons).
     static void OpenUpgrade(bool isChange, int guideType);
     // Whether the button stands in its place (not slid out).

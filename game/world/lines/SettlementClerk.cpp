@@ -152,7 +152,14 @@ void SettlementClerk::ShowOverseerPlatform()
     if (UserLevel() <= 1 || OverseerPlatform || !WorldWiring::Get().CreateOverseerPlatform) return;
     engine::Transform* born = OverseerBornPoint.Get();
     if (!born) return;
-    OverseerPlatform = WorldWiring::Get().CreateOverseerPlatform(*born, born->GetPosition());
+    // The pad where its point is as it shows (its trigger stays where it was made), the leader at its own
+    // point.
+    const WorldWiring& wiring = WorldWiring::Get();
+    OverseerPlatform = wiring.CreateOverseerPlatform(*born, born->GetPosition());
+    // Its leader beside it, whose screen upgrades the overseers.
+    if (engine::Transform* at = OverseerLeaderPoint.Get();
+        at && !overseerLeader && wiring.CreateOverseerLeader)
+        overseerLeader = wiring.CreateOverseerLeader(*at, {});
 }
 
 // ---- Boxes and spots

@@ -71,6 +71,9 @@ public:
     bool isShowCash = false;
     engine::Ref<engine::Transform> m_DoubleGoldFloor;
 
+    // Where the overseers' leader stands.
+    engine::Ref<engine::Transform> OverseerLeaderPoint;
+
     virtual int FillMaxNum() const { return 72; }
     float BoxOfCashAutoCD() const;
     int LoadedCount() const { return static_cast<int>(FilledItems.size()); }

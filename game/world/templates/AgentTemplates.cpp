@@ -36,6 +36,11 @@ using engine::GameObject;
 using engine::Vector3;
 namespace V = WorldVisuals;
 
+// A porter pad's name: on the line of its cash floor's price (whose pill is 1.9 wide at 1.25 high), centred
+// this far to the left of the pill's middle.
+constexpr float PorterNameHeight = 1.25f;
+constexpr float PorterNameGap = 2.1f;
+
 const char* const HaulerLooks[] = {"Hauler1", "Hauler2", "Hauler3", "Hauler2", "Hauler3"};
 const char* const ForemanLooks[] = {"Foreman1", "Foreman2", "Foreman3", "Foreman2", "Foreman3"};
 
@@ -155,13 +160,15 @@ void BuildPorterPlatform(GameObject& root)
     ring.GetMaterial().SetFloat(engine::FillRenderer::AngleProperty, 0);
     platform.fillpercentageRender = &ring;
     platform.AiPorterTransf = &V::Child(root, "PorterSpot", {0, 0, 0.2f}).GetTransform();
+    // The name reads on the line of the cash floor's price, at its left: the pads of a floor stand in a
+    // diagonal row, and a name above the price lay over the price of the pad behind.
+    GameObject& nameTag = V::Child(root, "NameTag", {0, PorterNameHeight, -1.9f});
+    nameTag.AddComponent<engine::FaceCamera>();
     for (int i = 0; i < 2; ++i)
     {
-        auto& name =
-            // High over the pad: the price of the cash floor in front stands at the height of the pad's
-            // middle on the screen.
-            V::Label(root, "Name" + std::to_string(i + 1), {0, 3.3f + 0.01f * static_cast<float>(i), 0},
-                     0.34f, engine::Color::white(), WorldLayers::Label, 3 + i);
+        auto& name = V::Label(nameTag, "Name" + std::to_string(i + 1),
+                              {-PorterNameGap, 0.01f * static_cast<float>(i), 0}, 0.34f,
+                              engine::Color::white(), WorldLayers::Label, 3 + i);
         name.text = "PORTER";
         platform.TextMeshName.emplace_back(&name);
     }

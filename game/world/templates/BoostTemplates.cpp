@@ -17,6 +17,7 @@
 #include "game/world/WorldArt.h"
 #include "game/world/WorldLayers.h"
 #include "game/world/agents/overseer/Overseer.h"
+#include "game/world/agents/overseer/OverseerLeader.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
 #include "game/world/boosts/AdPriceFloor.h"
 #include "game/world/boosts/BoxOfCash.h"
@@ -253,6 +254,23 @@ void BuildOverseer(GameObject& root)
     burst.sortingLayer = WorldLayers::Label;
     overseer.shoutParticleSystem = &burst;
 }
+
+// The overseers' leader: the overseer's figure with a stand-by volume in front of it; it stands in the
+// settlement's busy corner, so it blocks no one's way.
+void BuildOverseerLeader(GameObject& root)
+{
+    root.SetName("OverseerLeader");
+    root.AddComponent<engine::SortingGroup>().sortingLayer = WorldLayers::World;
+    auto& leader = root.AddComponent<OverseerLeader>();
+    WorldVisuals::Box(root, {0, 0.5f, -1.2f}, {1.6f, 1, 1.4f}, true);
+    WorldVisuals::Flat(root, "Shadow", "shadow", {0, 0.02f, 0}, {1.2f, 0.7f}, WorldLayers::World, -20);
+    WorldVisuals::Flat(root, "Pad", "lvpad", {0, 0.02f, -1.2f}, {1.5f, 1.5f}, WorldLayers::Decal, 3);
+    GameObject& skin = WorldVisuals::Child(root, "Skin");
+    CharacterBody(skin, root.GetTransform(), "Overseer");
+    auto& animator = skin.AddComponent<engine::Animator>();
+    animator.SetController(WorldAnimations::Get("Boss"));
+    leader.animator = &animator;
+}
 } // namespace
 
 void Boosts(std::vector<WorldUnitEntry>& out)
@@ -275,6 +293,7 @@ void Boosts(std::vector<WorldUnitEntry>& out)
     out.push_back({Recruitment::AssetId, "Recruitment", 1, false, BuildRecruitment});
     out.push_back({OverseerPlatform::AssetId, "OverseerPlatform", 2, false, BuildOverseerPlatform});
     out.push_back({Overseer::AssetId, "Overseer", 2, false, BuildOverseer});
+    out.push_back({OverseerLeader::AssetId, "OverseerLeader", 2, false, BuildOverseerLeader});
 }
 
 void DefineBoostKinds()

@@ -285,6 +285,7 @@ void BuildSettlement(GameObject& root)
     for (const Vector3& at : finds)
         clerk.AiPorterFindPos.emplace_back(&V::Child(root, "FindPos", at).GetTransform());
     clerk.OverseerBornPoint = &V::Child(root, "OverseerBornPoint", {-1.6f, 0, -3.2f}).GetTransform();
+    clerk.OverseerLeaderPoint = &V::Child(root, "OverseerLeaderPoint", {-3.9f, 0, -3.0f}).GetTransform();
     // The double-revenue pad in front of the counter, hidden until the offer shows.
     DoubleGoldFloor& twice = DoubleGoldFloor::Build(root, {2.2f, 0, -3.2f});
     clerk.m_DoubleGoldFloor = &twice.GetTransform();

@@ -16,11 +16,14 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/RecruitmentProxy.h"
 #include "game/economy/UserProxy.h"
+#include "game/services/ABTestManager.h"
 #include "game/services/ExperimentSwitches.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
+#include "game/world/agents/overseer/Overseer.h"
 
 namespace Quindle
 {
@@ -102,7 +105,13 @@ void BumpingCountCell::OnCurrencyChange(const EventArgList&)
 {
     if (engine::ui::Text* text = m_currenty.Get()) text->text = m_amount();
     // A gain still in the air bumps the counter as its icons land, not now.
-    if (CurrencyFlyEffect::Pending(static_cast<FlyType>(m_flyKind)) > engine::Decimal(0)) return;
+    if (m_flyKind >= 0 && CurrencyFlyEffect::Pending(static_cast<FlyType>(m_flyKind)) > engine::Decimal(0))
+        return;
+    Bump();
+}
+
+void BumpingCountCell::Bump()
+{
     ++m_bumps;
     BumpCell(*this, animator.Get());
 }
@@ -116,6 +125,54 @@ DiamondCell::DiamondCell()
     : BumpingCountCell(Constant::Event::DiamondChange, &CurrencyText::Diamonds,
                        static_cast<int>(FlyType::Daimond))
 {
+}
+
+OverseerCell::OverseerCell() : BumpingCountCell(Constant::Event::AiOverseerChange, &OverseerCell::Count, -1)
+{
+}
+
+std::string OverseerCell::Count()
+{
+    const RecruitmentProxy* recruitment = ProxyManager::GetRecruitmentProxy();
+    return std::to_string((recruitment ? recruitment->IAPMegaOverseerNum() : 0) +
+                          Overseer::OverSeerGoOnPatrolNum);
+}
+
+bool OverseerCell::Shown()
+{
+    return ABTestManager::IsOpenOverseerCount();
+}
+
+void OverseerCell::Start()
+{
+    GetGameObject().SetActive(Shown());
+    BumpingCountCell::Start();
+    EventManager::Instance().AddEventListener(
+        Constant::Event::AiOverseerChange,
+        EventManager::EventDelegate::Bind<&OverseerCell::OnOverseerChange>(this));
+    m_listening = true;
+}
+
+void OverseerCell::OnDestroy()
+{
+    BumpingCountCell::OnDestroy();
+    if (!m_listening) return;
+    EventManager::Instance().RemoveEventListener(
+        Constant::Event::AiOverseerChange,
+        EventManager::EventDelegate::Bind<&OverseerCell::OnOverseerChange>(this));
+    m_listening = false;
+}
+
+void OverseerCell::OnOverseerChange(const EventArgList&)
+{
+    // The plain counter has shown the count and bumped once; the second bump follows.
+    StartRoutine(BumpAgain());
+}
+
+engine::Routine OverseerCell::BumpAgain()
+{
+    co_await engine::WaitForSeconds(SecondBumpSeconds);
+    Bump();
 }
 
 void TicketCell::Start()

@@ -48,11 +48,12 @@ protected:
     }
     void Start() override;
     void OnDestroy() override;
+    void Bump();
 
 private:
     int m_changeEvent;
     std::string (*m_amount)();
-    int m_flyKind; // the kind of flying icon that lands in this counter
+    int m_flyKind; // the kind of flying icon that lands in this counter; -1: none
     int m_landingListener = 0;
     bool m_listening = false;
     int m_bumps = 0;
@@ -68,6 +69,27 @@ class DiamondCell : public BumpingCountCell
 {
 public:
     DiamondCell();
+};
+
+// The count of overseers at work: the mega overseers bought and the overseers out on patrol, bumped twice
+// (0.4 s apart) whenever it changes.
+class OverseerCell : public BumpingCountCell
+{
+public:
+    static constexpr float SecondBumpSeconds = 0.4f;
+    OverseerCell();
+    static std::string Count();
+    // The cell shows while the count is offered to the player.
+    static bool Shown();
+    void OnOverseerChange(const EventArgList& args);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine BumpAgain();
+    bool m_listening = false;
 };
 
 // The video-ticket counter of the main screen's bar.

@@ -32,6 +32,15 @@ TEST(Engine_CommandLine, ParsesEveryFlag)
     EXPECT_EQ(r.options.eventLogFile, "e.log");
 }
 
+// Earlier frames' screenshots come in frame order, whatever order the flags gave them.
+TEST(Engine_CommandLine, ScreenshotsOfEarlierFramesInFrameOrder)
+{
+    auto r = ParseCommandLine({"--screenshot-at", "90", "b.png", "--screenshot-at", "30", "a.png"});
+    ASSERT_EQ(r.error, "");
+    const std::vector<std::pair<int, std::string>> expected = {{30, "a.png"}, {90, "b.png"}};
+    EXPECT_EQ(r.options.screenshotsAt, expected);
+}
+
 TEST(Engine_CommandLine, RejectsBadValuesWithTheFlagNamed)
 {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
@@ -42,6 +51,8 @@ TEST(Engine_CommandLine, RejectsBadValuesWithTheFlagNamed)
         {{"--level", "0"}, "--level"},
         {{"--size", "10x"}, "--size"},
         {{"--services"}, "--services"},
+        {{"--screenshot-at", "0", "a.png"}, "--screenshot-at"},
+        {{"--screenshot-at", "5"}, "--screenshot-at"},
         {{"--bogus"}, "--bogus"},
         {{"--level-set", "easy"}, "--level-set"},
         {{"--autoplay-to", "draw"}, "--autoplay-to"},

@@ -35,6 +35,21 @@ TEST(Engine_Random, SameSeedSameDraws)
     EXPECT_NE(Draws(0), Draws(-1));
 }
 
+// A part's own stream follows from the seed and its name only, not from what was drawn before it.
+TEST(Engine_Random, StreamSeedsFollowTheSeedAlone)
+{
+    Random::InitState(5);
+    const std::uint32_t a = Random::StreamSeed(1), b = Random::StreamSeed(2);
+    EXPECT_NE(a, b);
+    Random::InitState(5);
+    for (int i = 0; i < 10; ++i)
+        Random::NextUInt();
+    EXPECT_EQ(Random::StreamSeed(1), a);
+    EXPECT_EQ(Random::StreamSeed(2), b);
+    Random::InitState(6);
+    EXPECT_NE(Random::StreamSeed(1), a);
+}
+
 TEST(Engine_Random, IntegerRanges)
 {
     Random::InitState(7);

@@ -2,6 +2,7 @@
 // broad phase.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -247,4 +248,36 @@ TEST_F(Engine_Physics, OverlapsFindWhatTouchesAndTheGridKeepsStepsCheap)
     found.clear();
     EXPECT_EQ(world.OverlapBox({3.3f, 0, 0}, {3, 1, 0.2f}, Quaternion::identity(), found), 3);
     EXPECT_FALSE(world.CheckSphere({1.65f, 5, 2}, 0.5f));
+}
+
+// Who hears a contact follows the objects as they change during it: a listener added hears the next step, a
+// destroyed one no longer hears, and a trigger moved under a body's object is heard by that object too.
+TEST_F(Engine_Physics, ListenersThatComeAndGoDuringAContactHearFromTheNextStep)
+{
+    GameObject& pad = Pad({0, 0, 0});
+    auto& first = pad.AddComponent<Contacts>();
+    Walker({0.5f, 0, 0});
+    Step();
+    auto& second = pad.AddComponent<Contacts>();
+    Step();
+    EXPECT_EQ(first.log, (std::vector<std::string>{"enter:boss", "stay:boss"}));
+    EXPECT_EQ(second.log, (std::vector<std::string>{"stay:boss"}));
+
+    Destroy(&first);
+    Step();
+    EXPECT_EQ(second.log, (std::vector<std::string>{"stay:boss", "stay:boss"}));
+
+    // A trigger of its own under a carrier with a body: the carrier's object hears what the trigger meets.
+    GameObject* carrier = GameObject::Create("carrier");
+    carrier->GetTransform().SetPosition({20, 0, 0});
+    carrier->AddComponent<Rigidbody>();
+    auto& carried = carrier->AddComponent<Contacts>();
+    GameObject& sensor = Pad({0, 0, 0}, {0.5f, 0.5f, 0.5f});
+    sensor.SetName("sensor");
+    Step();
+    EXPECT_TRUE(carried.log.empty());
+    sensor.GetTransform().SetParent(&carrier->GetTransform(), true);
+    Step();
+    EXPECT_NE(std::find(carried.log.begin(), carried.log.end(), "stay:boss"), carried.log.end())
+        << testing::PrintToString(carried.log);
 }

@@ -2,6 +2,8 @@
 // keeps the workers' hints and a feature's own anchors.
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "game/core/GuideTargets.h"
 
 using namespace Quindle;
@@ -47,4 +49,26 @@ TEST_F(Game_GuideTargets, RemovingAllPointsLeavesWorkersAndNamedAnchors)
     EXPECT_TRUE(GuideTargets::Has("pointer"));
     GuideTargets::RemoveWorker("Worker_3");
     EXPECT_FALSE(GuideTargets::HasWorker("Worker_3"));
+}
+
+TEST_F(Game_GuideTargets, AnAnchorOnANodeFollowsItAndGoesWithIt)
+{
+    engine::Engine engine;
+    engine::GameObject* button = engine::GameObject::Create("Button");
+    button->GetTransform().SetPosition({4, 5, 0});
+    GuideTargets::Put("button", {GuideTargets::Kind::Button, {9, 9, 9}, false, &button->GetTransform()});
+    GuideTargets::Put("cell 1", {GuideTargets::Kind::BoardCell, {1, 0, 0}});
+    GuideTargets::Put("cell 2", {GuideTargets::Kind::BoardCell, {2, 0, 0}});
+    button->GetTransform().SetPosition({6, 7, 0});
+    ASSERT_NE(GuideTargets::Find("button"), nullptr);
+    EXPECT_FLOAT_EQ(GuideTargets::Find("button")->Where().x, 6) << "the node's place, not the one put";
+    EXPECT_EQ(GuideTargets::Find("button")->Rect(), nullptr) << "a plain transform is no UI rectangle";
+    engine::DestroyImmediate(button);
+    EXPECT_EQ(GuideTargets::Find("button"), nullptr);
+    EXPECT_TRUE(GuideTargets::Named(GuideTargets::Kind::Button).empty());
+    // A kind goes at once; the others stay.
+    GuideTargets::PutPoint(3, {});
+    GuideTargets::RemoveAll(GuideTargets::Kind::BoardCell);
+    EXPECT_TRUE(GuideTargets::Named(GuideTargets::Kind::BoardCell).empty());
+    EXPECT_TRUE(GuideTargets::HasPoint(3));
 }

@@ -13,12 +13,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/ui/Text.h"
+#include "game/core/GuideTargets.h"
 #include "game/guides/CandyGuideManager.h"
 #include "game/guides/CandyGuideTips.h"
 #include "game/match3/TurnFixture.h"
 #include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/hud/GuideGoalExp.h"
 #include "game/match3/levels/Match3Settings.h"
+#include "game/match3/scene/BoardAnchors.h"
 #include "game/match3/scene/CandyBoardView.h"
 #include "game/match3/scene/CandyLevelHud.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
@@ -349,6 +351,35 @@ std::set<std::string> TextIds(const std::string& language)
     while (std::getline(in, line))
         if (const auto bar = line.find('|'); bar != std::string::npos) ids.insert(line.substr(0, bar));
     return ids;
+}
+
+// The tips find the level screen's places only through the guide anchors the screen puts: every cell while
+// the board is laid out, the booster buttons and goal icons while the HUD lives.
+TEST_F(Game_LevelGuides, TheLevelScreenPutsItsPlacesAmongTheGuideAnchorsAndTakesThemAway)
+{
+    using Quindle::GuideTargets;
+    namespace Anchors = Pombrel::Game::Scenes::BoardAnchors;
+    Open(1);
+    const CandyLevel& level = *scene->board.level;
+    EXPECT_EQ(GuideTargets::Named(GuideTargets::Kind::BoardCell).size(),
+              static_cast<std::size_t>(level.width * level.height));
+    const int last = level.width * level.height - 1;
+    const GuideTargets::Anchor* cell = GuideTargets::Find(Anchors::Cell(last));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FLOAT_EQ(cell->Where().x, scene->board.tilePositions[static_cast<std::size_t>(last)].x);
+    EXPECT_FLOAT_EQ(cell->Where().y, scene->board.tilePositions[static_cast<std::size_t>(last)].y);
+    EXPECT_NE(CandyGuideTips::AnchorRect(Anchors::BoosterButton(CandyBoosterType::Lollipop), false), nullptr);
+    EXPECT_NE(CandyGuideTips::AnchorRect(Anchors::Goal(0), true), nullptr);
+    // A goal cell the level does not fill stays hidden and is not pointed at.
+    EXPECT_EQ(CandyGuideTips::AnchorRect(Anchors::Goal(static_cast<int>(level.goals.size())), true), nullptr);
+
+    engine::DestroyImmediate(&hud->GetGameObject());
+    hud = nullptr;
+    EXPECT_EQ(GuideTargets::Find(Anchors::BoosterButton(CandyBoosterType::Lollipop)), nullptr);
+    EXPECT_EQ(GuideTargets::Find(Anchors::Goal(0)), nullptr);
+    EXPECT_TRUE(GuideTargets::Named(GuideTargets::Kind::Button).empty());
+    scene->board.Clear();
+    EXPECT_TRUE(GuideTargets::Named(GuideTargets::Kind::BoardCell).empty());
 }
 
 TEST_F(Game_LevelGuides, EveryGuideFitsTheOpeningBoardOfItsLevelsAndSpeaksEveryLanguage)

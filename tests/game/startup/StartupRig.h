@@ -40,7 +40,8 @@ public:
     // launch page runs its bar at once, unless `returningPlayer` is false.
     // `dataFolder`, when given, is the store of an earlier run (a later launch of the same player).
     explicit StartupRig(std::filesystem::path assetRoot = QUINDLE_ASSET_ROOT, StartupSettings settings = {},
-                        bool returningPlayer = true, std::filesystem::path dataFolder = {})
+                        bool returningPlayer = true, std::filesystem::path dataFolder = {},
+                        std::string servicesScript = {})
         : m_previousRoot(Quindle::AssetRoot::Get()),
           m_dataFolder(dataFolder.empty() ? m_data.Path() : dataFolder)
     {
@@ -65,6 +66,7 @@ public:
         host.audio = &m_audio;
         host.dataFolder = m_dataFolder.string();
         host.version = "1.0.0";
+        host.servicesScript = std::move(servicesScript);
         Quindle::GameScenes::Register(host);
         m_engine->Scenes().LoadScene(Quindle::GameScenes::EntrySceneName);
     }

@@ -1,6 +1,8 @@
 // The continue dialog's layout: the player's diamonds, what the level still needs, the moves and booster
 // offered, and the advert and diamond buttons side by side.
+#include "engine/ui/Canvas.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
+#include "game/ui/effects/ShowAnimations.h"
 
 #include "engine/ui/Image.h"
 #include "game/match3/hud/LeftStepView.h"
@@ -38,6 +40,9 @@ void ContinueStayDialog::BuildLayout(GameObject& root)
     // The offer: the moves, a plus and the booster that comes with them.
     GameObject& offer = B::Child(view.GetGameObject(), "Offer");
     B::Place(offer, {0.5f, 0}, {0, -190}, {760, 200});
+    // It pops in each time the offer is filled.
+    offer.AddComponent<engine::ui::CanvasGroup>();
+    view.OfferPop = &offer.AddComponent<Quindle::ScaleAndFade>();
     B::Art(offer, "Moves", "moves", B::Centre, {-150, 0}, {180, 180},
            [](Quindle::RoundedBox& b) { b.color = b.bottomColor = Color::FromBytes(70, 150, 240); })
         .raycastTarget = false;

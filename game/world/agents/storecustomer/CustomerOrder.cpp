@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Random.h"
 #include "framework/datatable/DataTable.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
@@ -15,7 +16,9 @@ namespace Quindle
 
 std::mt19937& CustomerOrder::Random()
 {
-    static std::mt19937 rng{std::random_device{}()};
+    // A stream of its own under the run's seed (quindle --seed): the stores' customers choose the same in a
+    // seeded run, whenever the store opens and whatever else drew before.
+    static std::mt19937 rng{engine::Random::StreamSeed(StreamName)};
     return rng;
 }
 

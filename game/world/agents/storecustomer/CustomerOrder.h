@@ -2,6 +2,7 @@
 // drawn here have one line: one kind of goods, one to five of it.
 #pragma once
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,8 +30,10 @@ public:
     bool Empty() const { return Goods.empty(); }
     void Clear();
 
-    // The draws of every order; tests seed it.
+    // The draws of every order and of the stores' agents; tests seed it.
     static std::mt19937& Random();
+    // The name of its stream under the run's seed.
+    static constexpr std::uint32_t StreamName = 0x53544f52;
 };
 
 } // namespace Quindle

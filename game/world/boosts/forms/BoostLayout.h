@@ -10,6 +10,7 @@
 #include "game/services/ads/ButtonAd.h"
 #include "game/services/forms/ServiceLayout.h"
 #include "game/ui/FormBuilder.h"
+#include "game/ui/effects/LoopTweens.h"
 
 namespace Quindle::BoostLayout
 {
@@ -18,13 +19,18 @@ using namespace FormLayout;
 using ServiceLayout::Bind;
 using ServiceLayout::Icon;
 
-// A soft golden glow behind a prize.
+// A soft golden glow behind a prize, breathing gently while it shows.
 inline void Glow(GameObject& parent, Vector2 position, float size)
 {
     RoundedBox& glow =
         B::Box(parent, "Glow", B::Centre, position, {size, size}, Color::FromBytes(255, 244, 190, 210),
                Color::FromBytes(255, 214, 110, 120), size * 0.5f);
     glow.raycastTarget = false;
+    auto& breathe = glow.GetGameObject().AddComponent<TweenScale>();
+    breathe.startValue = 1;
+    breathe.endValue = 1.08f;
+    breathe.duration = 1.2f;
+    breathe.ease = engine::Ease::InOutSine;
     RoundedBox& core =
         B::Box(glow.GetGameObject(), "Core", B::Centre, {0, 0}, {size * 0.7f, size * 0.7f},
                Color::FromBytes(255, 255, 240, 230), Color::FromBytes(255, 236, 170, 200), size * 0.35f);

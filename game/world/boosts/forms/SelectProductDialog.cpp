@@ -16,18 +16,9 @@ namespace Quindle
 void SelectProductDialog::OnInit(const framework::UserData& userData)
 {
     BaseDialog::OnInit(userData);
+    if (SelectProductCell* tmpl = cellTemplate.Get())
+        if (engine::Transform* parent = cellParent.Get()) cells.Init(*tmpl, *parent, true);
     const engine::Ref<SelectProductDialog> self(this);
-    for (int i = 0; i < static_cast<int>(cells.size()); ++i)
-        if (engine::ui::Button* b = cells[i].button.Get())
-            b->onClick.AddListener(
-                [self, i]
-                {
-                    if (SelectProductDialog* d = self.Get())
-                    {
-                        d->Select(i);
-                        WorldSound::Play(SelectSoundId);
-                    }
-                });
     if (engine::ui::Button* b = confirmButton.Get())
         b->onClick.AddListener(
             [self]
@@ -41,13 +32,28 @@ void SelectProductDialog::OnOpen(const framework::UserData& userData)
     BaseDialog::OnOpen(userData);
     m_data = {};
     if (const auto* data = framework::UserDataAs<Data>(userData)) m_data = *data;
-    for (int i = 0; i < static_cast<int>(cells.size()); ++i)
+    const int count = static_cast<int>(m_data.DataList.size());
+    cells.SetCount(count);
+    const engine::Ref<SelectProductDialog> self(this);
+    for (int i = 0; i < count; ++i)
     {
-        const bool used = i < static_cast<int>(m_data.DataList.size());
-        if (engine::ui::Button* b = cells[i].button.Get()) b->GetGameObject().SetActive(used);
-        if (!used) continue;
-        if (engine::ui::Image* icon = cells[i].icon.Get())
+        SelectProductCell* cell = cells.GetItem(i);
+        if (!cell) continue;
+        if (engine::ui::Image* icon = cell->icon.Get())
             if (engine::SpritePtr s = WorldArt::Get(m_data.DataList[i].ResourceName)) icon->sprite = s;
+        if (engine::ui::Button* b = cell->button.Get())
+        {
+            b->onClick.RemoveAllListeners();
+            b->onClick.AddListener(
+                [self, i]
+                {
+                    if (SelectProductDialog* d = self.Get())
+                    {
+                        d->Select(i);
+                        WorldSound::Play(SelectSoundId);
+                    }
+                });
+        }
     }
     Select(0);
     const UserProxy* user = ProxyManager::GetUserProxy();
@@ -75,8 +81,9 @@ void SelectProductDialog::OnClose(bool isShutdown, const framework::UserData& us
 void SelectProductDialog::Select(int index)
 {
     m_selected = index;
-    for (int i = 0; i < static_cast<int>(cells.size()); ++i)
-        if (engine::GameObject* lit = cells[i].selected.Get()) lit->SetActive(i == index);
+    for (int i = 0; i < cells.Size(); ++i)
+        if (SelectProductCell* cell = cells.GetItem(i))
+            if (engine::GameObject* lit = cell->selected.Get()) lit->SetActive(i == index);
 }
 
 void SelectProductDialog::Confirm()

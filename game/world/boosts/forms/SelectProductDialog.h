@@ -11,14 +11,26 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "game/ui/BaseDialog.h"
+#include "game/ui/widgets/TemplateItemList.h"
 
 namespace Quindle
 {
 
+// One choice: its button, its icon and the background that lights when it is chosen.
+class SelectProductCell : public engine::Component
+{
+public:
+    engine::Ref<engine::ui::Button> button;
+    engine::Ref<engine::ui::Image> icon;
+    engine::Ref<engine::GameObject> selected;
+
+    // A cell's template root: the card, the lit background and the icon.
+    static void Build(engine::GameObject& root);
+};
+
 class SelectProductDialog : public BaseDialog
 {
 public:
-    static constexpr int MaxCells = 6;
     static constexpr int SelectSoundId = 2029;
     static constexpr int ConfirmSoundId = 2030;
 
@@ -46,17 +58,12 @@ public:
         std::vector<CellData> DataList;
         std::function<void(const CellData&)> ConfirmAction;
     };
-    // One cell: its button, its icon and the background that lights when it is chosen.
-    struct Cell
-    {
-        engine::Ref<engine::ui::Button> button;
-        engine::Ref<engine::ui::Image> icon;
-        engine::Ref<engine::GameObject> selected;
-    };
-
     static void BuildLayout(engine::GameObject& root);
 
-    std::vector<Cell> cells;
+    // The cells' grid and the hidden first cell the others are copied from.
+    engine::Ref<SelectProductCell> cellTemplate;
+    engine::Ref<engine::Transform> cellParent;
+    TemplateItemList<SelectProductCell> cells;
     engine::Ref<engine::ui::Button> confirmButton;
 
     void Select(int index);

@@ -3,9 +3,12 @@
 // a booster is armed and flies a bought booster onto its button.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <tuple>
 
+#include "engine/render/RawPixels.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/ui/RectTransform.h"
 #include "game/match3/TurnFixture.h"
@@ -337,4 +340,30 @@ TEST(Game_Match3SpriteLibrary, ArtIsMadeOncePerShapeAndPerRenderer)
     ASSERT_TRUE(fresh && fresh->texture);
     EXPECT_TRUE(fresh->texture->BelongsTo(*renderer));
     CandySpriteLibrary::Uninstall();
+}
+
+// A piece's picture is read from the raw rows beside its PNG; a damaged raw file leaves the PNG to serve.
+TEST(Game_Match3SpriteLibrary, PicturesComeFromTheirRawRowsOrElseThePng)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(testing::TempDir()) / "candy-raw-art";
+    fs::remove_all(root);
+    fs::create_directories(root / "CandyGame");
+    // Told apart by their sizes.
+    ASSERT_TRUE(engine::render::Image(6, 4).SavePNG((root / "CandyGame/RedNew.png").string()));
+    ASSERT_TRUE(engine::render::RawPixels::Write(engine::render::Image(3, 2),
+                                                 (root / "CandyGame/RedNew.rgba").string()));
+    ASSERT_TRUE(engine::render::Image(6, 4).SavePNG((root / "CandyGame/BlueNew.png").string()));
+    std::ofstream((root / "CandyGame/BlueNew.rgba").string(), std::ios::binary) << "QPIXRGBA\3\0\0\0";
+    Pombrel::Core::FileUtils::SetResourcesRoot(root.string());
+    engine::render::NullRenderBackend renderer{540, 960};
+    CandySpriteLibrary::Install(renderer);
+    const auto raw = CandySpriteLibrary::Current()->Get("CandyGame/RedNew");
+    const auto png = CandySpriteLibrary::Current()->Get("CandyGame/BlueNew");
+    CandySpriteLibrary::Uninstall();
+    Pombrel::Core::FileUtils::SetResourcesRoot({});
+    ASSERT_TRUE(raw && raw->texture && png && png->texture);
+    EXPECT_EQ(raw->texture->Width(), 3);
+    EXPECT_EQ(png->texture->Width(), 6);
+    fs::remove_all(root);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/localization/CsvLocalizationHelper.h"
@@ -17,6 +18,7 @@
 #include "game/services/forms/IAPStoreUI.h"
 #include "game/services/forms/UIAdExpV512.h"
 #include "game/ui/FormPictureTest.h"
+#include "game/ui/PageStack.h"
 #include "game/ui/UIComponentExtend.h"
 
 using namespace Quindle;
@@ -112,12 +114,12 @@ TEST_F(Game_ServiceFormPictures, TheStoreAtItsOffersAndAtItsDiamonds)
 TEST_F(Game_ServiceFormPictures, TheAdFailPopup)
 {
     engine::GameObject* canvas = engine::ui::CreateRootCanvas("AdFailCanvas", 100);
-    engine::GameObject* root = engine::ui::CreateUIObject("DWAdFailPopup", &canvas->GetTransform());
-    engine::ui::RectOf(root).Stretch();
-    DWAdFailPopup::BuildTemplate(*root);
-    auto* popup = root->GetComponent<DWAdFailPopup>();
-    popup->SetData("Oops!", "The video could not be played. Please try again later.");
-    popup->Show();
+    const std::string path = std::string("UI/") + DWAdFailPopup::TemplateName;
+    if (!engine::Templates::Exists(path)) engine::ui::RegisterUITemplate(path, &DWAdFailPopup::BuildTemplate);
+    PageStack& stack = PageStack::Create(*canvas);
+    auto& popup = stack.AddUI<DWAdFailPopup>(DWAdFailPopup::TemplateName);
+    popup.SetData("Oops!", "The video could not be played. Please try again later.");
+    stack.Show<DWAdFailPopup>();
     rig.Frames(2);
     const auto frame = Picture("ad_fail_popup");
     EXPECT_TRUE(Near(frame.At(100, 400), 255, 242, 220)) << "the panel";

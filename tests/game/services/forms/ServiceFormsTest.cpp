@@ -17,6 +17,7 @@
 #include "game/services/purchases/IAPGuideBtn.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/services/purchases/IAPStoreButtons.h"
+#include "game/ui/effects/CurrencyFlyEffect.h"
 #include "game/ui/forms/GlobalToast.h"
 #include "game/world/agents/forms/OverseerRepurchaseDialog.h"
 #include "sdk/bridge/LocalHostActivity.h"
@@ -376,6 +377,25 @@ TEST_F(Game_ServiceForms, TheStoreShowsOwnedOffersDimmedAndInert)
     EXPECT_FLOAT_EQ(store->diamondButtons[0]->GetLocalScale().x, 1);
 }
 
+// A treasure box's diamonds pay for its draw: while the draw's form is not in the game, the box says it is
+// coming and keeps the diamonds.
+TEST_F(Game_ServiceForms, ATreasureBoxWhoseDrawCannotOpenSpendsNothing)
+{
+    StartServices();
+    IAPManager::Instance()->Initilize();
+    Frames(1);
+    auto* store = Open<IAPStoreUI>(UIFormType::IAPStoreUI);
+    ASSERT_NE(store, nullptr);
+    ASSERT_FALSE(UIComponentExtend::IsBuilt(ToInt(UIFormType::Gacha)));
+    User().AddDiamond(500);
+    const int diamonds = User().Diamond();
+    store->OnClickTreasureNormalBox();
+    store->OnClickTreasureAdvancedBox();
+    Frames(0.2);
+    EXPECT_EQ(User().Diamond(), diamonds);
+    EXPECT_EQ(ToastText(), Text(ServiceTextIds::ComingSoon));
+}
+
 TEST_F(Game_ServiceForms, TheNoAdsOfferOpensTheDialogOnceThenSlidesIn)
 {
     StartServices();
@@ -453,12 +473,22 @@ TEST_F(Game_ServiceForms, FreeDiamondsTakeTheLocalServersTimeAndPayOnceForTheAdv
     engine::GameObject* go = engine::ui::CreateUIObject("FreeDiamonds", nullptr);
     go->AddComponent<engine::ui::Button>();
     auto& button = go->AddComponent<IAPDiamondAdButton>();
+    // The diamonds fly from the button to a counter, which holds them back until they land.
+    engine::GameObject* counter = engine::ui::CreateUIObject("Counter", nullptr);
+    CurrencyFlyEffect::Instance()->SetTarget(FlyType::Daimond, &counter->GetTransform());
     Frames(0.5);
     ASSERT_TRUE(button.Initialised()) << "the local game server told the time";
     Ads().QueueShows(sdk::ads::AdFormat::Rewarded, {sdk::ads::ShowScript{sdk::ads::ShowAction::Watch}});
     button.OnClick();
+    for (int i = 0; i < 80 && User().Diamond() == diamonds; ++i)
+        Frames(0.1);
+    EXPECT_EQ(User().Diamond(), diamonds + button.diamondCount) << "credited as the flight starts";
+    const int flying = CurrencyFlyEffect::Instance()->Flying();
+    EXPECT_GT(flying, 0);
+    EXPECT_GT(CurrencyFlyEffect::Pending(FlyType::Daimond), engine::Decimal(0));
     Frames(8);
-    EXPECT_EQ(User().Diamond(), diamonds + button.diamondCount);
+    EXPECT_EQ(User().Diamond(), diamonds + button.diamondCount) << "and only then";
+    EXPECT_EQ(CurrencyFlyEffect::Pending(FlyType::Daimond), engine::Decimal(0)) << "all landed";
     EXPECT_NE(ToastText(), Text(ServiceTextIds::NoServerTime));
     // The next claim waits its four hours.
     Ads().QueueShows(sdk::ads::AdFormat::Rewarded, {sdk::ads::ShowScript{sdk::ads::ShowAction::Watch}});

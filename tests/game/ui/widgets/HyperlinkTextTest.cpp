@@ -6,6 +6,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/ui/FormTestRig.h"
 #include "game/ui/widgets/HyperlinkText.h"
+#include "game/ui/widgets/Underline.h"
 
 namespace
 {
@@ -118,4 +119,37 @@ TEST_F(Game_HyperlinkText, ThePlainLabelCountsDrawnCharactersAndHitsGenerously)
     auto& none = Label<Quindle::HyperlinkText>("no links here", {900, 80});
     EXPECT_TRUE(none.HrefInfos().empty());
     EXPECT_EQ(none.text, "no links here");
+}
+
+TEST_F(Game_HyperlinkText, TheUnderlineIsOneBarFromTheFirstCharacterToTheLast)
+{
+    engine::ui::Text& label = Label<engine::ui::Text>("Tower", {600, 80});
+    auto& underline = label.GetGameObject().AddComponent<Pombrel::Game::UI::Underline>();
+    underline.UnderlineColor = engine::Color(0.2f, 0.4f, 0.6f, 1);
+    underline.LineOffset = 3;
+    underline.LineThickness = 4;
+    rig.Frame();
+    ASSERT_TRUE(label.DrawsAsMesh()) << "a label with a mesh effect is drawn from its glyph quads";
+    engine::ui::VertexHelper mesh;
+    label.PopulateMesh(mesh);
+    const std::vector<engine::ui::UIVertex> glyphs = mesh.vertices;
+    ASSERT_EQ(glyphs.size(), 5u * 4);
+    underline.ModifyMesh(mesh);
+    ASSERT_EQ(mesh.vertices.size(), glyphs.size() + 4) << "one quad, added after the glyphs";
+    // Glyph quads run top left, top right, bottom right, bottom left.
+    const engine::Vector2 firstBottomLeft = glyphs[3].position,
+                          lastBottomRight = glyphs[glyphs.size() - 2].position;
+    const float y = (firstBottomLeft.y + lastBottomRight.y) / 2 - 3;
+    const engine::ui::UIVertex* bar = &mesh.vertices[glyphs.size()];
+    EXPECT_FLOAT_EQ(bar[0].position.x, firstBottomLeft.x);
+    EXPECT_FLOAT_EQ(bar[1].position.x, lastBottomRight.x);
+    EXPECT_FLOAT_EQ(bar[0].position.y, y);
+    EXPECT_FLOAT_EQ(bar[2].position.y, y - 4);
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(engine::render::Color32::From(bar[i].color),
+                  engine::render::Color32::From(underline.UnderlineColor));
+        EXPECT_EQ(bar[i].uv.x, underline.GetUnderlineCharUV().x) << "one texture point for the whole bar";
+    }
+    EXPECT_GT(underline.GetUnderlineCharUV().x, 0) << "the middle of the asterisk on the glyph page";
 }

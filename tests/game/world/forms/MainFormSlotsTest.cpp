@@ -16,20 +16,20 @@ using namespace Quindle;
 namespace
 {
 
-MainFormSlotSpec Named(const char* name, MainFormPlace place, int row)
+MainFormSlotDesc Named(const char* name, MainFormPlace place, int row)
 {
-    MainFormSlotSpec spec;
-    spec.name = name;
-    spec.place = place;
-    spec.row = row;
-    return spec;
+    MainFormSlotDesc desc;
+    desc.name = name;
+    desc.place = place;
+    desc.row = row;
+    return desc;
 }
 
 TEST(Game_MainFormSlots, TheRegistryRefusesASlotItCannotLayOut)
 {
     struct Case
     {
-        MainFormSlotSpec spec;
+        MainFormSlotDesc desc;
         const char* says;
     };
     const Case cases[] = {
@@ -44,7 +44,7 @@ TEST(Game_MainFormSlots, TheRegistryRefusesASlotItCannotLayOut)
     for (const Case& c : cases)
     {
         std::string error;
-        EXPECT_FALSE(slots.Add(c.spec, &error)) << c.spec.name;
+        EXPECT_FALSE(slots.Add(c.desc, &error)) << c.desc.name;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
     EXPECT_EQ(slots.All().size(), 1u);
@@ -75,7 +75,7 @@ class Game_MainFormSlotsOnTheForm : public ::testing::Test
 protected:
     void SetUp() override
     {
-        MainFormSlotSpec gift = Named("Gift", MainFormPlace::Right, 2);
+        MainFormSlotDesc gift = Named("Gift", MainFormPlace::Right, 2);
         gift.icon = "chest";
         gift.label = TextId{54026};
         gift.shown = [this] { return giftWanted; };

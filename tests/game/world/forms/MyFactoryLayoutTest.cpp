@@ -61,9 +61,13 @@ TEST(Game_MyFactoryLayout, EveryRowsButtonsStandClearOfTheFloorsNameCashAndIncom
         for (const char* button : {"GoTo", "Collect", "Here"})
             EXPECT_LE(open, Span(*row, button).first)
                 << "floor " << floor << ": " << button << " lies over the floor's texts";
+        const float rowRight = engine::ui::RectOf(row).GetWorldCorners()[2].x;
         for (const char* button : {"Unlock", "CandyUnlock", "Disabled"})
+        {
             EXPECT_LE(locked, Span(*row, button).first)
                 << "floor " << floor << ": " << button << " lies over the floor's name";
+            EXPECT_LE(Span(*row, button).second, rowRight) << "floor " << floor << ": " << button;
+        }
         EXPECT_LE(Span(*row, "Collect").second, Span(*row, "GoTo").first) << floor;
     }
 }

@@ -27,6 +27,7 @@
 #include "game/startup/StartupRig.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
+#include "game/world/Joystick.h"
 #include "game/world/LevelConfig.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/Treasury.h"
@@ -167,6 +168,19 @@ public:
         Steer({});
         return false;
     }
+    // Steers straight along a direction of the ground for a while, as a thumb pushes the character out of a
+    // corner the way-finder sees as closed (its cells are coarser than the character).
+    void Nudge(engine::Vector3 direction, double seconds)
+    {
+        const float d = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+        if (d < 1e-6f) return;
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+        {
+            Steer({direction.x / d * Drag, direction.z / d * Drag});
+            Step();
+        }
+        Steer({});
+    }
     // Puts the character at a point of the world, standing.
     void Place(engine::Vector3 world)
     {
@@ -234,6 +248,16 @@ private:
         // The thumb: standing still keeps it down at the joystick's centre (a release and a press in one
         // frame would be lost); a steer is a drag from the centre, given when it changes by 3 pixels or more;
         // the frame of a press holds still, so that the joystick's centre is where the thumb went down.
+        // A moment of the world's own (a store's opening shown by the camera) lets go of the joystick: the
+        // thumb lifts, to press again for the next steer, as a player's does.
+        if (const Joystick* stick = Joystick::Existing();
+            m_down && stick && !stick->mouseDown && World()->gameState() == GameState::Playing)
+        {
+            Script(Stamp() + " up " + Num(Thumb.x) + " " + Num(Thumb.y));
+            m_down = false;
+            m_steered = {};
+            return;
+        }
         if (v.SqrMagnitude() < 1e-6f)
         {
             if (m_down && m_steered.SqrMagnitude() > 0)

@@ -10,16 +10,19 @@
 #include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIFormType.h"
+#include "game/core/UIServices.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/agents/overseer/Overseer.h"
+#include "game/world/agents/overseer/OverseerLeader.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
 #include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/lines/Worker.h"
+#include "game/world/widgets/CurrencyCells.h"
 
 using namespace Quindle;
 using sdk::ads::ShowAction;
@@ -198,4 +201,45 @@ TEST_F(Game_OverseerPlatform, ALaunchWithNoBeltToServeSpendsNothingAndLeavesTheP
     StepOn();
     ASSERT_TRUE(rig->RunUntil([&] { return Overseer::OverSeerGoOnPatrolNum == 1; }, 3 * 60));
     EXPECT_EQ(user->Diamond(), 0);
+}
+
+// The leader beside the pad: a second's stand opens the overseer upgrade screen, a shorter one does not; the
+// HUD's cell counts the overseers out and bumps twice for each change.
+TEST_F(Game_OverseerPlatform, TheLeaderOpensTheUpgradeScreenAndTheCellCountsTheOverseersOut)
+{
+    const auto clerks = LineKinds::Clerks(*GameManager::Instance());
+    auto* leader = dynamic_cast<OverseerLeader*>(clerks.front()->GetOverseerLeader());
+    ASSERT_NE(leader, nullptr) << "the settlement's leader stands by its overseer pad";
+    // The leader at its point beside the counter.
+    EXPECT_LT((leader->GetTransform().GetPosition() - clerks.front()->OverseerLeaderPoint->GetPosition())
+                  .Magnitude(),
+              0.01f);
+    framework::UIManager& ui = *UIServices::UI();
+    const engine::Vector3 stand = leader->GetTransform().TransformPoint({0, 0, -1.2f});
+    boosts_test::PlaceAt(stand);
+    rig->Frames(30);
+    StepOff();
+    rig->Frames(60);
+    EXPECT_FALSE(UIComponentExtend::HasUIForm(ui, UIFormType::UIOverseerUpgrade))
+        << "half a second is not enough";
+    boosts_test::PlaceAt(stand);
+    ASSERT_TRUE(
+        rig->RunUntil([&] { return UIComponentExtend::HasUIForm(ui, UIFormType::UIOverseerUpgrade); }, 120));
+    UIComponentExtend::CloseUIForm(ui, UIFormType::UIOverseerUpgrade);
+    StepOff();
+    rig->Frames(60);
+
+    UGuiForm* form = UIComponentExtend::GetUIForm(ui, UIFormType::UIMainForm);
+    ASSERT_NE(form, nullptr);
+    auto cells = form->GetGameObject().GetComponentsInChildren<OverseerCell>();
+    ASSERT_EQ(cells.size(), 1u);
+    OverseerCell& cell = *cells.front();
+    ASSERT_EQ(Overseer::OverSeerGoOnPatrolNum, 0) << "standing by the leader launches nothing";
+    EXPECT_EQ(cell.m_currenty->text, "0");
+    const int bumps = cell.Bumps();
+    StepOn();
+    ASSERT_TRUE(rig->RunUntil([&] { return Overseer::OverSeerGoOnPatrolNum == 1; }, 180));
+    rig->Frames(40);
+    EXPECT_EQ(cell.m_currenty->text, "1");
+    EXPECT_EQ(cell.Bumps(), bumps + 2) << "the counter's own bump, then the second one after 0.4 s";
 }

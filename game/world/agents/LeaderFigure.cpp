@@ -1,5 +1,5 @@
-// The porter leader's greeting and its screen.
-#include "game/world/agents/aiporter/AiPorterLeader.h"
+// A leader figure's greeting and its screen.
+#include "game/world/agents/LeaderFigure.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -10,31 +10,31 @@
 namespace Quindle
 {
 
-void AiPorterLeader::OnSpawn(PrefabPoolManager& ppm)
+void LeaderFigure::OnSpawn(PrefabPoolManager& ppm)
 {
     LoadingTrigger::OnSpawn(ppm);
     engine::DOKill(GetTransform());
 }
 
-void AiPorterLeader::TriggerEnter(engine::Collider& other)
+void LeaderFigure::TriggerEnter(engine::Collider& other)
 {
     LoadingTrigger::TriggerEnter(other);
     if (other.GetGameObject().CompareTag("Player"))
         if (engine::Animator* a = animator.Get()) a->CrossFade("Run", 0.5f, 0);
 }
 
-void AiPorterLeader::TriggerExit(engine::Collider& other)
+void LeaderFigure::TriggerExit(engine::Collider& other)
 {
     LoadingTrigger::TriggerExit(other);
     if (other.GetGameObject().CompareTag("Player"))
         if (engine::Animator* a = animator.Get()) a->CrossFade("Idle", 0.5f, 0);
 }
 
-void AiPorterLeader::TriggerComplete()
+void LeaderFigure::TriggerComplete()
 {
     LoadingTrigger::TriggerComplete();
     if (framework::UIManager* ui = UIServices::UI())
-        UIComponentExtend::OpenUIForm(*ui, UpgradeFormId, {}, true);
+        UIComponentExtend::OpenUIForm(*ui, UpgradeForm(), {}, true);
 }
 
 } // namespace Quindle

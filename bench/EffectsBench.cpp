@@ -1,0 +1,143 @@
+// What the UI effects cost the software renderer: one drawn frame of a dialog (over its dim mask) with
+// outlined gradient titles and a grey group of buttons (bit 1), a guide's full-screen mask with two holes
+// (bit 2) and twenty currency icons in flight (bit 4), against the same dialog without any of them (0), at
+// 540x960 and 1080x1920.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ModifiedShadow.h"
+#include "engine/ui/TextGradientColor.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UISystem.h"
+#include "game/core/AssetRoot.h"
+#include "game/ui/FormBuilder.h"
+#include "game/ui/effects/CurrencyFlyEffect.h"
+#include "game/ui/effects/RevertMask.h"
+#include "game/ui/effects/UIGray.h"
+#include "game/ui/widgets/MultiRect.h"
+
+using namespace Quindle;
+using B = FormBuilder;
+
+namespace
+{
+
+struct Scene
+{
+    engine::GameObject* start = nullptr;
+    engine::GameObject* target = nullptr;
+};
+
+// The dialog: a panel with a header title, two big outlined numbers and four buttons, two of them grey.
+enum Effects
+{
+    Rims = 1,
+    Mask = 2,
+    Icons = 4,
+};
+
+Scene BuildDialog(int effects)
+{
+    engine::GameObject* root = engine::ui::CreateRootCanvas("Bench", 0);
+    root->AddComponent<engine::ui::CanvasScaler>().matchWidthOrHeight = 1;
+    B::DimMask(*root);
+    engine::GameObject& panel = B::DialogPanel(*root, {940, 1200}, LabelText::None());
+    B::Title(panel, "Cash", LabelText::None(), 120, B::Centre, {0, 260}, {800, 160}).text = "+12.5M";
+    B::Title(panel, "Diamonds", LabelText::None(), 96, B::Centre, {0, 100}, {800, 140}).text = "+350";
+    engine::GameObject& row = B::Child(panel, "Buttons");
+    B::Place(row, B::Centre, {0, -250}, {900, 400});
+    for (int i = 0; i < 4; ++i)
+    {
+        engine::ui::Text* caption = nullptr;
+        engine::ui::Button& button = B::Button(row, "Button", LabelText::None(), B::Centre,
+                                               {-210.0f + 420.0f * (i % 2), 90.0f - 180.0f * (i / 2)},
+                                               {380, 140}, FormStyle::Green, &caption);
+        caption->text = i % 2 ? "Claim x2" : "Claim";
+        if (i >= 2) button.SetInteractable(false);
+    }
+    Scene scene;
+    scene.start = &panel;
+    scene.target = engine::ui::CreateUIObject("Counter", &root->GetTransform());
+    engine::ui::RectOf(scene.target).SetAnchoredPosition({-300, 850});
+    if (!(effects & Rims))
+    {
+        // The same dialog, flat: no rims, no gradients, no grey.
+        for (auto* rim : root->GetComponentsInChildren<engine::ui::Outline8>(true))
+            engine::DestroyImmediate(rim);
+        for (auto* gradient : root->GetComponentsInChildren<engine::ui::TextGradientColor>(true))
+            engine::DestroyImmediate(gradient);
+        for (auto* gray : root->GetComponentsInChildren<GrayWhenDisabled>(true))
+            engine::DestroyImmediate(gray);
+    }
+    if (!(effects & Mask)) return scene;
+    // A guide's mask over all of it: dark but for a rectangle and a circle.
+    engine::GameObject* holes = engine::ui::CreateUIObject("Holes", &root->GetTransform());
+    engine::ui::RectOf(holes).Stretch();
+    auto& shapes = holes->AddComponent<MultiRect>();
+    shapes.AddRect(0.2f, 0.35f, 0.6f, 0.12f);
+    shapes.AddCircle({0.5f, 0.7f}, 0.08f);
+    engine::GameObject* veil = engine::ui::CreateUIObject("Veil", &holes->GetTransform());
+    engine::ui::RectOf(veil).Stretch();
+    veil->AddComponent<RevertMask>().color = engine::Color(0, 0, 0, 0.7f);
+    return scene;
+}
+
+void BM_EffectsFrame(benchmark::State& state)
+{
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    AssetRoot::Set(QUINDLE_ASSET_ROOT);
+    const int effects = static_cast<int>(state.range(0));
+    const int width = static_cast<int>(state.range(1)), height = width * 16 / 9;
+    auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(width, height);
+    if (!renderer)
+    {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    engine::Screen::SetSize(width, height);
+    engine::Input::Reset();
+    auto engine = std::make_unique<engine::Engine>();
+    const Scene scene = BuildDialog(effects);
+    CurrencyFlyEffect* fly = nullptr;
+    if (effects & Icons)
+    {
+        fly = CurrencyFlyEffect::Instance();
+        fly->SetTarget(FlyType::Cash, &scene.target->GetTransform());
+    }
+    auto frame = [&]
+    {
+        // Twenty icons in the air all the time.
+        if (fly && fly->Flying() == 0)
+            fly->CreatFlyAnimation(&scene.start->GetTransform(), FlyType::Cash, {});
+        engine->Step(1.0 / 60);
+        renderer->BeginFrame(engine::Color::black());
+        engine::ui::UISystem::Draw(*renderer);
+        renderer->EndFrame();
+    };
+    for (int i = 0; i < 30; ++i)
+        frame();
+    for (auto _ : state)
+        frame();
+}
+BENCHMARK(BM_EffectsFrame)
+    ->ArgNames({"effects", "width"})
+    ->Args({0, 540})
+    ->Args({Rims, 540})
+    ->Args({Mask, 540})
+    ->Args({Icons, 540})
+    ->Args({Rims | Mask | Icons, 540})
+    ->Args({0, 1080})
+    ->Args({Rims | Mask | Icons, 1080})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,377 @@
+// The climb: a new player's first start played by the line tests' bot through the player's own input, from
+// the licence up to the third floor. On each floor it takes the starting pile, keeps the lines' workers
+// awake, carries their goods to the store's shelves and the truck, takes the cash piles, pays every pad from
+// what the floor earns (the cheapest first), pays the lift's price and rides up; the dialogs on the way get
+// the road bot's answers. The first floor's last section is its shop, whose first customers buy what the
+// player shelved. The bot writes its play as an input script that the game replays from a new data folder;
+// .ci/run checks the replay's report and prints the time to each floor.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "AutoplayRoad.h"
+#include "engine/ui/UIFactory.h"
+#include "game/economy/UserProxy.h"
+#include "game/services/ads/CPAdManager.h"
+#include "game/world/Floor.h"
+#include "game/world/lifts/LiftBase.h"
+#include "game/world/lines/GearSettlementPart.h"
+#include "game/world/lines/LineBot.h"
+#include "game/world/stores/BaseStore.h"
+#include "game/world/stores/NormalStore.h"
+#include "game/world/stores/StoreGoods.h"
+#include "game/world/stores/StoreShelf.h"
+
+using namespace Quindle;
+using namespace line_test;
+using Quindle::Tools::AutoplayRoad;
+
+namespace
+{
+
+int WorldFloor()
+{
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    return user ? user->Level() : 0;
+}
+
+// Whether a vendor's advert screen is up.
+bool AdvertUp()
+{
+    const CPAdManager* ads = CPAdManager::Instance();
+    return ads && ads->isShowingAds;
+}
+
+bool Playing()
+{
+    return World() && World()->boss() && World()->gameState() == GameState::Playing;
+}
+
+int Carried()
+{
+    return World()->boss()->Carry()->resourceCount();
+}
+
+// The climb's figures, for the log and the script's last lines.
+struct Climb
+{
+    std::vector<double> floorSeconds; // when each floor's play began (the first floor's after the licence)
+    int padsPaid = 0;
+    int dialogsAnswered = 0;
+    int shelved = 0;
+    int shopServed = 0, shopBills = 0;
+    double shopCash = 0;
+};
+
+class Climber
+{
+public:
+    Climber(Bot& bot, Climb& out) : m_bot(bot), m_out(out) {}
+
+    // Answers what stands over the world, as the road bot does; true when something was answered.
+    bool AnswerDialogs()
+    {
+        bool any = false;
+        for (int i = 0; i < 6; ++i)
+        {
+            framework::UIManager& ui = *GameEntry::UI();
+            // A line's milestone tip closes with a tap anywhere.
+            if (UIComponentExtend::HasUIForm(ui, UIFormType::CBeltLevelUpPoint))
+            {
+                m_bot.Stand(1.0);
+                m_bot.TapAt({270, 480});
+                m_bot.Stand(1.0);
+                any = true;
+                continue;
+            }
+            // An advert's screen closes once its countdown is over, as a player waits for it.
+            if (AdvertUp())
+            {
+                m_bot.StandUntil([] { return AutoplayRoad::AdvertClose() != nullptr || !AdvertUp(); }, 40);
+            }
+            AutoplayRoad::Step step = AutoplayRoad::DialogAnswer();
+            if (!step.formId) break;
+            // A dialog comes in with a tween, and its buttons may wait a moment: the player looks first.
+            m_bot.StandUntil([&] { return !AutoplayRoad::DialogAnswer().formId; }, 1.0);
+            step = AutoplayRoad::DialogAnswer();
+            engine::GameObject* button = step.formId ? AutoplayRoad::TappableButton(step) : nullptr;
+            if (!button) continue;
+            m_bot.Tap(engine::ui::RectOf(*button));
+            m_bot.StandUntil([&] { return !AutoplayRoad::TappableButton(step); }, 2);
+            m_bot.Stand(0.5);
+            ++m_out.dialogsAnswered;
+            any = true;
+        }
+        return any;
+    }
+
+    void Walk(engine::Vector3 to, float radius)
+    {
+        // A building that came up around the player (a pad's section) blocks the way out, or the way-finder
+        // sees the corner the player stands in as closed: a push aside to free ground, then the way again.
+        const auto reached = [&]
+        {
+            const engine::Vector3 d = World()->boss()->GetTransform().GetPosition() - to;
+            return std::sqrt(d.x * d.x + d.z * d.z) < radius + 0.5f;
+        };
+        const engine::Vector3 aside[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
+        for (int attempt = 0; attempt < 4 && !(m_bot.WalkTo(to, radius) && reached()); ++attempt)
+        {
+            const engine::Vector3 at = World()->boss()->GetTransform().GetPosition();
+            m_bot.Nudge(to - at, 0.5);
+            m_bot.Nudge(aside[attempt], 0.5);
+        }
+        AnswerDialogs();
+    }
+
+    // One round of the floor: sleepers woken, goods to the shelves and the truck, the piles taken.
+    void Earn()
+    {
+        const double start = m_bot.Seconds();
+        GameManager& gm = *World();
+        for (ConveyorBelt* belt : LineKinds::Belts(gm))
+            for (const auto& w : belt->Workers())
+                if (w && w->CurWorkerState() == WorkerState::Sleeping)
+                    Walk(w->GetTransform().GetPosition(), 0.8f);
+        for (GoodsStorage* storage : LineKinds::Storages(gm))
+        {
+            if (storage->Count() == 0 && Carried() == 0) continue;
+            if (storage->Count() > 0)
+            {
+                Walk(storage->GetTransform().GetPosition(), 0.6f);
+                m_bot.StandUntil([&] { return storage->Count() == 0 || World()->boss()->Carry()->full(); },
+                                 3);
+            }
+            Deliver();
+        }
+        TakePiles();
+        // Nothing to carry or take yet: the player waits a moment for the line.
+        if (m_bot.Seconds() - start < 0.5) m_bot.Stand(1.0);
+    }
+
+    // Pays the cheapest open pad the cash covers; false when none.
+    bool PayAPad()
+    {
+        GameManager& gm = *World();
+        const PriceFloor* best = nullptr;
+        for (const auto& ref : gm.PricesFloorList())
+            if (const PriceFloor* f = ref.Get();
+                f && f->GetGameObject().ActiveInHierarchy() && (!best || f->GetPrice() < best->GetPrice()))
+                best = f;
+        if (!best || Cash() < static_cast<double>(best->GetPrice())) return false;
+        const int id = best->unlockBuildingData.id;
+        Walk(best->GetTransform().GetPosition(), 0.3f);
+        if (!m_bot.StandUntil([&] { return !World()->GetPriceFloorByID(id); }, 12)) return false;
+        ++m_out.padsPaid;
+        m_bot.Stand(1.0);
+        AnswerDialogs();
+        return true;
+    }
+
+    // The floor's lift once its pads are paid and the cash covers its price: the ride up to the next floor.
+    bool RideUp()
+    {
+        GameManager& gm = *World();
+        LiftBase* lift = gm.goUpLift.Get();
+        if (!lift || lift->CheckLocking() || Cash() < static_cast<double>(lift->GetPrice())) return false;
+        const int floor = WorldFloor();
+        // Its price is paid on the pad in front of it.
+        const engine::Transform* pad = lift->placePoint ? lift->placePoint.Get() : &lift->GetTransform();
+        Walk(pad->GetPosition(), 0.3f);
+        if (!m_bot.StandUntil([&] { return WorldFloor() > floor; }, 20)) return false;
+        m_bot.ForgetGround();
+        return m_bot.StandUntil(Playing, 40);
+    }
+
+    // The new floor's starting pile, where the floor's layout puts it.
+    void TakeTheStartingPile()
+    {
+        const LevelConfig* config = World()->currentLevelConfig();
+        for (const BuildingPoolTransform& b : config->allBuildingConfig)
+            if (b.Index == config->InitCoinPlaceId)
+            {
+                Walk(m_bot.Local(b.LocalPos), 0.5f);
+                m_bot.Stand(2.0);
+                AnswerDialogs();
+            }
+    }
+
+private:
+    void Deliver()
+    {
+        if (Carried() == 0) return;
+        // The shop's shelves that want what is carried, then the truck with the rest.
+        for (StoreShelf* shelf : StoreGoods::Shelves())
+        {
+            if (!shelf || shelf->IsFull() || Carried() == 0) continue;
+            const int before = Carried();
+            // The middle of the shelf's front (its own point is drawn at random, which the player does not
+            // do).
+            const RandomArea* front = shelf->InteractiveArea.Get();
+            Walk(front ? front->GetTransform().GetPosition() : shelf->GetTransform().GetPosition(), 0.5f);
+            m_bot.StandUntil([&] { return Carried() < before; }, 0.5);
+            if (Carried() < before)
+            {
+                m_bot.StandUntil([&] { return Carried() == 0 || shelf->IsFull(); }, 3);
+                m_out.shelved += before - Carried();
+            }
+        }
+        if (Carried() == 0) return;
+        // Parts for a making spot (a car's, a toy's) go there, a piece at a time.
+        for (GearSettlementPart* part : LineKinds::MakingParts(*World()))
+        {
+            if (!part || !part->GetGameObject().ActiveInHierarchy() || Carried() == 0) continue;
+            const int before = Carried();
+            Walk(part->GetAiPorterFindPos(true), 0.5f);
+            m_bot.StandUntil([&] { return Carried() < before; }, 1);
+            if (Carried() < before) m_bot.StandUntil([] { return Carried() == 0; }, 8);
+        }
+        if (Carried() == 0) return;
+        SettlementClerk* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (SettlementClerk* clerk : LineKinds::Clerks(*World()))
+        {
+            const float d =
+                (clerk->GetTransform().GetPosition() - World()->boss()->GetTransform().GetPosition())
+                    .SqrMagnitude();
+            if (d < best) best = d, nearest = clerk;
+        }
+        if (!nearest) return;
+        Walk(nearest->GetTransform().TransformPoint({0, 0, -1.1f}), 0.5f);
+        m_bot.StandUntil([] { return Carried() == 0; }, 6);
+    }
+
+    void TakePiles()
+    {
+        // Every cash pile of the floor: the trucks', the making spots', the shop's.
+        std::vector<Treasury*> piles =
+            World()->buildingRoot->GetGameObject().GetComponentsInChildren<Treasury>();
+        for (Treasury* pile : piles)
+        {
+            if (pile->Amount().ToDouble() < 1) continue;
+            Walk(pile->GetTransform().GetPosition(), 0.4f);
+            m_bot.StandUntil([pile] { return pile->Amount().ToDouble() < 1; }, 2);
+        }
+    }
+
+    Bot& m_bot;
+    Climb& m_out;
+};
+
+std::string Figure(double v)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.0f", v);
+    return buffer;
+}
+
+} // namespace
+
+// Not a check: writes the climb as an input script of the game, for a headless run from a new data folder
+// with the same frame time and services (QUINDLE_CLIMB_INPUT names the file):
+//   quindle --headless --dt 0.016666666666666666 --seed 1 --frames N --data-dir D
+//           --services tests/smoke/climb.services.json --input FILE
+// Its comments name the frame of each floor's start and of the ride up, where .ci/run looks at the world.
+TEST(Tools_Climb, WritesTheClimbAsAnInputScriptWhenAsked)
+{
+    const char* path = std::getenv("QUINDLE_CLIMB_INPUT");
+    if (!path) GTEST_SKIP() << "QUINDLE_CLIMB_INPUT is not set";
+    const int width = engine::Screen::Width(), height = engine::Screen::Height();
+    engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
+    engine::Input::Reset();
+    // As the replay's services file scripts them: no interstitial ever loads, since the game spaces them by
+    // the clock on the wall, which a replay does not keep.
+    test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, false, {},
+                         std::string(QUINDLE_SOURCE_DIR) + "/tests/smoke/climb.services.json");
+    std::vector<std::string> lines = {
+        "# A new player's climb from the first start, played by the line tests' bot",
+        "# (tests/tools/autoplay/ClimbRunTest.cpp): every pad of the first floor paid from what it earns, "
+        "its shop",
+        "# stocked and paid by its first customers, the lift's price paid and the ride up, then the second "
+        "floor's",
+        "# starting pile and its first line."};
+    Bot bot(rig);
+    bot.record = &lines;
+    bot.Script("0.5 tap 270 830");
+    ASSERT_TRUE(bot.StandUntil(Playing, 40));
+    Climb climb;
+    Climber climber(bot, climb);
+    const auto mark = [&](const std::string& what)
+    {
+        lines.push_back("# " + what + " at frame " + std::to_string(static_cast<long>(bot.Seconds() * 60)) +
+                        " (" + Figure(bot.Seconds()) + " s)");
+        std::printf("climb: %s at %s s, cash %s, %d pads paid, %d goods shelved, %d dialogs answered\n",
+                    what.c_str(), Figure(bot.Seconds()).c_str(), Figure(Cash()).c_str(), climb.padsPaid,
+                    climb.shelved, climb.dialogsAnswered);
+    };
+    // Each floor: its starting pile, then every pad paid from what it earns, then the lift. On the first the
+    // last section is its shop, whose first sales are counted before the ride.
+    for (int floor = 1; floor <= 2; ++floor)
+    {
+        climb.floorSeconds.push_back(bot.Seconds());
+        mark("floor " + std::to_string(floor));
+        climber.TakeTheStartingPile();
+        bool up = false;
+        while (!up && bot.Seconds() < climb.floorSeconds.back() + 1800)
+        {
+            climber.Earn();
+            while (climber.PayAPad())
+            {
+            }
+            LiftBase* lift = World()->goUpLift.Get();
+            if (!lift || lift->CheckLocking() || Cash() < static_cast<double>(lift->GetPrice())) continue;
+            if (const auto* shop = dynamic_cast<const NormalStore*>(BaseStore::Current()); shop && floor == 1)
+            {
+                climb.shopServed = shop->CustomersServed();
+                climb.shopBills = shop->BillsPaid();
+                climb.shopCash = shop->CashTaken().ToDouble();
+            }
+            mark("floor " + std::to_string(floor) + " done");
+            up = climber.RideUp();
+        }
+        ASSERT_TRUE(up) << "floor " << floor << " climbed within half an hour";
+        ASSERT_EQ(WorldFloor(), floor + 1);
+    }
+    // The third floor: its starting pile buys its first line, which then earns a while.
+    climb.floorSeconds.push_back(bot.Seconds());
+    mark("floor 3");
+    climber.TakeTheStartingPile();
+    const int padsBefore = climb.padsPaid;
+    while (climb.padsPaid == padsBefore && bot.Seconds() < climb.floorSeconds.back() + 120)
+    {
+        while (climber.PayAPad())
+        {
+        }
+        climber.Earn();
+    }
+    ASSERT_GT(climb.padsPaid, padsBefore) << "the third floor's first line";
+    const double lineAt = bot.Seconds();
+    while (bot.Seconds() < lineAt + 60)
+        climber.Earn();
+    mark("end");
+    bot.Stand(2);
+    lines.push_back("# " + std::to_string(static_cast<int>(bot.Seconds() * 60)) + " frames played");
+    std::ofstream out(path);
+    for (const std::string& line : lines)
+        out << line << "\n";
+    // The figures of the climb, for .ci/run (QUINDLE_CLIMB_REPORT names the file).
+    if (const char* report = std::getenv("QUINDLE_CLIMB_REPORT"))
+    {
+        std::ofstream json(report);
+        json << "{\"floorSeconds\": [" << Figure(climb.floorSeconds[0]) << ", "
+             << Figure(climb.floorSeconds[1]) << ", " << Figure(climb.floorSeconds[2])
+             << "], \"floor\": " << WorldFloor() << ", \"padsPaid\": " << climb.padsPaid
+             << ", \"goodsShelved\": " << climb.shelved << ", \"shopCustomersServed\": " << climb.shopServed
+             << ", \"shopBillsPaid\": " << climb.shopBills << ", \"shopCash\": " << Figure(climb.shopCash)
+             << ", \"dialogsAnswered\": " << climb.dialogsAnswered << ", \"cash\": " << Figure(Cash())
+             << ", \"seconds\": " << Figure(bot.Seconds()) << "}\n";
+    }
+    engine::Screen::SetSize(width, height);
+}
