@@ -13,6 +13,9 @@
 #include "game/match3/lives/forms/RefillLiveDialog.h"
 #include "game/meta/SettingDialog.h"
 #include "game/meta/freecash/FreeCashDialog.h"
+#include "game/meta/rewards/GeneralRewardDialog.h"
+#include "game/meta/rewards/UIAwardBox.h"
+#include "game/meta/rewards/UICongtatulations.h"
 #include "game/services/ads/VideoPlayerUI.h"
 #include "game/services/forms/ADBreakUI.h"
 #include "game/services/forms/AdDialogUI.h"
@@ -130,6 +133,9 @@ const Builder kBuilders[] = {
     {UIFormType::EarnOfflineDialog, "EarnOfflineDialog#10092", &EarnOfflineDialog::BuildLayout},
     {UIFormType::ClientOrderUI, "ClientOrderUI#10034", &UIClientOrder::BuildLayout},
     {UIFormType::DoubleRevenueDialog, "DoubleRevenueDialog#10093", &DoubleRevenueDialog::BuildLayout},
+    {UIFormType::GeneralReward, "GeneralReward#10103", &GeneralRewardDialog::BuildLayout},
+    {UIFormType::UIAwardBox, "UIAwardBox#10037", &UIAwardBox::BuildLayout},
+    {UIFormType::UICongtatulations, "UICongtatulations#10036", &UICongtatulations::BuildLayout},
 };
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/startup/BoostsWiring.h"
+#include "game/startup/FreeCashWiring.h"
 #include "game/startup/MegaWiring.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/ui/UIComponentExtend.h"
@@ -66,6 +67,7 @@ void WorldScene::Wire()
     static WorldWiring wiring;
     BoostsWiring::Wire(wiring);
     MegaWiring::Wire(wiring);
+    FreeCashWiring::Wire(wiring);
     wiring.EquippedProps = EquippedProps;
     wiring.CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
     VibrateManager::PlayerAllowsShake = []

@@ -221,6 +221,7 @@ void GameManager::Start()
     else
     {
         buildings->EnterNewLevel(m_currentLevelConfig->ToStageLayout());
+        WorldWiring::Get().NewLevel();
         InitPlayer();
         InitEnvironment(true);
         SetGameState(GameState::Prepare);
@@ -742,6 +743,7 @@ void GameManager::EnterNewLevel(bool addLevel)
     LoadCurrentLevel();
     if (!m_currentLevelConfig) return;
     if (BuildingProxy* proxy = Buildings()) proxy->EnterNewLevel(m_currentLevelConfig->ToStageLayout());
+    WorldWiring::Get().NewLevel();
     InitPlayer();
     InitEnvironment(true);
     InitBuildings();

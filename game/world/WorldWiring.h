@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,7 @@ class DropItem;
 class Recruitment;
 class TUnit;
 struct DRProps;
+struct WorldUnitEntry;
 
 struct WorldWiring
 {
@@ -122,6 +124,17 @@ struct WorldWiring
     std::function<void()> RefreshPorters;    // its porters take their new speed and load
     std::function<void()> AddLeaderOverseer; // one more overseer from the recruitment building
     std::function<void()> RefreshOverseers;  // every overseer takes its new shoes and speed
+
+    // The features' own units in the world's catalogue (templates and pools), by feature.
+    std::map<std::string, std::function<void(std::vector<WorldUnitEntry>&)>> FeatureUnits;
+    // A new world level begins (its saved buildings start afresh): each feature's state of the level starts
+    // again, by feature.
+    std::map<std::string, std::function<void()>> EnteredNewLevel;
+    void NewLevel() const
+    {
+        for (const auto& [feature, hook] : EnteredNewLevel)
+            Run(hook);
+    }
 
     // The run report's parts beyond the world's own, by name (what each feature runs now, for headless runs
     // and their checks).
