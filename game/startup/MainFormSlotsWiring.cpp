@@ -9,7 +9,7 @@
 #include "game/meta/freecash/FreeCashSlot.h"
 #include "game/meta/homeland/HomeLandSlot.h"
 #include "game/meta/levelbutton/CandyGameButton.h"
-#include "game/meta/props/PropsSlot.h"
+#include "game/meta/props/PropsButton.h"
 #include "game/meta/rank/RankSlot.h"
 #include "game/meta/signin/SignInSlot.h"
 #include "game/meta/task/TaskSlot.h"
@@ -136,7 +136,7 @@ std::shared_ptr<const MainFormSlots> MainFormSlotsWiring::Make()
              FreeCashSlot::Desc(),
              RankSlot::Desc(),
              HomeLandSlot::Desc(),
-             PropsSlot::Desc(),
+             PropsButton::Desc(),
              Store(),
              CBeltUpgradeSlot::Desc(),
              DoubleRevenueSlot::Desc(),

@@ -31,7 +31,7 @@ class ConveyorBelt;
 class DropItem;
 class Recruitment;
 class TUnit;
-struct DRProps;
+class DRProps;
 struct WorldUnitEntry;
 
 struct WorldWiring
@@ -60,6 +60,8 @@ struct WorldWiring
     std::function<int(PropsBuffType)> PropsBuffValue;
     // What each buff kind pushes into the world (porter and waiter refreshes come with their features).
     std::function<void(PlayerBuffType)> RefreshBuff;
+    // Gives and puts on everyone's first look, when the first level is entered for the first time.
+    std::function<void()> GiveDefaultLook;
 
     // The production lines.
     // The product price of a belt building at its current belt level; -1 when no price row matches. Without
