@@ -27,7 +27,9 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DataTableExtension.h"
 #include "game/economy/Grants.h"
+#include "game/meta/freetrial/FreeTryTimeManager.h"
 #include "game/meta/homeland/HomeLandManager.h"
+#include "game/meta/signin/SignInV2Manger.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/AssetUtility.h"
@@ -502,8 +504,10 @@ void ProcedurePreload::InitProxys()
         context.applicationVersion = framework->Host().version;
     context.layouts = WorldLayouts();
     ProxyManager::InitProxy(std::move(context));
-    // The meta features' managers that run from the start (the sign-in and free-trial ones start here too
-    // once they exist): the home land catches up its time away and keeps producing.
+    // The meta features' managers, in their order: the sign-in, the free trials, the home land (which catches
+    // up its time away and keeps producing).
+    SignInV2Manger::Instance()->Init();
+    FreeTryTimeManager::Instance()->Init();
     HomeLandManager::Instance()->Init();
     // The old-save migration needs both the proxies and the asset table; it runs after the later of the two.
     if (m_assetTableLoaded) ProxyManager::CheckAndCreateOldSave();
