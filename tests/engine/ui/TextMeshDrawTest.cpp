@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -55,14 +56,24 @@ protected:
         renderer->ReadLastFrame(frame);
         return frame;
     }
-    static int Differing(const render::Image& a, const render::Image& b)
+    // Pixels of `a` that `b` has nowhere within `slack` pixels of the same place.
+    static int Differing(const render::Image& a, const render::Image& b, int slack = 0)
     {
+        auto near = [](render::Color32 p, render::Color32 q)
+        { return std::abs(p.r - q.r) <= 6 && std::abs(p.g - q.g) <= 6 && std::abs(p.b - q.b) <= 6; };
         int n = 0;
         for (int y = 0; y < a.Height(); ++y)
             for (int x = 0; x < a.Width(); ++x)
             {
-                const render::Color32 p = a.At(x, y), q = b.At(x, y);
-                if (std::abs(p.r - q.r) > 6 || std::abs(p.g - q.g) > 6 || std::abs(p.b - q.b) > 6) ++n;
+                bool found = false;
+                for (int dy = -slack; dy <= slack && !found; ++dy)
+                    for (int dx = -slack; dx <= slack && !found; ++dx)
+                    {
+                        const int bx = x + dx, by = y + dy;
+                        found = bx >= 0 && by >= 0 && bx < b.Width() && by < b.Height() &&
+                                near(a.At(x, y), b.At(bx, by));
+                    }
+                if (!found) ++n;
             }
         return n;
     }
@@ -103,4 +114,50 @@ TEST_F(Engine_TextMeshDraw, ATitleRedrawsWhenAnotherTextGrowsTheirGlyphPage)
     Frame();
     for (int frame = 0; frame < 2; ++frame)
         EXPECT_EQ(Differing(before, Frame()), 0) << "frame " << frame;
+}
+
+// Thai vowels and tones sit on their consonant where the font puts them, in an outlined label as in a
+// plain one.
+TEST_F(Engine_TextMeshDraw, MarksSitOnTheirCharacterInAMeshAsOnALine)
+{
+    const std::string thai = "/usr/share/fonts/truetype/noto/NotoLoopedThai-Bold.ttf";
+    if (!std::filesystem::exists(thai)) GTEST_SKIP() << "no Thai font at " << thai;
+    title->GetGameObject().GetComponent<TextGradientColor>()->SetEnabled(false);
+    auto* rim = title->GetGameObject().GetComponent<Outline8>();
+    rim->SetEffectColor(Color(0, 0, 0, 0));
+    title->font = thai;
+    title->color = Color::white();
+    // Where the ink of the topmost rows lies across: the tone mark over the consonant.
+    auto markX = [](const render::Image& frame)
+    {
+        int top = -1, bottom = -1;
+        for (int y = 0; y < frame.Height(); ++y)
+            for (int x = 0; x < frame.Width(); ++x)
+                if (frame.At(x, y).r > 200)
+                {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+        double sum = 0;
+        int count = 0;
+        for (int y = top; y >= 0 && y < top + (bottom - top) / 6; ++y)
+            for (int x = 0; x < frame.Width(); ++x)
+                if (frame.At(x, y).r > 200)
+                {
+                    sum += x;
+                    ++count;
+                }
+        return count ? sum / count : -1.0;
+    };
+    for (const char* text : {"\u0E25\u0E48", "\u0E01\u0E49\u0E33", "\u0E2A\u0E39\u0E48"})
+    {
+        title->text = text;
+        rim->SetEnabled(false);
+        ASSERT_FALSE(title->DrawsAsMesh());
+        const double line = markX(Frame());
+        // A clear outline makes it a mesh, which must put the mark where the line did.
+        rim->SetEnabled(true);
+        ASSERT_TRUE(title->DrawsAsMesh());
+        EXPECT_NEAR(markX(Frame()), line, 3) << text;
+    }
 }
