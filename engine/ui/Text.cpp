@@ -531,6 +531,14 @@ float DrawnRuns(LineT& line, const render::FontPtr& screenFont, int pixelSize, f
 }
 } // namespace
 
+float Text::DrawnWidth(Line& line, int layoutSize) const
+{
+    const RectTransform* rt = GetRectTransform();
+    const float scale = rt ? std::fabs(rt->GetLossyScale().y) : 1.0f;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(layoutSize * scale)));
+    return DrawnRuns(line, FontLibrary::Get(FontName(), pixelSize), pixelSize, scale);
+}
+
 float Text::PreferredWidth() const
 {
     float widest = 0;
