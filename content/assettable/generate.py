@@ -74,10 +74,12 @@ STORE_UNITS = [(21200 + level, "NormalStore_%d" % level) for level in range(1, 9
 # Decorations take consecutive ids from 21050 in this order.
 WORLD_DECORATIONS = ["PlantPot", "Bench", "Crates", "Lamp", "Rug", "Vending", "Sofa", "Counter", "WaterCooler",
                      "Shelf", "Barrels", "Palm"]
-WORLD_SKINS = [(24010, "Worker"), (24011, "Tycoon"), (24012, "Chef"), (24013, "Farmer"), (24014, "Astronaut"),
-               (24015, "Knight"), (24016, "Pirate")]
-WORLD_VEHICLES = [(24020, "Scooter"), (24021, "Roadster"), (24022, "Bicycle"), (24023, "Skateboard"),
-                  (24024, "GoKart"), (24025, "Hoverboard")]
+WORLD_SKINS = [(24000, "Worker"), (24001, "Chef"), (24002, "Farmer"), (24003, "Pirate"), (24004, "Astronaut"),
+               (24005, "Knight"), (24006, "Doctor"), (24007, "Firefighter"), (24008, "Detective"), (24009, "Ninja"),
+               (24010, "Wizard"), (24011, "Tycoon")]
+WORLD_VEHICLES = [(24012, "Scooter"), (24013, "Bicycle"), (24014, "Skateboard"), (24015, "Hoverboard"),
+                  (24016, "Wagon"), (24017, "Jetpack"), (24018, "Cloud"), (24019, "GoKart"), (24020, "GolfCart"),
+                  (24021, "Roadster")]
 
 
 def rows(table):

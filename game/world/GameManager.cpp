@@ -78,7 +78,7 @@ namespace Quindle
 
 namespace
 {
-constexpr int DefaultSkinAssetId = 24010;
+constexpr int DefaultSkinAssetId = 24000;
 constexpr int UnlockSoundId = 2009;
 
 UserProxy* User()

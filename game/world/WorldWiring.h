@@ -31,7 +31,7 @@ class ConveyorBelt;
 class DropItem;
 class Recruitment;
 class TUnit;
-struct DRProps;
+class DRProps;
 struct WorldUnitEntry;
 
 struct WorldWiring
@@ -42,11 +42,8 @@ struct WorldWiring
     // Whether the puzzle game is offered at all (the A/B switch).
     std::function<bool()> ThreeMatchEnabled;
     // Whether the player is in a match-3 level now: the boosts' timers hold their callbacks until they are
-    // back.
+    // back, and the floor the player left earns its income per minute meanwhile as the others do.
     std::function<bool()> InMatch3;
-    // The same question for the level's income (the current level then earns too); nothing answers it yet, so
-    // the income counts as outside a level.
-    std::function<bool()> IncomeInMatch3;
 
     // The screens.
     // Opens a story or dialog form and runs `then` when it ends; false when the form is not there (the caller
@@ -63,6 +60,8 @@ struct WorldWiring
     std::function<int(PropsBuffType)> PropsBuffValue;
     // What each buff kind pushes into the world (porter and waiter refreshes come with their features).
     std::function<void(PlayerBuffType)> RefreshBuff;
+    // Gives and puts on everyone's first look, when the first level is entered for the first time.
+    std::function<void()> GiveDefaultLook;
 
     // The production lines.
     // The product price of a belt building at its current belt level; -1 when no price row matches. Without
