@@ -11,6 +11,7 @@
 #include "game/core/UIFormType.h"
 #include "game/economy/RecruitmentProxy.h"
 #include "game/economy/UserProxy.h"
+#include "game/meta/signin/SignInSlot.h"
 #include "game/meta/vip/VipEntrance.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
@@ -67,13 +68,23 @@ void Build(MainFormSlot& slot)
 
 struct VipSlotSpec
 {
+    // The first opening's offer waits for the other slots' openings: the daily sign-in, when it opens by
+    // itself, goes first and the VIP offer waits for another day.
     static void Open(MainFormSlot& slot)
     {
         VipSlot* vip = slot.GetComponent<VipSlot>();
-        if (!vip || vip->m_opened) return;
+        if (!vip || vip->m_opened || !slot.Host()) return;
         vip->m_opened = true;
-        VipSlot::OfferRule();
-        if (MaxLevel() > 2 && ProxyManager::Settings().GetBool(VipEntrance::ShowKey)) vip->Init();
+        const engine::Ref<VipSlot> self(vip);
+        slot.Host()->After(0,
+                           [self]
+                           {
+                               VipSlot* v = self.Get();
+                               if (!v) return;
+                               if (!SignInSlot::OpenedByItself()) VipSlot::OfferRule();
+                               if (MaxLevel() > 2 && ProxyManager::Settings().GetBool(VipEntrance::ShowKey))
+                                   v->Init();
+                           });
     }
 };
 
