@@ -1021,6 +1021,28 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
                            return (a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) |
                                   mul(p & 255);
                        });
+        entry.solid.assign(static_cast<std::size_t>(h) * 2, 0);
+        for (int row = 0; row < h; ++row)
+        {
+            const std::uint32_t* line = argb.data() + static_cast<std::size_t>(row) * w;
+            int best = 0, bestBegin = 0, begin = -1;
+            for (int i = 0; i <= w; ++i)
+            {
+                const bool solid = i < w && (line[i] >> 24) == 255;
+                if (solid && begin < 0) begin = i;
+                if (!solid && begin >= 0)
+                {
+                    if (i - begin > best)
+                    {
+                        best = i - begin;
+                        bestBegin = begin;
+                    }
+                    begin = -1;
+                }
+            }
+            entry.solid[static_cast<std::size_t>(row) * 2] = bestBegin;
+            entry.solid[static_cast<std::size_t>(row) * 2 + 1] = bestBegin + best;
+        }
     }
     // Drawing into textures still goes through the renderer, with the picture as its own texture.
     if (withTexture || !m_surface)
@@ -1094,7 +1116,18 @@ void SdlRenderBackend::DrawPicture(const CachedPicture& picture, float x, float 
                     dst[i] = Unpremultiply(src[i]);
             continue;
         }
-        OverRow(src, dst, n);
+        // The opaque run of the row is copied; only what lies either side of it is blended.
+        const std::size_t r = static_cast<std::size_t>(row - top) * 2;
+        const int solidBegin = std::clamp(left + picture.solid[r], x0, x1) - x0;
+        const int solidEnd = std::clamp(left + picture.solid[r + 1], x0, x1) - x0;
+        if (solidEnd <= solidBegin)
+        {
+            OverRow(src, dst, n);
+            continue;
+        }
+        OverRow(src, dst, solidBegin);
+        std::memcpy(dst + solidBegin, src + solidBegin, static_cast<std::size_t>(solidEnd - solidBegin) * 4);
+        OverRow(src + solidEnd, dst + solidEnd, n - solidEnd);
     }
 }
 
