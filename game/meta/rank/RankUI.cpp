@@ -7,6 +7,8 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "framework/localization/LocalizationManager.h"
+#include "game/core/GameEntry.h"
 #include "game/datatables/DRRankTitleConfig.h"
 #include "game/localization/GameText.h"
 #include "game/meta/rank/RankTexts.h"
@@ -93,6 +95,17 @@ void RankTitleItem::FreshItem(TitleItemState state, const std::string& titleName
 }
 
 // ---- The dialog
+
+namespace
+{
+// A title's text: its row names the key of the text tables (the table's own rows, checked with the tables).
+std::string TitleText(int key)
+{
+    framework::LocalizationManager* localization = GameEntry::Localization();
+    const std::string k = std::to_string(key);
+    return localization && localization->HasRawString(k) ? localization->GetString(k) : std::string();
+}
+} // namespace
 
 engine::Vector2 RankUI::Place(int index)
 {
@@ -199,7 +212,7 @@ void RankUI::FreshTitleItems()
         if (state != State::NotEnough) ++reached;
         if (i < titleItems.size())
             if (RankTitleItem* item = titleItems[i].Get())
-                item->FreshItem(state, GameText::Get(TextId{row.RankTitleUiTextId()}), row.Id());
+                item->FreshItem(state, TitleText(row.RankTitleUiTextId()), row.Id());
     }
     AnalyticsEvents::RecordTitlePageShow(reached);
 }
