@@ -227,6 +227,8 @@ void SignInV2Dialog::BuildLayout(GameObject& root)
     dialog.FirstSmallCard = &ClaimCard(panel, dialog, "FirstSmallCard", {-240, CardsY}, SmallCard);
     dialog.SecondSmallCard = &ClaimCard(panel, dialog, "SecondSmallCard", {240, CardsY}, SmallCard);
     dialog.SingleCard = &ClaimCard(panel, dialog, "SingleCard", {0, CardsY}, WideCard);
+    // The strip over the cards: a bag day's bubble hangs down over them.
+    strip.GetTransform().SetAsLastSibling();
 }
 
 } // namespace Quindle

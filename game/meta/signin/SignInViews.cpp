@@ -157,9 +157,11 @@ void SingleV2Cell::RefreshUI(const SignInV2Data& data, bool /*animation*/)
     if (engine::ui::Text* t = DayText.Get())
     {
         t->fontSize = m_today ? TodayFont : OtherFont;
+        t->resizeTextMaxSize = t->fontSize;
+        t->resizeTextMinSize = t->fontSize / 2;
         t->color = m_today ? engine::Color::white() : engine::Color(0.58431375f, 0.58431375f, 0.58431375f, 1);
         if (auto* rect = t->GetGameObject().GetComponent<engine::ui::RectTransform>())
-            rect->SetSizeDelta({size.x, static_cast<float>(t->fontSize) * 1.4f});
+            rect->SetSizeDelta({size.x - 8, static_cast<float>(t->fontSize) * 1.4f});
     }
     if (day && day->PrizeItem().size() > 1) ShowBubble();
 }
