@@ -83,7 +83,7 @@ class SignV2PrizeItem : public engine::Component
 {
 public:
     engine::Ref<engine::GameObject> DianomdObj, CashObj, OverSeeObj, SkinAndTransportObj, BubbleObj;
-    engine::Ref<engine::ui::Text> DiamondSeeText, CashText, OverSeeText, BubbleText, PropName;
+    engine::Ref<engine::ui::Text> DiamondSeeText, CashText, OverSeeText, BubbleText;
     engine::Ref<engine::ui::Image> DiamondSeeImage, OverSeeImage, SkinAndTransportImage;
     std::vector<SignInBuffLine> BuffItems;
 
