@@ -12,6 +12,8 @@
 #include "game/match3/levels/forms/QuitGameDialog.h"
 #include "game/match3/lives/forms/RefillLiveDialog.h"
 #include "game/meta/SettingDialog.h"
+#include "game/meta/debug/DebugDialog.h"
+#include "game/meta/debug/TappetBackDoorUI.h"
 #include "game/meta/freecash/FreeCashDialog.h"
 #include "game/meta/rank/RankUI.h"
 #include "game/meta/rewards/GeneralRewardDialog.h"
@@ -142,6 +144,8 @@ const Builder kBuilders[] = {
     {UIFormType::UIAwardBox, "UIAwardBox#10037", &UIAwardBox::BuildLayout},
     {UIFormType::UICongtatulations, "UICongtatulations#10036", &UICongtatulations::BuildLayout},
     {UIFormType::VipDialog, "VipDialog#10019", &VipDialogUI::BuildLayout},
+    {UIFormType::Debug, "Debug#10998", &DebugDialog::BuildLayout},
+    {UIFormType::TappetBackDoor, "TappetBackDoor#10996", &TappetBackDoorUI::BuildLayout},
 };
 } // namespace
 
