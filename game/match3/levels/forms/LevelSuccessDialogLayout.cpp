@@ -3,6 +3,10 @@
 // advert.
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+
+#include "game/ui/effects/LoopingEffects.h"
 #include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
@@ -31,11 +35,33 @@ void LevelSuccessDialog::BuildLayout(GameObject& root)
     if (engine::Transform* title = panel.GetTransform().Find("Header/Title"))
         dialog.TitleImage = title->GetGameObject().GetComponent<engine::ui::Text>();
 
+    // A slowly turning light behind the stars.
+    engine::ui::Image& rays =
+        B::Picture(panel, "StarLight", "showcase_rays", B::Centre, {0, 700}, {640, 640});
+    rays.color = Color(1, 0.93f, 0.6f, 0.55f);
+    rays.raycastTarget = false;
+    auto& turn = rays.GetGameObject().AddComponent<Quindle::AutoRotation>();
+    turn.m_RotDirection = Quindle::RotateDirection::Foward;
+    turn.m_RotSpeed = 24;
     // Three stars over the top of the ribbon, the middle one higher and larger.
     const Vector2 starPos[3] = {{-230, 700}, {0, 745}, {230, 700}};
     const float starSize[3] = {180, 240, 180};
     for (int i = 0; i < 3; ++i)
         dialog.stars.push_back(&Icon(panel, "Star" + std::to_string(i), "star", starPos[i], starSize[i]));
+    // Little stars twinkling round them, each at its own moment.
+    const Vector2 sparklePos[4] = {{-360, 790}, {-120, 860}, {130, 850}, {350, 780}};
+    for (int i = 0; i < 4; ++i)
+    {
+        engine::ui::Image& sparkle =
+            B::Picture(panel, "Twinkle" + std::to_string(i), "star", B::Centre, sparklePos[i], {56, 56});
+        sparkle.raycastTarget = false;
+        auto& twinkle = sparkle.GetGameObject().AddComponent<Quindle::StarTwinkle>();
+        twinkle.starImage = &sparkle;
+        twinkle.animationDelay = 0.3f * static_cast<float>(i);
+        twinkle.startAlpha = 0.2f;
+        twinkle.duration = 0.8f;
+        twinkle.interval = 0.6f;
+    }
 
     GameObject& bar = B::Child(panel, "LeftBar");
     B::Place(bar, {0.5f, 1}, {0, -140}, {820, 100});
