@@ -6,7 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
+#include "engine/ui/ModifiedShadow.h"
+#include "game/ui/UIAtlasSprites.h"
 #include "game/ui/effects/LoopingEffects.h"
+#include "game/ui/effects/ShowAnimations.h"
+#include "game/ui/effects/Themes.h"
 #include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
@@ -33,13 +37,27 @@ void LevelSuccessDialog::BuildLayout(GameObject& root)
     auto& dialog = root.AddComponent<LevelSuccessDialog>();
     GameObject& panel = B::DialogBase(root, dialog, {920, 1120}, Quindle::TextId{50103});
     if (engine::Transform* title = panel.GetTransform().Find("Header/Title"))
+    {
         dialog.TitleImage = title->GetGameObject().GetComponent<engine::ui::Text>();
+        // The title's colours follow the scene's theme: the first is its own look, the second a warmer one.
+        auto& themed = title->GetGameObject().AddComponent<Quindle::ThemeText>();
+        const auto* rim = title->GetGameObject().GetComponent<engine::ui::Outline8>();
+        const Color own = dialog.TitleImage ? dialog.TitleImage->color : Color::white();
+        const Color rimColor = rim ? rim->GetEffectColor() : Color::black();
+        themed.colors = {own, Color::FromBytes(255, 236, 150)};
+        themed.outlineColors = {rimColor, Color::FromBytes(150, 60, 20)};
+        themed.defaultColor = own;
+        themed.defaultOutlineColor = rimColor;
+    }
 
     // A slowly turning light behind the stars.
     engine::ui::Image& rays =
         B::Picture(panel, "StarLight", "showcase_rays", B::Centre, {0, 700}, {640, 640});
     rays.color = Color(1, 0.93f, 0.6f, 0.55f);
     rays.raycastTarget = false;
+    auto& lightTheme = rays.GetGameObject().AddComponent<Quindle::ThemeImage>();
+    lightTheme.themes = {rays.sprite, Quindle::UIAtlasSprites::Get("spark")};
+    lightTheme.defaultSprite = rays.sprite;
     auto& turn = rays.GetGameObject().AddComponent<Quindle::AutoRotation>();
     turn.m_RotDirection = Quindle::RotateDirection::Foward;
     turn.m_RotSpeed = 24;
@@ -77,6 +95,8 @@ void LevelSuccessDialog::BuildLayout(GameObject& root)
     B::Fill(both);
     dialog.CoinAndDiamondContain = &both;
     dialog.MidDiamondImage = &Icon(both, "MidDiamondImage", "diamond", {-150, 20}, 230);
+    // The reward's picture springs into place each time it shows.
+    dialog.MidDiamondImage->GetGameObject().AddComponent<Quindle::VineBounce>();
     dialog.DiamondText =
         &B::Title(both, "DiamondText", Quindle::LabelText::None(), 84, B::Centre, {110, 40}, {320, 120});
     dialog.MidCoinImage = &Icon(both, "MidCoinImage", "coin", {60, -110}, 90);
@@ -86,6 +106,7 @@ void LevelSuccessDialog::BuildLayout(GameObject& root)
     B::Fill(onlyCoin);
     dialog.OnlyCoinContain = &onlyCoin;
     dialog.CoinBigImage = &Icon(onlyCoin, "CoinBigImage", "coin", {-130, 0}, 230);
+    dialog.CoinBigImage->GetGameObject().AddComponent<Quindle::VineBounce>();
     dialog.CoinText =
         &B::Title(onlyCoin, "CoinText", Quindle::LabelText::None(), 84, B::Centre, {130, 0}, {320, 120});
     onlyCoin.SetActive(false);
