@@ -43,7 +43,7 @@ WORLD_UNITS = [
     (10502, "BuildingRenderBubble"), (10503, "ComingSoonUI"),
     (12001, "FX_Dust"), (12002, "FX_CashLand"), (12004, "FX_ItemLand"), (12005, "FX_Unlock"), (12006, "FX_Collect"),
     (12016, "FX_StackGlow"),
-    (402, "BoxOfCash"), (403, "BoxOfDiamond"), (405, "BoxOfDiamondGiven"), (406, "DoubleRevenue"), (407, "BoxOfOverseerOrPorter"),
+    (402, "BoxOfCash"), (403, "BoxOfDiamond"), (405, "BoxOfDiamondGiven"), (406, "DoubleRevenue"), (407, "BoxOfOverseerOrPorter"), (408, "FreeCashPriceFloorGift"),
     (21210, "BoxOfFloor"), (21209, "InitBoxOfFloor"), (21211, "AdPriceFloor"), (21212, "StoreAdPriceFloor"), (21220, "Recruitment"),
     (20040, "OverseerPlatform"), (20041, "Overseer"), (20061, "MegaOverseer"), (20062, "MegaOverseerGold"),
     (20093, "OverseerLeader"),
@@ -63,7 +63,7 @@ LINE_UNITS = [
     (21150, "CarMakingPart"),
 ]
 # The belt managers (game/world/templates/ManagerTemplates.cpp): 20080 + their kind.
-MANAGER_UNITS = [(20081, "LampManager"), (20082, "LightningManager"), (20083, "CheeringManager")]
+MANAGER_UNITS = [(20081, "LampManager"), (20082, "LightningManager"), (20083, "CheeringManager"), (20091, "CBeltCManager")]
 # The stores' units (game/world/templates/StoreTemplates.cpp): the shop of each world level (21200 + level), a
 # shelf for every kind of goods sold (25000 + the kind, from Item.txt), the store porters and the shoppers.
 STORE_UNITS = [(21200 + level, "NormalStore_%d" % level) for level in range(1, 9)] + [
@@ -74,10 +74,12 @@ STORE_UNITS = [(21200 + level, "NormalStore_%d" % level) for level in range(1, 9
 # Decorations take consecutive ids from 21050 in this order.
 WORLD_DECORATIONS = ["PlantPot", "Bench", "Crates", "Lamp", "Rug", "Vending", "Sofa", "Counter", "WaterCooler",
                      "Shelf", "Barrels", "Palm"]
-WORLD_SKINS = [(24010, "Worker"), (24011, "Tycoon"), (24012, "Chef"), (24013, "Farmer"), (24014, "Astronaut"),
-               (24015, "Knight"), (24016, "Pirate")]
-WORLD_VEHICLES = [(24020, "Scooter"), (24021, "Roadster"), (24022, "Bicycle"), (24023, "Skateboard"),
-                  (24024, "GoKart"), (24025, "Hoverboard")]
+WORLD_SKINS = [(24000, "Worker"), (24001, "Chef"), (24002, "Farmer"), (24003, "Pirate"), (24004, "Astronaut"),
+               (24005, "Knight"), (24006, "Doctor"), (24007, "Firefighter"), (24008, "Detective"), (24009, "Ninja"),
+               (24010, "Wizard"), (24011, "Tycoon")]
+WORLD_VEHICLES = [(24012, "Scooter"), (24013, "Bicycle"), (24014, "Skateboard"), (24015, "Hoverboard"),
+                  (24016, "Wagon"), (24017, "Jetpack"), (24018, "Cloud"), (24019, "GoKart"), (24020, "GolfCart"),
+                  (24021, "Roadster")]
 
 
 def rows(table):

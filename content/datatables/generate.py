@@ -275,11 +275,17 @@ def items():
                  rows)
 
 
-# Props: skins (slot 1) and vehicles (slot 2), ranks 1 common .. 5 legendary. 11 and 21 are the VIP pair.
-SKINS = [(10, "Worker", 1, 0), (11, "VIP Tycoon", 5, 1), (12, "Chef", 1, 2), (13, "Farmer", 2, 3),
-         (14, "Astronaut", 3, 4), (15, "Knight", 4, 5), (16, "Pirate", 2, 6)]
-VEHICLES = [(20, "Scooter", 1, 0), (21, "VIP Roadster", 5, 1), (22, "Bicycle", 1, 2), (23, "Skateboard", 2, 3),
-            (24, "Go-Kart", 3, 4), (25, "Hoverboard", 4, 5)]
+# Props: skins (slot 1) and vehicles (slot 2), ranks 1 common .. 5 legendary; ids run from 0 in table order
+# (the draw's cards and the first draws name props by id). 0 is the default skin everyone wears, 1 and 12 the
+# first draws' skin and vehicle, 11 and 21 the VIP pair. The last column is the id in the older skin and
+# vehicle lists (-1: none); the older vehicle 0 is going on foot, so no vehicle takes it. Vehicles 15, 17 and
+# 18 are ridden standing, 19 to 21 seated.
+SKINS = [(0, "Worker", 1, 0), (1, "Chef", 1, 2), (2, "Farmer", 2, 3), (3, "Pirate", 2, 6),
+         (4, "Astronaut", 3, 4), (5, "Knight", 4, 5), (6, "Doctor", 1, -1), (7, "Firefighter", 2, -1),
+         (8, "Detective", 3, -1), (9, "Ninja", 4, -1), (10, "Wizard", 5, -1), (11, "VIP Tycoon", 5, 1)]
+VEHICLES = [(12, "Scooter", 1, -1), (13, "Bicycle", 1, 2), (14, "Skateboard", 2, 3), (15, "Hoverboard", 4, 5),
+            (16, "Wagon", 2, -1), (17, "Jetpack", 3, -1), (18, "Cloud", 5, -1), (19, "Go-Kart", 3, 4),
+            (20, "Golf Cart", 4, -1), (21, "VIP Roadster", 5, 1)]
 
 
 def buff(rank, per_level, levels=5):
@@ -287,15 +293,24 @@ def buff(rank, per_level, levels=5):
     return [int(per_level * rank * lv) for lv in range(1, levels + 1)]
 
 
+def look(name):
+    """The world's name of a prop's look (its pictures and its unit): "VIP Roadster" is "Roadster"."""
+    return name.replace("VIP ", "").replace(" ", "").replace("-", "")
+
+
 def props():
     rows = []
     zero = [0] * 5
     for prop_id, name, rank, old in SKINS:
-        rows.append((name, prop_id, name, 1, old, rank, 24000 + prop_id, f"skin_{prop_id}",
+        if prop_id == 0:
+            # The look everyone has gives nothing: the game's numbers are those of a player without props.
+            rows.append((name, prop_id, name, 1, old, rank, 24000 + prop_id, look(name), *[zero] * 9))
+            continue
+        rows.append((name, prop_id, name, 1, old, rank, 24000 + prop_id, look(name),
                      buff(rank, 2), buff(rank, 2), [min(lv, rank) for lv in range(1, 6)], zero, zero,
                      zero, zero, buff(rank, 1), zero))
     for prop_id, name, rank, old in VEHICLES:
-        rows.append((name, prop_id, name, 2, old, rank, 24000 + prop_id, f"vehicle_{prop_id}",
+        rows.append((name, prop_id, name, 2, old, rank, 24000 + prop_id, look(name),
                      buff(rank, 4), zero, [min(lv, rank) + 1 for lv in range(1, 6)], buff(rank, 2),
                      [min(lv, rank) for lv in range(1, 6)], buff(rank, 2), [min(lv, rank) for lv in range(1, 6)],
                      zero, buff(rank, 1)))
@@ -307,15 +322,19 @@ def props():
 
 def skins():
     rows = [(name, old, 0 if old == 0 else 1, old * 200, f"skin_{prop_id}", [0], [rank * 2], 24000 + prop_id)
-            for prop_id, name, rank, old in SKINS]
+            for prop_id, name, rank, old in SKINS if old >= 0]
+    rows.sort(key=lambda r: r[1])
     return write("Skin", "the older table of the player's looks (ids from 0).",
                  ["Id", "PriceType", "Price", "IconName", "BuffType", "BuffValue", "AssetId"], rows)
 
 
 def transportations():
     unlock = {0: 1, 1: 1, 2: 2, 3: 3, 4: 4, 5: 5}
-    rows = [(name, old, 0 if old == 0 else 1, old * 300, [1], [rank * 4], unlock[old], f"vehicle_{prop_id}",
-             24000 + prop_id) for prop_id, name, rank, old in VEHICLES]
+    # The older list's vehicle 0 is going on foot.
+    rows = [("On foot", 0, 0, 0, [1], [0], 1, "vehicle_12", 24012)]
+    rows += [(name, old, 1, old * 300, [1], [rank * 4], unlock[old], f"vehicle_{prop_id}", 24000 + prop_id)
+             for prop_id, name, rank, old in VEHICLES if old >= 0]
+    rows.sort(key=lambda r: r[1])
     return write("Transportation", "the older table of the player's vehicles (ids from 0).",
                  ["Id", "PriceType", "Price", "BuffType", "BuffValue", "UnlockLevel", "IconName", "AssetId"], rows)
 
@@ -531,8 +550,8 @@ def slap_drops():
 def sign_in():
     prizes = [("day 1 cash", 1, 0, 0, 1000, 2000), ("day 2 diamonds", 2, 1, 0, 10, 20),
               ("day 3 cash", 3, 0, 0, 3000, 6000), ("day 4 overseer time", 4, 4, 0, 600, 1200),
-              ("day 5 diamonds", 5, 1, 0, 20, 40), ("day 6 skin", 6, 2, 13, 1, 2),
-              ("day 7 vehicle", 7, 3, 23, 1, 2), ("day 7 diamonds", 8, 1, 0, 50, 100)]
+              ("day 5 diamonds", 5, 1, 0, 20, 40), ("day 6 skin", 6, 2, 2, 1, 2),
+              ("day 7 vehicle", 7, 3, 14, 1, 2), ("day 7 diamonds", 8, 1, 0, 50, 100)]
     n = write("SignInRewardItem", "prizes of the daily sign-in.",
               ["Id", "RewardType", "AssistID", "NormalCount", "RwAdCount"], prizes)
     days = [(f"day {d}", d, d, 2, [d] if d < 7 else [7, 8]) for d in range(1, 8)]

@@ -1,6 +1,8 @@
 // The grant rows and the one function that applies them.
 #include "game/economy/Grants.h"
 
+#include <map>
+
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/Constant.h"
@@ -22,11 +24,79 @@ GrantRow Product(const char* id, std::vector<GrantItem> items, std::optional<D> 
 {
     return {id, std::move(items), record, tickets};
 }
+struct Kind
+{
+    GrantKinds::Credit credit;
+    GrantKinds::Known known;
+};
+
+std::map<std::string, Kind, std::less<>>& Kinds()
+{
+    static std::map<std::string, Kind, std::less<>> kinds;
+    return kinds;
+}
+
+std::deque<GrantRow>& MutableRows();
 } // namespace
 
-const std::vector<GrantRow>& Grants::Rows()
+void GrantKinds::Register(std::string key, Credit credit, Known known)
 {
-    static const std::vector<GrantRow> rows = {
+    Kinds()[std::move(key)] = Kind{std::move(credit), std::move(known)};
+}
+
+void GrantKinds::Unregister(std::string_view key)
+{
+    if (auto it = Kinds().find(key); it != Kinds().end()) Kinds().erase(it);
+}
+
+bool GrantKinds::Has(std::string_view key)
+{
+    return Kinds().find(key) != Kinds().end();
+}
+
+bool GrantKinds::Accepts(std::string_view key, int id)
+{
+    const auto it = Kinds().find(key);
+    if (it == Kinds().end() || !it->second.credit) return false;
+    return !it->second.known || it->second.known(id);
+}
+
+bool GrantKinds::Give(std::string_view key, int id, int count)
+{
+    if (count < 1) return false;
+    if (!Accepts(key, id))
+    {
+        engine::Log::Error("no grant kind \"" + std::string(key) + "\" knows the item " + std::to_string(id) +
+                           ": nothing was given");
+        return false;
+    }
+    // A copy: a credit may register kinds in its turn.
+    const Credit credit = Kinds().find(key)->second.credit;
+    credit(id, count);
+    return true;
+}
+
+const std::deque<GrantRow>& Grants::Rows()
+{
+    return MutableRows();
+}
+
+void Grants::AddRow(GrantRow row)
+{
+    for (GrantRow& old : MutableRows())
+        if (old.id == row.id)
+        {
+            old = std::move(row);
+            return;
+        }
+    MutableRows().push_back(std::move(row));
+}
+
+namespace
+{
+std::deque<GrantRow>& MutableRows()
+{
+    static std::deque<GrantRow> rows = {
         // The store's products (their ids are the store's).
         Product("factory.no.ads", {{K::NoAds}, {K::VideoTickets, 3}}, D::StoreBuy,
                 VideoTicketTransferType::No_adsPop),
@@ -55,9 +125,11 @@ const std::vector<GrantRow>& Grants::Rows()
         {"reward.box_of_diamond", {{K::Diamonds}}, D::BoxOfDiamond},
         {"reward.level_win", {{K::Diamonds}}, std::nullopt},
         {"reward.drop_diamonds", {{K::Diamonds}}, std::nullopt},
+        {"reward.sign_in", {{K::Diamonds}}, D::SignIn},
     };
     return rows;
 }
+} // namespace
 
 const GrantRow* Grants::Find(std::string_view id)
 {
@@ -82,14 +154,20 @@ bool Grants::Apply(std::string_view id, int count)
         engine::Log::Error("no grant row for \"" + std::string(id) + "\": nothing was given");
         return false;
     }
-    if (count < 1) return false;
-    Apply(*row, count);
-    return true;
+    return Apply(*row, count);
 }
 
-void Grants::Apply(const GrantRow& row, int count)
+bool Grants::Apply(const GrantRow& row, int count)
 {
-    if (count < 1) return;
+    if (count < 1) return false;
+    for (const GrantItem& item : row.items)
+        if (item.kind == K::Registered && !GrantKinds::Accepts(item.key, item.id))
+        {
+            engine::Log::Error("the grant row \"" + row.id + "\" gives \"" + item.key + "\" " +
+                               std::to_string(item.id) +
+                               ", which no kind registered knows: nothing was given");
+            return false;
+        }
     UserProxy* user = ProxyManager::GetUserProxy();
     for (const GrantItem& item : row.items)
     {
@@ -121,11 +199,15 @@ void Grants::Apply(const GrantRow& row, int count)
         case K::OverseerAndNoAds:
             ProxyManager::Settings().SetBool(Constant::Config::AD_BOUGHT_OVERSEER_AND_NO_AD, true);
             break;
+        case K::Registered:
+            GrantKinds::Give(item.key, item.id, n);
+            break;
         }
     }
     if (row.diamondRecord)
         if (const int diamonds = Diamonds(row, count); diamonds > 0)
             AnalyticsEvents::RecordDiamondTransfer(*row.diamondRecord, diamonds);
+    return true;
 }
 
 } // namespace Quindle

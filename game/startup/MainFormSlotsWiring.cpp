@@ -9,7 +9,7 @@
 #include "game/meta/freecash/FreeCashSlot.h"
 #include "game/meta/homeland/HomeLandSlot.h"
 #include "game/meta/levelbutton/CandyGameButton.h"
-#include "game/meta/props/PropsSlot.h"
+#include "game/meta/props/PropsButton.h"
 #include "game/meta/rank/RankSlot.h"
 #include "game/meta/signin/SignInSlot.h"
 #include "game/meta/task/TaskSlot.h"
@@ -107,6 +107,18 @@ MainFormSlotDesc LevelButton()
     return desc;
 }
 
+// The VIP offer waits for another opening of the main form when the sign-in dialog opened by itself on this
+// one (the sign-in's slot stands before it and has asked already).
+MainFormSlotDesc VipOffer()
+{
+    MainFormSlotDesc desc = VipSlot::Desc();
+    desc.onOpen = [open = desc.onOpen](MainFormSlot& slot)
+    {
+        if (open && !SignInSlot::OpenedByItself()) open(slot);
+    };
+    return desc;
+}
+
 // The debug screen's button in the corner, for builds that have that screen.
 MainFormSlotDesc Debug()
 {
@@ -137,15 +149,15 @@ std::shared_ptr<const MainFormSlots> MainFormSlotsWiring::Make()
              FreeCashSlot::Desc(),
              RankSlot::Desc(),
              HomeLandSlot::Desc(),
-             PropsSlot::Desc(),
+             PropsButton::Desc(),
              Store(),
              CBeltUpgradeSlot::Desc(),
              DoubleRevenueSlot::Desc(),
              AutoCollectSlot::Desc(),
-             VipSlot::Desc(),
+             SignInSlot::Desc(),
+             VipOffer(),
              TaskSlot::Desc(),
              LevelButton(),
-             SignInSlot::Desc(),
              Debug(),
          })
         slots->Add(std::move(desc));

@@ -14,7 +14,11 @@
 #include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
 #include "game/meta/freecash/FreeCashGiftProxy.h"
+#include "game/meta/props/PropsProxy.h"
+#include "game/meta/signin/SignInV2Proxy.h"
 #include "game/startup/PlayerAccountWiring.h"
+#include "game/startup/PropsWiring.h"
+#include "game/startup/SignInWiring.h"
 
 namespace Quindle
 {
@@ -29,17 +33,23 @@ void ProxyManager::InitProxy(ProxyContext context)
     manager.RegisterProxy(std::make_unique<BuildingProxy>(BuildingProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<FactoryImprovementProxy>(FactoryImprovementProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<RecruitmentProxy>(RecruitmentProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<SignInV2Proxy>(SignInV2Proxy::RegistryName));
     manager.RegisterProxy(std::make_unique<CBeltCManagerProxy>(CBeltCManagerProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<NewRecruitmentProxy>(NewRecruitmentProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<CBeltLevelProxy>(CBeltLevelProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<FreeCashGiftProxy>(FreeCashGiftProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<StoreProxy>(StoreProxy::RegistryName));
+    // After the user proxy, whose older skin and vehicle lists a first start takes the props from.
+    manager.RegisterProxy(std::make_unique<PropsProxy>(PropsProxy::RegistryName));
     using Pombrel::Game::Common::ThreeMatchProxy;
     using Pombrel::Game::Common::ThreeMatchUserProxy;
     manager.RegisterProxy(std::make_unique<ThreeMatchUserProxy>(ThreeMatchUserProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<ThreeMatchProxy>(ThreeMatchProxy::RegistryName));
     // The services reach the player through the account, which reads these proxies.
     JoinPlayerAccount();
+    // What the grant rows can give of the features' own things.
+    PropsWiring::RegisterGrantKinds();
+    SignInWiring::RegisterGrantKinds();
 }
 
 void ProxyManager::CheckAndCreateOldSave()

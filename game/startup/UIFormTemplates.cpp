@@ -14,6 +14,11 @@
 #include "game/match3/lives/forms/RefillLiveDialog.h"
 #include "game/meta/SettingDialog.h"
 #include "game/meta/freecash/FreeCashDialog.h"
+#include "game/meta/rewards/GeneralRewardDialog.h"
+#include "game/meta/rewards/UIAwardBox.h"
+#include "game/meta/rewards/UICongtatulations.h"
+#include "game/meta/signin/SignInV2Dialog.h"
+#include "game/meta/vip/VipDialogUI.h"
 #include "game/services/ads/VideoPlayerUI.h"
 #include "game/services/forms/ADBreakUI.h"
 #include "game/services/forms/AdDialogUI.h"
@@ -120,6 +125,7 @@ const Builder kBuilders[] = {
     {UIFormType::StoreLevelUpPoint, "StoreLevelUpPoint#10043", &StoreLevelUpPoint::BuildLayout},
     {UIFormType::BoxOfCashUI, "BoxOfCashUI#10011", &UIBoxOfCash::BuildLayout},
     {UIFormType::FreeCashDialog, "FreeCashDialog#10028", &FreeCashDialog::BuildLayout},
+    {UIFormType::SignInV2Dialog, "SignInV2Dialog#10032", &SignInV2Dialog::BuildLayout},
     {UIFormType::BoxOfDiamondUI, "BoxOfDiamondUI#10013", &UIBoxOfDiamond::BuildLayout},
     {UIFormType::UIDoubleRevenue, "UIDoubleRevenue#10020", &UIDoubleRevenue::BuildLayout},
     {UIFormType::UIFactoryImprovement, "UIFactoryImprovement#10012", &UIFactoryImprovement::BuildLayout},
@@ -132,6 +138,10 @@ const Builder kBuilders[] = {
     {UIFormType::EarnOfflineDialog, "EarnOfflineDialog#10092", &EarnOfflineDialog::BuildLayout},
     {UIFormType::ClientOrderUI, "ClientOrderUI#10034", &UIClientOrder::BuildLayout},
     {UIFormType::DoubleRevenueDialog, "DoubleRevenueDialog#10093", &DoubleRevenueDialog::BuildLayout},
+    {UIFormType::GeneralReward, "GeneralReward#10103", &GeneralRewardDialog::BuildLayout},
+    {UIFormType::UIAwardBox, "UIAwardBox#10037", &UIAwardBox::BuildLayout},
+    {UIFormType::UICongtatulations, "UICongtatulations#10036", &UICongtatulations::BuildLayout},
+    {UIFormType::VipDialog, "VipDialog#10019", &VipDialogUI::BuildLayout},
 };
 } // namespace
 

@@ -13,14 +13,16 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/VibrateManager.h"
 #include "game/datatables/DRLevel.h"
-#include "game/datatables/DRProps.h"
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/startup/BoostsWiring.h"
+#include "game/startup/FreeCashWiring.h"
 #include "game/startup/MegaWiring.h"
 #include "game/startup/ProcedureCandyScene.h"
+#include "game/startup/PropsWiring.h"
+#include "game/startup/SignInWiring.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/CameraScale.h"
 #include "game/world/GameManager.h"
@@ -37,18 +39,6 @@ namespace Quindle
 
 namespace
 {
-const DRProps* EquippedProps(int slot)
-{
-    const auto* table = ProxyManager::Table<DRProps>();
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    if (!table || !user) return nullptr;
-    const int used = slot == 1 ? user->userModel().UsingSkin : user->userModel().UsingTransport;
-    // Everyone holds vehicle 0 from the start, which is going on foot; another counts once the player has it.
-    if (slot == 2 && (used == 0 || !user->HasTransportation(used))) return nullptr;
-    return table->GetDataRow([slot, used](const DRProps& row)
-                             { return row.Slot() == slot && row.OldId() == used; });
-}
-
 PlayerCameraSetting CameraSetting(float distance)
 {
     PlayerCameraSetting s;
@@ -66,7 +56,9 @@ void WorldScene::Wire()
     static WorldWiring wiring;
     BoostsWiring::Wire(wiring);
     MegaWiring::Wire(wiring);
-    wiring.EquippedProps = EquippedProps;
+    PropsWiring::Wire(wiring);
+    FreeCashWiring::Wire(wiring);
+    SignInWiring::Wire();
     wiring.CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
     VibrateManager::PlayerAllowsShake = []
     {

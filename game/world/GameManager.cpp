@@ -78,7 +78,7 @@ namespace Quindle
 
 namespace
 {
-constexpr int DefaultSkinAssetId = 24010;
+constexpr int DefaultSkinAssetId = 24000;
 constexpr int UnlockSoundId = 2009;
 
 UserProxy* User()
@@ -221,6 +221,7 @@ void GameManager::Start()
     else
     {
         buildings->EnterNewLevel(m_currentLevelConfig->ToStageLayout());
+        WorldWiring::Get().NewLevel();
         InitPlayer();
         InitEnvironment(true);
         SetGameState(GameState::Prepare);
@@ -743,6 +744,7 @@ void GameManager::EnterNewLevel(bool addLevel)
     LoadCurrentLevel();
     if (!m_currentLevelConfig) return;
     if (BuildingProxy* proxy = Buildings()) proxy->EnterNewLevel(m_currentLevelConfig->ToStageLayout());
+    WorldWiring::Get().NewLevel();
     InitPlayer();
     InitEnvironment(true);
     InitBuildings();

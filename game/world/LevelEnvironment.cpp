@@ -163,6 +163,7 @@ void LevelEnvironment::Init(bool liftdown)
     if (maxLevel == 1 && !IsStoryShowLevel1())
     {
         settings.SetBool(Constant::Config::StoryShow_IsStoryShowLevel1, true);
+        WorldWiring::Run(WorldWiring::Get().GiveDefaultLook);
         GuideProgress::SetUIArrowActive(false);
         RunStory(start, PictureStoryFormId);
         return;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,7 +31,8 @@ class ConveyorBelt;
 class DropItem;
 class Recruitment;
 class TUnit;
-struct DRProps;
+class DRProps;
+struct WorldUnitEntry;
 
 struct WorldWiring
 {
@@ -40,11 +42,8 @@ struct WorldWiring
     // Whether the puzzle game is offered at all (the A/B switch).
     std::function<bool()> ThreeMatchEnabled;
     // Whether the player is in a match-3 level now: the boosts' timers hold their callbacks until they are
-    // back.
+    // back, and the floor the player left earns its income per minute meanwhile as the others do.
     std::function<bool()> InMatch3;
-    // The same question for the level's income (the current level then earns too); nothing answers it yet, so
-    // the income counts as outside a level.
-    std::function<bool()> IncomeInMatch3;
 
     // The screens.
     // Opens a story or dialog form and runs `then` when it ends; false when the form is not there (the caller
@@ -61,6 +60,8 @@ struct WorldWiring
     std::function<int(PropsBuffType)> PropsBuffValue;
     // What each buff kind pushes into the world (porter and waiter refreshes come with their features).
     std::function<void(PlayerBuffType)> RefreshBuff;
+    // Gives and puts on everyone's first look, when the first level is entered for the first time.
+    std::function<void()> GiveDefaultLook;
 
     // The production lines.
     // The product price of a belt building at its current belt level; -1 when no price row matches. Without
@@ -125,6 +126,17 @@ struct WorldWiring
     std::function<void()> RefreshPorters;    // its porters take their new speed and load
     std::function<void()> AddLeaderOverseer; // one more overseer from the recruitment building
     std::function<void()> RefreshOverseers;  // every overseer takes its new shoes and speed
+
+    // The features' own units in the world's catalogue (templates and pools), by feature.
+    std::map<std::string, std::function<void(std::vector<WorldUnitEntry>&)>> FeatureUnits;
+    // A new world level begins (its saved buildings start afresh): each feature's state of the level starts
+    // again, by feature.
+    std::map<std::string, std::function<void()>> EnteredNewLevel;
+    void NewLevel() const
+    {
+        for (const auto& [feature, hook] : EnteredNewLevel)
+            Run(hook);
+    }
 
     // The run report's parts beyond the world's own, by name (what each feature runs now, for headless runs
     // and their checks).

@@ -270,7 +270,7 @@ def pads():
 
 
 # ---------------------------------------------------------------------------------------------------------------
-# The player's character: seven looks of one rig (legs and arms pivot at the top, body and head at the bottom).
+# The player's character: twelve looks of one rig (legs and arms pivot at the top, body and head at the bottom).
 
 LOOKS = {
     "Worker": {"shirt": ("#FFB65C", "#FF8A1E", "#B85A0A"), "pants": ("#6FA6E8", "#3C74C4", "#234A86"),
@@ -294,6 +294,21 @@ LOOKS = {
     "Pirate": {"shirt": ("#E8585A", "#B8282E", "#6A1216"), "pants": ("#A87A50", "#7A5232", "#42281A"),
                "shoes": ("#4A4A4A", "#262626", "#101010"), "sleeve": ("#E8585A", "#B8282E", "#6A1216"),
                "hair": ("#3A2A22", "#22160F", "#100804"), "hat": "tricorn"},
+    "Doctor": {"shirt": ("#FFFFFF", "#F0F4F7", "#9AA8B4"), "pants": ("#7FD8D0", "#2FB0A4", "#16706A"),
+               "shoes": ("#FFFFFF", "#D8DEE4", "#7E8A96"), "sleeve": ("#FFFFFF", "#F0F4F7", "#9AA8B4"),
+               "hair": ("#5A3A22", "#3E2616", "#22140A"), "hat": "scrubcap"},
+    "Firefighter": {"shirt": ("#FFD36A", "#F2A81C", "#9A6400"), "pants": ("#FFD36A", "#F2A81C", "#9A6400"),
+                    "shoes": ("#4A4A4A", "#262626", "#101010"), "sleeve": ("#FFD36A", "#F2A81C", "#9A6400"),
+                    "hair": ("#8A5A30", "#643E1E", "#3A220E"), "hat": "firehelmet"},
+    "Detective": {"shirt": ("#E8CFA0", "#C8A870", "#7A6034"), "pants": ("#6A5E54", "#4A4038", "#2A241E"),
+                  "shoes": ("#6A4428", "#4A2C16", "#26160A"), "sleeve": ("#E8CFA0", "#C8A870", "#7A6034"),
+                  "hair": ("#3A2A22", "#22160F", "#100804"), "hat": "fedora"},
+    "Ninja": {"shirt": ("#5A5F6E", "#33363F", "#14161B"), "pants": ("#5A5F6E", "#33363F", "#14161B"),
+              "shoes": ("#33363F", "#1E2026", "#0A0B0E"), "sleeve": ("#5A5F6E", "#33363F", "#14161B"),
+              "hair": ("#22252D", "#14161B", "#0A0B0E"), "hat": "hood"},
+    "Wizard": {"shirt": ("#B07CFF", "#7A3ED8", "#3E1A7A"), "pants": ("#B07CFF", "#7A3ED8", "#3E1A7A"),
+               "shoes": ("#6A4428", "#4A2C16", "#26160A"), "sleeve": ("#B07CFF", "#7A3ED8", "#3E1A7A"),
+               "hair": ("#FFFFFF", "#E4E8EE", "#9AA3AE"), "hat": "wizard"},
 }
 
 PPU = 200
@@ -367,6 +382,34 @@ def body(look):
                                                                             mode="inside"),
                    *[circ([x + 30, y + cy, 9, 9], "@gold", mode="inside") for cy in (40, 62, 84)],
                    *[circ([x + 78, y + cy, 9, 9], "@gold", mode="inside") for cy in (40, 62, 84)]]
+    elif look == "Doctor":  # a white coat open over a teal top, a stethoscope and a pocket pen
+        layers += [poly(box, [(0.36, 0), (0.64, 0), (0.58, 1), (0.42, 1)], "#2FB0A4", mode="inside"),
+                   path(box, [[(0.36, 0.05), (0.3, 0.45), (0.5, 0.62), (0.7, 0.45), (0.64, 0.05)]], 5, "#3A3E4A",
+                        mode="inside"),
+                   circ([x + 50, y + 86, 16, 16], "#9AA8B4", mode="inside"),
+                   rr([x + 80, y + 40, 20, 26], 3, "#DCE6EE", mode="inside"),
+                   rr([x + 86, y + 32, 5, 20], 2, "#3E9BEA", mode="inside")]
+    elif look == "Firefighter":  # a coat with silver reflective bands and a dark collar
+        layers += [rr([x, y + 58, w, 12], 0, "#E6ECF2", mode="inside"), rr([x, y + 62, w, 4], 0, "#9AA8B6", mode="inside"),
+                   rr([x, y + 104, w, 12], 0, "#E6ECF2", mode="inside"), rr([x, y + 108, w, 4], 0, "#9AA8B6", mode="inside"),
+                   poly(box, [(0.3, 0), (0.5, 0.2), (0.7, 0)], "#3A3E4A", mode="inside"),
+                   path(box, [[(0.5, 0.2), (0.5, 1)]], 4, "#9A6400", mode="inside")]
+    elif look == "Detective":  # a belted trench coat with wide lapels
+        layers += [poly(box, [(0.3, 0), (0.5, 0.5), (0.7, 0), (0.62, 0), (0.5, 0.3), (0.38, 0)], "#FFFFFF", mode="inside"),
+                   poly(box, [(0.26, 0), (0.46, 0.5), (0.4, 0.55), (0.2, 0.1)], "#B89860", mode="inside"),
+                   poly(box, [(0.74, 0), (0.54, 0.5), (0.6, 0.55), (0.8, 0.1)], "#B89860", mode="inside"),
+                   rr([x, y + 96, w, 14], 0, "#7A6034", mode="inside"), rr([x + 50, y + 94, 18, 18], 3, "#D8C090",
+                                                                            mode="inside"),
+                   *[circ([x + 40, y + cy, 9, 9], "#5A4424", mode="inside") for cy in (64, 124)],
+                   *[circ([x + 68, y + cy, 9, 9], "#5A4424", mode="inside") for cy in (64, 124)]]
+    elif look == "Ninja":  # a wrapped jacket with a red sash
+        layers += [path(box, [[(0.3, 0.0), (0.62, 0.62)]], 6, "#22252D", mode="inside"),
+                   rr([x, y + 96, w, 18], 0, "#D63A3A", mode="inside"),
+                   poly([x + 70, y + 100, 30, 44], [(0, 0), (1, 0.6), (0.7, 1), (0.1, 0.3)], "#B8282E", mode="inside")]
+    elif look == "Wizard":  # a starry robe with a golden rope belt
+        layers += [*[star([x + sx, y + sy, 20, 20], "@gold", mode="inside") for sx, sy in ((20, 30), (74, 52), (34, 112), (82, 120))],
+                   rr([x, y + 92, w, 10], 0, "@gold", mode="inside"),
+                   path(box, [[(0.56, 0.64), (0.6, 0.86)]], 4, "@gold", mode="inside")]
     return sprite(f"boss_body_{look}", [168, 168], layers, pivot=BOTTOM, ppu=PPU)
 
 
@@ -415,6 +458,32 @@ def hat(look, back=False):
                       "#4A4A4A", "#222222", "#0A0A0A", outline=3),
                 path([0, 10, 176, 74], [[(0.04, 0.68), (0.5, 0.96), (0.96, 0.68)]], 5, "@gold"),
                 circ([78, 34, 20, 20], "#FFFFFF")]
+    if kind == "scrubcap":
+        return [*toon(poly([22, 14, 132, 70], [(0, 1), (0.06, 0.4), (0.3, 0.06), (0.5, 0), (0.7, 0.06), (0.94, 0.4),
+                                               (1, 1), (0.5, 0.88)], None), "#7FD8D0", "#2FB0A4", "#16706A", outline=3),
+                circ([72, 60, 32, 18], "#FFFFFF", stroke={"width": 3, "color": "#9AA8B4"})]
+    if kind == "firehelmet":
+        return [ell([0, 62, 176, 30], "#7A1412", grow=3), ell([0, 62, 176, 30], lin("#FF6A5A", "#D8281E")),
+                *toon(poly([26, 0, 124, 78], [(0.05, 1), (0.12, 0.35), (0.32, 0.06), (0.5, 0), (0.68, 0.06), (0.88, 0.35),
+                                              (0.95, 1)], None), "#FF6A5A", "#D8281E", "#7A1412", outline=3.5),
+                poly([68, 24, 40, 44], [(0.5, 0), (1, 0.25), (0.9, 0.8), (0.5, 1), (0.1, 0.8), (0, 0.25)], "@gold"),
+                rr([84, 4, 8, 24], 4, "#FFFFFF66")]
+    if kind == "fedora":
+        return [ell([4, 58, 168, 32], "#3A2A1A", grow=3), ell([4, 58, 168, 32], lin("#8A6A4A", "#5E4430")),
+                *toon(poly([32, 6, 112, 68], [(0.04, 1), (0.1, 0.2), (0.35, 0.02), (0.5, 0.16), (0.65, 0.02), (0.9, 0.2),
+                                              (0.96, 1)], None), "#8A6A4A", "#5E4430", "#2A1C10", outline=3),
+                rr([36, 56, 104, 12], 0, "#2A1C10", mode="inside")]
+    if kind == "hood":
+        if back:
+            return [*toon(circ([8, 24, 160, 150], None), "#5A5F6E", "#33363F", "#14161B", outline=4),
+                    poly([120, 80, 54, 60], [(0, 0.2), (1, 0), (0.8, 0.5), (1, 1), (0.1, 0.6)], "#D63A3A")]
+        return [rr([8, 70, 160, 14], 6, "#D63A3A"), poly([146, 70, 30, 44], [(0, 0), (1, 0.4), (0.6, 1), (0.1, 0.3)],
+                                                               "#B8282E")]
+    if kind == "wizard":
+        return [ell([0, 60, 176, 30], "#2A0E5A", grow=3), ell([0, 60, 176, 30], lin("#B07CFF", "#7A3ED8")),
+                *toon(poly([34, -30, 108, 104], [(0.5, 0), (0.7, 0.3), (1, 1), (0, 1), (0.36, 0.36)], None),
+                      "#B07CFF", "#7A3ED8", "#2A0E5A", outline=3.5),
+                star([76, 22, 26, 26], "@gold"), star([100, 52, 16, 16], "@gold")]
     return []
 
 
@@ -431,6 +500,10 @@ def head(look):
         layers += [circ([24, 40, 128, 120], lin("#FFE4CC", "#F4BE98"))]
         layers += [poly([24, 40, 128, 120], [(0.1, 0.4), (0.25, 0.12), (0.5, 0.04), (0.75, 0.12), (0.9, 0.4),
                                              (0.5, 0.26)], lin(hair[0], hair[1]), mode="inside")]
+    elif kind == "hood":
+        # A dark hood and mask that leave the eyes' band open.
+        layers += toon(circ([8, 24, 160, 150], None), "#5A5F6E", "#33363F", "#14161B", outline=4)
+        layers += [rr([34, 84, 108, 40], 20, lin("#FFE4CC", "#F4BE98"))]
     elif kind == "knight":
         layers += toon(circ([12, 26, 152, 146], None), "#F2F6FA", "#B8C4CF", "#5E6B78", outline=4)
         layers += [path([12, 26, 152, 146], [[(0.5, 0.05), (0.5, 0.36)]], 6, "#8896A4"),
@@ -451,7 +524,7 @@ def back_of_head(look):
     L = LOOKS[look]
     hair = L["hair"]
     layers = []
-    if L["hat"] not in ("helmet", "knight"):
+    if L["hat"] not in ("helmet", "knight", "hood"):
         layers += toon(circ(HEAD, None), *hair, outline=3.5)
         layers += [path(HEAD, [[(0.3, 0.3), (0.35, 0.7)], [(0.55, 0.25), (0.6, 0.75)]], 3, f"{hair[2]}60", mode="inside")]
     layers += hat(look, back=True)
@@ -551,6 +624,45 @@ def vehicles():
         *toon(rr([20, 122, 280, 28], 14, None), "#8FE8FF", "#2EA8E0", "#14507A", outline=3),
         rr([40, 130, 240, 6], 3, "#FFFFFFB0", mode="inside"),
         circ([40, 142, 14, 14], "#E6FFFF"), circ([266, 142, 14, 14], "#E6FFFF"),
+    ], ppu=PPU))
+    out.append(sprite("vehicle_Wagon", [W, H], [
+        *wheel(84, 152, 24), *wheel(236, 152, 24),
+        path([0, 0, W, H], [[(0.86, 0.62), (0.98, 0.3)]], 8, "#3A3E4A"),
+        rr([298, 40, 18, 26], 8, "#3A3E4A"),
+        *toon(poly([40, 92, 240, 52], [(0, 0), (1, 0), (0.95, 1), (0.05, 1)], None), "#FF8A80", "#E53935", "#8E1E1E",
+              outline=3.5),
+        *[rr([52 + k * 56, 76, 44, 20], 4, lin("#E9BC82", "#C88A4E")) for k in range(4)],
+        path([40, 92, 240, 52], [[(0.04, 0.4), (0.96, 0.4)]], 4, "#FFFFFF70", mode="inside"),
+    ], ppu=PPU))
+    out.append(sprite("vehicle_Jetpack", [W, H], [
+        ell([104, 150, 40, 30], rad("#FFE88AFF", "#FF8C2E00", (0.5, 0.2), 1.0), blur=3),
+        ell([176, 150, 40, 30], rad("#FFE88AFF", "#FF8C2E00", (0.5, 0.2), 1.0), blur=3),
+        poly([108, 128, 32, 40], [(0, 0), (1, 0), (0.5, 1)], "#FF8C2E"),
+        poly([180, 128, 32, 40], [(0, 0), (1, 0), (0.5, 1)], "#FF8C2E"),
+        poly([114, 128, 20, 26], [(0, 0), (1, 0), (0.5, 1)], "#FFF3A0"),
+        poly([186, 128, 20, 26], [(0, 0), (1, 0), (0.5, 1)], "#FFF3A0"),
+        *toon(rr([100, 40, 48, 92], 22, None), "#F0F4F7", "#BCC7CF", "#5E6B78", outline=3),
+        *toon(rr([172, 40, 48, 92], 22, None), "#F0F4F7", "#BCC7CF", "#5E6B78", outline=3),
+        *toon(rr([136, 56, 48, 60], 10, None), "#FF9A8C", "#E9504C", "#A3302C", outline=3),
+        rr([100, 112, 48, 10], 0, "#E9504C", mode="inside"), rr([172, 112, 48, 10], 0, "#E9504C", mode="inside"),
+    ], ppu=PPU))
+    out.append(sprite("vehicle_Cloud", [W, H], [
+        path([0, 0, W, H], [[(0.1, 0.95), (0.3, 0.7), (0.7, 0.7), (0.9, 0.95)]], 10, "#FF7DB0"),
+        path([0, 0, W, H], [[(0.12, 1.0), (0.3, 0.78), (0.7, 0.78), (0.88, 1.0)]], 8, "#FFC531"),
+        *toon(circ([40, 100, 90, 70], None), "#FFFFFF", "#EEF4FF", "#9AAAD0", outline=3, gloss=False),
+        *toon(circ([190, 100, 90, 70], None), "#FFFFFF", "#EEF4FF", "#9AAAD0", outline=3, gloss=False),
+        *toon(circ([100, 76, 120, 96], None), "#FFFFFF", "#EEF4FF", "#9AAAD0", outline=3),
+        *toon(rr([40, 130, 240, 40], 20, None), "#FFFFFF", "#EEF4FF", "#9AAAD0", outline=3, gloss=False),
+        star([240, 40, 30, 30], "@gold"), star([60, 56, 20, 20], "@gold"),
+    ], ppu=PPU))
+    out.append(sprite("vehicle_GolfCart", [W, H], [
+        *wheel(70, 150, 26), *wheel(250, 150, 26),
+        path([0, 0, W, H], [[(0.16, 0.62), (0.18, 0.08)], [(0.8, 0.62), (0.78, 0.08)]], 8, "#7B8894"),
+        *toon(rr([30, 4, 260, 26], 10, None), "#9BE37E", "#45B84F", "#257A35", outline=3),
+        *toon(poly([20, 92, 284, 56], [(0, 0.2), (0.3, 0), (0.8, 0.05), (1, 0.5), (0.97, 1), (0.03, 1)], None),
+              "#FFFFFF", "#E4E8EE", "#7B8894", outline=3.5),
+        *toon(rr([70, 72, 100, 26], 10, None), "#9BE37E", "#45B84F", "#257A35", outline=3, gloss=False),
+        rr([30, 116, 40, 20], 6, "#C88A4E"), circ([290, 106, 14, 14], "#FFF3A0"),
     ], ppu=PPU))
     return out
 

@@ -15,6 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshRaster.h"
+#include "engine/render/RawPixels.h"
 
 namespace engine::render
 {
@@ -31,18 +32,64 @@ public:
         : Texture(owner, width, height, target, std::move(name)), m_native(native)
     {
     }
+    // Pixels that wait in their file until the texture is first drawn.
+    SdlTexture(const RenderBackend& owner, SDL_Renderer* renderer, std::shared_ptr<const RawPixelsFile> file,
+               const RectInt& area, const TextureOptions& options, std::string name)
+        : Texture(owner, area.width, area.height, false, std::move(name)), m_native(nullptr),
+          m_renderer(renderer), m_file(std::move(file)), m_area(area), m_options(options)
+    {
+    }
     ~SdlTexture() override { Release(); }
 
-    SDL_Texture* Native() const { return m_native; }
+    SDL_Texture* Native() const
+    {
+        if (!m_native && m_file) Make();
+        return m_native;
+    }
     void Release()
     {
         if (m_native) SDL_DestroyTexture(m_native);
         m_native = nullptr;
+        m_file.reset();
     }
 
 private:
-    SDL_Texture* m_native;
+    void Make() const;
+
+    mutable SDL_Texture* m_native;
+    SDL_Renderer* m_renderer = nullptr;
+    mutable std::shared_ptr<const RawPixelsFile> m_file;
+    RectInt m_area;
+    TextureOptions m_options;
 };
+
+void SdlTexture::Make() const
+{
+    const auto file = std::move(m_file);
+    m_file.reset();
+    m_native = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, m_area.width,
+                                 m_area.height);
+    if (!m_native)
+    {
+        Log::Error("CreateTexture '" + Name() + "': " + SDL_GetError());
+        return;
+    }
+    // One buffer serves every texture made so: they are made one at a time, on the drawing thread.
+    static std::vector<std::uint8_t> rgba;
+    rgba.resize(static_cast<std::size_t>(m_area.width) * m_area.height * 4);
+    std::string error;
+    if (!file->Read(m_area, rgba, &error))
+    {
+        Log::Error("CreateTexture '" + Name() + "': " + error);
+        std::fill(rgba.begin(), rgba.end(), std::uint8_t{0});
+    }
+    SDL_UpdateTexture(m_native, nullptr, rgba.data(), m_area.width * 4);
+    // Large pictures are not kept about between makes.
+    if (rgba.capacity() > (std::size_t{4} << 20)) std::vector<std::uint8_t>().swap(rgba);
+    SDL_SetTextureBlendMode(m_native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(m_native, m_options.filter == TextureFilter::Nearest ? SDL_ScaleModeNearest
+                                                                                 : SDL_ScaleModeLinear);
+}
 
 namespace
 {
@@ -395,10 +442,15 @@ std::shared_ptr<SdlTexture> SdlRenderBackend::Adopt(SDL_Texture* native, int wid
                                                     std::string name)
 {
     auto texture = std::make_shared<SdlTexture>(*this, native, width, height, target, std::move(name));
+    Keep(texture);
+    return texture;
+}
+
+void SdlRenderBackend::Keep(const std::shared_ptr<SdlTexture>& texture)
+{
     if (m_textures.size() >= 64 && m_textures.size() == m_textures.capacity())
         std::erase_if(m_textures, [](const auto& w) { return w.expired(); });
     m_textures.push_back(texture);
-    return texture;
 }
 
 TexturePtr SdlRenderBackend::DoCreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
@@ -422,6 +474,22 @@ TexturePtr SdlRenderBackend::DoCreateTexture(int width, int height, std::span<co
     SDL_SetTextureScaleMode(native, options.filter == TextureFilter::Nearest ? SDL_ScaleModeNearest
                                                                              : SDL_ScaleModeLinear);
     return Adopt(native, width, height, false, std::move(name));
+}
+
+TexturePtr SdlRenderBackend::DoCreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
+                                             const TextureOptions& options, std::string name)
+{
+    if (area.width > m_maxTextureSide || area.height > m_maxTextureSide)
+    {
+        Log::Error("CreateTexture '" + name + "': " + std::to_string(area.width) + "x" +
+                   std::to_string(area.height) + " is larger than this renderer's " +
+                   std::to_string(m_maxTextureSide));
+        return nullptr;
+    }
+    auto texture =
+        std::make_shared<SdlTexture>(*this, m_renderer, std::move(file), area, options, std::move(name));
+    Keep(texture);
+    return texture;
 }
 
 bool SdlRenderBackend::DoUpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba)
@@ -521,6 +589,8 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
                                       std::span<const int> indices, BlendMode blend)
 {
     SDL_Texture* native = texture ? static_cast<const SdlTexture*>(texture)->Native() : nullptr;
+    // A texture whose pixels could not be made draws nothing, never a plain shape in its place.
+    if (texture && !native) return;
     if (native)
         SDL_SetTextureBlendMode(native, ToSdl(blend));
     else
@@ -836,8 +906,11 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
                                                              (right == x1 ? 4 : 0) | (bottom == y1 ? 8 : 0));
         const int w = static_cast<int>(wx1 - wx0), h = static_cast<int>(wy1 - wy0);
         if (w <= 0 || h <= 0 || w > m_maxTextureSide || h > m_maxTextureSide) return false;
-        // Drawn by the renderer itself into a picture of its own, replacing rather than blending, so that
-        // the picture keeps the texture's own alpha for blending over the frame later.
+        // Drawn by the renderer itself into a clear picture of its own, blending: triangles of one mesh may
+        // lie over each other (a text's outline copies under its letters), and the see-through corners of
+        // a later one must not wipe out what an earlier one drew. Blended over clear pixels the picture
+        // holds its colours already multiplied by their alpha; they are divided back below, so that it is
+        // blended over the frame later as the texture itself would be.
         TexturePtr target = DoCreateRenderTarget(w, h, "mesh of " + texture.Name());
         if (!target) return false;
         for (Vertex& v : m_meshVertices)
@@ -851,7 +924,7 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
             drawnIndices = m_splitIndices;
         }
         SDL_SetRenderTarget(m_renderer, static_cast<SdlTexture&>(*target).Native());
-        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
         const Vertex& v0 = drawnVertices.front();
         SDL_RenderGeometryRaw(m_renderer, native, &v0.position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&v0.color), sizeof(Vertex), &v0.uv.x,
@@ -864,6 +937,15 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
         SDL_SetTextureBlendMode(native, ToSdl(blend));
         target.reset();
         if (!read) return false;
+        for (std::uint32_t& p : argb)
+        {
+            const std::uint32_t a = p >> 24;
+            if (a == 0 || a == 255) continue;
+            const auto straight = [a](std::uint32_t c)
+            { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+            p = (a << 24) | (straight((p >> 16) & 255) << 16) | (straight((p >> 8) & 255) << 8) |
+                straight(p & 255);
+        }
         // Blended here on the offscreen frame, so the picture needs no texture of its own there.
         picture = KeepPicture(hash, key, w, h, std::move(argb), !BlendsHere(blend));
         if (!picture) return false;

@@ -34,30 +34,18 @@
 namespace Quindle::WorldTemplates
 {
 
-namespace
-{
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-// The ring a stand-to-open spot fills, on a round pad.
-engine::FillRenderer& RingPad(GameObject& root, float size, const char* pad = "pad_box")
+engine::FillRenderer& RingPad(GameObject& root, float size, const char* pad)
 {
     WorldVisuals::Flat(root, "Pad", pad, {0, 0.02f, 0}, {size, size}, WorldLayers::Decal, 0);
     return WorldVisuals::FlatFill(root, "Ring", "ring_fill", {0, 0.03f, 0}, {size, size}, WorldLayers::Decal,
                                   1);
 }
 
-// A mark floating over a spot: the advert's film, the ticket, the diamond price.
-GameObject& Mark(GameObject& root, const std::string& name, const char* sprite, float height)
-{
-    GameObject& mark = WorldVisuals::Child(root, name, {0, height, 0});
-    WorldVisuals::Billboard(mark, "Icon", sprite, {}, {0.75f, 0.75f}, WorldLayers::Label, 2);
-    return mark;
-}
-
-// The spinning, bobbing model of a reward pickup over its ground shadow.
-GameObject& Model(GameObject& root, const char* sprite, float size, RewardPropsItem& pickup)
+GameObject& PickupModel(GameObject& root, const char* sprite, float size, RewardPropsItem& pickup)
 {
     WorldVisuals::Flat(root, "Shadow", "shadow", {0, 0.02f, 0}, {size * 0.9f, size * 0.5f},
                        WorldLayers::Decal, 0);
@@ -65,6 +53,17 @@ GameObject& Model(GameObject& root, const char* sprite, float size, RewardPropsI
     WorldVisuals::Billboard(model, "Art", sprite, {}, {size, size}, WorldLayers::World, 0);
     pickup.item = &model.GetTransform();
     return model;
+}
+
+namespace
+{
+
+// A mark floating over a spot: the advert's film, the ticket, the diamond price.
+GameObject& Mark(GameObject& root, const std::string& name, const char* sprite, float height)
+{
+    GameObject& mark = WorldVisuals::Child(root, name, {0, height, 0});
+    WorldVisuals::Billboard(mark, "Icon", sprite, {}, {0.75f, 0.75f}, WorldLayers::Label, 2);
+    return mark;
 }
 
 void BuildBoxOfFloor(GameObject& root)
@@ -86,7 +85,7 @@ void BuildBoxOfCash(GameObject& root)
     root.SetName("BoxOfCash");
     auto& box = root.AddComponent<BoxOfCash>();
     box.fill.ring = &RingPad(root, 2.0f);
-    Model(root, "cash_box", 1.3f, box);
+    PickupModel(root, "cash_box", 1.3f, box);
     box.cashText =
         &WorldVisuals::Label(root, "Cash", {0.15f, 2.0f, 0}, 0.5f, Color::white(), WorldLayers::Label, 3);
     box.freeCashText = &WorldVisuals::Label(root, "FreeCash", {0, 2.0f, 0}, 0.55f,
@@ -105,7 +104,7 @@ void BuildBoxOfDiamond(GameObject& root)
     GameObject& glow = WorldVisuals::Child(root, "Glow", {0, 0.9f, 0});
     WorldVisuals::Billboard(glow, "Art", "pickup_glow", {}, {2.2f, 2.2f}, WorldLayers::World, -1);
     box.EffectObj = &glow;
-    GameObject& model = Model(root, "diamond_chest", 1.4f, box);
+    GameObject& model = PickupModel(root, "diamond_chest", 1.4f, box);
     box.Model = &model;
     auto& sphere = root.AddComponent<engine::SphereCollider>();
     sphere.radius = 0.9f;
@@ -119,7 +118,7 @@ void BuildDoubleRevenue(GameObject& root)
     auto& pickup = root.AddComponent<DoubleRevenue>();
     GameObject& glow = WorldVisuals::Child(root, "Glow", {0, 0.9f, 0});
     WorldVisuals::Billboard(glow, "Art", "pickup_glow", {}, {2.0f, 2.0f}, WorldLayers::World, -1);
-    Model(root, "double_revenue", 1.3f, pickup);
+    PickupModel(root, "double_revenue", 1.3f, pickup);
     WorldVisuals::Box(root, {0, 0.6f, 0}, {1.4f, 1.2f, 1.4f}, true);
 }
 

@@ -35,10 +35,13 @@ struct Look
     const char* name;
 };
 
-constexpr Look kSkins[] = {{10, "Worker"},    {11, "Tycoon"}, {12, "Chef"},  {13, "Farmer"},
-                           {14, "Astronaut"}, {15, "Knight"}, {16, "Pirate"}};
-constexpr Look kVehicles[] = {{20, "Scooter"},    {21, "Roadster"}, {22, "Bicycle"},
-                              {23, "Skateboard"}, {24, "GoKart"},   {25, "Hoverboard"}};
+// By props id: the prop's unit is asset 24000 + its id.
+constexpr Look kSkins[] = {{0, "Worker"},    {1, "Chef"},   {2, "Farmer"},  {3, "Pirate"},
+                           {4, "Astronaut"}, {5, "Knight"}, {6, "Doctor"},  {7, "Firefighter"},
+                           {8, "Detective"}, {9, "Ninja"},  {10, "Wizard"}, {11, "Tycoon"}};
+constexpr Look kVehicles[] = {{12, "Scooter"},  {13, "Bicycle"}, {14, "Skateboard"}, {15, "Hoverboard"},
+                              {16, "Wagon"},    {17, "Jetpack"}, {18, "Cloud"},      {19, "GoKart"},
+                              {20, "GolfCart"}, {21, "Roadster"}};
 
 // A part of the rig: a sprite in the rig's (screen) plane, pivoted where it joins the body.
 engine::SpriteRenderer& Part(GameObject& parent, const std::string& name, const std::string& sprite,

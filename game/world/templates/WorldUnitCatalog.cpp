@@ -1,5 +1,6 @@
 // The catalogue of world units: templates, pools and the kinds the world controller files units under.
 #include "game/world/templates/WorldUnitCatalog.h"
+#include "game/world/WorldWiring.h"
 
 #include <algorithm>
 
@@ -41,6 +42,8 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Fields(out);
     WorldTemplates::Mega(out);
     WorldTemplates::Managers(out);
+    for (const auto& [feature, add] : WorldWiring::Get().FeatureUnits)
+        if (add) add(out);
     return out;
 }
 

@@ -11,6 +11,7 @@
 
 namespace engine
 {
+class FillRenderer;
 class GameObject;
 class Transform;
 } // namespace engine
@@ -23,6 +24,7 @@ namespace Quindle
 {
 
 class BossContorl;
+class RewardPropsItem;
 class DRItem;
 class DRConveyoProduct;
 class PrefabPoolManager;
@@ -104,6 +106,11 @@ void Agents(std::vector<WorldUnitEntry>& out);
 void Stores(std::vector<WorldUnitEntry>& out, const framework::DataTable<DRItem>* items,
             const framework::DataTable<DRConveyoProduct>* products);
 void Boosts(std::vector<WorldUnitEntry>& out);
+// The ring a stand-to-open spot fills, on a round pad; and the spinning, bobbing model of a reward pickup
+// over its ground shadow (the boosts' pickups and the features' share them).
+engine::FillRenderer& RingPad(engine::GameObject& root, float size, const char* pad = "pad_box");
+engine::GameObject& PickupModel(engine::GameObject& root, const char* sprite, float size,
+                                RewardPropsItem& pickup);
 // The belt managers (game/world/templates/ManagerTemplates.cpp).
 void Managers(std::vector<WorldUnitEntry>& out);
 void DefineBoostKinds();

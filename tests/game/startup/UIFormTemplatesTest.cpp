@@ -9,11 +9,13 @@
 
 #include "game/localization/GameText.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
+#include "game/meta/rewards/CongtatulationsData.h"
 #include "game/resources/AssetInfo.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/services/ads/VideoAdverts.h"
 #include "game/startup/UIFormTemplates.h"
 #include "game/ui/FormPictureTest.h"
+#include "game/ui/GeneralRewardData.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UITextLocalization.h"
@@ -163,6 +165,18 @@ void OpenAsInTheGame(test::FormTestRig& rig, UIFormType form)
         break;
     case UIFormType::VideoPlayerUI:
         EXPECT_TRUE(VideoAdverts::Open(1)) << "the shipped promotion";
+        break;
+    // The reward screens go at once without what they show and pay.
+    case UIFormType::UIAwardBox:
+        UIComponentExtend::OpenUIForm(rig.ui, form, framework::UserData(std::function<void()>([] {})));
+        break;
+    case UIFormType::UICongtatulations:
+        UIComponentExtend::OpenUIForm(
+            rig.ui, form, framework::UserData(CongtatulationsData{E_CongtatulationsType::Coin, 1200}));
+        break;
+    case UIFormType::GeneralReward:
+        UIComponentExtend::OpenUIForm(
+            rig.ui, form, framework::UserData(GeneralRewardData::Create(1, 300, false, {}, {}, true)));
         break;
     default:
         UIComponentExtend::OpenUIForm(rig.ui, form);

@@ -3,9 +3,8 @@
 // advert, nothing more on its close, and the button comes back a minute later.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include "../../world/boosts/BoostsRig.h"
+#include "FreeCashRig.h"
 #include "engine/core/Transform.h"
 #include "game/core/ModelJson.h"
 #include "game/core/ProxyManager.h"
@@ -26,32 +25,8 @@ namespace
 // The floor that opens the second section of world level 2 (1500 cash, so 1200 offered).
 constexpr int SectionFloor = 1100;
 
-std::int64_t Cash()
-{
-    const ItemProxy* items = ProxyManager::GetItemProxy();
-    return items ? items->ItemDecimalCount(ItemProxy::CashId).ToInt64() : 0;
-}
-
-// The cash the item model on disk holds, read past the game as the next launch would read it.
-std::int64_t CashOnDisk(const std::filesystem::path& folder)
-{
-    sqlite3* db = nullptr;
-    std::string text;
-    if (sqlite3_open((folder / "preferences.db").c_str(), &db) == SQLITE_OK)
-    {
-        sqlite3_stmt* row = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'ItemProxy'", -1, &row, nullptr) ==
-                SQLITE_OK &&
-            sqlite3_step(row) == SQLITE_ROW)
-            text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-        sqlite3_finalize(row);
-    }
-    sqlite3_close(db);
-    if (text.empty()) return -1;
-    for (const Item& item : ModelJson::FromText<ItemModel>(text, "ItemProxy").items)
-        if (item.itemId == ItemProxy::CashId) return item.decimalCount.ToInt64();
-    return -1;
-}
+using freecash_test::Cash;
+using freecash_test::CashOnDisk;
 
 FreeCashDialog* Dialog()
 {

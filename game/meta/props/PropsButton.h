@@ -7,7 +7,7 @@
 namespace Quindle
 {
 
-struct PropsSlot
+struct PropsButton
 {
     static constexpr const char* SlotName = "Props";
     static constexpr const char* UsedTreasureBoxKey = "IsUsedTreasureBox";

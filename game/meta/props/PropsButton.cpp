@@ -1,5 +1,5 @@
-// The props' slot.
-#include "game/meta/props/PropsSlot.h"
+// The props button.
+#include "game/meta/props/PropsButton.h"
 
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
@@ -7,7 +7,7 @@
 namespace Quindle
 {
 
-MainFormSlotDesc PropsSlot::Desc()
+MainFormSlotDesc PropsButton::Desc()
 {
     MainFormSlotDesc desc;
     desc.name = SlotName;
