@@ -10,8 +10,8 @@ using namespace BoostLayout;
 
 namespace
 {
-constexpr TextId TitleText{58501}, StarsWonText{58502}, BonusText{58503}, ContinueText{58504},
-    TotalText{58505};
+constexpr TextId TitleText{58601}, StarsWonText{58602}, BonusText{58603}, ContinueText{58604},
+    TotalText{58605};
 
 // A row on a soft card: its label on the left, the amount with its icon in the middle and the total on the
 // right.
