@@ -91,9 +91,10 @@ MainFormSlotDesc LevelButton()
     desc.widget = [](GameObject& parent, const MainFormSlotDesc& self) -> engine::ui::RectTransform&
     {
         engine::ui::Text* label = nullptr;
-        engine::ui::Button& play = B::Button(parent, self.name, TextId{54014}, B::Bottom, {0, 130},
+        engine::ui::Button& play = B::Button(parent, self.name, LabelText::None(), B::Bottom, {0, 130},
                                              {440, 150}, FormStyle::Green, &label);
-        play.GetGameObject().AddComponent<CandyGameButton>();
+        // The label names the level the button leads into.
+        play.GetGameObject().AddComponent<CandyGameButton>().LevelText = label;
         return engine::ui::RectOf(play.GetGameObject());
     };
     desc.onClick = [](MainFormSlot& slot, int source)
