@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFactory.h"
+#include "game/guides/newuser/UINormalGuide.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/forms/BonusLevelDialog.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
@@ -12,6 +13,8 @@
 #include "game/match3/levels/forms/QuitGameDialog.h"
 #include "game/match3/lives/forms/RefillLiveDialog.h"
 #include "game/meta/SettingDialog.h"
+#include "game/meta/debug/DebugDialog.h"
+#include "game/meta/debug/TappetBackDoorUI.h"
 #include "game/meta/freecash/FreeCashDialog.h"
 #include "game/meta/rank/RankUI.h"
 #include "game/meta/rewards/GeneralRewardDialog.h"
@@ -115,6 +118,7 @@ const Builder kBuilders[] = {
     {UIFormType::ContinueStayDialog, "ContinueStayDialog#10399",
      &Pombrel::Game::Common::ContinueStayDialog::BuildLayout},
     {UIFormType::UIFloat, "UIFloat#10997", &UIFloatForm::BuildLayout},
+    {UIFormType::UINormalGuide, "UINormalGuide#10007", &UINormalGuide::BuildLayout},
     {UIFormType::MyFactoryDialog, "MyFactoryDialog#10099", &UIMyFactory::BuildLayout},
     {UIFormType::MyFactoryOpenDialog, "MyFactoryOpenDialog#10100", &UIMyFactoryOpen::BuildLayout},
     {UIFormType::UICBeltManager, "UICBeltManager#10023", &UICBeltManager::BuildLayout},
@@ -142,6 +146,8 @@ const Builder kBuilders[] = {
     {UIFormType::UIAwardBox, "UIAwardBox#10037", &UIAwardBox::BuildLayout},
     {UIFormType::UICongtatulations, "UICongtatulations#10036", &UICongtatulations::BuildLayout},
     {UIFormType::VipDialog, "VipDialog#10019", &VipDialogUI::BuildLayout},
+    {UIFormType::Debug, "Debug#10998", &DebugDialog::BuildLayout},
+    {UIFormType::TappetBackDoor, "TappetBackDoor#10996", &TappetBackDoorUI::BuildLayout},
 };
 } // namespace
 
