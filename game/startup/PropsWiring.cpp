@@ -3,7 +3,9 @@
 
 #include "game/datatables/DRProps.h"
 #include "game/economy/Grants.h"
+#include "game/economy/UserProxy.h"
 #include "game/meta/props/PropsProxy.h"
+#include "game/meta/props/forms/UIGacha.h"
 #include "game/world/WorldWiring.h"
 
 namespace Quindle
@@ -68,6 +70,15 @@ void PropsWiring::RegisterGrantKinds()
 {
     RegisterSlot(SkinKind, PropsSlot::skin);
     RegisterSlot(VehicleKind, PropsSlot::transpoter);
+    // The VIP pack's look: its skin and vehicle, credited at once and then revealed.
+    GrantKinds::Register(
+        VipLookKind,
+        [](int, int count)
+        {
+            for (int i = 0; i < count; ++i)
+                UIPropsReward::Give({UserProxy::VipSkinId, UserProxy::VipTransportationId});
+        },
+        [](int id) { return id == 0 && PropsProxy::Get(); });
 }
 
 void PropsWiring::Wire(WorldWiring& wiring)
