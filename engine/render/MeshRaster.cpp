@@ -29,9 +29,11 @@ bool TopOrLeft(const Point& a, const Point& b)
     return (a.y == b.y && b.x > a.x) || b.y < a.y;
 }
 
+// Rounds half away from zero as lround does: for 0..255 adding a half is exact in a float, and the
+// truncation is an instruction where lround is a call per channel of every pixel.
 std::uint8_t Byte(float v)
 {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    return static_cast<std::uint8_t>(static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f));
 }
 
 void Blend(std::uint8_t* px, float r, float g, float b, float a)

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -199,6 +201,108 @@ bool RawPixels::Write(const Image& image, const std::string& path, std::string* 
         std::remove(temp.c_str());
         return false;
     }
+    return true;
+}
+
+RawPixelsFile::~RawPixelsFile()
+{
+    if (m_fd >= 0) ::close(m_fd);
+    if (m_map) ::munmap(m_map, m_mapSize);
+}
+
+std::shared_ptr<const RawPixelsFile> RawPixelsFile::Open(const std::string& path, std::string* error)
+{
+    std::shared_ptr<RawPixelsFile> file(new RawPixelsFile());
+    file->m_path = path;
+    file->m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file->m_fd < 0)
+    {
+        SetError(error, "cannot open '" + path + "': " + std::strerror(errno));
+        return nullptr;
+    }
+    struct stat st
+    {
+    };
+    std::uint8_t header[RawPixels::HeaderSize];
+    if (::fstat(file->m_fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        SetError(error, "'" + path + "' is not a readable file");
+        return nullptr;
+    }
+    if (::pread(file->m_fd, header, sizeof(header), 0) != static_cast<ssize_t>(sizeof(header)) ||
+        !RawPixels::IsRaw(header))
+    {
+        SetError(error, "'" + path + "' is not a raw picture (no QPIXRGBA header)");
+        return nullptr;
+    }
+    const std::uint32_t w = ReadLe32(header + 8), h = ReadLe32(header + 12);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide)
+    {
+        SetError(error, "raw picture '" + path + "': size " + std::to_string(w) + "x" + std::to_string(h) +
+                            " is out of range");
+        return nullptr;
+    }
+    const std::size_t needed = static_cast<std::size_t>(w) * h * 4;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (size - RawPixels::HeaderSize != needed)
+    {
+        SetError(error, "raw picture '" + path + "': " + std::to_string(w) + "x" + std::to_string(h) +
+                            " needs " + std::to_string(needed) + " bytes after its header, the file has " +
+                            std::to_string(size - RawPixels::HeaderSize));
+        return nullptr;
+    }
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file->m_fd, 0);
+    if (map == MAP_FAILED)
+    {
+        SetError(error, "cannot map '" + path + "': " + std::strerror(errno));
+        return nullptr;
+    }
+    ::close(file->m_fd);
+    file->m_fd = -1;
+    file->m_map = map;
+    file->m_mapSize = size;
+    file->m_width = static_cast<int>(w);
+    file->m_height = static_cast<int>(h);
+    return file;
+}
+
+bool RawPixelsFile::Contains(const RectInt& area) const
+{
+    return area.x >= 0 && area.y >= 0 && area.width > 0 && area.height > 0 &&
+           area.x <= m_width - area.width && area.y <= m_height - area.height;
+}
+
+bool RawPixelsFile::Read(const RectInt& area, std::span<std::uint8_t> out, std::string* error) const
+{
+    if (!Contains(area))
+    {
+        SetError(error, "raw picture '" + m_path + "': the area " + std::to_string(area.width) + "x" +
+                            std::to_string(area.height) + " at " + std::to_string(area.x) + "," +
+                            std::to_string(area.y) + " lies outside its " + std::to_string(m_width) + "x" +
+                            std::to_string(m_height));
+        return false;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(area.width) * 4;
+    if (out.size() != rowBytes * static_cast<std::size_t>(area.height))
+    {
+        SetError(error, "raw picture '" + m_path + "': " + std::to_string(out.size()) +
+                            " bytes do not hold the area read");
+        return false;
+    }
+    // The rows are copied out of the mapped file, and their pages let go of again straight after: the
+    // file stays in the system's cache, not in this process's memory.
+    const std::size_t stride = static_cast<std::size_t>(m_width) * 4;
+    const std::size_t first = RawPixels::HeaderSize + static_cast<std::size_t>(area.y) * stride;
+    const std::uint8_t* base = static_cast<const std::uint8_t*>(m_map);
+    for (int row = 0; row < area.height; ++row)
+        std::memcpy(out.data() + static_cast<std::size_t>(row) * rowBytes,
+                    base + first + static_cast<std::size_t>(row) * stride +
+                        static_cast<std::size_t>(area.x) * 4,
+                    rowBytes);
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t from = first / page * page;
+    const std::size_t to = std::min(m_mapSize, first + static_cast<std::size_t>(area.height) * stride);
+    ::madvise(const_cast<std::uint8_t*>(base) + from, to - from, MADV_DONTNEED);
     return true;
 }
 

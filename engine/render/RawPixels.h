@@ -6,11 +6,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine::render
 {
@@ -54,6 +56,39 @@ private:
     std::span<const std::uint8_t> m_pixels;
     int m_width = 0;
     int m_height = 0;
+};
+
+// A raw picture left in its (mapped) file and read a rectangle at a time: the textures of a big atlas's
+// sprites each copy their own rows when first drawn, and the file's pages are let go of after each read.
+class RawPixelsFile
+{
+public:
+    ~RawPixelsFile();
+    RawPixelsFile(const RawPixelsFile&) = delete;
+    RawPixelsFile& operator=(const RawPixelsFile&) = delete;
+
+    // nullptr with error naming the file when it cannot be read, is not a raw picture, or its size
+    // disagrees with its header.
+    static std::shared_ptr<const RawPixelsFile> Open(const std::string& path, std::string* error = nullptr);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    const std::string& Path() const { return m_path; }
+    // True when area lies inside the picture and is not empty.
+    bool Contains(const RectInt& area) const;
+    // area's rows into out (area.width * area.height * 4 bytes); false with error when area is outside the
+    // picture, out's size is wrong, or the file cannot be read any more.
+    bool Read(const RectInt& area, std::span<std::uint8_t> out, std::string* error = nullptr) const;
+
+private:
+    RawPixelsFile() = default;
+
+    int m_fd = -1;
+    void* m_map = nullptr;
+    std::size_t m_mapSize = 0;
+    int m_width = 0;
+    int m_height = 0;
+    std::string m_path;
 };
 
 } // namespace engine::render

@@ -104,6 +104,33 @@ TexturePtr RenderBackend::CreateTexture(const Image& image, const TextureOptions
     return CreateTexture(image.Width(), image.Height(), image.Pixels(), options, std::move(name));
 }
 
+TexturePtr RenderBackend::CreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
+                                        const TextureOptions& options, std::string name)
+{
+    if (!file || !file->Contains(area))
+    {
+        Log::Error("CreateTexture '" + name + "': the area " + std::to_string(area.width) + "x" +
+                   std::to_string(area.height) + " at " + std::to_string(area.x) + "," +
+                   std::to_string(area.y) +
+                   (file ? " lies outside " + file->Path() : std::string(" has no picture")));
+        return nullptr;
+    }
+    return DoCreateTexture(std::move(file), area, options, std::move(name));
+}
+
+TexturePtr RenderBackend::DoCreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
+                                          const TextureOptions& options, std::string name)
+{
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(area.width) * area.height * 4);
+    std::string error;
+    if (!file->Read(area, rgba, &error))
+    {
+        Log::Error("CreateTexture '" + name + "': " + error);
+        std::fill(rgba.begin(), rgba.end(), std::uint8_t{0});
+    }
+    return DoCreateTexture(area.width, area.height, rgba, options, std::move(name));
+}
+
 TexturePtr RenderBackend::LoadTexture(const std::string& path, const TextureOptions& options)
 {
     std::string error;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,8 @@
 
 namespace engine::render
 {
+
+class RawPixelsFile;
 
 // Coordinates are pixels of the current target with y pointing down; on the frame they are in the
 // logical size when one is set. Bad input (a destroyed texture, an index past the vertices, a
@@ -55,6 +58,11 @@ public:
     TexturePtr CreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
                              const TextureOptions& options = {}, std::string name = {});
     TexturePtr CreateTexture(const Image& image, const TextureOptions& options = {}, std::string name = {});
+    // A texture of a part of a raw picture file whose pixels stay in the file until it is first drawn: a
+    // sprite of a big atlas costs nothing until it shows. A read that fails then is logged and leaves the
+    // texture clear. nullptr (logged) when the area is not inside the picture.
+    TexturePtr CreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
+                             const TextureOptions& options = {}, std::string name = {});
     // Replaces every pixel of a texture of this backend (a video's frame); false when the size does not
     // match.
     bool UpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba);
@@ -130,6 +138,9 @@ protected:
     virtual TexturePtr DoCreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
                                        const TextureOptions& options, std::string name) = 0;
     virtual TexturePtr DoCreateRenderTarget(int width, int height, std::string name) = 0;
+    // By default the pixels are read at once.
+    virtual TexturePtr DoCreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
+                                       const TextureOptions& options, std::string name);
     virtual bool DoUpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba) = 0;
     virtual void DoDestroyTexture(Texture& texture) = 0;
     virtual bool DoSetRenderTarget(Texture* target) = 0;

@@ -127,6 +127,7 @@ std::deque<GrantRow>& MutableRows()
         {"reward.box_of_diamond", {{K::Diamonds}}, D::BoxOfDiamond},
         {"reward.level_win", {{K::Diamonds}}, std::nullopt},
         {"reward.drop_diamonds", {{K::Diamonds}}, std::nullopt},
+        {"reward.sign_in", {{K::Diamonds}}, D::SignIn},
     };
     return rows;
 }

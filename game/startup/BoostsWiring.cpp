@@ -153,7 +153,7 @@ void BoostsWiring::Wire(WorldWiring& wiring)
     wiring.CreateOverseerPlatform = [](engine::Transform& parent, engine::Vector3 position) -> TUnit*
     {
         return UnitCreator::Instance().CreateUnit(OverseerPlatform::AssetId, &parent, position, {}, {1, 1, 1},
-                                                  false, true);
+                                                  true, true);
     };
     wiring.CreateOverseerLeader = [](engine::Transform& parent, engine::Vector3 position) -> TUnit*
     {

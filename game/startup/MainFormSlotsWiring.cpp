@@ -106,6 +106,18 @@ MainFormSlotDesc LevelButton()
     return desc;
 }
 
+// The VIP offer waits for another opening of the main form when the sign-in dialog opened by itself on this
+// one (the sign-in's slot stands before it and has asked already).
+MainFormSlotDesc VipOffer()
+{
+    MainFormSlotDesc desc = VipSlot::Desc();
+    desc.onOpen = [open = desc.onOpen](MainFormSlot& slot)
+    {
+        if (open && !SignInSlot::OpenedByItself()) open(slot);
+    };
+    return desc;
+}
+
 // The debug screen's button in the corner, for builds that have that screen.
 MainFormSlotDesc Debug()
 {
@@ -141,10 +153,10 @@ std::shared_ptr<const MainFormSlots> MainFormSlotsWiring::Make()
              CBeltUpgradeSlot::Desc(),
              DoubleRevenueSlot::Desc(),
              AutoCollectSlot::Desc(),
-             VipSlot::Desc(),
+             SignInSlot::Desc(),
+             VipOffer(),
              TaskSlot::Desc(),
              LevelButton(),
-             SignInSlot::Desc(),
              Debug(),
          })
         slots->Add(std::move(desc));

@@ -27,6 +27,8 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DataTableExtension.h"
 #include "game/economy/Grants.h"
+#include "game/meta/freetrial/FreeTryTimeManager.h"
+#include "game/meta/signin/SignInV2Manger.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/AssetUtility.h"
@@ -501,7 +503,10 @@ void ProcedurePreload::InitProxys()
         context.applicationVersion = framework->Host().version;
     context.layouts = WorldLayouts();
     ProxyManager::InitProxy(std::move(context));
-    // The sign-in, free-trial and home-land managers of the meta features start here once they exist.
+    // The meta features' managers, in their order: the sign-in, the free trials (the home land's once it is
+    // in).
+    SignInV2Manger::Instance()->Init();
+    FreeTryTimeManager::Instance()->Init();
     // The old-save migration needs both the proxies and the asset table; it runs after the later of the two.
     if (m_assetTableLoaded) ProxyManager::CheckAndCreateOldSave();
 }

@@ -15,8 +15,10 @@
 #include "game/match3/levels/ThreeMatchUserProxy.h"
 #include "game/meta/freecash/FreeCashGiftProxy.h"
 #include "game/meta/props/PropsProxy.h"
+#include "game/meta/signin/SignInV2Proxy.h"
 #include "game/startup/PlayerAccountWiring.h"
 #include "game/startup/PropsWiring.h"
+#include "game/startup/SignInWiring.h"
 
 namespace Quindle
 {
@@ -31,6 +33,7 @@ void ProxyManager::InitProxy(ProxyContext context)
     manager.RegisterProxy(std::make_unique<BuildingProxy>(BuildingProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<FactoryImprovementProxy>(FactoryImprovementProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<RecruitmentProxy>(RecruitmentProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<SignInV2Proxy>(SignInV2Proxy::RegistryName));
     manager.RegisterProxy(std::make_unique<CBeltCManagerProxy>(CBeltCManagerProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<NewRecruitmentProxy>(NewRecruitmentProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<CBeltLevelProxy>(CBeltLevelProxy::RegistryName));
@@ -46,6 +49,7 @@ void ProxyManager::InitProxy(ProxyContext context)
     JoinPlayerAccount();
     // What the grant rows can give of the features' own things.
     PropsWiring::RegisterGrantKinds();
+    SignInWiring::RegisterGrantKinds();
 }
 
 void ProxyManager::CheckAndCreateOldSave()

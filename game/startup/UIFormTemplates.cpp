@@ -19,6 +19,7 @@
 #include "game/meta/rewards/GeneralRewardDialog.h"
 #include "game/meta/rewards/UIAwardBox.h"
 #include "game/meta/rewards/UICongtatulations.h"
+#include "game/meta/signin/SignInV2Dialog.h"
 #include "game/services/ads/VideoPlayerUI.h"
 #include "game/services/forms/ADBreakUI.h"
 #include "game/services/forms/AdDialogUI.h"
@@ -128,6 +129,7 @@ const Builder kBuilders[] = {
     {UIFormType::UIProps, "UIProps#10045", &UIProps::BuildLayout},
     {UIFormType::UIPropsDetail, "UIPropsDetail#10046", &UIPropsDetail::BuildLayout},
     {UIFormType::UIPropsReward, "UIPropsReward#10047", &UIPropsReward::BuildLayout},
+    {UIFormType::SignInV2Dialog, "SignInV2Dialog#10032", &SignInV2Dialog::BuildLayout},
     {UIFormType::BoxOfDiamondUI, "BoxOfDiamondUI#10013", &UIBoxOfDiamond::BuildLayout},
     {UIFormType::UIDoubleRevenue, "UIDoubleRevenue#10020", &UIDoubleRevenue::BuildLayout},
     {UIFormType::UIFactoryImprovement, "UIFactoryImprovement#10012", &UIFactoryImprovement::BuildLayout},

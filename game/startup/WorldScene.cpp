@@ -22,6 +22,7 @@
 #include "game/startup/MegaWiring.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/PropsWiring.h"
+#include "game/startup/SignInWiring.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/CameraScale.h"
 #include "game/world/GameManager.h"
@@ -57,6 +58,7 @@ void WorldScene::Wire()
     MegaWiring::Wire(wiring);
     PropsWiring::Wire(wiring);
     FreeCashWiring::Wire(wiring);
+    SignInWiring::Wire();
     wiring.CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
     VibrateManager::PlayerAllowsShake = []
     {

@@ -1,6 +1,8 @@
 // Reading the UI atlas description.
 #include "game/ui/UIAtlasSprites.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/formats/Json.h"
+#include "engine/render/RawPixels.h"
 #include "engine/render/RenderBackend.h"
 #include "game/core/AssetRoot.h"
 
@@ -96,11 +99,33 @@ bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string&
         error = descriptionPath + ": texture: '" + picture + "' leads outside the atlas's folder";
         return false;
     }
-    engine::render::TexturePtr texture = renderer.LoadTexture(picturePath);
-    if (!texture)
+    // A raw picture stays in its file and each sprite gets a texture of its own part, made the first time
+    // it is drawn: a start copies only the art it shows. Other pictures are decoded whole into one texture.
+    std::shared_ptr<const engine::render::RawPixelsFile> raw;
+    engine::render::TexturePtr texture;
+    int pictureWidth = 0, pictureHeight = 0;
+    if (engine::render::RawPixels::IsRawFile(picturePath))
     {
-        error = descriptionPath + ": its picture " + picture + " cannot be loaded";
-        return false;
+        std::string why;
+        raw = engine::render::RawPixelsFile::Open(picturePath, &why);
+        if (!raw)
+        {
+            error = descriptionPath + ": its picture " + picture + " cannot be loaded: " + why;
+            return false;
+        }
+        pictureWidth = raw->Width();
+        pictureHeight = raw->Height();
+    }
+    else
+    {
+        texture = renderer.LoadTexture(picturePath);
+        if (!texture)
+        {
+            error = descriptionPath + ": its picture " + picture + " cannot be loaded";
+            return false;
+        }
+        pictureWidth = texture->Width();
+        pictureHeight = texture->Height();
     }
     loaded.clear();
     for (const auto& [name, entry] : doc["sprites"].items())
@@ -122,15 +147,36 @@ bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string&
             return false;
         }
         if (rect[0] < 0 || rect[1] < 0 || rect[2] <= 0 || rect[3] <= 0 ||
-            rect[0] + rect[2] > texture->Width() || rect[1] + rect[3] > texture->Height())
+            rect[0] + rect[2] > static_cast<float>(pictureWidth) ||
+            rect[1] + rect[3] > static_cast<float>(pictureHeight))
         {
             error = descriptionPath + ": sprite '" + name + "' lies outside the picture";
             return false;
         }
         auto sprite = std::make_shared<engine::Sprite>();
         sprite->name = name;
-        sprite->texture = texture;
         sprite->rect = {rect[0], rect[1], rect[2], rect[3]};
+        if (raw)
+        {
+            // A margin of the atlas's own pixels around the sprite, so that filtering at its edges reads
+            // what it reads in the whole atlas.
+            constexpr int kMargin = 2;
+            const int x0 = std::max(0, static_cast<int>(std::floor(rect[0])) - kMargin);
+            const int y0 = std::max(0, static_cast<int>(std::floor(rect[1])) - kMargin);
+            const int x1 = std::min(pictureWidth, static_cast<int>(std::ceil(rect[0] + rect[2])) + kMargin);
+            const int y1 = std::min(pictureHeight, static_cast<int>(std::ceil(rect[1] + rect[3])) + kMargin);
+            sprite->texture =
+                renderer.CreateTexture(raw, {x0, y0, x1 - x0, y1 - y0}, {}, picture + ":" + name);
+            if (!sprite->texture)
+            {
+                error = descriptionPath + ": sprite '" + name + "' cannot be given a texture";
+                return false;
+            }
+            sprite->rect.x -= static_cast<float>(x0);
+            sprite->rect.y -= static_cast<float>(y0);
+        }
+        else
+            sprite->texture = texture;
         sprite->border = {border[0], border[1], border[2], border[3]};
         sprite->pivot = {pivot[0], pivot[1]};
         if (entry.contains("ppu"))

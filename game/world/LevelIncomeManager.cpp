@@ -111,7 +111,7 @@ void LevelIncomeManager::AddOfflineIncomeOnce()
     const UserProxy* user = ProxyManager::GetUserProxy();
     BuildingProxy* buildings = ProxyManager::GetBuildingProxy();
     if (!user || !buildings) return;
-    const bool match3 = WorldWiring::Get().IncomeInMatch3 && WorldWiring::Get().IncomeInMatch3();
+    const bool match3 = WorldWiring::Get().InMatch3 && WorldWiring::Get().InMatch3();
     for (int level = 2; level <= user->MaxLevel(); ++level)
     {
         if (level == user->Level() && !match3) continue;

@@ -42,11 +42,8 @@ struct WorldWiring
     // Whether the puzzle game is offered at all (the A/B switch).
     std::function<bool()> ThreeMatchEnabled;
     // Whether the player is in a match-3 level now: the boosts' timers hold their callbacks until they are
-    // back.
+    // back, and the floor the player left earns its income per minute meanwhile as the others do.
     std::function<bool()> InMatch3;
-    // The same question for the level's income (the current level then earns too); nothing answers it yet, so
-    // the income counts as outside a level.
-    std::function<bool()> IncomeInMatch3;
 
     // The screens.
     // Opens a story or dialog form and runs `then` when it ends; false when the form is not there (the caller

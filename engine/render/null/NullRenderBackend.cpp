@@ -58,6 +58,12 @@ TexturePtr NullRenderBackend::DoCreateTexture(int width, int height, std::span<c
     return std::make_shared<NullTexture>(*this, width, height, false, std::move(name));
 }
 
+TexturePtr NullRenderBackend::DoCreateTexture(std::shared_ptr<const RawPixelsFile>, const RectInt& area,
+                                              const TextureOptions&, std::string name)
+{
+    return std::make_shared<NullTexture>(*this, area.width, area.height, false, std::move(name));
+}
+
 bool NullRenderBackend::DoUpdateTexture(Texture&, std::span<const std::uint8_t>)
 {
     return true;

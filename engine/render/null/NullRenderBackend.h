@@ -38,6 +38,10 @@ protected:
     TexturePtr DoCreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
                                const TextureOptions& options, std::string name) override;
     TexturePtr DoCreateRenderTarget(int width, int height, std::string name) override;
+    // Nothing is drawn, so nothing is read.
+    TexturePtr DoCreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
+                               const TextureOptions& options, std::string name) override;
+    using RenderBackend::DoCreateTexture;
     bool DoUpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba) override;
     void DoDestroyTexture(Texture& texture) override;
     bool DoSetRenderTarget(Texture*) override { return true; }

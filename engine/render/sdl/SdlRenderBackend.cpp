@@ -15,6 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshRaster.h"
+#include "engine/render/RawPixels.h"
 
 namespace engine::render
 {
@@ -31,18 +32,64 @@ public:
         : Texture(owner, width, height, target, std::move(name)), m_native(native)
     {
     }
+    // Pixels that wait in their file until the texture is first drawn.
+    SdlTexture(const RenderBackend& owner, SDL_Renderer* renderer, std::shared_ptr<const RawPixelsFile> file,
+               const RectInt& area, const TextureOptions& options, std::string name)
+        : Texture(owner, area.width, area.height, false, std::move(name)), m_native(nullptr),
+          m_renderer(renderer), m_file(std::move(file)), m_area(area), m_options(options)
+    {
+    }
     ~SdlTexture() override { Release(); }
 
-    SDL_Texture* Native() const { return m_native; }
+    SDL_Texture* Native() const
+    {
+        if (!m_native && m_file) Make();
+        return m_native;
+    }
     void Release()
     {
         if (m_native) SDL_DestroyTexture(m_native);
         m_native = nullptr;
+        m_file.reset();
     }
 
 private:
-    SDL_Texture* m_native;
+    void Make() const;
+
+    mutable SDL_Texture* m_native;
+    SDL_Renderer* m_renderer = nullptr;
+    mutable std::shared_ptr<const RawPixelsFile> m_file;
+    RectInt m_area;
+    TextureOptions m_options;
 };
+
+void SdlTexture::Make() const
+{
+    const auto file = std::move(m_file);
+    m_file.reset();
+    m_native = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, m_area.width,
+                                 m_area.height);
+    if (!m_native)
+    {
+        Log::Error("CreateTexture '" + Name() + "': " + SDL_GetError());
+        return;
+    }
+    // One buffer serves every texture made so: they are made one at a time, on the drawing thread.
+    static std::vector<std::uint8_t> rgba;
+    rgba.resize(static_cast<std::size_t>(m_area.width) * m_area.height * 4);
+    std::string error;
+    if (!file->Read(m_area, rgba, &error))
+    {
+        Log::Error("CreateTexture '" + Name() + "': " + error);
+        std::fill(rgba.begin(), rgba.end(), std::uint8_t{0});
+    }
+    SDL_UpdateTexture(m_native, nullptr, rgba.data(), m_area.width * 4);
+    // Large pictures are not kept about between makes.
+    if (rgba.capacity() > (std::size_t{4} << 20)) std::vector<std::uint8_t>().swap(rgba);
+    SDL_SetTextureBlendMode(m_native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(m_native, m_options.filter == TextureFilter::Nearest ? SDL_ScaleModeNearest
+                                                                                 : SDL_ScaleModeLinear);
+}
 
 namespace
 {
@@ -395,10 +442,15 @@ std::shared_ptr<SdlTexture> SdlRenderBackend::Adopt(SDL_Texture* native, int wid
                                                     std::string name)
 {
     auto texture = std::make_shared<SdlTexture>(*this, native, width, height, target, std::move(name));
+    Keep(texture);
+    return texture;
+}
+
+void SdlRenderBackend::Keep(const std::shared_ptr<SdlTexture>& texture)
+{
     if (m_textures.size() >= 64 && m_textures.size() == m_textures.capacity())
         std::erase_if(m_textures, [](const auto& w) { return w.expired(); });
     m_textures.push_back(texture);
-    return texture;
 }
 
 TexturePtr SdlRenderBackend::DoCreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
@@ -422,6 +474,22 @@ TexturePtr SdlRenderBackend::DoCreateTexture(int width, int height, std::span<co
     SDL_SetTextureScaleMode(native, options.filter == TextureFilter::Nearest ? SDL_ScaleModeNearest
                                                                              : SDL_ScaleModeLinear);
     return Adopt(native, width, height, false, std::move(name));
+}
+
+TexturePtr SdlRenderBackend::DoCreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
+                                             const TextureOptions& options, std::string name)
+{
+    if (area.width > m_maxTextureSide || area.height > m_maxTextureSide)
+    {
+        Log::Error("CreateTexture '" + name + "': " + std::to_string(area.width) + "x" +
+                   std::to_string(area.height) + " is larger than this renderer's " +
+                   std::to_string(m_maxTextureSide));
+        return nullptr;
+    }
+    auto texture =
+        std::make_shared<SdlTexture>(*this, m_renderer, std::move(file), area, options, std::move(name));
+    Keep(texture);
+    return texture;
 }
 
 bool SdlRenderBackend::DoUpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba)
@@ -521,6 +589,8 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
                                       std::span<const int> indices, BlendMode blend)
 {
     SDL_Texture* native = texture ? static_cast<const SdlTexture*>(texture)->Native() : nullptr;
+    // A texture whose pixels could not be made draws nothing, never a plain shape in its place.
+    if (texture && !native) return;
     if (native)
         SDL_SetTextureBlendMode(native, ToSdl(blend));
     else

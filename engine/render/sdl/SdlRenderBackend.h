@@ -82,6 +82,9 @@ protected:
     TexturePtr DoCreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
                                const TextureOptions& options, std::string name) override;
     TexturePtr DoCreateRenderTarget(int width, int height, std::string name) override;
+    TexturePtr DoCreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
+                               const TextureOptions& options, std::string name) override;
+    using RenderBackend::DoCreateTexture;
     bool DoUpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba) override;
     void DoDestroyTexture(Texture& texture) override;
     bool DoSetRenderTarget(Texture* target) override;
@@ -97,6 +100,7 @@ private:
     bool InitRenderer(std::string* error);
     std::shared_ptr<SdlTexture> Adopt(SDL_Texture* native, int width, int height, bool target,
                                       std::string name);
+    void Keep(const std::shared_ptr<SdlTexture>& texture);
     void SyncLogicalSize();
     bool ReadSurface(Image& out) const;
 

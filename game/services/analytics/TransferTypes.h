@@ -35,6 +35,7 @@ enum class CoinTransferType
     StoreUnlock = 22,
     StoreUpgrade = 23,
     CandyGame = 24,
+    SignIn = 25,
     Undefine = 99,
 };
 

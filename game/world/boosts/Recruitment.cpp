@@ -118,8 +118,9 @@ void Recruitment::AddMegaOverseer(bool isGold, bool isLeaderSource, bool isSignI
 engine::Routine Recruitment::IEAddMegaOVerseer(bool isGold, bool isLeaderSource, bool isSignInSource,
                                                bool isRewardBoxSource)
 {
-    // The new one takes the next place of the office's grid: the count already holds it.
-    const int index = std::max(0, MegaOverseerCount() - 1);
+    // The new one takes the next place of the office's grid: a bought or hired one is in the count already,
+    // one lent by the sign-in stands after them.
+    const int index = isSignInSource ? MegaOverseerCount() : std::max(0, MegaOverseerCount() - 1);
     MegaOverseer* mega = CreatMegaOverseer(index, isGold, isLeaderSource, isSignInSource, isRewardBoxSource);
     if (!mega) co_return;
     const engine::Ref<MegaOverseer> ref(mega);

@@ -152,10 +152,10 @@ void SettlementClerk::ShowOverseerPlatform()
     if (UserLevel() <= 1 || OverseerPlatform || !WorldWiring::Get().CreateOverseerPlatform) return;
     engine::Transform* born = OverseerBornPoint.Get();
     if (!born) return;
-    // The pad where its point is as it shows (its trigger stays where it was made), the leader at its own
-    // point.
+    // The pad and its leader at their points (placed there, so they follow a settlement still on its way
+    // to its place, and the pad's volume stands where it shows).
     const WorldWiring& wiring = WorldWiring::Get();
-    OverseerPlatform = wiring.CreateOverseerPlatform(*born, born->GetPosition());
+    OverseerPlatform = wiring.CreateOverseerPlatform(*born, {});
     // Its leader beside it, whose screen upgrades the overseers.
     if (engine::Transform* at = OverseerLeaderPoint.Get();
         at && !overseerLeader && wiring.CreateOverseerLeader)

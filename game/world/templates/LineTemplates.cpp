@@ -284,8 +284,10 @@ void BuildSettlement(GameObject& root)
     const Vector3 finds[] = {{-0.9f, 0, -1.3f}, {0.9f, 0, -1.3f}, {0, 0, -1.9f}};
     for (const Vector3& at : finds)
         clerk.AiPorterFindPos.emplace_back(&V::Child(root, "FindPos", at).GetTransform());
-    clerk.OverseerBornPoint = &V::Child(root, "OverseerBornPoint", {-1.6f, 0, -3.2f}).GetTransform();
-    clerk.OverseerLeaderPoint = &V::Child(root, "OverseerLeaderPoint", {-3.9f, 0, -3.0f}).GetTransform();
+    // The overseer's pad right of the counter and its leader beside it, both on the counter's own ground in
+    // front of the truck: behind the counter the floor's store may still be walled off.
+    clerk.OverseerBornPoint = &V::Child(root, "OverseerBornPoint", {2.6f, 0, -1.2f}).GetTransform();
+    clerk.OverseerLeaderPoint = &V::Child(root, "OverseerLeaderPoint", {4.4f, 0, -0.3f}).GetTransform();
     // The double-revenue pad in front of the counter, hidden until the offer shows.
     DoubleGoldFloor& twice = DoubleGoldFloor::Build(root, {2.2f, 0, -3.2f});
     clerk.m_DoubleGoldFloor = &twice.GetTransform();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/RawPixels.h"
+#include "engine/render/null/NullRenderBackend.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 
 using namespace engine::render;
@@ -119,6 +120,10 @@ TEST(Engine_RawPixels, DamagedFilesAreRefusedWithTheirName)
         EXPECT_NE(error.find(c.name), std::string::npos) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_TRUE(raw.Pixels().empty());
+        error.clear();
+        EXPECT_FALSE(RawPixelsFile::Open(path, &error)) << c.name;
+        EXPECT_NE(error.find(c.name), std::string::npos) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
         Image image;
         EXPECT_FALSE(Image::Decode(c.bytes, c.name, image, &error)) << c.name;
     }
@@ -126,7 +131,66 @@ TEST(Engine_RawPixels, DamagedFilesAreRefusedWithTheirName)
     std::string error;
     EXPECT_FALSE(missing.Open(PathOf("raw_missing.rgba"), &error));
     EXPECT_NE(error.find("raw_missing.rgba"), std::string::npos) << error;
+    error.clear();
+    EXPECT_FALSE(RawPixelsFile::Open(PathOf("raw_missing.rgba"), &error));
+    EXPECT_NE(error.find("raw_missing.rgba"), std::string::npos) << error;
     auto r = SdlRenderBackend::CreateOffscreen(4, 4, &error);
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->LoadTexture(PathOf("raw_cut.rgba")));
+}
+
+TEST(Engine_RawPixels, APartOfTheFileBecomesATextureOfThatPart)
+{
+    const Image image = Gradient(6, 5);
+    const std::string path = PathOf("raw_parts.rgba");
+    std::string error;
+    ASSERT_TRUE(RawPixels::Write(image, path, &error)) << error;
+    const auto file = RawPixelsFile::Open(path, &error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(file->Width(), 6);
+    EXPECT_EQ(file->Height(), 5);
+
+    // Read straight, a part and the whole width (one run of the file).
+    for (const RectInt area : {RectInt{2, 1, 3, 3}, RectInt{0, 3, 6, 2}, RectInt{5, 4, 1, 1}})
+    {
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(area.width) * area.height * 4);
+        ASSERT_TRUE(file->Read(area, out, &error)) << error;
+        for (int y = 0; y < area.height; ++y)
+            for (int x = 0; x < area.width; ++x)
+            {
+                const Color32 want = image.At(area.x + x, area.y + y);
+                const std::uint8_t* got = out.data() + (static_cast<std::size_t>(y) * area.width + x) * 4;
+                EXPECT_EQ((Color32{got[0], got[1], got[2], got[3]}), want) << x << "," << y;
+            }
+    }
+    std::vector<std::uint8_t> four(4);
+    for (const RectInt outside :
+         {RectInt{6, 0, 1, 1}, RectInt{-1, 0, 1, 1}, RectInt{0, 4, 1, 2}, RectInt{0, 0, 0, 1}})
+    {
+        EXPECT_FALSE(file->Read(outside, four, &error));
+        EXPECT_NE(error.find("outside"), std::string::npos) << error;
+    }
+    EXPECT_FALSE(file->Read({0, 0, 2, 1}, four, &error)) << "too small a buffer";
+
+    // Through each backend: the SDL one reads the pixels when the texture is first drawn.
+    auto r = SdlRenderBackend::CreateOffscreen(10, 10, &error);
+    ASSERT_TRUE(r) << error;
+    const TexturePtr part = r->CreateTexture(file, {1, 2, 4, 3}, {TextureFilter::Nearest});
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->Width(), 4);
+    EXPECT_EQ(part->Height(), 3);
+    EXPECT_FALSE(r->CreateTexture(file, {3, 3, 4, 3}));
+    EXPECT_FALSE(r->CreateTexture(nullptr, {0, 0, 1, 1}));
+    const TexturePtr whole = r->CreateTexture(image, {TextureFilter::Nearest});
+    r->BeginFrame(engine::Color::black());
+    r->DrawTexture(*part, {0, 0, 4, 3}, engine::Color::white(), BlendMode::None);
+    r->DrawTexture(*whole, {0, 5, 6, 5}, engine::Color::white(), BlendMode::None);
+    r->EndFrame();
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(r->ReadPixel(x, y), r->ReadPixel(1 + x, 5 + 2 + y)) << x << "," << y;
+    NullRenderBackend null;
+    const TexturePtr unread = null.CreateTexture(file, {1, 2, 4, 3});
+    ASSERT_TRUE(unread);
+    EXPECT_EQ(unread->Width(), 4);
 }

@@ -67,7 +67,8 @@ TEST_F(Game_ProxyManager, AFirstStartWritesEveryModelOnceHalfASecondLater)
     const std::vector<std::string> keys = {"UserProxy",           "ItemProxy",         "BuildingProxy_1",
                                            "FlowLineProxy",       "RecruitmentProxy",  "CBeltCManagerProxy",
                                            "NewRecruitmentProxy", "CBeltLevelProxy_1", "ThreeMatchUserProxy",
-                                           "ThreeMatchProxy",     "FreeCashGiftProxy", "PropsProxy"};
+                                           "ThreeMatchProxy",     "FreeCashGiftProxy", "PropsProxy",
+                                           "SignInV2Proxy"};
     Start();
     for (const auto& key : keys)
         EXPECT_FALSE(Has(key)) << key;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/RawPixels.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "game/ui/UIAtlasSprites.h"
 
@@ -63,6 +64,82 @@ TEST(Game_UIAtlasSprites, ThePictureMustLieBesideItsDescription)
         }
         UIAtlasSprites::Unload();
     }
+}
+
+// A raw atlas gives each sprite a texture of its own part (with a margin of its neighbours' pixels),
+// whose rect reads the same pixels the whole picture holds there.
+TEST(Game_UIAtlasSprites, ARawAtlasGivesEachSpriteItsOwnPart)
+{
+    std::string pattern = (fs::temp_directory_path() / "quindle-atlas-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    struct Cleanup
+    {
+        fs::path dir;
+        ~Cleanup()
+        {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } cleanup{dir};
+    engine::render::Image picture(12, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x)
+            picture.Set(x, y,
+                        {static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(y * 25), 90, 255});
+    std::string error;
+    ASSERT_TRUE(engine::render::RawPixels::Write(picture, (dir / "Atlas.rgba").string(), &error)) << error;
+    const fs::path description = dir / "Atlas.json";
+    std::ofstream(description) << R"({"texture": "Atlas.rgba", "sprites": {)"
+                               << R"("corner": {"rect": [0, 0, 3, 2]}, "middle": {"rect": [5, 4, 3, 3]},)"
+                               << R"("edge": {"rect": [10, 7, 2, 3], "border": [1, 0, 1, 0]}}})";
+    auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(40, 20);
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_TRUE(UIAtlasSprites::Load(*renderer, description.string(), error)) << error;
+
+    const struct
+    {
+        const char* name;
+        int x, y, w, h;         // in the atlas
+        int textureW, textureH; // the part with its margin, cut at the picture's edges
+    } cases[] = {
+        {"corner", 0, 0, 3, 2, 5, 4},
+        {"middle", 5, 4, 3, 3, 7, 7},
+        {"edge", 10, 7, 2, 3, 4, 5},
+    };
+    int left = 0;
+    renderer->BeginFrame(engine::Color::black());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const engine::SpritePtr sprite = UIAtlasSprites::Get(c.name);
+        ASSERT_TRUE(sprite && sprite->texture);
+        EXPECT_EQ(sprite->texture->Width(), c.textureW);
+        EXPECT_EQ(sprite->texture->Height(), c.textureH);
+        EXPECT_EQ(sprite->rect.width, static_cast<float>(c.w));
+        EXPECT_EQ(sprite->rect.height, static_cast<float>(c.h));
+        renderer->DrawTexturedQuad(
+            *sprite->texture, sprite->rect,
+            engine::render::Quad::FromRect(
+                {static_cast<float>(left), 0, static_cast<float>(c.w), static_cast<float>(c.h)}),
+            engine::Color::white(), engine::render::BlendMode::None);
+        left += 10;
+    }
+    renderer->EndFrame();
+    left = 0;
+    for (const auto& c : cases)
+    {
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+            {
+                const auto want = picture.At(c.x + x, c.y + y);
+                const auto got = renderer->ReadPixel(left + x, y);
+                EXPECT_EQ(got.r, want.r) << c.name << " " << x << "," << y;
+                EXPECT_EQ(got.g, want.g) << c.name << " " << x << "," << y;
+            }
+        left += 10;
+    }
+    UIAtlasSprites::Unload();
 }
 
 } // namespace

@@ -134,7 +134,8 @@ TEST(Game_BoostsRun, WritesTheRunAsAnInputScriptWhenAsked)
     // The overseer's first launch (free) once a worker sleeps; the player stays away from the line meanwhile.
     auto* pad = dynamic_cast<OverseerPlatform*>(clerk->OverseerPlatform.Get());
     ASSERT_NE(pad, nullptr);
-    const engine::Vector3 aside = pad->GetTransform().GetPosition() + engine::Vector3{0, 0, -4};
+    // Aside: left of the counter's front, clear of the pile, the pad and its leader.
+    const engine::Vector3 aside = clerk->GetTransform().TransformPoint({-1.9f, 0, -1.6f});
     bot.WalkTo(aside, 0.5f);
     ASSERT_TRUE(bot.StandUntil([&] { return boosts_test::Sleepers(*belt) > 0; }, 30));
     bot.WalkTo(pad->GetTransform().GetPosition(), 0.3f);

@@ -5,6 +5,10 @@
 #include "BoostsRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIFactory.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIFormType.h"
@@ -137,4 +141,55 @@ TEST(Game_FactoryImprovementScreen, TheSpotOpensItAndEachPaymentBuysALevelThatTa
     Screen()->OnClickClose();
     ASSERT_TRUE(rig.RunUntil([] { return Screen() == nullptr; }, 120));
     EXPECT_LT((gm->boss()->GetTransform().GetPosition() - spot->ExitPoint->GetPosition()).Magnitude(), 0.5f);
+}
+
+// The player walks onto the spot with the joystick and lifts the finger where the screen that opened has its
+// cash button: a press that began on the world before the screen opened buys nothing.
+TEST(Game_FactoryImprovementScreen, AFingerThatWalkedThePlayerOntoTheSpotPressesNothingOnItsScreen)
+{
+    const auto started = boosts_test::StartAt(2);
+    ASSERT_NE(started, nullptr);
+    test::StartupRig& rig = *started;
+    GameManager* gm = GameManager::Instance();
+    auto* spot = gm->Registry().Single<FactoryImprovement>();
+    ASSERT_NE(spot, nullptr);
+    const auto centre = [](const engine::ui::Button& b)
+    {
+        const auto c = engine::ui::RectOf(b.GetGameObject()).GetWorldCorners();
+        return engine::Vector2{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    };
+    // Where the first row's cash button stands once the screen is open.
+    boosts_test::PlaceAt(spot->GetTransform().GetPosition());
+    ASSERT_TRUE(rig.RunUntil([] { return Screen() != nullptr; }, 120));
+    rig.Frames(40);
+    const engine::Vector2 at = centre(*Row(T::Capacity).btnBuy);
+    Screen()->OnClickClose();
+    ASSERT_TRUE(rig.RunUntil([] { return Screen() == nullptr; }, 120));
+    rig.Frames(10);
+
+    const double cash = Cash();
+    using K = engine::InputEvent::Kind;
+    engine::Input::Inject({K::PointerDown, 0, at + engine::Vector2{0, 40}});
+    rig.Frames(1);
+    for (int i = 0; i < 6; ++i)
+    {
+        engine::Input::Inject({K::PointerMove, 0, at + engine::Vector2{0, 40.0f - 8 * i}});
+        rig.Frames(1);
+    }
+    boosts_test::PlaceAt(spot->GetTransform().GetPosition());
+    ASSERT_TRUE(rig.RunUntil([] { return Screen() != nullptr; }, 120));
+    for (int i = 0; i < 40; ++i)
+    {
+        engine::Input::Inject({K::PointerMove, 0, at + engine::Vector2{static_cast<float>(i % 3), 0}});
+        rig.Frames(1);
+    }
+    engine::Input::Inject({K::PointerUp, 0, at});
+    rig.Frames(3);
+    EXPECT_EQ(Level(T::Capacity), 0);
+    EXPECT_EQ(Cash(), cash);
+
+    // A tap of its own there buys the level.
+    engine::Input::InjectTap(at);
+    rig.Frames(3);
+    EXPECT_EQ(Level(T::Capacity), 1);
 }

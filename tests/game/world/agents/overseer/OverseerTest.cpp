@@ -6,6 +6,7 @@
 #include "../../boosts/BoostsRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
@@ -14,6 +15,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/agents/overseer/OverseerLeader.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
@@ -201,6 +203,33 @@ TEST_F(Game_OverseerPlatform, ALaunchWithNoBeltToServeSpendsNothingAndLeavesTheP
     StepOn();
     ASSERT_TRUE(rig->RunUntil([&] { return Overseer::OverSeerGoOnPatrolNum == 1; }, 3 * 60));
     EXPECT_EQ(user->Diamond(), 0);
+}
+
+// The pad and its leader stand at their points beside the counter, on ground the player walks to from the
+// counter's front: no solid volume (the floor's walled-off store behind the counter among them) lies on the
+// way or where the player stands on them.
+TEST_F(Game_OverseerPlatform, ThePadAndItsLeaderStandWhereThePlayerCanWalkFromTheCounter)
+{
+    SettlementClerk& clerk = *LineKinds::Clerks(*GameManager::Instance()).front();
+    EXPECT_LT((pad->GetTransform().GetPosition() - clerk.OverseerBornPoint->GetPosition()).Magnitude(),
+              0.01f);
+    TUnit* leader = clerk.GetOverseerLeader();
+    ASSERT_NE(leader, nullptr);
+    const engine::Vector3 front = clerk.GetTransform().TransformPoint({0, 0, -1.1f});
+    const engine::Vector3 pads[] = {pad->GetTransform().GetPosition(),
+                                    leader->GetTransform().TransformPoint({0, 0, -1.2f})};
+    for (const engine::Vector3& to : pads)
+        for (int step = 0; step <= 10; ++step)
+        {
+            const engine::Vector3 at = front + (to - front) * (static_cast<float>(step) / 10);
+            std::vector<engine::Collider*> hits;
+            engine::PhysicsWorld::Current().OverlapSphere(at + engine::Vector3{0, 0.9f, 0}, 0.45f, hits,
+                                                          engine::PhysicsWorld::AllLayers,
+                                                          engine::QueryTriggerInteraction::Ignore);
+            for (engine::Collider* c : hits)
+                EXPECT_NE(Boss::Of(*c), nullptr)
+                    << c->GetGameObject().GetName() << " stands in the way at step " << step;
+        }
 }
 
 // The leader beside the pad: a second's stand opens the overseer upgrade screen, a shorter one does not; the

@@ -1,0 +1,112 @@
+// Paying the sign-in's prizes.
+#include "game/meta/signin/SignInPrizes.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "engine/storage/Preferences.h"
+#include "engine/text/Decimal.h"
+#include "game/core/DataSavingHelper.h"
+#include "game/core/ProxyManager.h"
+#include "game/datatables/DRSignInRewardItem.h"
+#include "game/datatables/DRSignInV2Data.h"
+#include "game/economy/Grants.h"
+#include "game/economy/ItemProxy.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/ui/effects/CurrencyFlyEffect.h"
+
+namespace Quindle
+{
+
+namespace
+{
+using Gift = SignInGiftV2Type;
+
+void Fly(engine::Transform* from, FlyType type, int amount, const std::function<void()>& grant)
+{
+    if (CurrencyFlyEffect* fly = CurrencyFlyEffect::Instance())
+        fly->FlyReward(from, type, engine::Decimal(static_cast<std::int64_t>(amount)), grant);
+    else
+        grant();
+}
+} // namespace
+
+namespace
+{
+SignInPrizes::Kinds s_kinds;
+} // namespace
+
+void SignInPrizes::SetKinds(Kinds kinds)
+{
+    s_kinds = kinds;
+}
+
+std::vector<int> SignInPrizes::s_lastProps;
+
+bool SignInPrizes::CanPay(const DRSignInRewardItem& row)
+{
+    switch (static_cast<Gift>(row.RewardType()))
+    {
+    case Gift::Skin:
+        return GrantKinds::Accepts(s_kinds.skin, row.AssistID());
+    case Gift::Transportation:
+        return GrantKinds::Accepts(s_kinds.vehicle, row.AssistID());
+    case Gift::Overseer:
+        return GrantKinds::Has(s_kinds.overseerTrial);
+    default:
+        return true;
+    }
+}
+
+void SignInPrizes::Pay(const SignInV2Data& entry, bool isDouble, engine::Transform* from)
+{
+    const DRSignInV2Data* day = entry.DRSignIn();
+    const auto* table = ProxyManager::Table<DRSignInRewardItem>();
+    if (!day || !table) return;
+    std::vector<int> props;
+    for (const int id : day->PrizeItem())
+    {
+        const DRSignInRewardItem* row = table->GetDataRow(id);
+        if (!row) continue;
+        const int amount = isDouble ? row->RwAdCount() : row->NormalCount();
+        switch (static_cast<Gift>(row->RewardType()))
+        {
+        case Gift::Diamond:
+            if (amount > 0)
+                Fly(from, FlyType::Daimond, amount, [amount] { Grants::Apply(DiamondRow, amount); });
+            break;
+        case Gift::Cash:
+            if (amount > 0)
+                Fly(from, FlyType::Cash, amount,
+                    [amount]
+                    {
+                        if (ItemProxy* items = ProxyManager::GetItemProxy())
+                            items->AddItem(ItemProxy::CashId, amount, CoinTransferType::SignIn,
+                                           engine::Decimal(static_cast<std::int64_t>(amount)));
+                    });
+            break;
+        case Gift::Skin:
+        case Gift::Transportation:
+            // Into the collection now, one copy a count; the props reward form shows them.
+            if (amount >= 1)
+            {
+                GrantKinds::Give(static_cast<Gift>(row->RewardType()) == Gift::Skin ? s_kinds.skin
+                                                                                    : s_kinds.vehicle,
+                                 row->AssistID(), amount);
+                for (int i = 0; i < amount; ++i)
+                    props.push_back(row->AssistID());
+            }
+            break;
+        case Gift::Overseer:
+            GrantKinds::Give(s_kinds.overseerTrial, 0, amount);
+            break;
+        }
+    }
+    s_lastProps = props;
+    // On disk before the first icon lands: a kill during the flights neither loses a prize nor pays it twice.
+    if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();
+    engine::Preferences::Save();
+}
+
+} // namespace Quindle
