@@ -32,7 +32,8 @@ protected:
         t["Props"] = props;
         t["Gacha"] = "n|1|50|1|0,5,5\n"
                      "a|2|150|1|3,0,9\n"
-                     "e|3|50|6|0,0,7\n";
+                     "e|3|50|6|0,0,7\n"
+                     "m|4|50|3|0,5,5\n";
         LoadTables(t);
         Start();
     }
@@ -91,4 +92,5 @@ TEST_F(Game_PropsDraw, TheFirstDrawsOfANewPlayerAreFixedAndEveryDrawIsCreditedAt
     const PropsProxy& props = *PropsProxy::Get();
     ASSERT_TRUE(props.HasProps(1));
     EXPECT_EQ(props.GetProps(12)->Count, 3) << "ready to upgrade, as the second draw's guide says";
+    EXPECT_EQ(ProxyManager::Settings().GetInt(PropsDraw::StartTimesKey, 0), 2);
 }
