@@ -63,7 +63,7 @@ LINE_UNITS = [
     (21150, "CarMakingPart"),
 ]
 # The belt managers (game/world/templates/ManagerTemplates.cpp): 20080 + their kind.
-MANAGER_UNITS = [(20081, "LampManager"), (20082, "LightningManager"), (20083, "CheeringManager")]
+MANAGER_UNITS = [(20081, "LampManager"), (20082, "LightningManager"), (20083, "CheeringManager"), (20091, "CBeltCManager")]
 # The stores' units (game/world/templates/StoreTemplates.cpp): the shop of each world level (21200 + level), a
 # shelf for every kind of goods sold (25000 + the kind, from Item.txt), the store porters and the shoppers.
 STORE_UNITS = [(21200 + level, "NormalStore_%d" % level) for level in range(1, 9)] + [

@@ -49,7 +49,8 @@ void RawPixels::Close()
     if (m_map) ::munmap(m_map, m_mapSize);
     m_map = nullptr;
     m_mapSize = 0;
-    m_copy.clear();
+    m_copy.reset();
+    m_copySize = 0;
     m_pixels = {};
     m_width = m_height = 0;
 }
@@ -119,16 +120,20 @@ bool RawPixels::Open(const std::string& path, std::string* error)
         SetError(error, "'" + path + "' is not a raw picture (" + std::to_string(size) + " bytes)");
         return false;
     }
-    // The pages are read ahead at once: every byte is about to be copied into a texture.
-    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    // The pages are read ahead at once: every byte is about to be copied into a texture. A small picture
+    // is read instead: a map's setting up and taking down costs more than the copy.
+    constexpr std::size_t kSmallestMapped = std::size_t{1} << 20;
+    void* map = size < kSmallestMapped ? MAP_FAILED
+                                       : ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
     if (map == MAP_FAILED)
     {
         // Some file systems cannot be mapped; read the file instead.
-        m_copy.resize(size);
+        m_copy = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+        m_copySize = size;
         std::size_t done = 0;
         while (done < size)
         {
-            const ssize_t got = ::pread(fd, m_copy.data() + done, size - done, static_cast<off_t>(done));
+            const ssize_t got = ::pread(fd, m_copy.get() + done, size - done, static_cast<off_t>(done));
             if (got <= 0) break;
             done += static_cast<std::size_t>(got);
         }
@@ -139,7 +144,7 @@ bool RawPixels::Open(const std::string& path, std::string* error)
             Close();
             return false;
         }
-        if (!Check(m_copy, path, error))
+        if (!Check({m_copy.get(), m_copySize}, path, error))
         {
             Close();
             return false;
@@ -160,8 +165,10 @@ bool RawPixels::Open(const std::string& path, std::string* error)
 bool RawPixels::Assign(std::span<const std::uint8_t> bytes, const std::string& name, std::string* error)
 {
     Close();
-    m_copy.assign(bytes.begin(), bytes.end());
-    if (Check(m_copy, name, error)) return true;
+    m_copy = std::make_unique_for_overwrite<std::uint8_t[]>(bytes.size());
+    m_copySize = bytes.size();
+    std::copy(bytes.begin(), bytes.end(), m_copy.get());
+    if (Check({m_copy.get(), m_copySize}, name, error)) return true;
     Close();
     return false;
 }

@@ -52,7 +52,9 @@ private:
 
     void* m_map = nullptr;
     std::size_t m_mapSize = 0;
-    std::vector<std::uint8_t> m_copy;
+    // The bytes read or assigned, when not mapped: left unset until they are written.
+    std::unique_ptr<std::uint8_t[]> m_copy;
+    std::size_t m_copySize = 0;
     std::span<const std::uint8_t> m_pixels;
     int m_width = 0;
     int m_height = 0;

@@ -58,18 +58,19 @@ public:
         }
     };
 
-    // The line whose manager waits for the first-creation flag.
-    static constexpr int FirstWaitCreatBuildingId = 4;
-    // Lines with a manager, by world level (row = level - 1); empty cells are 0.
+    // The line whose manager waits for the first-creation flag: each floor's first line.
+    static constexpr int FirstWaitCreatBuildingId = 101;
+    // Lines with a manager, by world level (row = level - 1); empty cells are 0. The ids are the floors' line
+    // buildings as the floor layouts number them (101, 201, 301 for a floor's first, second, third line).
     static constexpr std::array<std::array<int, 8>, 8> CBeltBuildingIdArray = {{
         {0, 0, 0, 0, 0, 0, 0, 0},
-        {4, 21, 0, 0, 0, 0, 0, 0},
-        {10, 11, 12, 0, 0, 0, 0, 0},
-        {6, 8, 7, 26, 0, 0, 0, 0},
-        {5, 14, 21, 28, 36, 0, 0, 0},
-        {13, 14, 15, 16, 17, 0, 0, 0},
-        {22, 25, 34, 26, 27, 23, 24, 35},
-        {11, 46, 18, 39, 25, 32, 0, 0},
+        {101, 201, 0, 0, 0, 0, 0, 0},
+        {101, 201, 0, 0, 0, 0, 0, 0},
+        {101, 201, 0, 0, 0, 0, 0, 0},
+        {101, 201, 301, 0, 0, 0, 0, 0},
+        {101, 201, 301, 0, 0, 0, 0, 0},
+        {101, 201, 301, 0, 0, 0, 0, 0},
+        {101, 201, 301, 0, 0, 0, 0, 0},
     }};
     // (line, partner): an improvement bought for the line is also given to the partner.
     static constexpr std::array<std::pair<int, int>, 2> CBeltBuildingIdLink = {{{20, 22}, {36, 37}}};

@@ -185,7 +185,7 @@ public:
     // Registers page type T, built from "UI/<name>"; without a name, from its key less the first character.
     template <typename T> T& AddUI(const char* templateName = nullptr)
     {
-        T& page = GetGameObject().AddComponent<T>();
+        T& page = GetGameObject().template AddComponent<T>();
         const std::string key = PageKey<T>();
         page.SetName(templateName ? std::string(templateName) : key.substr(1));
         AllUIs[key] = &page;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -32,6 +31,14 @@ float Clamp01(float v)
     return std::clamp(v, 0.0f, 1.0f);
 }
 
+// The float hypotenuse as the C library gives it (the sum of squares in double, its root rounded once to
+// float), inline rather than a call per pixel.
+float Hypot(float x, float y)
+{
+    const double xd = x, yd = y;
+    return static_cast<float>(std::sqrt(xd * xd + yd * yd));
+}
+
 // Signed distance from a pixel centre to a rounded rectangle filling the picture less `inset`.
 float RoundedBox(int x, int y, int w, int h, float radius, float inset)
 {
@@ -40,7 +47,7 @@ float RoundedBox(int x, int y, int w, int h, float radius, float inset)
     const float hx = static_cast<float>(w) * 0.5f - inset - radius;
     const float hy = static_cast<float>(h) * 0.5f - inset - radius;
     const float qx = std::abs(px) - hx, qy = std::abs(py) - hy;
-    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    const float outside = Hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
@@ -51,12 +58,14 @@ Color32 Rgba(float r, float g, float b, float a)
     return {c(r), c(g), c(b), c(a)};
 }
 
-Image Paint(int w, int h, const std::function<Color32(int, int)>& pixel)
+template <typename Pixel> Image Paint(int w, int h, const Pixel& pixel)
 {
     Image img(w, h);
+    static_assert(sizeof(Color32) == 4, "a picture's pixels are Color32s in a row");
+    auto* out = reinterpret_cast<Color32*>(img.Pixels().data());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            img.Set(x, y, pixel(x, y));
+            *out++ = pixel(x, y);
     return img;
 }
 
@@ -103,7 +112,7 @@ Image OutlineCornerImage(int cx, int cy)
                  {
                      const float px = static_cast<float>(x) + 0.5f - static_cast<float>(cx * n);
                      const float py = static_cast<float>(y) + 0.5f - static_cast<float>(cy * n);
-                     const float d = std::hypot(px, py);
+                     const float d = Hypot(px, py);
                      const float cover = Clamp01(0.5f - (std::abs(d - 48) - 12));
                      return RimColor(Clamp01((d - 36) / 24), cover);
                  });
@@ -118,7 +127,7 @@ Image OutlineFillImage(int cx, int cy)
                  {
                      const float px = static_cast<float>(x) + 0.5f - static_cast<float>(cx * n);
                      const float py = static_cast<float>(y) + 0.5f - static_cast<float>(cy * n);
-                     return Rgba(0.15f, 0.11f, 0.27f, Clamp01(std::hypot(px, py) - 47.5f) * 0.95f);
+                     return Rgba(0.15f, 0.11f, 0.27f, Clamp01(Hypot(px, py) - 47.5f) * 0.95f);
                  });
 }
 
@@ -221,7 +230,7 @@ Image TickImage()
     {
         const float vx = bx - ax, vy = by - ay;
         const float t = Clamp01(((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy));
-        return std::hypot(px - ax - t * vx, py - ay - t * vy);
+        return Hypot(px - ax - t * vx, py - ay - t * vy);
     };
     return Paint(n, n,
                  [&](int x, int y)
@@ -364,7 +373,7 @@ engine::SpritePtr CandySpriteLibrary::DrawBoard(int width, int height, const std
     const auto box = [](float px, float py, float cx, float cy, float half, float radius)
     {
         const float qx = std::abs(px - cx) - (half - radius), qy = std::abs(py - cy) - (half - radius);
-        const float outside = qx > 0 && qy > 0 ? std::hypot(qx, qy) : std::max(std::max(qx, qy), 0.0f);
+        const float outside = qx > 0 && qy > 0 ? Hypot(qx, qy) : std::max(std::max(qx, qy), 0.0f);
         return outside + std::min(std::max(qx, qy), 0.0f) - radius;
     };
     const float frameHalf = cp * 0.5f + static_cast<float>(margin);
@@ -375,12 +384,19 @@ engine::SpritePtr CandySpriteLibrary::DrawBoard(int width, int height, const std
     // gold edge. Rounding the union rather than each box keeps the edge smooth where cells meet.
     const auto frame = [&](float fx, float fy, int cx, int cy, float& r, float& g, float& b, float& a)
     {
+        // The nearest boxes first: a box whose distance cannot be below the nearest so far (its distance is
+        // never less than the larger of its two axis distances) is not worked out.
+        static constexpr int kNear[9][2] = {{0, 0},   {-1, 0}, {1, 0},  {0, -1}, {0, 1},
+                                            {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
         float d = 1e9f;
-        for (int oy = -1; oy <= 1; ++oy)
-            for (int ox = -1; ox <= 1; ++ox)
-                if (open(cx + ox, cy + oy))
-                    d = std::min(d, box(fx, fy, (cx + ox + 0.5f) * cp, (cy + oy + 0.5f) * cp,
-                                        frameHalf - frameRadius, 0));
+        for (const auto& [ox, oy] : kNear)
+        {
+            if (!open(cx + ox, cy + oy)) continue;
+            const float bx = (cx + ox + 0.5f) * cp, by = (cy + oy + 0.5f) * cp;
+            const float half = frameHalf - frameRadius;
+            if (std::max(std::abs(fx - bx) - half, std::abs(fy - by) - half) >= d) continue;
+            d = std::min(d, box(fx, fy, bx, by, half, 0));
+        }
         d -= frameRadius;
         r = 0.15f;
         g = 0.11f;

@@ -121,12 +121,10 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
         }
     // HasMatch on the arrays: the same line rule over the same pieces, run only along a line of three
     // (HasMatch tries the row, then the column; a line that is not there gives false either way).
-    const auto matchAt = [&](int x, int y, std::vector<engine::Ref<Tile>>& found, SwapPriority& priority)
+    // The pieces and the special of a line of three that LineOfThree found through (x, y).
+    const auto matchAt =
+        [&](Line line, int x, int y, std::vector<engine::Ref<Tile>>& found, SwapPriority& priority)
     {
-        priority = SwapPriority::NormalSwap;
-        found.clear();
-        const Line line = LineOfThree(m_colors.data(), width, height, x, y);
-        if (line == Line::None) return false;
         const std::int8_t color = m_colors[static_cast<std::size_t>(x + y * width)];
         const auto pick = [&](std::size_t i) { return m_colors[i] == color ? m_tiles[i] : nullptr; };
         const auto row = [&](int m, int k) { return pick(static_cast<std::size_t>(m + k * width)); };
@@ -136,36 +134,44 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
     };
     std::vector<engine::Ref<Tile>>& first = m_first;
     std::vector<engine::Ref<Tile>>& second = m_second;
+    // The arrays through plain pointers: the loop below reads them for every pair of neighbours.
+    Tile** const tiles = m_tiles.data();
+    const CandyLevelTile* const* const cells = m_cells.data();
+    std::int8_t* const colors = m_colors.data();
+    const std::uint8_t* const canMatch = m_canMatch.data();
+    const std::uint8_t* const takesLines = m_cellsTakeLines.data();
+    const std::uint8_t* const combines = m_combines.data();
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
             const auto a = static_cast<std::size_t>(x + y * width);
-            Tile* piece = m_tiles[a];
-            if (!piece || !m_canMatch[a]) continue;
-            const CandyLevelTile* cell = m_cells[a];
-            for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}})
+            Tile* piece = tiles[a];
+            if (!piece || !canMatch[a]) continue;
+            const CandyLevelTile* cell = cells[a];
+            for (int along = 0; along < 2; ++along)
             {
-                const int nx = x + dx, ny = y + dy;
+                const bool right = along == 0;
+                const int nx = right ? x + 1 : x, ny = right ? y : y + 1;
                 if (nx >= width || ny >= height) continue;
                 const auto b = static_cast<std::size_t>(nx + ny * width);
-                if (!m_canMatch[b]) continue;
-                const CandyLevelTile* ncell = m_cells[b];
-                if (dx == 1 && ((cell && cell->rightBorder) || (ncell && ncell->leftBorder))) continue;
-                if (dy == 1 && ((cell && cell->bottomBorder) || (ncell && ncell->topBorder))) continue;
-                Tile* neighbour = m_tiles[b];
+                if (!canMatch[b]) continue;
+                const CandyLevelTile* ncell = cells[b];
+                if (right && ((cell && cell->rightBorder) || (ncell && ncell->leftBorder))) continue;
+                if (!right && ((cell && cell->bottomBorder) || (ncell && ncell->topBorder))) continue;
+                Tile* neighbour = tiles[b];
                 if (!neighbour) continue;
 
                 SwapPriority priority = SwapPriority::NormalSwap;
-                if ((m_combines[a] || m_combines[b]) &&
+                if ((combines[a] || combines[b]) &&
                     ComboDetector::Classify(piece, neighbour, priority) != ComboKind::None)
                 {
                     swaps.push_back({piece, neighbour, {}, priority});
                     continue;
                 }
                 // Each piece as it would stand on the other's cell.
-                const std::int8_t colorA = m_colors[a], colorB = m_colors[b];
-                const std::int8_t movedToA = m_cellsTakeLines[a] ? colorB : NoLine;
-                const std::int8_t movedToB = m_cellsTakeLines[b] ? colorA : NoLine;
+                const std::int8_t colorA = colors[a], colorB = colors[b];
+                const std::int8_t movedToA = takesLines[a] ? colorB : NoLine;
+                const std::int8_t movedToB = takesLines[b] ? colorA : NoLine;
                 SwapPriority p1 = SwapPriority::NormalSwap, p2 = SwapPriority::NormalSwap;
                 bool m1 = false, m2 = false;
                 if (movedToA == Unknown || movedToB == Unknown)
@@ -180,17 +186,23 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
                 }
                 else
                 {
-                    m_colors[a] = movedToA;
-                    m_colors[b] = movedToB;
-                    m_tiles[a] = neighbour;
-                    m_tiles[b] = piece;
-                    // Most swaps make no line, which three cells either way tell.
-                    m1 = matchAt(x, y, first, p1);
-                    m2 = matchAt(nx, ny, second, p2);
-                    m_colors[a] = colorA;
-                    m_colors[b] = colorB;
-                    m_tiles[a] = piece;
-                    m_tiles[b] = neighbour;
+                    colors[a] = movedToA;
+                    colors[b] = movedToB;
+                    // Most swaps make no line, which three cells either way tell; only a line is
+                    // followed out with the pieces it takes.
+                    const Line lineA = LineOfThree(colors, width, height, x, y);
+                    const Line lineB = LineOfThree(colors, width, height, nx, ny);
+                    if (lineA != Line::None || lineB != Line::None)
+                    {
+                        tiles[a] = neighbour;
+                        tiles[b] = piece;
+                        m1 = lineA != Line::None && matchAt(lineA, x, y, first, p1);
+                        m2 = lineB != Line::None && matchAt(lineB, nx, ny, second, p2);
+                        tiles[a] = piece;
+                        tiles[b] = neighbour;
+                    }
+                    colors[a] = colorA;
+                    colors[b] = colorB;
                 }
                 if (m1 && (!m2 || static_cast<int>(p1) >= static_cast<int>(p2)))
                     swaps.push_back(

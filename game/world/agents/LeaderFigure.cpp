@@ -20,7 +20,7 @@ void LeaderFigure::TriggerEnter(engine::Collider& other)
 {
     LoadingTrigger::TriggerEnter(other);
     if (other.GetGameObject().CompareTag("Player"))
-        if (engine::Animator* a = animator.Get()) a->CrossFade("Run", 0.5f, 0);
+        if (engine::Animator* a = animator.Get()) a->CrossFade(ArriveState(), 0.5f, 0);
 }
 
 void LeaderFigure::TriggerExit(engine::Collider& other)
@@ -34,7 +34,7 @@ void LeaderFigure::TriggerComplete()
 {
     LoadingTrigger::TriggerComplete();
     if (framework::UIManager* ui = UIServices::UI())
-        UIComponentExtend::OpenUIForm(*ui, UpgradeForm(), {}, true);
+        UIComponentExtend::OpenUIForm(*ui, UpgradeForm(), UpgradeData(), true);
 }
 
 } // namespace Quindle

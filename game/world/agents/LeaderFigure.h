@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "framework/core/UserData.h"
 #include "game/world/LoadingTrigger.h"
 
 namespace engine
@@ -24,8 +25,11 @@ public:
     void TriggerComplete() override;
 
 protected:
-    // The form its second by it opens.
+    // The form its second by it opens, and what it is opened with.
     virtual int UpgradeForm() const = 0;
+    virtual framework::UserData UpgradeData() const { return {}; }
+    // The animation it plays while the player stands by it.
+    virtual const char* ArriveState() const { return "Run"; }
 };
 
 } // namespace Quindle

@@ -90,6 +90,8 @@ public:
     void FillHide();
     void PlayAnimaNormal(const std::string& name, float seconds = 0.1f);
     void RefreshOwnerBeltManager();
+    // The entrance and exit effect at a place of the world.
+    static void PlayEffectAt(engine::Vector3 position, float scale);
     // The offer's reward: the power for its three minutes.
     void TakeOffer();
     // The world's managers whose wait was paused by the offer wait again (the dialog has closed).
@@ -123,7 +125,6 @@ protected:
 
 private:
     void SetFill(float fraction);
-    void PlayEffectAt(engine::Vector3 position, float scale);
 
     AgentFsm<CBeltManager, CBeltManagerState> m_fsm{&CBeltManagerStateName, false};
     engine::TimerHandle TimerAppearToGone;

@@ -18,6 +18,7 @@
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/BossContorl.h"
+#include "game/world/lines/CBeltCManager.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
@@ -81,11 +82,13 @@ void SlapOnContact(Boss& boss, engine::Collider& other)
 void LineKinds::Register()
 {
     // A new belt counts towards the floor's progress at once (the bar shows from the first line on).
+    // A line that has a manager on this floor gets him beside it.
     UnitKinds::Define<ConveyorBelt>(false,
-                                    [](GameManager& gm, ConveyorBelt&)
+                                    [](GameManager& gm, ConveyorBelt& belt)
                                     {
                                         gm.CheckStartAutoCollect();
                                         gm.CheckLevelProgress();
+                                        CBeltCManager::ComeTo(belt);
                                     });
     UnitKinds::Define<Worker>(false, OnWorkerCreated);
     UnitKinds::Define<GoodsStorage>();
@@ -93,6 +96,7 @@ void LineKinds::Register()
     UnitKinds::Define<GearSettlementPart>();
     UnitKinds::Define<CarMakingPart>(true);
     UnitKinds::Define<CBeltManager>();
+    UnitKinds::Define<CBeltCManager>();
     // The managers' dialog lets the waits it paused run on when it closes.
     WorldWiring::Get().ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
     WorldWiring::Get().ReportParts["lines"] = []

@@ -16,6 +16,7 @@
 #include "game/world/WorldArt.h"
 #include "game/world/WorldLayers.h"
 #include "game/world/agents/boss/CharacterRig.h"
+#include "game/world/lines/CBeltCManager.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/ManagerPowers.h"
 #include "game/world/templates/WorldUnitCatalog.h"
@@ -168,10 +169,23 @@ void BuildCheering(GameObject& root)
     manager.RedRingObj = &red;
 }
 
+// The line manager: a foreman on a stand-by pad beside his line, cheering while the player stands there.
+void BuildLineManager(GameObject& root)
+{
+    root.SetName("CBeltCManager");
+    root.AddComponent<engine::SortingGroup>().sortingLayer = WorldLayers::World;
+    auto& manager = root.AddComponent<CBeltCManager>();
+    V::Box(root, {0, 0.5f, 0}, {1.5f, 1, 1.5f}, true);
+    V::Flat(root, "Shadow", "shadow", {0, 0.02f, 0}, {1.2f, 0.7f}, WorldLayers::World, -20);
+    V::Flat(root, "Pad", "lvpad", {0, 0.02f, 0}, {1.7f, 1.7f}, WorldLayers::Decal, 3);
+    manager.animator = &Person(root, "Skin", "StaffPro", "Manager");
+}
+
 } // namespace
 
 void Managers(std::vector<WorldUnitEntry>& out)
 {
+    out.push_back({CBeltCManager::AssetId, "CBeltCManager", 4, false, BuildLineManager});
     out.push_back({CBeltManager::AssetIdBase + static_cast<int>(CBeltManagerType::WonderfulLamp),
                    "LampManager", 1, false, BuildLamp});
     out.push_back({CBeltManager::AssetIdBase + static_cast<int>(CBeltManagerType::LightingMan),

@@ -51,8 +51,8 @@ TEST_F(Game_CBeltCManagerProxy, ManagersByWorldLevelAndTheirPlaces)
         bool manager;
         int place;
     };
-    const Case cases[] = {{2, 21, true, 2},  {5, 21, true, 3}, {3, 21, false, 10}, {2, 4, false, 1},
-                          {1, 4, false, 10}, {1, 0, false, 1}, {9, 21, false, 10}, {0, 21, false, 10}};
+    const Case cases[] = {{2, 201, true, 2},   {5, 301, true, 3}, {3, 301, false, 10}, {2, 101, false, 1},
+                          {1, 101, false, 10}, {1, 0, false, 1},  {9, 201, false, 10}, {0, 201, false, 10}};
     for (const Case& c : cases)
     {
         engine::Preferences::DeleteAll();
@@ -64,7 +64,7 @@ TEST_F(Game_CBeltCManagerProxy, ManagersByWorldLevelAndTheirPlaces)
     CBeltCManagerProxy::SetIsFirstCBCManagerCreat(true);
     StoreUser(2, 2);
     Start();
-    EXPECT_TRUE(Managers().IsCBeltCanCreat(4)) << "line 4 waits for the first-creation flag";
+    EXPECT_TRUE(Managers().IsCBeltCanCreat(101)) << "the first line waits for the first-creation flag";
     EXPECT_FLOAT_EQ(CBeltCManagerProxy::ExtraWorkingTime(10, 2), 7);
     EXPECT_FLOAT_EQ(CBeltCManagerProxy::ExtraWorkingTime(10, 9), 15) << "beyond level 3 the last entry holds";
 }

@@ -1,20 +1,12 @@
-// Button states, the three payments and the level-up of an upgrade row.
+// The recruitment upgrades' rows: their levels, payments and what a level-up tells the world.
 #include "game/world/agents/forms/UICommonUpgradeItem.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/text/Decimal.h"
-#include "engine/tween/TweenShortcuts.h"
-#include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
-#include "game/core/Constant.h"
-#include "game/core/EventManager.h"
-#include "game/core/GuideProgress.h"
 #include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
@@ -22,17 +14,6 @@
 
 namespace Quindle
 {
-
-void UIRecruitmentUpgradeLevelItem::SetSelfShow(bool show)
-{
-    GetGameObject().SetActive(show);
-}
-
-void UIRecruitmentUpgradeLevelItem::SetLevelOwned(bool owned)
-{
-    m_owned = owned;
-    if (engine::GameObject* mark = ownedMark.Get()) mark->SetActive(owned);
-}
 
 const char* UICommonUpgradeItem::AdPlacement(RecruitmentUpgradeType type)
 {
@@ -52,43 +33,12 @@ const char* UICommonUpgradeItem::AdPlacement(RecruitmentUpgradeType type)
     return "";
 }
 
-void UICommonUpgradeItem::Awake()
+UICommonUpgradeItem& UICommonUpgradeItem::BuildRow(engine::GameObject& parent, const std::string& name,
+                                                   float y, const LabelText& title, const char* iconSprite)
 {
-    UIRecruitmentUpgradeLevelItems.clear();
-    if (engine::Transform* parent = levelItemsParent.Get())
-        for (int i = 0; i < parent->GetChildCount(); ++i)
-            if (auto* pip =
-                    parent->GetChild(i)->GetGameObject().GetComponent<UIRecruitmentUpgradeLevelItem>())
-                UIRecruitmentUpgradeLevelItems.emplace_back(pip);
-    EventManager::Instance().AddEventListener(
-        Constant::Event::OnAdLoadedEvent,
-        EventManager::EventDelegate::Bind<&UICommonUpgradeItem::OnAdLoaded>(this));
-    m_listening = true;
-}
-
-void UICommonUpgradeItem::Start()
-{
-    if (engine::Transform* ring = RotateCircleTransf.Get())
-    {
-        engine::DOKill(*ring);
-        engine::DORotate(*ring, {0, 0, -360}, 1, engine::RotateMode::WorldAxisAdd)
-            .SetEase(engine::Ease::Linear)
-            .SetLoops(-1, engine::LoopType::Incremental);
-    }
-}
-
-void UICommonUpgradeItem::OnDestroy()
-{
-    if (m_listening)
-        EventManager::Instance().RemoveEventListener(
-            Constant::Event::OnAdLoadedEvent,
-            EventManager::EventDelegate::Bind<&UICommonUpgradeItem::OnAdLoaded>(this));
-    m_listening = false;
-}
-
-void UICommonUpgradeItem::OnAdLoaded(const EventArgList& args)
-{
-    if (!args.empty() && args[0].AsInt() == 1) FreshAdBtn();
+    return static_cast<UICommonUpgradeItem&>(UpgradeRow::BuildRow(
+        parent, name, y, title, iconSprite,
+        [](engine::GameObject& row) -> UpgradeRow& { return row.AddComponent<UICommonUpgradeItem>(); }));
 }
 
 int UICommonUpgradeItem::Level() const
@@ -107,95 +57,22 @@ void UICommonUpgradeItem::SetItem(RecruitmentUpgradeType type, int price, int di
                                   UICommonUpgradeView& view, bool isShowAd, const std::string& upgradeShowStr)
 {
     upgradeType = type;
-    priceNum = price;
     uICommonUpgradeView = &view;
-    if (engine::ui::Text* t = moneytxt.Get()) t->SetText(std::to_string(price));
-    const ItemProxy* items = ProxyManager::GetItemProxy();
-    const bool shortOfCash = !items || items->ItemDecimalCount(1) < engine::Decimal(price);
-    if (engine::GameObject* g = grayMoneyBtnObj.Get()) g->SetActive(shortOfCash);
-    FreshLevelMaxAndAD(isShowAd);
-    FreshAdBtn();
-    if (engine::ui::Button* buy = btnBuy.Get())
-    {
-        buy->onClick.RemoveAllListeners();
-        // A row that cannot afford its price keeps a grey, inert cash button until the dialog refills it.
-        if (!shortOfCash)
-        {
-            const engine::Ref<UICommonUpgradeItem> self(this);
-            buy->onClick.AddListener(
-                [self]
-                {
-                    if (self) self->BuyWithCash();
-                });
-        }
-    }
-    const int max = GetMaxLevel(), level = Level();
-    for (std::size_t i = 0; i < UIRecruitmentUpgradeLevelItems.size(); ++i)
-        if (UIRecruitmentUpgradeLevelItem* pip = UIRecruitmentUpgradeLevelItems[i].Get())
-        {
-            pip->SetSelfShow(static_cast<int>(i) < max);
-            pip->SetLevelOwned(static_cast<int>(i) < level);
-        }
-    FreshDiamondPay(type, diamonds);
-    if (engine::GameObject* holder = upgradeShowObj.Get()) holder->SetActive(level > 0);
-    if (engine::ui::Text* t = upgradeShowTxt.Get()) t->SetText(upgradeShowStr);
-}
-
-void UICommonUpgradeItem::FreshLevelMaxAndAD(bool isShowAd)
-{
-    const bool atMax = Level() >= GetMaxLevel();
-    if (engine::GameObject* badge = levelMaxObj.Get()) badge->SetActive(atMax);
-    if (engine::ui::Button* buy = btnBuy.Get()) buy->GetGameObject().SetActive(!atMax && !isShowAd);
-    if (engine::ui::Button* ad = btnAd.Get()) ad->GetGameObject().SetActive(!atMax && isShowAd);
-}
-
-void UICommonUpgradeItem::FreshAdBtn()
-{
-    CPAdManager* ads = CPAdManager::Instance();
-    const bool ready = ads && ads->hasCachedAds(ADType::Reward);
-    if (engine::GameObject* g = grayAdBtnObj.Get()) g->SetActive(!ready);
-    engine::ui::Button* ad = btnAd.Get();
-    if (!ad) return;
-    ad->onClick.RemoveAllListeners();
-    if (!ready) return;
-    const engine::Ref<UICommonUpgradeItem> self(this);
-    ad->onClick.AddListener(
-        [self]
-        {
-            UICommonUpgradeItem* row = self.Get();
-            if (!row) return;
-            const RecruitmentUpgradeType type = row->upgradeType;
-            row->ShowRewardAd(
-                [self, type]
-                {
-                    UICommonUpgradeItem* r = self.Get();
-                    if (!r) return;
-                    r->MakeDeal(type, 1);
-                    if (UICommonUpgradeView* view = r->uICommonUpgradeView.Get()) view->FreshItems();
-                    r->FreshAdBtn();
-                    r->FreshLevelMaxAndAD(true);
-                });
-        });
+    Fill(price, diamonds, isShowAd, upgradeShowStr);
 }
 
 void UICommonUpgradeItem::FreshDiamondPay(RecruitmentUpgradeType type, int diamonds)
 {
     upgradeType = type;
-    diamondPrice = diamonds;
-    if (engine::ui::Text* t = diamondTxt.Get()) t->SetText(std::to_string(diamonds));
-    if (engine::ui::Button* d = btnDiamond.Get())
-    {
-        d->GetGameObject().SetActive(Level() < GetMaxLevel());
-        d->onClick.RemoveAllListeners();
-        const engine::Ref<UICommonUpgradeItem> self(this);
-        d->onClick.AddListener(
-            [self]
-            {
-                if (self) self->BuyWithDiamonds();
-            });
-    }
-    // Never greyed: a shortage shows only when the diamonds are asked for.
-    if (engine::GameObject* g = grayDiamondBtnObj.Get()) g->SetActive(false);
+    FreshDiamondPrice(diamonds);
+}
+
+void UICommonUpgradeItem::AdRewarded()
+{
+    MakeDeal(upgradeType, 1);
+    if (UICommonUpgradeView* view = uICommonUpgradeView.Get()) view->FreshItems();
+    FreshAdBtn();
+    FreshLevelMaxAndAD(true);
 }
 
 void UICommonUpgradeItem::BuyWithCash()
@@ -222,24 +99,6 @@ void UICommonUpgradeItem::BuyWithDiamonds()
     AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::Update, -diamondPrice);
     MakeDeal(upgradeType, 2);
     if (UICommonUpgradeView* view = uICommonUpgradeView.Get()) view->FreshItems();
-}
-
-void UICommonUpgradeItem::ShowRewardAd(std::function<void()> onRewarded)
-{
-    CPAdManager* ads = CPAdManager::Instance();
-    if (!ads) return;
-    const engine::Ref<UICommonUpgradeItem> self(this);
-    const RecruitmentUpgradeType type = upgradeType;
-    ads->ShowRewardedAD(
-        AdPlacement(type), {}, {}, {},
-        [onRewarded = std::move(onRewarded)](const std::string&, const sdk::ads::Reward&)
-        {
-            if (onRewarded) onRewarded();
-        },
-        [self, type](const std::string&, int)
-        {
-            if (UICommonUpgradeItem* row = self.Get()) row->LogPoint(type, false, 1);
-        });
 }
 
 void UICommonUpgradeItem::MakeDeal(RecruitmentUpgradeType type, int lockType)
@@ -276,11 +135,6 @@ void UICommonUpgradeItem::MakeDeal(RecruitmentUpgradeType type, int lockType)
     if (user && user->Level() == 2 && guidePoint != 0) GuideTargets::RemovePoint(guidePoint);
 }
 
-void UICommonUpgradeItem::HideGuide()
-{
-    if (engine::GameObject* hand = guideHand.Get()) hand->SetActive(false);
-}
-
 void UICommonUpgradeItem::LogPoint(RecruitmentUpgradeType type, bool isSuccess, int lockType)
 {
     NewRecruitmentProxy* proxy = ProxyManager::GetNewRecruitmentProxy();
@@ -288,14 +142,6 @@ void UICommonUpgradeItem::LogPoint(RecruitmentUpgradeType type, bool isSuccess, 
     // After a success the proxy has already been raised: the event names the level bought from.
     AnalyticsEvents::RecordUpgradePanelClick(static_cast<int>(type), isSuccess ? level - 1 : level,
                                              isSuccess ? 0 : 1, lockType);
-}
-
-std::string UICommonUpgradeItem::EffectText(int value, bool percent)
-{
-    std::string text = "+";
-    text += std::to_string(value);
-    if (percent) text += '%';
-    return text;
 }
 
 } // namespace Quindle

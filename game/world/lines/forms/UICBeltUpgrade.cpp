@@ -22,6 +22,7 @@
 #include "game/datatables/DRConveyoProduct.h"
 #include "game/datatables/DRItem.h"
 #include "game/economy/BuildingProxy.h"
+#include "game/economy/CBeltCManagerProxy.h"
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
@@ -38,6 +39,7 @@
 #include "game/world/lines/CBeltUpgradeSlot.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/forms/CBeltUpgradeCell.h"
+#include "game/world/lines/forms/UICBetUpgradeItem.h"
 
 namespace Quindle
 {
@@ -161,7 +163,9 @@ void UICBeltUpgrade::OpenDialogAction(const UICBeltUpgradeData& data)
     }
     if (engine::ui::RectTransform* hand = playerHand.Get()) hand->GetGameObject().SetActive(false);
     if (engine::ui::RectTransform* hand = GuildHand.Get()) hand->GetGameObject().SetActive(false);
-    if (!IsShowBeltUpgrade() && MaxLevel() == 1)
+    if (data.managerRows)
+        ; // the guide points at the line's own row, which the manager's screen does not show
+    else if (!IsShowBeltUpgrade() && MaxLevel() == 1)
         ShowGuide(true);
     else if (MaxLevel() == 2 && !GuideProgress::IsHadGuidedToRecruitment())
         ShowGuide(false);
@@ -231,7 +235,7 @@ void UICBeltUpgrade::RefreshUpgradeCell()
             };
         }
     }
-    const bool agents = AgentRowsOffered();
+    const bool agents = AgentRowsOffered() && !m_Data.managerRows;
     for (CBeltUpgradeCell* cell : {AIPorterUpgradeCell.Get(), OverseerUpgradeCell.Get()})
     {
         if (!cell) continue;
@@ -244,23 +248,45 @@ void UICBeltUpgrade::RefreshUpgradeCell()
             if (UICBeltUpgrade* f = self.Get()) f->AgentSuccess(overseer);
         };
     }
+    for (const auto& item : ManagerItems)
+        if (UICBetUpgradeItem* row = item.Get()) row->GetGameObject().SetActive(m_Data.managerRows);
+    if (m_Data.managerRows) FreshManagerItems();
     FitSheet();
+}
+
+void UICBeltUpgrade::FreshManagerItems()
+{
+    CBeltCManagerProxy* managers = ProxyManager::GetCBeltCManagerProxy();
+    for (const auto& item : ManagerItems)
+    {
+        UICBetUpgradeItem* row = item.Get();
+        if (!row || !managers) continue;
+        const CBCUpgradeType type = row->_CBCUpgradeType;
+        const int level = managers->GetCurrentUpgradeLevel(CBBulidingId, type);
+        row->SetItem(type, UICBetUpgradeItem::CashPrice(WorldLevel()), UICBetUpgradeItem::DiamondPrice(level),
+                     *this, level != 0, UICBetUpgradeItem::EffectText(type, level));
+    }
 }
 
 void UICBeltUpgrade::FitSheet()
 {
     // The rows shown stack from the sheet's top, and the sheet is as tall as they need.
+    float y = SheetTop;
     int shown = 0;
+    const auto stack = [&](engine::Component* row, float height)
+    {
+        if (!row || !row->GetGameObject().ActiveSelf()) return;
+        auto& rect = static_cast<engine::ui::RectTransform&>(row->GetTransform());
+        rect.SetAnchoredPosition({rect.GetAnchoredPosition().x, -y});
+        y += height;
+        ++shown;
+    };
     for (CBeltUpgradeCell* cell :
          {BeltUpgradeCell.Get(), AIPorterUpgradeCell.Get(), OverseerUpgradeCell.Get()})
-    {
-        if (!cell || !cell->GetGameObject().ActiveSelf()) continue;
-        auto& row = static_cast<engine::ui::RectTransform&>(cell->GetTransform());
-        row.SetAnchoredPosition(
-            {row.GetAnchoredPosition().x, -SheetTop - RowHeight * static_cast<float>(shown)});
-        ++shown;
-    }
-    const float height = SheetTop + RowHeight * static_cast<float>(std::max(shown, 1)) + SheetFoot;
+        stack(cell, RowHeight);
+    for (const auto& item : ManagerItems)
+        stack(item.Get(), ManagerRowHeight);
+    const float height = (shown > 0 ? y : SheetTop + RowHeight) + SheetFoot;
     for (engine::Transform* t : {panel.Get(), panel ? panel->Find("Background") : nullptr})
         if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(t))
             rect->SetSizeDelta({rect->GetSizeDelta().x, height});
@@ -487,6 +513,8 @@ void UICBeltUpgrade::RefreshNextPreBtnState()
 {
     if (engine::ui::Button* b = PreBtn.Get()) b->GetGameObject().SetActive(false);
     if (engine::ui::Button* b = NextBtn.Get()) b->GetGameObject().SetActive(false);
+    // The manager's screen is his line's: it steps to no other.
+    if (m_Data.managerRows) return;
     if (WorldLevel() == 2 &&
         !(GuideProgress::IsHadGuidedToOverseer() && GuideProgress::IsHadGuidedToRecruitment()))
         return;

@@ -21,6 +21,7 @@ namespace Quindle
 
 class CBeltUpgradeCell;
 class ConveyorBelt;
+class UICBetUpgradeItem;
 class DRConveyoProduct;
 class DRItem;
 
@@ -31,6 +32,8 @@ struct UICBeltUpgradeData
                                           UpgradeCellType::Overseer};
     ProductLineUpgradeFromType productLineUpgradeFromType = ProductLineUpgradeFromType::touch;
     CBeltUpgradeRedPointGuideType redPointGuideType = CBeltUpgradeRedPointGuideType::Cbelt;
+    // Opened by the line's manager: his three improvements of the line in place of the agents' rows.
+    bool managerRows = false;
 };
 
 class UICBeltUpgrade : public BaseDialog
@@ -47,6 +50,7 @@ public:
     // The sheet: its header above the rows, each row's height, the margin under them.
     static constexpr float SheetTop = 150;
     static constexpr float RowHeight = 250;
+    static constexpr float ManagerRowHeight = 310;
     static constexpr float SheetFoot = 10;
     static void BuildLayout(engine::GameObject& root);
 
@@ -61,6 +65,8 @@ public:
     engine::Ref<CBeltUpgradeCell> BeltUpgradeCell;
     engine::Ref<CBeltUpgradeCell> AIPorterUpgradeCell;
     engine::Ref<CBeltUpgradeCell> OverseerUpgradeCell;
+    // The line manager's rows: worker speed, less sleep, the storage's room.
+    std::vector<engine::Ref<UICBetUpgradeItem>> ManagerItems;
     int CBBulidingId = 0;
 
     static bool IsShowBeltUpgrade();
@@ -71,6 +77,8 @@ public:
     void OpenDialogAction(const UICBeltUpgradeData& data);
     void InitConveyorBelt();
     void RefreshUpgradeCell();
+    // Fills the manager's rows with the line's levels and their prices.
+    void FreshManagerItems();
     void RefreshNextPreBtnState();
     void ShowGuide(bool isPosDown);
     void TryClearRedPoint(CBeltUpgradeRedPointGuideType type);

@@ -9,6 +9,7 @@
 #include "game/world/forms/WorldTexts.h"
 #include "game/world/lines/forms/CBeltUpgradeCell.h"
 #include "game/world/lines/forms/UICBeltUpgrade.h"
+#include "game/world/lines/forms/UICBetUpgradeItem.h"
 
 namespace Quindle
 {
@@ -202,6 +203,16 @@ void UICBeltUpgrade::BuildLayout(GameObject& root)
     BuildRow(sheet, form, UpgradeCellType::CBelt, 0);
     BuildRow(sheet, form, UpgradeCellType::AIPorter, 1);
     BuildRow(sheet, form, UpgradeCellType::Overseer, 2);
+    // The line manager's three rows, shown when he opens the screen.
+    for (CBCUpgradeType type :
+         {CBCUpgradeType::WorkerSpeed, CBCUpgradeType::LessSleep, CBCUpgradeType::GoodsStorageCapacity})
+    {
+        UICBetUpgradeItem& row = UICBetUpgradeItem::BuildRow(
+            sheet, type,
+            -UICBeltUpgrade::SheetTop - UICBeltUpgrade::ManagerRowHeight * (static_cast<float>(type) - 1));
+        row.GetGameObject().SetActive(false);
+        form.ManagerItems.emplace_back(&row);
+    }
     // The neighbouring lines, by the sheet's sides.
     engine::ui::Button& previous =
         B::Button(sheet, "PreviousLine", LabelText::None(), {0, 1}, {-14, -30}, {96, 96}, FormStyle::Blue);

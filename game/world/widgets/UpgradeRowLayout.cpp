@@ -1,7 +1,7 @@
-// The look of an upgrade row, shared by the porter and overseer dialogs.
+// The look of an upgrade row, shared by the porter, overseer and line manager screens.
 #include "engine/ui/Image.h"
 #include "game/ui/FormBuilder.h"
-#include "game/world/agents/forms/UICommonUpgradeItem.h"
+#include "game/world/widgets/UpgradeRow.h"
 
 namespace Quindle
 {
@@ -56,12 +56,12 @@ engine::ui::Button& PayButton(GameObject& card, const std::string& name, Vector2
 }
 } // namespace
 
-UICommonUpgradeItem& UICommonUpgradeItem::BuildRow(GameObject& parent, const std::string& name, float y,
-                                                   const LabelText& title, const char* iconSprite)
+UpgradeRow& UpgradeRow::BuildRow(GameObject& parent, const std::string& name, float y, const LabelText& title,
+                                 const char* iconSprite, const std::function<UpgradeRow&(GameObject&)>& add)
 {
     GameObject& row = B::Child(parent, name);
     B::Place(row, B::Top, {0, y}, {RowWidth, RowHeight});
-    auto& item = row.AddComponent<UICommonUpgradeItem>();
+    UpgradeRow& item = add(row);
     RoundedBox& card = B::Box(row, "Card", B::Centre, {0, 0}, {RowWidth, RowHeight}, FormStyle::PanelTop,
                               FormStyle::PanelBottom, 28);
     card.borderWidth = 4;
