@@ -62,8 +62,13 @@ void GlyphAtlas::Grow()
     for (int y = 0; y < m_page.Height(); ++y)
         for (int x = 0; x < m_page.Width(); ++x)
             bigger.Set(x, y, m_page.At(x, y));
-    for (auto& [cp, g] : m_glyphs)
+    const auto halve = [](Glyph& g) {
         g.uv = {g.uv.x * 0.5f, g.uv.y * 0.5f, g.uv.width * 0.5f, g.uv.height * 0.5f};
+    };
+    for (auto& [cp, g] : m_glyphs)
+        halve(g);
+    for (auto& [text, g] : m_clusters)
+        halve(g);
     if (m_penX > 1 || m_rowHeight > 0)
     {
         // Carry on below the glyphs already placed, with the new width available.
@@ -75,6 +80,53 @@ void GlyphAtlas::Grow()
     ++m_version;
 }
 
+void GlyphAtlas::Store(SDL_Surface* rendered, int originX, Glyph& g)
+{
+    SDL_Surface* surface = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (rendered) SDL_FreeSurface(rendered);
+    if (!surface) return;
+    // Only the inked part goes into the page (and into the mesh).
+    int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+    auto alpha = [&](int x, int y)
+    { return static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3]; };
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x)
+            if (alpha(x, y) > 0)
+            {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    if (x1 >= x0)
+    {
+        const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+        int px = 0, py = 0;
+        bool placed = Place(w, h, px, py);
+        while (!placed && m_page.Width() < kMaxPage)
+        {
+            Grow();
+            placed = Place(w, h, px, py);
+        }
+        if (placed)
+        {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    m_page.Set(px + x, py + y, {255, 255, 255, alpha(x0 + x, y0 + y)});
+            const float pw = static_cast<float>(m_page.Width()), ph = static_cast<float>(m_page.Height());
+            g.valid = true;
+            g.x = static_cast<float>(x0 - originX);
+            g.y = static_cast<float>(y0);
+            g.width = static_cast<float>(w);
+            g.height = static_cast<float>(h);
+            g.uv = {static_cast<float>(px) / pw, static_cast<float>(py) / ph, static_cast<float>(w) / pw,
+                    static_cast<float>(h) / ph};
+            ++m_version;
+        }
+    }
+    SDL_FreeSurface(surface);
+}
+
 const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t cp)
 {
     if (auto it = m_glyphs.find(cp); it != m_glyphs.end()) return it->second;
@@ -83,55 +135,37 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t cp)
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(native, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
         g.advance = static_cast<float>(advance);
-    SDL_Surface* rendered =
-        cp > 0x20 ? TTF_RenderGlyph32_Blended(native, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255})
-                  : nullptr;
-    SDL_Surface* surface = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (rendered) SDL_FreeSurface(rendered);
-    if (surface)
-    {
-        // Only the inked part goes into the page (and into the mesh).
-        int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
-        auto alpha = [&](int x, int y)
-        { return static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3]; };
-        for (int y = 0; y < surface->h; ++y)
-            for (int x = 0; x < surface->w; ++x)
-                if (alpha(x, y) > 0)
-                {
-                    x0 = std::min(x0, x);
-                    y0 = std::min(y0, y);
-                    x1 = std::max(x1, x);
-                    y1 = std::max(y1, y);
-                }
-        if (x1 >= x0)
-        {
-            const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-            int px = 0, py = 0;
-            bool placed = Place(w, h, px, py);
-            while (!placed && m_page.Width() < kMaxPage)
-            {
-                Grow();
-                placed = Place(w, h, px, py);
-            }
-            if (placed)
-            {
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x)
-                        m_page.Set(px + x, py + y, {255, 255, 255, alpha(x0 + x, y0 + y)});
-                const float pw = static_cast<float>(m_page.Width()), ph = static_cast<float>(m_page.Height());
-                g.valid = true;
-                g.x = static_cast<float>(x0 + std::min(0, minx));
-                g.y = static_cast<float>(y0);
-                g.width = static_cast<float>(w);
-                g.height = static_cast<float>(h);
-                g.uv = {static_cast<float>(px) / pw, static_cast<float>(py) / ph, static_cast<float>(w) / pw,
-                        static_cast<float>(h) / ph};
-                ++m_version;
-            }
-        }
-        SDL_FreeSurface(surface);
-    }
+    if (cp > 0x20)
+        Store(TTF_RenderGlyph32_Blended(native, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255}),
+              -std::min(0, minx), g);
     return m_glyphs.emplace(cp, g).first->second;
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::GetCluster(const std::string& cluster)
+{
+    if (auto it = m_clusters.find(cluster); it != m_clusters.end()) return it->second;
+    Glyph g;
+    TTF_Font* native = m_font.Native();
+    // The characters' own advances (the marks have none), and the first one's left overhang, which is where
+    // a rendered line puts its pen.
+    int overhang = 0;
+    for (std::size_t i = 0; i < cluster.size();)
+    {
+        const auto b = static_cast<unsigned char>(cluster[i]);
+        const std::size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        char32_t cp = len == 1 ? b : b & (0x3F >> (len - 1));
+        for (std::size_t k = 1; k < len && i + k < cluster.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(cluster[i + k]) & 0x3F);
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics32(native, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
+        {
+            g.advance += static_cast<float>(advance);
+            if (i == 0) overhang = -std::min(0, minx);
+        }
+        i += len;
+    }
+    Store(TTF_RenderUTF8_Blended(native, cluster.c_str(), SDL_Color{255, 255, 255, 255}), overhang, g);
+    return m_clusters.emplace(cluster, g).first->second;
 }
 
 float GlyphAtlas::Kerning(char32_t left, char32_t right) const

@@ -4,12 +4,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "engine/math/Color.h"
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+
+struct SDL_Surface;
 
 namespace engine::render
 {
@@ -39,6 +42,9 @@ public:
     explicit GlyphAtlas(const render::Font& font);
     // Rasterises the glyph on first use. An empty glyph (a space) has no ink but an advance.
     const Glyph& Get(char32_t codePoint);
+    // A character with the marks written on it (Thai vowels and tones above and below a consonant) as one
+    // picture, placed by the font's own shaping; its advance is the character's own. `cluster` is UTF-8.
+    const Glyph& GetCluster(const std::string& cluster);
     // Pixels between two glyphs beyond their advances.
     float Kerning(char32_t left, char32_t right) const;
     // The page as a texture of this backend, uploaded again after new glyphs were added.
@@ -47,11 +53,14 @@ public:
 
 private:
     bool Place(int w, int h, int& x, int& y);
+    // Puts the inked part of a rendered picture into the page; `originX` is the pen's column in it.
+    void Store(SDL_Surface* rendered, int originX, Glyph& g);
     void Grow();
 
     const render::Font& m_font;
     render::Image m_page;
     std::unordered_map<char32_t, Glyph> m_glyphs;
+    std::unordered_map<std::string, Glyph> m_clusters;
     int m_penX = 1, m_penY = 1, m_rowHeight = 0;
     std::uint32_t m_version = 1;
     std::uint32_t m_uploadedVersion = 0;

@@ -118,7 +118,7 @@ void Graphic::DrawMesh(render::RenderBackend& backend, const VertexHelper& mesh,
     backend.DrawGeometry(texture, m_frameVertices, mesh.indices);
 }
 
-void Graphic::Draw(render::RenderBackend& backend, const DrawContext& context)
+std::uint64_t Graphic::FullMeshKey() const
 {
     std::uint64_t key = MeshKey();
     for (const auto& c : GetGameObject().Components())
@@ -130,12 +130,23 @@ void Graphic::Draw(render::RenderBackend& backend, const DrawContext& context)
             key = k ? HashCombine(HashCombine(key, k), reinterpret_cast<std::uintptr_t>(m)) : 0;
         }
     }
-    if (!key || key != m_meshKey)
+    return key;
+}
+
+void Graphic::Draw(render::RenderBackend& backend, const DrawContext& context)
+{
+    std::uint64_t key = FullMeshKey();
+    // Building can change what the mesh was made from: a text's glyph page grows for new glyphs and moves
+    // the ones already taken. A mesh whose key moved while it was built is built once more, over the page
+    // that now holds all of its glyphs, and kept under the key it was finished at.
+    for (int pass = 0; pass < 2 && (!key || key != m_meshKey); ++pass)
     {
         PopulateMesh(m_mesh);
         for (const auto& c : GetGameObject().Components())
             if (IMeshModifier* m = AsMeshModifier(*c); m && c->IsActiveAndEnabled()) m->ModifyMesh(m_mesh);
+        if (!key) break;
         m_meshKey = key;
+        key = FullMeshKey();
     }
     DrawMesh(backend, m_mesh, MainTexture(), context);
 }

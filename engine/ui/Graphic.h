@@ -138,6 +138,9 @@ protected:
                   const DrawContext& context) const;
 
 private:
+    // MeshKey joined with the keys of the active mesh modifiers; 0 when one of them cannot tell.
+    std::uint64_t FullMeshKey() const;
+
     Color m_tint = Color::white();
     Color m_tintFrom = Color::white();
     Color m_tintTo = Color::white();

@@ -236,6 +236,14 @@ std::vector<std::string_view> ThaiClusters(std::string_view word)
     return clusters;
 }
 
+// Marks drawn on the character before them: combining accents and the Thai vowels and tones above and below
+// a consonant, and the Thai vowel am, whose ring goes under a tone mark before it.
+bool WrittenOnPrevious(char32_t c)
+{
+    return (c >= 0x0300 && c <= 0x036F) || c == 0x0E31 || (c >= 0x0E33 && c <= 0x0E3A) ||
+           (c >= 0x0E47 && c <= 0x0E4E);
+}
+
 // The label's font and the fallbacks behind it at one size, loaded when a character first needs them.
 class FontChain
 {
@@ -523,6 +531,14 @@ float DrawnRuns(LineT& line, const render::FontPtr& screenFont, int pixelSize, f
 }
 } // namespace
 
+float Text::DrawnWidth(Line& line, int layoutSize) const
+{
+    const RectTransform* rt = GetRectTransform();
+    const float scale = rt ? std::fabs(rt->GetLossyScale().y) : 1.0f;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(layoutSize * scale)));
+    return DrawnRuns(line, FontLibrary::Get(FontName(), pixelSize), pixelSize, scale);
+}
+
 float Text::PreferredWidth() const
 {
     float widest = 0;
@@ -699,9 +715,17 @@ void Text::PopulateMesh(VertexHelper& mesh) const
             char32_t previous = 0;
             for (std::size_t i = 0; i < run.text.size();)
             {
+                const std::size_t at = i;
                 const char32_t cp = NextCodePoint(run.text, i);
                 if (previous) pen += atlas->Kerning(previous, cp);
-                const GlyphAtlas::Glyph& g = atlas->Get(cp);
+                // A character with marks written on it is one picture, so that the font places the marks.
+                std::size_t end = i;
+                for (std::size_t next = end;
+                     next < run.text.size() && WrittenOnPrevious(NextCodePoint(run.text, next));)
+                    end = next;
+                const GlyphAtlas::Glyph& g =
+                    end > i ? atlas->GetCluster(run.text.substr(at, end - at)) : atlas->Get(cp);
+                i = end;
                 if (g.valid)
                 {
                     const float left = startX + (pen + g.x) / scale, right = left + g.width / scale;

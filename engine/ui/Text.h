@@ -118,6 +118,9 @@ public:
     Rect EndCaretRect(float width) const;
     // Lays the text out at a size inside a width (0: no wrapping), in canvas units.
     std::vector<Line> Layout(int size, float wrapWidth) const;
+    // A line laid out at `layoutSize` as this label draws it at the pixel size it is seen at: sets where
+    // each run starts (drawnX) and gives the width it then takes, in canvas units.
+    float DrawnWidth(Line& line, int layoutSize) const;
 
 protected:
     std::uint64_t MeshKey() const override;

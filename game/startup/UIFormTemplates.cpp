@@ -20,6 +20,7 @@
 #include "game/meta/rewards/UIAwardBox.h"
 #include "game/meta/rewards/UICongtatulations.h"
 #include "game/meta/signin/SignInV2Dialog.h"
+#include "game/meta/vip/VipDialogUI.h"
 #include "game/services/ads/VideoPlayerUI.h"
 #include "game/services/forms/ADBreakUI.h"
 #include "game/services/forms/AdDialogUI.h"
@@ -145,6 +146,7 @@ const Builder kBuilders[] = {
     {UIFormType::GeneralReward, "GeneralReward#10103", &GeneralRewardDialog::BuildLayout},
     {UIFormType::UIAwardBox, "UIAwardBox#10037", &UIAwardBox::BuildLayout},
     {UIFormType::UICongtatulations, "UICongtatulations#10036", &UICongtatulations::BuildLayout},
+    {UIFormType::VipDialog, "VipDialog#10019", &VipDialogUI::BuildLayout},
 };
 } // namespace
 

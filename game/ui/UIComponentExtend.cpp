@@ -49,6 +49,9 @@ std::optional<int> UIComponentExtend::OpenUIForm(framework::UIManager& ui, int f
 {
     const DRUIForm* row = GetFormRow(formId);
     if (!row) return std::nullopt;
+    // A form not in the game cannot load: recorded as shown it would hold every exclusive form after it in
+    // the queue for good.
+    if (!IsBuilt(formId)) return std::nullopt;
     if (row->Mutex() && isEnQueue && HasMutexUI(ui))
     {
         // A second request for a form that waits already is dropped with its data.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Seeds a data folder for a headless run: a returning player of this version on a world level, as the boosts'
 run starts one (tests/game/world/boosts/BoostsRunTest.cpp): the licence accepted, the level in the user record,
-and the overseer's pad already shown to the player.
+the overseer's pad already shown to the player, and today's automatic VIP offer already seen.
 
     tests/smoke/returning-player.py DIR LEVEL      the store of a fresh player at LEVEL
     tests/smoke/returning-player.py DIR --away S   the player's last stop moved S seconds back (time away)
@@ -11,6 +11,7 @@ import datetime
 import os
 import sqlite3
 import sys
+import time
 
 INT, STRING = 0, 2  # the store's type codes
 
@@ -32,7 +33,8 @@ def main():
     else:
         level = int(sys.argv[2])
         for key, kind, value in (("EULA", INT, 1), ("UserProxy", STRING, '{"Level":%d,"MaxLevel":%d}' % (level, level)),
-                                 ("ActivateVersion", STRING, "5.2.0"), ("GMData_IsHadGuidedToOverseer", INT, 1)):
+                                 ("ActivateVersion", STRING, "5.2.0"), ("GMData_IsHadGuidedToOverseer", INT, 1),
+                                 ("VipEntrenceMainFormShowTimeInterval", STRING, str(int(time.time())))):
             db.execute("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?, ?, ?)", (key, kind, value))
     db.commit()
 

@@ -906,8 +906,11 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
                                                              (right == x1 ? 4 : 0) | (bottom == y1 ? 8 : 0));
         const int w = static_cast<int>(wx1 - wx0), h = static_cast<int>(wy1 - wy0);
         if (w <= 0 || h <= 0 || w > m_maxTextureSide || h > m_maxTextureSide) return false;
-        // Drawn by the renderer itself into a picture of its own, replacing rather than blending, so that
-        // the picture keeps the texture's own alpha for blending over the frame later.
+        // Drawn by the renderer itself into a clear picture of its own, blending: triangles of one mesh may
+        // lie over each other (a text's outline copies under its letters), and the see-through corners of
+        // a later one must not wipe out what an earlier one drew. Blended over clear pixels the picture
+        // holds its colours already multiplied by their alpha; they are divided back below, so that it is
+        // blended over the frame later as the texture itself would be.
         TexturePtr target = DoCreateRenderTarget(w, h, "mesh of " + texture.Name());
         if (!target) return false;
         for (Vertex& v : m_meshVertices)
@@ -921,7 +924,7 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
             drawnIndices = m_splitIndices;
         }
         SDL_SetRenderTarget(m_renderer, static_cast<SdlTexture&>(*target).Native());
-        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
         const Vertex& v0 = drawnVertices.front();
         SDL_RenderGeometryRaw(m_renderer, native, &v0.position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&v0.color), sizeof(Vertex), &v0.uv.x,
@@ -934,6 +937,15 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
         SDL_SetTextureBlendMode(native, ToSdl(blend));
         target.reset();
         if (!read) return false;
+        for (std::uint32_t& p : argb)
+        {
+            const std::uint32_t a = p >> 24;
+            if (a == 0 || a == 255) continue;
+            const auto straight = [a](std::uint32_t c)
+            { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
+            p = (a << 24) | (straight((p >> 16) & 255) << 16) | (straight((p >> 8) & 255) << 8) |
+                straight(p & 255);
+        }
         // Blended here on the offscreen frame, so the picture needs no texture of its own there.
         picture = KeepPicture(hash, key, w, h, std::move(argb), !BlendsHere(blend));
         if (!picture) return false;

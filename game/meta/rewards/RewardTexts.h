@@ -6,10 +6,16 @@
 namespace Quindle::RewardTexts
 {
 
-inline constexpr TextId AwardBoxTitle{58001};
-inline constexpr TextId Open{58002};
-inline constexpr TextId Congratulations{58003};
-inline constexpr TextId YouGot{58004};
+inline constexpr TextId AwardBoxTitle{58701};
+inline constexpr TextId Open{58702};
+inline constexpr TextId Congratulations{58703};
+inline constexpr TextId YouGot{58704};
+inline constexpr TextId Vip{52033};
+inline constexpr TextId VipAbout{52044};
+inline constexpr TextId NoMoreAds{52041};
+inline constexpr TextId MegaOverseer{52030};
+inline constexpr TextId VipDiamonds{58710};
+inline constexpr TextId VipLook{58711};
 inline constexpr TextId Collect{56012};
 inline constexpr TextId Claim{56301};
 

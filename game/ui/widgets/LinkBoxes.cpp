@@ -1,6 +1,7 @@
 // Laying a label out with each link in a colour of its own, and reading back the runs of those colours.
 #include "game/ui/widgets/LinkBoxes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -55,8 +56,11 @@ std::vector<std::vector<LinkBox>> LinkBoxes::Measure(const engine::ui::Text& lab
     const engine::Rect r = rt->GetRect();
     const int size =
         label.resizeTextForBestFit && label.CachedFontSize() > 0 ? label.CachedFontSize() : label.fontSize;
-    const std::vector<engine::ui::Text::Line> lines =
-        probe.Layout(size, label.horizontalOverflow ? 0 : r.width);
+    std::vector<engine::ui::Text::Line> lines = probe.Layout(size, label.horizontalOverflow ? 0 : r.width);
+    // The boxes follow the text as drawn, at the pixel size it is seen at, whose whole-pixel glyphs make a
+    // line wider than its layout size measures.
+    const float scale = std::fabs(rt->GetLossyScale().y);
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(size * scale)));
     const std::string ownFont =
         label.fontStyle == engine::ui::FontStyle::Bold && label.font == "Regular" ? "Bold" : label.font;
     const engine::render::FontPtr layoutFont = engine::ui::FontLibrary::Get(ownFont, size);
@@ -67,24 +71,26 @@ std::vector<std::vector<LinkBox>> LinkBoxes::Measure(const engine::ui::Text& lab
     const float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + blockH) * 0.5f : r.y + blockH;
     for (std::size_t li = 0; li < lines.size(); ++li)
     {
-        const engine::ui::Text::Line& line = lines[li];
-        const float x0 = col == 0   ? r.x
-                         : col == 1 ? r.x + (r.width - line.width) * 0.5f
-                                    : r.xMax() - line.width;
+        engine::ui::Text::Line& line = lines[li];
+        const float drawn = label.DrawnWidth(line, size);
+        const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - drawn) * 0.5f : r.xMax() - drawn;
         const float yTop = top - lineH * static_cast<float>(li);
         std::vector<LinkBox*> onLine(boxes.size(), nullptr);
         for (const engine::ui::Text::Run& run : line.runs)
         {
             const int link = MarkerIndex(run.color);
             if (link < 0 || link >= linkCount) continue;
-            const engine::render::FontPtr runFont =
-                engine::ui::FontLibrary::Get(run.font.empty() ? ownFont : run.font, size);
+            const bool drawnSize = scale > 1e-4f;
+            const engine::render::FontPtr runFont = engine::ui::FontLibrary::Get(
+                run.font.empty() ? ownFont : run.font, drawnSize ? pixelSize : size);
+            const float unit = drawnSize ? 1 / scale : 1;
             // A run that starts a word after a space carries the space: the link begins after it.
             const std::size_t lead = run.text.find_first_not_of(' ');
             if (lead == std::string::npos) continue;
-            const float skip = lead ? runFont->MeasureWidth(std::string_view(run.text).substr(0, lead)) : 0;
-            const float width = runFont->MeasureWidth(run.text) - skip;
-            const float left = x0 + run.x + skip;
+            const float skip =
+                lead ? runFont->MeasureWidth(std::string_view(run.text).substr(0, lead)) * unit : 0;
+            const float width = runFont->MeasureWidth(run.text) * unit - skip;
+            const float left = x0 + run.drawnX + skip;
             LinkBox*& box = onLine[static_cast<std::size_t>(link)];
             if (!box)
             {

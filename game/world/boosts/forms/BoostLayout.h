@@ -66,6 +66,24 @@ inline engine::ui::Text& Amount(GameObject& panel, const std::string& name, cons
     return text;
 }
 
+// Where a button's small icon and its caption stand: the icon near the left end, the caption in the room
+// right of it (a long caption shrinks there rather than run under the icon).
+struct IconCaptionPlaces
+{
+    Vector2 iconPosition, captionPosition, captionSize;
+    float iconSize;
+};
+inline IconCaptionPlaces IconCaption(Vector2 size)
+{
+    const float iconLeft = size.y * 0.3f, iconSize = size.y * 0.62f, gap = 8, right = 20;
+    const float captionLeft = iconLeft + iconSize + gap;
+    const float captionWidth = size.x - captionLeft - right;
+    return {{iconLeft, size.y * 0.04f},
+            {captionLeft + captionWidth / 2 - size.x / 2, size.y * 0.06f},
+            {captionWidth, size.y},
+            iconSize};
+}
+
 // A button whose caption sits right of a small icon (the advert's film, the ticket, the diamond).
 inline engine::ui::Button& IconButton(GameObject& panel, const std::string& name, const char* icon,
                                       const LabelText& caption, Vector2 anchor, Vector2 position,
@@ -74,16 +92,17 @@ inline engine::ui::Button& IconButton(GameObject& panel, const std::string& name
 {
     engine::ui::Text* text = nullptr;
     engine::ui::Button& button = B::Button(panel, name, caption, anchor, position, size, colors, &text);
+    const IconCaptionPlaces places = IconCaption(size);
     if (text)
     {
         engine::ui::RectTransform* rect = text->GetGameObject().GetComponent<engine::ui::RectTransform>();
         if (rect)
         {
-            rect->SetAnchoredPosition(rect->GetAnchoredPosition() + Vector2{size.y * 0.36f, 0});
-            rect->SetSizeDelta({size.x - size.y * 0.9f - 24, size.y});
+            rect->SetAnchoredPosition(places.captionPosition);
+            rect->SetSizeDelta(places.captionSize);
         }
     }
-    Icon(button.GetGameObject(), "Icon", icon, {0, 0.5f}, {size.y * 0.56f, size.y * 0.04f}, size.y * 0.62f,
+    Icon(button.GetGameObject(), "Icon", icon, {0, 0.5f}, places.iconPosition, places.iconSize,
          Color::FromBytes(160, 90, 230));
     if (label) *label = text;
     return button;
@@ -116,11 +135,11 @@ inline ButtonAd& RewardButton(GameObject& panel, const std::string& name, Vector
         engine::ui::Text* text = nullptr;
         if (icon)
         {
-            Icon(face, "Icon", icon, {0, 0.5f}, {size.y * 0.56f, size.y * 0.04f}, size.y * 0.62f,
+            const IconCaptionPlaces places = IconCaption(size);
+            Icon(face, "Icon", icon, {0, 0.5f}, places.iconPosition, places.iconSize,
                  Color::FromBytes(160, 90, 230));
             text = &B::Title(face, "Label", LabelText::None(), static_cast<int>(size.y * 0.4f), B::Centre,
-                             {size.y * 0.36f, size.y * 0.06f}, {size.x - size.y * 0.9f - 24, size.y},
-                             FormStyle::Green.outline);
+                             places.captionPosition, places.captionSize, FormStyle::Green.outline);
         }
         else
             text = &B::Title(face, "Label", LabelText::None(), static_cast<int>(size.y * 0.42f), B::Centre,

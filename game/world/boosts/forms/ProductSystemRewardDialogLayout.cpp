@@ -23,9 +23,12 @@ void ProductSystemRewardDialog::BuildLayout(GameObject& root)
 {
     root.SetName("ProductSystemRewardDialog");
     auto& dialog = root.AddComponent<ProductSystemRewardDialog>();
-    GameObject& panel = B::DialogBase(root, dialog, {900, 1180}, LabelText::None());
-    if (engine::Transform* title = panel.GetTransform().Find("Header/Title"))
+    GameObject& frame = B::DialogBase(root, dialog, {900, 1020}, LabelText::None());
+    if (engine::Transform* title = frame.GetTransform().Find("Header/Title"))
         dialog.txtTitle = title->GetGameObject().GetComponent<engine::ui::Text>();
+    // The helper and its bubble stand on a stage a little below the panel's middle, close above the buttons.
+    GameObject& panel = B::Child(frame, "Stage");
+    B::Place(panel, B::Centre, {0, -60}, {900, 1020});
     dialog.BlueLook = &Look(panel, "BlueLook", "figure_overseer", Color::FromBytes(150, 210, 255),
                             Color::FromBytes(70, 140, 230));
     dialog.GreenLook = &Look(panel, "GreenLook", "figure_porter", Color::FromBytes(170, 240, 150),
@@ -39,13 +42,14 @@ void ProductSystemRewardDialog::BuildLayout(GameObject& root)
     RoundedBox& clock = B::Box(bubble.GetGameObject(), "Time", B::Centre, {0, 0}, {280, 120},
                                Color(0, 0, 0, 0), Color(0, 0, 0, 0), 0);
     clock.raycastTarget = false;
-    Icon(clock.GetGameObject(), "Clock", "clock", {0, 0.5f}, {46, 0}, 70, Color::FromBytes(120, 180, 255));
+    // The clock at the bubble's left, the time in the room right of it.
+    Icon(clock.GetGameObject(), "Clock", "clock", {0, 0.5f}, {16, 0}, 64, Color::FromBytes(120, 180, 255));
     dialog.txtNum = &B::Label(clock.GetGameObject(), "Text", LabelText::None(), 46, FormStyle::Ink,
-                              TextAnchor::MiddleCenter, B::Centre, {40, 0}, {190, 100}, true);
+                              TextAnchor::MiddleCenter, B::Centre, {42, 0}, {180, 100}, true);
     B::FitOneLine(*dialog.txtNum);
     dialog.btnStartProduction =
-        &B::Button(panel, "Decline", TextId{56024}, B::Bottom, {-200, 110}, {340, 130}, FormStyle::Red);
-    dialog.btnAd = &IconButton(panel, "AdButton", "video", TextId{56025}, B::Bottom, {200, 110}, {360, 130},
+        &B::Button(frame, "Decline", TextId{56024}, B::Bottom, {-200, 110}, {340, 130}, FormStyle::Red);
+    dialog.btnAd = &IconButton(frame, "AdButton", "video", TextId{56025}, B::Bottom, {200, 110}, {360, 130},
                                FormStyle::Green);
 }
 

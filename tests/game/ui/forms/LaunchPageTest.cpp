@@ -185,6 +185,32 @@ TEST(Game_LaunchPageLandscape, TheConsentStaysInsideItsCard)
     EXPECT_LE(page->policyTextContainer->GetRect().width, card->GetRect().width);
 }
 
+// At 1280x720 the consent's bold links are drawn at 14 pixels for a size of 13.5: their underline and hit box
+// still run under the whole link as drawn, from its label's left edge to its right.
+TEST(Game_LaunchPageLandscape, LinksAreUnderlinedWhereTheyAreDrawn)
+{
+    test::FormTestRig rig(1280, 720);
+    rig.Frame();
+    Preload preload;
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::LaunchUI,
+                                  framework::UserData(static_cast<ILaunchPageHost*>(&preload)));
+    auto* page = dynamic_cast<LaunchPage*>(UIComponentExtend::GetUIForm(rig.ui, UIFormType::LaunchUI));
+    ASSERT_NE(page, nullptr);
+    rig.Frames(3);
+    for (engine::ui::Text* text : {page->policyText_2.Get(), page->policyText_4.Get()})
+    {
+        auto* link = dynamic_cast<Pombrel::Game::UI::HyperlinkText*>(text);
+        ASSERT_NE(link, nullptr);
+        link->Update();
+        ASSERT_EQ(link->HrefInfos().size(), 1u);
+        ASSERT_EQ(link->HrefInfos()[0].boxes.size(), 1u);
+        const Quindle::LinkBox& box = link->HrefInfos()[0].boxes[0];
+        const engine::Rect r = link->GetRectTransform()->GetRect();
+        EXPECT_NEAR(box.x, r.x, 1.5f) << link->text;
+        EXPECT_NEAR(box.width, r.width, 3.0f) << link->text;
+    }
+}
+
 TEST_F(Game_LaunchPage, RendersWithItsBarPartWay)
 {
     auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(540, 960);

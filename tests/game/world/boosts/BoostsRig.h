@@ -9,6 +9,7 @@
 #include "../../startup/StartupRig.h"
 #include "engine/core/Transform.h"
 #include "game/core/GameEntry.h"
+#include "game/core/TimeTool.h"
 #include "game/core/UIFormType.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ads/CPAdManager.h"
@@ -23,13 +24,15 @@
 namespace boosts_test
 {
 
-// A returning player of a current version at world `level`.
+// A returning player of a current version at world `level`, who has seen today's automatic VIP offer.
 inline test::StartupSettings AtLevel(int level)
 {
     test::StartupSettings s;
     const std::string n = std::to_string(level);
     s.strings.push_back({"UserProxy", "{\"Level\":" + n + ",\"MaxLevel\":" + n + "}"});
     s.strings.push_back({"ActivateVersion", "5.2.0"});
+    s.strings.push_back(
+        {"VipEntrenceMainFormShowTimeInterval", std::to_string(Quindle::TimeTool::GetNowSeconds())});
     return s;
 }
 

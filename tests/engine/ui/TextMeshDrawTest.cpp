@@ -1,0 +1,163 @@
+// Outlined gradient titles drawn by the software renderer frame after frame: the first frame, the frames
+// that draw the title from a kept picture, and a title whose glyph page grew meanwhile all look the same.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ModifiedShadow.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextGradientColor.h"
+#include "engine/ui/UIFactory.h"
+#include "engine/ui/UISystem.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace
+{
+class Engine_TextMeshDraw : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Screen::SetSize(kWidth, kHeight);
+        // A fresh glyph page: the title's first mesh is built while the page grows under it.
+        FontLibrary::Clear();
+        renderer = render::SdlRenderBackend::CreateOffscreen(kWidth, kHeight);
+        ASSERT_NE(renderer, nullptr);
+        GameObject* canvas = CreateRootCanvas("canvas");
+        GameObject* go = CreateUIObject("title", &canvas->GetTransform());
+        RectOf(go).SetSizeDelta({1000, 400});
+        title = &go->AddComponent<Text>();
+        title->text = "Quindle";
+        title->fontStyle = FontStyle::Bold;
+        title->fontSize = 300;
+        title->alignment = TextAnchor::MiddleCenter;
+        auto& gradient = go->AddComponent<TextGradientColor>();
+        gradient.gradientColor.SetKeys({{Color::white(), 0}, {Color::FromBytes(255, 214, 120), 1}},
+                                       {{1, 0}, {1, 1}});
+        auto& rim = go->AddComponent<Outline8>();
+        rim.SetEffectColor(Color::FromBytes(20, 60, 150, 235));
+        rim.SetEffectDistance({10, 10});
+    }
+    void TearDown() override { FontLibrary::Clear(); }
+    render::Image Frame()
+    {
+        renderer->BeginFrame(Color::FromBytes(60, 140, 220));
+        UISystem::Draw(*renderer);
+        renderer->EndFrame();
+        render::Image frame;
+        renderer->ReadLastFrame(frame);
+        return frame;
+    }
+    // Pixels of `a` that `b` has nowhere within `slack` pixels of the same place.
+    static int Differing(const render::Image& a, const render::Image& b, int slack = 0)
+    {
+        auto near = [](render::Color32 p, render::Color32 q)
+        { return std::abs(p.r - q.r) <= 6 && std::abs(p.g - q.g) <= 6 && std::abs(p.b - q.b) <= 6; };
+        int n = 0;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+            {
+                bool found = false;
+                for (int dy = -slack; dy <= slack && !found; ++dy)
+                    for (int dx = -slack; dx <= slack && !found; ++dx)
+                    {
+                        const int bx = x + dx, by = y + dy;
+                        found = bx >= 0 && by >= 0 && bx < b.Width() && by < b.Height() &&
+                                near(a.At(x, y), b.At(bx, by));
+                    }
+                if (!found) ++n;
+            }
+        return n;
+    }
+
+    static constexpr int kWidth = 1080, kHeight = 600;
+    Engine engine;
+    std::unique_ptr<render::SdlRenderBackend> renderer;
+    Text* title = nullptr;
+};
+} // namespace
+
+TEST_F(Engine_TextMeshDraw, AnOutlinedTitleLooksTheSameOnEveryFrame)
+{
+    ASSERT_TRUE(title->DrawsAsMesh());
+    const render::Image first = Frame();
+    const render::Image second = Frame();
+    // The first frame builds the mesh while the glyph page grows under it; from the second on the title
+    // comes from a kept picture, whose outline copies lie over one another.
+    EXPECT_EQ(Differing(first, second), 0);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(Differing(second, Frame()), 0) << "frame " << frame;
+}
+
+TEST_F(Engine_TextMeshDraw, ATitleRedrawsWhenAnotherTextGrowsTheirGlyphPage)
+{
+    Frame();
+    const render::Image before = Frame();
+    // Another label in the same font and size needs glyphs that make the page grow.
+    GameObject* other = CreateUIObject("other", &title->GetTransform());
+    RectOf(other).SetSizeDelta({10, 10});
+    RectOf(other).SetAnchoredPosition({0, 2000});
+    auto& text = other->AddComponent<Text>();
+    text.text = "ABCDEFGHJKMNOPRSTUVWXYZ0123456789";
+    text.fontStyle = FontStyle::Bold;
+    text.fontSize = 300;
+    text.horizontalOverflow = true;
+    other->AddComponent<Outline8>();
+    Frame();
+    for (int frame = 0; frame < 2; ++frame)
+        EXPECT_EQ(Differing(before, Frame()), 0) << "frame " << frame;
+}
+
+// Thai vowels and tones sit on their consonant where the font puts them, in an outlined label as in a
+// plain one.
+TEST_F(Engine_TextMeshDraw, MarksSitOnTheirCharacterInAMeshAsOnALine)
+{
+    const std::string thai = "/usr/share/fonts/truetype/noto/NotoLoopedThai-Bold.ttf";
+    if (!std::filesystem::exists(thai)) GTEST_SKIP() << "no Thai font at " << thai;
+    title->GetGameObject().GetComponent<TextGradientColor>()->SetEnabled(false);
+    auto* rim = title->GetGameObject().GetComponent<Outline8>();
+    rim->SetEffectColor(Color(0, 0, 0, 0));
+    title->font = thai;
+    title->color = Color::white();
+    // Where the ink of the topmost rows lies across: the tone mark over the consonant.
+    auto markX = [](const render::Image& frame)
+    {
+        int top = -1, bottom = -1;
+        for (int y = 0; y < frame.Height(); ++y)
+            for (int x = 0; x < frame.Width(); ++x)
+                if (frame.At(x, y).r > 200)
+                {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+        double sum = 0;
+        int count = 0;
+        for (int y = top; y >= 0 && y < top + (bottom - top) / 6; ++y)
+            for (int x = 0; x < frame.Width(); ++x)
+                if (frame.At(x, y).r > 200)
+                {
+                    sum += x;
+                    ++count;
+                }
+        return count ? sum / count : -1.0;
+    };
+    for (const char* text : {"\u0E25\u0E48", "\u0E01\u0E49\u0E33", "\u0E2A\u0E39\u0E48"})
+    {
+        title->text = text;
+        rim->SetEnabled(false);
+        ASSERT_FALSE(title->DrawsAsMesh());
+        const double line = markX(Frame());
+        // A clear outline makes it a mesh, which must put the mark where the line did.
+        rim->SetEnabled(true);
+        ASSERT_TRUE(title->DrawsAsMesh());
+        EXPECT_NEAR(markX(Frame()), line, 3) << text;
+    }
+}
