@@ -6,6 +6,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/meta/props/PropsProxy.h"
 #include "game/meta/props/forms/UIGacha.h"
+#include "game/meta/props/forms/UIProps.h"
 #include "game/world/WorldWiring.h"
 
 namespace Quindle
@@ -102,6 +103,10 @@ void PropsWiring::Wire(WorldWiring& wiring)
         if (!props || props->HasProps(PropsProxy::DefaultSkinId)) return;
         props->AddProps(PropsProxy::DefaultSkinId);
         props->EquipProps(PropsSlot::skin, PropsProxy::DefaultSkinId);
+    };
+    wiring.StartPropsGuide = [](int propsId, int type)
+    {
+        if (type >= 0 && type <= 3) UIProps::RequestGuide(propsId, static_cast<PropsGuideType>(type));
     };
     wiring.ReportParts["props"] = PropsReport;
 }

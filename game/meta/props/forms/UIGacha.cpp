@@ -36,15 +36,6 @@ void StopTweens(PropsCard& card)
 void BuildReveal(GameObject& root, UIGacha& form, TextId titleText)
 {
     form.maskBg = &B::DimMask(root);
-    // The whole screen takes the taps: the reveal, and the close once every card is out.
-    GameObject& area = B::Child(root, "ClickableMask");
-    B::Fill(area);
-    RoundedBox& hit = area.AddComponent<RoundedBox>();
-    hit.color = Color(0, 0, 0, 0);
-    auto& tap = area.AddComponent<engine::ui::Button>();
-    tap.targetGraphic = &hit;
-    Bind(tap, form, &UIGacha::OnClickTreasure);
-
     GameObject& panel = B::Child(root, "Panel");
     B::Fill(panel);
     form.panel = &panel.GetTransform();
@@ -75,6 +66,14 @@ void BuildReveal(GameObject& root, UIGacha& form, TextId titleText)
     PropsCard& big = PropsCard::Build(panel, "ShowCard", B::Centre, form.showCardFlyToPos, 1.6f);
     if (engine::ui::Button* b = big.Button()) b->SetInteractable(false);
     form.showCard = &big;
+    // Over everything, the whole screen takes the taps: the reveal, and the close once every card is out.
+    GameObject& area = B::Child(root, "ClickableMask");
+    B::Fill(area);
+    RoundedBox& hit = area.AddComponent<RoundedBox>();
+    hit.color = Color(0, 0, 0, 0);
+    auto& tap = area.AddComponent<engine::ui::Button>();
+    tap.targetGraphic = &hit;
+    Bind(tap, form, &UIGacha::OnClickTreasure);
 }
 } // namespace
 

@@ -148,7 +148,9 @@ void UIProps::BuildLayout(GameObject& root)
     root.SetName("UIProps");
     auto& form = root.AddComponent<UIProps>();
     GameObject& panel = B::DialogBase(root, form, {1010, 1740}, PropsTexts::Title);
-    Bind(B::CloseButton(panel, "CloseButton"), form, &UIProps::ClickClose);
+    engine::ui::Button& close = B::CloseButton(panel, "CloseButton");
+    Bind(close, form, &UIProps::ClickClose);
+    form.closeButton = &close;
 
     // What is worn, and what it gives.
     const auto worn = [&](const char* name, float x, void (UIProps::*click)(), engine::Ref<RoundedBox>& bg,

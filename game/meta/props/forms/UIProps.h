@@ -66,7 +66,7 @@ public:
     engine::Ref<engine::GameObject> grid;
     engine::Ref<engine::ui::RectTransform> content;
     engine::Ref<engine::ui::RectTransform> guideHand;
-    engine::Ref<engine::ui::Button> gachaButton1, gachaButton2;
+    engine::Ref<engine::ui::Button> gachaButton1, gachaButton2, closeButton;
     std::vector<engine::Ref<PropsCard>> availableCards, unavailableCards;
 
     PropsSlot CurrentSlot() const { return m_slot; }

@@ -1,6 +1,14 @@
 // The draws: the rank a roll gives by the weights (a rank of weight 0 never, the last rank its whole weight),
-// the fixed first draws of a new player, and a draw credited and written at once.
+// the fixed first draws of a new player, and a draw credited and written at once, so that a kill during its
+// reveal loses nothing and pays nothing twice.
 #include "../../economy/EconomyFixture.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "game/core/DataSavingHelper.h"
+#include "game/economy/UserProxy.h"
 
 #include "game/core/ProxyManager.h"
 #include "game/meta/props/PropsDraw.h"
@@ -93,4 +101,36 @@ TEST_F(Game_PropsDraw, TheFirstDrawsOfANewPlayerAreFixedAndEveryDrawIsCreditedAt
     ASSERT_TRUE(props.HasProps(1));
     EXPECT_EQ(props.GetProps(12)->Count, 3) << "ready to upgrade, as the second draw's guide says";
     EXPECT_EQ(ProxyManager::Settings().GetInt(PropsDraw::StartTimesKey, 0), 2);
+}
+
+TEST_F(Game_PropsDraw, ADrawKilledDuringItsRevealKeepsItsCardsAndItsPriceOnce)
+{
+    ProxyManager::GetUserProxy()->AddDiamond(100);
+    DataSavingHelper::Instance()->FlushAll();
+    const int diamonds = ProxyManager::GetUserProxy()->Diamond();
+    ProxyManager::DestroyInstance();
+    engine::Preferences::Close();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        // The draw paid for and begun, then the process killed at once, as during the reveal.
+        if (!engine::Preferences::Open(dir.Path())) ::_exit(2);
+        Start();
+        if (!ProxyManager::GetUserProxy()->UseDiamond(50, StoreSourceType::None) ||
+            !PropsDraw::Begin(GachaType::Normal))
+            ::_exit(3);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+    ASSERT_TRUE(engine::Preferences::Open(dir.Path()));
+    Start();
+    EXPECT_EQ(ProxyManager::GetUserProxy()->Diamond(), diamonds - 50);
+    const PropsProxy& props = *PropsProxy::Get();
+    ASSERT_TRUE(props.HasProps(1) && props.HasProps(12));
+    EXPECT_EQ(props.GetProps(1)->Count + props.GetProps(12)->Count, 2) << "each card once";
+    EXPECT_EQ(ProxyManager::Settings().GetInt(PropsDraw::StartTimesKey, 0), 1);
 }
