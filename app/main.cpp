@@ -122,6 +122,7 @@ int main(int argc, char** argv)
     host.dataFolder = app.DataDir();
     host.servicesScript = options.servicesScript;
     host.eventLogFile = options.eventLogFile;
+    host.debugPanel = options.debugPanel;
     host.version = QUINDLE_VERSION;
     host.normalLevel = options.level;
     host.levelFolder = LevelFolder(options);

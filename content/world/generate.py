@@ -59,6 +59,16 @@ FIELD_ID = 89
 SIDE_STRIP = 7
 
 
+# The new-user guide's pads: (step, when) by floor and price floor. A step's arrow stands on its pad, and the
+# pad completes the step when paid on the first floor (1) or when its unlock bubble shows (2). Each pad opens
+# only once the one before it is paid, so the steps come in their order whatever the player does.
+GUIDE_PADS = {
+    1: {1000: (1, 1), 1002: (2, 1), 1004: (3, 1)},
+    3: {1200: (5, 2), 1202: (6, 2), 1204: (7, 2)},
+    4: {1300: (8, 2)},
+}
+
+
 def side_strip(level):
     return SIDE_STRIP if level >= 2 else 0
 
@@ -349,6 +359,8 @@ def level_layout(level):
                 f["AssetId"], f["Price"] = AD_PRICE_FLOOR, AD_FLOOR_DIAMONDS
     for f in floors:
         f["LocalPos"] = [round(v, 2) for v in f["LocalPos"]]
+        if f["Index"] in GUIDE_PADS.get(level, {}):
+            f["GuideIndex"], f["GuideKind"] = GUIDE_PADS[level][f["Index"]]
     return {
         "InitCoin": START_CASH * scale,
         "InitDiamond": 0,

@@ -153,6 +153,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         {
             if (!path(o.eventLogFile)) return r;
         }
+        else if (a == "--debug-panel")
+            o.debugPanel = true;
         else
             r.error = "unknown flag '" + a + "' (see --help)";
         if (!r.error.empty()) return r;
@@ -177,6 +179,7 @@ Starts Quindle in a window.
                       times of 0 or more, a drag of at most 60 seconds)
   --report FILE       write the state at exit as JSON
   --event-log FILE    write the game's events, the forms opened and closed, one line each with its frame
+  --debug-panel       let the developer panel open (the main screen's corner button, the settings' back door)
   --seed N            seed the random numbers
   --services FILE     script the local ads and store stand-ins (fills, failures, closes, confirmations)
   --level N           open normal match-3 level N directly

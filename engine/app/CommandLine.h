@@ -35,6 +35,7 @@ struct RunOptions
     // would take gigabytes.
     static constexpr int MinSide = 64;
     static constexpr int MaxSide = 8192;
+    bool debugPanel = false; // the developer panel and its back door may open
     bool help = false;
     bool version = false;
 };

@@ -53,12 +53,21 @@ void GuideTargets::RemoveAll(Kind kind)
         it = it->second.anchor.kind == kind ? anchors.erase(it) : std::next(it);
 }
 
-void GuideTargets::RemoveAllPoints()
+void GuideTargets::RemovePrefixed(const std::string& prefix)
 {
-    const std::string prefix = PointName(0).substr(0, PointName(0).size() - 1);
     auto& anchors = Anchors();
     for (auto it = anchors.begin(); it != anchors.end();)
         it = it->first.compare(0, prefix.size(), prefix) == 0 ? anchors.erase(it) : std::next(it);
+}
+
+void GuideTargets::RemoveAllSteps()
+{
+    RemovePrefixed(StepName(0).substr(0, StepName(0).size() - 1));
+}
+
+void GuideTargets::RemoveAllPoints()
+{
+    RemovePrefixed(PointName(0).substr(0, PointName(0).size() - 1));
 }
 
 } // namespace Quindle

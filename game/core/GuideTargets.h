@@ -74,6 +74,12 @@ public:
     // Every numbered point goes (the world changes stage, the lift leaves); other anchors stay.
     static void RemoveAllPoints();
 
+    // Where a step of the new-user guide points ("guide step <index>"): the pile of notes, a guide pad, the
+    // car part's gear and treasury; the world puts them as the objects appear.
+    static std::string StepName(int index) { return "guide step " + std::to_string(index); }
+    // Every step's place goes (the world is taken down).
+    static void RemoveAllSteps();
+
     // The hint at a sleeping worker, by the worker's object name ("worker <name>").
     static std::string WorkerName(const std::string& workerName) { return "worker " + workerName; }
     static void PutWorker(const std::string& workerName, engine::Vector3 position)
@@ -92,6 +98,7 @@ private:
         bool Gone() const { return follows && !anchor.node; }
     };
     static std::map<std::string, Entry>& Anchors();
+    static void RemovePrefixed(const std::string& prefix);
 };
 
 } // namespace Quindle

@@ -1,6 +1,7 @@
 // The settings dialog's layout: three switch rows, the web pages and the version line.
 #include "engine/ui/Toggle.h"
 #include "game/meta/SettingDialog.h"
+#include "game/meta/debug/TappetBackDoorUI.h"
 #include "game/services/forms/ServiceLayout.h"
 #include "game/ui/FormBuilder.h"
 
@@ -115,6 +116,11 @@ void SettingDialog::BuildLayout(GameObject& root)
         &B::Button(panel, "Debug", LabelText::Mark(""), {0, 0}, {90, 70}, {150, 80}, FormStyle::Red);
     dialog.versionText = &B::Label(panel, "Version", LabelText::None(), 34, Color::FromBytes(150, 120, 96),
                                    TextAnchor::MiddleCenter, B::Bottom, {0, 46}, {700, 60});
+    // The developer panel's back door: quick taps on the version line (nothing in a player's run).
+    auto& backDoor = dialog.versionText->GetGameObject().AddComponent<engine::ui::Button>();
+    backDoor.targetGraphic = dialog.versionText.Get();
+    backDoor.transition = engine::ui::Selectable::Transition::None;
+    backDoor.onClick.AddListener([] { TappetBackDoorUI::OnQuickClick(); });
 }
 
 } // namespace Quindle

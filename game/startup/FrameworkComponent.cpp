@@ -21,6 +21,7 @@
 #include "game/localization/LanguageFonts.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/meta/debug/DebugHandler.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/BuiltinResources.h"
 #include "game/resources/ResourceLoaderComponent.h"
@@ -140,6 +141,7 @@ void FrameworkComponent::SetUpForms()
     // The world's level dialogs show the candies and blockers a level asks for, before any level has run.
     if (m_host.renderer) Pombrel::Game::Scenes::CandySpriteLibrary::Install(*m_host.renderer);
     UIFormTemplates::RegisterAll();
+    DebugHandler::SetRunFlag(m_host.debugPanel);
     if (!UIFormSetup::Install(ui))
         engine::Log::Error("The form groups could not be set up: no form can open.");
     m_formsReportSection = UIFormsReport::Register(ui);

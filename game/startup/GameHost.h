@@ -37,6 +37,8 @@ struct GameHost
     std::string levelFolder;
     // Where the game's events are written as they happen (quindle --event-log FILE); empty for nowhere.
     std::string eventLogFile;
+    // The developer panel may open (quindle --debug-panel); without it nothing opens the panel.
+    bool debugPanel = false;
     // Deals the same boards on every run (quindle --seed N); otherwise each level deals its own.
     std::optional<std::uint32_t> seed;
 };

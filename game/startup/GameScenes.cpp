@@ -2,6 +2,7 @@
 #include "game/startup/GameScenes.h"
 #include "game/guides/CandyGuideManager.h"
 #include "game/startup/BoostsWiring.h"
+#include "game/startup/GuidesWiring.h"
 
 #include <memory>
 #include <utility>
@@ -146,6 +147,8 @@ void GameScenes::Register(GameHost host)
 {
     // The levels reach their tutorials through the seam below match-3.
     Pombrel::Game::Common::CandyGuideManager::JoinLevels();
+    // The world's reports reach the new-user guide the same way.
+    GuidesWiring::Join();
     engine::SceneManager::RegisterScene(EntrySceneName, [host](engine::Scene&) { BuildEntryScene(host); });
     engine::SceneManager::RegisterScene(SuccessSceneName,
                                         [host](engine::Scene&)

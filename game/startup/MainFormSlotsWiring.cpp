@@ -6,6 +6,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
+#include "game/meta/debug/DebugHandler.h"
 #include "game/meta/freecash/FreeCashSlot.h"
 #include "game/meta/homeland/HomeLandSlot.h"
 #include "game/meta/levelbutton/CandyGameButton.h"
@@ -90,9 +91,10 @@ MainFormSlotDesc LevelButton()
     desc.widget = [](GameObject& parent, const MainFormSlotDesc& self) -> engine::ui::RectTransform&
     {
         engine::ui::Text* label = nullptr;
-        engine::ui::Button& play = B::Button(parent, self.name, TextId{54014}, B::Bottom, {0, 130},
+        engine::ui::Button& play = B::Button(parent, self.name, LabelText::None(), B::Bottom, {0, 130},
                                              {440, 150}, FormStyle::Green, &label);
-        play.GetGameObject().AddComponent<CandyGameButton>();
+        // The label names the level the button leads into.
+        play.GetGameObject().AddComponent<CandyGameButton>().LevelText = label;
         return engine::ui::RectOf(play.GetGameObject());
     };
     desc.onClick = [](MainFormSlot& slot, int source)
@@ -118,7 +120,8 @@ MainFormSlotDesc VipOffer()
     return desc;
 }
 
-// The debug screen's button in the corner, for builds that have that screen.
+// The developer panel's button in the corner: only while the debug switch is on (a run started with
+// --debug-panel).
 MainFormSlotDesc Debug()
 {
     MainFormSlotDesc desc;
@@ -132,8 +135,11 @@ MainFormSlotDesc Debug()
         B::Picture(debug.GetGameObject(), "Icon", "gear", B::Centre, {0, 0}, {60, 60});
         return engine::ui::RectOf(debug.GetGameObject());
     };
-    desc.onOpen = [](MainFormSlot& slot) { slot.Show(false); };
-    desc.onClick = [](MainFormSlot&, int) { UIComponentExtend::OpenIfBuilt(DebugForm); };
+    desc.shown = [] { return DebugHandler::Instance().EnableDebug(); };
+    desc.onClick = [](MainFormSlot&, int)
+    {
+        if (DebugHandler::Instance().EnableDebug()) UIComponentExtend::OpenIfBuilt(DebugForm);
+    };
     return desc;
 }
 } // namespace

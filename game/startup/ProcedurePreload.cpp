@@ -27,6 +27,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DataTableExtension.h"
 #include "game/economy/Grants.h"
+#include "game/meta/debug/DebugHandler.h"
 #include "game/meta/freetrial/FreeTryTimeManager.h"
 #include "game/meta/signin/SignInV2Manger.h"
 #include "game/resources/AssetTableRegistry.h"
@@ -558,7 +559,8 @@ void ProcedurePreload::OnLeave(ProcedureOwner& procedureOwner, bool isShutdown)
     m_loadingForm.Reset();
     // Loads still in flight find nobody from here on.
     m_self.reset();
-    // The debug panel asks for its configuration here once the meta features provide it.
+    // The developer panel's switch follows the run's flag from here on.
+    DebugHandler::Instance().RequestConfig();
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
 }
 

@@ -15,6 +15,7 @@
 #include "game/match3/levels/ThreeMatchUserProxy.h"
 #include "game/meta/freecash/FreeCashGiftProxy.h"
 #include "game/meta/props/PropsProxy.h"
+#include "game/meta/rank/RankProxy.h"
 #include "game/meta/signin/SignInV2Proxy.h"
 #include "game/startup/PlayerAccountWiring.h"
 #include "game/startup/PropsWiring.h"
@@ -38,6 +39,7 @@ void ProxyManager::InitProxy(ProxyContext context)
     manager.RegisterProxy(std::make_unique<NewRecruitmentProxy>(NewRecruitmentProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<CBeltLevelProxy>(CBeltLevelProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<FreeCashGiftProxy>(FreeCashGiftProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<RankProxy>(RankProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<StoreProxy>(StoreProxy::RegistryName));
     // After the user proxy, whose older skin and vehicle lists a first start takes the props from.
     manager.RegisterProxy(std::make_unique<PropsProxy>(PropsProxy::RegistryName));

@@ -696,6 +696,7 @@ void GameManager::ClearRes()
         }
     m_allElements.clear();
     m_registry.Clear();
+    GuideTargets::RemoveAllSteps();
     m_pricesFloorList.clear();
     if (LevelEnvironment* env = environment.Get()) engine::Destroy(&env->GetGameObject());
     environment.Reset();
@@ -756,7 +757,7 @@ void GameManager::EnterNewLevel(bool addLevel)
     {
         form->HideLevelProgress();
         GuideProgress::StopLineGuide();
-        GuideProgress::IsCanOpenSettlementClerkGuide = true;
+        GuideProgress::SetIsCanOpenSettlementClerkGuide(true);
         form->RefreshSlots();
         if (AutoCollectSlot* autoCollect = AutoCollectSlot::Of(form)) autoCollect->EnterNewLevel();
         form->ShowLevelProgress();

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/Constant.h"
 #include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
 #include "game/economy/BuildingProxy.h"
@@ -90,6 +91,10 @@ void InitCoinPlace::Init(const BuildingData& data, const BuildingPoolTransform& 
         ticketGuide = true;
         if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveBuildingData();
     }
+    // The first floor's pile of notes is where the new-user guide's first arrow stands.
+    if (level == 1 && coinCount > 0 && config && buildingId == config->InitCoinPlaceId)
+        GuideTargets::Put(GuideTargets::StepName(0),
+                          {GuideTargets::Kind::Pad, GetTransform().GetPosition(), false, &GetTransform()});
     AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::LevelInit, config ? config->InitDiamond : 0);
 }
 
@@ -109,6 +114,7 @@ void InitCoinPlace::TriggerEnter(engine::Collider& other)
         items->AddItem(ItemProxy::CashId, static_cast<int>(std::min<std::int64_t>(coinCount, INT32_MAX)),
                        CoinTransferType::LevelInit, engine::Decimal(coinCount));
     coinCount = 0;
+    ForgetGuideStep();
     BuildingData& record = buildingData();
     if (!record.resourceCount.empty()) record.resourceCount[0] = 0;
     if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveBuildingData();
@@ -154,7 +160,14 @@ void InitCoinPlace::OnDeSpawn(PrefabPoolManager& ppm)
     for (const auto& ref : coins)
         if (Coin* coin = ref.Get()) coin->DoRecycle();
     coins.clear();
+    ForgetGuideStep();
     Building::OnDeSpawn(ppm);
+}
+
+void InitCoinPlace::ForgetGuideStep()
+{
+    const GuideTargets::Anchor* anchor = GuideTargets::Find(GuideTargets::StepName(0));
+    if (anchor && anchor->node.Get() == &GetTransform()) GuideTargets::Remove(GuideTargets::StepName(0));
 }
 
 } // namespace Quindle

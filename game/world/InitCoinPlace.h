@@ -38,6 +38,7 @@ private:
     void MakeCoins(int itemId, int from, int count);
     engine::Routine Collect(std::vector<engine::Ref<Coin>> snapshot);
     void CollectEffect();
+    void ForgetGuideStep();
 };
 
 } // namespace Quindle

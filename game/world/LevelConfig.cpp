@@ -196,6 +196,12 @@ std::shared_ptr<const LevelConfig> LevelConfig::FromJson(const std::string& text
                 p.UnlockItems = Optional<std::vector<int>>((*it)[i], "UnlockItems", where, {});
                 p.UnlockDependence = Optional<std::vector<int>>((*it)[i], "UnlockDependence", where, {});
                 p.ThreeMatchLevel = Optional<int>((*it)[i], "ThreeMatchLevel", where, 0);
+                p.GuideIndex = Optional<int>((*it)[i], "GuideIndex", where, -1);
+                p.GuideKind =
+                    Optional<int>((*it)[i], "GuideKind", where, PriceFloorPoolTransform::GuideOnPaid);
+                if (p.GuideKind != PriceFloorPoolTransform::GuideOnPaid &&
+                    p.GuideKind != PriceFloorPoolTransform::GuideOnBubble)
+                    Fail(At(where, "GuideKind"), "must be 1 (when paid) or 2 (when its bubble shows)");
                 if (!floorIds.insert(p.Index).second)
                     Fail(At(where, "Index"), "price floor " + std::to_string(p.Index) + " is there twice");
                 c->allPriceConfig.push_back(std::move(p));

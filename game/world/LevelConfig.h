@@ -31,6 +31,13 @@ struct PriceFloorPoolTransform : PoolTransform
     std::vector<int> UnlockItems;      // building ids made on payment
     std::vector<int> UnlockDependence; // price floors that become pending after payment
     int ThreeMatchLevel = 0;           // 0: no puzzle gate
+    // A pad of the new-user guide: the step it completes (-1: none), and when: once paid on the first world
+    // level (GuideOnPaid), or as soon as its unlock bubble shows, on any level (GuideOnBubble). The guide's
+    // arrow for that step stands on it.
+    static constexpr int GuideOnPaid = 1;
+    static constexpr int GuideOnBubble = 2;
+    int GuideIndex = -1;
+    int GuideKind = GuideOnPaid;
 };
 
 // A straight wall of the level's shell, on the ground from one point to another.

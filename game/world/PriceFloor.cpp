@@ -11,6 +11,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/MathTool.h"
@@ -53,6 +55,10 @@ void PriceFloor::Init(const PriceFloorPoolTransform& config, const UnlockBuildin
     unlockBuildingData = record;
     unlockItemId = record.id;
     m_scheduled = false;
+    // A guide pad is where its step's arrow stands.
+    if (config.GuideIndex >= 0)
+        GuideTargets::Put(GuideTargets::StepName(config.GuideIndex),
+                          {GuideTargets::Kind::Pad, GetTransform().GetPosition(), false, &GetTransform()});
     UnlockItemObject::Init(MathTool::GetPrice(config.Price, WorldLevel()), record.paid);
     if (ItemCountUI* label = countUI.Get()) label->EnableStar(false);
     unlocksStore = false;
@@ -208,6 +214,18 @@ void PriceFloor::TriggerStay(engine::Collider& other)
 void PriceFloor::CheckEnough()
 {
     UnlockItemObject::CheckEnough();
+    const PriceFloorPoolTransform& guide = priceFloorPoolTransform;
+    if (isEnough && guide.GuideIndex >= 0 && guide.GuideKind == PriceFloorPoolTransform::GuideOnPaid &&
+        WorldLevel() == 1)
+        if (engine::Engine* e = engine::Engine::Current())
+        {
+            // Several checks may each start one; only the first that finds the guide at this step moves it.
+            engine::TimerService::Options options;
+            options.owner = this;
+            const int step = guide.GuideIndex;
+            e->Timers().Register(
+                GuideStepDelay, [step] { GuideProgress::Instance().NextGuide(step); }, options);
+        }
     if (isEnough && unlocksStore)
         AnalyticsEvents::RecordCoinTransfer(CoinTransferType::StoreUnlock,
                                             -static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)));
@@ -268,6 +286,9 @@ void PriceFloor::ShowUnlockBubble()
     if (!gm) return;
     gm->currentPriceFloor = this;
     gm->ShowBuildingUnlockBubble(priceFloorPoolTransform, placePoint ? *placePoint : GetTransform());
+    const PriceFloorPoolTransform& guide = priceFloorPoolTransform;
+    if (guide.GuideIndex >= 0 && guide.GuideKind == PriceFloorPoolTransform::GuideOnBubble)
+        GuideProgress::Instance().NextGuide(guide.GuideIndex);
 }
 
 void PriceFloor::HideUnlockBubble()
@@ -292,6 +313,11 @@ void PriceFloor::SetUnlockBubbleScale()
 void PriceFloor::OnDeSpawn(PrefabPoolManager& ppm)
 {
     gateTween.Kill();
+    if (priceFloorPoolTransform.GuideIndex >= 0)
+        if (const GuideTargets::Anchor* a =
+                GuideTargets::Find(GuideTargets::StepName(priceFloorPoolTransform.GuideIndex));
+            a && a->node.Get() == &GetTransform())
+            GuideTargets::Remove(GuideTargets::StepName(priceFloorPoolTransform.GuideIndex));
     UnlockItemObject::OnDeSpawn(ppm);
 }
 

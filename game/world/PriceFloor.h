@@ -16,6 +16,8 @@ class PriceFloor : public UnlockItemObject
 {
 public:
     static constexpr float BuildDelaySeconds = 0.9f;
+    // A guide pad moves the new-user guide on this long after it is paid.
+    static constexpr float GuideStepDelay = 0.9f;
 
     int unlockItemId = -1;
     PriceFloorPoolTransform priceFloorPoolTransform;

@@ -12,6 +12,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshRaster.h"
@@ -157,10 +160,55 @@ inline std::uint32_t Over(std::uint32_t src, std::uint32_t dst)
     return (rb & 0x00ff00ffu) | ((ag & 0x00ff00ffu) << 8);
 }
 
+#if defined(__x86_64__)
+// Eight pixels at a time where the processor has AVX2: the same arithmetic as below, in wider lanes.
+__attribute__((target("avx2"))) inline __m256i BlendWide(__m256i s16, __m256i d16)
+{
+    // The alpha of each pixel into all four of its 16-bit lanes.
+    const __m256i alphaLanes = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15, 6, 7,
+                                                6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
+    const __m256i a = _mm256_shuffle_epi8(s16, alphaLanes);
+    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a)),
+                                 _mm256_set1_epi16(128));
+    t = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+    return _mm256_add_epi16(t, s16);
+}
+
+__attribute__((target("avx2"))) int OverRowWide(const std::uint32_t* src, std::uint32_t* dst, int n)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        const __m256i s8 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        if (_mm256_testz_si256(s8, alpha)) continue; // all eight transparent
+        const __m256i d8 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i lo = BlendWide(_mm256_unpacklo_epi8(s8, zero), _mm256_unpacklo_epi8(d8, zero));
+        const __m256i hi = BlendWide(_mm256_unpackhi_epi8(s8, zero), _mm256_unpackhi_epi8(d8, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+bool WideBlend()
+{
+    static const bool wide = []
+    {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return wide;
+}
+#endif
+
 // A row of premultiplied pixels over straight ones.
 void OverRow(const std::uint32_t* src, std::uint32_t* dst, int n)
 {
     int i = 0;
+#if defined(__x86_64__)
+    if (WideBlend()) i = OverRowWide(src, dst, n);
+#endif
 #if defined(__SSE2__)
     // Four pixels at a time, the same arithmetic in 16-bit lanes.
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
@@ -1033,6 +1081,28 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
                            return (a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) |
                                   mul(p & 255);
                        });
+        entry.solid.assign(static_cast<std::size_t>(h) * 2, 0);
+        for (int row = 0; row < h; ++row)
+        {
+            const std::uint32_t* line = argb.data() + static_cast<std::size_t>(row) * w;
+            int best = 0, bestBegin = 0, begin = -1;
+            for (int i = 0; i <= w; ++i)
+            {
+                const bool solid = i < w && (line[i] >> 24) == 255;
+                if (solid && begin < 0) begin = i;
+                if (!solid && begin >= 0)
+                {
+                    if (i - begin > best)
+                    {
+                        best = i - begin;
+                        bestBegin = begin;
+                    }
+                    begin = -1;
+                }
+            }
+            entry.solid[static_cast<std::size_t>(row) * 2] = bestBegin;
+            entry.solid[static_cast<std::size_t>(row) * 2 + 1] = bestBegin + best;
+        }
     }
     // Drawing into textures still goes through the renderer, with the picture as its own texture.
     if (withTexture || !m_surface)
@@ -1106,7 +1176,18 @@ void SdlRenderBackend::DrawPicture(const CachedPicture& picture, float x, float 
                     dst[i] = Unpremultiply(src[i]);
             continue;
         }
-        OverRow(src, dst, n);
+        // The opaque run of the row is copied; only what lies either side of it is blended.
+        const std::size_t r = static_cast<std::size_t>(row - top) * 2;
+        const int solidBegin = std::clamp(left + picture.solid[r], x0, x1) - x0;
+        const int solidEnd = std::clamp(left + picture.solid[r + 1], x0, x1) - x0;
+        if (solidEnd <= solidBegin)
+        {
+            OverRow(src, dst, n);
+            continue;
+        }
+        OverRow(src, dst, solidBegin);
+        std::memcpy(dst + solidBegin, src + solidBegin, static_cast<std::size_t>(solidEnd - solidBegin) * 4);
+        OverRow(src + solidEnd, dst + solidEnd, n - solidEnd);
     }
 }
 

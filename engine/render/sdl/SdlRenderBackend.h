@@ -120,6 +120,9 @@ private:
         TexturePtr texture;
         // Offscreen only: the same pixels, premultiplied, for blending straight into the frame.
         std::vector<std::uint32_t> premultiplied;
+        // Offscreen only: for each row the first and the end column of its longest run of opaque pixels,
+        // which are copied, not blended (blending an opaque pixel gives the pixel).
+        std::vector<std::int32_t> solid;
         int width = 0;
         int height = 0;
         bool opaque = false;

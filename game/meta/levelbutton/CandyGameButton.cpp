@@ -12,6 +12,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/UIServices.h"
 #include "game/economy/UserProxy.h"
+#include "game/localization/GameText.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/levels/forms/LevelGoalDialog.h"
@@ -103,8 +104,15 @@ void CandyGameButton::Start()
 
 void CandyGameButton::OnEnable()
 {
-    // The number of levels passed: one less than the level the dialog opens.
-    if (LevelText) LevelText->SetText(std::to_string(PuzzleMatchManager::CurrentLevel() - 1));
+    ShowLevel();
+}
+
+void CandyGameButton::ShowLevel()
+{
+    // The level the goal dialog opens ("Level 7"): a number alone under the button read as the levels passed.
+    if (LevelText)
+        LevelText->SetText(
+            Quindle::GameText::Format(LevelTextId, std::to_string(PuzzleMatchManager::CurrentLevel())));
 }
 
 bool CandyGameButton::CheckShow() const
@@ -125,6 +133,7 @@ bool CandyGameButton::CheckShow() const
 void CandyGameButton::RefreshButton(const Quindle::EventArgList&)
 {
     GetGameObject().SetActive(CheckShow());
+    ShowLevel();
 }
 
 void CandyGameButton::ShowGuideHand()

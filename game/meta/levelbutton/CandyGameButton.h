@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventArg.h"
+#include "game/core/TextId.h"
 
 namespace Pombrel::Game::Common
 {
@@ -16,6 +17,8 @@ class CandyGameButton : public engine::Component
 public:
     // The source type the main form's own button passes to the entry event.
     static constexpr int MainFormSourceType = 5;
+    // "Level {0}".
+    static constexpr Quindle::TextId LevelTextId{58501};
 
     // The button's look under `parent` (a candy on a round plaque, the level number under it, the hand).
     static CandyGameButton& Create(engine::GameObject& parent, engine::Vector2 anchor,
@@ -29,6 +32,8 @@ public:
     void ShowGuideHand();
     bool CheckShow() const;
     void RefreshButton(const Quindle::EventArgList& args);
+    // The label names the next level.
+    void ShowLevel();
 
     engine::Ref<engine::GameObject> GuideHand;
     engine::Ref<engine::ui::Text> LevelText;

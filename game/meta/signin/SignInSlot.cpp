@@ -38,16 +38,14 @@ MainFormSlotDesc SignInSlot::Desc()
 {
     MainFormSlotDesc desc;
     desc.name = SlotName;
-    desc.place = MainFormPlace::Screen;
+    // Under the right column's five buttons.
+    desc.place = MainFormPlace::Right;
+    desc.row = 5;
+    desc.icon = "signin_calendar";
+    desc.label = SignInTexts::Button;
+    desc.top = Blue;
+    desc.bottom = BlueFoot;
     desc.startsHidden = true;
-    desc.widget = [](GameObject& parent, const MainFormSlotDesc& self) -> engine::ui::RectTransform&
-    {
-        engine::ui::Button& disc = MainFormSlot::RoundButton(parent, self.name, "signin_calendar",
-                                                             SignInTexts::Button, 0, Blue, BlueFoot);
-        GameObject& holder = disc.GetTransform().GetParent()->GetGameObject();
-        return B::Place(holder, {1, 1}, {-20, -420},
-                        {MainFormSlot::ButtonSize + 40, MainFormSlot::ButtonSize + 50});
-    };
     desc.build = [](MainFormSlot& slot)
     {
         GameObject& holder = slot.GetGameObject();
@@ -57,15 +55,6 @@ MainFormSlotDesc SignInSlot::Desc()
             button.Bg = disc->GetGameObject().GetComponent<RoundedBox>();
             if (engine::Transform* icon = disc->Find("Icon"))
                 button.Icon = icon->GetGameObject().GetComponent<engine::ui::Image>();
-            if (auto* b = disc->GetGameObject().GetComponent<engine::ui::Button>())
-            {
-                const engine::Ref<MainFormSlot> self(&slot);
-                b->onClick.AddListener(
-                    [self]
-                    {
-                        if (self) self->Press(0);
-                    });
-            }
         }
         // The trial's countdown under the icon.
         RoundedBox& bar = B::Box(holder, "CountDownBar", B::Top, {0, -110}, {150, 46},

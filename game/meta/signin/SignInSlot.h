@@ -1,5 +1,5 @@
-// The daily sign-in's button on the main screen, at the right edge under the columns' top; it steps aside
-// while the folding list is open. It shows while the program runs (today's day exists and fewer than seven
+// The daily sign-in's button on the main screen, under the right column's buttons; it steps aside while the
+// folding list is open. It shows while the program runs (today's day exists and fewer than seven
 // are signed) and opens the sign-in dialog; while the sign-in's overseer trial runs it turns red and counts
 // the trial down. When the main form opens it lets the dialog open by itself (once a day).
 #pragma once

@@ -91,7 +91,7 @@ SingleV2Cell& Cell(GameObject& strip, int day, float x)
     cell.FinishIcon = &tick.GetGameObject();
     GameObject* bubble = nullptr;
     // Day 7's bubble leans left so that it stays on the panel.
-    Note(go, "BubbleImage", {day == 7 ? -60.0f : 0.0f, 130}, {230, 70}, &bubble, 28, SignInTexts::Bag);
+    Note(go, "BubbleImage", {day == 7 ? -60.0f : 0.0f, -112}, {230, 70}, &bubble, 28, SignInTexts::Bag);
     bubble->SetActive(false);
     cell.BubbleImage = bubble;
     return cell;

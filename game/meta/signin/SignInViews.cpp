@@ -181,11 +181,12 @@ void SingleV2Cell::ShowBubble()
     const engine::Ref<SingleV2Cell> self(this);
     m_bubbleSequence = engine::Tweens::Sequence();
     m_bubbleSequence.Append(engine::DOScale(t, 1, BubbleGrow).SetEase(engine::Ease::OutBack));
-    m_bubbleSequence.InsertCallback(BubbleSeconds,
-                                    [self]
-                                    {
-                                        if (SingleV2Cell* c = self.Get()) c->HideBubble();
-                                    });
+    m_bubbleSequence.AppendInterval(BubbleSeconds - BubbleGrow);
+    m_bubbleSequence.AppendCallback(
+        [self]
+        {
+            if (SingleV2Cell* c = self.Get()) c->HideBubble();
+        });
     m_bubbleSequence.SetTarget(t);
 }
 

@@ -135,19 +135,24 @@ void CPAdManager::SetIsFullVip(bool value)
     SetIsNoAdVip(value);
 }
 
+namespace
+{
+// The developer panel's switch: for the running process only, never read from a save.
+bool s_skipRewarded = false;
+} // namespace
+
 bool CPAdManager::SkipRewardedAds()
 {
 #ifdef NDEBUG
-    // A normal build never skips an advert and grants its reward, whatever a store holds.
-    return false;
+    return s_skipRewarded;
 #else
-    return Settings().GetBool(kSkipRewarded, false);
+    return s_skipRewarded;
 #endif
 }
 
 void CPAdManager::SetSkipRewardedAds(bool value)
 {
-    Settings().SetBool(kSkipRewarded, value);
+    s_skipRewarded = value;
 }
 
 int CPAdManager::ADPlayingTimeSum()

@@ -26,8 +26,8 @@ engine::HttpRequest WebRequestManager::BuildRequest(const std::string& webReques
     request.url = BaseAddress() + webRequestUri;
     request.headers.emplace_back("Content-Type", "application/json;charset=utf-8");
     request.headers.emplace_back("cookie", HttpResponseCache::GetToken());
-    const std::string testStamp = engine::Preferences::GetString(HttpResponseCache::kTestTimestampKey, "");
-    if (!testStamp.empty()) request.headers.emplace_back("X-TS-Sec", testStamp);
+    // No request carries a test time stamp: a stored one would let whatever wrote the save move the server's
+    // clock for the player.
     request.timeoutSeconds = Timeout();
     // `timezone` is seconds west of UTC, the standard offset all year.
     request.SetBody(engine::Json::Dump(

@@ -73,10 +73,8 @@ void CarryItemHelper::AddItemInProxy(ResourceItem& item)
         items->AddItem(item.itemId(), 1, CoinTransferType::Undefine, 0);
     if (item.itemCollectType() == ItemCollectType::Gear)
     {
-        GuideProgress& guide = GuideProgress::Instance();
-        const auto& done = guide.DoneSteps();
         // The guide moves on from its car-parts step once the first part is taken.
-        if (std::find(done.begin(), done.end(), 10) == done.end()) guide.NextGuide(10);
+        GuideProgress::Instance().NextGuide(10);
     }
 }
 

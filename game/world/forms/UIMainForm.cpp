@@ -84,6 +84,25 @@ void UIMainForm::RefreshSlots()
 
 void UIMainForm::ListChanged(bool open)
 {
+    // The open list stands where the left column's lower buttons do: they step out of its way while it is
+    // open (else they cover its buttons and take their taps), and come back as they were.
+    if (open)
+    {
+        m_coveredByList.clear();
+        for (const engine::Ref<MainFormSlot>& s : m_slots)
+            if (MainFormSlot* slot = s.Get();
+                slot && slot->Desc().place == MainFormPlace::Left && slot->Desc().row >= 2 && slot->IsShown())
+            {
+                slot->Show(false);
+                m_coveredByList.emplace_back(slot);
+            }
+    }
+    else
+    {
+        for (const engine::Ref<MainFormSlot>& s : m_coveredByList)
+            if (MainFormSlot* slot = s.Get()) slot->Show(true);
+        m_coveredByList.clear();
+    }
     for (const engine::Ref<MainFormSlot>& s : m_slots)
         if (MainFormSlot* slot = s.Get()) slot->ListChanged(open);
 }

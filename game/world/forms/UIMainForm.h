@@ -96,6 +96,8 @@ private:
     void ListChanged(bool open);
 
     std::vector<engine::Ref<MainFormSlot>> m_slots;
+    // The left column's buttons hidden while the folding list is open over their places.
+    std::vector<engine::Ref<MainFormSlot>> m_coveredByList;
     engine::Vector3 leftColumnPos, rightColumnPos, topBandPos;
     engine::RoutineHandle MoreBtnClickCoroutine;
     std::size_t m_timers = 0;

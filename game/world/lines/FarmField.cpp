@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene2d/ParticleSystem.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
 #include "game/world/lines/FieldGoods.h"
@@ -72,6 +73,7 @@ bool Plant::Harvest()
     if (drItem) PlantResourceItem::Throw(*drItem, GetTransform().GetPosition());
     if (engine::ParticleSystem* fx = harvestEffect.Get()) fx->Play();
     if (field) ++field->harvestCount;
+    GuideProgress::Instance().CheckFinishPlantGuide();
     ResetPlant();
     return true;
 }

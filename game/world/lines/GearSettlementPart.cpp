@@ -270,6 +270,14 @@ void CarMakingPart::Init(const BuildingData& data, const BuildingPoolTransform& 
 {
     GearSettlementPart::Init(data, placement);
     if (Treasury* t = curTreasury.Get()) t->Init(*this, 0);
+    // The car guide's steps: the gear to pick up (at the part, where its belt's goods come) and the treasury
+    // where it is placed.
+    GuideTargets::Put(GuideTargets::StepName(CarGearStep),
+                      {GuideTargets::Kind::Point, GetTransform().GetPosition(), false, &GetTransform()});
+    if (Treasury* t = curTreasury.Get())
+        GuideTargets::Put(
+            GuideTargets::StepName(CarTreasuryStep),
+            {GuideTargets::Kind::Point, t->GetTransform().GetPosition(), false, &t->GetTransform()});
 }
 
 void CarMakingPart::OnSpawn(PrefabPoolManager& ppm)
@@ -284,7 +292,13 @@ void CarMakingPart::OnRelativeBuildingsEnough()
 {
     GearSettlementPart::OnRelativeBuildingsEnough();
     Building* first = relativeBuildings.empty() ? nullptr : relativeBuildings.front().Get();
-    if (auto* belt = dynamic_cast<ConveyorBelt*>(first)) Belt = belt;
+    if (auto* belt = dynamic_cast<ConveyorBelt*>(first))
+    {
+        Belt = belt;
+        GuideTargets::Put(
+            GuideTargets::StepName(CarGearStep),
+            {GuideTargets::Kind::Point, belt->GetTransform().GetPosition(), false, &belt->GetTransform()});
+    }
 }
 
 void CarMakingPart::CreateANewCar()

@@ -98,6 +98,9 @@ class CarMakingPart : public GearSettlementPart
 {
 public:
     static constexpr int MultiplierItemId = 1012;
+    // The new-user guide's steps that point at the part.
+    static constexpr int CarGearStep = 10;
+    static constexpr int CarTreasuryStep = 11;
     engine::Ref<engine::Animator> doorAnimator;
     engine::Ref<engine::Transform> roadBlock;
     engine::Ref<Treasury> curTreasury;

@@ -11,6 +11,7 @@
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/QDTool.h"
 #include "game/datatables/DRItem.h"
@@ -123,6 +124,7 @@ bool Prey::Hunted()
     if (EffectBase* fx = UnitCreator::Instance().CreateEffect(CatchEffectAssetId, nullptr))
         fx->GetTransform().SetPosition({at.x, 0.05f, at.z});
     if (field) ++field->catchCount;
+    GuideProgress::Instance().CheckFinishPlantGuide();
     ChangeState(PreyState::None);
     engine::Tweens::Kill(GetTransform());
     GetGameObject().SetActive(false);

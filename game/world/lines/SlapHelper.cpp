@@ -92,7 +92,7 @@ bool SlapHelper::TrySlapFace(Worker* worker, bool isLeft)
                                                                  engine::Vector3{0, 1.61f, 0});
                               helper->TryCreatDropItem(*w, row);
                           });
-    GuideProgress::Instance().StartCountGuideOverseerSlapNum += 1;
+    GuideProgress::AddSlap();
     if (GameManager* gm = GameManager::Instance())
         if (Boss* boss = gm->boss()) boss->OnCheckWorkerSleepSound();
     return true;

@@ -133,11 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Game_StartupPreload, APreloadedTemplateThatFailsIsAStartUpFailure)
 {
     StartupRig rig;
-    // A pool of the testers' back door, whose template is not built.
-    PrefabPoolManager::Instance()->AddConfiguredPool(10996, "TappetBackDoor", 3, false);
+    // A pool of a form that no feature of the game builds.
+    PrefabPoolManager::Instance()->AddConfiguredPool(10106, "OpenChestUI", 3, false);
     ASSERT_TRUE(rig.RunUntil([] { return !StartupFailures::All().empty(); }));
     EXPECT_EQ(StartupFailures::All()[0].what, "preloaded template");
-    EXPECT_NE(StartupFailures::All()[0].asset.find("TappetBackDoor#10996"), std::string::npos)
+    EXPECT_NE(StartupFailures::All()[0].asset.find("OpenChestUI#10106"), std::string::npos)
         << StartupFailures::All()[0].asset;
     EXPECT_NE(StartupFailures::Panel(), nullptr);
     for (const std::string& e : rig.errors)

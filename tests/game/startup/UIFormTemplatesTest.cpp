@@ -9,6 +9,7 @@
 
 #include "game/localization/GameText.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
+#include "game/meta/debug/DebugHandler.h"
 #include "game/meta/rewards/CongtatulationsData.h"
 #include "game/resources/AssetInfo.h"
 #include "game/resources/AssetTableXMLProvider.h"
@@ -165,6 +166,14 @@ void OpenAsInTheGame(test::FormTestRig& rig, UIFormType form)
         break;
     case UIFormType::VideoPlayerUI:
         EXPECT_TRUE(VideoAdverts::Open(1)) << "the shipped promotion";
+        break;
+    // The developer panel opens only in a run started with its flag.
+    case UIFormType::Debug:
+        DebugHandler::SetRunFlag(true);
+        DebugHandler::Instance().RequestConfig();
+        UIComponentExtend::OpenUIForm(rig.ui, form);
+        DebugHandler::SetRunFlag(false);
+        DebugHandler::Instance().RequestConfig();
         break;
     // The reward screens go at once without what they show and pay.
     case UIFormType::UIAwardBox:

@@ -172,7 +172,9 @@ TEST_F(Game_WorldScenario, TheLiftBringsThePlayerWhoTakesThePileAndPaysAFloorInI
     for (const auto& p : saved["UnlockBuildings"])
         EXPECT_NE(p["id"], FirstFloor) << "not both unlocked and pending";
 
-    // The run report's world section.
+    // The run report's world section, once the line's guide tour (the camera on the belt and the clerk's
+    // truck) has given the character back.
+    ASSERT_TRUE(rig.RunUntil([] { return World()->gameState() == GameState::Playing; }, 6 * 60));
     const nlohmann::json report = World()->Report();
     EXPECT_EQ(report["level"], 1);
     EXPECT_EQ(report["state"], "Playing");

@@ -114,6 +114,8 @@ public:
 
     void Walk(engine::Vector3 to, float radius)
     {
+        // While a guide shows the player something the character is held: the player waits for it.
+        m_bot.StandUntil(Playing, 10);
         // A building that came up around the player (a pad's section) blocks the way out, or the way-finder
         // sees the corner the player stands in as closed: a push aside to free ground, then the way again.
         const auto reached = [&]
@@ -171,6 +173,8 @@ public:
         if (!m_bot.StandUntil([&] { return !World()->GetPriceFloorByID(id); }, 12)) return false;
         ++m_out.padsPaid;
         m_bot.Stand(1.0);
+        // A pad's guide may show the player what it opened, holding the character meanwhile.
+        m_bot.StandUntil(Playing, 10);
         AnswerDialogs();
         return true;
     }

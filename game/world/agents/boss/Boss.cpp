@@ -199,6 +199,9 @@ bool Boss::AddItem(ResourceItem& item)
     const bool taken = carry->AddItem(item, ignore);
     FreshCarryState();
     if (taken) WorldSound::PlayFast(TakeSoundId, 0.1f);
+    // The dashed line leads the first goods picked up to where they are handed in.
+    if (taken && GuideProgress::IsCanOpenSettlementClerkGuide())
+        GuideProgress::StartLineGuide(static_cast<int>(item.itemCollectType()));
     return taken;
 }
 
@@ -206,7 +209,7 @@ ResourceItem* Boss::ReduceStackItem(ItemCollectType collectType)
 {
     ResourceItem* item = Porter::ReduceStackItem(collectType);
     FreshCarryState();
-    if (item && GuideProgress::IsCanOpenSettlementClerkGuide) GuideProgress::StopLineGuide();
+    if (item && GuideProgress::IsCanOpenSettlementClerkGuide()) GuideProgress::StopLineGuide();
     return item;
 }
 

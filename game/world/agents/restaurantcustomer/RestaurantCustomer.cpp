@@ -270,11 +270,11 @@ engine::Routine RestaurantCustomer::Eat()
     };
     show(true);
     if (engine::Animator* a = Skin()) a->CrossFade("KanFa", 0.1f, 1);
-    if (InView(GetTransform()))
-    {
-        std::uniform_int_distribution<int> pick(0, 2);
-        WorldSound::Play(FirstEatSoundId + pick(CustomerOrder::Random()));
-    }
+    // The sound is drawn whether or not it is heard: what the camera shows must not change the customers'
+    // later draws (a seeded run would seat them elsewhere once a guide moved the camera).
+    std::uniform_int_distribution<int> pick(0, 2);
+    const int eatSound = FirstEatSoundId + pick(CustomerOrder::Random());
+    if (InView(GetTransform())) WorldSound::Play(eatSound);
     while (eatTime > 0)
     {
         co_await engine::NextFrame{};

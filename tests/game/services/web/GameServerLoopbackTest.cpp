@@ -154,15 +154,10 @@ TEST_F(Game_GameServer, ARequestCarriesTheZoneTheCookieAndTheTestStamp)
     EXPECT_TRUE(zone[3] == '+' || zone[3] == '-') << zone;
     EXPECT_FALSE(seen.hasTestStamp);
 
-    // An empty stored stamp sends no header; a stored one is sent as it stands.
-    engine::Preferences::SetString(HttpResponseCache::kTestTimestampKey, "");
-    RequestTime(HttpResponseCache::Req_Time);
-    EXPECT_FALSE(LastRequest().hasTestStamp);
+    // A test stamp in the save is never sent.
     engine::Preferences::SetString(HttpResponseCache::kTestTimestampKey, "1700000000");
     RequestTime(HttpResponseCache::Req_Time);
-    seen = LastRequest();
-    EXPECT_TRUE(seen.hasTestStamp);
-    EXPECT_EQ(seen.testStamp, "1700000000");
+    EXPECT_FALSE(LastRequest().hasTestStamp);
 }
 
 TEST_F(Game_GameServer, EachKindOfReplyEndsWithOneCallbackOrNone)

@@ -296,6 +296,9 @@ private:
             m_surface->agentRadius = 0.9f;
             m_surface->bakeColliders = false;
             m_surface->Build();
+            // The bot's own ground is for its own ways only: left on, the world's walkers (the restaurant's
+            // customers) would find it under them and walk it, so the bot's play and its replay would part.
+            m_surface->SetEnabled(false);
         }
         return *m_surface.Get();
     }

@@ -1,0 +1,607 @@
+// The new-user guide's steps, its answers to the first floors' unlocks, and its smaller arrows.
+#include "game/guides/newuser/NewUserGuideManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "framework/event/EventManager.h"
+#include "framework/ui/UIFormEvents.h"
+#include "game/core/Constant.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameEntry.h"
+#include "game/core/GuideProgress.h"
+#include "game/core/PrefsTool.h"
+#include "game/core/ProxyManager.h"
+#include "game/economy/ItemProxy.h"
+#include "game/economy/MathTool.h"
+#include "game/economy/UserProxy.h"
+#include "game/guides/newuser/UINormalGuide.h"
+#include "game/services/ABTestManager.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/world/GameManager.h"
+#include "game/world/LevelConfig.h"
+#include "game/world/PriceFloor.h"
+#include "game/world/Treasury.h"
+#include "game/world/WorldWiring.h"
+#include "game/world/agents/aiporter/AiPorterPlatform.h"
+#include "game/world/boosts/AdPriceFloor.h"
+#include "game/world/lifts/LiftBase.h"
+#include "game/world/lines/CBeltLevUpFloor.h"
+#include "game/world/lines/ClientOrder.h"
+#include "game/world/lines/ConveyorBelt.h"
+#include "game/world/lines/GearSettlementPart.h"
+#include "game/world/lines/GoodsStorage.h"
+#include "game/world/lines/SettlementClerk.h"
+
+namespace Quindle
+{
+
+namespace
+{
+int PlayerLevel()
+{
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    return user ? user->Level() : 1;
+}
+
+void SetState(GameState state)
+{
+    if (GameManager* gm = GameManager::Instance()) gm->SetGameState(state);
+}
+
+void LookAt(engine::Transform* target)
+{
+    if (GameManager* gm = GameManager::Instance(); gm && target)
+        gm->SetTarget(target, E_CameLook::CenterSetting);
+}
+
+engine::Vector3 FloorPosition(int floorId)
+{
+    const GameManager* gm = GameManager::Instance();
+    const PriceFloor* floor = gm ? gm->GetPriceFloorByID(floorId) : nullptr;
+    return floor ? floor->GetTransform().GetPosition() : engine::Vector3{};
+}
+} // namespace
+
+// ---- Wiring and joining
+
+NewUserGuideManager::Wiring& NewUserGuideManager::WiredRef()
+{
+    static Wiring wiring;
+    return wiring;
+}
+
+const NewUserGuideManager::Wiring& NewUserGuideManager::Wired()
+{
+    return WiredRef();
+}
+
+void NewUserGuideManager::Join()
+{
+    GuideProgress::Answers answers;
+    answers.init = [] { Instance()->Init(); };
+    answers.nextGuide = [](int step) { Instance()->NextGuide(step); };
+    answers.setTimerTryPriceFloorGuide = [] { Instance()->SetTimerTryPriceFloorGuide(); };
+    answers.onCreateWork = [](int id) { Instance()->OnCreateWork(id); };
+    answers.guideAutoCollectCash = [](engine::Transform* t) { Instance()->GuideAutoCollectCash(t); };
+    answers.checkGuideToLift = [] { Instance()->CheckGuideToLift(); };
+    answers.cancelGuideToLift = [] { Instance()->CancelGuideToLift(); };
+    answers.checkFinishPlantGuide = [] { Instance()->CheckFinishPlantGuide(); };
+    answers.guideToStore = [](int type, engine::Vector3 pos)
+    { Instance()->GuideToStore(static_cast<GuideType>(type), pos); };
+    answers.startLineGuide = [](int type)
+    { UINormalGuide::StartLineGuideS(static_cast<ItemCollectType>(type)); };
+    answers.stopLineGuide = [] { UINormalGuide::StopLineGuideS(); };
+    answers.setUIArrowActive = [](bool active) { UINormalGuide::SetUIArrowActive(active); };
+    // The task guide answers its own counts (it joins after this).
+    answers.tryDoneTaskGuide = GuideProgress::Get().tryDoneTaskGuide;
+    GuideProgress::Join(std::move(answers));
+}
+
+// ---- The step list
+
+NewUserGuideManager::Step NewUserGuideManager::StepOf(int index)
+{
+    switch (index)
+    {
+    case 0:
+        return {{}, 0, 0};
+    case 1:
+        return {{0}, 1, 2};
+    case 2:
+        return {{1}, 2, 3};
+    case 3:
+        return {{2}, std::nullopt, 0};
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        return {};
+    case 8:
+        return {{}, Key(GuideType::CarMakingPartUnlock), 0};
+    case 9:
+        return {{Key(GuideType::CarMakingPartUnlock)}, std::nullopt, 0};
+    case 10:
+        return {{}, Key(GuideType::CarMakingPartPickGear), 0};
+    case 11:
+        return {{Key(GuideType::CarMakingPartPickGear)}, Key(GuideType::CarMakingPartPlaceGear), 0};
+    default:
+        return {{Key(GuideType::CarMakingPartPlaceGear)}, std::nullopt, 0};
+    }
+}
+
+int NewUserGuideManager::currentGuideIndex()
+{
+    return ProxyManager::Settings().GetInt(CurrentGuideIndexKey, 0);
+}
+
+void NewUserGuideManager::SetCurrentGuideIndex(int index)
+{
+    ProxyManager::Settings().SetInt(CurrentGuideIndexKey, index);
+}
+
+void NewUserGuideManager::Init()
+{
+    if (m_initTimer) m_initTimer->Cancel();
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    engine::TimerService::Options options;
+    options.owner = this;
+    const engine::Ref<NewUserGuideManager> self(this);
+    m_initTimer = e->Timers().Register(
+        InitDelay,
+        [self]
+        {
+            if (NewUserGuideManager* m = self.Get()) m->SetGuide();
+        },
+        options);
+}
+
+void NewUserGuideManager::NextGuide(int indexCheck)
+{
+    const int index = currentGuideIndex();
+    if (indexCheck != index) return;
+    SetCurrentGuideIndex(index + 1);
+    SetGuide();
+}
+
+void NewUserGuideManager::SetGuide()
+{
+    const int index = currentGuideIndex();
+    const Step step = StepOf(index);
+    m_waitingKey.reset();
+    for (int key : step.remove)
+        UINormalGuide::RemoveGuidePointS(key);
+    if (step.show) ShowStep(index, *step.show);
+    if (step.novice) AnalyticsEvents::RecordNoviceLevel1(step.novice);
+}
+
+void NewUserGuideManager::ShowStep(int index, int key)
+{
+    const GuideTargets::Anchor* anchor = GuideTargets::Find(StepAnchor(index));
+    if (!anchor || !UINormalGuide::Current())
+    {
+        // The step's place is not in the world yet (or the overlay is closed): it shows when it is.
+        m_waitingKey = key;
+        m_waitingIndex = index;
+        return;
+    }
+    UINormalGuide::SetGuidePointS(key, anchor->Where(), true);
+}
+
+void NewUserGuideManager::Update()
+{
+    if (!m_waitingKey) return;
+    if (currentGuideIndex() != m_waitingIndex)
+    {
+        m_waitingKey.reset();
+        return;
+    }
+    if (!GuideTargets::Has(StepAnchor(m_waitingIndex)) || !UINormalGuide::Current()) return;
+    const int key = *m_waitingKey;
+    m_waitingKey.reset();
+    ShowStep(m_waitingIndex, key);
+}
+
+// ---- Saved flags
+
+bool NewUserGuideManager::IsGuideClientOrder()
+{
+    return ProxyManager::Settings().GetBool(GuideClientOrderKey, false);
+}
+
+void NewUserGuideManager::SetIsGuideClientOrder(bool value)
+{
+    ProxyManager::Settings().SetBool(GuideClientOrderKey, value);
+}
+
+bool NewUserGuideManager::IsGuideUpGradeLevel1()
+{
+    return ProxyManager::Settings().GetBool(GuideUpGradeLevel1Key, false);
+}
+
+void NewUserGuideManager::SetIsGuideUpGradeLevel1(bool value)
+{
+    ProxyManager::Settings().SetBool(GuideUpGradeLevel1Key, value);
+}
+
+bool NewUserGuideManager::IsHadGuidedRank()
+{
+    return ProxyManager::Settings().GetBool(HadGuidedRankKey, false);
+}
+
+void NewUserGuideManager::SetIsHadGuidedRank(bool value)
+{
+    ProxyManager::Settings().SetBool(HadGuidedRankKey, value);
+}
+
+// ---- Life cycle and events
+
+void NewUserGuideManager::Awake()
+{
+    EventManager& events = EventManager::Instance();
+    events.AddEventListener(Constant::Event::OnBuildingCreated,
+                            EventManager::EventDelegate::Bind<&NewUserGuideManager::OnBuildingCreated>(this));
+    events.AddEventListener(Constant::Event::OnUnlockAnItem,
+                            EventManager::EventDelegate::Bind<&NewUserGuideManager::OnUnlockAnItem>(this));
+    events.AddEventListener(Constant::Event::CurrencyChange,
+                            EventManager::EventDelegate::Bind<&NewUserGuideManager::OnCurrencyChange>(this));
+    if (framework::EventManager* fw = GameEntry::Event())
+        m_subscribed = fw->Subscribe(framework::OpenUIFormSuccessEventArgs::EventId(),
+                                     {this, &NewUserGuideManager::OnOpenUIFormSuccess});
+}
+
+void NewUserGuideManager::OnDestroy()
+{
+    if (EventManager::HasInstance())
+    {
+        EventManager& events = EventManager::Instance();
+        events.RemoveEventListener(
+            Constant::Event::OnBuildingCreated,
+            EventManager::EventDelegate::Bind<&NewUserGuideManager::OnBuildingCreated>(this));
+        events.RemoveEventListener(
+            Constant::Event::OnUnlockAnItem,
+            EventManager::EventDelegate::Bind<&NewUserGuideManager::OnUnlockAnItem>(this));
+        events.RemoveEventListener(
+            Constant::Event::CurrencyChange,
+            EventManager::EventDelegate::Bind<&NewUserGuideManager::OnCurrencyChange>(this));
+    }
+    if (m_subscribed)
+        if (framework::EventManager* fw = GameEntry::Event())
+            fw->Unsubscribe(framework::OpenUIFormSuccessEventArgs::EventId(),
+                            {this, &NewUserGuideManager::OnOpenUIFormSuccess});
+    m_subscribed = false;
+}
+
+void NewUserGuideManager::OnBuildingCreated(const EventArgList& args)
+{
+    if (args.empty()) return;
+    if (SettlementClerk* clerk = args[0].AsObject<SettlementClerk>())
+        settlementClerk = clerk;
+    else if (ConveyorBelt* belt = args[0].AsObject<ConveyorBelt>())
+        conveyorBelt = belt;
+}
+
+void NewUserGuideManager::OnCurrencyChange(const EventArgList&)
+{
+    CheckGuideToLift();
+}
+
+void NewUserGuideManager::OnOpenUIFormSuccess(const void*, const framework::GameEventArgs& e)
+{
+    const auto* opened = dynamic_cast<const framework::OpenUIFormSuccessEventArgs*>(&e);
+    if (opened && dynamic_cast<UINormalGuide*>(opened->uiForm.Get())) CheckGuideToLift();
+}
+
+// ---- The smaller arrows
+
+void NewUserGuideManager::CheckGuideToLift()
+{
+    GameManager* gm = GameManager::Instance();
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    ItemProxy* items = ProxyManager::GetItemProxy();
+    if (!gm || !user || !items) return;
+    const LevelConfig* config = gm->currentLevelConfig();
+    const int level = user->Level();
+    if (!config || level < 0 || level >= static_cast<int>(user->AllLevelSuccessPaid().size())) return;
+    const std::int64_t paid = user->AllLevelSuccessPaid()[static_cast<std::size_t>(level)];
+    const std::int64_t price = MathTool::GetPrice(config->SuccessItemCount, level);
+    const std::int64_t remaining = price - paid;
+    const double cash = items->ItemDecimalCount(ItemProxy::CashId).ToDouble();
+    LiftBase* lift = gm->goUpLift.Get();
+    if (lift && !lift->CheckLocking() && remaining >= 1 && cash >= static_cast<double>(remaining) &&
+        level < GameManager::LevelCount())
+    {
+        engine::Transform* inside = lift->inside.Get();
+        UINormalGuide::SetGuidePointS(Key(GuideType::EnoughCoinToLift),
+                                      inside ? inside->GetPosition() : lift->GetTransform().GetPosition(),
+                                      true);
+        return;
+    }
+    CancelGuideToLift();
+}
+
+void NewUserGuideManager::CancelGuideToLift()
+{
+    UINormalGuide::RemoveGuidePointS(Key(GuideType::EnoughCoinToLift));
+}
+
+void NewUserGuideManager::CheckFinishPlantGuide()
+{
+    // The plant-field guide has no step of its own yet: its count stays below zero, so nothing is checked.
+    if (HarvestCount < 0) return;
+}
+
+void NewUserGuideManager::SetTimerTryPriceFloorGuide()
+{
+    if (timerPriceFloor) timerPriceFloor->Cancel();
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    engine::TimerService::Options options;
+    options.owner = this;
+    const engine::Ref<NewUserGuideManager> self(this);
+    timerPriceFloor = e->Timers().Register(
+        PriceFloorDelay,
+        [self]
+        {
+            if (NewUserGuideManager* m = self.Get()) m->FirePriceFloorGuide();
+        },
+        options);
+}
+
+void NewUserGuideManager::FirePriceFloorGuide()
+{
+    const GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    for (const auto& ref : gm->PricesFloorList())
+    {
+        const PriceFloor* floor = ref.Get();
+        if (!floor || dynamic_cast<const AdPriceFloor*>(floor) || !floor->GetGameObject().ActiveInHierarchy())
+            continue;
+        UINormalGuide::SetGuidePointS(Key(GuideType::PriceFloorGuide),
+                                      floor->GetTransform().GetPosition() + engine::Vector3{0, -2, 0}, true);
+        return;
+    }
+}
+
+void NewUserGuideManager::OnCreateWork(int buildid)
+{
+    if (buildid != 9 || PlayerLevel() != 1 || ProxyManager::Settings().GetBool(ProductUpgradeShowKey, false))
+        return;
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    const std::vector<ConveyorBelt*> belts = gm->Registry().Units<ConveyorBelt>();
+    if (belts.empty()) return;
+    if (const CBeltLevUpFloor* floor = belts.front()->GetLevelUpFloor())
+        UINormalGuide::SetGuidePointS(Key(GuideType::LevUpConveyorBelt), floor->GetTransform().GetPosition(),
+                                      false);
+}
+
+void NewUserGuideManager::GuideAutoCollectCash(engine::Transform* target)
+{
+    StartTour(IEAutoCollect(engine::Ref<engine::Transform>(target)));
+}
+
+engine::Routine NewUserGuideManager::IEAutoCollect(engine::Ref<engine::Transform> target)
+{
+    SetState(GameState::Guide);
+    LookAt(target.Get());
+    co_await engine::WaitForSeconds(2);
+    SetState(GameState::Playing);
+    --m_tours;
+}
+
+void NewUserGuideManager::StartTour(engine::Routine routine)
+{
+    ++m_tours;
+    StartRoutine(std::move(routine));
+}
+
+// ---- The unlocks' answers
+
+const std::vector<NewUserGuideManager::UnlockRow>& NewUserGuideManager::UnlockRows()
+{
+    // The price floors of the first floors' layouts that a guide answers, in the order they are looked up.
+    static const std::vector<UnlockRow> rows = {
+        // The first floor: its line (the belt and the clerk's truck), the pad before the lift.
+        {1000, 1, UnlockGuide::SettlementTour},
+        {1004, 1, UnlockGuide::InfiniteStack},
+        // The second floor: the line with the client order, the counter, the second line and its kitchen (the
+        // pad of the next line is shown, then the level button), the porter's pad.
+        {1100, 2, UnlockGuide::ClientOrder},
+        {1101, 2, UnlockGuide::SignIn},
+        {1102, 2, UnlockGuide::SecondFlowLine, 1104, GuideType::Level_2_second_flowline},
+        {1103, 2, UnlockGuide::AiPorterArrow},
+        // The third floor's first line: the rank button.
+        {1200, 3, UnlockGuide::RankButton},
+    };
+    return rows;
+}
+
+const NewUserGuideManager::UnlockRow* NewUserGuideManager::FindUnlockRow(int unlockId, int level)
+{
+    for (const UnlockRow& row : UnlockRows())
+        if (row.unlockId == unlockId && row.level == level) return &row;
+    return nullptr;
+}
+
+void NewUserGuideManager::OnUnlockAnItem(const EventArgList& args)
+{
+    if (args.empty()) return;
+    if (const UnlockRow* row = FindUnlockRow(args[0].AsInt(), PlayerLevel())) Dispatch(*row);
+}
+
+void NewUserGuideManager::Dispatch(const UnlockRow& unlock)
+{
+    const UnlockRow* row = &unlock;
+    GameManager* gm = GameManager::Instance();
+    switch (row->guide)
+    {
+    case UnlockGuide::SettlementTour:
+        SetState(GameState::Guide);
+        StartTour(IESettlementTour());
+        AnalyticsEvents::RecordNoviceLevel1(4);
+        break;
+    case UnlockGuide::InfiniteStack:
+        StartTour(IEInfiniteStackGuide());
+        break;
+    case UnlockGuide::AiPorterArrow:
+    {
+        UINormalGuide::RemoveAllGuidePointS();
+        const std::vector<AiPorterPlatform*> platforms =
+            gm ? gm->Registry().Units<AiPorterPlatform>() : std::vector<AiPorterPlatform*>{};
+        if (!platforms.empty())
+            UINormalGuide::SetGuidePointS(Key(GuideType::Level_2_aiporter),
+                                          platforms.front()->GetTransform().GetPosition(), false);
+        break;
+    }
+    case UnlockGuide::SignIn:
+        if (Wired().checkAutoShowSignDialog) Wired().checkAutoShowSignDialog();
+        break;
+    case UnlockGuide::Line2Marker:
+        PrefsTool::SetInt(UnlockLv2Line2Key, 1);
+        break;
+    case UnlockGuide::SecondFlowLine:
+    case UnlockGuide::ThirdFlowLine:
+    case UnlockGuide::FourthFlowLine:
+    case UnlockGuide::FifthFlowLine:
+        if (row->guide != UnlockGuide::SecondFlowLine) UINormalGuide::RemoveAllGuidePointS();
+        StartTour(IENorPosGuide(row->key, FloorPosition(row->floorId), true, true,
+                                row->guide == UnlockGuide::SecondFlowLine));
+        break;
+    case UnlockGuide::ClientOrder:
+        if (IsGuideClientOrder()) break;
+        SetIsGuideClientOrder(true);
+        UINormalGuide::RemoveAllGuidePointS();
+        StartTour(IEClientOrderGuide());
+        break;
+    case UnlockGuide::Level2CarTour:
+        UINormalGuide::RemoveAllGuidePointS();
+        StartTour(IECarTour(false));
+        break;
+    case UnlockGuide::RankButton:
+        if (Wired().guideToRankBtn) Wired().guideToRankBtn();
+        break;
+    case UnlockGuide::CarMakingTour:
+        // Every group goes on from the car step: where the tour is not shown, the unlock alone completes it.
+        if (ABTestManager::IsV330NewLevel3())
+            NextGuide(9);
+        else
+            StartTour(IECarTour(true));
+        break;
+    case UnlockGuide::StoreSeat1:
+    case UnlockGuide::StoreSeat2:
+        if (gm && gm->GetPriceFloorByID(row->floorId)) GuideToStore(row->key, FloorPosition(row->floorId));
+        break;
+    case UnlockGuide::StoreUpgrade:
+        break;
+    }
+}
+
+engine::Routine NewUserGuideManager::IESettlementTour()
+{
+    if (ConveyorBelt* belt = conveyorBelt.Get())
+    {
+        LookAt(&belt->GetTransform());
+        co_await engine::WaitForSeconds(2);
+    }
+    if (SettlementClerk* clerk = settlementClerk.Get())
+    {
+        LookAt(clerk->guideCameraTargetPoint ? clerk->guideCameraTargetPoint.Get() : &clerk->GetTransform());
+        clerk->PlayGuideAnim();
+        co_await engine::WaitForSeconds(3);
+    }
+    SetState(GameState::Playing);
+    --m_tours;
+}
+
+engine::Routine NewUserGuideManager::IEInfiniteStackGuide()
+{
+    co_await engine::WaitForSeconds(0.01);
+    if (GameManager* gm = GameManager::Instance())
+    {
+        const std::vector<GoodsStorage*> storages = gm->Registry().Units<GoodsStorage>();
+        if (!storages.empty() && WorldWiring::Get().OfferInfiniteStack)
+        {
+            const engine::Transform& t = storages.front()->GetTransform();
+            WorldWiring::Get().OfferInfiniteStack(t.GetPosition() + t.Right() * 3);
+        }
+    }
+    --m_tours;
+}
+
+engine::Routine NewUserGuideManager::IENorPosGuide(GuideType guideType, engine::Vector3 pos,
+                                                   bool isArrowGuide, bool onGround, bool candyGuide)
+{
+    UINormalGuide::RemoveAllGuidePointS();
+    SetState(GameState::Guide);
+    co_await engine::WaitForSeconds(1);
+    // A flow line's arrow stands at the same height over every floor; a store's over its own place.
+    if (onGround) pos.y = -2;
+    if (isArrowGuide)
+    {
+        // Shown to give the camera its place, then taken away while the camera pans there.
+        UINormalGuide::SetGuidePointS(Key(guideType), pos, true);
+        if (UINormalGuide* form = UINormalGuide::Current()) LookAt(form->GetGuideSceneTransf());
+        UINormalGuide::RemoveGuidePointS(Key(guideType));
+    }
+    co_await engine::WaitForSeconds(2);
+    if (isArrowGuide) UINormalGuide::SetGuidePointS(Key(guideType), pos, true);
+    co_await engine::WaitForSeconds(0.5);
+    SetState(GameState::Playing);
+    --m_tours;
+    if (candyGuide && Wired().showCandyGameGuide) Wired().showCandyGameGuide();
+}
+
+engine::Routine NewUserGuideManager::IEClientOrderGuide()
+{
+    GameManager* gm = GameManager::Instance();
+    ClientOrder* order = gm ? gm->Registry().Single<ClientOrder>() : nullptr;
+    if (!order || !ABTestManager::HasClientOrder())
+    {
+        --m_tours;
+        co_return;
+    }
+    const engine::Ref<ClientOrder> ref(order);
+    SetState(GameState::Guide);
+    co_await engine::WaitForSeconds(1);
+    if (ClientOrder* o = ref.Get())
+    {
+        UINormalGuide::SetGuidePointS(Key(GuideType::Level_2_orderClient), o->GetTransform().GetPosition(),
+                                      true);
+        LookAt(&o->GetTransform());
+    }
+    co_await engine::WaitForSeconds(3);
+    SetState(GameState::Playing);
+    --m_tours;
+}
+
+engine::Routine NewUserGuideManager::IECarTour(bool level3)
+{
+    GameManager* gm = GameManager::Instance();
+    CarMakingPart* part = gm ? gm->Registry().Single<CarMakingPart>() : nullptr;
+    const engine::Ref<CarMakingPart> ref(part);
+    SetState(GameState::Guide);
+    if (part) part->Hide();
+    co_await engine::WaitForSeconds(2);
+    if (CarMakingPart* p = ref.Get())
+    {
+        if (level3)
+            LookAt(&p->GetTransform());
+        else if (Treasury* t = p->CurTreasury())
+            LookAt(&t->GetTransform());
+    }
+    co_await engine::WaitForSeconds(1);
+    if (CarMakingPart* p = ref.Get()) p->PlayUnlockEffect();
+    co_await engine::WaitForSeconds(3);
+    SetState(GameState::Playing);
+    --m_tours;
+    if (level3) NextGuide(9);
+}
+
+void NewUserGuideManager::GuideToStore(GuideType guideType, engine::Vector3 pos)
+{
+    UINormalGuide::RemoveAllGuidePointS();
+    StartTour(IENorPosGuide(guideType, pos, true, false, false));
+}
+
+} // namespace Quindle
