@@ -59,12 +59,11 @@ void BuildReveal(GameObject& root, UIGacha& form, TextId titleText)
     form.maskCloseObj = &close;
     for (int i = 0; i < 6; ++i)
     {
+        // The tap area over them takes the taps (a card that could not be pressed would show greyed).
         PropsCard& card = PropsCard::Build(panel, "CardItem" + std::to_string(i), B::Centre, {0, 0});
-        if (engine::ui::Button* b = card.Button()) b->SetInteractable(false);
         form.cardItems.emplace_back(&card);
     }
     PropsCard& big = PropsCard::Build(panel, "ShowCard", B::Centre, form.showCardFlyToPos, 1.6f);
-    if (engine::ui::Button* b = big.Button()) b->SetInteractable(false);
     form.showCard = &big;
     // Over everything, the whole screen takes the taps: the reveal, and the close once every card is out.
     GameObject& area = B::Child(root, "ClickableMask");

@@ -147,7 +147,7 @@ void UIProps::BuildLayout(GameObject& root)
 {
     root.SetName("UIProps");
     auto& form = root.AddComponent<UIProps>();
-    GameObject& panel = B::DialogBase(root, form, {1010, 1740}, PropsTexts::Title);
+    GameObject& panel = B::DialogBase(root, form, {1010, 1640}, PropsTexts::Title);
     engine::ui::Button& close = B::CloseButton(panel, "CloseButton");
     Bind(close, form, &UIProps::ClickClose);
     form.closeButton = &close;
@@ -484,8 +484,8 @@ void UIPropsDetail::BuildLayout(GameObject& root)
     auto& form = root.AddComponent<UIPropsDetail>();
     GameObject& panel = B::DialogBase(root, form, {860, 1240}, PropsTexts::Title);
     Bind(B::CloseButton(panel, "CloseButton"), static_cast<BaseDialog&>(form), &BaseDialog::Close);
+    // A card with no action of its own: a tap on it does nothing.
     form.card = &PropsCard::Build(panel, "Card", B::Top, {0, -370}, 1.3f);
-    if (engine::ui::Button* b = form.card->Button()) b->SetInteractable(false);
     form.levelText = &B::Title(panel, "LevelText", LabelText::None(), 56, B::Centre, {0, -110}, {600, 80});
     GameObject& buffs = B::Child(panel, "Buffs");
     B::Place(buffs, B::Centre, {0, -260}, {560, 320});
