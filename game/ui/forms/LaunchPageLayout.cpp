@@ -9,6 +9,7 @@
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UITTFLocalization.h"
 #include "game/ui/UITextLocalization.h"
+#include "game/ui/effects/SmallEffects.h"
 
 namespace Quindle
 {
@@ -70,6 +71,13 @@ void LaunchPage::BuildLayout(GameObject& root)
                  TextAnchor::MiddleCenter, B::Top, {0, 84}, {780, 70}, true);
     loading.GetGameObject().AddComponent<TextShadow>().color = Color(0.05f, 0.2f, 0.5f, 0.6f);
     page.loadingText = &loading;
+    // The caption breathes while the bar fills.
+    auto& breathe = loading.GetGameObject().AddComponent<ScaleOrAlphaCurve>();
+    breathe.isAlpha = true;
+    breathe.duration = 1.2f;
+    breathe.interval = 0.2f;
+    breathe.curve = std::make_shared<engine::AnimationCurve>(
+        engine::AnimationCurve{{0, 1, 0, 0}, {0.5f, 0.55f, 0, 0}, {1, 1, 0, 0}});
 
     // The consent a new player gives once.
     constexpr float consentWidth = 1000;
