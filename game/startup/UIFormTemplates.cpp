@@ -19,6 +19,9 @@
 #include "game/meta/props/PropsDraw.h"
 #include "game/meta/props/forms/UIGacha.h"
 #include "game/meta/props/forms/UIProps.h"
+#include "game/meta/minigames/LuckySpinAgainDialog.h"
+#include "game/meta/minigames/ScratchCardUI.h"
+#include "game/meta/minigames/SelectProductSpinDialog.h"
 #include "game/meta/rank/RankUI.h"
 #include "game/meta/rewards/GeneralRewardDialog.h"
 #include "game/meta/rewards/UIAwardBox.h"
@@ -153,6 +156,10 @@ const Builder kBuilders[] = {
     {UIFormType::UIAwardBox, "UIAwardBox#10037", &UIAwardBox::BuildLayout},
     {UIFormType::UICongtatulations, "UICongtatulations#10036", &UICongtatulations::BuildLayout},
     {UIFormType::VipDialog, "VipDialog#10019", &VipDialogUI::BuildLayout},
+    {UIFormType::SelectProductSpinDialog, "SelectProductSpinDialog#10079",
+     &SelectProductSpinDialog::BuildLayout},
+    {UIFormType::LuckySpinAgainDialog, "LuckySpinAgainDialog#10080", &LuckySpinAgainDialog::BuildLayout},
+    {UIFormType::ScratchCardUI, "ScratchCardUI#10104", &ScratchCardUI::BuildLayout},
     {UIFormType::Debug, "Debug#10998", &DebugDialog::BuildLayout},
     {UIFormType::TappetBackDoor, "TappetBackDoor#10996", &TappetBackDoorUI::BuildLayout},
 };
