@@ -1,8 +1,11 @@
-// What the software renderer pays for the game's own screens: opening a level with its art, one
-// drawn level frame at phone and full-HD sizes, and one frame of the launch page.
+// What the software renderer pays for the game's own screens: opening a level with its art, a hundred
+// levels in a row (the memory their art keeps), one drawn level frame at phone and full-HD sizes, and one
+// frame of the launch page.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -96,6 +99,57 @@ void BM_LevelOpen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LevelOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The resident size now, in megabytes (the process's own pages).
+double ResidentMegabytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r"))
+    {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A hundred levels in a row on one renderer, as a long session plays them (each opened and played for
+// half a second, every frame drawn): the resident size after each. Whatever the art keeps must stay bounded;
+// the goal is a process under 80 MB.
+void BM_LevelsInARow(benchmark::State& state)
+{
+    QuietLogs();
+    auto renderer = Offscreen(state, 540, 960);
+    if (!renderer) return;
+    double largest = 0, last = 0;
+    const double before = ResidentMegabytes();
+    for (auto _ : state)
+    {
+        for (int level = 1; level <= 100; ++level)
+        {
+            Pombrel::Core::Match3Settings::UseMemoryStore();
+            engine::Input::Reset();
+            auto engine = std::make_unique<engine::Engine>();
+            CandyLevelScene::Options options;
+            options.level = level;
+            options.seed = 7;
+            options.renderer = renderer.get();
+            CandyLevelScene::OpenLevel(*engine, options);
+            for (int frame = 0; frame < 30; ++frame)
+            {
+                engine->Step(Frame);
+                DrawFrame(*renderer);
+            }
+            engine->Quit();
+            engine.reset();
+            last = ResidentMegabytes();
+            largest = std::max(largest, last);
+        }
+    }
+    state.counters["start_MB"] = before;
+    state.counters["largest_MB"] = largest;
+    state.counters["end_MB"] = last;
+}
+BENCHMARK(BM_LevelsInARow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One frame of level 30 in play (board, pieces, goals and moves), drawn at width × height.
 void BM_LevelFrame(benchmark::State& state)

@@ -14,6 +14,7 @@
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ModifiedShadow.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/TextGradientColor.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UISystem.h"
@@ -82,6 +83,8 @@ Scene BuildDialog(int effects)
     engine::GameObject* holes = engine::ui::CreateUIObject("Holes", &root->GetTransform());
     engine::ui::RectOf(holes).Stretch();
     auto& shapes = holes->AddComponent<MultiRect>();
+    // As the guides lay it: the shapes cut the veil and are not drawn themselves.
+    holes->AddComponent<engine::ui::Mask>().showMaskGraphic = false;
     shapes.AddRect(0.2f, 0.35f, 0.6f, 0.12f);
     shapes.AddCircle({0.5f, 0.7f}, 0.08f);
     engine::GameObject* veil = engine::ui::CreateUIObject("Veil", &holes->GetTransform());
@@ -135,6 +138,9 @@ BENCHMARK(BM_EffectsFrame)
     ->Args({Icons, 540})
     ->Args({Rims | Mask | Icons, 540})
     ->Args({0, 1080})
+    ->Args({Rims, 1080})
+    ->Args({Mask, 1080})
+    ->Args({Icons, 1080})
     ->Args({Rims | Mask | Icons, 1080})
     ->Unit(benchmark::kMillisecond);
 

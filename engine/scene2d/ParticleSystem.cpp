@@ -183,7 +183,7 @@ void ParticleSystem::Update()
 
 void ParticleSystem::DrawView(render::RenderBackend& backend, const CameraView& view) const
 {
-    if (!sprite || !sprite->texture || m_alive == 0) return;
+    if (!drawnByCameras || !sprite || !sprite->texture || m_alive == 0) return;
     const Transform& t = GetTransform();
     const Color tint = MaterialColor();
     for (int i = 0; i < m_alive; ++i)

@@ -71,6 +71,21 @@ public:
     render::BlendMode blend = render::BlendMode::Alpha;
     // Runs once when a system that was playing has nothing left (an effect can then go back to its pool).
     std::function<void()> onStopped;
+    // False when something else draws the particles (a UI graphic in a canvas) instead of the cameras.
+    bool drawnByCameras = true;
+    // Each live particle as drawn: its position (an offset from the object's position when simulated in
+    // local space), size, turn in degrees and colour over its life.
+    template <typename Visit> void ForEachParticle(Visit&& visit) const
+    {
+        for (int i = 0; i < m_alive; ++i)
+        {
+            const Particle& p = m_particles[static_cast<std::size_t>(i)];
+            const float life = p.age / p.lifetime;
+            const float size =
+                sizeOverLifetime.Length() > 0 ? p.size * sizeOverLifetime.Evaluate(life) : p.size;
+            visit(p.position, size, p.rotation, Color::Lerp(startColor, endColor, life));
+        }
+    }
 
     void Play();
     // Stops emitting; with clear the particles go at once too.

@@ -58,7 +58,8 @@ public:
         }
     };
 
-    // The line whose manager waits for the first-creation flag: each floor's first line.
+    // The line whose manager waits for the first-creation flag (which nothing sets yet): each floor's first
+    // line.
     static constexpr int FirstWaitCreatBuildingId = 101;
     // Lines with a manager, by world level (row = level - 1); empty cells are 0. The ids are the floors' line
     // buildings as the floor layouts number them (101, 201, 301 for a floor's first, second, third line).

@@ -16,6 +16,9 @@
 #include "game/meta/debug/DebugDialog.h"
 #include "game/meta/debug/TappetBackDoorUI.h"
 #include "game/meta/freecash/FreeCashDialog.h"
+#include "game/meta/minigames/LuckySpinAgainDialog.h"
+#include "game/meta/minigames/ScratchCardUI.h"
+#include "game/meta/minigames/SelectProductSpinDialog.h"
 #include "game/meta/rank/RankUI.h"
 #include "game/meta/rewards/GeneralRewardDialog.h"
 #include "game/meta/rewards/UIAwardBox.h"
@@ -146,6 +149,10 @@ const Builder kBuilders[] = {
     {UIFormType::UIAwardBox, "UIAwardBox#10037", &UIAwardBox::BuildLayout},
     {UIFormType::UICongtatulations, "UICongtatulations#10036", &UICongtatulations::BuildLayout},
     {UIFormType::VipDialog, "VipDialog#10019", &VipDialogUI::BuildLayout},
+    {UIFormType::SelectProductSpinDialog, "SelectProductSpinDialog#10079",
+     &SelectProductSpinDialog::BuildLayout},
+    {UIFormType::LuckySpinAgainDialog, "LuckySpinAgainDialog#10080", &LuckySpinAgainDialog::BuildLayout},
+    {UIFormType::ScratchCardUI, "ScratchCardUI#10104", &ScratchCardUI::BuildLayout},
     {UIFormType::Debug, "Debug#10998", &DebugDialog::BuildLayout},
     {UIFormType::TappetBackDoor, "TappetBackDoor#10996", &TappetBackDoorUI::BuildLayout},
 };

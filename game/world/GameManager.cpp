@@ -821,7 +821,15 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
         low = {std::min(low.x, at.x - half.x), std::min(low.y, at.z - half.y)};
         high = {std::max(high.x, at.x + half.x), std::max(high.y, at.z + half.y)};
     }
-    if (stage == bubble->stage.Get() && !buildingsInRenderBubble.empty())
+    // A pad that builds only scenery has nothing to show: no bubble rather than an empty one.
+    if (buildingsInRenderBubble.empty())
+    {
+        ClosePlayerSkinRendererCamera();
+        bubble->DoRecycle();
+        buildingRenderBubble.Reset();
+        return;
+    }
+    if (stage == bubble->stage.Get())
     {
         // The stage shows the pieces as the world does (turned like the building), centred and shrunk to fit.
         const engine::Vector2 centre = (low + high) * 0.5f;

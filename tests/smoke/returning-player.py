@@ -5,9 +5,11 @@ the overseer's pad already shown to the player, and today's automatic VIP offer 
 
     tests/smoke/returning-player.py DIR LEVEL      the store of a fresh player at LEVEL
     tests/smoke/returning-player.py DIR --away S   the player's last stop moved S seconds back (time away)
+    tests/smoke/returning-player.py DIR --sign-in-day-back   the last sign-in moved a day back (a new day)
 """
 
 import datetime
+import json
 import os
 import sqlite3
 import sys
@@ -19,6 +21,16 @@ INT, STRING = 0, 2  # the store's type codes
 def main():
     if len(sys.argv) != 3 and len(sys.argv) != 4:
         sys.exit(__doc__)
+    if sys.argv[2] == "--sign-in-day-back":
+        db = sqlite3.connect(os.path.join(sys.argv[1], "preferences.db"))
+        row = db.execute("SELECT value FROM prefs WHERE key = 'SignInV2Proxy'").fetchone()
+        if not row:
+            sys.exit(f"{sys.argv[1]}: no SignInV2Proxy stored: the game did not sign in there")
+        model = json.loads(row[0])
+        model["LastSignInTs"] = int(model["LastSignInTs"]) - 86400
+        db.execute("UPDATE prefs SET value = ? WHERE key = 'SignInV2Proxy'", (json.dumps(model, separators=(",", ":")),))
+        db.commit()
+        return
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
     db = sqlite3.connect(os.path.join(folder, "preferences.db"))

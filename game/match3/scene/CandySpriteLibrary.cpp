@@ -332,9 +332,9 @@ bool CandySpriteLibrary::ServesRenderer(const engine::render::RenderBackend& ren
         if (sprite && sprite->texture &&
             (!sprite->texture->IsValid() || !sprite->texture->BelongsTo(renderer)))
             return false;
-    for (const auto& [shape, sprite] : m_boards)
-        if (sprite && sprite->texture &&
-            (!sprite->texture->IsValid() || !sprite->texture->BelongsTo(renderer)))
+    for (const auto& [shape, kept] : m_boards)
+        if (kept.sprite && kept.sprite->texture &&
+            (!kept.sprite->texture->IsValid() || !kept.sprite->texture->BelongsTo(renderer)))
             return false;
     return true;
 }
@@ -349,9 +349,21 @@ engine::SpritePtr CandySpriteLibrary::BoardSprite(int width, int height, const s
                         std::to_string(cellPixels) + "/" + std::to_string(pixelsPerUnit) + ":";
     for (const bool cell : playable)
         shape += cell ? '1' : '0';
-    if (const auto it = m_boards.find(shape); it != m_boards.end()) return it->second;
+    ++m_boardUses;
+    if (const auto it = m_boards.find(shape); it != m_boards.end())
+    {
+        it->second.lastUse = m_boardUses;
+        return it->second.sprite;
+    }
     auto sprite = DrawBoard(width, height, playable, cellPixels, pixelsPerUnit);
-    if (sprite) m_boards.emplace(std::move(shape), sprite);
+    if (!sprite) return sprite;
+    // A board's picture is megabytes: only the few shapes played last are kept (a level in play holds its
+    // own), so that a long session's memory stays bounded.
+    if (m_boards.size() >= KeptBoards)
+        m_boards.erase(std::min_element(m_boards.begin(), m_boards.end(),
+                                        [](const auto& a, const auto& b)
+                                        { return a.second.lastUse < b.second.lastUse; }));
+    m_boards.emplace(std::move(shape), KeptBoard{sprite, m_boardUses});
     return sprite;
 }
 

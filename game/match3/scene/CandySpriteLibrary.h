@@ -2,6 +2,8 @@
 // draws itself (cells, frame, ice, the selection ring, effects, panels).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -63,6 +65,9 @@ public:
     engine::SpritePtr BoardSprite(int width, int height, const std::vector<bool>& playable, int cellPixels,
                                   float pixelsPerUnit);
 
+    // Board pictures kept for the shapes played last.
+    static constexpr std::size_t KeptBoards = 2;
+
     // Sprites are drawn at this many pixels per world unit: a 128-pixel candy fills a 1.28 cell.
     static constexpr float PixelsPerUnit = 100;
 
@@ -75,7 +80,13 @@ private:
 
     engine::render::RenderBackend& m_renderer;
     std::unordered_map<std::string, engine::SpritePtr> m_sprites;
-    std::unordered_map<std::string, engine::SpritePtr> m_boards;
+    struct KeptBoard
+    {
+        engine::SpritePtr sprite;
+        std::uint64_t lastUse = 0;
+    };
+    std::unordered_map<std::string, KeptBoard> m_boards;
+    std::uint64_t m_boardUses = 0;
 };
 
 } // namespace Pombrel::Game::Scenes

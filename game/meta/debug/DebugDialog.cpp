@@ -6,11 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIFormType.h"
+#include "game/datatables/DRItem.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/meta/debug/DebugHandler.h"
 #include "game/meta/debug/DebugTexts.h"
+#include "game/meta/minigames/LuckySpinAgainDialog.h"
+#include "game/meta/minigames/SelectProductSpinDialog.h"
 #include "game/meta/signin/SignInV2Manger.h"
 #include "game/meta/signin/SignInV2Proxy.h"
 #include "game/services/ABTestManager.h"
@@ -183,6 +186,41 @@ void DebugDialog::ShowGeneralReward()
 void DebugDialog::ShowVideoAdvert()
 {
     if (!VideoAdverts::Open(1)) Answer(GameText::Format(DebugTexts::NotInTheGame, 10201));
+}
+
+void DebugDialog::ShowPriceSpin()
+{
+    const auto* items = ProxyManager::Table<DRItem>();
+    int product = 0;
+    if (items)
+        for (const DRItem* row : items->GetAllDataRows())
+            if (row->Id() > ItemProxy::CashId && row->Price() > 0)
+            {
+                product = row->Id();
+                break;
+            }
+    OpenPriceSpin(product);
+}
+
+void DebugDialog::OpenPriceSpin(int product)
+{
+    SelectProductSpinDialog::Data data;
+    data.PorductId = product;
+    data.FinishAction = [product](int multi)
+    {
+        UIComponentExtend::CloseIfOpen(ToInt(UIFormType::SelectProductSpinDialog));
+        LuckySpinAgainDialog::Data again;
+        again.ProductId = product;
+        again.MultiValue = multi;
+        again.RetryBlock = [product] { OpenPriceSpin(product); };
+        UIComponentExtend::OpenIfBuilt(UIFormType::LuckySpinAgainDialog, again);
+    };
+    UIComponentExtend::OpenIfBuilt(UIFormType::SelectProductSpinDialog, data);
+}
+
+void DebugDialog::ShowScratchCard()
+{
+    UIComponentExtend::OpenIfBuilt(UIFormType::ScratchCardUI);
 }
 
 void DebugDialog::OnClickClose()

@@ -72,6 +72,9 @@ public:
     void ShowAwardBox();
     void ShowGeneralReward();
     void ShowVideoAdvert();
+    // The price wheel for the first priced product, then the price it gave with its spin again.
+    void ShowPriceSpin();
+    void ShowScratchCard();
     void OnClickClose();
     const std::string& LastAnswer() const { return m_lastAnswer; }
 
@@ -79,6 +82,7 @@ protected:
     void OnOpen(const framework::UserData& userData) override;
 
 private:
+    static void OpenPriceSpin(int product);
     void Answer(const std::string& text);
     int FieldInt() const;
 

@@ -132,6 +132,8 @@ void DebugDialog::BuildLayout(GameObject& root)
         {"AwardBox", DebugTexts::AwardBox, &DebugDialog::ShowAwardBox},
         {"GeneralReward", DebugTexts::GeneralReward, &DebugDialog::ShowGeneralReward},
         {"VideoAdvert", DebugTexts::VideoAdvert, &DebugDialog::ShowVideoAdvert},
+        {"PriceSpin", DebugTexts::PriceSpin, &DebugDialog::ShowPriceSpin},
+        {"ScratchCard", DebugTexts::ScratchCard, &DebugDialog::ShowScratchCard},
     };
     int index = 0;
     for (const auto& d : direct)

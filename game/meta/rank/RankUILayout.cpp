@@ -15,7 +15,7 @@ using namespace FormLayout;
 
 namespace
 {
-constexpr Vector2 PanelSize{1000, 1640};
+constexpr Vector2 PanelSize{1000, 1420};
 constexpr float ListWidth = 900;
 constexpr int TitleCount = 5;
 
@@ -103,7 +103,7 @@ void RankUI::BuildLayout(GameObject& root)
 
     // The list.
     GameObject& viewport = B::Child(panel, "Viewport");
-    engine::ui::RectTransform& viewRect = B::Fill(viewport, {50, 250, 50, 460});
+    engine::ui::RectTransform& viewRect = B::Fill(viewport, {50, 200, 50, 460});
     viewport.AddComponent<engine::ui::RectMask2D>();
     RoundedBox& hit = viewport.AddComponent<RoundedBox>();
     hit.color = Color(0, 0, 0, 0.04f);
@@ -123,7 +123,7 @@ void RankUI::BuildLayout(GameObject& root)
     dialog.Viewport = &viewRect;
 
     // The player's own row.
-    dialog.RankUIItemSelf = &Row(panel, "RankUIItemSelf", B::Bottom, {0, 120}, Color::FromBytes(255, 214, 90),
+    dialog.RankUIItemSelf = &Row(panel, "RankUIItemSelf", B::Bottom, {0, 86}, Color::FromBytes(255, 214, 90),
                                  Color::FromBytes(240, 160, 40));
 }
 

@@ -124,13 +124,11 @@ SignV2PrizeItem& PrizeView(GameObject& parent, int index, Vector2 cardSize)
     B::FitOneLine(*item.OverSeeText);
     GameObject& prop = group("SkinAndTransportObj");
     item.SkinAndTransportObj = &prop;
-    item.SkinAndTransportImage = &Picture(prop, "Image", "crown", {0, 70}, 170);
-    item.PropName = &B::Title(prop, "Name", LabelText::None(), 40, B::Centre, {0, -30}, {270, 60});
-    B::FitOneLine(*item.PropName);
+    item.SkinAndTransportImage = &Picture(prop, "Image", "crown", {0, 50}, 190);
     for (int i = 0; i < 3; ++i)
     {
         GameObject& line = B::Child(prop, "Buff" + std::to_string(i));
-        B::Place(line, B::Centre, {0, -90.0f - 50.0f * static_cast<float>(i)}, {200, 46});
+        B::Place(line, B::Centre, {0, -80.0f - 50.0f * static_cast<float>(i)}, {200, 46});
         SignInBuffLine buff;
         buff.Root = &line;
         buff.Icon = &Picture(line, "Icon", "coin", {-60, 0}, 42);
@@ -140,7 +138,7 @@ SignV2PrizeItem& PrizeView(GameObject& parent, int index, Vector2 cardSize)
         item.BuffItems.push_back(buff);
     }
     GameObject* bubble = nullptr;
-    item.BubbleText = &Note(go, "BubbleObj", {0, 200}, {270, 66}, &bubble, 28);
+    item.BubbleText = &Note(go, "BubbleObj", {0, 205}, {300, 84}, &bubble, 30);
     item.BubbleObj = bubble;
     return item;
 }
@@ -157,7 +155,7 @@ SignInClaimCard& ClaimCard(GameObject& panel, SignInV2Dialog& dialog, const std:
     card.Background = &bg;
     card.PrizeSpacing = size.x > 600 ? 330 : 260;
     // The advert card's mark: twice the prize.
-    RoundedBox& hot = B::Box(go, "HotImage", {1, 1}, {-20, -20}, {130, 80}, Color::FromBytes(255, 96, 80),
+    RoundedBox& hot = B::Box(go, "HotImage", {0, 1}, {20, -20}, {130, 80}, Color::FromBytes(255, 96, 80),
                              Color::FromBytes(220, 40, 40), 30);
     hot.raycastTarget = false;
     B::Title(hot.GetGameObject(), "Text", LabelText::Mark("x2"), 46, B::Centre, {0, 2}, {120, 70});
@@ -227,6 +225,8 @@ void SignInV2Dialog::BuildLayout(GameObject& root)
     dialog.FirstSmallCard = &ClaimCard(panel, dialog, "FirstSmallCard", {-240, CardsY}, SmallCard);
     dialog.SecondSmallCard = &ClaimCard(panel, dialog, "SecondSmallCard", {240, CardsY}, SmallCard);
     dialog.SingleCard = &ClaimCard(panel, dialog, "SingleCard", {0, CardsY}, WideCard);
+    // The strip over the cards: a bag day's bubble hangs down over them.
+    strip.GetTransform().SetAsLastSibling();
 }
 
 } // namespace Quindle

@@ -105,12 +105,12 @@ engine::SpritePtr PrizeSprite(const DRSignInRewardItem& row)
     case Gift::Skin:
     case Gift::Transportation:
     {
-        // The prop's own picture once the props' art is in the atlas; a crown until then.
+        // The prop's own picture once the props' art is in the UI atlas; a crown or a car until then.
         const DRProps* props = PropsOf(row);
         if (props)
             if (engine::SpritePtr own = UIAtlasSprites::Get(props->IconName())) return own;
         return UIAtlasSprites::Get(row.RewardType() == static_cast<int>(Gift::Skin) ? "crown"
-                                                                                    : "arrow_right");
+                                                                                    : "signin_vehicle");
     }
     }
     return nullptr;
@@ -157,9 +157,11 @@ void SingleV2Cell::RefreshUI(const SignInV2Data& data, bool /*animation*/)
     if (engine::ui::Text* t = DayText.Get())
     {
         t->fontSize = m_today ? TodayFont : OtherFont;
+        t->resizeTextMaxSize = t->fontSize;
+        t->resizeTextMinSize = t->fontSize / 2;
         t->color = m_today ? engine::Color::white() : engine::Color(0.58431375f, 0.58431375f, 0.58431375f, 1);
         if (auto* rect = t->GetGameObject().GetComponent<engine::ui::RectTransform>())
-            rect->SetSizeDelta({size.x, static_cast<float>(t->fontSize) * 1.4f});
+            rect->SetSizeDelta({size.x - 8, static_cast<float>(t->fontSize) * 1.4f});
     }
     if (day && day->PrizeItem().size() > 1) ShowBubble();
 }
@@ -256,7 +258,6 @@ void SignV2PrizeItem::RefreshUI(const DRSignInRewardItem& prizeItem, bool IsRewa
             if (first(props->CapacityBuff()) > 0)
                 add(PropsBuffType::BossCapacity, first(props->CapacityBuff()));
             if (first(props->SpeedBuff()) > 0) add(PropsBuffType::BossSpeed, first(props->SpeedBuff()));
-            if (engine::ui::Text* t = PropName.Get()) t->SetText(props->Desc());
         }
         SetSprite(SkinAndTransportImage, SignInLook::PrizeSprite(prizeItem));
         if (SignInData.Id < 7)

@@ -44,7 +44,7 @@ public:
     // Sizes on the form's canvas: today's cell is larger.
     static constexpr engine::Vector2 TodaySize{122, 165}, OtherSize{93, 125};
     static constexpr float TodayIcon = 100, OtherIcon = 76, TodayIconY = -8, OtherIconY = -12;
-    static constexpr int TodayFont = 30, OtherFont = 24;
+    static constexpr int TodayFont = 28, OtherFont = 22;
 
     engine::Ref<engine::ui::Text> DayText;
     engine::Ref<RoundedBox> Bg;
@@ -83,7 +83,7 @@ class SignV2PrizeItem : public engine::Component
 {
 public:
     engine::Ref<engine::GameObject> DianomdObj, CashObj, OverSeeObj, SkinAndTransportObj, BubbleObj;
-    engine::Ref<engine::ui::Text> DiamondSeeText, CashText, OverSeeText, BubbleText, PropName;
+    engine::Ref<engine::ui::Text> DiamondSeeText, CashText, OverSeeText, BubbleText;
     engine::Ref<engine::ui::Image> DiamondSeeImage, OverSeeImage, SkinAndTransportImage;
     std::vector<SignInBuffLine> BuffItems;
 

@@ -9,6 +9,8 @@
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UITTFLocalization.h"
 #include "game/ui/UITextLocalization.h"
+#include "game/ui/effects/LocalizedObjects.h"
+#include "game/ui/effects/SmallEffects.h"
 
 namespace Quindle
 {
@@ -32,9 +34,33 @@ void LaunchPage::BuildLayout(GameObject& root)
     B::Sweet(logo, {190, 150}, 210, Color::FromBytes(112, 230, 110), Color::FromBytes(30, 150, 60));
     B::Title(logo, "Title", TextId{50000}, 170, B::Centre, {0, -60}, {900, 220},
              Color::FromBytes(20, 60, 150, 235));
-    engine::ui::Text& tagline = B::Label(logo, "Tagline", TextId{50001}, 44, Color(1, 1, 1, 0.95f),
-                                         TextAnchor::MiddleCenter, B::Centre, {0, -200}, {900, 70});
-    tagline.GetGameObject().AddComponent<TextShadow>().color = Color(0.05f, 0.2f, 0.5f, 0.5f);
+    // The tagline, laid out for the scripts that need it: Thai with room above and below its letters for
+    // its vowels and tones, Japanese a touch smaller so that its wide characters keep to one line; every
+    // other language takes the English one.
+    GameObject& taglines = B::Child(logo, "Tagline");
+    B::Place(taglines, B::Centre, {0, -200}, {900, 70});
+    const struct
+    {
+        framework::Language language;
+        int size;
+        float height;
+    } looks[] = {{framework::Language::English, 44, 70},
+                 {framework::Language::Thai, 42, 96},
+                 {framework::Language::Japanese, 42, 70}};
+    for (const auto& look : looks)
+    {
+        GameObject& go = B::Child(taglines, "Tagline_" + std::to_string(static_cast<int>(look.language)));
+        B::Place(go, B::Centre, {0, 0}, {900, look.height});
+        go.AddComponent<LocalizationObjItem>().m_Language = look.language;
+        auto& tagline = go.AddComponent<LocalizationText>();
+        tagline.KeyString = std::to_string(50001);
+        tagline.fontSize = look.size;
+        tagline.color = Color(1, 1, 1, 0.95f);
+        tagline.alignment = TextAnchor::MiddleCenter;
+        go.AddComponent<UITTFLocalization>();
+        go.AddComponent<TextShadow>().color = Color(0.05f, 0.2f, 0.5f, 0.5f);
+    }
+    taglines.AddComponent<LocalizationObjGrounp>();
 
     // The launch bar.
     engine::ui::Graphic& track = B::Art(root, "Progress", "progress_frame", B::Bottom, {0, 250}, {780, 64},
@@ -70,6 +96,13 @@ void LaunchPage::BuildLayout(GameObject& root)
                  TextAnchor::MiddleCenter, B::Top, {0, 84}, {780, 70}, true);
     loading.GetGameObject().AddComponent<TextShadow>().color = Color(0.05f, 0.2f, 0.5f, 0.6f);
     page.loadingText = &loading;
+    // The caption breathes while the bar fills.
+    auto& breathe = loading.GetGameObject().AddComponent<ScaleOrAlphaCurve>();
+    breathe.isAlpha = true;
+    breathe.duration = 1.2f;
+    breathe.interval = 0.2f;
+    breathe.curve = std::make_shared<engine::AnimationCurve>(
+        engine::AnimationCurve{{0, 1, 0, 0}, {0.5f, 0.55f, 0, 0}, {1, 1, 0, 0}});
 
     // The consent a new player gives once.
     constexpr float consentWidth = 1000;

@@ -1,12 +1,17 @@
 // The main screen's layout: the currency bar across the top, the level's progress under it, a column on each
 // side (the left one folds its extras into a "more" list) and a band under the progress, and on them the
 // slots the start-up registered: round feature buttons by row, or a feature's own widget.
+#include "engine/scene2d/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/ui/UIParticles.h"
 #include "game/ui/BannerClearance.h"
 #include "game/ui/FormBuilder.h"
+#include "game/ui/UIAtlasSprites.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
+#include "game/ui/effects/LoopingEffects.h"
+#include "game/ui/effects/SmallEffects.h"
 #include "game/world/forms/UIMainForm.h"
 #include "game/world/forms/WorldTexts.h"
 #include "game/world/widgets/CurrencyCells.h"
@@ -118,7 +123,32 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     engine::ui::Button* ticketAdd = nullptr;
     RoundedBox& tickets = Pill(bar, "Tickets", "ticket", {820, 0}, 220, true, &ticketText, &ticketAdd);
     form.TicketBg = &engine::ui::RectOf(tickets.GetGameObject());
-    tickets.GetGameObject().AddComponent<TicketCell>().m_count = ticketText;
+    auto& ticketCell = tickets.GetGameObject().AddComponent<TicketCell>();
+    ticketCell.m_count = ticketText;
+    // The burst of tickets a player is given: they rise from the counter's ticket and fade.
+    GameObject& burst = B::Child(tickets.GetGameObject(), "TicketParticle");
+    B::Place(burst, {0, 0.5f}, {34, 0}, {10, 10});
+    auto& particles = burst.AddComponent<engine::ParticleSystem>();
+    particles.sprite = UIAtlasSprites::Get("ticket");
+    particles.duration = 0.2f;
+    particles.playOnEnable = false;
+    particles.shape = engine::ParticleShape::Cone;
+    particles.coneAngle = 20;
+    particles.startSpeed = {260, 340};
+    particles.gravity = 420;
+    particles.startLifetime = {0.8f, 1.0f};
+    particles.startSize = {64, 76};
+    particles.startRotation = {-20, 20};
+    particles.endColor = engine::Color(1, 1, 1, 0);
+    burst.AddComponent<engine::ui::UIParticles>();
+    burst.AddComponent<UIParticleScale>();
+    ticketCell.m_burst = &burst.AddComponent<TicketParticle>();
+    // Put away once the last ticket has faded.
+    const engine::Ref<engine::GameObject> burstObject(&burst);
+    burst.AddComponent<ParticleAnimationHandle>().ParticlePlayCompletion = [burstObject]
+    {
+        if (burstObject) burstObject->SetActive(false);
+    };
     Bind<&UIMainForm::TicketBtnClick>(*ticketAdd, form);
 
     // ---- The overseers at work, at the right of the level's progress
@@ -164,6 +194,8 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     red.color = Color::FromBytes(236, 60, 60);
     red.radius = 18;
     red.raycastTarget = false;
+    // The dot rocks while it shows, to be seen.
+    dot.AddComponent<UIShake>();
     dot.SetActive(false);
     form.RedImg = &engine::ui::RectOf(dot);
     GameObject& moreHand = B::Child(more, "MoreHand");

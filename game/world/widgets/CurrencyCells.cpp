@@ -1,6 +1,7 @@
 // Currency counters.
 #include "game/world/widgets/CurrencyCells.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -196,7 +197,14 @@ void TicketCell::OnDestroy()
 void TicketCell::OnTicketChange(const EventArgList&)
 {
     const UserProxy* user = ProxyManager::GetUserProxy();
-    if (engine::ui::Text* text = m_count.Get()) text->text = std::to_string(user ? user->VideoTicket() : 0);
+    const int count = user ? user->VideoTicket() : 0;
+    if (engine::ui::Text* text = m_count.Get()) text->text = std::to_string(count);
+    if (TicketParticle* burst = m_burst.Get(); burst && m_shown >= 0 && count > m_shown)
+    {
+        burst->GetGameObject().SetActive(true);
+        burst->Play(std::min(count - m_shown, 10), 0);
+    }
+    m_shown = count;
 }
 
 // ---- Counters with an add button

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventArg.h"
 #include "game/ui/InnerForm.h"
+#include "game/ui/effects/LoopingEffects.h"
 
 namespace engine::ui
 {
@@ -97,6 +98,8 @@ class TicketCell : public engine::Component
 {
 public:
     engine::Ref<engine::ui::Text> m_count;
+    // Tickets the player is given burst from the counter, one for each.
+    engine::Ref<TicketParticle> m_burst;
     void OnTicketChange(const EventArgList& args);
 
 protected:
@@ -105,6 +108,7 @@ protected:
 
 private:
     bool m_listening = false;
+    int m_shown = -1;
 };
 
 // Starts one routine per refresh that rebuilds the size fitters from the text upwards, one a frame.

@@ -2,7 +2,10 @@
 // a warning line for hard levels and Play.
 #include "game/match3/levels/forms/LevelGoalDialog.h"
 
+#include "engine/ui/Image.h"
 #include "game/match3/boosters/BoardBoosterBtn.h"
+#include "game/match3/boosters/BoosterABImage.h"
+#include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
@@ -43,8 +46,28 @@ void LevelGoalDialog::BuildLayout(GameObject& root)
     B::Place(boosters, B::Bottom, {0, 255}, {800, 300});
     dialog.boosterArea = &boosters;
     engine::ui::Text& hint = B::Label(boosters, "Hint", Quindle::TextId{59013}, 40, Quindle::FormStyle::Ink,
-                                      TextAnchor::MiddleCenter, {0.5f, 1}, {0, -10}, {780, 60}, true);
+                                      TextAnchor::MiddleCenter, {0.5f, 1}, {0, -10}, {640, 60}, true);
     B::FitOneLine(hint);
+    // Beside the hint, the boosters one after another, and the colour bomb.
+    if (Scenes::CandySpriteLibrary* lib = Scenes::CandySpriteLibrary::Current())
+    {
+        engine::ui::Image& cycle =
+            B::Picture(boosters, "BoosterCycle", nullptr, {0.5f, 1}, {-360, -40}, {64, 64});
+        cycle.preserveAspect = true;
+        cycle.raycastTarget = false;
+        cycle.sprite = lib->Get("CandyGame/Fx/RocketNew");
+        auto& frames = cycle.GetGameObject().AddComponent<Quindle::UIFrameAnimaHelper>();
+        frames.sprites = {lib->Get("CandyGame/RedWrappedNew"), lib->Get("CandyGame/ColorBombNew"),
+                          lib->Get("CandyGame/Fx/RocketNew")};
+        frames.time = 2.4f;
+        frames.waitNextLoopTime = 0;
+        engine::ui::Image& bomb =
+            B::Picture(boosters, "BoosterPicture", nullptr, {0.5f, 1}, {360, -40}, {64, 64});
+        bomb.preserveAspect = true;
+        bomb.raycastTarget = false;
+        bomb.GetGameObject().AddComponent<BoosterABImage>().spriteList = {lib->Get("CandyGame/RedWrappedNew"),
+                                                                          lib->Get("CandyGame/ColorBombNew")};
+    }
     const CandyBoosterType kinds[] = {CandyBoosterType::BoardHorizontalBomb, CandyBoosterType::BoardRoundBomb,
                                       CandyBoosterType::BoardColorBomb};
     for (int i = 0; i < 3; ++i)

@@ -3,6 +3,14 @@
 // advert.
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+
+#include "engine/ui/ModifiedShadow.h"
+#include "game/ui/UIAtlasSprites.h"
+#include "game/ui/effects/LoopingEffects.h"
+#include "game/ui/effects/ShowAnimations.h"
+#include "game/ui/effects/Themes.h"
 #include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
@@ -29,13 +37,49 @@ void LevelSuccessDialog::BuildLayout(GameObject& root)
     auto& dialog = root.AddComponent<LevelSuccessDialog>();
     GameObject& panel = B::DialogBase(root, dialog, {920, 1120}, Quindle::TextId{50103});
     if (engine::Transform* title = panel.GetTransform().Find("Header/Title"))
+    {
         dialog.TitleImage = title->GetGameObject().GetComponent<engine::ui::Text>();
+        // The title's colours follow the scene's theme: the first is its own look, the second a warmer one.
+        auto& themed = title->GetGameObject().AddComponent<Quindle::ThemeText>();
+        const auto* rim = title->GetGameObject().GetComponent<engine::ui::Outline8>();
+        const Color own = dialog.TitleImage ? dialog.TitleImage->color : Color::white();
+        const Color rimColor = rim ? rim->GetEffectColor() : Color::black();
+        themed.colors = {own, Color::FromBytes(255, 236, 150)};
+        themed.outlineColors = {rimColor, Color::FromBytes(150, 60, 20)};
+        themed.defaultColor = own;
+        themed.defaultOutlineColor = rimColor;
+    }
 
+    // A slowly turning light behind the stars.
+    engine::ui::Image& rays =
+        B::Picture(panel, "StarLight", "showcase_rays", B::Centre, {0, 700}, {640, 640});
+    rays.color = Color(1, 0.93f, 0.6f, 0.55f);
+    rays.raycastTarget = false;
+    auto& lightTheme = rays.GetGameObject().AddComponent<Quindle::ThemeImage>();
+    lightTheme.themes = {rays.sprite, Quindle::UIAtlasSprites::Get("spark")};
+    lightTheme.defaultSprite = rays.sprite;
+    auto& turn = rays.GetGameObject().AddComponent<Quindle::AutoRotation>();
+    turn.m_RotDirection = Quindle::RotateDirection::Foward;
+    turn.m_RotSpeed = 24;
     // Three stars over the top of the ribbon, the middle one higher and larger.
     const Vector2 starPos[3] = {{-230, 700}, {0, 745}, {230, 700}};
     const float starSize[3] = {180, 240, 180};
     for (int i = 0; i < 3; ++i)
         dialog.stars.push_back(&Icon(panel, "Star" + std::to_string(i), "star", starPos[i], starSize[i]));
+    // Little stars twinkling round them, each at its own moment.
+    const Vector2 sparklePos[4] = {{-360, 790}, {-120, 860}, {130, 850}, {350, 780}};
+    for (int i = 0; i < 4; ++i)
+    {
+        engine::ui::Image& sparkle =
+            B::Picture(panel, "Twinkle" + std::to_string(i), "star", B::Centre, sparklePos[i], {56, 56});
+        sparkle.raycastTarget = false;
+        auto& twinkle = sparkle.GetGameObject().AddComponent<Quindle::StarTwinkle>();
+        twinkle.starImage = &sparkle;
+        twinkle.animationDelay = 0.3f * static_cast<float>(i);
+        twinkle.startAlpha = 0.2f;
+        twinkle.duration = 0.8f;
+        twinkle.interval = 0.6f;
+    }
 
     GameObject& bar = B::Child(panel, "LeftBar");
     B::Place(bar, {0.5f, 1}, {0, -140}, {820, 100});
@@ -51,6 +95,8 @@ void LevelSuccessDialog::BuildLayout(GameObject& root)
     B::Fill(both);
     dialog.CoinAndDiamondContain = &both;
     dialog.MidDiamondImage = &Icon(both, "MidDiamondImage", "diamond", {-150, 20}, 230);
+    // The reward's picture springs into place each time it shows.
+    dialog.MidDiamondImage->GetGameObject().AddComponent<Quindle::VineBounce>();
     dialog.DiamondText =
         &B::Title(both, "DiamondText", Quindle::LabelText::None(), 84, B::Centre, {110, 40}, {320, 120});
     dialog.MidCoinImage = &Icon(both, "MidCoinImage", "coin", {60, -110}, 90);
@@ -60,6 +106,7 @@ void LevelSuccessDialog::BuildLayout(GameObject& root)
     B::Fill(onlyCoin);
     dialog.OnlyCoinContain = &onlyCoin;
     dialog.CoinBigImage = &Icon(onlyCoin, "CoinBigImage", "coin", {-130, 0}, 230);
+    dialog.CoinBigImage->GetGameObject().AddComponent<Quindle::VineBounce>();
     dialog.CoinText =
         &B::Title(onlyCoin, "CoinText", Quindle::LabelText::None(), 84, B::Centre, {130, 0}, {320, 120});
     onlyCoin.SetActive(false);

@@ -25,14 +25,6 @@ void OverseerRepurchaseDialog::OnInit(const framework::UserData& userData)
         t.SetLocalScale({0.95f, 0.95f, 0.95f});
         engine::DOScale(t, 1.05f, 1.5f).SetLoops(-1, engine::LoopType::Yoyo).SetTarget(t);
     }
-    if (engine::ui::Graphic* light = lightImage.Get())
-    {
-        engine::Transform& t = light->GetTransform();
-        engine::DOLocalRotate(t, {0, 0, 360}, 18, engine::RotateMode::LocalAxisAdd)
-            .SetEase(engine::Ease::Linear)
-            .SetLoops(-1)
-            .SetTarget(t);
-    }
 }
 
 void OverseerRepurchaseDialog::OnOpen(const framework::UserData& userData)

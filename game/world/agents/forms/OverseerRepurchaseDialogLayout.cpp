@@ -4,6 +4,7 @@
 #include "game/services/ServiceTextIds.h"
 #include "game/services/forms/ServiceLayout.h"
 #include "game/services/purchases/IAPManager.h"
+#include "game/ui/effects/LoopingEffects.h"
 #include "game/world/agents/forms/OverseerRepurchaseDialog.h"
 
 namespace Quindle
@@ -26,6 +27,8 @@ void OverseerRepurchaseDialog::BuildLayout(GameObject& root)
     engine::ui::Graphic& light = Icon(panel, "Light", "showcase_rays", B::Top, {0, -240}, 440,
                                       engine::Color::FromBytes(255, 226, 140, 150));
     dialog.lightImage = &light;
+    // The light behind the overseer turns once in 18 s.
+    light.GetGameObject().AddComponent<UIRotate>().speed = 20;
     Icon(panel, "Overseer", "figure_overseer", B::Top, {0, -240}, 260,
          engine::Color::FromBytes(255, 200, 60));
     TextLabel(root, panel, "Text", OfferText, 46, FormStyle::Ink, TextAnchor::MiddleCenter, B::Centre,

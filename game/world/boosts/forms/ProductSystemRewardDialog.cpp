@@ -18,6 +18,15 @@ const char* ProductSystemRewardDialog::PlacementOf(RewardType type)
     return type == RewardType::Overseer ? "success_treasure_get_overseer_R" : "success_treasure_get_porter_R";
 }
 
+void ProductSystemRewardDialog::ShowBtnAnimation(engine::ui::Button* button, engine::Tween& sequence)
+{
+    sequence.Kill();
+    if (!button || !button->GetGameObject().ActiveInHierarchy()) return;
+    engine::Transform& t = button->GetTransform();
+    t.SetLocalScale({1, 1, 1});
+    sequence = engine::DOScale(t, 1.1f, 0.35f).SetLoops(-1, engine::LoopType::Yoyo).SetTarget(t);
+}
+
 void ProductSystemRewardDialog::OnInit(const framework::UserData& userData)
 {
     BaseDialog::OnInit(userData);
@@ -75,13 +84,7 @@ void ProductSystemRewardDialog::FreshAdBtn(const EventArgList& args)
     const CPAdManager* ads = CPAdManager::HasInstance() ? CPAdManager::Instance() : nullptr;
     m_adReady = ads && ads->hasCachedAds(ADType::Reward);
     AdBtnSeque.Kill();
-    if (!m_adReady) return;
-    if (engine::ui::Button* b = btnAd.Get())
-    {
-        engine::Transform& t = b->GetTransform();
-        t.SetLocalScale({1, 1, 1});
-        AdBtnSeque = engine::DOScale(t, 1.1f, 0.35f).SetLoops(-1, engine::LoopType::Yoyo).SetTarget(t);
-    }
+    if (m_adReady) ShowBtnAnimation(btnAd.Get(), AdBtnSeque);
 }
 
 void ProductSystemRewardDialog::OnAdClick()

@@ -32,6 +32,9 @@ public:
 
     static void BuildLayout(engine::GameObject& root);
     static const char* PlacementOf(RewardType type);
+    // The offers' button pulse (this dialog's and the price wheel's): the running one stops; a button that
+    // shows scales from 1 to 1.1 in 0.35 s and back, for ever.
+    static void ShowBtnAnimation(engine::ui::Button* button, engine::Tween& sequence);
 
     engine::Ref<engine::ui::Button> btnAd, btnStartProduction;
     engine::Ref<engine::ui::Text> txtTitle, txtNum;

@@ -315,8 +315,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 
-// Art is made once: a board shape once, and a level opened on the same renderer keeps what the one
-// before drew; a new renderer gets art of its own.
+// Art is made once: a board shape once while it is among the last played, and a level opened on the same
+// renderer keeps what the one before drew; a new renderer gets art of its own.
 TEST(Game_Match3SpriteLibrary, ArtIsMadeOncePerShapeAndPerRenderer)
 {
     auto renderer = std::make_unique<engine::render::NullRenderBackend>(540, 960);
@@ -326,7 +326,19 @@ TEST(Game_Match3SpriteLibrary, ArtIsMadeOncePerShapeAndPerRenderer)
     const auto board = library->BoardSprite(3, 2, notch, 72, 56);
     ASSERT_TRUE(board);
     EXPECT_EQ(library->BoardSprite(3, 2, notch, 72, 56), board);
-    EXPECT_NE(library->BoardSprite(3, 2, std::vector<bool>(6, true), 72, 56), board);
+    const auto full = library->BoardSprite(3, 2, std::vector<bool>(6, true), 72, 56);
+    EXPECT_NE(full, board);
+    // Only the shapes played last keep their pictures (megabytes each): a third shape lets the one used
+    // longest ago go, and that one is drawn again when it comes back.
+    static_assert(CandySpriteLibrary::KeptBoards == 2);
+    EXPECT_EQ(library->BoardSprite(3, 2, notch, 72, 56), board);
+    const auto wide = library->BoardSprite(4, 2, std::vector<bool>(8, true), 72, 56);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(library->BoardSprite(3, 2, notch, 72, 56), board);
+    const auto again = library->BoardSprite(3, 2, std::vector<bool>(6, true), 72, 56);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, full);
+    EXPECT_EQ(again->rect, full->rect);
     const auto cell = library->Get(CandySpriteLibrary::Cell);
     ASSERT_TRUE(cell);
 

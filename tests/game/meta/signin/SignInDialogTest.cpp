@@ -12,6 +12,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/TimeTool.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/UserProxy.h"
 #include "game/meta/freetrial/FreeTryTimeManager.h"
 #include "game/meta/props/PropsProxy.h"
 #include "game/meta/signin/SignInPrizes.h"
@@ -226,4 +227,18 @@ TEST(Game_SignInDialog, ASkinDayFillsTheCollectionAndTheSeventhDayClosesWithoutA
     Dialog()->OnClickClose();
     rig->Frames(30);
     EXPECT_EQ(Model().SignInDayCount, 6);
+
+    // A player holding a video ticket claims it with the ticket: the advert's amounts, the ticket spent.
+    UserProxy& user = *ProxyManager::GetUserProxy();
+    user.AddVideoTicket(1, VideoTicketTransferType::Store);
+    GameManager::Instance()->mainform->PressSlot(SignInSlot::SlotName);
+    ASSERT_TRUE(rig->RunUntil([] { return Dialog() != nullptr; }, 120));
+    EXPECT_TRUE(Dialog()->SingleCard->TicketBtn->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Dialog()->SingleCard->AdBtn->GetGameObject().ActiveSelf());
+    const int diamonds = user.Diamond();
+    Dialog()->OnClickTicketBtn();
+    EXPECT_EQ(user.VideoTicket(), 0);
+    EXPECT_EQ(user.Diamond(), diamonds + 100);
+    EXPECT_EQ(SignInPrizes::LastProps(), (std::vector<int>{14, 14}));
+    EXPECT_TRUE(Model().ListData[6].HasSign && Model().ListData[6].HasDouble);
 }

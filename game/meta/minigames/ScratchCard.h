@@ -1,0 +1,177 @@
+// A scratch card: a covering picture over a prize that the player rubs away. The card keeps a mask of its
+// surface (covered or scratched per cell); each finger's stroke stamps a round brush into it along its path,
+// and the surface draws the covering only where the mask is still covered. `EraseProgress` reports the share
+// scratched and, once, that the card is done. Up to ten strokes at once: the mouse and nine fingers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/math/Vector.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::render
+{
+class Texture;
+class RenderBackend;
+} // namespace engine::render
+
+namespace Quindle
+{
+
+enum class ScratchMode
+{
+    Erase = 0,
+    Restore = 1,
+};
+
+// Divides the mask's resolution, and is the distance in surface pixels between two stamps of a stroke.
+enum class ScratchQuality
+{
+    High = 1,
+    Medium = 2,
+    Low = 4,
+};
+
+// The mask: one cell per `quality` surface pixels each way, 0 covered, 1 scratched.
+class ScratchMask
+{
+public:
+    void Create(int width, int height);
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    bool Scratched(int x, int y) const;
+    void Fill(bool scratched);
+    // A round brush of `radius` cells centred on `centre` (in cells): Erase scratches, Restore covers again.
+    void Stamp(engine::Vector2 centre, engine::Vector2 radius, ScratchMode mode);
+    // The share of cells scratched, 0 to 1.
+    float Share() const;
+    int Stamps() const { return m_stamps; }
+    std::uint64_t Version() const { return m_version; }
+
+private:
+    int m_width = 0, m_height = 0;
+    std::vector<std::uint8_t> m_cells;
+    std::int64_t m_scratched = 0;
+    int m_stamps = 0;
+    std::uint64_t m_version = 0;
+};
+
+class ScratchCard;
+
+// The covering surface: the covering's colours where the card's mask is covered, clear where scratched.
+class ScratchSurface : public engine::ui::Graphic
+{
+public:
+    engine::Color coverTop = engine::Color::FromBytes(200, 204, 214);
+    engine::Color coverBottom = engine::Color::FromBytes(150, 156, 170);
+    engine::Ref<ScratchCard> card;
+
+    void PopulateMesh(engine::ui::VertexHelper& mesh) const override;
+    const engine::render::Texture* MainTexture() const override { return m_texture.get(); }
+    void Draw(engine::render::RenderBackend& backend, const engine::ui::DrawContext& context) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<engine::render::Texture> m_texture;
+    engine::render::RenderBackend* m_textureOwner = nullptr;
+    std::uint64_t m_drawnVersion = ~0ull;
+};
+
+class ScratchCard : public engine::Component
+{
+public:
+    static constexpr int MaxTouches = 10;
+
+    // The covering surface (a UI rectangle); its size in canvas units is the surface's size in pixels.
+    engine::Ref<ScratchSurface> Surface;
+    ScratchQuality RenderTextureQuality = ScratchQuality::High;
+    // The brush: a round stamp of this size in surface pixels, scaled.
+    engine::Vector2 BrushSize{64, 64};
+    engine::Vector2 BrushScale{1, 1};
+
+    bool Operation() const { return m_operation; }
+    void SetOperation(bool on) { m_operation = on; }
+    ScratchMode Mode() const { return m_mode; }
+    void SetMode(ScratchMode mode) { m_mode = mode; }
+    bool IsScratching() const;
+    const ScratchMask& Mask() const { return m_mask; }
+
+    void FillInstantly();
+    void ClearInstantly();
+    // Cleared at the next frame.
+    void Clear() { m_clearPending = true; }
+    // A new mask for the surface as it is now, cleared at the next frame.
+    void Reset();
+
+    // The input of a slot (0 the mouse, finger n + 1): a stroke begins, goes on at a point of the surface (in
+    // surface pixels from its lower left corner), or ends.
+    void BeginStroke(int slot);
+    void AddSample(int slot, engine::Vector2 surfacePoint);
+    void EndStroke(int slot);
+    // One frame's stamping (a frame is done once, however often it is asked).
+    void Step(std::uint64_t frame);
+    // A screen point as surface pixels.
+    engine::Vector2 SurfacePoint(engine::Vector2 screen) const;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    struct Slot
+    {
+        engine::Vector2 strokeStart{}, strokeEnd{}, last{};
+        bool isDrawing = false;
+        bool takeNewStart = true;
+    };
+    void MeasureSurface();
+    void ReadInput();
+    void StampPoint(engine::Vector2 centre);
+    void StampLine(const Slot& slot);
+    int Quality() const { return static_cast<int>(RenderTextureQuality); }
+
+    std::array<Slot, MaxTouches> m_slots{};
+    ScratchMask m_mask;
+    engine::Vector2 m_surfacePixelSize{};
+    ScratchMode m_mode = ScratchMode::Erase;
+    bool m_operation = false;
+    bool m_clearPending = true;
+    bool m_started = false;
+    std::uint64_t m_lastFrame = ~0ull;
+};
+
+// Measures the scratched share of a card while a finger is down, and says once that it is done: erased
+// down to `CompleteShare` of the card (a brush's round edge leaves the last specks where a whole card would
+// never be reached), or covered again down to 1 − `CompleteShare` in Restore mode.
+class EraseProgress : public engine::Component
+{
+public:
+    static constexpr float CompleteShare = 0.97f;
+    using ProgressHandler = std::function<void(float)>;
+
+    engine::Ref<ScratchCard> Card;
+    std::vector<ProgressHandler> OnProgress, OnFinished;
+
+    float GetProgress() const { return m_progress; }
+    void ResetProgress() { m_finished = false; }
+    bool Finished() const { return m_finished; }
+    void UpdateProgress();
+
+protected:
+    void Update() override;
+
+private:
+    ScratchMode m_mode = ScratchMode::Erase;
+    float m_progress = 0;
+    bool m_finished = false;
+};
+
+} // namespace Quindle

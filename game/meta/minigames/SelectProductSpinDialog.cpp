@@ -1,0 +1,179 @@
+// The price wheel: the cells, the spin's phases and the result.
+#include "game/meta/minigames/SelectProductSpinDialog.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/ProxyManager.h"
+#include "game/core/StringTool.h"
+#include "game/datatables/DRItem.h"
+#include "game/economy/UserProxy.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/world/GameManager.h"
+#include "game/world/boosts/forms/ProductSystemRewardDialog.h"
+
+namespace Quindle
+{
+
+void ChristSpinCell::Refresh(int index, int multiValue, int defaultPrice)
+{
+    Index = index;
+    if (engine::ui::Text* t = m_Num.Get())
+        t->SetText(StringTool::Prefixed("$", std::to_string(multiValue * defaultPrice)));
+    GetTransform().SetLocalEulerAngles({0, 0, static_cast<float>(index) * -60.0f});
+    GetGameObject().SetName(StringTool::Prefixed("Cell_", std::to_string(index)));
+}
+
+void SelectProductSpinDialog::OnOpen(const framework::UserData& userData)
+{
+    BaseDialog::OnOpen(userData);
+    UserData = {};
+    if (const auto* data = framework::UserDataAs<Data>(userData)) UserData = *data;
+    if (engine::ui::RectTransform* wheel = m_Parent.Get()) wheel->SetLocalEulerAngles({0, 0, 0});
+    m_status = SpinStatus::Idle;
+    m_during = 0;
+    responIndex = -1;
+    RefreshWheel();
+    GameManager* gm = GameManager::Instance();
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    AnalyticsEvents::RecordProductPriceSelectShow(UserData.PorductId, gm ? gm->SelectProductMachineId() : 1,
+                                                  user ? user->Level() : 1);
+    if (engine::ui::Button* b = SpinBtn.Get())
+    {
+        b->GetGameObject().SetActive(!UserData.AutoSpin);
+        if (!UserData.AutoSpin) ShowBtnAnimation();
+    }
+}
+
+void SelectProductSpinDialog::OnClose(bool isShutdown, const framework::UserData& userData)
+{
+    AdBtnSeque.Kill();
+    BaseDialog::OnClose(isShutdown, userData);
+}
+
+void SelectProductSpinDialog::OnCompleteScale()
+{
+    BaseDialog::OnCompleteScale();
+    if (UserData.AutoSpin) OnClickSpin();
+}
+
+void SelectProductSpinDialog::RefreshWheel()
+{
+    const auto* items = ProxyManager::Table<DRItem>();
+    const DRItem* row = items ? items->GetDataRow(UserData.PorductId) : nullptr;
+    const int price = row ? row->Price() : DefaultPrice;
+    for (int i = 0; i < Cells; ++i)
+        if (ChristSpinCell* cell = m_ChristSlotList[i].Get())
+        {
+            cell->GetTransform().SetLocalPosition({0, 0, 0});
+            cell->Refresh(i, MultiArr[i], price);
+        }
+}
+
+void SelectProductSpinDialog::ShowBtnAnimation()
+{
+    ProductSystemRewardDialog::ShowBtnAnimation(SpinBtn.Get(), AdBtnSeque);
+}
+
+float SelectProductSpinDialog::WheelAngle() const
+{
+    const engine::ui::RectTransform* wheel = m_Parent.Get();
+    if (!wheel) return 0;
+    float z = std::fmod(wheel->GetLocalEulerAngles().z, 360.0f);
+    if (z < 0) z += 360.0f;
+    return z;
+}
+
+bool SelectProductSpinDialog::Reached(float angle, float rewardAngle)
+{
+    return std::fabs(angle - rewardAngle) < StopWithin;
+}
+
+void SelectProductSpinDialog::OnClickSpin()
+{
+    if (m_status == SpinStatus::QuickSpin || m_status == SpinStatus::SlowDown ||
+        m_status == SpinStatus::WaitResponse || m_status == SpinStatus::Success)
+        return;
+    responIndex = engine::Random::Range(0, Cells);
+    m_rewardAngle = static_cast<float>(responIndex * 120 / 2);
+    m_status = SpinStatus::Idle;
+    DoSpin();
+}
+
+void SelectProductSpinDialog::DoSpin()
+{
+    AdBtnSeque.Kill();
+    if (engine::ui::Button* b = SpinBtn.Get()) b->GetGameObject().SetActive(false);
+    m_status = SpinStatus::QuickSpin;
+    m_during = 0;
+    StartRoutine(StartSpin());
+}
+
+engine::Routine SelectProductSpinDialog::StartSpin()
+{
+    const engine::Ref<SelectProductSpinDialog> self(this);
+    while (self)
+    {
+        const float step = engine::Time::FixedDeltaTime();
+        switch (m_status)
+        {
+        case SpinStatus::QuickSpin:
+            m_rotateSpeed = m_SpinFixedSpeed.y;
+            if (m_during >= QuickSeconds)
+            {
+                m_status = SpinStatus::SlowDown;
+                m_during = 0;
+            }
+            break;
+        case SpinStatus::SlowDown:
+            m_rotateSpeed =
+                m_SpinFixedSpeed.y + (m_SpinFixedSpeed.x - m_SpinFixedSpeed.y) * (m_during * 0.5f);
+            if (m_during >= SlowSeconds)
+            {
+                m_status = SpinStatus::WaitResponse;
+                m_during = 0;
+            }
+            break;
+        case SpinStatus::WaitResponse:
+            m_rotateSpeed = m_SpinFixedSpeed.x;
+            if (responIndex >= 0 && Reached(WheelAngle(), m_rewardAngle))
+            {
+                m_status = SpinStatus::Success;
+                co_await engine::WaitForSeconds(SuccessSeconds);
+                if (!self) co_return;
+                SpinOver();
+                co_await engine::WaitForSeconds(SuccessSeconds);
+                if (!self) co_return;
+                m_status = SpinStatus::Idle;
+                co_return;
+            }
+            break;
+        default:
+            break;
+        }
+        if (engine::ui::RectTransform* wheel = m_Parent.Get())
+        {
+            engine::Vector3 e = wheel->GetLocalEulerAngles();
+            e.z += m_rotateSpeed * step;
+            wheel->SetLocalEulerAngles(e);
+        }
+        m_during += step;
+        co_await engine::WaitForFixedUpdate();
+    }
+}
+
+void SelectProductSpinDialog::SpinOver()
+{
+    if (UserData.FinishAction && responIndex >= 0) UserData.FinishAction(MultiArr[responIndex]);
+}
+
+void SelectProductSpinDialog::OnClickClose()
+{
+    if (m_status == SpinStatus::Idle || m_status == SpinStatus::Fail) Close();
+}
+
+} // namespace Quindle
