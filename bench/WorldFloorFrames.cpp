@@ -21,7 +21,9 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/UIFormType.h"
 #include "game/ui/UIAtlasSprites.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/WorldArt.h"
 
 namespace
@@ -58,8 +60,11 @@ void BM_WorldFloorFrame(benchmark::State& state)
         state.SkipWithError("the world never started playing");
         return;
     }
-    // The lift's arrival and the camera's settling, then two frames so that the warm cache is full.
+    // The lift's arrival and the camera's settling, then two frames so that the warm cache is full. The
+    // offer a returning player may be shown at start is closed: the frame measured is the floor's.
     world.Step(120);
+    Quindle::UIComponentExtend::CloseIfOpen(Quindle::ToInt(Quindle::UIFormType::VipDialog));
+    world.Step(30);
     double seconds = 0;
     int frame = 0;
     std::int64_t made = 0;

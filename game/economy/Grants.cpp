@@ -104,7 +104,9 @@ std::deque<GrantRow>& MutableRows()
         // The pack's thousand diamonds were never recorded as a store purchase.
         Product("factory.no.ads.overseer",
                 {{K::OverseerAndNoAds}, {K::NoAds}, {K::MegaOverseer}, {K::Diamonds, 1000}}, std::nullopt),
-        Product("factory.vip.pack", {{K::Diamonds, 500}, {K::FullVip}, {K::VipLook}, {K::MegaOverseer}}),
+        // The VIP look (its skin and vehicle) is the props' own kind.
+        Product("factory.vip.pack",
+                {{K::Diamonds, 500}, {K::FullVip}, GrantItem::Of("vip_look", 0), {K::MegaOverseer}}),
         Product("factory.super.overeer.pack",
                 {{K::Diamonds, 1000}, {K::OverseerRepurchase}, {K::MegaOverseer}}),
         // A paid pack must hold something: the welcome gift's diamonds its card shows flying in, a better
@@ -189,9 +191,6 @@ bool Grants::Apply(const GrantRow& row, int count)
             break;
         case K::FullVip:
             CPAdManager::SetIsFullVip(true);
-            break;
-        case K::VipLook:
-            if (user) user->BuyVipSkinAndTrans();
             break;
         case K::OverseerRepurchase:
             engine::Preferences::SetInt(Constant::Setting::HasRepurchaseOverseer, 1);

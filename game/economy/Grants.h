@@ -23,7 +23,6 @@ enum class GrantKind
     MegaOverseer,       // one more overseer of the paid kind
     NoAds,              // no interstitials
     FullVip,            // the VIP pack's standing
-    VipLook,            // the VIP pack's skin and trucks
     OverseerRepurchase, // the faster-overseer pack's standing
     OverseerAndNoAds,   // the record of the no-ads-and-overseer pack
     Registered,         // a kind a feature registered at start-up (GrantKinds), named by the item's key

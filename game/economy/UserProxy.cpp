@@ -196,16 +196,6 @@ bool UserProxy::UseTicket(int n, VideoTicketTransferType type)
     return true;
 }
 
-void UserProxy::BuyVipSkinAndTrans()
-{
-    // The reward form grants the VIP skin and transporter when the player takes them.
-    framework::UIManager* ui = UIServices::UI();
-    if (!ui) return;
-    UIComponentExtend::OpenUIForm(*ui, UIFormType::UIPropsReward,
-                                  framework::UserData(std::vector<int>{VipSkinId, VipTransportationId}),
-                                  true);
-}
-
 void UserProxy::AddEarnCoin(std::int64_t n)
 {
     m_model.CurrentEarnCoin = EconomyMath::AddClamped64(m_model.CurrentEarnCoin, n);

@@ -76,7 +76,6 @@ public:
     bool UseTicket(int n, VideoTicketTransferType type);
     void AddEarnCoin(std::int64_t n);
     // Opens the reward form with the VIP skin and transporter.
-    void BuyVipSkinAndTrans();
 
     // Simple setters; each saves.
     void SetStar(int value);

@@ -3,7 +3,10 @@
 
 #include "game/datatables/DRProps.h"
 #include "game/economy/Grants.h"
+#include "game/economy/UserProxy.h"
 #include "game/meta/props/PropsProxy.h"
+#include "game/meta/props/forms/UIGacha.h"
+#include "game/meta/props/forms/UIProps.h"
 #include "game/world/WorldWiring.h"
 
 namespace Quindle
@@ -68,6 +71,15 @@ void PropsWiring::RegisterGrantKinds()
 {
     RegisterSlot(SkinKind, PropsSlot::skin);
     RegisterSlot(VehicleKind, PropsSlot::transpoter);
+    // The VIP pack's look: its skin and vehicle, credited at once and then revealed.
+    GrantKinds::Register(
+        VipLookKind,
+        [](int, int count)
+        {
+            for (int i = 0; i < count; ++i)
+                UIPropsReward::Give({UserProxy::VipSkinId, UserProxy::VipTransportationId});
+        },
+        [](int id) { return id == 0 && PropsProxy::Get(); });
 }
 
 void PropsWiring::Wire(WorldWiring& wiring)
@@ -91,6 +103,10 @@ void PropsWiring::Wire(WorldWiring& wiring)
         if (!props || props->HasProps(PropsProxy::DefaultSkinId)) return;
         props->AddProps(PropsProxy::DefaultSkinId);
         props->EquipProps(PropsSlot::skin, PropsProxy::DefaultSkinId);
+    };
+    wiring.StartPropsGuide = [](int propsId, int type)
+    {
+        if (type >= 0 && type <= 3) UIProps::RequestGuide(propsId, static_cast<PropsGuideType>(type));
     };
     wiring.ReportParts["props"] = PropsReport;
 }

@@ -12,6 +12,8 @@ struct PropsWiring
     // The grant kinds "skin" and "vehicle": the id is the props id, each one given is one copy.
     static constexpr const char* SkinKind = "skin";
     static constexpr const char* VehicleKind = "vehicle";
+    // The VIP pack's skin and vehicle together (id 0).
+    static constexpr const char* VipLookKind = "vip_look";
     static void RegisterGrantKinds();
     static void Wire(WorldWiring& wiring);
 };

@@ -19,6 +19,9 @@
 #include "game/meta/minigames/LuckySpinAgainDialog.h"
 #include "game/meta/minigames/ScratchCardUI.h"
 #include "game/meta/minigames/SelectProductSpinDialog.h"
+#include "game/meta/props/PropsDraw.h"
+#include "game/meta/props/forms/UIGacha.h"
+#include "game/meta/props/forms/UIProps.h"
 #include "game/meta/rank/RankUI.h"
 #include "game/meta/rewards/GeneralRewardDialog.h"
 #include "game/meta/rewards/UIAwardBox.h"
@@ -131,6 +134,10 @@ const Builder kBuilders[] = {
     {UIFormType::StoreLevelUpPoint, "StoreLevelUpPoint#10043", &StoreLevelUpPoint::BuildLayout},
     {UIFormType::BoxOfCashUI, "BoxOfCashUI#10011", &UIBoxOfCash::BuildLayout},
     {UIFormType::FreeCashDialog, "FreeCashDialog#10028", &FreeCashDialog::BuildLayout},
+    {UIFormType::Gacha, "Gacha#10044", &UIGacha::BuildLayout},
+    {UIFormType::UIProps, "UIProps#10045", &UIProps::BuildLayout},
+    {UIFormType::UIPropsDetail, "UIPropsDetail#10046", &UIPropsDetail::BuildLayout},
+    {UIFormType::UIPropsReward, "UIPropsReward#10047", &UIPropsReward::BuildLayout},
     {UIFormType::SignInV2Dialog, "SignInV2Dialog#10032", &SignInV2Dialog::BuildLayout},
     {UIFormType::RankUI, "RankUI#10040", &RankUI::BuildLayout},
     {UIFormType::BoxOfDiamondUI, "BoxOfDiamondUI#10013", &UIBoxOfDiamond::BuildLayout},
@@ -172,6 +179,8 @@ const std::vector<UIFormTemplates::Entry>& UIFormTemplates::Forms()
 
 void UIFormTemplates::RegisterAll()
 {
+    // The store's treasure boxes pay for the props' draw, which takes their diamonds as it happens.
+    IAPStoreUI::TreasureDraw = [](GachaType type) { return PropsDraw::Buy(type, {}, true); };
     for (const Builder& b : kBuilders)
         engine::ui::RegisterUITemplate(UIAssets::FormAssetName(b.assetName),
                                        [build = b.build](engine::GameObject& root)

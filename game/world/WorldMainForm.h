@@ -17,7 +17,7 @@ class WorldMainForm : public MainFormHost
 {
 public:
     // The props guide's kinds and the guide panels the world asks the form to show.
-    static constexpr int PropsGuideGacha = 1;
+    static constexpr int PropsGuideGacha = 3;
     static constexpr int InfiniteStackGuide = 10509;
     // The slot of the level button: the world presses it to take the road into the next level.
     static constexpr const char* LevelButtonSlot = "CandyGameButton";

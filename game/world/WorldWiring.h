@@ -62,6 +62,8 @@ struct WorldWiring
     std::function<void(PlayerBuffType)> RefreshBuff;
     // Gives and puts on everyone's first look, when the first level is entered for the first time.
     std::function<void()> GiveDefaultLook;
+    // Asks the props button for a guide: a props to wear (1) or upgrade (2), or a draw to make (3, props -1).
+    std::function<void(int propsId, int guideType)> StartPropsGuide;
 
     // The production lines.
     // The product price of a belt building at its current belt level; -1 when no price row matches. Without

@@ -4,6 +4,7 @@ run starts one (tests/game/world/boosts/BoostsRunTest.cpp): the licence accepted
 the overseer's pad already shown to the player, and today's automatic VIP offer already seen.
 
     tests/smoke/returning-player.py DIR LEVEL      the store of a fresh player at LEVEL
+    tests/smoke/returning-player.py DIR LEVEL D    the same with D diamonds
     tests/smoke/returning-player.py DIR --away S   the player's last stop moved S seconds back (time away)
     tests/smoke/returning-player.py DIR --sign-in-day-back   the last sign-in moved a day back (a new day)
 """
@@ -44,7 +45,10 @@ def main():
         db.execute("UPDATE prefs SET value = ? WHERE key = 'LAST_STOP_TIME'", (stop.strftime("%m/%d/%Y %H:%M:%S"),))
     else:
         level = int(sys.argv[2])
-        for key, kind, value in (("EULA", INT, 1), ("UserProxy", STRING, '{"Level":%d,"MaxLevel":%d}' % (level, level)),
+        user = '{"Level":%d,"MaxLevel":%d}' % (level, level)
+        if len(sys.argv) == 4:
+            user = '{"Level":%d,"MaxLevel":%d,"Diamond":%d}' % (level, level, int(sys.argv[3]))
+        for key, kind, value in (("EULA", INT, 1), ("UserProxy", STRING, user),
                                  ("ActivateVersion", STRING, "5.2.0"), ("GMData_IsHadGuidedToOverseer", INT, 1),
                                  ("VipEntrenceMainFormShowTimeInterval", STRING, str(int(time.time())))):
             db.execute("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?, ?, ?)", (key, kind, value))

@@ -42,26 +42,48 @@ void ScratchMask::Fill(bool scratched)
 void ScratchMask::Stamp(engine::Vector2 centre, engine::Vector2 radius, ScratchMode mode)
 {
     ++m_stamps;
+    Sweep(centre, centre, radius, mode);
+}
+
+void ScratchMask::StampLine(engine::Vector2 from, engine::Vector2 to, int count, engine::Vector2 radius,
+                            ScratchMode mode)
+{
+    if (count <= 0) return;
+    m_stamps += count;
+    const engine::Vector2 last =
+        from + (to - from) * (static_cast<float>(count - 1) / static_cast<float>(count));
+    Sweep(from, last, radius, mode);
+}
+
+void ScratchMask::Sweep(engine::Vector2 a, engine::Vector2 b, engine::Vector2 radius, ScratchMode mode)
+{
     if (m_cells.empty() || radius.x <= 0 || radius.y <= 0) return;
     const std::uint8_t value = mode == ScratchMode::Erase ? 1 : 0;
-    const int x0 = std::max(0, static_cast<int>(std::floor(centre.x - radius.x)));
-    const int x1 = std::min(m_width - 1, static_cast<int>(std::ceil(centre.x + radius.x)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(centre.y - radius.y)));
-    const int y1 = std::min(m_height - 1, static_cast<int>(std::ceil(centre.y + radius.y)));
+    const int x0 = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - radius.x)));
+    const int x1 = std::min(m_width - 1, static_cast<int>(std::ceil(std::max(a.x, b.x) + radius.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - radius.y)));
+    const int y1 = std::min(m_height - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) + radius.y)));
+    // In brush units (the brush a unit circle), the cells within 1 of the segment.
+    const float ax = a.x / radius.x, ay = a.y / radius.y;
+    const float dx = b.x / radius.x - ax, dy = b.y / radius.y - ay;
+    const float length2 = dx * dx + dy * dy;
     bool changed = false;
     for (int y = y0; y <= y1; ++y)
+    {
+        const float py = (static_cast<float>(y) + 0.5f) / radius.y - ay;
+        std::uint8_t* row = &m_cells[static_cast<std::size_t>(y) * m_width];
         for (int x = x0; x <= x1; ++x)
         {
-            // The cell's middle inside the brush's ellipse.
-            const float dx = (static_cast<float>(x) + 0.5f - centre.x) / radius.x;
-            const float dy = (static_cast<float>(y) + 0.5f - centre.y) / radius.y;
-            if (dx * dx + dy * dy > 1) continue;
-            std::uint8_t& cell = m_cells[static_cast<std::size_t>(y) * m_width + x];
-            if (cell == value) continue;
+            if (row[x] == value) continue;
+            const float px = (static_cast<float>(x) + 0.5f) / radius.x - ax;
+            const float t = length2 > 0 ? std::clamp((px * dx + py * dy) / length2, 0.0f, 1.0f) : 0.0f;
+            const float ex = px - t * dx, ey = py - t * dy;
+            if (ex * ex + ey * ey > 1) continue;
             m_scratched += value ? 1 : -1;
-            cell = value;
+            row[x] = value;
             changed = true;
         }
+    }
     if (changed) ++m_version;
 }
 
@@ -294,8 +316,11 @@ void ScratchCard::StampLine(const Slot& slot)
 {
     const engine::Vector2 d = slot.strokeEnd - slot.strokeStart;
     const int count = static_cast<int>(std::sqrt(d.x * d.x + d.y * d.y)) / Quality();
-    for (int j = 0; j < count; ++j)
-        StampPoint(slot.strokeStart + d * (static_cast<float>(j) / static_cast<float>(count)));
+    const float q = static_cast<float>(Quality());
+    const engine::Vector2 radius{BrushSize.x * BrushScale.x * 0.5f / q,
+                                 BrushSize.y * BrushScale.y * 0.5f / q};
+    m_mask.StampLine({slot.strokeStart.x / q, slot.strokeStart.y / q},
+                     {slot.strokeEnd.x / q, slot.strokeEnd.y / q}, count, radius, m_mode);
 }
 
 // ---- The measurement

@@ -49,12 +49,19 @@ public:
     void Fill(bool scratched);
     // A round brush of `radius` cells centred on `centre` (in cells): Erase scratches, Restore covers again.
     void Stamp(engine::Vector2 centre, engine::Vector2 radius, ScratchMode mode);
+    // `count` stamps evenly from `from` towards `to` (the end itself not stamped), brushed in one pass as the
+    // band they sweep.
+    void StampLine(engine::Vector2 from, engine::Vector2 to, int count, engine::Vector2 radius,
+                   ScratchMode mode);
     // The share of cells scratched, 0 to 1.
     float Share() const;
     int Stamps() const { return m_stamps; }
     std::uint64_t Version() const { return m_version; }
 
 private:
+    // Brushes the cells within the brush's reach of the segment from `a` to `b` (in cells).
+    void Sweep(engine::Vector2 a, engine::Vector2 b, engine::Vector2 radius, ScratchMode mode);
+
     int m_width = 0, m_height = 0;
     std::vector<std::uint8_t> m_cells;
     std::int64_t m_scratched = 0;

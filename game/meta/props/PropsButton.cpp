@@ -3,6 +3,9 @@
 
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
+#include "game/meta/props/PropsProxy.h"
+#include "game/meta/props/forms/UIProps.h"
+#include "game/world/GameManager.h"
 
 namespace Quindle
 {
@@ -22,7 +25,21 @@ MainFormSlotDesc PropsButton::Desc()
         const UserProxy* u = ProxyManager::GetUserProxy();
         return (u ? u->MaxLevel() : 1) >= 3 || ProxyManager::Settings().GetBool(UsedTreasureBoxKey);
     };
+    // Lit while something came in or can be upgraded, or a guide waits behind the button.
+    desc.badge = []
+    { return ProxyManager::Settings().GetBool(PropsProxy::RedDotKey) || !UIProps::PendingGuides().empty(); };
+    desc.onClick = [](MainFormSlot& slot, int) { Click(slot); };
     return desc;
+}
+
+void PropsButton::Click(MainFormSlot& slot)
+{
+    // Only while the player walks the world (not during a tour or a level's end).
+    if (const GameManager* gm = GameManager::Instance(); gm && gm->gameState() != GameState::Playing) return;
+    std::vector<PropsGuide> guides;
+    guides.swap(UIProps::PendingGuides());
+    UIProps::Show(std::move(guides));
+    slot.Refresh();
 }
 
 } // namespace Quindle

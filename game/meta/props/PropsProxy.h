@@ -73,6 +73,8 @@ public:
     explicit PropsProxy(std::string proxyName = RegistryName);
     // The registered proxy, null before the registry made it.
     static PropsProxy* Get();
+    // Writes every pending save now (a draw's cards with the diamonds that paid for them).
+    static void CommitAll() { CommitNow(); }
 
     const PropsModel& Model() const { return m_model; }
     void OnRegister() override {}

@@ -15,8 +15,9 @@ void VipDialogUI::BuildLayout(GameObject& root)
     auto& dialog = root.AddComponent<VipDialogUI>();
     GameObject& panel = B::DialogBase(root, dialog, {900, 1300}, RewardTexts::Vip);
     Bind(B::CloseButton(panel, "CloseButton"), dialog, &VipDialogUI::OnClickClose);
-    engine::ui::Graphic& light =
-        Icon(panel, "Light", "showcase_rays", B::Top, {0, -60}, 560, Color::FromBytes(255, 230, 150, 150));
+    // The light turns about its middle, behind the crown's.
+    engine::ui::Graphic& light = Icon(panel, "Light", "showcase_rays", B::Centre, {0, 1300 / 2 - 295}, 560,
+                                      Color::FromBytes(255, 230, 150, 150));
     dialog.lightImage = &light.GetTransform();
     Icon(panel, "Crown", "crown", B::Top, {0, -170}, 250, Color::FromBytes(255, 200, 60));
     B::Label(panel, "About", RewardTexts::VipAbout, 42, FormStyle::Ink, TextAnchor::MiddleCenter, B::Top,

@@ -177,22 +177,14 @@ void IAPStoreUI::OnBuyNewUserGift()
 
 void IAPStoreUI::OnClickTreasureBox(GachaType type)
 {
-    // The diamonds pay for the draw: while its form is not in the game the box says so and spends nothing.
-    if (!UIComponentExtend::IsBuilt(ToInt(UIFormType::Gacha)))
+    // The diamonds pay for the draw: the draw takes them as it happens; while it is not in the game the box
+    // says so and spends nothing.
+    if (!TreasureDraw)
     {
         ServiceText::Toast(ServiceTextIds::ComingSoon);
         return;
     }
-    const int price = static_cast<int>(type);
-    if (!PlayerAccount::Get().UseDiamond(price, StoreSourceType::None))
-    {
-        ServiceText::Toast(ServiceTextIds::NotEnoughDiamonds);
-        return;
-    }
-    AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::Gacha, -price);
-    if (framework::UIManager* ui = UIServices::UI())
-        UIComponentExtend::OpenUIForm(*ui, UIFormType::Gacha, framework::UserData(UIGachaData{type, [] {}}),
-                                      true);
+    TreasureDraw(type);
 }
 
 void IAPStoreUI::OnClickVip()

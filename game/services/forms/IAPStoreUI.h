@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,9 @@ public:
     static IAPStoreUI* Current() { return s_current.Get(); }
     // The open store's pack button that sells that store product, or null.
     static engine::Transform* PackButton(const std::string& storeProductId);
+    // The draw the treasure boxes pay for, as start-up gives it: it takes the diamonds itself, and only when
+    // the draw happens (false: nothing spent). Without it the boxes say the draw is coming.
+    static inline std::function<bool(GachaType)> TreasureDraw;
 
     void FreshView(const EventArgList& args = {});
     void OnBuyNoAds();

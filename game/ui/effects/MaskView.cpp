@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
+#include "game/ui/effects/SmallEffects.h"
 
 namespace Quindle
 {
@@ -236,8 +237,8 @@ void MaskFadeIn::OnEnable()
 {
     if (auto* image = GetComponent<engine::ui::Graphic>())
     {
-        image->color.a = 0;
-        engine::DOFade(*image, 0.39f, 0.4f).SetEase(engine::Ease::InSine).SetTarget(*image);
+        ImageFadeTween::AlphaSetter(*image, 0);
+        ImageFadeTween::DOFadeEase(*image, 0.39f, 0.4f);
     }
 }
 

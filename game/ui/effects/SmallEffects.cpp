@@ -123,6 +123,29 @@ void FadeUI::StartFade(std::function<void()> closeCb, std::function<void()> fini
     wipe.SetTarget(*this);
 }
 
+float ImageFadeTween::AlphaGetter(const engine::ui::Graphic& image)
+{
+    return image.color.a;
+}
+
+void ImageFadeTween::AlphaSetter(engine::ui::Graphic& image, float alpha)
+{
+    image.color.a = alpha;
+}
+
+engine::Tween ImageFadeTween::DOFadeEase(engine::ui::Graphic& image, float endValue, float duration)
+{
+    const engine::Ref<engine::ui::Graphic> target(&image);
+    return engine::Tweens::To<float>([target] { return target ? AlphaGetter(*target) : 0.0f; },
+                                     [target](float a)
+                                     {
+                                         if (target) AlphaSetter(*target, a);
+                                     },
+                                     endValue, duration)
+        .SetEase(engine::Ease::InSine)
+        .SetTarget(image);
+}
+
 void ParticleAnimationHandle::Start()
 {
     auto* particles = GetComponent<engine::ParticleSystem>();

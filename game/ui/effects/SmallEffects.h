@@ -74,6 +74,16 @@ private:
     float m_slider = 500;
 };
 
+// A tween of a picture's alpha from where it stands to a value, sine eased in, playing at once; red, green
+// and blue stay as they are.
+class ImageFadeTween
+{
+public:
+    static engine::Tween DOFadeEase(engine::ui::Graphic& image, float endValue, float duration);
+    static float AlphaGetter(const engine::ui::Graphic& image);
+    static void AlphaSetter(engine::ui::Graphic& image, float alpha);
+};
+
 // Tells its owner each time the particle system on its object has stopped.
 class ParticleAnimationHandle : public engine::Component
 {

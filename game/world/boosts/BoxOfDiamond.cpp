@@ -123,11 +123,9 @@ void BoxOfDiamond::TriggerEnter(engine::Collider& other)
     if (user && user->Level() == 2 && user->MaxLevel() == 2)
     {
         settings.SetBool(Constant::Setting::IsUsedTreasureBox, true);
-        if (WorldMainForm* form = gm->mainform)
-        {
-            form->RefreshSlot("Props");
-            form->StartPropsGuide(WorldMainForm::PropsGuideGacha);
-        }
+        // The props button points the player at a draw.
+        if (const auto& guide = WorldWiring::Get().StartPropsGuide) guide(-1, WorldMainForm::PropsGuideGacha);
+        if (WorldMainForm* form = gm->mainform) form->RefreshSlot("Props");
         AnalyticsEvents::RecordEquipGuide(0);
     }
 }

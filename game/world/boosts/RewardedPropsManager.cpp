@@ -3,6 +3,7 @@
 
 #include "engine/time/Time.h"
 #include "game/world/TUnit.h"
+#include "game/world/UnitCreator.h"
 #include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
 
@@ -81,6 +82,28 @@ void RewardedPropsManager::GetAwardBox()
         CurCongtatulationsType = E_CongtatulationsType::Diamond;
     else if (CurCongtatulationsType == E_CongtatulationsType::Diamond)
         CurCongtatulationsType = E_CongtatulationsType::Coin;
+}
+
+void RewardedPropsManager::ShowDoubleRevenueProp(engine::Transform& parent)
+{
+    using T = RewardedPropsEventType;
+    if (!shouldShowDoubleRevenueNextTime || IsRewardedPropsEventActive(T::DoubleRevenue) ||
+        IsRewardedPropsEventActive(T::DoubleRevenueInterval) ||
+        IsRewardedPropsEventActive(T::DoubleRevenuePropShowInterval))
+        return;
+    shouldShowDoubleRevenueNextTime = false;
+    // Beside a diamond box standing there, it moves aside.
+    const engine::Vector3 at =
+        isShowingBoxOfDiamond ? engine::Vector3{3.06f, 0, 2.56f} : engine::Vector3{3.06f, 0, -0.44f};
+    doubleRevenueProps =
+        UnitCreator::Instance().CreateUnit(DoubleRevenuePropAssetId, &parent, at, {}, {1, 1, 1}, true, true);
+    RegistRewardedPropsEvent(T::DoubleRevenuePropShow, {},
+                             [this]
+                             {
+                                 if (TUnit* pickup = doubleRevenueProps.Get()) pickup->DoRecycle();
+                                 doubleRevenueProps.Reset();
+                                 RegistRewardedPropsEvent(T::DoubleRevenuePropShowInterval);
+                             });
 }
 
 void RewardedPropsManager::Update()

@@ -2,11 +2,14 @@
 // its fixed duration down and calls back; anyone may ask whether a type runs.
 #pragma once
 
+#include "game/services/ABTestManager.h"
+
 #include <functional>
 #include <map>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "game/core/MonoSingleton.h"
 
 namespace Quindle
@@ -81,8 +84,12 @@ public:
     bool IsRewardedPropsEventActive(RewardedPropsEventType type) const;
     float GetTimeForType(RewardedPropsEventType type) const;
     void GetAwardBox();
+    // Places the double-revenue pickup under `parent` when the player took an advert's reward last and no
+    // double revenue, nor its pause, nor the pickup's own pause runs; it stands 30 s, then pauses 120 s.
+    void ShowDoubleRevenueProp(engine::Transform& parent);
+    static constexpr int DoubleRevenuePropAssetId = 406;
     // 15 with the short automatic box of cash, else 30.
-    static int AutoBoxOfCashTime() { return 30; }
+    static int AutoBoxOfCashTime() { return ABTestManager::IsBossOfCashNewTimeV339() ? 15 : 30; }
     // Advances by seconds; `frame` decides the every-third-frame tick (what each frame does).
     void Tick(float seconds, std::uint64_t frame, bool inMatch3);
 

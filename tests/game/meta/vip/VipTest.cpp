@@ -10,6 +10,8 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/TimeTool.h"
 #include "game/economy/UserProxy.h"
+#include "game/meta/props/PropsProxy.h"
+#include "game/meta/props/forms/UIGacha.h"
 #include "game/meta/vip/VipDialogUI.h"
 #include "game/meta/vip/VipEntrance.h"
 #include "game/meta/vip/VipSlot.h"
@@ -132,6 +134,17 @@ TEST(Game_Vip, TheSecondLinesPadStartsTheDayAndTheOfferSellsThroughThePurchaseMa
     EXPECT_TRUE(CPAdManager::isFullVip());
     EXPECT_EQ(user->Diamond(), diamonds + 500);
     EXPECT_FALSE(slot->IsShown()) << "a VIP has no use for the offer's button";
+    // The pack's look is the player's at once, and its reveal comes next; the player closes it.
+    EXPECT_TRUE(PropsProxy::Get()->HasProps(UserProxy::VipSkinId));
+    EXPECT_TRUE(PropsProxy::Get()->HasProps(UserProxy::VipTransportationId));
+    const auto reveal = []
+    {
+        return dynamic_cast<UIPropsReward*>(
+            UIComponentExtend::GetUIForm(*GameEntry::UI(), UIFormType::UIPropsReward));
+    };
+    ASSERT_TRUE(rig->RunUntil([&] { return reveal() != nullptr; }, 120));
+    reveal()->Close();
+    ASSERT_TRUE(rig->RunUntil([&] { return reveal() == nullptr; }, 120));
 
     // The shop's VIP banner answers with the offer; a VIP cannot buy it again.
     framework::UIManager* ui = GameEntry::UI();

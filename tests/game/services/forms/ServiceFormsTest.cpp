@@ -377,23 +377,37 @@ TEST_F(Game_ServiceForms, TheStoreShowsOwnedOffersDimmedAndInert)
     EXPECT_FLOAT_EQ(store->diamondButtons[0]->GetLocalScale().x, 1);
 }
 
-// A treasure box's diamonds pay for its draw: while the draw's form is not in the game, the box says it is
-// coming and keeps the diamonds.
-TEST_F(Game_ServiceForms, ATreasureBoxWhoseDrawCannotOpenSpendsNothing)
+// A treasure box's diamonds pay for its draw and are spent only as the draw happens: too few of them spend
+// nothing, and while the draw is not in the game the box says it is coming and keeps them.
+TEST_F(Game_ServiceForms, ATreasureBoxSpendsItsDiamondsOnlyOnTheDrawItOpens)
 {
     StartServices();
     IAPManager::Instance()->Initilize();
     Frames(1);
     auto* store = Open<IAPStoreUI>(UIFormType::IAPStoreUI);
     ASSERT_NE(store, nullptr);
-    ASSERT_FALSE(UIComponentExtend::IsBuilt(ToInt(UIFormType::Gacha)));
-    User().AddDiamond(500);
-    const int diamonds = User().Diamond();
+    ASSERT_TRUE(UIComponentExtend::IsBuilt(ToInt(UIFormType::Gacha)));
+    User().AddDiamond(30 - User().Diamond());
     store->OnClickTreasureNormalBox();
+    Frames(0.2);
+    EXPECT_EQ(User().Diamond(), 30) << "too few diamonds: nothing spent";
+    EXPECT_EQ(ToastText(), Text(ServiceTextIds::NotEnoughDiamonds));
+
+    User().AddDiamond(470);
+    store->OnClickTreasureNormalBox();
+    Frames(0.2);
+    EXPECT_EQ(User().Diamond(), 450);
+    const auto transfers = Events("diamond_transfer");
+    ASSERT_FALSE(transfers.empty());
+    EXPECT_EQ(transfers.back()["params"]["value"], "-50");
+
+    const auto draw = IAPStoreUI::TreasureDraw;
+    IAPStoreUI::TreasureDraw = {};
     store->OnClickTreasureAdvancedBox();
     Frames(0.2);
-    EXPECT_EQ(User().Diamond(), diamonds);
+    EXPECT_EQ(User().Diamond(), 450);
     EXPECT_EQ(ToastText(), Text(ServiceTextIds::ComingSoon));
+    IAPStoreUI::TreasureDraw = draw;
 }
 
 TEST_F(Game_ServiceForms, TheNoAdsOfferOpensTheDialogOnceThenSlidesIn)

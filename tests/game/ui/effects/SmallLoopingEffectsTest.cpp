@@ -247,3 +247,19 @@ TEST_F(Game_SmallLoopingEffects, AParticleEffectReportsEachStop)
     engine.RunFrames(30, Frame);
     EXPECT_EQ(stops, 2) << "the callback stays for the next stop";
 }
+
+TEST_F(Game_SmallLoopingEffects, AnEasedFadeChangesOnlyThePicturesAlpha)
+{
+    engine::GameObject* go = engine::ui::CreateUIObject("Dim");
+    auto& image = go->AddComponent<engine::ui::Image>();
+    image.color = engine::Color(0.2f, 0.4f, 0.6f, 1);
+    ImageFadeTween::DOFadeEase(image, 0, 0.5f);
+    engine.RunFrames(15, Frame);
+    EXPECT_GT(image.color.a, 0.5f) << "sine in: slow at first";
+    EXPECT_LT(image.color.a, 1);
+    engine.RunFrames(16, Frame);
+    EXPECT_FLOAT_EQ(image.color.a, 0);
+    EXPECT_FLOAT_EQ(image.color.r, 0.2f);
+    EXPECT_FLOAT_EQ(image.color.g, 0.4f);
+    EXPECT_FLOAT_EQ(image.color.b, 0.6f);
+}

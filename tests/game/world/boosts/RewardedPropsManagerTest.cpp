@@ -1,6 +1,10 @@
 // The timed reward events: updates while they run, one completion, restarts, and holding still in match-3.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "engine/core/GameObject.h"
+
 #include "engine/core/Engine.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 
@@ -48,4 +52,37 @@ TEST(Game_RewardedProps, AnEventUpdatesThenCompletesOnceAndARestartStartsItsCloc
     run(4.0f);
     EXPECT_EQ(completions, 1) << "once";
     RewardedPropsManager::DestoryInstance();
+}
+
+// The double-revenue pickup comes only after an advert's reward, and never while double revenue, its pause or
+// the pickup's own pause runs; it stands 30 s, then its pause of 120 s begins.
+TEST(Game_RewardedProps, TheDoubleRevenuePickupWaitsForAnAdvertsRewardAndKeepsOutOfTheBoost)
+{
+    engine::Engine engine;
+    RewardedPropsManager* props = RewardedPropsManager::Instance();
+    ASSERT_NE(props, nullptr);
+    using T = RewardedPropsEventType;
+    for (const auto& [type, data] : std::map(props->RewardedPropsEventDatas))
+        props->UnregistRewardedPropsEvent(type);
+    engine::GameObject& parent = *engine::GameObject::Create("Root");
+    props->shouldShowDoubleRevenueNextTime = false;
+    props->ShowDoubleRevenueProp(parent.GetTransform());
+    EXPECT_FALSE(props->IsRewardedPropsEventActive(T::DoubleRevenuePropShow));
+
+    props->shouldShowDoubleRevenueNextTime = true;
+    props->RegistRewardedPropsEvent(T::DoubleRevenue);
+    props->ShowDoubleRevenueProp(parent.GetTransform());
+    EXPECT_FALSE(props->IsRewardedPropsEventActive(T::DoubleRevenuePropShow));
+    EXPECT_TRUE(props->shouldShowDoubleRevenueNextTime);
+    props->UnregistRewardedPropsEvent(T::DoubleRevenue);
+
+    props->ShowDoubleRevenueProp(parent.GetTransform());
+    EXPECT_TRUE(props->IsRewardedPropsEventActive(T::DoubleRevenuePropShow));
+    EXPECT_FALSE(props->shouldShowDoubleRevenueNextTime);
+    std::uint64_t frame = 0;
+    for (int i = 0; i < 330; ++i)
+        props->Tick(0.1f, ++frame, false);
+    EXPECT_FALSE(props->IsRewardedPropsEventActive(T::DoubleRevenuePropShow));
+    EXPECT_TRUE(props->IsRewardedPropsEventActive(T::DoubleRevenuePropShowInterval));
+    props->UnregistRewardedPropsEvent(T::DoubleRevenuePropShowInterval);
 }
