@@ -611,20 +611,27 @@ def homeland():
                  ["Id", "Type", "Level", "SpriteName", "UpgradeCostStar", "SpawnDiamondSpeed", "BottomSprite"], rows)
 
 
+# The second floor's tasks in the order they are offered: (kind, count needed, diamonds, note). The last is
+# the lift's, which the ride up finishes (its task id is the one the lift names), so it pays nothing here.
+# The vehicle and skin purchases are no tasks: nothing counts them, and one would hold every task after it.
 TASKS = [
-    (201, 3, "Unlock 3 workers"), (202, 1, "Hire an AI porter"), (203, 5, "Upgrade the production line 5 times"),
-    (204, 1, "Unlock the car production line"), (205, 3, "Upgrade AI porters 3 times"),
-    (206, 1, "Hire an overseer"), (207, 2, "Upgrade overseers twice"), (208, 3, "Make 3 cars"),
-    (209, 1, "Buy a vehicle"), (210, 1, "Buy a skin"), (211, 1, "Unlock the next floor"),
-    (212, 1, "Unlock the restaurant"), (213, 4, "Unlock 4 chairs"), (214, 2, "Hire 2 waiters"),
-    (215, 3, "Upgrade the restaurant 3 times"), (216, 20, "Serve 20 customers"),
-    (217, 2, "Upgrade waiters twice"), (218, 1, "Open a treasure box"), (219, 1, "Upgrade a skin"),
+    (204, 1, 5, "Unlock a production line"), (201, 3, 5, "Unlock 3 workers"),
+    (203, 3, 5, "Upgrade the production line 3 times"), (202, 1, 5, "Hire an AI porter"),
+    (212, 1, 10, "Unlock the restaurant"), (213, 4, 10, "Unlock 4 chairs"), (208, 3, 10, "Make 3 cars"),
+    (214, 2, 10, "Hire 2 waiters"), (216, 10, 15, "Serve 10 customers"), (215, 2, 15, "Upgrade the restaurant twice"),
+    (205, 3, 15, "Upgrade AI porters 3 times"), (206, 1, 15, "Hire an overseer"),
+    (207, 2, 20, "Upgrade overseers twice"), (218, 1, 20, "Open a treasure box"),
+    (217, 2, 20, "Upgrade waiters twice"), (219, 1, 20, "Upgrade a skin"), (211, 1, 0, "Unlock the next floor"),
 ]
+# The lift's task, and the ids of the others (unique over the whole table).
+NEXT_FLOOR_TASK_ID = 2025
 
 
 def task_guide():
-    rows = [(text, i + 1, 2, i + 1, task_type, need, 5 + 5 * (i // 5), f"task_{task_type}", text, 7001 + i)
-            for i, (task_type, need, text) in enumerate(TASKS)]
+    # The text of a kind is 7000 + its number past 200 (the tables of every language have it).
+    rows = [(text, i + 1, 2, NEXT_FLOOR_TASK_ID if task_type == 211 else 2001 + i, task_type, need, reward,
+             f"task_{task_type}", text, 7000 + task_type - 200)
+            for i, (task_type, need, reward, text) in enumerate(TASKS)]
     return write("TaskGuideConfig", "tasks of the task guide (world level 2).",
                  ["Id", "LevelId", "TaskId", "TaskType", "NeedNum", "Reward", "IconNameStr", "ShowStr", "ShowStrId"],
                  rows)

@@ -35,6 +35,7 @@ public:
         std::function<void()> checkFinishPlantGuide;
         std::function<void(int guideType, engine::Vector3 position)> guideToStore;
         std::function<void(int taskGuideType)> tryDoneTaskGuide;
+        std::function<bool(int taskId)> checkTaskDone;
         std::function<void(int itemCollectType)> startLineGuide;
         std::function<void()> stopLineGuide;
         std::function<void(bool active)> setUIArrowActive;
@@ -110,6 +111,8 @@ public:
         ++TaskCounts()[taskGuideType];
         if (Get().tryDoneTaskGuide) Get().tryDoneTaskGuide(taskGuideType);
     }
+    // Finishes a task whose count is reached (the lift finishes the second floor's last task this way).
+    static bool CheckTaskDone(int taskId) { return Get().checkTaskDone && Get().checkTaskDone(taskId); }
     static int TaskGuideDoneCount(int taskGuideType)
     {
         const auto it = TaskCounts().find(taskGuideType);

@@ -6,6 +6,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
+#include "game/guides/task/UITaskGuide.h"
 #include "game/meta/debug/DebugHandler.h"
 #include "game/meta/freecash/FreeCashSlot.h"
 #include "game/meta/homeland/HomeLandSlot.h"
@@ -13,7 +14,6 @@
 #include "game/meta/props/PropsButton.h"
 #include "game/meta/rank/RankSlot.h"
 #include "game/meta/signin/SignInSlot.h"
-#include "game/meta/task/TaskSlot.h"
 #include "game/meta/treasurebox/TreasureBoxSlot.h"
 #include "game/meta/vip/VipSlot.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -161,7 +161,7 @@ std::shared_ptr<const MainFormSlots> MainFormSlotsWiring::Make()
              AutoCollectSlot::Desc(),
              SignInSlot::Desc(),
              VipOffer(),
-             TaskSlot::Desc(),
+             UITaskGuide::Desc(),
              LevelButton(),
              Debug(),
          })

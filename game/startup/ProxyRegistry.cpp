@@ -11,6 +11,7 @@
 #include "game/economy/RecruitmentProxy.h"
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
+#include "game/guides/task/TaskGuideProxy.h"
 #include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
 #include "game/meta/freecash/FreeCashGiftProxy.h"
@@ -37,6 +38,7 @@ void ProxyManager::InitProxy(ProxyContext context)
     manager.RegisterProxy(std::make_unique<SignInV2Proxy>(SignInV2Proxy::RegistryName));
     manager.RegisterProxy(std::make_unique<CBeltCManagerProxy>(CBeltCManagerProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<NewRecruitmentProxy>(NewRecruitmentProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<TaskGuideProxy>(TaskGuideProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<CBeltLevelProxy>(CBeltLevelProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<FreeCashGiftProxy>(FreeCashGiftProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<RankProxy>(RankProxy::RegistryName));
@@ -58,6 +60,7 @@ void ProxyManager::CheckAndCreateOldSave()
 {
     if (auto* p = GetUserProxy()) p->CheckAndCreateOldSave();
     if (auto* p = GetBuildingProxy()) p->CheckAndCreateOldSave();
+    if (auto* p = TaskGuideProxy::Get()) p->CheckAndCreateOldSave();
     if (auto* p = GetCBeltLevelProxy()) p->CheckAndCreateOldSave();
     if (auto* p = GetStoreProxy()) p->CheckAndCreateOldSave();
 }

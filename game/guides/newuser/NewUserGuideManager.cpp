@@ -168,6 +168,7 @@ void NewUserGuideManager::SetGuide()
 {
     const int index = currentGuideIndex();
     const Step step = StepOf(index);
+    if (ReachedRef().empty() || ReachedRef().back() != index) ReachedRef().push_back(index);
     m_waitingKey.reset();
     for (int key : step.remove)
         UINormalGuide::RemoveGuidePointS(key);

@@ -118,6 +118,8 @@ public:
     void NextGuide(int indexCheck);
     static int currentGuideIndex();
     static void SetCurrentGuideIndex(int index);
+    // The steps this run has stood at, in order (the run report lists them).
+    static const std::vector<int>& StepsReached() { return ReachedRef(); }
     // The step shown now waits for its anchor (the world has not put it yet).
     bool IsWaitingForAnchor() const { return m_waitingKey.has_value(); }
 
@@ -172,6 +174,11 @@ private:
     engine::Routine IECarTour(bool level3);
 
     static Wiring& WiredRef();
+    static std::vector<int>& ReachedRef()
+    {
+        static std::vector<int> reached;
+        return reached;
+    }
 
     engine::TimerHandle m_initTimer;
     engine::TimerHandle timerPriceFloor;

@@ -18,7 +18,7 @@ public:
     // The source type the main form's own button passes to the entry event.
     static constexpr int MainFormSourceType = 5;
     // "Level {0}".
-    static constexpr Quindle::TextId LevelTextId{58501};
+    static constexpr Quindle::TextId LevelTextId{59601};
 
     // The button's look under `parent` (a candy on a round plaque, the level number under it, the hand).
     static CandyGameButton& Create(engine::GameObject& parent, engine::Vector2 anchor,

@@ -159,6 +159,7 @@ void UpDownLift::GoToLevel(int level)
     if (FloorLevel() == 2)
     {
         GuideProgress::TryDoneTaskGuide(211);
+        GuideProgress::CheckTaskDone(NextFloorTaskId);
         engine::Engine::Current()->Timers().Register(1,
                                                      []
                                                      {

@@ -16,6 +16,8 @@ class UpDownLift : public TUnit, public engine::AnimationEventReceiver
 public:
     static constexpr int DoorSoundId = 2011;
     static constexpr int GuidePointId = 669;
+    // The second floor's last task, which the ride up finishes.
+    static constexpr int NextFloorTaskId = 2025;
     static constexpr int FloorListFormId = 10099;
 
     engine::Ref<engine::Animator> animator;

@@ -68,7 +68,7 @@ TEST_F(Game_ProxyManager, AFirstStartWritesEveryModelOnceHalfASecondLater)
                                            "FlowLineProxy",       "RecruitmentProxy",  "CBeltCManagerProxy",
                                            "NewRecruitmentProxy", "CBeltLevelProxy_1", "ThreeMatchUserProxy",
                                            "ThreeMatchProxy",     "FreeCashGiftProxy", "PropsProxy",
-                                           "SignInV2Proxy",       "RankProxy"};
+                                           "SignInV2Proxy",       "RankProxy",         "TaskGuideProxy_1"};
     Start();
     for (const auto& key : keys)
         EXPECT_FALSE(Has(key)) << key;

@@ -19,8 +19,13 @@
 #include "AutoplayRoad.h"
 #include "engine/ui/UIFactory.h"
 #include "game/economy/UserProxy.h"
+#include "game/guides/newuser/NewUserGuideManager.h"
+#include "game/guides/newuser/UINormalGuide.h"
+#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/scene/CandyGameScene.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/Floor.h"
+#include "game/world/PriceFloor.h"
 #include "game/world/lifts/LiftBase.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/lines/LineBot.h"
@@ -377,5 +382,143 @@ TEST(Tools_Climb, WritesTheClimbAsAnInputScriptWhenAsked)
              << ", \"dialogsAnswered\": " << climb.dialogsAnswered << ", \"cash\": " << Figure(Cash())
              << ", \"seconds\": " << Figure(bot.Seconds()) << "}\n";
     }
+    engine::Screen::SetSize(width, height);
+}
+
+namespace
+{
+// The price floor nearest to a point of the world (where a guide's arrow stands), or null.
+const PriceFloor* PadAt(engine::Vector3 at)
+{
+    const PriceFloor* best = nullptr;
+    float bestD = 3.5f;
+    for (const auto& ref : World()->PricesFloorList())
+        if (const PriceFloor* f = ref.Get(); f && f->GetGameObject().ActiveInHierarchy())
+        {
+            const engine::Vector3 p = f->GetTransform().GetPosition();
+            const float d = std::hypot(p.x - at.x, p.z - at.z);
+            if (d < bestD) bestD = d, best = f;
+        }
+    return best;
+}
+} // namespace
+
+// Not a check: a new player's road as the guide leads it, written as an input script of the game
+// (QUINDLE_GUIDE_ROAD_INPUT names the file), for a headless run from a new data folder as the climb's:
+// where an arrow of the new-user guide stands the player goes (the pile of notes, the pads it points at), and
+// between arrows earns and pays as the climb does; on the second floor the second line's tour ends with the
+// level button's hand; the player claims the floor's first task on the task panel, then taps the button and
+// Play, into the first level. Nothing is seeded.
+// Its comments name each guide step reached.
+TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
+{
+    const char* path = std::getenv("QUINDLE_GUIDE_ROAD_INPUT");
+    if (!path) GTEST_SKIP() << "QUINDLE_GUIDE_ROAD_INPUT is not set";
+    const int width = engine::Screen::Width(), height = engine::Screen::Height();
+    engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
+    engine::Input::Reset();
+    test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, false, {},
+                         std::string(QUINDLE_SOURCE_DIR) + "/tests/smoke/climb.services.json");
+    std::vector<std::string> lines = {
+        "# A new player's road by the guide's arrows, played by the line tests' bot",
+        "# (tests/tools/autoplay/ClimbRunTest.cpp): the pile of notes, the pads the arrows point at, the "
+        "first",
+        "# line's tour, the lift; on the second floor the second line's tour and the level button's hand, "
+        "then",
+        "# the first task's claim, the level button and Play into the first level. Nothing is seeded."};
+    Bot bot(rig);
+    bot.record = &lines;
+    bot.Script("0.5 tap 270 830");
+    ASSERT_TRUE(bot.StandUntil(Playing, 40));
+    Climb climb;
+    Climber climber(bot, climb);
+    std::vector<std::string> reached;
+    int step = -1, arrow = -1;
+    const auto mark = [&](const std::string& what)
+    {
+        lines.push_back("# " + what + " at frame " + std::to_string(static_cast<long>(bot.Seconds() * 60)));
+        reached.push_back(what);
+        std::printf("guide road: %s at %s s\n", what.c_str(), Figure(bot.Seconds()).c_str());
+    };
+    const auto watch = [&]
+    {
+        if (const int now = NewUserGuideManager::currentGuideIndex(); now != step)
+            mark("step " + std::to_string(step = now));
+        const UINormalGuide* overlay = UINormalGuide::Current();
+        const int key = overlay && !overlay->IsStop() ? overlay->CurrentKey() : -1;
+        if (key != arrow && key >= 0) mark("arrow " + std::to_string(key));
+        arrow = key;
+        return key;
+    };
+    // The first floor: the guide's arrows first.
+    while (WorldFloor() == 1 && bot.Seconds() < 1800)
+    {
+        const int key = watch();
+        const UINormalGuide* overlay = UINormalGuide::Current();
+        if (overlay && key == 0)
+        {
+            climber.Walk(overlay->GuidePonit(), 0.5f);
+            bot.Stand(2);
+            continue;
+        }
+        if (overlay && (key == 1 || key == 2))
+            if (const PriceFloor* pad = PadAt(overlay->GuidePonit());
+                pad && Cash() >= static_cast<double>(pad->GetPrice()))
+            {
+                const int id = pad->unlockBuildingData.id;
+                climber.Walk(pad->GetTransform().GetPosition(), 0.3f);
+                bot.StandUntil([&] { return !World()->GetPriceFloorByID(id); }, 12);
+                bot.StandUntil(Playing, 10);
+                continue;
+            }
+        climber.Earn();
+        watch();
+        while (climber.PayAPad())
+            watch();
+        LiftBase* lift = World()->goUpLift.Get();
+        if (lift && !lift->CheckLocking() && Cash() >= static_cast<double>(lift->GetPrice()))
+        {
+            mark("lift");
+            climber.RideUp();
+        }
+    }
+    ASSERT_EQ(WorldFloor(), 2) << "the first floor climbed within half an hour";
+    mark("floor 2");
+    climber.TakeTheStartingPile();
+    const auto handShown = []
+    { return Pombrel::Core::Match3Settings::GetInt("DisplayThreeMatchEntrance", 0) > 0; };
+    const double floor2 = bot.Seconds();
+    while (!handShown() && bot.Seconds() < floor2 + 1200)
+    {
+        climber.Earn();
+        while (climber.PayAPad())
+            if (handShown()) break;
+    }
+    ASSERT_TRUE(handShown()) << "the second line's tour shows the level button";
+    ASSERT_TRUE(bot.StandUntil(Playing, 10));
+    mark("level button hand");
+    climber.AnswerDialogs();
+    // The second floor's first task (its first line) is done by now: its claim on the task panel.
+    const AutoplayRoad::Step claim{ToInt(UIFormType::UIMainForm), "BtnGet"};
+    ASSERT_TRUE(bot.StandUntil([&] { return AutoplayRoad::TappableButton(claim) != nullptr; }, 5));
+    bot.Tap(engine::ui::RectOf(*AutoplayRoad::TappableButton(claim)));
+    bot.Stand(2.5);
+    mark("task claimed");
+    // The level button, then Play on the level's goals.
+    const AutoplayRoad::Step button{ToInt(UIFormType::UIMainForm), "CandyGameButton"};
+    ASSERT_TRUE(bot.StandUntil([&] { return AutoplayRoad::TappableButton(button) != nullptr; }, 5));
+    bot.Tap(engine::ui::RectOf(*AutoplayRoad::TappableButton(button)));
+    const AutoplayRoad::Step play{ToInt(UIFormType::LevelGoalDialog), "PlayButton"};
+    ASSERT_TRUE(bot.StandUntil([&] { return AutoplayRoad::TappableButton(play) != nullptr; }, 5));
+    bot.Stand(0.6);
+    bot.Tap(engine::ui::RectOf(*AutoplayRoad::TappableButton(play)));
+    ASSERT_TRUE(
+        bot.StandUntil([] { return Pombrel::Game::Scenes::CandyGameScene::Instance() != nullptr; }, 10));
+    mark("level 1");
+    bot.Stand(3);
+    lines.push_back("# " + std::to_string(static_cast<int>(bot.Seconds() * 60)) + " frames played");
+    std::ofstream out(path);
+    for (const std::string& line : lines)
+        out << line << "\n";
     engine::Screen::SetSize(width, height);
 }

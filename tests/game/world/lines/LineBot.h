@@ -26,6 +26,7 @@
 #include "game/economy/ItemProxy.h"
 #include "game/startup/StartupRig.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/world/FactoryImprovement.h"
 #include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
 #include "game/world/LevelConfig.h"
@@ -335,6 +336,10 @@ private:
             m_obstacles.push_back(surface.AddObstacle(
                 c, a.Normalized(), {box->size.x * scale.x / 2, box->size.z * scale.z / 2}));
         }
+        // The factory improvement spot opens its screen when stood on: the player's way goes round it.
+        for (const FactoryImprovement* spot : World()->Registry().Units<FactoryImprovement>())
+            m_obstacles.push_back(surface.AddObstacle(surface.ToLocal(spot->GetTransform().GetPosition()),
+                                                      {1, 0}, {1.2f, 1.2f}));
     }
 
     engine::Ref<engine::NavSurface> m_surface;
