@@ -15,6 +15,7 @@
 #include "game/meta/rank/RankSlot.h"
 #include "game/meta/signin/SignInSlot.h"
 #include "game/meta/treasurebox/TreasureBoxSlot.h"
+#include "game/meta/vip/NewUserGiftSlot.h"
 #include "game/meta/vip/VipSlot.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
@@ -152,6 +153,7 @@ std::shared_ptr<const MainFormSlots> MainFormSlotsWiring::Make()
              Settings(),
              TreasureBoxSlot::Desc(),
              FreeCashSlot::Desc(),
+             NewUserGiftBtn::Desc(),
              RankSlot::Desc(),
              HomeLandSlot::Desc(),
              PropsButton::Desc(),

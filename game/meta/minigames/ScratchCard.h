@@ -13,7 +13,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine::render
 {
@@ -179,6 +181,45 @@ private:
     ScratchMode m_mode = ScratchMode::Erase;
     float m_progress = 0;
     bool m_finished = false;
+};
+
+// A hand that shows the player where to rub: it fades in at a start point and walks the way points over the
+// card, again and again, until it is hidden.
+class ScratchGuideHand : public engine::Component
+{
+public:
+    static constexpr float FadeSeconds = 0.5f;
+    static constexpr float WalkSeconds = 3.0f;
+
+    std::vector<engine::Ref<engine::Transform>> paths;
+    engine::Ref<engine::ui::Graphic> handImage;
+
+    void Show(const engine::Transform& start);
+    void Hide();
+    bool IsShowing() const { return m_isShowing; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Sequence m_sequence;
+    bool m_isShowing = false;
+};
+
+// A prize cell: its picture, and a highlight that fades in on the chosen cell when the card is done.
+class ScratchCell : public engine::Component
+{
+public:
+    static constexpr float FadeSeconds = 0.1f;
+
+    engine::Ref<engine::ui::Image> icon;
+    engine::Ref<engine::ui::Graphic> selected;
+    bool Selected = false;
+
+    void SetInfo(engine::SpritePtr picture, bool isSelected);
+    // The highlight shows on the chosen cell (in real time, whatever the game's pace).
+    void FadeOut();
 };
 
 } // namespace Quindle

@@ -6,6 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/meta/minigames/ScratchCard.h"
@@ -136,4 +138,65 @@ TEST(Game_ScratchCard, RestoreCoversAgainAndTheCardIsDoneAtItsShareOnce)
     EXPECT_EQ(c.card->Mask().Share(), 1.0f);
     c.card->ClearInstantly();
     EXPECT_EQ(c.card->Mask().Share(), 0.0f);
+}
+
+// The guide hand fades in at its start, walks the way points and starts again; hidden, it stops. The prize
+// cell's highlight comes only on the chosen cell, in real time even while the game stands still.
+TEST(Game_ScratchCard, TheGuideHandWalksItsWayInALoopAndTheChosenCellLightsUp)
+{
+    engine::Engine engine;
+    auto point = [](engine::Vector3 at)
+    {
+        engine::GameObject* go = engine::ui::CreateUIObject("Point", nullptr);
+        go->GetTransform().SetPosition(at);
+        return &go->GetTransform();
+    };
+    engine::Transform* start = point({0, 0, 0});
+    engine::GameObject* handObject = engine::ui::CreateUIObject("Hand", nullptr);
+    auto& image = handObject->AddComponent<engine::ui::Image>();
+    auto& hand = handObject->AddComponent<ScratchGuideHand>();
+    hand.paths = {point({100, 0, 0}), point({100, 100, 0})};
+    hand.Hide(); // hiding a hand that is not shown does nothing
+    EXPECT_FALSE(hand.IsShowing());
+
+    hand.Show(*start);
+    EXPECT_TRUE(hand.IsShowing());
+    EXPECT_TRUE(handObject->ActiveSelf());
+    EXPECT_FLOAT_EQ(image.color.a, 0);
+    auto run = [&engine](double seconds)
+    {
+        for (double t = 0; t < seconds - 1e-9; t += 0.05)
+            engine.Step(0.05);
+    };
+    run(0.5);
+    EXPECT_NEAR(image.color.a, 1, 1e-3);
+    EXPECT_NEAR(hand.GetTransform().GetPosition().x, 0, 1e-3) << "the walk starts once the hand is seen";
+    run(1.5);
+    EXPECT_NEAR(hand.GetTransform().GetPosition().x, 100, 1e-2) << "half way along the path's length";
+    EXPECT_NEAR(hand.GetTransform().GetPosition().y, 0, 1e-2);
+    run(1.5);
+    EXPECT_NEAR(hand.GetTransform().GetPosition().y, 100, 1e-2);
+    run(0.75); // the rest at the end, then a new round from the fade
+    EXPECT_LT(image.color.a, 0.9f);
+    hand.Hide();
+    EXPECT_FALSE(handObject->ActiveSelf());
+    EXPECT_FALSE(hand.IsShowing());
+
+    engine::Time::SetTimeScale(0);
+    for (const bool chosen : {true, false})
+    {
+        engine::GameObject* cellObject = engine::ui::CreateUIObject("Cell", nullptr);
+        engine::GameObject* ring = engine::ui::CreateUIObject("Selected", &cellObject->GetTransform());
+        auto& highlight = ring->AddComponent<engine::ui::Image>();
+        highlight.color.a = 0;
+        auto& cell = cellObject->AddComponent<ScratchCell>();
+        cell.selected = &highlight;
+        cell.SetInfo(nullptr, chosen);
+        EXPECT_FALSE(ring->ActiveSelf());
+        cell.FadeOut();
+        run(0.15);
+        EXPECT_EQ(ring->ActiveSelf(), chosen);
+        EXPECT_NEAR(highlight.color.a, 1, 1e-3) << chosen;
+    }
+    engine::Time::SetTimeScale(1);
 }
