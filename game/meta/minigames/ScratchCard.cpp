@@ -355,6 +355,34 @@ void EraseProgress::UpdateProgress()
         if (h) h(m_progress);
 }
 
+// ---- The set-up
+
+void ScratchCardManager::Awake()
+{
+    SetUp();
+}
+
+void ScratchCardManager::SetUp()
+{
+    ScratchCard* card = Card.Get();
+    if (!card) return;
+    card->BrushScale = EraseTextureScale;
+    card->SetMode(Mode);
+    if (EraseProgress* progress = Progress.Get()) progress->Card = card;
+    const engine::Ref<engine::GameObject> kinds[] = {MeshCard, SpriteCard, ImageCard};
+    engine::GameObject* chosen = kinds[static_cast<int>(RenderType)].Get();
+    for (const auto& kind : kinds)
+        if (engine::GameObject* object = kind.Get()) object->SetActive(object == chosen);
+    ScratchSurface* surface = chosen ? chosen->GetComponent<ScratchSurface>() : nullptr;
+    card->Surface = surface;
+    if (surface) surface->card = card;
+}
+
+void ScratchCardManager::ResetScratchCard()
+{
+    if (ScratchCard* card = Card.Get()) card->Reset();
+}
+
 // ---- The guide hand and the prize cell
 
 void ScratchGuideHand::Awake()

@@ -183,6 +183,40 @@ private:
     bool m_finished = false;
 };
 
+// Which of a card's surface objects covers it.
+enum class ScratchRenderType
+{
+    MeshSurface = 0,
+    PictureSurface = 1,
+    UiImageSurface = 2,
+};
+
+// Sets a card up before it first runs: picks its surface among up to three surface objects (the one of
+// `RenderType` shows, the others hide), and gives the card its brush scale and its mode, and the measurement
+// its card. A chosen object without a surface leaves the card without one (it says so when it starts).
+class ScratchCardManager : public engine::Component
+{
+public:
+    ScratchRenderType RenderType = ScratchRenderType::UiImageSurface;
+    engine::Vector2 EraseTextureScale{1, 1};
+    engine::Ref<ScratchCard> Card;
+    ScratchMode Mode = ScratchMode::Erase;
+    engine::Ref<EraseProgress> Progress;
+    engine::Ref<engine::GameObject> MeshCard, SpriteCard, ImageCard;
+
+    bool CanOperation() const { return m_canOperation; }
+    void SetCanOperation(bool on) { m_canOperation = on; }
+    void ResetScratchCard();
+    // What Awake does; for a card assembled after its objects woke.
+    void SetUp();
+
+protected:
+    void Awake() override;
+
+private:
+    bool m_canOperation = false;
+};
+
 // A hand that shows the player where to rub: it fades in at a start point and walks the way points over the
 // card, again and again, until it is hidden.
 class ScratchGuideHand : public engine::Component

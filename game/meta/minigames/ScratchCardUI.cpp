@@ -101,12 +101,17 @@ void ScratchCardUI::BuildLayout(GameObject& root)
     auto& surface = cover.AddComponent<ScratchSurface>();
     surface.raycastTarget = false;
     auto& card = cover.AddComponent<ScratchCard>();
-    card.Surface = &surface;
     card.RenderTextureQuality = ScratchQuality::Medium;
     card.BrushSize = {90, 90};
-    surface.card = &card;
     auto& progress = cover.AddComponent<EraseProgress>();
-    progress.Card = &card;
+    // The card is covered by its UI surface.
+    auto& setUp = cover.AddComponent<ScratchCardManager>();
+    setUp.RenderType = ScratchRenderType::UiImageSurface;
+    setUp.ImageCard = &cover;
+    setUp.Card = &card;
+    setUp.Progress = &progress;
+    setUp.EraseTextureScale = card.BrushScale;
+    setUp.SetUp();
     dialog.card = &card;
     dialog.progress = &progress;
     // The guide's hand, walking to and fro across the card until the player starts rubbing.

@@ -200,3 +200,56 @@ TEST(Game_ScratchCard, TheGuideHandWalksItsWayInALoopAndTheChosenCellLightsUp)
     }
     engine::Time::SetTimeScale(1);
 }
+
+// The set-up shows the surface of its kind and hides the others, and the card measures that one; a kind
+// without its object leaves the card with nothing to scratch.
+TEST(Game_ScratchCard, TheSetUpPicksTheSurfaceOfItsKindAndTheCardMeasuresIt)
+{
+    engine::Engine engine;
+    for (const ScratchRenderType kind : {ScratchRenderType::MeshSurface, ScratchRenderType::PictureSurface,
+                                         ScratchRenderType::UiImageSurface})
+    {
+        SCOPED_TRACE(static_cast<int>(kind));
+        engine::GameObject* root = engine::ui::CreateUIObject("Card", nullptr);
+        auto& card = root->AddComponent<ScratchCard>();
+        card.RenderTextureQuality = ScratchQuality::Medium;
+        auto& progress = root->AddComponent<EraseProgress>();
+        auto& manager = root->AddComponent<ScratchCardManager>();
+        engine::GameObject* surfaces[3] = {};
+        const engine::Vector2 sizes[3] = {{40, 20}, {60, 30}, {80, 50}};
+        for (int i = 0; i < 3; ++i)
+        {
+            surfaces[i] = engine::ui::CreateUIObject("Surface", &root->GetTransform());
+            engine::ui::RectOf(*surfaces[i]).SetSizeDelta(sizes[i]);
+            surfaces[i]->AddComponent<ScratchSurface>();
+        }
+        manager.MeshCard = surfaces[0];
+        manager.SpriteCard = surfaces[1];
+        manager.ImageCard = surfaces[2];
+        manager.RenderType = kind;
+        manager.Card = &card;
+        manager.Progress = &progress;
+        manager.Mode = ScratchMode::Restore;
+        manager.EraseTextureScale = {2, 3};
+        manager.SetUp();
+        const int chosen = static_cast<int>(kind);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(surfaces[i]->ActiveSelf(), i == chosen) << i;
+        EXPECT_EQ(card.Surface.Get(), surfaces[chosen]->GetComponent<ScratchSurface>());
+        EXPECT_EQ(card.Mode(), ScratchMode::Restore);
+        EXPECT_EQ(card.BrushScale.x, 2);
+        EXPECT_EQ(progress.Card.Get(), &card);
+        card.Reset();
+        EXPECT_EQ(card.Mask().Width(), static_cast<int>(sizes[chosen].x) / 2);
+        EXPECT_EQ(card.Mask().Height(), static_cast<int>(sizes[chosen].y) / 2);
+    }
+    engine::GameObject* root = engine::ui::CreateUIObject("Bare", nullptr);
+    auto& card = root->AddComponent<ScratchCard>();
+    auto& manager = root->AddComponent<ScratchCardManager>();
+    manager.Card = &card;
+    manager.RenderType = ScratchRenderType::MeshSurface;
+    manager.SetUp();
+    EXPECT_EQ(card.Surface.Get(), nullptr);
+    card.Reset();
+    EXPECT_EQ(card.Mask().Width(), 0);
+}
