@@ -28,7 +28,7 @@ MainFormSlotDesc NewUserGiftBtn::Desc()
     MainFormSlotDesc desc;
     desc.name = SlotName;
     desc.place = MainFormPlace::Left;
-    desc.row = 4;
+    desc.row = 5;
     desc.icon = "gift";
     desc.label = TicketTexts::NewUserGift;
     desc.top = engine::Color::FromBytes(255, 120, 110);
