@@ -13,6 +13,7 @@
 #include "game/meta/levelbutton/CandyGameButton.h"
 #include "game/meta/props/PropsButton.h"
 #include "game/meta/rank/RankSlot.h"
+#include "game/meta/rewards/InfiniteStackBtn.h"
 #include "game/meta/signin/SignInSlot.h"
 #include "game/meta/treasurebox/TreasureBoxSlot.h"
 #include "game/meta/vip/VipSlot.h"
@@ -152,6 +153,7 @@ std::shared_ptr<const MainFormSlots> MainFormSlotsWiring::Make()
              Settings(),
              TreasureBoxSlot::Desc(),
              FreeCashSlot::Desc(),
+             InfiniteStackBtn::Desc(),
              RankSlot::Desc(),
              HomeLandSlot::Desc(),
              PropsButton::Desc(),
