@@ -78,8 +78,8 @@ void ABTestManager::InitAB()
     // earlier start in this process found (another player's settings, another SDK) never decides this one.
     s_abInitState = 0;
     for (auto& [key, data] : s_abMap)
-        data.TEST_VALUE = engine::Preferences::HasKey(TestKey(key)) ? engine::Preferences::GetInt(TestKey(key), -1)
-                                                                    : -1;
+        data.TEST_VALUE =
+            engine::Preferences::HasKey(TestKey(key)) ? engine::Preferences::GetInt(TestKey(key), -1) : -1;
 }
 
 void ABTestManager::RegisterTests()
