@@ -30,6 +30,7 @@
 #include "game/meta/rewards/UICongtatulations.h"
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/meta/signin/SignInV2Dialog.h"
+#include "game/meta/tickets/VideoTicketDialog.h"
 #include "game/meta/vip/VipDialogUI.h"
 #include "game/services/ads/VideoPlayerUI.h"
 #include "game/services/forms/ADBreakUI.h"
@@ -162,6 +163,7 @@ const Builder kBuilders[] = {
     {UIFormType::UIAwardBox, "UIAwardBox#10037", &UIAwardBox::BuildLayout},
     {UIFormType::UICongtatulations, "UICongtatulations#10036", &UICongtatulations::BuildLayout},
     {UIFormType::VipDialog, "VipDialog#10019", &VipDialogUI::BuildLayout},
+    {UIFormType::VideoTicketDialog, "VideoTicketDialog#10095", &VideoTicketDialog::BuildLayout},
     {UIFormType::SelectProductSpinDialog, "SelectProductSpinDialog#10079",
      &SelectProductSpinDialog::BuildLayout},
     {UIFormType::LuckySpinAgainDialog, "LuckySpinAgainDialog#10080", &LuckySpinAgainDialog::BuildLayout},
