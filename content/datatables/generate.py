@@ -602,11 +602,14 @@ def ranks():
 def homeland():
     rows = []
     kinds = {0: "house", 1: "human", 2: "car"}
+    # Stars to the next level (the last level's -1 marks the top) and diamonds an hour: a whole home land at the
+    # top makes about 16 an hour, and each item holds at most 50 for the player to collect.
+    costs = [3, 5, 8, 12, 16, 20, -1]
+    rates = {0: 0.5, 1: 0.75, 2: 1.0}
     for kind, name in kinds.items():
-        for lv in range(1, 6):
-            cost = -1 if lv == 5 else 3 * lv
-            rows.append((f"{name} {lv}", kind * 10 + lv, kind, lv, f"{name}_{lv}", cost, 0.5 * lv * (kind + 1),
-                         f"{name}_icon_{lv}"))
+        for lv in range(1, 8):
+            rows.append((f"{name} {lv}", kind * 10 + lv, kind, lv, f"{name}_{lv}", costs[lv - 1], rates[kind] * lv,
+                         f"{name}_{lv}"))
     return write("HomelandItem", "home-land items by kind (0 house, 1 human, 2 car) and level.",
                  ["Id", "Type", "Level", "SpriteName", "UpgradeCostStar", "SpawnDiamondSpeed", "BottomSprite"], rows)
 

@@ -108,7 +108,7 @@ public:
 
     // Ended tests: the winner fixed in code.
     static bool IsShowTaskGuide() { return true; }
-    static bool IsV320Homeland() { return false; }
+    static bool IsV320Homeland() { return true; }
     static bool IsV352RemoveInterStittial() { return true; }
     static bool HasExpensiveLevel() { return true; }
     static bool IsOpenOverseerCount() { return true; }

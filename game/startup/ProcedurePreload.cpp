@@ -29,6 +29,7 @@
 #include "game/economy/Grants.h"
 #include "game/meta/debug/DebugHandler.h"
 #include "game/meta/freetrial/FreeTryTimeManager.h"
+#include "game/meta/homeland/HomeLandManager.h"
 #include "game/meta/signin/SignInV2Manger.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/resources/AssetTableXMLProvider.h"
@@ -504,10 +505,11 @@ void ProcedurePreload::InitProxys()
         context.applicationVersion = framework->Host().version;
     context.layouts = WorldLayouts();
     ProxyManager::InitProxy(std::move(context));
-    // The meta features' managers, in their order: the sign-in, the free trials (the home land's once it is
-    // in).
+    // The meta features' managers, in their order: the sign-in, the free trials, the home land (which catches
+    // up its time away and keeps producing).
     SignInV2Manger::Instance()->Init();
     FreeTryTimeManager::Instance()->Init();
+    HomeLandManager::Instance()->Init();
     // The old-save migration needs both the proxies and the asset table; it runs after the later of the two.
     if (m_assetTableLoaded) ProxyManager::CheckAndCreateOldSave();
 }

@@ -15,6 +15,7 @@
 #include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
 #include "game/meta/freecash/FreeCashGiftProxy.h"
+#include "game/meta/homeland/HomeLandProxy.h"
 #include "game/meta/props/PropsProxy.h"
 #include "game/meta/rank/RankProxy.h"
 #include "game/meta/signin/SignInV2Proxy.h"
@@ -40,6 +41,7 @@ void ProxyManager::InitProxy(ProxyContext context)
     manager.RegisterProxy(std::make_unique<NewRecruitmentProxy>(NewRecruitmentProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<TaskGuideProxy>(TaskGuideProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<CBeltLevelProxy>(CBeltLevelProxy::RegistryName));
+    manager.RegisterProxy(std::make_unique<HomeLandProxy>(HomeLandProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<FreeCashGiftProxy>(FreeCashGiftProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<RankProxy>(RankProxy::RegistryName));
     manager.RegisterProxy(std::make_unique<StoreProxy>(StoreProxy::RegistryName));

@@ -18,6 +18,7 @@
 #include "game/meta/debug/DebugDialog.h"
 #include "game/meta/debug/TappetBackDoorUI.h"
 #include "game/meta/freecash/FreeCashDialog.h"
+#include "game/meta/homeland/HomeLandDialog.h"
 #include "game/meta/minigames/LuckySpinAgainDialog.h"
 #include "game/meta/minigames/ScratchCardUI.h"
 #include "game/meta/minigames/SelectProductSpinDialog.h"
@@ -26,6 +27,7 @@
 #include "game/meta/props/forms/UIProps.h"
 #include "game/meta/rank/RankUI.h"
 #include "game/meta/rewards/GeneralRewardDialog.h"
+#include "game/meta/rewards/StarDialog.h"
 #include "game/meta/rewards/UIAwardBox.h"
 #include "game/meta/rewards/UICongtatulations.h"
 #include "game/meta/signin/SignInV2Dialog.h"
@@ -139,6 +141,8 @@ const Builder kBuilders[] = {
     {UIFormType::StoreLevelUpPoint, "StoreLevelUpPoint#10043", &StoreLevelUpPoint::BuildLayout},
     {UIFormType::BoxOfCashUI, "BoxOfCashUI#10011", &UIBoxOfCash::BuildLayout},
     {UIFormType::FreeCashDialog, "FreeCashDialog#10028", &FreeCashDialog::BuildLayout},
+    {UIFormType::HomeLandDialog, "HomeLandDialog#10083", &HomeLandDialog::BuildLayout},
+    {UIFormType::StarDialog, "StarDialog#10082", &StarDialog::BuildLayout},
     {UIFormType::Gacha, "Gacha#10044", &UIGacha::BuildLayout},
     {UIFormType::UIProps, "UIProps#10045", &UIProps::BuildLayout},
     {UIFormType::UIPropsDetail, "UIPropsDetail#10046", &UIPropsDetail::BuildLayout},

@@ -16,6 +16,7 @@
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/meta/homeland/UIConversationStoryChoice.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/startup/BoostsWiring.h"
 #include "game/startup/FreeCashWiring.h"
@@ -73,6 +74,11 @@ void WorldScene::Wire()
     // A story or dialog form that is not built lets the level go on at once.
     wiring.OpenStory = [](int formId, std::function<void()> then)
     { return UIComponentExtend::OpenIfBuilt(formId, framework::UserData(std::move(then))); };
+    wiring.OpenConversationStory = [](int storyType, std::function<void()> then)
+    {
+        return UIConversationStoryChoice::TryOpenUIConversationStory(
+            std::move(then), 1, static_cast<UIConversationStoryType>(storyType));
+    };
     WorldWiring::Use(wiring);
 }
 

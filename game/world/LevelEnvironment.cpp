@@ -17,6 +17,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/resources/ResourceExtension.h"
+#include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
@@ -39,11 +40,14 @@ constexpr int PictureStoryFormId = 10025;
 constexpr int StarDialogFormId = 10082;
 constexpr int HomeLandFormId = 10083;
 constexpr int StarSoundId = 2032;
+// The conversation stories of the floors (their scene numbers).
+constexpr int FirstEnterStory = 1;
+constexpr int LevelPassStory = 2;
 constexpr float WallThickness = 0.4f;
 
 bool HomeLandVariant()
 {
-    return false; // the home-land variant is off in this version
+    return ABTestManager::IsV320Homeland();
 }
 
 UserProxy* User()
@@ -135,6 +139,13 @@ void LevelEnvironment::RunStory(std::function<void()> action, int formId)
     if (!WorldWiring::Get().OpenStory || !WorldWiring::Get().OpenStory(formId, action)) action();
 }
 
+void LevelEnvironment::RunConversation(std::function<void()> action, int storyType)
+{
+    if (!WorldWiring::Get().OpenConversationStory ||
+        !WorldWiring::Get().OpenConversationStory(storyType, action))
+        action();
+}
+
 void LevelEnvironment::Init(bool liftdown)
 {
     Liftdown = liftdown;
@@ -153,9 +164,18 @@ void LevelEnvironment::Init(bool liftdown)
         GuideProgress::SetUIArrowActive(false);
         if (!HomeLandVariant())
             RunStory(start, PictureStoryFormId);
-        else if (!(user && user->IsShowStarPop()))
+        else if (user && user->IsShowStarPop())
+            // Already paid (a returning player's first look at this floor): the floor starts at once rather
+            // than wait for a dialog that is not coming.
+            start();
+        else
         {
-            RunStory(start, StarDialogFormId);
+            RunStory(
+                [self, start]
+                {
+                    if (LevelEnvironment* env = self.Get()) env->RunConversation(start, LevelPassStory);
+                },
+                StarDialogFormId);
             WorldSound::Play(StarSoundId);
         }
         return;
@@ -165,7 +185,10 @@ void LevelEnvironment::Init(bool liftdown)
         settings.SetBool(Constant::Config::StoryShow_IsStoryShowLevel1, true);
         WorldWiring::Run(WorldWiring::Get().GiveDefaultLook);
         GuideProgress::SetUIArrowActive(false);
-        RunStory(start, PictureStoryFormId);
+        if (HomeLandVariant())
+            RunConversation(start, FirstEnterStory);
+        else
+            RunStory(start, PictureStoryFormId);
         return;
     }
     if (!HomeLandVariant())
@@ -178,7 +201,7 @@ void LevelEnvironment::Init(bool liftdown)
         if (user && user->IsShowHomeland())
             NormalInit(true);
         else
-            RunStory(start, PictureStoryFormId);
+            RunConversation(start, LevelPassStory);
         return;
     }
     RunStory(

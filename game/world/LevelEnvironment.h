@@ -41,6 +41,8 @@ public:
 
 private:
     void RunStory(std::function<void()> action, int formId);
+    // A conversation story of the floors by its scene; without one the action runs at once.
+    void RunConversation(std::function<void()> action, int storyType);
 };
 
 } // namespace Quindle

@@ -49,6 +49,9 @@ struct WorldWiring
     // Opens a story or dialog form and runs `then` when it ends; false when the form is not there (the caller
     // then goes on at once).
     std::function<bool(int formId, std::function<void()> then)> OpenStory;
+    // Plays a conversation story by its scene (1 a new player's first start, 2 the floors' welcome) and runs
+    // `then` when it ends; false when it opened nothing.
+    std::function<bool(int storyType, std::function<void()> then)> OpenConversationStory;
     // The tutorial's hint at a sleeping worker, by the worker's object name.
     std::function<void(engine::Vector3 position, const std::string& name)> SetSleepHint;
     std::function<void(const std::string& name)> StopSleepHint;

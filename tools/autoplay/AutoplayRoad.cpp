@@ -86,9 +86,10 @@ AutoplayRoad::Step AutoplayRoad::DialogAnswer()
     if (AdvertClose()) return {AdvertScreen, "Close"};
     // A free reward first (the offline earnings without the advert, a free box), then the way out of an offer
     // or a question without spending, then the dialog's close.
-    static const char* const answers[] = {
-        "CollectButton", "Collect", "FreeButton", "ClaimButton",    "StartButton", "Confirm",   "LaterButton",
-        "NoButton",      "Decline", "ComfirmBtn", "ContinueButton", "CloseButton", "Close1Btn", "Close2Btn"};
+    static const char* const answers[] = {"CollectButton", "Collect",    "FreeButton",     "ClaimButton",
+                                          "StartButton",   "Confirm",    "LaterButton",    "NoButton",
+                                          "Decline",       "ComfirmBtn", "ContinueButton", "CloseButton",
+                                          "Close1Btn",     "Close2Btn",  "SkipButton"};
     framework::UIManager* ui = UIServices::Get().ui;
     if (!ui) return {};
     const std::vector<framework::UIFormLogic*> forms = ui->GetAllLoadedUIForms();

@@ -7,12 +7,16 @@
 
 #include "engine/storage/Preferences.h"
 #include "engine/text/Decimal.h"
+#include "framework/ui/UIManager.h"
 #include "game/core/DataSavingHelper.h"
+#include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIFormType.h"
 #include "game/datatables/DRSignInRewardItem.h"
 #include "game/datatables/DRSignInV2Data.h"
 #include "game/economy/Grants.h"
 #include "game/economy/ItemProxy.h"
+#include "game/meta/props/forms/UIGacha.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
 
@@ -104,6 +108,11 @@ void SignInPrizes::Pay(const SignInV2Data& entry, bool isDouble, engine::Transfo
         }
     }
     s_lastProps = props;
+    // The props are in the collection already: the props reward form only reveals them.
+    if (!props.empty())
+        if (framework::UIManager* ui = GameEntry::UI())
+            UIComponentExtend::OpenUIForm(*ui, UIFormType::UIPropsReward,
+                                          framework::UserData(UIPropsReward::Data{props}), true);
     // On disk before the first icon lands: a kill during the flights neither loses a prize nor pays it twice.
     if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();
     engine::Preferences::Save();

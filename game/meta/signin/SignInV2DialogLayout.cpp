@@ -1,5 +1,6 @@
 // The sign-in dialog's layout: the titled panel, the line under the title, the strip of seven days with the
 // marker over today's, and the cards (one wide, or two side by side) with their prizes and buttons.
+#include "game/meta/props/forms/PropsIcon.h"
 #include "game/meta/signin/SignInTexts.h"
 #include "game/meta/signin/SignInV2Dialog.h"
 #include "game/meta/signin/SignInViews.h"
@@ -125,6 +126,7 @@ SignV2PrizeItem& PrizeView(GameObject& parent, int index, Vector2 cardSize)
     GameObject& prop = group("SkinAndTransportObj");
     item.SkinAndTransportObj = &prop;
     item.SkinAndTransportImage = &Picture(prop, "Image", "crown", {0, 50}, 190);
+    item.SkinAndTransportLook = &PropsIcon::Build(prop, "Look", B::Centre, {0, 50}, 200);
     for (int i = 0; i < 3; ++i)
     {
         GameObject& line = B::Child(prop, "Buff" + std::to_string(i));

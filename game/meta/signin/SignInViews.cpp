@@ -12,6 +12,7 @@
 #include "game/datatables/DRSignInV2Data.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
+#include "game/meta/props/forms/PropsIcon.h"
 #include "game/meta/signin/SignInTexts.h"
 #include "game/meta/signin/SignInV2Manger.h"
 #include "game/services/ads/CPAdManager.h"
@@ -260,6 +261,11 @@ void SignV2PrizeItem::RefreshUI(const DRSignInRewardItem& prizeItem, bool IsRewa
             if (first(props->SpeedBuff()) > 0) add(PropsBuffType::BossSpeed, first(props->SpeedBuff()));
         }
         SetSprite(SkinAndTransportImage, SignInLook::PrizeSprite(prizeItem));
+        if (PropsIcon* look = SkinAndTransportLook.Get())
+        {
+            look->Show(props);
+            SetActive(SkinAndTransportImage, props == nullptr);
+        }
         if (SignInData.Id < 7)
         {
             SetActive(BubbleObj, true);

@@ -22,6 +22,7 @@ namespace Quindle
 
 class DRProps;
 class DRSignInRewardItem;
+class PropsIcon;
 class RoundedBox;
 
 namespace SignInLook
@@ -85,6 +86,8 @@ public:
     engine::Ref<engine::GameObject> DianomdObj, CashObj, OverSeeObj, SkinAndTransportObj, BubbleObj;
     engine::Ref<engine::ui::Text> DiamondSeeText, CashText, OverSeeText, BubbleText;
     engine::Ref<engine::ui::Image> DiamondSeeImage, OverSeeImage, SkinAndTransportImage;
+    // The prop's own look, as the props screens draw it (the picture above stands in when it has none).
+    engine::Ref<PropsIcon> SkinAndTransportLook;
     std::vector<SignInBuffLine> BuffItems;
 
     void RefreshUI(const DRSignInRewardItem& prizeItem, bool IsReward, const SignInV2Data& SignInData);

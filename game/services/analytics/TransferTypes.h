@@ -106,6 +106,7 @@ enum class DiamondTransferType
     Update = 14,
     AiPorter = 15,
     Gacha = 16,
+    StarBonus = 17, // the star dialog's bonus for the cash of the floor left
     AdBreak = 80,
     Undefine = 99,
 };

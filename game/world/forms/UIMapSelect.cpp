@@ -96,6 +96,8 @@ void UIMapSelect::OnTapStage(int stage)
     engine::Log::Debug("Map stage " + std::to_string(currentStage) + " tapped: item " +
                        std::to_string(stage));
     const std::function<void()> start = UseData ? UseData->StartAction : nullptr;
+    // Once: a second tap while the map closes starts nothing more.
+    if (UseData) UseData->StartAction = nullptr;
     if (start) start();
     Quindle::AnalyticsEvents::RecordMyHomeMapClick(currentStage - 1, currentStage);
     Close();
@@ -103,6 +105,12 @@ void UIMapSelect::OnTapStage(int stage)
 
 void UIMapSelect::OnSkip()
 {
+    // Skipping the map plays on at the current stage: a map closed without its start would leave the world
+    // waiting for a step that never comes.
+    const std::function<void()> start = UseData ? UseData->StartAction : nullptr;
+    // Once: a second tap while the map closes starts nothing more.
+    if (UseData) UseData->StartAction = nullptr;
+    if (start) start();
     Close();
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
+#include "game/services/ABTestManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
 
@@ -70,7 +71,8 @@ void LiftWalk::LeaveFloorResets()
     {
         user->setIsShowStarPop(false);
         user->setBoxOfCashCount(0);
-        user->setCurrentEarnCoin(0);
+        // With the home land the next floor's star dialog turns the cash this floor earned into diamonds.
+        if (!ABTestManager::IsV320Homeland()) user->setCurrentEarnCoin(0);
     }
     GuideTargets::RemoveAllPoints();
 }

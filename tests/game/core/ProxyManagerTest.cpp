@@ -64,11 +64,11 @@ TEST_F(Game_ProxyManager, ReplacesSilentlyAndRemovesWithOnRemove)
 
 TEST_F(Game_ProxyManager, AFirstStartWritesEveryModelOnceHalfASecondLater)
 {
-    const std::vector<std::string> keys = {"UserProxy",           "ItemProxy",         "BuildingProxy_1",
-                                           "FlowLineProxy",       "RecruitmentProxy",  "CBeltCManagerProxy",
-                                           "NewRecruitmentProxy", "CBeltLevelProxy_1", "ThreeMatchUserProxy",
-                                           "ThreeMatchProxy",     "FreeCashGiftProxy", "PropsProxy",
-                                           "SignInV2Proxy",       "RankProxy",         "TaskGuideProxy_1"};
+    const std::vector<std::string> keys = {
+        "UserProxy",           "ItemProxy",          "BuildingProxy_1",     "FlowLineProxy",
+        "RecruitmentProxy",    "CBeltCManagerProxy", "NewRecruitmentProxy", "CBeltLevelProxy_1",
+        "ThreeMatchUserProxy", "ThreeMatchProxy",    "FreeCashGiftProxy",   "PropsProxy",
+        "SignInV2Proxy",       "RankProxy",          "TaskGuideProxy_1",    "HomeLandProxy"};
     Start();
     for (const auto& key : keys)
         EXPECT_FALSE(Has(key)) << key;

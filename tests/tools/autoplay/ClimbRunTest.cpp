@@ -196,6 +196,13 @@ public:
         Walk(pad->GetPosition(), 0.3f);
         if (!m_bot.StandUntil([&] { return WorldFloor() > floor; }, 20)) return false;
         m_bot.ForgetGround();
+        // The new floor may greet the player first (the floor left's results, the home land, the stage map):
+        // the player answers them, as any dialog, and plays on.
+        for (int i = 0; i < 8; ++i)
+        {
+            if (m_bot.StandUntil(Playing, 5)) return true;
+            AnswerDialogs();
+        }
         return m_bot.StandUntil(Playing, 40);
     }
 

@@ -1,12 +1,13 @@
 // The player's props: merging by the copies each level takes, the red dot of a kind that came in or can
 // merge, wearing one kind a slot with the buffs of what is worn, the older lists a first start takes over,
-// and the props the grant rows give.
+// the props the grant rows give, and the guides of the props screen that still apply.
 #include "../../economy/EconomyFixture.h"
 
 #include "engine/storage/Preferences.h"
 #include "game/economy/Grants.h"
 #include "game/economy/UserProxy.h"
 #include "game/meta/props/PropsProxy.h"
+#include "game/meta/props/forms/UIProps.h"
 #include "game/startup/PropsWiring.h"
 
 using namespace Quindle;
@@ -197,4 +198,35 @@ TEST_F(Game_PropsProxy, TheGrantRowsGiveSkinsAndVehiclesAndARowNamingAnUnknownOn
     EXPECT_FALSE(Grants::Apply("reward.test_pack"));
     EXPECT_EQ(user.Diamond(), diamonds + 80);
     EXPECT_EQ(Props().GetProps(3)->Count, 2);
+}
+
+// A guide of the props screen that no longer applies is dropped: a props worn already needs no wearing, one
+// with too few copies (or at the top level) cannot be upgraded; a draw's guide always stands.
+TEST_F(Game_PropsProxy, APropsGuideThatNoLongerAppliesIsDropped)
+{
+    Put("PropsProxy", R"({"AllProps":[{"PropsId":1,"Level":2,"Equipped":true,"Count":3},)"
+                      R"({"PropsId":2,"Level":1,"Equipped":false,"Count":3},)"
+                      R"({"PropsId":3,"Level":5,"Equipped":false,"Count":9}]})");
+    Start();
+    struct Case
+    {
+        int id;
+        PropsGuideType type;
+        bool applies;
+    };
+    const Case cases[] = {
+        {1, PropsGuideType::equip, false},   {2, PropsGuideType::equip, true},
+        {1, PropsGuideType::levelup, false}, {2, PropsGuideType::levelup, true},
+        {3, PropsGuideType::levelup, false}, {-1, PropsGuideType::gacha, true},
+        {9, PropsGuideType::equip, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UIProps::GuideApplies({c.id, c.type}), c.applies)
+            << c.id << "/" << static_cast<int>(c.type);
+    UIProps::PendingGuides().clear();
+    UIProps::RequestGuide(1, PropsGuideType::equip);
+    UIProps::RequestGuide(-1, PropsGuideType::gacha);
+    ASSERT_EQ(UIProps::PendingGuides().size(), 1u) << "only the draw's guide waits behind the button";
+    EXPECT_EQ(UIProps::PendingGuides().front().second, PropsGuideType::gacha);
+    UIProps::PendingGuides().clear();
 }

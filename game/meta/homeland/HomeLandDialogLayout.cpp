@@ -1,0 +1,171 @@
+// The home land's layout: a garden under a sky, the house in the middle with the human and the car in front,
+// a diamond bubble over each, the star balance at the top, the three upgrade cells and the play button at
+// the foot.
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIFactory.h"
+#include "game/meta/homeland/HomeLandDialog.h"
+#include "game/world/boosts/forms/BoostLayout.h"
+
+namespace Quindle
+{
+
+using namespace BoostLayout;
+
+namespace
+{
+constexpr TextId TitleText{58401}, PlayText{58402};
+constexpr const char* KindNames[] = {"House", "Human", "Car"};
+
+// A diamond bubble: the amount over a bar of how full the item is; a tap collects.
+HomeLandRewardCell& RewardBubble(GameObject& parent, HomeLandDialog& dialog, HomeLandItemType type,
+                                 Vector2 position)
+{
+    const std::string name = std::string("HomeLandRewardCell_") + KindNames[static_cast<int>(type)];
+    RoundedBox& bubble =
+        B::Box(parent, name, B::Centre, position, {300, 130}, Color::FromBytes(255, 255, 255, 240),
+               Color::FromBytes(214, 240, 255, 240), 60);
+    bubble.borderWidth = 5;
+    bubble.borderColor = Color::FromBytes(60, 150, 230);
+    bubble.shadowOffset = {0, -8};
+    GameObject& go = bubble.GetGameObject();
+    auto& button = go.AddComponent<engine::ui::Button>();
+    B::AnswerPress(button);
+    const Ref<HomeLandDialog> self(&dialog);
+    button.onClick.AddListener(
+        [self, type]
+        {
+            if (self) self->ClickClaimReward(type);
+        });
+    Icon(go, "Diamond", "diamond", {0, 0.5f}, {58, 10}, 84, Color::FromBytes(80, 190, 255));
+    auto& cell = go.AddComponent<HomeLandRewardCell>();
+    cell.CellType = type;
+    cell.DiamondCount = &B::Label(go, "DiamondCount", LabelText::None(), 44, Color::FromBytes(20, 80, 150),
+                                  TextAnchor::MiddleCenter, B::Centre, {40, 18}, {190, 60}, true);
+    cell.Progress = &B::ProgressBar(go, {40, -32}, {190, 26}, {182, 18}, "progress_fill_blue");
+    return cell;
+}
+
+// An upgrade cell: the item's small picture, its level, its rate and the stars the next level costs.
+HomeLandCell& UpgradeCell(GameObject& bar, HomeLandDialog& dialog, HomeLandItemType type, float x)
+{
+    RoundedBox& back = B::Box(bar,
+                              std::string("HomeLandCell") +
+                                  (type == HomeLandItemType::House ? "" : KindNames[static_cast<int>(type)]),
+                              B::Centre, {x, 0}, {320, 330}, Color::white(), Color::white(), 36);
+    back.gradient = true;
+    back.borderWidth = 5;
+    back.borderColor = Color::FromBytes(255, 255, 255, 200);
+    back.shadowOffset = {0, -10};
+    GameObject& go = back.GetGameObject();
+    auto& button = go.AddComponent<engine::ui::Button>();
+    B::AnswerPress(button);
+    const Ref<HomeLandDialog> self(&dialog);
+    button.onClick.AddListener(
+        [self, type]
+        {
+            if (self) self->ClickUpgradeCell(type);
+        });
+    auto& cell = go.AddComponent<HomeLandCell>();
+    cell.BackImg = &back;
+    cell.LvLab = &B::Title(go, "Level", LabelText::None(), 46, B::Top, {0, -40}, {290, 60});
+    cell.Icon = &B::Picture(go, "Icon", nullptr, B::Centre, {0, 36}, {150, 130});
+    RoundedBox& rate = B::Box(go, "DiamondBg", B::Centre, {0, -52}, {270, 52},
+                              Color::FromBytes(255, 255, 255, 120), Color::FromBytes(255, 255, 255, 120), 26);
+    rate.raycastTarget = false;
+    cell.DiamondBg = &rate;
+    Icon(rate.GetGameObject(), "Diamond", "diamond", {0, 0.5f}, {30, 0}, 44, Color::FromBytes(80, 190, 255));
+    cell.SpeedLab = &B::Label(rate.GetGameObject(), "Speed", LabelText::None(), 32, FormStyle::Ink,
+                              TextAnchor::MiddleCenter, B::Centre, {22, 0}, {200, 48}, true);
+    B::FitOneLine(*cell.SpeedLab);
+    RoundedBox& price = B::Box(go, "StarBg", B::Bottom, {0, 26}, {250, 66}, Color::FromBytes(92, 54, 33, 200),
+                               Color::FromBytes(92, 54, 33, 200), 33);
+    price.raycastTarget = false;
+    cell.StarBg = &price;
+    engine::ui::Graphic& star = Icon(price.GetGameObject(), "StarIcon", "star", {0, 0.5f}, {38, 2}, 58,
+                                     Color::FromBytes(255, 210, 40));
+    cell.StarIcon = &star.GetGameObject();
+    cell.StartCountLab =
+        &B::Title(price.GetGameObject(), "Cost", LabelText::None(), 42, B::Centre, {20, 2}, {170, 60});
+    B::FitOneLine(*cell.StartCountLab);
+    return cell;
+}
+
+// Where an upgrade shows: a burst of light behind the item for a moment.
+GameObject& Burst(GameObject& parent, Vector2 position, float size)
+{
+    RoundedBox& burst =
+        B::Box(parent, "Particle", B::Centre, position, {size, size}, Color::FromBytes(255, 250, 200, 200),
+               Color::FromBytes(255, 220, 90, 60), size / 2);
+    burst.gradient = true;
+    burst.raycastTarget = false;
+    return burst.GetGameObject();
+}
+} // namespace
+
+void HomeLandDialog::BuildLayout(GameObject& root)
+{
+    root.SetName("HomeLandDialog");
+    auto& dialog = root.AddComponent<HomeLandDialog>();
+    B::Background(root, Color::FromBytes(130, 200, 250), Color::FromBytes(120, 200, 110));
+    // The scene keeps its proportions: on a screen shorter than it (a landscape window) it shrinks to fit.
+    GameObject& panel = B::Child(root, "Panel");
+    B::Place(panel, B::Centre, {0, 0}, {HomeLandFit::Width, HomeLandFit::Height});
+    panel.AddComponent<HomeLandFit>();
+    // The garden the three stand on.
+    RoundedBox& lawn = B::Box(panel, "Lawn", B::Centre, {0, -20}, {4000, 1000},
+                              Color::FromBytes(140, 214, 110), Color::FromBytes(96, 180, 84), 450);
+    lawn.gradient = true;
+    lawn.raycastTarget = false;
+
+    engine::ui::Text& title = B::Title(panel, "Title", TitleText, 80, B::Top, {0, -150}, {760, 110});
+    B::FitOneLine(title);
+    // The star balance.
+    RoundedBox& stars = B::Box(panel, "Stars", {0, 1}, {200, -300}, {300, 96},
+                               Color::FromBytes(60, 40, 30, 170), Color::FromBytes(60, 40, 30, 170), 48);
+    stars.raycastTarget = false;
+    Icon(stars.GetGameObject(), "StarIcon", "star", {0, 0.5f}, {40, 4}, 96, Color::FromBytes(255, 210, 40));
+    dialog.Progress =
+        &B::Title(stars.GetGameObject(), "Count", LabelText::None(), 56, B::Centre, {40, 2}, {190, 80});
+
+    // The house in the middle, the human and the car in front of it, each in a group the tutorial shows.
+    GameObject& house = B::Child(panel, "House");
+    B::Place(house, B::Centre, {0, 370}, {560, 500});
+    dialog.particles[0] = &Burst(house, {0, -20}, 520);
+    dialog.pictures[0] = &B::Picture(house, "HouseBg", nullptr, B::Centre, {0, 0}, {520, 480});
+    dialog.rewards[0] = &RewardBubble(house, dialog, HomeLandItemType::House, {220, 190});
+
+    GameObject& human = B::Child(panel, "Human");
+    B::Place(human, B::Centre, {-330, 90}, {300, 380});
+    dialog.HumanContain = &human;
+    dialog.particles[1] = &Burst(human, {0, 0}, 340);
+    dialog.pictures[1] = &B::Picture(human, "HumanBg", nullptr, B::Centre, {0, 0}, {260, 360});
+    dialog.rewards[1] = &RewardBubble(human, dialog, HomeLandItemType::Human, {0, 230});
+
+    GameObject& car = B::Child(panel, "Car");
+    B::Place(car, B::Centre, {300, 30}, {440, 300});
+    dialog.CarContain = &car;
+    dialog.particles[2] = &Burst(car, {0, 0}, 360);
+    dialog.pictures[2] = &B::Picture(car, "CarBg", nullptr, B::Centre, {0, 0}, {400, 270});
+    dialog.rewards[2] = &RewardBubble(car, dialog, HomeLandItemType::Car, {60, 190});
+
+    // The upgrade cells.
+    GameObject& bar = B::Child(panel, "BottomContain");
+    B::Place(bar, B::Bottom, {0, 420}, {1040, 340});
+    dialog.BottomBarContain = &bar;
+    dialog.cells[0] = &UpgradeCell(bar, dialog, HomeLandItemType::House, -345);
+    dialog.cells[1] = &UpgradeCell(bar, dialog, HomeLandItemType::Human, 0);
+    dialog.cells[2] = &UpgradeCell(bar, dialog, HomeLandItemType::Car, 345);
+
+    // Leaving: the play button, and the hand that points at it until it is first pressed.
+    engine::ui::Button& play =
+        B::Button(panel, "ContinueButton", PlayText, B::Bottom, {0, 170}, {520, 150}, FormStyle::Green);
+    Bind(play, dialog, &HomeLandDialog::ClickPlayBackBtn);
+    dialog.PlayBtn = &play;
+    GameObject& handHolder = B::Child(play.GetGameObject(), "Hand");
+    B::Place(handHolder, {1, 0}, {0, 0}, {1, 1});
+    engine::ui::Image& hand =
+        B::Picture(handHolder, "PlayerHand", "guide_hand", {0.5f, 0.5f}, {40, -40}, {150, 150});
+    dialog.PlayerHand = &engine::ui::RectOf(hand.GetGameObject());
+}
+
+} // namespace Quindle
