@@ -5,6 +5,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/guides/newuser/NewUserGuideUI.h"
 #include "game/guides/newuser/UINormalGuide.h"
+#include "game/guides/newuser/UIOrderClientGuide.h"
 #include "game/guides/newuser/VideoTicketGuideDialog.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/forms/BonusLevelDialog.h"
@@ -129,6 +130,7 @@ const Builder kBuilders[] = {
      &Pombrel::Game::Common::ContinueStayDialog::BuildLayout},
     {UIFormType::UIFloat, "UIFloat#10997", &UIFloatForm::BuildLayout},
     {UIFormType::UINormalGuide, "UINormalGuide#10007", &UINormalGuide::BuildLayout},
+    {UIFormType::UIClientGuide, "UIClientGuide#10033", &UIOrderClientGuide::BuildLayout},
     {UIFormType::NewUserGuideUI, "NewUserGuideUI#10086", &NewUserGuideUI::BuildLayout},
     {UIFormType::VideoTicketGuideDialog, "VideoTicketGuideDialog#10096",
      &VideoTicketGuideDialog::BuildLayout},

@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "framework/localization/LocalizationManager.h"
 #include "framework/ui/UIManager.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
@@ -36,6 +37,9 @@ using namespace FormLayout;
 namespace
 {
 constexpr float VeilAlpha = 0.7f;
+// The tip's text shrinks to fit its box down to this size; Japanese may go smaller.
+constexpr int TipMinFont = 24;
+constexpr int JapaneseTipMinFont = 13;
 
 // The first active child of each name along a "/"-separated path; none for an empty or unmatched path.
 engine::Transform* FindActiveChildByPath(engine::Transform& parent, const std::string& path)
@@ -64,10 +68,11 @@ struct HomeStep
     const char* path;
     bool anyTap;
 };
+// The paths are the home land form's own names.
 constexpr HomeStep HomeSteps[6] = {
     {"", true}, {"Panel/House/HomeLandRewardCell_House", false},
     {"", true}, {"Panel/BottomContain/HomeLandCell", false},
-    {"", true}, {"Panel/PlayBtn", false},
+    {"", true}, {"Panel/ContinueButton", false},
 };
 
 void ShowHome(int step)
@@ -90,13 +95,6 @@ void NewUserGuideUI::BuildLayout(engine::GameObject& root)
 {
     auto& form = root.AddComponent<NewUserGuideUI>();
     B::Fill(root);
-    // A tap anywhere, for the steps closed that way (under the veil, which lets the holes' taps through).
-    engine::GameObject& tap = B::Child(root, "CloseBtn");
-    B::Fill(tap);
-    auto& catcher = tap.AddComponent<engine::ui::Image>();
-    catcher.color = Color(0, 0, 0, 0);
-    form.closeBtn = &tap.AddComponent<engine::ui::Button>();
-    Bind(*form.closeBtn, form, &NewUserGuideUI::OnClickClose);
     engine::GameObject& holes = B::Child(root, "MultiRect");
     B::Fill(holes);
     form.multiRect = &holes.AddComponent<MultiRect>();
@@ -121,7 +119,17 @@ void NewUserGuideUI::BuildLayout(engine::GameObject& root)
     form.guideTips = &tip.GetGameObject();
     form.guideTipsContent = &B::Label(tip.GetGameObject(), "Content", LabelText::None(), 44, FormStyle::Ink,
                                       TextAnchor::MiddleCenter, B::Centre, {0, 0}, {820, 220});
+    form.guideTipsContent->resizeTextForBestFit = true;
+    form.guideTipsContent->resizeTextMinSize = TipMinFont;
     tip.GetGameObject().SetActive(false);
+    // A tap anywhere, for the steps closed that way: on top of all, so the veil cannot take the tap first.
+    // For the other steps it is off, and the veil takes every tap but those in the hole.
+    engine::GameObject& tap = B::Child(root, "CloseBtn");
+    B::Fill(tap);
+    auto& catcher = tap.AddComponent<engine::ui::Image>();
+    catcher.color = Color(0, 0, 0, 0);
+    form.closeBtn = &tap.AddComponent<engine::ui::Button>();
+    Bind(*form.closeBtn, form, &NewUserGuideUI::OnClickClose);
 }
 
 // ---- The static entry points
@@ -225,11 +233,17 @@ void NewUserGuideUI::OnClose(bool isShutdown, const framework::UserData& userDat
 
 void NewUserGuideUI::Close()
 {
+    // A held-back offline-earnings dialog opens by itself once no overlay holds the screen.
     UGuiForm::Close();
 }
 
 void NewUserGuideUI::ResetMask()
 {
+    const framework::LocalizationManager* localization = UIServices::Localization();
+    if (engine::ui::Text* text = guideTipsContent.Get())
+        text->resizeTextMinSize = localization && localization->GetLanguage() == framework::Language::Japanese
+                                      ? JapaneseTipMinFont
+                                      : TipMinFont;
     m_fade.Kill();
     if (RevertMask* veil = revertMask.Get())
     {
@@ -266,6 +280,7 @@ void NewUserGuideUI::InitGuide(const framework::UserData& userData)
     if (!highlighted)
     {
         engine::Log::Warning("The tutorial overlay closes: " + fault);
+        s_showing = false;
         Close();
         return;
     }
@@ -275,14 +290,17 @@ void NewUserGuideUI::InitGuide(const framework::UserData& userData)
     source = *Item<std::string>(userData, 4);
     closeByClickAnyWhere = *Item<bool>(userData, 7);
     engine::Transform& formRoot = highlighted->GetGameObject().GetTransform();
-    engine::Transform* focus = FindActiveChildByPath(formRoot, *Item<std::string>(userData, 2));
-    engine::Transform* target = FindActiveChildByPath(formRoot, *Item<std::string>(userData, 3));
+    const auto* focusRect = dynamic_cast<engine::ui::RectTransform*>(
+        FindActiveChildByPath(formRoot, *Item<std::string>(userData, 2)));
+    const auto* aim = dynamic_cast<engine::ui::RectTransform*>(
+        FindActiveChildByPath(formRoot, *Item<std::string>(userData, 3)));
     // A step that only its target closes cannot be left without it: the overlay would hold the screen with
     // neither hole nor close. It goes, and the step stays due for the next time it is shown.
-    if (!closeByClickAnyWhere && !focus)
+    if (!closeByClickAnyWhere && !focusRect)
     {
         engine::Log::Warning("The tutorial step " + source + " closes: '" + *Item<std::string>(userData, 2) +
                              "' is not on the form it highlights");
+        s_showing = false;
         Close();
         return;
     }
@@ -325,7 +343,6 @@ void NewUserGuideUI::InitGuide(const framework::UserData& userData)
     MultiRect* shapes = multiRect.Get();
     if (shapes) shapes->Clear();
     const auto* own = Rect();
-    const auto* focusRect = focus ? dynamic_cast<engine::ui::RectTransform*>(focus) : nullptr;
     if (focusRect && own && shapes)
     {
         const auto o = own->GetWorldCorners();
@@ -344,8 +361,7 @@ void NewUserGuideUI::InitGuide(const framework::UserData& userData)
         }
         shapes->Refresh();
     }
-    if (const auto* aim = target ? dynamic_cast<engine::ui::RectTransform*>(target) : nullptr;
-        aim && focusRect && arrowOuter && arrowInner)
+    if (aim && focusRect && arrowOuter && arrowInner)
     {
         arrowOuter->GetGameObject().SetActive(true);
         const auto a = aim->GetWorldCorners();

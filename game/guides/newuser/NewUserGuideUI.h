@@ -53,7 +53,7 @@ public:
     static void ShowHomelandGuide6();
     static bool IsShowing() { return s_showing; }
 
-    // Closes the overlay, then lets the main form show an offline-earnings dialog it held back.
+    // Closes the overlay (also when it cannot show its step).
     void Close() override;
     void OnClickScreen() {}
     void OnClickClose();

@@ -18,6 +18,7 @@
 
 #include "AutoplayRoad.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/TimeTool.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
 #include "game/guides/newuser/UINormalGuide.h"
@@ -523,6 +524,66 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
         bot.StandUntil([] { return Pombrel::Game::Scenes::CandyGameScene::Instance() != nullptr; }, 10));
     mark("level 1");
     bot.Stand(3);
+    lines.push_back("# " + std::to_string(static_cast<int>(bot.Seconds() * 60)) + " frames played");
+    std::ofstream out(path);
+    for (const std::string& line : lines)
+        out << line << "\n";
+    engine::Screen::SetSize(width, height);
+}
+
+// Not a check: a returning player on the second floor plays its tasks to their claims, written as an input
+// script of the game (QUINDLE_TASK_ROAD_INPUT names the file) for a headless run from a data folder seeded by
+// tests/smoke/returning-player.py with level 2: the floor's pile and pads paid from what its lines earn, and
+// each task the panel shows claimed on the panel once it is done. Its comments name each claim.
+TEST(Tools_TaskRoad, WritesTheSecondFloorsTasksToTheirClaimsAsAnInputScriptWhenAsked)
+{
+    const char* path = std::getenv("QUINDLE_TASK_ROAD_INPUT");
+    if (!path) GTEST_SKIP() << "QUINDLE_TASK_ROAD_INPUT is not set";
+    constexpr int Claims = 3;
+    const int width = engine::Screen::Width(), height = engine::Screen::Height();
+    engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
+    engine::Input::Reset();
+    // The player tests/smoke/returning-player.py seeds with level 2.
+    test::StartupSettings seeded;
+    seeded.strings = {{"UserProxy", "{\"Level\":2,\"MaxLevel\":2}"},
+                      {"ActivateVersion", "5.2.0"},
+                      {"VipEntrenceMainFormShowTimeInterval", std::to_string(TimeTool::GetNowSeconds())}};
+    seeded.ints = {{"GMData_IsHadGuidedToOverseer", 1}};
+    test::StartupRig rig(QUINDLE_ASSET_ROOT, seeded, true, {},
+                         std::string(QUINDLE_SOURCE_DIR) + "/tests/smoke/climb.services.json");
+    std::vector<std::string> lines = {
+        "# The second floor's tasks to their claims, played by the line tests' bot",
+        "# (tests/tools/autoplay/ClimbRunTest.cpp): a returning player on level 2 pays the floor's pads from "
+        "what",
+        "# its lines earn and claims each task on the task panel once it is done."};
+    Bot bot(rig);
+    bot.record = &lines;
+    ASSERT_TRUE(bot.StandUntil(Playing, 40));
+    Climb climb;
+    Climber climber(bot, climb);
+    climber.AnswerDialogs();
+    climber.TakeTheStartingPile();
+    const AutoplayRoad::Step claim{ToInt(UIFormType::UIMainForm), "BtnGet"};
+    int claimed = 0;
+    while (claimed < Claims && bot.Seconds() < 1500)
+    {
+        if (engine::GameObject* get = AutoplayRoad::TappableButton(claim))
+        {
+            bot.Tap(engine::ui::RectOf(*get));
+            bot.Stand(2.5);
+            ++claimed;
+            lines.push_back("# task " + std::to_string(claimed) + " claimed at frame " +
+                            std::to_string(static_cast<long>(bot.Seconds() * 60)));
+            std::printf("task road: claim %d at %s s\n", claimed, Figure(bot.Seconds()).c_str());
+            continue;
+        }
+        climber.Earn();
+        while (!AutoplayRoad::TappableButton(claim) && climber.PayAPad())
+        {
+        }
+    }
+    ASSERT_EQ(claimed, Claims) << "the second floor's first tasks claimed within 25 minutes";
+    bot.Stand(2);
     lines.push_back("# " + std::to_string(static_cast<int>(bot.Seconds() * 60)) + " frames played");
     std::ofstream out(path);
     for (const std::string& line : lines)
