@@ -17,19 +17,26 @@
 #include <vector>
 
 #include "AutoplayRoad.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/TimeTool.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
 #include "game/guides/newuser/UINormalGuide.h"
+#include "game/guides/task/TaskGuideHelper.h"
+#include "game/guides/task/UITaskGuide.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/Floor.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/lifts/LiftBase.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
+#include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/lines/LineBot.h"
+#include "game/world/lines/forms/CBeltUpgradeCell.h"
+#include "game/world/lines/forms/UICBeltUpgrade.h"
 #include "game/world/stores/BaseStore.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/StoreGoods.h"
@@ -531,6 +538,58 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
     engine::Screen::SetSize(width, height);
 }
 
+namespace
+{
+constexpr int UpgradeLineTask = 203;
+
+int ShownTaskType()
+{
+    if (!TaskGuideHelper::HasInstance()) return -1;
+    const UITaskGuide* panel = TaskGuideHelper::Instance()->panel.Get();
+    return panel && panel->Shown() ? panel->Shown()->TaskType : -1;
+}
+
+// The first line's upgrade bought on its screen, as a player does when the cash covers it; false when it does
+// not or the line is at its top.
+bool UpgradeALine(Bot& bot, Climber& climber)
+{
+    GameManager& gm = *World();
+    const auto belts = LineKinds::Belts(gm);
+    ConveyorBelt* belt = belts.empty() ? nullptr : belts.front();
+    CBeltUpgradeHelper& rules = CBeltUpgradeHelper::Instance();
+    if (!belt || !belt->GetLevelUpFloor() || rules.IsLevelMax(belt->buildingId) ||
+        Cash() < rules.UpgradePrice(belt->buildingId, belt->ProductID).ToDouble())
+        return false;
+    bot.WalkTo(belt->GetLevelUpFloor()->GetTransform().GetPosition(), 0.3f);
+    framework::UIManager& ui = *GameEntry::UI();
+    if (!bot.StandUntil([&] { return UIComponentExtend::HasUIForm(ui, UIFormType::UICBeltUpgrade); }, 3))
+        return false;
+    bot.Stand(0.5);
+    auto* screen =
+        dynamic_cast<UICBeltUpgrade*>(UIComponentExtend::GetUIForm(ui, UIFormType::UICBeltUpgrade));
+    if (screen && screen->BeltUpgradeCell && screen->BeltUpgradeCell->BigCashBtn)
+        bot.Tap(engine::ui::RectOf(screen->BeltUpgradeCell->BigCashBtn->GetGameObject()));
+    bot.Stand(1.0);
+    // What the upgrade brings up over the screen (a milestone's tip, an offer) is answered first, then the
+    // screen is closed.
+    const AutoplayRoad::Step close{ToInt(UIFormType::UICBeltUpgrade), "CloseButton"};
+    for (int tries = 0; tries < 3 && UIComponentExtend::HasUIForm(ui, UIFormType::UICBeltUpgrade); ++tries)
+    {
+        climber.AnswerDialogs();
+        // The screen's guide may hold its close back a while.
+        bot.StandUntil([&] { return AutoplayRoad::TappableButton(close) != nullptr; },
+                       UICBeltUpgrade::GuideWayOutSeconds + 1);
+        if (engine::GameObject* button = AutoplayRoad::TappableButton(close))
+            bot.Tap(engine::ui::RectOf(*button));
+        bot.StandUntil([&] { return !UIComponentExtend::HasUIForm(ui, UIFormType::UICBeltUpgrade); }, 2);
+    }
+    bot.Stand(0.6);
+    // Walked off the level-up pad, so that the screen does not open again at once.
+    bot.Nudge({0, 0, -1}, 0.6);
+    return true;
+}
+} // namespace
+
 // Not a check: a returning player on the second floor plays its tasks to their claims, written as an input
 // script of the game (QUINDLE_TASK_ROAD_INPUT names the file) for a headless run from a data folder seeded by
 // tests/smoke/returning-player.py with level 2: the floor's pile and pads paid from what its lines earn, and
@@ -555,7 +614,9 @@ TEST(Tools_TaskRoad, WritesTheSecondFloorsTasksToTheirClaimsAsAnInputScriptWhenA
         "# The second floor's tasks to their claims, played by the line tests' bot",
         "# (tests/tools/autoplay/ClimbRunTest.cpp): a returning player on level 2 pays the floor's pads from "
         "what",
-        "# its lines earn and claims each task on the task panel once it is done."};
+        "# its lines earn, upgrades the first line when the task asks for it and claims each task on the "
+        "task",
+        "# panel once it is done."};
     Bot bot(rig);
     bot.record = &lines;
     ASSERT_TRUE(bot.StandUntil(Playing, 40));
@@ -581,6 +642,7 @@ TEST(Tools_TaskRoad, WritesTheSecondFloorsTasksToTheirClaimsAsAnInputScriptWhenA
         while (!AutoplayRoad::TappableButton(claim) && climber.PayAPad())
         {
         }
+        if (ShownTaskType() == UpgradeLineTask) UpgradeALine(bot, climber);
     }
     ASSERT_EQ(claimed, Claims) << "the second floor's first tasks claimed within 25 minutes";
     bot.Stand(2);
