@@ -43,7 +43,7 @@ WORLD_UNITS = [
     (10502, "BuildingRenderBubble"), (10503, "ComingSoonUI"),
     (12001, "FX_Dust"), (12002, "FX_CashLand"), (12004, "FX_ItemLand"), (12005, "FX_Unlock"), (12006, "FX_Collect"),
     (12016, "FX_StackGlow"),
-    (402, "BoxOfCash"), (403, "BoxOfDiamond"), (405, "BoxOfDiamondGiven"), (406, "DoubleRevenue"), (407, "BoxOfOverseerOrPorter"), (408, "FreeCashPriceFloorGift"),
+    (402, "BoxOfCash"), (403, "BoxOfDiamond"), (405, "BoxOfDiamondGiven"), (406, "DoubleRevenue"), (407, "BoxOfOverseerOrPorter"), (408, "FreeCashPriceFloorGift"), (401, "InfiniteStack"),
     (21210, "BoxOfFloor"), (21209, "InitBoxOfFloor"), (21211, "AdPriceFloor"), (21212, "StoreAdPriceFloor"), (21220, "Recruitment"),
     (20040, "OverseerPlatform"), (20041, "Overseer"), (20061, "MegaOverseer"), (20062, "MegaOverseerGold"),
     (20093, "OverseerLeader"),

@@ -21,6 +21,7 @@
 #include "game/startup/BoostsWiring.h"
 #include "game/startup/FreeCashWiring.h"
 #include "game/startup/GuidesWiring.h"
+#include "game/startup/InfiniteStackWiring.h"
 #include "game/startup/MegaWiring.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/PropsWiring.h"
@@ -61,6 +62,7 @@ void WorldScene::Wire()
     PropsWiring::Wire(wiring);
     FreeCashWiring::Wire(wiring);
     GuidesWiring::Wire(wiring);
+    InfiniteStackWiring::Wire(wiring);
     SignInWiring::Wire();
     wiring.CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
     VibrateManager::PlayerAllowsShake = []

@@ -82,6 +82,25 @@ void UIShake::OnEnable()
         .SetTarget(t);
 }
 
+void RedPackShake::OnEnable()
+{
+    engine::Transform& t = GetTransform();
+    m_wiggle.Kill(false);
+    engine::Tweens::Kill(t);
+    t.SetLocalEulerAngles({0, 0, 0});
+    m_wiggle = engine::Tweens::Sequence();
+    m_wiggle.Append(engine::DOLocalRotate(t, {0, 0, -Tilt}, 0.2f));
+    m_wiggle.Append(engine::DOLocalRotate(t, {0, 0, Tilt}, 0.4f));
+    m_wiggle.Append(engine::DOLocalRotate(t, {0, 0, 0}, 0.2f));
+    m_wiggle.SetDelay(StartDelay).SetLoops(-1, engine::LoopType::Restart).SetTarget(t);
+}
+
+void RedPackShake::OnDisable()
+{
+    m_wiggle.Kill(false);
+    m_wiggle = {};
+}
+
 void KeepScale::Update()
 {
     engine::Transform& t = GetTransform();

@@ -74,6 +74,22 @@ protected:
     void OnEnable() override;
 };
 
+// Wiggles a gift icon: a tilt to -15 degrees, over to +15 and back upright, again and again, a second after
+// each showing.
+class RedPackShake : public engine::Component
+{
+public:
+    static constexpr float Tilt = 15;
+    static constexpr float StartDelay = 1;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Sequence m_wiggle;
+};
+
 // Holds a world scale whatever its parent's scale does.
 class KeepScale : public engine::Component
 {

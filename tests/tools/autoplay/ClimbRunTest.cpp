@@ -183,7 +183,10 @@ public:
         if (!best || Cash() < static_cast<double>(best->GetPrice())) return false;
         const int id = best->unlockBuildingData.id;
         Walk(best->GetTransform().GetPosition(), 0.3f);
-        if (!m_bot.StandUntil([&] { return !World()->GetPriceFloorByID(id); }, 12)) return false;
+        const auto paid = [&] { return !World()->GetPriceFloorByID(id); };
+        // A dialog that came up on the way (the video tickets' introduction) holds the pad's instalments
+        // until the player answers it.
+        if (!m_bot.StandUntil(paid, 12) && !(AnswerDialogs() && m_bot.StandUntil(paid, 12))) return false;
         ++m_out.padsPaid;
         m_bot.Stand(1.0);
         // A pad's guide may show the player what it opened, holding the character meanwhile.
