@@ -16,6 +16,7 @@
 #include "game/meta/rewards/InfiniteStackBtn.h"
 #include "game/meta/signin/SignInSlot.h"
 #include "game/meta/treasurebox/TreasureBoxSlot.h"
+#include "game/meta/vip/NewUserGiftSlot.h"
 #include "game/meta/vip/VipSlot.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
@@ -154,6 +155,7 @@ std::shared_ptr<const MainFormSlots> MainFormSlotsWiring::Make()
              TreasureBoxSlot::Desc(),
              FreeCashSlot::Desc(),
              InfiniteStackBtn::Desc(),
+             NewUserGiftBtn::Desc(),
              RankSlot::Desc(),
              HomeLandSlot::Desc(),
              PropsButton::Desc(),

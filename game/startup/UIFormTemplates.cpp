@@ -3,7 +3,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFactory.h"
+#include "game/guides/newuser/NewUserGuideUI.h"
 #include "game/guides/newuser/UINormalGuide.h"
+#include "game/guides/newuser/UIOrderClientGuide.h"
+#include "game/guides/newuser/VideoTicketGuideDialog.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/forms/BonusLevelDialog.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
@@ -31,6 +34,7 @@
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/meta/signin/SignInV2Dialog.h"
 #include "game/meta/stories/UIConversationStory.h"
+#include "game/meta/tickets/VideoTicketDialog.h"
 #include "game/meta/vip/VipDialogUI.h"
 #include "game/services/ads/VideoPlayerUI.h"
 #include "game/services/forms/ADBreakUI.h"
@@ -129,6 +133,10 @@ const Builder kBuilders[] = {
      &Pombrel::Game::Common::ContinueStayDialog::BuildLayout},
     {UIFormType::UIFloat, "UIFloat#10997", &UIFloatForm::BuildLayout},
     {UIFormType::UINormalGuide, "UINormalGuide#10007", &UINormalGuide::BuildLayout},
+    {UIFormType::UIClientGuide, "UIClientGuide#10033", &UIOrderClientGuide::BuildLayout},
+    {UIFormType::NewUserGuideUI, "NewUserGuideUI#10086", &NewUserGuideUI::BuildLayout},
+    {UIFormType::VideoTicketGuideDialog, "VideoTicketGuideDialog#10096",
+     &VideoTicketGuideDialog::BuildLayout},
     {UIFormType::MyFactoryDialog, "MyFactoryDialog#10099", &UIMyFactory::BuildLayout},
     {UIFormType::MyFactoryOpenDialog, "MyFactoryOpenDialog#10100", &UIMyFactoryOpen::BuildLayout},
     {UIFormType::UICBeltManager, "UICBeltManager#10023", &UICBeltManager::BuildLayout},
@@ -164,6 +172,7 @@ const Builder kBuilders[] = {
     {UIFormType::UIAwardBox, "UIAwardBox#10037", &UIAwardBox::BuildLayout},
     {UIFormType::UICongtatulations, "UICongtatulations#10036", &UICongtatulations::BuildLayout},
     {UIFormType::VipDialog, "VipDialog#10019", &VipDialogUI::BuildLayout},
+    {UIFormType::VideoTicketDialog, "VideoTicketDialog#10095", &VideoTicketDialog::BuildLayout},
     {UIFormType::SelectProductSpinDialog, "SelectProductSpinDialog#10079",
      &SelectProductSpinDialog::BuildLayout},
     {UIFormType::LuckySpinAgainDialog, "LuckySpinAgainDialog#10080", &LuckySpinAgainDialog::BuildLayout},
