@@ -47,7 +47,7 @@ WORLD_UNITS = [
     (21210, "BoxOfFloor"), (21209, "InitBoxOfFloor"), (21211, "AdPriceFloor"), (21212, "StoreAdPriceFloor"), (21220, "Recruitment"),
     (20040, "OverseerPlatform"), (20041, "Overseer"), (20061, "MegaOverseer"), (20062, "MegaOverseerGold"),
     (20093, "OverseerLeader"),
-    (12010, "FX_Hire"), (21230, "ClientOrder"),
+    (12010, "FX_Hire"), (21230, "ClientOrder"), (21240, "GuideTreasureBox"),
     (12007, "FX_SlapPuff"), (12009, "FX_SpeedUp"), (12011, "FX_SlapCoins"), (12012, "FX_SlapDiamond"),
     (12013, "FX_SlapCash"), (12017, "FX_LevelUp"),
 ]

@@ -3,7 +3,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFactory.h"
+#include "game/guides/newuser/NewUserGuideUI.h"
 #include "game/guides/newuser/UINormalGuide.h"
+#include "game/guides/newuser/UIOrderClientGuide.h"
+#include "game/guides/newuser/VideoTicketGuideDialog.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/forms/BonusLevelDialog.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
@@ -129,6 +132,10 @@ const Builder kBuilders[] = {
      &Pombrel::Game::Common::ContinueStayDialog::BuildLayout},
     {UIFormType::UIFloat, "UIFloat#10997", &UIFloatForm::BuildLayout},
     {UIFormType::UINormalGuide, "UINormalGuide#10007", &UINormalGuide::BuildLayout},
+    {UIFormType::UIClientGuide, "UIClientGuide#10033", &UIOrderClientGuide::BuildLayout},
+    {UIFormType::NewUserGuideUI, "NewUserGuideUI#10086", &NewUserGuideUI::BuildLayout},
+    {UIFormType::VideoTicketGuideDialog, "VideoTicketGuideDialog#10096",
+     &VideoTicketGuideDialog::BuildLayout},
     {UIFormType::MyFactoryDialog, "MyFactoryDialog#10099", &UIMyFactory::BuildLayout},
     {UIFormType::MyFactoryOpenDialog, "MyFactoryOpenDialog#10100", &UIMyFactoryOpen::BuildLayout},
     {UIFormType::UICBeltManager, "UICBeltManager#10023", &UICBeltManager::BuildLayout},

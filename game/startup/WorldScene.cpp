@@ -20,6 +20,7 @@
 #include "game/resources/PrefabPoolManager.h"
 #include "game/startup/BoostsWiring.h"
 #include "game/startup/FreeCashWiring.h"
+#include "game/startup/GuidesWiring.h"
 #include "game/startup/InfiniteStackWiring.h"
 #include "game/startup/MegaWiring.h"
 #include "game/startup/ProcedureCandyScene.h"
@@ -60,6 +61,7 @@ void WorldScene::Wire()
     MegaWiring::Wire(wiring);
     PropsWiring::Wire(wiring);
     FreeCashWiring::Wire(wiring);
+    GuidesWiring::Wire(wiring);
     InfiniteStackWiring::Wire(wiring);
     SignInWiring::Wire();
     wiring.CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };

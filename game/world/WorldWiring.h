@@ -55,6 +55,10 @@ struct WorldWiring
     // The tutorial's hint at a sleeping worker, by the worker's object name.
     std::function<void(engine::Vector3 position, const std::string& name)> SetSleepHint;
     std::function<void(const std::string& name)> StopSleepHint;
+    // The tutorials' hint panel of a template id made under `parent` (null: no such hint), and the dark mask
+    // behind a hint hidden.
+    std::function<engine::Transform*(int assetId, engine::Transform& parent)> BuildGuidePanel;
+    std::function<void(engine::Transform& panel)> HideGuidePanelMask;
 
     // The props.
     // The equipped skin and vehicle (prop rows, slot 1 and 2).
