@@ -1,6 +1,7 @@
 // Hooks that tests and headless screenshots use to reach screens no flow of the game opens yet:
 // QUINDLE_TEST_HOOK=video-advert opens the in-house video advert (promotion 1) once the idle world runs,
-// as the debug panel will.
+// as the debug panel will; QUINDLE_TEST_HOOK=line-manager puts the character beside the floor's first line
+// manager, who opens his screen.
 #pragma once
 
 #include <string>
@@ -19,7 +20,12 @@ public:
     void Update() override;
 
 private:
+    static constexpr int SettleFrames = 300;
+
+    void WalkToLineManager();
+
     std::string m_hook;
+    int m_waitedFrames = 0;
     bool m_done = false;
 };
 
