@@ -289,8 +289,14 @@ void UIMainForm::HideLeftandRight()
         engine::DOLocalMoveX(*l, leftColumnPos.x - away(*l), 1).SetTarget(*l);
     if (engine::ui::RectTransform* r = right.Get())
         engine::DOLocalMoveX(*r, rightColumnPos.x + away(*r), 1).SetTarget(*r);
+    // The band under the level's progress goes up past the screen's top (the task panel in it stands taller
+    // than the band): over the currency bar it would cover the cash.
     if (engine::ui::RectTransform* t = topBand.Get())
-        engine::DOLocalMoveY(*t, topBandPos.y + 160, 1).SetTarget(*t);
+    {
+        const float up =
+            std::max(160.0f, -t->GetAnchoredPosition().y + 2 * t->GetRect().height + SideColumnShadow);
+        engine::DOLocalMoveY(*t, topBandPos.y + up, 1).SetTarget(*t);
+    }
 }
 
 void UIMainForm::ShowLeftandRight()
