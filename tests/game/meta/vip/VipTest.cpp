@@ -113,7 +113,9 @@ TEST(Game_Vip, TheSecondLinesPadStartsTheDayAndTheOfferSellsThroughThePurchaseMa
     EXPECT_EQ(IAPManager::vip_source_type, VipSlot::FromEntrance);
     VipDialogUI* dialog = Dialog();
     EXPECT_TRUE(dialog->countText->GetGameObject().ActiveSelf());
-    EXPECT_EQ(dialog->countText->text, "24h 00m");
+    // The day began moments ago on the wall clock (a slow sanitizer run may have crossed its first second).
+    EXPECT_TRUE(dialog->countText->text == "24h 00m" || dialog->countText->text == "23h 59m")
+        << dialog->countText->text;
     EXPECT_EQ(dialog->priceText->text, "$9.99");
     EXPECT_TRUE(dialog->vipButton->IsInteractable());
 
