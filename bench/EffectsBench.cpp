@@ -1,7 +1,7 @@
 // What the UI effects cost the software renderer: one drawn frame of a dialog (over its dim mask) with
 // outlined gradient titles and a grey group of buttons (bit 1), a guide's full-screen mask with two holes
 // (bit 2) and twenty currency icons in flight (bit 4), against the same dialog without any of them (0), at
-// 540x960 and 1080x1920.
+// 540x960 and 1080x1920, with the forms' own pictures (the UI atlas) as players see them.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,6 +20,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/AssetRoot.h"
 #include "game/ui/FormBuilder.h"
+#include "game/ui/UIAtlasSprites.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
 #include "game/ui/effects/RevertMask.h"
 #include "game/ui/effects/UIGray.h"
@@ -103,6 +104,12 @@ void BM_EffectsFrame(benchmark::State& state)
     if (!renderer)
     {
         state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    // The forms' own pictures (panels, buttons, the coin), as players see them.
+    if (!UIAtlasSprites::IsLoaded() && !UIAtlasSprites::LoadBuiltIn(*renderer))
+    {
+        state.SkipWithError("no UI atlas");
         return;
     }
     engine::Screen::SetSize(width, height);

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/Preferences.h"
+
 extern char** environ;
 
 namespace
@@ -157,6 +159,46 @@ void BM_ProcessAutoplayLevel30(benchmark::State& state)
     Report(state, 60, peakKb);
 }
 BENCHMARK(BM_ProcessAutoplayLevel30)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// A returning player on floor 6 left in the idle world for a stretch of simulated time (`--dt` frames of
+// 1/60 s, drawn headless at 540 × 960), with the process's peak resident size: the art caches must level off,
+// not grow with the minutes. Argument: minutes; the short run beside the long one shows the plateau. Goal
+// under 80 MB.
+void BM_ProcessFloor6Idle(benchmark::State& state)
+{
+    const int minutes = static_cast<int>(state.range(0));
+    DataFolder data;
+    if (!AcceptLicence(data))
+    {
+        state.SkipWithError("the first start failed");
+        return;
+    }
+    // The offer a returning player is shown at start is closed, and the shop it leads to: the floor is
+    // what stays on the screen.
+    const std::string input = data.Path() + "/close-offers.input";
+    std::ofstream(input) << "10.0 tap 474 140\n12.0 tap 502 33\n";
+    engine::Preferences::Open(data.Path());
+    engine::Preferences::SetString("UserProxy", R"({"Level":6,"MaxLevel":6})");
+    engine::Preferences::Save();
+    engine::Preferences::Close();
+    long peakKb = 0;
+    g_runSeconds = 0;
+    g_cpuSeconds = 0;
+    const std::string frames = std::to_string(minutes * 60 * 60);
+    for (auto _ : state)
+        if (!RunGame({"--headless", "--dt", "0.016666666666666666", "--frames", frames, "--data-dir",
+                      data.Path(), "--input", input},
+                     peakKb))
+        {
+            state.SkipWithError("the game failed");
+            break;
+        }
+    state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
+    state.counters["of_goal"] = static_cast<double>(peakKb) / 1024.0 / 80.0;
+    if (state.iterations() > 0)
+        state.counters["cpu_s"] = g_cpuSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ProcessFloor6Idle)->ArgName("minutes")->Arg(3)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

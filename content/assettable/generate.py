@@ -43,11 +43,11 @@ WORLD_UNITS = [
     (10502, "BuildingRenderBubble"), (10503, "ComingSoonUI"),
     (12001, "FX_Dust"), (12002, "FX_CashLand"), (12004, "FX_ItemLand"), (12005, "FX_Unlock"), (12006, "FX_Collect"),
     (12016, "FX_StackGlow"),
-    (402, "BoxOfCash"), (403, "BoxOfDiamond"), (405, "BoxOfDiamondGiven"), (406, "DoubleRevenue"), (407, "BoxOfOverseerOrPorter"), (408, "FreeCashPriceFloorGift"),
+    (402, "BoxOfCash"), (403, "BoxOfDiamond"), (405, "BoxOfDiamondGiven"), (406, "DoubleRevenue"), (407, "BoxOfOverseerOrPorter"), (408, "FreeCashPriceFloorGift"), (401, "InfiniteStack"),
     (21210, "BoxOfFloor"), (21209, "InitBoxOfFloor"), (21211, "AdPriceFloor"), (21212, "StoreAdPriceFloor"), (21220, "Recruitment"),
     (20040, "OverseerPlatform"), (20041, "Overseer"), (20061, "MegaOverseer"), (20062, "MegaOverseerGold"),
     (20093, "OverseerLeader"),
-    (12010, "FX_Hire"), (21230, "ClientOrder"),
+    (12010, "FX_Hire"), (21230, "ClientOrder"), (21240, "GuideTreasureBox"),
     (12007, "FX_SlapPuff"), (12009, "FX_SpeedUp"), (12011, "FX_SlapCoins"), (12012, "FX_SlapDiamond"),
     (12013, "FX_SlapCash"), (12017, "FX_LevelUp"),
 ]

@@ -584,9 +584,13 @@ RIVAL_NAMES = ["Ava", "Liam", "Mia", "Noah", "Zoe", "Ethan", "Lily", "Mason", "E
 def ranks():
     rivals = 30
     values = []
-    for rank in range(1, rivals + 1):
-        top = 50_000_000 * 0.72 ** (rank - 1)
-        values.append((f"rank {rank}", rank, rank, money(top * 0.8), money(top), f"Rank {rank}"))
+    for slot in range(1, rivals + 1):
+        top = 50_000_000 * 0.72 ** (slot - 1)
+        # The richest ten hold the first places; below them a rival stands for the crowd of players between
+        # places that spread ever wider, so a player between two rivals is ranked between their places and
+        # never shares one with the rival below.
+        rank = slot if slot <= 10 else round(10 * 1.45 ** (slot - 10))
+        values.append((f"rank {slot}", slot, rank, money(top * 0.8), money(top), f"Rank {rank}"))
     n = write("RankValueConfig", "rivals of the rank ladder, with the bounds of their cash.",
               ["Id", "Rank", "MoneyRange1", "MoneyRange2", "RankTitle"], values)
     m = write("RankNameConfig", "the pool of rival names.", ["Id", "Name"],

@@ -235,15 +235,18 @@ void TextRenderer2D::DrawView(render::RenderBackend& backend, const CameraView& 
     backend.DrawText(*font, text, topLeft, style);
 }
 
-std::vector<Renderer2D*> WorldDrawOrder(const CameraView& view)
+namespace
+{
+// The renderers (all, or those under `root`) in the order they are drawn through a view.
+void SortedKeys(const CameraView& view, const Transform* root, std::vector<SortKey>& keys)
 {
     const std::vector<Renderer2D*>& all = Registry();
-    std::vector<SortKey>& keys = Keys();
     keys.clear();
-    keys.reserve(all.size());
+    keys.reserve(root ? 16 : all.size());
     for (std::size_t i = 0; i < all.size(); ++i)
     {
         Renderer2D* r = all[i];
+        if (root && !r->GetTransform().IsChildOf(root)) continue;
         if (const SortingGroup* g = r->Group())
             keys.push_back({g->sortingLayer, g->sortingOrder, view.Depth(g->GetTransform().GetPosition()),
                             g->GetInstanceID(), r->sortingOrder, i, r});
@@ -252,6 +255,13 @@ std::vector<Renderer2D*> WorldDrawOrder(const CameraView& view)
                 {r->sortingLayer, r->sortingOrder, view.Depth(r->SortPoint()) + r->depthOffset, 0, 0, i, r});
     }
     std::sort(keys.begin(), keys.end(), Before{});
+}
+} // namespace
+
+std::vector<Renderer2D*> WorldDrawOrder(const CameraView& view)
+{
+    std::vector<SortKey>& keys = Keys();
+    SortedKeys(view, nullptr, keys);
     std::vector<Renderer2D*> order;
     order.reserve(keys.size());
     for (const SortKey& k : keys)
@@ -268,6 +278,16 @@ void DrawWorld(render::RenderBackend& backend)
     // Drawing changes nothing: the list taken now is the one drawn, even if a renderer's draw is odd.
     for (Renderer2D* r : WorldDrawOrder(view))
         r->DrawView(backend, view);
+    g_passStamp = 0;
+}
+
+void DrawSubtree(render::RenderBackend& backend, const Transform& root, const CameraView& view)
+{
+    static std::vector<SortKey> keys;
+    SortedKeys(view, &root, keys);
+    g_passStamp = ++g_passCount;
+    for (const SortKey& k : keys)
+        k.renderer->DrawView(backend, view);
     g_passStamp = 0;
 }
 

@@ -129,4 +129,8 @@ void DrawWorld(render::RenderBackend& backend);
 // The order the world pass draws in, for a view (exposed for tests and tools).
 std::vector<Renderer2D*> WorldDrawOrder(const CameraView& view);
 
+// Draws only the renderers under `root` (itself included), in the world pass's order, through `view`: a
+// part of the world shown again somewhere else on the screen (a preview inside a form).
+void DrawSubtree(render::RenderBackend& backend, const Transform& root, const CameraView& view);
+
 } // namespace engine

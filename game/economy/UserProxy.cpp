@@ -180,6 +180,7 @@ void UserProxy::AddVideoTicket(int n, VideoTicketTransferType type)
     if (m_model.VideoTicket < 1 && engine::Preferences::GetInt(kHasShowVideoTicketGuideDialog, 0) == 0)
     {
         engine::Preferences::SetInt(kHasShowVideoTicketGuideDialog, 1);
+        UIComponentExtend::OpenIfBuilt(UIFormType::VideoTicketGuideDialog);
     }
 }
 

@@ -73,7 +73,17 @@ void ABTestManager::AddABTest(const std::string& diversion, const std::string& p
 
 void ABTestManager::InitAB()
 {
-    if (!s_abMap.empty()) return;
+    if (s_abMap.empty()) RegisterTests();
+    // Each start reads the testers' forced groups again and asks the new services' diversions afresh: what an
+    // earlier start in this process found (another player's settings, another SDK) never decides this one.
+    s_abInitState = 0;
+    for (auto& [key, data] : s_abMap)
+        data.TEST_VALUE =
+            engine::Preferences::HasKey(TestKey(key)) ? engine::Preferences::GetInt(TestKey(key), -1) : -1;
+}
+
+void ABTestManager::RegisterTests()
+{
     AddABTest("DIV_CLIENT_ORDER_v310", "param_client_order_v310", "v310实时订单", 1);
     AddABTest("DIV_NEW_LEVEL_3_EXP_v330", "div_new_level_3_exp_v330", "v330第3.5关", 1);
     AddABTest("DIV_BOXOFCASH_NOFREE_FIRST_V335", "div_boxofcash_nofree_first_V335",
@@ -90,9 +100,6 @@ void ABTestManager::InitAB()
     AddABTest("DIV_INTERSTITTIAL_EXP_V512", "param_Interstitial_Exp_v512", "V512_定时插屏验证", 2);
     AddABTest("DIV_NEW_LEVEL_2_V512", "param_new_level_2_v512", "V512第二关解锁数值", 3);
     AddABTest("DIV_CANDY_GAME", "param_candy_game", "三消游戏", 1);
-    for (auto& [key, data] : s_abMap)
-        if (engine::Preferences::HasKey(TestKey(key)))
-            data.TEST_VALUE = engine::Preferences::GetInt(TestKey(key), -1);
 }
 
 std::vector<const ABTestManager::ABData*> ABTestManager::Tests()

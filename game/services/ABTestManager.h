@@ -134,6 +134,8 @@ public:
     static void ResetForTests();
 
 private:
+    // The game's tests and their parameters, once per process.
+    static void RegisterTests();
     static void AddABTest(const std::string& diversion, const std::string& param, const std::string& name,
                           int expCount);
 

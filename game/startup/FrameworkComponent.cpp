@@ -17,6 +17,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/UIServices.h"
 #include "game/datatables/DataTableRegistry.h"
+#include "game/guides/task/TaskGuideProxy.h"
 #include "game/localization/CsvLocalizationHelper.h"
 #include "game/localization/LanguageFonts.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
@@ -142,6 +143,10 @@ void FrameworkComponent::SetUpForms()
     if (m_host.renderer) Pombrel::Game::Scenes::CandySpriteLibrary::Install(*m_host.renderer);
     UIFormTemplates::RegisterAll();
     DebugHandler::SetRunFlag(m_host.debugPanel);
+    DebugHandler::Instance().TaskGuideOldSave = []
+    {
+        if (TaskGuideProxy* proxy = TaskGuideProxy::Get()) proxy->CheckAndCreateOldSave();
+    };
     if (!UIFormSetup::Install(ui))
         engine::Log::Error("The form groups could not be set up: no form can open.");
     m_formsReportSection = UIFormsReport::Register(ui);

@@ -2,18 +2,52 @@
 #include "game/startup/GuidesWiring.h"
 
 #include "engine/app/RunReport.h"
+#include "game/guides/hints/FeatureHintPanel.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
+#include "game/guides/newuser/NewUserGuideUI.h"
 #include "game/guides/task/TaskGuideHelper.h"
 #include "game/guides/task/TaskGuideProxy.h"
 #include "game/guides/task/UITaskGuide.h"
+#include "game/guides/treasure/GuideTreasureBox.h"
 #include "game/match3/levels/Match3Settings.h"
+#include "game/meta/homeland/HomeLandDialog.h"
 #include "game/meta/levelbutton/CandyGameButton.h"
+#include "game/meta/props/forms/UIGacha.h"
+#include "game/meta/props/forms/UIProps.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/WorldWiring.h"
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 namespace Quindle
 {
+
+void GuidesWiring::Wire(WorldWiring& wiring)
+{
+    wiring.FeatureUnits["guide treasure box"] = &GuideTreasureBox::AddUnit;
+    // The treasure box opens a free draw; its close points the props button at the first props to wear.
+    GuideTreasureBox::OpenDraw = [](std::function<void()> closeAction) {
+        UIGacha::Show(UIGacha::Data{GachaType::Normal, std::move(closeAction), std::nullopt});
+    };
+    GuideTreasureBox::AfterDraw = []
+    {
+        const GameManager* gm = GameManager::Instance();
+        if (!gm || !gm->mainform) return;
+        for (int propsId : {1, 12})
+            UIProps::RequestGuide(propsId, PropsGuideType::equip);
+    };
+    wiring.BuildGuidePanel = [](int assetId, engine::Transform& parent) -> engine::Transform*
+    {
+        FeatureHintPanel* panel = FeatureHintPanel::CreateUnder(assetId, parent.GetGameObject());
+        return panel ? &panel->GetTransform() : nullptr;
+    };
+    wiring.HideGuidePanelMask = [](engine::Transform& panel)
+    {
+        if (auto* hint = panel.GetGameObject().GetComponent<FeatureHintPanel>()) hint->HideMask();
+    };
+}
 
 void GuidesWiring::Join()
 {
@@ -31,6 +65,21 @@ void GuidesWiring::Join()
             button->ShowGuideHand();
     };
     NewUserGuideManager::Wire(std::move(wiring));
+    // The home land's tutorial: its steps lie over the home land's form, each ended by its own action there.
+    HomeLandDialog::tutorial.ShowStep = [](int step)
+    {
+        using Show = void (*)();
+        static constexpr Show Steps[] = {
+            &NewUserGuideUI::ShowHomelandGuide1, &NewUserGuideUI::ShowHomelandGuide2,
+            &NewUserGuideUI::ShowHomelandGuide3, &NewUserGuideUI::ShowHomelandGuide4,
+            &NewUserGuideUI::ShowHomelandGuide5, &NewUserGuideUI::ShowHomelandGuide6};
+        if (step >= 0 && step < static_cast<int>(std::size(Steps))) Steps[step]();
+    };
+    HomeLandDialog::tutorial.CloseStep = [](int step)
+    {
+        NewUserGuideUI::CloseGuide(step, NewUserGuideUI::HomeLandDimen, NewUserGuideUI::HomeLandNextDimen,
+                                   false);
+    };
     // The run report: the new-user guide's steps, whether the level button's hand has shown, the task shown.
     static const bool reported = []
     {

@@ -13,8 +13,10 @@
 #include "game/meta/levelbutton/CandyGameButton.h"
 #include "game/meta/props/PropsButton.h"
 #include "game/meta/rank/RankSlot.h"
+#include "game/meta/rewards/InfiniteStackBtn.h"
 #include "game/meta/signin/SignInSlot.h"
 #include "game/meta/treasurebox/TreasureBoxSlot.h"
+#include "game/meta/vip/NewUserGiftSlot.h"
 #include "game/meta/vip/VipSlot.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
@@ -152,6 +154,8 @@ std::shared_ptr<const MainFormSlots> MainFormSlotsWiring::Make()
              Settings(),
              TreasureBoxSlot::Desc(),
              FreeCashSlot::Desc(),
+             InfiniteStackBtn::Desc(),
+             NewUserGiftBtn::Desc(),
              RankSlot::Desc(),
              HomeLandSlot::Desc(),
              PropsButton::Desc(),

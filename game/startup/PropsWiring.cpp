@@ -4,6 +4,7 @@
 #include "game/datatables/DRProps.h"
 #include "game/economy/Grants.h"
 #include "game/economy/UserProxy.h"
+#include "game/meta/props/PropsButton.h"
 #include "game/meta/props/PropsProxy.h"
 #include "game/meta/props/forms/UIGacha.h"
 #include "game/meta/props/forms/UIProps.h"
@@ -106,7 +107,9 @@ void PropsWiring::Wire(WorldWiring& wiring)
     };
     wiring.StartPropsGuide = [](int propsId, int type)
     {
-        if (type >= 0 && type <= 3) UIProps::RequestGuide(propsId, static_cast<PropsGuideType>(type));
+        if (type < 0 || type > 3) return;
+        UIProps::RequestGuide(propsId, static_cast<PropsGuideType>(type));
+        PropsButton::ShowGuide();
     };
     wiring.ReportParts["props"] = PropsReport;
 }

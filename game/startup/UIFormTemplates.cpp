@@ -3,7 +3,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFactory.h"
+#include "game/guides/newuser/NewUserGuideUI.h"
 #include "game/guides/newuser/UINormalGuide.h"
+#include "game/guides/newuser/UIOrderClientGuide.h"
+#include "game/guides/newuser/VideoTicketGuideDialog.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/levels/forms/BonusLevelDialog.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
@@ -28,7 +31,9 @@
 #include "game/meta/rewards/StarDialog.h"
 #include "game/meta/rewards/UIAwardBox.h"
 #include "game/meta/rewards/UICongtatulations.h"
+#include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/meta/signin/SignInV2Dialog.h"
+#include "game/meta/tickets/VideoTicketDialog.h"
 #include "game/meta/vip/VipDialogUI.h"
 #include "game/services/ads/VideoPlayerUI.h"
 #include "game/services/forms/ADBreakUI.h"
@@ -127,6 +132,10 @@ const Builder kBuilders[] = {
      &Pombrel::Game::Common::ContinueStayDialog::BuildLayout},
     {UIFormType::UIFloat, "UIFloat#10997", &UIFloatForm::BuildLayout},
     {UIFormType::UINormalGuide, "UINormalGuide#10007", &UINormalGuide::BuildLayout},
+    {UIFormType::UIClientGuide, "UIClientGuide#10033", &UIOrderClientGuide::BuildLayout},
+    {UIFormType::NewUserGuideUI, "NewUserGuideUI#10086", &NewUserGuideUI::BuildLayout},
+    {UIFormType::VideoTicketGuideDialog, "VideoTicketGuideDialog#10096",
+     &VideoTicketGuideDialog::BuildLayout},
     {UIFormType::MyFactoryDialog, "MyFactoryDialog#10099", &UIMyFactory::BuildLayout},
     {UIFormType::MyFactoryOpenDialog, "MyFactoryOpenDialog#10100", &UIMyFactoryOpen::BuildLayout},
     {UIFormType::UICBeltManager, "UICBeltManager#10023", &UICBeltManager::BuildLayout},
@@ -138,6 +147,7 @@ const Builder kBuilders[] = {
     {UIFormType::FreeCashDialog, "FreeCashDialog#10028", &FreeCashDialog::BuildLayout},
     {UIFormType::HomeLandDialog, "HomeLandDialog#10083", &HomeLandDialog::BuildLayout},
     {UIFormType::StarDialog, "StarDialog#10082", &StarDialog::BuildLayout},
+    {UIFormType::InfiniteStackUI, "InfiniteStackUI#10010", &UIInfiniteStack::BuildLayout},
     {UIFormType::Gacha, "Gacha#10044", &UIGacha::BuildLayout},
     {UIFormType::UIProps, "UIProps#10045", &UIProps::BuildLayout},
     {UIFormType::UIPropsDetail, "UIPropsDetail#10046", &UIPropsDetail::BuildLayout},
@@ -160,6 +170,7 @@ const Builder kBuilders[] = {
     {UIFormType::UIAwardBox, "UIAwardBox#10037", &UIAwardBox::BuildLayout},
     {UIFormType::UICongtatulations, "UICongtatulations#10036", &UICongtatulations::BuildLayout},
     {UIFormType::VipDialog, "VipDialog#10019", &VipDialogUI::BuildLayout},
+    {UIFormType::VideoTicketDialog, "VideoTicketDialog#10095", &VideoTicketDialog::BuildLayout},
     {UIFormType::SelectProductSpinDialog, "SelectProductSpinDialog#10079",
      &SelectProductSpinDialog::BuildLayout},
     {UIFormType::LuckySpinAgainDialog, "LuckySpinAgainDialog#10080", &LuckySpinAgainDialog::BuildLayout},

@@ -20,6 +20,8 @@
 #include "game/resources/PrefabPoolManager.h"
 #include "game/startup/BoostsWiring.h"
 #include "game/startup/FreeCashWiring.h"
+#include "game/startup/GuidesWiring.h"
+#include "game/startup/InfiniteStackWiring.h"
 #include "game/startup/MegaWiring.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/PropsWiring.h"
@@ -59,6 +61,8 @@ void WorldScene::Wire()
     MegaWiring::Wire(wiring);
     PropsWiring::Wire(wiring);
     FreeCashWiring::Wire(wiring);
+    GuidesWiring::Wire(wiring);
+    InfiniteStackWiring::Wire(wiring);
     SignInWiring::Wire();
     wiring.CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
     VibrateManager::PlayerAllowsShake = []

@@ -55,6 +55,10 @@ struct WorldWiring
     // The tutorial's hint at a sleeping worker, by the worker's object name.
     std::function<void(engine::Vector3 position, const std::string& name)> SetSleepHint;
     std::function<void(const std::string& name)> StopSleepHint;
+    // The tutorials' hint panel of a template id made under `parent` (null: no such hint), and the dark mask
+    // behind a hint hidden.
+    std::function<engine::Transform*(int assetId, engine::Transform& parent)> BuildGuidePanel;
+    std::function<void(engine::Transform& panel)> HideGuidePanelMask;
 
     // The props.
     // The equipped skin and vehicle (prop rows, slot 1 and 2).
@@ -80,8 +84,9 @@ struct WorldWiring
     std::function<void(Boss&, engine::Collider&)> BossContactStay;
     // Resumes the leave timers the line managers paused while their dialog was open.
     std::function<void()> ResumeManagerTimers;
-    // The infinite-stack pickup offered beside a storage whose goods the player cannot carry.
-    std::function<void(engine::Vector3 position)> OfferInfiniteStack;
+    // The infinite-stack pickup offered beside a storage whose goods the player cannot carry; the floor-1
+    // guide's call (`isGuideLevel1`) opens the offer at once, whatever the stack holds.
+    std::function<void(engine::Vector3 position, bool isGuideLevel1)> OfferInfiniteStack;
 
     // The agents of the lines.
     // The belt agents, made once their units exist (null: none can be made), and their set-up once made: the

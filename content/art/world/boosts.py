@@ -143,6 +143,19 @@ def pickups():
         poly([6, 30, 116, 86], [(0, 0.5), (0.5, 0.68), (1, 0.5), (1, 0.58), (0.5, 0.76), (0, 0.58)], "@gold"),
         rr([54, 80, 20, 22], 4, "@gold_dark", grow=1), rr([54, 80, 20, 22], 4, lin("@gold_light", "@gold")),
     ], pivot=FLOAT))
+    # The infinite stack: a tall pile of goods crates under a golden infinity sign.
+    pile = []
+    for i, y in enumerate([70, 48, 26]):
+        pile += [rr([30 + 4 * (i % 2), y, 64, 26], 4, "@wood_dark", grow=2),
+                 rr([30 + 4 * (i % 2), y, 64, 26], 4, lin("@wood_light", "@wood")),
+                 rr([58 + 4 * (i % 2), y, 8, 26], 1, "@wood_dark/0.6")]
+    out.append(sprite("infinite_stack", [128, 128], [
+        *pile,
+        circ([18, 4, 46, 30], None, stroke={"width": 9, "color": "@gold_dark"}),
+        circ([62, 4, 46, 30], None, stroke={"width": 9, "color": "@gold_dark"}),
+        circ([20, 6, 42, 26], None, stroke={"width": 6, "color": "@gold_light"}),
+        circ([64, 6, 42, 26], None, stroke={"width": 6, "color": "@gold_light"}),
+    ], pivot=FLOAT))
     out.append(sprite("double_revenue", [128, 128], [
         circ([8, 12, 112, 112], "@gold_dark", grow=3),
         circ([8, 6, 112, 112], rad("@gold_light", "@gold")),

@@ -634,17 +634,21 @@ def vehicles():
         *[rr([52 + k * 56, 76, 44, 20], 4, lin("#E9BC82", "#C88A4E")) for k in range(4)],
         path([40, 92, 240, 52], [[(0.04, 0.4), (0.96, 0.4)]], 4, "#FFFFFF70", mode="inside"),
     ], ppu=PPU))
+    # Worn on the back: the rider's body covers the middle, so the tanks stand out past the shoulders on a
+    # frame behind them, their flames beside the legs.
     out.append(sprite("vehicle_Jetpack", [W, H], [
-        ell([104, 150, 40, 30], rad("#FFE88AFF", "#FF8C2E00", (0.5, 0.2), 1.0), blur=3),
-        ell([176, 150, 40, 30], rad("#FFE88AFF", "#FF8C2E00", (0.5, 0.2), 1.0), blur=3),
-        poly([108, 128, 32, 40], [(0, 0), (1, 0), (0.5, 1)], "#FF8C2E"),
-        poly([180, 128, 32, 40], [(0, 0), (1, 0), (0.5, 1)], "#FF8C2E"),
-        poly([114, 128, 20, 26], [(0, 0), (1, 0), (0.5, 1)], "#FFF3A0"),
-        poly([186, 128, 20, 26], [(0, 0), (1, 0), (0.5, 1)], "#FFF3A0"),
-        *toon(rr([100, 40, 48, 92], 22, None), "#F0F4F7", "#BCC7CF", "#5E6B78", outline=3),
-        *toon(rr([172, 40, 48, 92], 22, None), "#F0F4F7", "#BCC7CF", "#5E6B78", outline=3),
-        *toon(rr([136, 56, 48, 60], 10, None), "#FF9A8C", "#E9504C", "#A3302C", outline=3),
-        rr([100, 112, 48, 10], 0, "#E9504C", mode="inside"), rr([172, 112, 48, 10], 0, "#E9504C", mode="inside"),
+        ell([24, 146, 48, 32], rad("#FFE88AFF", "#FF8C2E00", (0.5, 0.2), 1.0), blur=3),
+        ell([248, 146, 48, 32], rad("#FFE88AFF", "#FF8C2E00", (0.5, 0.2), 1.0), blur=3),
+        poly([28, 120, 40, 46], [(0, 0), (1, 0), (0.5, 1)], "#FF8C2E"),
+        poly([252, 120, 40, 46], [(0, 0), (1, 0), (0.5, 1)], "#FF8C2E"),
+        poly([36, 120, 24, 30], [(0, 0), (1, 0), (0.5, 1)], "#FFF3A0"),
+        poly([260, 120, 24, 30], [(0, 0), (1, 0), (0.5, 1)], "#FFF3A0"),
+        *toon(rr([60, 52, 200, 22], 10, None), "#8A96A3", "#5E6B78", "#3A424C", outline=3, gloss=False),
+        *toon(rr([136, 40, 48, 80], 10, None), "#FF9A8C", "#E9504C", "#A3302C", outline=3),
+        *toon(rr([22, 24, 52, 100], 24, None), "#F0F4F7", "#BCC7CF", "#5E6B78", outline=3),
+        *toon(rr([246, 24, 52, 100], 24, None), "#F0F4F7", "#BCC7CF", "#5E6B78", outline=3),
+        rr([22, 100, 52, 12], 0, "#E9504C", mode="inside"), rr([246, 100, 52, 12], 0, "#E9504C", mode="inside"),
+        rr([22, 40, 52, 8], 0, "#E9504C", mode="inside"), rr([246, 40, 52, 8], 0, "#E9504C", mode="inside"),
     ], ppu=PPU))
     out.append(sprite("vehicle_Cloud", [W, H], [
         path([0, 0, W, H], [[(0.1, 0.95), (0.3, 0.7), (0.7, 0.7), (0.9, 0.95)]], 10, "#FF7DB0"),

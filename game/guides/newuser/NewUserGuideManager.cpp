@@ -524,7 +524,7 @@ engine::Routine NewUserGuideManager::IEInfiniteStackGuide()
         if (!storages.empty() && WorldWiring::Get().OfferInfiniteStack)
         {
             const engine::Transform& t = storages.front()->GetTransform();
-            WorldWiring::Get().OfferInfiniteStack(t.GetPosition() + t.Right() * 3);
+            WorldWiring::Get().OfferInfiniteStack(t.GetPosition() + t.Right() * 3, true);
         }
     }
     --m_tours;

@@ -64,7 +64,11 @@ int PointKey(const std::string& name)
 
 void UINormalGuide::BuildLayout(engine::GameObject& root)
 {
-    auto& form = root.AddComponent<UINormalGuide>();
+    BuildArrows(root, root.AddComponent<UINormalGuide>());
+}
+
+void UINormalGuide::BuildArrows(engine::GameObject& root, UINormalGuide& form)
+{
     B::Fill(root);
     GameObject& edge = B::Child(root, "EdgeArrows");
     B::Fill(edge);
@@ -188,7 +192,7 @@ void UINormalGuide::AddNewGuidePoint(int key, engine::Vector3 point, bool autoCl
 {
     if (!DicGuidePoints.Add(key, point, autoClose)) return;
     // The world's side of the table knows the point too (it asks for it by key).
-    if (!GuideTargets::HasPoint(key)) GuideTargets::PutPoint(key, point, autoClose);
+    if (SharesAnchors() && !GuideTargets::HasPoint(key)) GuideTargets::PutPoint(key, point, autoClose);
     if (isStop)
         if (const auto first = DicGuidePoints.First()) GuidePoint(first->key, autoClose);
     if (key == Key(GuideType::EnoughCoinToLift)) AnalyticsEvents::RecordPassGuideShow();
@@ -197,7 +201,7 @@ void UINormalGuide::AddNewGuidePoint(int key, engine::Vector3 point, bool autoCl
 void UINormalGuide::RemoveGuidePoint(int key)
 {
     DicGuidePoints.Remove(key);
-    GuideTargets::RemovePoint(key);
+    if (SharesAnchors()) GuideTargets::RemovePoint(key);
     if (DicGuidePoints.Empty())
     {
         StopGuidePoint();
@@ -210,8 +214,9 @@ void UINormalGuide::RemoveGuidePoint(int key)
 
 void UINormalGuide::RemoveAllGuidePoint()
 {
-    for (int key : DicGuidePoints.Keys())
-        GuideTargets::RemovePoint(key);
+    if (SharesAnchors())
+        for (int key : DicGuidePoints.Keys())
+            GuideTargets::RemovePoint(key);
     DicGuidePoints.Clear();
     StopGuidePoint();
 }
@@ -311,6 +316,7 @@ float UINormalGuide::GetAngle(engine::Vector3 from, engine::Vector3 to)
 
 void UINormalGuide::TakeAnchors()
 {
+    if (!SharesAnchors()) return;
     // Points the world took away (its own removal of a key it set).
     for (int key : DicGuidePoints.Keys())
         if (!GuideTargets::HasPoint(key)) RemoveGuidePoint(key);

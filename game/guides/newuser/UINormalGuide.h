@@ -44,6 +44,8 @@ public:
     static constexpr const char* FirstWorkerSleepKey = "GMData_FirstWokerSleepGuide";
 
     static void BuildLayout(engine::GameObject& root);
+    // The edge arrow and its two places, on a form of this kind or a variant of it.
+    static void BuildArrows(engine::GameObject& root, UINormalGuide& form);
 
     // The open form, or null.
     static UINormalGuide* Current();
@@ -81,6 +83,11 @@ public:
     engine::Ref<engine::ui::RectTransform> LeftPoint;
 
 protected:
+    // The overlay of the idle world shares its points with the world's anchors; a form of its own points
+    // (the client order's) keeps them to itself.
+    virtual bool SharesAnchors() const { return true; }
+    void ShowSceneArrow();
+    void HideSceneArrow();
     void OnInit(const framework::UserData& userData) override;
     void OnOpen(const framework::UserData& userData) override;
     void OnClose(bool isShutdown, const framework::UserData& userData) override;
@@ -89,8 +96,6 @@ protected:
 private:
     // Points the world put among the anchors since the last frame come in; points it took away go.
     void TakeAnchors();
-    void ShowSceneArrow();
-    void HideSceneArrow();
     void UpdateLine(float elapsed);
     void EnsureLine();
     void AddDash();

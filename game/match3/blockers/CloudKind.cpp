@@ -3,8 +3,14 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene2d/ParticleSystem.h"
 #include "game/match3/blockers/BlockerSteps.h"
+#include "game/match3/scene/CandyBlockerEffects.h"
 #include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/CandySpriteLibrary.h"
+#include "game/ui/effects/SmallEffects.h"
 
 namespace Pombrel::Game::Common
 {
@@ -69,14 +75,51 @@ void CloudCreater::Init()
     RefreshSprite();
 }
 
+engine::ParticleSystem* CloudCreater::ParticleSystems()
+{
+    if (m_particles) return m_particles.Get();
+    engine::GameObject* parent = engine::GameObject::Create("CloudParticleRoot", &GetTransform());
+    engine::GameObject* go = engine::GameObject::Create("CloudParticles", &parent->GetTransform());
+    // Set up asleep, so that it does not start on being made.
+    go->SetActive(false);
+    auto& particles = go->AddComponent<engine::ParticleSystem>();
+    particles.playOnEnable = false;
+    particles.duration = ParticleSeconds;
+    particles.bursts.push_back({0, 8});
+    particles.shape = engine::ParticleShape::Cone;
+    particles.coneAngle = 30;
+    particles.startSpeed = {1.2f, 1.8f};
+    particles.startLifetime = {Cloud::GrowSeconds - ParticleSeconds, Cloud::GrowSeconds - ParticleSeconds};
+    particles.startSize = {0.35f, 0.55f};
+    particles.drag = 2;
+    particles.sortingLayer = 2;
+    particles.sortingOrder = 3;
+    if (Scenes::CandySpriteLibrary* lib = Scenes::CandySpriteLibrary::Current())
+        particles.sprite = lib->Get(Scenes::CandyBlockerEffects::Puff);
+    go->AddComponent<Quindle::ParticleAnimationHandle>();
+    go->SetActive(true);
+    m_particles = &particles;
+    return &particles;
+}
+
 void CloudCreater::PlayAnimation(CloudCreaterDirectionType direction, std::function<void()> completion)
 {
     m_animationCompletionAction = [this, direction, completion = std::move(completion)]() mutable
     {
-        Puff(*this, direction);
-        Scenes::CandyGameScene* s = scene();
-        if (!s || !completion) return;
-        s->DelayAction(Cloud::GrowSeconds, std::move(completion));
+        engine::ParticleSystem* particles = ParticleSystems();
+        auto* handle = particles->GetComponent<Quindle::ParticleAnimationHandle>();
+        // The cone opens upwards: the parent's turn puts it on the way the cloud goes.
+        particles->GetTransform().GetParent()->SetLocalEulerAngles(
+            {0, 0, CloudDirectionAngle(direction) - 90});
+        // The new cloud appears once, when the particles are gone.
+        auto once = std::make_shared<std::function<void()>>(std::move(completion));
+        handle->ParticlePlayCompletion = [once]
+        {
+            auto run = std::move(*once);
+            *once = {};
+            if (run) run();
+        };
+        particles->Play();
     };
     BlockerSteps::Shake(*this);
     After(BottleSeconds, [this] { AnimationCompletion(); });

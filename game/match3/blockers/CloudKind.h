@@ -6,9 +6,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/Object.h"
 #include "game/match3/blockers/PieceKind.h"
 #include "game/match3/blockers/SpecialBlock.h"
 #include "game/match3/levels/LevelEnums.h"
+
+namespace engine
+{
+class ParticleSystem;
+}
 
 namespace Pombrel::Game::Common
 {
@@ -39,9 +45,16 @@ public:
     // Bound to the end of the bottle's shake: runs the waiting step once.
     void AnimationCompletion();
     static constexpr float BottleSeconds = 0.4f;
+    // The spreading puff: the parent turns to the direction, the particles run for this long and their
+    // last one is gone by Cloud::GrowSeconds, when the new cloud may appear.
+    static constexpr float ParticleSeconds = 0.2f;
+    // The spreading particles (made the first time the bottle breathes) and their parent, turned to the way
+    // the cloud goes.
+    engine::ParticleSystem* ParticleSystems();
 
 private:
     std::function<void()> m_animationCompletionAction;
+    engine::Ref<engine::ParticleSystem> m_particles;
 };
 
 template <typename Piece> class CloudKind : public PieceKind<Piece>

@@ -72,14 +72,6 @@ ComboKind ComboDetector::Classify(const Tile* a, const Tile* b, SwapPriority& pr
     return ComboKind::None;
 }
 
-bool ComboDetector::TakesPartInCombos(const Tile* t)
-{
-    if (!t) return false;
-    const TileKind kind = t->Kind();
-    return kind == TileKind::ColorBomb || kind == TileKind::WrappedCandy || kind == TileKind::StripedCandy ||
-           kind == TileKind::FlyCandy;
-}
-
 std::shared_ptr<Combo> ComboDetector::Make(ComboKind kind)
 {
     switch (kind)

@@ -41,7 +41,13 @@ public:
     // A fresh combo object of a kind, not yet bound to pieces; nothing for None.
     static std::shared_ptr<Combo> Make(ComboKind kind);
     // A colour bomb, wrapped, striped or fly candy: a pair with neither classifies as no combo.
-    static bool TakesPartInCombos(const Tile* tile);
+    static bool TakesPartInCombos(const Tile* tile)
+    {
+        if (!tile) return false;
+        const TileKind kind = tile->Kind();
+        return kind == TileKind::ColorBomb || kind == TileKind::WrappedCandy ||
+               kind == TileKind::StripedCandy || kind == TileKind::FlyCandy;
+    }
 };
 
 } // namespace Pombrel::Game::Common

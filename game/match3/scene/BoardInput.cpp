@@ -21,6 +21,7 @@
 #include "game/match3/pieces/StripedCandyExtension.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/services/ads/CPAdManager.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -445,6 +446,16 @@ void BoardInput::PerformMove()
         if (m_scene.factory.needCreateCollectable) ++m_scene.factory.waitToCreateCollectable;
         m_scene.factory.CanChangeChangeableCandy = true;
         m_scene.explosions.CanExpendCloud = true;
+        // Nearly out of moves from the fifth level on, with an advert to pay for it: the gift balloon, once.
+        if (!m_scene.TestMode && counters.currentLimit <= 3 && !m_scene.hasShowBallon &&
+            m_scene.currentSelectLevel > 4 && Quindle::CPAdManager::HasInstance() &&
+            Quindle::CPAdManager::Instance()->hasCachedAds(Quindle::ADType::Reward))
+        {
+            m_scene.hasShowBallon = true;
+            // The bonus levels have no balloon.
+            if (level->levelType != LevelType::Bonus && m_scene.listeners.onShowBallon)
+                m_scene.listeners.onShowBallon();
+        }
     }
     checkOnMoveEnd = false;
 }

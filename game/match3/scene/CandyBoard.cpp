@@ -112,18 +112,6 @@ bool CandyBoard::IsCoveredTile(int x, int y) const
     return cell && (cell->coverType != CoverType::None || cell->topCoverType != TopCoverType::None);
 }
 
-bool CandyBoard::IsTileCoverCurtain(int index) const
-{
-    return index >= 0 && index < static_cast<int>(tileCurtainTag.size()) &&
-           tileCurtainTag[static_cast<std::size_t>(index)] != 0;
-}
-
-bool CandyBoard::IsTileCoverCurtain(int x, int y) const
-{
-    if (!CheckBoardX(x) || !CheckBoardY(y)) return false;
-    return IsTileCoverCurtain(x + level->width * y);
-}
-
 bool CandyBoard::IsTileCover(int x, int y) const
 {
     if (!CheckBoardX(x) || !CheckBoardY(y)) return false;

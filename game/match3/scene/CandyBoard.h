@@ -116,8 +116,16 @@ public:
     void AddCandyToMatchIfSameColor(Common::Match& match, int x, int y, CandyColor color) const;
     // A cover or a top cover on the cell's record.
     bool IsCoveredTile(int x, int y) const;
-    bool IsTileCoverCurtain(int index) const;
-    bool IsTileCoverCurtain(int x, int y) const;
+    // Asked for every candy whenever lines are looked for: kept inline.
+    bool IsTileCoverCurtain(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(tileCurtainTag.size()) &&
+               tileCurtainTag[static_cast<std::size_t>(index)] != 0;
+    }
+    bool IsTileCoverCurtain(int x, int y) const
+    {
+        return CheckBoardX(x) && CheckBoardY(y) && IsTileCoverCurtain(x + level->width * y);
+    }
     // A cover piece on the cell.
     bool IsTileCover(int x, int y) const;
     bool HasCoverPiece(std::size_t index) const { return layers.Has(CellLayer::Cover, index); }

@@ -194,6 +194,7 @@ engine::Routine CandyGameScene::DelayStartGame()
     Quindle::StringEventCenter::Instance().Dispatch(Quindle::StringEventNames::GameSceneActive, nullptr,
                                                     nullptr);
     hasShowBallon = false;
+    if (listeners.onDismissBallon) listeners.onDismissBallon();
 }
 
 void CandyGameScene::InitData()

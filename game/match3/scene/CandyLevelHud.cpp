@@ -21,6 +21,7 @@
 #include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/hud/CandyGameTopCanvas.h"
 #include "game/match3/hud/ComboEffect.h"
+#include "game/match3/hud/GiftArea.h"
 #include "game/match3/hud/GuideGoalExp.h"
 #include "game/match3/hud/LevelMessageHandler.h"
 #include "game/match3/levels/CandyGoal.h"
@@ -158,6 +159,9 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     m_showcase = &Common::GuideGoalExp::Attach(
         scene, *canvas, [hud](int goal) { return hud ? hud->GoalIcon(goal) : nullptr; });
     m_banner = &Common::LevelMessageHandler::Create(*canvas);
+    // The gift balloon floats over everything of the level screen.
+    m_ballon = &Common::GiftArea::Create(*canvas);
+    m_ballon->testMode = [scene = engine::Ref<CandyGameScene>(&scene)] { return scene && scene->TestMode; };
 
     engine::Ref<CandyLevelHud> self(this);
     // Tutorial tips lie over the bar and point at its goal icons and booster buttons (their guide anchors).
@@ -182,6 +186,21 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
             self->PlayBoostersReceived(boosters, std::move(done));
         else if (done)
             done();
+    };
+    scene.listeners.onShowBallon = [self]
+    {
+        if (!self || !self->m_ballon) return;
+        const engine::Ref<CandyGameScene> scene = self->m_scene;
+        // The paid booster is armed at once, as its button would arm it.
+        self->m_ballon->PlayAnimation(
+            [scene](Common::CandyBoosterType type)
+            {
+                if (scene) scene->boosters.EnableBoosterMode(type);
+            });
+    };
+    scene.listeners.onDismissBallon = [self]
+    {
+        if (self && self->m_ballon) self->m_ballon->StopAnimation();
     };
     scene.listeners.onLimitChanged = [self]
     {

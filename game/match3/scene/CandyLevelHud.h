@@ -19,6 +19,7 @@ class Image;
 namespace Pombrel::Game::Common
 {
 class ComboEffect;
+class GiftArea;
 class GuideGoalExp;
 class LevelMessageHandler;
 } // namespace Pombrel::Game::Common
@@ -62,6 +63,8 @@ public:
     // The goals shown before play, and the compliments after long chains.
     Common::GuideGoalExp* GoalShowcase() const;
     Common::ComboEffect* Compliments() const;
+    // The gift balloon of a level nearly out of moves.
+    Common::GiftArea* BallonView() const { return m_ballon.Get(); }
 
     // The overlay's strength now (0 hidden, 1 fully shown) and whether it catches presses.
     float BoosterOverlayAlpha() const;
@@ -107,6 +110,7 @@ private:
     engine::Ref<Common::LevelMessageHandler> m_banner;
     engine::Ref<Common::GuideGoalExp> m_showcase;
     engine::Ref<Common::ComboEffect> m_compliments;
+    engine::Ref<Common::GiftArea> m_ballon;
     struct BoosterCell
     {
         engine::Ref<engine::GameObject> root;

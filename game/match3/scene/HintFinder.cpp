@@ -3,6 +3,7 @@
 #include "game/match3/scene/HintFinder.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -58,6 +59,16 @@ constexpr std::int8_t NoLine = -1;
 // A piece on a cell that keeps it out of lines: whether it could take part elsewhere is not known here.
 constexpr std::int8_t Unknown = -2;
 
+// What the swap finder's snapshot knows of a cell.
+enum CellFlag : std::uint8_t
+{
+    HasPiece = 1,   // a piece on a cell that lets it into lines or combos
+    TakesLines = 2, // a piece moved here may take part in a line
+    Combines = 4,   // the piece takes part in combos
+    OpenRight = 8,  // a neighbour on the right with no border between
+    OpenDown = 16   // a neighbour below with no border between
+};
+
 // Where the line colours of `colors` (width w, height h) make three or more in a row through (x, y): what
 // a line match there needs. The row is looked at first, as the line rule does.
 enum class Line
@@ -83,6 +94,44 @@ Line LineOfThree(const std::int8_t* colors, int w, int h, int x, int y)
         ++run;
     return run >= 3 ? Line::Column : Line::None;
 }
+
+// A board of fewer than 128 cells as bits (bit x + y * width): the swaps worth trying are found for all
+// cells at once, and only those are tried one by one. A larger board, or a colour past the first
+// eight, tries every pair.
+using Cells = unsigned __int128;
+constexpr std::size_t MaskedCells = 127;
+constexpr int MaskedColors = 8;
+
+struct CellMasks
+{
+    Cells all = 0, firstColumn = 0, lastColumn = 0;
+    int width = 0;
+    // Bit i where cell i + 1 (to the right, same row), i - 1, i + width (below), i - width is in `m`.
+    Cells Right(Cells m) const { return (m >> 1) & ~lastColumn; }
+    Cells Left(Cells m) const { return (m << 1) & ~firstColumn & all; }
+    Cells Down(Cells m) const { return m >> width; }
+    Cells Up(Cells m) const { return (m << width) & all; }
+    // The cells where a piece of the colour of `m`, moved in from the right, from the left, from below or
+    // from above, makes a line of three with two of `m` (the cell it leaves no longer counts).
+    struct Centres
+    {
+        Cells fromRight, fromLeft, fromBelow, fromAbove;
+    };
+    Centres LineCentres(Cells m) const
+    {
+        const Cells l = Left(m), r = Right(m), u = Up(m), d = Down(m);
+        const Cells twoLeft = l & Left(l), twoRight = r & Right(r), across = l & r;
+        const Cells twoUp = u & Up(u), twoDown = d & Down(d), upright = u & d;
+        const Cells rows = twoLeft | twoRight | across, columns = twoUp | twoDown | upright;
+        return {twoLeft | columns, twoRight | columns, rows | twoUp, rows | twoDown};
+    }
+};
+
+int LowestCell(Cells m)
+{
+    const auto low = static_cast<std::uint64_t>(m);
+    return low ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(m >> 64));
+}
 } // namespace
 
 std::vector<Swap> HintFinder::DetectPossibleSwaps()
@@ -91,34 +140,99 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
     CandyBoard& board = m_scene.board;
     const MatchHandler& matches = m_scene.matches;
     if (!board.level) return swaps;
-    const int width = board.level->width, height = board.level->height;
-    const auto n = static_cast<std::size_t>(width) * height;
+    const CandyLevel& level = *board.level;
+    const int width = level.width, height = level.height;
+    if (width <= 0 || height <= 0) return swaps;
+    const auto n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     swaps.reserve(32);
-    // The board once, as plain arrays: its pieces, cells and line colours. Whether a cell lets its piece
-    // into lines is kept apart, for the piece that moves there.
-    m_tiles.assign(n, nullptr);
-    m_cells.assign(n, nullptr);
-    m_colors.assign(n, NoLine);
-    m_canMatch.assign(n, 0);
-    m_cellsTakeLines.assign(n, 0);
-    m_combines.assign(n, 0);
+    // The board once, as plain arrays: its pieces, line colours and what each cell allows. Whether a cell
+    // lets its piece into lines is kept apart, for the piece that moves there.
+    m_tiles.resize(n);
+    m_colors.resize(n);
+    m_flags.resize(n);
+    bool masked = n <= MaskedCells;
+    CellMasks cells;
+    cells.width = width;
+    Cells ofColor[MaskedColors] = {};
+    Cells pieces = 0, takes = 0, combines = 0, unknown = 0, right = 0, down = 0;
+    const std::size_t held = board.tiles.size();
+    Cells nextBit = 1;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
             const auto i = static_cast<std::size_t>(x + y * width);
-            Tile* tile = board.GetTile(x, y);
-            m_tiles[i] = tile;
-            m_cells[i] = board.GetCandyLevelTile(x, y);
-            m_canMatch[i] = board.CanMatchCell(m_cells[i]);
-            m_cellsTakeLines[i] = m_canMatch[i] && !board.IsTileCoverCurtain(static_cast<int>(i));
-            m_combines[i] = ComboDetector::TakesPartInCombos(tile);
+            Tile* tile = i < held ? board.tiles[i].Get() : nullptr;
+            const CandyLevelTile* cell = level.Cell(static_cast<int>(i));
+            const bool canMatch = board.CanMatchCell(cell);
+            const bool takesLines = canMatch && !board.IsTileCoverCurtain(static_cast<int>(i));
+            std::uint8_t flags = 0;
+            if (tile && canMatch) flags |= HasPiece;
+            if (takesLines) flags |= TakesLines;
+            if (ComboDetector::TakesPartInCombos(tile)) flags |= Combines;
+            if (x + 1 < width)
+            {
+                const CandyLevelTile* next = level.Cell(static_cast<int>(i) + 1);
+                if (!(cell && cell->rightBorder) && !(next && next->leftBorder)) flags |= OpenRight;
+            }
+            if (y + 1 < height)
+            {
+                const CandyLevelTile* next = level.Cell(static_cast<int>(i) + width);
+                if (!(cell && cell->bottomBorder) && !(next && next->topBorder)) flags |= OpenDown;
+            }
             // What board.GetCandy(x, y) gives, with the cell's rule already at hand.
-            const Candy* candy = m_canMatch[i] && tile ? tile->AsCandy() : nullptr;
+            std::int8_t color = NoLine;
+            const Candy* candy = canMatch && tile ? tile->AsCandy() : nullptr;
             if (candy && candy->CanHorizontalOrVerticalMatch())
-                m_colors[i] = static_cast<std::int8_t>(candy->color);
-            else if (!m_cellsTakeLines[i] && tile)
-                m_colors[i] = Unknown;
+                color = static_cast<std::int8_t>(candy->color);
+            else if (!takesLines && tile)
+                color = Unknown;
+            m_tiles[i] = tile;
+            m_colors[i] = color;
+            m_flags[i] = flags;
+            const Cells bit = nextBit;
+            nextBit <<= 1;
+            if (!masked) continue;
+            if (x == 0) cells.firstColumn |= bit;
+            if (x + 1 == width) cells.lastColumn |= bit;
+            if (flags & HasPiece) pieces |= bit;
+            if (flags & TakesLines) takes |= bit;
+            if (flags & Combines) combines |= bit;
+            if (flags & OpenRight) right |= bit;
+            if (flags & OpenDown) down |= bit;
+            if (color == Unknown)
+                unknown |= bit;
+            else if (color >= MaskedColors)
+                masked = false;
+            else if (color >= 0)
+                ofColor[color] |= bit;
         }
+    // The pairs worth trying, by the cell on the left or on top: a combo, a piece whose lines only the
+    // board can tell, or a colour moved next to two of its own. Every other pair makes nothing.
+    Cells toRight = 0, toBottom = 0;
+    if (masked)
+    {
+        cells.all = (Cells{1} << n) - 1;
+        toRight = combines | cells.Right(combines) | (takes & cells.Right(unknown)) |
+                  (cells.Right(takes) & unknown);
+        toBottom =
+            combines | cells.Down(combines) | (takes & cells.Down(unknown)) | (cells.Down(takes) & unknown);
+        for (const Cells m : ofColor)
+        {
+            if (!m) continue;
+            // Pieces of other colours swapped: the colour moved onto a makes a line there, or the colour
+            // moved onto b. Two of one colour swapped leave the board as it was: tried where either
+            // cell could be in a line.
+            const CellMasks::Centres c = cells.LineCentres(m);
+            toRight |= (c.fromRight & takes & cells.Right(m)) | (cells.Right(c.fromLeft & takes) & m);
+            toBottom |= (c.fromBelow & takes & cells.Down(m)) | (cells.Down(c.fromAbove & takes) & m);
+            const Cells any = (c.fromRight | c.fromBelow) & takes;
+            toRight |= m & cells.Right(m) & (any | cells.Right(any));
+            toBottom |= m & cells.Down(m) & (any | cells.Down(any));
+        }
+        toRight &= pieces & cells.Right(pieces) & right;
+        toBottom &= pieces & cells.Down(pieces) & down;
+    }
+
     // HasMatch on the arrays: the same line rule over the same pieces, run only along a line of three
     // (HasMatch tries the row, then the column; a line that is not there gives false either way).
     // The pieces and the special of a line of three that LineOfThree found through (x, y).
@@ -134,83 +248,86 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
     };
     std::vector<engine::Ref<Tile>>& first = m_first;
     std::vector<engine::Ref<Tile>>& second = m_second;
-    // The arrays through plain pointers: the loop below reads them for every pair of neighbours.
+    // The arrays through plain pointers: the pairs below read them.
     Tile** const tiles = m_tiles.data();
-    const CandyLevelTile* const* const cells = m_cells.data();
     std::int8_t* const colors = m_colors.data();
-    const std::uint8_t* const canMatch = m_canMatch.data();
-    const std::uint8_t* const takesLines = m_cellsTakeLines.data();
-    const std::uint8_t* const combines = m_combines.data();
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
+    const std::uint8_t* const flags = m_flags.data();
+    // The swap of the piece at a = (x, y) with its neighbour to the right or below.
+    const auto tryPair = [&](std::size_t a, int x, int y, bool toTheRight)
+    {
+        const std::uint8_t open = toTheRight ? OpenRight : OpenDown;
+        if (!(flags[a] & HasPiece) || !(flags[a] & open)) return;
+        const int nx = toTheRight ? x + 1 : x, ny = toTheRight ? y : y + 1;
+        const auto b = static_cast<std::size_t>(nx + ny * width);
+        if (!(flags[b] & HasPiece)) return;
+        Tile* piece = tiles[a];
+        Tile* neighbour = tiles[b];
+        SwapPriority priority = SwapPriority::NormalSwap;
+        if (((flags[a] | flags[b]) & Combines) &&
+            ComboDetector::Classify(piece, neighbour, priority) != ComboKind::None)
         {
-            const auto a = static_cast<std::size_t>(x + y * width);
-            Tile* piece = tiles[a];
-            if (!piece || !canMatch[a]) continue;
-            const CandyLevelTile* cell = cells[a];
-            for (int along = 0; along < 2; ++along)
-            {
-                const bool right = along == 0;
-                const int nx = right ? x + 1 : x, ny = right ? y : y + 1;
-                if (nx >= width || ny >= height) continue;
-                const auto b = static_cast<std::size_t>(nx + ny * width);
-                if (!canMatch[b]) continue;
-                const CandyLevelTile* ncell = cells[b];
-                if (right && ((cell && cell->rightBorder) || (ncell && ncell->leftBorder))) continue;
-                if (!right && ((cell && cell->bottomBorder) || (ncell && ncell->topBorder))) continue;
-                Tile* neighbour = tiles[b];
-                if (!neighbour) continue;
-
-                SwapPriority priority = SwapPriority::NormalSwap;
-                if ((combines[a] || combines[b]) &&
-                    ComboDetector::Classify(piece, neighbour, priority) != ComboKind::None)
-                {
-                    swaps.push_back({piece, neighbour, {}, priority});
-                    continue;
-                }
-                // Each piece as it would stand on the other's cell.
-                const std::int8_t colorA = colors[a], colorB = colors[b];
-                const std::int8_t movedToA = takesLines[a] ? colorB : NoLine;
-                const std::int8_t movedToB = takesLines[b] ? colorA : NoLine;
-                SwapPriority p1 = SwapPriority::NormalSwap, p2 = SwapPriority::NormalSwap;
-                bool m1 = false, m2 = false;
-                if (movedToA == Unknown || movedToB == Unknown)
-                {
-                    // A piece from a cell that keeps it out of lines: asked of the board itself.
-                    board.SetTile(neighbour, x, y);
-                    board.SetTile(piece, nx, ny);
-                    m1 = matches.HasMatch(x, y, first, p1);
-                    m2 = matches.HasMatch(nx, ny, second, p2);
-                    board.SetTile(piece, x, y);
-                    board.SetTile(neighbour, nx, ny);
-                }
-                else
-                {
-                    colors[a] = movedToA;
-                    colors[b] = movedToB;
-                    // Most swaps make no line, which three cells either way tell; only a line is
-                    // followed out with the pieces it takes.
-                    const Line lineA = LineOfThree(colors, width, height, x, y);
-                    const Line lineB = LineOfThree(colors, width, height, nx, ny);
-                    if (lineA != Line::None || lineB != Line::None)
-                    {
-                        tiles[a] = neighbour;
-                        tiles[b] = piece;
-                        m1 = lineA != Line::None && matchAt(lineA, x, y, first, p1);
-                        m2 = lineB != Line::None && matchAt(lineB, nx, ny, second, p2);
-                        tiles[a] = piece;
-                        tiles[b] = neighbour;
-                    }
-                    colors[a] = colorA;
-                    colors[b] = colorB;
-                }
-                if (m1 && (!m2 || static_cast<int>(p1) >= static_cast<int>(p2)))
-                    swaps.push_back(
-                        {neighbour, piece, first, p1}); // one exact allocation; the scratch keeps its room
-                else if (m2)
-                    swaps.push_back({piece, neighbour, second, p2});
-            }
+            swaps.push_back({piece, neighbour, {}, priority});
+            return;
         }
+        // Each piece as it would stand on the other's cell.
+        const std::int8_t colorA = colors[a], colorB = colors[b];
+        const std::int8_t movedToA = (flags[a] & TakesLines) ? colorB : NoLine;
+        const std::int8_t movedToB = (flags[b] & TakesLines) ? colorA : NoLine;
+        SwapPriority p1 = SwapPriority::NormalSwap, p2 = SwapPriority::NormalSwap;
+        bool m1 = false, m2 = false;
+        if (movedToA == Unknown || movedToB == Unknown)
+        {
+            // A piece from a cell that keeps it out of lines: asked of the board itself.
+            board.SetTile(neighbour, x, y);
+            board.SetTile(piece, nx, ny);
+            m1 = matches.HasMatch(x, y, first, p1);
+            m2 = matches.HasMatch(nx, ny, second, p2);
+            board.SetTile(piece, x, y);
+            board.SetTile(neighbour, nx, ny);
+        }
+        else
+        {
+            colors[a] = movedToA;
+            colors[b] = movedToB;
+            // Most swaps make no line, which three cells either way tell; only a line is followed out
+            // with the pieces it takes.
+            const Line lineA = LineOfThree(colors, width, height, x, y);
+            const Line lineB = LineOfThree(colors, width, height, nx, ny);
+            if (lineA != Line::None || lineB != Line::None)
+            {
+                tiles[a] = neighbour;
+                tiles[b] = piece;
+                m1 = lineA != Line::None && matchAt(lineA, x, y, first, p1);
+                m2 = lineB != Line::None && matchAt(lineB, nx, ny, second, p2);
+                tiles[a] = piece;
+                tiles[b] = neighbour;
+            }
+            colors[a] = colorA;
+            colors[b] = colorB;
+        }
+        if (m1 && (!m2 || static_cast<int>(p1) >= static_cast<int>(p2)))
+            swaps.push_back(
+                {neighbour, piece, first, p1}); // one exact allocation; the scratch keeps its room
+        else if (m2)
+            swaps.push_back({piece, neighbour, second, p2});
+    };
+    // Cell by cell, the pair to the right before the pair below: the order the hint's draw counts on.
+    if (masked)
+        for (Cells rest = toRight | toBottom; rest; rest &= rest - 1)
+        {
+            const int a = LowestCell(rest);
+            const Cells bit = Cells{1} << a;
+            if (toRight & bit) tryPair(static_cast<std::size_t>(a), a % width, a / width, true);
+            if (toBottom & bit) tryPair(static_cast<std::size_t>(a), a % width, a / width, false);
+        }
+    else
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                const auto a = static_cast<std::size_t>(x + y * width);
+                tryPair(a, x, y, true);
+                tryPair(a, x, y, false);
+            }
     return swaps;
 }
 

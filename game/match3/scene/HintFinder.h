@@ -66,12 +66,9 @@ private:
     CandyGameScene& m_scene;
     // Scratch of the swap finder, kept between calls.
     std::vector<Common::Tile*> m_tiles;
-    std::vector<const Common::CandyLevelTile*> m_cells;
     std::vector<std::int8_t> m_colors;
-    std::vector<std::uint8_t> m_canMatch;
+    std::vector<std::uint8_t> m_flags;
     std::vector<Common::Tile*> m_crossing;
-    std::vector<std::uint8_t> m_cellsTakeLines;
-    std::vector<std::uint8_t> m_combines;
     std::vector<engine::Ref<Common::Tile>> m_first, m_second;
 };
 

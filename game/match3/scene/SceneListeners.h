@@ -123,6 +123,9 @@ struct SceneListeners
     std::function<void(MoveBonusStage)> onMoveBonus;
     // Booster mode armed (true) or left.
     std::function<void(bool armed)> onBoosterMode;
+    // The gift balloon flies (a level nearly out of moves), or is called back (a level starts).
+    std::function<void()> onShowBallon;
+    std::function<void()> onDismissBallon;
     // The level's goals shown large at the start of play; `closed` runs when the showcase has gone.
     std::function<void(std::function<void()> closed)> onGoalShowcase;
     // The level's tutorial, when it has one; `ended` says whether one was shown.

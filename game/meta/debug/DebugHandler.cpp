@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/TimerService.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIFormType.h"
 #include "game/datatables/DRProps.h"
@@ -106,6 +107,7 @@ std::string DebugHandler::DoIntDebug(std::string_view cmd, int param, const engi
         user->CheckAndCreateOldSave();
         if (BuildingProxy* b = ProxyManager::GetBuildingProxy()) b->CheckAndCreateOldSave();
         if (CBeltLevelProxy* c = ProxyManager::GetCBeltLevelProxy()) c->CheckAndCreateOldSave();
+        if (TaskGuideOldSave) TaskGuideOldSave();
         if (StoreProxy* s = ProxyManager::GetStoreProxy()) s->CheckAndCreateOldSave();
         return {};
     }
@@ -148,7 +150,20 @@ std::string DebugHandler::DoIntDebug(std::string_view cmd, int param, const engi
         // Each unlock takes its entry off the list and may add the ones it opens; the floor is bounded.
         for (int guard = 0; !buildings->UnlockBuildings.empty() && guard < 1000; ++guard)
             gm->CreateUnlockBuilding(buildings->UnlockBuildings.front());
-        return {};
+        // The world as unlocked is taken up afresh at the next start: the game ends a second later.
+        if (engine::Engine* engine = engine::Engine::Current())
+        {
+            engine::TimerService::Options options;
+            options.owner = gm;
+            engine->Timers().Register(
+                QuitAfterUnlockSeconds,
+                []
+                {
+                    if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit();
+                },
+                options);
+        }
+        return GameText::Get(DebugTexts::QuitAfterUnlock);
     }
     if (cmd == "设置测试时间戳")
     {

@@ -28,8 +28,14 @@ public:
     static constexpr const char* CheckNetworkCmd = "CheckNetwork";
     // The match-3 level played next.
     static constexpr const char* NextLevelKey = "next_level";
+    // "Unlock all" ends the game this long after it.
+    static constexpr float QuitAfterUnlockSeconds = 1;
 
     static DebugHandler& Instance();
+
+    // "SetLevel" gives the task guide's records of the levels below the new one too; start-up hands over
+    // that step (the guides stand beside this panel, not under it).
+    std::function<void()> TaskGuideOldSave;
 
     // The run was started with the debug flag (the start-up says so before the preload ends).
     static void SetRunFlag(bool on);

@@ -10,6 +10,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Quindle
@@ -351,6 +353,95 @@ void EraseProgress::UpdateProgress()
     const std::vector<ProgressHandler> finished = OnFinished;
     for (const ProgressHandler& h : finished)
         if (h) h(m_progress);
+}
+
+// ---- The set-up
+
+void ScratchCardManager::Awake()
+{
+    SetUp();
+}
+
+void ScratchCardManager::SetUp()
+{
+    ScratchCard* card = Card.Get();
+    if (!card) return;
+    card->BrushScale = EraseTextureScale;
+    card->SetMode(Mode);
+    if (EraseProgress* progress = Progress.Get()) progress->Card = card;
+    const engine::Ref<engine::GameObject> kinds[] = {MeshCard, SpriteCard, ImageCard};
+    engine::GameObject* chosen = kinds[static_cast<int>(RenderType)].Get();
+    for (const auto& kind : kinds)
+        if (engine::GameObject* object = kind.Get()) object->SetActive(object == chosen);
+    ScratchSurface* surface = chosen ? chosen->GetComponent<ScratchSurface>() : nullptr;
+    card->Surface = surface;
+    if (surface) surface->card = card;
+}
+
+void ScratchCardManager::ResetScratchCard()
+{
+    if (ScratchCard* card = Card.Get()) card->Reset();
+}
+
+// ---- The guide hand and the prize cell
+
+void ScratchGuideHand::Awake()
+{
+    if (!handImage) handImage = GetComponent<engine::ui::Graphic>();
+}
+
+void ScratchGuideHand::Show(const engine::Transform& start)
+{
+    m_sequence.Kill(false);
+    m_sequence = {};
+    engine::Transform& hand = GetTransform();
+    hand.SetPosition(start.GetPosition());
+    std::vector<engine::Vector3> way;
+    for (const auto& point : paths)
+        if (const engine::Transform* p = point.Get()) way.push_back(p->GetPosition());
+    GetGameObject().SetActive(true);
+    engine::ui::Graphic* image = handImage.Get();
+    if (image) image->color = engine::Color(1, 1, 1, 0);
+    m_sequence = engine::Tweens::Sequence();
+    if (image) m_sequence.Append(engine::DOFade(*image, 1, FadeSeconds));
+    m_sequence.Append(
+        engine::DOPath(hand, way, WalkSeconds, engine::PathType::Linear).SetEase(engine::Ease::Linear));
+    // Opaque already: the hand rests at the end of its walk before it starts again.
+    if (image)
+        m_sequence.Append(engine::DOFade(*image, 1, FadeSeconds));
+    else
+        m_sequence.AppendInterval(FadeSeconds);
+    m_sequence.SetLoops(-1, engine::LoopType::Restart).SetTarget(hand);
+    m_isShowing = true;
+}
+
+void ScratchGuideHand::Hide()
+{
+    if (!m_isShowing) return;
+    m_isShowing = false;
+    m_sequence.Kill(false);
+    m_sequence = {};
+    GetGameObject().SetActive(false);
+}
+
+void ScratchGuideHand::OnDestroy()
+{
+    m_sequence.Kill(false);
+}
+
+void ScratchCell::SetInfo(engine::SpritePtr picture, bool isSelected)
+{
+    if (engine::ui::Image* i = icon.Get()) i->sprite = std::move(picture);
+    Selected = isSelected;
+    if (engine::ui::Graphic* s = selected.Get()) s->GetGameObject().SetActive(false);
+}
+
+void ScratchCell::FadeOut()
+{
+    engine::ui::Graphic* s = selected.Get();
+    if (!s) return;
+    s->GetGameObject().SetActive(Selected);
+    engine::DOFade(*s, 1, FadeSeconds).SetUpdate(true).SetTarget(*s);
 }
 
 } // namespace Quindle

@@ -13,7 +13,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine::render
 {
@@ -179,6 +181,79 @@ private:
     ScratchMode m_mode = ScratchMode::Erase;
     float m_progress = 0;
     bool m_finished = false;
+};
+
+// Which of a card's surface objects covers it.
+enum class ScratchRenderType
+{
+    MeshSurface = 0,
+    PictureSurface = 1,
+    UiImageSurface = 2,
+};
+
+// Sets a card up before it first runs: picks its surface among up to three surface objects (the one of
+// `RenderType` shows, the others hide), and gives the card its brush scale and its mode, and the measurement
+// its card. A chosen object without a surface leaves the card without one (it says so when it starts).
+class ScratchCardManager : public engine::Component
+{
+public:
+    ScratchRenderType RenderType = ScratchRenderType::UiImageSurface;
+    engine::Vector2 EraseTextureScale{1, 1};
+    engine::Ref<ScratchCard> Card;
+    ScratchMode Mode = ScratchMode::Erase;
+    engine::Ref<EraseProgress> Progress;
+    engine::Ref<engine::GameObject> MeshCard, SpriteCard, ImageCard;
+
+    bool CanOperation() const { return m_canOperation; }
+    void SetCanOperation(bool on) { m_canOperation = on; }
+    void ResetScratchCard();
+    // What Awake does; for a card assembled after its objects woke.
+    void SetUp();
+
+protected:
+    void Awake() override;
+
+private:
+    bool m_canOperation = false;
+};
+
+// A hand that shows the player where to rub: it fades in at a start point and walks the way points over the
+// card, again and again, until it is hidden.
+class ScratchGuideHand : public engine::Component
+{
+public:
+    static constexpr float FadeSeconds = 0.5f;
+    static constexpr float WalkSeconds = 3.0f;
+
+    std::vector<engine::Ref<engine::Transform>> paths;
+    engine::Ref<engine::ui::Graphic> handImage;
+
+    void Show(const engine::Transform& start);
+    void Hide();
+    bool IsShowing() const { return m_isShowing; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Sequence m_sequence;
+    bool m_isShowing = false;
+};
+
+// A prize cell: its picture, and a highlight that fades in on the chosen cell when the card is done.
+class ScratchCell : public engine::Component
+{
+public:
+    static constexpr float FadeSeconds = 0.1f;
+
+    engine::Ref<engine::ui::Image> icon;
+    engine::Ref<engine::ui::Graphic> selected;
+    bool Selected = false;
+
+    void SetInfo(engine::SpritePtr picture, bool isSelected);
+    // The highlight shows on the chosen cell (in real time, whatever the game's pace).
+    void FadeOut();
 };
 
 } // namespace Quindle

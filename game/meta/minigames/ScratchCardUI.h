@@ -1,5 +1,6 @@
 // The scratch card's screen (form 10104), reached from the developer panel: a card over a picture, rubbed
-// away with the finger, with the share scratched; when it is done the rest of the covering goes. It pays
+// away with the finger, with the share scratched; a hand shows where to rub until the player starts; when it
+// is done the rest of the covering goes and the prize is ringed. It pays
 // nothing: no flow of the game offers a scratch card.
 #pragma once
 
@@ -19,6 +20,9 @@ public:
     engine::Ref<ScratchCard> card;
     engine::Ref<EraseProgress> progress;
     engine::Ref<engine::ui::Text> shareText;
+    engine::Ref<ScratchCell> prizeCell;
+    engine::Ref<ScratchGuideHand> guideHand;
+    engine::Ref<engine::Transform> handStart;
 
     void OnClickClose();
 

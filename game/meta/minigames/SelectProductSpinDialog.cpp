@@ -11,8 +11,11 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/StringTool.h"
 #include "game/datatables/DRItem.h"
+#include "game/datatables/DRRewardRnd.h"
 #include "game/economy/UserProxy.h"
+#include "game/localization/GameText.h"
 #include "game/services/analytics/AnalyticsEvents.h"
+#include "game/ui/UIAtlasSprites.h"
 #include "game/world/GameManager.h"
 #include "game/world/boosts/forms/ProductSystemRewardDialog.h"
 
@@ -26,6 +29,23 @@ void ChristSpinCell::Refresh(int index, int multiValue, int defaultPrice)
         t->SetText(StringTool::Prefixed("$", std::to_string(multiValue * defaultPrice)));
     GetTransform().SetLocalEulerAngles({0, 0, static_cast<float>(index) * -60.0f});
     GetGameObject().SetName(StringTool::Prefixed("Cell_", std::to_string(index)));
+}
+
+int SpinCellTest::Id() const
+{
+    return spinCellData ? spinCellData->ItemId() : 0;
+}
+
+void SpinCellTest::RefreshUI(const DRRewardRnd& data)
+{
+    spinCellData = &data;
+    // A picture the atlas lacks leaves the cell's own.
+    if (engine::ui::Image* icon = m_icon.Get())
+        if (engine::SpritePtr sprite = UIAtlasSprites::Get(data.ImageName())) icon->sprite = sprite;
+    if (engine::ui::Text* name = m_prizeName.Get())
+        name->SetText(data.ItemId() == MysteryPrizeItem
+                          ? GameText::Get(TextId{5006})
+                          : StringTool::Prefixed("x", std::to_string(data.Num())));
 }
 
 void SelectProductSpinDialog::OnOpen(const framework::UserData& userData)

@@ -30,6 +30,25 @@ public:
     void Refresh(int index, int multiValue, int defaultPrice);
 };
 
+class DRRewardRnd;
+
+// A prize cell of a reward wheel, filled from a spin reward row: its picture and "x" its amount, or the
+// mystery prize's name for the mystery prize.
+class SpinCellTest : public engine::Component
+{
+public:
+    static constexpr int MysteryPrizeItem = 1001;
+
+    engine::Ref<engine::ui::Image> m_icon;
+    engine::Ref<engine::ui::Text> m_prizeName;
+    const DRRewardRnd* spinCellData = nullptr;
+    bool isSpinButton = false;
+    bool IsSelected() const { return false; }
+    int Id() const;
+
+    void RefreshUI(const DRRewardRnd& data);
+};
+
 class SelectProductSpinDialog : public BaseDialog
 {
 public:

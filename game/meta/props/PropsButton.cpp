@@ -1,11 +1,18 @@
 // The props button.
 #include "game/meta/props/PropsButton.h"
 
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/meta/props/PropsProxy.h"
 #include "game/meta/props/forms/UIProps.h"
+#include "game/ui/FormBuilder.h"
 #include "game/world/GameManager.h"
+#include "game/world/WorldMainForm.h"
 
 namespace Quindle
 {
@@ -28,8 +35,59 @@ MainFormSlotDesc PropsButton::Desc()
     // Lit while something came in or can be upgraded, or a guide waits behind the button.
     desc.badge = []
     { return ProxyManager::Settings().GetBool(PropsProxy::RedDotKey) || !UIProps::PendingGuides().empty(); };
+    desc.build = [](MainFormSlot& slot)
+    {
+        using B = FormBuilder;
+        engine::GameObject& hand = B::Child(slot.GetGameObject(), "GuideHand");
+        B::Place(hand, B::Top, {23, -23}, {90, 90});
+        B::Picture(hand, "Hand", "hand", B::Centre, {0, 0}, {90, 90});
+        hand.SetActive(false);
+        slot.GetGameObject().AddComponent<PropsButtonHand>().hand = &engine::ui::RectOf(hand);
+    };
     desc.onClick = [](MainFormSlot& slot, int) { Click(slot); };
     return desc;
+}
+
+void PropsButton::ShowGuide()
+{
+    GameManager* gm = GameManager::Instance();
+    WorldMainForm* form = gm ? gm->mainform : nullptr;
+    if (!form || UIProps::PendingGuides().empty()) return;
+    form->RefreshSlot(SlotName);
+    if (PropsButtonHand* part = form->SlotPart<PropsButtonHand>(); part && !part->Pointing())
+    {
+        form->PointAtList();
+        part->Point();
+    }
+}
+
+bool PropsButtonHand::Pointing() const
+{
+    const engine::ui::RectTransform* h = hand.Get();
+    return h && h->GetGameObject().ActiveSelf();
+}
+
+void PropsButtonHand::Point()
+{
+    engine::ui::RectTransform* h = hand.Get();
+    if (!h) return;
+    // Seen once the "more" list has folded the button out.
+    h->GetGameObject().SetActive(true);
+    engine::Tweens::Kill(*h);
+    h->SetAnchoredPosition({23, -23});
+    engine::DOAnchorPos(*h, {9, -9}, 0.5f)
+        .SetEase(engine::Ease::InSine)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetTarget(*h);
+}
+
+void PropsButtonHand::Hide()
+{
+    if (engine::ui::RectTransform* h = hand.Get())
+    {
+        engine::Tweens::Kill(*h);
+        h->GetGameObject().SetActive(false);
+    }
 }
 
 void PropsButton::Click(MainFormSlot& slot)
@@ -39,6 +97,7 @@ void PropsButton::Click(MainFormSlot& slot)
     std::vector<PropsGuide> guides;
     guides.swap(UIProps::PendingGuides());
     UIProps::Show(std::move(guides));
+    if (PropsButtonHand* part = slot.GetComponent<PropsButtonHand>()) part->Hide();
     slot.Refresh();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
+#include "game/core/DataSavingHelper.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/TimeTool.h"
@@ -238,9 +239,14 @@ void IAPDiamondAdButton::OnClick()
 
 void IAPDiamondAdButton::Claim()
 {
-    // Credited now (the row gives one diamond a time); the diamonds fly from the button to the counter.
+    // Credited and saved now (the row gives one diamond a time); the diamonds fly from the button to the
+    // counter, and a game killed during their flight keeps them.
     const int count = diamondCount;
-    auto grant = [count] { PlayerAccount::Get().Grant("reward.store_free_diamonds", count); };
+    auto grant = [count]
+    {
+        PlayerAccount::Get().Grant("reward.store_free_diamonds", count);
+        if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();
+    };
     if (CurrencyFlyEffect* fly = CurrencyFlyEffect::Instance())
         fly->FlyReward(&GetTransform(), FlyType::Daimond, engine::Decimal(count), grant);
     else

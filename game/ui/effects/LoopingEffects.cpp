@@ -6,9 +6,11 @@
 #include <random>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/scene2d/ParticleSystem.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
@@ -82,6 +84,25 @@ void UIShake::OnEnable()
         .SetTarget(t);
 }
 
+void RedPackShake::OnEnable()
+{
+    engine::Transform& t = GetTransform();
+    m_wiggle.Kill(false);
+    engine::Tweens::Kill(t);
+    t.SetLocalEulerAngles({0, 0, 0});
+    m_wiggle = engine::Tweens::Sequence();
+    m_wiggle.Append(engine::DOLocalRotate(t, {0, 0, -Tilt}, 0.2f));
+    m_wiggle.Append(engine::DOLocalRotate(t, {0, 0, Tilt}, 0.4f));
+    m_wiggle.Append(engine::DOLocalRotate(t, {0, 0, 0}, 0.2f));
+    m_wiggle.SetDelay(StartDelay).SetLoops(-1, engine::LoopType::Restart).SetTarget(t);
+}
+
+void RedPackShake::OnDisable()
+{
+    m_wiggle.Kill(false);
+    m_wiggle = {};
+}
+
 void KeepScale::Update()
 {
     engine::Transform& t = GetTransform();
@@ -91,6 +112,49 @@ void KeepScale::Update()
     const engine::Vector3 d = t.GetLossyScale() - m_KeepScale;
     if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) <= 0.1f) return;
     t.SetLocalScale({m_KeepScale.x / p.x, m_KeepScale.y / p.y, m_KeepScale.z / p.z});
+}
+
+void UvScrollAnimation::Start()
+{
+    m_offset = {0, 0};
+}
+
+void UvScrollAnimation::Update()
+{
+    // The physics step, not the frame's time: the slide keeps its pace per step whatever the frame rate.
+    const float step = engine::Time::FixedDeltaTime();
+    m_offset = {m_offset.x + x1speed * step, m_offset.y + y1speed * step};
+    if (auto* renderer = GetComponent<engine::Renderer2D>())
+        renderer->GetMaterial().SetTextureOffset(OffsetProperty, m_offset);
+}
+
+void AnimatorObj::StartAnim(const std::string& anim, std::function<void()> endAction)
+{
+    m_endAction = std::move(endAction);
+    engine::Animator* a = animator.Get();
+    if (!a)
+    {
+        engine::Log::Error("AnimatorObj '" + GetGameObject().GetName() + "': no animator to play '" + anim +
+                           "'");
+        return;
+    }
+    a->SetEnabled(true);
+    if (!a->Play(anim, -1, 0))
+        engine::Log::Error("AnimatorObj '" + GetGameObject().GetName() + "': the animator has no state '" +
+                           anim + "'");
+}
+
+void AnimatorObj::EndAnim()
+{
+    if (engine::Animator* a = animator.Get()) a->SetEnabled(false);
+    auto action = std::move(m_endAction);
+    m_endAction = {};
+    if (action) action();
+}
+
+void AnimatorObj::OnAnimationEvent(const engine::AnimationEvent& event)
+{
+    if (event.function == EndEvent) EndAnim();
 }
 
 void StarTwinkle::Stop()

@@ -4,8 +4,11 @@
 // list by an index that a derived class gives.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
@@ -74,6 +77,22 @@ protected:
     void OnEnable() override;
 };
 
+// Wiggles a gift icon: a tilt to -15 degrees, over to +15 and back upright, again and again, a second after
+// each showing.
+class RedPackShake : public engine::Component
+{
+public:
+    static constexpr float Tilt = 15;
+    static constexpr float StartDelay = 1;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Sequence m_wiggle;
+};
+
 // Holds a world scale whatever its parent's scale does.
 class KeepScale : public engine::Component
 {
@@ -82,6 +101,43 @@ public:
 
 protected:
     void Update() override;
+};
+
+// A texture that slides: each frame the offset grows by the speeds times the fixed time step and becomes the
+// main texture offset of the first material of the object's renderer.
+class UvScrollAnimation : public engine::Component
+{
+public:
+    static constexpr const char* OffsetProperty = "_MainTex";
+    float x1speed = 0;
+    float y1speed = 0;
+    engine::Vector2 Offset() const { return m_offset; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    engine::Vector2 m_offset{0, 0};
+};
+
+// Plays one animation of an animator from its start and keeps what should run at its end; the clip's own
+// event "EndAnim" (or a caller) ends it: the animator is switched off and the kept action runs once.
+class AnimatorObj : public engine::Component, public engine::AnimationEventReceiver
+{
+public:
+    static constexpr const char* EndEvent = "EndAnim";
+    std::string animName;
+    engine::Ref<engine::Animator> animator;
+
+    // In the first layer that has a state of that name; the end action may be empty.
+    void StartAnim(const std::string& anim, std::function<void()> endAction);
+    void StartAnim(std::function<void()> endAction) { StartAnim(animName, std::move(endAction)); }
+    void EndAnim();
+    void OnAnimationEvent(const engine::AnimationEvent& event) override;
+
+private:
+    std::function<void()> m_endAction;
 };
 
 // A star (a picture, or the object itself without one) that fades and grows in and back out without end.

@@ -15,6 +15,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
@@ -241,7 +242,10 @@ engine::Routine BoxOfFloor::InfiniteStackIntroRoutine()
     }
     co_await engine::WaitForSeconds(2.5);
     if (engine::Transform* p = panel.Get())
+    {
+        if (const auto& hide = WorldWiring::Get().HideGuidePanelMask) hide(*p);
         engine::DOScale(*p, 0, 0.5f).SetEase(engine::Ease::InBack).SetTarget(*p);
+    }
     co_await engine::WaitForSeconds(0.5);
     if (UserProxy* user = ProxyManager::GetUserProxy()) user->setIsInfiniteStackDialog(true);
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())

@@ -2,6 +2,7 @@
 #include "game/world/boosts/RewardFlight.h"
 
 #include "engine/text/Decimal.h"
+#include "game/core/DataSavingHelper.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
@@ -15,6 +16,7 @@ void RewardFlight::AddCash(std::int64_t amount, CoinTransferType source)
     if (!items || amount <= 0) return;
     const int count = static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX));
     items->AddItem(ItemProxy::CashId, count, source, engine::Decimal(amount));
+    if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();
 }
 
 void RewardFlight::Cash(engine::Transform* from, std::int64_t amount, CoinTransferType source)
@@ -32,6 +34,8 @@ void RewardFlight::Diamonds(engine::Transform* from, int amount)
                                              {
                                                  if (UserProxy* user = ProxyManager::GetUserProxy())
                                                      user->AddDiamond(amount);
+                                                 if (DataSavingHelper::HasInstance())
+                                                     DataSavingHelper::Instance()->FlushAll();
                                              });
 }
 

@@ -21,6 +21,7 @@
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
+#include "game/world/WorldWiring.h"
 #include "game/world/forms/WorldTexts.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/widgets/LevelProgressUI.h"
@@ -278,6 +279,12 @@ void UIMainForm::HideLevelProgress()
 }
 
 // ---- Side columns
+
+engine::Transform* UIMainForm::ShowGuidePanel(int assetId)
+{
+    const auto& build = WorldWiring::Get().BuildGuidePanel;
+    return build ? build(assetId, GetTransform()) : nullptr;
+}
 
 void UIMainForm::HideLeftandRight()
 {

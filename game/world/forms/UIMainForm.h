@@ -81,6 +81,7 @@ public:
     void ShowLevelProgress() override;
     void HideLevelProgress() override;
     void AddLevelProgresss() override {}
+    engine::Transform* ShowGuidePanel(int assetId) override;
     void HideLeftandRight() override;
     void ShowLeftandRight() override;
 

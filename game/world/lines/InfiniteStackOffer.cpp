@@ -20,7 +20,7 @@ void InfiniteStackOffer::OfferAt(engine::Vector3 position)
     if (user && user->Level() > 1 && props && !props->IsRewardedPropsEventActive(T::InfiniteStackItemShow) &&
         !props->IsRewardedPropsEventActive(T::InfiniteStackItemShowInterval) &&
         WorldWiring::Get().OfferInfiniteStack)
-        WorldWiring::Get().OfferInfiniteStack(position);
+        WorldWiring::Get().OfferInfiniteStack(position, false);
 }
 
 bool InfiniteStackOffer::BossStackFull()

@@ -198,7 +198,9 @@ void TicketCell::OnTicketChange(const EventArgList&)
 {
     const UserProxy* user = ProxyManager::GetUserProxy();
     const int count = user ? user->VideoTicket() : 0;
-    if (engine::ui::Text* text = m_count.Get()) text->text = std::to_string(count);
+    if (engine::ui::Text* text = m_count.Get()) text->text = MathTool::TranslateNum(count);
+    // Each change after the first showing bumps the counter.
+    if (m_shown >= 0 && count != m_shown) BumpCell(*this, animator.Get());
     if (TicketParticle* burst = m_burst.Get(); burst && m_shown >= 0 && count > m_shown)
     {
         burst->GetGameObject().SetActive(true);

@@ -98,6 +98,7 @@ class TicketCell : public engine::Component
 {
 public:
     engine::Ref<engine::ui::Text> m_count;
+    engine::Ref<engine::Animator> animator;
     // Tickets the player is given burst from the counter, one for each.
     engine::Ref<TicketParticle> m_burst;
     void OnTicketChange(const EventArgList& args);

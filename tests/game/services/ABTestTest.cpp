@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/storage/Preferences.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ExperimentSwitches.h"
 #include "game/services/sdk/RemoteConfigManager.h"
@@ -52,6 +53,25 @@ TEST_F(Game_ABTest, ForcedGroupsWinOverSavedOnesWhichWinOverTheSdk)
     // Not a whole number: the control group.
     maker.SetParam("DIV_BOSS_CASH_BAG_TIME_V339_0823_VALUE", "maybe");
     EXPECT_FALSE(ABTestManager::IsBossOfCashNewTimeV339());
+}
+
+TEST_F(Game_ABTest, ANewStartReadsItsOwnForcedGroupsAndAsksItsOwnSdk)
+{
+    // One start without a forced group reads the control group and triggers the diversion.
+    StartServices();
+    EXPECT_FALSE(ABTestManager::HasFreeCashGiftV350());
+    EXPECT_EQ(services->Maker().Diversions("DIV_FREE_CASH_UNLOCK_PRICE_V350_0830"), 1);
+    // The next start in the same process, a tester's player forced into the group, with new services.
+    engine::Preferences::SetInt("TEST_DIV_FREE_CASH_UNLOCK_PRICE_V350_0830", 1);
+    services.reset();
+    StartServices();
+    EXPECT_TRUE(ABTestManager::HasFreeCashGiftV350()) << "the forced group of this start";
+    // A start whose player has no forced group any more is back on its own SDK's answer.
+    engine::Preferences::DeleteKey("TEST_DIV_FREE_CASH_UNLOCK_PRICE_V350_0830");
+    services.reset();
+    StartServices();
+    EXPECT_FALSE(ABTestManager::HasFreeCashGiftV350());
+    EXPECT_EQ(services->Maker().Diversions("DIV_FREE_CASH_UNLOCK_PRICE_V350_0830"), 1) << "its SDK is asked";
 }
 
 TEST_F(Game_ABTest, SwitchesAndGroupsSteerFeatures)

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "game/guides/newuser/NewUserGuideUI.h"
 #include "game/localization/GameText.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
 #include "game/meta/debug/DebugHandler.h"
@@ -186,6 +187,13 @@ void OpenAsInTheGame(test::FormTestRig& rig, UIFormType form)
     case UIFormType::GeneralReward:
         UIComponentExtend::OpenUIForm(
             rig.ui, form, framework::UserData(GeneralRewardData::Create(1, 300, false, {}, {}, true)));
+        break;
+    case UIFormType::NewUserGuideUI:
+        // A tutorial lies over a form that is open (here its own), closed by a tap anywhere.
+        UIComponentExtend::OpenUIForm(
+            rig.ui, form,
+            framework::UserData(NewUserGuideUI::Args{0, ToInt(form), std::string(), std::string(),
+                                                     std::string("test"), 1, 100, true}));
         break;
     default:
         UIComponentExtend::OpenUIForm(rig.ui, form);

@@ -17,18 +17,26 @@
 #include <vector>
 
 #include "AutoplayRoad.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/TimeTool.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
 #include "game/guides/newuser/UINormalGuide.h"
+#include "game/guides/task/TaskGuideHelper.h"
+#include "game/guides/task/UITaskGuide.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/Floor.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/lifts/LiftBase.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
+#include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/lines/LineBot.h"
+#include "game/world/lines/forms/CBeltUpgradeCell.h"
+#include "game/world/lines/forms/UICBeltUpgrade.h"
 #include "game/world/stores/BaseStore.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/StoreGoods.h"
@@ -175,7 +183,10 @@ public:
         if (!best || Cash() < static_cast<double>(best->GetPrice())) return false;
         const int id = best->unlockBuildingData.id;
         Walk(best->GetTransform().GetPosition(), 0.3f);
-        if (!m_bot.StandUntil([&] { return !World()->GetPriceFloorByID(id); }, 12)) return false;
+        const auto paid = [&] { return !World()->GetPriceFloorByID(id); };
+        // A dialog that came up on the way (the video tickets' introduction) holds the pad's instalments
+        // until the player answers it.
+        if (!m_bot.StandUntil(paid, 12) && !(AnswerDialogs() && m_bot.StandUntil(paid, 12))) return false;
         ++m_out.padsPaid;
         m_bot.Stand(1.0);
         // A pad's guide may show the player what it opened, holding the character meanwhile.
@@ -523,6 +534,121 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
         bot.StandUntil([] { return Pombrel::Game::Scenes::CandyGameScene::Instance() != nullptr; }, 10));
     mark("level 1");
     bot.Stand(3);
+    lines.push_back("# " + std::to_string(static_cast<int>(bot.Seconds() * 60)) + " frames played");
+    std::ofstream out(path);
+    for (const std::string& line : lines)
+        out << line << "\n";
+    engine::Screen::SetSize(width, height);
+}
+
+namespace
+{
+constexpr int UpgradeLineTask = 203;
+
+int ShownTaskType()
+{
+    if (!TaskGuideHelper::HasInstance()) return -1;
+    const UITaskGuide* panel = TaskGuideHelper::Instance()->panel.Get();
+    return panel && panel->Shown() ? panel->Shown()->TaskType : -1;
+}
+
+// The first line's upgrade bought on its screen, as a player does when the cash covers it; false when it does
+// not or the line is at its top.
+bool UpgradeALine(Bot& bot, Climber& climber)
+{
+    GameManager& gm = *World();
+    const auto belts = LineKinds::Belts(gm);
+    ConveyorBelt* belt = belts.empty() ? nullptr : belts.front();
+    CBeltUpgradeHelper& rules = CBeltUpgradeHelper::Instance();
+    if (!belt || !belt->GetLevelUpFloor() || rules.IsLevelMax(belt->buildingId) ||
+        Cash() < rules.UpgradePrice(belt->buildingId, belt->ProductID).ToDouble())
+        return false;
+    bot.WalkTo(belt->GetLevelUpFloor()->GetTransform().GetPosition(), 0.3f);
+    framework::UIManager& ui = *GameEntry::UI();
+    if (!bot.StandUntil([&] { return UIComponentExtend::HasUIForm(ui, UIFormType::UICBeltUpgrade); }, 3))
+        return false;
+    bot.Stand(0.5);
+    auto* screen =
+        dynamic_cast<UICBeltUpgrade*>(UIComponentExtend::GetUIForm(ui, UIFormType::UICBeltUpgrade));
+    if (screen && screen->BeltUpgradeCell && screen->BeltUpgradeCell->BigCashBtn)
+        bot.Tap(engine::ui::RectOf(screen->BeltUpgradeCell->BigCashBtn->GetGameObject()));
+    bot.Stand(1.0);
+    // What the upgrade brings up over the screen (a milestone's tip, an offer) is answered first, then the
+    // screen is closed.
+    const AutoplayRoad::Step close{ToInt(UIFormType::UICBeltUpgrade), "CloseButton"};
+    for (int tries = 0; tries < 3 && UIComponentExtend::HasUIForm(ui, UIFormType::UICBeltUpgrade); ++tries)
+    {
+        climber.AnswerDialogs();
+        // The screen's guide may hold its close back a while.
+        bot.StandUntil([&] { return AutoplayRoad::TappableButton(close) != nullptr; },
+                       UICBeltUpgrade::GuideWayOutSeconds + 1);
+        if (engine::GameObject* button = AutoplayRoad::TappableButton(close))
+            bot.Tap(engine::ui::RectOf(*button));
+        bot.StandUntil([&] { return !UIComponentExtend::HasUIForm(ui, UIFormType::UICBeltUpgrade); }, 2);
+    }
+    bot.Stand(0.6);
+    // Walked off the level-up pad, so that the screen does not open again at once.
+    bot.Nudge({0, 0, -1}, 0.6);
+    return true;
+}
+} // namespace
+
+// Not a check: a returning player on the second floor plays its tasks to their claims, written as an input
+// script of the game (QUINDLE_TASK_ROAD_INPUT names the file) for a headless run from a data folder seeded by
+// tests/smoke/returning-player.py with level 2: the floor's pile and pads paid from what its lines earn, and
+// each task the panel shows claimed on the panel once it is done. Its comments name each claim.
+TEST(Tools_TaskRoad, WritesTheSecondFloorsTasksToTheirClaimsAsAnInputScriptWhenAsked)
+{
+    const char* path = std::getenv("QUINDLE_TASK_ROAD_INPUT");
+    if (!path) GTEST_SKIP() << "QUINDLE_TASK_ROAD_INPUT is not set";
+    constexpr int Claims = 3;
+    const int width = engine::Screen::Width(), height = engine::Screen::Height();
+    engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
+    engine::Input::Reset();
+    // The player tests/smoke/returning-player.py seeds with level 2.
+    test::StartupSettings seeded;
+    seeded.strings = {{"UserProxy", "{\"Level\":2,\"MaxLevel\":2}"},
+                      {"ActivateVersion", "5.2.0"},
+                      {"VipEntrenceMainFormShowTimeInterval", std::to_string(TimeTool::GetNowSeconds())}};
+    seeded.ints = {{"GMData_IsHadGuidedToOverseer", 1}};
+    test::StartupRig rig(QUINDLE_ASSET_ROOT, seeded, true, {},
+                         std::string(QUINDLE_SOURCE_DIR) + "/tests/smoke/climb.services.json");
+    std::vector<std::string> lines = {
+        "# The second floor's tasks to their claims, played by the line tests' bot",
+        "# (tests/tools/autoplay/ClimbRunTest.cpp): a returning player on level 2 pays the floor's pads from "
+        "what",
+        "# its lines earn, upgrades the first line when the task asks for it and claims each task on the "
+        "task",
+        "# panel once it is done."};
+    Bot bot(rig);
+    bot.record = &lines;
+    ASSERT_TRUE(bot.StandUntil(Playing, 40));
+    Climb climb;
+    Climber climber(bot, climb);
+    climber.AnswerDialogs();
+    climber.TakeTheStartingPile();
+    const AutoplayRoad::Step claim{ToInt(UIFormType::UIMainForm), "BtnGet"};
+    int claimed = 0;
+    while (claimed < Claims && bot.Seconds() < 1500)
+    {
+        if (engine::GameObject* get = AutoplayRoad::TappableButton(claim))
+        {
+            bot.Tap(engine::ui::RectOf(*get));
+            bot.Stand(2.5);
+            ++claimed;
+            lines.push_back("# task " + std::to_string(claimed) + " claimed at frame " +
+                            std::to_string(static_cast<long>(bot.Seconds() * 60)));
+            std::printf("task road: claim %d at %s s\n", claimed, Figure(bot.Seconds()).c_str());
+            continue;
+        }
+        climber.Earn();
+        while (!AutoplayRoad::TappableButton(claim) && climber.PayAPad())
+        {
+        }
+        if (ShownTaskType() == UpgradeLineTask) UpgradeALine(bot, climber);
+    }
+    ASSERT_EQ(claimed, Claims) << "the second floor's first tasks claimed within 25 minutes";
+    bot.Stand(2);
     lines.push_back("# " + std::to_string(static_cast<int>(bot.Seconds() * 60)) + " frames played");
     std::ofstream out(path);
     for (const std::string& line : lines)

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/GameEntry.h"
+#include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIFormType.h"
 #include "game/datatables/DRProps.h"
@@ -18,12 +19,18 @@
 #include "game/meta/props/PropsTexts.h"
 #include "game/meta/props/forms/PropsCard.h"
 #include "game/meta/props/forms/PropsIcon.h"
+#include "game/meta/props/forms/PropsPreview.h"
+#include "game/meta/rank/RankTexts.h"
+#include "game/services/ServiceText.h"
+#include "game/services/ServiceTextIds.h"
 #include "game/services/analytics/AnalyticsEvents.h"
+#include "game/services/forms/IAPStoreUI.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/agents/boss/Boss.h"
 
 namespace Quindle
 {
@@ -34,6 +41,9 @@ namespace
 {
 constexpr int Columns = 3;
 constexpr float CellX = 300, CellY = 350, Scale = 0.95f;
+constexpr int RankForm = 10040, StoreForm = 10015;
+// Task guides of the second floor: a treasure box opened, a skin upgraded.
+constexpr int UseTreasureBoxTask = 218, UpgradeSkinTask = 219;
 
 PropsProxy* Props()
 {
@@ -152,35 +162,50 @@ void UIProps::BuildLayout(GameObject& root)
     Bind(close, form, &UIProps::ClickClose);
     form.closeButton = &close;
 
+    // The character as the world shows it, in what it wears.
+    RoundedBox& stage = B::Box(panel, "Preview", B::Top, {-290, -130}, {380, 420},
+                               Color::FromBytes(196, 232, 255), Color::FromBytes(255, 244, 214), 30);
+    stage.gradient = true;
+    stage.borderWidth = 5;
+    stage.borderColor = Color::FromBytes(150, 110, 70);
+    stage.raycastTarget = false;
+    GameObject& previewObj = B::Child(stage.GetGameObject(), "Character");
+    B::Fill(previewObj, {6, 6, 6, 6});
+    form.preview = &previewObj.AddComponent<PropsPreview>();
+
     // What is worn, and what it gives.
     const auto worn = [&](const char* name, float x, void (UIProps::*click)(), engine::Ref<RoundedBox>& bg,
                           engine::Ref<PropsIcon>& icon)
     {
-        RoundedBox& box = B::Box(panel, name, B::Top, {x, -150}, {230, 230}, PropsIcon::RankTop(0),
-                                 PropsIcon::RankBottom(0), 30);
+        RoundedBox& box = B::Box(panel, name, B::Top, {x, -130}, {170, 170}, PropsIcon::RankTop(0),
+                                 PropsIcon::RankBottom(0), 26);
         box.gradient = true;
         box.borderWidth = 5;
         box.borderColor = Color::FromBytes(150, 110, 70);
         bg = &box;
-        icon = &PropsIcon::Build(box.GetGameObject(), "Icon", B::Centre, {0, 0}, 200);
+        icon = &PropsIcon::Build(box.GetGameObject(), "Icon", B::Centre, {0, 0}, 148);
         auto& button = box.GetGameObject().AddComponent<engine::ui::Button>();
         button.targetGraphic = &box;
         B::AnswerPress(button);
         Bind(button, form, click);
     };
-    worn("SkinButton", -350, &UIProps::ClickSkinButton, form.equippedSkinBg, form.equippedSkinIcon);
-    worn("TransportButton", -100, &UIProps::ClickTransportButton, form.equippedTransportBg,
+    worn("SkinButton", 0, &UIProps::ClickSkinButton, form.equippedSkinBg, form.equippedSkinIcon);
+    worn("TransportButton", 200, &UIProps::ClickTransportButton, form.equippedTransportBg,
          form.equippedTransportIcon);
+    engine::ui::Button& rank =
+        B::Button(panel, "RankButton", RankTexts::Title, B::Top, {395, -130}, {170, 110}, FormStyle::Blue);
+    Bind(rank, form, &UIProps::ClickRankBtn);
+    form.rankButton = &rank;
     GameObject& buffs = B::Child(panel, "Buffs");
-    B::Place(buffs, B::Top, {240, -150}, {440, 240});
-    form.buffs.Build(buffs, {0, 0}, 440);
+    B::Place(buffs, B::Top, {200, -310}, {520, 220});
+    form.buffs.Build(buffs, {0, 0}, 500);
 
     // The tabs.
     const auto tab = [&](const char* name, float x, TextId text, void (UIProps::*click)(),
                          engine::Ref<GameObject>& selected)
     {
         engine::ui::Button& button =
-            B::Button(panel, name, text, B::Top, {x, -530}, {400, 100}, FormStyle::Blue);
+            B::Button(panel, name, text, B::Top, {x, -560}, {400, 100}, FormStyle::Blue);
         Bind(button, form, click);
         RoundedBox& mark = B::Box(button.GetGameObject(), "SelectedTab", B::Bottom, {0, -14}, {300, 12},
                                   Color::FromBytes(255, 200, 60), Color::FromBytes(255, 160, 30), 6);
@@ -192,7 +217,7 @@ void UIProps::BuildLayout(GameObject& root)
 
     // The grids, in a scroll view.
     GameObject& viewport = B::Child(panel, "ScrollView");
-    engine::ui::RectTransform& viewRect = B::Fill(viewport, {30, 290, 30, 620});
+    engine::ui::RectTransform& viewRect = B::Fill(viewport, {30, 350, 30, 640});
     viewport.AddComponent<engine::ui::RectMask2D>();
     GameObject& contentObj = B::Child(viewport, "Content");
     engine::ui::RectTransform& contentRect = engine::ui::RectOf(contentObj);
@@ -206,6 +231,7 @@ void UIProps::BuildLayout(GameObject& root)
     scroll.content = &contentRect;
     scroll.horizontal = false;
     scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
+    form.scrollView = &scroll;
     form.grid = &contentObj;
     form.availableTitle = &B::Label(contentObj, "AvailableTitle", PropsTexts::Collected, 40, FormStyle::Ink,
                                     TextAnchor::MiddleCenter, B::Top, {0, -40}, {900, 60}, true)
@@ -231,6 +257,31 @@ void UIProps::BuildLayout(GameObject& root)
     B::Picture(draw2.GetGameObject(), "Diamond", "diamond", B::Bottom, {-56, 26}, {40, 40});
     Bind(draw2, form, &UIProps::ClickGacha2);
     form.gachaButton2 = &draw2;
+
+    // The player's diamonds and video tickets; a tap opens the store on them.
+    const auto pill = [&](const char* name, float x, const char* icon, void (UIProps::*click)(),
+                          engine::Ref<engine::ui::Button>& button, engine::Ref<engine::ui::Text>& count)
+    {
+        RoundedBox& box = B::Box(panel, name, B::Bottom, {x, 272}, {330, 66}, Color::FromBytes(70, 58, 80),
+                                 Color::FromBytes(50, 40, 60), 35);
+        box.gradient = true;
+        auto& b = box.GetGameObject().AddComponent<engine::ui::Button>();
+        b.targetGraphic = &box;
+        B::AnswerPress(b);
+        Bind(b, form, click);
+        button = &b;
+        B::Picture(box.GetGameObject(), "Icon", icon, B::Centre, {-125, 0}, {70, 70});
+        count = &B::Label(box.GetGameObject(), "Count", LabelText::None(), 36, Color::white(),
+                          TextAnchor::MiddleCenter, B::Centre, {0, 0}, {180, 60}, true);
+        RoundedBox& plus = B::Box(box.GetGameObject(), "Plus", B::Centre, {128, 0}, {56, 56},
+                                  Color::FromBytes(124, 226, 92), Color::FromBytes(46, 170, 64), 28);
+        plus.gradient = true;
+        plus.raycastTarget = false;
+        B::Label(plus.GetGameObject(), "Mark", LabelText::Mark("+"), 44, Color::white(),
+                 TextAnchor::MiddleCenter, B::Centre, {0, 2}, {56, 56}, true);
+    };
+    pill("Diamonds", -220, "diamond", &UIProps::ClickDiamondButton, form.diamondButton, form.diamondText);
+    pill("Tickets", 220, "ticket", &UIProps::ClickTicketButton, form.ticketButton, form.ticketText);
     form.guideHand = &Hand(panel);
 }
 
@@ -246,15 +297,73 @@ void UIProps::OnOpen(const framework::UserData& userData)
         if (const DRProps* row = PropsProxy::GetPropsConfig(m_guides.front().first))
             m_slot = row->Slot() == static_cast<int>(PropsSlot::transpoter) ? PropsSlot::transpoter
                                                                             : PropsSlot::skin;
+    // The world's preview stage shows the character while the screen is open.
+    GameManager* gm = GameManager::Instance();
+    if (gm) gm->OpenPlayerSkinRendererCamera();
+    if (PropsPreview* p = preview.Get()) p->stage = gm ? gm->chooseSkinRenderPoint.Get() : nullptr;
     RefreshAll();
     ProxyManager::Settings().SetBool(PropsProxy::RedDotKey, false);
     RefreshRedDot();
+    if (Boss* boss = gm ? gm->boss() : nullptr) boss->StopWorkerSleepSound();
     AnalyticsEvents::RecordEquipPopShow();
 }
 
 void UIProps::OnClose(bool isShutdown, const framework::UserData& userData)
 {
     BaseDialog::OnClose(isShutdown, userData);
+    SetGuideMode(false);
+    if (GameManager* gm = GameManager::Instance())
+    {
+        gm->ClosePlayerSkinRendererCamera();
+        gm->CleanPrelayer();
+        if (Boss* boss = gm->boss()) boss->ResumeWorkerSleepSound();
+    }
+}
+
+void UIProps::OnCompleteScale()
+{
+    BaseDialog::OnCompleteScale();
+    if (engine::ui::ScrollRect* s = scrollView.Get()) s->vertical = !m_guideMode;
+}
+
+void UIProps::ClickRankBtn()
+{
+    Close();
+    if (UIComponentExtend::IsBuilt(RankForm))
+    {
+        if (framework::UIManager* ui = GameEntry::UI())
+            UIComponentExtend::OpenUIForm(*ui, RankForm, {}, true);
+    }
+    else
+        ServiceText::Toast(ServiceTextIds::ComingSoon);
+}
+
+void UIProps::OpenStore(bool diamonds)
+{
+    Close();
+    if (framework::UIManager* ui = GameEntry::UI())
+        UIComponentExtend::OpenUIForm(
+            *ui, StoreForm, framework::UserData(IAPStoreUIData::Create(diamonds, StoreSourceType::None)),
+            true);
+}
+
+void UIProps::RefreshCurrencies()
+{
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    if (engine::ui::Text* t = diamondText.Get()) t->SetText(std::to_string(user ? user->Diamond() : 0));
+    if (engine::ui::Text* t = ticketText.Get()) t->SetText(std::to_string(user ? user->VideoTicket() : 0));
+}
+
+void UIProps::SetGuideMode(bool guide)
+{
+    m_guideMode = guide;
+    if (engine::ui::ScrollRect* s = scrollView.Get()) s->vertical = !guide;
+    for (engine::ui::Button* b : GetGameObject().GetComponentsInChildren<engine::ui::Button>(true))
+        b->SetInteractable(!guide);
+    // The cards still to find never answer.
+    for (const engine::Ref<PropsCard>& ref : unavailableCards)
+        if (PropsCard* c = ref.Get())
+            if (engine::ui::Button* b = c->Button()) b->SetInteractable(false);
 }
 
 void UIProps::ClickClose()
@@ -274,6 +383,7 @@ void UIProps::SelectSlot(PropsSlot slot)
 
 void UIProps::RefreshAll()
 {
+    RefreshCurrencies();
     RefreshEquippedProps();
     RefreshTabs();
     RefreshGrids();
@@ -295,9 +405,15 @@ void UIProps::RefreshEquippedProps()
         }
         if (icon) icon->Show(info ? info->row : nullptr);
     };
-    show(props->GetEquippedProps(PropsSlot::skin), equippedSkinBg.Get(), equippedSkinIcon.Get());
-    show(props->GetEquippedProps(PropsSlot::transpoter), equippedTransportBg.Get(),
-         equippedTransportIcon.Get());
+    const std::optional<PropsInfo> skin = props->GetEquippedProps(PropsSlot::skin);
+    const std::optional<PropsInfo> vehicle = props->GetEquippedProps(PropsSlot::transpoter);
+    show(skin, equippedSkinBg.Get(), equippedSkinIcon.Get());
+    show(vehicle, equippedTransportBg.Get(), equippedTransportIcon.Get());
+    if (GameManager* gm = GameManager::Instance())
+    {
+        if (skin && skin->row) gm->ShowPlayerSkin(*skin->row);
+        gm->ShowTransport(vehicle ? vehicle->row : nullptr);
+    }
     buffs.Show([props](PropsBuffType t) { return props->GetBuffValue(t); });
 }
 
@@ -396,6 +512,7 @@ void UIProps::NextGuide()
 {
     engine::ui::RectTransform* hand = guideHand.Get();
     if (hand) hand->GetGameObject().SetActive(false);
+    SetGuideMode(!m_guides.empty());
     if (m_guides.empty()) return;
     const PropsGuide& g = m_guides.front();
     if (g.second == PropsGuideType::gacha)
@@ -429,6 +546,8 @@ void UIProps::PointHand(engine::ui::RectTransform* target)
     hand->GetGameObject().SetActive(true);
     hand->GetTransform().SetPosition(target->GetTransform().GetPosition());
     MainFormHost::PointHand(*hand);
+    // The one button that answers while the guide waits.
+    if (auto* b = target->GetGameObject().GetComponent<engine::ui::Button>()) b->SetInteractable(true);
 }
 
 void UIProps::ClickEquippedProps(PropsSlot slot)
@@ -467,13 +586,15 @@ void UIProps::ClickGachaButton(GachaType type)
     }
     NextGuide();
     const engine::Ref<UIProps> self(this);
-    PropsDraw::Buy(
+    const bool bought = PropsDraw::Buy(
         type,
         [self]
         {
             if (UIProps* form = self.Get()) form->RefreshAll();
         },
         false);
+    if (bought) GuideProgress::TryDoneTaskGuide(UseTreasureBoxTask);
+    RefreshCurrencies();
 }
 
 // ---- The detail
@@ -566,6 +687,8 @@ void UIPropsDetail::ClickUpgrade()
             engine::DOPunchScale(t->GetTransform(), {0.5f, 0.5f, 0}, 0.5f);
         }
         if (m_data.refreshAction) m_data.refreshAction();
+        if (const UserProxy* user = ProxyManager::GetUserProxy(); user && user->Level() == 2)
+            GuideProgress::TryDoneTaskGuide(UpgradeSkinTask);
     }
     AnalyticsEvents::RecordEquipPopShowForItem(static_cast<int>(info.Slot()), info.props.PropsId, 2);
 }

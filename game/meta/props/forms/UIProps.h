@@ -11,6 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/meta/props/PropsProxy.h"
@@ -23,6 +24,7 @@ namespace Quindle
 
 class PropsCard;
 class PropsIcon;
+class PropsPreview;
 
 enum class PropsGuideType
 {
@@ -67,10 +69,16 @@ public:
     engine::Ref<engine::ui::RectTransform> content;
     engine::Ref<engine::ui::RectTransform> guideHand;
     engine::Ref<engine::ui::Button> gachaButton1, gachaButton2, closeButton;
+    engine::Ref<engine::ui::Button> rankButton, diamondButton, ticketButton;
+    engine::Ref<engine::ui::Text> diamondText, ticketText;
+    engine::Ref<engine::ui::ScrollRect> scrollView;
+    engine::Ref<PropsPreview> preview;
     std::vector<engine::Ref<PropsCard>> availableCards, unavailableCards;
 
     PropsSlot CurrentSlot() const { return m_slot; }
     const std::vector<PropsGuide>& Guides() const { return m_guides; }
+    // While a guide waits only the button it points at answers, and the grid does not scroll.
+    bool InGuideMode() const { return m_guideMode; }
 
     void ClickSkinTab() { SelectSlot(PropsSlot::skin); }
     void ClickTransportTab() { SelectSlot(PropsSlot::transpoter); }
@@ -78,6 +86,10 @@ public:
     void ClickTransportButton() { ClickEquippedProps(PropsSlot::transpoter); }
     void ClickGacha1() { ClickGachaButton(GachaType::Normal); }
     void ClickGacha2() { ClickGachaButton(GachaType::Advanced); }
+    // The rank ladder, and the store on its diamonds or its video tickets, in place of this screen.
+    void ClickRankBtn();
+    void ClickDiamondButton() { OpenStore(true); }
+    void ClickTicketButton() { OpenStore(false); }
     void ClickClose();
     void SelectSlot(PropsSlot slot);
     void RefreshAll();
@@ -85,8 +97,13 @@ public:
 protected:
     void OnOpen(const framework::UserData& userData) override;
     void OnClose(bool isShutdown, const framework::UserData& userData) override;
+    // The opening gives the grid its scrolling back; a guide that waits keeps it still.
+    void OnCompleteScale() override;
 
 private:
+    void OpenStore(bool diamonds);
+    void SetGuideMode(bool guide);
+    void RefreshCurrencies();
     void RefreshEquippedProps();
     void RefreshTabs();
     void RefreshGrids();
@@ -99,6 +116,7 @@ private:
 
     PropsSlot m_slot = PropsSlot::skin;
     std::vector<PropsGuide> m_guides;
+    bool m_guideMode = false;
 };
 
 class UIPropsDetail : public BaseDialog

@@ -309,6 +309,22 @@ void UICBeltUpgrade::ShowGuide(bool isPosDown)
     }
     if (engine::ui::Button* c2 = Close2Btn.Get()) c2->GetGameObject().SetActive(false);
     if (engine::ui::Button* c1 = Close1Btn.Get()) c1->SetInteractable(false);
+    if (engine::Engine* e = engine::Engine::Current())
+    {
+        const engine::Ref<UICBeltUpgrade> self(this);
+        engine::TimerService::Options options;
+        options.owner = this;
+        e->Timers().Register(
+            GuideWayOutSeconds,
+            [self]
+            {
+                UICBeltUpgrade* form = self.Get();
+                if (!form) return;
+                if (engine::ui::Button* c2 = form->Close2Btn.Get()) c2->GetGameObject().SetActive(true);
+                if (engine::ui::Button* c1 = form->Close1Btn.Get()) c1->SetInteractable(true);
+            },
+            options);
+    }
 }
 
 void UICBeltUpgrade::SetGuideClosing()

@@ -46,6 +46,9 @@ public:
     static constexpr int Level1GuideFloor = 1003;
     static constexpr int Level2GuideFloor = 1027;
     static constexpr float CameraReturnSeconds = 2.5f;
+    // A guide that hides the way out gives it back after this long: a player who cannot pay for what it
+    // points at is never held on the screen.
+    static constexpr float GuideWayOutSeconds = 6;
     static constexpr int noVipAddVectorY = 55;
     // The sheet: its header above the rows, each row's height, the margin under them.
     static constexpr float SheetTop = 150;

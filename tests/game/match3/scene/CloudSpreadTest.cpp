@@ -1,11 +1,16 @@
 // Clouds on a played board: after each settled move one cloud grows into a neighbouring candy, never more
-// than one a turn, none in a turn that hit a cloud, and a cloud maker only the ways its cell allows.
+// than one a turn, none in a turn that hit a cloud, and a cloud maker only the ways its cell allows, once the
+// particles it breathes that way are gone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Transform.h"
+#include "engine/scene2d/ParticleSystem.h"
 #include "game/match3/BoardFixture.h"
 #include "game/match3/TurnFixture.h"
+#include "game/match3/blockers/CloudKind.h"
 #include "game/match3/blockers/SpecialBlock.h"
 
 using namespace Match3Test;
@@ -94,7 +99,23 @@ TEST_F(Game_Match3CloudSpread, ACloudMakerGrowsOnlyTheWaysItsCellAllows)
     cells.emplace_back(
         3 + 5, Block(SpecialBlockType::CloudCreater, static_cast<int>(CloudCreaterDirectionType::Down)));
     StartWith(std::move(cells));
-    PlayTheRedLine();
+    auto* maker = dynamic_cast<CloudCreater*>(scene->board.GetTileAt(3 + 5));
+    ASSERT_NE(maker, nullptr);
+    Drag(2, 4, 3, 4);
+    // After the turn the bottle shakes, then breathes its particles out downwards; the cloud waits for them
+    // to be gone.
+    bool puffed = false;
+    for (int i = 0; i < 8 * 60 && !puffed; ++i)
+    {
+        Frames(1);
+        puffed = maker->ParticleSystems()->IsAlive();
+    }
+    ASSERT_TRUE(puffed);
+    EXPECT_NEAR(maker->ParticleSystems()->GetTransform().Up().y, -1, 1e-4f)
+        << "the cone turned to point down";
+    EXPECT_TRUE(Clouds().empty()) << "no cloud while the particles fly";
+    ASSERT_TRUE(Settle(8));
+    EXPECT_FALSE(maker->ParticleSystems()->IsAlive());
     EXPECT_EQ(Clouds(), std::vector<int>{3 + 2 * 5}) << "the cell below the maker";
 }
 

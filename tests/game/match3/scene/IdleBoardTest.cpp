@@ -2,6 +2,8 @@
 // board on which nothing can ever match.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "game/match3/BoardFixture.h"
 #include "game/match3/TurnFixture.h"
 #include "game/match3/pieces/ComboDetector.h"
@@ -176,5 +178,33 @@ TEST_F(Game_Match3IdleBoard, SwapFinderFindsWhatTryingEverySwapFinds)
             const Swap& swap = found.back();
             Drag(swap.tileA->x, swap.tileA->y, swap.tileB->x, swap.tileB->y);
         }
+    }
+}
+
+// Made-up boards the shipped levels seldom hold: three colours (many pairs of one colour, lines already
+// standing), specials side by side, covers, curtains, holes, empty cells and borders, on boards from 3 × 3
+// to one over 127 cells. The finder must give what swapping every pair gives, in the same order.
+TEST_F(Game_Match3IdleBoard, SwapFinderMatchesTryingEverySwapOnMadeUpBoards)
+{
+    std::mt19937 random(7);
+    const std::string cellKinds = "BBBGGGRRRBGR12345bg~#_";
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int board = 0; board < 600; ++board)
+    {
+        const bool large = board % 40 == 39;
+        const int width = large ? 12 : 3 + pick(7), height = large ? 11 : 3 + pick(7);
+        std::vector<std::string> rows(static_cast<std::size_t>(height));
+        for (std::string& row : rows)
+            for (int x = 0; x < width; ++x)
+                row += cellKinds[static_cast<std::size_t>(pick(static_cast<int>(cellKinds.size())))];
+        auto level = LevelFromRows(rows, {CandyColor::Blue, CandyColor::Green, CandyColor::Red});
+        for (auto& cell : level->tiles)
+            if (cell && pick(8) == 0) (pick(2) ? cell->rightBorder : cell->bottomBorder) = true;
+        scene->random.Seed(static_cast<unsigned>(board));
+        scene->SetLevel(std::move(level));
+        ASSERT_TRUE(scene->BuildBoard()) << board;
+        const auto found = scene->DetectPossibleSwaps();
+        ASSERT_EQ(Describe(found), Describe(SwapsTheLongWay(*scene))) << "board " << board << "\n"
+                                                                      << ::testing::PrintToString(rows);
     }
 }

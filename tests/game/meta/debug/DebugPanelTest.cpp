@@ -1,11 +1,13 @@
 // The developer panel: closed to a normal run, open to one started with the debug flag; its commands on a
 // world level, what it refuses with a message (the login token, a form that needs its data, sign-in day 0),
-// its switches held by the running process only, and the back door's five quick taps.
+// its switches held by the running process only, unlocking everything ending the game, and the back door's
+// five quick taps.
 #include <gtest/gtest.h>
 
 #include "../../world/boosts/BoostsRig.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/BuildingProxy.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
@@ -140,6 +142,14 @@ TEST(Game_DebugPanel, ItsCommandsChangeThePlayerAndRefuseWhatTheyMayNot)
         }
     EXPECT_EQ(sleeping, workers);
     EXPECT_FALSE(Worker::CanChangeTest);
+
+    // Unlocking everything empties the floor's list and ends the game a second later.
+    EXPECT_EQ(handler.OnSendCmd("一键解锁", "0"), GameText::Get(DebugTexts::QuitAfterUnlock));
+    EXPECT_TRUE(ProxyManager::GetBuildingProxy()->UnlockBuildings.empty());
+    rig->Frames(30);
+    EXPECT_FALSE(rig->Engine().QuitRequested());
+    rig->Frames(40);
+    EXPECT_TRUE(rig->Engine().QuitRequested());
     DebugHandler::SetRunFlag(false);
     DebugHandler::Instance().RequestConfig();
 }

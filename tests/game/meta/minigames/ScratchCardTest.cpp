@@ -6,6 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/meta/minigames/ScratchCard.h"
@@ -136,4 +138,118 @@ TEST(Game_ScratchCard, RestoreCoversAgainAndTheCardIsDoneAtItsShareOnce)
     EXPECT_EQ(c.card->Mask().Share(), 1.0f);
     c.card->ClearInstantly();
     EXPECT_EQ(c.card->Mask().Share(), 0.0f);
+}
+
+// The guide hand fades in at its start, walks the way points and starts again; hidden, it stops. The prize
+// cell's highlight comes only on the chosen cell, in real time even while the game stands still.
+TEST(Game_ScratchCard, TheGuideHandWalksItsWayInALoopAndTheChosenCellLightsUp)
+{
+    engine::Engine engine;
+    auto point = [](engine::Vector3 at)
+    {
+        engine::GameObject* go = engine::ui::CreateUIObject("Point", nullptr);
+        go->GetTransform().SetPosition(at);
+        return &go->GetTransform();
+    };
+    engine::Transform* start = point({0, 0, 0});
+    engine::GameObject* handObject = engine::ui::CreateUIObject("Hand", nullptr);
+    auto& image = handObject->AddComponent<engine::ui::Image>();
+    auto& hand = handObject->AddComponent<ScratchGuideHand>();
+    hand.paths = {point({100, 0, 0}), point({100, 100, 0})};
+    hand.Hide(); // hiding a hand that is not shown does nothing
+    EXPECT_FALSE(hand.IsShowing());
+
+    hand.Show(*start);
+    EXPECT_TRUE(hand.IsShowing());
+    EXPECT_TRUE(handObject->ActiveSelf());
+    EXPECT_FLOAT_EQ(image.color.a, 0);
+    auto run = [&engine](double seconds)
+    {
+        for (double t = 0; t < seconds - 1e-9; t += 0.05)
+            engine.Step(0.05);
+    };
+    run(0.5);
+    EXPECT_NEAR(image.color.a, 1, 1e-3);
+    EXPECT_NEAR(hand.GetTransform().GetPosition().x, 0, 1e-3) << "the walk starts once the hand is seen";
+    run(1.5);
+    EXPECT_NEAR(hand.GetTransform().GetPosition().x, 100, 1e-2) << "half way along the path's length";
+    EXPECT_NEAR(hand.GetTransform().GetPosition().y, 0, 1e-2);
+    run(1.5);
+    EXPECT_NEAR(hand.GetTransform().GetPosition().y, 100, 1e-2);
+    run(0.75); // the rest at the end, then a new round from the fade
+    EXPECT_LT(image.color.a, 0.9f);
+    hand.Hide();
+    EXPECT_FALSE(handObject->ActiveSelf());
+    EXPECT_FALSE(hand.IsShowing());
+
+    engine::Time::SetTimeScale(0);
+    for (const bool chosen : {true, false})
+    {
+        engine::GameObject* cellObject = engine::ui::CreateUIObject("Cell", nullptr);
+        engine::GameObject* ring = engine::ui::CreateUIObject("Selected", &cellObject->GetTransform());
+        auto& highlight = ring->AddComponent<engine::ui::Image>();
+        highlight.color.a = 0;
+        auto& cell = cellObject->AddComponent<ScratchCell>();
+        cell.selected = &highlight;
+        cell.SetInfo(nullptr, chosen);
+        EXPECT_FALSE(ring->ActiveSelf());
+        cell.FadeOut();
+        run(0.15);
+        EXPECT_EQ(ring->ActiveSelf(), chosen);
+        EXPECT_NEAR(highlight.color.a, 1, 1e-3) << chosen;
+    }
+    engine::Time::SetTimeScale(1);
+}
+
+// The set-up shows the surface of its kind and hides the others, and the card measures that one; a kind
+// without its object leaves the card with nothing to scratch.
+TEST(Game_ScratchCard, TheSetUpPicksTheSurfaceOfItsKindAndTheCardMeasuresIt)
+{
+    engine::Engine engine;
+    for (const ScratchRenderType kind : {ScratchRenderType::MeshSurface, ScratchRenderType::PictureSurface,
+                                         ScratchRenderType::UiImageSurface})
+    {
+        SCOPED_TRACE(static_cast<int>(kind));
+        engine::GameObject* root = engine::ui::CreateUIObject("Card", nullptr);
+        auto& card = root->AddComponent<ScratchCard>();
+        card.RenderTextureQuality = ScratchQuality::Medium;
+        auto& progress = root->AddComponent<EraseProgress>();
+        auto& manager = root->AddComponent<ScratchCardManager>();
+        engine::GameObject* surfaces[3] = {};
+        const engine::Vector2 sizes[3] = {{40, 20}, {60, 30}, {80, 50}};
+        for (int i = 0; i < 3; ++i)
+        {
+            surfaces[i] = engine::ui::CreateUIObject("Surface", &root->GetTransform());
+            engine::ui::RectOf(*surfaces[i]).SetSizeDelta(sizes[i]);
+            surfaces[i]->AddComponent<ScratchSurface>();
+        }
+        manager.MeshCard = surfaces[0];
+        manager.SpriteCard = surfaces[1];
+        manager.ImageCard = surfaces[2];
+        manager.RenderType = kind;
+        manager.Card = &card;
+        manager.Progress = &progress;
+        manager.Mode = ScratchMode::Restore;
+        manager.EraseTextureScale = {2, 3};
+        manager.SetUp();
+        const int chosen = static_cast<int>(kind);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(surfaces[i]->ActiveSelf(), i == chosen) << i;
+        EXPECT_EQ(card.Surface.Get(), surfaces[chosen]->GetComponent<ScratchSurface>());
+        EXPECT_EQ(card.Mode(), ScratchMode::Restore);
+        EXPECT_EQ(card.BrushScale.x, 2);
+        EXPECT_EQ(progress.Card.Get(), &card);
+        card.Reset();
+        EXPECT_EQ(card.Mask().Width(), static_cast<int>(sizes[chosen].x) / 2);
+        EXPECT_EQ(card.Mask().Height(), static_cast<int>(sizes[chosen].y) / 2);
+    }
+    engine::GameObject* root = engine::ui::CreateUIObject("Bare", nullptr);
+    auto& card = root->AddComponent<ScratchCard>();
+    auto& manager = root->AddComponent<ScratchCardManager>();
+    manager.Card = &card;
+    manager.RenderType = ScratchRenderType::MeshSurface;
+    manager.SetUp();
+    EXPECT_EQ(card.Surface.Get(), nullptr);
+    card.Reset();
+    EXPECT_EQ(card.Mask().Width(), 0);
 }

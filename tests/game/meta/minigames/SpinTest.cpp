@@ -1,11 +1,17 @@
 // The price wheel: a spin from the button or by itself stops with the chosen cell under the pointer and hands
 // its multiplier (the cell's index plus one) to the caller; a press during a spin changes nothing; and the
-// spin-again dialog's price and its start.
+// spin-again dialog's price and its start; a reward wheel's prize cell reads its row.
 #include <gtest/gtest.h>
 
 #include "../../world/boosts/BoostsRig.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/StringTool.h"
 #include "game/datatables/DRItem.h"
+#include "game/datatables/DRRewardRnd.h"
+#include "game/localization/GameText.h"
 #include "game/meta/minigames/LuckySpinAgainDialog.h"
 #include "game/meta/minigames/SelectProductSpinDialog.h"
 
@@ -119,4 +125,26 @@ TEST(Game_PriceWheel, ASpinStopsOnItsCellAndPaysItsMultiplierOnceThenTheSpinAgai
     Form<LuckySpinAgainDialog>(UIFormType::LuckySpinAgainDialog)->OnAdClick();
     ASSERT_TRUE(rig->RunUntil([&] { return retried == 1; }, 60 * 40));
     EXPECT_EQ(started, 1);
+
+    // A reward wheel's prize cell reads its row: "x" the amount, or the mystery prize's name.
+    engine::GameObject* cellObject = engine::ui::CreateUIObject("Cell", nullptr);
+    auto& cell = cellObject->AddComponent<SpinCellTest>();
+    cell.m_icon =
+        &engine::ui::CreateUIObject("Icon", &cellObject->GetTransform())->AddComponent<engine::ui::Image>();
+    cell.m_prizeName =
+        &engine::ui::CreateUIObject("Name", &cellObject->GetTransform())->AddComponent<engine::ui::Text>();
+    const auto* prizes = ProxyManager::Table<DRRewardRnd>();
+    ASSERT_NE(prizes, nullptr);
+    int mysteries = 0;
+    for (const DRRewardRnd* row : prizes->GetAllDataRows())
+    {
+        cell.RefreshUI(*row);
+        EXPECT_EQ(cell.Id(), row->ItemId());
+        const bool mystery = row->ItemId() == SpinCellTest::MysteryPrizeItem;
+        mysteries += mystery ? 1 : 0;
+        EXPECT_EQ(cell.m_prizeName->text, mystery ? GameText::Get(TextId{5006})
+                                                  : StringTool::Prefixed("x", std::to_string(row->Num())))
+            << row->Id();
+    }
+    EXPECT_GT(mysteries, 0);
 }

@@ -188,18 +188,27 @@ TEST(Game_SignInDialog, AnOverseerDayIsLockedOnTheFirstFloorAndLendsAGoldOversee
         EXPECT_EQ(Model().SignInDayCount, 3) << "closing does not claim it";
     }
     // On the second floor, with 600 s of an earlier trial left.
-    auto rig = Start(2, 3, second.Path());
+    {
+        auto rig = Start(2, 3, second.Path());
+        ASSERT_NE(rig, nullptr);
+        FreeTryTimeManager::Instance()->AddOverSeerFreeTryTime(600);
+        ASSERT_TRUE(rig->RunUntil([] { return Dialog() != nullptr; }, 300));
+        Dialog()->OnClickNormalBtn();
+        EXPECT_NEAR(FreeTryTimeManager::Instance()->OverseerSecondsLeft(), 1200, 2);
+        Recruitment* office = GameManager::Instance()->Registry().Single<Recruitment>();
+        ASSERT_NE(office, nullptr);
+        ASSERT_TRUE(rig->RunUntil([office] { return office->LatestSignInOverseer.Get() != nullptr; }, 60));
+        WorldMainForm* form = GameManager::Instance()->mainform;
+        ASSERT_TRUE(rig->RunUntil([form] { return form->SlotPart<SignInSlot>()->ShowsTrial(); }, 60))
+            << "the button shows the trial's countdown";
+    }
+    // The next launch: the lent overseer is back out of the office while its time runs.
+    auto rig = Start(2, -1, second.Path());
     ASSERT_NE(rig, nullptr);
-    FreeTryTimeManager::Instance()->AddOverSeerFreeTryTime(600);
-    ASSERT_TRUE(rig->RunUntil([] { return Dialog() != nullptr; }, 300));
-    Dialog()->OnClickNormalBtn();
-    EXPECT_NEAR(FreeTryTimeManager::Instance()->OverseerSecondsLeft(), 1200, 2);
+    EXPECT_GT(FreeTryTimeManager::Instance()->OverseerSecondsLeft(), 1100);
     Recruitment* office = GameManager::Instance()->Registry().Single<Recruitment>();
     ASSERT_NE(office, nullptr);
-    ASSERT_TRUE(rig->RunUntil([office] { return office->LatestSignInOverseer.Get() != nullptr; }, 60));
-    WorldMainForm* form = GameManager::Instance()->mainform;
-    ASSERT_TRUE(rig->RunUntil([form] { return form->SlotPart<SignInSlot>()->ShowsTrial(); }, 60))
-        << "the button shows the trial's countdown";
+    EXPECT_NE(office->LatestSignInOverseer.Get(), nullptr);
 }
 
 TEST(Game_SignInDialog, ASkinDayFillsTheCollectionAndTheSeventhDayClosesWithoutAClaim)

@@ -1,15 +1,18 @@
 // The small looping effects and the three template effects: turns and held scales, the twinkle's timing, the
 // frame pictures, the ticket burst, particles that follow the screen, the picture by index, the curve loop's
-// start, the wipe's two moments and the particles' stop report.
+// start, the wipe's two moments, the particles' stop report, the texture slide and the one-shot animation.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/scene2d/ParticleSystem.h"
+#include "engine/scene2d/ScrollingSurfaceRenderer.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
@@ -262,4 +265,71 @@ TEST_F(Game_SmallLoopingEffects, AnEasedFadeChangesOnlyThePicturesAlpha)
     EXPECT_FLOAT_EQ(image.color.r, 0.2f);
     EXPECT_FLOAT_EQ(image.color.g, 0.4f);
     EXPECT_FLOAT_EQ(image.color.b, 0.6f);
+}
+
+TEST_F(Game_SmallLoopingEffects, ATextureSlidesByTheFixedStepWhateverTheFrameTime)
+{
+    engine::GameObject* belt = engine::GameObject::Create("Belt");
+    auto& surface = belt->AddComponent<engine::ScrollingSurfaceRenderer>();
+    auto& scroll = belt->AddComponent<UvScrollAnimation>();
+    scroll.x1speed = 0.5f;
+    scroll.y1speed = -1;
+    const float step = engine::Time::FixedDeltaTime();
+    engine.RunFrames(10, Frame);
+    engine.RunFrames(10, 3 * Frame);
+    EXPECT_NEAR(scroll.Offset().x, 20 * 0.5f * step, 1e-5f) << "twenty steps, however long the frames";
+    EXPECT_NEAR(scroll.Offset().y, -20 * step, 1e-5f);
+    const engine::Vector2 drawn = surface.GetMaterial().GetTextureOffset(UvScrollAnimation::OffsetProperty);
+    EXPECT_NEAR(drawn.x, scroll.Offset().x, 1e-5f) << "the renderer's material slides";
+    EXPECT_NEAR(drawn.y, scroll.Offset().y, 1e-5f);
+    // On an object without a renderer it only counts.
+    engine::GameObject* bare = engine::GameObject::Create("NoRenderer");
+    bare->AddComponent<UvScrollAnimation>().x1speed = 1;
+    engine.RunFrames(2, Frame);
+    EXPECT_NEAR(bare->GetComponent<UvScrollAnimation>()->Offset().x, 2 * step, 1e-5f)
+        << "no renderer, no fault";
+}
+
+TEST_F(Game_SmallLoopingEffects, AOneShotAnimationPlaysFromItsStartAndItsEndRunsTheActionOnce)
+{
+    std::string error;
+    const auto controller = engine::AnimatorController::FromJson(R"({
+      "name": "Flash",
+      "clips": [{"name": "Flash", "length": 0.5,
+                 "tracks": [{"path": "", "property": "scale", "keys": [[0, 1], [0.25, 1.3], [0.5, 1]]}],
+                 "events": [{"time": 0.5, "function": "EndAnim"}]},
+                {"name": "Idle", "length": 1, "loop": true}],
+      "layers": [{"name": "Base", "default": "Idle",
+                  "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Flash", "clip": "Flash"}]}]
+    })",
+                                                                 error);
+    ASSERT_TRUE(controller) << error;
+    engine::GameObject* bag = engine::GameObject::Create("Bag");
+    auto& animator = bag->AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    animator.SetEnabled(false);
+    auto& flash = bag->AddComponent<AnimatorObj>();
+    flash.animator = &animator;
+    flash.animName = "Flash";
+    int ended = 0;
+    flash.StartAnim([&ended] { ++ended; });
+    EXPECT_TRUE(animator.IsEnabled());
+    engine.RunFrames(15, Frame);
+    EXPECT_GT(bag->GetTransform().GetLocalScale().x, 1.1f) << "playing from its start";
+    EXPECT_EQ(ended, 0);
+    engine.RunFrames(30, Frame);
+    EXPECT_EQ(ended, 1) << "the clip's end event ends it";
+    EXPECT_FALSE(animator.IsEnabled());
+    flash.EndAnim();
+    EXPECT_EQ(ended, 1) << "the action runs once";
+
+    // Without an end action, and with a state the animator lacks: nothing breaks.
+    flash.StartAnim("Missing", nullptr);
+    flash.StartAnim(nullptr);
+    engine.RunFrames(40, Frame);
+    EXPECT_FALSE(animator.IsEnabled());
+    AnimatorObj& loose = engine::GameObject::Create("Loose")->AddComponent<AnimatorObj>();
+    loose.StartAnim("Flash", [&ended] { ++ended; });
+    loose.EndAnim();
+    EXPECT_EQ(ended, 2) << "no animator: the end still runs what waited";
 }

@@ -2,17 +2,24 @@
 // and a rewarded advert is loaded, the local ads stand-in and a way to put the player somewhere.
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "../../startup/StartupRig.h"
 #include "engine/core/Transform.h"
 #include "game/core/GameEntry.h"
 #include "game/core/TimeTool.h"
 #include "game/core/UIFormType.h"
+#include "game/services/LocalServices.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ads/CPAdManager.h"
+#include "game/services/analytics/TLogHelper.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
@@ -20,6 +27,7 @@
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/Worker.h"
 #include "sdk/ads/LocalAds.h"
+#include "sdk/analytics/EventLog.h"
 
 namespace boosts_test
 {
@@ -123,6 +131,24 @@ inline bool OpenFirstLine(test::StartupRig& rig)
     rig.Frames(4 * 60);
     PriceBonus()->OnNorClick();
     return true;
+}
+
+// The analytics events of these names recorded so far in the run, in their order (each with its
+// parameters).
+inline std::vector<nlohmann::ordered_json> Recorded(const std::set<std::string>& names)
+{
+    Quindle::TLogHelper::Instance()->FlushNow();
+    std::vector<nlohmann::ordered_json> out;
+    Quindle::LocalServices* services = Quindle::LocalServices::Current();
+    if (!services) return out;
+    services->Log().Flush();
+    std::ifstream in(services->Log().Path());
+    for (std::string line; std::getline(in, line);)
+    {
+        nlohmann::ordered_json j = nlohmann::ordered_json::parse(line, nullptr, false);
+        if (!j.is_discarded() && names.count(j.value("event", ""))) out.push_back(std::move(j));
+    }
+    return out;
 }
 
 } // namespace boosts_test
