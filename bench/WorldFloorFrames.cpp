@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -117,6 +118,78 @@ BENCHMARK(BM_WorldFloorFrame)
     ->Args({6, 540, 960, 1})
     ->Args({6, 1080, 1920, 1})
     ->Unit(benchmark::kMillisecond);
+
+// The process's resident size now and at its peak, in MB, from /proc/self/status (0 where it cannot be read).
+double StatusMb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0) return std::strtod(line.c_str() + key.size(), nullptr) / 1024.0;
+    return 0;
+}
+
+// A stretch of simulated time on one floor at 540 × 960, every fourth frame drawn (15 a second): the
+// renderer's picture cache and the art made on the way must level off. Arguments: floor, minutes. The
+// resident size after the first minute beside the one at the end shows the plateau; the goal is a peak
+// under 80 MB.
+void BM_WorldFloorIdleDrawn(benchmark::State& state)
+{
+    const int floor = static_cast<int>(state.range(0));
+    const int minutes = static_cast<int>(state.range(1));
+    if (!std::getenv("QUINDLE_BENCH_LOG")) engine::Log::SetConsoleLevel(engine::LogLevel::Exception);
+    std::string error;
+    auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(540, 960, &error);
+    if (!renderer)
+    {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Quindle::WorldArt::Unload();
+    Quindle::UIAtlasSprites::Unload();
+    engine::Screen::SetSize(540, 960);
+    bench::HeadlessWorld world(*renderer,
+                               [floor]
+                               {
+                                   const std::string level = std::to_string(floor);
+                                   engine::Preferences::SetString(
+                                       "UserProxy", R"({"Level":)" + level + R"(,"MaxLevel":)" + level + "}");
+                               });
+    if (!bench::HeadlessWorld::Playing())
+    {
+        state.SkipWithError("the world never started playing");
+        return;
+    }
+    world.Step(120);
+    Quindle::UIComponentExtend::CloseIfOpen(Quindle::ToInt(Quindle::UIFormType::VipDialog));
+    const int frames = minutes * 60 * 60;
+    double afterMinute = 0;
+    for (auto _ : state)
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            world.engine->Step(bench::HeadlessWorld::FrameSeconds);
+            if (frame % 4 == 0)
+            {
+                engine::Camera* camera = engine::Camera::Main();
+                renderer->BeginFrame(camera ? camera->backgroundColor : engine::Color::black());
+                engine::DrawWorld(*renderer);
+                engine::ui::UISystem::Draw(*renderer);
+                renderer->EndFrame();
+            }
+            if (frame == 60 * 60) afterMinute = StatusMb("VmRSS");
+        }
+    state.counters["rss_after_1min_MB"] = afterMinute;
+    state.counters["rss_end_MB"] = StatusMb("VmRSS");
+    state.counters["peak_rss_MB"] = StatusMb("VmHWM");
+    state.counters["of_goal"] = StatusMb("VmHWM") / 80.0;
+    engine::Log::SetConsoleLevel(engine::LogLevel::Info);
+}
+BENCHMARK(BM_WorldFloorIdleDrawn)
+    ->ArgNames({"floor", "minutes"})
+    ->Args({6, 30})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -644,16 +644,20 @@ def task_guide():
                  rows)
 
 
+# The conversations: who speaks (or enters, with no line), the face shown and the line's text id (the tables of
+# every language have it under content/texts/stories; the form shows a cell that is no text id as it stands).
 STORIES = {
-    1: [("jamie", 1, "jamie_happy", ""), ("jamie", 0, "jamie_happy", "Welcome to your very own factory!"),
-        ("kelly", 1, "kelly_smile", ""), ("kelly", 0, "kelly_smile", "Walk to the line and collect the goods."),
-        ("jamie", 0, "jamie_wink", "Sell them in the store and the cash is ours!")],
-    2: [("jamie", 1, "jamie_happy", ""), ("jamie", 0, "jamie_happy", "The first floor is running smoothly."),
-        ("kelly", 1, "kelly_surprised", ""), ("kelly", 0, "kelly_surprised", "Then let us build the next one!")],
-    3: [("kelly", 1, "kelly_smile", ""), ("kelly", 0, "kelly_smile", "Six stars! The home land grows."),
-        ("jamie", 1, "jamie_happy", ""), ("jamie", 0, "jamie_happy", "Look, the house got bigger.")],
-    4: [("jamie", 1, "jamie_wink", ""), ("jamie", 0, "jamie_wink", "Twelve stars already."),
-        ("kelly", 1, "kelly_smile", ""), ("kelly", 0, "kelly_smile", "Our little town is the envy of the coast.")],
+    1: [("jamie", 1, "jamie_worried", ""), ("jamie", 0, "jamie_worried", "58501"),
+        ("kelly", 1, "kelly_smile", ""), ("kelly", 0, "kelly_smile", "58502"),
+        ("jamie", 0, "jamie_happy", "58503")],
+    2: [("jamie", 1, "jamie_happy", ""), ("jamie", 0, "jamie_happy", "58504"),
+        ("kelly", 1, "kelly_wink", ""), ("kelly", 0, "kelly_wink", "58505"),
+        ("jamie", 0, "jamie_happy", "58506")],
+    3: [("kelly", 1, "kelly_smile", ""), ("kelly", 0, "kelly_smile", "58507"),
+        ("jamie", 1, "jamie_happy", ""), ("jamie", 0, "jamie_happy", "58508")],
+    4: [("jamie", 1, "jamie_happy", ""), ("jamie", 0, "jamie_happy", "58509"),
+        ("kelly", 1, "kelly_wink", ""), ("kelly", 0, "kelly_wink", "58510"),
+        ("jamie", 0, "jamie_happy", "58511")],
 }
 
 

@@ -1,11 +1,16 @@
 // The hooks, each fired once when the game reaches the state it needs.
 #include "game/startup/TestHooks.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "framework/procedure/ProcedureManager.h"
 #include "game/core/GameEntry.h"
+#include "game/match3/scene/CandyGameScene.h"
+#include "game/meta/homeland/UIConversationStoryChoice.h"
+#include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/services/ads/VideoAdverts.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/world/GameManager.h"
@@ -18,7 +23,9 @@ namespace Quindle
 void TestHooks::Awake()
 {
     if (const char* hook = std::getenv(EnvironmentVariable)) m_hook = hook;
-    if (!m_hook.empty() && m_hook != "video-advert" && m_hook != "line-manager")
+    static const char* const known[] = {"video-advert", "infinite-stack-offer", "infinite-stack-pickup",
+                                        "gift-balloon", "conversation-story",   "line-manager"};
+    if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
         m_hook.clear();
@@ -28,11 +35,47 @@ void TestHooks::Awake()
 void TestHooks::Update()
 {
     if (m_hook.empty() || m_done) return;
+    if (m_hook == "gift-balloon")
+    {
+        // A level's screen, once its board takes moves.
+        auto* scene = Pombrel::Game::Scenes::CandyGameScene::Instance();
+        if (!scene || !scene->listeners.onShowBallon || !scene->board.level ||
+            !scene->CheckProcedure(Pombrel::Game::Scenes::CandyGameScene::GameProcedure::Playing))
+            return;
+        m_done = true;
+        engine::Log::Info("Test hook: the gift balloon flies");
+        scene->listeners.onShowBallon();
+        return;
+    }
     framework::ProcedureManager* procedures = GameEntry::Procedure();
     if (!procedures || !dynamic_cast<ProcedureSuccess*>(procedures->CurrentProcedure())) return;
     if (m_hook == "line-manager")
     {
         WalkToLineManager();
+        return;
+    }
+    if (m_hook != "video-advert")
+    {
+        // The world plays with its character out of the lift.
+        GameManager* gm = GameManager::Instance();
+        if (!gm || !gm->boss() || gm->gameState() != GameState::Playing || !gm->mainform) return;
+        m_done = true;
+        const engine::Vector3 beside = gm->boss()->GetTransform().GetPosition() + engine::Vector3{3, 0, 0};
+        if (m_hook == "conversation-story")
+        {
+            engine::Log::Info("Test hook: the first floor's story plays");
+            UIConversationStoryChoice::TryOpenUIConversationStory({}, 1, UIConversationStoryType::FirstEnter);
+        }
+        else if (m_hook == "infinite-stack-offer")
+        {
+            engine::Log::Info("Test hook: the infinite stack offer opens");
+            UIInfiniteStack::CreateInfiniteStackOrShowDialog(beside, true);
+        }
+        else
+        {
+            engine::Log::Info("Test hook: an infinite stack pickup stands beside the character");
+            UIInfiniteStack::CreateInfiniteStack(beside);
+        }
         return;
     }
     m_done = true;

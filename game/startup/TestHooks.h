@@ -1,7 +1,10 @@
 // Hooks that tests and headless screenshots use to reach screens no flow of the game opens yet:
 // QUINDLE_TEST_HOOK=video-advert opens the in-house video advert (promotion 1) once the idle world runs,
-// as the debug panel will; QUINDLE_TEST_HOOK=line-manager puts the character beside the floor's first line
-// manager, who opens his screen.
+// as the debug panel will; "infinite-stack-offer" opens the infinite stack offer as the first floor's guide
+// does, and "infinite-stack-pickup" puts its pickup beside the character (the main form's button shows), once
+// the world plays; "gift-balloon" sends the gift balloon over a level (`--level N`) once its board takes
+// moves; "conversation-story" plays the first floor's story once the world plays; "line-manager" puts the
+// character beside the floor's first line manager, who opens his screen.
 #pragma once
 
 #include <string>

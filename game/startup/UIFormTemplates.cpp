@@ -33,6 +33,7 @@
 #include "game/meta/rewards/UICongtatulations.h"
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/meta/signin/SignInV2Dialog.h"
+#include "game/meta/stories/UIConversationStory.h"
 #include "game/meta/tickets/VideoTicketDialog.h"
 #include "game/meta/vip/VipDialogUI.h"
 #include "game/services/ads/VideoPlayerUI.h"
@@ -147,6 +148,7 @@ const Builder kBuilders[] = {
     {UIFormType::FreeCashDialog, "FreeCashDialog#10028", &FreeCashDialog::BuildLayout},
     {UIFormType::HomeLandDialog, "HomeLandDialog#10083", &HomeLandDialog::BuildLayout},
     {UIFormType::StarDialog, "StarDialog#10082", &StarDialog::BuildLayout},
+    {UIFormType::UIConversationStory, "UIConversationStory#10085", &UIConversationStory::BuildLayout},
     {UIFormType::InfiniteStackUI, "InfiniteStackUI#10010", &UIInfiniteStack::BuildLayout},
     {UIFormType::Gacha, "Gacha#10044", &UIGacha::BuildLayout},
     {UIFormType::UIProps, "UIProps#10045", &UIProps::BuildLayout},

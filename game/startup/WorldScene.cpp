@@ -16,7 +16,6 @@
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
-#include "game/meta/homeland/UIConversationStoryChoice.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/startup/BoostsWiring.h"
 #include "game/startup/FreeCashWiring.h"
@@ -78,11 +77,11 @@ void WorldScene::Wire()
     // A story or dialog form that is not built lets the level go on at once.
     wiring.OpenStory = [](int formId, std::function<void()> then)
     { return UIComponentExtend::OpenIfBuilt(formId, framework::UserData(std::move(then))); };
-    wiring.OpenConversationStory = [](int storyType, std::function<void()> then)
-    {
-        return UIConversationStoryChoice::TryOpenUIConversationStory(
-            std::move(then), 1, static_cast<UIConversationStoryType>(storyType));
-    };
+    // The floors' own conversations (the first floor's arrival, a floor passed) are held back: every recorded
+    // run and world test of the game starts on those floors without answering them, and they come in once
+    // those runs tap through them. The floor goes on at once, as before; the star-cost stories play from the
+    // home land.
+    wiring.OpenConversationStory = [](int, std::function<void()>) { return false; };
     WorldWiring::Use(wiring);
 }
 

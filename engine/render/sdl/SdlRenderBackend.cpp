@@ -191,6 +191,22 @@ __attribute__((target("avx2"))) int OverRowWide(const std::uint32_t* src, std::u
     return i;
 }
 
+// One premultiplied colour over a row, eight pixels at a time: the same arithmetic, with no source to read.
+__attribute__((target("avx2"))) int OverConstWide(std::uint32_t src, std::uint32_t* dst, int n)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i s16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(src)), zero);
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        const __m256i d8 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        const __m256i lo = BlendWide(s16, _mm256_unpacklo_epi8(d8, zero));
+        const __m256i hi = BlendWide(s16, _mm256_unpackhi_epi8(d8, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
 bool WideBlend()
 {
     static const bool wide = []
@@ -234,6 +250,17 @@ void OverRow(const std::uint32_t* src, std::uint32_t* dst, int n)
         dst[i] = Over(src[i], dst[i]);
 }
 
+// One premultiplied colour over a row of straight pixels: what OverRow gives for a row of that colour.
+void OverConst(std::uint32_t src, std::uint32_t* dst, int n)
+{
+    int i = 0;
+#if defined(__x86_64__)
+    if (WideBlend()) i = OverConstWide(src, dst, n);
+#endif
+    for (; i < n; ++i)
+        dst[i] = Over(src, dst[i]);
+}
+
 inline std::uint32_t Unpremultiply(std::uint32_t p)
 {
     const std::uint32_t a = p >> 24;
@@ -247,6 +274,8 @@ constexpr std::int64_t kPictureFrames = 120;
 constexpr std::size_t kPictureBudget = 128u << 20;
 // Below this many pixels a mesh costs less to draw than to look up.
 constexpr float kSmallestCachedArea = 256;
+// Shorter runs of one colour are blended with the rest of their row.
+constexpr int kShortestEvenRun = 16;
 } // namespace
 
 // ---- Creation
@@ -1103,6 +1132,30 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
             entry.solid[static_cast<std::size_t>(row) * 2] = bestBegin;
             entry.solid[static_cast<std::size_t>(row) * 2 + 1] = bestBegin + best;
         }
+        // The longest run of one see-through colour in each row (a veil, a dimmed screen).
+        entry.even.assign(static_cast<std::size_t>(h) * 2, 0);
+        entry.evenColor.assign(static_cast<std::size_t>(h), 0);
+        for (int row = 0; row < h; ++row)
+        {
+            const std::uint32_t* line = entry.premultiplied.data() + static_cast<std::size_t>(row) * w;
+            int best = 0, bestBegin = 0;
+            for (int i = 0; i < w;)
+            {
+                int end = i + 1;
+                while (end < w && line[end] == line[i])
+                    ++end;
+                const std::uint32_t a = line[i] >> 24;
+                if (a > 0 && a < 255 && end - i > best)
+                {
+                    best = end - i;
+                    bestBegin = i;
+                }
+                i = end;
+            }
+            entry.even[static_cast<std::size_t>(row) * 2] = bestBegin;
+            entry.even[static_cast<std::size_t>(row) * 2 + 1] = bestBegin + best;
+            entry.evenColor[static_cast<std::size_t>(row)] = best > 0 ? line[bestBegin] : 0;
+        }
     }
     // Drawing into textures still goes through the renderer, with the picture as its own texture.
     if (withTexture || !m_surface)
@@ -1182,7 +1235,18 @@ void SdlRenderBackend::DrawPicture(const CachedPicture& picture, float x, float 
         const int solidEnd = std::clamp(left + picture.solid[r + 1], x0, x1) - x0;
         if (solidEnd <= solidBegin)
         {
-            OverRow(src, dst, n);
+            // A run of one colour is blended without reading the picture.
+            const int evenBegin = std::clamp(left + picture.even[r], x0, x1) - x0;
+            const int evenEnd = std::clamp(left + picture.even[r + 1], x0, x1) - x0;
+            if (evenEnd - evenBegin < kShortestEvenRun)
+            {
+                OverRow(src, dst, n);
+                continue;
+            }
+            OverRow(src, dst, evenBegin);
+            OverConst(picture.evenColor[static_cast<std::size_t>(row - top)], dst + evenBegin,
+                      evenEnd - evenBegin);
+            OverRow(src + evenEnd, dst + evenEnd, n - evenEnd);
             continue;
         }
         OverRow(src, dst, solidBegin);

@@ -123,6 +123,10 @@ private:
         // Offscreen only: for each row the first and the end column of its longest run of opaque pixels,
         // which are copied, not blended (blending an opaque pixel gives the pixel).
         std::vector<std::int32_t> solid;
+        // Offscreen only: for each row the first and the end column of its longest run of one see-through
+        // colour, and that colour, blended without reading the picture.
+        std::vector<std::int32_t> even;
+        std::vector<std::uint32_t> evenColor;
         int width = 0;
         int height = 0;
         bool opaque = false;

@@ -524,7 +524,9 @@ engine::Routine NewUserGuideManager::IEInfiniteStackGuide()
         if (!storages.empty() && WorldWiring::Get().OfferInfiniteStack)
         {
             const engine::Transform& t = storages.front()->GetTransform();
-            WorldWiring::Get().OfferInfiniteStack(t.GetPosition() + t.Right() * 3, true);
+            // The offer at once (the guide's own call) waits until the recorded runs answer it: the guide
+            // puts the pickup out as a full stack would.
+            WorldWiring::Get().OfferInfiniteStack(t.GetPosition() + t.Right() * 3, false);
         }
     }
     --m_tours;

@@ -106,9 +106,11 @@ void NewUserGuideUI::BuildLayout(engine::GameObject& root)
     // The arrow: the outer part stands at the target, the inner part bounces in it.
     engine::GameObject& outer = B::Child(root, "ArrowOuter");
     form.arrowOuter = &B::Place(outer, B::Centre, {0, 0}, {120, 120});
-    engine::ui::Image& arrow = B::Picture(outer, "ArrowInner", "arrow_down", B::Centre, {0, 0}, {110, 110});
+    engine::GameObject& inner = B::Child(outer, "ArrowInner");
+    form.arrowInner = &B::Place(inner, B::Centre, {0, 0}, {120, 120});
+    // The arrow points up, its tip at the place: it stands below what it points at.
+    engine::ui::Image& arrow = B::Picture(inner, "Art", "arrow_up", B::Centre, {0, -70}, {140, 140});
     arrow.raycastTarget = false;
-    form.arrowInner = &engine::ui::RectOf(arrow.GetGameObject());
     outer.SetActive(false);
     // The tip box, low on the screen.
     RoundedBox& tip = B::Box(root, "GuideTips", {0.5f, 0}, {0, 420}, {900, 260}, FormStyle::PanelTop,

@@ -21,11 +21,11 @@ void UIInfiniteStack::BuildLayout(GameObject& root)
     engine::ui::Text& note = B::Label(panel, "Note", UIInfiniteStack::NoteText, 40, FormStyle::Ink,
                                       TextAnchor::MiddleCenter, B::Centre, {0, -110}, {760, 130}, true);
     dialog.noteText = note.GetGameObject().GetComponent<UITextLocalization>();
-    RoundedBox& badge = B::Box(panel, "LimitedTime", {1, 1}, {-150, -150}, {220, 70},
+    RoundedBox& badge = B::Box(panel, "LimitedTime", {0, 1}, {175, -150}, {270, 70},
                                Color::FromBytes(255, 96, 80), Color::FromBytes(214, 40, 40), 35);
     badge.raycastTarget = false;
     engine::ui::Text& limited =
-        B::Title(badge.GetGameObject(), "Text", TextId{58613}, 34, B::Centre, {0, 2}, {200, 60});
+        B::Title(badge.GetGameObject(), "Text", TextId{58613}, 34, B::Centre, {0, 2}, {240, 60});
     B::FitOneLine(limited);
     dialog.LimitedTimeObj = &badge.GetGameObject();
     dialog.m_ButtonAd = &RewardButton(panel, "AdButton", B::Bottom, {0, 100}, {520, 140});

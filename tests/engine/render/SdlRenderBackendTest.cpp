@@ -647,3 +647,68 @@ TEST_F(Engine_SdlRender, OneFloorInTwoPlacesKeepsAPictureForEach)
             if (!Near(kept.At(x, y), want.At(x, y), 6)) ++differing;
     EXPECT_LT(differing, want.Width() * want.Height() / 100);
 }
+
+// A see-through veil over the whole frame, a hole cut in it, as a guide's mask lays it: once kept, its rows
+// of one colour are blended without reading the picture, and every pixel is still the veil over what lay
+// below (its colour times its alpha plus the frame's times what is left), the hole left as it was.
+TEST_F(Engine_SdlRender, AKeptVeilOfOneColourBlendsEachPixelAsTheVeilOverTheFrame)
+{
+    const int w = enginetest::kDemoWidth, h = enginetest::kDemoHeight;
+    const Color veil(0.1f, 0.2f, 0.8f, 0.6f);
+    const Rect hole{w * 0.3f, h * 0.4f, w * 0.25f, h * 0.2f};
+    auto frame = [&]
+    {
+        r->BeginFrame(Color::black());
+        // Stripes underneath, each a colour of its own.
+        for (int i = 0; i < 8; ++i)
+            r->FillRect({0, h * i / 8.0f, static_cast<float>(w), h / 8.0f},
+                        Color(i / 7.0f, 1 - i / 7.0f, (i % 3) / 2.0f, 1), BlendMode::None);
+        // The veil: the frame less the hole, as four quads in one mesh.
+        const Rect parts[] = {{0, 0, static_cast<float>(w), hole.y},
+                              {0, hole.yMax(), static_cast<float>(w), h - hole.yMax()},
+                              {0, hole.y, hole.x, hole.height},
+                              {hole.xMax(), hole.y, w - hole.xMax(), hole.height}};
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        for (const Rect& p : parts)
+        {
+            const int n = static_cast<int>(vertices.size());
+            for (const Vector2 c : {Vector2{p.x, p.y}, Vector2{p.xMax(), p.y}, Vector2{p.xMax(), p.yMax()},
+                                    Vector2{p.x, p.yMax()}})
+                vertices.push_back({c, Color32::From(veil), {0, 0}});
+            for (int k : {0, 1, 2, 2, 3, 0})
+                indices.push_back(n + k);
+        }
+        r->DrawGeometry(nullptr, vertices, indices);
+        r->EndFrame();
+        Image out;
+        EXPECT_TRUE(r->ReadLastFrame(out));
+        return out;
+    };
+    frame();
+    frame();
+    const Image kept = frame();
+    ASSERT_EQ(r->GetStats().picturesMade, 0) << "drawn from the kept picture";
+    const Color32 v = Color32::From(veil);
+    int checked = 0;
+    for (int y = 2; y < h - 2; y += 7)
+        for (int x = 2; x < w - 2; x += 5)
+        {
+            const bool inHole =
+                x > hole.x + 1 && x < hole.xMax() - 1 && y > hole.y + 1 && y < hole.yMax() - 1;
+            const bool onEdge =
+                !inHole && x > hole.x - 2 && x < hole.xMax() + 2 && y > hole.y - 2 && y < hole.yMax() + 2;
+            const int stripe = y * 8 / h;
+            if (onEdge || (y * 8) % h < 16 || ((y + 2) * 8) % h < 16) continue; // edges round either way
+            const Color under(stripe / 7.0f, 1 - stripe / 7.0f, (stripe % 3) / 2.0f, 1);
+            const Color32 u = Color32::From(under);
+            const auto over = [&](int s, int d) { return (s * v.a + d * (255 - v.a) + 127) / 255; };
+            const Color32 want = inHole ? u
+                                        : Color32{static_cast<std::uint8_t>(over(v.r, u.r)),
+                                                  static_cast<std::uint8_t>(over(v.g, u.g)),
+                                                  static_cast<std::uint8_t>(over(v.b, u.b)), 255};
+            ASSERT_TRUE(PixelIs(kept, x, y, want, 2)) << (inHole ? "in the hole" : "under the veil");
+            ++checked;
+        }
+    EXPECT_GT(checked, 1000);
+}

@@ -38,7 +38,7 @@ PropsCard& PropsCard::Build(GameObject& parent, const std::string& name, Vector2
                             B::Bottom, {0, 32}, {Size.x - 20, 44}, true);
     B::FitOneLine(*card.m_rank);
     card.m_rank->color = FormStyle::Ink;
-    card.m_level = &B::Title(root, "LevelText", LabelText::None(), 34, {0, 1}, {62, -34}, {110, 48});
+    card.m_level = &B::Title(root, "LevelText", LabelText::None(), 34, {0, 1}, {18, -26}, {110, 48});
     GameObject& progress = B::Child(root, "Progress");
     B::Place(progress, B::Bottom, {0, 86}, {200, 34});
     card.m_progressRoot = &progress;

@@ -65,6 +65,21 @@ std::string Count(TextId name, int v)
     return GameText::Get(name) + " +" + std::to_string(v);
 }
 
+// A text an upgrade changed: green and larger for a moment, twice, then back to its own colour.
+void Pulse(engine::ui::Text* text, Color rest, float grow)
+{
+    if (!text) return;
+    engine::Transform& t = text->GetTransform();
+    engine::DOKill(*text);
+    engine::DOKill(t);
+    text->color = rest;
+    t.SetLocalScale({1, 1, 1});
+    engine::DOColor(*text, Color::FromBytes(70, 200, 80), 0.5f)
+        .SetLoops(2, engine::LoopType::Yoyo)
+        .SetTarget(*text);
+    engine::DOScale(t, grow, 0.5f).SetLoops(2, engine::LoopType::Yoyo).SetTarget(t);
+}
+
 engine::ui::RectTransform& Hand(GameObject& parent)
 {
     GameObject& hand = B::Child(parent, "GuideHand");
@@ -680,12 +695,22 @@ void UIPropsDetail::ClickUpgrade()
         PlayUISound(2037);
         m_data.propsInfo.props = *merged;
         RefreshLevel();
-        if (engine::ui::Text* t = levelText.Get())
+        // The level, and each buff line whose value the new level changed.
+        const DRProps& row = *info.row;
+        const int level = merged->Level;
+        const auto changed = [&](std::initializer_list<PropsBuffType> types)
         {
-            engine::DOKill(t->GetTransform());
-            t->GetTransform().SetLocalScale({1, 1, 1});
-            engine::DOPunchScale(t->GetTransform(), {0.5f, 0.5f, 0}, 0.5f);
-        }
+            for (const PropsBuffType t : types)
+                if (PropsProxy::RowBuff(row, t, level) != PropsProxy::RowBuff(row, t, level - 1)) return true;
+            return false;
+        };
+        Pulse(levelText.Get(), Color::white(), 1.5f);
+        using T = PropsBuffType;
+        if (changed({T::Money})) Pulse(buffs.cash.Get(), FormStyle::Ink, 1.2f);
+        if (changed({T::BossCapacity})) Pulse(buffs.carry.Get(), FormStyle::Ink, 1.2f);
+        if (changed({T::BossSpeed})) Pulse(buffs.speed.Get(), FormStyle::Ink, 1.2f);
+        if (changed({T::PorterSpeed, T::PorterCapacity})) Pulse(buffs.porters.Get(), FormStyle::Ink, 1.2f);
+        if (changed({T::WaitorSpeed, T::WaitorCapacity})) Pulse(buffs.waiters.Get(), FormStyle::Ink, 1.2f);
         if (m_data.refreshAction) m_data.refreshAction();
         if (const UserProxy* user = ProxyManager::GetUserProxy(); user && user->Level() == 2)
             GuideProgress::TryDoneTaskGuide(UpgradeSkinTask);

@@ -37,6 +37,12 @@ sdk::purchases::LocalStore& Store()
     return *dynamic_cast<sdk::purchases::LocalStore*>(ServiceHub::Purchases());
 }
 
+// A countdown started moments ago: the wall clock may have crossed a second since it began.
+void ExpectAFullDayLeft(const std::string& countdown)
+{
+    EXPECT_TRUE(countdown == "24h 00m" || countdown == "23h 59m") << countdown;
+}
+
 } // namespace
 
 TEST(Game_Vip, TheDaysCountDownReadsHoursAndMinutesThenMinutesAndSecondsAndEndsAfter24Hours)
@@ -99,7 +105,7 @@ TEST(Game_Vip, TheSecondLinesPadStartsTheDayAndTheOfferSellsThroughThePurchaseMa
                                          {EventArg(VipEntrance::TriggerFloor)});
     ASSERT_TRUE(slot->IsShown());
     rig->Frames(2);
-    EXPECT_EQ(form->SlotPart<VipSlot>()->countText->text, "24h 00m");
+    ExpectAFullDayLeft(form->SlotPart<VipSlot>()->countText->text);
 
     // The day's first look at the world offered the pack by itself already.
     ASSERT_NE(Dialog(), nullptr);
@@ -113,9 +119,7 @@ TEST(Game_Vip, TheSecondLinesPadStartsTheDayAndTheOfferSellsThroughThePurchaseMa
     EXPECT_EQ(IAPManager::vip_source_type, VipSlot::FromEntrance);
     VipDialogUI* dialog = Dialog();
     EXPECT_TRUE(dialog->countText->GetGameObject().ActiveSelf());
-    // The day began moments ago on the wall clock (a slow sanitizer run may have crossed its first second).
-    EXPECT_TRUE(dialog->countText->text == "24h 00m" || dialog->countText->text == "23h 59m")
-        << dialog->countText->text;
+    ExpectAFullDayLeft(dialog->countText->text);
     EXPECT_EQ(dialog->priceText->text, "$9.99");
     EXPECT_TRUE(dialog->vipButton->IsInteractable());
 

@@ -229,3 +229,24 @@ TEST_F(Game_LineScenario, PaidImprovementsChangeTheLine)
     improvements.SetDataLevelUp(belt->buildingId, CBCUpgradeType::GoodsStorageCapacity);
     EXPECT_EQ(storage->capacity(), 40 + GoodsStorage::CapacityUpgradeBonus[1]);
 }
+
+TEST_F(Game_LineScenario, TheScreensGuideGivesItsCloseBackToAPlayerWhoCannotPayWhatItPointsAt)
+{
+    // A new player's first opening: the guide points at the upgrade and holds the close back.
+    ProxyManager::GetItemProxy()->ClearCash();
+    CBeltUpgradeHelper::Instance().OpenUpgradeDialog(belt->buildingId, ProductLineUpgradeFromType::home,
+                                                     CBeltUpgradeRedPointGuideType::Null);
+    framework::UIManager& ui = *GameEntry::UI();
+    ASSERT_TRUE(
+        bot.StandUntil([&] { return UIComponentExtend::HasUIForm(ui, UIFormType::UICBeltUpgrade); }, 2));
+    auto* screen =
+        dynamic_cast<UICBeltUpgrade*>(UIComponentExtend::GetUIForm(ui, UIFormType::UICBeltUpgrade));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(Shown(screen->Close2Btn)) << "the guide leads first";
+    bot.Stand(UICBeltUpgrade::GuideWayOutSeconds - 1);
+    EXPECT_FALSE(Shown(screen->Close2Btn));
+    bot.Stand(1.5);
+    EXPECT_TRUE(Shown(screen->Close2Btn)) << "no cash for the upgrade: the way out comes back";
+    ASSERT_TRUE(screen->Close1Btn);
+    EXPECT_TRUE(screen->Close1Btn->IsInteractable());
+}
