@@ -3,7 +3,8 @@
 // as the debug panel will; "infinite-stack-offer" opens the infinite stack offer as the first floor's guide
 // does, and "infinite-stack-pickup" puts its pickup beside the character (the main form's button shows), once
 // the world plays; "gift-balloon" sends the gift balloon over a level (`--level N`) once its board takes
-// moves; "conversation-story" plays the first floor's story once the world plays.
+// moves; "conversation-story" plays the first floor's story once the world plays; "line-manager" puts the
+// character beside the floor's first line manager, who opens his screen.
 #pragma once
 
 #include <string>
@@ -22,7 +23,12 @@ public:
     void Update() override;
 
 private:
+    static constexpr int SettleFrames = 300;
+
+    void WalkToLineManager();
+
     std::string m_hook;
+    int m_waitedFrames = 0;
     bool m_done = false;
 };
 

@@ -15,24 +15,12 @@
 #include "game/core/EventManager.h"
 #include "game/economy/FactoryImprovementProxy.h"
 #include "game/ui/BaseDialog.h"
+#include "game/world/widgets/UpgradeRow.h" // the rows' level pips
 
 namespace Quindle
 {
 
 class UIFactoryImprovement;
-
-// One level pip of a row.
-class UIRecruitmentUpgradeLevelItem : public engine::Component
-{
-public:
-    engine::Ref<engine::GameObject> levelItemOwnedObj;
-
-    void SetSelfShow(bool show) { GetGameObject().SetActive(show); }
-    void SetLevelOwned(bool owned)
-    {
-        if (engine::GameObject* o = levelItemOwnedObj.Get()) o->SetActive(owned);
-    }
-};
 
 // One improvement's row: its pips, its effect and its three ways to pay.
 class UIFactoryImprovementItem : public engine::Component

@@ -63,7 +63,7 @@ UIFactoryImprovementItem& Card(GameObject& panel, const Kind& kind, float y)
         RoundedBox& owned = B::Box(pip.GetGameObject(), "Owned", B::Centre, {0, 0}, {62, 36},
                                    Color::FromBytes(130, 230, 100), Color::FromBytes(60, 170, 60), 18);
         owned.raycastTarget = false;
-        item.levelItemOwnedObj = &owned.GetGameObject();
+        item.ownedMark = &owned.GetGameObject();
         row.UIRecruitmentUpgradeLevelItems.emplace_back(&item);
     }
     // The effect bought so far, beside the pips.

@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UIFactory.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
@@ -161,6 +162,29 @@ void UIMainForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
     UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
     SetShown(DiamondBg, true);
     SetShown(TicketBg, true);
+    // The "more" button is offered while its list holds a button: an empty list never opens.
+    if (!(AllGroup && AllGroup->GetGameObject().ActiveSelf())) SetShown(MoreGroup, StackList() > 0);
+}
+
+int UIMainForm::StackList()
+{
+    // The list's buttons that their rules show, in their rows' order from the first row under the fold
+    // button, without the gaps of those hidden.
+    std::vector<MainFormSlot*> shown;
+    for (const engine::Ref<MainFormSlot>& s : m_slots)
+        if (MainFormSlot* slot = s.Get();
+            slot && slot->Desc().place == MainFormPlace::MoreList && slot->GetGameObject().ActiveSelf())
+            shown.push_back(slot);
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const MainFormSlot* a, const MainFormSlot* b)
+                     { return a->Desc().row < b->Desc().row; });
+    for (std::size_t i = 0; i < shown.size(); ++i)
+    {
+        engine::ui::RectTransform& rect = engine::ui::RectOf(shown[i]->GetGameObject());
+        const engine::Vector2 at = rect.GetAnchoredPosition();
+        rect.SetAnchoredPosition({at.x, MainFormSlot::ColumnRowY(static_cast<int>(i) + 1)});
+    }
+    return static_cast<int>(shown.size());
 }
 
 void UIMainForm::OnGameManagerInitiated(const EventArgList&) {}
@@ -180,6 +204,7 @@ void UIMainForm::TicketBtnClick()
 
 void UIMainForm::ClickAllBtn()
 {
+    if (StackList() == 0) return;
     SetShown(MoreGroup, false);
     SetShown(AllGroup, true);
     if (engine::ui::RectTransform* all = AllGroup.Get())
@@ -271,8 +296,14 @@ void UIMainForm::HideLeftandRight()
         engine::DOLocalMoveX(*l, leftColumnPos.x - away(*l), 1).SetTarget(*l);
     if (engine::ui::RectTransform* r = right.Get())
         engine::DOLocalMoveX(*r, rightColumnPos.x + away(*r), 1).SetTarget(*r);
+    // The band under the level's progress goes up past the screen's top (the task panel in it stands taller
+    // than the band): over the currency bar it would cover the cash.
     if (engine::ui::RectTransform* t = topBand.Get())
-        engine::DOLocalMoveY(*t, topBandPos.y + 160, 1).SetTarget(*t);
+    {
+        const float up =
+            std::max(160.0f, -t->GetAnchoredPosition().y + 2 * t->GetRect().height + SideColumnShadow);
+        engine::DOLocalMoveY(*t, topBandPos.y + up, 1).SetTarget(*t);
+    }
 }
 
 void UIMainForm::ShowLeftandRight()

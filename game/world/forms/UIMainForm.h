@@ -67,6 +67,8 @@ public:
     MainFormSlot* Slot(std::string_view name) override;
     const std::vector<engine::Ref<MainFormSlot>>& Slots() const { return m_slots; }
     void RefreshSlots() override;
+    // Stacks the folding list's shown buttons under its fold button; how many it holds.
+    int StackList();
     void FoldList() override { inmoreBtnClick(); }
     void PointAtList() override;
     void OpenOrSoon(int formId, framework::UserData data = {}) override;

@@ -17,6 +17,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
+#include "game/world/WorldArt.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/Worker.h"
 #include "game/world/lines/forms/CBeltLevelUpPoint.h"
@@ -248,9 +249,10 @@ std::string CBeltUpgradeHelper::GetLevelPicName(UpgradeCellType cellType, int le
     if (!belt || belt->Workers().empty()) return {};
     const Worker* worker = belt->Workers().front().Get();
     const int p = worker ? worker->TrueProductId() : -1;
+    // A car's stages are models (GetCbeltCarAssetId), which a row cannot show: the row shows the goods, and
+    // the plane floor its helicopter.
     if (p == CarProductId || p == PlaneProductId)
-        return WorldLevel() == PlaneWorldLevel ? std::string("Helicopter")
-                                               : std::to_string(GetCbeltCarAssetId(level));
+        return WorldLevel() == PlaneWorldLevel ? std::string("helicopter") : WorldArt::GoodsSprite(p);
     if (p == -1)
     {
         engine::Log::Info("The upgrade row of line " + std::to_string(belt->buildingId) +

@@ -48,8 +48,9 @@ engine::ui::Button& PayButton(GameObject& card, const std::string& name, Vector2
     engine::ui::Button& button =
         B::Button(card, name, LabelText::None(), {1, 0}, position, {230, 96}, colors);
     GameObject& face = button.GetGameObject();
-    Picture(face, "Icon", icon, {0, 0.5f}, {46, 2}, {64, 64}, iconFlat);
-    engine::ui::Text& label = B::Title(face, "Value", caption, 40, {0, 0.5f}, {146, 2}, {140, 80});
+    // Placed by their left edges (a builder's rect pivots at its anchor): the icon, then the value beside it.
+    Picture(face, "Icon", icon, {0, 0.5f}, {14, 2}, {64, 64}, iconFlat);
+    engine::ui::Text& label = B::Title(face, "Value", caption, 40, {0, 0.5f}, {84, 2}, {134, 80});
     B::FitOneLine(label);
     if (text) *text = &label;
     return button;
@@ -69,19 +70,22 @@ UpgradeRow& UpgradeRow::BuildRow(GameObject& parent, const std::string& name, fl
     card.raycastTarget = false;
     GameObject& c = card.GetGameObject();
 
-    // The icon on its turning ring.
+    // Every part is placed by the edge or corner at its anchor (a builder's rect pivots there): the icon on
+    // its ring at the left, the title, the level pips under it and the effect at the right, the buttons at
+    // the foot right of the icon. The icon on its turning ring.
     GameObject& ringHolder = B::Child(c, "Ring");
-    B::Place(ringHolder, {0, 0.5f}, {120, 14}, {200, 200});
+    // The ring turns about its middle, so it pivots there.
+    B::Place(ringHolder, {0, 0.5f}, {120, 14}, {200, 200}).SetPivot({0.5f, 0.5f});
     Picture(ringHolder, "Glow", "upgrade_glow", B::Centre, {0, 0}, {200, 200},
             Color::FromBytes(255, 236, 170, 120));
     item.RotateCircleTransf = &ringHolder.GetTransform();
-    Picture(c, "Icon", iconSprite, {0, 0.5f}, {120, 14}, {150, 150}, Color::FromBytes(255, 200, 120));
+    Picture(c, "Icon", iconSprite, {0, 0.5f}, {45, 14}, {150, 150}, Color::FromBytes(255, 200, 120));
 
     engine::ui::Text& caption = B::Label(c, "Title", title, 40, FormStyle::Ink, TextAnchor::MiddleLeft,
-                                         {0, 1}, {370, -46}, {400, 56}, true);
+                                         {0, 1}, {240, -40}, {360, 56}, true);
     B::FitOneLine(caption);
     // The current effect (+3, +20%).
-    RoundedBox& effect = B::Box(c, "Effect", {1, 1}, {-110, -46}, {170, 56}, Color::FromBytes(214, 255, 200),
+    RoundedBox& effect = B::Box(c, "Effect", {1, 1}, {-40, -40}, {170, 56}, Color::FromBytes(214, 255, 200),
                                 Color::FromBytes(160, 226, 140), 28);
     effect.raycastTarget = false;
     item.upgradeShowObj = &effect.GetGameObject();
@@ -91,12 +95,12 @@ UpgradeRow& UpgradeRow::BuildRow(GameObject& parent, const std::string& name, fl
 
     // The level pips in a row under the title.
     GameObject& pips = B::Child(c, "Levels");
-    B::Place(pips, {0, 1}, {370 + Pips * 26.0f, -112}, {Pips * 52.0f, 44});
+    B::Place(pips, {0, 1}, {240, -108}, {Pips * 52.0f, 44});
     item.levelItemsParent = &pips.GetTransform();
     for (int i = 0; i < Pips; ++i)
     {
         GameObject& pip = B::Child(pips, "Level" + std::to_string(i));
-        B::Place(pip, {0, 0.5f}, {26 + i * 52.0f, 0}, {44, 44});
+        B::Place(pip, {0, 0.5f}, {4 + i * 52.0f, 0}, {44, 44});
         Picture(pip, "Empty", "upgrade_pip", B::Centre, {0, 0}, {40, 40}, Color::FromBytes(220, 200, 170));
         auto& level = pip.AddComponent<UIRecruitmentUpgradeLevelItem>();
         engine::ui::Graphic& full = Picture(pip, "Owned", "upgrade_pip_full", B::Centre, {0, 0}, {40, 40},
@@ -110,24 +114,24 @@ UpgradeRow& UpgradeRow::BuildRow(GameObject& parent, const std::string& name, fl
     B::Fill(buttons);
     item.btnsObj = &buttons;
     engine::ui::Text* cash = nullptr;
-    engine::ui::Button& buy = PayButton(buttons, "Cash", {-380, 70}, FormStyle::Green, "coin",
+    engine::ui::Button& buy = PayButton(buttons, "Cash", {-290, 36}, FormStyle::Green, "coin",
                                         Color::FromBytes(255, 200, 40), LabelText::None(), &cash);
     item.btnBuy = &buy;
     item.moneytxt = cash;
     item.grayMoneyBtnObj = &GreyCover(buy.GetGameObject(), {230, 96});
-    engine::ui::Button& ad = PayButton(buttons, "Ad", {-380, 70}, FormStyle::Blue, "video", Color::white(),
+    engine::ui::Button& ad = PayButton(buttons, "Ad", {-290, 36}, FormStyle::Blue, "video", Color::white(),
                                        TextId{55010}, nullptr);
     item.btnAd = &ad;
     item.grayAdBtnObj = &GreyCover(ad.GetGameObject(), {230, 96});
     engine::ui::Text* diamonds = nullptr;
-    engine::ui::Button& gem = PayButton(buttons, "Diamond", {-130, 70}, FormStyle::Red, "diamond",
+    engine::ui::Button& gem = PayButton(buttons, "Diamond", {-40, 36}, FormStyle::Red, "diamond",
                                         Color::FromBytes(80, 200, 250), LabelText::None(), &diamonds);
     item.btnDiamond = &gem;
     item.diamondTxt = diamonds;
     item.grayDiamondBtnObj = &GreyCover(gem.GetGameObject(), {230, 96});
 
     // At the top level: a badge instead of the buttons.
-    RoundedBox& max = B::Box(c, "Max", {1, 0}, {-250, 70}, {300, 96}, Color::FromBytes(255, 226, 110),
+    RoundedBox& max = B::Box(c, "Max", {1, 0}, {-40, 36}, {300, 96}, Color::FromBytes(255, 226, 110),
                              Color::FromBytes(255, 170, 40), 48);
     max.raycastTarget = false;
     B::Title(max.GetGameObject(), "Text", TextId{156}, 48, B::Centre, {0, 2}, {280, 90});
@@ -136,7 +140,7 @@ UpgradeRow& UpgradeRow::BuildRow(GameObject& parent, const std::string& name, fl
 
     // The guide hand pointing at the cash button.
     engine::ui::Graphic& hand =
-        Picture(c, "GuideHand", "guide_hand", {1, 0}, {-300, 30}, {90, 90}, Color::FromBytes(255, 232, 210));
+        Picture(c, "GuideHand", "guide_hand", {1, 0}, {-330, 10}, {90, 90}, Color::FromBytes(255, 232, 210));
     item.guideHand = &hand.GetGameObject();
     hand.GetGameObject().SetActive(false);
     return item;

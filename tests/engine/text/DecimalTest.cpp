@@ -261,8 +261,8 @@ TEST(Engine_Decimal, OverflowAndDivisionByZeroThrow)
     EXPECT_THROW(Decimal(1) / Decimal(0), std::domain_error);
     EXPECT_THROW(Decimal(1) % D("0.00"), std::domain_error);
     EXPECT_THROW(Decimal(1e30), std::overflow_error);
-    EXPECT_THROW(Decimal(std::numeric_limits<double>::quiet_NaN()), std::overflow_error);
-    EXPECT_THROW(Decimal(std::numeric_limits<double>::infinity()), std::overflow_error);
+    EXPECT_THROW((void)Decimal(std::numeric_limits<double>::quiet_NaN()), std::overflow_error);
+    EXPECT_THROW((void)Decimal(std::numeric_limits<double>::infinity()), std::overflow_error);
     EXPECT_THROW(Decimal::Round(Decimal(1), 29), std::out_of_range);
     EXPECT_THROW(Decimal::FromParts(1, 0, false, 29), std::overflow_error);
     // A sum just past 96 bits still fits once a decimal is dropped.

@@ -143,7 +143,8 @@ TEST(Guides_TaskGuideProxy, ATaskFinishesAtItsNeedAndASaveWritesTheCountsAsTheyW
     proxy.Save();
     proxy.GetTaskGuideData(id).DoneNum = 500;
     Flush();
-    for (const auto& e : Stored(2)["TaskGuideDataList"])
+    const auto stored = Stored(2); // kept: the loop runs over a part of it
+    for (const auto& e : stored["TaskGuideDataList"])
     {
         if (e["TaskId"] == id)
         {

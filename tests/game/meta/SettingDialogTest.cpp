@@ -1,10 +1,13 @@
 // The settings dialog in the running game: its switches store what they change and show it the next time,
-// and nothing hidden in it opens a debug panel or reaches the player's identifiers.
+// and nothing hidden in it opens a debug panel or reaches the player's identifiers; its buttons' words keep a
+// readable size in every language.
 #include <gtest/gtest.h>
 
 #include "../startup/StartupRig.h"
+#include "../ui/FormTestRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
@@ -30,7 +33,7 @@ SettingDialog* Dialog()
               : nullptr;
 }
 
-bool Open(test::StartupRig& rig)
+bool Open(::test::StartupRig& rig)
 {
     UIComponentExtend::OpenIfBuilt(UIFormType::SettingUI);
     return rig.RunUntil([] { return Dialog() != nullptr; }, 120);
@@ -40,9 +43,9 @@ bool Open(test::StartupRig& rig)
 
 TEST(Game_SettingDialog, SwitchesStoreTheirChoiceAndTheHiddenButtonsStayHidden)
 {
-    test::ScratchDir store;
+    ::test::ScratchDir store;
     {
-        test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, true, store.Path());
+        ::test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, true, store.Path());
         ASSERT_TRUE(rig.RunUntil(
             []
             {
@@ -83,7 +86,7 @@ TEST(Game_SettingDialog, SwitchesStoreTheirChoiceAndTheHiddenButtonsStayHidden)
         rig.Frames(60);
     }
     // The next launch shows the switches as they were left.
-    test::StartupRig again(QUINDLE_ASSET_ROOT, {}, true, store.Path());
+    ::test::StartupRig again(QUINDLE_ASSET_ROOT, {}, true, store.Path());
     ASSERT_TRUE(again.RunUntil(
         []
         {
@@ -99,8 +102,8 @@ TEST(Game_SettingDialog, SwitchesStoreTheirChoiceAndTheHiddenButtonsStayHidden)
 
 TEST(Game_SettingDialog, ThePagesButtonsOpenTheGamesPagesWhichClosePerTheirOwnClose)
 {
-    test::ScratchDir store;
-    test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, true, store.Path());
+    ::test::ScratchDir store;
+    ::test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, true, store.Path());
     ASSERT_TRUE(rig.RunUntil(
         []
         {
@@ -131,5 +134,33 @@ TEST(Game_SettingDialog, ThePagesButtonsOpenTheGamesPagesWhichClosePerTheirOwnCl
         EXPECT_TRUE(web->HoldsBackKey());
         view->Deliver(R"({"name":"close"})");
         EXPECT_FALSE(web->IsOpen()) << c.page;
+    }
+}
+
+TEST(Game_SettingDialog, EveryButtonsWordsKeepThreeQuartersOfTheirSizeInEveryLanguage)
+{
+    for (const framework::Language language :
+         {framework::Language::English, framework::Language::French, framework::Language::German,
+          framework::Language::Indonesian, framework::Language::Japanese, framework::Language::Korean,
+          framework::Language::PortuguesePortugal, framework::Language::Russian, framework::Language::Spanish,
+          framework::Language::Thai})
+    {
+        Quindle::test::FormTestRig rig{540, 960};
+        rig.texts.Use(language);
+        UIComponentExtend::OpenUIForm(rig.ui, UIFormType::SettingUI);
+        rig.Frames(2);
+        SettingDialog* d =
+            dynamic_cast<SettingDialog*>(UIComponentExtend::GetUIForm(rig.ui, UIFormType::SettingUI));
+        ASSERT_NE(d, nullptr);
+        for (const engine::Ref<engine::ui::Button>& button : {d->ppButton, d->eulaButton, d->contactUsButton})
+        {
+            ASSERT_TRUE(button);
+            engine::ui::Text* words = button->GetGameObject().GetComponentInChildren<engine::ui::Text>();
+            ASSERT_NE(words, nullptr);
+            words->DrawnBounds(); // lays the words out at the size that fits
+            EXPECT_GE(words->CachedFontSize() * 4, words->fontSize * 3)
+                << "\"" << words->text << "\" in " << framework::ToString(language) << " drawn at "
+                << words->CachedFontSize() << " of " << words->fontSize;
+        }
     }
 }

@@ -49,8 +49,10 @@ protected:
     }
     static StarDialog* Dialog()
     {
-        return dynamic_cast<StarDialog*>(
-            UIComponentExtend::GetUIForm(*GameEntry::UI(), UIFormType::StarDialog));
+        // The UI comes with the start-up's first frames: none before it.
+        framework::UIManager* ui = GameEntry::UI();
+        return ui ? dynamic_cast<StarDialog*>(UIComponentExtend::GetUIForm(*ui, UIFormType::StarDialog))
+                  : nullptr;
     }
     static bool WorldPlaying()
     {

@@ -1,7 +1,9 @@
 // The main form over the first world level: what it shows there, the side columns sliding out and back to
 // their places, the line's milestone tip closing on a tap, closing the form leaving others' timers be, and
-// "More" opening its list over a half-dimmed screen.
+// "More" opening its list over a half-dimmed screen, offered only with buttons in it, stacked without gaps.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "../lines/LineBot.h"
 #include "engine/core/Engine.h"
@@ -129,4 +131,33 @@ TEST_F(Game_UIMainForm, MoreOpensItsListOverAHalfDimmedScreenAndTheListTakesTheT
     bot.Stand(0.2);
     EXPECT_FALSE(form->AllGroup->GetGameObject().ActiveInHierarchy());
     EXPECT_FALSE(form->AllBackImg->GetGameObject().ActiveInHierarchy());
+}
+
+TEST_F(Game_UIMainForm, MoreIsOfferedOnlyWithButtonsInItsListAndStacksThemWithoutGaps)
+{
+    std::vector<MainFormSlot*> list;
+    for (const auto& s : form->Slots())
+        if (MainFormSlot* slot = s.Get(); slot && slot->Desc().place == MainFormPlace::MoreList)
+            list.push_back(slot);
+    ASSERT_GE(list.size(), 2u);
+    std::sort(list.begin(), list.end(),
+              [](const MainFormSlot* a, const MainFormSlot* b) { return a->Desc().row < b->Desc().row; });
+    for (MainFormSlot* slot : list)
+        slot->Show(false);
+    bot.Stand(0.1);
+    EXPECT_FALSE(form->MoreGroup->GetGameObject().ActiveInHierarchy()) << "nothing to open";
+    form->ClickAllBtn();
+    bot.Stand(0.3);
+    EXPECT_FALSE(form->AllGroup->GetGameObject().ActiveInHierarchy()) << "an empty list never opens";
+
+    // Only the list's last button: "more" comes back and opens it with that button in the first row.
+    list.back()->Show(true);
+    bot.Stand(0.1);
+    EXPECT_TRUE(form->MoreGroup->GetGameObject().ActiveInHierarchy());
+    form->ClickAllBtn();
+    bot.Stand(0.3);
+    ASSERT_TRUE(list.back()->IsShown());
+    EXPECT_FLOAT_EQ(engine::ui::RectOf(list.back()->GetGameObject()).GetAnchoredPosition().y,
+                    MainFormSlot::ColumnRowY(1))
+        << "no gap where the hidden buttons' rows are";
 }

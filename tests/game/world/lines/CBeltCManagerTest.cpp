@@ -5,6 +5,7 @@
 
 #include "../boosts/BoostsRig.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GuideProgress.h"
@@ -15,7 +16,9 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/world/PriceFloor.h"
 #include "game/world/lines/CBeltCManager.h"
+#include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineKinds.h"
@@ -193,3 +196,50 @@ TEST_F(Game_CBeltCManager, EachRowSellsItsLevelsUpToTheThirdAndTheLineTakesThemI
 }
 
 } // namespace
+
+// The second floor's second line makes cars, whose stage pictures are models: its row on the line's screen
+// shows the car's picture, not an empty square.
+TEST(Game_CBeltUpgradeScreen, ACarLinesRowShowsThePictureOfItsGoods)
+{
+    auto rig = boosts_test::StartAt(2);
+    ASSERT_NE(rig, nullptr);
+    GuideProgress::SetIsHadGuidedToOverseer(true);
+    GuideProgress::SetIsHadGuidedToRecruitment(true);
+    ASSERT_TRUE(boosts_test::OpenFirstLine(*rig));
+    ASSERT_TRUE(rig->RunUntil([] { return boosts_test::PriceBonus() == nullptr; }, 600));
+    ProxyManager::GetItemProxy()->AddItem(ItemProxy::CashId, 20000, CoinTransferType::Undefine,
+                                          engine::Decimal(20000));
+    GameManager* gm = GameManager::Instance();
+    PriceFloor* pad = nullptr;
+    ASSERT_TRUE(rig->RunUntil(
+        [&]
+        {
+            pad = gm->GetPriceFloorByID(1102);
+            return pad && pad->GetGameObject().ActiveInHierarchy() && pad->GetPrice() > 0;
+        },
+        1200))
+        << "the first line's pad brings the car line's";
+    rig->Frames(60);
+    boosts_test::PlaceAt(pad->GetTransform().GetPosition());
+    ConveyorBelt* cars = nullptr;
+    ASSERT_TRUE(rig->RunUntil(
+        [&]
+        {
+            // The line's new price is told once it stands: the player takes it.
+            if (PriceMultiplierDialog* told = boosts_test::PriceBonus()) told->OnNorClick();
+            for (ConveyorBelt* b : LineKinds::Belts(*gm))
+                if (b->buildingId == 201 && !b->Workers().empty()) cars = b;
+            return cars != nullptr;
+        },
+        2400))
+        << "the pad opens the car line";
+    ASSERT_EQ(cars->Workers().front()->TrueProductId(), CBeltUpgradeHelper::CarProductId);
+    CBeltUpgradeHelper::Instance().OpenUpgradeDialog(201, ProductLineUpgradeFromType::home,
+                                                     CBeltUpgradeRedPointGuideType::Null);
+    ASSERT_TRUE(rig->RunUntil([] { return Screen() != nullptr; }, 120));
+    rig->Frames(2);
+    ASSERT_TRUE(Screen()->BeltUpgradeCell);
+    const engine::ui::Image* picture = Screen()->BeltUpgradeCell->ProductIcon.Get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->sprite) << "the car line's row has no picture";
+}
