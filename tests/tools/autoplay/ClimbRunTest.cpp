@@ -22,12 +22,14 @@
 #include "game/core/TimeTool.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
+#include "game/guides/newuser/NewUserGuideUI.h"
 #include "game/guides/newuser/UINormalGuide.h"
 #include "game/guides/task/TaskGuideHelper.h"
 #include "game/guides/task/UITaskGuide.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/ads/CPAdManager.h"
+#include "game/ui/widgets/MultiRect.h"
 #include "game/world/Floor.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/lifts/LiftBase.h"
@@ -95,6 +97,29 @@ public:
         for (int i = 0; i < 6; ++i)
         {
             framework::UIManager& ui = *GameEntry::UI();
+            // A tutorial over a form (the home land's on its first visit): a tip closes with a tap anywhere,
+            // a step with a hole by a tap on what the hole shows.
+            if (auto* guide = dynamic_cast<NewUserGuideUI*>(
+                    UIComponentExtend::GetUIForm(ui, UIFormType::NewUserGuideUI)))
+            {
+                m_bot.Stand(1.0);
+                if (guide->ClosesOnAnyTap())
+                    m_bot.TapAt({270, Bot::ScreenHeight / 2});
+                else if (guide->HasHole() && guide->multiRect && !guide->multiRect->Rects().empty())
+                {
+                    const engine::Rect hole = guide->multiRect->Rects().front();
+                    m_bot.TapAt({(hole.x + hole.width / 2) * 540,
+                                 Bot::ScreenHeight * (1 - (hole.y + hole.height / 2))});
+                }
+                else if (guide->HasHole() && guide->multiRect && !guide->multiRect->Circles().empty())
+                {
+                    const engine::Vector3 hole = guide->multiRect->Circles().front();
+                    m_bot.TapAt({hole.x * 540, Bot::ScreenHeight * (1 - hole.y)});
+                }
+                m_bot.Stand(1.0);
+                any = true;
+                continue;
+            }
             // A line's milestone tip closes with a tap anywhere.
             if (UIComponentExtend::HasUIForm(ui, UIFormType::CBeltLevelUpPoint))
             {

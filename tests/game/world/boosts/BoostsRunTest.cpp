@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
+#include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
 #include "game/world/boosts/BoxOfCash.h"
@@ -60,13 +61,39 @@ SettlementClerk* Clerk()
     return clerks.empty() ? nullptr : clerks.front();
 }
 
+engine::Transform* Named(engine::Transform& under, const std::string& name)
+{
+    if (under.GetGameObject().GetName() == name) return &under;
+    for (int i = 0; i < under.GetChildCount(); ++i)
+        if (engine::Transform* found = Named(*under.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+// A full stack by the storage puts the infinite stack's pickup out beside it, and walking into that opens
+// its offer: the player here takes no offer and closes it.
+void CloseAnInfiniteStackOffer(Bot& bot)
+{
+    framework::UIManager* ui = GameEntry::UI();
+    auto* offer =
+        ui ? dynamic_cast<UIInfiniteStack*>(UIComponentExtend::GetUIForm(*ui, UIFormType::InfiniteStackUI))
+           : nullptr;
+    if (!offer) return;
+    bot.Stand(1.0); // the dialog comes in with a tween
+    if (engine::Transform* close = Named(offer->GetGameObject().GetTransform(), "CloseButton"))
+        bot.Tap(engine::ui::RectOf(close->GetGameObject()));
+    bot.Stand(1.0);
+}
+
 // One round of the line: the storage's goods to the truck.
 void CarryOnce(Bot& bot, GoodsStorage& storage, SettlementClerk& clerk)
 {
     bot.WalkTo(storage.GetTransform().GetPosition(), 0.6f);
     bot.StandUntil([&] { return storage.Count() == 0 || World()->boss()->Carry()->full(); }, 3);
+    CloseAnInfiniteStackOffer(bot);
     bot.WalkTo(clerk.GetTransform().TransformPoint({0, 0, -1.1f}), 0.5f);
+    CloseAnInfiniteStackOffer(bot);
     bot.StandUntil([&] { return World()->boss()->Carry()->resourceCount() == 0; }, 6);
+    CloseAnInfiniteStackOffer(bot);
 }
 
 // Takes the box of cash by the settlement once one stands there.
