@@ -566,8 +566,10 @@ void GameManager::RemovePriceFloor(int id)
                   [id](const engine::Ref<PriceFloor>& r) { return !r || r->unlockItemId == id; });
 }
 
-void GameManager::CreateUnlockBuilding(const UnlockBuildingData& data)
+void GameManager::CreateUnlockBuilding(const UnlockBuildingData& given)
 {
+    // A copy: the unlock takes its own entry off the building list, where a caller's reference may point.
+    const UnlockBuildingData data = given;
     BuildingProxy* proxy = Buildings();
     const int level = CurrentLevelNumber();
     const PriceFloorPoolTransform* config = GetPriceFloorPoolTransform(data.id);
