@@ -8,11 +8,13 @@
 #include "engine/core/Log.h"
 #include "framework/procedure/ProcedureManager.h"
 #include "game/core/GameEntry.h"
+#include "game/core/UIFormType.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/meta/homeland/UIConversationStoryChoice.h"
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/services/ads/VideoAdverts.h"
 #include "game/startup/ProcedureSuccess.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/lines/CBeltCManager.h"
@@ -24,7 +26,8 @@ void TestHooks::Awake()
 {
     if (const char* hook = std::getenv(EnvironmentVariable)) m_hook = hook;
     static const char* const known[] = {"video-advert", "infinite-stack-offer", "infinite-stack-pickup",
-                                        "gift-balloon", "conversation-story",   "line-manager"};
+                                        "gift-balloon", "conversation-story",   "line-manager",
+                                        "first-look"};
     if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
@@ -61,7 +64,12 @@ void TestHooks::Update()
         if (!gm || !gm->boss() || gm->gameState() != GameState::Playing || !gm->mainform) return;
         m_done = true;
         const engine::Vector3 beside = gm->boss()->GetTransform().GetPosition() + engine::Vector3{3, 0, 0};
-        if (m_hook == "conversation-story")
+        if (m_hook == "first-look")
+        {
+            engine::Log::Info("Test hook: the first-look choice opens");
+            UIComponentExtend::OpenIfBuilt(UIFormType::UIInitSkinChosen);
+        }
+        else if (m_hook == "conversation-story")
         {
             engine::Log::Info("Test hook: the first floor's story plays");
             UIConversationStoryChoice::TryOpenUIConversationStory({}, 1, UIConversationStoryType::FirstEnter);

@@ -25,6 +25,7 @@
 #include "game/meta/minigames/SelectProductSpinDialog.h"
 #include "game/meta/props/PropsDraw.h"
 #include "game/meta/props/forms/UIGacha.h"
+#include "game/meta/props/forms/UIInitSkinChosen.h"
 #include "game/meta/props/forms/UIProps.h"
 #include "game/meta/rank/RankUI.h"
 #include "game/meta/rewards/GeneralRewardDialog.h"
@@ -154,6 +155,7 @@ const Builder kBuilders[] = {
     {UIFormType::UIProps, "UIProps#10045", &UIProps::BuildLayout},
     {UIFormType::UIPropsDetail, "UIPropsDetail#10046", &UIPropsDetail::BuildLayout},
     {UIFormType::UIPropsReward, "UIPropsReward#10047", &UIPropsReward::BuildLayout},
+    {UIFormType::UIInitSkinChosen, "UIInitSkinChosen#10024", &UIInitSkinChosen::BuildLayout},
     {UIFormType::SignInV2Dialog, "SignInV2Dialog#10032", &SignInV2Dialog::BuildLayout},
     {UIFormType::RankUI, "RankUI#10040", &RankUI::BuildLayout},
     {UIFormType::BoxOfDiamondUI, "BoxOfDiamondUI#10013", &UIBoxOfDiamond::BuildLayout},

@@ -30,5 +30,9 @@ inline constexpr TextId Worn{57325};
 inline constexpr TextId Cash{57326};
 inline constexpr TextId Carry{57327};
 inline constexpr TextId Speed{57328};
+// The first-look choice: the toast of a confirm with nothing chosen, the title, the confirm button.
+inline constexpr TextId ChooseLookFirst{57330};
+inline constexpr TextId ChooseLook{57331};
+inline constexpr TextId Confirm{57332};
 
 } // namespace Quindle::PropsTexts
