@@ -10,17 +10,13 @@ Edit this script, run `python3 content/art/ui/rewards.py`, and commit it with th
 import json
 import os
 
+from boosts import lin, rr
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def lin(a, b, angle=90):
-    return {"linear": {"angle": angle, "stops": [[0, a], [1, b]]}}
 
 
-def rr(box, r, fill, **kw):
-    d = {"shape": "roundrect", "box": list(box), "radius": r, "fill": fill}
-    d.update(kw)
-    return d
 
 
 def ring(box, width, colour):

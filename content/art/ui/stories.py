@@ -11,37 +11,21 @@ Edit this script, run `python3 content/art/ui/stories.py`, and commit it with th
 import json
 import os
 
+from boosts import circ, ell, lin, poly, rr
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = "#3A2418"
 SKIN = ("#FFE0C2", "#F5C29A")
 
 
-def lin(a, b, angle=90):
-    return {"linear": {"angle": angle, "stops": [[0, a], [1, b]]}}
 
 
-def rr(box, r, fill, **kw):
-    d = {"shape": "roundrect", "box": list(box), "radius": r, "fill": fill}
-    d.update(kw)
-    return d
 
 
-def circ(box, fill, **kw):
-    d = {"shape": "circle", "box": list(box), "fill": fill}
-    d.update(kw)
-    return d
 
 
-def ell(box, fill, **kw):
-    d = {"shape": "ellipse", "box": list(box), "fill": fill}
-    d.update(kw)
-    return d
 
 
-def poly(box, points, fill, **kw):
-    d = {"shape": "polygon", "box": list(box), "points": [list(p) for p in points], "fill": fill}
-    d.update(kw)
-    return d
 
 
 def arc(box, fr, to, width, colour):
