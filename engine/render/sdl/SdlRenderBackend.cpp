@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshRaster.h"
 #include "engine/render/RawPixels.h"
+#include "engine/render/SoftTriangles.h"
 
 namespace engine::render
 {
@@ -37,9 +38,9 @@ public:
     }
     // Pixels that wait in their file until the texture is first drawn.
     SdlTexture(const RenderBackend& owner, SDL_Renderer* renderer, std::shared_ptr<const RawPixelsFile> file,
-               const RectInt& area, const TextureOptions& options, std::string name)
+               const RectInt& area, const TextureOptions& options, std::string name, int access)
         : Texture(owner, area.width, area.height, false, std::move(name)), m_native(nullptr),
-          m_renderer(renderer), m_file(std::move(file)), m_area(area), m_options(options)
+          m_renderer(renderer), m_file(std::move(file)), m_area(area), m_options(options), m_access(access)
     {
     }
     ~SdlTexture() override { Release(); }
@@ -64,14 +65,14 @@ private:
     mutable std::shared_ptr<const RawPixelsFile> m_file;
     RectInt m_area;
     TextureOptions m_options;
+    int m_access = SDL_TEXTUREACCESS_STATIC;
 };
 
 void SdlTexture::Make() const
 {
     const auto file = std::move(m_file);
     m_file.reset();
-    m_native = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, m_area.width,
-                                 m_area.height);
+    m_native = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, m_access, m_area.width, m_area.height);
     if (!m_native)
     {
         Log::Error("CreateTexture '" + Name() + "': " + SDL_GetError());
@@ -540,7 +541,7 @@ TexturePtr SdlRenderBackend::DoCreateTexture(int width, int height, std::span<co
         return nullptr;
     }
     SDL_Texture* native =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, TextureAccess(), width, height);
     if (!native || SDL_UpdateTexture(native, nullptr, rgba.data(), width * 4) != 0)
     {
         Log::Error("CreateTexture '" + name + "': " + SDL_GetError());
@@ -563,8 +564,8 @@ TexturePtr SdlRenderBackend::DoCreateTexture(std::shared_ptr<const RawPixelsFile
                    std::to_string(m_maxTextureSide));
         return nullptr;
     }
-    auto texture =
-        std::make_shared<SdlTexture>(*this, m_renderer, std::move(file), area, options, std::move(name));
+    auto texture = std::make_shared<SdlTexture>(*this, m_renderer, std::move(file), area, options,
+                                                std::move(name), TextureAccess());
     Keep(texture);
     return texture;
 }
@@ -696,11 +697,84 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
             indices = m_splitIndices;
         }
     }
+    if (DrawTrianglesHere(native, vertices, indices, blend)) return;
     const Vertex& first = vertices.front();
     SDL_RenderGeometryRaw(m_renderer, native, &first.position.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
                           native ? &first.uv.x : nullptr, sizeof(Vertex), static_cast<int>(vertices.size()),
                           indices.data(), static_cast<int>(indices.size()), sizeof(int));
+}
+
+int SdlRenderBackend::TextureAccess() const
+{
+    return m_surface ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
+bool SdlRenderBackend::DrawTrianglesHere(SDL_Texture* native, std::span<const Vertex> vertices,
+                                         std::span<const int> indices, BlendMode blend)
+{
+    if (!m_surface || GetRenderTarget() || (blend != BlendMode::Alpha && blend != BlendMode::None) ||
+        !CachesPictures() || m_surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    if (native &&
+        (SDL_QueryTexture(native, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+         (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_ARGB8888)))
+        return false;
+    // SDL refuses the whole call over a texture coordinate outside the texture, and copies a pair of
+    // triangles that make an upright rectangle as a rectangle: both are left to it. Of plain colours only
+    // opaque ones are drawn here.
+    for (const Vertex& v : vertices)
+        if (native ? !(v.uv.x >= 0 && v.uv.y >= 0 && v.uv.x <= 1 && v.uv.y <= 1) : v.color.a != 255)
+            return false;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        for (int k = 0; k < 3; ++k)
+        {
+            const Vector2 a = vertices[static_cast<std::size_t>(indices[i + k])].position;
+            const Vector2 b = vertices[static_cast<std::size_t>(indices[i + (k + 1) % 3])].position;
+            const Vector2 c = vertices[static_cast<std::size_t>(indices[i + (k + 2) % 3])].position;
+            if ((a.x == b.x && a.y == c.y) || (a.y == b.y && a.x == c.x)) return false;
+        }
+    void* texels = nullptr;
+    int pitch = 0;
+    if (native)
+    {
+        if (SDL_LockTexture(native, nullptr, &texels, &pitch) != 0) return false;
+        SDL_UnlockTexture(native);
+    }
+    // After whatever the renderer still has queued, within the viewport narrowed by the clip.
+    SDL_RenderFlush(m_renderer);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    SDL_Rect area = viewport;
+    if (SDL_RenderIsClipEnabled(m_renderer))
+    {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(m_renderer, &clip);
+        clip.x += viewport.x;
+        clip.y += viewport.y;
+        if (!SDL_IntersectRect(&viewport, &clip, &area)) return true;
+    }
+    const SoftTriangles::Source source{static_cast<const std::uint8_t*>(texels), pitch, tw, th,
+                                       format == SDL_PIXELFORMAT_ARGB8888};
+    const SoftTriangles::Target target{static_cast<std::uint32_t*>(m_surface->pixels),
+                                       m_surface->pitch / 4,
+                                       m_surface->w,
+                                       m_surface->h,
+                                       {area.x, area.y, area.w, area.h}};
+    const auto corner = [&](int index) {
+        return SoftTriangles::Snap(vertices[static_cast<std::size_t>(index)], tw, th, viewport.x, viewport.y);
+    };
+    const bool blends = blend == BlendMode::Alpha;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        if (native)
+            SoftTriangles::Draw(source, corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]),
+                                target, blends);
+        else
+            SoftTriangles::FillOpaque(corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]),
+                                      target);
+    return true;
 }
 
 bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,

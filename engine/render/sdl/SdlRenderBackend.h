@@ -108,6 +108,15 @@ private:
     // width passes 2^28; such triangles are cut into smaller ones first.
     void SplitLargeTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                              int textureWidth);
+    // Offscreen textures can be read back for drawing on the CPU: the software renderer then hands out the
+    // pixels it holds, without a copy.
+    int TextureAccess() const;
+    // Textured triangles, or triangles of opaque plain colours (native null), straight into the offscreen
+    // frame, as SDL's software renderer would draw them (SoftTriangles); false when they are left to SDL (a
+    // target texture, a scaled frame, a blend mode, texture format or see-through colour it does not cover,
+    // or a pair of triangles SDL would take for a rectangle).
+    bool DrawTrianglesHere(SDL_Texture* native, std::span<const Vertex> vertices,
+                           std::span<const int> indices, BlendMode blend);
     // Draws one upright textured quad with the scaled blit; false when the six indices are not one.
     bool BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
                   std::span<const int> six, BlendMode blend);
