@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/ProxyManager.h"
+#include "game/economy/UserProxy.h"
 #include "game/meta/freecash/FreeCashGiftManager.h"
 #include "game/meta/freecash/FreeCashGiftProxy.h"
 #include "game/meta/homeland/HomeLandManager.h"
@@ -21,6 +22,8 @@ void RewardsReport::Wire(WorldWiring& wiring)
     wiring.ReportParts["rewards"] = []
     {
         nlohmann::json out;
+        const UserProxy* user = ProxyManager::HasInstance() ? ProxyManager::GetUserProxy() : nullptr;
+        out["stars"] = user ? user->Star() : 0;
         if (const HomeLandProxy* land = HomeLandManager::Proxy())
         {
             const HomelandModel& m = land->Model();

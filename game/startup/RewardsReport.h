@@ -1,5 +1,6 @@
-// The run report's part of the rewards and offers (under "world"): the home land's levels and the stars spent
-// there, the infinite stack's modes entered, and the free cash gifts of the floor with what they paid.
+// The run report's part of the rewards and offers (under "world"): the player's stars, the home land's levels
+// and the stars spent there, the infinite stack's modes entered, and the free cash gifts of the floor with
+// what they paid.
 #pragma once
 
 namespace Quindle

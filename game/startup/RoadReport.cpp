@@ -42,7 +42,6 @@ nlohmann::json RoadReport::Currencies()
     if (!match3) return nullptr;
     return {{"cash", items->ItemDecimalCount(ItemProxy::CashId).ToString()},
             {"diamonds", user->Diamond()},
-            {"stars", user->Star()},
             {"tickets", user->VideoTicket()},
             {"lives", match3->LiveCount()},
             {"match3Level", Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel()}};
