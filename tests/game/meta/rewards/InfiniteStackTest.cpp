@@ -6,6 +6,9 @@
 
 #include "../../startup/StartupRig.h"
 #include "../../world/boosts/BoostsRig.h"
+#include "../../world/lines/LineBot.h"
+#include "game/core/Constant.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIFormType.h"
@@ -128,6 +131,31 @@ TEST(Game_InfiniteStack, TheGuidesOfferOpensAtOnceAndItsCloseLeavesAPickup)
     EXPECT_TRUE(RewardedPropsManager::Instance()->IsRewardedPropsEventActive(T::InfiniteStackItemShow))
         << "the pickup is out";
     EXPECT_FALSE(Character().IsEnterInfiniteStackMode());
+}
+
+// The first floor's guide, at the pad that opens the floor's third line, offers the mode at once, whatever
+// the stack holds: free there, and its close leaves the pickup by the storage.
+TEST(Game_InfiniteStack, TheFirstFloorsGuideOffersItAtOnceWithAStackNotFull)
+{
+    auto rig = boosts_test::StartAt(1, true);
+    ASSERT_NE(rig, nullptr);
+    line_test::Bot bot(*rig);
+    ASSERT_TRUE(line_test::ReachTheFirstLine(bot));
+    ASSERT_FALSE(Character().Carry()->full());
+    EventManager::Instance().NotifyEvent(Constant::Event::OnUnlockAnItem, {EventArg(1004)});
+    ASSERT_TRUE(rig->RunUntil([] { return Offer() != nullptr; }, 120));
+    rig->Frames(40);
+    EXPECT_STREQ(Offer()->PayMode(), "free");
+    Offer()->OnClickClose();
+    ASSERT_TRUE(rig->RunUntil([] { return Offer() == nullptr; }, 120));
+    rig->Frames(30);
+    EXPECT_EQ(GameManager::Instance()
+                  ->buildingRoot->GetGameObject()
+                  .GetComponentsInChildren<InfiniteStack>()
+                  .size(),
+              1u)
+        << "its close leaves the pickup";
+    EXPECT_FALSE(Character().IsEnterInfiniteStackMode()) << "closed, nothing is given";
 }
 
 MainFormSlot* Button()
