@@ -27,7 +27,7 @@ void TestHooks::Awake()
     if (const char* hook = std::getenv(EnvironmentVariable)) m_hook = hook;
     static const char* const known[] = {"video-advert", "infinite-stack-offer", "infinite-stack-pickup",
                                         "gift-balloon", "conversation-story",   "line-manager",
-                                        "first-look"};
+                                        "first-look",   "infinite-stack-notice"};
     if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
@@ -73,6 +73,11 @@ void TestHooks::Update()
         {
             engine::Log::Info("Test hook: the first floor's story plays");
             UIConversationStoryChoice::TryOpenUIConversationStory({}, 1, UIConversationStoryType::FirstEnter);
+        }
+        else if (m_hook == "infinite-stack-notice")
+        {
+            engine::Log::Info("Test hook: the infinite stack's information dialog opens");
+            UIComponentExtend::OpenIfBuilt(UIFormType::InfiniteStackDialog);
         }
         else if (m_hook == "infinite-stack-offer")
         {
