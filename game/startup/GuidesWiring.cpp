@@ -69,7 +69,8 @@ void GuidesWiring::Join()
         // The tip darkens the world and the form round the level button; a tap on the button goes through.
         if (button->GetGameObject().ActiveInHierarchy())
             Pombrel::Game::Common::GuideTip::Create(form->FormRoot().GetGameObject(),
-                                                    engine::ui::RectOf(button->GetGameObject()), "");
+                                                    engine::ui::RectOf(button->GetGameObject()), "")
+                .Open();
     };
     NewUserGuideManager::Wire(std::move(wiring));
     // The home land's tutorial: its steps lie over the home land's form, each ended by its own action there.

@@ -59,6 +59,13 @@ GuideTip& GuideTip::Create(engine::GameObject& parent, engine::ui::RectTransform
 
 void GuideTip::Start()
 {
+    Open();
+}
+
+void GuideTip::Open()
+{
+    if (m_opened) return;
+    m_opened = true;
     engine::ui::RectTransform* area = highlightArea.Get();
     if (area && highlightTarget) area->SetPosition(highlightTarget->GetPosition());
     engine::Log::Info("Show Guide Tip " + GetGameObject().GetName());

@@ -50,6 +50,9 @@ public:
     static GuideTip& Create(engine::GameObject& parent, engine::ui::RectTransform& target,
                             const std::string& type);
 
+    // What the tip does at its creation, once: it runs when the tip starts, or at once when called (a tip
+    // made by code then has its veil in the frame that made it, before a tap of that frame lands).
+    void Open();
     // Refused until the tip has stood for half a second; then the mask closes (fading when
     // `maskCloseSlow`), the tip goes and `onClose` runs.
     void CloseGuide();
@@ -62,6 +65,7 @@ private:
     engine::Routine AutoClose();
     engine::Routine AllowClose();
     engine::Tween m_fingerTween;
+    bool m_opened = false;
     bool m_closed = false;
 };
 

@@ -134,10 +134,11 @@ TEST_F(Game_GuideTip, ItClosesItselfAfterFiveSecondsAndTheNextTipReusesTheMask)
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(mask->GetGameObject().ActiveSelf());
 
-    GuideTip::Create(*canvas, *target, "goal");
+    // Opened by the code that makes it, the tip has its veil in that same frame, before a tap can slip by.
+    GuideTip::Create(*canvas, *target, "goal").Open();
+    EXPECT_TRUE(mask->GetGameObject().ActiveSelf());
     engine.Step(1.0 / 60);
     EXPECT_EQ(canvas->GetComponentsInChildren<Quindle::MaskView>(true).size(), 1u);
-    EXPECT_TRUE(mask->GetGameObject().ActiveSelf());
     EXPECT_EQ(mask->bgImg->GetHole().w, 160) << "the goal type's margins";
     EXPECT_EQ(mask->bgImg->GetHole().h, 180);
 }
