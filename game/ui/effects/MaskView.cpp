@@ -139,9 +139,12 @@ engine::Vector2 MaskView::ScreenPoint(const engine::ui::RectTransform& target) c
 
 engine::Vector2 MaskView::ScreenSize(const engine::ui::RectTransform& target, float refW, float refH) const
 {
-    const engine::Rect r = target.GetRect();
-    return {r.width / refW * static_cast<float>(engine::Screen::Width()),
-            r.height / refH * static_cast<float>(engine::Screen::Height())};
+    // The element's size on the screen as the canvas draws it, for a layout of refW x refH: on a screen of
+    // the canvas's own shape this is its size / the reference x the screen's, and on any other (a landscape
+    // window) the hole still fits the element rather than stretching with the screen's width.
+    const auto c = target.GetWorldCorners();
+    return {std::fabs(c[2].x - c[0].x) * CanvasWidth / refW,
+            std::fabs(c[2].y - c[0].y) * CanvasHeight / refH};
 }
 
 void MaskView::SetHole(const MaskViewImage::Hole& hole)

@@ -141,4 +141,13 @@ TEST_F(Game_GuideTip, ItClosesItselfAfterFiveSecondsAndTheNextTipReusesTheMask)
     EXPECT_EQ(canvas->GetComponentsInChildren<Quindle::MaskView>(true).size(), 1u);
     EXPECT_EQ(mask->bgImg->GetHole().w, 160) << "the goal type's margins";
     EXPECT_EQ(mask->bgImg->GetHole().h, 180);
+
+    // In a landscape window the hole still fits the button as the canvas draws it, not the screen's width.
+    engine::Screen::SetSize(960, 540);
+    engine.Step(1.0 / 60);
+    GuideTip::Create(*canvas, *target, "").Open();
+    const auto corners = target->GetWorldCorners();
+    EXPECT_NEAR(mask->bgImg->GetHole().w, corners[2].x - corners[0].x, 1);
+    EXPECT_NEAR(mask->bgImg->GetHole().h, corners[2].y - corners[0].y, 1);
+    EXPECT_LT(mask->bgImg->GetHole().w, 200);
 }
