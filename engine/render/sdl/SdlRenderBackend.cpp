@@ -1360,13 +1360,13 @@ void SdlRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, V
         return;
     }
     // Lines are rasterised once in white and tinted at draw time, so one texture serves every colour.
-    TexturePtr texture = m_textCache.Find(font.Id(), line);
+    int above = 0;
+    TexturePtr texture = m_textCache.Find(font.Id(), line, &above);
     CountTextCache(texture != nullptr);
     if (!texture)
     {
         const std::string text(line);
-        std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
-            TTF_RenderUTF8_Blended(font.Native(), text.c_str(), SDL_Color{255, 255, 255, 255}));
+        std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(font.RenderWhite(text, &above));
         if (!surface)
         {
             Reject("DrawText: cannot rasterise '" + text + "': " + TTF_GetError());
@@ -1380,8 +1380,10 @@ void SdlRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, V
         }
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
         texture = Adopt(native, surface->w, surface->h, false, "text:" + text);
-        m_textCache.Insert(font.Id(), line, texture);
+        m_textCache.Insert(font.Id(), line, texture, above);
     }
+    // A tone mark lifted over its vowel may rise above the line's top.
+    topLeft.y -= static_cast<float>(above);
     const float w = static_cast<float>(texture->Width());
     const float h = static_cast<float>(texture->Height());
     const Vertex quad[4] = {{topLeft, color, {0, 0}},

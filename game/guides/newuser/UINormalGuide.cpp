@@ -354,7 +354,8 @@ void UINormalGuide::OnUpdate(float elapsed, float realElapsed)
         const engine::Vector2 screen = TransformUtility::WorldToScreenPoint(guidePonit);
         const bool outside = screen.x < 0 || screen.y < 0 || screen.x > engine::Screen::Width() ||
                              screen.y > engine::Screen::Height();
-        arrow->GetGameObject().SetActive(outside);
+        // Held hidden while a story tells the floor's start (the world's opening turns it off and on).
+        arrow->GetGameObject().SetActive(outside && GuideProgress::UIArrowActive());
     }
     if (currentKey == -1) return;
     const float d = (guidePonit - character).Magnitude();

@@ -12,64 +12,30 @@
 namespace Pombrel::Game::Common
 {
 
-namespace
+Model::PieceKind ComboDetector::ComboKindOf(const Tile* tile)
 {
-bool Is(const Tile* t, TileKind kind)
-{
-    return t && t->Kind() == kind;
+    using Model::PieceKind;
+    if (!tile) return PieceKind::None;
+    switch (tile->Kind())
+    {
+    case TileKind::ColorBomb:
+        return PieceKind::ColorBomb;
+    case TileKind::WrappedCandy:
+        return PieceKind::Wrapped;
+    case TileKind::StripedCandy:
+        return PieceKind::HorizontalStriped;
+    case TileKind::FlyCandy:
+        return PieceKind::Fly;
+    case TileKind::Blank:
+        return PieceKind::Candy;
+    default:
+        return tile->AsCandy() ? PieceKind::Candy : PieceKind::None;
+    }
 }
-bool IsAnyCandyOrBlank(const Tile* t)
-{
-    return t && (t->AsCandy() != nullptr || t->Kind() == TileKind::Blank);
-}
-// Holds for the pair in either order.
-template <typename A, typename B> bool Pair(const Tile* a, const Tile* b, A isFirst, B isSecond)
-{
-    return (isFirst(a) && isSecond(b)) || (isFirst(b) && isSecond(a));
-}
-} // namespace
 
-ComboKind ComboDetector::Classify(const Tile* a, const Tile* b, SwapPriority& priority)
+ComboKind ComboDetector::Classify(const Tile* tileA, const Tile* tileB, SwapPriority& priority)
 {
-    const auto bomb = [](const Tile* t) { return Is(t, TileKind::ColorBomb); };
-    const auto wrapped = [](const Tile* t) { return Is(t, TileKind::WrappedCandy); };
-    const auto striped = [](const Tile* t) { return Is(t, TileKind::StripedCandy); };
-    const auto fly = [](const Tile* t) { return Is(t, TileKind::FlyCandy); };
-    const auto anyCandy = [](const Tile* t) { return IsAnyCandyOrBlank(t); };
-
-    priority = SwapPriority::DoubleBoosterSwap;
-    if (bomb(a) && bomb(b)) return ComboKind::TwoColorBomb;
-    if (Pair(a, b, bomb, wrapped)) return ComboKind::ColorBombWithWrapped;
-    if (Pair(a, b, bomb, striped)) return ComboKind::ColorBombWithStriped;
-    if (Pair(a, b, bomb, fly)) return ComboKind::ColorBombWithFly;
-    if (Pair(a, b, bomb, anyCandy))
-    {
-        priority = SwapPriority::SingleBoosterSwap;
-        return ComboKind::ColorBombWithCandy;
-    }
-    if (Pair(a, b, wrapped, striped)) return ComboKind::WrappedWithStriped;
-    if (Pair(a, b, fly, striped)) return ComboKind::FlyWithStriped;
-    if (Pair(a, b, fly, wrapped)) return ComboKind::FlyWithWrapped;
-    if (wrapped(a) || wrapped(b))
-    {
-        priority =
-            wrapped(a) && wrapped(b) ? SwapPriority::DoubleBoosterSwap : SwapPriority::SingleBoosterSwap;
-        return ComboKind::Wrapped;
-    }
-    if (striped(a) || striped(b))
-    {
-        priority =
-            striped(a) && striped(b) ? SwapPriority::DoubleBoosterSwap : SwapPriority::SingleBoosterSwap;
-        return ComboKind::Striped;
-    }
-    if (fly(a) && fly(b)) return ComboKind::DoubleFly;
-    if (fly(a) || fly(b))
-    {
-        priority = SwapPriority::SingleBoosterSwap;
-        return ComboKind::Fly;
-    }
-    priority = SwapPriority::NormalSwap;
-    return ComboKind::None;
+    return Model::ClassifyPair(ComboKindOf(tileA), ComboKindOf(tileB), priority);
 }
 
 std::shared_ptr<Combo> ComboDetector::Make(ComboKind kind)

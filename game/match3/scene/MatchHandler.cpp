@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/match3/model/LineMatch.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/FlyCandy.h"
@@ -12,7 +13,6 @@
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/pieces/WrappedCandy.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/LineMatch.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
@@ -89,8 +89,8 @@ bool MatchHandler::HasLineMatch(int x, int y, bool vertical, std::vector<engine:
     const int crossLength = vertical ? board.level->width : board.level->height;
     const auto same = [&](int m, int k) -> Tile*
     { return vertical ? board.GetSameColorCandy(k, m, color) : board.GetSameColorCandy(m, k, color); };
-    return LineMatch(lineLength, crossLength, vertical ? y : x, vertical ? x : y, same, found, m_crossing,
-                     priority);
+    return Model::LineMatch(lineLength, crossLength, vertical ? y : x, vertical ? x : y, same, found,
+                            m_crossing, priority);
 }
 
 // --- Resolving the matches -----------------------------------------------------------------------
