@@ -86,27 +86,28 @@ TurnResult BoardModel::Swap(int selected, int target)
     turn.made = true;
     turn.events.push_back(
         {EventKind::Swapped, static_cast<std::int16_t>(selected), static_cast<std::int16_t>(target)});
-    ResolveMatches(true, target, selected, turn);
+    ResolveMatches(Matches(), true, target, selected, turn);
     while (!turn.unplayed)
     {
         if (!Fall(turn)) break;
+        const std::vector<CellMatch> matches = Matches();
+        if (matches.empty()) break;
         // A line of pieces that the fall did not move would be found while the others still fall, and
         // the scene's order then hangs on the frames.
-        const std::vector<CellMatch> standing = Matches();
-        for (const CellMatch& m : standing)
+        for (const CellMatch& m : matches)
             if (std::none_of(m.cells.begin(), m.cells.end(),
                              [&](int c) { return m_moved[static_cast<std::size_t>(c)] != 0; }))
                 turn.unplayed = "a line that stood through a fall";
-        if (turn.unplayed || !ResolveMatches(false, -1, -1, turn)) break;
+        if (turn.unplayed) break;
+        ResolveMatches(matches, false, -1, -1, turn);
         ++turn.cascades;
     }
     return turn;
 }
 
-bool BoardModel::ResolveMatches(bool player, int selected, int other, TurnResult& turn)
+void BoardModel::ResolveMatches(const std::vector<CellMatch>& matches, bool player, int selected, int other,
+                                TurnResult& turn)
 {
-    std::vector<CellMatch> matches = Matches();
-    if (matches.empty()) return false;
     turn.matches += static_cast<int>(matches.size());
     struct Made
     {
@@ -165,7 +166,6 @@ bool BoardModel::ResolveMatches(bool player, int selected, int other, TurnResult
         turn.events.push_back(
             {EventKind::SpecialMade, static_cast<std::int16_t>(m.cell), -1, m.kind, m.color});
     }
-    return true;
 }
 
 void BoardModel::Clear(int cell, TurnResult& turn)
@@ -194,6 +194,7 @@ std::vector<ModelSwap> BoardModel::PossibleSwaps() const
 {
     std::vector<ModelSwap> swaps;
     if (width <= 0 || height <= 0) return swaps;
+    swaps.reserve(32);
     const std::size_t n = pieces.size();
     m_swapColors.resize(n);
     m_swapFlags.resize(n);
@@ -223,7 +224,7 @@ std::vector<ModelSwap> BoardModel::PossibleSwaps() const
             const std::int8_t color = p.kind == PieceKind::Candy ? p.color : NoLine;
             colors[i] = color;
             flags[i] = f;
-            candidates.Add(i, f, color);
+            candidates.Add(f, color);
         }
     // The special a line of three through (x, y) would make, as the board's line rule ranks it.
     std::vector<const ModelPiece*>& found = m_found;
@@ -238,37 +239,38 @@ std::vector<ModelSwap> BoardModel::PossibleSwaps() const
         return line == Line::Row ? LineMatch(width, height, x, y, row, found, crossing, priority)
                                  : LineMatch(height, width, y, x, column, found, crossing, priority);
     };
-    candidates.ForEach(
-        [&](int a, int x, int y, bool toTheRight)
+    const auto tryPair = [&](int a, int x, int y, bool toTheRight)
+    {
+        const std::uint8_t open = toTheRight ? OpenRight : OpenDown;
+        if (!(flags[a] & HasPiece) || !(flags[a] & open)) return;
+        const int nx = toTheRight ? x + 1 : x, ny = toTheRight ? y : y + 1;
+        const int b = nx + ny * width;
+        if (!(flags[b] & HasPiece)) return;
+        Common::SwapPriority priority = Common::SwapPriority::NormalSwap;
+        if (((flags[a] | flags[b]) & Combines) &&
+            ClassifyPair(pieces[static_cast<std::size_t>(a)].kind, pieces[static_cast<std::size_t>(b)].kind,
+                         priority) != Common::ComboKind::None)
         {
-            const std::uint8_t open = toTheRight ? OpenRight : OpenDown;
-            if (!(flags[a] & HasPiece) || !(flags[a] & open)) return;
-            const int nx = toTheRight ? x + 1 : x, ny = toTheRight ? y : y + 1;
-            const int b = nx + ny * width;
-            if (!(flags[b] & HasPiece)) return;
-            Common::SwapPriority priority = Common::SwapPriority::NormalSwap;
-            if (((flags[a] | flags[b]) & Combines) &&
-                ClassifyPair(pieces[static_cast<std::size_t>(a)].kind,
-                             pieces[static_cast<std::size_t>(b)].kind, priority) != Common::ComboKind::None)
-            {
-                swaps.push_back({a, b, priority});
-                return;
-            }
-            const std::int8_t colorA = colors[a], colorB = colors[b];
-            colors[a] = colorB;
-            colors[b] = colorA;
-            const Line lineA = LineOfThree(colors, width, height, x, y);
-            const Line lineB = LineOfThree(colors, width, height, nx, ny);
-            Common::SwapPriority p1 = Common::SwapPriority::NormalSwap, p2 = Common::SwapPriority::NormalSwap;
-            const bool m1 = lineA != Line::None && rank(lineA, x, y, p1);
-            const bool m2 = lineB != Line::None && rank(lineB, nx, ny, p2);
-            colors[a] = colorA;
-            colors[b] = colorB;
-            if (m1 && (!m2 || static_cast<int>(p1) >= static_cast<int>(p2)))
-                swaps.push_back({b, a, p1});
-            else if (m2)
-                swaps.push_back({a, b, p2});
-        });
+            swaps.push_back({a, b, priority});
+            return;
+        }
+        const std::int8_t colorA = colors[a], colorB = colors[b];
+        colors[a] = colorB;
+        colors[b] = colorA;
+        const Line lineA = LineOfThree(colors, width, height, x, y);
+        const Line lineB = LineOfThree(colors, width, height, nx, ny);
+        Common::SwapPriority p1 = Common::SwapPriority::NormalSwap, p2 = Common::SwapPriority::NormalSwap;
+        const bool m1 = lineA != Line::None && rank(lineA, x, y, p1);
+        const bool m2 = lineB != Line::None && rank(lineB, nx, ny, p2);
+        colors[a] = colorA;
+        colors[b] = colorB;
+        if (m1 && (!m2 || static_cast<int>(p1) >= static_cast<int>(p2)))
+            swaps.push_back({b, a, p1});
+        else if (m2)
+            swaps.push_back({a, b, p2});
+    };
+    // Cell by cell, the pair to the right before the pair below, as the scene's swap finder.
+    candidates.ForEach(tryPair);
     return swaps;
 }
 
@@ -353,9 +355,9 @@ bool BoardModel::SameColorCandies(int x1, int y1, int x2, int y2, std::int8_t& c
 
 ModelPiece BoardModel::Deal(int x, int y)
 {
-    const ModelCell& cell = cells[static_cast<std::size_t>(Index(x, y))];
     // Every kind a generator here deals is a random candy; the draw is made all the same.
-    if (!cell.deals.empty()) Common::WeightedGeneratorList::Random(cell.deals, random);
+    const std::size_t i = static_cast<std::size_t>(Index(x, y));
+    if (i < deals.size() && !deals[i].empty()) Common::WeightedGeneratorList::Random(deals[i], random);
     // A colour that would not complete a line with the two pieces to the left or the two above.
     const int roll = random.Range(0, 100);
     std::vector<WeightedCandyColor> candidates = levelColors;

@@ -58,8 +58,6 @@ struct ModelCell
     bool rightBorder = false;
     // Strengths of ice under the piece, 0 to 3.
     std::uint8_t ice = 0;
-    // What a generator deals, with its weights.
-    std::vector<Common::WeightedGeneratorType> deals;
 };
 
 struct CandyGoalCount
@@ -121,6 +119,8 @@ public:
     int height = 0;
     std::vector<ModelCell> cells;
     std::vector<ModelPiece> pieces;
+    // What each generator deals, with its weights, by cell (empty elsewhere).
+    std::vector<std::vector<Common::WeightedGeneratorType>> deals;
     // The level's colours as the refill weighs them.
     std::vector<Common::WeightedCandyColor> levelColors;
     // The candy goals in the level's order, and the candies of each colour collected so far.
@@ -155,7 +155,9 @@ public:
 private:
     // The line colour of each cell.
     const std::int8_t* Colors() const;
-    bool ResolveMatches(bool player, int selected, int other, TurnResult& turn);
+    // The matches resolved: the specials they make, their pieces cleared.
+    void ResolveMatches(const std::vector<CellMatch>& matches, bool player, int selected, int other,
+                        TurnResult& turn);
     void Clear(int cell, TurnResult& turn);
     // One fall to rest; false when the rounds do not settle.
     bool Fall(TurnResult& turn);

@@ -98,17 +98,51 @@ constexpr std::array<Figure, 4> LFigures{{
     {{L, Times(L, 2), U, Times(U, 2)}, {{{L, 3}, {U, 3}, {}}}, 2},
 }};
 
+// Per cell, whether it lies in a row of three or more of its colour (bit 1) and in such a column (bit 2).
+// Every figure has both through its centre. Empty when no cell is in a line at all.
+std::vector<std::uint8_t> LineRuns(const CellColors& grid)
+{
+    const int w = grid.width, h = grid.height;
+    std::vector<std::uint8_t> runs(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    bool any = false;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x + 2 < w; ++x)
+        {
+            const int c = grid.colors[x + y * w];
+            if (c >= 0 && grid.colors[x + 1 + y * w] == c && grid.colors[x + 2 + y * w] == c)
+            {
+                for (int i = 0; i < 3; ++i)
+                    runs[static_cast<std::size_t>(x + i + y * w)] |= 1;
+                any = true;
+            }
+        }
+    for (int y = 0; y + 2 < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const int c = grid.colors[x + y * w];
+            if (c >= 0 && grid.colors[x + (y + 1) * w] == c && grid.colors[x + (y + 2) * w] == c)
+            {
+                for (int i = 0; i < 3; ++i)
+                    runs[static_cast<std::size_t>(x + (y + i) * w)] |= 2;
+                any = true;
+            }
+        }
+    if (!any) runs.clear();
+    return runs;
+}
+
 template <std::size_t N>
-std::vector<CellMatch> DetectFigures(const CellColors& grid, const std::array<Figure, N>& figures,
-                                     MatchType type)
+std::vector<CellMatch> DetectFigures(const CellColors& grid, const std::vector<std::uint8_t>& runs,
+                                     const std::array<Figure, N>& figures, MatchType type)
 {
     std::vector<CellMatch> matches;
+    if (runs.empty()) return matches;
     const int w = grid.width;
     for (int y = 0; y < grid.height; ++y)
         for (int x = 0; x < w; ++x)
         {
             const int c = grid.Color(x, y);
-            if (c < 0) continue;
+            if (c < 0 || runs[static_cast<std::size_t>(x + y * w)] != 3) continue;
             for (const Figure& f : figures)
             {
                 bool whole = true;
@@ -166,12 +200,12 @@ void AddMatches(std::vector<CellMatch>& kept, std::vector<CellMatch>&& more)
 
 std::vector<CellMatch> DetectTShapes(const CellColors& grid)
 {
-    return DetectFigures(grid, TFigures, MatchType::TShaped);
+    return DetectFigures(grid, LineRuns(grid), TFigures, MatchType::TShaped);
 }
 
 std::vector<CellMatch> DetectLShapes(const CellColors& grid)
 {
-    return DetectFigures(grid, LFigures, MatchType::LShaped);
+    return DetectFigures(grid, LineRuns(grid), LFigures, MatchType::LShaped);
 }
 
 std::vector<CellMatch> DetectSquares(const CellColors& grid)
@@ -200,31 +234,16 @@ std::vector<CellMatch> DetectSquares(const CellColors& grid)
 std::vector<CellMatch> DetectAllCellMatches(const CellColors& grid)
 {
     std::vector<CellMatch> matches;
-    AddMatches(matches, DetectTShapes(grid));
-    AddMatches(matches, DetectLShapes(grid));
+    // A board without a line of three has no match of any shape.
+    const std::vector<std::uint8_t> runs = LineRuns(grid);
+    if (runs.empty()) return matches;
+    AddMatches(matches, DetectFigures(grid, runs, TFigures, MatchType::TShaped));
+    AddMatches(matches, DetectFigures(grid, runs, LFigures, MatchType::LShaped));
     AddMatches(matches, DetectLines(grid, true, true));
     AddMatches(matches, DetectLines(grid, false, true));
     AddMatches(matches, DetectLines(grid, true, false));
     AddMatches(matches, DetectLines(grid, false, false));
     return matches;
-}
-
-Line LineOfThree(const std::int8_t* colors, int w, int h, int x, int y)
-{
-    const std::int8_t c = colors[x + y * w];
-    if (c < 0) return Line::None;
-    int run = 1;
-    for (int i = x - 1; i >= 0 && run < 3 && colors[i + y * w] == c; --i)
-        ++run;
-    for (int i = x + 1; i < w && run < 3 && colors[i + y * w] == c; ++i)
-        ++run;
-    if (run >= 3) return Line::Row;
-    run = 1;
-    for (int j = y - 1; j >= 0 && run < 3 && colors[x + j * w] == c; --j)
-        ++run;
-    for (int j = y + 1; j < h && run < 3 && colors[x + j * w] == c; ++j)
-        ++run;
-    return run >= 3 ? Line::Column : Line::None;
 }
 
 } // namespace Pombrel::Game::Model

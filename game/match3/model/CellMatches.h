@@ -78,6 +78,22 @@ enum class Line
     Row,
     Column
 };
-Line LineOfThree(const std::int8_t* colors, int width, int height, int x, int y);
+inline Line LineOfThree(const std::int8_t* colors, int w, int h, int x, int y)
+{
+    const std::int8_t c = colors[x + y * w];
+    if (c < 0) return Line::None;
+    int run = 1;
+    for (int i = x - 1; i >= 0 && run < 3 && colors[i + y * w] == c; --i)
+        ++run;
+    for (int i = x + 1; i < w && run < 3 && colors[i + y * w] == c; ++i)
+        ++run;
+    if (run >= 3) return Line::Row;
+    run = 1;
+    for (int j = y - 1; j >= 0 && run < 3 && colors[x + j * w] == c; --j)
+        ++run;
+    for (int j = y + 1; j < h && run < 3 && colors[x + j * w] == c; ++j)
+        ++run;
+    return run >= 3 ? Line::Column : Line::None;
+}
 
 } // namespace Pombrel::Game::Model

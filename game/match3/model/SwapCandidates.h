@@ -34,25 +34,22 @@ public:
     {
     }
 
-    // Each cell in order (x + y * width) with its flags and line colour.
-    void Add(int cell, std::uint8_t flags, std::int8_t color)
+    // Each cell in order (x + y * width, from 0 on) with its flags and line colour.
+    void Add(std::uint8_t flags, std::int8_t color)
     {
         if (!m_masked) return;
-        const Cells bit = Cells{1} << cell;
-        const int x = cell % m_width;
-        if (x == 0) m_firstColumn |= bit;
-        if (x + 1 == m_width) m_lastColumn |= bit;
+        const Cells bit = m_next;
+        m_next <<= 1;
         if (flags & HasPiece) m_pieces |= bit;
         if (flags & TakesLines) m_takes |= bit;
         if (flags & Combines) m_combines |= bit;
         if (flags & OpenRight) m_right |= bit;
         if (flags & OpenDown) m_down |= bit;
-        if (color == Unknown)
-            m_unknown |= bit;
-        else if (color >= MaskedColors)
+        if (color >= MaskedColors)
             m_masked = false;
-        else if (color >= 0)
-            m_ofColor[color] |= bit;
+        else
+            // Unknown and NoLine have slots of their own before the colours.
+            m_byColor[color - Unknown] |= bit;
     }
 
     // Calls `tryPair(cell, x, y, toTheRight)` for the pair of a cell with its neighbour to the right or
@@ -73,13 +70,20 @@ public:
         }
         const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(m_height);
         m_all = (Cells{1} << n) - 1;
+        for (int y = 0; y < m_height; ++y)
+        {
+            m_firstColumn |= Cells{1} << (y * width);
+            m_lastColumn |= Cells{1} << (y * width + width - 1);
+        }
+        const Cells unknown = m_byColor[0];
         // A combo, a piece whose lines only the board can tell, or a colour moved next to two of its own.
         Cells toRight =
-            m_combines | Right(m_combines) | (m_takes & Right(m_unknown)) | (Right(m_takes) & m_unknown);
+            m_combines | Right(m_combines) | (m_takes & Right(unknown)) | (Right(m_takes) & unknown);
         Cells toBottom =
-            m_combines | Down(m_combines) | (m_takes & Down(m_unknown)) | (Down(m_takes) & m_unknown);
-        for (const Cells m : m_ofColor)
+            m_combines | Down(m_combines) | (m_takes & Down(unknown)) | (Down(m_takes) & unknown);
+        for (int color = 0; color < MaskedColors; ++color)
         {
+            const Cells m = m_byColor[color - Unknown];
             if (!m) continue;
             // Pieces of other colours swapped: the colour moved onto a makes a line there, or the colour
             // moved onto b. Two of one colour swapped leave the board as it was: tried where either cell
@@ -97,8 +101,9 @@ public:
         {
             const int a = LowestCell(rest);
             const Cells bit = Cells{1} << a;
-            if (toRight & bit) tryPair(a, a % width, a / width, true);
-            if (toBottom & bit) tryPair(a, a % width, a / width, false);
+            const int y = a / width, x = a - y * width;
+            if (toRight & bit) tryPair(a, x, y, true);
+            if (toBottom & bit) tryPair(a, x, y, false);
         }
     }
 
@@ -136,9 +141,11 @@ private:
     int m_width;
     int m_height;
     bool m_masked;
+    Cells m_next = 1;
     Cells m_all = 0, m_firstColumn = 0, m_lastColumn = 0;
-    Cells m_ofColor[MaskedColors] = {};
-    Cells m_pieces = 0, m_takes = 0, m_combines = 0, m_unknown = 0, m_right = 0, m_down = 0;
+    // By line colour from Unknown on.
+    Cells m_byColor[MaskedColors - Unknown] = {};
+    Cells m_pieces = 0, m_takes = 0, m_combines = 0, m_right = 0, m_down = 0;
 };
 
 } // namespace Pombrel::Game::Model

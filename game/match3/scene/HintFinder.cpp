@@ -106,7 +106,7 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
             m_tiles[i] = tile;
             m_colors[i] = color;
             m_flags[i] = flags;
-            candidates.Add(static_cast<int>(i), flags, color);
+            candidates.Add(flags, color);
         }
     // HasMatch on the arrays: the same line rule over the same pieces, run only along a line of three
     // (HasMatch tries the row, then the column; a line that is not there gives false either way).

@@ -24,24 +24,11 @@ using namespace Common;
 
 std::vector<Match> MatchHandler::DetectAllMatches() const
 {
-    std::vector<Match> matches;
-    if (!m_scene.board.level) return matches;
+    if (!m_scene.board.level) return {};
     const MatchGrid grid(m_scene.board);
-    auto t = tShapedMatchDetector.DetectMatches(grid);
-    auto l = lShapedMatchDetector.DetectMatches(grid);
-    const auto o = oshapedMatchDetector.DetectMatches(grid);
-    auto h = horizontalMatchDetector.DetectMatches(grid);
-    auto v = verticalMatchDetector.DetectMatches(grid);
-    auto h3 = horizontal3MatchDetector.DetectMatches(grid);
-    auto v3 = vertical3MatchDetector.DetectMatches(grid);
-    engine::Log::Debug("o_matchs=" + std::to_string(o.size()));
-    AddMatches(matches, std::move(t));
-    AddMatches(matches, std::move(l));
-    AddMatches(matches, std::move(h));
-    AddMatches(matches, std::move(v));
-    AddMatches(matches, std::move(h3));
-    AddMatches(matches, std::move(v3));
-    return matches;
+    const Model::CellColors colors = grid.Colors();
+    engine::Log::Debug("o_matchs=" + std::to_string(Model::DetectSquares(colors).size()));
+    return grid.ToMatches(Model::DetectAllCellMatches(colors));
 }
 
 void MatchHandler::AddMatches(std::vector<Match>& matches, std::vector<Match>&& matchesToAdd)

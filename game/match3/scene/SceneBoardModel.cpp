@@ -15,7 +15,8 @@ using Model::PieceKind;
 
 namespace
 {
-const char* TakeCell(const CandyLevelTile& record, Model::ModelCell& cell)
+const char* TakeCell(const CandyLevelTile& record, Model::ModelCell& cell,
+                     std::vector<WeightedGeneratorType>& deals)
 {
     if (record.coverType != CoverType::None || record.topCoverType != TopCoverType::None) return "a cover";
     if (record.teleportType != TeleportType::None) return "a portal";
@@ -47,11 +48,11 @@ const char* TakeCell(const CandyLevelTile& record, Model::ModelCell& cell)
                   record.availableGeneratorTypesWeightingSpecial.end(),
                   true) != record.availableGeneratorTypesWeightingSpecial.end())
         return "a generator feeding a goal";
-    cell.deals = WeightedGeneratorType::CreateWeightedGeneratorType(record.availableGeneratorTypes,
-                                                                    record.availableGeneratorTypesWeighting);
+    deals = WeightedGeneratorType::CreateWeightedGeneratorType(record.availableGeneratorTypes,
+                                                               record.availableGeneratorTypesWeighting);
     // With no collectables to come, a generator deals none.
-    std::erase_if(cell.deals, [](const WeightedGeneratorType& e) { return e.type == GeneratorType::Gold; });
-    for (const WeightedGeneratorType& e : cell.deals)
+    std::erase_if(deals, [](const WeightedGeneratorType& e) { return e.type == GeneratorType::Gold; });
+    for (const WeightedGeneratorType& e : deals)
         if (e.type != GeneratorType::Random) return "a generator of other kinds than random candies";
     return nullptr;
 }
@@ -110,6 +111,7 @@ const char* SceneBoardModel::Take(const CandyGameScene& scene, Model::BoardModel
     const std::size_t n = static_cast<std::size_t>(level.width) * static_cast<std::size_t>(level.height);
     model.cells.assign(n, {});
     model.pieces.assign(n, {});
+    model.deals.assign(n, {});
     model.clock = 0;
     for (std::size_t i = 0; i < n; ++i)
     {
@@ -120,7 +122,7 @@ const char* SceneBoardModel::Take(const CandyGameScene& scene, Model::BoardModel
             if (tile) return "a piece in a hole";
             continue;
         }
-        if (const char* why = TakeCell(*record, model.cells[i])) return why;
+        if (const char* why = TakeCell(*record, model.cells[i], model.deals[i])) return why;
         if (!tile) continue;
         Model::ModelPiece& piece = model.pieces[i];
         if (const char* why = TakePiece(*tile, piece)) return why;
