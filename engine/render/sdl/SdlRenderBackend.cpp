@@ -961,6 +961,38 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
     if (blend != BlendMode::Alpha || indices.size() < 6 || indices.size() % 3 != 0 ||
         texture.IsRenderTarget() || GetRenderTarget() || !CachesPictures())
         return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    const std::int64_t frame = FramesEnded();
+    // The same vertices as a mesh drawn from a picture on the frame before, in the same view: that picture.
+    const auto mix = [](std::uint64_t k, std::uint64_t v) { return (k ^ v) * 0x100000001b3ull + (k >> 29); };
+    std::uint64_t memoKey = mix(mix(texture.Id(), vertices.size()), indices.size());
+    for (std::size_t i = 0; i < vertices.size(); i += 1 + vertices.size() / 8)
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &vertices[i].position, sizeof bits);
+        memoKey = mix(memoKey, bits);
+    }
+    if (auto it = m_meshMemos.find(memoKey); it != m_meshMemos.end())
+    {
+        const MeshMemo& memo = it->second;
+        auto kept = m_pictures.find(memo.picture);
+        if (memo.frame >= frame - 1 && memo.texture == texture.Id() && kept != m_pictures.end() &&
+            kept->second.serial == memo.serial && memo.vertices.size() == vertices.size() &&
+            memo.indices.size() == indices.size() && memo.viewport.x == viewport.x &&
+            memo.viewport.y == viewport.y && memo.viewport.width == viewport.w &&
+            memo.viewport.height == viewport.h &&
+            std::memcmp(memo.vertices.data(), vertices.data(), vertices.size_bytes()) == 0 &&
+            std::memcmp(memo.indices.data(), indices.data(), indices.size_bytes()) == 0)
+        {
+            it->second.frame = frame;
+            kept->second.lastUsed = frame;
+            const Vector2 first = vertices[static_cast<std::size_t>(indices.front())].position;
+            DrawPicture(kept->second, std::round(first.x + kept->second.anchor.x),
+                        std::round(first.y + kept->second.anchor.y), blend);
+            return true;
+        }
+    }
     // Only the vertices the triangles use, in the order first used.
     m_meshRemap.assign(vertices.size(), -1);
     m_meshVertices.clear();
@@ -989,8 +1021,6 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
         (x1 - x0) * (y1 - y0) < kSmallestCachedArea)
         return false;
     // What of the mesh the view shows; a floor is often far larger than the screen.
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(m_renderer, &viewport);
     const float vx0 = std::max(x0, 0.0f), vy0 = std::max(y0, 0.0f);
     const float vx1 = std::min(x1, static_cast<float>(viewport.w)),
                 vy1 = std::min(y1, static_cast<float>(viewport.h));
@@ -1027,9 +1057,8 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
     // that no place has used this frame (the view slid away from it) is made again for this place.
     constexpr int kPlacesPerMesh = 4;
     const std::uint64_t keyHash = Hash(key);
-    const std::int64_t frame = FramesEnded();
     CachedPicture* picture = nullptr;
-    std::uint64_t hash = 0;
+    std::uint64_t hash = 0, drawnSlot = 0;
     bool haveSlot = false, stale = false;
     for (int place = 0; place < kPlacesPerMesh && !picture; ++place)
     {
@@ -1040,6 +1069,7 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
         {
             picture = &it->second;
             picture->lastUsed = frame;
+            drawnSlot = slot;
         }
         else if (!haveSlot && (free || (it->second.key == key && it->second.lastUsed < frame)))
         {
@@ -1126,9 +1156,18 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
         if (!picture) return false;
         picture->anchor = Vector2{wx0, wy0} - first;
         picture->meshEdges = edges;
+        drawnSlot = hash;
     }
     const Vector2 at = placed(*picture);
     DrawPicture(*picture, at.x, at.y, blend);
+    MeshMemo& memo = m_meshMemos[memoKey];
+    memo.texture = texture.Id();
+    memo.vertices.assign(vertices.begin(), vertices.end());
+    memo.indices.assign(indices.begin(), indices.end());
+    memo.viewport = {viewport.x, viewport.y, viewport.w, viewport.h};
+    memo.picture = drawnSlot;
+    memo.serial = picture->serial;
+    memo.frame = frame;
     return true;
 }
 
@@ -1191,6 +1230,7 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
 {
     CountPictureMade();
     CachedPicture entry;
+    entry.serial = ++m_picturesKept;
     entry.key = key;
     entry.lastUsed = FramesEnded();
     entry.width = w;
@@ -1366,6 +1406,7 @@ void SdlRenderBackend::TrimPictures()
         else
             ++it;
     std::erase_if(m_seenPictures, [frame](const auto& seen) { return seen.second < frame - 1; });
+    std::erase_if(m_meshMemos, [frame](const auto& memo) { return memo.second.frame < frame - 1; });
 }
 
 void SdlRenderBackend::SplitLargeTriangles(std::span<const Vertex> vertices, std::span<const int> indices,

@@ -155,6 +155,8 @@ private:
         // (left, top, right, bottom: bits 1, 2, 4, 8) where the picture reaches the mesh's own edge.
         Vector2 anchor;
         std::uint8_t meshEdges = 0;
+        // Which picture this is, of all made: a slot may be given to another picture.
+        std::uint64_t serial = 0;
     };
     // The cached picture for a key, or nullptr; a key seen for the first time is only remembered.
     CachedPicture* FindPicture(const std::vector<std::uint8_t>& key, std::uint64_t& hash, bool& build);
@@ -204,7 +206,22 @@ private:
     TextTextureCache m_textCache;
     std::unordered_map<std::uint64_t, CachedPicture> m_pictures;
     std::unordered_map<std::uint64_t, std::int64_t> m_seenPictures;
+    // Textured meshes drawn from a picture on the frame before, by a quick look at their vertices: the same
+    // vertices in the same view take the same picture again without building its key (an outlined title's
+    // copies have hundreds of vertices).
+    struct MeshMemo
+    {
+        std::uint32_t texture = 0;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        RectInt viewport;
+        std::uint64_t picture = 0; // its slot in m_pictures
+        std::uint64_t serial = 0;  // and which picture it was
+        std::int64_t frame = 0;
+    };
+    std::unordered_map<std::uint64_t, MeshMemo> m_meshMemos;
     std::size_t m_pictureBytes = 0;
+    std::uint64_t m_picturesKept = 0;
     std::vector<std::uint8_t> m_pictureKey;
 };
 

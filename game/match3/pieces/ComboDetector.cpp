@@ -12,11 +12,14 @@
 namespace Pombrel::Game::Common
 {
 
-Model::PieceKind ComboDetector::ComboKindOf(const Tile* tile)
+namespace
+{
+// The special a piece is, or None; what else it is is not asked (a second virtual call per cell in the
+// swap finder).
+Model::PieceKind SpecialKindOf(const Tile& tile)
 {
     using Model::PieceKind;
-    if (!tile) return PieceKind::None;
-    switch (tile->Kind())
+    switch (tile.Kind())
     {
     case TileKind::ColorBomb:
         return PieceKind::ColorBomb;
@@ -26,11 +29,23 @@ Model::PieceKind ComboDetector::ComboKindOf(const Tile* tile)
         return PieceKind::HorizontalStriped;
     case TileKind::FlyCandy:
         return PieceKind::Fly;
-    case TileKind::Blank:
-        return PieceKind::Candy;
     default:
-        return tile->AsCandy() ? PieceKind::Candy : PieceKind::None;
+        return PieceKind::None;
     }
+}
+} // namespace
+
+bool ComboDetector::TakesPartInCombos(const Tile* tile)
+{
+    return tile && Model::TakesPartInCombos(SpecialKindOf(*tile));
+}
+
+Model::PieceKind ComboDetector::ComboKindOf(const Tile* tile)
+{
+    using Model::PieceKind;
+    if (!tile) return PieceKind::None;
+    if (const PieceKind special = SpecialKindOf(*tile); special != PieceKind::None) return special;
+    return tile->Kind() == TileKind::Blank || tile->AsCandy() ? PieceKind::Candy : PieceKind::None;
 }
 
 ComboKind ComboDetector::Classify(const Tile* tileA, const Tile* tileB, SwapPriority& priority)

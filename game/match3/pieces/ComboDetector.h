@@ -24,7 +24,7 @@ public:
     // A fresh combo object of a kind, not yet bound to pieces; nothing for None.
     static std::shared_ptr<Combo> Make(ComboKind kind);
     // A colour bomb, wrapped, striped or fly candy: a pair with neither classifies as no combo.
-    static bool TakesPartInCombos(const Tile* tile) { return Model::TakesPartInCombos(ComboKindOf(tile)); }
+    static bool TakesPartInCombos(const Tile* tile);
     // A piece's kind as the combo rules read it: None for a missing piece or one that is no candy (a blank
     // counts as a candy).
     static Model::PieceKind ComboKindOf(const Tile* tile);
