@@ -106,8 +106,11 @@ void BM_EffectsFrame(benchmark::State& state)
         state.SkipWithError("no offscreen renderer");
         return;
     }
-    // The forms' own pictures (panels, buttons, the coin), as players see them.
-    if (!UIAtlasSprites::IsLoaded() && !UIAtlasSprites::LoadBuiltIn(*renderer))
+    // The forms' own pictures (panels, buttons, the coin), as players see them, in textures of this run's
+    // renderer: an atlas kept from an earlier run would be textures of a renderer that is gone, and draw
+    // nothing.
+    UIAtlasSprites::Unload();
+    if (!UIAtlasSprites::LoadBuiltIn(*renderer))
     {
         state.SkipWithError("no UI atlas");
         return;
@@ -136,6 +139,8 @@ void BM_EffectsFrame(benchmark::State& state)
         frame();
     for (auto _ : state)
         frame();
+    engine.reset();
+    UIAtlasSprites::Unload();
 }
 BENCHMARK(BM_EffectsFrame)
     ->ArgNames({"effects", "width"})

@@ -1,11 +1,15 @@
 // Timings of the match-3 board: set-up of a level, one detection pass, reading a level file, a player's
 // turn resolved as fast as the board logic allows (the swap, the matches, explosions, the fall, the refill
-// and every cascade, each animation completed as soon as it starts), and the swap finder.
+// and every cascade, each animation completed as soon as it starts), and the swap finder; and the same turn
+// and swap finder on the board model. The goals: 100,000 resolves a second ("goal" is the rate over it, 1
+// or more meets it) and a swap finder under 2 µs ("goal" is the time over it, 1 or less meets it).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "AutoplayBot.h"
 #include "engine/core/Engine.h"
@@ -17,8 +21,10 @@
 #include "engine/tween/TweenManager.h"
 #include "game/match3/levels/CandyLevelReader.h"
 #include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/BoardModel.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
+#include "game/match3/scene/SceneBoardModel.h"
 
 using namespace Pombrel::Game::Common;
 using Pombrel::Game::Scenes::CandyGameScene;
@@ -145,6 +151,16 @@ struct PlayingBoard
     CandyGameScene* scene = nullptr;
 };
 
+constexpr double ResolvesGoal = 100000;
+constexpr double SwapFinderGoalSeconds = 2e-6;
+
+// The time of a call over the swap finder's goal.
+benchmark::Counter SwapFinderGoal(benchmark::State& state)
+{
+    return benchmark::Counter(static_cast<double>(state.iterations()) * SwapFinderGoalSeconds,
+                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // One resolve: the swap and everything it sets off, until the board is quiet. Choosing the swap is
 // not counted.
 void BM_BoardResolve(benchmark::State& state)
@@ -166,6 +182,8 @@ void BM_BoardResolve(benchmark::State& state)
     }
     state.counters["resolves"] =
         benchmark::Counter(static_cast<double>(resolves), benchmark::Counter::kIsRate);
+    state.counters["goal"] =
+        benchmark::Counter(static_cast<double>(resolves) / ResolvesGoal, benchmark::Counter::kIsRate);
     state.counters["frames/resolve"] =
         resolves ? static_cast<double>(frames) / static_cast<double>(resolves) : 0;
 }
@@ -183,8 +201,92 @@ void BM_DetectPossibleSwaps(benchmark::State& state)
         benchmark::DoNotOptimize(swaps);
     }
     state.counters["swaps"] = static_cast<double>(found);
+    state.counters["goal"] = SwapFinderGoal(state);
 }
 BENCHMARK(BM_DetectPossibleSwaps)->Unit(benchmark::kMicrosecond);
+
+// The bot's choice on the model: the best-ranked swap, lowest on the board, then leftmost; a swap with a
+// special is left out (the model leaves those turns to the scene).
+const Pombrel::Game::Model::ModelSwap*
+ChooseOnModel(const Pombrel::Game::Model::BoardModel& model,
+              const std::vector<Pombrel::Game::Model::ModelSwap>& swaps)
+{
+    using Pombrel::Game::Model::PieceKind;
+    const Pombrel::Game::Model::ModelSwap* best = nullptr;
+    const auto key = [&](const Pombrel::Game::Model::ModelSwap& s)
+    {
+        const int w = model.width;
+        return std::tuple(static_cast<int>(s.priority), std::max(s.from / w, s.to / w),
+                          -std::min(s.from % w, s.to % w));
+    };
+    for (const auto& s : swaps)
+        if (model.PieceAt(s.from).kind == PieceKind::Candy && model.PieceAt(s.to).kind == PieceKind::Candy &&
+            (!best || key(s) > key(*best)))
+            best = &s;
+    return best;
+}
+
+// The board model of the settled board, or the bench skipped with what the model does not play.
+bool TakeModel(benchmark::State& state, const PlayingBoard& board, Pombrel::Game::Model::BoardModel& model)
+{
+    const char* why = Pombrel::Game::Scenes::SceneBoardModel::Take(*board.scene, model);
+    if (why) state.SkipWithError(why);
+    return !why;
+}
+
+// The same turns on the board model taken from the settled board: the bot's swap found on the model and
+// played out (choosing it is not counted, as above). A board the model cannot go on with (no plain swap left,
+// or a turn it leaves to the scene) starts again from the settled board with other random numbers.
+void BM_ModelBoardResolve(benchmark::State& state)
+{
+    PlayingBoard board;
+    Pombrel::Game::Model::BoardModel start;
+    if (!TakeModel(state, board, start)) return;
+    Pombrel::Game::Model::BoardModel model = start;
+    std::int64_t resolves = 0, restarts = 0, cascades = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        const auto swaps = model.PossibleSwaps();
+        const auto* swap = ChooseOnModel(model, swaps);
+        state.ResumeTiming();
+        const auto turn = swap ? model.Swap(swap->from, swap->to) : Pombrel::Game::Model::TurnResult{};
+        if (!turn.Played())
+        {
+            model = start;
+            model.random.Seed(static_cast<std::uint32_t>(++restarts));
+            continue;
+        }
+        cascades += turn.cascades;
+        ++resolves;
+    }
+    state.counters["resolves"] =
+        benchmark::Counter(static_cast<double>(resolves), benchmark::Counter::kIsRate);
+    state.counters["goal"] =
+        benchmark::Counter(static_cast<double>(resolves) / ResolvesGoal, benchmark::Counter::kIsRate);
+    state.counters["cascades/resolve"] =
+        resolves ? static_cast<double>(cascades) / static_cast<double>(resolves) : 0;
+    state.counters["restarts"] = static_cast<double>(restarts);
+}
+BENCHMARK(BM_ModelBoardResolve)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// The swap finder on the model of the same quiet board.
+void BM_ModelPossibleSwaps(benchmark::State& state)
+{
+    PlayingBoard board;
+    Pombrel::Game::Model::BoardModel model;
+    if (!TakeModel(state, board, model)) return;
+    std::size_t found = 0;
+    for (auto _ : state)
+    {
+        auto swaps = model.PossibleSwaps();
+        found = swaps.size();
+        benchmark::DoNotOptimize(swaps);
+    }
+    state.counters["swaps"] = static_cast<double>(found);
+    state.counters["goal"] = SwapFinderGoal(state);
+}
+BENCHMARK(BM_ModelPossibleSwaps)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -184,7 +184,7 @@ void Application::Draw()
         return;
     Camera* camera = Camera::Main();
     m_renderer->BeginFrame(camera ? camera->backgroundColor : Color::black());
-    DrawWorld(*m_renderer);
+    if (!ui::UISystem::HidesWorld()) DrawWorld(*m_renderer);
     ui::UISystem::Draw(*m_renderer);
     if (drawOverlay) drawOverlay(*m_renderer);
     m_renderer->EndFrame();

@@ -1,11 +1,14 @@
 // Loading, metrics and measuring of fonts, and the shared SDL_ttf initialisation.
 #include "engine/render/Font.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 namespace engine::render
 {
@@ -38,6 +41,70 @@ std::uint32_t NextFontId()
 {
     static std::atomic<std::uint32_t> next{1};
     return next++;
+}
+
+// Thai marks written over a consonant: the vowels (and the nikhahit of sara am) below a tone mark, and the
+// tone marks with the thanthakhat.
+bool UpperVowel(char32_t c)
+{
+    return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E37) || c == 0x0E47 || c == 0x0E4D;
+}
+bool ToneMark(char32_t c)
+{
+    return c >= 0x0E48 && c <= 0x0E4C;
+}
+constexpr char32_t SaraAm = 0x0E33;
+
+struct CodePoint
+{
+    char32_t c;
+    std::size_t at, size;
+};
+std::vector<CodePoint> Decode(std::string_view s)
+{
+    std::vector<CodePoint> out;
+    for (std::size_t i = 0; i < s.size();)
+    {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const std::size_t extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+        if (extra == 0 || i + extra >= s.size())
+        {
+            out.push_back({b, i, 1});
+            ++i;
+            continue;
+        }
+        char32_t c = b & (0x3F >> extra);
+        for (std::size_t k = 1; k <= extra; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out.push_back({c, i, extra + 1});
+        i += extra + 1;
+    }
+    return out;
+}
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+SurfacePtr Rgba(SDL_Surface* rendered)
+{
+    SDL_Surface* converted =
+        rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (rendered) SDL_FreeSurface(rendered);
+    return SurfacePtr(converted, SDL_FreeSurface);
+}
+SurfacePtr RenderRgba(TTF_Font* font, const std::string& text)
+{
+    return Rgba(text.empty() ? nullptr
+                             : TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+}
+std::uint8_t& Alpha(SDL_Surface* s, int x, int y)
+{
+    return static_cast<std::uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3];
+}
+int TopInk(SDL_Surface* s)
+{
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (Alpha(s, x, y) > 0) return y;
+    return s->h;
 }
 
 std::size_t CountCodePoints(std::string_view s)
@@ -109,6 +176,121 @@ bool Font::HasGlyph(char32_t codePoint) const
 {
     if (!m_font) return true;
     return TTF_GlyphIsProvided32(m_font, static_cast<Uint32>(codePoint)) != 0;
+}
+
+} // namespace engine::render
+
+namespace engine::render
+{
+
+SDL_Surface* Font::RenderWhite(std::string_view line, int* rowsAbove) const
+{
+    if (rowsAbove) *rowsAbove = 0;
+    if (!m_font || line.empty()) return nullptr;
+    const std::string text(line);
+    // The tone marks over an upper vowel (or before sara am, whose ring goes under them).
+    const std::vector<CodePoint> cps = Decode(text);
+    std::vector<std::size_t> stacked;
+    for (std::size_t i = 0; i < cps.size(); ++i)
+        if (ToneMark(cps[i].c) &&
+            ((i > 0 && UpperVowel(cps[i - 1].c)) || (i + 1 < cps.size() && cps[i + 1].c == SaraAm)))
+            stacked.push_back(i);
+    if (stacked.empty() || !HasGlyph(0x0E34) || !HasGlyph(0x0E48))
+        return TTF_RenderUTF8_Blended(m_font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (m_stacksMarks < 0)
+    {
+        // A font whose shaping lifts the mark needs nothing more: the mark then rises above the vowel's top.
+        SurfacePtr vowel = RenderRgba(m_font, "\u0E01\u0E34"),
+                   both = RenderRgba(m_font, "\u0E01\u0E34\u0E48");
+        m_stacksMarks =
+            vowel && both && TopInk(both.get()) < TopInk(vowel.get()) - std::max(1, m_pixelSize / 20);
+    }
+    if (m_stacksMarks) return TTF_RenderUTF8_Blended(m_font, text.c_str(), SDL_Color{255, 255, 255, 255});
+
+    // Three lines of the same advances: without the lifted marks (what is kept), and with and without them
+    // over their consonant alone, where the font places them well; their difference is the marks' ink.
+    std::string without, alone, bare;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < cps.size(); ++i)
+    {
+        const std::string piece = text.substr(cps[i].at, cps[i].size);
+        const bool tone = next < stacked.size() && stacked[next] == i;
+        const bool under = (next < stacked.size() && stacked[next] == i + 1 && UpperVowel(cps[i].c));
+        const bool am = cps[i].c == SaraAm && i > 0 && next > 0 && stacked[next - 1] == i - 1;
+        if (tone) ++next;
+        if (!tone) without += piece;
+        // Sara am without its ring is sara aa, of the same advance.
+        if (!under) alone += am ? "\u0E32" : piece;
+        if (!under && !tone) bare += am ? "\u0E32" : piece;
+    }
+    SurfacePtr kept = RenderRgba(m_font, without), marks = RenderRgba(m_font, alone),
+               none = RenderRgba(m_font, bare);
+    // The pictures start at the same pen and line top; a mark that overhangs its line's end makes one wider.
+    if (!kept || !marks || !none || marks->h != kept->h || none->h != kept->h)
+        return TTF_RenderUTF8_Blended(m_font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    const int w = std::max(kept->w, marks->w), h = kept->h;
+    auto at = [](SDL_Surface* s, int x, int y) { return x < s->w ? Alpha(s, x, y) : 0; };
+    // Each mark is a run of columns of ink; it goes up until its foot clears the top of what lies below it.
+    const int gap = std::max(1, static_cast<int>(std::lround(m_pixelSize * 0.05f)));
+    struct Lift
+    {
+        int x0, x1, lift;
+    };
+    std::vector<Lift> lifts;
+    auto ink = [&](int x, int y) { return std::max(0, at(marks.get(), x, y) - at(none.get(), x, y)); };
+    int need = 0;
+    for (int x = 0; x < w;)
+    {
+        auto column = [&](int cx)
+        {
+            for (int y = 0; y < h; ++y)
+                if (ink(cx, y) > 8) return true;
+            return false;
+        };
+        if (!column(x))
+        {
+            ++x;
+            continue;
+        }
+        int x1 = x;
+        while (x1 + 1 < w && column(x1 + 1))
+            ++x1;
+        int markTop = h, markFoot = -1, below = h;
+        for (int cx = x; cx <= x1; ++cx)
+            for (int y = 0; y < h; ++y)
+            {
+                if (ink(cx, y) > 8)
+                {
+                    markTop = std::min(markTop, y);
+                    markFoot = std::max(markFoot, y);
+                }
+                if (at(kept.get(), cx, y) > 8) below = std::min(below, y);
+            }
+        const int lift = below < h ? std::max(0, markFoot - below + 1 + gap) : 0;
+        lifts.push_back({x, x1, lift});
+        need = std::max(need, lift - markTop);
+        x = x1 + 1;
+    }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h + need, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, 0x00FFFFFF);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            auto* p = static_cast<std::uint8_t*>(out->pixels) + (y + need) * out->pitch + x * 4;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = at(kept.get(), x, y);
+        }
+    for (const Lift& l : lifts)
+        for (int x = l.x0; x <= l.x1; ++x)
+            for (int y = 0; y < h; ++y)
+                if (const int a = ink(x, y); a > 0)
+                {
+                    std::uint8_t& d = Alpha(out, x, y - l.lift + need);
+                    d = static_cast<std::uint8_t>(d + a * (255 - d) / 255);
+                }
+    if (rowsAbove) *rowsAbove = need;
+    return out;
 }
 
 } // namespace engine::render

@@ -7,6 +7,7 @@
 #include <string_view>
 
 struct _TTF_Font;
+struct SDL_Surface;
 
 namespace engine::render
 {
@@ -40,6 +41,10 @@ public:
 
     // For the backend that rasterises; null for an estimated font.
     _TTF_Font* Native() const { return m_font; }
+    // One line of UTF-8 text rasterised in white (the caller frees it; null for an estimated font or on
+    // failure), its top at the line's top. A Thai tone mark over an upper vowel that the font's shaping lays
+    // into the vowel is lifted above it; `rowsAbove` gets how far such a mark rises above the line's top.
+    SDL_Surface* RenderWhite(std::string_view line, int* rowsAbove = nullptr) const;
 
 private:
     struct Private
@@ -55,6 +60,8 @@ private:
     std::uint32_t m_id;
     float m_lineHeight = 0;
     float m_ascent = 0;
+    // Whether the font's own shaping puts a tone mark above an upper vowel: -1 until first asked.
+    mutable int m_stacksMarks = -1;
     _TTF_Font* m_font = nullptr;
     // Keeps SDL_ttf initialised for as long as any font needs it.
     std::shared_ptr<TtfLibrary> m_library;

@@ -20,7 +20,7 @@ std::string TextTextureCache::MakeKey(std::uint32_t fontId, std::string_view tex
     return key;
 }
 
-TexturePtr TextTextureCache::Find(std::uint32_t fontId, std::string_view text)
+TexturePtr TextTextureCache::Find(std::uint32_t fontId, std::string_view text, int* rowsAbove)
 {
     m_lookupKey.resize(sizeof fontId);
     std::memcpy(m_lookupKey.data(), &fontId, sizeof fontId);
@@ -28,10 +28,11 @@ TexturePtr TextTextureCache::Find(std::uint32_t fontId, std::string_view text)
     const auto it = m_index.find(m_lookupKey);
     if (it == m_index.end()) return nullptr;
     m_entries.splice(m_entries.begin(), m_entries, it->second);
+    if (rowsAbove) *rowsAbove = it->second->rowsAbove;
     return it->second->texture;
 }
 
-void TextTextureCache::Insert(std::uint32_t fontId, std::string_view text, TexturePtr texture)
+void TextTextureCache::Insert(std::uint32_t fontId, std::string_view text, TexturePtr texture, int rowsAbove)
 {
     if (!texture) return;
     std::string key = MakeKey(fontId, text);
@@ -42,7 +43,7 @@ void TextTextureCache::Insert(std::uint32_t fontId, std::string_view text, Textu
         m_index.erase(it);
     }
     const std::size_t bytes = static_cast<std::size_t>(texture->Width()) * texture->Height() * 4;
-    m_entries.push_front({key, std::move(texture), bytes});
+    m_entries.push_front({key, std::move(texture), bytes, rowsAbove});
     m_index.emplace(std::move(key), m_entries.begin());
     m_bytes += bytes;
     Trim();

@@ -19,9 +19,10 @@ public:
     TextTextureCache(std::size_t maxEntries = 1024, std::size_t maxBytes = 64u << 20);
 
     // The texture of this line in this font, or nullptr; a hit makes the entry the most recent.
-    TexturePtr Find(std::uint32_t fontId, std::string_view text);
+    // `rowsAbove` gets the rows the picture reaches above the line's top.
+    TexturePtr Find(std::uint32_t fontId, std::string_view text, int* rowsAbove = nullptr);
     // Adds (or replaces) the entry, then drops the least recently used ones past either bound.
-    void Insert(std::uint32_t fontId, std::string_view text, TexturePtr texture);
+    void Insert(std::uint32_t fontId, std::string_view text, TexturePtr texture, int rowsAbove = 0);
     void Clear();
     void SetLimits(std::size_t maxEntries, std::size_t maxBytes);
 
@@ -34,6 +35,7 @@ private:
         std::string key;
         TexturePtr texture;
         std::size_t bytes;
+        int rowsAbove;
     };
     static std::string MakeKey(std::uint32_t fontId, std::string_view text);
     void Trim();

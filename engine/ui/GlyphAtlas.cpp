@@ -80,7 +80,7 @@ void GlyphAtlas::Grow()
     ++m_version;
 }
 
-void GlyphAtlas::Store(SDL_Surface* rendered, int originX, Glyph& g)
+void GlyphAtlas::Store(SDL_Surface* rendered, int originX, Glyph& g, int rowsAbove)
 {
     SDL_Surface* surface = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (rendered) SDL_FreeSurface(rendered);
@@ -116,7 +116,7 @@ void GlyphAtlas::Store(SDL_Surface* rendered, int originX, Glyph& g)
             const float pw = static_cast<float>(m_page.Width()), ph = static_cast<float>(m_page.Height());
             g.valid = true;
             g.x = static_cast<float>(x0 - originX);
-            g.y = static_cast<float>(y0);
+            g.y = static_cast<float>(y0 - rowsAbove);
             g.width = static_cast<float>(w);
             g.height = static_cast<float>(h);
             g.uv = {static_cast<float>(px) / pw, static_cast<float>(py) / ph, static_cast<float>(w) / pw,
@@ -127,25 +127,30 @@ void GlyphAtlas::Store(SDL_Surface* rendered, int originX, Glyph& g)
     SDL_FreeSurface(surface);
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t cp)
+const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t cp, const render::Font* from)
 {
-    if (auto it = m_glyphs.find(cp); it != m_glyphs.end()) return it->second;
+    const render::Font& font = from && from->Native() ? *from : m_font;
+    const std::uint64_t key = (static_cast<std::uint64_t>(font.Id()) << 32) | cp;
+    if (auto it = m_glyphs.find(key); it != m_glyphs.end()) return it->second;
     Glyph g;
-    TTF_Font* native = m_font.Native();
+    TTF_Font* native = font.Native();
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(native, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
         g.advance = static_cast<float>(advance);
     if (cp > 0x20)
         Store(TTF_RenderGlyph32_Blended(native, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255}),
               -std::min(0, minx), g);
-    return m_glyphs.emplace(cp, g).first->second;
+    return m_glyphs.emplace(key, g).first->second;
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::GetCluster(const std::string& cluster)
+const GlyphAtlas::Glyph& GlyphAtlas::GetCluster(const std::string& cluster, const render::Font* from)
 {
-    if (auto it = m_clusters.find(cluster); it != m_clusters.end()) return it->second;
+    const render::Font& font = from && from->Native() ? *from : m_font;
+    std::string key = std::to_string(font.Id()) + ':';
+    key += cluster;
+    if (auto it = m_clusters.find(key); it != m_clusters.end()) return it->second;
     Glyph g;
-    TTF_Font* native = m_font.Native();
+    TTF_Font* native = font.Native();
     // The characters' own advances (the marks have none), and the first one's left overhang, which is where
     // a rendered line puts its pen.
     int overhang = 0;
@@ -164,14 +169,17 @@ const GlyphAtlas::Glyph& GlyphAtlas::GetCluster(const std::string& cluster)
         }
         i += len;
     }
-    Store(TTF_RenderUTF8_Blended(native, cluster.c_str(), SDL_Color{255, 255, 255, 255}), overhang, g);
-    return m_clusters.emplace(cluster, g).first->second;
+    int above = 0;
+    SDL_Surface* rendered = font.RenderWhite(cluster, &above);
+    Store(rendered, overhang, g, above);
+    return m_clusters.emplace(std::move(key), g).first->second;
 }
 
-float GlyphAtlas::Kerning(char32_t left, char32_t right) const
+float GlyphAtlas::Kerning(char32_t left, char32_t right, const render::Font* from) const
 {
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(m_font.Native(), static_cast<Uint32>(left),
-                                                             static_cast<Uint32>(right)));
+    const render::Font& font = from && from->Native() ? *from : m_font;
+    return static_cast<float>(
+        TTF_GetFontKerningSizeGlyphs32(font.Native(), static_cast<Uint32>(left), static_cast<Uint32>(right)));
 }
 
 const render::Texture* GlyphAtlas::Texture(render::RenderBackend& backend)

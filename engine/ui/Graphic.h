@@ -113,6 +113,9 @@ public:
     virtual void Draw(render::RenderBackend& backend, const DrawContext& context);
     // Whether a screen point hits this graphic (its box by default).
     virtual bool Raycast(Vector2 screen) const;
+    // Whether the graphic paints every pixel of its box with an opaque colour, before its tint and its
+    // groups' alpha: what lies under such a box cannot be seen.
+    virtual bool FillsBoxOpaquely() const { return false; }
 
     // Colour tint animation of selectables.
     void CrossFadeColor(Color target, float duration, bool ignoreTimeScale);

@@ -635,12 +635,8 @@ bool Text::DrawsAsMesh() const
     for (const auto& c : GetGameObject().Components())
         if ((KindsOf(*c) & kKindMeshModifier) && c->IsActiveAndEnabled()) modified = true;
     if (!modified) return false;
-    // A mesh has the glyph page of one font: a text that needs a fallback font is drawn line by line.
-    Relayout();
-    for (const Line& line : m_lines)
-        for (const Run& run : line.runs)
-            if (!run.font.empty()) return false;
-    // Glyph pictures need a real font; the measuring stand-in has none.
+    // Glyph pictures need a real font; the measuring stand-in has none. The runs in fallback fonts put their
+    // glyphs on the label's own font's page, so the effects cover every run.
     return FontLibrary::Get(FontName(), std::max(1, fontSize))->Native() != nullptr;
 }
 
@@ -710,6 +706,11 @@ void Text::PopulateMesh(VertexHelper& mesh) const
         for (std::size_t ri = 0; ri < line.runs.size(); ++ri)
         {
             const Run& run = line.runs[ri];
+            const render::FontPtr runFont =
+                run.font.empty() ? screenFont : FontLibrary::Get(run.font, pixelSize);
+            const render::Font* from = runFont->Native() ? runFont.get() : screenFont.get();
+            // A fallback font sits on the label's baseline, as on a drawn line.
+            const float drop = screenFont->Ascent() - from->Ascent();
             const float startX = snap(x0 + run.drawnX, origin.x);
             float pen = 0; // screen pixels from the run's start
             char32_t previous = 0;
@@ -717,19 +718,19 @@ void Text::PopulateMesh(VertexHelper& mesh) const
             {
                 const std::size_t at = i;
                 const char32_t cp = NextCodePoint(run.text, i);
-                if (previous) pen += atlas->Kerning(previous, cp);
+                if (previous) pen += atlas->Kerning(previous, cp, from);
                 // A character with marks written on it is one picture, so that the font places the marks.
                 std::size_t end = i;
                 for (std::size_t next = end;
                      next < run.text.size() && WrittenOnPrevious(NextCodePoint(run.text, next));)
                     end = next;
                 const GlyphAtlas::Glyph& g =
-                    end > i ? atlas->GetCluster(run.text.substr(at, end - at)) : atlas->Get(cp);
+                    end > i ? atlas->GetCluster(run.text.substr(at, end - at), from) : atlas->Get(cp, from);
                 i = end;
                 if (g.valid)
                 {
                     const float left = startX + (pen + g.x) / scale, right = left + g.width / scale;
-                    const float gtop = y - g.y / scale, gbottom = gtop - g.height / scale;
+                    const float gtop = y - (g.y + drop) / scale, gbottom = gtop - g.height / scale;
                     const int tl = mesh.AddVert({left, gtop}, run.color, {g.uv.x, g.uv.y});
                     mesh.AddVert({right, gtop}, run.color, {g.uv.xMax(), g.uv.y});
                     mesh.AddVert({right, gbottom}, run.color, {g.uv.xMax(), g.uv.yMax()});

@@ -169,6 +169,35 @@ bool ClippedAway(const UISystem::Entry& e, const Rect& clip)
            y0 - margin > clip.yMax();
 }
 
+// The last graphic in the draw order that hides everything drawn before it: an opaque box, untouched by
+// effects, clips or fades, over the whole screen; -1 when there is none.
+int g_cover = -1;
+
+int FindCover()
+{
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    int cover = -1;
+    for (std::size_t i = 0; i < g_order.size(); ++i)
+    {
+        const UISystem::Entry& e = g_order[i];
+        const Graphic& g = *e.graphic;
+        if (e.clipIndex >= 0 || e.alpha < 1 || g.TintColor().a < 1 || !g.FillsBoxOpaquely()) continue;
+        if (e.worldAxisX.y != 0 || e.worldAxisY.x != 0 || e.worldAxisX.x <= 0 || e.worldAxisY.y <= 0)
+            continue;
+        const RectTransform* rt = g.GetRectTransform();
+        if (!rt) continue;
+        bool modified = false;
+        for (const auto& c : g.GetGameObject().Components())
+            modified = modified || ((KindsOf(*c) & kKindMeshModifier) && c->IsActiveAndEnabled());
+        if (modified) continue;
+        const Rect r = rt->GetRect();
+        const Vector3 lo = e.worldOrigin + e.worldAxisX * r.x + e.worldAxisY * r.y;
+        const Vector3 hi = e.worldOrigin + e.worldAxisX * r.xMax() + e.worldAxisY * r.yMax();
+        if (lo.x <= 0 && lo.y <= 0 && hi.x >= w && hi.y >= h) cover = static_cast<int>(i);
+    }
+    return cover;
+}
+
 void Build(Built what)
 {
     // Layouts settle before anything is drawn or hit, so both see the same boxes.
@@ -202,6 +231,8 @@ void Build(Built what)
                 w.placements ? Affine::Of(c->GetTransform()) : Affine{});
         depth = w.depth;
     }
+    // Only the whole order has the placements and alphas a cover is told by.
+    g_cover = what == Built::Whole ? FindCover() : -1;
     g_builtFrame = Time::FrameCount();
     g_built = what;
 }
@@ -211,6 +242,12 @@ bool BuiltThisFrame()
     return g_built != Built::Nothing && g_builtFrame == Time::FrameCount();
 }
 } // namespace
+
+bool UISystem::HidesWorld()
+{
+    DrawOrder();
+    return g_cover >= 0;
+}
 
 const std::vector<UISystem::Entry>& UISystem::DrawOrder()
 {
@@ -242,8 +279,9 @@ void UISystem::Draw(render::RenderBackend& backend)
     DrawContext ctx;
     ctx.screenHeight = Screen::Height();
     int currentClip = -1;
-    for (const Entry& e : g_order)
+    for (std::size_t i = static_cast<std::size_t>(std::max(g_cover, 0)); i < g_order.size(); ++i)
     {
+        const Entry& e = g_order[i];
         if (e.clipIndex != currentClip)
         {
             if (currentClip >= 0) backend.PopClip();

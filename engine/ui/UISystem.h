@@ -30,8 +30,12 @@ public:
         Vector3 worldOrigin, worldAxisX, worldAxisY;
     };
 
-    // Draws all root and overriding canvases by sorting order, each depth first in hierarchy order.
+    // Draws all root and overriding canvases by sorting order, each depth first in hierarchy order. What an
+    // opaque graphic over the whole screen hides is not drawn.
     static void Draw(render::RenderBackend& backend);
+    // Whether an opaque graphic covers the whole screen this frame, so that the world under the UI cannot
+    // be seen (it need not be drawn).
+    static bool HidesWorld();
     // The graphics in the order they would be drawn now (also valid without a renderer).
     static const std::vector<Entry>& DrawOrder();
     // The same order as raycasts see it, which is all they read: graphic, sorting order, depth, raycast

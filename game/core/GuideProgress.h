@@ -26,6 +26,8 @@ public:
     struct Answers
     {
         std::function<void()> init;
+        // Shows the step the guide stands at once more (its place was cleared meanwhile), recording nothing.
+        std::function<void()> showStepAgain;
         std::function<void(int step)> nextGuide;
         std::function<void()> setTimerTryPriceFloorGuide;
         std::function<void(int buildingId)> onCreateWork;
@@ -50,6 +52,12 @@ public:
         if (Get().init) Get().init();
     }
     bool IsInitialised() const { return m_initialised; }
+    // The floor's start after a story cleared the world's guide points: the new-user guide's step shows
+    // again.
+    static void ShowStepAgain()
+    {
+        if (Get().showStepAgain) Get().showStepAgain();
+    }
     // The player has done what step `step` of the new-user guide asks (the guide moves on only when that is
     // the step it stands at).
     void NextGuide(int step)

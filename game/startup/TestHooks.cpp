@@ -12,10 +12,12 @@
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/meta/homeland/UIConversationStoryChoice.h"
 #include "game/meta/rewards/UIInfiniteStack.h"
+#include "game/meta/stories/UIStoryShow.h"
 #include "game/services/ads/VideoAdverts.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
+#include "game/world/PictureStory.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/lines/CBeltCManager.h"
 
@@ -27,7 +29,7 @@ void TestHooks::Awake()
     if (const char* hook = std::getenv(EnvironmentVariable)) m_hook = hook;
     static const char* const known[] = {"video-advert", "infinite-stack-offer", "infinite-stack-pickup",
                                         "gift-balloon", "conversation-story",   "line-manager",
-                                        "first-look"};
+                                        "first-look",   "picture-story"};
     if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
@@ -73,6 +75,12 @@ void TestHooks::Update()
         {
             engine::Log::Info("Test hook: the first floor's story plays");
             UIConversationStoryChoice::TryOpenUIConversationStory({}, 1, UIConversationStoryType::FirstEnter);
+        }
+        else if (m_hook == "picture-story")
+        {
+            engine::Log::Info("Test hook: the way up to the second floor is told in pictures");
+            UIComponentExtend::OpenIfBuilt(UIStoryShow::FormId, framework::UserData(UIStoryShowData::Create(
+                                                                    {}, PictureStory::SecondFloor())));
         }
         else if (m_hook == "infinite-stack-offer")
         {

@@ -5,7 +5,7 @@
 // the world plays; "gift-balloon" sends the gift balloon over a level (`--level N`) once its board takes
 // moves; "conversation-story" plays the first floor's story once the world plays; "line-manager" puts the
 // character beside the floor's first line manager, who opens his screen; "first-look" opens the first-look
-// choice once the world plays.
+// choice and "picture-story" the second floor's picture story once the world plays.
 #pragma once
 
 #include <string>

@@ -35,6 +35,7 @@
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/meta/signin/SignInV2Dialog.h"
 #include "game/meta/stories/UIConversationStory.h"
+#include "game/meta/stories/UIStoryShow.h"
 #include "game/meta/tickets/VideoTicketDialog.h"
 #include "game/meta/vip/VipDialogUI.h"
 #include "game/services/ads/VideoPlayerUI.h"
@@ -150,6 +151,7 @@ const Builder kBuilders[] = {
     {UIFormType::HomeLandDialog, "HomeLandDialog#10083", &HomeLandDialog::BuildLayout},
     {UIFormType::StarDialog, "StarDialog#10082", &StarDialog::BuildLayout},
     {UIFormType::UIConversationStory, "UIConversationStory#10085", &UIConversationStory::BuildLayout},
+    {UIFormType::UIStoryShow, "UIStoryShow#10025", &UIStoryShow::BuildLayout},
     {UIFormType::InfiniteStackUI, "InfiniteStackUI#10010", &UIInfiniteStack::BuildLayout},
     {UIFormType::Gacha, "Gacha#10044", &UIGacha::BuildLayout},
     {UIFormType::UIProps, "UIProps#10045", &UIProps::BuildLayout},

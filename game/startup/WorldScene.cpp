@@ -16,6 +16,8 @@
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/meta/homeland/UIConversationStoryChoice.h"
+#include "game/meta/stories/UIStoryShow.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/startup/BoostsWiring.h"
 #include "game/startup/FreeCashWiring.h"
@@ -41,6 +43,9 @@ namespace Quindle
 
 namespace
 {
+// The floors' stories show Jamie in the first outfit.
+constexpr int FloorStoryOutfit = 1;
+
 PlayerCameraSetting CameraSetting(float distance)
 {
     PlayerCameraSetting s;
@@ -77,11 +82,19 @@ void WorldScene::Wire()
     // A story or dialog form that is not built lets the level go on at once.
     wiring.OpenStory = [](int formId, std::function<void()> then)
     { return UIComponentExtend::OpenIfBuilt(formId, framework::UserData(std::move(then))); };
-    // The floors' own conversations (the first floor's arrival, a floor passed) are held back: every recorded
-    // run and world test of the game starts on those floors without answering them, and they come in once
-    // those runs tap through them. The floor goes on at once, as before; the star-cost stories play from the
-    // home land.
-    wiring.OpenConversationStory = [](int, std::function<void()>) { return false; };
+    // The floors' own conversations (the first floor's arrival, a floor passed), each at its moment; a
+    // star-cost story that has come due takes the place of the one asked for.
+    wiring.OpenConversationStory = [](int storyType, std::function<void()> then)
+    {
+        return UIConversationStoryChoice::TryOpenUIConversationStory(
+            std::move(then), FloorStoryOutfit, static_cast<UIConversationStoryType>(storyType));
+    };
+    wiring.OpenPictureStory = [](std::vector<std::vector<std::string>> pages, std::function<void()> then)
+    {
+        return UIComponentExtend::OpenIfBuilt(
+            UIStoryShow::FormId,
+            framework::UserData(UIStoryShowData::Create(std::move(then), std::move(pages))));
+    };
     WorldWiring::Use(wiring);
 }
 

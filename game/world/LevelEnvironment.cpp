@@ -36,7 +36,6 @@ namespace Quindle
 
 namespace
 {
-constexpr int PictureStoryFormId = 10025;
 constexpr int StarDialogFormId = 10082;
 constexpr int HomeLandFormId = 10083;
 constexpr int StarSoundId = 2032;
@@ -139,10 +138,31 @@ void LevelEnvironment::RunStory(std::function<void()> action, int formId)
     if (!WorldWiring::Get().OpenStory || !WorldWiring::Get().OpenStory(formId, action)) action();
 }
 
+namespace
+{
+// What a story's end runs: the floor's start, which clears the world's guide points, among them the step the
+// new-user guide showed while the story was told; the guide shows it again.
+std::function<void()> AfterStory(const std::function<void()>& action)
+{
+    return [action]
+    {
+        action();
+        GuideProgress::ShowStepAgain();
+    };
+}
+} // namespace
+
+void LevelEnvironment::RunPictureStory(std::function<void()> action, PictureStory::Pages pages)
+{
+    if (!WorldWiring::Get().OpenPictureStory ||
+        !WorldWiring::Get().OpenPictureStory(std::move(pages), AfterStory(action)))
+        action();
+}
+
 void LevelEnvironment::RunConversation(std::function<void()> action, int storyType)
 {
     if (!WorldWiring::Get().OpenConversationStory ||
-        !WorldWiring::Get().OpenConversationStory(storyType, action))
+        !WorldWiring::Get().OpenConversationStory(storyType, AfterStory(action)))
         action();
 }
 
@@ -163,7 +183,7 @@ void LevelEnvironment::Init(bool liftdown)
         settings.SetBool(Constant::Config::StoryShow_IsStoryShowLevel2, true);
         GuideProgress::SetUIArrowActive(false);
         if (!HomeLandVariant())
-            RunStory(start, PictureStoryFormId);
+            RunPictureStory(start, PictureStory::SecondFloor());
         else if (user && user->IsShowStarPop())
             // Already paid (a returning player's first look at this floor): the floor starts at once rather
             // than wait for a dialog that is not coming.
@@ -188,7 +208,7 @@ void LevelEnvironment::Init(bool liftdown)
         if (HomeLandVariant())
             RunConversation(start, FirstEnterStory);
         else
-            RunStory(start, PictureStoryFormId);
+            RunPictureStory(start, PictureStory::FirstStart());
         return;
     }
     if (!HomeLandVariant())

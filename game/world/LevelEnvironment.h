@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "game/world/PictureStory.h"
 
 namespace Quindle
 {
@@ -41,6 +42,8 @@ public:
 
 private:
     void RunStory(std::function<void()> action, int formId);
+    // A picture story of these pages; without one the action runs at once.
+    void RunPictureStory(std::function<void()> action, PictureStory::Pages pages);
     // A conversation story of the floors by its scene; without one the action runs at once.
     void RunConversation(std::function<void()> action, int storyType);
 };

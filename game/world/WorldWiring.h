@@ -52,6 +52,10 @@ struct WorldWiring
     // Plays a conversation story by its scene (1 a new player's first start, 2 the floors' welcome) and runs
     // `then` when it ends; false when it opened nothing.
     std::function<bool(int storyType, std::function<void()> then)> OpenConversationStory;
+    // Shows a picture story, pages of picture names, and runs `then` when its last page is left; false when
+    // it opened nothing.
+    std::function<bool(std::vector<std::vector<std::string>> pages, std::function<void()> then)>
+        OpenPictureStory;
     // The tutorial's hint at a sleeping worker, by the worker's object name.
     std::function<void(engine::Vector3 position, const std::string& name)> SetSleepHint;
     std::function<void(const std::string& name)> StopSleepHint;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Seeds a data folder for a headless run: a returning player of this version on a world level, as the boosts'
 run starts one (tests/game/world/boosts/BoostsRunTest.cpp): the licence accepted, the level in the user record,
-the overseer's pad already shown to the player, and today's automatic VIP offer already seen.
+the overseer's pad already shown to the player, the floors' two story conversations told, and today's automatic
+VIP offer already seen.
 
     tests/smoke/returning-player.py DIR LEVEL      the store of a fresh player at LEVEL
     tests/smoke/returning-player.py DIR LEVEL D    the same with D diamonds
@@ -50,6 +51,7 @@ def main():
             user = '{"Level":%d,"MaxLevel":%d,"Diamond":%d}' % (level, level, int(sys.argv[3]))
         for key, kind, value in (("EULA", INT, 1), ("UserProxy", STRING, user),
                                  ("ActivateVersion", STRING, "5.2.0"), ("GMData_IsHadGuidedToOverseer", INT, 1),
+                                 ("GMDATA_isFirstEnter", INT, 1), ("GMDATA_isLevelPass_1", INT, 1),
                                  ("VipEntrenceMainFormShowTimeInterval", STRING, str(int(time.time())))):
             db.execute("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?, ?, ?)", (key, kind, value))
     db.commit()

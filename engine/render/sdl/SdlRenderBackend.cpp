@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshRaster.h"
 #include "engine/render/RawPixels.h"
+#include "engine/render/SoftTriangles.h"
 
 namespace engine::render
 {
@@ -37,9 +38,9 @@ public:
     }
     // Pixels that wait in their file until the texture is first drawn.
     SdlTexture(const RenderBackend& owner, SDL_Renderer* renderer, std::shared_ptr<const RawPixelsFile> file,
-               const RectInt& area, const TextureOptions& options, std::string name)
+               const RectInt& area, const TextureOptions& options, std::string name, int access)
         : Texture(owner, area.width, area.height, false, std::move(name)), m_native(nullptr),
-          m_renderer(renderer), m_file(std::move(file)), m_area(area), m_options(options)
+          m_renderer(renderer), m_file(std::move(file)), m_area(area), m_options(options), m_access(access)
     {
     }
     ~SdlTexture() override { Release(); }
@@ -64,14 +65,14 @@ private:
     mutable std::shared_ptr<const RawPixelsFile> m_file;
     RectInt m_area;
     TextureOptions m_options;
+    int m_access = SDL_TEXTUREACCESS_STATIC;
 };
 
 void SdlTexture::Make() const
 {
     const auto file = std::move(m_file);
     m_file.reset();
-    m_native = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, m_area.width,
-                                 m_area.height);
+    m_native = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, m_access, m_area.width, m_area.height);
     if (!m_native)
     {
         Log::Error("CreateTexture '" + Name() + "': " + SDL_GetError());
@@ -540,7 +541,7 @@ TexturePtr SdlRenderBackend::DoCreateTexture(int width, int height, std::span<co
         return nullptr;
     }
     SDL_Texture* native =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, TextureAccess(), width, height);
     if (!native || SDL_UpdateTexture(native, nullptr, rgba.data(), width * 4) != 0)
     {
         Log::Error("CreateTexture '" + name + "': " + SDL_GetError());
@@ -563,8 +564,8 @@ TexturePtr SdlRenderBackend::DoCreateTexture(std::shared_ptr<const RawPixelsFile
                    std::to_string(m_maxTextureSide));
         return nullptr;
     }
-    auto texture =
-        std::make_shared<SdlTexture>(*this, m_renderer, std::move(file), area, options, std::move(name));
+    auto texture = std::make_shared<SdlTexture>(*this, m_renderer, std::move(file), area, options,
+                                                std::move(name), TextureAccess());
     Keep(texture);
     return texture;
 }
@@ -696,11 +697,101 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
             indices = m_splitIndices;
         }
     }
+    if (DrawTrianglesHere(native, vertices, indices, blend)) return;
     const Vertex& first = vertices.front();
     SDL_RenderGeometryRaw(m_renderer, native, &first.position.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
                           native ? &first.uv.x : nullptr, sizeof(Vertex), static_cast<int>(vertices.size()),
                           indices.data(), static_cast<int>(indices.size()), sizeof(int));
+}
+
+int SdlRenderBackend::TextureAccess() const
+{
+    return m_surface ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
+bool SdlRenderBackend::SoftSource(SDL_Texture* native, SoftTriangles::Source& out) const
+{
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    if (!m_surface || SDL_QueryTexture(native, &format, &access, &tw, &th) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING ||
+        (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_ARGB8888))
+        return false;
+    void* texels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(native, nullptr, &texels, &pitch) != 0) return false;
+    SDL_UnlockTexture(native);
+    out = {static_cast<const std::uint8_t*>(texels), pitch, tw, th, format == SDL_PIXELFORMAT_ARGB8888};
+    return true;
+}
+
+bool SdlRenderBackend::SoftDrawable(std::span<const Vertex> vertices, std::span<const int> indices,
+                                    bool textured)
+{
+    // SDL refuses the whole call over a texture coordinate outside the texture, and copies a pair of
+    // triangles that make an upright rectangle as a rectangle: both are left to it. Of plain colours only
+    // opaque ones are drawn here.
+    for (const Vertex& v : vertices)
+        if (textured ? !(v.uv.x >= 0 && v.uv.y >= 0 && v.uv.x <= 1 && v.uv.y <= 1) : v.color.a != 255)
+            return false;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        for (int k = 0; k < 3; ++k)
+        {
+            const Vector2 a = vertices[static_cast<std::size_t>(indices[i + k])].position;
+            const Vector2 b = vertices[static_cast<std::size_t>(indices[i + (k + 1) % 3])].position;
+            const Vector2 c = vertices[static_cast<std::size_t>(indices[i + (k + 2) % 3])].position;
+            if ((a.x == b.x && a.y == c.y) || (a.y == b.y && a.x == c.x)) return false;
+        }
+    return true;
+}
+
+void SdlRenderBackend::SoftDraw(const SoftTriangles::Source* source, std::span<const Vertex> vertices,
+                                std::span<const int> indices, const SoftTriangles::Target& target,
+                                int offsetX, int offsetY, bool blend)
+{
+    const int tw = source ? source->width : 0, th = source ? source->height : 0;
+    const auto corner = [&](int index)
+    { return SoftTriangles::Snap(vertices[static_cast<std::size_t>(index)], tw, th, offsetX, offsetY); };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        if (source)
+            SoftTriangles::Draw(*source, corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]),
+                                target, blend);
+        else
+            SoftTriangles::FillOpaque(corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]),
+                                      target);
+}
+
+bool SdlRenderBackend::DrawTrianglesHere(SDL_Texture* native, std::span<const Vertex> vertices,
+                                         std::span<const int> indices, BlendMode blend)
+{
+    if (!m_surface || GetRenderTarget() || (blend != BlendMode::Alpha && blend != BlendMode::None) ||
+        !CachesPictures() || m_surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    SoftTriangles::Source source;
+    if ((native && !SoftSource(native, source)) || !SoftDrawable(vertices, indices, native != nullptr))
+        return false;
+    // After whatever the renderer still has queued, within the viewport narrowed by the clip.
+    SDL_RenderFlush(m_renderer);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    SDL_Rect area = viewport;
+    if (SDL_RenderIsClipEnabled(m_renderer))
+    {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(m_renderer, &clip);
+        clip.x += viewport.x;
+        clip.y += viewport.y;
+        if (!SDL_IntersectRect(&viewport, &clip, &area)) return true;
+    }
+    const SoftTriangles::Target target{static_cast<std::uint32_t*>(m_surface->pixels),
+                                       m_surface->pitch / 4,
+                                       m_surface->w,
+                                       m_surface->h,
+                                       {area.x, area.y, area.w, area.h}};
+    SoftDraw(native ? &source : nullptr, vertices, indices, target, viewport.x, viewport.y,
+             blend == BlendMode::Alpha);
+    return true;
 }
 
 bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
@@ -870,6 +961,38 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
     if (blend != BlendMode::Alpha || indices.size() < 6 || indices.size() % 3 != 0 ||
         texture.IsRenderTarget() || GetRenderTarget() || !CachesPictures())
         return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    const std::int64_t frame = FramesEnded();
+    // The same vertices as a mesh drawn from a picture on the frame before, in the same view: that picture.
+    const auto mix = [](std::uint64_t k, std::uint64_t v) { return (k ^ v) * 0x100000001b3ull + (k >> 29); };
+    std::uint64_t memoKey = mix(mix(texture.Id(), vertices.size()), indices.size());
+    for (std::size_t i = 0; i < vertices.size(); i += 1 + vertices.size() / 8)
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &vertices[i].position, sizeof bits);
+        memoKey = mix(memoKey, bits);
+    }
+    if (auto it = m_meshMemos.find(memoKey); it != m_meshMemos.end())
+    {
+        const MeshMemo& memo = it->second;
+        auto kept = m_pictures.find(memo.picture);
+        if (memo.frame >= frame - 1 && memo.texture == texture.Id() && kept != m_pictures.end() &&
+            kept->second.serial == memo.serial && memo.vertices.size() == vertices.size() &&
+            memo.indices.size() == indices.size() && memo.viewport.x == viewport.x &&
+            memo.viewport.y == viewport.y && memo.viewport.width == viewport.w &&
+            memo.viewport.height == viewport.h &&
+            std::memcmp(memo.vertices.data(), vertices.data(), vertices.size_bytes()) == 0 &&
+            std::memcmp(memo.indices.data(), indices.data(), indices.size_bytes()) == 0)
+        {
+            it->second.frame = frame;
+            kept->second.lastUsed = frame;
+            const Vector2 first = vertices[static_cast<std::size_t>(indices.front())].position;
+            DrawPicture(kept->second, std::round(first.x + kept->second.anchor.x),
+                        std::round(first.y + kept->second.anchor.y), blend);
+            return true;
+        }
+    }
     // Only the vertices the triangles use, in the order first used.
     m_meshRemap.assign(vertices.size(), -1);
     m_meshVertices.clear();
@@ -898,8 +1021,6 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
         (x1 - x0) * (y1 - y0) < kSmallestCachedArea)
         return false;
     // What of the mesh the view shows; a floor is often far larger than the screen.
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(m_renderer, &viewport);
     const float vx0 = std::max(x0, 0.0f), vy0 = std::max(y0, 0.0f);
     const float vx1 = std::min(x1, static_cast<float>(viewport.w)),
                 vy1 = std::min(y1, static_cast<float>(viewport.h));
@@ -936,9 +1057,8 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
     // that no place has used this frame (the view slid away from it) is made again for this place.
     constexpr int kPlacesPerMesh = 4;
     const std::uint64_t keyHash = Hash(key);
-    const std::int64_t frame = FramesEnded();
     CachedPicture* picture = nullptr;
-    std::uint64_t hash = 0;
+    std::uint64_t hash = 0, drawnSlot = 0;
     bool haveSlot = false, stale = false;
     for (int place = 0; place < kPlacesPerMesh && !picture; ++place)
     {
@@ -949,6 +1069,7 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
         {
             picture = &it->second;
             picture->lastUsed = frame;
+            drawnSlot = slot;
         }
         else if (!haveSlot && (free || (it->second.key == key && it->second.lastUsed < frame)))
         {
@@ -988,8 +1109,6 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
         // a later one must not wipe out what an earlier one drew. Blended over clear pixels the picture
         // holds its colours already multiplied by their alpha; they are divided back below, so that it is
         // blended over the frame later as the texture itself would be.
-        TexturePtr target = DoCreateRenderTarget(w, h, "mesh of " + texture.Name());
-        if (!target) return false;
         for (Vertex& v : m_meshVertices)
             v.position -= Vector2{wx0, wy0};
         std::span<const Vertex> drawnVertices = m_meshVertices;
@@ -1000,20 +1119,29 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
             drawnVertices = m_splitVertices;
             drawnIndices = m_splitIndices;
         }
-        SDL_SetRenderTarget(m_renderer, static_cast<SdlTexture&>(*target).Native());
-        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-        const Vertex& v0 = drawnVertices.front();
-        SDL_RenderGeometryRaw(m_renderer, native, &v0.position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&v0.color), sizeof(Vertex), &v0.uv.x,
-                              sizeof(Vertex), static_cast<int>(drawnVertices.size()), drawnIndices.data(),
-                              static_cast<int>(drawnIndices.size()), sizeof(int));
         std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
-        const bool read =
-            SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
-        SDL_SetRenderTarget(m_renderer, nullptr);
-        SDL_SetTextureBlendMode(native, ToSdl(blend));
-        target.reset();
-        if (!read) return false;
+        // On the offscreen frame the picture is drawn on the CPU as SDL would draw it into a clear target.
+        SoftTriangles::Source source;
+        if (SoftSource(native, source) && SoftDrawable(drawnVertices, drawnIndices, true))
+            SoftDraw(&source, drawnVertices, drawnIndices, {argb.data(), w, w, h, {0, 0, w, h}}, 0, 0, true);
+        else
+        {
+            TexturePtr target = DoCreateRenderTarget(w, h, "mesh of " + texture.Name());
+            if (!target) return false;
+            SDL_SetRenderTarget(m_renderer, static_cast<SdlTexture&>(*target).Native());
+            SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+            const Vertex& v0 = drawnVertices.front();
+            SDL_RenderGeometryRaw(m_renderer, native, &v0.position.x, sizeof(Vertex),
+                                  reinterpret_cast<const SDL_Color*>(&v0.color), sizeof(Vertex), &v0.uv.x,
+                                  sizeof(Vertex), static_cast<int>(drawnVertices.size()), drawnIndices.data(),
+                                  static_cast<int>(drawnIndices.size()), sizeof(int));
+            const bool read =
+                SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
+            SDL_SetRenderTarget(m_renderer, nullptr);
+            SDL_SetTextureBlendMode(native, ToSdl(blend));
+            target.reset();
+            if (!read) return false;
+        }
         for (std::uint32_t& p : argb)
         {
             const std::uint32_t a = p >> 24;
@@ -1028,9 +1156,18 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
         if (!picture) return false;
         picture->anchor = Vector2{wx0, wy0} - first;
         picture->meshEdges = edges;
+        drawnSlot = hash;
     }
     const Vector2 at = placed(*picture);
     DrawPicture(*picture, at.x, at.y, blend);
+    MeshMemo& memo = m_meshMemos[memoKey];
+    memo.texture = texture.Id();
+    memo.vertices.assign(vertices.begin(), vertices.end());
+    memo.indices.assign(indices.begin(), indices.end());
+    memo.viewport = {viewport.x, viewport.y, viewport.w, viewport.h};
+    memo.picture = drawnSlot;
+    memo.serial = picture->serial;
+    memo.frame = frame;
     return true;
 }
 
@@ -1093,6 +1230,7 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
 {
     CountPictureMade();
     CachedPicture entry;
+    entry.serial = ++m_picturesKept;
     entry.key = key;
     entry.lastUsed = FramesEnded();
     entry.width = w;
@@ -1268,6 +1406,7 @@ void SdlRenderBackend::TrimPictures()
         else
             ++it;
     std::erase_if(m_seenPictures, [frame](const auto& seen) { return seen.second < frame - 1; });
+    std::erase_if(m_meshMemos, [frame](const auto& memo) { return memo.second.frame < frame - 1; });
 }
 
 void SdlRenderBackend::SplitLargeTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
@@ -1360,13 +1499,13 @@ void SdlRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, V
         return;
     }
     // Lines are rasterised once in white and tinted at draw time, so one texture serves every colour.
-    TexturePtr texture = m_textCache.Find(font.Id(), line);
+    int above = 0;
+    TexturePtr texture = m_textCache.Find(font.Id(), line, &above);
     CountTextCache(texture != nullptr);
     if (!texture)
     {
         const std::string text(line);
-        std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
-            TTF_RenderUTF8_Blended(font.Native(), text.c_str(), SDL_Color{255, 255, 255, 255}));
+        std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(font.RenderWhite(text, &above));
         if (!surface)
         {
             Reject("DrawText: cannot rasterise '" + text + "': " + TTF_GetError());
@@ -1380,8 +1519,10 @@ void SdlRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, V
         }
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
         texture = Adopt(native, surface->w, surface->h, false, "text:" + text);
-        m_textCache.Insert(font.Id(), line, texture);
+        m_textCache.Insert(font.Id(), line, texture, above);
     }
+    // A tone mark lifted over its vowel may rise above the line's top.
+    topLeft.y -= static_cast<float>(above);
     const float w = static_cast<float>(texture->Width());
     const float h = static_cast<float>(texture->Height());
     const Vertex quad[4] = {{topLeft, color, {0, 0}},

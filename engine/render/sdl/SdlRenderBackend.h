@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SoftTriangles.h"
 #include "engine/render/TextTextureCache.h"
 
 struct SDL_Window;
@@ -108,6 +109,23 @@ private:
     // width passes 2^28; such triangles are cut into smaller ones first.
     void SplitLargeTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                              int textureWidth);
+    // Offscreen textures can be read back for drawing on the CPU: the software renderer then hands out the
+    // pixels it holds, without a copy.
+    int TextureAccess() const;
+    // Textured triangles, or triangles of opaque plain colours (native null), straight into the offscreen
+    // frame, as SDL's software renderer would draw them (SoftTriangles); false when they are left to SDL (a
+    // target texture, a scaled frame, a blend mode, texture format or see-through colour it does not cover,
+    // or a pair of triangles SDL would take for a rectangle).
+    bool DrawTrianglesHere(SDL_Texture* native, std::span<const Vertex> vertices,
+                           std::span<const int> indices, BlendMode blend);
+    // An offscreen texture's texels as the software renderer holds them; false for any other.
+    bool SoftSource(SDL_Texture* native, SoftTriangles::Source& out) const;
+    // Whether SDL would draw these triangles one by one (see DrawTrianglesHere).
+    static bool SoftDrawable(std::span<const Vertex> vertices, std::span<const int> indices, bool textured);
+    // The triangles into a target (textured with source, else of opaque plain colours), moved by an offset.
+    static void SoftDraw(const SoftTriangles::Source* source, std::span<const Vertex> vertices,
+                         std::span<const int> indices, const SoftTriangles::Target& target, int offsetX,
+                         int offsetY, bool blend);
     // Draws one upright textured quad with the scaled blit; false when the six indices are not one.
     bool BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
                   std::span<const int> six, BlendMode blend);
@@ -137,6 +155,8 @@ private:
         // (left, top, right, bottom: bits 1, 2, 4, 8) where the picture reaches the mesh's own edge.
         Vector2 anchor;
         std::uint8_t meshEdges = 0;
+        // Which picture this is, of all made: a slot may be given to another picture.
+        std::uint64_t serial = 0;
     };
     // The cached picture for a key, or nullptr; a key seen for the first time is only remembered.
     CachedPicture* FindPicture(const std::vector<std::uint8_t>& key, std::uint64_t& hash, bool& build);
@@ -186,7 +206,22 @@ private:
     TextTextureCache m_textCache;
     std::unordered_map<std::uint64_t, CachedPicture> m_pictures;
     std::unordered_map<std::uint64_t, std::int64_t> m_seenPictures;
+    // Textured meshes drawn from a picture on the frame before, by a quick look at their vertices: the same
+    // vertices in the same view take the same picture again without building its key (an outlined title's
+    // copies have hundreds of vertices).
+    struct MeshMemo
+    {
+        std::uint32_t texture = 0;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        RectInt viewport;
+        std::uint64_t picture = 0; // its slot in m_pictures
+        std::uint64_t serial = 0;  // and which picture it was
+        std::int64_t frame = 0;
+    };
+    std::unordered_map<std::uint64_t, MeshMemo> m_meshMemos;
     std::size_t m_pictureBytes = 0;
+    std::uint64_t m_picturesKept = 0;
     std::vector<std::uint8_t> m_pictureKey;
 };
 

@@ -79,6 +79,16 @@ void NewUserGuideManager::Join()
 {
     GuideProgress::Answers answers;
     answers.init = [] { Instance()->Init(); };
+    answers.showStepAgain = []
+    {
+        NewUserGuideManager* m = Instance();
+        const int index = currentGuideIndex();
+        const Step step = StepOf(index);
+        if (!step.show) return;
+        // The overlay still lists the point the world took away until its next frame: it goes first.
+        UINormalGuide::RemoveGuidePointS(*step.show);
+        m->ShowStep(index, *step.show);
+    };
     answers.nextGuide = [](int step) { Instance()->NextGuide(step); };
     answers.setTimerTryPriceFloorGuide = [] { Instance()->SetTimerTryPriceFloorGuide(); };
     answers.onCreateWork = [](int id) { Instance()->OnCreateWork(id); };

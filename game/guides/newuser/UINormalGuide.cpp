@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "framework/ui/UIManager.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
@@ -98,6 +99,9 @@ void UINormalGuide::OnInit(const framework::UserData& userData)
 void UINormalGuide::OnOpen(const framework::UserData& userData)
 {
     UGuiForm::OnOpen(userData);
+    // The overlay opens with the world, often after a dialog that the world's start opened (the sign-in, the
+    // offline reward): it goes under them, so that its edge arrow never draws over a dialog.
+    if (framework::UIManager* ui = UIServices::Get().ui) ui->SendUIFormToBack(*this);
     DicGuidePoints.Clear();
     StopGuidePoint();
     TakeAnchors();
@@ -354,7 +358,8 @@ void UINormalGuide::OnUpdate(float elapsed, float realElapsed)
         const engine::Vector2 screen = TransformUtility::WorldToScreenPoint(guidePonit);
         const bool outside = screen.x < 0 || screen.y < 0 || screen.x > engine::Screen::Width() ||
                              screen.y > engine::Screen::Height();
-        arrow->GetGameObject().SetActive(outside);
+        // Held hidden while a story tells the floor's start (the world's opening turns it off and on).
+        arrow->GetGameObject().SetActive(outside && GuideProgress::UIArrowActive());
     }
     if (currentKey == -1) return;
     const float d = (guidePonit - character).Magnitude();

@@ -14,62 +14,43 @@ namespace Pombrel::Game::Common
 
 namespace
 {
-bool Is(const Tile* t, TileKind kind)
+// The special a piece is, or None; what else it is is not asked (a second virtual call per cell in the
+// swap finder).
+Model::PieceKind SpecialKindOf(const Tile& tile)
 {
-    return t && t->Kind() == kind;
-}
-bool IsAnyCandyOrBlank(const Tile* t)
-{
-    return t && (t->AsCandy() != nullptr || t->Kind() == TileKind::Blank);
-}
-// Holds for the pair in either order.
-template <typename A, typename B> bool Pair(const Tile* a, const Tile* b, A isFirst, B isSecond)
-{
-    return (isFirst(a) && isSecond(b)) || (isFirst(b) && isSecond(a));
+    using Model::PieceKind;
+    switch (tile.Kind())
+    {
+    case TileKind::ColorBomb:
+        return PieceKind::ColorBomb;
+    case TileKind::WrappedCandy:
+        return PieceKind::Wrapped;
+    case TileKind::StripedCandy:
+        return PieceKind::HorizontalStriped;
+    case TileKind::FlyCandy:
+        return PieceKind::Fly;
+    default:
+        return PieceKind::None;
+    }
 }
 } // namespace
 
-ComboKind ComboDetector::Classify(const Tile* a, const Tile* b, SwapPriority& priority)
+bool ComboDetector::TakesPartInCombos(const Tile* tile)
 {
-    const auto bomb = [](const Tile* t) { return Is(t, TileKind::ColorBomb); };
-    const auto wrapped = [](const Tile* t) { return Is(t, TileKind::WrappedCandy); };
-    const auto striped = [](const Tile* t) { return Is(t, TileKind::StripedCandy); };
-    const auto fly = [](const Tile* t) { return Is(t, TileKind::FlyCandy); };
-    const auto anyCandy = [](const Tile* t) { return IsAnyCandyOrBlank(t); };
+    return tile && Model::TakesPartInCombos(SpecialKindOf(*tile));
+}
 
-    priority = SwapPriority::DoubleBoosterSwap;
-    if (bomb(a) && bomb(b)) return ComboKind::TwoColorBomb;
-    if (Pair(a, b, bomb, wrapped)) return ComboKind::ColorBombWithWrapped;
-    if (Pair(a, b, bomb, striped)) return ComboKind::ColorBombWithStriped;
-    if (Pair(a, b, bomb, fly)) return ComboKind::ColorBombWithFly;
-    if (Pair(a, b, bomb, anyCandy))
-    {
-        priority = SwapPriority::SingleBoosterSwap;
-        return ComboKind::ColorBombWithCandy;
-    }
-    if (Pair(a, b, wrapped, striped)) return ComboKind::WrappedWithStriped;
-    if (Pair(a, b, fly, striped)) return ComboKind::FlyWithStriped;
-    if (Pair(a, b, fly, wrapped)) return ComboKind::FlyWithWrapped;
-    if (wrapped(a) || wrapped(b))
-    {
-        priority =
-            wrapped(a) && wrapped(b) ? SwapPriority::DoubleBoosterSwap : SwapPriority::SingleBoosterSwap;
-        return ComboKind::Wrapped;
-    }
-    if (striped(a) || striped(b))
-    {
-        priority =
-            striped(a) && striped(b) ? SwapPriority::DoubleBoosterSwap : SwapPriority::SingleBoosterSwap;
-        return ComboKind::Striped;
-    }
-    if (fly(a) && fly(b)) return ComboKind::DoubleFly;
-    if (fly(a) || fly(b))
-    {
-        priority = SwapPriority::SingleBoosterSwap;
-        return ComboKind::Fly;
-    }
-    priority = SwapPriority::NormalSwap;
-    return ComboKind::None;
+Model::PieceKind ComboDetector::ComboKindOf(const Tile* tile)
+{
+    using Model::PieceKind;
+    if (!tile) return PieceKind::None;
+    if (const PieceKind special = SpecialKindOf(*tile); special != PieceKind::None) return special;
+    return tile->Kind() == TileKind::Blank || tile->AsCandy() ? PieceKind::Candy : PieceKind::None;
+}
+
+ComboKind ComboDetector::Classify(const Tile* tileA, const Tile* tileB, SwapPriority& priority)
+{
+    return Model::ClassifyPair(ComboKindOf(tileA), ComboKindOf(tileB), priority);
 }
 
 std::shared_ptr<Combo> ComboDetector::Make(ComboKind kind)

@@ -3,29 +3,12 @@
 
 #include <memory>
 
+#include "game/match3/model/ComboRules.h"
 #include "game/match3/pieces/Combo.h"
 #include "game/match3/pieces/SwapPriority.h"
 
 namespace Pombrel::Game::Common
 {
-
-// Every kind of pair the board knows, in the order the rules are tried.
-enum class ComboKind : int
-{
-    None,
-    TwoColorBomb,
-    ColorBombWithWrapped,
-    ColorBombWithStriped,
-    ColorBombWithFly,
-    ColorBombWithCandy,
-    WrappedWithStriped,
-    FlyWithStriped,
-    FlyWithWrapped,
-    Wrapped,
-    Striped,
-    DoubleFly,
-    Fly,
-};
 
 class ComboDetector
 {
@@ -41,13 +24,10 @@ public:
     // A fresh combo object of a kind, not yet bound to pieces; nothing for None.
     static std::shared_ptr<Combo> Make(ComboKind kind);
     // A colour bomb, wrapped, striped or fly candy: a pair with neither classifies as no combo.
-    static bool TakesPartInCombos(const Tile* tile)
-    {
-        if (!tile) return false;
-        const TileKind kind = tile->Kind();
-        return kind == TileKind::ColorBomb || kind == TileKind::WrappedCandy ||
-               kind == TileKind::StripedCandy || kind == TileKind::FlyCandy;
-    }
+    static bool TakesPartInCombos(const Tile* tile);
+    // A piece's kind as the combo rules read it: None for a missing piece or one that is no candy (a blank
+    // counts as a candy).
+    static Model::PieceKind ComboKindOf(const Tile* tile);
 };
 
 } // namespace Pombrel::Game::Common

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/match3/model/CellMatches.h"
 #include "game/match3/pieces/PieceKinds.h"
 #include "game/match3/pieces/Tile.h"
 
@@ -31,30 +32,6 @@ struct Match
     }
 };
 
-// The special candy a resolved match earns.
-enum class MatchSpecial : int
-{
-    None,
-    HorizontalStriped,
-    VerticalStriped,
-    Wrapped,
-    ColorBomb,
-    Fly,
-};
-
-// A square gives a fly candy; five or more a wrapped candy for a T or L and a colour bomb for a
-// line; four a striped candy across the line (a row of four gives vertical stripes); three nothing.
-constexpr MatchSpecial SpecialForMatch(MatchType type, std::size_t pieceCount)
-{
-    if (type == MatchType::OShaped) return MatchSpecial::Fly;
-    if (pieceCount >= 5)
-        return type == MatchType::TShaped || type == MatchType::LShaped ? MatchSpecial::Wrapped
-                                                                        : MatchSpecial::ColorBomb;
-    if (pieceCount == 4)
-        return type == MatchType::Horizontal ? MatchSpecial::VerticalStriped
-                                             : MatchSpecial::HorizontalStriped;
-    return MatchSpecial::None;
-}
 inline MatchSpecial SpecialForMatch(const Match& match)
 {
     return SpecialForMatch(match.type, match.tiles.size());

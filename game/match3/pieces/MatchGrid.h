@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/match3/model/CellMatches.h"
+#include "game/match3/pieces/Match.h"
 #include "game/match3/pieces/Tile.h"
 
 namespace Pombrel::Game::Scenes
@@ -25,23 +27,23 @@ public:
     int Height() const { return m_height; }
     bool OnBoard(int x, int y) const { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     // The board's CanMatchTile: false only where a cover keeps the piece out of lines; true off the board.
-    bool CanMatch(int x, int y) const { return !OnBoard(x, y) || m_cells[Index(x, y)].canMatch; }
+    bool CanMatch(int x, int y) const { return Colors().CanMatch(x, y); }
     // The colour of a candy that takes part in lines, or -1.
-    int Color(int x, int y) const { return OnBoard(x, y) ? m_cells[Index(x, y)].color : -1; }
-    Tile* TileAt(int x, int y) const { return OnBoard(x, y) ? m_cells[Index(x, y)].tile : nullptr; }
+    int Color(int x, int y) const { return Colors().Color(x, y); }
+    Tile* TileAt(int x, int y) const { return OnBoard(x, y) ? m_tiles[Index(x, y)] : nullptr; }
+    // The colours as the shared line rules read them.
+    Model::CellColors Colors() const { return {m_width, m_height, m_colors.data(), m_canMatch.data()}; }
+    // The matches over cells as matches of the pieces on them.
+    std::vector<Match> ToMatches(const std::vector<Model::CellMatch>& found) const;
 
 private:
-    struct Cell
-    {
-        Tile* tile = nullptr;
-        std::int8_t color = -1;
-        bool canMatch = true;
-    };
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x + y * m_width); }
 
     int m_width = 0;
     int m_height = 0;
-    std::vector<Cell> m_cells;
+    std::vector<Tile*> m_tiles;
+    std::vector<std::int8_t> m_colors;
+    std::vector<std::uint8_t> m_canMatch;
 };
 
 } // namespace Pombrel::Game::Common

@@ -31,6 +31,9 @@ public:
     // In [0, 1], both ends included.
     float Value() { return Range(0.0f, 1.0f); }
 
+    // Two generators that will draw the same numbers from here on.
+    bool operator==(const BoardRandom&) const = default;
+
 private:
     std::mt19937 m_engine;
 };

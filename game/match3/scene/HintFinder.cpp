@@ -8,10 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "game/match3/model/CellMatches.h"
+#include "game/match3/model/LineMatch.h"
+#include "game/match3/model/SwapCandidates.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/LineMatch.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -52,87 +54,7 @@ void HintFinder::Tick(float dt)
     if (engine::Input::GetMouseButtonDown(0)) ClearSuggestedMatch();
 }
 
-namespace
-{
-// Line colours: a candy's colour where it may take part in a line, or one of these.
-constexpr std::int8_t NoLine = -1;
-// A piece on a cell that keeps it out of lines: whether it could take part elsewhere is not known here.
-constexpr std::int8_t Unknown = -2;
-
-// What the swap finder's snapshot knows of a cell.
-enum CellFlag : std::uint8_t
-{
-    HasPiece = 1,   // a piece on a cell that lets it into lines or combos
-    TakesLines = 2, // a piece moved here may take part in a line
-    Combines = 4,   // the piece takes part in combos
-    OpenRight = 8,  // a neighbour on the right with no border between
-    OpenDown = 16   // a neighbour below with no border between
-};
-
-// Where the line colours of `colors` (width w, height h) make three or more in a row through (x, y): what
-// a line match there needs. The row is looked at first, as the line rule does.
-enum class Line
-{
-    None,
-    Row,
-    Column
-};
-Line LineOfThree(const std::int8_t* colors, int w, int h, int x, int y)
-{
-    const std::int8_t c = colors[x + y * w];
-    if (c < 0) return Line::None;
-    int run = 1;
-    for (int i = x - 1; i >= 0 && run < 3 && colors[i + y * w] == c; --i)
-        ++run;
-    for (int i = x + 1; i < w && run < 3 && colors[i + y * w] == c; ++i)
-        ++run;
-    if (run >= 3) return Line::Row;
-    run = 1;
-    for (int j = y - 1; j >= 0 && run < 3 && colors[x + j * w] == c; --j)
-        ++run;
-    for (int j = y + 1; j < h && run < 3 && colors[x + j * w] == c; ++j)
-        ++run;
-    return run >= 3 ? Line::Column : Line::None;
-}
-
-// A board of fewer than 128 cells as bits (bit x + y * width): the swaps worth trying are found for all
-// cells at once, and only those are tried one by one. A larger board, or a colour past the first
-// eight, tries every pair.
-using Cells = unsigned __int128;
-constexpr std::size_t MaskedCells = 127;
-constexpr int MaskedColors = 8;
-
-struct CellMasks
-{
-    Cells all = 0, firstColumn = 0, lastColumn = 0;
-    int width = 0;
-    // Bit i where cell i + 1 (to the right, same row), i - 1, i + width (below), i - width is in `m`.
-    Cells Right(Cells m) const { return (m >> 1) & ~lastColumn; }
-    Cells Left(Cells m) const { return (m << 1) & ~firstColumn & all; }
-    Cells Down(Cells m) const { return m >> width; }
-    Cells Up(Cells m) const { return (m << width) & all; }
-    // The cells where a piece of the colour of `m`, moved in from the right, from the left, from below or
-    // from above, makes a line of three with two of `m` (the cell it leaves no longer counts).
-    struct Centres
-    {
-        Cells fromRight, fromLeft, fromBelow, fromAbove;
-    };
-    Centres LineCentres(Cells m) const
-    {
-        const Cells l = Left(m), r = Right(m), u = Up(m), d = Down(m);
-        const Cells twoLeft = l & Left(l), twoRight = r & Right(r), across = l & r;
-        const Cells twoUp = u & Up(u), twoDown = d & Down(d), upright = u & d;
-        const Cells rows = twoLeft | twoRight | across, columns = twoUp | twoDown | upright;
-        return {twoLeft | columns, twoRight | columns, rows | twoUp, rows | twoDown};
-    }
-};
-
-int LowestCell(Cells m)
-{
-    const auto low = static_cast<std::uint64_t>(m);
-    return low ? std::countr_zero(low) : 64 + std::countr_zero(static_cast<std::uint64_t>(m >> 64));
-}
-} // namespace
+using namespace Model;
 
 std::vector<Swap> HintFinder::DetectPossibleSwaps()
 {
@@ -150,13 +72,8 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
     m_tiles.resize(n);
     m_colors.resize(n);
     m_flags.resize(n);
-    bool masked = n <= MaskedCells;
-    CellMasks cells;
-    cells.width = width;
-    Cells ofColor[MaskedColors] = {};
-    Cells pieces = 0, takes = 0, combines = 0, unknown = 0, right = 0, down = 0;
+    SwapCandidates candidates(width, height);
     const std::size_t held = board.tiles.size();
-    Cells nextBit = 1;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
@@ -189,50 +106,8 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
             m_tiles[i] = tile;
             m_colors[i] = color;
             m_flags[i] = flags;
-            const Cells bit = nextBit;
-            nextBit <<= 1;
-            if (!masked) continue;
-            if (x == 0) cells.firstColumn |= bit;
-            if (x + 1 == width) cells.lastColumn |= bit;
-            if (flags & HasPiece) pieces |= bit;
-            if (flags & TakesLines) takes |= bit;
-            if (flags & Combines) combines |= bit;
-            if (flags & OpenRight) right |= bit;
-            if (flags & OpenDown) down |= bit;
-            if (color == Unknown)
-                unknown |= bit;
-            else if (color >= MaskedColors)
-                masked = false;
-            else if (color >= 0)
-                ofColor[color] |= bit;
+            candidates.Add(flags, color);
         }
-    // The pairs worth trying, by the cell on the left or on top: a combo, a piece whose lines only the
-    // board can tell, or a colour moved next to two of its own. Every other pair makes nothing.
-    Cells toRight = 0, toBottom = 0;
-    if (masked)
-    {
-        cells.all = (Cells{1} << n) - 1;
-        toRight = combines | cells.Right(combines) | (takes & cells.Right(unknown)) |
-                  (cells.Right(takes) & unknown);
-        toBottom =
-            combines | cells.Down(combines) | (takes & cells.Down(unknown)) | (cells.Down(takes) & unknown);
-        for (const Cells m : ofColor)
-        {
-            if (!m) continue;
-            // Pieces of other colours swapped: the colour moved onto a makes a line there, or the colour
-            // moved onto b. Two of one colour swapped leave the board as it was: tried where either
-            // cell could be in a line.
-            const CellMasks::Centres c = cells.LineCentres(m);
-            toRight |= (c.fromRight & takes & cells.Right(m)) | (cells.Right(c.fromLeft & takes) & m);
-            toBottom |= (c.fromBelow & takes & cells.Down(m)) | (cells.Down(c.fromAbove & takes) & m);
-            const Cells any = (c.fromRight | c.fromBelow) & takes;
-            toRight |= m & cells.Right(m) & (any | cells.Right(any));
-            toBottom |= m & cells.Down(m) & (any | cells.Down(any));
-        }
-        toRight &= pieces & cells.Right(pieces) & right;
-        toBottom &= pieces & cells.Down(pieces) & down;
-    }
-
     // HasMatch on the arrays: the same line rule over the same pieces, run only along a line of three
     // (HasMatch tries the row, then the column; a line that is not there gives false either way).
     // The pieces and the special of a line of three that LineOfThree found through (x, y).
@@ -243,8 +118,8 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
         const auto pick = [&](std::size_t i) { return m_colors[i] == color ? m_tiles[i] : nullptr; };
         const auto row = [&](int m, int k) { return pick(static_cast<std::size_t>(m + k * width)); };
         const auto column = [&](int m, int k) { return pick(static_cast<std::size_t>(k + m * width)); };
-        return line == Line::Row ? LineMatch(width, height, x, y, row, found, m_crossing, priority)
-                                 : LineMatch(height, width, y, x, column, found, m_crossing, priority);
+        return line == Line::Row ? Model::LineMatch(width, height, x, y, row, found, m_crossing, priority)
+                                 : Model::LineMatch(height, width, y, x, column, found, m_crossing, priority);
     };
     std::vector<engine::Ref<Tile>>& first = m_first;
     std::vector<engine::Ref<Tile>>& second = m_second;
@@ -312,22 +187,8 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
             swaps.push_back({piece, neighbour, second, p2});
     };
     // Cell by cell, the pair to the right before the pair below: the order the hint's draw counts on.
-    if (masked)
-        for (Cells rest = toRight | toBottom; rest; rest &= rest - 1)
-        {
-            const int a = LowestCell(rest);
-            const Cells bit = Cells{1} << a;
-            if (toRight & bit) tryPair(static_cast<std::size_t>(a), a % width, a / width, true);
-            if (toBottom & bit) tryPair(static_cast<std::size_t>(a), a % width, a / width, false);
-        }
-    else
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-            {
-                const auto a = static_cast<std::size_t>(x + y * width);
-                tryPair(a, x, y, true);
-                tryPair(a, x, y, false);
-            }
+    candidates.ForEach([&](int a, int x, int y, bool toTheRight)
+                       { tryPair(static_cast<std::size_t>(a), x, y, toTheRight); });
     return swaps;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/match3/model/LineMatch.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/FlyCandy.h"
@@ -12,7 +13,6 @@
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/pieces/WrappedCandy.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/LineMatch.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
@@ -24,24 +24,11 @@ using namespace Common;
 
 std::vector<Match> MatchHandler::DetectAllMatches() const
 {
-    std::vector<Match> matches;
-    if (!m_scene.board.level) return matches;
+    if (!m_scene.board.level) return {};
     const MatchGrid grid(m_scene.board);
-    auto t = tShapedMatchDetector.DetectMatches(grid);
-    auto l = lShapedMatchDetector.DetectMatches(grid);
-    const auto o = oshapedMatchDetector.DetectMatches(grid);
-    auto h = horizontalMatchDetector.DetectMatches(grid);
-    auto v = verticalMatchDetector.DetectMatches(grid);
-    auto h3 = horizontal3MatchDetector.DetectMatches(grid);
-    auto v3 = vertical3MatchDetector.DetectMatches(grid);
-    engine::Log::Debug("o_matchs=" + std::to_string(o.size()));
-    AddMatches(matches, std::move(t));
-    AddMatches(matches, std::move(l));
-    AddMatches(matches, std::move(h));
-    AddMatches(matches, std::move(v));
-    AddMatches(matches, std::move(h3));
-    AddMatches(matches, std::move(v3));
-    return matches;
+    const Model::CellColors colors = grid.Colors();
+    engine::Log::Debug("o_matchs=" + std::to_string(Model::DetectSquares(colors).size()));
+    return grid.ToMatches(Model::DetectAllCellMatches(colors));
 }
 
 void MatchHandler::AddMatches(std::vector<Match>& matches, std::vector<Match>&& matchesToAdd)
@@ -89,8 +76,8 @@ bool MatchHandler::HasLineMatch(int x, int y, bool vertical, std::vector<engine:
     const int crossLength = vertical ? board.level->width : board.level->height;
     const auto same = [&](int m, int k) -> Tile*
     { return vertical ? board.GetSameColorCandy(k, m, color) : board.GetSameColorCandy(m, k, color); };
-    return LineMatch(lineLength, crossLength, vertical ? y : x, vertical ? x : y, same, found, m_crossing,
-                     priority);
+    return Model::LineMatch(lineLength, crossLength, vertical ? y : x, vertical ? x : y, same, found,
+                            m_crossing, priority);
 }
 
 // --- Resolving the matches -----------------------------------------------------------------------

@@ -98,6 +98,8 @@ public:
     // A piece from a pool, or nothing (logged once per missing pool kind).
     Tile* Spawn(Core::ObjectPool* pool, const char* what);
     Tile* SpawnCandy(CandyColor color);
+    // The level's colours with their weights.
+    std::vector<Common::WeightedCandyColor> LevelColors() const;
 
     // --- State -----------------------------------------------------------------------------------
     engine::Ref<Common::TilePool> tilePool;
@@ -117,8 +119,6 @@ private:
     // and in the cell's slot of `list`.
     void SeatOnCell(Tile* tile, int x, int y, bool init, std::vector<engine::Ref<Tile>>& list);
     Tile* SpawnSpecial(Core::ObjectPool* pool, const char* what, int x, int y, bool isCachedTile);
-    // The level's colours with their weights.
-    std::vector<Common::WeightedCandyColor> LevelColors() const;
     bool IsUncompletedCandyGoalColor(CandyColor color, int& count) const;
     int CountMovableBlocksOnBoard(std::initializer_list<Common::MovableBlockType> kinds) const;
     Tile* TakeRemainCollectable();

@@ -9,11 +9,32 @@
 namespace Quindle
 {
 
-UIConversationStoryType UIConversationStoryChoice::Choose(UIConversationStoryType requested, int spent,
-                                                          bool costStar6Played, bool costStar12Played)
+const char* UIConversationStoryChoice::SeenKey(UIConversationStoryType type)
 {
-    if (spent > 5 && !costStar6Played) return UIConversationStoryType::CostStar_6;
-    if (spent > 11 && !costStar12Played) return UIConversationStoryType::CostStar_12;
+    switch (type)
+    {
+    case UIConversationStoryType::FirstEnter:
+        return FirstEnterKey;
+    case UIConversationStoryType::LevelPass_1:
+        return LevelPassKey;
+    case UIConversationStoryType::CostStar_6:
+        return CostStar6Key;
+    case UIConversationStoryType::CostStar_12:
+        return CostStar12Key;
+    default:
+        return nullptr;
+    }
+}
+
+UIConversationStoryType
+UIConversationStoryChoice::Choose(UIConversationStoryType requested, int spent,
+                                  const std::function<bool(UIConversationStoryType)>& seen)
+{
+    if (spent > 5 && !seen(UIConversationStoryType::CostStar_6)) return UIConversationStoryType::CostStar_6;
+    if (spent > 11 && !seen(UIConversationStoryType::CostStar_12))
+        return UIConversationStoryType::CostStar_12;
+    if (requested != UIConversationStoryType::Default && seen(requested))
+        return UIConversationStoryType::Default;
     return requested;
 }
 
@@ -22,15 +43,17 @@ bool UIConversationStoryChoice::TryOpenUIConversationStory(std::function<void()>
 {
     const HomeLandProxy* proxy = HomeLandManager::Proxy();
     framework::SettingManager& settings = ProxyManager::Settings();
-    const UIConversationStoryType chosen =
-        Choose(type, proxy ? proxy->Model().TotalSpendStarCount : 0, settings.GetBool(CostStar6Key),
-               settings.GetBool(CostStar12Key));
+    const auto seen = [&settings](UIConversationStoryType story)
+    {
+        const char* key = SeenKey(story);
+        return key && settings.GetBool(key);
+    };
+    const UIConversationStoryType chosen = Choose(type, proxy ? proxy->Model().TotalSpendStarCount : 0, seen);
     if (chosen == UIConversationStoryType::Default) return false;
     Data data{std::move(startAction), static_cast<int>(chosen), clothLevel, chosen};
     if (!UIComponentExtend::OpenIfBuilt(FormId, framework::UserData(std::move(data)))) return false;
     // Marked only once it shows: a story whose form is missing is not lost.
-    if (chosen == UIConversationStoryType::CostStar_6) settings.SetBool(CostStar6Key, true);
-    if (chosen == UIConversationStoryType::CostStar_12) settings.SetBool(CostStar12Key, true);
+    if (const char* key = SeenKey(chosen)) settings.SetBool(key, true);
     return true;
 }
 

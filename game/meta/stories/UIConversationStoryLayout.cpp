@@ -15,6 +15,8 @@ namespace
 {
 constexpr TextId SkipText{59000};
 constexpr Vector2 PanelSize{400, 560};
+// The two stand apart at the screen's sides, each this far from its edge.
+constexpr float SideMargin = 40;
 } // namespace
 
 void UIConversationStory::BuildLayout(GameObject& root)
@@ -33,12 +35,15 @@ void UIConversationStory::BuildLayout(GameObject& root)
     story.PoorObj = &shed.GetGameObject();
 
     GameObject& left = B::Child(root, "Left");
-    story.LeftRectT = &B::Place(left, {0, 0}, {230, 40}, PanelSize);
+    // Each panel turns on its inner edge, so that before its entrance it waits wholly off the screen.
+    story.LeftRectT = &B::Place(left, {0, 0}, {SideMargin + PanelSize.x, 40}, PanelSize);
+    story.LeftRectT->SetPivot({1, 0});
     story.ImgLeftCloth = &B::Picture(left, "Cloth", "jamie1", B::Centre, {0, 0}, PanelSize);
     story.ImgLeftEmo = &B::Picture(left, "Emotion", "jamie_happy", B::Centre, {0, 140}, {160, 160});
 
     GameObject& right = B::Child(root, "Right");
-    story.RightRectT = &B::Place(right, {1, 0}, {-230, 40}, PanelSize);
+    story.RightRectT = &B::Place(right, {1, 0}, {-SideMargin - PanelSize.x, 40}, PanelSize);
+    story.RightRectT->SetPivot({0, 0});
     story.ImgRightEmo = &B::Picture(right, "Emotion", "kelly_smile", B::Centre, {0, 0}, PanelSize);
 
     // The bubble stands over the two, its tail towards the speaker; its height follows the line.

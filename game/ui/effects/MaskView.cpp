@@ -59,7 +59,7 @@ void MaskViewImage::SetHole(const Hole& hole)
     m_left = hole.px - hw;
     m_bottom = hole.py - hh;
     // One texel of fill round the box: the rest of the screen samples it.
-    m_pixels = engine::render::Image(bw + 2, bh + 2, Fill);
+    m_pixels = engine::render::Image(bw + 2, bh + 2, fill);
     for (int y = 0; y < bh; ++y)
         for (int x = 0; x < bw; ++x)
             if (Cleared(m_left + x, m_bottom + y)) m_pixels.Set(x + 1, bh - y, {0, 0, 0, 0});

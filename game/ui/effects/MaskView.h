@@ -24,7 +24,8 @@ namespace Quindle
 class MaskViewImage : public engine::ui::Graphic
 {
 public:
-    static constexpr engine::render::Color32 Fill{0, 0, 0, 255};
+    // The uniform fill a new picture has; the tint scales whatever it is to the veil's opacity.
+    engine::render::Color32 fill{0, 0, 0, 255};
     // The hole in whole screen pixels (bottom-left origin): centre, size, corner radius (0: square corners).
     struct Hole
     {
@@ -35,7 +36,9 @@ public:
     // Whether the hole clears screen pixel (x, y).
     bool Cleared(int x, int y) const;
     // The alpha of texel (0, 0) of the veil as made (the tint divides by it).
-    float FirstTexelAlpha() const { return Fill.a / 255.0f; }
+    float FirstTexelAlpha() const { return fill.a / 255.0f; }
+    // The picture last uploaded to a backend (null before the first draw).
+    const engine::render::TexturePtr& Picture() const { return m_texture; }
 
     void PopulateMesh(engine::ui::VertexHelper& mesh) const override;
     const engine::render::Texture* MainTexture() const override { return m_texture.get(); }

@@ -25,6 +25,11 @@ public:
     engine::Color shadowColor = engine::Color(0, 0, 0, 0.35f);
 
     void PopulateMesh(engine::ui::VertexHelper& mesh) const override;
+    // Square corners, no border and opaque colours fill the box; a shadow only adds to it.
+    bool FillsBoxOpaquely() const override
+    {
+        return radius <= 0 && borderWidth <= 0 && color.a >= 1 && (!gradient || bottomColor.a >= 1);
+    }
 };
 
 // A ring of dots that fade round the circle: a loading sign that reads well while it turns.

@@ -8,7 +8,10 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "framework/setting/SettingManager.h"
+#include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIFormType.h"
 #include "game/datatables/DRLevel.h"
 #include "game/datatables/DRLevelIncomeConfig.h"
 #include "game/economy/BuildingProxy.h"
@@ -16,8 +19,10 @@
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
+#include "game/world/PictureStory.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
@@ -30,6 +35,8 @@ namespace Quindle
 
 namespace
 {
+constexpr int SecondFloor = 2;
+
 void Show(const engine::Ref<engine::Transform>& t, bool on)
 {
     if (engine::Transform* x = t.Get()) x->GetGameObject().SetActive(on);
@@ -146,6 +153,23 @@ void MyFactoryItem::UnlockLevel()
         items->AddItem(ItemProxy::CashId,
                        static_cast<int>(std::min<std::int64_t>(row->InitialIncome(), INT32_MAX)),
                        CoinTransferType::Undefine, engine::Decimal(row->InitialIncome()));
+    framework::SettingManager& settings = ProxyManager::Settings();
+    if (Level == SecondFloor && !settings.GetBool(Constant::Config::StoryShow_IsStoryShowLevel2))
+    {
+        // The way up to the second floor is told once, in pictures; its welcome then sends the lift.
+        settings.SetBool(Constant::Config::StoryShow_IsStoryShowLevel2, true);
+        const engine::Ref<UIMyFactory> list = owner;
+        const engine::Ref<UpDownLift> l = lift;
+        const auto welcome = [list, l]
+        {
+            if (UIMyFactory* f = list.Get()) f->Close();
+            UIComponentExtend::OpenIfBuilt(UIFormType::MyFactoryOpenDialog,
+                                           framework::UserData(UIMyFactoryData{l}));
+        };
+        const auto& story = WorldWiring::Get().OpenPictureStory;
+        if (!story || !story(PictureStory::SecondFloor(), welcome)) welcome();
+        return;
+    }
     AnalyticsEvents::RecordElevatorNewFloorUnlock(Level);
     UIMyFactory* list = owner.Get();
     UpDownLift* l = lift.Get();

@@ -503,7 +503,7 @@ namespace
 // Floors of tiles x tiles textured tiles turned by 30 degrees, as the world camera sees them, each slid by
 // its own shift in pixels, drawn in that order.
 Image DrawTiltedFloors(SdlRenderBackend& r, const Texture& checker, const std::vector<Vector2>& shifts,
-                       int tiles = 4)
+                       int tiles = 4, Color32 tint = {255, 255, 255, 255})
 {
     r.BeginFrame(Color::FromBytes(30, 60, 90));
     for (const Vector2 shift : shifts)
@@ -519,10 +519,10 @@ Image DrawTiltedFloors(SdlRenderBackend& r, const Texture& checker, const std::v
             {
                 const int base = static_cast<int>(vertices.size());
                 const float x = tx * 16.0f, y = ty * 16.0f;
-                vertices.push_back({at(x, y), {255, 255, 255, 255}, {0, 0}});
-                vertices.push_back({at(x + 16, y), {255, 255, 255, 255}, {1, 0}});
-                vertices.push_back({at(x + 16, y + 16), {255, 255, 255, 255}, {1, 1}});
-                vertices.push_back({at(x, y + 16), {255, 255, 255, 255}, {0, 1}});
+                vertices.push_back({at(x, y), tint, {0, 0}});
+                vertices.push_back({at(x + 16, y), tint, {1, 0}});
+                vertices.push_back({at(x + 16, y + 16), tint, {1, 1}});
+                vertices.push_back({at(x, y + 16), tint, {0, 1}});
                 for (int k : {0, 1, 2, 0, 2, 3})
                     indices.push_back(base + k);
             }
@@ -645,6 +645,34 @@ TEST_F(Engine_SdlRender, OneFloorInTwoPlacesKeepsAPictureForEach)
     for (int y = 0; y < want.Height(); ++y)
         for (int x = 0; x < want.Width(); ++x)
             if (!Near(kept.At(x, y), want.At(x, y), 6)) ++differing;
+    EXPECT_LT(differing, want.Width() * want.Height() / 100);
+}
+
+// A kept mesh drawn again in the same place with other colours is drawn anew, not from the picture it had.
+TEST_F(Engine_SdlRender, AKeptMeshWhoseColoursChangeIsDrawnAnew)
+{
+    Image checker(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            checker.Set(x, y, (x / 4 + y / 4) % 2 ? Color32{250, 240, 40, 255} : Color32{20, 30, 160, 255});
+    const TexturePtr texture = r->CreateTexture(checker);
+    ASSERT_TRUE(texture);
+    const std::vector<Vector2> place{{0, 0}};
+    for (int frame = 0; frame < 3; ++frame)
+        DrawTiltedFloors(*r, *texture, place, 40);
+    ASSERT_EQ(r->GetStats().picturesMade, 0) << "drawn from its picture";
+    const Color32 red{255, 60, 60, 255};
+    Image tinted;
+    for (int frame = 0; frame < 3; ++frame)
+        tinted = DrawTiltedFloors(*r, *texture, place, 40, red);
+    auto fresh = SdlRenderBackend::CreateOffscreen(enginetest::kDemoWidth, enginetest::kDemoHeight);
+    ASSERT_TRUE(fresh);
+    const TexturePtr again = fresh->CreateTexture(checker);
+    const Image want = DrawTiltedFloors(*fresh, *again, place, 40, red);
+    int differing = 0;
+    for (int y = 0; y < want.Height(); ++y)
+        for (int x = 0; x < want.Width(); ++x)
+            if (!Near(tinted.At(x, y), want.At(x, y), 6)) ++differing;
     EXPECT_LT(differing, want.Width() * want.Height() / 100);
 }
 

@@ -161,3 +161,93 @@ TEST_F(Engine_TextMeshDraw, MarksSitOnTheirCharacterInAMeshAsOnALine)
         EXPECT_NEAR(markX(Frame()), line, 3) << text;
     }
 }
+
+// A tone mark over an upper vowel stands above the vowel, whole, in a plain line and in an outlined mesh
+// alike: the text with the mark reaches higher than the text without it. (The font's own shaping lays these
+// marks into the vowel.)
+TEST_F(Engine_TextMeshDraw, StackedToneMarksStandAboveTheirVowel)
+{
+    const std::string thai = "/usr/share/fonts/truetype/noto/NotoLoopedThai-Bold.ttf";
+    if (!std::filesystem::exists(thai)) GTEST_SKIP() << "no Thai font at " << thai;
+    title->font = thai;
+    title->fontSize = 200;
+    auto* rim = title->GetGameObject().GetComponent<Outline8>();
+    auto topInk = [](const render::Image& frame)
+    {
+        for (int y = 0; y < frame.Height(); ++y)
+            for (int x = 0; x < frame.Width(); ++x)
+                if (frame.At(x, y).r > 200 || frame.At(x, y).b < 100) return y;
+        return frame.Height();
+    };
+    const struct
+    {
+        const char* withMark;
+        const char* withoutMark;
+    } cases[] = {
+        {"\u0E17\u0E35\u0E48", "\u0E17\u0E35"}, // thi: mai ek over sara ii
+        {"\u0E19\u0E49\u0E33", "\u0E19\u0E33"}, // nam: mai tho over the ring of sara am
+        {"\u0E15\u0E31\u0E49", "\u0E15\u0E31"}, // tang: mai han akat reaching past the line's end
+        {"\u0E44\u0E14\u0E49\u0E17\u0E35\u0E48", "\u0E44\u0E14\u0E49\u0E17\u0E35"}, // after an unstacked mark
+    };
+    for (bool outlined : {false, true})
+    {
+        rim->SetEnabled(outlined);
+        title->GetGameObject().GetComponent<TextGradientColor>()->SetEnabled(outlined);
+        for (const auto& c : cases)
+        {
+            title->text = c.withoutMark;
+            Frame();
+            const int vowelTop = topInk(Frame());
+            title->text = c.withMark;
+            Frame();
+            const render::Image frame = Frame();
+            ASSERT_EQ(title->DrawsAsMesh(), outlined);
+            // The mark is some 20 pixels tall at this size and stands clear of the vowel.
+            EXPECT_LT(topInk(frame), vowelTop - 20) << c.withMark << (outlined ? " outlined" : " plain");
+            EXPECT_GT(topInk(frame), 0) << "the mark is whole, not cut at the frame's top";
+        }
+    }
+}
+
+// A title whose Latin letters come from a fallback font is still one mesh: its gradient and outline cover the
+// Thai run and the Latin run alike.
+TEST_F(Engine_TextMeshDraw, TheGradientCoversRunsInEveryFont)
+{
+    const std::string thai = "/usr/share/fonts/truetype/noto/NotoLoopedThai-Bold.ttf";
+    if (!std::filesystem::exists(thai)) GTEST_SKIP() << "no Thai font at " << thai;
+    title->font = thai;
+    title->fontSize = 160;
+    title->text = "\u0E17\u0E35\u0E48 Quin";
+    ASSERT_TRUE(title->DrawsAsMesh());
+    Frame();
+    const render::Image frame = Frame();
+    // The gradient's gold foot, and the white top, on each side of the space between the runs.
+    auto count = [&](int x0, int x1, bool gold)
+    {
+        int n = 0;
+        for (int y = 0; y < frame.Height(); ++y)
+            for (int x = x0; x < x1; ++x)
+            {
+                const render::Color32 p = frame.At(x, y);
+                n += gold ? (p.r > 235 && p.g > 195 && p.g < 230 && p.b > 95 && p.b < 150)
+                          : (p.r > 245 && p.g > 245 && p.b > 240);
+            }
+        return n;
+    };
+    int left = kWidth, right = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x)
+            if (frame.At(x, y).r > 200)
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_LT(left, right);
+    // The Thai word is the left quarter or so of the ink, the Latin letters the right half.
+    const int thaiEnd = left + (right - left) / 4, latinStart = left + (right - left) / 2;
+    for (bool gold : {true, false})
+    {
+        EXPECT_GT(count(left, thaiEnd, gold), 20) << (gold ? "gold" : "white") << " in the Thai run";
+        EXPECT_GT(count(latinStart, right + 1, gold), 20) << (gold ? "gold" : "white") << " in the Latin run";
+    }
+}

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/null/NullRenderBackend.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectMask2D.h"
@@ -120,4 +121,74 @@ TEST_F(Engine_UIDrawing, GraphicsWhollyOutsideTheirMaskAreNotDrawn)
     EXPECT_EQ(backend.GetFrameStats().triangles - 2 * static_cast<int>(backend.DrawnLines().size()),
               3 * 2 + 10);
     backend.EndFrame();
+}
+
+namespace
+{
+// A box painted opaque from edge to edge, as a full-screen backdrop is.
+class OpaqueBox : public Graphic
+{
+public:
+    bool FillsBoxOpaquely() const override { return color.a >= 1; }
+};
+} // namespace
+
+// An opaque box over the whole screen hides the world and whatever UI is drawn before it; a box that is
+// faded, smaller than the screen, clipped or changed by an effect hides nothing.
+TEST_F(Engine_UIDrawing, AnOpaqueBoxOverTheScreenHidesWhatLiesUnderIt)
+{
+    GameObject* canvas = CreateRootCanvas("canvas");
+    GameObject* under = CreateUIObject("under", &canvas->GetTransform());
+    RectOf(under).SetSizeDelta({100, 100});
+    under->AddComponent<Image>();
+    GameObject* backdrop = CreateUIObject("backdrop", &canvas->GetTransform());
+    RectOf(backdrop).Stretch();
+    auto& box = backdrop->AddComponent<OpaqueBox>();
+    GameObject* over = CreateUIObject("over", &canvas->GetTransform());
+    RectOf(over).SetSizeDelta({100, 100});
+    over->AddComponent<Image>();
+    render::NullRenderBackend backend(540, 960);
+    const auto drawn = [&]
+    {
+        engine.Step(1.0 / 60);
+        backend.BeginFrame(Color::black());
+        UISystem::Draw(backend);
+        const int triangles = backend.GetFrameStats().triangles;
+        backend.EndFrame();
+        return triangles;
+    };
+    // The backdrop and the image over it; the image under it is not drawn.
+    EXPECT_EQ(drawn(), 4);
+    EXPECT_TRUE(UISystem::HidesWorld());
+
+    // The image under the backdrop is drawn again: two triangles more than the backdrop's own.
+    int backdropTriangles = 2;
+    const auto hidesNothing = [&](const char* why)
+    {
+        SCOPED_TRACE(why);
+        EXPECT_EQ(drawn(), 4 + backdropTriangles);
+        EXPECT_FALSE(UISystem::HidesWorld());
+    };
+    box.SetAlpha(0.5f);
+    hidesNothing("faded");
+    box.SetAlpha(1);
+    auto& group = backdrop->AddComponent<CanvasGroup>();
+    group.alpha = 0.9f;
+    hidesNothing("in a fading group");
+    group.alpha = 1;
+    RectOf(backdrop).SetAnchors({0, 0}, {1, 1});
+    RectOf(backdrop).SetSizeDelta({-2, 0});
+    hidesNothing("a pixel short of each side");
+    RectOf(backdrop).Stretch();
+    auto& outline = backdrop->AddComponent<Outline>();
+    backdropTriangles = 10; // the box and its four outline copies
+    hidesNothing("changed by an effect");
+    outline.SetEnabled(false);
+    backdropTriangles = 2;
+    GameObject* mask = CreateUIObject("mask", &canvas->GetTransform());
+    RectOf(mask).Stretch();
+    mask->AddComponent<RectMask2D>();
+    backdrop->GetTransform().SetParent(&mask->GetTransform(), false);
+    over->GetTransform().SetAsLastSibling();
+    hidesNothing("clipped");
 }

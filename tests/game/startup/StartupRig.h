@@ -29,7 +29,14 @@ struct StartupSettings
 {
     std::vector<std::pair<std::string, std::string>> strings;
     std::vector<std::pair<std::string, int>> ints;
+    // The floors' own story conversations told already, as for a player past them: a test that is not about
+    // the stories starts where they would have been answered. A test of the stories, or a bot whose play a
+    // new player replays, meets them.
+    bool storiesTold = true;
 };
+
+// The settings keys that mark the floors' two story conversations told (the first start's, a floor passed).
+inline const char* const FloorStoriesTold[] = {"GMDATA_isFirstEnter", "GMDATA_isLevelPass_1"};
 
 class StartupRig
 {
@@ -50,6 +57,9 @@ public:
         engine::Random::InitState(1);
         engine::Preferences::Open(m_dataFolder);
         if (returningPlayer) engine::Preferences::SetInt("EULA", 1);
+        if (settings.storiesTold)
+            for (const char* key : FloorStoriesTold)
+                engine::Preferences::SetInt(key, 1);
         for (const auto& [key, value] : settings.strings)
             engine::Preferences::SetString(key, value);
         for (const auto& [key, value] : settings.ints)

@@ -340,7 +340,9 @@ TEST(Tools_Climb, WritesTheClimbAsAnInputScriptWhenAsked)
     engine::Input::Reset();
     // As the replay's services file scripts them: no interstitial ever loads, since the game spaces them by
     // the clock on the wall, which a replay does not keep.
-    test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, false, {},
+    test::StartupSettings newPlayer; // whom the first start's story meets
+    newPlayer.storiesTold = false;
+    test::StartupRig rig(QUINDLE_ASSET_ROOT, newPlayer, false, {},
                          std::string(QUINDLE_SOURCE_DIR) + "/tests/smoke/climb.services.json");
     std::vector<std::string> lines = {
         "# A new player's climb from the first start, played by the line tests' bot",
@@ -352,6 +354,7 @@ TEST(Tools_Climb, WritesTheClimbAsAnInputScriptWhenAsked)
     Bot bot(rig);
     bot.record = &lines;
     bot.Script("0.5 tap 270 830");
+    ASSERT_TRUE(ReadTheStory(bot));
     ASSERT_TRUE(bot.StandUntil(Playing, 40));
     Climb climb;
     Climber climber(bot, climb);
@@ -460,7 +463,9 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
     const int width = engine::Screen::Width(), height = engine::Screen::Height();
     engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
     engine::Input::Reset();
-    test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, false, {},
+    test::StartupSettings newPlayer; // whom the first start's story meets
+    newPlayer.storiesTold = false;
+    test::StartupRig rig(QUINDLE_ASSET_ROOT, newPlayer, false, {},
                          std::string(QUINDLE_SOURCE_DIR) + "/tests/smoke/climb.services.json");
     std::vector<std::string> lines = {
         "# A new player's road by the guide's arrows, played by the line tests' bot",
@@ -472,6 +477,7 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
     Bot bot(rig);
     bot.record = &lines;
     bot.Script("0.5 tap 270 830");
+    ASSERT_TRUE(ReadTheStory(bot));
     ASSERT_TRUE(bot.StandUntil(Playing, 40));
     Climb climb;
     Climber climber(bot, climb);

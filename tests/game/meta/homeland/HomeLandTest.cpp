@@ -271,7 +271,7 @@ TEST_F(Game_HomeLandDialog, LeavingAPoppedUpHomeLandGoesOnThroughTheStageMapAndA
     EXPECT_EQ(went, 1);
 }
 
-TEST(Game_HomeLandStories, TheStarCostStoriesTakeThePlaceOfTheOneAskedForOnceEach)
+TEST(Game_HomeLandStories, TheStarCostStoriesTakeThePlaceOfTheOneAskedForAndEachIsToldOnce)
 {
     using T = UIConversationStoryType;
     struct Case
@@ -279,17 +279,32 @@ TEST(Game_HomeLandStories, TheStarCostStoriesTakeThePlaceOfTheOneAskedForOnceEac
         T asked;
         int spent;
         bool six, twelve;
+        bool askedTold; // the story asked for has been told before
         T plays;
     };
     const Case cases[] = {
-        {T::Default, 5, false, false, T::Default},        {T::Default, 6, false, false, T::CostStar_6},
-        {T::LevelPass_1, 6, false, false, T::CostStar_6}, {T::Default, 12, true, false, T::CostStar_12},
-        {T::Default, 12, true, true, T::Default},         {T::FirstEnter, 11, true, false, T::FirstEnter},
-        {T::Default, 20, false, false, T::CostStar_6},
+        {T::Default, 5, false, false, false, T::Default},
+        {T::Default, 6, false, false, false, T::CostStar_6},
+        {T::LevelPass_1, 6, false, false, false, T::CostStar_6},
+        {T::Default, 12, true, false, false, T::CostStar_12},
+        {T::Default, 12, true, true, false, T::Default},
+        {T::FirstEnter, 11, true, false, false, T::FirstEnter},
+        {T::Default, 20, false, false, false, T::CostStar_6},
+        {T::LevelPass_1, 0, false, false, true, T::Default},
+        {T::FirstEnter, 3, false, false, true, T::Default},
+        {T::LevelPass_1, 6, false, false, true, T::CostStar_6}, // a due star-cost story still plays
     };
     for (const Case& c : cases)
-        EXPECT_EQ(UIConversationStoryChoice::Choose(c.asked, c.spent, c.six, c.twelve), c.plays)
+    {
+        const auto seen = [&c](T story)
+        {
+            if (story == T::CostStar_6) return c.six;
+            if (story == T::CostStar_12) return c.twelve;
+            return story == c.asked && c.askedTold;
+        };
+        EXPECT_EQ(UIConversationStoryChoice::Choose(c.asked, c.spent, seen), c.plays)
             << static_cast<int>(c.asked) << " with " << c.spent << " spent";
+    }
 }
 
 } // namespace

@@ -60,6 +60,7 @@ protected:
                                "{\"Level\":" + n + ",\"MaxLevel\":" + n + ",\"IsShowHomeland\":true}"};
         settings.strings.push_back({"Setting.Language", language});
         settings.ints.push_back({"StoryShow_IsStoryShowLevel1", 1}); // the first floor's own story has played
+        settings.storiesTold = false;                                // the stories are what these tests open
         rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, settings);
         ASSERT_TRUE(boosts_test::ReachPlaying(*rig));
     }

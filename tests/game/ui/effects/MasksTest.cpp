@@ -2,9 +2,12 @@
 // the veil with its hole; a tap inside a hole reaches what lies below, a tap elsewhere does not.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/null/NullRenderBackend.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/effects/MaskView.h"
@@ -148,4 +151,39 @@ TEST_F(Game_Masks, TheVeilClearsARoundedHoleAndFadesOutFromItsTint)
     engine.RunFrames(3, 0.1);
     EXPECT_FALSE(veil.ActiveSelf());
     EXPECT_FLOAT_EQ(image.color.a, 0);
+}
+
+// Each show makes a new picture; the one it replaces goes back to the renderer. A fill without alpha leaves
+// the veil clear rather than dividing its opacity by zero.
+TEST_F(Game_Masks, TheVeilReleasesTheReplacedPictureAndSurvivesAClearFill)
+{
+    engine::Screen::SetSize(1080, 1920);
+    canvas = engine::ui::CreateRootCanvas("Tall");
+    engine::GameObject& veil = Full("MaskView");
+    auto& view = veil.AddComponent<MaskView>();
+    auto& image = veil.AddComponent<MaskViewImage>();
+    view.bgImg = &image;
+    engine::render::NullRenderBackend backend(1080, 1920);
+    engine::ui::DrawContext context;
+    context.screenHeight = 1920;
+
+    view.DrawRectHole({500, 800}, 200, 100);
+    image.Draw(backend, context);
+    const engine::render::TexturePtr first = image.Picture();
+    ASSERT_TRUE(first && first->IsValid());
+    image.Draw(backend, context);
+    EXPECT_EQ(image.Picture(), first) << "an unchanged veil keeps its picture";
+    view.DrawRoundedHole({300, 300}, 120, 120, MaskView::RoundRatio);
+    image.Draw(backend, context);
+    ASSERT_TRUE(image.Picture() && image.Picture()->IsValid());
+    EXPECT_NE(image.Picture(), first);
+    EXPECT_FALSE(first->IsValid()) << "the replaced picture is released";
+
+    for (const std::uint8_t alpha : {0, 51})
+    {
+        image.fill = {0, 0, 0, alpha};
+        view.DrawRectHole({500, 800}, 200, 100);
+        EXPECT_TRUE(std::isfinite(image.color.a)) << int(alpha);
+        EXPECT_FLOAT_EQ(image.color.a, alpha ? MaskView::Opacity / (alpha / 255.0f) : 0) << int(alpha);
+    }
 }

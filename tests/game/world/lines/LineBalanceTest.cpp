@@ -190,14 +190,19 @@ TEST(Game_LineBalance, WritesThePlayAsAnInputScriptWhenAsked)
     // The game's frame of a headless run, which the script's positions are pixels of.
     const int width = engine::Screen::Width(), height = engine::Screen::Height();
     engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
-    test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, false);
+    // A new player, whom the first start's story meets.
+    test::StartupSettings newPlayer;
+    newPlayer.storiesTold = false;
+    test::StartupRig rig(QUINDLE_ASSET_ROOT, newPlayer, false);
     std::vector<std::string> lines = {
         "# The first minutes of a new player on the first world level, played by the line tests' bot:",
-        "# the pile, the first pad, goods carried to the truck, the cash pile taken, the line",
-        "# upgraded once on its pad, the next pad paid, then the storage filled until the line stands."};
+        "# the first start's story read, the pile, the first pad, goods carried to the truck, the cash pile",
+        "# taken, the line upgraded once on its pad, the next pad paid, then the storage filled until the",
+        "# line stands."};
     Bot bot(rig);
     bot.record = &lines;
     bot.Script("0.5 tap 270 830");
+    ASSERT_TRUE(ReadTheStory(bot));
     ASSERT_TRUE(bot.StandUntil(
         [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 40));
     const FirstMinutes m = PlayFirstMinutes(bot, 100);

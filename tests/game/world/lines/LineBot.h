@@ -25,6 +25,7 @@
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/ItemProxy.h"
 #include "game/startup/StartupRig.h"
+#include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/FactoryImprovement.h"
 #include "game/world/GameManager.h"
@@ -347,6 +348,32 @@ private:
     test::StartupRig& m_rig;
     long m_frames = 0;
 };
+
+// The story conversation that tells a floor's start, while it is over the world.
+inline bool StoryUp()
+{
+    framework::UIManager* ui = GameEntry::UI();
+    const UGuiForm* story = ui ? UIComponentExtend::GetUIForm(*ui, UIFormType::UIConversationStory) : nullptr;
+    return story && story->GetGameObject().ActiveInHierarchy();
+}
+
+// A new player's first start tells the floor's story before the lift lets the character out: the player reads
+// it to its end, a tap on the screen for each line (a tap on a line being typed shows it whole), and plays
+// on. False when no story came before the world played.
+inline bool ReadTheStory(Bot& bot, double seconds = 30)
+{
+    if (!bot.StandUntil([] { return StoryUp() || (World() && World()->gameState() == GameState::Playing); },
+                        seconds) ||
+        !StoryUp())
+        return false;
+    for (int taps = 0; taps < 40 && StoryUp(); ++taps)
+    {
+        bot.Stand(0.7);
+        // Above the speakers and their bubble, where only the story's dimmed screen takes the tap.
+        if (StoryUp()) bot.TapAt({270, 200});
+    }
+    return bot.StandUntil([] { return !StoryUp(); }, 2);
+}
 
 // A fresh first world level: the starting pile taken and the pad it pays for stood on, until the line, its
 // storage and the settlement stand. False when they do not.

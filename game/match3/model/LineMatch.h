@@ -5,21 +5,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Object.h"
 #include "game/match3/pieces/SwapPriority.h"
-#include "game/match3/pieces/Tile.h"
 
-namespace Pombrel::Game::Scenes
+namespace Pombrel::Game::Model
 {
 
-// `same(m, k)` is the piece at position m along the line and k across it when it is a candy of the line's
-// colour, else nullptr; (m0, k0) is the cell the line goes through. `found` receives the pieces the line
-// would take with it (the cell's own not included), `priority` the special it would make; `crossing` is
-// scratch.
-template <typename Same>
-bool LineMatch(int lineLength, int crossLength, int m0, int k0, Same same,
-               std::vector<engine::Ref<Common::Tile>>& found, std::vector<Common::Tile*>& crossing,
-               Common::SwapPriority& priority)
+// `same(m, k)` is the piece (a pointer) at position m along the line and k across it when it is a candy of
+// the line's colour, else nullptr; (m0, k0) is the cell the line goes through. `found` receives the pieces
+// the line would take with it (the cell's own not included), `priority` the special it would make; `crossing`
+// is scratch.
+template <typename Same, typename Found, typename Piece>
+bool LineMatch(int lineLength, int crossLength, int m0, int k0, Same same, Found& found,
+               std::vector<Piece*>& crossing, Common::SwapPriority& priority)
 {
     using Common::SwapPriority;
     priority = SwapPriority::NormalSwap;
@@ -31,19 +28,19 @@ bool LineMatch(int lineLength, int crossLength, int m0, int k0, Same same,
         crossing.clear();
         for (int k = k0 + 1; k < crossLength; ++k)
         {
-            Common::Tile* t = same(m, k);
+            Piece* t = same(m, k);
             if (!t) break;
             crossing.push_back(t);
         }
         for (int k = k0 - 1; k >= 0; --k)
         {
-            Common::Tile* t = same(m, k);
+            Piece* t = same(m, k);
             if (!t) break;
             crossing.push_back(t);
         }
         const int len = 1 + static_cast<int>(crossing.size());
         if (len < 3) return longest;
-        for (Common::Tile* t : crossing)
+        for (Piece* t : crossing)
             found.emplace_back(t);
         return std::max(longest, len);
     };
@@ -53,14 +50,14 @@ bool LineMatch(int lineLength, int crossLength, int m0, int k0, Same same,
     for (int m = m0;; --m)
     {
         longestCross = cross(m, longestCross);
-        Common::Tile* next = m - 1 >= 0 ? same(m - 1, k0) : nullptr;
+        Piece* next = m - 1 >= 0 ? same(m - 1, k0) : nullptr;
         if (!next) break;
         found.emplace_back(next);
         ++run;
     }
     for (int m = m0 + 1; m < lineLength; ++m)
     {
-        Common::Tile* next = same(m, k0);
+        Piece* next = same(m, k0);
         if (!next) break;
         found.emplace_back(next);
         longestCross = cross(m, longestCross);
@@ -75,4 +72,4 @@ bool LineMatch(int lineLength, int crossLength, int m0, int k0, Same same,
     return run >= 3;
 }
 
-} // namespace Pombrel::Game::Scenes
+} // namespace Pombrel::Game::Model

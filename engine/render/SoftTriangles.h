@@ -1,0 +1,55 @@
+// Triangles drawn on the CPU straight into a 32-bit frame, pixel for pixel as SDL's software renderer draws
+// them (its coverage rule, its nearest texel, its colour modulation and its blending), but with texels and
+// colours found by stepping along each row rather than by 64-bit divisions at every pixel, and each row's
+// covered run found once rather than testing every pixel of the triangle's bounding box.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/RenderTypes.h"
+
+namespace engine::render
+{
+
+class SoftTriangles
+{
+public:
+    // Whole texels of the texture (its x and y, as the renderer takes them from the texture coordinates) and
+    // frame positions in half pixels (as the renderer snaps them), for each corner.
+    struct Corner
+    {
+        int x = 0, y = 0;
+        int u = 0, v = 0;
+        Color32 color;
+    };
+    // Texels, four bytes each, in R G B A order or, with `argb`, as 0xAARRGGBB words.
+    struct Source
+    {
+        const std::uint8_t* pixels = nullptr;
+        int pitch = 0; // bytes
+        int width = 0, height = 0;
+        bool argb = false;
+    };
+    // A frame of 0xAARRGGBB words and the part of it that may be drawn into.
+    struct Target
+    {
+        std::uint32_t* pixels = nullptr;
+        int pitch = 0; // words
+        int width = 0, height = 0;
+        RectInt clip;
+    };
+
+    // A vertex snapped as the renderer snaps it: its position to a whole pixel (truncated, then moved by the
+    // viewport's corner) and its texture coordinates to a texel of a width x height texture.
+    static Corner Snap(const Vertex& v, int width, int height, int viewportX = 0, int viewportY = 0);
+
+    // One triangle; `blend` is Alpha (over) or None (replace). Texels the triangle's coordinates leave
+    // the texture for are taken from its nearest edge.
+    static void Draw(const Source& source, const Corner& c0, const Corner& c1, const Corner& c2,
+                     const Target& target, bool blend);
+    // One triangle of plain colours, all of them opaque (the corners' u and v are not used): blended or not,
+    // each pixel it covers takes the colour found between its corners.
+    static void FillOpaque(const Corner& c0, const Corner& c1, const Corner& c2, const Target& target);
+};
+
+} // namespace engine::render

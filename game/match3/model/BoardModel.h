@@ -1,0 +1,179 @@
+// The board as plain data: a compact grid of cells and pieces on which a player's swap is played out in
+// full (the matches, the specials they make, the clears, the fall with its diagonal slides, the refill from
+// the board's own random numbers, and every cascade until the board is quiet) and told back as a list of
+// events. It holds no scene, no engine object and no animation, so a bot or a level sweep can play many
+// turns while the scene plays one.
+//
+// The model plays what it knows: plain candies and the specials that matches make (which lie still until a
+// swap, a tap or a blast sets them off), holes, borders, generators dealing random candies, three
+// strengths of ice, and candy goals (which steer the refill). A turn that sets a special off or meets
+// anything else stops with `unplayed` naming it, and the caller plays that turn on the scene instead.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/match3/model/CellMatches.h"
+#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/pieces/SwapPriority.h"
+#include "game/match3/scene/BoardRandom.h"
+#include "game/match3/scene/WeightedCandyColor.h"
+#include "game/match3/scene/WeightedGeneratorType.h"
+
+namespace Pombrel::Game::Model
+{
+
+enum class PieceKind : std::uint8_t
+{
+    None,
+    Candy,
+    HorizontalStriped,
+    VerticalStriped,
+    Wrapped,
+    ColorBomb,
+    Fly,
+};
+
+struct ModelPiece
+{
+    PieceKind kind = PieceKind::None;
+    // The candy colour (a `CandyColor`); -1 for a colour bomb and a fly candy.
+    std::int8_t color = -1;
+    // Whether the piece has fallen since it was made, and when it last came to rest (later is larger):
+    // a cascade's special stands where its last piece came to rest.
+    bool fell = false;
+    std::int64_t restedAt = 0;
+
+    bool operator==(const ModelPiece&) const = default;
+};
+
+struct ModelCell
+{
+    bool onBoard = false;
+    bool generator = false;
+    bool topBorder = false;
+    bool bottomBorder = false;
+    bool leftBorder = false;
+    bool rightBorder = false;
+    // Strengths of ice under the piece, 0 to 3.
+    std::uint8_t ice = 0;
+};
+
+struct CandyGoalCount
+{
+    Common::CandyColor color = Common::CandyColor::Blue;
+    int amount = 0;
+};
+
+enum class EventKind : std::uint8_t
+{
+    Swapped,     // `cell` and `to` traded pieces
+    Matched,     // a match of `count` pieces through `cell`, the first of them
+    SpecialMade, // `piece` of `color` made on `cell`
+    Cleared,     // the piece on `cell` went
+    IceBroken,   // a strength of ice on `cell` broke
+    Fell,        // the piece on `cell` moved to `to`
+    Dealt,       // a generator on `cell` dealt a candy of `color`
+    Rested,      // every piece in the air came to rest: one fall is over
+};
+
+struct BoardEvent
+{
+    EventKind kind = EventKind::Cleared;
+    std::int16_t cell = -1;
+    std::int16_t to = -1;
+    PieceKind piece = PieceKind::None;
+    std::int8_t color = -1;
+    std::int16_t count = 0;
+};
+
+struct TurnResult
+{
+    // The swap made a line and was played; a swap that makes none leaves the board as it was.
+    bool made = false;
+    // What the model met that it does not play, or nullptr. The board is then left part-way through the
+    // turn and must be taken from the scene again.
+    const char* unplayed = nullptr;
+    int matches = 0;
+    int cascades = 0;
+    std::vector<BoardEvent> events;
+
+    bool Played() const { return made && !unplayed; }
+};
+
+// A swap that would match or set off a combo: the piece on `from` moves onto `to`, the cell where the line
+// forms (for a combo, `from` is the cell on the left or above).
+struct ModelSwap
+{
+    int from = -1;
+    int to = -1;
+    Common::SwapPriority priority = Common::SwapPriority::NormalSwap;
+};
+
+class BoardModel
+{
+public:
+    // Cell x + y * width.
+    int width = 0;
+    int height = 0;
+    std::vector<ModelCell> cells;
+    std::vector<ModelPiece> pieces;
+    // What each generator deals, with its weights, by cell (empty elsewhere).
+    std::vector<std::vector<Common::WeightedGeneratorType>> deals;
+    // The level's colours as the refill weighs them.
+    std::vector<Common::WeightedCandyColor> levelColors;
+    // The candy goals in the level's order, and the candies of each colour collected so far.
+    std::vector<CandyGoalCount> candyGoals;
+    std::array<std::int32_t, Common::CandyColorCount> collected{};
+    Core::BoardRandom random;
+    // Later than every `restedAt` on the board.
+    std::int64_t clock = 0;
+
+    // Share of refills that favour the colours of unmet candy goals, in percent.
+    static constexpr int goalCreateExtraRate = 30;
+
+    int Index(int x, int y) const { return x + y * width; }
+    bool OnBoard(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    const ModelCell* CellAt(int x, int y) const
+    {
+        if (!OnBoard(x, y)) return nullptr;
+        const ModelCell& c = cells[static_cast<std::size_t>(Index(x, y))];
+        return c.onBoard ? &c : nullptr;
+    }
+    const ModelPiece& PieceAt(int i) const { return pieces[static_cast<std::size_t>(i)]; }
+
+    // Plays the swap of the piece on `selected` onto the neighbouring cell `target` and everything it sets
+    // off. Refuses (made = false, nothing changed) a swap that makes no line.
+    TurnResult Swap(int selected, int target);
+    // Every swap that would match or set off a combo, cell by cell, the pair to the right before the pair
+    // below, as the board's swap finder gives them.
+    std::vector<ModelSwap> PossibleSwaps() const;
+    // The matches standing on the board now.
+    std::vector<CellMatch> Matches() const;
+
+private:
+    // The line colour of each cell.
+    const std::int8_t* Colors() const;
+    // The matches resolved: the specials they make, their pieces cleared.
+    void ResolveMatches(const std::vector<CellMatch>& matches, bool player, int selected, int other,
+                        TurnResult& turn);
+    void Clear(int cell, TurnResult& turn);
+    // One fall to rest; false when the rounds do not settle.
+    bool Fall(TurnResult& turn);
+    int MoveDownIndex(int x, int y) const;
+    bool FallRound(TurnResult& turn);
+    bool DealRound(TurnResult& turn);
+    ModelPiece Deal(int x, int y);
+    bool SameColorCandies(int x1, int y1, int x2, int y2, std::int8_t& color) const;
+
+    mutable std::vector<std::int8_t> m_colors;
+    mutable std::vector<std::uint8_t> m_canMatch;
+    std::vector<std::uint8_t> m_moved;
+    // Scratch of the swap finder.
+    mutable std::vector<std::int8_t> m_swapColors;
+    mutable std::vector<std::uint8_t> m_swapFlags;
+    mutable std::vector<const ModelPiece*> m_found, m_crossing;
+};
+
+} // namespace Pombrel::Game::Model

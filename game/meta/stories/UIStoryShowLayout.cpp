@@ -1,0 +1,65 @@
+// The picture story's layout: a dark screen, the column of up to three pictures in its middle (laid out at
+// half size and shown twice as large), each with its caption on the picture's foot, and the next button
+// below.
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "game/meta/stories/UIStoryShow.h"
+#include "game/ui/FormBuilder.h"
+
+namespace Quindle
+{
+
+using namespace FormLayout;
+
+namespace
+{
+constexpr TextId NextText{59021};
+constexpr Vector2 ColumnSize{375, 812};
+constexpr float ColumnScale = 2;
+} // namespace
+
+void UIStoryShow::BuildLayout(GameObject& root)
+{
+    root.SetName("UIStoryShow");
+    auto& story = root.AddComponent<UIStoryShow>();
+    // The story covers the world whole, on a dark night blue.
+    RoundedBox& backdrop = B::DimMask(root);
+    backdrop.color = Color::FromBytes(24, 20, 40, 255);
+
+    GameObject& pages = B::Child(root, "Pages");
+    story.panel = &B::Place(pages, B::Centre, {0, 70}, ColumnSize * ColumnScale);
+    GameObject& column = B::Child(pages, "StoryCon");
+    engine::ui::RectTransform& rect = B::Place(column, B::Centre, {0, 0}, ColumnSize);
+    rect.SetLocalScale({ColumnScale, ColumnScale, 1});
+    auto& grid = column.AddComponent<engine::ui::GridLayoutGroup>();
+    grid.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid.constraintCount = 1;
+    grid.cellSize = CellSize(1);
+    grid.spacing = {0, 11};
+    grid.childAlignment = TextAnchor::MiddleCenter;
+    story.storyConLayoutGroup = &grid;
+    for (std::size_t i = 0; i < Slots; ++i)
+    {
+        const std::string n = std::to_string(i + 1);
+        engine::ui::Image& slot = B::Picture(column, "StoryImg" + n, nullptr, B::Centre, {0, 0}, CellSize(3));
+        slot.preserveAspect = false;
+        slot.raycastTarget = false;
+        story.storyImgs[i] = &slot;
+        // The caption stands on the picture's foot, where each picture keeps a band for it.
+        engine::ui::Text& caption =
+            B::Label(slot.GetGameObject(), "Caption", LabelText::None(), 17, FormStyle::Ink,
+                     TextAnchor::MiddleCenter, {0.5f, 0}, {0, 7}, {345, 44}, true);
+        caption.raycastTarget = false;
+        story.storyTexts[i] = &caption;
+        slot.GetGameObject().SetActive(false);
+    }
+
+    engine::ui::Button& next =
+        B::Button(root, "NextButton", NextText, {0.5f, 0}, {0, 110}, {340, 116}, FormStyle::Green);
+    next.GetGameObject().SetActive(false);
+    story.buttonNext = &next;
+}
+
+} // namespace Quindle

@@ -1,0 +1,196 @@
+// The CPU's triangles against SDL's own software renderer: the same triangles over the same frame must
+// leave every pixel the same.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/SoftTriangles.h"
+
+using namespace engine;
+using namespace engine::render;
+
+namespace
+{
+
+constexpr int kW = 96, kH = 80;
+constexpr int kTexW = 37, kTexH = 23;
+
+// A texture with every kind of alpha: opaque, clear and in between, and colours that differ per texel.
+std::vector<std::uint8_t> TexturePixels()
+{
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kTexW) * kTexH * 4);
+    for (int y = 0; y < kTexH; ++y)
+        for (int x = 0; x < kTexW; ++x)
+        {
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kTexW + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 7 + y * 3);
+            p[1] = static_cast<std::uint8_t>(255 - x * 5);
+            p[2] = static_cast<std::uint8_t>(y * 11);
+            const int band = (x + y) % 4;
+            p[3] = band == 0 ? 255 : band == 1 ? 0 : band == 2 ? 128 : static_cast<std::uint8_t>(x * 6);
+        }
+    return rgba;
+}
+
+// A frame that is not one colour, with see-through pixels too, so that blending shows.
+void FillBackground(SDL_Surface* s)
+{
+    auto* px = static_cast<std::uint32_t*>(s->pixels);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            px[y * (s->pitch / 4) + x] = (static_cast<std::uint32_t>((x * 9) % 256) << 24) |
+                                         (static_cast<std::uint32_t>(x * 2) << 16) |
+                                         (static_cast<std::uint32_t>(y * 3) << 8) | 0x40u;
+}
+
+struct Case
+{
+    std::string name;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool clip = false;
+    bool plain = false; // opaque plain colours, no texture
+};
+
+Vertex V(float x, float y, float u, float v, Color32 c = {255, 255, 255, 255})
+{
+    return {{x, y}, c, {u, v}};
+}
+
+std::vector<Case> Cases()
+{
+    const Color32 tint{200, 120, 60, 255}, faded{255, 255, 255, 140};
+    std::vector<Case> cases;
+    // A tilted quad as a floor tile under the world camera is: two triangles sharing an edge.
+    cases.push_back(
+        {"tilted quad",
+         {V(10.3f, 20.7f, 0, 0), V(60.9f, 5.2f, 1, 0), V(85.4f, 50.6f, 1, 1), V(30.1f, 70.8f, 0, 1)},
+         {0, 1, 2, 0, 2, 3}});
+    cases.push_back({"the other winding",
+                     {V(10.3f, 20.7f, 0, 0), V(60.9f, 5.2f, 1, 0), V(85.4f, 50.6f, 1, 1)},
+                     {0, 2, 1}});
+    cases.push_back({"tinted",
+                     {V(5, 5, 0.1f, 0.2f, tint), V(90, 12, 0.9f, 0.1f, tint), V(40, 75, 0.5f, 0.95f, tint)},
+                     {0, 1, 2}});
+    cases.push_back(
+        {"faded",
+         {V(5, 5, 0.1f, 0.2f, faded), V(90, 12, 0.9f, 0.1f, faded), V(40, 75, 0.5f, 0.95f, faded)},
+         {0, 1, 2}});
+    cases.push_back({"colours per corner",
+                     {V(3, 70, 0, 1, {255, 0, 0, 255}), V(50, 2, 0.5f, 0, {0, 255, 0, 200}),
+                      V(93, 66, 1, 1, {0, 0, 255, 90})},
+                     {0, 1, 2}});
+    // Flat edges along a row and a column, where the top-left rule decides.
+    cases.push_back(
+        {"flat top and bottom",
+         {V(20, 10, 0, 0), V(70, 10, 1, 0), V(45, 60, 0.5f, 1), V(45, 10, 0.5f, 0), V(20, 60, 0, 1)},
+         {0, 1, 2, 3, 2, 4}});
+    cases.push_back({"off the frame's edges",
+                     {V(-30.5f, -12.2f, 0, 0), V(130.8f, 20.1f, 1, 0.3f), V(15.2f, 110.9f, 0.2f, 1)},
+                     {0, 1, 2}});
+    cases.push_back({"replacing rather than blending",
+                     {V(10.3f, 20.7f, 0, 0), V(60.9f, 5.2f, 1, 0), V(85.4f, 50.6f, 1, 1)},
+                     {0, 1, 2},
+                     SDL_BLENDMODE_NONE});
+    cases.push_back(
+        {"clipped",
+         {V(10.3f, 20.7f, 0, 0), V(60.9f, 5.2f, 1, 0), V(85.4f, 50.6f, 1, 1), V(30.1f, 70.8f, 0, 1)},
+         {0, 1, 2, 0, 2, 3},
+         SDL_BLENDMODE_BLEND,
+         true});
+    cases.push_back({"a sliver", {V(10, 10, 0, 0), V(80, 13, 1, 0.1f), V(11, 12, 0.1f, 0.2f)}, {0, 1, 2}});
+    // Plain colours: a gradient fan as a full-screen sky is made, one colour, and both again unblended.
+    const std::vector<Vertex> fan{V(48, 40, 0, 0, {90, 200, 250, 255}),
+                                  V(-0.5f, -0.5f, 0, 0, {112, 214, 255, 255}),
+                                  V(96, 0, 0, 0, {112, 214, 255, 255}), V(96, 80, 0, 0, {40, 110, 214, 255}),
+                                  V(0, 80, 0, 0, {40, 110, 214, 255})};
+    cases.push_back(
+        {"plain gradient fan", fan, {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1}, SDL_BLENDMODE_BLEND, false, true});
+    cases.push_back({"plain gradient fan, clipped",
+                     fan,
+                     {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1},
+                     SDL_BLENDMODE_NONE,
+                     true,
+                     true});
+    cases.push_back({"plain colour",
+                     {V(5, 5, 0, 0, tint), V(90, 12, 0, 0, tint), V(40, 75, 0, 0, tint)},
+                     {0, 2, 1},
+                     SDL_BLENDMODE_BLEND,
+                     false,
+                     true});
+    return cases;
+}
+
+const SDL_Rect kClip{17, 9, 41, 33};
+
+} // namespace
+
+TEST(Engine_SoftTriangles, DrawEveryPixelAsSdlsSoftwareRendererDoes)
+{
+    const std::vector<std::uint8_t> texels = TexturePixels();
+    for (const Case& c : Cases())
+    {
+        SCOPED_TRACE(c.name);
+        SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(sdl && ours);
+        FillBackground(sdl);
+        FillBackground(ours);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
+        ASSERT_TRUE(renderer);
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTexW, kTexH);
+        ASSERT_TRUE(texture);
+        SDL_UpdateTexture(texture, nullptr, texels.data(), kTexW * 4);
+        SDL_SetTextureBlendMode(texture, c.blend);
+        if (c.clip) SDL_RenderSetClipRect(renderer, &kClip);
+        SDL_SetRenderDrawBlendMode(renderer, c.blend);
+        const Vertex& first = c.vertices.front();
+        ASSERT_EQ(SDL_RenderGeometryRaw(renderer, c.plain ? nullptr : texture, &first.position.x,
+                                        sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
+                                        sizeof(Vertex), c.plain ? nullptr : &first.uv.x, sizeof(Vertex),
+                                        static_cast<int>(c.vertices.size()), c.indices.data(),
+                                        static_cast<int>(c.indices.size()), sizeof(int)),
+                  0)
+            << SDL_GetError();
+        SDL_RenderFlush(renderer);
+
+        const SoftTriangles::Source source{texels.data(), kTexW * 4, kTexW, kTexH, false};
+        const RectInt clip = c.clip ? RectInt{kClip.x, kClip.y, kClip.w, kClip.h} : RectInt{0, 0, kW, kH};
+        const SoftTriangles::Target target{static_cast<std::uint32_t*>(ours->pixels), ours->pitch / 4, kW, kH,
+                                           clip};
+        for (std::size_t i = 0; i + 2 < c.indices.size(); i += 3)
+        {
+            const auto corner = [&](std::size_t k) {
+                return SoftTriangles::Snap(c.vertices[static_cast<std::size_t>(c.indices[i + k])], kTexW,
+                                           kTexH);
+            };
+            if (c.plain)
+                SoftTriangles::FillOpaque(corner(0), corner(1), corner(2), target);
+            else
+                SoftTriangles::Draw(source, corner(0), corner(1), corner(2), target,
+                                    c.blend == SDL_BLENDMODE_BLEND);
+        }
+
+        int differing = 0;
+        std::string firstDifference;
+        const auto* a = static_cast<const std::uint32_t*>(sdl->pixels);
+        const auto* b = static_cast<const std::uint32_t*>(ours->pixels);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (a[y * (sdl->pitch / 4) + x] != b[y * (ours->pitch / 4) + x] && differing++ == 0)
+                    firstDifference = "at " + std::to_string(x) + "," + std::to_string(y) + ": SDL " +
+                                      std::to_string(a[y * (sdl->pitch / 4) + x]) + ", ours " +
+                                      std::to_string(b[y * (ours->pitch / 4) + x]);
+        EXPECT_EQ(differing, 0) << firstDifference;
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(sdl);
+        SDL_FreeSurface(ours);
+    }
+}

@@ -1,0 +1,196 @@
+// The board model against the scene: over the shipped levels, seeded swaps played by both from the same board
+// and the same random numbers end on the same board; and the model's own rules on small boards.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "engine/tween/TweenManager.h"
+#include "game/match3/TurnFixture.h"
+#include "game/match3/model/BoardModel.h"
+#include "game/match3/scene/SceneBoardModel.h"
+
+using namespace Match3Test;
+using Pombrel::Game::Common::CandyColor;
+using Pombrel::Game::Model::BoardModel;
+using Pombrel::Game::Model::EventKind;
+using Pombrel::Game::Model::ModelPiece;
+using Pombrel::Game::Model::PieceKind;
+using Pombrel::Game::Scenes::SceneBoardModel;
+
+namespace
+{
+
+std::unique_ptr<CandyLevel> ShippedLevel(int number)
+{
+    std::ifstream in(std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/CandyLevels/Normal/" +
+                     std::to_string(number) + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return CandyLevelReader::ReadText(text.str(), nullptr);
+}
+
+// What two boards differ in, or nothing.
+std::string Differences(const BoardModel& a, const BoardModel& b)
+{
+    std::ostringstream out;
+    for (std::size_t i = 0; i < a.pieces.size(); ++i)
+    {
+        const ModelPiece& p = a.pieces[i];
+        const ModelPiece& q = b.pieces[i];
+        if (p.kind != q.kind || p.color != q.color)
+            out << " cell " << i << ": " << static_cast<int>(p.kind) << "/" << int{p.color} << " against "
+                << static_cast<int>(q.kind) << "/" << int{q.color} << ";";
+        if (a.cells[i].ice != b.cells[i].ice) out << " ice on cell " << i << ";";
+    }
+    if (a.collected != b.collected) out << " collected candies;";
+    if (!(a.random == b.random)) out << " random numbers drawn;";
+    return out.str();
+}
+
+class Game_Match3BoardModel : public TurnFixture
+{
+protected:
+    // Frames until the board takes a swap, every animation completed as it starts.
+    bool SettleBoard()
+    {
+        for (int i = 0; i < 3000; ++i)
+        {
+            engine.Tweens().CompleteAll();
+            Frames(1);
+            if (InputOpen() && !scene->GetFlag(CandyGameScene::Flag::RegeneratingBoard)) return true;
+        }
+        return false;
+    }
+
+    // Plays seeded swaps on the shipped levels with both, and counts what the model played and why it
+    // left a turn to the scene.
+    void CompareOverLevels()
+    {
+        int played = 0, turns = 0, specials = 0, cascades = 0;
+        std::map<std::string, int> unplayed;
+        for (int number = 1; number <= 400; number += (number < 40 ? 1 : 9))
+        {
+            auto level = ShippedLevel(number);
+            ASSERT_NE(level, nullptr) << number;
+            Start(std::move(level), static_cast<unsigned>(number));
+            scene->Test_NoEndGame = true;
+            std::mt19937 pick(static_cast<unsigned>(number));
+            for (int move = 0; move < 6; ++move)
+            {
+                ASSERT_TRUE(SettleBoard()) << "level " << number << " move " << move;
+                scene->counters.currentLimit = 1000;
+                const auto swaps = scene->DetectPossibleSwaps();
+                if (swaps.empty()) break;
+                const auto& swap =
+                    swaps[std::uniform_int_distribution<std::size_t>(0, swaps.size() - 1)(pick)];
+                ++turns;
+                BoardModel model;
+                if (const char* why = SceneBoardModel::Take(*scene, model))
+                {
+                    ++unplayed[why];
+                    break; // the level has what the model does not play
+                }
+                const int w = model.width;
+                // The model's swap finder offers what the scene's does, in the same order.
+                const auto offered = model.PossibleSwaps();
+                ASSERT_EQ(offered.size(), swaps.size()) << "level " << number << " move " << move;
+                for (std::size_t i = 0; i < swaps.size(); ++i)
+                {
+                    EXPECT_EQ(offered[i].from, swaps[i].tileA->x + w * swaps[i].tileA->y) << number;
+                    EXPECT_EQ(offered[i].to, swaps[i].tileB->x + w * swaps[i].tileB->y) << number;
+                    EXPECT_EQ(offered[i].priority, swaps[i].priority) << number;
+                }
+                const auto result =
+                    model.Swap(swap.tileA->x + w * swap.tileA->y, swap.tileB->x + w * swap.tileB->y);
+                int exploded = 0;
+                scene->listeners.onTileExploded = [&](const Tile&) { ++exploded; };
+                scene->input.selectedTile = swap.tileA;
+                scene->input.HandleInputSwap(swap.tileB.Get(), true);
+                scene->input.selectedTile.Reset();
+                ASSERT_TRUE(SettleBoard()) << "level " << number << " move " << move;
+                scene->listeners.onTileExploded = {};
+                if (!result.Played())
+                {
+                    ++unplayed[result.unplayed ? result.unplayed : "no line"];
+                    continue;
+                }
+                BoardModel after;
+                ASSERT_EQ(SceneBoardModel::Take(*scene, after), nullptr) << "level " << number;
+                const int cleared = static_cast<int>(std::count_if(result.events.begin(), result.events.end(),
+                                                                   [](const auto& e)
+                                                                   { return e.kind == EventKind::Cleared; }));
+                EXPECT_EQ(Differences(model, after), "") << "level " << number << " move " << move;
+                EXPECT_EQ(cleared, exploded) << "level " << number << " move " << move;
+                ++played;
+                cascades += result.cascades;
+                specials += static_cast<int>(std::count_if(result.events.begin(), result.events.end(),
+                                                           [](const auto& e)
+                                                           { return e.kind == EventKind::SpecialMade; }));
+            }
+        }
+        std::string reasons;
+        for (const auto& [why, count] : unplayed)
+            reasons += " " + why + ": " + std::to_string(count) + ";";
+        std::printf("the model played %d of %d turns (%d cascades, %d specials made); left to the scene:%s\n",
+                    played, turns, cascades, specials, reasons.c_str());
+        // The comparison proves something only where the model played: most turns of these levels.
+        EXPECT_GT(played * 2, turns) << reasons;
+        EXPECT_GT(cascades, 0);
+        EXPECT_GT(specials, 0);
+    }
+};
+
+// The board as the level generator's calibration and the benchmarks play it: every animation completed as
+// it starts, so that a fall lands all at once. (With the animations played out, pieces land one after
+// another and the scene looks for lines between landings, a frame-timed order the model does not follow.)
+TEST_F(Game_Match3BoardModel, PlaysTurnsAsTheSceneDoesOverTheShippedLevels)
+{
+    CompareOverLevels();
+}
+
+// A swap the model does not play, or one that makes no line, leaves the board and its random numbers as
+// they were.
+TEST(Game_Match3BoardModelRules, RefusedSwapsChangeNothing)
+{
+    // 3 x 2: a b a / b a b (colours 0 and 1), one generator on top of each column.
+    BoardModel model;
+    model.width = 3;
+    model.height = 2;
+    model.cells.assign(6, {});
+    for (auto& c : model.cells)
+        c.onBoard = true;
+    const std::int8_t colors[6] = {0, 1, 0, 1, 0, 1};
+    model.pieces.assign(6, {});
+    for (int i = 0; i < 6; ++i)
+        model.pieces[static_cast<std::size_t>(i)] = {PieceKind::Candy, colors[i]};
+    model.levelColors = {{CandyColor::Blue, 1}, {CandyColor::Green, 1}};
+    model.random.Seed(7);
+    struct Case
+    {
+        const char* what;
+        PieceKind kindAt0;
+        int from, to;
+        bool unplayed;
+    };
+    const Case cases[] = {
+        {"no line either way", PieceKind::Candy, 0, 1, false},
+        {"a striped candy swapped", PieceKind::HorizontalStriped, 0, 1, true},
+        {"a colour bomb swapped", PieceKind::ColorBomb, 0, 3, true},
+    };
+    for (const Case& c : cases)
+    {
+        BoardModel board = model;
+        board.pieces[0].kind = c.kindAt0;
+        const BoardModel before = board;
+        const auto turn = board.Swap(c.from, c.to);
+        EXPECT_FALSE(turn.made && turn.unplayed == nullptr) << c.what;
+        EXPECT_EQ(turn.unplayed != nullptr, c.unplayed) << c.what;
+        EXPECT_EQ(board.pieces, before.pieces) << c.what;
+        EXPECT_TRUE(board.random == before.random) << c.what;
+    }
+}
+
+} // namespace
