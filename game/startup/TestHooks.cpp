@@ -31,10 +31,10 @@ namespace Quindle
 void TestHooks::Awake()
 {
     if (const char* hook = std::getenv(EnvironmentVariable)) m_hook = hook;
-    static const char* const known[] = {"video-advert",      "infinite-stack-offer", "infinite-stack-pickup",
-                                        "gift-balloon",      "conversation-story",   "line-manager",
-                                        "first-look",        "picture-story",        "colour-bomb",
-                                        "level-button-guide"};
+    static const char* const known[] = {"video-advert",       "infinite-stack-offer", "infinite-stack-pickup",
+                                        "gift-balloon",       "conversation-story",   "line-manager",
+                                        "first-look",         "picture-story",        "colour-bomb",
+                                        "level-button-guide", "infinite-stack-notice"};
     if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
@@ -97,6 +97,11 @@ void TestHooks::Update()
             engine::Log::Info("Test hook: the way up to the second floor is told in pictures");
             UIComponentExtend::OpenIfBuilt(UIStoryShow::FormId, framework::UserData(UIStoryShowData::Create(
                                                                     {}, PictureStory::SecondFloor())));
+        }
+        else if (m_hook == "infinite-stack-notice")
+        {
+            engine::Log::Info("Test hook: the infinite stack's information dialog opens");
+            UIComponentExtend::OpenIfBuilt(UIFormType::InfiniteStackDialog);
         }
         else if (m_hook == "infinite-stack-offer")
         {

@@ -9,7 +9,8 @@
 // candy nearest the middle of a level's board (`--level N`) into a colour bomb once the board takes moves and
 // drags it onto its right neighbour, logging the frame, so that a screenshot a few frames later catches its
 // lightning; "level-button-guide" shows the level button's guide (its hand and the tip that darkens the
-// screen round it) once the world plays.
+// screen round it), and "infinite-stack-notice" the infinite stack's information dialog, once the world
+// plays.
 #pragma once
 
 #include <string>
