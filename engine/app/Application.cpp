@@ -2,6 +2,7 @@
 #include "engine/app/Application.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/Calendar.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine
@@ -35,6 +37,7 @@ Application::~Application()
         RunReport::RemoveSection(id);
     if (m_options.headless) Url::SetOpener(nullptr);
     if (m_engine) m_engine->Quit();
+    if (m_options.gameClock) Calendar::SetClock(nullptr);
     m_engine.reset();
     m_audio.reset();
     NativeWindow::Set(nullptr);
@@ -127,6 +130,16 @@ bool Application::Open(std::string& error)
     if (!Preferences::Open(m_dataDir)) Log::Warning("Preferences are kept in memory only for this run");
 
     m_engine = std::make_unique<Engine>();
+    if (m_options.gameClock)
+    {
+        // From a whole second, so that two runs of the same frames cross each second at the same frame.
+        const std::int64_t start = Calendar::DeviceUnixMilliseconds() / 1000 * 1000;
+        Calendar::SetClock(
+            [this, start] {
+                return start + static_cast<std::int64_t>(
+                                   std::llround(m_engine->GetTime().realtimeSinceStartup * 1000));
+            });
+    }
     m_engine->AddHook(FramePhase::BeforeFrame,
                       [this]
                       {

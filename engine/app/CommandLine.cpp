@@ -155,6 +155,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         }
         else if (a == "--debug-panel")
             o.debugPanel = true;
+        else if (a == "--game-clock")
+            o.gameClock = true;
         else
             r.error = "unknown flag '" + a + "' (see --help)";
         if (!r.error.empty()) return r;
@@ -181,6 +183,8 @@ Starts Quindle in a window.
   --event-log FILE    write the game's events, the forms opened and closed, one line each with its frame
   --debug-panel       let the developer panel open (the main screen's corner button, the settings' back door)
   --seed N            seed the random numbers
+  --game-clock        the wall clock follows the frames, from the whole second the run starts at (a replay
+                      meets the game's waits on the clock at the same frames, however fast it runs)
   --services FILE     script the local ads and store stand-ins (fills, failures, closes, confirmations)
   --level N           open normal match-3 level N directly
   --level-set SET     with --level: open level N of the normal, hard or bonus set (default normal)

@@ -36,6 +36,9 @@ struct RunOptions
     static constexpr int MinSide = 64;
     static constexpr int MaxSide = 8192;
     bool debugPanel = false; // the developer panel and its back door may open
+    // The wall clock follows the frames (from the whole second the run starts at), so that a replay meets
+    // every wait on the clock at the same frame however fast it runs.
+    bool gameClock = false;
     bool help = false;
     bool version = false;
 };

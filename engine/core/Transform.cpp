@@ -5,11 +5,22 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyEpoch.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine
 {
+
+namespace
+{
+std::uint64_t g_hierarchyEpoch = 0;
+}
+
+std::uint64_t HierarchyEpoch()
+{
+    return g_hierarchyEpoch;
+}
 
 Transform* Transform::GetParent() const
 {
@@ -123,6 +134,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         Log::Error("Transform::SetParent: '" + go.GetName() + "' has no owner");
         return;
     }
+    ++g_hierarchyEpoch;
     Scene* scene;
     if (parent)
     {

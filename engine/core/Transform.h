@@ -21,7 +21,7 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(GetChildCount() > 0 ? 1 << 30 : 0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
     Transform* Find(const std::string& path) const;
     bool IsChildOf(const Transform* other) const;
     Transform& Root();

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyEpoch.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -39,7 +41,7 @@ void Canvas::OnDisable()
 bool Canvas::IsRootCanvas() const
 {
     for (Transform* t = GetTransform().GetParent(); t; t = t->GetParent())
-        if (auto* c = t->GetGameObject().GetComponent<Canvas>(); c && c->IsEnabled()) return false;
+        if (auto* c = FirstOfKind<Canvas>(t->GetGameObject(), kKindCanvas); c && c->IsEnabled()) return false;
     return true;
 }
 
@@ -47,20 +49,20 @@ const Canvas& Canvas::SortingCanvas() const
 {
     if (overrideSorting || IsRootCanvas()) return *this;
     for (Transform* t = GetTransform().GetParent(); t; t = t->GetParent())
-        if (auto* c = t->GetGameObject().GetComponent<Canvas>(); c && c->IsEnabled())
+        if (auto* c = FirstOfKind<Canvas>(t->GetGameObject(), kKindCanvas); c && c->IsEnabled())
             return c->SortingCanvas();
     return *this;
 }
 
 RectTransform* Canvas::GetRectTransform() const
 {
-    return dynamic_cast<RectTransform*>(&GetTransform());
+    return AsRectTransform(GetTransform());
 }
 
 void Canvas::LateUpdate()
 {
     // A root canvas without a scaler covers the screen at scale 1.
-    if (!IsRootCanvas() || GetComponent<CanvasScaler>()) return;
+    if (!IsRootCanvas() || FirstOfKind(GetGameObject(), kKindCanvasScaler)) return;
     if (RectTransform* rt = GetRectTransform())
     {
         const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
@@ -83,8 +85,8 @@ float CanvasScaler::ComputeScale(Vector2 screen, Vector2 reference, float match)
 
 void CanvasScaler::Apply()
 {
-    Canvas* canvas = GetComponent<Canvas>();
-    auto* rt = dynamic_cast<RectTransform*>(&GetTransform());
+    Canvas* canvas = FirstOfKind<Canvas>(GetGameObject(), kKindCanvas);
+    RectTransform* rt = AsRectTransform(GetTransform());
     if (!canvas || !rt || !canvas->IsRootCanvas()) return;
     const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     const float s = ComputeScale(screen);
@@ -103,7 +105,8 @@ float CanvasGroup::AlphaOf(const GameObject& go)
 {
     float a = 1;
     for (const Transform* t = &go.GetTransform(); t; t = t->GetParent())
-        if (auto* g = t->GetGameObject().GetComponent<CanvasGroup>(); g && g->IsActiveAndEnabled())
+        if (auto* g = FirstOfKind<CanvasGroup>(t->GetGameObject(), kKindCanvasGroup);
+            g && g->IsActiveAndEnabled())
         {
             a *= g->alpha;
             if (g->ignoreParentGroups) break;
@@ -114,7 +117,30 @@ float CanvasGroup::AlphaOf(const GameObject& go)
 bool CanvasGroup::InteractableOf(const GameObject& go)
 {
     for (const Transform* t = &go.GetTransform(); t; t = t->GetParent())
-        if (auto* g = t->GetGameObject().GetComponent<CanvasGroup>(); g && g->IsActiveAndEnabled())
+        if (auto* g = FirstOfKind<CanvasGroup>(t->GetGameObject(), kKindCanvasGroup);
+            g && g->IsActiveAndEnabled())
+        {
+            if (!g->interactable) return false;
+            if (g->ignoreParentGroups) break;
+        }
+    return true;
+}
+
+const std::vector<CanvasGroup*>& CanvasGroupChain::Groups(const GameObject& go)
+{
+    if (m_hierarchyEpoch == HierarchyEpoch() && m_groupEpoch == CanvasGroup::Epoch()) return m_groups;
+    m_groups.clear();
+    for (const Transform* t = &go.GetTransform(); t; t = t->GetParent())
+        if (auto* g = FirstOfKind<CanvasGroup>(t->GetGameObject(), kKindCanvasGroup)) m_groups.push_back(g);
+    m_hierarchyEpoch = HierarchyEpoch();
+    m_groupEpoch = CanvasGroup::Epoch();
+    return m_groups;
+}
+
+bool CanvasGroupChain::Interactable(const GameObject& go)
+{
+    for (const CanvasGroup* g : Groups(go))
+        if (g->IsActiveAndEnabled())
         {
             if (!g->interactable) return false;
             if (g->ignoreParentGroups) break;
@@ -125,7 +151,8 @@ bool CanvasGroup::InteractableOf(const GameObject& go)
 bool CanvasGroup::BlocksRaycastsOf(const GameObject& go)
 {
     for (const Transform* t = &go.GetTransform(); t; t = t->GetParent())
-        if (auto* g = t->GetGameObject().GetComponent<CanvasGroup>(); g && g->IsActiveAndEnabled())
+        if (auto* g = FirstOfKind<CanvasGroup>(t->GetGameObject(), kKindCanvasGroup);
+            g && g->IsActiveAndEnabled())
         {
             if (!g->blocksRaycasts) return false;
             if (g->ignoreParentGroups) break;

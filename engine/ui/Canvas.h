@@ -1,6 +1,7 @@
 // Canvases (draw order, scaling to the reference resolution) and canvas groups (alpha, interaction).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -75,10 +76,35 @@ public:
     float GetAlpha() const { return alpha; }
     void SetAlpha(float a) { alpha = a; }
 
+    CanvasGroup() { ++s_epoch; }
+    ~CanvasGroup() override { ++s_epoch; }
+
     // Combined over the enclosing groups of an object.
     static float AlphaOf(const GameObject& go);
     static bool InteractableOf(const GameObject& go);
     static bool BlocksRaycastsOf(const GameObject& go);
+
+    // Grows whenever a group is made or destroyed.
+    static std::uint64_t Epoch() { return s_epoch; }
+
+private:
+    static inline std::uint64_t s_epoch = 0;
+};
+
+// The groups that enclose one object, nearest first, found again only after a transform anywhere took a
+// new parent or a group was made or destroyed: a control asks every frame, and its parents rarely change.
+// The groups' own settings and activity are read as they are at each question.
+class CanvasGroupChain
+{
+public:
+    bool Interactable(const GameObject& go);
+
+private:
+    const std::vector<CanvasGroup*>& Groups(const GameObject& go);
+
+    std::vector<CanvasGroup*> m_groups;
+    std::uint64_t m_hierarchyEpoch = ~0ull;
+    std::uint64_t m_groupEpoch = ~0ull;
 };
 
 } // namespace engine::ui

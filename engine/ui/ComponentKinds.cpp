@@ -4,10 +4,12 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine::ui
@@ -65,6 +67,8 @@ const TypeInfo& InfoOf(const Component& component)
         if (dynamic_cast<const RectMask2D*>(c)) t.kinds |= kKindRectMask;
         if (dynamic_cast<const ILayoutSelfController*>(c)) t.kinds |= kKindLayoutSelfController;
         if (dynamic_cast<const Text*>(c)) t.kinds |= kKindText;
+        if (dynamic_cast<const RectTransform*>(c)) t.kinds |= kKindRectTransform;
+        if (dynamic_cast<const CanvasScaler*>(c)) t.kinds |= kKindCanvasScaler;
         t.offset[kElement] = OffsetOf<ILayoutElement>(c, t.kinds, kKindLayoutElement);
         t.offset[kIgnorer] = OffsetOf<ILayoutIgnorer>(c, t.kinds, kKindLayoutIgnorer);
         t.offset[kController] = OffsetOf<ILayoutController>(c, t.kinds, kKindLayoutController);
@@ -87,6 +91,22 @@ template <typename I> I* Through(Component& c, std::uint32_t bit, Interface whic
 std::uint32_t KindsOf(const Component& component)
 {
     return InfoOf(component).kinds;
+}
+
+Component* FirstOfKind(const GameObject& go, std::uint32_t kinds)
+{
+    for (const auto& c : go.Components())
+        if ((KindsOf(*c) & kinds) == kinds) return c.get();
+    return nullptr;
+}
+
+RectTransform* AsRectTransform(Transform& t)
+{
+    return (KindsOf(t) & kKindRectTransform) ? static_cast<RectTransform*>(&t) : nullptr;
+}
+const RectTransform* AsRectTransform(const Transform& t)
+{
+    return (KindsOf(t) & kKindRectTransform) ? static_cast<const RectTransform*>(&t) : nullptr;
 }
 
 ILayoutElement* AsLayoutElement(Component& c)

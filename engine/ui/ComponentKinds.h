@@ -7,7 +7,9 @@
 namespace engine
 {
 class Component;
-}
+class GameObject;
+class Transform;
+} // namespace engine
 
 namespace engine::ui
 {
@@ -34,10 +36,25 @@ enum ComponentKind : std::uint32_t
     kKindMeshModifier = 1u << 9,
     kKindTextEffect = 1u << 10,
     kKindText = 1u << 11,
+    kKindRectTransform = 1u << 12,
+    kKindCanvasScaler = 1u << 13,
 };
 
 // The kinds of a component's own (most derived) type.
 std::uint32_t KindsOf(const Component& component);
+
+// The first of an object's components with all of the given kinds, or null: what GetComponent<T>() finds
+// for the type behind those kinds, without a cast per component.
+Component* FirstOfKind(const GameObject& go, std::uint32_t kinds);
+template <typename T> T* FirstOfKind(const GameObject& go, std::uint32_t kinds)
+{
+    return static_cast<T*>(FirstOfKind(go, kinds));
+}
+
+class RectTransform;
+// The transform as a rect transform, or null when it is a plain one.
+RectTransform* AsRectTransform(Transform& transform);
+const RectTransform* AsRectTransform(const Transform& transform);
 
 // The component seen through one of the UI's interfaces, or null when its type has none. The place of
 // each interface inside an object of a given type is found once, so this costs no cast.

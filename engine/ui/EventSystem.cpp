@@ -63,7 +63,7 @@ void EventSystem::OnDisable()
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const
 {
     std::vector<RaycastResult> hits;
-    const auto& order = UISystem::DrawOrder();
+    const auto& order = UISystem::HitOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it)
     {
         const UISystem::Entry& e = *it;

@@ -45,7 +45,7 @@ void Selectable::OnDisable()
 void Selectable::Update()
 {
     // Canvas groups can switch interaction off from above at any time.
-    const bool group = CanvasGroup::InteractableOf(GetGameObject());
+    const bool group = m_groups.Interactable(GetGameObject());
     if (group != m_groupInteractable)
     {
         m_groupInteractable = group;

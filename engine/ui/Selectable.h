@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene2d/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIEvent.h"
 
@@ -75,6 +76,7 @@ private:
     State m_shownState = State::Normal;
     SpritePtr m_normalSprite;
     bool m_groupInteractable = true;
+    CanvasGroupChain m_groups;
 };
 
 class Button : public Selectable, public IPointerClickHandler

@@ -23,7 +23,14 @@ namespace
 std::vector<UISystem::Entry> g_order;
 std::vector<Rect> g_clips; // screen pixels, origin at the bottom left
 std::uint64_t g_builtFrame = ~0ull;
-bool g_valid = false;
+// What g_order holds now: the whole draw order, or only what raycasts read (no placements, no alphas).
+enum class Built
+{
+    Nothing,
+    Whole,
+    ForHits,
+};
+Built g_built = Built::Nothing;
 
 // Screen-space bounds of a box.
 Rect ScreenBounds(const RectTransform& rt, const Vector4& pad)
@@ -82,6 +89,8 @@ struct Walker
     const Canvas* sorting;
     int order;
     int depth = 0;
+    // Raycasts read neither the screen placements nor the alphas, so a walk for them leaves both out.
+    bool placements = true;
 
     void Visit(GameObject& go, int clip, float groupAlpha, bool blocks, const Affine& world)
     {
@@ -102,7 +111,7 @@ struct Walker
             if ((k & kKindCanvasGroup) && comp->IsActiveAndEnabled())
             {
                 const auto* g = static_cast<const CanvasGroup*>(comp.get());
-                groupAlpha = g->ignoreParentGroups ? g->alpha : groupAlpha * g->alpha;
+                if (placements) groupAlpha = g->ignoreParentGroups ? g->alpha : groupAlpha * g->alpha;
                 blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
             }
         }
@@ -114,7 +123,7 @@ struct Walker
                 {graphic, order, depth++, blocks, groupAlpha, clip, world.o, world.ex, world.ey});
         int childClip = clip;
         if ((rm && rm->IsEnabled()) || maskActive)
-            if (auto* rt = dynamic_cast<RectTransform*>(&go.GetTransform()))
+            if (auto* rt = AsRectTransform(go.GetTransform()))
             {
                 Rect r = ScreenBounds(*rt, rm && rm->IsEnabled() ? rm->padding : Vector4{});
                 if (clip >= 0) r = Intersect(r, g_clips[static_cast<std::size_t>(clip)]);
@@ -125,8 +134,11 @@ struct Walker
         for (int i = 0; i < t.GetChildCount(); ++i)
         {
             Transform& child = *t.GetChild(i);
-            if (child.GetGameObject().ActiveInHierarchy())
+            if (!child.GetGameObject().ActiveInHierarchy()) continue;
+            if (placements)
                 Visit(child.GetGameObject(), childClip, groupAlpha, blocks, world.Child(child));
+            else
+                Visit(child.GetGameObject(), childClip, groupAlpha, blocks, world);
         }
     }
 };
@@ -186,7 +198,7 @@ int FindCover()
     return cover;
 }
 
-void Build()
+void Build(Built what)
 {
     // Layouts settle before anything is drawn or hit, so both see the same boxes.
     LayoutRebuilder::RebuildDirty();
@@ -205,21 +217,29 @@ void Build()
     for (Canvas* c : sorting)
     {
         // The alpha and raycast blocking of groups above a nested canvas still apply.
-        Walker w{c, c->sortingOrder, depth};
+        Walker w{c, c->sortingOrder, depth, what == Built::Whole};
         float alpha = 1;
         bool blocks = true;
         for (Transform* t = c->GetTransform().GetParent(); t; t = t->GetParent())
-            if (auto* g = t->GetGameObject().GetComponent<CanvasGroup>(); g && g->IsActiveAndEnabled())
+            if (auto* g = FirstOfKind<CanvasGroup>(t->GetGameObject(), kKindCanvasGroup);
+                g && g->IsActiveAndEnabled())
             {
                 alpha *= g->alpha;
                 blocks = blocks && g->blocksRaycasts;
             }
-        w.Visit(c->GetGameObject(), -1, alpha, blocks, Affine::Of(c->GetTransform()));
+        w.Visit(c->GetGameObject(), -1, alpha, blocks,
+                w.placements ? Affine::Of(c->GetTransform()) : Affine{});
         depth = w.depth;
     }
-    g_cover = FindCover();
+    // Only the whole order has the placements and alphas a cover is told by.
+    g_cover = what == Built::Whole ? FindCover() : -1;
     g_builtFrame = Time::FrameCount();
-    g_valid = true;
+    g_built = what;
+}
+
+bool BuiltThisFrame()
+{
+    return g_built != Built::Nothing && g_builtFrame == Time::FrameCount();
 }
 } // namespace
 
@@ -231,13 +251,19 @@ bool UISystem::HidesWorld()
 
 const std::vector<UISystem::Entry>& UISystem::DrawOrder()
 {
-    if (!g_valid || g_builtFrame != Time::FrameCount()) Build();
+    if (!BuiltThisFrame() || g_built != Built::Whole) Build(Built::Whole);
+    return g_order;
+}
+
+const std::vector<UISystem::Entry>& UISystem::HitOrder()
+{
+    if (!BuiltThisFrame()) Build(Built::ForHits);
     return g_order;
 }
 
 void UISystem::Invalidate()
 {
-    g_valid = false;
+    g_built = Built::Nothing;
 }
 
 bool UISystem::InsideClip(const Entry& entry, Vector2 screen)
@@ -249,7 +275,7 @@ bool UISystem::InsideClip(const Entry& entry, Vector2 screen)
 
 void UISystem::Draw(render::RenderBackend& backend)
 {
-    Build();
+    Build(Built::Whole);
     DrawContext ctx;
     ctx.screenHeight = Screen::Height();
     int currentClip = -1;

@@ -38,6 +38,10 @@ public:
     static bool HidesWorld();
     // The graphics in the order they would be drawn now (also valid without a renderer).
     static const std::vector<Entry>& DrawOrder();
+    // The same order as raycasts see it, which is all they read: graphic, sorting order, depth, raycast
+    // blocking and clip. The screen placements and alphas are left unset, unless a drawing earlier in the
+    // frame made the whole order. Made once a frame, as the draw order is.
+    static const std::vector<Entry>& HitOrder();
     static void Invalidate();
     // Whether a screen point (origin bottom left) lies inside the clipping that applies to an entry;
     // graphics clipped away by a mask take no pointer events there.

@@ -93,6 +93,14 @@ void UIGroup::RefocusUIForm(UIFormLogic& form)
     std::rotate(m_forms.begin(), it, it + 1);
 }
 
+void UIGroup::SendUIFormToBack(UIFormLogic& form)
+{
+    auto it = std::find_if(m_forms.begin(), m_forms.end(),
+                           [&](const Info& info) { return info.form.Get() == &form; });
+    if (it == m_forms.end()) return;
+    std::rotate(it, it + 1, m_forms.end());
+}
+
 void UIGroup::Refresh()
 {
     // Forms whose objects were destroyed elsewhere hold no place.

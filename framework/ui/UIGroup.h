@@ -55,6 +55,7 @@ private:
     void AddUIForm(UIFormLogic& form);
     void RemoveUIForm(UIFormLogic& form);
     void RefocusUIForm(UIFormLogic& form);
+    void SendUIFormToBack(UIFormLogic& form);
     // Gives each form its place, covers and pauses the ones below a form that pauses covered forms, and
     // reveals and resumes the others.
     void Refresh();

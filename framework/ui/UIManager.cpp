@@ -301,6 +301,14 @@ void UIManager::RefocusUIForm(UIFormLogic& uiForm, UserData userData)
     if (ref) uiForm.OnRefocus(userData);
 }
 
+void UIManager::SendUIFormToBack(UIFormLogic& uiForm)
+{
+    UIGroup* group = uiForm.m_group;
+    if (!group || !uiForm.m_available) return;
+    group->SendUIFormToBack(uiForm);
+    group->Refresh();
+}
+
 UIFormLogic* UIManager::GetUIForm(int serialId) const
 {
     for (const auto& [name, group] : m_groups)

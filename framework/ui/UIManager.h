@@ -74,6 +74,9 @@ public:
     void CloseAllLoadingUIForms();
     // Brings an open form to the top of its group.
     void RefocusUIForm(UIFormLogic& uiForm, UserData userData = {});
+    // Puts an open form under every other form of its group (an overlay that must not hide the group's
+    // dialogs); forms opened later go above it as usual.
+    void SendUIFormToBack(UIFormLogic& uiForm);
 
     bool HasUIForm(int serialId) const { return GetUIForm(serialId) != nullptr; }
     bool HasUIForm(const std::string& uiFormAssetName) const { return GetUIForm(uiFormAssetName) != nullptr; }

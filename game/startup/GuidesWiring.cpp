@@ -2,12 +2,14 @@
 #include "game/startup/GuidesWiring.h"
 
 #include "engine/app/RunReport.h"
+#include "engine/ui/UIFactory.h"
 #include "game/guides/hints/FeatureHintPanel.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
 #include "game/guides/newuser/NewUserGuideUI.h"
 #include "game/guides/task/TaskGuideHelper.h"
 #include "game/guides/task/TaskGuideProxy.h"
 #include "game/guides/task/UITaskGuide.h"
+#include "game/guides/tips/GuideTip.h"
 #include "game/guides/treasure/GuideTreasureBox.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/meta/homeland/HomeLandDialog.h"
@@ -61,8 +63,14 @@ void GuidesWiring::Join()
         MainFormSlot* slot = form ? form->Slot(WorldMainForm::LevelButtonSlot) : nullptr;
         if (!slot) return;
         slot->Show(true);
-        if (auto* button = slot->GetComponent<Pombrel::Game::Common::CandyGameButton>())
-            button->ShowGuideHand();
+        auto* button = slot->GetComponent<Pombrel::Game::Common::CandyGameButton>();
+        if (!button) return;
+        button->ShowGuideHand();
+        // The tip darkens the world and the form round the level button; a tap on the button goes through.
+        if (button->GetGameObject().ActiveInHierarchy())
+            Pombrel::Game::Common::GuideTip::Create(form->FormRoot().GetGameObject(),
+                                                    engine::ui::RectOf(button->GetGameObject()), "")
+                .Open();
     };
     NewUserGuideManager::Wire(std::move(wiring));
     // The home land's tutorial: its steps lie over the home land's form, each ended by its own action there.

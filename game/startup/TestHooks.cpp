@@ -6,9 +6,13 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/time/Time.h"
 #include "framework/procedure/ProcedureManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/UIFormType.h"
+#include "game/guides/newuser/NewUserGuideManager.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/meta/homeland/UIConversationStoryChoice.h"
 #include "game/meta/rewards/UIInfiniteStack.h"
@@ -27,9 +31,10 @@ namespace Quindle
 void TestHooks::Awake()
 {
     if (const char* hook = std::getenv(EnvironmentVariable)) m_hook = hook;
-    static const char* const known[] = {"video-advert", "infinite-stack-offer", "infinite-stack-pickup",
-                                        "gift-balloon", "conversation-story",   "line-manager",
-                                        "first-look",   "picture-story"};
+    static const char* const known[] = {"video-advert",       "infinite-stack-offer", "infinite-stack-pickup",
+                                        "gift-balloon",       "conversation-story",   "line-manager",
+                                        "first-look",         "picture-story",        "colour-bomb",
+                                        "level-button-guide", "infinite-stack-notice"};
     if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
@@ -52,6 +57,11 @@ void TestHooks::Update()
         scene->listeners.onShowBallon();
         return;
     }
+    if (m_hook == "colour-bomb")
+    {
+        SwapAColourBomb();
+        return;
+    }
     framework::ProcedureManager* procedures = GameEntry::Procedure();
     if (!procedures || !dynamic_cast<ProcedureSuccess*>(procedures->CurrentProcedure())) return;
     if (m_hook == "line-manager")
@@ -66,7 +76,13 @@ void TestHooks::Update()
         if (!gm || !gm->boss() || gm->gameState() != GameState::Playing || !gm->mainform) return;
         m_done = true;
         const engine::Vector3 beside = gm->boss()->GetTransform().GetPosition() + engine::Vector3{3, 0, 0};
-        if (m_hook == "first-look")
+        if (m_hook == "level-button-guide")
+        {
+            engine::Log::Info("Test hook: the level button's guide shows");
+            if (NewUserGuideManager::Wired().showCandyGameGuide)
+                NewUserGuideManager::Wired().showCandyGameGuide();
+        }
+        else if (m_hook == "first-look")
         {
             engine::Log::Info("Test hook: the first-look choice opens");
             UIComponentExtend::OpenIfBuilt(UIFormType::UIInitSkinChosen);
@@ -81,6 +97,11 @@ void TestHooks::Update()
             engine::Log::Info("Test hook: the way up to the second floor is told in pictures");
             UIComponentExtend::OpenIfBuilt(UIStoryShow::FormId, framework::UserData(UIStoryShowData::Create(
                                                                     {}, PictureStory::SecondFloor())));
+        }
+        else if (m_hook == "infinite-stack-notice")
+        {
+            engine::Log::Info("Test hook: the infinite stack's information dialog opens");
+            UIComponentExtend::OpenIfBuilt(UIFormType::InfiniteStackDialog);
         }
         else if (m_hook == "infinite-stack-offer")
         {
@@ -98,6 +119,79 @@ void TestHooks::Update()
     engine::Log::Info("Test hook: the video advert opens");
     VideoAdverts::Open(1, [](const std::string& uid, int)
                        { engine::Log::Warning("The video advert " + uid + " failed"); });
+}
+
+void TestHooks::SwapAColourBomb()
+{
+    using Pombrel::Game::Scenes::CandyGameScene;
+    CandyGameScene* scene = CandyGameScene::Instance();
+    if (!scene || !scene->board.level || !scene->CheckProcedure(CandyGameScene::GameProcedure::Playing))
+        return;
+    const engine::Camera* camera = scene->mainCamera ? scene->mainCamera.Get() : engine::Camera::Main();
+    if (!camera) return;
+    auto screenOf = [&](int x, int y)
+    {
+        const engine::Vector2 w = scene->board.CellWorldPosition(x, y);
+        const engine::Vector3 p = camera->WorldToScreenPoint({w.x, w.y, 0});
+        return engine::Vector2{p.x, p.y};
+    };
+    auto press = [](engine::InputEvent::Kind kind, engine::Vector2 at)
+    {
+        engine::InputEvent e;
+        e.kind = kind;
+        e.position = at;
+        engine::Input::Inject(e);
+    };
+    if (m_bombCell.x < 0)
+    {
+        // The board has shown its goals and takes moves: the candy nearest the middle with a candy on its
+        // right becomes a colour bomb.
+        if (++m_waitedFrames < SettleFrames ||
+            scene->GetFlags(Pombrel::Game::Scenes::TurnFlags::BlockUserInputFlags) ||
+            scene->GetFlag(CandyGameScene::Flag::DropTile) ||
+            scene->GetFlag(CandyGameScene::Flag::MatchCandy) || scene->AnyTileFalling())
+            return;
+        const int w = scene->board.level->width, h = scene->board.level->height;
+        int best = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x + 1 < w; ++x)
+            {
+                Pombrel::Game::Common::Tile* a = scene->board.GetTile(x, y);
+                Pombrel::Game::Common::Tile* b = scene->board.GetTile(x + 1, y);
+                if (!a || !b || !a->AsCandy() || !b->AsCandy()) continue;
+                const int d = std::abs(2 * x + 1 - w) + std::abs(2 * y + 1 - h);
+                if (best < 0 || d < best)
+                {
+                    best = d;
+                    m_bombCell = {x, y};
+                }
+            }
+        if (best < 0)
+        {
+            m_done = true;
+            engine::Log::Warning("Test hook: this board has no two candies side by side for a colour bomb");
+            return;
+        }
+        scene->factory.ReplaceTile(scene->board.GetTile(m_bombCell.x, m_bombCell.y),
+                                   Pombrel::Game::Common::GeneratorType::ColorBomb);
+        m_waitedFrames = 0;
+        return;
+    }
+    // The bomb's own spark settles, then it is dragged onto its right neighbour as a finger would.
+    ++m_waitedFrames;
+    const engine::Vector2 from = screenOf(m_bombCell.x, m_bombCell.y);
+    const engine::Vector2 to = screenOf(m_bombCell.x + 1, m_bombCell.y);
+    if (m_waitedFrames == BombSettleFrames)
+        press(engine::InputEvent::Kind::PointerDown, from);
+    else if (m_waitedFrames == BombSettleFrames + 1)
+        press(engine::InputEvent::Kind::PointerMove, to);
+    else if (m_waitedFrames == BombSettleFrames + 2)
+    {
+        press(engine::InputEvent::Kind::PointerUp, to);
+        m_done = true;
+        engine::Log::Info("Test hook: a colour bomb is swapped at frame " +
+                          std::to_string(engine::Time::FrameCount()));
+    }
 }
 
 void TestHooks::WalkToLineManager()

@@ -5,7 +5,12 @@
 // the world plays; "gift-balloon" sends the gift balloon over a level (`--level N`) once its board takes
 // moves; "conversation-story" plays the first floor's story once the world plays; "line-manager" puts the
 // character beside the floor's first line manager, who opens his screen; "first-look" opens the first-look
-// choice and "picture-story" the second floor's picture story once the world plays.
+// choice and "picture-story" the second floor's picture story once the world plays; "colour-bomb" turns the
+// candy nearest the middle of a level's board (`--level N`) into a colour bomb once the board takes moves and
+// drags it onto its right neighbour, logging the frame, so that a screenshot a few frames later catches its
+// lightning; "level-button-guide" shows the level button's guide (its hand and the tip that darkens the
+// screen round it), and "infinite-stack-notice" the infinite stack's information dialog, once the world
+// plays.
 #pragma once
 
 #include <string>
@@ -26,10 +31,17 @@ public:
 private:
     static constexpr int SettleFrames = 300;
 
+    static constexpr int BombSettleFrames = 40;
+
     void WalkToLineManager();
+    void SwapAColourBomb();
 
     std::string m_hook;
     int m_waitedFrames = 0;
+    struct Cell
+    {
+        int x = -1, y = -1;
+    } m_bombCell;
     bool m_done = false;
 };
 

@@ -29,6 +29,7 @@
 #include "game/meta/props/forms/UIProps.h"
 #include "game/meta/rank/RankUI.h"
 #include "game/meta/rewards/GeneralRewardDialog.h"
+#include "game/meta/rewards/InfiniteStackDialog.h"
 #include "game/meta/rewards/StarDialog.h"
 #include "game/meta/rewards/UIAwardBox.h"
 #include "game/meta/rewards/UICongtatulations.h"
@@ -153,6 +154,7 @@ const Builder kBuilders[] = {
     {UIFormType::UIConversationStory, "UIConversationStory#10085", &UIConversationStory::BuildLayout},
     {UIFormType::UIStoryShow, "UIStoryShow#10025", &UIStoryShow::BuildLayout},
     {UIFormType::InfiniteStackUI, "InfiniteStackUI#10010", &UIInfiniteStack::BuildLayout},
+    {UIFormType::InfiniteStackDialog, "InfiniteStackDialog#10094", &InfiniteStackDialog::BuildLayout},
     {UIFormType::Gacha, "Gacha#10044", &UIGacha::BuildLayout},
     {UIFormType::UIProps, "UIProps#10045", &UIProps::BuildLayout},
     {UIFormType::UIPropsDetail, "UIPropsDetail#10046", &UIPropsDetail::BuildLayout},

@@ -26,6 +26,7 @@
 #include "game/startup/MegaWiring.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/PropsWiring.h"
+#include "game/startup/RewardsReport.h"
 #include "game/startup/SignInWiring.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/CameraScale.h"
@@ -67,6 +68,7 @@ void WorldScene::Wire()
     FreeCashWiring::Wire(wiring);
     GuidesWiring::Wire(wiring);
     InfiniteStackWiring::Wire(wiring);
+    RewardsReport::Wire(wiring);
     SignInWiring::Wire();
     wiring.CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
     VibrateManager::PlayerAllowsShake = []

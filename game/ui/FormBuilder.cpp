@@ -12,6 +12,7 @@
 #include "game/ui/UITTFLocalization.h"
 #include "game/ui/UITextLocalization.h"
 #include "game/ui/effects/ButtonScale.h"
+#include "game/ui/effects/CustomProgress.h"
 #include "game/ui/effects/UIGray.h"
 
 namespace Quindle
@@ -111,26 +112,52 @@ engine::ui::Image& FormBuilder::BarFill(GameObject& parent, const char* sprite, 
     return image;
 }
 
+namespace
+{
+// A bar's dark rounded "Frame" centred at `position` of `parent`.
+engine::ui::Graphic& BarFrame(GameObject& parent, Vector2 position, Vector2 size)
+{
+    engine::ui::Graphic& frame =
+        FormBuilder::Art(parent, "Frame", "progress_frame", FormBuilder::Centre, position, size,
+                         [&](RoundedBox& b)
+                         {
+                             b.color = Color::FromBytes(60, 40, 50);
+                             b.bottomColor = Color::FromBytes(40, 30, 40);
+                             b.radius = size.y / 2;
+                         });
+    frame.raycastTarget = false;
+    return frame;
+}
+} // namespace
+
 engine::ui::Image& FormBuilder::ProgressBar(GameObject& parent, Vector2 position, Vector2 size,
                                             Vector2 fillSize, const char* fillSprite)
 {
-    Art(parent, "Frame", "progress_frame", Centre, position, size,
-        [&](RoundedBox& b)
-        {
-            b.color = Color::FromBytes(60, 40, 50);
-            b.bottomColor = Color::FromBytes(40, 30, 40);
-            b.radius = size.y / 2;
-        })
-        .raycastTarget = false;
+    BarFrame(parent, position, size);
     return BarFill(parent, fillSprite, position, fillSize);
 }
 
-engine::ui::Image& FormBuilder::UpgradeBar(GameObject& row, Vector2 position, Vector2 size,
-                                           GameObject** sparkle)
+CustomProgress& FormBuilder::LongBar(GameObject& parent, Vector2 position, Vector2 size, Vector2 fillSize,
+                                     const char* fillSprite)
+{
+    engine::ui::Graphic& frame = BarFrame(parent, position, size);
+    GameObject& fill = Child(frame.GetGameObject(), "Fill");
+    RectTransform& fillRect = Place(fill, {0, 0.5f}, {(size.x - fillSize.x) / 2, 0}, {0, fillSize.y});
+    auto& image = fill.AddComponent<engine::ui::Image>();
+    image.sprite = UIAtlasSprites::Get(fillSprite);
+    image.type = engine::ui::Image::Type::Sliced;
+    image.raycastTarget = false;
+    auto& bar = frame.GetGameObject().AddComponent<CustomProgress>();
+    bar.progressRectTransform = &fillRect;
+    bar.maxLength = fillSize.x;
+    return bar;
+}
+
+CustomProgress& FormBuilder::UpgradeBar(GameObject& row, Vector2 position, Vector2 size, GameObject** sparkle)
 {
     GameObject& bar = Child(row, "Bar");
     Place(bar, {0, 0.5f}, position, size);
-    engine::ui::Image& fill = ProgressBar(bar, {0, 0}, size, {size.x - 8, size.y - 8}, "progress_fill_gold");
+    CustomProgress& fill = LongBar(bar, {0, 0}, size, {size.x - 8, size.y - 8}, "progress_fill_gold");
     GameObject& star = Child(bar, "Sparkle");
     Place(star, {1, 0.5f}, {0, 0}, {size.y + 20, size.y + 20});
     Picture(star, "Star", "star", Centre, {0, 0}, {size.y + 16, size.y + 16});

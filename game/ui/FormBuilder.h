@@ -23,6 +23,8 @@ class Image;
 namespace Quindle
 {
 
+class CustomProgress;
+
 // The colours of the game's screens.
 namespace FormStyle
 {
@@ -116,11 +118,16 @@ public:
     static engine::ui::Image& ProgressBar(engine::GameObject& parent, engine::Vector2 position,
                                           engine::Vector2 size, engine::Vector2 fillSize,
                                           const char* fillSprite);
+    // A long bar through the progress bar widget: the dark rounded "Frame" centred at `position` of `parent`
+    // and in it a sliced "Fill" of height `fillSize.y` that widens from the frame's left up to `fillSize.x`;
+    // returns the widget (on the frame), empty at first.
+    static CustomProgress& LongBar(engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                                   engine::Vector2 fillSize, const char* fillSprite);
     // An upgrade row's bar: a "Bar" at `position` from the row's left middle, a gold progress bar of `size`
     // in it and, at its right end, the hidden "Sparkle" star shown as the bar fills (handed to `sparkle`);
-    // returns the fill.
-    static engine::ui::Image& UpgradeBar(engine::GameObject& row, engine::Vector2 position,
-                                         engine::Vector2 size, engine::GameObject** sparkle);
+    // returns the bar's widget.
+    static CustomProgress& UpgradeBar(engine::GameObject& row, engine::Vector2 position, engine::Vector2 size,
+                                      engine::GameObject** sparkle);
     // An upgrade row's level: an orange ribbon at `position` from the row's left middle with the outlined
     // "Level" text the form fills in; returns the text.
     static engine::ui::Text& LevelRibbon(engine::GameObject& row, engine::Vector2 position);

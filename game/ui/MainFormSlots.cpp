@@ -150,6 +150,7 @@ engine::ui::Button& MainFormSlot::RoundButton(GameObject& column, const std::str
     disc.shadowColor = Color(0.2f, 0.1f, 0.05f, 0.35f);
     auto& button = disc.GetGameObject().AddComponent<engine::ui::Button>();
     button.targetGraphic = &disc;
+    B::AnswerPress(button);
     B::Picture(disc.GetGameObject(), "Icon", icon, B::Centre, {0, 4},
                {ButtonSize * 0.62f, ButtonSize * 0.62f});
     engine::ui::Text& text = B::Title(holder, "Name", label, 34, B::Bottom, {0, 0}, {ButtonSize + 40, 52});

@@ -1,13 +1,39 @@
 // Free spots and sides.
 #include "game/world/VectorTool.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/Constant.h"
 #include "game/world/GameManager.h"
+#include "game/world/LevelConfig.h"
+#include "game/world/PriceFloor.h"
 
 namespace Quindle
 {
+
+namespace
+{
+// Whether a spot, in the building root's space, is free ground for a pickup: on the floor's slab, and clear
+// of the other unlock pads (a pickup there could only be reached by standing on a pad, which takes the cash).
+bool FreeGround(const GameManager& gm, const engine::Transform& node, engine::Vector3 local)
+{
+    constexpr float Margin = 1, PadClearance = 2;
+    if (const LevelConfig* config = gm.currentLevelConfig())
+        if (local.x < Margin || local.z < Margin || local.x > config->GroundSize.x - Margin ||
+            local.z > config->GroundSize.y - Margin)
+            return false;
+    for (const auto& ref : gm.PricesFloorList())
+    {
+        const PriceFloor* pad = ref.Get();
+        if (!pad || &pad->GetTransform() == &node || !pad->GetGameObject().ActiveInHierarchy()) continue;
+        const engine::Vector3 p = gm.buildingRoot->InverseTransformPoint(pad->GetTransform().GetPosition());
+        const float dx = p.x - local.x, dz = p.z - local.z;
+        if (dx * dx + dz * dz < PadClearance * PadClearance) return false;
+    }
+    return true;
+}
+} // namespace
 
 engine::Vector3 VectorTool::GetEmptyPlaceNearBy(const engine::Transform& node, float radius)
 {
@@ -20,7 +46,9 @@ engine::Vector3 VectorTool::GetEmptyPlaceNearBy(const engine::Transform& node, f
                                     engine::Vector3::forward(), engine::Vector3::back()})
     {
         const engine::Vector3 probe = node.GetPosition() + (root ? root->TransformDirection(d) : d) * 3;
-        if (!engine::Physics::CheckSphere(probe, 1, mask)) return d;
+        if (engine::Physics::CheckSphere(probe, 1, mask)) continue;
+        if (root && !FreeGround(*gm, node, root->InverseTransformPoint(probe))) continue;
+        return d;
     }
     return {};
 }

@@ -18,6 +18,7 @@
 #include "game/core/UIFormType.h"
 #include "game/core/UIServices.h"
 #include "game/match3/scene/CandyGameScene.h"
+#include "game/services/ads/ButtonAd.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
@@ -84,8 +85,8 @@ engine::GameObject* AutoplayRoad::AdvertClose()
 AutoplayRoad::Step AutoplayRoad::DialogAnswer()
 {
     if (AdvertClose()) return {AdvertScreen, "Close"};
-    // A free reward first (the offline earnings without the advert, a free box), then the way out of an offer
-    // or a question without spending, then the dialog's close.
+    // A free reward first (the offline earnings without the advert, a free box, a pay button that asks
+    // nothing), then the way out of an offer or a question without spending, then the dialog's close.
     static const char* const answers[] = {"CollectButton", "Collect",    "FreeButton",     "ClaimButton",
                                           "StartButton",   "Confirm",    "LaterButton",    "NoButton",
                                           "Decline",       "ComfirmBtn", "ContinueButton", "CloseButton",
@@ -98,6 +99,11 @@ AutoplayRoad::Step AutoplayRoad::DialogAnswer()
         auto* form = dynamic_cast<UGuiForm*>(*it);
         if (!form || !form->GetUIGroup() || form->GetUIGroup()->Name() != "Dialog-0") continue;
         if (!form->GetGameObject().ActiveInHierarchy()) continue;
+        // A pay button that asks nothing this time (the floor-1 infinite stack) is a free reward too.
+        for (const ButtonAd* pay : form->GetGameObject().GetComponentsInChildren<ButtonAd>())
+            if (pay->HasMode() && pay->ButtonType() == E_ButtonType::Free)
+                if (const Step step{form->UIType(), pay->GetGameObject().GetName()}; TappableButton(step))
+                    return step;
         for (const char* name : answers)
         {
             const Step step{form->UIType(), name};

@@ -216,9 +216,10 @@ def story_pictures():
                         factory(90, 65, 0.75)))
     pics.append(picture("story1_2", small, storm,
                         [*cloud(20, 14, 1.3, "#2A2E40"), *cloud(200, 6, 1.4, "#2A2E40")] +
-                        [poly([210, 50, 40, 90], [[0.6, 0], [0.1, 0.55], [0.45, 0.55], [0.2, 1], [0.95, 0.4], [0.55, 0.4], [0.9, 0]], "#FFE35A")] +
                         [path([4, 40, 367, 160], [[[k / 12, 0], [k / 12 - 0.04, 1]] for k in range(1, 13)], 2.5, "#BFD4FF99")] +
-                        ground(375, 176, ("#6E8A5A", "#4A6238")) + factory(90, 65, 0.75, ("#A8A8B0", "#7A7A88"), smoke=False, broken=True)))
+                        ground(375, 176, ("#6E8A5A", "#4A6238")) + factory(90, 65, 0.75, ("#A8A8B0", "#7A7A88"), smoke=False, broken=True) +
+                        [poly([36, 44, 44, 100], [[0.6, 0], [0.1, 0.55], [0.45, 0.55], [0.2, 1], [0.95, 0.4], [0.55, 0.4], [0.9, 0]], "#FFE35A",
+                              stroke={"width": 2, "color": "#C27300"})]))
     pics.append(picture("story1_3", small, dusk,
                         [circ([40, 40, 70, 70], "#FFD27A")] + ground(375, 176, ("#A0B86A", "#6E8A44")) +
                         place(shed_layers, 92, 36, 0.3)))

@@ -534,9 +534,8 @@ engine::Routine NewUserGuideManager::IEInfiniteStackGuide()
         if (!storages.empty() && WorldWiring::Get().OfferInfiniteStack)
         {
             const engine::Transform& t = storages.front()->GetTransform();
-            // The offer at once (the guide's own call) waits until the recorded runs answer it: the guide
-            // puts the pickup out as a full stack would.
-            WorldWiring::Get().OfferInfiniteStack(t.GetPosition() + t.Right() * 3, false);
+            // The guide's own offer: it opens at once, full stack or not, and its close leaves the pickup.
+            WorldWiring::Get().OfferInfiniteStack(t.GetPosition() + t.Right() * 3, true);
         }
     }
     --m_tours;

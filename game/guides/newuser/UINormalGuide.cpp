@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "framework/ui/UIManager.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
@@ -98,6 +99,9 @@ void UINormalGuide::OnInit(const framework::UserData& userData)
 void UINormalGuide::OnOpen(const framework::UserData& userData)
 {
     UGuiForm::OnOpen(userData);
+    // The overlay opens with the world, often after a dialog that the world's start opened (the sign-in, the
+    // offline reward): it goes under them, so that its edge arrow never draws over a dialog.
+    if (framework::UIManager* ui = UIServices::Get().ui) ui->SendUIFormToBack(*this);
     DicGuidePoints.Clear();
     StopGuidePoint();
     TakeAnchors();

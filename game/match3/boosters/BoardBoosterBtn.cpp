@@ -80,6 +80,7 @@ BoardBoosterBtn& BoardBoosterBtn::Create(engine::GameObject& parent, CandyBooste
     button.addTimeObj = &timer;
     timer.SetActive(false);
     button.Btn = &go.AddComponent<engine::ui::Button>();
+    Quindle::FormBuilder::AnswerPress(*button.Btn);
     Bind(*button.Btn, button, &BoardBoosterBtn::ClickBtn);
     button.RefreshUI(type);
     return button;

@@ -37,6 +37,34 @@ const engine::Color Rose = engine::Color::FromBytes(255, 130, 200);
 const engine::Color Sky = engine::Color::FromBytes(140, 210, 255);
 // A rocket crosses the screen in this time.
 constexpr float RocketSeconds = 1.3f;
+
+// The soft halo under a bolt: it follows the bolt's points, three times as wide and fainter, so the thin core
+// reads as light on the dark board rather than as a grey thread.
+class BoltGlow : public engine::Component
+{
+public:
+    static constexpr float Width = 3.0f;
+    static constexpr float Alpha = 0.45f;
+    engine::Ref<engine::LineRenderer> core;
+    engine::Ref<engine::LineRenderer> glow;
+
+protected:
+    void LateUpdate() override
+    {
+        const engine::LineRenderer* c = core.Get();
+        engine::LineRenderer* g = glow.Get();
+        if (!c || !g) return;
+        g->usePositions = c->usePositions;
+        g->positions = c->positions;
+        g->widthMultiplier = c->widthMultiplier * Width;
+        const float a = c->colorGradient.alphaKeys.empty() ? 0 : c->colorGradient.alphaKeys.front().alpha;
+        for (auto& key : g->colorGradient.alphaKeys)
+            key.alpha = a * Alpha;
+        // The tip grows dark with the core's, so the halo never runs ahead of the bolt.
+        if (!g->colorGradient.alphaKeys.empty() && !c->colorGradient.alphaKeys.empty())
+            g->colorGradient.alphaKeys.back().alpha = c->colorGradient.alphaKeys.back().alpha * Alpha;
+    }
+};
 } // namespace
 
 void CandyBoardEffects::Attach(CandyGameScene& scene)
@@ -332,6 +360,16 @@ void CandyBoardEffects::Lightning(const std::vector<engine::Vector3>& path)
         line.useGradient = true;
         line.colorGradient.SetKeys({{engine::Color::white(), 0}, {Sky, 0.35f}, {engine::Color::white(), 1}},
                                    {{1, 0}, {1, 1}});
+        engine::GameObject* halo = engine::GameObject::Create("Glow", &obj->GetTransform());
+        auto& glow = halo->AddComponent<engine::LineRenderer>();
+        glow.sortingLayer = EffectLayer;
+        glow.sortingOrder = 19;
+        glow.startWidth = glow.endWidth = line.startWidth;
+        glow.useGradient = true;
+        glow.colorGradient.SetKeys({{Sky, 0}, {Sky, 1}}, {{0, 0}, {0, 1}});
+        auto& follow = halo->AddComponent<BoltGlow>();
+        follow.core = &line;
+        follow.glow = &glow;
         bolt = &obj->AddComponent<Quindle::Flash>();
         bolt->lineRenderer = &line;
         bolt->Seed(static_cast<std::uint32_t>(m_flashes.size() * 7919u + 17u));

@@ -1,5 +1,6 @@
 // Building the level screen's bar, keeping its counters current and showing its messages.
 #include "game/match3/scene/CandyLevelHud.h"
+#include "game/ui/FormBuilder.h"
 
 #include <algorithm>
 #include <random>
@@ -517,6 +518,7 @@ void CandyLevelHud::BuildBoosterBar(engine::Transform* root)
         cell.back->type = engine::ui::Image::Type::Sliced;
         cell.back->color = engine::Color::FromBytes(60, 40, 104, 230);
         auto& button = cell.root->AddComponent<engine::ui::Button>();
+        Quindle::FormBuilder::AnswerPress(button);
         cell.button = &button;
         engine::Ref<CandyGameScene> scene = m_scene;
         button.onClick.AddListener(

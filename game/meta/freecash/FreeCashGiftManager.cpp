@@ -166,8 +166,13 @@ void FreeCashGiftManager::SpawnFreeCash()
     if (!(cash < engine::Decimal(price))) return;
     proxy->AddCurrentLevelSpawnCount(1);
     BoxCash = price;
+    // The free side is found along the building's own axes, and the gift goes there: on a turned building a
+    // world axis would put it on a spot nobody tested, behind a wall or off the floor.
     const engine::Vector3 d = VectorTool::GetEmptyPlaceNearBy(floor->GetTransform(), 3);
-    const engine::Vector3 at = floor->GetTransform().GetPosition() + d * 3.0f;
+    const GameManager* gm = GameManager::Instance();
+    const engine::Transform* root = gm ? gm->buildingRoot.Get() : nullptr;
+    const engine::Vector3 at =
+        floor->GetTransform().GetPosition() + (root ? root->TransformDirection(d) : d) * 3.0f;
     FreeCashPriceFloorGift* gift = Place(at, BoxCash, floor->unlockItemId);
     const engine::Vector3 placed = gift ? gift->GetTransform().GetPosition() : at;
     proxy->SetCurrenShowGift(
@@ -209,7 +214,10 @@ void FreeCashGiftManager::PayGift(std::int64_t cash)
     const int claimed = proxy ? proxy->Model().CurrentLevelClaimCount : 0;
     AnalyticsEvents::RecordCoinAddPopClickSuccess(FreeCashPriceFloorGift::Source, Clamped(cash));
     if (ItemProxy* items = ProxyManager::GetItemProxy(); items && cash > 0)
+    {
         items->AddItem(ItemProxy::CashId, Clamped(cash), CoinTransferType::BoxOfCash, engine::Decimal(cash));
+        m_paid += cash;
+    }
     ClaimFreeCash();
     AnalyticsEvents::RecordFreeCashGet(spawned, Clamped(cash), claimed);
     if (proxy) proxy->AddCurrentLevelClaimCount(1);

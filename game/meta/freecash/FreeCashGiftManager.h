@@ -47,6 +47,8 @@ public:
 
     bool Counting() const { return static_cast<bool>(CountDown); }
     FreeCashPriceFloorGift* Gift() const { return m_gift.Get(); }
+    // The cash the gifts paid in this run, for the run report.
+    std::int64_t Paid() const { return m_paid; }
     // The cheapest active plain price floor with a price, the last of equals; null when none.
     static PriceFloor* ChooseFloor();
 
@@ -64,6 +66,7 @@ private:
     engine::TimerHandle CountDown;
     engine::Ref<FreeCashPriceFloorGift> m_gift;
     std::int64_t BoxCash = 0;
+    std::int64_t m_paid = 0;
     EventManager::EventDelegate m_started, m_unlocked;
 };
 

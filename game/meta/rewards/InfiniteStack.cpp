@@ -28,7 +28,11 @@ namespace Quindle
 void EnterInfiniteStackMode()
 {
     GameManager* gm = GameManager::Instance();
-    if (Boss* boss = gm ? gm->boss() : nullptr) boss->EnterInfiniteStackMode();
+    if (Boss* boss = gm ? gm->boss() : nullptr)
+    {
+        boss->EnterInfiniteStackMode();
+        ++InfiniteStackModesEntered;
+    }
 }
 
 void InfiniteStack::AddUnit(std::vector<WorldUnitEntry>& out)

@@ -43,5 +43,7 @@ private:
 
 // What entering the mode does (the player's character carries without limit, its timer runs).
 void EnterInfiniteStackMode();
+// The times the mode was entered in this run, for the run report.
+inline int InfiniteStackModesEntered = 0;
 
 } // namespace Quindle

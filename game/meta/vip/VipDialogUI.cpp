@@ -31,13 +31,14 @@ void VipDialogUI::OnInit(const framework::UserData& userData)
                      .SetTarget(*light);
     if (const auto* entry = IAPManager::Find(IAPManager::kProductIDVip); entry && priceText)
         priceText->SetText(engine::Format("{0:$0.00}", entry->successPrice));
+    // One impression for the form made (the source says where it was first opened from); a later showing of
+    // the same form is not counted again.
+    AnalyticsEvents::RecordVipPopupImpression();
 }
 
 void VipDialogUI::OnOpen(const framework::UserData& userData)
 {
     BaseDialog::OnOpen(userData);
-    // Each showing counts as one impression (the source says where it was opened from).
-    AnalyticsEvents::RecordVipPopupImpression();
     if (engine::ui::Button* b = vipButton.Get()) b->SetInteractable(!CPAdManager::isFullVip());
     const bool counting = ProxyManager::Settings().GetBool(VipEntrance::ShowKey, false);
     timestamp = 0;

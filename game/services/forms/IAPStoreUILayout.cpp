@@ -2,6 +2,7 @@
 // the VIP entry, the free diamonds and the treasure boxes, then the ticket packs and, last, the diamond packs
 // (the store opened for diamonds shows the end of the list).
 #include "game/services/forms/IAPStoreUI.h"
+#include "game/ui/FormBuilder.h"
 
 #include "engine/text/Format.h"
 #include "engine/ui/RectMask2D.h"
@@ -71,6 +72,7 @@ engine::ui::Button& Clickable(RoundedBox& card)
 {
     auto& button = card.GetGameObject().AddComponent<engine::ui::Button>();
     button.targetGraphic = &card;
+    FormBuilder::AnswerPress(button);
     return button;
 }
 

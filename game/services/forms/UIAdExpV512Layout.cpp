@@ -1,6 +1,7 @@
 // The timed interstitial's warning: a countdown card at the top (the first kind), or a dimmed pause with a
 // card and three ways to close it (the second), and the no-ads offer sliding out of the right edge.
 #include "game/services/forms/UIAdExpV512.h"
+#include "game/ui/FormBuilder.h"
 
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UIFactory.h"
@@ -85,6 +86,7 @@ void UIAdExpV512::BuildLayout(GameObject& root)
               {200, 150}, Color::FromBytes(150, 80, 10, 230));
     auto& offerButton = tab.GetGameObject().AddComponent<engine::ui::Button>();
     offerButton.targetGraphic = &tab;
+    FormBuilder::AnswerPress(offerButton);
     Bind(offerButton, form, &UIAdExpV512::OnIAPGuideBtnClick);
 }
 

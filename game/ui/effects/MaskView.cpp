@@ -71,13 +71,17 @@ void MaskViewImage::PopulateMesh(engine::ui::VertexHelper& mesh) const
     mesh.Clear();
     const engine::ui::RectTransform* rt = GetRectTransform();
     if (!rt) return;
-    const engine::Rect r = rt->GetRect();
     const float W = static_cast<float>(m_pixels.Width()), H = static_cast<float>(m_pixels.Height());
     if (W <= 0 || H <= 0) return;
     const engine::Rect fill{0.5f / W, 0.5f / H, 0, 0};
-    // Screen pixels of the box (with its border) in this graphic's space: the veil spans the screen.
-    const float sx = r.width / std::max(1, engine::Screen::Width());
-    const float sy = r.height / std::max(1, engine::Screen::Height());
+    // The veil spans the screen whatever box its object has (a form may leave the banner's strip out): the
+    // screen's corners in this graphic's space, and the box's pixels (with its border) in it.
+    const int sw = std::max(1, engine::Screen::Width()), sh = std::max(1, engine::Screen::Height());
+    const engine::Vector2 s0 = rt->ScreenToLocal({0, 0});
+    const engine::Vector2 s1 = rt->ScreenToLocal({static_cast<float>(sw), static_cast<float>(sh)});
+    const engine::Rect r{s0.x, s0.y, s1.x - s0.x, s1.y - s0.y};
+    const float sx = r.width / static_cast<float>(sw);
+    const float sy = r.height / static_cast<float>(sh);
     const float x0 = r.x + static_cast<float>(m_left - 1) * sx, x1 = x0 + W * sx;
     const float y0 = r.y + static_cast<float>(m_bottom - 1) * sy, y1 = y0 + H * sy;
     const float cx0 = std::clamp(x0, r.x, r.xMax()), cx1 = std::clamp(x1, r.x, r.xMax());
@@ -118,7 +122,10 @@ void MaskViewImage::OnDestroy()
 
 bool MaskViewImage::Raycast(engine::Vector2 screen) const
 {
-    if (!Graphic::Raycast(screen)) return false;
+    // Everywhere on the screen but the hole, as it is drawn.
+    if (screen.x < 0 || screen.y < 0 || screen.x > static_cast<float>(engine::Screen::Width()) ||
+        screen.y > static_cast<float>(engine::Screen::Height()))
+        return false;
     return !Cleared(static_cast<int>(std::floor(screen.x)), static_cast<int>(std::floor(screen.y)));
 }
 
@@ -132,9 +139,12 @@ engine::Vector2 MaskView::ScreenPoint(const engine::ui::RectTransform& target) c
 
 engine::Vector2 MaskView::ScreenSize(const engine::ui::RectTransform& target, float refW, float refH) const
 {
-    const engine::Rect r = target.GetRect();
-    return {r.width / refW * static_cast<float>(engine::Screen::Width()),
-            r.height / refH * static_cast<float>(engine::Screen::Height())};
+    // The element's size on the screen as the canvas draws it, for a layout of refW x refH: on a screen of
+    // the canvas's own shape this is its size / the reference x the screen's, and on any other (a landscape
+    // window) the hole still fits the element rather than stretching with the screen's width.
+    const auto c = target.GetWorldCorners();
+    return {std::fabs(c[2].x - c[0].x) * CanvasWidth / refW,
+            std::fabs(c[2].y - c[0].y) * CanvasHeight / refH};
 }
 
 void MaskView::SetHole(const MaskViewImage::Hole& hole)

@@ -28,6 +28,7 @@ DoubleRevenueButton& DoubleRevenueButton::Build(GameObject& parent, Vector2 anch
     drb.frameImage = &bg;
     auto& clickable = bg.GetGameObject().AddComponent<engine::ui::Button>();
     clickable.targetGraphic = &bg;
+    B::AnswerPress(clickable);
     drb.button = &clickable;
     GameObject& gold = B::Child(root, "Gold");
     drb.goldRect = &B::Place(gold, B::Centre, {0, 0}, {150, 150});

@@ -55,6 +55,7 @@ RoundedBox& Pill(GameObject& bar, const std::string& name, const char* icon, Vec
         B::Title(p.GetGameObject(), "Plus", LabelText::Mark("+"), 56, B::Centre, {0, 4}, {70, 70});
         auto& button = p.GetGameObject().AddComponent<engine::ui::Button>();
         button.targetGraphic = &p;
+        B::AnswerPress(button);
         *add = &button;
     }
     return pill;
@@ -162,7 +163,7 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     GameObject& progress = B::Child(root, "LevelProgress");
     B::Place(progress, B::Top, {0, -170}, {560, 90});
     auto& levelBar = progress.AddComponent<LevelProgressUI>();
-    levelBar.ProgresFg = &B::ProgressBar(progress, {20, 0}, {480, 60}, {466, 48}, "progress_fill");
+    levelBar.ProgresFg = &B::LongBar(progress, {20, 0}, {480, 60}, {466, 48}, "progress_fill");
     levelBar.StarText = &B::Title(progress, "Steps", LabelText::None(), 40, B::Centre, {20, 2}, {460, 60});
     engine::ui::Image& star = B::Picture(progress, "Star", "star", {0, 0.5f}, {-4, 4}, {104, 104});
     levelBar.Star = &star.GetTransform();

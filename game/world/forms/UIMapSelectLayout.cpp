@@ -1,5 +1,6 @@
 // The stage map's layout: a scrolled trail of round plaques from the first stage at the bottom upwards, each
 // passed (green, ticked), current (gold, with the hand) or locked (grey, with a lock).
+#include "game/ui/FormBuilder.h"
 #include "game/world/forms/UIMapSelect.h"
 
 #include "engine/ui/RectMask2D.h"
@@ -103,6 +104,7 @@ void UIMapSelect::EnsureItems(int count)
         B::Art(lock, "Lock", "lock", B::Centre, {0, 0}, {110, 110}, nullptr).raycastTarget = false;
         stage.LockObj = &lock;
         auto& press = item.AddComponent<engine::ui::Button>();
+        Quindle::FormBuilder::AnswerPress(press);
         const engine::Ref<UIMapSelectLevelItem> self(&stage);
         press.onClick.AddListener(
             [self]

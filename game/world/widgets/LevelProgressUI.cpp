@@ -45,11 +45,14 @@ void LevelProgressUI::Write(int shown, int total)
 {
     m_shown = shown;
     m_total = total;
-    if (engine::ui::Text* text = StarText.Get())
+    if (CustomProgress* bar = ProgresFg.Get())
+    {
+        bar->progressText = StarText;
+        bar->SetMax(total);
+        bar->SetCurrent(shown);
+    }
+    else if (engine::ui::Text* text = StarText.Get())
         text->text = std::to_string(shown) + "/" + std::to_string(total);
-    if (engine::ui::Image* fill = ProgresFg.Get())
-        fill->fillAmount =
-            total > 0 ? std::clamp(static_cast<float>(shown) / static_cast<float>(total), 0.0f, 1.0f) : 0.0f;
 }
 
 void LevelProgressUI::UpdateProgress(int current, int total)
@@ -104,18 +107,19 @@ void LevelProgressUI::ShowFlyStar()
     const int shown = std::max(currentSteps - Offset(), 0);
     const int total = m_total;
     engine::Ref<LevelProgressUI> self(this);
-    if (engine::ui::Image* fill = ProgresFg.Get())
+    if (CustomProgress* bar = ProgresFg.Get())
     {
-        engine::Ref<engine::ui::Image> ref(fill);
-        const float to = total > 0 ? static_cast<float>(shown) / static_cast<float>(total) : 0.0f;
-        engine::Tweens::To<float>([ref] { return ref ? ref->fillAmount : 0.0f; },
-                                  [ref](float v)
-                                  {
-                                      if (ref) ref->fillAmount = v;
-                                  },
-                                  to, 0.6f)
+        // The label reads the new count at once; the fill grows to it.
+        const float from = CustomProgress::Fraction(static_cast<float>(m_shown), total);
+        const float to = CustomProgress::Fraction(static_cast<float>(shown), total);
+        engine::Ref<CustomProgress> ref(bar);
+        engine::Tweens::Float(from, to, 0.6f,
+                              [ref](float v)
+                              {
+                                  if (ref) ref->SetProgress(v);
+                              })
             .SetEase(engine::Ease::InCubic)
-            .SetTarget(*fill);
+            .SetTarget(*bar);
     }
     if (engine::ui::Text* text = StarText.Get())
         text->text = std::to_string(shown) + "/" + std::to_string(total);

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/resources/PoolPrefabBase.h"
+#include "game/ui/effects/CustomProgress.h"
 
 namespace Quindle
 {
@@ -34,7 +35,8 @@ public:
     bool IsShowTotal = false;
     std::vector<engine::Ref<LevelProgressStepUI>> stepUIs;
     engine::Vector3 starPos;
-    engine::Ref<engine::ui::Image> ProgresFg;
+    // The bar; its label is `StarText`.
+    engine::Ref<CustomProgress> ProgresFg;
     engine::Ref<engine::ui::Text> StarText;
     engine::Ref<engine::Transform> StarParent;
     engine::Ref<engine::Transform> Star;

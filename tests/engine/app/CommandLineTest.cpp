@@ -8,11 +8,12 @@ using namespace engine;
 
 TEST(Engine_CommandLine, ParsesEveryFlag)
 {
-    auto r = ParseCommandLine({"--headless", "--frames",      "30",   "--dt",    "0.02",    "--screenshot",
-                               "a.png",      "--data-dir",    "d",    "--input", "i.txt",   "--report",
-                               "r.json",     "--seed",        "7",    "--level", "3",       "--level-set",
-                               "hard",       "--autoplay-to", "lose", "--size",  "360x640", "--services",
-                               "s.json",     "--event-log",   "e.log"});
+    auto r =
+        ParseCommandLine({"--headless", "--frames",      "30",    "--dt",        "0.02",    "--screenshot",
+                          "a.png",      "--data-dir",    "d",     "--input",     "i.txt",   "--report",
+                          "r.json",     "--seed",        "7",     "--level",     "3",       "--level-set",
+                          "hard",       "--autoplay-to", "lose",  "--size",      "360x640", "--services",
+                          "s.json",     "--event-log",   "e.log", "--game-clock"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 30);
@@ -30,6 +31,7 @@ TEST(Engine_CommandLine, ParsesEveryFlag)
     EXPECT_EQ(r.options.height, 640);
     EXPECT_EQ(r.options.servicesScript, "s.json");
     EXPECT_EQ(r.options.eventLogFile, "e.log");
+    EXPECT_TRUE(r.options.gameClock);
 }
 
 // Earlier frames' screenshots come in frame order, whatever order the flags gave them.

@@ -159,6 +159,21 @@ TEST_F(Engine_Core, SetParentKeepsWorldPositionAndRefusesCycles)
     EXPECT_EQ(a->GetTransform().Find("b"), &b->GetTransform());
 }
 
+TEST_F(Engine_Core, SiblingMovesReachEitherEndWhetherOrNotTheObjectHasChildren)
+{
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* leaf = GameObject::Create("leaf", &parent->GetTransform());
+    GameObject* branch = GameObject::Create("branch", &parent->GetTransform());
+    GameObject::Create("twig", &branch->GetTransform());
+    GameObject::Create("last", &parent->GetTransform());
+    leaf->GetTransform().SetAsLastSibling();
+    EXPECT_EQ(leaf->GetTransform().GetSiblingIndex(), 2) << "an object without children goes last too";
+    branch->GetTransform().SetAsLastSibling();
+    EXPECT_EQ(branch->GetTransform().GetSiblingIndex(), 2);
+    leaf->GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(parent->GetTransform().GetChild(0), &leaf->GetTransform());
+}
+
 TEST_F(Engine_Core, SingleLoadReplacesScenesAndKeepsDontDestroyOnLoadObjects)
 {
     SceneManager::RegisterScene("TestA",

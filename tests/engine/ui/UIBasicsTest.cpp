@@ -181,3 +181,42 @@ TEST_F(Engine_UI, UITemplatesHaveARectTransformAtTheirRoot)
     ASSERT_NE(dynamic_cast<RectTransform*>(&copy->GetTransform()), nullptr);
     EXPECT_NE(copy->GetTransform().Find("Child"), nullptr);
 }
+
+// A control remembers the groups above it between frames: each change to the chain must still reach it.
+TEST_F(Engine_UI, ControlsFollowTheGroupsAboveThemAsTheChainChanges)
+{
+    GameObject* canvas = CreateRootCanvas("c");
+    GameObject* panel = CreateUIObject("panel", &canvas->GetTransform());
+    GameObject* locked = CreateUIObject("locked", &canvas->GetTransform());
+    GameObject* go = CreateUIObject("b", &panel->GetTransform());
+    go->AddComponent<Image>();
+    auto& button = go->AddComponent<Button>();
+    auto step = [&]
+    {
+        engine.Step(1.0 / 60);
+        return button.IsInteractable();
+    };
+    EXPECT_TRUE(step());
+    auto& lockedGroup = locked->AddComponent<CanvasGroup>();
+    lockedGroup.interactable = false;
+    EXPECT_TRUE(step()); // not above the button
+    go->GetTransform().SetParent(&locked->GetTransform());
+    EXPECT_FALSE(step()) << "moved under a locked group";
+    lockedGroup.interactable = true;
+    EXPECT_TRUE(step()) << "the group's own flag is read as it is";
+    lockedGroup.interactable = false;
+    auto& own = go->AddComponent<CanvasGroup>();
+    own.ignoreParentGroups = true;
+    EXPECT_TRUE(step()) << "a group added on the button that ignores its parents";
+    own.SetEnabled(false);
+    EXPECT_FALSE(step()) << "a disabled group counts for nothing";
+    DestroyImmediate(&own);
+    locked->SetActive(false);
+    locked->SetActive(true);
+    EXPECT_FALSE(step());
+    DestroyImmediate(&lockedGroup);
+    EXPECT_TRUE(step()) << "the destroyed group no longer locks it";
+    go->GetTransform().SetParent(&panel->GetTransform());
+    panel->AddComponent<CanvasGroup>().interactable = false;
+    EXPECT_FALSE(step()) << "a group added above after the move";
+}

@@ -184,6 +184,22 @@ TEST_F(Framework_UIManager, OpenFormsOfOneAssetAreSeparateInstances)
     EXPECT_EQ(Form(b)->DepthInUIGroup(), 1);
 }
 
+TEST_F(Framework_UIManager, AFormSentToTheBackGoesUnderTheOthersAndLaterFormsStillGoAbove)
+{
+    const int dialog = ui.OpenUIForm(kNotice, "Dialog");
+    Frame();
+    const int overlay = ui.OpenUIForm(kShop, "Dialog");
+    Frame();
+    ui.SendUIFormToBack(*Form(overlay));
+    EXPECT_EQ(Form(overlay)->DepthInUIGroup(), 1);
+    EXPECT_EQ(Form(dialog)->DepthInUIGroup(), 2);
+    const int later = ui.OpenUIForm(kNotice, "Dialog");
+    Frame();
+    EXPECT_EQ(Form(later)->DepthInUIGroup(), 3);
+    EXPECT_EQ(Form(overlay)->DepthInUIGroup(), 1);
+    EXPECT_EQ(ui.GetUIForm(kNotice), Form(later));
+}
+
 TEST_F(Framework_UIManager, APausingFormCoversAndPausesTheFormsBelowItUntilItCloses)
 {
     const int shop = ui.OpenUIForm(kShop, "Default");

@@ -547,9 +547,10 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
     ASSERT_TRUE(bot.StandUntil(Playing, 10));
     mark("level button hand");
     climber.AnswerDialogs();
-    // The second floor's first task (its first line) is done by now: its claim on the task panel.
+    // The second floor's first task (its first line) is done by now: its claim on the task panel, once the
+    // level button's tip has lifted the veil it lays round the button for five seconds.
     const AutoplayRoad::Step claim{ToInt(UIFormType::UIMainForm), "BtnGet"};
-    ASSERT_TRUE(bot.StandUntil([&] { return AutoplayRoad::TappableButton(claim) != nullptr; }, 5));
+    ASSERT_TRUE(bot.StandUntil([&] { return AutoplayRoad::TappableButton(claim) != nullptr; }, 8));
     bot.Tap(engine::ui::RectOf(*AutoplayRoad::TappableButton(claim)));
     bot.Stand(2.5);
     mark("task claimed");

@@ -1,6 +1,7 @@
 // The automatic cash collecting offer's layout: the drifting badge on the right of the screen and the panel
 // it opens, with the helper's picture, the offer's length and the reward button.
 #include "engine/core/GameObject.h"
+#include "game/ui/FormBuilder.h"
 #include "game/world/boosts/forms/AutoCollectCashUI.h"
 #include "game/world/boosts/forms/BoostLayout.h"
 
@@ -26,6 +27,7 @@ void AutoCollectCashUI::BuildLayout(GameObject& root)
     badge.shadowColor = Color(0.2f, 0.1f, 0.05f, 0.35f);
     auto& open = badge.GetGameObject().AddComponent<engine::ui::Button>();
     open.targetGraphic = &badge;
+    B::AnswerPress(open);
     offer.m_OpenAutoCollectUIBtn = &open;
     Icon(badge.GetGameObject(), "Icon", "cash_box", B::Centre, {0, 6}, 130, Color::FromBytes(200, 140, 80));
     engine::ui::Text& caption = B::Title(holder, "Name", TextId{56040}, 34, B::Bottom, {0, 0}, {220, 52});

@@ -4,6 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "game/ui/FormBuilder.h"
 #include "game/world/boosts/forms/BoostLayout.h"
 #include "game/world/boosts/forms/SelectProductDialog.h"
 
@@ -29,6 +30,7 @@ void SelectProductCell::Build(GameObject& root)
     engine::ui::Image& icon = B::Picture(root, "Icon", nullptr, B::Centre, {0, 0}, {190, 190});
     auto& button = root.AddComponent<engine::ui::Button>();
     button.targetGraphic = &card;
+    B::AnswerPress(button);
     cell.button = &button;
     cell.icon = &icon;
     cell.selected = &lit.GetGameObject();

@@ -6,7 +6,6 @@
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/services/ads/ButtonAd.h"
-#include "game/services/analytics/AnalyticsEvents.h"
 
 namespace Quindle
 {
@@ -60,21 +59,8 @@ void UIDoubleRevenue::OnClickClose()
 
 void DoubleRevenueDialog::OnOpen(const framework::UserData& userData)
 {
-    BaseDialog::OnOpen(userData);
     if (engine::ui::Text* t = text.Get()) t->SetText("2 " + GameText::Get(TextId{266}));
-    AnalyticsEvents::RecordPlatformBoxPopShow("double");
-}
-
-void DoubleRevenueDialog::OnCollect()
-{
-    AnalyticsEvents::RecordPlatformBoxPopClick("double");
-    Close();
-}
-
-void DoubleRevenueDialog::OnClickClose()
-{
-    AnalyticsEvents::RecordPlatformBoxPopClick("double");
-    Close();
+    PlatformBoxNotice::OnOpen(userData);
 }
 
 } // namespace Quindle

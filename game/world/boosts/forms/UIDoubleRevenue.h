@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "game/world/boosts/forms/PlatformBoxNotice.h"
 #include "game/world/boosts/forms/UIRewardPropDialog.h"
 
 namespace Quindle
@@ -35,20 +36,11 @@ private:
 };
 
 // The notice of a started double revenue (form 10093): two minutes of doubled sales.
-class DoubleRevenueDialog : public BaseDialog
+class DoubleRevenueDialog : public PlatformBoxNotice
 {
 public:
+    DoubleRevenueDialog() : PlatformBoxNotice("double") {}
     static void BuildLayout(engine::GameObject& root);
-
-    struct Data
-    {
-        bool isVideoTicket = false;
-    };
-
-    engine::Ref<engine::ui::Text> text;
-
-    void OnCollect();
-    void OnClickClose();
 
 protected:
     void OnOpen(const framework::UserData& userData) override;

@@ -37,15 +37,8 @@ void UIDoubleRevenue::BuildLayout(GameObject& root)
 
 void DoubleRevenueDialog::BuildLayout(GameObject& root)
 {
-    root.SetName("DoubleRevenueDialog");
-    auto& dialog = root.AddComponent<DoubleRevenueDialog>();
-    GameObject& panel = B::DialogBase(root, dialog, {860, 900}, TextId{56017});
-    Bind(B::CloseButton(panel, "CloseButton"), dialog, &DoubleRevenueDialog::OnClickClose);
-    Prize(panel, "double_revenue", {0, 110}, 300, Color::FromBytes(255, 190, 40));
-    dialog.text =
-        &B::Title(panel, "Text", LabelText::None(), 56, B::Centre, {0, -130}, {700, 90}, FormStyle::Outline);
-    Bind(B::Button(panel, "Collect", TextId{56012}, B::Bottom, {0, 100}, {420, 130}, FormStyle::Green),
-         dialog, &DoubleRevenueDialog::OnCollect);
+    BuildNotice(root, root.AddComponent<DoubleRevenueDialog>(), "DoubleRevenueDialog", TextId{56017},
+                "double_revenue", Color::FromBytes(255, 190, 40));
 }
 
 } // namespace Quindle

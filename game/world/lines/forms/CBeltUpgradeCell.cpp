@@ -1,6 +1,8 @@
 // A row of the line upgrade screen: what it shows, and its payments.
 #include "game/world/lines/forms/CBeltUpgradeCell.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
@@ -196,8 +198,8 @@ void CBeltUpgradeCell::RefreshLine()
         m = proxy->GetProductMultiValue(WorldLevel(), cellCreateItem->Id());
     SetText(UpgradeBeforeValueText, Money(rules.ProductPrice(belt->buildingId, -1) * m));
     SetText(UpgradeAfterValueText, Money(rules.ProductPrice(belt->buildingId, L + 1) * m));
-    if (engine::ui::Image* bar = Progress.Get())
-        bar->fillAmount = rules.GetSliderValue(UpgradeCellType::CBelt, L, belt);
+    if (CustomProgress* bar = Progress.Get())
+        bar->SetProgress(std::clamp<float>(rules.GetSliderValue(UpgradeCellType::CBelt, L, belt), 0, 1));
     const int max = levels ? levels->GetCbeltLevelMax() : 20;
     if (L < max)
     {
@@ -221,7 +223,7 @@ void CBeltUpgradeCell::RefreshLine()
         ShowC(MaxBtn, true);
         Show(Arrow, false);
         ShowC(UpgradeAfterValueText, false);
-        if (engine::ui::Image* bar = Progress.Get()) bar->fillAmount = 1;
+        if (CustomProgress* bar = Progress.Get()) bar->SetProgress(1);
     }
     if (engine::ui::Image* icon = ProductIcon.Get())
         icon->sprite = WorldArt::Get(rules.GetLevelPicName(UpgradeCellType::CBelt, L, belt));
@@ -260,7 +262,7 @@ void CBeltUpgradeCell::RefreshAgent()
         if (engine::ui::Image* icon = ProductIcon.Get())
             icon->sprite = AgentPicture(Type, rules.GetLevelPicName(Type, 1, belt));
         SetText(LvText, WorldTexts::Format(TextId{54021}, "0"));
-        if (engine::ui::Image* bar = Progress.Get()) bar->fillAmount = 0;
+        if (CustomProgress* bar = Progress.Get()) bar->SetProgress(0);
         Rebind(AiporterAndOverseerInitbtn, {});
         // The overseer is offered once the guide has shown the recruitment.
         if (!porter && !GuideProgress::IsHadGuidedToRecruitment()) return;
@@ -283,7 +285,8 @@ void CBeltUpgradeCell::RefreshAgent()
         return;
     }
     SetText(LvText, WorldTexts::Format(TextId{54021}, std::to_string(N)));
-    if (engine::ui::Image* bar = Progress.Get()) bar->fillAmount = rules.GetSliderValue(Type, N, belt);
+    if (CustomProgress* bar = Progress.Get())
+        bar->SetProgress(std::clamp<float>(rules.GetSliderValue(Type, N, belt), 0, 1));
     if (engine::ui::Image* icon = ProductIcon.Get())
         icon->sprite = AgentPicture(Type, rules.GetLevelPicName(Type, N, belt));
     if (N >= CBeltUpgradeHelper::AgentMaxLevel)
@@ -468,7 +471,7 @@ void CBeltUpgradeCell::ClickSmallTicketBtn(VideoTicketTransferType type)
 void CBeltUpgradeCell::MovingProgress(float fromValue, float targetValue, std::function<void()> finish)
 {
     if (isMovingProgress) return;
-    engine::ui::Image* bar = Progress.Get();
+    CustomProgress* bar = Progress.Get();
     Show(ProgressParticleAni, true);
     isMovingProgress = true;
     const engine::Ref<CBeltUpgradeCell> self(this);
@@ -485,14 +488,13 @@ void CBeltUpgradeCell::MovingProgress(float fromValue, float targetValue, std::f
         done();
         return;
     }
-    bar->fillAmount = fromValue;
-    const engine::Ref<engine::ui::Image> ref(bar);
-    engine::Tweens::To<float>([ref] { return ref ? ref->fillAmount : 0.0f; },
-                              [ref](float v)
-                              {
-                                  if (ref) ref->fillAmount = v;
-                              },
-                              targetValue, BarSeconds)
+    bar->SetProgress(std::clamp<float>(fromValue, 0, 1));
+    const engine::Ref<CustomProgress> ref(bar);
+    engine::Tweens::Float(fromValue, targetValue, BarSeconds,
+                          [ref](float v)
+                          {
+                              if (ref) ref->SetProgress(std::clamp<float>(v, 0, 1));
+                          })
         .SetTarget(*bar)
         .OnComplete(done);
 }

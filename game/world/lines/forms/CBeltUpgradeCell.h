@@ -4,6 +4,8 @@
 // hired shows a hire button); when the payment goes through it runs the screen's success action.
 #pragma once
 
+#include "game/ui/effects/CustomProgress.h"
+
 #include <functional>
 #include <string>
 
@@ -57,7 +59,7 @@ public:
     engine::Ref<engine::ui::Text> UpgradeBeforeValueText;
     engine::Ref<engine::ui::Text> UpgradeAfterValueText;
     engine::Ref<engine::Transform> Arrow;
-    engine::Ref<engine::ui::Image> Progress;
+    engine::Ref<CustomProgress> Progress;
     engine::Ref<engine::Transform> ProgressParticleAni;
     engine::Ref<engine::Transform> UpgradeAnimationText;
     engine::Ref<engine::ui::Button> BigCashBtn;

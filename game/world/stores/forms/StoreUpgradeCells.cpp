@@ -110,17 +110,17 @@ template <typename Cell> void AdvertThen(Cell& cell, const char* placement, std:
         [](const std::string&, int) { MessageManager::Instance().Toast(GameText::Get(TextId{271})); });
 }
 
-void Bar(engine::Component& cell, const engine::Ref<engine::ui::Image>& progress,
+void Bar(engine::Component& cell, const engine::Ref<CustomProgress>& progress,
          const engine::Ref<engine::GameObject>& sparkle, bool& moving, float from, float to,
          std::function<void()> refresh)
 {
-    engine::ui::Image* bar = progress.Get();
+    CustomProgress* bar = progress.Get();
     if (moving || !bar) return;
     Show(sparkle, true);
-    bar->fillAmount = from;
+    bar->SetProgress(std::clamp<float>(from, 0, 1));
     moving = true;
     engine::Ref<engine::Component> self(&cell);
-    engine::Tweens::To([bar] { return bar->fillAmount; }, [bar](float v) { bar->fillAmount = v; }, to, 0.5f)
+    engine::Tweens::Float(from, to, 0.5f, [bar](float v) { bar->SetProgress(std::clamp<float>(v, 0, 1)); })
         .SetTarget(*bar)
         .OnComplete(
             [self, refresh, &moving, sparkle]
@@ -204,11 +204,12 @@ void StoreLevelUpgradeCell::Refresh()
         SetText(NextValue, StoreUpgradeText::Bonus(next->PriceMul()));
         Show(Arrow, true);
         if (NextValue) NextValue->GetGameObject().SetActive(true);
-        if (engine::ui::Image* bar = Progress.Get(); bar && !IsMovingProgress)
-            bar->fillAmount = tier.empty()
-                                  ? 1.0f
-                                  : static_cast<float>(current->StoreLevel() - StoreTierFirst(tier)) /
-                                        static_cast<float>(tier.size());
+        if (CustomProgress* bar = Progress.Get(); bar && !IsMovingProgress)
+            bar->SetProgress(std::clamp<float>(
+                tier.empty() ? 1.0f
+                             : static_cast<float>(current->StoreLevel() - StoreTierFirst(tier)) /
+                                   static_cast<float>(tier.size()),
+                0, 1));
         Show(MaxButton, false);
         const engine::Decimal cost(next->CostValue());
         SetText(CashText, MathTool::TranslateDecimalNum(cost));
@@ -219,7 +220,7 @@ void StoreLevelUpgradeCell::Refresh()
     }
     else
     {
-        if (engine::ui::Image* bar = Progress.Get()) bar->fillAmount = 1;
+        if (CustomProgress* bar = Progress.Get()) bar->SetProgress(1);
         Show(MaxButton, true);
         Show(CashButton, false);
         Show(AdButton, false);
@@ -359,11 +360,12 @@ void StorePorterUpgradeCell::Refresh()
             SetText(NextValue, std::to_string(target ? target->Capacity() : next->Capacity()));
             Show(Arrow, true);
             if (NextValue) NextValue->GetGameObject().SetActive(true);
-            if (engine::ui::Image* bar = Progress.Get(); bar && !IsMovingProgress)
-                bar->fillAmount = tier.empty()
-                                      ? 1.0f
-                                      : static_cast<float>(current->PorterLevel() - PorterTierFirst(tier)) /
-                                            static_cast<float>(tier.size());
+            if (CustomProgress* bar = Progress.Get(); bar && !IsMovingProgress)
+                bar->SetProgress(std::clamp<float>(
+                    tier.empty() ? 1.0f
+                                 : static_cast<float>(current->PorterLevel() - PorterTierFirst(tier)) /
+                                       static_cast<float>(tier.size()),
+                    0, 1));
             Show(MaxButton, false);
             SetText(CashText, MathTool::TranslateDecimalNum(cost));
             Show(CashButton, true);
@@ -373,7 +375,7 @@ void StorePorterUpgradeCell::Refresh()
         }
         else
         {
-            if (engine::ui::Image* bar = Progress.Get()) bar->fillAmount = 1;
+            if (CustomProgress* bar = Progress.Get()) bar->SetProgress(1);
             if (current) SetText(CurrentValue, std::to_string(current->Capacity()));
             Show(Arrow, false);
             if (NextValue) NextValue->GetGameObject().SetActive(false);

@@ -3,6 +3,8 @@
 // advert or a video ticket.
 #pragma once
 
+#include "game/ui/effects/CustomProgress.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,7 +54,7 @@ public:
     static constexpr int RestaurantUpgradeTaskGuide = 215;
 
     engine::Ref<engine::ui::Text> LevelText, StoreNameTxt, CurrentValue, NextValue, CashText;
-    engine::Ref<engine::ui::Image> Progress;
+    engine::Ref<CustomProgress> Progress;
     engine::Ref<engine::ui::Image> IconImg;
     engine::Ref<engine::GameObject> CashButton, AdButton, TicketButton, MaxButton, Arrow;
     engine::Ref<engine::GameObject> ProgressParticleAni;
@@ -88,7 +90,7 @@ public:
     engine::Ref<engine::ui::Image> PorterIcon;
     std::vector<engine::SpritePtr> PorterImages;
     engine::Ref<engine::ui::Text> LevelText, CurrentValue, NextValue, CashText;
-    engine::Ref<engine::ui::Image> Progress;
+    engine::Ref<CustomProgress> Progress;
     engine::Ref<engine::GameObject> Arrow, CashButton, AdButton, TicketButton, MaxButton;
     engine::Ref<engine::ui::Image> CashButtonImage, CashIcon;
     engine::Ref<engine::GameObject> ProgressParticleAni;

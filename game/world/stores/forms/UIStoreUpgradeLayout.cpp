@@ -17,12 +17,12 @@ namespace
 {
 constexpr int Slots = 3;
 
-engine::ui::Image& Bar(GameObject& parent, Vector2 position, engine::Ref<engine::GameObject>& sparkle)
+CustomProgress& Bar(GameObject& parent, Vector2 position, engine::Ref<engine::GameObject>& sparkle)
 {
     GameObject* star = nullptr;
-    engine::ui::Image& image = B::UpgradeBar(parent, position, {300, 36}, &star);
+    CustomProgress& bar = B::UpgradeBar(parent, position, {300, 36}, &star);
     sparkle = star;
-    return image;
+    return bar;
 }
 
 // A pay button with an icon and a caption; its object is returned.

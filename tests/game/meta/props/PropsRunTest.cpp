@@ -28,12 +28,6 @@ using namespace line_test;
 namespace
 {
 
-template <typename Form> Form* Open(UIFormType id)
-{
-    framework::UIManager* ui = GameEntry::UI();
-    return ui ? dynamic_cast<Form*>(UIComponentExtend::GetUIForm(*ui, id)) : nullptr;
-}
-
 const engine::ui::RectTransform& Rect(engine::Component& c)
 {
     return engine::ui::RectOf(c.GetGameObject());

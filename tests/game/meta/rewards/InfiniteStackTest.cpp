@@ -1,15 +1,19 @@
 // The infinite stack offer: the pickup beside a producer lasts ten seconds and then a minute's pause; its
 // offer is paid with a video ticket first, free on floor 1, else with an advert; once paid the pickup pops
 // and the player's character carries without limit. The floor-1 guide's offer opens at once, and its close
-// still leaves a pickup behind.
+// still leaves a pickup behind. The notices of the boosts say how long each lasts.
 #include <gtest/gtest.h>
 
 #include "../../startup/StartupRig.h"
 #include "../../world/boosts/BoostsRig.h"
+#include "../../world/lines/LineBot.h"
+#include "game/core/Constant.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIFormType.h"
 #include "game/economy/UserProxy.h"
+#include "game/meta/debug/DebugHandler.h"
 #include "game/meta/rewards/InfiniteStack.h"
 #include "game/meta/rewards/InfiniteStackBtn.h"
 #include "game/meta/rewards/UIInfiniteStack.h"
@@ -18,6 +22,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/boosts/forms/PlatformBoxNotice.h"
 #include "game/world/forms/UIMainForm.h"
 
 using namespace Quindle;
@@ -128,6 +133,31 @@ TEST(Game_InfiniteStack, TheGuidesOfferOpensAtOnceAndItsCloseLeavesAPickup)
     EXPECT_FALSE(Character().IsEnterInfiniteStackMode());
 }
 
+// The first floor's guide, at the pad that opens the floor's third line, offers the mode at once, whatever
+// the stack holds: free there, and its close leaves the pickup by the storage.
+TEST(Game_InfiniteStack, TheFirstFloorsGuideOffersItAtOnceWithAStackNotFull)
+{
+    auto rig = boosts_test::StartAt(1, true);
+    ASSERT_NE(rig, nullptr);
+    line_test::Bot bot(*rig);
+    ASSERT_TRUE(line_test::ReachTheFirstLine(bot));
+    ASSERT_FALSE(Character().Carry()->full());
+    EventManager::Instance().NotifyEvent(Constant::Event::OnUnlockAnItem, {EventArg(1004)});
+    ASSERT_TRUE(rig->RunUntil([] { return Offer() != nullptr; }, 120));
+    rig->Frames(40);
+    EXPECT_STREQ(Offer()->PayMode(), "free");
+    Offer()->OnClickClose();
+    ASSERT_TRUE(rig->RunUntil([] { return Offer() == nullptr; }, 120));
+    rig->Frames(30);
+    EXPECT_EQ(GameManager::Instance()
+                  ->buildingRoot->GetGameObject()
+                  .GetComponentsInChildren<InfiniteStack>()
+                  .size(),
+              1u)
+        << "its close leaves the pickup";
+    EXPECT_FALSE(Character().IsEnterInfiniteStackMode()) << "closed, nothing is given";
+}
+
 MainFormSlot* Button()
 {
     auto* form =
@@ -188,3 +218,47 @@ TEST(Game_InfiniteStack, APaidOfferStartsTheModeBeforeItsPanelFlies)
 }
 
 } // namespace
+
+// The boosts' notices, which the developer panel's form list opens: each says how long its boost lasts and
+// records its showing and the press that closes it under its boost's name (with whether the player holds no
+// ticket).
+TEST(Game_InfiniteStack, TheNoticesSayHowLongTheBoostLastsAndRecordTheirShowingAndPress)
+{
+    struct Case
+    {
+        UIFormType form;
+        const char* reward;
+        const char* text;
+        bool collect;
+    };
+    // Today's automatic VIP offer seen: it would hold the notices in the queue.
+    auto rig = boosts_test::StartAt(2, true);
+    ASSERT_NE(rig, nullptr);
+    for (const Case c : {Case{UIFormType::InfiniteStackDialog, "capacity", "1.5 minutes", true},
+                         Case{UIFormType::InfiniteStackDialog, "capacity", "1.5 minutes", false},
+                         Case{UIFormType::DoubleRevenueDialog, "double", "2 minutes", true}})
+    {
+        SCOPED_TRACE(c.reward);
+        const auto notice = [&c]
+        { return dynamic_cast<PlatformBoxNotice*>(UIComponentExtend::GetUIForm(*GameEntry::UI(), c.form)); };
+        const std::size_t shown = boosts_test::Recorded({"platform_box_pop_show"}).size();
+        const std::size_t pressed = boosts_test::Recorded({"platform_box_pop_click"}).size();
+        EXPECT_EQ(DebugHandler::Instance().OnSendCmd("ShowUI", std::to_string(static_cast<int>(c.form))), "");
+        ASSERT_TRUE(rig->RunUntil([&] { return notice() != nullptr; }, 120));
+        rig->Frames(40);
+        EXPECT_EQ(notice()->text->text, c.text);
+        const auto shows = boosts_test::Recorded({"platform_box_pop_show"});
+        ASSERT_EQ(shows.size(), shown + 1);
+        EXPECT_EQ(shows.back()["params"].value("reward", ""), c.reward) << shows.back().dump();
+        EXPECT_EQ(shows.back()["params"].value("type", ""), "true") << "the player holds no ticket";
+        if (c.collect)
+            notice()->OnCollect();
+        else
+            notice()->OnClickClose();
+        ASSERT_TRUE(rig->RunUntil([&] { return notice() == nullptr; }, 120));
+        rig->Frames(60);
+        const auto presses = boosts_test::Recorded({"platform_box_pop_click"});
+        ASSERT_EQ(presses.size(), pressed + 1);
+        EXPECT_EQ(presses.back()["params"].value("reward", ""), c.reward);
+    }
+}

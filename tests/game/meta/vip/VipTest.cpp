@@ -120,6 +120,8 @@ TEST(Game_Vip, TheSecondLinesPadStartsTheDayAndTheOfferSellsThroughThePurchaseMa
     VipDialogUI* dialog = Dialog();
     EXPECT_TRUE(dialog->countText->GetGameObject().ActiveSelf());
     ExpectAFullDayLeft(dialog->countText->text);
+    // One impression for the form, made by the automatic offer: its showing again is not one more.
+    EXPECT_EQ(boosts_test::Recorded({"vip_popup_imp"}).size(), 1u);
     EXPECT_EQ(dialog->priceText->text, "$9.99");
     EXPECT_TRUE(dialog->vipButton->IsInteractable());
 

@@ -61,14 +61,6 @@ SettlementClerk* Clerk()
     return clerks.empty() ? nullptr : clerks.front();
 }
 
-engine::Transform* Named(engine::Transform& under, const std::string& name)
-{
-    if (under.GetGameObject().GetName() == name) return &under;
-    for (int i = 0; i < under.GetChildCount(); ++i)
-        if (engine::Transform* found = Named(*under.GetChild(i), name)) return found;
-    return nullptr;
-}
-
 // A full stack by the storage puts the infinite stack's pickup out beside it, and walking into that opens
 // its offer: the player here takes no offer and closes it.
 void CloseAnInfiniteStackOffer(Bot& bot)

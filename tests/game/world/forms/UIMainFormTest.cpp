@@ -53,6 +53,16 @@ TEST_F(Game_UIMainForm, TheFirstLevelShowsNoStoreOrLineButtonAndTheBarOnceTheLin
     ASSERT_TRUE(ReachTheFirstLine(bot));
     bot.Stand(0.5);
     EXPECT_TRUE(form->LevelProgress->GetGameObject().ActiveInHierarchy());
+    // The bar is the progress widget: its fill is as wide as the share of the lines built, its label says it.
+    bot.Stand(1);
+    const LevelProgressUI& bar = *form->LevelProgress;
+    ASSERT_TRUE(bar.ProgresFg && bar.ProgresFg->progressRectTransform);
+    ASSERT_GT(bar.ShownTotal(), 0);
+    EXPECT_NEAR(bar.ProgresFg->progressRectTransform->GetRect().width,
+                bar.ProgresFg->maxLength * static_cast<float>(bar.ShownSteps()) /
+                    static_cast<float>(bar.ShownTotal()),
+                0.5f);
+    EXPECT_EQ(bar.StarText->text, std::to_string(bar.ShownSteps()) + "/" + std::to_string(bar.ShownTotal()));
 }
 
 TEST_F(Game_UIMainForm, TheSideColumnsSlideOutAndBackToTheirPlaces)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,20 @@ using namespace Quindle;
 inline GameManager* World()
 {
     return GameManager::Instance();
+}
+// The open form of that id as its class, else null.
+template <typename Form> Form* Open(UIFormType id)
+{
+    framework::UIManager* ui = GameEntry::UI();
+    return ui ? dynamic_cast<Form*>(UIComponentExtend::GetUIForm(*ui, id)) : nullptr;
+}
+// The first object of that name at or under `under`, else null.
+inline engine::Transform* Named(engine::Transform& under, const std::string& name)
+{
+    if (under.GetGameObject().GetName() == name) return &under;
+    for (int i = 0; i < under.GetChildCount(); ++i)
+        if (engine::Transform* found = Named(*under.GetChild(i), name)) return found;
+    return nullptr;
 }
 inline double Cash()
 {
@@ -129,6 +144,11 @@ public:
         int still = 0;
         for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i)
         {
+            if (stopWhen && stopWhen())
+            {
+                Steer({});
+                return true;
+            }
             const engine::Vector3 p = boss->GetTransform().GetPosition();
             const bool final = next + 1 >= path.corners.size();
             const engine::Vector3 goal = next < path.corners.size() ? path.corners[next] : target;
@@ -176,7 +196,7 @@ public:
     {
         const float d = std::sqrt(direction.x * direction.x + direction.z * direction.z);
         if (d < 1e-6f) return;
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i)
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !(stopWhen && stopWhen()); ++i)
         {
             Steer({direction.x / d * Drag, direction.z / d * Drag});
             Step();
@@ -217,6 +237,9 @@ public:
     }
 
     int blocked = 0;
+    // When set, a walk ends where it is once this holds (a form the walk opened takes the screen: the thumb
+    // lifts rather than press on under it).
+    std::function<bool()> stopWhen;
     // When set, the bot plays through the game's input, as a player's thumb on the screen would (the joystick
     // held at `Thumb`), and writes it down as an input script of the game.
     std::vector<std::string>* record = nullptr;

@@ -1,0 +1,16 @@
+// The run report's part of the rewards and offers (under "world"): the player's stars, the home land's levels
+// and the stars spent there, the infinite stack's modes entered, and the free cash gifts of the floor with
+// what they paid.
+#pragma once
+
+namespace Quindle
+{
+
+struct WorldWiring;
+
+struct RewardsReport
+{
+    static void Wire(WorldWiring& wiring);
+};
+
+} // namespace Quindle
