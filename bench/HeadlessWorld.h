@@ -14,6 +14,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/AssetRoot.h"
+#include "game/meta/homeland/UIConversationStoryChoice.h"
 #include "game/startup/GameScenes.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
@@ -38,6 +39,10 @@ public:
         Quindle::AssetRoot::Set(QUINDLE_ASSET_ROOT);
         engine::Preferences::Open(m_data);
         engine::Preferences::SetInt("EULA", 1);
+        // The player has been told the floors' stories: the benches measure the world, not a conversation
+        // waiting for its tap.
+        engine::Preferences::SetInt(Quindle::UIConversationStoryChoice::FirstEnterKey, 1);
+        engine::Preferences::SetInt(Quindle::UIConversationStoryChoice::LevelPassKey, 1);
         if (seed) seed();
         engine::Preferences::Save();
         engine = std::make_unique<engine::Engine>();
