@@ -762,6 +762,19 @@ void SdlRenderBackend::SoftDraw(const SoftTriangles::Source* source, std::span<c
                                       target);
 }
 
+bool SdlRenderBackend::FlushedDrawArea(SDL_Rect& viewport, SDL_Rect& area)
+{
+    SDL_RenderFlush(m_renderer);
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    area = viewport;
+    if (!SDL_RenderIsClipEnabled(m_renderer)) return true;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    clip.x += viewport.x;
+    clip.y += viewport.y;
+    return SDL_IntersectRect(&viewport, &clip, &area) == SDL_TRUE;
+}
+
 bool SdlRenderBackend::DrawTrianglesHere(SDL_Texture* native, std::span<const Vertex> vertices,
                                          std::span<const int> indices, BlendMode blend)
 {
@@ -772,18 +785,8 @@ bool SdlRenderBackend::DrawTrianglesHere(SDL_Texture* native, std::span<const Ve
     if ((native && !SoftSource(native, source)) || !SoftDrawable(vertices, indices, native != nullptr))
         return false;
     // After whatever the renderer still has queued, within the viewport narrowed by the clip.
-    SDL_RenderFlush(m_renderer);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(m_renderer, &viewport);
-    SDL_Rect area = viewport;
-    if (SDL_RenderIsClipEnabled(m_renderer))
-    {
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(m_renderer, &clip);
-        clip.x += viewport.x;
-        clip.y += viewport.y;
-        if (!SDL_IntersectRect(&viewport, &clip, &area)) return true;
-    }
+    SDL_Rect viewport, area;
+    if (!FlushedDrawArea(viewport, area)) return true;
     const SoftTriangles::Target target{static_cast<std::uint32_t*>(m_surface->pixels),
                                        m_surface->pitch / 4,
                                        m_surface->w,
@@ -1329,18 +1332,8 @@ void SdlRenderBackend::DrawPicture(const CachedPicture& picture, float x, float 
     }
     // Straight into the offscreen picture, after whatever the renderer still has queued, within the area
     // the renderer itself would draw into: the viewport, narrowed by the clip.
-    SDL_RenderFlush(m_renderer);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(m_renderer, &viewport);
-    SDL_Rect area = viewport;
-    if (SDL_RenderIsClipEnabled(m_renderer))
-    {
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(m_renderer, &clip);
-        clip.x += viewport.x;
-        clip.y += viewport.y;
-        if (!SDL_IntersectRect(&viewport, &clip, &area)) return;
-    }
+    SDL_Rect viewport, area;
+    if (!FlushedDrawArea(viewport, area)) return;
     const SDL_Rect whole{0, 0, m_surface->w, m_surface->h};
     if (!SDL_IntersectRect(&area, &whole, &area)) return;
     const int left = static_cast<int>(static_cast<float>(viewport.x) + x);

@@ -118,6 +118,9 @@ private:
     // or a pair of triangles SDL would take for a rectangle).
     bool DrawTrianglesHere(SDL_Texture* native, std::span<const Vertex> vertices,
                            std::span<const int> indices, BlendMode blend);
+    // Flushes what the renderer still has queued and gives its viewport and the area it would draw into: the
+    // viewport, narrowed by the clip; false when the clip leaves nothing.
+    bool FlushedDrawArea(SDL_Rect& viewport, SDL_Rect& area);
     // An offscreen texture's texels as the software renderer holds them; false for any other.
     bool SoftSource(SDL_Texture* native, SoftTriangles::Source& out) const;
     // Whether SDL would draw these triangles one by one (see DrawTrianglesHere).
