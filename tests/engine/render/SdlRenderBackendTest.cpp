@@ -537,6 +537,17 @@ Image DrawTiltedFloor(SdlRenderBackend& r, const Texture& checker, Vector2 shift
 {
     return DrawTiltedFloors(r, checker, {shift}, tiles);
 }
+
+// A 16×16 checker of yellow and blue squares of `cell` texels.
+Image Checker(int cell)
+{
+    Image checker(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            checker.Set(x, y,
+                        (x / cell + y / cell) % 2 ? Color32{250, 240, 40, 255} : Color32{20, 30, 160, 255});
+    return checker;
+}
 } // namespace
 
 // A tilted textured floor is kept as a picture from its second frame: the frames look as the first one did,
@@ -544,11 +555,7 @@ Image DrawTiltedFloor(SdlRenderBackend& r, const Texture& checker, Vector2 shift
 // rather than a floor drawn again.
 TEST_F(Engine_SdlRender, TiltedTexturedFloorIsKeptAndSlidesByWholePixels)
 {
-    Image checker(16, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            checker.Set(x, y, (x + y) % 2 ? Color32{250, 240, 40, 255} : Color32{20, 30, 160, 255});
-    const TexturePtr texture = r->CreateTexture(checker);
+    const TexturePtr texture = r->CreateTexture(Checker(1));
     ASSERT_TRUE(texture);
     const Image first = DrawTiltedFloor(*r, *texture, {0, 0});
     for (int frame = 0; frame < 3; ++frame)
@@ -575,11 +582,7 @@ TEST_F(Engine_SdlRender, TiltedTexturedFloorIsKeptAndSlidesByWholePixels)
 // picked otherwise along a few checker edges: the rasteriser's rounding follows where it draws).
 TEST_F(Engine_SdlRender, LargeFloorIsMadeAgainWhenTheViewLeavesItsPicture)
 {
-    Image checker(16, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            checker.Set(x, y, (x / 4 + y / 4) % 2 ? Color32{250, 240, 40, 255} : Color32{20, 30, 160, 255});
-    const TexturePtr texture = r->CreateTexture(checker);
+    const TexturePtr texture = r->CreateTexture(Checker(4));
     ASSERT_TRUE(texture);
     for (int frame = 0; frame < 3; ++frame)
         DrawTiltedFloor(*r, *texture, {0, 0}, 40);
@@ -590,7 +593,7 @@ TEST_F(Engine_SdlRender, LargeFloorIsMadeAgainWhenTheViewLeavesItsPicture)
         const Image slid = DrawTiltedFloor(*r, *texture, shift, 40);
         auto fresh = SdlRenderBackend::CreateOffscreen(enginetest::kDemoWidth, enginetest::kDemoHeight);
         ASSERT_TRUE(fresh);
-        const TexturePtr again = fresh->CreateTexture(checker);
+        const TexturePtr again = fresh->CreateTexture(Checker(4));
         const Image want = DrawTiltedFloor(*fresh, *again, shift, 40);
         int floor = 0, differing = 0;
         for (int y = 0; y < want.Height(); ++y)
@@ -621,11 +624,7 @@ TEST_F(Engine_SdlRender, LargeFloorIsMadeAgainWhenTheViewLeavesItsPicture)
 // draws them (but for texels picked otherwise along a few checker edges).
 TEST_F(Engine_SdlRender, OneFloorInTwoPlacesKeepsAPictureForEach)
 {
-    Image checker(16, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            checker.Set(x, y, (x / 4 + y / 4) % 2 ? Color32{250, 240, 40, 255} : Color32{20, 30, 160, 255});
-    const TexturePtr texture = r->CreateTexture(checker);
+    const TexturePtr texture = r->CreateTexture(Checker(4));
     ASSERT_TRUE(texture);
     const std::vector<Vector2> places{{0, 0}, {-250, -700}};
     DrawTiltedFloors(*r, *texture, places, 40);
@@ -639,7 +638,7 @@ TEST_F(Engine_SdlRender, OneFloorInTwoPlacesKeepsAPictureForEach)
     }
     auto fresh = SdlRenderBackend::CreateOffscreen(enginetest::kDemoWidth, enginetest::kDemoHeight);
     ASSERT_TRUE(fresh);
-    const TexturePtr again = fresh->CreateTexture(checker);
+    const TexturePtr again = fresh->CreateTexture(Checker(4));
     const Image want = DrawTiltedFloors(*fresh, *again, places, 40);
     int differing = 0;
     for (int y = 0; y < want.Height(); ++y)
@@ -651,11 +650,7 @@ TEST_F(Engine_SdlRender, OneFloorInTwoPlacesKeepsAPictureForEach)
 // A kept mesh drawn again in the same place with other colours is drawn anew, not from the picture it had.
 TEST_F(Engine_SdlRender, AKeptMeshWhoseColoursChangeIsDrawnAnew)
 {
-    Image checker(16, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            checker.Set(x, y, (x / 4 + y / 4) % 2 ? Color32{250, 240, 40, 255} : Color32{20, 30, 160, 255});
-    const TexturePtr texture = r->CreateTexture(checker);
+    const TexturePtr texture = r->CreateTexture(Checker(4));
     ASSERT_TRUE(texture);
     const std::vector<Vector2> place{{0, 0}};
     for (int frame = 0; frame < 3; ++frame)
@@ -667,7 +662,7 @@ TEST_F(Engine_SdlRender, AKeptMeshWhoseColoursChangeIsDrawnAnew)
         tinted = DrawTiltedFloors(*r, *texture, place, 40, red);
     auto fresh = SdlRenderBackend::CreateOffscreen(enginetest::kDemoWidth, enginetest::kDemoHeight);
     ASSERT_TRUE(fresh);
-    const TexturePtr again = fresh->CreateTexture(checker);
+    const TexturePtr again = fresh->CreateTexture(Checker(4));
     const Image want = DrawTiltedFloors(*fresh, *again, place, 40, red);
     int differing = 0;
     for (int y = 0; y < want.Height(); ++y)

@@ -335,8 +335,7 @@ TEST(Tools_Climb, WritesTheClimbAsAnInputScriptWhenAsked)
 {
     const char* path = std::getenv("QUINDLE_CLIMB_INPUT");
     if (!path) GTEST_SKIP() << "QUINDLE_CLIMB_INPUT is not set";
-    const int width = engine::Screen::Width(), height = engine::Screen::Height();
-    engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
+    const BotScreen botScreen;
     engine::Input::Reset();
     // As the replay's services file scripts them: no interstitial ever loads, since the game spaces them by
     // the clock on the wall, which a replay does not keep.
@@ -428,7 +427,6 @@ TEST(Tools_Climb, WritesTheClimbAsAnInputScriptWhenAsked)
              << ", \"dialogsAnswered\": " << climb.dialogsAnswered << ", \"cash\": " << Figure(Cash())
              << ", \"seconds\": " << Figure(bot.Seconds()) << "}\n";
     }
-    engine::Screen::SetSize(width, height);
 }
 
 namespace
@@ -460,8 +458,7 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
 {
     const char* path = std::getenv("QUINDLE_GUIDE_ROAD_INPUT");
     if (!path) GTEST_SKIP() << "QUINDLE_GUIDE_ROAD_INPUT is not set";
-    const int width = engine::Screen::Width(), height = engine::Screen::Height();
-    engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
+    const BotScreen botScreen;
     engine::Input::Reset();
     test::StartupSettings newPlayer; // whom the first start's story meets
     newPlayer.storiesTold = false;
@@ -570,7 +567,6 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
     std::ofstream out(path);
     for (const std::string& line : lines)
         out << line << "\n";
-    engine::Screen::SetSize(width, height);
 }
 
 namespace
@@ -634,8 +630,7 @@ TEST(Tools_TaskRoad, WritesTheSecondFloorsTasksToTheirClaimsAsAnInputScriptWhenA
     const char* path = std::getenv("QUINDLE_TASK_ROAD_INPUT");
     if (!path) GTEST_SKIP() << "QUINDLE_TASK_ROAD_INPUT is not set";
     constexpr int Claims = 3;
-    const int width = engine::Screen::Width(), height = engine::Screen::Height();
-    engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
+    const BotScreen botScreen;
     engine::Input::Reset();
     // The player tests/smoke/returning-player.py seeds with level 2.
     test::StartupSettings seeded;
@@ -685,5 +680,4 @@ TEST(Tools_TaskRoad, WritesTheSecondFloorsTasksToTheirClaimsAsAnInputScriptWhenA
     std::ofstream out(path);
     for (const std::string& line : lines)
         out << line << "\n";
-    engine::Screen::SetSize(width, height);
 }

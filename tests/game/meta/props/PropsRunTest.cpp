@@ -42,8 +42,7 @@ TEST(Game_PropsRun, WritesTheRunAsAnInputScriptWhenAsked)
 {
     const char* path = std::getenv("QUINDLE_PROPS_INPUT");
     if (!path) GTEST_SKIP() << "QUINDLE_PROPS_INPUT is not set";
-    const int width = engine::Screen::Width(), height = engine::Screen::Height();
-    engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
+    const BotScreen botScreen;
     test::StartupSettings seeded;
     seeded.strings.push_back({"UserProxy", R"({"Level":3,"MaxLevel":3,"Diamond":300})"});
     seeded.strings.push_back({"ActivateVersion", "5.2.0"});
@@ -131,5 +130,4 @@ TEST(Game_PropsRun, WritesTheRunAsAnInputScriptWhenAsked)
     std::ofstream out(path);
     for (const std::string& line : lines)
         out << line << "\n";
-    engine::Screen::SetSize(width, height);
 }

@@ -141,8 +141,7 @@ TEST(Game_OffersRun, WritesTheRunAsAnInputScriptWhenAsked)
 {
     const char* path = std::getenv("QUINDLE_OFFERS_INPUT");
     if (!path) GTEST_SKIP() << "QUINDLE_OFFERS_INPUT is not set";
-    const int width = engine::Screen::Width(), height = engine::Screen::Height();
-    engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
+    const BotScreen botScreen;
     // The player .ci/run seeds: just up on level 2 from the first floor, whose two stars the star dialog
     // still has to pay, with one star kept from before; in the free cash gift's group.
     test::StartupSettings seeded = boosts_test::AtLevel(2);
@@ -303,5 +302,4 @@ TEST(Game_OffersRun, WritesTheRunAsAnInputScriptWhenAsked)
     std::ofstream out(path);
     for (const std::string& line : lines)
         out << line << "\n";
-    engine::Screen::SetSize(width, height);
 }

@@ -40,8 +40,7 @@ TEST(Game_RewardsRun, WritesTheRunAsAnInputScriptWhenAsked)
 {
     const char* path = std::getenv("QUINDLE_REWARDS_INPUT");
     if (!path) GTEST_SKIP() << "QUINDLE_REWARDS_INPUT is not set";
-    const int width = engine::Screen::Width(), height = engine::Screen::Height();
-    engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
+    const BotScreen botScreen;
     test::StartupSettings seeded = boosts_test::AtLevel(3);
     seeded.ints.push_back({"GMData_IsHadGuidedToOverseer", 1});
     test::StartupRig rig(QUINDLE_ASSET_ROOT, seeded);
@@ -76,5 +75,4 @@ TEST(Game_RewardsRun, WritesTheRunAsAnInputScriptWhenAsked)
     std::ofstream out(path);
     for (const std::string& line : lines)
         out << line << "\n";
-    engine::Screen::SetSize(width, height);
 }

@@ -81,8 +81,7 @@ TEST(Game_SignInRun, WritesTheRunAsAnInputScriptWhenAsked)
     std::string second = path;
     const std::size_t dot = second.rfind('.');
     second.insert(dot == std::string::npos ? second.size() : dot, "-2");
-    const int width = engine::Screen::Width(), height = engine::Screen::Height();
-    engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
+    const BotScreen botScreen;
     test::ScratchDir folder;
 
     Launch(folder.Path(), path, "The first day: the sign-in button, then Claim on day 1's card",
@@ -115,5 +114,4 @@ TEST(Game_SignInRun, WritesTheRunAsAnInputScriptWhenAsked)
                bot.Tap(engine::ui::RectOf(Dialog()->FirstSmallCard->AdBtn->GetGameObject()));
                ASSERT_TRUE(bot.StandUntil([] { return Dialog() == nullptr; }, 10));
            });
-    engine::Screen::SetSize(width, height);
 }

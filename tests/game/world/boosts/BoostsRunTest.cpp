@@ -106,8 +106,7 @@ TEST(Game_BoostsRun, WritesTheRunAsAnInputScriptWhenAsked)
 {
     const char* path = std::getenv("QUINDLE_BOOSTS_INPUT");
     if (!path) GTEST_SKIP() << "QUINDLE_BOOSTS_INPUT is not set";
-    const int width = engine::Screen::Width(), height = engine::Screen::Height();
-    engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
+    const BotScreen botScreen;
     // The player tests/smoke/returning-player.py seeds: level 2, the overseer's pad already shown.
     test::StartupSettings seeded = boosts_test::AtLevel(2);
     seeded.ints.push_back({"GMData_IsHadGuidedToOverseer", 1});
@@ -183,5 +182,4 @@ TEST(Game_BoostsRun, WritesTheRunAsAnInputScriptWhenAsked)
     std::ofstream out(path);
     for (const std::string& line : lines)
         out << line << "\n";
-    engine::Screen::SetSize(width, height);
 }

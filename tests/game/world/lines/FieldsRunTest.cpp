@@ -58,8 +58,7 @@ TEST(Game_FieldsRun, WritesTheRunAsAnInputScriptWhenAsked)
 {
     const char* path = std::getenv("QUINDLE_FIELDS_INPUT");
     if (!path) GTEST_SKIP() << "QUINDLE_FIELDS_INPUT is not set";
-    const int width = engine::Screen::Width(), height = engine::Screen::Height();
-    engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
+    const BotScreen botScreen;
     // The player tests/smoke/returning-player.py seeds: level 3, the overseer's pad already shown.
     test::StartupSettings seeded = boosts_test::AtLevel(3);
     seeded.ints.push_back({"GMData_IsHadGuidedToOverseer", 1});
@@ -108,5 +107,4 @@ TEST(Game_FieldsRun, WritesTheRunAsAnInputScriptWhenAsked)
     std::ofstream out(path);
     for (const std::string& line : lines)
         out << line << "\n";
-    engine::Screen::SetSize(width, height);
 }

@@ -372,6 +372,23 @@ private:
     long m_frames = 0;
 };
 
+// The bots play on a screen 540 wide and Bot::ScreenHeight high; the size the test found comes back when the
+// test ends, however it ends.
+class BotScreen
+{
+public:
+    BotScreen() : m_width(engine::Screen::Width()), m_height(engine::Screen::Height())
+    {
+        engine::Screen::SetSize(540, static_cast<int>(Bot::ScreenHeight));
+    }
+    ~BotScreen() { engine::Screen::SetSize(m_width, m_height); }
+    BotScreen(const BotScreen&) = delete;
+    BotScreen& operator=(const BotScreen&) = delete;
+
+private:
+    int m_width, m_height;
+};
+
 // The story conversation that tells a floor's start, while it is over the world.
 inline bool StoryUp()
 {
