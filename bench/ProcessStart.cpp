@@ -148,7 +148,8 @@ void BM_ProcessAutoplayLevel30(benchmark::State& state)
         std::filesystem::remove_all(play);
         std::filesystem::copy(accepted.Path(), play, std::filesystem::copy_options::recursive);
         state.ResumeTiming();
-        if (!RunGame({"--headless", "--level", "30", "--autoplay", "--frames", "1000000", "--seed", "1", "--data-dir", play},
+        if (!RunGame({"--headless", "--level", "30", "--autoplay", "--frames", "1000000", "--seed", "1",
+                      "--data-dir", play},
                      peakKb))
         {
             state.SkipWithError("the game failed");
