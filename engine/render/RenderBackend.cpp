@@ -96,7 +96,6 @@ bool RenderBackend::UpdateTexture(Texture& texture, std::span<const std::uint8_t
 {
     if (!texture.IsValid() || !texture.BelongsTo(*this) || texture.IsRenderTarget()) return false;
     if (rgba.size() != static_cast<std::size_t>(texture.Width()) * texture.Height() * 4) return false;
-    texture.Revise();
     return DoUpdateTexture(texture, {0, 0, texture.Width(), texture.Height()}, rgba);
 }
 
@@ -123,7 +122,6 @@ bool RenderBackend::UpdateTexture(Texture& texture, const RectInt& area, std::sp
                    " bytes of RGBA, got " + std::to_string(rgba.size()));
         return false;
     }
-    texture.Revise();
     return DoUpdateTexture(texture, area, rgba);
 }
 

@@ -29,15 +29,11 @@ public:
     // False once the texture was destroyed, or its backend was; drawing it then does nothing.
     bool IsValid() const { return m_valid; }
     bool BelongsTo(const RenderBackend& backend) const { return m_owner == &backend; }
-    // Counts the updates of its pixels: whatever keeps a copy of them (a backend's pictures drawn at a
-    // size) keeps it by id and revision, so that an updated texture never shows its old pixels.
-    std::uint64_t Revision() const { return m_revision; }
 
 protected:
     friend class RenderBackend;
     Texture(const RenderBackend& owner, int width, int height, bool renderTarget, std::string name);
     void Invalidate() { m_valid = false; }
-    void Revise() { ++m_revision; }
 
 private:
     const RenderBackend* m_owner;
@@ -46,7 +42,6 @@ private:
     int m_height;
     bool m_renderTarget;
     bool m_valid = true;
-    std::uint64_t m_revision = 0;
     std::string m_name;
 };
 

@@ -35,8 +35,9 @@ float BannerClearance::CanvasUnits(float scaleFactor)
 
 namespace
 {
-// Stretches the rect over its parent, its foot `footInset` banner strips up from the parent's foot.
-void StretchAboveFoot(engine::Transform& transform, float footInset)
+// Stretches the rect over its parent, its foot `footInset` banner strips up from the parent's foot, and
+// `bleed` units past its other edges.
+void StretchAboveFoot(engine::Transform& transform, float footInset, float bleed)
 {
     auto* rect = dynamic_cast<engine::ui::RectTransform*>(&transform);
     if (!rect) return;
@@ -52,19 +53,20 @@ void StretchAboveFoot(engine::Transform& transform, float footInset)
     const float inset = footInset * BannerClearance::CanvasUnits(scale);
     if (rect->GetAnchorMin() != engine::Vector2{0, 0}) rect->SetAnchorMin({0, 0});
     if (rect->GetAnchorMax() != engine::Vector2{1, 1}) rect->SetAnchorMax({1, 1});
-    if (rect->GetOffsetMin() != engine::Vector2{0, inset}) rect->SetOffsetMin({0, inset});
-    if (rect->GetOffsetMax() != engine::Vector2{0, 0}) rect->SetOffsetMax({0, 0});
+    const engine::Vector2 min{-bleed, inset - bleed}, max{bleed, bleed};
+    if (rect->GetOffsetMin() != min) rect->SetOffsetMin(min);
+    if (rect->GetOffsetMax() != max) rect->SetOffsetMax(max);
 }
 } // namespace
 
 void KeepClearOfBanner::Apply()
 {
-    StretchAboveFoot(GetTransform(), 1);
+    StretchAboveFoot(GetTransform(), 1, 0);
 }
 
 void CoverBannerStrip::Apply()
 {
-    StretchAboveFoot(GetTransform(), -1);
+    StretchAboveFoot(GetTransform(), -1, ScreenBleed);
 }
 
 } // namespace Quindle
