@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Quindle
@@ -39,12 +40,14 @@ namespace
 // `bleed` units past its other edges.
 void StretchAboveFoot(engine::Transform& transform, float footInset, float bleed)
 {
-    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&transform);
+    // Called every frame: the kinds of the components are looked up, not cast.
+    auto* rect = engine::ui::AsRectTransform(transform);
     if (!rect) return;
     // The scale of the root canvas above: its units are the ones the rect is laid out in.
     float scale = 1;
     for (engine::Transform* t = transform.GetParent(); t; t = t->GetParent())
-        if (const auto* canvas = t->GetGameObject().GetComponent<engine::ui::Canvas>();
+        if (const auto* canvas =
+                engine::ui::FirstOfKind<engine::ui::Canvas>(t->GetGameObject(), engine::ui::kKindCanvas);
             canvas && canvas->IsEnabled() && canvas->IsRootCanvas())
         {
             scale = canvas->ScaleFactor();
