@@ -16,15 +16,31 @@
 #include "game/localization/GameText.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
+#include "game/ui/widgets/FormArt.h"
 #include "game/world/GameManager.h"
 #include "game/world/boosts/forms/ProductSystemRewardDialog.h"
 
 namespace Quindle
 {
 
+namespace
+{
+// The slices' colours round the wheel, from the cell of x1 on.
+const engine::Color SliceColors[] = {
+    engine::Color::FromBytes(255, 120, 110), engine::Color::FromBytes(255, 190, 80),
+    engine::Color::FromBytes(130, 210, 110), engine::Color::FromBytes(90, 190, 240),
+    engine::Color::FromBytes(170, 130, 240), engine::Color::FromBytes(255, 140, 200)};
+} // namespace
+
 void ChristSpinCell::Refresh(int index, int multiValue, int defaultPrice)
 {
     Index = index;
+    if (RoundedBox* slice = m_Slice.Get())
+    {
+        const engine::Color c = SliceColors[static_cast<std::size_t>(index) % std::size(SliceColors)];
+        slice->color = c;
+        slice->bottomColor = c;
+    }
     if (engine::ui::Text* t = m_Num.Get())
         t->SetText(StringTool::Prefixed("$", std::to_string(multiValue * defaultPrice)));
     GetTransform().SetLocalEulerAngles({0, 0, static_cast<float>(index) * -60.0f});
@@ -46,6 +62,13 @@ void SpinCellTest::RefreshUI(const DRRewardRnd& data)
         name->SetText(data.ItemId() == MysteryPrizeItem
                           ? GameText::Get(TextId{5006})
                           : StringTool::Prefixed("x", std::to_string(data.Num())));
+}
+
+void SelectProductSpinDialog::OnInit(const framework::UserData& userData)
+{
+    BaseDialog::OnInit(userData);
+    if (ChristSpinCell* tmpl = m_ChristSpinCell.Get())
+        if (engine::ui::RectTransform* wheel = m_Parent.Get()) m_ChristSlotList.Init(*tmpl, *wheel, true);
 }
 
 void SelectProductSpinDialog::OnOpen(const framework::UserData& userData)
@@ -86,8 +109,9 @@ void SelectProductSpinDialog::RefreshWheel()
     const auto* items = ProxyManager::Table<DRItem>();
     const DRItem* row = items ? items->GetDataRow(UserData.PorductId) : nullptr;
     const int price = row ? row->Price() : DefaultPrice;
-    for (int i = 0; i < Cells; ++i)
-        if (ChristSpinCell* cell = m_ChristSlotList[i].Get())
+    m_ChristSlotList.SetCount(static_cast<int>(MultiArr.size()));
+    for (int i = 0; i < m_ChristSlotList.Count(); ++i)
+        if (ChristSpinCell* cell = m_ChristSlotList.GetItem(i))
         {
             cell->GetTransform().SetLocalPosition({0, 0, 0});
             cell->Refresh(i, MultiArr[i], price);

@@ -14,20 +14,26 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/ui/BaseDialog.h"
+#include "game/ui/widgets/TemplateItemList.h"
 
 namespace Quindle
 {
 
-// A cell of the wheel: the price it stands for, turned to its place.
+class RoundedBox;
+
+// A cell of the wheel: the price it stands for, turned to its place, its slice in the colour of that place.
 class ChristSpinCell : public engine::Component
 {
 public:
     engine::Ref<engine::ui::Image> m_Icon;
     engine::Ref<engine::ui::Text> m_Num;
+    engine::Ref<RoundedBox> m_Slice;
     int Index = 0;
     int Id = 0;
 
     void Refresh(int index, int multiValue, int defaultPrice);
+    // A cell's template root: a slice pointing up from the hub, the price near the rim.
+    static void Build(engine::GameObject& root);
 };
 
 class DRRewardRnd;
@@ -74,8 +80,10 @@ public:
 
     static void BuildLayout(engine::GameObject& root);
 
+    // The wheel (the cells turn with it), the hidden first cell the others are copied from, and the cells.
     engine::Ref<engine::ui::RectTransform> m_Parent;
-    std::array<engine::Ref<ChristSpinCell>, Cells> m_ChristSlotList;
+    engine::Ref<ChristSpinCell> m_ChristSpinCell;
+    TemplateItemList<ChristSpinCell> m_ChristSlotList;
     // Degrees per second: x the slow creep, y the fast turn (clockwise is negative).
     engine::Vector2 m_SpinFixedSpeed{-90, -720};
     engine::Ref<engine::ui::Button> SpinBtn;
@@ -92,6 +100,7 @@ public:
     static bool Reached(float angle, float rewardAngle);
 
 protected:
+    void OnInit(const framework::UserData& userData) override;
     void OnOpen(const framework::UserData& userData) override;
     void OnClose(bool isShutdown, const framework::UserData& userData) override;
     void OnCompleteScale() override;

@@ -1,4 +1,7 @@
 // The price wheel's and the spin-again dialog's layouts.
+#include <memory>
+
+#include "engine/core/Template.h"
 #include "engine/ui/UIFactory.h"
 #include "game/meta/minigames/LuckySpinAgainDialog.h"
 #include "game/meta/minigames/SelectProductSpinDialog.h"
@@ -10,6 +13,25 @@ namespace Quindle
 
 using namespace BoostLayout;
 
+namespace
+{
+constexpr float WheelSize = 640;
+} // namespace
+
+void ChristSpinCell::Build(GameObject& root)
+{
+    root.SetName("Cell");
+    auto& cell = root.AddComponent<ChristSpinCell>();
+    B::Place(root, B::Centre, {0, 0}, {WheelSize, WheelSize});
+    RoundedBox& slice = B::Box(root, "Slice", B::Centre, {0, WheelSize * 0.3f},
+                               {WheelSize * 0.36f, WheelSize * 0.34f}, Color::white(), Color::white(), 40);
+    slice.raycastTarget = false;
+    cell.m_Slice = &slice;
+    cell.m_Num = &B::Title(slice.GetGameObject(), "Num", LabelText::None(), 44, B::Centre, {0, 10},
+                           {WheelSize * 0.34f, 70});
+    B::FitOneLine(*cell.m_Num);
+}
+
 void SelectProductSpinDialog::BuildLayout(GameObject& root)
 {
     root.SetName("SelectProductSpinDialog");
@@ -17,7 +39,7 @@ void SelectProductSpinDialog::BuildLayout(GameObject& root)
     GameObject& panel = B::DialogBase(root, dialog, {900, 1160}, RewardTexts::PriceWheel);
     Bind(B::CloseButton(panel, "CloseButton"), dialog, &SelectProductSpinDialog::OnClickClose);
     // The wheel: a golden rim, six coloured slices as cells turned 60 degrees apart, the hub on top.
-    constexpr float size = 640;
+    constexpr float size = WheelSize;
     RoundedBox& rim = B::Box(panel, "Rim", B::Centre, {0, 80}, {size + 40, size + 40},
                              Color::FromBytes(255, 210, 80), Color::FromBytes(230, 150, 40), (size + 40) / 2);
     rim.raycastTarget = false;
@@ -25,23 +47,12 @@ void SelectProductSpinDialog::BuildLayout(GameObject& root)
                                Color::FromBytes(255, 248, 232), Color::FromBytes(255, 236, 204), size / 2);
     wheel.raycastTarget = false;
     dialog.m_Parent = &engine::ui::RectOf(wheel.GetGameObject());
-    const Color slices[] = {Color::FromBytes(255, 120, 110), Color::FromBytes(255, 190, 80),
-                            Color::FromBytes(130, 210, 110), Color::FromBytes(90, 190, 240),
-                            Color::FromBytes(170, 130, 240), Color::FromBytes(255, 140, 200)};
-    for (int i = 0; i < SelectProductSpinDialog::Cells; ++i)
-    {
-        GameObject& cell = B::Child(wheel.GetGameObject(), "Cell");
-        B::Place(cell, B::Centre, {0, 0}, {size, size});
-        auto& c = cell.AddComponent<ChristSpinCell>();
-        // The cell's slice points up from the hub, with its price near the rim.
-        RoundedBox& slice = B::Box(cell, "Slice", B::Centre, {0, size * 0.3f}, {size * 0.36f, size * 0.34f},
-                                   slices[i], slices[i], 40);
-        slice.raycastTarget = false;
-        c.m_Num = &B::Title(slice.GetGameObject(), "Num", LabelText::None(), 44, B::Centre, {0, 10},
-                            {size * 0.34f, 70});
-        B::FitOneLine(*c.m_Num);
-        dialog.m_ChristSlotList[i] = &c;
-    }
+    // The first cell, hidden: the dialog copies it into the six it shows.
+    static const auto cellTemplate = std::make_shared<const engine::Template>(
+        engine::Template{"UI/ChristSpinCell", &ChristSpinCell::Build,
+                         [] { return std::make_unique<engine::ui::RectTransform>(); }});
+    if (GameObject* first = engine::Instantiate(cellTemplate, &wheel.GetTransform()))
+        dialog.m_ChristSpinCell = first->GetComponent<ChristSpinCell>();
     Icon(panel, "Hub", "star", B::Centre, {0, 80}, 130, Color::FromBytes(255, 210, 80));
     // The pointer above the wheel.
     Icon(panel, "Pointer", "arrow_down", B::Centre, {0, 80 + size / 2 + 20}, 100,

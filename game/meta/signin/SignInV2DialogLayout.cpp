@@ -1,5 +1,8 @@
 // The sign-in dialog's layout: the titled panel, the line under the title, the strip of seven days with the
 // marker over today's, and the cards (one wide, or two side by side) with their prizes and buttons.
+#include <memory>
+
+#include "engine/core/Template.h"
 #include "game/meta/props/forms/PropsIcon.h"
 #include "game/meta/signin/SignInTexts.h"
 #include "game/meta/signin/SignInV2Dialog.h"
@@ -20,7 +23,9 @@ namespace
 {
 constexpr Vector2 PanelSize{1000, 1400};
 constexpr float CellStep = 134;
-constexpr Vector2 SmallCard{470, 860}, WideCard{940, 860};
+// Both cards are as tall; their prizes take all but the buttons' room below.
+constexpr float CardHeight = 860, PrizesBelow = 300;
+constexpr Vector2 SmallCard{470, CardHeight}, WideCard{940, CardHeight};
 constexpr float CardsY = -150;
 
 engine::ui::Image& Picture(GameObject& parent, const std::string& name, const char* sprite, Vector2 position,
@@ -98,10 +103,12 @@ SingleV2Cell& Cell(GameObject& strip, int day, float x)
     return cell;
 }
 
-SignV2PrizeItem& PrizeView(GameObject& parent, int index, Vector2 cardSize)
+} // namespace
+
+void SignV2PrizeItem::Build(GameObject& go)
 {
-    GameObject& go = B::Child(parent, "Prize" + std::to_string(index));
-    B::Place(go, B::Centre, {0, 0}, {280, cardSize.y - 300});
+    go.SetName("Prize");
+    B::Place(go, B::Centre, {0, 0}, {280, CardHeight - PrizesBelow});
     auto& item = go.AddComponent<SignV2PrizeItem>();
     const auto group = [&](const char* name) -> GameObject&
     {
@@ -142,8 +149,10 @@ SignV2PrizeItem& PrizeView(GameObject& parent, int index, Vector2 cardSize)
     GameObject* bubble = nullptr;
     item.BubbleText = &Note(go, "BubbleObj", {0, 205}, {300, 84}, &bubble, 30);
     item.BubbleObj = bubble;
-    return item;
 }
+
+namespace
+{
 
 SignInClaimCard& ClaimCard(GameObject& panel, SignInV2Dialog& dialog, const std::string& name,
                            Vector2 position, Vector2 size)
@@ -163,10 +172,13 @@ SignInClaimCard& ClaimCard(GameObject& panel, SignInV2Dialog& dialog, const std:
     B::Title(hot.GetGameObject(), "Text", LabelText::Mark("x2"), 46, B::Centre, {0, 2}, {120, 70});
     card.HotImage = &hot.GetGameObject();
     GameObject& prizes = B::Child(go, "PrizeItemParents");
-    B::Place(prizes, B::Centre, {0, 70}, {size.x, size.y - 300});
+    B::Place(prizes, B::Centre, {0, 70}, {size.x, size.y - PrizesBelow});
     card.PrizeItemParents = &prizes;
-    for (int i = 0; i < 3; ++i)
-        card.Items.emplace_back(&PrizeView(prizes, i, size));
+    static const auto prizeTemplate = std::make_shared<const engine::Template>(
+        engine::Template{"UI/SignV2PrizeItem", &SignV2PrizeItem::Build,
+                         [] { return std::make_unique<engine::ui::RectTransform>(); }});
+    if (GameObject* first = engine::Instantiate(prizeTemplate, &prizes.GetTransform()))
+        card.PrizeItemTemplate = first->GetComponent<SignV2PrizeItem>();
     const Vector2 buttonSize{std::min(size.x - 60, 420.0f), 130};
     const Vector2 at{0, 100};
     engine::ui::Button& normal =

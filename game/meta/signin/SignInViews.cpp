@@ -299,16 +299,9 @@ void SignV2PrizeItem::RefreshUI(const DRSignInRewardItem& prizeItem, bool IsRewa
 std::vector<SignV2PrizeItem*> SignInClaimCard::PrizeItems() const
 {
     std::vector<SignV2PrizeItem*> out;
-    for (const auto& ref : Items)
-        if (SignV2PrizeItem* item = ref.Get(); item && item->GetGameObject().ActiveSelf())
-            out.push_back(item);
+    for (int i = 0; i < prizeItemList.Count(); ++i)
+        if (SignV2PrizeItem* item = prizeItemList.GetItem(i)) out.push_back(item);
     return out;
-}
-
-SignV2PrizeItem* SignInClaimCard::ItemAt(int index)
-{
-    return index >= 0 && index < static_cast<int>(Items.size()) ? Items[static_cast<std::size_t>(index)].Get()
-                                                                : nullptr;
 }
 
 void SignInClaimCard::RefreshUI(const SignInV2Data& data, CardType cardType)
@@ -324,19 +317,20 @@ void SignInClaimCard::RefreshUI(const SignInV2Data& data, CardType cardType)
                               : engine::Color::FromBytes(240, 232, 220);
         bg->gradient = true;
     }
-    // The prize views, one per prize row, side by side (a row beyond the card's views is not shown).
+    // The prize views, one per prize row, side by side.
+    if (SignV2PrizeItem* tmpl = PrizeItemTemplate.Get())
+        if (engine::GameObject* parent = PrizeItemParents.Get())
+            prizeItemList.Init(*tmpl, parent->GetTransform(), true);
     const auto rows = data.DRSignInRewardItems();
     const int n = static_cast<int>(rows.size());
+    prizeItemList.SetCount(n);
     for (int i = 0; i < n; ++i)
-        if (SignV2PrizeItem* item = ItemAt(i))
+        if (SignV2PrizeItem* item = prizeItemList.GetItem(i))
         {
-            item->GetGameObject().SetActive(true);
             if (auto* rect = item->GetGameObject().GetComponent<engine::ui::RectTransform>())
                 rect->SetAnchoredPosition({(static_cast<float>(i) - (n - 1) * 0.5f) * PrizeSpacing, 0});
             item->RefreshUI(*rows[static_cast<std::size_t>(i)], cardType == CardType::Ad, data);
         }
-    for (std::size_t i = static_cast<std::size_t>(n); i < Items.size(); ++i)
-        SetActive(Items[i], false);
 
     SetActive(NormalClaimBtn, false);
     SetActive(AdBtn, false);

@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/meta/signin/SignInV2Proxy.h"
+#include "game/ui/widgets/TemplateItemList.h"
 
 namespace Quindle
 {
@@ -91,6 +92,8 @@ public:
     std::vector<SignInBuffLine> BuffItems;
 
     void RefreshUI(const DRSignInRewardItem& prizeItem, bool IsReward, const SignInV2Data& SignInData);
+    // A prize view's template root: one group per kind of prize, the buff lines and the note bubble.
+    static void Build(engine::GameObject& root);
     // An overseer trial's length: minutes, or "for good" from 99999999 s.
     static std::string FormatTryDuration(int seconds);
     // The shown buff lines, as (buff kind, value) in line order (what the lines show).
@@ -115,8 +118,9 @@ public:
     engine::Ref<engine::ui::Button> NormalClaimBtn, AdBtn, TicketBtn, CoutDownBtn;
     engine::Ref<engine::ui::Text> AdBtnText, CountDownBtnText;
     engine::Ref<engine::GameObject> PrizeItemParents;
-    // The card's prize views, as many as a day may hold.
-    std::vector<engine::Ref<SignV2PrizeItem>> Items;
+    // The hidden first prize view and the card's views, one shown per prize row of the day, copied from it.
+    engine::Ref<SignV2PrizeItem> PrizeItemTemplate;
+    TemplateItemList<SignV2PrizeItem> prizeItemList;
     engine::Ref<engine::GameObject> SelectIcon, HotImage;
     engine::Ref<RoundedBox> Background;
     // Where a prize view stands: the card's width shared among its prizes.
@@ -133,8 +137,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    SignV2PrizeItem* ItemAt(int index);
-
     engine::TimerHandle m_countDownTimer;
     engine::Sequence m_adBtnPulse;
     CardType m_type = CardType::Normal;

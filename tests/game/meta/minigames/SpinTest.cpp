@@ -3,6 +3,8 @@
 // spin-again dialog's price and its start; a reward wheel's prize cell reads its row.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../../world/boosts/BoostsRig.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -64,7 +66,13 @@ TEST(Game_PriceWheel, ASpinStopsOnItsCellAndPaysItsMultiplierOnceThenTheSpinAgai
         rig->RunUntil([] { return Form<SelectProductSpinDialog>(UIFormType::SelectProductSpinDialog); }, 60));
     SelectProductSpinDialog* wheel = Form<SelectProductSpinDialog>(UIFormType::SelectProductSpinDialog);
     const int price = ProxyManager::Table<DRItem>()->GetDataRow(product)->Price();
-    EXPECT_EQ(wheel->m_ChristSlotList[5]->m_Num->text, "$" + std::to_string(6 * price));
+    // Six cells copied from the one template on the wheel, each turned to its place.
+    ASSERT_EQ(wheel->m_ChristSlotList.Count(), SelectProductSpinDialog::Cells);
+    EXPECT_EQ(wheel->m_Parent->GetChildCount(), SelectProductSpinDialog::Cells);
+    EXPECT_EQ(wheel->m_ChristSlotList.GetItem(0), wheel->m_ChristSpinCell.Get());
+    EXPECT_EQ(wheel->m_ChristSlotList.GetItem(5)->m_Num->text, "$" + std::to_string(6 * price));
+    const float turned = wheel->m_ChristSlotList.GetItem(2)->GetTransform().GetLocalEulerAngles().z;
+    EXPECT_NEAR(std::fmod(turned + 360.0f, 360.0f), 240.0f, 0.01f);
     EXPECT_TRUE(wheel->SpinBtn->GetGameObject().ActiveSelf());
 
     wheel->OnClickSpin();
@@ -94,6 +102,7 @@ TEST(Game_PriceWheel, ASpinStopsOnItsCellAndPaysItsMultiplierOnceThenTheSpinAgai
         rig->RunUntil([] { return Form<SelectProductSpinDialog>(UIFormType::SelectProductSpinDialog); }, 60));
     wheel = Form<SelectProductSpinDialog>(UIFormType::SelectProductSpinDialog);
     EXPECT_FALSE(wheel->SpinBtn->GetGameObject().ActiveSelf());
+    EXPECT_EQ(wheel->m_Parent->GetChildCount(), SelectProductSpinDialog::Cells) << "the cells are reused";
     EXPECT_EQ(wheel->WheelAngle(), 0.0f) << "every opening starts the wheel afresh";
     ASSERT_TRUE(rig->RunUntil([&] { return !results.empty(); }, 60 * 12));
     EXPECT_EQ(results.size(), 1u);

@@ -233,6 +233,24 @@ TEST(Game_SignInDialog, ASkinDayFillsTheCollectionAndTheSeventhDayClosesWithoutA
     ASSERT_TRUE(rig->RunUntil([] { return Dialog() != nullptr; }, 300));
     EXPECT_EQ(Dialog()->SingleCard->Type(), Card::Ad) << "day 7 has no plain claim";
     EXPECT_FALSE(Dialog()->SingleCard->PrizeItems()[0]->BubbleObj->ActiveSelf());
+    {
+        // The card's prize views are copies of one template: day 7's two, then day 1's one with the second
+        // hidden, not destroyed, and day 7 again on the same two views.
+        SignInClaimCard* card = Dialog()->SingleCard.Get();
+        const std::vector<SignInV2Data>& days = *SignInV2Manger::Instance()->SignInData();
+        engine::Transform& parent = card->PrizeItemParents->GetTransform();
+        EXPECT_EQ(card->PrizeItems().size(), 2u);
+        EXPECT_EQ(parent.GetChildCount(), 2);
+        card->RefreshUI(days[0], Card::Ad);
+        ASSERT_EQ(card->PrizeItems().size(), 1u);
+        EXPECT_EQ(parent.GetChildCount(), 2);
+        EXPECT_FALSE(card->prizeItemList.GetItem(1)->GetGameObject().ActiveSelf());
+        const SignV2PrizeItem* second = card->prizeItemList.GetItem(1);
+        card->RefreshUI(days[6], Card::Ad);
+        EXPECT_EQ(card->PrizeItems().size(), 2u);
+        EXPECT_EQ(parent.GetChildCount(), 2);
+        EXPECT_EQ(card->PrizeItems()[1], second);
+    }
     Dialog()->OnClickClose();
     rig->Frames(30);
     EXPECT_EQ(Model().SignInDayCount, 6);
