@@ -190,88 +190,41 @@ void BoardModel::Clear(int cell, TurnResult& turn)
 
 // --- The swaps on offer ---------------------------------------------------------------------------
 
-std::vector<ModelSwap> BoardModel::PossibleSwaps() const
+std::vector<ModelSwap> BoardModel::PossibleSwaps(std::vector<std::int16_t>* matched) const
 {
-    std::vector<ModelSwap> swaps;
-    if (width <= 0 || height <= 0) return swaps;
-    swaps.reserve(32);
-    const std::size_t n = pieces.size();
-    m_swapColors.resize(n);
-    m_swapFlags.resize(n);
-    std::int8_t* const colors = m_swapColors.data();
-    std::uint8_t* const flags = m_swapFlags.data();
-    SwapCandidates candidates(width, height);
+    SwapFinder& finder = m_swapFinder;
+    finder.Reset(width, height);
+    if (finder.Width() <= 0)
+    {
+        if (matched) matched->clear();
+        return {};
+    }
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
             const int i = Index(x, y);
-            const ModelPiece& p = pieces[static_cast<std::size_t>(i)];
-            const ModelCell& cell = cells[static_cast<std::size_t>(i)];
+            const auto at = static_cast<std::size_t>(i);
+            const ModelPiece& p = pieces[at];
+            const ModelCell& cell = cells[at];
             // Every cell the model plays lets its piece into lines.
             std::uint8_t f = TakesLines;
             if (p.kind != PieceKind::None) f |= HasPiece;
             if (TakesPartInCombos(p.kind)) f |= Combines;
             if (x + 1 < width)
             {
-                const ModelCell& next = cells[static_cast<std::size_t>(i + 1)];
+                const ModelCell& next = cells[at + 1];
                 if (!(cell.onBoard && cell.rightBorder) && !(next.onBoard && next.leftBorder)) f |= OpenRight;
             }
             if (y + 1 < height)
             {
-                const ModelCell& next = cells[static_cast<std::size_t>(i + width)];
+                const ModelCell& next = cells[at + static_cast<std::size_t>(width)];
                 if (!(cell.onBoard && cell.bottomBorder) && !(next.onBoard && next.topBorder)) f |= OpenDown;
             }
-            const std::int8_t color = p.kind == PieceKind::Candy ? p.color : NoLine;
-            colors[i] = color;
-            flags[i] = f;
-            candidates.Add(f, color);
+            finder.kinds[at] = p.kind;
+            finder.colors[at] = p.kind == PieceKind::Candy ? p.color : NoLine;
+            finder.flags[at] = f;
         }
-    // The special a line of three through (x, y) would make, as the board's line rule ranks it.
-    std::vector<const ModelPiece*>& found = m_found;
-    std::vector<const ModelPiece*>& crossing = m_crossing;
-    const auto rank = [&](Line line, int x, int y, Common::SwapPriority& priority)
-    {
-        const std::int8_t color = colors[x + y * width];
-        const auto pick = [&](int i)
-        { return colors[i] == color ? &pieces[static_cast<std::size_t>(i)] : nullptr; };
-        const auto row = [&](int m, int k) { return pick(m + k * width); };
-        const auto column = [&](int m, int k) { return pick(k + m * width); };
-        return line == Line::Row ? LineMatch(width, height, x, y, row, found, crossing, priority)
-                                 : LineMatch(height, width, y, x, column, found, crossing, priority);
-    };
-    const auto tryPair = [&](int a, int x, int y, bool toTheRight)
-    {
-        const std::uint8_t open = toTheRight ? OpenRight : OpenDown;
-        if (!(flags[a] & HasPiece) || !(flags[a] & open)) return;
-        const int nx = toTheRight ? x + 1 : x, ny = toTheRight ? y : y + 1;
-        const int b = nx + ny * width;
-        if (!(flags[b] & HasPiece)) return;
-        Common::SwapPriority priority = Common::SwapPriority::NormalSwap;
-        if (((flags[a] | flags[b]) & Combines) &&
-            ClassifyPair(pieces[static_cast<std::size_t>(a)].kind, pieces[static_cast<std::size_t>(b)].kind,
-                         priority) != Common::ComboKind::None)
-        {
-            swaps.push_back({a, b, priority});
-            return;
-        }
-        const std::int8_t colorA = colors[a], colorB = colors[b];
-        colors[a] = colorB;
-        colors[b] = colorA;
-        const Line lineA = LineOfThree(colors, width, height, x, y);
-        const Line lineB = LineOfThree(colors, width, height, nx, ny);
-        Common::SwapPriority p1 = Common::SwapPriority::NormalSwap, p2 = Common::SwapPriority::NormalSwap;
-        const bool m1 = lineA != Line::None && rank(lineA, x, y, p1);
-        const bool m2 = lineB != Line::None && rank(lineB, nx, ny, p2);
-        colors[a] = colorA;
-        colors[b] = colorB;
-        if (m1 && (!m2 || static_cast<int>(p1) >= static_cast<int>(p2)))
-            swaps.push_back({b, a, p1});
-        else if (m2)
-            swaps.push_back({a, b, p2});
-    };
-    // Cell by cell, the pair to the right before the pair below, as the scene's swap finder.
-    candidates.ForEach(tryPair);
-    return swaps;
+    return finder.Find(matched);
 }
 
 // --- The fall ----------------------------------------------------------------------------------------

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "game/match3/model/CellMatches.h"
+#include "game/match3/model/PieceKind.h"
+#include "game/match3/model/SwapFinder.h"
 #include "game/match3/pieces/PieceKinds.h"
 #include "game/match3/pieces/SwapPriority.h"
 #include "game/match3/scene/BoardRandom.h"
@@ -23,17 +25,6 @@
 
 namespace Pombrel::Game::Model
 {
-
-enum class PieceKind : std::uint8_t
-{
-    None,
-    Candy,
-    HorizontalStriped,
-    VerticalStriped,
-    Wrapped,
-    ColorBomb,
-    Fly,
-};
 
 struct ModelPiece
 {
@@ -102,15 +93,6 @@ struct TurnResult
     bool Played() const { return made && !unplayed; }
 };
 
-// A swap that would match or set off a combo: the piece on `from` moves onto `to`, the cell where the line
-// forms (for a combo, `from` is the cell on the left or above).
-struct ModelSwap
-{
-    int from = -1;
-    int to = -1;
-    Common::SwapPriority priority = Common::SwapPriority::NormalSwap;
-};
-
 class BoardModel
 {
 public:
@@ -147,8 +129,9 @@ public:
     // off. Refuses (made = false, nothing changed) a swap that makes no line.
     TurnResult Swap(int selected, int target);
     // Every swap that would match or set off a combo, cell by cell, the pair to the right before the pair
-    // below, as the board's swap finder gives them.
-    std::vector<ModelSwap> PossibleSwaps() const;
+    // below, as the board's swap finder gives them; `matched`, when given, is filled with the cells each
+    // swap would match with (ModelSwap::matchedFirst).
+    std::vector<ModelSwap> PossibleSwaps(std::vector<std::int16_t>* matched = nullptr) const;
     // The matches standing on the board now.
     std::vector<CellMatch> Matches() const;
 
@@ -170,10 +153,7 @@ private:
     mutable std::vector<std::int8_t> m_colors;
     mutable std::vector<std::uint8_t> m_canMatch;
     std::vector<std::uint8_t> m_moved;
-    // Scratch of the swap finder.
-    mutable std::vector<std::int8_t> m_swapColors;
-    mutable std::vector<std::uint8_t> m_swapFlags;
-    mutable std::vector<const ModelPiece*> m_found, m_crossing;
+    mutable SwapFinder m_swapFinder;
 };
 
 } // namespace Pombrel::Game::Model

@@ -50,6 +50,27 @@ std::string Differences(const BoardModel& a, const BoardModel& b)
     return out.str();
 }
 
+// What two swap lists differ in, or nothing: the pieces, their order, the rank and the pieces matched.
+std::string SwapDifferences(const std::vector<CandyGameScene::Swap>& a,
+                            const std::vector<CandyGameScene::Swap>& b)
+{
+    std::ostringstream out;
+    if (a.size() != b.size()) out << " " << a.size() << " swaps against " << b.size() << ";";
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    {
+        const auto& s = a[i];
+        const auto& t = b[i];
+        if (s.tileA.Get() != t.tileA.Get() || s.tileB.Get() != t.tileB.Get())
+            out << " swap " << i << " pieces;";
+        if (s.priority != t.priority) out << " swap " << i << " rank;";
+        bool same = s.matchTileList.size() == t.matchTileList.size();
+        for (std::size_t k = 0; same && k < s.matchTileList.size(); ++k)
+            same = s.matchTileList[k].Get() == t.matchTileList[k].Get();
+        if (!same) out << " swap " << i << " matched pieces;";
+    }
+    return out.str();
+}
+
 class Game_Match3BoardModel : public TurnFixture
 {
 protected:
@@ -149,6 +170,50 @@ protected:
 TEST_F(Game_Match3BoardModel, PlaysTurnsAsTheSceneDoesOverTheShippedLevels)
 {
     CompareOverLevels();
+}
+
+// The hint finder finds on the model where the board is one the model holds: over the shipped levels, played
+// with their animations by seeded swaps (specials and combos set off on the scene), it offers what the
+// scene's own finder offers, at rest and with pieces still falling.
+TEST_F(Game_Match3BoardModel, HintFinderOnTheModelOffersWhatTheSceneFinds)
+{
+    int compared = 0, onModel = 0;
+    for (int number = 1; number <= 400; number += (number < 40 ? 1 : 7))
+    {
+        auto level = ShippedLevel(number);
+        ASSERT_NE(level, nullptr) << number;
+        Start(std::move(level), static_cast<unsigned>(number) * 31u);
+        scene->Test_NoEndGame = true;
+        std::mt19937 pick(static_cast<unsigned>(number));
+        const auto compare = [&](const char* when, int move)
+        {
+            const auto found = scene->DetectPossibleSwaps();
+            const bool model = scene->hints.FoundOnModel();
+            EXPECT_EQ(SwapDifferences(found, scene->hints.DetectPossibleSwapsOnScene()), "")
+                << "level " << number << " move " << move << " " << when;
+            ++compared;
+            onModel += model ? 1 : 0;
+            return found;
+        };
+        for (int move = 0; move < 5; ++move)
+        {
+            if (!Settle(20)) break;
+            scene->counters.currentLimit = 1000;
+            const auto swaps = compare("at rest", move);
+            if (swaps.empty()) break;
+            const auto& swap = swaps[std::uniform_int_distribution<std::size_t>(0, swaps.size() - 1)(pick)];
+            scene->input.selectedTile = swap.tileA;
+            scene->input.HandleInputSwap(swap.tileB.Get(), true);
+            scene->input.selectedTile.Reset();
+            for (int frame = 0; frame < 40 && !InputOpen(); frame += 8)
+            {
+                Frames(8);
+                compare("while the turn plays", move);
+            }
+        }
+    }
+    std::printf("the hint finder found %d of %d boards on the model\n", onModel, compared);
+    EXPECT_GT(onModel * 2, compared);
 }
 
 // A swap the model does not play, or one that makes no line, leaves the board and its random numbers as
