@@ -69,9 +69,37 @@ TurnResult BoardModel::Swap(int selected, int target)
     ModelPiece& a = pieces[static_cast<std::size_t>(selected)];
     ModelPiece& b = pieces[static_cast<std::size_t>(target)];
     if (a.kind == PieceKind::None || b.kind == PieceKind::None) return turn;
+    m_protected.clear();
     if (a.kind != PieceKind::Candy || b.kind != PieceKind::Candy)
     {
-        turn.unplayed = "a swap with a special";
+        const auto striped = [](PieceKind k)
+        { return k == PieceKind::HorizontalStriped || k == PieceKind::VerticalStriped; };
+        Common::SwapPriority priority = Common::SwapPriority::NormalSwap;
+        const Common::ComboKind combo = ClassifyPair(b.kind, a.kind, priority);
+        if (combo != Common::ComboKind::Striped)
+        {
+            turn.unplayed = "a swap with a special";
+            return turn;
+        }
+        // The swap stands; a line the moved candy makes goes first, then the stripes: both through the
+        // selected piece's new cell when both are striped, else the one striped candy's own line.
+        const bool both = striped(a.kind) && striped(b.kind);
+        std::swap(a, b);
+        turn.made = true;
+        turn.events.push_back(
+            {EventKind::Swapped, static_cast<std::int16_t>(selected), static_cast<std::int16_t>(target)});
+        ResolveMatches(Matches(), true, target, selected, turn);
+        if (both)
+        {
+            Sweep(target, false, selected, turn);
+            if (!turn.unplayed) Sweep(target, true, selected, turn);
+        }
+        else
+        {
+            const int one = striped(pieces[static_cast<std::size_t>(target)].kind) ? target : selected;
+            Sweep(one, pieces[static_cast<std::size_t>(one)].kind == PieceKind::HorizontalStriped, -1, turn);
+        }
+        FallAndCascade(turn);
         return turn;
     }
     std::swap(a, b);
@@ -87,6 +115,12 @@ TurnResult BoardModel::Swap(int selected, int target)
     turn.events.push_back(
         {EventKind::Swapped, static_cast<std::int16_t>(selected), static_cast<std::int16_t>(target)});
     ResolveMatches(Matches(), true, target, selected, turn);
+    FallAndCascade(turn);
+    return turn;
+}
+
+void BoardModel::FallAndCascade(TurnResult& turn)
+{
     while (!turn.unplayed)
     {
         if (!Fall(turn)) break;
@@ -102,7 +136,46 @@ TurnResult BoardModel::Swap(int selected, int target)
         ResolveMatches(matches, false, -1, -1, turn);
         ++turn.cascades;
     }
+}
+
+TurnResult BoardModel::Tap(int cell)
+{
+    TurnResult turn;
+    if (cell < 0 || cell >= width * height) return turn;
+    const PieceKind kind = pieces[static_cast<std::size_t>(cell)].kind;
+    if (kind != PieceKind::HorizontalStriped && kind != PieceKind::VerticalStriped)
+    {
+        if (kind != PieceKind::None && kind != PieceKind::Candy) turn.unplayed = "a tap on a special";
+        return turn;
+    }
+    turn.made = true;
+    m_protected.clear();
+    Sweep(cell, kind == PieceKind::HorizontalStriped, -1, turn);
+    FallAndCascade(turn);
     return turn;
+}
+
+void BoardModel::Sweep(int cell, bool row, int spent, TurnResult& turn)
+{
+    const int x = cell % width, y = cell / width;
+    // The centre goes first, then the line a pair at a time outwards, the near side first.
+    const auto hit = [&](int c)
+    {
+        const ModelPiece& p = pieces[static_cast<std::size_t>(c)];
+        if (p.kind == PieceKind::None || Contains(m_protected, c)) return;
+        if (c == cell || c == spent)
+            Remove(c, turn);
+        else
+            Clear(c, turn);
+    };
+    hit(cell);
+    const int length = row ? width : height;
+    for (int i = 1; i < length && !turn.unplayed; ++i)
+        for (const int side : {-1, 1})
+        {
+            const int cx = row ? x + side * i : x, cy = row ? y : y + side * i;
+            if (OnBoard(cx, cy) && !turn.unplayed) hit(Index(cx, cy));
+        }
 }
 
 void BoardModel::ResolveMatches(const std::vector<CellMatch>& matches, bool player, int selected, int other,
@@ -163,6 +236,8 @@ void BoardModel::ResolveMatches(const std::vector<CellMatch>& matches, bool play
     {
         ModelPiece& p = pieces[static_cast<std::size_t>(m.cell)];
         p = {m.kind, m.color, false, 0};
+        // A special just made is not set off by the blasts of its own turn until it has fallen.
+        m_protected.push_back(m.cell);
         turn.events.push_back(
             {EventKind::SpecialMade, static_cast<std::int16_t>(m.cell), -1, m.kind, m.color});
     }
@@ -178,13 +253,18 @@ void BoardModel::Clear(int cell, TurnResult& turn)
         return;
     }
     ++collected[static_cast<std::size_t>(p.color)];
+    Remove(cell, turn);
+}
+
+void BoardModel::Remove(int cell, TurnResult& turn)
+{
     ModelCell& c = cells[static_cast<std::size_t>(cell)];
     if (c.ice > 0)
     {
         --c.ice;
         turn.events.push_back({EventKind::IceBroken, static_cast<std::int16_t>(cell)});
     }
-    p = {};
+    pieces[static_cast<std::size_t>(cell)] = {};
     turn.events.push_back({EventKind::Cleared, static_cast<std::int16_t>(cell)});
 }
 
