@@ -94,7 +94,7 @@ protected:
     TexturePtr DoCreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
                                const TextureOptions& options, std::string name) override;
     using RenderBackend::DoCreateTexture;
-    bool DoUpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba) override;
+    bool DoUpdateTexture(Texture& texture, const RectInt& area, std::span<const std::uint8_t> rgba) override;
     void DoDestroyTexture(Texture& texture) override;
     bool DoSetRenderTarget(Texture* target) override;
     void DoClear(Color32 color) override;
@@ -122,6 +122,8 @@ private:
     // Offscreen textures can be read back for drawing on the CPU: the software renderer then hands out the
     // pixels it holds, without a copy.
     int TextureAccess() const;
+    // And the access of a texture made with options: a streaming one is updated in place on a window too.
+    int TextureAccess(const TextureOptions& options) const;
     // Textured triangles, or triangles of opaque plain colours (native null), straight into the offscreen
     // frame, as SDL's software renderer would draw them (SoftTriangles); false when they are left to SDL (a
     // target texture, a scaled frame, a blend mode, texture format or see-through colour it does not cover,
@@ -252,6 +254,15 @@ private:
         SDL_Rect bounds{};
     };
     bool Listing() const { return m_listing && !GetRenderTarget(); }
+    // Whether a draw goes into the frame's list; if not, it is made at once, and one made so into the frame
+    // leaves it other than the list of the frame before says (a draw between frames, or after the list was
+    // drawn early): the next frame is drawn whole.
+    bool KeepsDraw()
+    {
+        if (Listing()) return true;
+        if (!GetRenderTarget()) m_beforeValid = false;
+        return false;
+    }
     // Keeps a draw made through SDL, or makes it now when the frame is not listed. footprint: the frame
     // pixels it may change, before the viewport and clip, taken generously.
     void DrawThroughSdl(std::uint64_t signature, const SDL_Rect& footprint, bool cuttable,
@@ -291,7 +302,7 @@ private:
     // copies have hundreds of vertices).
     struct MeshMemo
     {
-        std::uint32_t texture = 0;
+        std::uint64_t texture = 0; // and the version of its pixels
         std::vector<Vertex> vertices;
         std::vector<int> indices;
         RectInt viewport;
