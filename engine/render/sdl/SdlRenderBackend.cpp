@@ -727,15 +727,27 @@ bool SdlRenderBackend::SoftSource(SDL_Texture* native, SoftTriangles::Source& ou
 }
 
 bool SdlRenderBackend::SoftDrawable(std::span<const Vertex> vertices, std::span<const int> indices,
-                                    bool textured)
+                                    const SoftTriangles::Source* source)
 {
     // SDL refuses the whole call over a texture coordinate outside the texture, and copies a pair of
-    // triangles that make an upright rectangle as a rectangle: both are left to it. Of plain colours only
+    // triangles that make an upright rectangle as a rectangle: both are left to it, but for rectangles drawn
+    // one texel to a pixel (a text's glyphs), which SoftDraw draws texel for pixel. Of plain colours only
     // opaque ones are drawn here.
     for (const Vertex& v : vertices)
-        if (textured ? !(v.uv.x >= 0 && v.uv.y >= 0 && v.uv.x <= 1 && v.uv.y <= 1) : v.color.a != 255)
+        if (source ? !(v.uv.x >= 0 && v.uv.y >= 0 && v.uv.x <= 1 && v.uv.y <= 1) : v.color.a != 255)
             return false;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+    {
+        if (source && i + 5 < indices.size())
+        {
+            SoftTriangles::Corner six[6];
+            SixCorners(vertices, indices, i, *source, 0, 0, six);
+            if (SoftTriangles::IsPixelQuad(six))
+            {
+                i += 3;
+                continue;
+            }
+        }
         for (int k = 0; k < 3; ++k)
         {
             const Vector2 a = vertices[static_cast<std::size_t>(indices[i + k])].position;
@@ -743,7 +755,17 @@ bool SdlRenderBackend::SoftDrawable(std::span<const Vertex> vertices, std::span<
             const Vector2 c = vertices[static_cast<std::size_t>(indices[i + (k + 2) % 3])].position;
             if ((a.x == b.x && a.y == c.y) || (a.y == b.y && a.x == c.x)) return false;
         }
+    }
     return true;
+}
+
+void SdlRenderBackend::SixCorners(std::span<const Vertex> vertices, std::span<const int> indices,
+                                  std::size_t i, const SoftTriangles::Source& source, int offsetX,
+                                  int offsetY, SoftTriangles::Corner (&six)[6])
+{
+    for (std::size_t k = 0; k < 6; ++k)
+        six[k] = SoftTriangles::Snap(vertices[static_cast<std::size_t>(indices[i + k])], source.width,
+                                     source.height, offsetX, offsetY);
 }
 
 void SdlRenderBackend::SoftDraw(const SoftTriangles::Source* source, std::span<const Vertex> vertices,
@@ -755,8 +777,22 @@ void SdlRenderBackend::SoftDraw(const SoftTriangles::Source* source, std::span<c
     { return SoftTriangles::Snap(vertices[static_cast<std::size_t>(index)], tw, th, offsetX, offsetY); };
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         if (source)
+        {
+            // A glyph's rectangle, one texel to a pixel, is drawn whole; other triangles as the renderer
+            // does.
+            if (i + 5 < indices.size())
+            {
+                SoftTriangles::Corner six[6];
+                SixCorners(vertices, indices, i, *source, offsetX, offsetY, six);
+                if (SoftTriangles::DrawPixelQuad(*source, six, target, blend))
+                {
+                    i += 3;
+                    continue;
+                }
+            }
             SoftTriangles::Draw(*source, corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]),
                                 target, blend);
+        }
         else
             SoftTriangles::FillOpaque(corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]),
                                       target);
@@ -782,7 +818,8 @@ bool SdlRenderBackend::DrawTrianglesHere(SDL_Texture* native, std::span<const Ve
         !CachesPictures() || m_surface->format->format != SDL_PIXELFORMAT_ARGB8888)
         return false;
     SoftTriangles::Source source;
-    if ((native && !SoftSource(native, source)) || !SoftDrawable(vertices, indices, native != nullptr))
+    if ((native && !SoftSource(native, source)) ||
+        !SoftDrawable(vertices, indices, native ? &source : nullptr))
         return false;
     // After whatever the renderer still has queued, within the viewport narrowed by the clip.
     SDL_Rect viewport, area;
@@ -1125,7 +1162,7 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
         std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
         // On the offscreen frame the picture is drawn on the CPU as SDL would draw it into a clear target.
         SoftTriangles::Source source;
-        if (SoftSource(native, source) && SoftDrawable(drawnVertices, drawnIndices, true))
+        if (SoftSource(native, source) && SoftDrawable(drawnVertices, drawnIndices, &source))
             SoftDraw(&source, drawnVertices, drawnIndices, {argb.data(), w, w, h, {0, 0, w, h}}, 0, 0, true);
         else
         {
