@@ -129,7 +129,7 @@ void BM_ProcessSecondStart(benchmark::State& state)
 BENCHMARK(BM_ProcessSecondStart)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // Level 30 played by the bot until its moves run out, each time on a copy of a returning player's folder;
-// goal under 60 ms.
+// goal under 60 ms. Seeded, so that every run plays the same game (an unseeded bot plays 9 to 28 moves).
 void BM_ProcessAutoplayLevel30(benchmark::State& state)
 {
     DataFolder accepted;
@@ -148,7 +148,8 @@ void BM_ProcessAutoplayLevel30(benchmark::State& state)
         std::filesystem::remove_all(play);
         std::filesystem::copy(accepted.Path(), play, std::filesystem::copy_options::recursive);
         state.ResumeTiming();
-        if (!RunGame({"--headless", "--level", "30", "--autoplay", "--frames", "1000000", "--data-dir", play},
+        if (!RunGame({"--headless", "--level", "30", "--autoplay", "--frames", "1000000", "--seed", "1",
+                      "--data-dir", play},
                      peakKb))
         {
             state.SkipWithError("the game failed");

@@ -1,7 +1,8 @@
 // What the SDL software renderer pays for a frame of the real idle world on a given floor, at a phone's
 // 540 × 960 and at full HD: warm (the same view as the frame before, the picture cache full) and cold
 // (every frame a view the cache has not seen, as after a camera cut). Arguments: floor, width, height,
-// cold. The goal is a frame under 8 ms; "of_goal" is the time over it.
+// cold. The goal is a frame under 8 ms; "of_goal" is the time over it. The renderer draws a frame again only
+// where it differs from the frame before; "redrawn" is the share of the frame's pixels it drew, a frame.
 #include <benchmark/benchmark.h>
 
 #include "HeadlessWorld.h"
@@ -68,7 +69,7 @@ void BM_WorldFloorFrame(benchmark::State& state)
     world.Step(30);
     double seconds = 0;
     int frame = 0;
-    std::int64_t made = 0;
+    std::int64_t made = 0, redrawn = 0;
     auto draw = [&]
     {
         engine::Camera* camera = engine::Camera::Main();
@@ -92,6 +93,7 @@ void BM_WorldFloorFrame(benchmark::State& state)
         draw();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         made += renderer->GetStats().picturesMade;
+        redrawn += renderer->LastFramePixelsDrawn();
     }
     if (const char* shot = std::getenv("QUINDLE_BENCH_SHOT"))
         renderer->SavePNG(std::string(shot) + "-" + std::to_string(floor) + "-" + std::to_string(width) +
@@ -101,7 +103,11 @@ void BM_WorldFloorFrame(benchmark::State& state)
     state.counters["quads"] = renderer->GetStats().quads;
     // Pictures the renderer made to keep, a frame: a warm frame should need none.
     if (state.iterations() > 0)
+    {
         state.counters["made"] = static_cast<double>(made) / static_cast<double>(state.iterations());
+        state.counters["redrawn"] = static_cast<double>(redrawn) / static_cast<double>(state.iterations()) /
+                                    (static_cast<double>(width) * height);
+    }
     engine::Log::SetConsoleLevel(engine::LogLevel::Info);
 }
 BENCHMARK(BM_WorldFloorFrame)

@@ -3,26 +3,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/formats/FileUtil.h"
 
 namespace engine::audio
 {
 
 AudioClipPtr AudioBackend::LoadClip(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Read whole in one go: a byte-by-byte stream read cost more than the rest of loading a level's sounds.
+    const auto bytes = FileUtil::ReadAllBytes(path);
+    if (!bytes)
     {
         Log::Error("LoadClip: cannot open '" + path + "'");
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    return LoadClip(bytes, path);
+    return LoadClip(*bytes, path);
 }
 
 float AudioBackend::ClampPitch(float pitch)

@@ -24,7 +24,9 @@ void Component::SetEnabled(bool enabled)
 {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
-    if (m_gameObject) Refresh(m_gameObject->ActiveInHierarchy());
+    if (!m_gameObject) return;
+    m_gameObject->NoteChange();
+    Refresh(m_gameObject->ActiveInHierarchy());
 }
 
 void Component::Refresh(bool objectActive)

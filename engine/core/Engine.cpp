@@ -351,6 +351,7 @@ void Engine::DestroyNow(Object* object)
     if (auto* go = dynamic_cast<GameObject*>(object))
     {
         DestroyObjectTree(*go);
+        if (go->m_parent) go->m_parent->NoteChange();
         auto* list =
             go->m_parent ? &go->m_parent->m_children : (go->m_scene ? &go->m_scene->m_roots : nullptr);
         if (list) std::erase_if(*list, [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
@@ -360,6 +361,7 @@ void Engine::DestroyNow(Object* object)
         if (dynamic_cast<Transform*>(c)) return;
         GameObject& owner = c->GetGameObject();
         DestroyComponent(*c);
+        owner.NoteChange();
         std::erase_if(owner.m_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         ++GameObject::s_componentsEpoch;
     }
@@ -368,6 +370,7 @@ void Engine::DestroyNow(Object* object)
 void Engine::DestroyComponent(Component& c)
 {
     if (c.m_destroyed) return;
+    if (c.m_gameObject) c.m_gameObject->NoteChange();
     m_routines.StopAll(&c);
     if (c.m_enableCalled)
     {
@@ -384,6 +387,7 @@ void Engine::DestroyComponent(Component& c)
 void Engine::DestroyObjectTree(GameObject& go)
 {
     if (!go.IsAlive()) return;
+    go.NoteChange();
     for (std::size_t i = 0; i < go.m_children.size(); ++i)
         DestroyObjectTree(*go.m_children[i]);
     for (std::size_t i = go.m_components.size(); i-- > 0;)

@@ -19,6 +19,7 @@ GameObject::GameObject(Key, std::string name)
 
 GameObject::~GameObject()
 {
+    NoteChange();
     // Children and components go first, while this object is still whole.
     m_children.clear();
     m_transform = nullptr;
@@ -51,6 +52,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
         go->m_parent = &p;
         go->m_scene = p.m_scene;
         parentActive = p.m_activeInHierarchy;
+        p.NoteChange();
         p.m_children.push_back(std::move(owned));
     }
     else
@@ -74,6 +76,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phase
     if (engine) engine->Register(c);
     m_components.push_back(std::move(component));
     ++s_componentsEpoch;
+    NoteChange();
     c->Refresh(m_activeInHierarchy);
 }
 
@@ -81,6 +84,7 @@ void GameObject::SetActive(bool active)
 {
     if (m_activeSelf == active) return;
     m_activeSelf = active;
+    NoteChange();
     UpdateActiveInHierarchy(m_parent ? m_parent->m_activeInHierarchy : m_scene != nullptr);
 }
 

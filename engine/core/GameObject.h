@@ -77,6 +77,15 @@ public:
     // components holds while it stands still.
     static std::uint64_t ComponentsEpoch() { return s_componentsEpoch; }
 
+    // Marks for the one cache that is built by walking part of the hierarchy and kept across frames (the
+    // UI's hit order). The walk marks every object it reads; a change on a marked object (its activity, its
+    // components or their enabled flags, its children, its parent, its destruction) moves WatchedChanges()
+    // on, and a new walk forgets the old marks.
+    static void ForgetWatches() { ++s_watchGeneration; }
+    void Watch() const { m_watch = s_watchGeneration; }
+    bool Watched() const { return m_watch == s_watchGeneration; }
+    static std::uint64_t WatchedChanges() { return s_watchedChanges; }
+
     // The template this object was made from, if any (so that it can be cloned).
     const std::shared_ptr<const Template>& SourceTemplate() const { return m_template; }
     void SetSourceTemplate(std::shared_ptr<const Template> t) { m_template = std::move(t); }
@@ -100,6 +109,10 @@ private:
     void Attach(std::unique_ptr<Component> component, std::uint8_t phases);
     void UpdateActiveInHierarchy(bool parentActive);
     void SetSceneRecursive(Scene* scene);
+    void NoteChange() const
+    {
+        if (Watched()) ++s_watchedChanges;
+    }
 
     Transform* m_transform = nullptr; // owned as the first component
     GameObject* m_parent = nullptr;
@@ -112,6 +125,9 @@ private:
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
+    mutable std::uint64_t m_watch = 0;
+    static inline std::uint64_t s_watchGeneration = 1;
+    static inline std::uint64_t s_watchedChanges = 0;
 };
 
 // Destroys an object or component at the end of the current frame.

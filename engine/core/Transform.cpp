@@ -55,6 +55,7 @@ void Transform::SetSiblingIndex(int index)
     GameObject& go = GetGameObject();
     auto* list = go.m_parent ? &go.m_parent->m_children : (go.m_scene ? &go.m_scene->m_roots : nullptr);
     if (!list) return;
+    go.NoteChange();
     const int from = GetSiblingIndex();
     auto owned = std::move((*list)[static_cast<std::size_t>(from)]);
     list->erase(list->begin() + from);
@@ -135,6 +136,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         return;
     }
     ++g_hierarchyEpoch;
+    go.NoteChange();
+    if (parent) parent->GetGameObject().NoteChange();
     Scene* scene;
     if (parent)
     {

@@ -32,6 +32,59 @@ enum class Built
 };
 Built g_built = Built::Nothing;
 
+// What the order was built from that no hierarchy mark reports: the fields of canvases, groups and masks
+// that the walk read, as it read them. While they and the marked objects stand still, the order holds from
+// frame to frame, and only the clips (which follow the masks' boxes) are worked out again.
+struct CanvasRead
+{
+    const Canvas* canvas;
+    int sortingOrder;
+    bool overrideSorting;
+};
+struct GroupRead
+{
+    const CanvasGroup* group;
+    bool blocksRaycasts;
+    bool ignoreParentGroups;
+};
+struct MaskRead
+{
+    const Mask* mask;
+    bool showMaskGraphic;
+};
+// A clip's box: the mask's rect, widened by the rect mask's padding, cut by the clip above it.
+struct ClipSource
+{
+    const RectTransform* rect;
+    const RectMask2D* padded; // null: no padding
+    int parent;               // -1: none
+};
+std::vector<CanvasRead> g_canvasReads;
+std::vector<GroupRead> g_groupReads;
+std::vector<MaskRead> g_maskReads;
+std::vector<ClipSource> g_clipSources;
+std::uint64_t g_watchedChanges = 0;
+
+void ReadGroup(const CanvasGroup& g)
+{
+    g_groupReads.push_back({&g, g.blocksRaycasts, g.ignoreParentGroups});
+}
+
+bool StillHolds()
+{
+    if (g_built == Built::Nothing || GameObject::WatchedChanges() != g_watchedChanges) return false;
+    for (const CanvasRead& r : g_canvasReads)
+        if (r.canvas->sortingOrder != r.sortingOrder || r.canvas->overrideSorting != r.overrideSorting)
+            return false;
+    for (const GroupRead& r : g_groupReads)
+        if (r.group->blocksRaycasts != r.blocksRaycasts ||
+            r.group->ignoreParentGroups != r.ignoreParentGroups)
+            return false;
+    for (const MaskRead& r : g_maskReads)
+        if (r.mask->showMaskGraphic != r.showMaskGraphic) return false;
+    return true;
+}
+
 // Screen-space bounds of a box.
 Rect ScreenBounds(const RectTransform& rt, const Vector4& pad)
 {
@@ -53,6 +106,13 @@ Rect Intersect(const Rect& a, const Rect& b)
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Rect ClipBox(const ClipSource& c)
+{
+    Rect r = ScreenBounds(*c.rect, c.padded ? c.padded->padding : Vector4{});
+    if (c.parent >= 0) r = Intersect(r, g_clips[static_cast<std::size_t>(c.parent)]);
+    return r;
 }
 
 // A transform's mapping to the screen, built parent to child while walking, so that no graphic walks
@@ -94,6 +154,7 @@ struct Walker
 
     void Visit(GameObject& go, int clip, float groupAlpha, bool blocks, const Affine& world)
     {
+        go.Watch();
         if (!go.ActiveInHierarchy()) return;
         // One pass over the components, telling them apart by their cached kinds.
         const Canvas* canvas = nullptr;
@@ -108,6 +169,7 @@ struct Walker
             if ((k & kKindMask) && !mask) mask = static_cast<const Mask*>(comp.get());
             if ((k & kKindRectMask) && !rm) rm = static_cast<const RectMask2D*>(comp.get());
             if ((k & kKindGraphic) && comp->IsActiveAndEnabled()) graphic = static_cast<Graphic*>(comp.get());
+            if (k & kKindCanvasGroup) ReadGroup(*static_cast<const CanvasGroup*>(comp.get()));
             if ((k & kKindCanvasGroup) && comp->IsActiveAndEnabled())
             {
                 const auto* g = static_cast<const CanvasGroup*>(comp.get());
@@ -118,6 +180,7 @@ struct Walker
         if (canvas && canvas->IsEnabled() && canvas != sorting && &canvas->SortingCanvas() == canvas)
             return; // drawn in its own turn
         const bool maskActive = mask && mask->IsEnabled();
+        if (mask) g_maskReads.push_back({mask, mask->showMaskGraphic});
         if (graphic && !(maskActive && !mask->showMaskGraphic))
             g_order.push_back(
                 {graphic, order, depth++, blocks, groupAlpha, clip, world.o, world.ex, world.ey});
@@ -125,15 +188,15 @@ struct Walker
         if ((rm && rm->IsEnabled()) || maskActive)
             if (auto* rt = AsRectTransform(go.GetTransform()))
             {
-                Rect r = ScreenBounds(*rt, rm && rm->IsEnabled() ? rm->padding : Vector4{});
-                if (clip >= 0) r = Intersect(r, g_clips[static_cast<std::size_t>(clip)]);
-                g_clips.push_back(r);
+                g_clipSources.push_back({rt, rm && rm->IsEnabled() ? rm : nullptr, clip});
+                g_clips.push_back(ClipBox(g_clipSources.back()));
                 childClip = static_cast<int>(g_clips.size()) - 1;
             }
         Transform& t = go.GetTransform();
         for (int i = 0; i < t.GetChildCount(); ++i)
         {
             Transform& child = *t.GetChild(i);
+            child.GetGameObject().Watch();
             if (!child.GetGameObject().ActiveInHierarchy()) continue;
             if (placements)
                 Visit(child.GetGameObject(), childClip, groupAlpha, blocks, world.Child(child));
@@ -204,9 +267,20 @@ void Build(Built what)
     LayoutRebuilder::RebuildDirty();
     g_order.clear();
     g_clips.clear();
+    g_clipSources.clear();
+    g_canvasReads.clear();
+    g_groupReads.clear();
+    g_maskReads.clear();
+    GameObject::ForgetWatches();
     std::vector<Canvas*> sorting;
     for (Canvas* c : Canvas::All())
+    {
+        g_canvasReads.push_back({c, c->sortingOrder, c->overrideSorting});
+        // A canvas's place in the order, and the groups above it, come from the objects it stands under.
+        for (const Transform* t = &c->GetTransform(); t; t = t->GetParent())
+            t->GetGameObject().Watch();
         if (c->IsActiveAndEnabled() && &c->SortingCanvas() == c) sorting.push_back(c);
+    }
     std::stable_sort(sorting.begin(), sorting.end(),
                      [](const Canvas* a, const Canvas* b)
                      {
@@ -221,9 +295,10 @@ void Build(Built what)
         float alpha = 1;
         bool blocks = true;
         for (Transform* t = c->GetTransform().GetParent(); t; t = t->GetParent())
-            if (auto* g = FirstOfKind<CanvasGroup>(t->GetGameObject(), kKindCanvasGroup);
-                g && g->IsActiveAndEnabled())
+            if (auto* g = FirstOfKind<CanvasGroup>(t->GetGameObject(), kKindCanvasGroup))
             {
+                ReadGroup(*g);
+                if (!g->IsActiveAndEnabled()) continue;
                 alpha *= g->alpha;
                 blocks = blocks && g->blocksRaycasts;
             }
@@ -235,6 +310,7 @@ void Build(Built what)
     g_cover = what == Built::Whole ? FindCover() : -1;
     g_builtFrame = Time::FrameCount();
     g_built = what;
+    g_watchedChanges = GameObject::WatchedChanges();
 }
 
 bool BuiltThisFrame()
@@ -257,7 +333,20 @@ const std::vector<UISystem::Entry>& UISystem::DrawOrder()
 
 const std::vector<UISystem::Entry>& UISystem::HitOrder()
 {
-    if (!BuiltThisFrame()) Build(Built::ForHits);
+    if (BuiltThisFrame()) return g_order;
+    LayoutRebuilder::RebuildDirty();
+    if (!StillHolds())
+    {
+        Build(Built::ForHits);
+        return g_order;
+    }
+    // The same graphics in the same order: only the clips move with their masks. The placements and
+    // alphas of an order drawn in an earlier frame are out of date now.
+    for (std::size_t i = 0; i < g_clipSources.size(); ++i)
+        g_clips[i] = ClipBox(g_clipSources[i]);
+    g_cover = -1;
+    g_built = Built::ForHits;
+    g_builtFrame = Time::FrameCount();
     return g_order;
 }
 

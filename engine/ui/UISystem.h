@@ -40,7 +40,9 @@ public:
     static const std::vector<Entry>& DrawOrder();
     // The same order as raycasts see it, which is all they read: graphic, sorting order, depth, raycast
     // blocking and clip. The screen placements and alphas are left unset, unless a drawing earlier in the
-    // frame made the whole order. Made once a frame, as the draw order is.
+    // frame made the whole order. Kept from frame to frame while nothing it was built from changes (the
+    // objects it read, marked for that, and the fields of canvases, groups and masks); the clips are worked
+    // out again each frame.
     static const std::vector<Entry>& HitOrder();
     static void Invalidate();
     // Whether a screen point (origin bottom left) lies inside the clipping that applies to an entry;

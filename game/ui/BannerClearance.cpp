@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Quindle
@@ -35,15 +36,18 @@ float BannerClearance::CanvasUnits(float scaleFactor)
 
 namespace
 {
-// Stretches the rect over its parent, its foot `footInset` banner strips up from the parent's foot.
-void StretchAboveFoot(engine::Transform& transform, float footInset)
+// Stretches the rect over its parent, its foot `footInset` banner strips up from the parent's foot, and
+// `bleed` units past its other edges.
+void StretchAboveFoot(engine::Transform& transform, float footInset, float bleed)
 {
-    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&transform);
+    // Called every frame: the kinds of the components are looked up, not cast.
+    auto* rect = engine::ui::AsRectTransform(transform);
     if (!rect) return;
     // The scale of the root canvas above: its units are the ones the rect is laid out in.
     float scale = 1;
     for (engine::Transform* t = transform.GetParent(); t; t = t->GetParent())
-        if (const auto* canvas = t->GetGameObject().GetComponent<engine::ui::Canvas>();
+        if (const auto* canvas =
+                engine::ui::FirstOfKind<engine::ui::Canvas>(t->GetGameObject(), engine::ui::kKindCanvas);
             canvas && canvas->IsEnabled() && canvas->IsRootCanvas())
         {
             scale = canvas->ScaleFactor();
@@ -52,19 +56,20 @@ void StretchAboveFoot(engine::Transform& transform, float footInset)
     const float inset = footInset * BannerClearance::CanvasUnits(scale);
     if (rect->GetAnchorMin() != engine::Vector2{0, 0}) rect->SetAnchorMin({0, 0});
     if (rect->GetAnchorMax() != engine::Vector2{1, 1}) rect->SetAnchorMax({1, 1});
-    if (rect->GetOffsetMin() != engine::Vector2{0, inset}) rect->SetOffsetMin({0, inset});
-    if (rect->GetOffsetMax() != engine::Vector2{0, 0}) rect->SetOffsetMax({0, 0});
+    const engine::Vector2 min{-bleed, inset - bleed}, max{bleed, bleed};
+    if (rect->GetOffsetMin() != min) rect->SetOffsetMin(min);
+    if (rect->GetOffsetMax() != max) rect->SetOffsetMax(max);
 }
 } // namespace
 
 void KeepClearOfBanner::Apply()
 {
-    StretchAboveFoot(GetTransform(), 1);
+    StretchAboveFoot(GetTransform(), 1, 0);
 }
 
 void CoverBannerStrip::Apply()
 {
-    StretchAboveFoot(GetTransform(), -1);
+    StretchAboveFoot(GetTransform(), -1, ScreenBleed);
 }
 
 } // namespace Quindle

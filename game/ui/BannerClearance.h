@@ -35,6 +35,12 @@ private:
 // than the screen, and the strip beside it is shaded too).
 class CoverBannerStrip : public engine::Component
 {
+public:
+    // How far (in canvas units) a box meant to cover the screen reaches past its edges: the canvas's scale is
+    // not exact, and a box that ends a hair short of the screen's last pixel column leaves that column
+    // unpainted, as the rasteriser truncates edges.
+    static constexpr float ScreenBleed = 2;
+
 protected:
     void Awake() override { Apply(); }
     void LateUpdate() override { Apply(); }

@@ -342,7 +342,8 @@ GameObject& FormBuilder::DialogPanel(GameObject& root, Vector2 size, const Label
 GameObject& FormBuilder::Background(GameObject& root, Color top, Color bottom)
 {
     GameObject& go = Child(root, "Background");
-    Fill(go);
+    constexpr float bleed = -CoverBannerStrip::ScreenBleed;
+    Fill(go, {bleed, bleed, bleed, bleed});
     auto& bg = go.AddComponent<RoundedBox>();
     bg.radius = 0;
     bg.gradient = true;

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -31,16 +32,17 @@ static_assert(sizeof(Vector2) == 2 * sizeof(float), "vertex positions go to SDL 
 class SdlTexture final : public Texture
 {
 public:
-    SdlTexture(const RenderBackend& owner, SDL_Texture* native, int width, int height, bool target,
+    SdlTexture(SdlRenderBackend& owner, SDL_Texture* native, int width, int height, bool target,
                std::string name)
-        : Texture(owner, width, height, target, std::move(name)), m_native(native)
+        : Texture(owner, width, height, target, std::move(name)), m_backend(&owner), m_native(native)
     {
     }
     // Pixels that wait in their file until the texture is first drawn.
-    SdlTexture(const RenderBackend& owner, SDL_Renderer* renderer, std::shared_ptr<const RawPixelsFile> file,
+    SdlTexture(SdlRenderBackend& owner, SDL_Renderer* renderer, std::shared_ptr<const RawPixelsFile> file,
                const RectInt& area, const TextureOptions& options, std::string name, int access)
-        : Texture(owner, area.width, area.height, false, std::move(name)), m_native(nullptr),
-          m_renderer(renderer), m_file(std::move(file)), m_area(area), m_options(options), m_access(access)
+        : Texture(owner, area.width, area.height, false, std::move(name)), m_backend(&owner),
+          m_native(nullptr), m_renderer(renderer), m_file(std::move(file)), m_area(area), m_options(options),
+          m_access(access)
     {
     }
     ~SdlTexture() override { Release(); }
@@ -52,14 +54,26 @@ public:
     }
     void Release()
     {
-        if (m_native) SDL_DestroyTexture(m_native);
+        if (m_native)
+        {
+            if (m_backend) m_backend->TextureChanging(Id());
+            SDL_DestroyTexture(m_native);
+        }
         m_native = nullptr;
         m_file.reset();
     }
+    // The renderer is going: it is told of nothing from now on.
+    void Detach() { m_backend = nullptr; }
+    // Counts the changes of its pixels (updates, draws into it), so that a draw of it can tell whether it
+    // draws what it drew before.
+    std::uint32_t Version() const { return m_version; }
+    void Changed() { ++m_version; }
 
 private:
     void Make() const;
 
+    SdlRenderBackend* m_backend;
+    std::uint32_t m_version = 0;
     mutable SDL_Texture* m_native;
     SDL_Renderer* m_renderer = nullptr;
     mutable std::shared_ptr<const RawPixelsFile> m_file;
@@ -67,6 +81,16 @@ private:
     TextureOptions m_options;
     int m_access = SDL_TEXTUREACCESS_STATIC;
 };
+
+namespace
+{
+// A texture and the version of its pixels; 0 for none.
+std::uint64_t TextureStamp(const Texture* texture)
+{
+    if (!texture) return 0;
+    return (std::uint64_t{texture->Id()} << 32) | static_cast<const SdlTexture*>(texture)->Version();
+}
+} // namespace
 
 void SdlTexture::Make() const
 {
@@ -270,6 +294,67 @@ inline std::uint32_t Unpremultiply(std::uint32_t p)
     return (a << 24) | (div((p >> 16) & 255) << 16) | (div((p >> 8) & 255) << 8) | div(p & 255);
 }
 
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v)
+{
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h * 0xff51afd7ed558ccdull;
+}
+
+std::uint64_t HashBytes(const void* data, std::size_t size)
+{
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    std::uint64_t h = 1469598103934665603ull ^ size;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8)
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        h = Mix(h, word);
+    }
+    for (; i < size; ++i)
+        h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+// The least and the greatest x and y of the vertices' positions.
+std::array<float, 4> PositionBox(std::span<const Vertex> vertices)
+{
+    float x0 = vertices.front().position.x, y0 = vertices.front().position.y, x1 = x0, y1 = y0;
+    for (const Vertex& v : vertices)
+    {
+        x0 = std::min(x0, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x);
+        y1 = std::max(y1, v.position.y);
+    }
+    return {x0, y0, x1, y1};
+}
+
+// Whole pixels around a box of positions, a pixel more on each side than any draw of it reaches.
+SDL_Rect Around(float x0, float y0, float x1, float y1)
+{
+    const auto clampInt = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
+    const int left = clampInt(std::floor(x0)) - 2, top = clampInt(std::floor(y0)) - 2;
+    return {left, top, clampInt(std::ceil(x1)) + 2 - left, clampInt(std::ceil(y1)) + 2 - top};
+}
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Holds(const SDL_Rect& outer, const SDL_Rect& inner)
+{
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b)
+{
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
 // Pictures not drawn for this many frames are dropped, and all but this frame's once they pass the budget.
 constexpr std::int64_t kPictureFrames = 120;
 constexpr std::size_t kPictureBudget = 128u << 20;
@@ -388,6 +473,9 @@ bool SdlRenderBackend::InitRenderer(std::string* error)
 
 SdlRenderBackend::~SdlRenderBackend()
 {
+    m_listing = false;
+    m_frameDraws.clear();
+    m_frameTextures.clear();
     m_textCache.Clear();
     m_pictures.clear();
     // Handles may outlive us; their pixels go now, with the renderer that holds them.
@@ -395,6 +483,7 @@ SdlRenderBackend::~SdlRenderBackend()
     {
         if (auto texture = weak.lock())
         {
+            texture->Detach();
             texture->Release();
             MarkInvalid(*texture);
         }
@@ -430,6 +519,8 @@ Vector2Int SdlRenderBackend::GetOutputSize() const
 
 void SdlRenderBackend::SetLogicalSize(int width, int height)
 {
+    // The frame's list is drawn at the scale it was made for.
+    if (m_listing) DrawList(false);
     m_explicitLogicalSize = width > 0 && height > 0;
     if (m_explicitLogicalSize)
     {
@@ -474,12 +565,29 @@ void SdlRenderBackend::DoBeginFrame(Color clearColor)
     SyncLogicalSize();
     SDL_RenderSetViewport(m_renderer, nullptr);
     const Color32 c = Color32::From(clearColor);
+    m_frameDraws.clear();
+    m_frameTextures.clear();
+    m_pixelsDrawn = 0;
+    m_listing = m_surface && m_redrawChangesOnly && CachesPictures() &&
+                m_surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    if (m_listing)
+    {
+        // Cleared with the rest of the list, where it is drawn again.
+        m_frameClear = SDL_MapRGBA(m_surface->format, c.r, c.g, c.b, c.a);
+        return;
+    }
+    m_beforeValid = false;
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(m_renderer);
+    if (m_surface) m_pixelsDrawn = static_cast<std::int64_t>(m_surface->w) * m_surface->h;
 }
 
 void SdlRenderBackend::DoEndFrame()
 {
+    if (m_listing)
+        DrawList(true);
+    else
+        m_beforeValid = false;
     TrimPictures();
     if (m_window)
     {
@@ -508,6 +616,7 @@ bool SdlRenderBackend::ReadSurface(Image& out) const
 
 bool SdlRenderBackend::ReadLastFrame(Image& out)
 {
+    if (m_listing) DrawList(false);
     if (m_surface) return ReadSurface(out);
     if (m_lastFrame.Empty()) return false;
     out = m_lastFrame;
@@ -573,6 +682,8 @@ TexturePtr SdlRenderBackend::DoCreateTexture(std::shared_ptr<const RawPixelsFile
 bool SdlRenderBackend::DoUpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba)
 {
     auto& sdl = static_cast<SdlTexture&>(texture);
+    TextureChanging(texture.Id());
+    sdl.Changed();
     return sdl.Native() && SDL_UpdateTexture(sdl.Native(), nullptr, rgba.data(), texture.Width() * 4) == 0;
 }
 
@@ -608,6 +719,12 @@ void SdlRenderBackend::DoDestroyTexture(Texture& texture)
 bool SdlRenderBackend::DoSetRenderTarget(Texture* target)
 {
     SDL_Texture* native = target ? static_cast<SdlTexture*>(target)->Native() : nullptr;
+    if (target)
+    {
+        // What is drawn into it from now on changes it.
+        TextureChanging(target->Id());
+        static_cast<SdlTexture*>(target)->Changed();
+    }
     if (SDL_SetRenderTarget(m_renderer, native) != 0)
     {
         Log::Error("SetRenderTarget: " + std::string(SDL_GetError()));
@@ -618,12 +735,26 @@ bool SdlRenderBackend::DoSetRenderTarget(Texture* target)
 
 void SdlRenderBackend::DoClear(Color32 c)
 {
+    if (Listing())
+    {
+        // The whole frame, whatever the viewport and the clip.
+        FrameDraw draw;
+        draw.kind = FrameDraw::Kind::Fill;
+        draw.fill = SDL_MapRGBA(m_surface->format, c.r, c.g, c.b, c.a);
+        draw.area = {0, 0, m_surface->w, m_surface->h};
+        draw.bounds = draw.area;
+        draw.viewport = draw.area;
+        draw.signature = Mix(Mix(0x636c656172ull, draw.fill), 0);
+        m_frameDraws.push_back(std::move(draw));
+        return;
+    }
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(m_renderer);
 }
 
 bool SdlRenderBackend::DoReadPixels(Image& out, const RectInt& area)
 {
+    if (Listing()) DrawList(false);
     if (m_surface && !GetRenderTarget())
     {
         Image whole;
@@ -697,12 +828,31 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
             indices = m_splitIndices;
         }
     }
-    if (DrawTrianglesHere(native, vertices, indices, blend)) return;
-    const Vertex& first = vertices.front();
-    SDL_RenderGeometryRaw(m_renderer, native, &first.position.x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
-                          native ? &first.uv.x : nullptr, sizeof(Vertex), static_cast<int>(vertices.size()),
-                          indices.data(), static_cast<int>(indices.size()), sizeof(int));
+    if (DrawTrianglesHere(texture, native, vertices, indices, blend)) return;
+    const auto geometry = [this, native, blend](std::span<const Vertex> v, std::span<const int> i)
+    {
+        if (native)
+            SDL_SetTextureBlendMode(native, ToSdl(blend));
+        else
+            SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(blend));
+        SDL_RenderGeometryRaw(m_renderer, native, &v.front().position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&v.front().color), sizeof(Vertex),
+                              native ? &v.front().uv.x : nullptr, sizeof(Vertex), static_cast<int>(v.size()),
+                              i.data(), static_cast<int>(i.size()), sizeof(int));
+    };
+    if (!Listing())
+    {
+        geometry(vertices, indices);
+        return;
+    }
+    const auto [x0, y0, x1, y1] = PositionBox(vertices);
+    std::uint64_t signature =
+        Mix(Mix(0x67656f6dull, TextureStamp(texture)), static_cast<std::uint64_t>(blend));
+    signature = Mix(signature, HashBytes(vertices.data(), vertices.size_bytes()));
+    signature = Mix(signature, HashBytes(indices.data(), indices.size_bytes()));
+    DrawThroughSdl(signature, Around(x0, y0, x1, y1), false, texture ? texture->Id() : 0,
+                   [geometry, v = std::vector<Vertex>(vertices.begin(), vertices.end()),
+                    i = std::vector<int>(indices.begin(), indices.end())] { geometry(v, i); });
 }
 
 int SdlRenderBackend::TextureAccess() const
@@ -811,8 +961,9 @@ bool SdlRenderBackend::FlushedDrawArea(SDL_Rect& viewport, SDL_Rect& area)
     return SDL_IntersectRect(&viewport, &clip, &area) == SDL_TRUE;
 }
 
-bool SdlRenderBackend::DrawTrianglesHere(SDL_Texture* native, std::span<const Vertex> vertices,
-                                         std::span<const int> indices, BlendMode blend)
+bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* native,
+                                         std::span<const Vertex> vertices, std::span<const int> indices,
+                                         BlendMode blend)
 {
     if (!m_surface || GetRenderTarget() || (blend != BlendMode::Alpha && blend != BlendMode::None) ||
         !CachesPictures() || m_surface->format->format != SDL_PIXELFORMAT_ARGB8888)
@@ -824,6 +975,41 @@ bool SdlRenderBackend::DrawTrianglesHere(SDL_Texture* native, std::span<const Ve
     // After whatever the renderer still has queued, within the viewport narrowed by the clip.
     SDL_Rect viewport, area;
     if (!FlushedDrawArea(viewport, area)) return true;
+    if (Listing())
+    {
+        FrameDraw draw;
+        draw.kind = FrameDraw::Kind::Triangles;
+        draw.textured = native != nullptr;
+        draw.source = source;
+        draw.blend = blend == BlendMode::Alpha;
+        draw.area = area;
+        draw.viewport = viewport;
+        const int tw = native ? source.width : 0, th = native ? source.height : 0;
+        draw.corners.reserve(indices.size() - indices.size() % 3);
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+            for (std::size_t k = 0; k < 3; ++k)
+            {
+                const SoftTriangles::Corner c = SoftTriangles::Snap(
+                    vertices[static_cast<std::size_t>(indices[i + k])], tw, th, viewport.x, viewport.y);
+                if (draw.corners.empty()) x0 = x1 = c.x, y0 = y1 = c.y;
+                x0 = std::min(x0, c.x), y0 = std::min(y0, c.y), x1 = std::max(x1, c.x),
+                y1 = std::max(y1, c.y);
+                // Each row starts from edge functions kept in 32 bits, as the renderer keeps them: only
+                // corners near enough to the frame give the same pixels wherever a row starts.
+                draw.cuttable = draw.cuttable && std::abs(c.x) < (1 << 14) && std::abs(c.y) < (1 << 14);
+                draw.corners.push_back(c);
+            }
+        if (draw.corners.empty()) return true;
+        std::uint64_t signature = Mix(Mix(0x74726973ull, TextureStamp(texture)), draw.blend ? 1 : 0);
+        signature =
+            Mix(signature, HashBytes(draw.corners.data(), draw.corners.size() * sizeof(draw.corners[0])));
+        draw.signature = signature;
+        // Corners are in half pixels; the pixels covered lie within them.
+        const SDL_Rect footprint{(x0 >> 1) - 1, (y0 >> 1) - 1, ((x1 - x0) >> 1) + 3, ((y1 - y0) >> 1) + 3};
+        KeepDraw(std::move(draw), footprint, texture ? texture->Id() : 0);
+        return true;
+    }
     const SoftTriangles::Target target{static_cast<std::uint32_t*>(m_surface->pixels),
                                        m_surface->pitch / 4,
                                        m_surface->w,
@@ -897,14 +1083,32 @@ bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std
     const SDL_FRect dst{left, top, std::round(x1) - left, std::round(y1) - top};
     const int flip = (u1 < u0 ? SDL_FLIP_HORIZONTAL : 0) | (w1 < w0 ? SDL_FLIP_VERTICAL : 0);
     if (DrawCachedCopy(texture, native, src, dst, flip, v0.color, blend)) return true;
-    SDL_SetTextureColorMod(native, v0.color.r, v0.color.g, v0.color.b);
-    SDL_SetTextureAlphaMod(native, v0.color.a);
-    if (flip == 0)
-        SDL_RenderCopyF(m_renderer, native, &src, &dst);
-    else
-        SDL_RenderCopyExF(m_renderer, native, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    SDL_SetTextureColorMod(native, 255, 255, 255);
-    SDL_SetTextureAlphaMod(native, 255);
+    const Color32 tint = v0.color;
+    auto copy = [this, native, src, dst, flip, tint, blend]
+    {
+        SDL_SetTextureBlendMode(native, ToSdl(blend));
+        SDL_SetTextureColorMod(native, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(native, tint.a);
+        if (flip == 0)
+            SDL_RenderCopyF(m_renderer, native, &src, &dst);
+        else
+            SDL_RenderCopyExF(m_renderer, native, &src, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(native, 255, 255, 255);
+        SDL_SetTextureAlphaMod(native, 255);
+    };
+    if (!Listing())
+    {
+        copy();
+        return true;
+    }
+    std::uint64_t signature =
+        Mix(Mix(0x636f7079ull, TextureStamp(&texture)), static_cast<std::uint64_t>(blend));
+    signature = Mix(signature, HashBytes(&src, sizeof src));
+    signature = Mix(signature, HashBytes(&dst, sizeof dst));
+    signature = Mix(Mix(signature, static_cast<std::uint64_t>(flip)), HashBytes(&tint, sizeof tint));
+    DrawThroughSdl(signature, Around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h), false, texture.Id(),
+                   std::move(copy));
     return true;
 }
 
@@ -945,14 +1149,7 @@ bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::spa
                                       BlendMode blend)
 {
     if (blend != BlendMode::Alpha || indices.size() < 3 || !CachesPictures()) return false;
-    float x0 = vertices.front().position.x, y0 = vertices.front().position.y, x1 = x0, y1 = y0;
-    for (const Vertex& v : vertices)
-    {
-        x0 = std::min(x0, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        x1 = std::max(x1, v.position.x);
-        y1 = std::max(y1, v.position.y);
-    }
+    const auto [x0, y0, x1, y1] = PositionBox(vertices);
     if ((x1 - x0) * (y1 - y0) < kSmallestCachedArea) return false;
     // Kept by the mesh's shape and colours relative to a whole-pixel corner, so that it may move by whole
     // pixels.
@@ -1278,9 +1475,10 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
     entry.opaque = std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
     if (m_surface)
     {
+        auto rows = std::make_shared<PictureRows>();
         // Premultiplied for blending here: each pixel then costs one multiply a channel.
-        entry.premultiplied.resize(argb.size());
-        std::transform(argb.begin(), argb.end(), entry.premultiplied.begin(),
+        rows->premultiplied.resize(argb.size());
+        std::transform(argb.begin(), argb.end(), rows->premultiplied.begin(),
                        [](std::uint32_t p)
                        {
                            const std::uint32_t a = p >> 24;
@@ -1288,7 +1486,7 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
                            return (a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) |
                                   mul(p & 255);
                        });
-        entry.solid.assign(static_cast<std::size_t>(h) * 2, 0);
+        rows->solid.assign(static_cast<std::size_t>(h) * 2, 0);
         for (int row = 0; row < h; ++row)
         {
             const std::uint32_t* line = argb.data() + static_cast<std::size_t>(row) * w;
@@ -1307,15 +1505,15 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
                     begin = -1;
                 }
             }
-            entry.solid[static_cast<std::size_t>(row) * 2] = bestBegin;
-            entry.solid[static_cast<std::size_t>(row) * 2 + 1] = bestBegin + best;
+            rows->solid[static_cast<std::size_t>(row) * 2] = bestBegin;
+            rows->solid[static_cast<std::size_t>(row) * 2 + 1] = bestBegin + best;
         }
         // The longest run of one see-through colour in each row (a veil, a dimmed screen).
-        entry.even.assign(static_cast<std::size_t>(h) * 2, 0);
-        entry.evenColor.assign(static_cast<std::size_t>(h), 0);
+        rows->even.assign(static_cast<std::size_t>(h) * 2, 0);
+        rows->evenColor.assign(static_cast<std::size_t>(h), 0);
         for (int row = 0; row < h; ++row)
         {
-            const std::uint32_t* line = entry.premultiplied.data() + static_cast<std::size_t>(row) * w;
+            const std::uint32_t* line = rows->premultiplied.data() + static_cast<std::size_t>(row) * w;
             int best = 0, bestBegin = 0;
             for (int i = 0; i < w;)
             {
@@ -1330,10 +1528,11 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
                 }
                 i = end;
             }
-            entry.even[static_cast<std::size_t>(row) * 2] = bestBegin;
-            entry.even[static_cast<std::size_t>(row) * 2 + 1] = bestBegin + best;
-            entry.evenColor[static_cast<std::size_t>(row)] = best > 0 ? line[bestBegin] : 0;
+            rows->even[static_cast<std::size_t>(row) * 2] = bestBegin;
+            rows->even[static_cast<std::size_t>(row) * 2 + 1] = bestBegin + best;
+            rows->evenColor[static_cast<std::size_t>(row)] = best > 0 ? line[bestBegin] : 0;
         }
+        entry.rows = std::move(rows);
     }
     // Drawing into textures still goes through the renderer, with the picture as its own texture.
     if (withTexture || !m_surface)
@@ -1358,13 +1557,26 @@ void SdlRenderBackend::DrawPicture(const CachedPicture& picture, float x, float 
 {
     // Blending an opaque picture over anything gives the picture.
     const bool replaces = picture.opaque || blend == BlendMode::None;
-    if (!BlendsHere(blend) || picture.premultiplied.empty())
+    if (!BlendsHere(blend) || !picture.rows)
     {
         if (!picture.texture) return;
-        SDL_Texture* native = static_cast<SdlTexture&>(*picture.texture).Native();
-        SDL_SetTextureBlendMode(native, replaces ? SDL_BLENDMODE_NONE : ToSdl(blend));
         const SDL_FRect dst{x, y, static_cast<float>(picture.width), static_cast<float>(picture.height)};
-        SDL_RenderCopyF(m_renderer, native, nullptr, &dst);
+        const SDL_BlendMode mode = replaces ? SDL_BLENDMODE_NONE : ToSdl(blend);
+        auto copy = [this, texture = picture.texture, dst, mode]
+        {
+            SDL_Texture* native = static_cast<SdlTexture&>(*texture).Native();
+            SDL_SetTextureBlendMode(native, mode);
+            SDL_RenderCopyF(m_renderer, native, nullptr, &dst);
+        };
+        if (!Listing())
+        {
+            copy();
+            return;
+        }
+        std::uint64_t signature = Mix(Mix(0x70696373ull, picture.serial), static_cast<std::uint64_t>(mode));
+        signature = Mix(signature, HashBytes(&dst, sizeof dst));
+        DrawThroughSdl(signature, Around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h), false,
+                       picture.texture->Id(), std::move(copy));
         return;
     }
     // Straight into the offscreen picture, after whatever the renderer still has queued, within the area
@@ -1373,11 +1585,37 @@ void SdlRenderBackend::DrawPicture(const CachedPicture& picture, float x, float 
     if (!FlushedDrawArea(viewport, area)) return;
     const SDL_Rect whole{0, 0, m_surface->w, m_surface->h};
     if (!SDL_IntersectRect(&area, &whole, &area)) return;
-    const int left = static_cast<int>(static_cast<float>(viewport.x) + x);
-    const int top = static_cast<int>(static_cast<float>(viewport.y) + y);
+    PictureDraw draw{picture.rows,
+                     picture.width,
+                     picture.height,
+                     picture.opaque,
+                     replaces,
+                     static_cast<int>(static_cast<float>(viewport.x) + x),
+                     static_cast<int>(static_cast<float>(viewport.y) + y)};
+    if (!Listing())
+    {
+        BlendPicture(draw, area);
+        return;
+    }
+    FrameDraw listed;
+    listed.kind = FrameDraw::Kind::Picture;
+    listed.area = area;
+    listed.viewport = viewport;
+    listed.signature = Mix(Mix(Mix(0x70696374ull, picture.serial), replaces ? 1 : 0),
+                           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(draw.left)) << 32) |
+                               static_cast<std::uint32_t>(draw.top));
+    const SDL_Rect footprint{draw.left, draw.top, draw.width, draw.height};
+    listed.picture = std::move(draw);
+    KeepDraw(std::move(listed), footprint, 0);
+}
+
+void SdlRenderBackend::BlendPicture(const PictureDraw& picture, const SDL_Rect& area)
+{
+    const int left = picture.left, top = picture.top;
     const int x0 = std::max(left, area.x), x1 = std::min(left + picture.width, area.x + area.w);
     const int y0 = std::max(top, area.y), y1 = std::min(top + picture.height, area.y + area.h);
     if (x0 >= x1 || y0 >= y1) return;
+    const PictureRows& rows = *picture.rows;
     auto* frame = static_cast<std::uint8_t*>(m_surface->pixels);
     const int n = x1 - x0;
     for (int row = y0; row < y1; ++row)
@@ -1386,8 +1624,8 @@ void SdlRenderBackend::DrawPicture(const CachedPicture& picture, float x, float 
             reinterpret_cast<std::uint32_t*>(frame + static_cast<std::ptrdiff_t>(row) * m_surface->pitch) +
             x0;
         const std::uint32_t* src =
-            picture.premultiplied.data() + static_cast<std::size_t>(row - top) * picture.width + (x0 - left);
-        if (replaces)
+            rows.premultiplied.data() + static_cast<std::size_t>(row - top) * picture.width + (x0 - left);
+        if (picture.replaces)
         {
             // Straight alpha again, as the frame keeps it.
             if (picture.opaque)
@@ -1399,20 +1637,20 @@ void SdlRenderBackend::DrawPicture(const CachedPicture& picture, float x, float 
         }
         // The opaque run of the row is copied; only what lies either side of it is blended.
         const std::size_t r = static_cast<std::size_t>(row - top) * 2;
-        const int solidBegin = std::clamp(left + picture.solid[r], x0, x1) - x0;
-        const int solidEnd = std::clamp(left + picture.solid[r + 1], x0, x1) - x0;
+        const int solidBegin = std::clamp(left + rows.solid[r], x0, x1) - x0;
+        const int solidEnd = std::clamp(left + rows.solid[r + 1], x0, x1) - x0;
         if (solidEnd <= solidBegin)
         {
             // A run of one colour is blended without reading the picture.
-            const int evenBegin = std::clamp(left + picture.even[r], x0, x1) - x0;
-            const int evenEnd = std::clamp(left + picture.even[r + 1], x0, x1) - x0;
+            const int evenBegin = std::clamp(left + rows.even[r], x0, x1) - x0;
+            const int evenEnd = std::clamp(left + rows.even[r + 1], x0, x1) - x0;
             if (evenEnd - evenBegin < kShortestEvenRun)
             {
                 OverRow(src, dst, n);
                 continue;
             }
             OverRow(src, dst, evenBegin);
-            OverConst(picture.evenColor[static_cast<std::size_t>(row - top)], dst + evenBegin,
+            OverConst(rows.evenColor[static_cast<std::size_t>(row - top)], dst + evenBegin,
                       evenEnd - evenBegin);
             OverRow(src + evenEnd, dst + evenEnd, n - evenEnd);
             continue;
@@ -1421,6 +1659,213 @@ void SdlRenderBackend::DrawPicture(const CachedPicture& picture, float x, float 
         std::memcpy(dst + solidBegin, src + solidBegin, static_cast<std::size_t>(solidEnd - solidBegin) * 4);
         OverRow(src + solidEnd, dst + solidEnd, n - solidEnd);
     }
+}
+
+// ---- The frame as a list
+
+namespace
+{
+void FillArea(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t pixel)
+{
+    auto* frame = static_cast<std::uint8_t*>(surface->pixels);
+    for (int row = area.y; row < area.y + area.h; ++row)
+        std::fill_n(
+            reinterpret_cast<std::uint32_t*>(frame + static_cast<std::ptrdiff_t>(row) * surface->pitch) +
+                area.x,
+            area.w, pixel);
+}
+} // namespace
+
+void SdlRenderBackend::DrawThroughSdl(std::uint64_t signature, const SDL_Rect& footprint, bool cuttable,
+                                      std::uint32_t texture, std::function<void()> draw)
+{
+    if (!Listing())
+    {
+        draw();
+        return;
+    }
+    SDL_Rect viewport, area;
+    if (!FlushedDrawArea(viewport, area)) return;
+    FrameDraw listed;
+    listed.kind = FrameDraw::Kind::Sdl;
+    listed.cuttable = cuttable;
+    listed.area = area;
+    listed.viewport = viewport;
+    listed.signature = signature;
+    listed.draw = std::move(draw);
+    KeepDraw(std::move(listed),
+             {footprint.x + viewport.x, footprint.y + viewport.y, footprint.w, footprint.h}, texture);
+}
+
+void SdlRenderBackend::KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::uint32_t texture)
+{
+    const SDL_Rect whole{0, 0, m_surface->w, m_surface->h};
+    if (!SDL_IntersectRect(&draw.area, &whole, &draw.area) ||
+        !SDL_IntersectRect(&footprint, &draw.area, &draw.bounds))
+        return; // nothing of it in view
+    draw.signature = Mix(Mix(draw.signature, HashBytes(&draw.area, sizeof draw.area)),
+                         HashBytes(&draw.viewport, sizeof draw.viewport));
+    if (texture &&
+        std::find(m_frameTextures.begin(), m_frameTextures.end(), texture) == m_frameTextures.end())
+        m_frameTextures.push_back(texture);
+    m_frameDraws.push_back(std::move(draw));
+}
+
+void SdlRenderBackend::TextureChanging(std::uint32_t id)
+{
+    if (m_listing && std::find(m_frameTextures.begin(), m_frameTextures.end(), id) != m_frameTextures.end())
+        DrawList(false);
+}
+
+std::vector<SDL_Rect> SdlRenderBackend::ChangedAreas() const
+{
+    const SDL_Rect whole{0, 0, m_surface->w, m_surface->h};
+    if (!m_beforeValid || m_clearBefore != m_frameClear) return {whole};
+    std::vector<SDL_Rect> areas;
+    const std::size_t now = m_frameDraws.size(), before = m_drawnBefore.size();
+    if (now == before)
+    {
+        // Draw for draw: where one differs, what it drew and what it draws now.
+        for (std::size_t i = 0; i < now; ++i)
+            if (m_frameDraws[i].signature != m_drawnBefore[i].signature)
+            {
+                areas.push_back(m_drawnBefore[i].bounds);
+                areas.push_back(m_frameDraws[i].bounds);
+            }
+    }
+    else
+    {
+        // Draws come or go: the same ones first and last, and whatever lies between.
+        std::size_t first = 0;
+        while (first < now && first < before &&
+               m_frameDraws[first].signature == m_drawnBefore[first].signature)
+            ++first;
+        std::size_t last = 0;
+        while (last < now - first && last < before - first &&
+               m_frameDraws[now - 1 - last].signature == m_drawnBefore[before - 1 - last].signature)
+            ++last;
+        for (std::size_t i = first; i < before - last; ++i)
+            areas.push_back(m_drawnBefore[i].bounds);
+        for (std::size_t i = first; i < now - last; ++i)
+            areas.push_back(m_frameDraws[i].bounds);
+    }
+    constexpr std::size_t kMostAreas = 64;
+    for (bool grew = true; grew;)
+    {
+        grew = false;
+        // Areas that touch become one.
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            for (std::size_t j = i + 1; j < areas.size();)
+                if (Overlap(areas[i], areas[j]))
+                {
+                    areas[i] = Union(areas[i], areas[j]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    j = i + 1;
+                    grew = true;
+                }
+                else
+                    ++j;
+        // A draw that must not be cut lies whole inside any area it reaches into.
+        for (const FrameDraw& draw : m_frameDraws)
+            if (!draw.cuttable)
+                for (SDL_Rect& area : areas)
+                    if (Overlap(draw.bounds, area) && !Holds(area, draw.bounds))
+                    {
+                        area = Union(area, draw.bounds);
+                        grew = true;
+                    }
+        if (areas.size() > kMostAreas) return {whole};
+    }
+    return areas;
+}
+
+void SdlRenderBackend::Play(const FrameDraw& draw, const SDL_Rect& area)
+{
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&draw.area, &area, &cut)) return;
+    if (draw.kind == FrameDraw::Kind::Sdl)
+    {
+        SDL_RenderSetViewport(m_renderer, &draw.viewport);
+        const SDL_Rect clip{cut.x - draw.viewport.x, cut.y - draw.viewport.y, cut.w, cut.h};
+        SDL_RenderSetClipRect(m_renderer, &clip);
+        draw.draw();
+        return;
+    }
+    // After whatever SDL still has queued.
+    SDL_RenderFlush(m_renderer);
+    switch (draw.kind)
+    {
+    case FrameDraw::Kind::Picture:
+        BlendPicture(draw.picture, cut);
+        break;
+    case FrameDraw::Kind::Triangles:
+    {
+        const SoftTriangles::Target target{static_cast<std::uint32_t*>(m_surface->pixels),
+                                           m_surface->pitch / 4,
+                                           m_surface->w,
+                                           m_surface->h,
+                                           {cut.x, cut.y, cut.w, cut.h}};
+        const std::vector<SoftTriangles::Corner>& c = draw.corners;
+        for (std::size_t i = 0; i + 2 < c.size(); i += 3)
+            if (draw.textured)
+                SoftTriangles::Draw(draw.source, c[i], c[i + 1], c[i + 2], target, draw.blend);
+            else
+                SoftTriangles::FillOpaque(c[i], c[i + 1], c[i + 2], target);
+        break;
+    }
+    case FrameDraw::Kind::Fill:
+        FillArea(m_surface, cut, draw.fill);
+        break;
+    case FrameDraw::Kind::Sdl:
+        break;
+    }
+}
+
+void SdlRenderBackend::DrawList(bool framesEnd)
+{
+    m_listing = false;
+    // The list is drawn into the frame, whatever is being drawn into now, which is then put back.
+    SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
+    SDL_Rect targetViewport{}, targetClip{};
+    const bool targetClipped = target && SDL_RenderIsClipEnabled(m_renderer);
+    if (target)
+    {
+        SDL_RenderGetViewport(m_renderer, &targetViewport);
+        SDL_RenderGetClipRect(m_renderer, &targetClip);
+        SDL_SetRenderTarget(m_renderer, nullptr);
+    }
+    SDL_Rect viewport{}, clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    SDL_RenderFlush(m_renderer);
+    for (const SDL_Rect& area : ChangedAreas())
+    {
+        FillArea(m_surface, area, m_frameClear);
+        m_pixelsDrawn += static_cast<std::int64_t>(area.w) * area.h;
+        for (const FrameDraw& draw : m_frameDraws)
+            if (Overlap(draw.bounds, area)) Play(draw, area);
+    }
+    SDL_RenderSetViewport(m_renderer, &viewport);
+    SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
+    SDL_RenderFlush(m_renderer);
+    if (target)
+    {
+        SDL_SetRenderTarget(m_renderer, target);
+        SDL_RenderSetViewport(m_renderer, &targetViewport);
+        SDL_RenderSetClipRect(m_renderer, targetClipped ? &targetClip : nullptr);
+    }
+    // The rest of a frame whose list was drawn early is drawn as it comes: the next frame is drawn whole.
+    m_beforeValid = framesEnd;
+    m_drawnBefore.clear();
+    if (framesEnd)
+    {
+        m_clearBefore = m_frameClear;
+        for (const FrameDraw& draw : m_frameDraws)
+            m_drawnBefore.push_back(DrawnBefore{draw.signature, draw.bounds});
+    }
+    m_frameDraws.clear();
+    m_frameTextures.clear();
 }
 
 void SdlRenderBackend::TrimPictures()
@@ -1500,10 +1945,23 @@ void SdlRenderBackend::SplitLargeTriangles(std::span<const Vertex> vertices, std
 
 void SdlRenderBackend::DoFillRect(const Rect& rect, Color32 c, BlendMode blend)
 {
-    SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(blend));
-    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
-    SDL_RenderFillRectF(m_renderer, &r);
+    auto fill = [this, r, c, blend]
+    {
+        SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(blend));
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(m_renderer, &r);
+    };
+    if (!Listing())
+    {
+        fill();
+        return;
+    }
+    // Each pixel of a filled rectangle is the colour over what lies below, wherever it is cut.
+    std::uint64_t signature =
+        Mix(Mix(0x66696c6cull, HashBytes(&r, sizeof r)), static_cast<std::uint64_t>(blend));
+    signature = Mix(signature, HashBytes(&c, sizeof c));
+    DrawThroughSdl(signature, Around(r.x, r.y, r.x + r.w, r.y + r.h), true, 0, std::move(fill));
 }
 
 void SdlRenderBackend::DoSetClip(const Rect* clip)

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include <SDL_rect.h>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SoftTriangles.h"
@@ -16,8 +19,6 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
-struct SDL_Rect;
-struct SDL_FRect;
 
 namespace engine::render
 {
@@ -71,6 +72,13 @@ public:
     void SetKeepLastFrame(bool keep) { m_keepLastFrame = keep; }
     bool ReadLastFrame(Image& out) override;
 
+    // Offscreen only: the picture keeps the frame before, and a frame is drawn again only where its draws
+    // differ from that frame's (on by default). Off, every frame is drawn whole; the pixels are the same
+    // either way.
+    void SetRedrawChangesOnly(bool on) { m_redrawChangesOnly = on; }
+    // The frame pixels the last frame drew again (all of them when it was drawn whole).
+    std::int64_t LastFramePixelsDrawn() const { return m_pixelsDrawn; }
+
     void SetTextCacheLimits(std::size_t maxEntries, std::size_t maxBytes)
     {
         m_textCache.SetLimits(maxEntries, maxBytes);
@@ -98,6 +106,8 @@ protected:
     void DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color) override;
 
 private:
+    friend class SdlTexture;
+
     bool InitRenderer(std::string* error);
     std::shared_ptr<SdlTexture> Adopt(SDL_Texture* native, int width, int height, bool target,
                                       std::string name);
@@ -116,7 +126,7 @@ private:
     // frame, as SDL's software renderer would draw them (SoftTriangles); false when they are left to SDL (a
     // target texture, a scaled frame, a blend mode, texture format or see-through colour it does not cover,
     // or a pair of triangles SDL would take for a rectangle).
-    bool DrawTrianglesHere(SDL_Texture* native, std::span<const Vertex> vertices,
+    bool DrawTrianglesHere(const Texture* texture, SDL_Texture* native, std::span<const Vertex> vertices,
                            std::span<const int> indices, BlendMode blend);
     // Flushes what the renderer still has queued and gives its viewport and the area it would draw into: the
     // viewport, narrowed by the clip; false when the clip leaves nothing.
@@ -139,21 +149,27 @@ private:
     bool BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
                   std::span<const int> six, BlendMode blend);
 
+    // Offscreen only: a kept picture's pixels as they are blended straight into the frame. Shared with the
+    // frame's list of draws, which may blend them after the picture itself has left the cache.
+    struct PictureRows
+    {
+        // The pixels, premultiplied.
+        std::vector<std::uint32_t> premultiplied;
+        // For each row the first and the end column of its longest run of opaque pixels, which are copied,
+        // not blended (blending an opaque pixel gives the pixel).
+        std::vector<std::int32_t> solid;
+        // For each row the first and the end column of its longest run of one see-through colour, and that
+        // colour, blended without reading the picture.
+        std::vector<std::int32_t> even;
+        std::vector<std::uint32_t> evenColor;
+    };
     // Software drawing only. The software rasteriser pays for every pixel of a stretched texture and of
     // a shaded mesh each time it draws one; what is drawn the same way on two frames running is kept
     // as a picture at the size it is drawn, and copied 1:1 from then on.
     struct CachedPicture
     {
         TexturePtr texture;
-        // Offscreen only: the same pixels, premultiplied, for blending straight into the frame.
-        std::vector<std::uint32_t> premultiplied;
-        // Offscreen only: for each row the first and the end column of its longest run of opaque pixels,
-        // which are copied, not blended (blending an opaque pixel gives the pixel).
-        std::vector<std::int32_t> solid;
-        // Offscreen only: for each row the first and the end column of its longest run of one see-through
-        // colour, and that colour, blended without reading the picture.
-        std::vector<std::int32_t> even;
-        std::vector<std::uint32_t> evenColor;
+        std::shared_ptr<const PictureRows> rows;
         int width = 0;
         int height = 0;
         bool opaque = false;
@@ -192,7 +208,68 @@ private:
     bool BlendsHere(BlendMode blend) const;
     // Copies a kept picture with its top-left corner at (x, y).
     void DrawPicture(const CachedPicture& picture, float x, float y, BlendMode blend);
+    // A picture's rows blended (or copied, with `replaces`) into the frame with its top-left corner at
+    // (left, top), within area.
+    struct PictureDraw
+    {
+        std::shared_ptr<const PictureRows> rows;
+        int width = 0, height = 0;
+        bool opaque = false, replaces = false;
+        int left = 0, top = 0;
+    };
+    void BlendPicture(const PictureDraw& draw, const SDL_Rect& area);
     void TrimPictures();
+
+    // The offscreen frame drawn as a list. Every draw into the frame is kept, with the frame pixels it may
+    // change and what it draws; at the end of the frame they are compared with the frame before's, whose
+    // pixels the picture still holds, and only the areas where draws differ are cleared and drawn again,
+    // with every draw that reaches into them, in order. A draw that could give other pixels when cut by
+    // an area (SDL's own copies and triangles) makes the area take it whole.
+    struct FrameDraw
+    {
+        enum class Kind : std::uint8_t
+        {
+            Picture,
+            Triangles,
+            Sdl,
+            Fill
+        };
+        Kind kind = Kind::Picture;
+        // Whether it gives the same pixels when cut by an area.
+        bool cuttable = true;
+        // The frame pixels it may change: its viewport and clip (area), and within them what it covers.
+        SDL_Rect area{};
+        SDL_Rect bounds{};
+        SDL_Rect viewport{};
+        std::uint64_t signature = 0;
+        PictureDraw picture;
+        // Triangles: three snapped corners each, their texels (none for plain colours), blended or not.
+        std::vector<SoftTriangles::Corner> corners;
+        SoftTriangles::Source source;
+        bool textured = false, blend = false;
+        // Fill: the colour of every pixel (a clear).
+        std::uint32_t fill = 0;
+        // Sdl: the draw, made with the viewport and the clip set.
+        std::function<void()> draw;
+    };
+    struct DrawnBefore
+    {
+        std::uint64_t signature = 0;
+        SDL_Rect bounds{};
+    };
+    bool Listing() const { return m_listing && !GetRenderTarget(); }
+    // Keeps a draw made through SDL, or makes it now when the frame is not listed. footprint: the frame
+    // pixels it may change, before the viewport and clip, taken generously.
+    void DrawThroughSdl(std::uint64_t signature, const SDL_Rect& footprint, bool cuttable,
+                        std::uint32_t texture, std::function<void()> draw);
+    void KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::uint32_t texture);
+    // A texture that the frame's list draws is about to change or go: the list is drawn first.
+    void TextureChanging(std::uint32_t id);
+    // Draws the list: the areas that changed since the frame before (all of it, with `whole`), then ends
+    // the list; with `framesEnd` the list is what the next frame is compared with.
+    void DrawList(bool framesEnd);
+    std::vector<SDL_Rect> ChangedAreas() const;
+    void Play(const FrameDraw& draw, const SDL_Rect& area);
 
     SDL_Window* m_window = nullptr;
     bool m_software = false;
@@ -232,6 +309,17 @@ private:
     std::size_t m_pictureBytes = 0;
     std::uint64_t m_picturesKept = 0;
     std::vector<std::uint8_t> m_pictureKey;
+
+    bool m_redrawChangesOnly = true;
+    bool m_listing = false;
+    std::vector<FrameDraw> m_frameDraws;
+    std::vector<std::uint32_t> m_frameTextures;
+    std::uint32_t m_frameClear = 0;
+    // The frame before, as it was drawn: its draws and clear colour, valid when the picture holds it whole.
+    std::vector<DrawnBefore> m_drawnBefore;
+    std::uint32_t m_clearBefore = 0;
+    bool m_beforeValid = false;
+    std::int64_t m_pixelsDrawn = 0;
 };
 
 } // namespace engine::render

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <unordered_map>
 
 #include "engine/text/Format.h"
 #include "engine/time/Calendar.h"
@@ -22,10 +24,24 @@ using Core::Match3Settings;
 
 namespace
 {
-std::string Number(CandyBoosterType type)
+// The keys of one setting for every kind of booster, each made once: the level's HUD reads the stock of
+// every booster each frame.
+class Keys
 {
-    return std::to_string(static_cast<int>(type));
-}
+public:
+    explicit Keys(const char* prefix) : m_prefix(prefix) {}
+    const std::string& Of(CandyBoosterType type)
+    {
+        const int number = static_cast<int>(type);
+        auto [it, made] = m_keys.try_emplace(number);
+        if (made) it->second = m_prefix + std::to_string(number);
+        return it->second;
+    }
+
+private:
+    std::string m_prefix;
+    std::unordered_map<int, std::string> m_keys; // node-based: a key handed out stays where it is
+};
 
 int ClampToInt(std::int64_t value)
 {
@@ -34,24 +50,28 @@ int ClampToInt(std::int64_t value)
 }
 } // namespace
 
-std::string BoosterInventory::StockKey(CandyBoosterType type)
+const std::string& BoosterInventory::StockKey(CandyBoosterType type)
 {
-    return "num_candy_boosters_" + Number(type);
+    static Keys keys("num_candy_boosters_");
+    return keys.Of(type);
 }
 
-std::string BoosterInventory::TimeStateKey(CandyBoosterType type)
+const std::string& BoosterInventory::TimeStateKey(CandyBoosterType type)
 {
-    return "num_candy_boosters_time_state" + Number(type);
+    static Keys keys("num_candy_boosters_time_state");
+    return keys.Of(type);
 }
 
-std::string BoosterInventory::LeftTimeKey(CandyBoosterType type)
+const std::string& BoosterInventory::LeftTimeKey(CandyBoosterType type)
 {
-    return "num_candy_boosters_lefttime_state" + Number(type);
+    static Keys keys("num_candy_boosters_lefttime_state");
+    return keys.Of(type);
 }
 
-std::string BoosterInventory::EndTimeKey(CandyBoosterType type)
+const std::string& BoosterInventory::EndTimeKey(CandyBoosterType type)
 {
-    return "num_candy_boosters_time" + Number(type);
+    static Keys keys("num_candy_boosters_time");
+    return keys.Of(type);
 }
 
 std::string BoosterInventory::InUseKey(CandyBoosterType type)

@@ -28,10 +28,10 @@ public:
     // The scene plays the extra-moves animation with 5 moves at level start, then clears this.
     static inline bool pendingFiveStepGift = false;
 
-    static std::string StockKey(CandyBoosterType type);
-    static std::string TimeStateKey(CandyBoosterType type);
-    static std::string LeftTimeKey(CandyBoosterType type);
-    static std::string EndTimeKey(CandyBoosterType type);
+    static const std::string& StockKey(CandyBoosterType type);
+    static const std::string& TimeStateKey(CandyBoosterType type);
+    static const std::string& LeftTimeKey(CandyBoosterType type);
+    static const std::string& EndTimeKey(CandyBoosterType type);
     static std::string InUseKey(CandyBoosterType type);
 
     // The board boosters whose seconds the lives manager counts.

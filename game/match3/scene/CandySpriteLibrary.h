@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/scene2d/Sprite.h"
 
 namespace engine::render
@@ -73,6 +74,8 @@ public:
 
 private:
     engine::SpritePtr Draw(const std::string& name);
+    // The sprite of a shape's or a file's texture: at the density and with the border its name asks for.
+    static engine::SpritePtr Finish(const std::string& name, engine::render::TexturePtr texture);
     engine::SpritePtr DrawBoard(int width, int height, const std::vector<bool>& playable, int cellPixels,
                                 float pixelsPerUnit);
     // This library's textures live in `renderer` and are still there.

@@ -1,7 +1,6 @@
 // The home land's form: opening, the upgrade cells, the diamond bubbles, leaving, and the tutorial's groups.
 #include "game/meta/homeland/HomeLandDialog.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
@@ -96,16 +95,6 @@ Levels CurrentLevels()
     return l;
 }
 } // namespace
-
-void HomeLandFit::LateUpdate()
-{
-    const engine::Transform* parent = GetTransform().GetParent();
-    const auto* area = parent ? parent->GetGameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
-    if (!area) return;
-    const engine::Vector2 size = area->GetSize();
-    const float scale = std::clamp(std::min(size.x / Width, size.y / Height), 0.1f, 1.0f);
-    GetTransform().SetLocalScale({scale, scale, 1});
-}
 
 void HomeLandCell::RefreshUI(HomeLandItemType type)
 {

@@ -64,16 +64,6 @@ private:
     EventManager::EventDelegate m_listener;
 };
 
-// Scales the home land's scene to fit the screen it is on, keeping its proportions.
-class HomeLandFit : public engine::Component
-{
-public:
-    static constexpr float Width = 1080, Height = 1780;
-
-protected:
-    void LateUpdate() override;
-};
-
 class HomeLandDialog : public UGuiForm
 {
 public:

@@ -4,6 +4,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "game/meta/homeland/HomeLandDialog.h"
+#include "game/ui/widgets/FitInParent.h"
 #include "game/world/boosts/forms/BoostLayout.h"
 
 namespace Quindle
@@ -109,8 +110,9 @@ void HomeLandDialog::BuildLayout(GameObject& root)
     B::Background(root, Color::FromBytes(130, 200, 250), Color::FromBytes(120, 200, 110));
     // The scene keeps its proportions: on a screen shorter than it (a landscape window) it shrinks to fit.
     GameObject& panel = B::Child(root, "Panel");
-    B::Place(panel, B::Centre, {0, 0}, {HomeLandFit::Width, HomeLandFit::Height});
-    panel.AddComponent<HomeLandFit>();
+    constexpr Vector2 SceneSize{1080, 1780};
+    B::Place(panel, B::Centre, {0, 0}, SceneSize);
+    panel.AddComponent<FitInParent>().designSize = SceneSize;
     // The garden the three stand on.
     RoundedBox& lawn = B::Box(panel, "Lawn", B::Centre, {0, -20}, {4000, 1000},
                               Color::FromBytes(140, 214, 110), Color::FromBytes(96, 180, 84), 450);

@@ -1,12 +1,13 @@
 // The picture story's layout: a dark screen, the column of up to three pictures in its middle (laid out at
 // half size and shown twice as large), each with its caption on the picture's foot, and the next button
-// below.
+// below it.
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/meta/stories/UIStoryShow.h"
 #include "game/ui/FormBuilder.h"
+#include "game/ui/widgets/FitInParent.h"
 
 namespace Quindle
 {
@@ -18,6 +19,10 @@ namespace
 constexpr TextId NextText{59021};
 constexpr Vector2 ColumnSize{375, 812};
 constexpr float ColumnScale = 2;
+constexpr Vector2 ButtonSize{340, 116};
+constexpr float Margin = 8, Gap = 24;
+constexpr Vector2 FitSize{ColumnSize.x * ColumnScale + 2 * Margin,
+                          ColumnSize.y* ColumnScale + Gap + ButtonSize.y + 2 * Margin};
 } // namespace
 
 void UIStoryShow::BuildLayout(GameObject& root)
@@ -28,10 +33,15 @@ void UIStoryShow::BuildLayout(GameObject& root)
     RoundedBox& backdrop = B::DimMask(root);
     backdrop.color = Color::FromBytes(24, 20, 40, 255);
 
-    GameObject& pages = B::Child(root, "Pages");
-    story.panel = &B::Place(pages, B::Centre, {0, 70}, ColumnSize * ColumnScale);
+    // The column of pictures and the next button under it, scaled down together where the screen is
+    // shorter than they are (a landscape window).
+    GameObject& fit = B::Child(root, "Fit");
+    B::Place(fit, B::Centre, {0, 0}, FitSize);
+    fit.AddComponent<FitInParent>().designSize = FitSize;
+    GameObject& pages = B::Child(fit, "Pages");
+    story.panel = &B::Fill(pages);
     GameObject& column = B::Child(pages, "StoryCon");
-    engine::ui::RectTransform& rect = B::Place(column, B::Centre, {0, 0}, ColumnSize);
+    engine::ui::RectTransform& rect = B::Place(column, B::Top, {0, -Margin}, ColumnSize);
     rect.SetLocalScale({ColumnScale, ColumnScale, 1});
     auto& grid = column.AddComponent<engine::ui::GridLayoutGroup>();
     grid.constraint = engine::ui::GridLayoutGroup::Constraint::FixedColumnCount;
@@ -57,7 +67,7 @@ void UIStoryShow::BuildLayout(GameObject& root)
     }
 
     engine::ui::Button& next =
-        B::Button(root, "NextButton", NextText, {0.5f, 0}, {0, 110}, {340, 116}, FormStyle::Green);
+        B::Button(pages, "NextButton", NextText, {0.5f, 0}, {0, Margin}, ButtonSize, FormStyle::Green);
     next.GetGameObject().SetActive(false);
     story.buttonNext = &next;
 }

@@ -735,3 +735,149 @@ TEST_F(Engine_SdlRender, AKeptVeilOfOneColourBlendsEachPixelAsTheVeilOverTheFram
         }
     EXPECT_GT(checked, 1000);
 }
+
+namespace
+{
+struct ChangingScene
+{
+    TexturePtr checker, sprite, live, target;
+    FontPtr font;
+};
+
+// A quad of a texture turned by `angle` about its centre: triangles, not a copy.
+void DrawTurned(SdlRenderBackend& r, const Texture& texture, Vector2 centre, float half, float angle)
+{
+    const float c = std::cos(angle) * half, s = std::sin(angle) * half;
+    const Vertex quad[4] = {{centre + Vector2{-c + s, -s - c}, {255, 255, 255, 255}, {0, 0}},
+                            {centre + Vector2{c + s, s - c}, {255, 255, 255, 255}, {1, 0}},
+                            {centre + Vector2{c - s, s + c}, {255, 255, 255, 255}, {1, 1}},
+                            {centre + Vector2{-c - s, -s + c}, {255, 255, 255, 255}, {0, 1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    r.DrawGeometry(&texture, quad, indices);
+}
+
+// One frame of a scene that mostly stays as it was (a tilted floor, a stretched sprite, a shaded mesh, a
+// label, a veil) while a sprite walks, a label counts, a patch flashes in additive blending across them,
+// a texture turns, a clipped strip and a viewport change; some frames change a texture they drew, read the
+// frame or let a texture they drew go before they end.
+Image DrawChangingFrame(SdlRenderBackend& r, const ChangingScene& s, int frame)
+{
+    r.BeginFrame(Color::FromBytes(30, 60, 90));
+    {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        const float c = std::cos(0.52f), sn = std::sin(0.52f);
+        const auto at = [&](float x, float y) { return Vector2{60 + x * c - y * sn, 20 + x * sn + y * c}; };
+        for (int ty = 0; ty < 4; ++ty)
+            for (int tx = 0; tx < 4; ++tx)
+            {
+                const int base = static_cast<int>(vertices.size());
+                const float x = tx * 16.0f, y = ty * 16.0f;
+                vertices.push_back({at(x, y), {255, 255, 255, 255}, {0, 0}});
+                vertices.push_back({at(x + 16, y), {255, 255, 255, 255}, {1, 0}});
+                vertices.push_back({at(x + 16, y + 16), {255, 255, 255, 255}, {1, 1}});
+                vertices.push_back({at(x, y + 16), {255, 255, 255, 255}, {0, 1}});
+                for (int k : {0, 1, 2, 0, 2, 3})
+                    indices.push_back(base + k);
+            }
+        r.DrawGeometry(s.checker.get(), vertices, indices);
+    }
+    r.DrawTexture(*s.checker, {200, 20, 90, 60});
+    // A render target is copied stretched by SDL itself.
+    r.DrawTexture(*s.target, {3, 147, 77, 53});
+    const Vertex mesh[4] = {{{180, 90}, {255, 200, 0, 255}, {}},
+                            {{300, 90}, {255, 200, 0, 255}, {}},
+                            {{300, 150}, {40, 40, 200, 160}, {}},
+                            {{180, 150}, {40, 40, 200, 160}, {}}};
+    const int meshIndices[6] = {0, 1, 2, 0, 2, 3};
+    r.DrawGeometry(nullptr, mesh, meshIndices);
+    r.DrawTexture(*s.sprite, {10.0f + static_cast<float>(frame * 9), 120, 40, 40},
+                  Color::FromBytes(255, 255, 255, 220));
+    r.DrawText(*s.font, "Floor", {150, 100}, TextStyle{Color::FromBytes(250, 250, 250)});
+    r.DrawText(*s.font, std::to_string(frame / 2 * 37), {150, 130}, TextStyle{Color::FromBytes(250, 90, 90)});
+    r.FillRect({0, 170, 320, 30}, Color(0, 0, 0, 0.4f));
+    r.FillRect({static_cast<float>(frame * 13 % 280), 60, 20, 20}, Color::FromBytes(90, 20, 0),
+               BlendMode::Additive);
+    r.DrawTexture(*s.sprite, {100, 140, 60, 60}, Color::white(), BlendMode::Additive);
+    DrawTurned(r, *s.live, {240, 200}, 20, 0.3f + static_cast<float>(frame % 4) * 0.2f);
+    r.PushClip({0, 205, 160, 18});
+    r.DrawText(*s.font, "clipped " + std::to_string(frame / 3), {5, 200},
+               TextStyle{Color::FromBytes(0, 250, 90)});
+    r.PopClip();
+    r.SetViewport(RectInt{160, 160, 160, 80});
+    r.DrawTexture(*s.sprite, {static_cast<float>(frame % 3 * 10), 10, 30, 30});
+    r.SetViewport(std::nullopt);
+    if (frame == 5)
+    {
+        Image other(8, 8, {static_cast<std::uint8_t>(40 * frame), 200, 90, 255});
+        r.UpdateTexture(*s.live, other.Pixels());
+    }
+    if (frame == 7) r.ReadPixel(5, 5);
+    if (frame == 9)
+    {
+        TexturePtr passing = r.CreateTexture(Checker(2));
+        DrawTurned(r, *passing, {40, 60}, 25, 0.7f);
+        r.DestroyTexture(*passing);
+    }
+    r.DrawText(*s.font, "over", {20, 130}, TextStyle{Color::FromBytes(255, 255, 0)});
+    r.EndFrame();
+    Image out;
+    r.ReadLastFrame(out);
+    return out;
+}
+} // namespace
+
+// A frame drawn again only where its draws differ from the frame before's gives the very pixels of the
+// frame drawn whole, whatever changed: walking sprites, changing labels, draws SDL makes itself over them,
+// clips, viewports, a texture changed, read from or let go in the middle of a frame. A frame that changes
+// little draws little, and one that changes nothing draws nothing.
+TEST(Engine_SdlRenderOffscreen, FramesDrawnAgainWhereTheyChangeAreTheFramesDrawnWhole)
+{
+    const int w = enginetest::kDemoWidth, h = enginetest::kDemoHeight;
+    auto kept = SdlRenderBackend::CreateOffscreen(w, h);
+    auto whole = SdlRenderBackend::CreateOffscreen(w, h);
+    ASSERT_TRUE(kept && whole);
+    whole->SetRedrawChangesOnly(false);
+    Image gradient(4, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 4; ++x)
+            gradient.Set(x, y, {static_cast<std::uint8_t>(y * 16), 90, 200, 255});
+    const auto scene = [&](SdlRenderBackend& r)
+    {
+        ChangingScene s{r.CreateTexture(Checker(4)), r.CreateTexture(gradient), r.CreateTexture(Checker(1)),
+                        r.CreateRenderTarget(13, 11), r.LoadFont(enginetest::kDemoFont, 18)};
+        if (!s.target) return s;
+        r.BeginFrame(Color::black());
+        r.SetRenderTarget(s.target);
+        for (int i = 0; i < 13; ++i)
+            r.FillRect({static_cast<float>(i), 0, 1, 11},
+                       Color::FromBytes(static_cast<std::uint8_t>(i * 19),
+                                        static_cast<std::uint8_t>(250 - i * 17), 90),
+                       BlendMode::None);
+        r.SetRenderTarget(nullptr);
+        r.EndFrame();
+        return s;
+    };
+    const ChangingScene a = scene(*kept), b = scene(*whole);
+    ASSERT_TRUE(a.checker && a.sprite && a.live && a.target && a.font && b.checker && b.sprite && b.live &&
+                b.target && b.font);
+    for (int frame = 0; frame < 16; ++frame)
+    {
+        const Image got = DrawChangingFrame(*kept, a, std::min(frame, 12));
+        const Image want = DrawChangingFrame(*whole, b, std::min(frame, 12));
+        ASSERT_EQ(got.Pixels().size(), want.Pixels().size());
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+        EXPECT_EQ(whole->LastFramePixelsDrawn(), w * h);
+        // The frames after one drawn early in part (a texture changed, read or let go) are drawn whole.
+        if (frame >= 2 && frame != 6 && frame != 8 && frame != 10 && frame < 13)
+        {
+            EXPECT_LT(kept->LastFramePixelsDrawn(), w * h * 2 / 3) << "frame " << frame;
+        }
+    }
+    // Frame 12 again and again: once its pictures are kept, nothing.
+    EXPECT_EQ(kept->LastFramePixelsDrawn(), 0) << "the same frame again";
+}

@@ -1,12 +1,16 @@
 // Rect transforms, canvas scaling, draw order and pointer dispatch of the UI toolkit.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UISystem.h"
@@ -219,4 +223,93 @@ TEST_F(Engine_UI, ControlsFollowTheGroupsAboveThemAsTheChainChanges)
     go->GetTransform().SetParent(&panel->GetTransform());
     panel->AddComponent<CanvasGroup>().interactable = false;
     EXPECT_FALSE(step()) << "a group added above after the move";
+}
+
+// The raycasts' order is kept from frame to frame. Each change below reaches it by another road (activity,
+// enabled flags, plain fields, sibling order, parents, new children, destroyed components, boxes that move
+// a clip), and the next frame's hits must be what a freshly built order gives.
+TEST_F(Engine_UI, TheKeptHitOrderFollowsEveryChangeItWasBuiltFrom)
+{
+    GameObject* low = CreateRootCanvas("low", 0);
+    GameObject* high = CreateRootCanvas("high", 10);
+    auto box = [](GameObject* parent, const char* name)
+    {
+        GameObject* go = CreateUIObject(name, &parent->GetTransform());
+        RectOf(go).SetSizeDelta({400, 200});
+        go->AddComponent<Image>();
+        return go;
+    };
+    GameObject* a = box(low, "a");
+    box(low, "b");
+    GameObject* c = box(high, "c");
+    GameObject* holder = CreateUIObject("holder", &high->GetTransform());
+    RectOf(holder).SetSizeDelta({400, 200});
+    GameObject* outer = CreateUIObject("outer");
+    auto* group = &high->AddComponent<CanvasGroup>();
+    RectMask2D* mask = nullptr;
+    engine.Step(1.0 / 60);
+    auto hits = []
+    {
+        std::string names;
+        for (const RaycastResult& h : EventSystem::Current()->RaycastAll({270, 480}))
+            names += h.gameObject->GetName() + " ";
+        return names;
+    };
+    struct Case
+    {
+        const char* change;
+        std::function<void()> make;
+        const char* hits;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, "c b a "},
+        {"an object switched off", [&] { c->SetActive(false); }, "b a "},
+        {"and on again", [&] { c->SetActive(true); }, "c b a "},
+        {"a group that lets rays through", [&] { group->blocksRaycasts = false; }, "b a "},
+        {"that group disabled", [&] { group->SetEnabled(false); }, "c b a "},
+        {"and enabled", [&] { group->SetEnabled(true); }, "b a "},
+        {"that group destroyed", [&] { DestroyImmediate(group); }, "c b a "},
+        {"a group added", [&] { (group = &high->AddComponent<CanvasGroup>())->blocksRaycasts = false; },
+         "b a "},
+        {"and destroyed at the frame's end", [&] { Destroy(group); }, "c b a "},
+        {"siblings reordered", [&] { a->GetTransform().SetAsLastSibling(); }, "c a b "},
+        {"moved to the other canvas", [&] { a->GetTransform().SetParent(&high->GetTransform(), false); },
+         "a c b "},
+        {"a canvas's sorting order", [&] { high->GetComponent<Canvas>()->sortingOrder = -1; }, "b a c "},
+        {"a child made under a kept object", [&] { box(holder, "d"); }, "b a d c "},
+        {"a rect mask over it", [&] { mask = &holder->AddComponent<RectMask2D>(); }, "b a d c "},
+        {"the mask's box moved off the point, the child kept in place",
+         [&]
+         {
+             RectOf(holder).SetSizeDelta({10, 10});
+             RectOf(holder).SetAnchoredPosition({100, 0});
+             RectOf(holder->GetTransform().GetChild(0)->GetGameObject()).SetAnchoredPosition({-100, 0});
+         },
+         "b a c "},
+        {"the mask padded back over the point",
+         [&] {
+             mask->padding = {200, 0, 0, 0};
+         },
+         "b a d c "},
+        {"the mask unpadded and destroyed",
+         [&]
+         {
+             mask->padding = {};
+             DestroyImmediate(mask);
+         },
+         "b a d c "},
+        {"a canvas put under a plain object",
+         [&] { low->GetTransform().SetParent(&outer->GetTransform(), false); }, "b a d c "},
+        {"a group above that canvas", [&] { outer->AddComponent<CanvasGroup>().blocksRaycasts = false; },
+         "a d c "},
+    };
+    for (const Case& k : cases)
+    {
+        k.make();
+        // The order is made once a frame: what a frame's end destroys shows in the frame after it.
+        engine.RunFrames(2, 1.0 / 60);
+        EXPECT_EQ(hits(), k.hits) << k.change;
+        UISystem::Invalidate();
+        EXPECT_EQ(hits(), k.hits) << k.change << ", built afresh";
+    }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Template.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
@@ -164,14 +165,30 @@ TEST_F(Game_BaseDialog, WhileABannerShowsTheDialogStandsAboveItAndItsMaskShadesT
     rig.Frames(40);
     auto* dialog = rig.Form<SelectionDialogUI>(UIFormType::SelectionDialog);
     ASSERT_NE(dialog, nullptr);
+    // The mask reaches a hair past every edge of the screen, so that no pixel column is left unshaded
+    // where the canvas's scale is not exact.
+    const auto coversTheScreen = [&](const char* size)
+    {
+        SCOPED_TRACE(size);
+        const auto mask = engine::ui::RectOf(&dialog->maskBg->GetGameObject()).GetWorldCorners();
+        const float w = static_cast<float>(engine::Screen::Width()),
+                    h = static_cast<float>(engine::Screen::Height());
+        EXPECT_LT(mask[0].x, 0);
+        EXPECT_LT(mask[0].y, 0);
+        EXPECT_GT(mask[2].x, w);
+        EXPECT_GT(mask[2].y, h);
+        EXPECT_GE(mask[0].x, -CoverBannerStrip::ScreenBleed) << "a bleed, not a box of its own size";
+    };
     const auto form = engine::ui::RectOf(&dialog->GetGameObject()).GetWorldCorners();
-    const auto mask = engine::ui::RectOf(&dialog->maskBg->GetGameObject()).GetWorldCorners();
     EXPECT_NEAR(form[0].y, banner, 0.5f) << "the form's foot stands on the banner";
-    EXPECT_NEAR(mask[0].y, 0, 0.5f) << "the mask reaches the foot of the screen";
-    EXPECT_NEAR(mask[2].y, form[2].y, 0.5f);
+    coversTheScreen("with a banner");
     // Without a banner both reach the foot.
     BannerClearance::SetSource(nullptr);
     rig.Frames(2);
     EXPECT_NEAR(engine::ui::RectOf(&dialog->GetGameObject()).GetWorldCorners()[0].y, 0, 0.5f);
-    EXPECT_NEAR(engine::ui::RectOf(&dialog->maskBg->GetGameObject()).GetWorldCorners()[0].y, 0, 0.5f);
+    coversTheScreen("without a banner");
+    // A third of the reference size: the canvas's scale is a hair off a third.
+    engine::Screen::SetSize(360, 640);
+    rig.Frames(2);
+    coversTheScreen("360x640");
 }
