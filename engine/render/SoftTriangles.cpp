@@ -290,11 +290,12 @@ struct PixelQuadShape
     const SoftTriangles::Corner* at[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
 };
 
-bool ShapeOf(const SoftTriangles::Corner (&six)[6], PixelQuadShape& q)
+bool ShapeOf(const SoftTriangles::Corner* six, PixelQuadShape& q)
 {
     int x0 = six[0].x, x1 = x0, y0 = six[0].y, y1 = y0;
-    for (const SoftTriangles::Corner& c : six)
+    for (int k = 0; k < 6; ++k)
     {
+        const SoftTriangles::Corner& c = six[k];
         x0 = std::min(x0, c.x);
         x1 = std::max(x1, c.x);
         y0 = std::min(y0, c.y);
@@ -334,14 +335,13 @@ bool ShapeOf(const SoftTriangles::Corner (&six)[6], PixelQuadShape& q)
 }
 } // namespace
 
-bool SoftTriangles::IsPixelQuad(const Corner (&six)[6])
+bool SoftTriangles::IsPixelQuad(const Corner* six)
 {
     PixelQuadShape q;
     return ShapeOf(six, q);
 }
 
-bool SoftTriangles::DrawPixelQuad(const Source& source, const Corner (&six)[6], const Target& target,
-                                  bool blend)
+bool SoftTriangles::DrawPixelQuad(const Source& source, const Corner* six, const Target& target, bool blend)
 {
     if (!source.pixels || source.width <= 0 || source.height <= 0 || !target.pixels) return false;
     PixelQuadShape q;
@@ -378,6 +378,25 @@ bool SoftTriangles::DrawPixelQuad(const Source& source, const Corner (&six)[6], 
         }
     }
     return true;
+}
+
+void SoftTriangles::DrawAll(const Source* source, const Corner* corners, std::size_t count,
+                            const Target& target, bool blend)
+{
+    for (std::size_t i = 0; i + 2 < count; i += 3)
+    {
+        if (!source)
+        {
+            FillOpaque(corners[i], corners[i + 1], corners[i + 2], target);
+            continue;
+        }
+        if (i + 5 < count && DrawPixelQuad(*source, corners + i, target, blend))
+        {
+            i += 3;
+            continue;
+        }
+        Draw(*source, corners[i], corners[i + 1], corners[i + 2], target, blend);
+    }
 }
 
 void SoftTriangles::FillOpaque(const Corner& c0, const Corner& c1, const Corner& c2, const Target& target)

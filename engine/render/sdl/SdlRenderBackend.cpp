@@ -891,7 +891,9 @@ bool SdlRenderBackend::SoftDrawable(std::span<const Vertex> vertices, std::span<
         if (source && i + 5 < indices.size())
         {
             SoftTriangles::Corner six[6];
-            SixCorners(vertices, indices, i, *source, 0, 0, six);
+            for (std::size_t k = 0; k < 6; ++k)
+                six[k] = SoftTriangles::Snap(vertices[static_cast<std::size_t>(indices[i + k])],
+                                             source->width, source->height);
             if (SoftTriangles::IsPixelQuad(six))
             {
                 i += 3;
@@ -909,43 +911,18 @@ bool SdlRenderBackend::SoftDrawable(std::span<const Vertex> vertices, std::span<
     return true;
 }
 
-void SdlRenderBackend::SixCorners(std::span<const Vertex> vertices, std::span<const int> indices,
-                                  std::size_t i, const SoftTriangles::Source& source, int offsetX,
-                                  int offsetY, SoftTriangles::Corner (&six)[6])
-{
-    for (std::size_t k = 0; k < 6; ++k)
-        six[k] = SoftTriangles::Snap(vertices[static_cast<std::size_t>(indices[i + k])], source.width,
-                                     source.height, offsetX, offsetY);
-}
-
 void SdlRenderBackend::SoftDraw(const SoftTriangles::Source* source, std::span<const Vertex> vertices,
                                 std::span<const int> indices, const SoftTriangles::Target& target,
                                 int offsetX, int offsetY, bool blend)
 {
     const int tw = source ? source->width : 0, th = source ? source->height : 0;
-    const auto corner = [&](int index)
-    { return SoftTriangles::Snap(vertices[static_cast<std::size_t>(index)], tw, th, offsetX, offsetY); };
+    thread_local std::vector<SoftTriangles::Corner> corners;
+    corners.clear();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        if (source)
-        {
-            // A glyph's rectangle, one texel to a pixel, is drawn whole; other triangles as the renderer
-            // does.
-            if (i + 5 < indices.size())
-            {
-                SoftTriangles::Corner six[6];
-                SixCorners(vertices, indices, i, *source, offsetX, offsetY, six);
-                if (SoftTriangles::DrawPixelQuad(*source, six, target, blend))
-                {
-                    i += 3;
-                    continue;
-                }
-            }
-            SoftTriangles::Draw(*source, corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]),
-                                target, blend);
-        }
-        else
-            SoftTriangles::FillOpaque(corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]),
-                                      target);
+        for (std::size_t k = 0; k < 3; ++k)
+            corners.push_back(SoftTriangles::Snap(vertices[static_cast<std::size_t>(indices[i + k])], tw, th,
+                                                  offsetX, offsetY));
+    SoftTriangles::DrawAll(source, corners.data(), corners.size(), target, blend);
 }
 
 bool SdlRenderBackend::FlushedDrawArea(SDL_Rect& viewport, SDL_Rect& area)
@@ -1805,12 +1782,8 @@ void SdlRenderBackend::Play(const FrameDraw& draw, const SDL_Rect& area)
                                            m_surface->w,
                                            m_surface->h,
                                            {cut.x, cut.y, cut.w, cut.h}};
-        const std::vector<SoftTriangles::Corner>& c = draw.corners;
-        for (std::size_t i = 0; i + 2 < c.size(); i += 3)
-            if (draw.textured)
-                SoftTriangles::Draw(draw.source, c[i], c[i + 1], c[i + 2], target, draw.blend);
-            else
-                SoftTriangles::FillOpaque(c[i], c[i + 1], c[i + 2], target);
+        SoftTriangles::DrawAll(draw.textured ? &draw.source : nullptr, draw.corners.data(),
+                               draw.corners.size(), target, draw.blend);
         break;
     }
     case FrameDraw::Kind::Fill:

@@ -137,10 +137,6 @@ private:
     // `source`: the texture the triangles take their texels from, or none for plain colours.
     static bool SoftDrawable(std::span<const Vertex> vertices, std::span<const int> indices,
                              const SoftTriangles::Source* source);
-    // The six corners of the two triangles from indices[i], snapped as SoftDraw snaps them.
-    static void SixCorners(std::span<const Vertex> vertices, std::span<const int> indices, std::size_t i,
-                           const SoftTriangles::Source& source, int offsetX, int offsetY,
-                           SoftTriangles::Corner (&six)[6]);
     // The triangles into a target (textured with source, else of opaque plain colours), moved by an offset.
     static void SoftDraw(const SoftTriangles::Source* source, std::span<const Vertex> vertices,
                          std::span<const int> indices, const SoftTriangles::Target& target, int offsetX,
