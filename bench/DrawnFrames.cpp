@@ -65,10 +65,9 @@ std::unique_ptr<engine::render::SdlRenderBackend> Offscreen(benchmark::State& st
 
 // Level 30 (9×9) from the scene load to its first frame, with its art for the renderer: on the renderer
 // of the level before (Arg 0), or the first level on a new renderer, which makes every piece of art (Arg 1).
-void BM_LevelOpen(benchmark::State& state)
+void OpenLevels(benchmark::State& state, bool fresh, bool drawn)
 {
     QuietLogs();
-    const bool fresh = state.range(0) != 0;
     auto renderer = Offscreen(state, 540, 960);
     if (!renderer) return;
     for (auto _ : state)
@@ -86,6 +85,7 @@ void BM_LevelOpen(benchmark::State& state)
         CandyLevelScene::OpenLevel(*engine, options);
         engine->Step(Frame);
         engine->Step(Frame);
+        if (drawn) DrawFrame(*renderer);
         const CandyGameScene* scene = CandyGameScene::Instance();
         if (!scene || !scene->board.level)
         {
@@ -98,7 +98,19 @@ void BM_LevelOpen(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+void BM_LevelOpen(benchmark::State& state)
+{
+    OpenLevels(state, state.range(0) != 0, false);
+}
 BENCHMARK(BM_LevelOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same with the level's first frame drawn: the art a level reads only when it is first drawn is paid
+// here.
+void BM_LevelOpenDrawn(benchmark::State& state)
+{
+    OpenLevels(state, state.range(0) != 0, true);
+}
+BENCHMARK(BM_LevelOpenDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The resident size now, in megabytes (the process's own pages).
 double ResidentMegabytes()

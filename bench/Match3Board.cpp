@@ -189,7 +189,8 @@ void BM_BoardResolve(benchmark::State& state)
 }
 BENCHMARK(BM_BoardResolve)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// The swap finder on a quiet board.
+// The hint finder's swaps on a quiet board: the board taken onto the model's swap finder ("on model" 1), or
+// found on the scene's pieces where the model does not hold the board.
 void BM_DetectPossibleSwaps(benchmark::State& state)
 {
     PlayingBoard board;
@@ -201,9 +202,26 @@ void BM_DetectPossibleSwaps(benchmark::State& state)
         benchmark::DoNotOptimize(swaps);
     }
     state.counters["swaps"] = static_cast<double>(found);
+    state.counters["on model"] = board.scene->hints.FoundOnModel() ? 1 : 0;
     state.counters["goal"] = SwapFinderGoal(state);
 }
 BENCHMARK(BM_DetectPossibleSwaps)->Unit(benchmark::kMicrosecond);
+
+// The same swaps found on the scene's pieces, as every board was before the model's finder.
+void BM_DetectPossibleSwapsOnScene(benchmark::State& state)
+{
+    PlayingBoard board;
+    std::size_t found = 0;
+    for (auto _ : state)
+    {
+        auto swaps = board.scene->hints.DetectPossibleSwapsOnScene();
+        found = swaps.size();
+        benchmark::DoNotOptimize(swaps);
+    }
+    state.counters["swaps"] = static_cast<double>(found);
+    state.counters["goal"] = SwapFinderGoal(state);
+}
+BENCHMARK(BM_DetectPossibleSwapsOnScene)->Unit(benchmark::kMicrosecond);
 
 // The bot's choice on the model: the best-ranked swap, lowest on the board, then leftmost; a swap with a
 // special is left out (the model leaves those turns to the scene).

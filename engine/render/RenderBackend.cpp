@@ -96,7 +96,33 @@ bool RenderBackend::UpdateTexture(Texture& texture, std::span<const std::uint8_t
 {
     if (!texture.IsValid() || !texture.BelongsTo(*this) || texture.IsRenderTarget()) return false;
     if (rgba.size() != static_cast<std::size_t>(texture.Width()) * texture.Height() * 4) return false;
-    return DoUpdateTexture(texture, rgba);
+    return DoUpdateTexture(texture, {0, 0, texture.Width(), texture.Height()}, rgba);
+}
+
+bool RenderBackend::UpdateTexture(Texture& texture, const RectInt& area, std::span<const std::uint8_t> rgba)
+{
+    if (!texture.IsValid() || !texture.BelongsTo(*this) || texture.IsRenderTarget())
+    {
+        Log::Error("UpdateTexture '" + texture.Name() + "': not a live picture texture of this renderer");
+        return false;
+    }
+    if (area.width <= 0 || area.height <= 0 || area.x < 0 || area.y < 0 ||
+        area.x > texture.Width() - area.width || area.y > texture.Height() - area.height)
+    {
+        Log::Error("UpdateTexture '" + texture.Name() + "': the area " + std::to_string(area.width) + "x" +
+                   std::to_string(area.height) + " at " + std::to_string(area.x) + "," +
+                   std::to_string(area.y) + " is not inside its " + std::to_string(texture.Width()) + "x" +
+                   std::to_string(texture.Height()));
+        return false;
+    }
+    const std::size_t needed = static_cast<std::size_t>(area.width) * area.height * 4;
+    if (rgba.size() != needed)
+    {
+        Log::Error("UpdateTexture '" + texture.Name() + "': the area needs " + std::to_string(needed) +
+                   " bytes of RGBA, got " + std::to_string(rgba.size()));
+        return false;
+    }
+    return DoUpdateTexture(texture, area, rgba);
 }
 
 TexturePtr RenderBackend::CreateTexture(const Image& image, const TextureOptions& options, std::string name)

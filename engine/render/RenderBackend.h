@@ -66,6 +66,10 @@ public:
     // Replaces every pixel of a texture of this backend (a video's frame); false when the size does not
     // match.
     bool UpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba);
+    // Replaces the pixels of area (texture pixels from the top left; rgba holds its width * height pixels,
+    // rows top to bottom), so that a picture drawn on the CPU uploads only what changed. False, logged with
+    // the texture's name, when area is empty or not inside the texture or rgba's size does not match.
+    bool UpdateTexture(Texture& texture, const RectInt& area, std::span<const std::uint8_t> rgba);
     // PNG or JPEG; nullptr (logged with the path) when it cannot be read.
     TexturePtr LoadTexture(const std::string& path, const TextureOptions& options = {});
     TexturePtr LoadTexture(std::span<const std::uint8_t> bytes, const std::string& name,
@@ -141,7 +145,9 @@ protected:
     // By default the pixels are read at once.
     virtual TexturePtr DoCreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
                                        const TextureOptions& options, std::string name);
-    virtual bool DoUpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba) = 0;
+    // area is inside the texture and rgba holds its pixels.
+    virtual bool DoUpdateTexture(Texture& texture, const RectInt& area,
+                                 std::span<const std::uint8_t> rgba) = 0;
     virtual void DoDestroyTexture(Texture& texture) = 0;
     virtual bool DoSetRenderTarget(Texture* target) = 0;
     virtual void DoClear(Color32 color) = 0;

@@ -68,6 +68,9 @@ enum class TextureFilter : std::uint8_t
 struct TextureOptions
 {
     TextureFilter filter = TextureFilter::Linear;
+    // Its pixels change often (UpdateTexture every few frames: a video, a picture drawn on the CPU); the
+    // backend keeps it where an update is cheap.
+    bool streaming = false;
 };
 
 enum class TextAlign : std::uint8_t

@@ -28,7 +28,9 @@ bool VideoPlayer::Upload()
     const int w = m_decoder->Width(), h = m_decoder->Height();
     if (!m_texture || m_texture->Width() != w || m_texture->Height() != h)
     {
-        m_texture = m_renderer->CreateTexture(w, h, m_pixels, {}, "Video/" + url);
+        engine::render::TextureOptions options;
+        options.streaming = true; // a new frame every few frames
+        m_texture = m_renderer->CreateTexture(w, h, m_pixels, options, "Video/" + url);
         return m_texture != nullptr;
     }
     return m_renderer->UpdateTexture(*m_texture, m_pixels);

@@ -9,12 +9,14 @@
 #include "engine/input/Input.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/procedure/ProcedureManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/UIFormType.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/meta/homeland/UIConversationStoryChoice.h"
+#include "game/meta/minigames/ScratchCardUI.h"
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/meta/stories/UIStoryShow.h"
 #include "game/services/ads/VideoAdverts.h"
@@ -31,10 +33,11 @@ namespace Quindle
 void TestHooks::Awake()
 {
     if (const char* hook = std::getenv(EnvironmentVariable)) m_hook = hook;
-    static const char* const known[] = {"video-advert",       "infinite-stack-offer", "infinite-stack-pickup",
-                                        "gift-balloon",       "conversation-story",   "line-manager",
-                                        "first-look",         "picture-story",        "colour-bomb",
-                                        "level-button-guide", "infinite-stack-notice"};
+    static const char* const known[] = {
+        "video-advert",       "infinite-stack-offer",  "infinite-stack-pickup",
+        "gift-balloon",       "conversation-story",    "line-manager",
+        "first-look",         "picture-story",         "colour-bomb",
+        "level-button-guide", "infinite-stack-notice", "scratch-card"};
     if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
@@ -67,6 +70,11 @@ void TestHooks::Update()
     if (m_hook == "line-manager")
     {
         WalkToLineManager();
+        return;
+    }
+    if (m_hook == "scratch-card")
+    {
+        ScratchTheCard();
         return;
     }
     if (m_hook != "video-advert")
@@ -192,6 +200,70 @@ void TestHooks::SwapAColourBomb()
         engine::Log::Info("Test hook: a colour bomb is swapped at frame " +
                           std::to_string(engine::Time::FrameCount()));
     }
+}
+
+void TestHooks::ScratchTheCard()
+{
+    GameManager* gm = GameManager::Instance();
+    if (!gm || gm->gameState() != GameState::Playing || !gm->mainform || !GameEntry::UI()) return;
+    if (!m_cardOpened)
+    {
+        m_cardOpened = true;
+        m_waitedFrames = 0;
+        engine::Log::Info("Test hook: the scratch card opens");
+        if (!UIComponentExtend::OpenIfBuilt(UIFormType::ScratchCardUI))
+        {
+            m_done = true;
+            engine::Log::Warning("Test hook: the scratch card cannot be opened");
+        }
+        return;
+    }
+    // The dialog has settled; then a finger rubs the card's upper half in three fast passes, a long way each
+    // frame, and lifts.
+    if (++m_waitedFrames < CardSettleFrames) return;
+    auto* ui = dynamic_cast<ScratchCardUI*>(
+        UIComponentExtend::GetUIForm(*GameEntry::UI(), UIFormType::ScratchCardUI));
+    ScratchCard* card = ui ? ui->card.Get() : nullptr;
+    const ScratchSurface* surface = card ? card->Surface.Get() : nullptr;
+    const engine::ui::RectTransform* rect = surface ? surface->GetRectTransform() : nullptr;
+    if (!rect)
+    {
+        m_done = true;
+        engine::Log::Warning("Test hook: the scratch card has no surface to rub");
+        return;
+    }
+    constexpr int StepsAPass = 8;
+    constexpr float Rows[] = {0.85f, 0.68f, 0.51f};
+    const int step = m_waitedFrames - CardSettleFrames;
+    const int pass = step / (StepsAPass + 1), along = step % (StepsAPass + 1);
+    const auto corners = rect->GetWorldCorners();
+    const auto at = [&](int p, int k)
+    {
+        const float u = 0.06f + 0.88f * static_cast<float>(p % 2 == 0 ? k : StepsAPass - k) / StepsAPass;
+        return engine::Vector2{corners[0].x + (corners[2].x - corners[0].x) * u,
+                               corners[0].y + (corners[2].y - corners[0].y) * Rows[p]};
+    };
+    engine::InputEvent e;
+    if (step == 0)
+    {
+        e.kind = engine::InputEvent::Kind::PointerDown;
+        e.position = at(0, 0);
+    }
+    else if (pass < static_cast<int>(std::size(Rows)))
+    {
+        e.kind = engine::InputEvent::Kind::PointerMove;
+        e.position = at(pass, along);
+    }
+    else
+    {
+        e.kind = engine::InputEvent::Kind::PointerUp;
+        e.position = at(static_cast<int>(std::size(Rows)) - 1, StepsAPass);
+        m_done = true;
+        engine::Log::Info("Test hook: the scratch card is rubbed by frame " +
+                          std::to_string(engine::Time::FrameCount()) + ", " +
+                          std::to_string(static_cast<int>(card->Mask().Share() * 100)) + "% of its covering");
+    }
+    engine::Input::Inject(e);
 }
 
 void TestHooks::WalkToLineManager()

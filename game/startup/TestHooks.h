@@ -10,7 +10,9 @@
 // drags it onto its right neighbour, logging the frame, so that a screenshot a few frames later catches its
 // lightning; "level-button-guide" shows the level button's guide (its hand and the tip that darkens the
 // screen round it), and "infinite-stack-notice" the infinite stack's information dialog, once the world
-// plays.
+// plays; "scratch-card" opens the scratch card once the world plays and rubs its upper half with one finger
+// in three fast passes, logging the share rubbed away, so that a screenshot after it shows the card half
+// scratched.
 #pragma once
 
 #include <string>
@@ -32,9 +34,11 @@ private:
     static constexpr int SettleFrames = 300;
 
     static constexpr int BombSettleFrames = 40;
+    static constexpr int CardSettleFrames = 40;
 
     void WalkToLineManager();
     void SwapAColourBomb();
+    void ScratchTheCard();
 
     std::string m_hook;
     int m_waitedFrames = 0;
@@ -42,6 +46,7 @@ private:
     {
         int x = -1, y = -1;
     } m_bombCell;
+    bool m_cardOpened = false;
     bool m_done = false;
 };
 

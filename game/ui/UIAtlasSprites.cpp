@@ -28,6 +28,13 @@ std::map<std::string, engine::SpritePtr>& Sprites()
     return sprites;
 }
 
+// The loaded atlas's raw picture, whose sprites' pixels can be read again.
+SpriteAtlasPixels& AtlasPixels()
+{
+    static SpriteAtlasPixels pixels;
+    return pixels;
+}
+
 bool Numbers(const nlohmann::json& j, std::size_t count, float* out)
 {
     if (!j.is_array() || j.size() != count) return false;
@@ -57,14 +64,18 @@ bool UIAtlasSprites::Load(engine::render::RenderBackend& renderer, const std::st
                           std::string& error)
 {
     std::map<std::string, engine::SpritePtr> loaded;
-    if (!ReadSpriteAtlas(renderer, descriptionPath, loaded, error)) return false;
+    SpriteAtlasPixels pixels;
+    if (!ReadSpriteAtlas(renderer, descriptionPath, loaded, error, &pixels)) return false;
     Sprites() = std::move(loaded);
+    AtlasPixels() = std::move(pixels);
     return true;
 }
 
 bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string& descriptionPath,
-                     std::map<std::string, engine::SpritePtr>& loaded, std::string& error)
+                     std::map<std::string, engine::SpritePtr>& loaded, std::string& error,
+                     SpriteAtlasPixels* pixels)
 {
+    if (pixels) *pixels = {};
     std::ifstream in(descriptionPath, std::ios::binary);
     if (!in)
     {
@@ -172,6 +183,11 @@ bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string&
                 error = descriptionPath + ": sprite '" + name + "' cannot be given a texture";
                 return false;
             }
+            if (pixels)
+                pixels->areas[name] = {
+                    static_cast<int>(std::floor(rect[0])), static_cast<int>(std::floor(rect[1])),
+                    static_cast<int>(std::ceil(rect[0] + rect[2])) - static_cast<int>(std::floor(rect[0])),
+                    static_cast<int>(std::ceil(rect[1] + rect[3])) - static_cast<int>(std::floor(rect[1]))};
             sprite->rect.x -= static_cast<float>(x0);
             sprite->rect.y -= static_cast<float>(y0);
         }
@@ -190,6 +206,7 @@ bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string&
         }
         loaded[name] = std::move(sprite);
     }
+    if (pixels) pixels->file = raw;
     return true;
 }
 
@@ -197,6 +214,22 @@ engine::SpritePtr UIAtlasSprites::Get(const std::string& name)
 {
     auto it = Sprites().find(name);
     return it == Sprites().end() ? nullptr : it->second;
+}
+
+bool UIAtlasSprites::ReadPixels(const std::string& name, engine::render::Image& out)
+{
+    const SpriteAtlasPixels& pixels = AtlasPixels();
+    const auto area = pixels.areas.find(name);
+    if (!pixels.file || area == pixels.areas.end()) return false;
+    const engine::render::RectInt& r = area->second;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(r.width) * r.height * 4);
+    std::string error;
+    if (!pixels.file->Read(r, rgba, &error) || !out.Assign(r.width, r.height, std::move(rgba), &error))
+    {
+        engine::Log::Error("The UI atlas's sprite '" + name + "' cannot be read: " + error);
+        return false;
+    }
+    return true;
 }
 
 bool UIAtlasSprites::IsLoaded()
@@ -207,6 +240,7 @@ bool UIAtlasSprites::IsLoaded()
 void UIAtlasSprites::Unload()
 {
     Sprites().clear();
+    AtlasPixels() = {};
 }
 
 } // namespace Quindle

@@ -2,14 +2,18 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
+#include "engine/render/Image.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene2d/Sprite.h"
 
 namespace engine::render
 {
 class RenderBackend;
-}
+class RawPixelsFile;
+} // namespace engine::render
 
 namespace Quindle
 {
@@ -19,8 +23,15 @@ namespace Quindle
 // here and draw flat shapes while it is not loaded (tools, tests without a renderer).
 // Reads an atlas description (sprite name -> rect, border, pivot and pixels per unit) and its picture into
 // sprites; false with the reason when either cannot be read.
+// With `pixels`, a raw picture's file and each sprite's rect in it are kept there too (empty for a PNG).
+struct SpriteAtlasPixels
+{
+    std::shared_ptr<const engine::render::RawPixelsFile> file;
+    std::map<std::string, engine::render::RectInt> areas;
+};
 bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string& descriptionPath,
-                     std::map<std::string, engine::SpritePtr>& out, std::string& error);
+                     std::map<std::string, engine::SpritePtr>& out, std::string& error,
+                     SpriteAtlasPixels* pixels = nullptr);
 
 class UIAtlasSprites
 {
@@ -35,6 +46,10 @@ public:
     static bool LoadBuiltIn(engine::render::RenderBackend& renderer);
     // Null when the atlas is not loaded or has no such sprite.
     static engine::SpritePtr Get(const std::string& name);
+    // A sprite's own pixels in memory (rows top to bottom), for a picture the game changes on the CPU (a
+    // scratch card's covering); false when the atlas is not loaded from a raw picture, has no such sprite or
+    // cannot be read.
+    static bool ReadPixels(const std::string& name, engine::render::Image& out);
     static bool IsLoaded();
     static void Unload();
 };

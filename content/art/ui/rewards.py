@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes rewards.json, the UI pictures of the rewards around the levels: the infinite stack's offer (a pile of
-goods crates under a golden infinity sign) and the level's gift balloons (one colour for each of the four
-hand boosters it may carry, with a basket under it where the booster's own picture sits).
+goods crates under a golden infinity sign), the level's gift balloons (one colour for each of the four
+hand boosters it may carry, with a basket under it where the booster's own picture sits) and the scratch
+card's covering.
 
 Edit this script, run `python3 content/art/ui/rewards.py`, and commit it with the file it wrote. Look at one:
 `build/release/tools/uiart/uiart --sprite infinite_stack --zoom 1 --png /tmp/s.png content/art/ui/*.json`.
@@ -10,7 +11,7 @@ Edit this script, run `python3 content/art/ui/rewards.py`, and commit it with th
 import json
 import os
 
-from boosts import lin, rr
+from boosts import lin, rr, text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -58,9 +59,42 @@ def gift_balloon(i, light, dark):
     return {"name": "gift_balloon_%d" % i, "size": [195, 372], "layers": layers}
 
 
+def scratch_cover():
+    # 330 x 230, the scratch card's covering at one pixel a mask cell: silver foil with a ticket's notches cut
+    # out of its edges (see-through, so they are not counted as covering), a sheen across it, sparkles and a
+    # question mark over the prize.
+    w, h = 330, 230
+    layers = [
+        rr([0, 0, w, h], 24, "#7D8696"),
+        rr([4, 4, w - 8, h - 8], 20, lin("#E4E8EF", "#A3ACBB")),
+        rr([14, 14, w - 28, h - 28], 14, "#00000000", stroke={"width": 3, "color": "#FFFFFF88"}),
+    ]
+    for u0, u1 in [(-0.1, 0.12), (0.3, 0.4), (0.62, 0.68)]:
+        layers.append({"shape": "polygon", "box": [0, 0, w, h], "fill": "#FFFFFF40", "mode": "inside",
+                       "points": [[u0, 1], [u0 + 0.35, 0], [u1 + 0.35, 0], [u1, 1]]})
+    for x, y, r in [(52, 50, 13), (280, 62, 10), (74, 178, 9), (262, 170, 14), (120, 40, 7), (214, 196, 7)]:
+        layers.append({"shape": "star", "box": [x - r, y - r, 2 * r, 2 * r], "count": 4, "inner": 0.3,
+                       "fill": "#FFFFFFCC", "mode": "inside"})
+    layers += [
+        {"shape": "circle", "box": [w / 2 - 58, h / 2 - 58, 116, 116], "fill": lin("#B8C0CC", "#8C95A5"),
+         "mode": "inside"},
+        {"shape": "circle", "box": [w / 2 - 58, h / 2 - 58, 116, 116], "fill": "#00000000", "mode": "inside",
+         "stroke": {"width": 4, "color": "#FFFFFFAA"}},
+        text([w / 2 - 50, h / 2 - 52, 100, 100], "?", 96, "#F5F7FA", font="Bold", mode="inside"),
+    ]
+    # A ticket's notches: half circles cut from the long edges and the middle of the short ones.
+    for i in range(1, 8):
+        x = w * i / 8
+        layers.append({"shape": "circle", "box": [x - 9, -9, 18, 18], "fill": "#000000", "mode": "erase"})
+        layers.append({"shape": "circle", "box": [x - 9, h - 9, 18, 18], "fill": "#000000", "mode": "erase"})
+    for x in (0, w):
+        layers.append({"shape": "circle", "box": [x - 20, h / 2 - 20, 40, 40], "fill": "#000000", "mode": "erase"})
+    return {"name": "scratch_cover", "size": [w, h], "layers": layers}
+
+
 def main():
     with open(os.path.join(HERE, "rewards.json"), "w") as f:
-        sprites = [infinite_stack()] + [gift_balloon(i, a, b) for i, (a, b) in enumerate(BALLOONS)]
+        sprites = [infinite_stack()] + [gift_balloon(i, a, b) for i, (a, b) in enumerate(BALLOONS)] + [scratch_cover()]
         json.dump({"sprites": sprites}, f, indent=1)
         f.write("\n")
 

@@ -64,7 +64,7 @@ TexturePtr NullRenderBackend::DoCreateTexture(std::shared_ptr<const RawPixelsFil
     return std::make_shared<NullTexture>(*this, area.width, area.height, false, std::move(name));
 }
 
-bool NullRenderBackend::DoUpdateTexture(Texture&, std::span<const std::uint8_t>)
+bool NullRenderBackend::DoUpdateTexture(Texture&, const RectInt&, std::span<const std::uint8_t>)
 {
     return true;
 }

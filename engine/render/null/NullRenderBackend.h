@@ -42,7 +42,7 @@ protected:
     TexturePtr DoCreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
                                const TextureOptions& options, std::string name) override;
     using RenderBackend::DoCreateTexture;
-    bool DoUpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba) override;
+    bool DoUpdateTexture(Texture& texture, const RectInt& area, std::span<const std::uint8_t> rgba) override;
     void DoDestroyTexture(Texture& texture) override;
     bool DoSetRenderTarget(Texture*) override { return true; }
     void DoClear(Color32) override {}

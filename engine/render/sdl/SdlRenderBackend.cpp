@@ -650,7 +650,7 @@ TexturePtr SdlRenderBackend::DoCreateTexture(int width, int height, std::span<co
         return nullptr;
     }
     SDL_Texture* native =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, TextureAccess(), width, height);
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, TextureAccess(options), width, height);
     if (!native || SDL_UpdateTexture(native, nullptr, rgba.data(), width * 4) != 0)
     {
         Log::Error("CreateTexture '" + name + "': " + SDL_GetError());
@@ -674,17 +674,21 @@ TexturePtr SdlRenderBackend::DoCreateTexture(std::shared_ptr<const RawPixelsFile
         return nullptr;
     }
     auto texture = std::make_shared<SdlTexture>(*this, m_renderer, std::move(file), area, options,
-                                                std::move(name), TextureAccess());
+                                                std::move(name), TextureAccess(options));
     Keep(texture);
     return texture;
 }
 
-bool SdlRenderBackend::DoUpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba)
+bool SdlRenderBackend::DoUpdateTexture(Texture& texture, const RectInt& area,
+                                       std::span<const std::uint8_t> rgba)
 {
     auto& sdl = static_cast<SdlTexture&>(texture);
     TextureChanging(texture.Id());
     sdl.Changed();
-    return sdl.Native() && SDL_UpdateTexture(sdl.Native(), nullptr, rgba.data(), texture.Width() * 4) == 0;
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    if (sdl.Native() && SDL_UpdateTexture(sdl.Native(), &rect, rgba.data(), area.width * 4) == 0) return true;
+    Log::Error("UpdateTexture '" + texture.Name() + "': " + SDL_GetError());
+    return false;
 }
 
 TexturePtr SdlRenderBackend::DoCreateRenderTarget(int width, int height, std::string name)
@@ -858,6 +862,11 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
 int SdlRenderBackend::TextureAccess() const
 {
     return m_surface ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+}
+
+int SdlRenderBackend::TextureAccess(const TextureOptions& options) const
+{
+    return options.streaming ? SDL_TEXTUREACCESS_STREAMING : TextureAccess();
 }
 
 bool SdlRenderBackend::SoftSource(SDL_Texture* native, SoftTriangles::Source& out) const
@@ -1191,7 +1200,7 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
     {
         const MeshMemo& memo = it->second;
         auto kept = m_pictures.find(memo.picture);
-        if (memo.frame >= frame - 1 && memo.texture == texture.Id() && kept != m_pictures.end() &&
+        if (memo.frame >= frame - 1 && memo.texture == TextureStamp(&texture) && kept != m_pictures.end() &&
             kept->second.serial == memo.serial && memo.vertices.size() == vertices.size() &&
             memo.indices.size() == indices.size() && memo.viewport.x == viewport.x &&
             memo.viewport.y == viewport.y && memo.viewport.width == viewport.w &&
@@ -1242,7 +1251,8 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
     std::vector<std::uint8_t>& key = m_pictureKey;
     key.clear();
     key.push_back('T');
-    Append(key, texture.Id());
+    // By the version of its pixels too: an updated texture never shows a picture of its old ones.
+    Append(key, TextureStamp(&texture));
     // Positions relative to the first vertex, to 1/64 of a pixel: the same floor seen from a camera
     // that has moved by any amount gives the same key.
     for (const Vertex& v : m_meshVertices)
@@ -1375,7 +1385,7 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
     const Vector2 at = placed(*picture);
     DrawPicture(*picture, at.x, at.y, blend);
     MeshMemo& memo = m_meshMemos[memoKey];
-    memo.texture = texture.Id();
+    memo.texture = TextureStamp(&texture);
     memo.vertices.assign(vertices.begin(), vertices.end());
     memo.indices.assign(indices.begin(), indices.end());
     memo.viewport = {viewport.x, viewport.y, viewport.w, viewport.h};
@@ -1399,7 +1409,8 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
     std::vector<std::uint8_t>& key = m_pictureKey;
     key.clear();
     key.push_back('S');
-    Append(key, texture.Id());
+    // By the version of its pixels too: an updated texture never shows a picture of its old ones.
+    Append(key, TextureStamp(&texture));
     Append(key, source);
     Append(key, w);
     Append(key, h);

@@ -94,7 +94,7 @@ protected:
     TexturePtr DoCreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
                                const TextureOptions& options, std::string name) override;
     using RenderBackend::DoCreateTexture;
-    bool DoUpdateTexture(Texture& texture, std::span<const std::uint8_t> rgba) override;
+    bool DoUpdateTexture(Texture& texture, const RectInt& area, std::span<const std::uint8_t> rgba) override;
     void DoDestroyTexture(Texture& texture) override;
     bool DoSetRenderTarget(Texture* target) override;
     void DoClear(Color32 color) override;
@@ -122,6 +122,8 @@ private:
     // Offscreen textures can be read back for drawing on the CPU: the software renderer then hands out the
     // pixels it holds, without a copy.
     int TextureAccess() const;
+    // And the access of a texture made with options: a streaming one is updated in place on a window too.
+    int TextureAccess(const TextureOptions& options) const;
     // Textured triangles, or triangles of opaque plain colours (native null), straight into the offscreen
     // frame, as SDL's software renderer would draw them (SoftTriangles); false when they are left to SDL (a
     // target texture, a scaled frame, a blend mode, texture format or see-through colour it does not cover,
@@ -293,7 +295,7 @@ private:
     // copies have hundreds of vertices).
     struct MeshMemo
     {
-        std::uint32_t texture = 0;
+        std::uint64_t texture = 0; // and the version of its pixels
         std::vector<Vertex> vertices;
         std::vector<int> indices;
         RectInt viewport;

@@ -69,9 +69,37 @@ TurnResult BoardModel::Swap(int selected, int target)
     ModelPiece& a = pieces[static_cast<std::size_t>(selected)];
     ModelPiece& b = pieces[static_cast<std::size_t>(target)];
     if (a.kind == PieceKind::None || b.kind == PieceKind::None) return turn;
+    m_protected.clear();
     if (a.kind != PieceKind::Candy || b.kind != PieceKind::Candy)
     {
-        turn.unplayed = "a swap with a special";
+        const auto striped = [](PieceKind k)
+        { return k == PieceKind::HorizontalStriped || k == PieceKind::VerticalStriped; };
+        Common::SwapPriority priority = Common::SwapPriority::NormalSwap;
+        const Common::ComboKind combo = ClassifyPair(b.kind, a.kind, priority);
+        if (combo != Common::ComboKind::Striped)
+        {
+            turn.unplayed = "a swap with a special";
+            return turn;
+        }
+        // The swap stands; a line the moved candy makes goes first, then the stripes: both through the
+        // selected piece's new cell when both are striped, else the one striped candy's own line.
+        const bool both = striped(a.kind) && striped(b.kind);
+        std::swap(a, b);
+        turn.made = true;
+        turn.events.push_back(
+            {EventKind::Swapped, static_cast<std::int16_t>(selected), static_cast<std::int16_t>(target)});
+        ResolveMatches(Matches(), true, target, selected, turn);
+        if (both)
+        {
+            Sweep(target, false, selected, turn);
+            if (!turn.unplayed) Sweep(target, true, selected, turn);
+        }
+        else
+        {
+            const int one = striped(pieces[static_cast<std::size_t>(target)].kind) ? target : selected;
+            Sweep(one, pieces[static_cast<std::size_t>(one)].kind == PieceKind::HorizontalStriped, -1, turn);
+        }
+        FallAndCascade(turn);
         return turn;
     }
     std::swap(a, b);
@@ -87,6 +115,12 @@ TurnResult BoardModel::Swap(int selected, int target)
     turn.events.push_back(
         {EventKind::Swapped, static_cast<std::int16_t>(selected), static_cast<std::int16_t>(target)});
     ResolveMatches(Matches(), true, target, selected, turn);
+    FallAndCascade(turn);
+    return turn;
+}
+
+void BoardModel::FallAndCascade(TurnResult& turn)
+{
     while (!turn.unplayed)
     {
         if (!Fall(turn)) break;
@@ -102,7 +136,46 @@ TurnResult BoardModel::Swap(int selected, int target)
         ResolveMatches(matches, false, -1, -1, turn);
         ++turn.cascades;
     }
+}
+
+TurnResult BoardModel::Tap(int cell)
+{
+    TurnResult turn;
+    if (cell < 0 || cell >= width * height) return turn;
+    const PieceKind kind = pieces[static_cast<std::size_t>(cell)].kind;
+    if (kind != PieceKind::HorizontalStriped && kind != PieceKind::VerticalStriped)
+    {
+        if (kind != PieceKind::None && kind != PieceKind::Candy) turn.unplayed = "a tap on a special";
+        return turn;
+    }
+    turn.made = true;
+    m_protected.clear();
+    Sweep(cell, kind == PieceKind::HorizontalStriped, -1, turn);
+    FallAndCascade(turn);
     return turn;
+}
+
+void BoardModel::Sweep(int cell, bool row, int spent, TurnResult& turn)
+{
+    const int x = cell % width, y = cell / width;
+    // The centre goes first, then the line a pair at a time outwards, the near side first.
+    const auto hit = [&](int c)
+    {
+        const ModelPiece& p = pieces[static_cast<std::size_t>(c)];
+        if (p.kind == PieceKind::None || Contains(m_protected, c)) return;
+        if (c == cell || c == spent)
+            Remove(c, turn);
+        else
+            Clear(c, turn);
+    };
+    hit(cell);
+    const int length = row ? width : height;
+    for (int i = 1; i < length && !turn.unplayed; ++i)
+        for (const int side : {-1, 1})
+        {
+            const int cx = row ? x + side * i : x, cy = row ? y : y + side * i;
+            if (OnBoard(cx, cy) && !turn.unplayed) hit(Index(cx, cy));
+        }
 }
 
 void BoardModel::ResolveMatches(const std::vector<CellMatch>& matches, bool player, int selected, int other,
@@ -163,6 +236,8 @@ void BoardModel::ResolveMatches(const std::vector<CellMatch>& matches, bool play
     {
         ModelPiece& p = pieces[static_cast<std::size_t>(m.cell)];
         p = {m.kind, m.color, false, 0};
+        // A special just made is not set off by the blasts of its own turn until it has fallen.
+        m_protected.push_back(m.cell);
         turn.events.push_back(
             {EventKind::SpecialMade, static_cast<std::int16_t>(m.cell), -1, m.kind, m.color});
     }
@@ -178,100 +253,58 @@ void BoardModel::Clear(int cell, TurnResult& turn)
         return;
     }
     ++collected[static_cast<std::size_t>(p.color)];
+    Remove(cell, turn);
+}
+
+void BoardModel::Remove(int cell, TurnResult& turn)
+{
     ModelCell& c = cells[static_cast<std::size_t>(cell)];
     if (c.ice > 0)
     {
         --c.ice;
         turn.events.push_back({EventKind::IceBroken, static_cast<std::int16_t>(cell)});
     }
-    p = {};
+    pieces[static_cast<std::size_t>(cell)] = {};
     turn.events.push_back({EventKind::Cleared, static_cast<std::int16_t>(cell)});
 }
 
 // --- The swaps on offer ---------------------------------------------------------------------------
 
-std::vector<ModelSwap> BoardModel::PossibleSwaps() const
+std::vector<ModelSwap> BoardModel::PossibleSwaps(std::vector<std::int16_t>* matched) const
 {
-    std::vector<ModelSwap> swaps;
-    if (width <= 0 || height <= 0) return swaps;
-    swaps.reserve(32);
-    const std::size_t n = pieces.size();
-    m_swapColors.resize(n);
-    m_swapFlags.resize(n);
-    std::int8_t* const colors = m_swapColors.data();
-    std::uint8_t* const flags = m_swapFlags.data();
-    SwapCandidates candidates(width, height);
+    SwapFinder& finder = m_swapFinder;
+    finder.Reset(width, height);
+    if (finder.Width() <= 0)
+    {
+        if (matched) matched->clear();
+        return {};
+    }
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
         {
             const int i = Index(x, y);
-            const ModelPiece& p = pieces[static_cast<std::size_t>(i)];
-            const ModelCell& cell = cells[static_cast<std::size_t>(i)];
+            const auto at = static_cast<std::size_t>(i);
+            const ModelPiece& p = pieces[at];
+            const ModelCell& cell = cells[at];
             // Every cell the model plays lets its piece into lines.
             std::uint8_t f = TakesLines;
             if (p.kind != PieceKind::None) f |= HasPiece;
             if (TakesPartInCombos(p.kind)) f |= Combines;
             if (x + 1 < width)
             {
-                const ModelCell& next = cells[static_cast<std::size_t>(i + 1)];
+                const ModelCell& next = cells[at + 1];
                 if (!(cell.onBoard && cell.rightBorder) && !(next.onBoard && next.leftBorder)) f |= OpenRight;
             }
             if (y + 1 < height)
             {
-                const ModelCell& next = cells[static_cast<std::size_t>(i + width)];
+                const ModelCell& next = cells[at + static_cast<std::size_t>(width)];
                 if (!(cell.onBoard && cell.bottomBorder) && !(next.onBoard && next.topBorder)) f |= OpenDown;
             }
-            const std::int8_t color = p.kind == PieceKind::Candy ? p.color : NoLine;
-            colors[i] = color;
-            flags[i] = f;
-            candidates.Add(f, color);
+            finder.kinds[at] = p.kind;
+            finder.colors[at] = p.kind == PieceKind::Candy ? p.color : NoLine;
+            finder.flags[at] = f;
         }
-    // The special a line of three through (x, y) would make, as the board's line rule ranks it.
-    std::vector<const ModelPiece*>& found = m_found;
-    std::vector<const ModelPiece*>& crossing = m_crossing;
-    const auto rank = [&](Line line, int x, int y, Common::SwapPriority& priority)
-    {
-        const std::int8_t color = colors[x + y * width];
-        const auto pick = [&](int i)
-        { return colors[i] == color ? &pieces[static_cast<std::size_t>(i)] : nullptr; };
-        const auto row = [&](int m, int k) { return pick(m + k * width); };
-        const auto column = [&](int m, int k) { return pick(k + m * width); };
-        return line == Line::Row ? LineMatch(width, height, x, y, row, found, crossing, priority)
-                                 : LineMatch(height, width, y, x, column, found, crossing, priority);
-    };
-    const auto tryPair = [&](int a, int x, int y, bool toTheRight)
-    {
-        const std::uint8_t open = toTheRight ? OpenRight : OpenDown;
-        if (!(flags[a] & HasPiece) || !(flags[a] & open)) return;
-        const int nx = toTheRight ? x + 1 : x, ny = toTheRight ? y : y + 1;
-        const int b = nx + ny * width;
-        if (!(flags[b] & HasPiece)) return;
-        Common::SwapPriority priority = Common::SwapPriority::NormalSwap;
-        if (((flags[a] | flags[b]) & Combines) &&
-            ClassifyPair(pieces[static_cast<std::size_t>(a)].kind, pieces[static_cast<std::size_t>(b)].kind,
-                         priority) != Common::ComboKind::None)
-        {
-            swaps.push_back({a, b, priority});
-            return;
-        }
-        const std::int8_t colorA = colors[a], colorB = colors[b];
-        colors[a] = colorB;
-        colors[b] = colorA;
-        const Line lineA = LineOfThree(colors, width, height, x, y);
-        const Line lineB = LineOfThree(colors, width, height, nx, ny);
-        Common::SwapPriority p1 = Common::SwapPriority::NormalSwap, p2 = Common::SwapPriority::NormalSwap;
-        const bool m1 = lineA != Line::None && rank(lineA, x, y, p1);
-        const bool m2 = lineB != Line::None && rank(lineB, nx, ny, p2);
-        colors[a] = colorA;
-        colors[b] = colorB;
-        if (m1 && (!m2 || static_cast<int>(p1) >= static_cast<int>(p2)))
-            swaps.push_back({b, a, p1});
-        else if (m2)
-            swaps.push_back({a, b, p2});
-    };
-    // Cell by cell, the pair to the right before the pair below, as the scene's swap finder.
-    candidates.ForEach(tryPair);
-    return swaps;
+    return finder.Find(matched);
 }
 
 // --- The fall ----------------------------------------------------------------------------------------

@@ -6,8 +6,11 @@
 //
 // The model plays what it knows: plain candies and the specials that matches make (which lie still until a
 // swap, a tap or a blast sets them off), holes, borders, generators dealing random candies, three
-// strengths of ice, and candy goals (which steer the refill). A turn that sets a special off or meets
-// anything else stops with `unplayed` naming it, and the caller plays that turn on the scene instead.
+// strengths of ice, and candy goals (which steer the refill). Of the specials it sets off the striped
+// candies: tapped, swapped with a candy (the line it lies in swept from it outwards) or swapped with another
+// striped candy (its row and its column); a special made in the turn is passed by until it has fallen. A turn
+// that sets off any other special (a wrapped candy, a colour bomb, a fly candy, a special a sweep meets) or
+// meets anything else stops with `unplayed` naming it, and the caller plays that turn on the scene instead.
 #pragma once
 
 #include <array>
@@ -15,6 +18,8 @@
 #include <vector>
 
 #include "game/match3/model/CellMatches.h"
+#include "game/match3/model/PieceKind.h"
+#include "game/match3/model/SwapFinder.h"
 #include "game/match3/pieces/PieceKinds.h"
 #include "game/match3/pieces/SwapPriority.h"
 #include "game/match3/scene/BoardRandom.h"
@@ -23,17 +28,6 @@
 
 namespace Pombrel::Game::Model
 {
-
-enum class PieceKind : std::uint8_t
-{
-    None,
-    Candy,
-    HorizontalStriped,
-    VerticalStriped,
-    Wrapped,
-    ColorBomb,
-    Fly,
-};
 
 struct ModelPiece
 {
@@ -102,15 +96,6 @@ struct TurnResult
     bool Played() const { return made && !unplayed; }
 };
 
-// A swap that would match or set off a combo: the piece on `from` moves onto `to`, the cell where the line
-// forms (for a combo, `from` is the cell on the left or above).
-struct ModelSwap
-{
-    int from = -1;
-    int to = -1;
-    Common::SwapPriority priority = Common::SwapPriority::NormalSwap;
-};
-
 class BoardModel
 {
 public:
@@ -144,11 +129,16 @@ public:
     const ModelPiece& PieceAt(int i) const { return pieces[static_cast<std::size_t>(i)]; }
 
     // Plays the swap of the piece on `selected` onto the neighbouring cell `target` and everything it sets
-    // off. Refuses (made = false, nothing changed) a swap that makes no line.
+    // off. Refuses (made = false, nothing changed) a swap that makes no line and sets off no combo.
     TurnResult Swap(int selected, int target);
+    // Plays the tap on the special on `cell` and everything it sets off. A striped candy sweeps its line
+    // from itself outwards; the tap on any other piece is not played (a plain candy, made = false) or left
+    // to the scene (unplayed).
+    TurnResult Tap(int cell);
     // Every swap that would match or set off a combo, cell by cell, the pair to the right before the pair
-    // below, as the board's swap finder gives them.
-    std::vector<ModelSwap> PossibleSwaps() const;
+    // below, as the board's swap finder gives them; `matched`, when given, is filled with the cells each
+    // swap would match with (ModelSwap::matchedFirst).
+    std::vector<ModelSwap> PossibleSwaps(std::vector<std::int16_t>* matched = nullptr) const;
     // The matches standing on the board now.
     std::vector<CellMatch> Matches() const;
 
@@ -158,7 +148,17 @@ private:
     // The matches resolved: the specials they make, their pieces cleared.
     void ResolveMatches(const std::vector<CellMatch>& matches, bool player, int selected, int other,
                         TurnResult& turn);
+    // The candy on the cell counted and cleared; a special there would be set off, which is left to the
+    // scene.
     void Clear(int cell, TurnResult& turn);
+    // The piece on the cell goes, breaking a strength of ice under it; no candy is counted (a special's own
+    // piece, which counts as none).
+    void Remove(int cell, TurnResult& turn);
+    // The turn after its first clears: the falls and every cascade.
+    void FallAndCascade(TurnResult& turn);
+    // A striped candy's sweep of its row (`row`) or column through `cell`, from the centre outwards;
+    // `spent` is a striped candy the sweep clears without setting it off (the other of a striped pair).
+    void Sweep(int cell, bool row, int spent, TurnResult& turn);
     // One fall to rest; false when the rounds do not settle.
     bool Fall(TurnResult& turn);
     int MoveDownIndex(int x, int y) const;
@@ -170,10 +170,9 @@ private:
     mutable std::vector<std::int8_t> m_colors;
     mutable std::vector<std::uint8_t> m_canMatch;
     std::vector<std::uint8_t> m_moved;
-    // Scratch of the swap finder.
-    mutable std::vector<std::int8_t> m_swapColors;
-    mutable std::vector<std::uint8_t> m_swapFlags;
-    mutable std::vector<const ModelPiece*> m_found, m_crossing;
+    // The specials made this turn, which its blasts pass by.
+    std::vector<int> m_protected;
+    mutable SwapFinder m_swapFinder;
 };
 
 } // namespace Pombrel::Game::Model

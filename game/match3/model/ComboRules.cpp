@@ -14,7 +14,7 @@ ComboKind ClassifyPair(PieceKind a, PieceKind b, SwapPriority& priority)
     const auto striped = [](PieceKind k)
     { return k == PieceKind::HorizontalStriped || k == PieceKind::VerticalStriped; };
     const auto fly = [](PieceKind k) { return k == PieceKind::Fly; };
-    const auto anyCandy = [](PieceKind k) { return k != PieceKind::None; };
+    const auto anyCandy = [](PieceKind k) { return k != PieceKind::None && k != PieceKind::Blocker; };
     const auto pair = [&](auto isFirst, auto isSecond)
     { return (isFirst(a) && isSecond(b)) || (isFirst(b) && isSecond(a)); };
 

@@ -2,7 +2,7 @@
 // the board model share.
 #pragma once
 
-#include "game/match3/model/BoardModel.h"
+#include "game/match3/model/PieceKind.h"
 #include "game/match3/pieces/SwapPriority.h"
 
 namespace Pombrel::Game::Common

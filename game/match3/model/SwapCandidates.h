@@ -3,6 +3,7 @@
 // The board's swap finder and the board model share it.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,8 @@ enum SwapCellFlag : std::uint8_t
     OpenRight = 8,  // a neighbour on the right with no border between
     OpenDown = 16   // a neighbour below with no border between
 };
+// The masks take the flags by these bits.
+static_assert(HasPiece == 1 && TakesLines == 2 && Combines == 4 && OpenRight == 8 && OpenDown == 16);
 
 class SwapCandidates
 {
@@ -34,22 +37,42 @@ public:
     {
     }
 
-    // Each cell in order (x + y * width, from 0 on) with its flags and line colour.
-    void Add(std::uint8_t flags, std::int8_t color)
+    // Every cell's flags and line colour, cell x + y * width.
+    void AddAll(const std::uint8_t* flags, const std::int8_t* colors)
     {
         if (!m_masked) return;
-        const Cells bit = m_next;
-        m_next <<= 1;
-        if (flags & HasPiece) m_pieces |= bit;
-        if (flags & TakesLines) m_takes |= bit;
-        if (flags & Combines) m_combines |= bit;
-        if (flags & OpenRight) m_right |= bit;
-        if (flags & OpenDown) m_down |= bit;
-        if (color >= MaskedColors)
-            m_masked = false;
-        else
-            // Unknown and NoLine have slots of their own before the colours.
-            m_byColor[color - Unknown] |= bit;
+        const std::size_t n = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
+        // Unknown and NoLine have slots of their own before the colours.
+        std::uint64_t byColor[MaskedColors - Unknown][2] = {};
+        // The cells of one half of the masks, set without a branch a cell, kept apart from the arrays
+        // read.
+        const auto half = [&](std::size_t from, std::size_t to, int h)
+        {
+            std::uint64_t pieces = 0, takes = 0, combines = 0, right = 0, down = 0;
+            for (std::size_t i = from; i < to; ++i)
+            {
+                const unsigned shift = static_cast<unsigned>(i - from);
+                const std::uint64_t f = flags[i];
+                pieces |= (f & 1) << shift;
+                takes |= ((f >> 1) & 1) << shift;
+                combines |= ((f >> 2) & 1) << shift;
+                right |= ((f >> 3) & 1) << shift;
+                down |= ((f >> 4) & 1) << shift;
+                const int color = colors[i];
+                if (color >= MaskedColors) return false;
+                byColor[color - Unknown][h] |= std::uint64_t{1} << shift;
+            }
+            const auto put = [h](Cells& m, std::uint64_t bits) { m |= Cells{bits} << (64 * h); };
+            put(m_pieces, pieces);
+            put(m_takes, takes);
+            put(m_combines, combines);
+            put(m_right, right);
+            put(m_down, down);
+            return true;
+        };
+        m_masked = half(0, std::min<std::size_t>(n, 64), 0) && half(64, std::max<std::size_t>(n, 64), 1);
+        for (int c = 0; c < MaskedColors - Unknown; ++c)
+            m_byColor[c] = (Cells{byColor[c][1]} << 64) | byColor[c][0];
     }
 
     // Calls `tryPair(cell, x, y, toTheRight)` for the pair of a cell with its neighbour to the right or
@@ -141,7 +164,6 @@ private:
     int m_width;
     int m_height;
     bool m_masked;
-    Cells m_next = 1;
     Cells m_all = 0, m_firstColumn = 0, m_lastColumn = 0;
     // By line colour from Unknown on.
     Cells m_byColor[MaskedColors - Unknown] = {};

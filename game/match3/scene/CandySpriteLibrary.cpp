@@ -160,28 +160,14 @@ engine::SpritePtr CandySpriteLibrary::DrawBoard(int width, int height, const std
     const float cellHalf = cp * 0.485f;
     const float cellRadius = cp * 0.14f;
     // The frame is the union of the playable cells grown by the margin, dark; the outline's pieces draw its
-    // gold edge. Rounding the union rather than each box keeps the edge smooth where cells meet.
-    const auto frame = [&](float fx, float fy, int cx, int cy, float& r, float& g, float& b, float& a)
-    {
-        // The nearest boxes first: a box whose distance cannot be below the nearest so far (its distance is
-        // never less than the larger of its two axis distances) is not worked out.
-        static constexpr int kNear[9][2] = {{0, 0},   {-1, 0}, {1, 0},  {0, -1}, {0, 1},
-                                            {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-        float d = 1e9f;
-        for (const auto& [ox, oy] : kNear)
-        {
-            if (!open(cx + ox, cy + oy)) continue;
-            const float bx = (cx + ox + 0.5f) * cp, by = (cy + oy + 0.5f) * cp;
-            const float half = frameHalf - frameRadius;
-            if (std::max(std::abs(fx - bx) - half, std::abs(fy - by) - half) >= d) continue;
-            d = std::min(d, box(fx, fy, bx, by, half, 0));
-        }
-        d -= frameRadius;
-        r = 0.15f;
-        g = 0.11f;
-        b = 0.27f;
-        a = Clamp01(0.5f - d) * 0.95f;
-    };
+    // gold edge. Rounding the union rather than each box keeps the edge smooth where cells meet. A pixel's
+    // distance to it is the least of its distances to the open boxes about its cell, the nearest first: a box
+    // whose distance cannot be below the nearest so far (its distance is never less than the larger of its
+    // two axis distances) is not worked out.
+    static constexpr int kNear[9][2] = {{0, 0},   {-1, 0}, {1, 0},  {0, -1}, {0, 1},
+                                        {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    const float half = frameHalf - frameRadius;
+    const float frameR = 0.15f, frameG = 0.11f, frameB = 0.27f;
     // A cell in its shade over the frame colour, which shows at its rounded corners; (lx, ly) from the
     // cell's top-left corner.
     const auto cell = [&](float lx, float ly, bool even, float r, float g, float b, float a)
@@ -238,14 +224,33 @@ engine::SpritePtr CandySpriteLibrary::DrawBoard(int width, int height, const std
                             x1 - x0, out + x0);
                 continue;
             }
+            // The open boxes about this cell, the same for each of its pixels, and the row's distance
+            // across each.
+            float nearX[9], nearY[9], acrossY[9];
+            int nearCount = 0;
+            for (const auto& [ox, oy] : kNear)
+                if (open(cx + ox, cy + oy))
+                {
+                    nearX[nearCount] = (cx + ox + 0.5f) * cp;
+                    nearY[nearCount] = (cy + oy + 0.5f) * cp;
+                    acrossY[nearCount] = std::abs(fy - nearY[nearCount]) - half;
+                    ++nearCount;
+                }
             for (int px = x0; px < x1; ++px)
             {
                 const float fx = static_cast<float>(px) + 0.5f - static_cast<float>(margin);
-                float r = 0, g = 0, b = 0, a = 0;
-                frame(fx, fy, cx, cy, r, g, b, a);
-                out[px] = playableCell ? cell(fx - static_cast<float>(cx) * cp,
-                                              fy - static_cast<float>(cy) * cp, even, r, g, b, a)
-                                       : Rgba(r, g, b, a);
+                float d = 1e9f;
+                for (int k = 0; k < nearCount; ++k)
+                {
+                    if (std::max(std::abs(fx - nearX[k]) - half, acrossY[k]) >= d) continue;
+                    d = std::min(d, box(fx, fy, nearX[k], nearY[k], half, 0));
+                }
+                d -= frameRadius;
+                const float a = Clamp01(0.5f - d) * 0.95f;
+                out[px] = playableCell
+                              ? cell(fx - static_cast<float>(cx) * cp, fy - static_cast<float>(cy) * cp, even,
+                                     frameR, frameG, frameB, a)
+                              : Rgba(frameR, frameG, frameB, a);
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/match3/model/CellMatches.h"
+#include "game/match3/model/ComboRules.h"
 #include "game/match3/model/LineMatch.h"
 #include "game/match3/model/SwapCandidates.h"
 #include "game/match3/pieces/Candy.h"
@@ -56,7 +57,117 @@ void HintFinder::Tick(float dt)
 
 using namespace Model;
 
+bool HintFinder::TakeSwapModel()
+{
+    const CandyBoard& board = m_scene.board;
+    // A candy asks the running scene whether it may stand in a line.
+    if (!board.level || Tile::scene() != &m_scene) return false;
+    const CandyLevel& level = *board.level;
+    const int width = level.width, height = level.height;
+    if (width <= 0 || height <= 0 || width * height > 0x7fff) return false;
+    const auto n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    SwapFinder& finder = m_swapFinder;
+    finder.Reset(width, height);
+    m_tiles.resize(n);
+    m_borders.resize(n);
+    enum : std::uint8_t
+    {
+        Left = 1,
+        Right = 2,
+        Top = 4,
+        Bottom = 8
+    };
+    const std::size_t held = board.tiles.size();
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        Tile* tile = i < held ? board.tiles[i].Get() : nullptr;
+        m_tiles[i] = tile;
+        const CandyLevelTile* record = level.Cell(static_cast<int>(i));
+        // A cover that keeps its piece out of lines, or a curtain: what a piece would do there only the
+        // board can tell.
+        if (board.IsTileCoverCurtain(static_cast<int>(i)) ||
+            (record && record->coverType != CoverType::None && !board.CanMatchCell(record)))
+            return false;
+        if (!record && tile) return false;
+        m_borders[i] = !record ? 0
+                               : static_cast<std::uint8_t>(
+                                     (record->leftBorder ? Left : 0) | (record->rightBorder ? Right : 0) |
+                                     (record->topBorder ? Top : 0) | (record->bottomBorder ? Bottom : 0));
+        // The piece as the swap finder sees it: its line colour and its part in combos.
+        PieceKind kind = PieceKind::None;
+        std::int8_t color = NoLine;
+        if (tile) switch (tile->Kind())
+            {
+            case TileKind::Candy:
+            case TileKind::ChangeableCandy:
+                kind = PieceKind::Candy;
+                color = static_cast<std::int8_t>(static_cast<const Candy*>(tile)->color);
+                break;
+            case TileKind::Blank:
+                // Swapped with a colour bomb as a candy is, and in no line.
+                kind = PieceKind::Candy;
+                break;
+            case TileKind::StripedCandy:
+                kind = static_cast<const StripedCandy*>(tile)->direction == StripeDirection::Vertical
+                           ? PieceKind::VerticalStriped
+                           : PieceKind::HorizontalStriped;
+                break;
+            case TileKind::WrappedCandy:
+                kind = PieceKind::Wrapped;
+                break;
+            case TileKind::ColorBomb:
+                kind = PieceKind::ColorBomb;
+                break;
+            case TileKind::FlyCandy:
+                kind = PieceKind::Fly;
+                break;
+            case TileKind::Element:
+            case TileKind::Other:
+                if (tile->AsCandy()) return false;
+                kind = PieceKind::Blocker;
+                break;
+            }
+        finder.kinds[i] = kind;
+        finder.colors[i] = color;
+        finder.flags[i] = static_cast<std::uint8_t>(TakesLines | (tile ? HasPiece : 0) |
+                                                    (TakesPartInCombos(kind) ? Combines : 0));
+    }
+    const std::uint8_t* borders = m_borders.data();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const auto i = static_cast<std::size_t>(x + y * width);
+            if (x + 1 < width && !(borders[i] & Right) && !(borders[i + 1] & Left))
+                finder.flags[i] |= OpenRight;
+            if (y + 1 < height && !(borders[i] & Bottom) &&
+                !(borders[i + static_cast<std::size_t>(width)] & Top))
+                finder.flags[i] |= OpenDown;
+        }
+    return true;
+}
+
 std::vector<Swap> HintFinder::DetectPossibleSwaps()
+{
+    m_foundOnModel = TakeSwapModel();
+    if (!m_foundOnModel) return DetectPossibleSwapsOnScene();
+    const std::vector<ModelSwap> found = m_swapFinder.Find(&m_matched);
+    std::vector<Swap> swaps(found.size());
+    for (std::size_t k = 0; k < found.size(); ++k)
+    {
+        const ModelSwap& s = found[k];
+        Swap& swap = swaps[k];
+        swap.tileA = m_tiles[static_cast<std::size_t>(s.from)];
+        swap.tileB = m_tiles[static_cast<std::size_t>(s.to)];
+        swap.priority = s.priority;
+        swap.matchTileList.reserve(static_cast<std::size_t>(s.matchedCount));
+        for (int m = s.matchedFirst; m < s.matchedFirst + s.matchedCount; ++m)
+            swap.matchTileList.emplace_back(
+                m_tiles[static_cast<std::size_t>(m_matched[static_cast<std::size_t>(m)])]);
+    }
+    return swaps;
+}
+
+std::vector<Swap> HintFinder::DetectPossibleSwapsOnScene()
 {
     std::vector<Swap> swaps;
     CandyBoard& board = m_scene.board;
@@ -106,8 +217,8 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
             m_tiles[i] = tile;
             m_colors[i] = color;
             m_flags[i] = flags;
-            candidates.Add(flags, color);
         }
+    candidates.AddAll(m_flags.data(), m_colors.data());
     // HasMatch on the arrays: the same line rule over the same pieces, run only along a line of three
     // (HasMatch tries the row, then the column; a line that is not there gives false either way).
     // The pieces and the special of a line of three that LineOfThree found through (x, y).

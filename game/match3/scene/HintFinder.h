@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
+#include "game/match3/model/SwapFinder.h"
 #include "game/match3/pieces/SwapPriority.h"
 #include "game/match3/pieces/Tile.h"
 
@@ -39,7 +40,14 @@ public:
 
     explicit HintFinder(CandyGameScene& scene) : m_scene(scene) {}
 
+    // Every swap that would match or set off a combo, cell by cell, the pair to the right before the pair
+    // below. A board the model holds is found on the model (the same swaps in the same order, faster);
+    // any other on the scene's pieces.
     std::vector<Swap> DetectPossibleSwaps();
+    // The same found on the scene's pieces, whatever the board.
+    std::vector<Swap> DetectPossibleSwapsOnScene();
+    // Whether the last DetectPossibleSwaps was found on the model.
+    bool FoundOnModel() const { return m_foundOnModel; }
     // A random swap, or in test mode a random one of the best rank.
     const Swap* GetBestSwap(const std::vector<Swap>& swapList);
     // Shows a hint (`highlightMatch`), or looks whether the board still has a move and reshuffles or
@@ -62,6 +70,9 @@ public:
 private:
     // The stuck board's reshuffle: every candy gets a new one of its kind, one of them wrapped.
     engine::Routine RegenerateLevel();
+    // The board on the model's swap finder (the pieces' kinds and colours, the cells' borders), taken as
+    // it stands; false for a board with anything the model does not hold where a swap is looked for.
+    bool TakeSwapModel();
 
     CandyGameScene& m_scene;
     // Scratch of the swap finder, kept between calls.
@@ -70,6 +81,10 @@ private:
     std::vector<std::uint8_t> m_flags;
     std::vector<Common::Tile*> m_crossing;
     std::vector<engine::Ref<Common::Tile>> m_first, m_second;
+    Model::SwapFinder m_swapFinder;
+    std::vector<std::uint8_t> m_borders;
+    std::vector<std::int16_t> m_matched;
+    bool m_foundOnModel = false;
 };
 
 } // namespace Pombrel::Game::Scenes

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,8 +24,12 @@ void ScratchMask::Create(int width, int height)
 {
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
-    m_cells.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), 0);
-    m_scratched = 0;
+    const std::size_t cells = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
+    m_cells.assign(cells, 0);
+    m_countedCells.assign(cells, 1);
+    m_counted = static_cast<std::int64_t>(cells);
+    m_scratchedCounted = 0;
+    MarkChanged(0, 0, m_width - 1, m_height - 1);
     ++m_version;
 }
 
@@ -34,10 +39,32 @@ bool ScratchMask::Scratched(int x, int y) const
     return m_cells[static_cast<std::size_t>(y) * m_width + x] != 0;
 }
 
+bool ScratchMask::Counted(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return false;
+    return m_countedCells[static_cast<std::size_t>(y) * m_width + x] != 0;
+}
+
+void ScratchMask::SetCover(std::span<const std::uint8_t> alpha, std::uint8_t cutOff)
+{
+    const bool fits = alpha.size() == m_cells.size();
+    m_counted = 0;
+    m_scratchedCounted = 0;
+    for (std::size_t i = 0; i < m_cells.size(); ++i)
+    {
+        const bool counted = !fits || alpha[i] >= cutOff;
+        m_countedCells[i] = counted ? 1 : 0;
+        m_counted += counted ? 1 : 0;
+        m_scratchedCounted += counted && m_cells[i] ? 1 : 0;
+    }
+    ++m_version;
+}
+
 void ScratchMask::Fill(bool scratched)
 {
     std::fill(m_cells.begin(), m_cells.end(), scratched ? 1 : 0);
-    m_scratched = scratched ? static_cast<std::int64_t>(m_cells.size()) : 0;
+    m_scratchedCounted = scratched ? m_counted : 0;
+    MarkChanged(0, 0, m_width - 1, m_height - 1);
     ++m_version;
 }
 
@@ -52,9 +79,32 @@ void ScratchMask::StampLine(engine::Vector2 from, engine::Vector2 to, int count,
 {
     if (count <= 0) return;
     m_stamps += count;
-    const engine::Vector2 last =
-        from + (to - from) * (static_cast<float>(count - 1) / static_cast<float>(count));
-    Sweep(from, last, radius, mode);
+    // The stamps' centres lie from one step past `from` to `to`; the band is swept from `from`, whose own
+    // stamp is there already, so nothing but the brush's reach of the way is brushed.
+    Sweep(from, to, radius, mode);
+}
+
+void ScratchMask::MarkChanged(int x0, int y0, int x1, int y1)
+{
+    if (x0 > x1 || y0 > y1) return;
+    if (m_changedX0 > m_changedX1)
+    {
+        m_changedX0 = x0, m_changedY0 = y0, m_changedX1 = x1, m_changedY1 = y1;
+        return;
+    }
+    m_changedX0 = std::min(m_changedX0, x0);
+    m_changedY0 = std::min(m_changedY0, y0);
+    m_changedX1 = std::max(m_changedX1, x1);
+    m_changedY1 = std::max(m_changedY1, y1);
+}
+
+engine::render::RectInt ScratchMask::TakeChanged()
+{
+    if (m_changedX0 > m_changedX1) return {};
+    const engine::render::RectInt changed{m_changedX0, m_changedY0, m_changedX1 - m_changedX0 + 1,
+                                          m_changedY1 - m_changedY0 + 1};
+    m_changedX0 = 0, m_changedY0 = 0, m_changedX1 = -1, m_changedY1 = -1;
+    return changed;
 }
 
 void ScratchMask::Sweep(engine::Vector2 a, engine::Vector2 b, engine::Vector2 radius, ScratchMode mode)
@@ -69,11 +119,13 @@ void ScratchMask::Sweep(engine::Vector2 a, engine::Vector2 b, engine::Vector2 ra
     const float ax = a.x / radius.x, ay = a.y / radius.y;
     const float dx = b.x / radius.x - ax, dy = b.y / radius.y - ay;
     const float length2 = dx * dx + dy * dy;
-    bool changed = false;
+    int cx0 = m_width, cy0 = m_height, cx1 = -1, cy1 = -1;
     for (int y = y0; y <= y1; ++y)
     {
         const float py = (static_cast<float>(y) + 0.5f) / radius.y - ay;
-        std::uint8_t* row = &m_cells[static_cast<std::size_t>(y) * m_width];
+        const std::size_t rowStart = static_cast<std::size_t>(y) * m_width;
+        std::uint8_t* row = &m_cells[rowStart];
+        const std::uint8_t* counted = &m_countedCells[rowStart];
         for (int x = x0; x <= x1; ++x)
         {
             if (row[x] == value) continue;
@@ -81,20 +133,44 @@ void ScratchMask::Sweep(engine::Vector2 a, engine::Vector2 b, engine::Vector2 ra
             const float t = length2 > 0 ? std::clamp((px * dx + py * dy) / length2, 0.0f, 1.0f) : 0.0f;
             const float ex = px - t * dx, ey = py - t * dy;
             if (ex * ex + ey * ey > 1) continue;
-            m_scratched += value ? 1 : -1;
+            if (counted[x]) m_scratchedCounted += value ? 1 : -1;
             row[x] = value;
-            changed = true;
+            cx0 = std::min(cx0, x), cx1 = std::max(cx1, x);
+            cy0 = std::min(cy0, y), cy1 = y;
         }
     }
-    if (changed) ++m_version;
+    if (cx1 < 0) return;
+    MarkChanged(cx0, cy0, cx1, cy1);
+    ++m_version;
 }
 
 float ScratchMask::Share() const
 {
-    return m_cells.empty() ? 0.0f : static_cast<float>(m_scratched) / static_cast<float>(m_cells.size());
+    return m_counted == 0 ? 1.0f : static_cast<float>(m_scratchedCounted) / static_cast<float>(m_counted);
 }
 
 // ---- The surface
+
+std::vector<std::uint8_t> ScratchSurface::CoverAlpha(int width, int height) const
+{
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0), 255);
+    if (cover.Empty()) return alpha;
+    const int cw = cover.Width(), ch = cover.Height();
+    const std::span<const std::uint8_t> pixels = cover.Pixels();
+    for (int y = 0; y < height; ++y)
+    {
+        // Mask rows run from the bottom, the picture's from the top.
+        const int py =
+            std::min(ch - 1, static_cast<int>((static_cast<float>(height - 1 - y) + 0.5f) * ch / height));
+        for (int x = 0; x < width; ++x)
+        {
+            const int px = std::min(cw - 1, static_cast<int>((static_cast<float>(x) + 0.5f) * cw / width));
+            alpha[static_cast<std::size_t>(y) * width + x] =
+                pixels[(static_cast<std::size_t>(py) * cw + px) * 4 + 3];
+        }
+    }
+    return alpha;
+}
 
 void ScratchSurface::PopulateMesh(engine::ui::VertexHelper& mesh) const
 {
@@ -104,43 +180,120 @@ void ScratchSurface::PopulateMesh(engine::ui::VertexHelper& mesh) const
     mesh.AddQuad(rt->GetRect(), color, {0, 0, 1, 1});
 }
 
+void ScratchSurface::MakePicture(int maskWidth, int maskHeight)
+{
+    m_pictureMaskWidth = maskWidth;
+    m_pictureMaskHeight = maskHeight;
+    m_pictureFromCover = !cover.Empty();
+    if (m_pictureFromCover)
+        m_picture = cover;
+    else
+        MakeFoil(maskWidth, maskHeight);
+    // The mask cell under each texel's middle: columns as they are, rows from the top.
+    const int tw = m_picture.Width(), th = m_picture.Height();
+    m_cellColumn.resize(static_cast<std::size_t>(tw));
+    for (int tx = 0; tx < tw; ++tx)
+        m_cellColumn[static_cast<std::size_t>(tx)] =
+            std::min(maskWidth - 1, static_cast<int>((tx + 0.5) * maskWidth / tw));
+    m_cellRow.resize(static_cast<std::size_t>(th));
+    for (int ty = 0; ty < th; ++ty)
+        m_cellRow[static_cast<std::size_t>(ty)] =
+            maskHeight - 1 - std::min(maskHeight - 1, static_cast<int>((ty + 0.5) * maskHeight / th));
+}
+
+void ScratchSurface::MakeFoil(int maskWidth, int maskHeight)
+{
+    // A gradient with a fine diagonal grain, one pixel a mask cell.
+    const int w = maskWidth, h = maskHeight;
+    m_picture = engine::render::Image(w, h);
+    for (int y = 0; y < h; ++y)
+    {
+        const float t = h > 1 ? static_cast<float>(h - 1 - y) / static_cast<float>(h - 1) : 0.0f;
+        const engine::Color row = engine::Color::Lerp(coverBottom, coverTop, t);
+        for (int x = 0; x < w; ++x)
+        {
+            const float grain = ((x + y) / 3) % 2 == 0 ? 1.0f : 0.93f;
+            m_picture.Set(x, y,
+                          {static_cast<std::uint8_t>(row.r * grain * 255),
+                           static_cast<std::uint8_t>(row.g * grain * 255),
+                           static_cast<std::uint8_t>(row.b * grain * 255), 255});
+        }
+    }
+}
+
+engine::render::RectInt ScratchSurface::TexelsOf(const engine::render::RectInt& cells, int maskWidth,
+                                                 int maskHeight) const
+{
+    // Cells from the bottom, texels from the top; every texel whose middle lies in one of the cells.
+    const int tw = m_picture.Width(), th = m_picture.Height();
+    const auto from = [](int cell, int cellsAcross, int texels)
+    { return static_cast<int>(std::ceil(static_cast<double>(cell) * texels / cellsAcross - 0.5)); };
+    const int x0 = std::clamp(from(cells.x, maskWidth, tw), 0, tw);
+    const int x1 = std::clamp(from(cells.x + cells.width, maskWidth, tw), 0, tw);
+    const int top = maskHeight - (cells.y + cells.height);
+    const int y0 = std::clamp(from(top, maskHeight, th), 0, th);
+    const int y1 = std::clamp(from(top + cells.height, maskHeight, th), 0, th);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void ScratchSurface::Compose(const ScratchMask& mask, const engine::render::RectInt& texels)
+{
+    const int tw = m_picture.Width();
+    m_upload.resize(static_cast<std::size_t>(texels.width) * texels.height * 4);
+    const std::uint8_t* picture = m_picture.Pixels().data();
+    std::uint8_t* shown = m_shown.Pixels().data();
+    std::uint8_t* out = m_upload.data();
+    static constexpr std::uint8_t clear[4] = {0, 0, 0, 0};
+    for (int ty = texels.y; ty < texels.y + texels.height; ++ty)
+    {
+        const std::uint8_t* cells = mask.Row(m_cellRow[static_cast<std::size_t>(ty)]);
+        const std::size_t rowStart = static_cast<std::size_t>(ty) * tw;
+        for (int tx = texels.x; tx < texels.x + texels.width; ++tx, out += 4)
+        {
+            const std::uint8_t* from =
+                cells[m_cellColumn[static_cast<std::size_t>(tx)]] ? clear : picture + (rowStart + tx) * 4;
+            std::memcpy(out, from, 4);
+            std::memcpy(shown + (rowStart + tx) * 4, from, 4);
+        }
+    }
+}
+
 void ScratchSurface::Draw(engine::render::RenderBackend& backend, const engine::ui::DrawContext& context)
 {
-    const ScratchCard* c = card.Get();
+    ScratchCard* c = card.Get();
     const ScratchMask* mask = c ? &c->Mask() : nullptr;
-    const std::uint64_t version = mask ? mask->Version() : 0;
-    if (mask && mask->Width() > 0 &&
-        (!m_texture || m_textureOwner != &backend || !m_texture->IsValid() || version != m_drawnVersion))
+    if (mask && mask->Width() > 0 && mask->Height() > 0)
     {
-        const int w = mask->Width(), h = mask->Height();
-        engine::render::Image picture(w, h);
-        for (int y = 0; y < h; ++y)
+        const int mw = mask->Width(), mh = mask->Height();
+        const bool newPicture = m_pictureMaskWidth != mw || m_pictureMaskHeight != mh ||
+                                m_pictureFromCover != !cover.Empty() ||
+                                (m_pictureFromCover && cover.Width() != m_picture.Width());
+        if (newPicture) MakePicture(mw, mh);
+        const engine::render::RectInt changed = c->TakeChangedCells();
+        const int tw = m_picture.Width(), th = m_picture.Height();
+        if (newPicture || !m_texture || m_textureOwner != &backend || !m_texture->IsValid() ||
+            m_texture->Width() != tw || m_texture->Height() != th)
         {
-            // Rows of the picture run top to bottom; the mask's from the bottom.
-            const float t = h > 1 ? static_cast<float>(y) / static_cast<float>(h - 1) : 0.0f;
-            const engine::Color row = engine::Color::Lerp(coverBottom, coverTop, t);
-            for (int x = 0; x < w; ++x)
+            m_shown = engine::render::Image(tw, th);
+            m_lastUpload = {0, 0, tw, th};
+            Compose(*mask, m_lastUpload);
+            if (m_texture && m_textureOwner == &backend && m_texture->IsValid())
+                backend.DestroyTexture(*m_texture);
+            engine::render::TextureOptions options;
+            options.streaming = true; // rubbed away a little every frame
+            m_texture = backend.CreateTexture(tw, th, m_upload, options, "ScratchCard");
+            m_textureOwner = &backend;
+        }
+        else if (changed.width > 0 && changed.height > 0)
+        {
+            const engine::render::RectInt texels = TexelsOf(changed, mw, mh);
+            if (texels.width > 0 && texels.height > 0)
             {
-                if (mask->Scratched(x, y)) continue;
-                // A fine diagonal grain, so that the covering reads as foil.
-                const float grain = ((x + y) / 3) % 2 == 0 ? 1.0f : 0.93f;
-                picture.Set(x, h - 1 - y,
-                            {static_cast<std::uint8_t>(row.r * grain * 255),
-                             static_cast<std::uint8_t>(row.g * grain * 255),
-                             static_cast<std::uint8_t>(row.b * grain * 255), 255});
+                m_lastUpload = texels;
+                Compose(*mask, texels);
+                backend.UpdateTexture(*m_texture, texels, m_upload);
             }
         }
-        if (m_texture && m_textureOwner == &backend && m_texture->IsValid() && m_texture->Width() == w &&
-            m_texture->Height() == h)
-            backend.UpdateTexture(*m_texture, picture.Pixels());
-        else
-        {
-            if (m_texture && m_textureOwner == &backend) backend.DestroyTexture(*m_texture);
-            m_texture =
-                backend.CreateTexture(picture, {engine::render::TextureFilter::Nearest}, "ScratchCard");
-        }
-        m_textureOwner = &backend;
-        m_drawnVersion = version;
     }
     Graphic::Draw(backend, context);
 }
@@ -158,8 +311,7 @@ void ScratchCard::Start()
     if (m_started) return;
     m_started = true;
     MeasureSurface();
-    m_mask.Create(static_cast<int>(m_surfacePixelSize.x) / Quality(),
-                  static_cast<int>(m_surfacePixelSize.y) / Quality());
+    CreateMask();
 }
 
 void ScratchCard::MeasureSurface()
@@ -176,21 +328,41 @@ void ScratchCard::MeasureSurface()
     m_surfacePixelSize = {r.width, r.height};
 }
 
+void ScratchCard::CreateMask()
+{
+    const int w = static_cast<int>(m_surfacePixelSize.x) / Quality();
+    const int h = static_cast<int>(m_surfacePixelSize.y) / Quality();
+    m_mask.Create(w, h);
+    if (const ScratchSurface* surface = Surface.Get(); surface && CoverCutOff > 0)
+        m_mask.SetCover(surface->CoverAlpha(w, h),
+                        static_cast<std::uint8_t>(std::lround(std::clamp(CoverCutOff, 0.0f, 1.0f) * 255)));
+    for (Slot& s : m_slots)
+        s.isDrawing = false;
+}
+
 void ScratchCard::Reset()
 {
     MeasureSurface();
-    m_mask.Create(static_cast<int>(m_surfacePixelSize.x) / Quality(),
-                  static_cast<int>(m_surfacePixelSize.y) / Quality());
+    CreateMask();
     m_clearPending = true;
+}
+
+void ScratchCard::ApplyPendingClear()
+{
+    if (!m_clearPending) return;
+    m_mask.Fill(false);
+    m_clearPending = false;
 }
 
 void ScratchCard::FillInstantly()
 {
+    m_clearPending = false;
     m_mask.Fill(true);
 }
 
 void ScratchCard::ClearInstantly()
 {
+    m_clearPending = false;
     m_mask.Fill(false);
 }
 
@@ -203,7 +375,6 @@ void ScratchCard::BeginStroke(int slot)
 {
     if (slot < 0 || slot >= MaxTouches) return;
     m_slots[slot].isDrawing = false;
-    m_slots[slot].takeNewStart = true;
 }
 
 void ScratchCard::EndStroke(int slot)
@@ -212,25 +383,35 @@ void ScratchCard::EndStroke(int slot)
     m_slots[slot].isDrawing = false;
 }
 
+engine::Vector2 ScratchCard::BrushRadius() const
+{
+    const float q = static_cast<float>(Quality());
+    return {BrushSize.x * BrushScale.x * 0.5f / q, BrushSize.y * BrushScale.y * 0.5f / q};
+}
+
 void ScratchCard::AddSample(int slot, engine::Vector2 sample)
 {
     if (slot < 0 || slot >= MaxTouches) return;
+    if (!m_started) Start();
+    // A clear asked for earlier goes first, so that it never wipes what is rubbed after it.
+    ApplyPendingClear();
     Slot& s = m_slots[slot];
-    // Each stroke keeps its own newest point: two fingers never stamp at each other's.
-    s.last = sample;
-    if (s.takeNewStart)
-    {
-        s.strokeEnd = s.strokeStart;
-        s.strokeStart = sample;
-    }
-    else
-        s.strokeEnd = sample;
-    s.takeNewStart = !s.takeNewStart;
     if (!s.isDrawing)
     {
-        s.strokeEnd = s.strokeStart;
         s.isDrawing = true;
+        s.last = sample;
+        StampPoint(sample);
+        return;
     }
+    // Each finger's way runs from its own last stamp: two fingers never join, and a fast swipe leaves no
+    // gap however far it went in a frame.
+    const engine::Vector2 d = sample - s.last;
+    const int count = static_cast<int>(std::sqrt(d.x * d.x + d.y * d.y)) / Quality();
+    if (count == 0) return; // closer than a stamp step: the next sample goes on from the same stamp
+    const float q = static_cast<float>(Quality());
+    m_mask.StampLine({s.last.x / q, s.last.y / q}, {sample.x / q, sample.y / q}, count, BrushRadius(),
+                     m_mode);
+    s.last = sample;
 }
 
 engine::Vector2 ScratchCard::SurfacePoint(engine::Vector2 screen) const
@@ -288,41 +469,15 @@ void ScratchCard::Step(std::uint64_t frame)
 {
     if (frame == m_lastFrame) return;
     if (!m_started) Start();
+    ApplyPendingClear();
     ReadInput();
-    if (m_clearPending)
-    {
-        m_mask.Fill(false);
-        m_clearPending = false;
-    }
-    for (const Slot& s : m_slots)
-    {
-        if (!s.isDrawing) continue;
-        const engine::Vector2 d = s.strokeEnd - s.strokeStart;
-        if (d.x * d.x + d.y * d.y < 1e-10f)
-            StampPoint(s.last);
-        else
-            StampLine(s);
-    }
     m_lastFrame = frame;
 }
 
 void ScratchCard::StampPoint(engine::Vector2 centre)
 {
     const float q = static_cast<float>(Quality());
-    const engine::Vector2 radius{BrushSize.x * BrushScale.x * 0.5f / q,
-                                 BrushSize.y * BrushScale.y * 0.5f / q};
-    m_mask.Stamp({centre.x / q, centre.y / q}, radius, m_mode);
-}
-
-void ScratchCard::StampLine(const Slot& slot)
-{
-    const engine::Vector2 d = slot.strokeEnd - slot.strokeStart;
-    const int count = static_cast<int>(std::sqrt(d.x * d.x + d.y * d.y)) / Quality();
-    const float q = static_cast<float>(Quality());
-    const engine::Vector2 radius{BrushSize.x * BrushScale.x * 0.5f / q,
-                                 BrushSize.y * BrushScale.y * 0.5f / q};
-    m_mask.StampLine({slot.strokeStart.x / q, slot.strokeStart.y / q},
-                     {slot.strokeEnd.x / q, slot.strokeEnd.y / q}, count, radius, m_mode);
+    m_mask.Stamp({centre.x / q, centre.y / q}, BrushRadius(), m_mode);
 }
 
 // ---- The measurement
@@ -346,8 +501,10 @@ void EraseProgress::UpdateProgress()
     m_progress = card->Mask().Share();
     for (const ProgressHandler& h : OnProgress)
         if (h) h(m_progress);
+    // A covering that hides nothing is done whichever way it is rubbed.
     const bool done =
-        m_mode == ScratchMode::Erase ? m_progress >= CompleteShare : m_progress <= 1 - CompleteShare;
+        card->Mask().CountedCells() == 0 ||
+        (m_mode == ScratchMode::Erase ? m_progress >= CompleteShare : m_progress <= 1 - CompleteShare);
     if (!done) return;
     m_finished = true;
     const std::vector<ProgressHandler> finished = OnFinished;
@@ -368,6 +525,7 @@ void ScratchCardManager::SetUp()
     if (!card) return;
     card->BrushScale = EraseTextureScale;
     card->SetMode(Mode);
+    card->CoverCutOff = ScratchSurfaceSpriteHasAlpha ? MaskProgressCutOffValue : 0.0f;
     if (EraseProgress* progress = Progress.Get()) progress->Card = card;
     const engine::Ref<engine::GameObject> kinds[] = {MeshCard, SpriteCard, ImageCard};
     engine::GameObject* chosen = kinds[static_cast<int>(RenderType)].Get();
@@ -375,7 +533,9 @@ void ScratchCardManager::SetUp()
         if (engine::GameObject* object = kind.Get()) object->SetActive(object == chosen);
     ScratchSurface* surface = chosen ? chosen->GetComponent<ScratchSurface>() : nullptr;
     card->Surface = surface;
-    if (surface) surface->card = card;
+    if (!surface) return;
+    surface->card = card;
+    surface->cover = ScratchSurfacePicture;
 }
 
 void ScratchCardManager::ResetScratchCard()

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/localization/GameText.h"
 #include "game/meta/debug/DebugTexts.h"
+#include "game/ui/UIAtlasSprites.h"
 #include "game/world/boosts/forms/BoostLayout.h"
 
 namespace Quindle
@@ -111,6 +112,10 @@ void ScratchCardUI::BuildLayout(GameObject& root)
     setUp.Card = &card;
     setUp.Progress = &progress;
     setUp.EraseTextureScale = card.BrushScale;
+    // The silver ticket with its notches cut out: those see-through notches are not counted as covering.
+    // Without the atlas (tools, tests) the surface draws its plain foil.
+    setUp.ScratchSurfaceSpriteHasAlpha =
+        UIAtlasSprites::ReadPixels("scratch_cover", setUp.ScratchSurfacePicture);
     setUp.SetUp();
     dialog.card = &card;
     dialog.progress = &progress;

@@ -736,6 +736,78 @@ TEST_F(Engine_SdlRender, AKeptVeilOfOneColourBlendsEachPixelAsTheVeilOverTheFram
     EXPECT_GT(checked, 1000);
 }
 
+// A texture updated in part shows its new pixels at once wherever it is drawn: 1:1, and stretched, which the
+// software renderer keeps as a picture of the drawn size after two frames alike. Updates that do not fit are
+// refused and change nothing.
+namespace
+{
+void ExpectUpdatedPixelsShow(RenderBackend& r)
+{
+    TextureOptions streaming;
+    streaming.filter = TextureFilter::Nearest;
+    streaming.streaming = true;
+    const TexturePtr tex = r.CreateTexture(Image(8, 8, {255, 0, 0, 255}), streaming, "updated");
+    ASSERT_TRUE(tex);
+    const auto draw = [&]
+    {
+        r.BeginFrame(Color::black());
+        r.DrawTexture(*tex, {0, 0, 8, 8});
+        r.DrawTexture(*tex, {16, 0, 32, 32});
+        r.EndFrame();
+        Image f;
+        EXPECT_TRUE(r.ReadLastFrame(f));
+        return f;
+    };
+    for (int frame = 0; frame < 3; ++frame)
+        draw();
+    std::vector<std::uint8_t> rgba(4 * 2 * 4, 0); // 4 x 2 blue pixels
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        rgba[i + 2] = rgba[i + 3] = 255;
+    ASSERT_TRUE(r.UpdateTexture(*tex, {4, 2, 4, 2}, rgba));
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        const Image f = draw();
+        EXPECT_TRUE(PixelIs(f, 5, 2, {0, 0, 255, 255})) << frame;
+        EXPECT_TRUE(PixelIs(f, 5, 5, {255, 0, 0, 255})) << frame;
+        EXPECT_TRUE(PixelIs(f, 16 + 22, 10, {0, 0, 255, 255})) << "stretched, frame " << frame;
+        EXPECT_TRUE(PixelIs(f, 16 + 6, 10, {255, 0, 0, 255})) << "stretched, frame " << frame;
+    }
+    // Outside the texture, empty, or with too few bytes: refused.
+    EXPECT_FALSE(r.UpdateTexture(*tex, {6, 6, 4, 2}, rgba));
+    EXPECT_FALSE(r.UpdateTexture(*tex, {-1, 0, 4, 2}, rgba));
+    EXPECT_FALSE(r.UpdateTexture(*tex, {0, 0, 0, 2}, {}));
+    EXPECT_FALSE(r.UpdateTexture(*tex, {0, 0, 4, 3}, rgba));
+    const TexturePtr target = r.CreateRenderTarget(4, 4);
+    if (target)
+    {
+        EXPECT_FALSE(r.UpdateTexture(*target, {0, 0, 4, 2}, rgba));
+    }
+    EXPECT_TRUE(PixelIs(draw(), 1, 1, {255, 0, 0, 255}));
+}
+} // namespace
+
+TEST_F(Engine_SdlRender, AnUpdatedTextureShowsItsNewPixelsWhereverItIsDrawn)
+{
+    ExpectUpdatedPixelsShow(*r);
+}
+
+TEST(Engine_SdlWindowRender, AnUpdatedTextureShowsItsNewPixelsOnAWindowToo)
+{
+    // SDL's offscreen driver makes real windows without a display, drawn by the window's software renderer.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    {
+        WindowOptions options;
+        options.width = 64;
+        options.height = 48;
+        std::string error;
+        auto r = SdlRenderBackend::CreateWindowed(options, &error);
+        ASSERT_TRUE(r) << error;
+        r->SetKeepLastFrame(true);
+        ExpectUpdatedPixelsShow(*r);
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
 namespace
 {
 struct ChangingScene

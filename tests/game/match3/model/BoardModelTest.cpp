@@ -50,6 +50,27 @@ std::string Differences(const BoardModel& a, const BoardModel& b)
     return out.str();
 }
 
+// What two swap lists differ in, or nothing: the pieces, their order, the rank and the pieces matched.
+std::string SwapDifferences(const std::vector<CandyGameScene::Swap>& a,
+                            const std::vector<CandyGameScene::Swap>& b)
+{
+    std::ostringstream out;
+    if (a.size() != b.size()) out << " " << a.size() << " swaps against " << b.size() << ";";
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+    {
+        const auto& s = a[i];
+        const auto& t = b[i];
+        if (s.tileA.Get() != t.tileA.Get() || s.tileB.Get() != t.tileB.Get())
+            out << " swap " << i << " pieces;";
+        if (s.priority != t.priority) out << " swap " << i << " rank;";
+        bool same = s.matchTileList.size() == t.matchTileList.size();
+        for (std::size_t k = 0; same && k < s.matchTileList.size(); ++k)
+            same = s.matchTileList[k].Get() == t.matchTileList[k].Get();
+        if (!same) out << " swap " << i << " matched pieces;";
+    }
+    return out.str();
+}
+
 class Game_Match3BoardModel : public TurnFixture
 {
 protected:
@@ -143,12 +164,180 @@ protected:
     }
 };
 
+// Striped candies set off by a tap, by a swap with a candy and by a swap with another striped candy, played
+// by both from the same board as the calibration plays them: the same boards, random numbers and collected
+// candies, and as many pieces cleared as the scene exploded.
+TEST_F(Game_Match3BoardModel, PlaysStripedCandiesAsTheSceneDoes)
+{
+    const auto isStriped = [](const Tile* t) { return t && t->Kind() == TileKind::StripedCandy; };
+    std::map<std::string, int> tried, played, unplayed;
+    for (int number = 1; number <= 400; number += (number < 40 ? 1 : 5))
+    {
+        auto level = ShippedLevel(number);
+        ASSERT_NE(level, nullptr) << number;
+        Start(std::move(level), static_cast<unsigned>(number));
+        scene->Test_NoEndGame = true;
+        std::mt19937 pick(static_cast<unsigned>(number));
+        for (int move = 0; move < 12; ++move)
+        {
+            ASSERT_TRUE(SettleBoard()) << "level " << number << " move " << move;
+            scene->counters.currentLimit = 1000;
+            const Tile* striped = nullptr;
+            for (const auto& ref : scene->board.tiles)
+                if (const Tile* t = ref.Get();
+                    isStriped(t) && !scene->IsCoveredTile(t->x, t->y) &&
+                    (!striped || t->y > striped->y || (t->y == striped->y && t->x < striped->x)))
+                    striped = t;
+            const auto swaps = scene->DetectPossibleSwaps();
+            // A swap that sets a striped candy off, two striped candies first.
+            const CandyGameScene::Swap* withStriped = nullptr;
+            for (const auto& s : swaps)
+                if ((isStriped(s.tileA.Get()) || isStriped(s.tileB.Get())) &&
+                    (!withStriped || (isStriped(s.tileA.Get()) && isStriped(s.tileB.Get()))))
+                    withStriped = &s;
+            // Two striped candies side by side are rare: a candy next to a striped one is made one now and
+            // then, as a match would make it.
+            if (striped &&
+                (!withStriped || !isStriped(withStriped->tileA.Get()) ||
+                 !isStriped(withStriped->tileB.Get())) &&
+                pick() % 3 == 0)
+            {
+                const int nx = striped->x + (striped->x + 1 < scene->board.Width() ? 1 : -1);
+                const Tile* next = scene->board.GetTile(nx, striped->y);
+                if (next && next->Kind() == TileKind::Candy && !scene->IsCoveredTile(nx, striped->y))
+                {
+                    const CandyColor color = next->AsCandy()->color;
+                    scene->ReturnObjectIndex(scene->GetTileIndex(nx, striped->y));
+                    scene->board.SetTile(nullptr, nx, striped->y);
+                    if (pick() % 2)
+                        scene->factory.CreateVerticalStripedTile(nx, striped->y, color, false, false);
+                    else
+                        scene->factory.CreateHorizontalStripedTile(nx, striped->y, color, false, false);
+                    --move;
+                    continue;
+                }
+            }
+            const bool tap = striped && (!withStriped || pick() % 2 == 0);
+            if (!tap && !withStriped)
+            {
+                if (swaps.empty()) break;
+                // The best-ranked swap, often enough to make striped candies to play with.
+                const auto* swap =
+                    &swaps[std::uniform_int_distribution<std::size_t>(0, swaps.size() - 1)(pick)];
+                if (pick() % 3 != 0)
+                    for (const auto& s : swaps)
+                        if (static_cast<int>(s.priority) > static_cast<int>(swap->priority)) swap = &s;
+                scene->input.selectedTile = swap->tileA;
+                scene->input.HandleInputSwap(swap->tileB.Get(), true);
+                scene->input.selectedTile.Reset();
+                continue;
+            }
+            BoardModel model;
+            if (const char* why = SceneBoardModel::Take(*scene, model))
+            {
+                ++unplayed[why];
+                break;
+            }
+            const int w = model.width;
+            const std::string what =
+                tap ? "taps"
+                : isStriped(withStriped->tileA.Get()) && isStriped(withStriped->tileB.Get())
+                    ? "swaps of two striped candies"
+                    : "swaps of a striped candy";
+            ++tried[what];
+            int exploded = 0;
+            scene->listeners.onTileExploded = [&](const Tile&) { ++exploded; };
+            Pombrel::Game::Model::TurnResult result;
+            if (tap)
+            {
+                result = model.Tap(striped->x + w * striped->y);
+                scene->input.selectedTile = const_cast<Tile*>(striped);
+                scene->input.HandleInputClick();
+            }
+            else
+            {
+                result = model.Swap(withStriped->tileA->x + w * withStriped->tileA->y,
+                                    withStriped->tileB->x + w * withStriped->tileB->y);
+                scene->input.selectedTile = withStriped->tileA;
+                scene->input.HandleInputSwap(withStriped->tileB.Get(), true);
+            }
+            scene->input.selectedTile.Reset();
+            ASSERT_TRUE(SettleBoard()) << "level " << number << " move " << move;
+            scene->listeners.onTileExploded = {};
+            if (!result.Played())
+            {
+                ++unplayed[result.unplayed ? result.unplayed : "not made"];
+                continue;
+            }
+            BoardModel after;
+            ASSERT_EQ(SceneBoardModel::Take(*scene, after), nullptr) << "level " << number;
+            const auto cleared = std::count_if(result.events.begin(), result.events.end(),
+                                               [](const auto& e) { return e.kind == EventKind::Cleared; });
+            EXPECT_EQ(Differences(model, after), "") << "level " << number << " move " << move << " " << what;
+            EXPECT_EQ(cleared, exploded) << "level " << number << " move " << move << " " << what;
+            ++played[what];
+        }
+    }
+    std::string report, reasons;
+    for (const auto& [what, count] : tried)
+        report += " " + what + " " + std::to_string(played[what]) + " of " + std::to_string(count) + ";";
+    for (const auto& [why, count] : unplayed)
+        reasons += " " + why + ": " + std::to_string(count) + ";";
+    std::printf("the model played%s left to the scene:%s\n", report.c_str(), reasons.c_str());
+    for (const char* what : {"taps", "swaps of a striped candy", "swaps of two striped candies"})
+        EXPECT_GT(played[what] * 2, tried[what]) << what << reasons;
+}
+
 // The board as the level generator's calibration and the benchmarks play it: every animation completed as
 // it starts, so that a fall lands all at once. (With the animations played out, pieces land one after
 // another and the scene looks for lines between landings, a frame-timed order the model does not follow.)
 TEST_F(Game_Match3BoardModel, PlaysTurnsAsTheSceneDoesOverTheShippedLevels)
 {
     CompareOverLevels();
+}
+
+// The hint finder finds on the model where the board is one the model holds: over the shipped levels, played
+// with their animations by seeded swaps (specials and combos set off on the scene), it offers what the
+// scene's own finder offers, at rest and with pieces still falling.
+TEST_F(Game_Match3BoardModel, HintFinderOnTheModelOffersWhatTheSceneFinds)
+{
+    int compared = 0, onModel = 0;
+    for (int number = 1; number <= 400; number += (number < 40 ? 1 : 7))
+    {
+        auto level = ShippedLevel(number);
+        ASSERT_NE(level, nullptr) << number;
+        Start(std::move(level), static_cast<unsigned>(number) * 31u);
+        scene->Test_NoEndGame = true;
+        std::mt19937 pick(static_cast<unsigned>(number));
+        const auto compare = [&](const char* when, int move)
+        {
+            const auto found = scene->DetectPossibleSwaps();
+            const bool model = scene->hints.FoundOnModel();
+            EXPECT_EQ(SwapDifferences(found, scene->hints.DetectPossibleSwapsOnScene()), "")
+                << "level " << number << " move " << move << " " << when;
+            ++compared;
+            onModel += model ? 1 : 0;
+            return found;
+        };
+        for (int move = 0; move < 5; ++move)
+        {
+            if (!Settle(20)) break;
+            scene->counters.currentLimit = 1000;
+            const auto swaps = compare("at rest", move);
+            if (swaps.empty()) break;
+            const auto& swap = swaps[std::uniform_int_distribution<std::size_t>(0, swaps.size() - 1)(pick)];
+            scene->input.selectedTile = swap.tileA;
+            scene->input.HandleInputSwap(swap.tileB.Get(), true);
+            scene->input.selectedTile.Reset();
+            for (int frame = 0; frame < 40 && !InputOpen(); frame += 8)
+            {
+                Frames(8);
+                compare("while the turn plays", move);
+            }
+        }
+    }
+    std::printf("the hint finder found %d of %d boards on the model\n", onModel, compared);
+    EXPECT_GT(onModel * 2, compared);
 }
 
 // A swap the model does not play, or one that makes no line, leaves the board and its random numbers as
@@ -177,7 +366,7 @@ TEST(Game_Match3BoardModelRules, RefusedSwapsChangeNothing)
     };
     const Case cases[] = {
         {"no line either way", PieceKind::Candy, 0, 1, false},
-        {"a striped candy swapped", PieceKind::HorizontalStriped, 0, 1, true},
+        {"a wrapped candy swapped", PieceKind::Wrapped, 0, 1, true},
         {"a colour bomb swapped", PieceKind::ColorBomb, 0, 3, true},
     };
     for (const Case& c : cases)
