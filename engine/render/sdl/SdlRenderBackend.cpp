@@ -739,7 +739,7 @@ bool SdlRenderBackend::DoSetRenderTarget(Texture* target)
 
 void SdlRenderBackend::DoClear(Color32 c)
 {
-    if (Listing())
+    if (KeepsDraw())
     {
         // The whole frame, whatever the viewport and the clip.
         FrameDraw draw;
@@ -844,7 +844,7 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
                               native ? &v.front().uv.x : nullptr, sizeof(Vertex), static_cast<int>(v.size()),
                               i.data(), static_cast<int>(i.size()), sizeof(int));
     };
-    if (!Listing())
+    if (!KeepsDraw())
     {
         geometry(vertices, indices);
         return;
@@ -961,7 +961,7 @@ bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* na
     // After whatever the renderer still has queued, within the viewport narrowed by the clip.
     SDL_Rect viewport, area;
     if (!FlushedDrawArea(viewport, area)) return true;
-    if (Listing())
+    if (KeepsDraw())
     {
         FrameDraw draw;
         draw.kind = FrameDraw::Kind::Triangles;
@@ -1083,7 +1083,7 @@ bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
     };
-    if (!Listing())
+    if (!KeepsDraw())
     {
         copy();
         return true;
@@ -1556,7 +1556,7 @@ void SdlRenderBackend::DrawPicture(const CachedPicture& picture, float x, float 
             SDL_SetTextureBlendMode(native, mode);
             SDL_RenderCopyF(m_renderer, native, nullptr, &dst);
         };
-        if (!Listing())
+        if (!KeepsDraw())
         {
             copy();
             return;
@@ -1580,7 +1580,7 @@ void SdlRenderBackend::DrawPicture(const CachedPicture& picture, float x, float 
                      replaces,
                      static_cast<int>(static_cast<float>(viewport.x) + x),
                      static_cast<int>(static_cast<float>(viewport.y) + y)};
-    if (!Listing())
+    if (!KeepsDraw())
     {
         BlendPicture(draw, area);
         return;
@@ -1667,7 +1667,7 @@ void FillArea(SDL_Surface* surface, const SDL_Rect& area, std::uint32_t pixel)
 void SdlRenderBackend::DrawThroughSdl(std::uint64_t signature, const SDL_Rect& footprint, bool cuttable,
                                       std::uint32_t texture, std::function<void()> draw)
 {
-    if (!Listing())
+    if (!KeepsDraw())
     {
         draw();
         return;
@@ -1936,7 +1936,7 @@ void SdlRenderBackend::DoFillRect(const Rect& rect, Color32 c, BlendMode blend)
         SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(m_renderer, &r);
     };
-    if (!Listing())
+    if (!KeepsDraw())
     {
         fill();
         return;

@@ -256,6 +256,15 @@ private:
         SDL_Rect bounds{};
     };
     bool Listing() const { return m_listing && !GetRenderTarget(); }
+    // Whether a draw goes into the frame's list; if not, it is made at once, and one made so into the frame
+    // leaves it other than the list of the frame before says (a draw between frames, or after the list was
+    // drawn early): the next frame is drawn whole.
+    bool KeepsDraw()
+    {
+        if (Listing()) return true;
+        if (!GetRenderTarget()) m_beforeValid = false;
+        return false;
+    }
     // Keeps a draw made through SDL, or makes it now when the frame is not listed. footprint: the frame
     // pixels it may change, before the viewport and clip, taken generously.
     void DrawThroughSdl(std::uint64_t signature, const SDL_Rect& footprint, bool cuttable,
