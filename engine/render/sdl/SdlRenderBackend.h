@@ -136,7 +136,9 @@ private:
     // An offscreen texture's texels as the software renderer holds them; false for any other.
     bool SoftSource(SDL_Texture* native, SoftTriangles::Source& out) const;
     // Whether SDL would draw these triangles one by one (see DrawTrianglesHere).
-    static bool SoftDrawable(std::span<const Vertex> vertices, std::span<const int> indices, bool textured);
+    // `source`: the texture the triangles take their texels from, or none for plain colours.
+    static bool SoftDrawable(std::span<const Vertex> vertices, std::span<const int> indices,
+                             const SoftTriangles::Source* source);
     // The triangles into a target (textured with source, else of opaque plain colours), moved by an offset.
     static void SoftDraw(const SoftTriangles::Source* source, std::span<const Vertex> vertices,
                          std::span<const int> indices, const SoftTriangles::Target& target, int offsetX,
@@ -254,6 +256,15 @@ private:
         SDL_Rect bounds{};
     };
     bool Listing() const { return m_listing && !GetRenderTarget(); }
+    // Whether a draw goes into the frame's list; if not, it is made at once, and one made so into the frame
+    // leaves it other than the list of the frame before says (a draw between frames, or after the list was
+    // drawn early): the next frame is drawn whole.
+    bool KeepsDraw()
+    {
+        if (Listing()) return true;
+        if (!GetRenderTarget()) m_beforeValid = false;
+        return false;
+    }
     // Keeps a draw made through SDL, or makes it now when the frame is not listed. footprint: the frame
     // pixels it may change, before the viewport and clip, taken generously.
     void DrawThroughSdl(std::uint64_t signature, const SDL_Rect& footprint, bool cuttable,

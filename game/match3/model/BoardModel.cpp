@@ -76,20 +76,40 @@ TurnResult BoardModel::Swap(int selected, int target)
         { return k == PieceKind::HorizontalStriped || k == PieceKind::VerticalStriped; };
         Common::SwapPriority priority = Common::SwapPriority::NormalSwap;
         const Common::ComboKind combo = ClassifyPair(b.kind, a.kind, priority);
-        if (combo != Common::ComboKind::Striped)
+        if (combo != Common::ComboKind::Striped && combo != Common::ComboKind::Wrapped &&
+            combo != Common::ComboKind::ColorBombWithCandy)
         {
             turn.unplayed = "a swap with a special";
             return turn;
         }
         // The swap stands; a line the moved candy makes goes first, then the stripes: both through the
         // selected piece's new cell when both are striped, else the one striped candy's own line.
-        const bool both = striped(a.kind) && striped(b.kind);
+        const bool both = a.kind == b.kind || (striped(a.kind) && striped(b.kind));
         std::swap(a, b);
         turn.made = true;
         turn.events.push_back(
             {EventKind::Swapped, static_cast<std::int16_t>(selected), static_cast<std::int16_t>(target)});
+        // The colour a bomb takes is its partner's, read before a line takes the partner away.
+        const bool bombMoved = pieces[static_cast<std::size_t>(target)].kind == PieceKind::ColorBomb;
+        const int bombCell = bombMoved ? target : selected;
+        const std::int8_t partnerColor =
+            pieces[static_cast<std::size_t>(bombMoved ? selected : target)].color;
         ResolveMatches(Matches(), true, target, selected, turn);
-        if (both)
+        if (combo == Common::ComboKind::ColorBombWithCandy)
+            ClearColor(bombCell, partnerColor, turn);
+        else if (combo == Common::ComboKind::Wrapped)
+        {
+            // A pair of wrapped candies is one larger blast on the selected piece's new cell, its partner
+            // spent in it.
+            const bool moved = pieces[static_cast<std::size_t>(target)].kind == PieceKind::Wrapped;
+            if (both)
+            {
+                pieces[static_cast<std::size_t>(selected)] = {};
+                turn.events.push_back({EventKind::Spent, static_cast<std::int16_t>(selected)});
+            }
+            Blast(moved ? target : selected, both, turn);
+        }
+        else if (both)
         {
             Sweep(target, false, selected, turn);
             if (!turn.unplayed) Sweep(target, true, selected, turn);
@@ -143,16 +163,67 @@ TurnResult BoardModel::Tap(int cell)
     TurnResult turn;
     if (cell < 0 || cell >= width * height) return turn;
     const PieceKind kind = pieces[static_cast<std::size_t>(cell)].kind;
-    if (kind != PieceKind::HorizontalStriped && kind != PieceKind::VerticalStriped)
+    const bool striped = kind == PieceKind::HorizontalStriped || kind == PieceKind::VerticalStriped;
+    if (!striped && kind != PieceKind::Wrapped)
     {
         if (kind != PieceKind::None && kind != PieceKind::Candy) turn.unplayed = "a tap on a special";
         return turn;
     }
     turn.made = true;
     m_protected.clear();
-    Sweep(cell, kind == PieceKind::HorizontalStriped, -1, turn);
+    if (striped)
+        Sweep(cell, kind == PieceKind::HorizontalStriped, -1, turn);
+    else
+        Blast(cell, false, turn);
     FallAndCascade(turn);
     return turn;
+}
+
+void BoardModel::ClearColor(int bomb, std::int8_t color, TurnResult& turn)
+{
+    // The lightning to the candies is drawn twice in a random order of the board's cells.
+    const int n = width * height;
+    for (int draw = 0; draw < 2; ++draw)
+        for (int index = n - 1; index > 0; --index)
+            random.Range(0, index + 1);
+    // The bomb leaves its cell unexploded, then every candy of the colour goes.
+    pieces[static_cast<std::size_t>(bomb)] = {};
+    turn.events.push_back({EventKind::Spent, static_cast<std::int16_t>(bomb)});
+    for (int c = 0; c < n; ++c)
+        if (const ModelPiece& p = pieces[static_cast<std::size_t>(c)];
+            p.kind == PieceKind::Candy && p.color == color)
+            Clear(c, turn);
+}
+
+void BoardModel::Blast(int cell, bool twice, TurnResult& turn)
+{
+    const int x = cell % width, y = cell / width;
+    // Ring by ring: the nine cells around the centre first, then the rest of the area (the cells within
+    // `reach` either way and `limit` steps of the centre).
+    const auto ring = [&](int reach, int limit, int inside, int insideLimit)
+    {
+        for (int dx = -reach; dx <= reach && !turn.unplayed; ++dx)
+            for (int dy = -reach; dy <= reach && !turn.unplayed; ++dy)
+            {
+                const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+                if (adx + ady > limit || (adx <= inside && ady <= inside && adx + ady <= insideLimit))
+                    continue;
+                if (!OnBoard(x + dx, y + dy)) continue;
+                const int c = Index(x + dx, y + dy);
+                if (c == cell)
+                    Remove(c, turn);
+                else
+                    Clear(c, turn);
+            }
+    };
+    ring(1, 2, -1, -1);
+    if (!twice)
+        ring(2, 3, 1, 2);
+    else
+    {
+        ring(2, 4, 1, 2);
+        ring(4, 6, 2, 4);
+    }
 }
 
 void BoardModel::Sweep(int cell, bool row, int spent, TurnResult& turn)

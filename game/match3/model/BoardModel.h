@@ -6,11 +6,13 @@
 //
 // The model plays what it knows: plain candies and the specials that matches make (which lie still until a
 // swap, a tap or a blast sets them off), holes, borders, generators dealing random candies, three
-// strengths of ice, and candy goals (which steer the refill). Of the specials it sets off the striped
-// candies: tapped, swapped with a candy (the line it lies in swept from it outwards) or swapped with another
-// striped candy (its row and its column); a special made in the turn is passed by until it has fallen. A turn
-// that sets off any other special (a wrapped candy, a colour bomb, a fly candy, a special a sweep meets) or
-// meets anything else stops with `unplayed` naming it, and the caller plays that turn on the scene instead.
+// strengths of ice, and candy goals (which steer the refill). Of the specials it sets off the striped and
+// the wrapped candies: tapped, or swapped with a candy (a striped candy's line swept from it outwards, a
+// wrapped candy's blast ring by ring) or with another of their kind (a row and a column; one larger blast),
+// and a colour bomb swapped with a candy (every candy of its colour); a special made in the turn is passed by
+// a sweep until it has fallen. A turn that sets off any other special (a fly candy, a pair of bombs, a mixed
+// pair, a special a sweep or a blast meets) or meets anything else stops with `unplayed` naming it, and the
+// caller plays that turn on the scene instead.
 #pragma once
 
 #include <array>
@@ -70,6 +72,7 @@ enum class EventKind : std::uint8_t
     Fell,        // the piece on `cell` moved to `to`
     Dealt,       // a generator on `cell` dealt a candy of `color`
     Rested,      // every piece in the air came to rest: one fall is over
+    Spent,       // the special on `cell` went into its partner's blast without going off
 };
 
 struct BoardEvent
@@ -131,9 +134,9 @@ public:
     // Plays the swap of the piece on `selected` onto the neighbouring cell `target` and everything it sets
     // off. Refuses (made = false, nothing changed) a swap that makes no line and sets off no combo.
     TurnResult Swap(int selected, int target);
-    // Plays the tap on the special on `cell` and everything it sets off. A striped candy sweeps its line
-    // from itself outwards; the tap on any other piece is not played (a plain candy, made = false) or left
-    // to the scene (unplayed).
+    // Plays the tap on the special on `cell` and everything it sets off: a striped candy sweeps its line
+    // from itself outwards, a wrapped candy blasts its area. The tap on any other piece is not played (a
+    // plain candy, made = false) or left to the scene (unplayed).
     TurnResult Tap(int cell);
     // Every swap that would match or set off a combo, cell by cell, the pair to the right before the pair
     // below, as the board's swap finder gives them; `matched`, when given, is filled with the cells each
@@ -159,6 +162,10 @@ private:
     // A striped candy's sweep of its row (`row`) or column through `cell`, from the centre outwards;
     // `spent` is a striped candy the sweep clears without setting it off (the other of a striped pair).
     void Sweep(int cell, bool row, int spent, TurnResult& turn);
+    // A wrapped candy's blast on `cell` (`twice` the larger blast of a pair).
+    void Blast(int cell, bool twice, TurnResult& turn);
+    // A colour bomb on `bomb` set off with a candy of `color`: every candy of the colour cleared.
+    void ClearColor(int bomb, std::int8_t color, TurnResult& turn);
     // One fall to rest; false when the rounds do not settle.
     bool Fall(TurnResult& turn);
     int MoveDownIndex(int x, int y) const;

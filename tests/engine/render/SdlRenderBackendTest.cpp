@@ -943,9 +943,14 @@ TEST(Engine_SdlRenderOffscreen, FramesDrawnAgainWhereTheyChangeAreTheFramesDrawn
             for (int x = 0; x < w; ++x)
                 differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
         EXPECT_EQ(differing, 0) << "frame " << frame;
+        // A draw into the frame between frames.
+        if (frame == 11)
+            for (SdlRenderBackend* r : {kept.get(), whole.get()})
+                r->FillRect({30, 30, 50, 50}, Color::red());
         EXPECT_EQ(whole->LastFramePixelsDrawn(), w * h);
-        // The frames after one drawn early in part (a texture changed, read or let go) are drawn whole.
-        if (frame >= 2 && frame != 6 && frame != 8 && frame != 10 && frame < 13)
+        // The frames after one drawn early in part (a texture changed, read or let go) or drawn into
+        // between frames are drawn whole.
+        if (frame >= 2 && frame != 6 && frame != 8 && frame != 10 && frame != 12 && frame < 13)
         {
             EXPECT_LT(kept->LastFramePixelsDrawn(), w * h * 2 / 3) << "frame " << frame;
         }

@@ -75,13 +75,16 @@ class Game_Match3BoardModel : public TurnFixture
 {
 protected:
     // Frames until the board takes a swap, every animation completed as it starts.
+    // The board stays open a few frames: a colour bomb caught in a blast goes off a frame after the fall
+    // has ended, when the board already takes input.
     bool SettleBoard()
     {
-        for (int i = 0; i < 3000; ++i)
+        for (int i = 0, open = 0; i < 3000; ++i)
         {
             engine.Tweens().CompleteAll();
             Frames(1);
-            if (InputOpen() && !scene->GetFlag(CandyGameScene::Flag::RegeneratingBoard)) return true;
+            open = InputOpen() && !scene->GetFlag(CandyGameScene::Flag::RegeneratingBoard) ? open + 1 : 0;
+            if (open >= 3) return true;
         }
         return false;
     }
@@ -162,130 +165,169 @@ protected:
         EXPECT_GT(cascades, 0);
         EXPECT_GT(specials, 0);
     }
-};
 
-// Striped candies set off by a tap, by a swap with a candy and by a swap with another striped candy, played
-// by both from the same board as the calibration plays them: the same boards, random numbers and collected
-// candies, and as many pieces cleared as the scene exploded.
-TEST_F(Game_Match3BoardModel, PlaysStripedCandiesAsTheSceneDoes)
-{
-    const auto isStriped = [](const Tile* t) { return t && t->Kind() == TileKind::StripedCandy; };
-    std::map<std::string, int> tried, played, unplayed;
-    for (int number = 1; number <= 400; number += (number < 40 ? 1 : 5))
+    // Specials of one family (`family`) set off by a tap, by a swap with a candy and by a swap with another
+    // of the family, played by both from the same board as the calibration plays them: the same boards,
+    // random numbers and collected candies, and as many pieces cleared as the scene exploded.
+    void CompareSpecials(TileKind family, bool tapped = true, bool paired = true)
     {
-        auto level = ShippedLevel(number);
-        ASSERT_NE(level, nullptr) << number;
-        Start(std::move(level), static_cast<unsigned>(number));
-        scene->Test_NoEndGame = true;
-        std::mt19937 pick(static_cast<unsigned>(number));
-        for (int move = 0; move < 12; ++move)
+        const auto isStriped = [family](const Tile* t) { return t && t->Kind() == family; };
+        std::map<std::string, int> tried, played, unplayed;
+        for (int number = 1; number <= 400; number += (number < 40 ? 1 : 5))
         {
-            ASSERT_TRUE(SettleBoard()) << "level " << number << " move " << move;
-            scene->counters.currentLimit = 1000;
-            const Tile* striped = nullptr;
-            for (const auto& ref : scene->board.tiles)
-                if (const Tile* t = ref.Get();
-                    isStriped(t) && !scene->IsCoveredTile(t->x, t->y) &&
-                    (!striped || t->y > striped->y || (t->y == striped->y && t->x < striped->x)))
-                    striped = t;
-            const auto swaps = scene->DetectPossibleSwaps();
-            // A swap that sets a striped candy off, two striped candies first.
-            const CandyGameScene::Swap* withStriped = nullptr;
-            for (const auto& s : swaps)
-                if ((isStriped(s.tileA.Get()) || isStriped(s.tileB.Get())) &&
-                    (!withStriped || (isStriped(s.tileA.Get()) && isStriped(s.tileB.Get()))))
-                    withStriped = &s;
-            // Two striped candies side by side are rare: a candy next to a striped one is made one now and
-            // then, as a match would make it.
-            if (striped &&
-                (!withStriped || !isStriped(withStriped->tileA.Get()) ||
-                 !isStriped(withStriped->tileB.Get())) &&
-                pick() % 3 == 0)
+            auto level = ShippedLevel(number);
+            ASSERT_NE(level, nullptr) << number;
+            Start(std::move(level), static_cast<unsigned>(number));
+            scene->Test_NoEndGame = true;
+            std::mt19937 pick(static_cast<unsigned>(number));
+            for (int move = 0; move < 12; ++move)
             {
-                const int nx = striped->x + (striped->x + 1 < scene->board.Width() ? 1 : -1);
-                const Tile* next = scene->board.GetTile(nx, striped->y);
-                if (next && next->Kind() == TileKind::Candy && !scene->IsCoveredTile(nx, striped->y))
+                ASSERT_TRUE(SettleBoard()) << "level " << number << " move " << move;
+                scene->counters.currentLimit = 1000;
+                const Tile* striped = nullptr;
+                for (const auto& ref : scene->board.tiles)
+                    if (const Tile* t = ref.Get();
+                        isStriped(t) && !scene->IsCoveredTile(t->x, t->y) &&
+                        (!striped || t->y > striped->y || (t->y == striped->y && t->x < striped->x)))
+                        striped = t;
+                const auto swaps = scene->DetectPossibleSwaps();
+                // A swap that sets one of the family off with a plain candy, or two of them, the pair first.
+                const auto isCandy = [](const Tile* t) { return t && t->Kind() == TileKind::Candy; };
+                const CandyGameScene::Swap* withStriped = nullptr;
+                for (const auto& s : swaps)
                 {
-                    const CandyColor color = next->AsCandy()->color;
-                    scene->ReturnObjectIndex(scene->GetTileIndex(nx, striped->y));
-                    scene->board.SetTile(nullptr, nx, striped->y);
-                    if (pick() % 2)
-                        scene->factory.CreateVerticalStripedTile(nx, striped->y, color, false, false);
-                    else
-                        scene->factory.CreateHorizontalStripedTile(nx, striped->y, color, false, false);
-                    --move;
+                    const Tile* a = s.tileA.Get();
+                    const Tile* b = s.tileB.Get();
+                    if (paired && isStriped(a) && isStriped(b))
+                        withStriped = &s;
+                    else if (!withStriped && ((isStriped(a) && isCandy(b)) || (isStriped(b) && isCandy(a))))
+                        withStriped = &s;
+                }
+                // Two of a family side by side are rare: a candy next to one is made one now and then, as a
+                // match would make it.
+                if (paired && striped &&
+                    (!withStriped || !isStriped(withStriped->tileA.Get()) ||
+                     !isStriped(withStriped->tileB.Get())) &&
+                    pick() % 3 == 0)
+                {
+                    const int nx = striped->x + (striped->x + 1 < scene->board.Width() ? 1 : -1);
+                    const Tile* next = scene->board.GetTile(nx, striped->y);
+                    if (next && next->Kind() == TileKind::Candy && !scene->IsCoveredTile(nx, striped->y))
+                    {
+                        const CandyColor color = next->AsCandy()->color;
+                        scene->ReturnObjectIndex(scene->GetTileIndex(nx, striped->y));
+                        scene->board.SetTile(nullptr, nx, striped->y);
+                        if (family == TileKind::WrappedCandy)
+                            scene->factory.CreateWrappedTile(nx, striped->y, color, false, false);
+                        else if (pick() % 2)
+                            scene->factory.CreateVerticalStripedTile(nx, striped->y, color, false, false);
+                        else
+                            scene->factory.CreateHorizontalStripedTile(nx, striped->y, color, false, false);
+                        --move;
+                        continue;
+                    }
+                }
+                const bool tap = tapped && striped && (!withStriped || pick() % 2 == 0);
+                if (!tap && !withStriped)
+                {
+                    if (swaps.empty()) break;
+                    // The best-ranked swap, often enough to make striped candies to play with.
+                    const auto* swap =
+                        &swaps[std::uniform_int_distribution<std::size_t>(0, swaps.size() - 1)(pick)];
+                    if (pick() % 3 != 0)
+                        for (const auto& s : swaps)
+                            if (static_cast<int>(s.priority) > static_cast<int>(swap->priority)) swap = &s;
+                    scene->input.selectedTile = swap->tileA;
+                    scene->input.HandleInputSwap(swap->tileB.Get(), true);
+                    scene->input.selectedTile.Reset();
                     continue;
                 }
-            }
-            const bool tap = striped && (!withStriped || pick() % 2 == 0);
-            if (!tap && !withStriped)
-            {
-                if (swaps.empty()) break;
-                // The best-ranked swap, often enough to make striped candies to play with.
-                const auto* swap =
-                    &swaps[std::uniform_int_distribution<std::size_t>(0, swaps.size() - 1)(pick)];
-                if (pick() % 3 != 0)
-                    for (const auto& s : swaps)
-                        if (static_cast<int>(s.priority) > static_cast<int>(swap->priority)) swap = &s;
-                scene->input.selectedTile = swap->tileA;
-                scene->input.HandleInputSwap(swap->tileB.Get(), true);
+                BoardModel model;
+                if (const char* why = SceneBoardModel::Take(*scene, model))
+                {
+                    ++unplayed[why];
+                    break;
+                }
+                const int w = model.width;
+                const std::string what =
+                    tap ? "taps"
+                    : isStriped(withStriped->tileA.Get()) && isStriped(withStriped->tileB.Get())
+                        ? "swaps of two of them"
+                        : "swaps of one with a candy";
+                ++tried[what];
+                int exploded = 0;
+                scene->listeners.onTileExploded = [&](const Tile&) { ++exploded; };
+                Pombrel::Game::Model::TurnResult result;
+                if (tap)
+                {
+                    result = model.Tap(striped->x + w * striped->y);
+                    scene->input.selectedTile = const_cast<Tile*>(striped);
+                    scene->input.HandleInputClick();
+                }
+                else
+                {
+                    result = model.Swap(withStriped->tileA->x + w * withStriped->tileA->y,
+                                        withStriped->tileB->x + w * withStriped->tileB->y);
+                    scene->input.selectedTile = withStriped->tileA;
+                    scene->input.HandleInputSwap(withStriped->tileB.Get(), true);
+                }
                 scene->input.selectedTile.Reset();
-                continue;
+                ASSERT_TRUE(SettleBoard()) << "level " << number << " move " << move;
+                scene->listeners.onTileExploded = {};
+                if (!result.Played())
+                {
+                    ++unplayed[result.unplayed ? result.unplayed : "not made"];
+                    continue;
+                }
+                BoardModel after;
+                ASSERT_EQ(SceneBoardModel::Take(*scene, after), nullptr) << "level " << number;
+                const auto cleared =
+                    std::count_if(result.events.begin(), result.events.end(),
+                                  [](const auto& e) { return e.kind == EventKind::Cleared; });
+                EXPECT_EQ(Differences(model, after), "")
+                    << "level " << number << " move " << move << " " << what;
+                EXPECT_EQ(cleared, exploded) << "level " << number << " move " << move << " " << what;
+                ++played[what];
             }
-            BoardModel model;
-            if (const char* why = SceneBoardModel::Take(*scene, model))
-            {
-                ++unplayed[why];
-                break;
-            }
-            const int w = model.width;
-            const std::string what =
-                tap ? "taps"
-                : isStriped(withStriped->tileA.Get()) && isStriped(withStriped->tileB.Get())
-                    ? "swaps of two striped candies"
-                    : "swaps of a striped candy";
-            ++tried[what];
-            int exploded = 0;
-            scene->listeners.onTileExploded = [&](const Tile&) { ++exploded; };
-            Pombrel::Game::Model::TurnResult result;
-            if (tap)
-            {
-                result = model.Tap(striped->x + w * striped->y);
-                scene->input.selectedTile = const_cast<Tile*>(striped);
-                scene->input.HandleInputClick();
-            }
-            else
-            {
-                result = model.Swap(withStriped->tileA->x + w * withStriped->tileA->y,
-                                    withStriped->tileB->x + w * withStriped->tileB->y);
-                scene->input.selectedTile = withStriped->tileA;
-                scene->input.HandleInputSwap(withStriped->tileB.Get(), true);
-            }
-            scene->input.selectedTile.Reset();
-            ASSERT_TRUE(SettleBoard()) << "level " << number << " move " << move;
-            scene->listeners.onTileExploded = {};
-            if (!result.Played())
-            {
-                ++unplayed[result.unplayed ? result.unplayed : "not made"];
-                continue;
-            }
-            BoardModel after;
-            ASSERT_EQ(SceneBoardModel::Take(*scene, after), nullptr) << "level " << number;
-            const auto cleared = std::count_if(result.events.begin(), result.events.end(),
-                                               [](const auto& e) { return e.kind == EventKind::Cleared; });
-            EXPECT_EQ(Differences(model, after), "") << "level " << number << " move " << move << " " << what;
-            EXPECT_EQ(cleared, exploded) << "level " << number << " move " << move << " " << what;
-            ++played[what];
+        }
+        std::string report, reasons;
+        for (const auto& [what, count] : tried)
+            report += " " + what + " " + std::to_string(played[what]) + " of " + std::to_string(count) + ";";
+        for (const auto& [why, count] : unplayed)
+            reasons += " " + why + ": " + std::to_string(count) + ";";
+        std::printf("of the %s the model played%s left to the scene:%s\n",
+                    family == TileKind::WrappedCandy ? "wrapped candies"
+                    : family == TileKind::ColorBomb  ? "colour bombs"
+                                                     : "striped candies",
+                    report.c_str(), reasons.c_str());
+        // The blasts often meet other specials, which the model leaves to the scene: each way of setting
+        // the family off is proved where it was played.
+        EXPECT_GE(played["swaps of one with a candy"], 5) << reasons;
+        if (tapped)
+        {
+            EXPECT_GE(played["taps"], 5) << reasons;
+        }
+        if (paired)
+        {
+            EXPECT_GE(played["swaps of two of them"], 5) << reasons;
         }
     }
-    std::string report, reasons;
-    for (const auto& [what, count] : tried)
-        report += " " + what + " " + std::to_string(played[what]) + " of " + std::to_string(count) + ";";
-    for (const auto& [why, count] : unplayed)
-        reasons += " " + why + ": " + std::to_string(count) + ";";
-    std::printf("the model played%s left to the scene:%s\n", report.c_str(), reasons.c_str());
-    for (const char* what : {"taps", "swaps of a striped candy", "swaps of two striped candies"})
-        EXPECT_GT(played[what] * 2, tried[what]) << what << reasons;
+};
+
+TEST_F(Game_Match3BoardModel, PlaysStripedCandiesAsTheSceneDoes)
+{
+    CompareSpecials(TileKind::StripedCandy);
+}
+
+TEST_F(Game_Match3BoardModel, PlaysWrappedCandiesAsTheSceneDoes)
+{
+    CompareSpecials(TileKind::WrappedCandy);
+}
+
+// A colour bomb is set off by a swap only; a pair of bombs is left to the scene.
+TEST_F(Game_Match3BoardModel, PlaysColourBombsWithACandyAsTheSceneDoes)
+{
+    CompareSpecials(TileKind::ColorBomb, false, false);
 }
 
 // The board as the level generator's calibration and the benchmarks play it: every animation completed as
@@ -360,19 +402,23 @@ TEST(Game_Match3BoardModelRules, RefusedSwapsChangeNothing)
     struct Case
     {
         const char* what;
-        PieceKind kindAt0;
+        PieceKind kindAt0, kindAt1;
         int from, to;
         bool unplayed;
     };
     const Case cases[] = {
-        {"no line either way", PieceKind::Candy, 0, 1, false},
-        {"a wrapped candy swapped", PieceKind::Wrapped, 0, 1, true},
-        {"a colour bomb swapped", PieceKind::ColorBomb, 0, 3, true},
+        {"no line either way", PieceKind::Candy, PieceKind::Candy, 0, 1, false},
+        {"a fly candy swapped", PieceKind::Fly, PieceKind::Candy, 0, 1, true},
+        {"two colour bombs swapped", PieceKind::ColorBomb, PieceKind::ColorBomb, 0, 1, true},
+        {"a colour bomb with a striped candy", PieceKind::ColorBomb, PieceKind::HorizontalStriped, 0, 1,
+         true},
+        {"a wrapped with a striped candy", PieceKind::Wrapped, PieceKind::VerticalStriped, 1, 0, true},
     };
     for (const Case& c : cases)
     {
         BoardModel board = model;
         board.pieces[0].kind = c.kindAt0;
+        board.pieces[1].kind = c.kindAt1;
         const BoardModel before = board;
         const auto turn = board.Swap(c.from, c.to);
         EXPECT_FALSE(turn.made && turn.unplayed == nullptr) << c.what;
