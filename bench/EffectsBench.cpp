@@ -4,6 +4,8 @@
 // 540x960 and 1080x1920, with the forms' own pictures (the UI atlas) as players see them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -94,6 +96,25 @@ Scene BuildDialog(int effects)
     return scene;
 }
 
+// Thirty frames to settle, then the measured ones: each runs `before`, steps the engine and draws the UI.
+template <typename Before>
+void MeasureFrames(benchmark::State& state, engine::Engine& engine,
+                   engine::render::SdlRenderBackend& renderer, Before&& before)
+{
+    auto frame = [&]
+    {
+        before();
+        engine.Step(1.0 / 60);
+        renderer.BeginFrame(engine::Color::black());
+        engine::ui::UISystem::Draw(renderer);
+        renderer.EndFrame();
+    };
+    for (int i = 0; i < 30; ++i)
+        frame();
+    for (auto _ : state)
+        frame();
+}
+
 void BM_EffectsFrame(benchmark::State& state)
 {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
@@ -125,20 +146,13 @@ void BM_EffectsFrame(benchmark::State& state)
         fly = CurrencyFlyEffect::Instance();
         fly->SetTarget(FlyType::Cash, &scene.target->GetTransform());
     }
-    auto frame = [&]
-    {
-        // Twenty icons in the air all the time.
-        if (fly && fly->Flying() == 0)
-            fly->CreatFlyAnimation(&scene.start->GetTransform(), FlyType::Cash, {});
-        engine->Step(1.0 / 60);
-        renderer->BeginFrame(engine::Color::black());
-        engine::ui::UISystem::Draw(*renderer);
-        renderer->EndFrame();
-    };
-    for (int i = 0; i < 30; ++i)
-        frame();
-    for (auto _ : state)
-        frame();
+    MeasureFrames(state, *engine, *renderer,
+                  [&]
+                  {
+                      // Twenty icons in the air all the time.
+                      if (fly && fly->Flying() == 0)
+                          fly->CreatFlyAnimation(&scene.start->GetTransform(), FlyType::Cash, {});
+                  });
     engine.reset();
     UIAtlasSprites::Unload();
 }
@@ -155,6 +169,42 @@ BENCHMARK(BM_EffectsFrame)
     ->Args({Icons, 1080})
     ->Args({Rims | Mask | Icons, 1080})
     ->Unit(benchmark::kMillisecond);
+
+// The level screen's moves left as they read when few are left: an outlined gradient number that beats, so
+// that its mesh is built again every frame (beating, 1) or kept (still, 0), drawn at 540x960.
+void BM_MovesNumberFrame(benchmark::State& state)
+{
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    AssetRoot::Set(QUINDLE_ASSET_ROOT);
+    const bool beating = state.range(0) != 0;
+    auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(540, 960);
+    if (!renderer)
+    {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    engine::Screen::SetSize(540, 960);
+    engine::Input::Reset();
+    auto engine = std::make_unique<engine::Engine>();
+    engine::GameObject* root = engine::ui::CreateRootCanvas("Bench", 0);
+    root->AddComponent<engine::ui::CanvasScaler>().matchWidthOrHeight = 1;
+    engine::ui::Text& moves =
+        B::Label(*root, "Moves", LabelText::None(), 110, engine::Color::FromBytes(255, 120, 120),
+                 engine::ui::TextAnchor::MiddleCenter, B::Centre, {0, 0}, {300, 170}, true);
+    moves.SetText(std::string(1, '5'));
+    B::TitleLook(moves, engine::Color::FromBytes(26, 12, 48, 235), true);
+    float clock = 0;
+    MeasureFrames(state, *engine, *renderer,
+                  [&]
+                  {
+                      clock += 1.0f / 60;
+                      if (!beating) return;
+                      const float beat = 1 + 0.12f * std::max(0.0f, std::sin(clock * 6.5f));
+                      moves.GetTransform().SetLocalScale({beat, beat, 1});
+                  });
+    engine.reset();
+}
+BENCHMARK(BM_MovesNumberFrame)->ArgNames({"beating"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

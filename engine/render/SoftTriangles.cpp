@@ -77,6 +77,50 @@ struct Stepper
     }
 };
 
+// The texel at (x, y) of the source, in range.
+void Texel(const SoftTriangles::Source& source, int x, int y, std::uint32_t& r, std::uint32_t& g,
+           std::uint32_t& b, std::uint32_t& a)
+{
+    const std::uint8_t* row = source.pixels + static_cast<std::ptrdiff_t>(y) * source.pitch;
+    if (source.argb)
+    {
+        const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+        a = p >> 24;
+        r = (p >> 16) & 255;
+        g = (p >> 8) & 255;
+        b = p & 255;
+        return;
+    }
+    const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+    r = p[0];
+    g = p[1];
+    b = p[2];
+    a = p[3];
+}
+
+// A pixel written over `out` (blended over it, or replacing it), as the renderer writes one.
+void Put(std::uint32_t& out, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a, bool blend)
+{
+    if (blend)
+    {
+        if (a == 0) return;
+        if (a < 255)
+        {
+            const auto& t = Table().t;
+            r = t[r][a];
+            g = t[g][a];
+            b = t[b][a];
+            const auto& keep = t[255 - a];
+            const std::uint32_t d = out;
+            a += keep[d >> 24];
+            r += keep[(d >> 16) & 255];
+            g += keep[(d >> 8) & 255];
+            b += keep[d & 255];
+        }
+    }
+    out = (a << 24) | (r << 16) | (g << 8) | b;
+}
+
 bool Intersect(RectInt& a, const RectInt& b)
 {
     if (a.width <= 0 || a.height <= 0 || b.width <= 0 || b.height <= 0) return false;
@@ -211,24 +255,8 @@ void SoftTriangles::Draw(const Source& source, const Corner& d0, const Corner& d
             {
                 const int sxi = std::clamp(tx.Value(), 0, source.width - 1);
                 const int syi = std::clamp(ty.Value(), 0, source.height - 1);
-                const std::uint8_t* row = source.pixels + static_cast<std::ptrdiff_t>(syi) * source.pitch;
                 std::uint32_t r, g, b, a;
-                if (source.argb)
-                {
-                    const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[sxi];
-                    a = p >> 24;
-                    r = (p >> 16) & 255;
-                    g = (p >> 8) & 255;
-                    b = p & 255;
-                }
-                else
-                {
-                    const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(sxi) * 4;
-                    r = p[0];
-                    g = p[1];
-                    b = p[2];
-                    a = p[3];
-                }
+                Texel(source, sxi, syi, r, g, b, a);
                 if (tinted)
                 {
                     if (uniform)
@@ -248,26 +276,127 @@ void SoftTriangles::Draw(const Source& source, const Corner& d0, const Corner& d
                         a = t[a][lerp(c0.color.a, c1.color.a, c2.color.a)];
                     }
                 }
-                std::uint32_t& out = dst[x];
-                if (blend)
-                {
-                    if (a == 0) continue;
-                    if (a < 255)
-                    {
-                        r = t[r][a];
-                        g = t[g][a];
-                        b = t[b][a];
-                        const auto& keep = t[255 - a];
-                        const std::uint32_t d = out;
-                        a += keep[d >> 24];
-                        r += keep[(d >> 16) & 255];
-                        g += keep[(d >> 8) & 255];
-                        b += keep[d & 255];
-                    }
-                }
-                out = (a << 24) | (r << 16) | (g << 8) | b;
+                Put(dst[x], r, g, b, a, blend);
             }
         });
+}
+
+namespace
+{
+// The rectangle of a pixel quad (see DrawPixelQuad), its corners in half pixels: [bottom][right].
+struct PixelQuadShape
+{
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+    const SoftTriangles::Corner* at[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
+};
+
+bool ShapeOf(const SoftTriangles::Corner* six, PixelQuadShape& q)
+{
+    int x0 = six[0].x, x1 = x0, y0 = six[0].y, y1 = y0;
+    for (int k = 0; k < 6; ++k)
+    {
+        const SoftTriangles::Corner& c = six[k];
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    if (x1 <= x0 || y1 <= y0) return false;
+    // Each of the six is a corner of the rectangle, and the two triangles leave out opposite ones.
+    int missing = 0;
+    for (int tri = 0; tri < 2; ++tri)
+    {
+        int seen = 0;
+        for (int k = 0; k < 3; ++k)
+        {
+            const SoftTriangles::Corner& c = six[tri * 3 + k];
+            const bool right = c.x == x1, bottom = c.y == y1;
+            if ((!right && c.x != x0) || (!bottom && c.y != y0)) return false;
+            const int bit = 1 << (bottom * 2 + right);
+            if (seen & bit) return false;
+            seen |= bit;
+            const SoftTriangles::Corner*& slot = q.at[bottom][right];
+            if (!slot)
+                slot = &c;
+            else if (slot->u != c.u || slot->v != c.v || !(slot->color == c.color))
+                return false;
+        }
+        missing |= 15 & ~seen;
+    }
+    if (missing != 9 && missing != 6) return false;
+    const auto &tl = *q.at[0][0], &tr = *q.at[0][1], &bl = *q.at[1][0], &br = *q.at[1][1];
+    // One texel to a pixel, upright, the colours the same along each row.
+    q.x0 = x0 / 2;
+    q.y0 = y0 / 2;
+    q.w = (x1 - x0) / 2;
+    q.h = (y1 - y0) / 2;
+    return tr.u - tl.u == q.w && br.u - bl.u == q.w && tl.u == bl.u && bl.v - tl.v == q.h &&
+           br.v - tr.v == q.h && tl.v == tr.v && tl.color == tr.color && bl.color == br.color;
+}
+} // namespace
+
+bool SoftTriangles::IsPixelQuad(const Corner* six)
+{
+    PixelQuadShape q;
+    return ShapeOf(six, q);
+}
+
+bool SoftTriangles::DrawPixelQuad(const Source& source, const Corner* six, const Target& target, bool blend)
+{
+    if (!source.pixels || source.width <= 0 || source.height <= 0 || !target.pixels) return false;
+    PixelQuadShape q;
+    if (!ShapeOf(six, q)) return false;
+    const Corner &tl = *q.at[0][0], &bl = *q.at[1][0];
+    const int x0 = q.x0 * 2, y0 = q.y0 * 2, w = q.w, h = q.h;
+    RectInt box{x0 / 2, y0 / 2, w, h};
+    if (!Intersect(box, {0, 0, target.width, target.height}) || !Intersect(box, target.clip)) return true;
+    const auto& t = Table().t;
+    const bool tinted = !(tl.color == Color32{255, 255, 255, 255}) || !(bl.color == tl.color);
+    for (int y = box.y; y < box.y + box.height; ++y)
+    {
+        // The colour at the row's centre, between the top's and the bottom's.
+        const std::int64_t k = 2 * (y - y0 / 2) + 1, n = 2 * static_cast<std::int64_t>(h);
+        const auto mix = [&](std::uint8_t top, std::uint8_t bottom)
+        { return static_cast<std::size_t>((top * (n - k) + bottom * k) / n); };
+        const auto &modR = t[mix(tl.color.r, bl.color.r)], &modG = t[mix(tl.color.g, bl.color.g)],
+                   &modB = t[mix(tl.color.b, bl.color.b)], &modA = t[mix(tl.color.a, bl.color.a)];
+        const int sy = std::clamp(tl.v + (y - y0 / 2), 0, source.height - 1);
+        std::uint32_t* dst = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+        for (int x = box.x; x < box.x + box.width; ++x)
+        {
+            const int sx = std::clamp(tl.u + (x - x0 / 2), 0, source.width - 1);
+            std::uint32_t r, g, b, a;
+            Texel(source, sx, sy, r, g, b, a);
+            if (tinted)
+            {
+                r = modR[r];
+                g = modG[g];
+                b = modB[b];
+                a = modA[a];
+            }
+            Put(dst[x], r, g, b, a, blend);
+        }
+    }
+    return true;
+}
+
+void SoftTriangles::DrawAll(const Source* source, const Corner* corners, std::size_t count,
+                            const Target& target, bool blend)
+{
+    for (std::size_t i = 0; i + 2 < count; i += 3)
+    {
+        if (!source)
+        {
+            FillOpaque(corners[i], corners[i + 1], corners[i + 2], target);
+            continue;
+        }
+        if (i + 5 < count && DrawPixelQuad(*source, corners + i, target, blend))
+        {
+            i += 3;
+            continue;
+        }
+        Draw(*source, corners[i], corners[i + 1], corners[i + 2], target, blend);
+    }
 }
 
 void SoftTriangles::FillOpaque(const Corner& c0, const Corner& c1, const Corner& c2, const Target& target)

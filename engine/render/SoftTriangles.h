@@ -47,6 +47,17 @@ public:
     // the texture for are taken from its nearest edge.
     static void Draw(const Source& source, const Corner& c0, const Corner& c1, const Corner& c2,
                      const Target& target, bool blend);
+    // Two triangles that make an upright rectangle drawn one texel to a pixel (as the glyphs of a text mesh
+    // are), its colours changing down it only: drawn texel for pixel, which triangles cannot do (they take
+    // the far texels one in and spread the rest over the rectangle, so that a small glyph loses a row and
+    // doubles another). False, drawing nothing, for anything else.
+    // `six` points at the two triangles' six corners.
+    static bool DrawPixelQuad(const Source& source, const Corner* six, const Target& target, bool blend);
+    static bool IsPixelQuad(const Corner* six);
+    // Triangles, three corners each: textured from `source` (pixel quads among them drawn texel for pixel, by
+    // pairs from the first) or, without one, opaque plain colours.
+    static void DrawAll(const Source* source, const Corner* corners, std::size_t count, const Target& target,
+                        bool blend);
     // One triangle of plain colours, all of them opaque (the corners' u and v are not used): blended or not,
     // each pixel it covers takes the colour found between its corners.
     static void FillOpaque(const Corner& c0, const Corner& c1, const Corner& c2, const Target& target);

@@ -689,17 +689,21 @@ void Text::PopulateMesh(VertexHelper& mesh) const
     const int a = static_cast<int>(alignment);
     const int col = a % 3, row = a / 3;
     const float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + blockH) * 0.5f : r.y + blockH;
-    // Runs start on whole screen pixels, as drawn lines do, so glyphs stay sharp.
+    // Runs start on whole screen pixels, as drawn lines do, so glyphs stay sharp. The renderer cuts a corner
+    // down to its whole pixel: each run starts a sliver past its pixel's edge (right on the screen, and down,
+    // which is lower in the world), so that no rounding puts a corner a hair before it and costs the glyphs
+    // a row or a column.
     const Vector3 origin = GetTransform().TransformPoint({0, 0, 0});
-    auto snap = [&](float local, float originAxis)
+    constexpr float sliver = 1.0f / 64;
+    auto snap = [&](float local, float originAxis, float past)
     {
         const float screen = originAxis + local * scale;
-        return local + (std::round(screen) - screen) / scale;
+        return local + (std::round(screen) + past - screen) / scale;
     };
     for (std::size_t li = 0; li < m_lines.size(); ++li)
     {
         const Line& line = m_lines[li];
-        const float y = snap(top - lineH * static_cast<float>(li), origin.y);
+        const float y = snap(top - lineH * static_cast<float>(li), origin.y, -sliver);
         if (!verticalOverflow && top - lineH * static_cast<float>(li + 1) < r.y - 0.5f) break;
         const float drawn = DrawnRuns(m_lines[li], screenFont, pixelSize, scale);
         const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - drawn) * 0.5f : r.xMax() - drawn;
@@ -711,7 +715,7 @@ void Text::PopulateMesh(VertexHelper& mesh) const
             const render::Font* from = runFont->Native() ? runFont.get() : screenFont.get();
             // A fallback font sits on the label's baseline, as on a drawn line.
             const float drop = screenFont->Ascent() - from->Ascent();
-            const float startX = snap(x0 + run.drawnX, origin.x);
+            const float startX = snap(x0 + run.drawnX, origin.x, sliver);
             float pen = 0; // screen pixels from the run's start
             char32_t previous = 0;
             for (std::size_t i = 0; i < run.text.size();)
@@ -750,9 +754,13 @@ void Text::Draw(render::RenderBackend& backend, const DrawContext& context)
     if (text.empty()) return;
     if (DrawsAsMesh())
     {
-        // Built, modified and drawn like any graphic; the texture is the glyph page of this backend.
+        // Built, modified and drawn like any graphic; the texture is the glyph page of this backend. It is
+        // placed through the label's own transform, which its runs were put on whole pixels by, rather than
+        // the walk's mapping, whose sums can lie a hundredth of a pixel away.
         m_drawBackend = &backend;
-        Graphic::Draw(backend, context);
+        DrawContext own = context;
+        own.hasWorld = false;
+        Graphic::Draw(backend, own);
         m_drawBackend = nullptr;
         return;
     }

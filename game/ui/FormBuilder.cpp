@@ -197,15 +197,20 @@ Text& FormBuilder::Title(GameObject& parent, const std::string& name, const Labe
 {
     Text& label = Label(parent, name, text, fontSize, Color::white(), TextAnchor::MiddleCenter, anchor,
                         position, size, true);
-    // White at the top of each letter warming to gold at its foot, under an eight-way rim; the gradient
-    // comes first so the rim's copies keep the rim's colour.
+    TitleLook(label, outline);
+    return label;
+}
+
+void FormBuilder::TitleLook(Text& label, Color outline, bool keepTextColor)
+{
+    // The gradient comes first so the rim's copies keep the rim's colour.
     auto& gradient = label.GetGameObject().AddComponent<engine::ui::TextGradientColor>();
     gradient.gradientColor.SetKeys({{Color::white(), 0}, {FormStyle::TitleFoot, 1}}, {{1, 0}, {1, 1}});
+    gradient.isMultiplyTextColor = keepTextColor;
     auto& rim = label.GetGameObject().AddComponent<engine::ui::Outline8>();
     rim.SetEffectColor(outline);
-    const float d = std::max(1.5f, fontSize / 16.0f);
+    const float d = std::max(1.5f, static_cast<float>(label.fontSize) / 16.0f);
     rim.SetEffectDistance({d, d});
-    return label;
 }
 
 engine::ui::Button& FormBuilder::Button(GameObject& parent, const std::string& name, const LabelText& text,

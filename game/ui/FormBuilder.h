@@ -135,6 +135,11 @@ public:
                                    int fontSize, engine::Color color, engine::ui::TextAnchor alignment,
                                    engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                                    bool bold = false);
+    // The titles' look on a label: white at the top of each letter warming to gold at its foot, under an
+    // eight-way rim in `outline`. With `keepTextColor` the gradient is laid over the label's own colour
+    // (a label that turns red to warn stays red).
+    static void TitleLook(engine::ui::Text& label, engine::Color outline = FormStyle::Outline,
+                          bool keepTextColor = false);
     // A white outlined title.
     static engine::ui::Text& Title(engine::GameObject& parent, const std::string& name, const LabelText& text,
                                    int fontSize, engine::Vector2 anchor, engine::Vector2 position,

@@ -886,15 +886,29 @@ bool SdlRenderBackend::SoftSource(SDL_Texture* native, SoftTriangles::Source& ou
 }
 
 bool SdlRenderBackend::SoftDrawable(std::span<const Vertex> vertices, std::span<const int> indices,
-                                    bool textured)
+                                    const SoftTriangles::Source* source)
 {
     // SDL refuses the whole call over a texture coordinate outside the texture, and copies a pair of
-    // triangles that make an upright rectangle as a rectangle: both are left to it. Of plain colours only
+    // triangles that make an upright rectangle as a rectangle: both are left to it, but for rectangles drawn
+    // one texel to a pixel (a text's glyphs), which SoftDraw draws texel for pixel. Of plain colours only
     // opaque ones are drawn here.
     for (const Vertex& v : vertices)
-        if (textured ? !(v.uv.x >= 0 && v.uv.y >= 0 && v.uv.x <= 1 && v.uv.y <= 1) : v.color.a != 255)
+        if (source ? !(v.uv.x >= 0 && v.uv.y >= 0 && v.uv.x <= 1 && v.uv.y <= 1) : v.color.a != 255)
             return false;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+    {
+        if (source && i + 5 < indices.size())
+        {
+            SoftTriangles::Corner six[6];
+            for (std::size_t k = 0; k < 6; ++k)
+                six[k] = SoftTriangles::Snap(vertices[static_cast<std::size_t>(indices[i + k])],
+                                             source->width, source->height);
+            if (SoftTriangles::IsPixelQuad(six))
+            {
+                i += 3;
+                continue;
+            }
+        }
         for (int k = 0; k < 3; ++k)
         {
             const Vector2 a = vertices[static_cast<std::size_t>(indices[i + k])].position;
@@ -902,6 +916,7 @@ bool SdlRenderBackend::SoftDrawable(std::span<const Vertex> vertices, std::span<
             const Vector2 c = vertices[static_cast<std::size_t>(indices[i + (k + 2) % 3])].position;
             if ((a.x == b.x && a.y == c.y) || (a.y == b.y && a.x == c.x)) return false;
         }
+    }
     return true;
 }
 
@@ -910,15 +925,13 @@ void SdlRenderBackend::SoftDraw(const SoftTriangles::Source* source, std::span<c
                                 int offsetX, int offsetY, bool blend)
 {
     const int tw = source ? source->width : 0, th = source ? source->height : 0;
-    const auto corner = [&](int index)
-    { return SoftTriangles::Snap(vertices[static_cast<std::size_t>(index)], tw, th, offsetX, offsetY); };
+    thread_local std::vector<SoftTriangles::Corner> corners;
+    corners.clear();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        if (source)
-            SoftTriangles::Draw(*source, corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]),
-                                target, blend);
-        else
-            SoftTriangles::FillOpaque(corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]),
-                                      target);
+        for (std::size_t k = 0; k < 3; ++k)
+            corners.push_back(SoftTriangles::Snap(vertices[static_cast<std::size_t>(indices[i + k])], tw, th,
+                                                  offsetX, offsetY));
+    SoftTriangles::DrawAll(source, corners.data(), corners.size(), target, blend);
 }
 
 bool SdlRenderBackend::FlushedDrawArea(SDL_Rect& viewport, SDL_Rect& area)
@@ -942,7 +955,8 @@ bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* na
         !CachesPictures() || m_surface->format->format != SDL_PIXELFORMAT_ARGB8888)
         return false;
     SoftTriangles::Source source;
-    if ((native && !SoftSource(native, source)) || !SoftDrawable(vertices, indices, native != nullptr))
+    if ((native && !SoftSource(native, source)) ||
+        !SoftDrawable(vertices, indices, native ? &source : nullptr))
         return false;
     // After whatever the renderer still has queued, within the viewport narrowed by the clip.
     SDL_Rect viewport, area;
@@ -1332,7 +1346,7 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
         std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
         // On the offscreen frame the picture is drawn on the CPU as SDL would draw it into a clear target.
         SoftTriangles::Source source;
-        if (SoftSource(native, source) && SoftDrawable(drawnVertices, drawnIndices, true))
+        if (SoftSource(native, source) && SoftDrawable(drawnVertices, drawnIndices, &source))
             SoftDraw(&source, drawnVertices, drawnIndices, {argb.data(), w, w, h, {0, 0, w, h}}, 0, 0, true);
         else
         {
@@ -1779,12 +1793,8 @@ void SdlRenderBackend::Play(const FrameDraw& draw, const SDL_Rect& area)
                                            m_surface->w,
                                            m_surface->h,
                                            {cut.x, cut.y, cut.w, cut.h}};
-        const std::vector<SoftTriangles::Corner>& c = draw.corners;
-        for (std::size_t i = 0; i + 2 < c.size(); i += 3)
-            if (draw.textured)
-                SoftTriangles::Draw(draw.source, c[i], c[i + 1], c[i + 2], target, draw.blend);
-            else
-                SoftTriangles::FillOpaque(c[i], c[i + 1], c[i + 2], target);
+        SoftTriangles::DrawAll(draw.textured ? &draw.source : nullptr, draw.corners.data(),
+                               draw.corners.size(), target, draw.blend);
         break;
     }
     case FrameDraw::Kind::Fill:

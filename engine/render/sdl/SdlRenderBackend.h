@@ -136,7 +136,9 @@ private:
     // An offscreen texture's texels as the software renderer holds them; false for any other.
     bool SoftSource(SDL_Texture* native, SoftTriangles::Source& out) const;
     // Whether SDL would draw these triangles one by one (see DrawTrianglesHere).
-    static bool SoftDrawable(std::span<const Vertex> vertices, std::span<const int> indices, bool textured);
+    // `source`: the texture the triangles take their texels from, or none for plain colours.
+    static bool SoftDrawable(std::span<const Vertex> vertices, std::span<const int> indices,
+                             const SoftTriangles::Source* source);
     // The triangles into a target (textured with source, else of opaque plain colours), moved by an offset.
     static void SoftDraw(const SoftTriangles::Source* source, std::span<const Vertex> vertices,
                          std::span<const int> indices, const SoftTriangles::Target& target, int offsetX,

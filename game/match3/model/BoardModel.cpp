@@ -76,7 +76,8 @@ TurnResult BoardModel::Swap(int selected, int target)
         { return k == PieceKind::HorizontalStriped || k == PieceKind::VerticalStriped; };
         Common::SwapPriority priority = Common::SwapPriority::NormalSwap;
         const Common::ComboKind combo = ClassifyPair(b.kind, a.kind, priority);
-        if (combo != Common::ComboKind::Striped && combo != Common::ComboKind::Wrapped)
+        if (combo != Common::ComboKind::Striped && combo != Common::ComboKind::Wrapped &&
+            combo != Common::ComboKind::ColorBombWithCandy)
         {
             turn.unplayed = "a swap with a special";
             return turn;
@@ -88,8 +89,15 @@ TurnResult BoardModel::Swap(int selected, int target)
         turn.made = true;
         turn.events.push_back(
             {EventKind::Swapped, static_cast<std::int16_t>(selected), static_cast<std::int16_t>(target)});
+        // The colour a bomb takes is its partner's, read before a line takes the partner away.
+        const bool bombMoved = pieces[static_cast<std::size_t>(target)].kind == PieceKind::ColorBomb;
+        const int bombCell = bombMoved ? target : selected;
+        const std::int8_t partnerColor =
+            pieces[static_cast<std::size_t>(bombMoved ? selected : target)].color;
         ResolveMatches(Matches(), true, target, selected, turn);
-        if (combo == Common::ComboKind::Wrapped)
+        if (combo == Common::ComboKind::ColorBombWithCandy)
+            ClearColor(bombCell, partnerColor, turn);
+        else if (combo == Common::ComboKind::Wrapped)
         {
             // A pair of wrapped candies is one larger blast on the selected piece's new cell, its partner
             // spent in it.
@@ -169,6 +177,22 @@ TurnResult BoardModel::Tap(int cell)
         Blast(cell, false, turn);
     FallAndCascade(turn);
     return turn;
+}
+
+void BoardModel::ClearColor(int bomb, std::int8_t color, TurnResult& turn)
+{
+    // The lightning to the candies is drawn twice in a random order of the board's cells.
+    const int n = width * height;
+    for (int draw = 0; draw < 2; ++draw)
+        for (int index = n - 1; index > 0; --index)
+            random.Range(0, index + 1);
+    // The bomb leaves its cell unexploded, then every candy of the colour goes.
+    pieces[static_cast<std::size_t>(bomb)] = {};
+    turn.events.push_back({EventKind::Spent, static_cast<std::int16_t>(bomb)});
+    for (int c = 0; c < n; ++c)
+        if (const ModelPiece& p = pieces[static_cast<std::size_t>(c)];
+            p.kind == PieceKind::Candy && p.color == color)
+            Clear(c, turn);
 }
 
 void BoardModel::Blast(int cell, bool twice, TurnResult& turn)

@@ -8,10 +8,11 @@
 // swap, a tap or a blast sets them off), holes, borders, generators dealing random candies, three
 // strengths of ice, and candy goals (which steer the refill). Of the specials it sets off the striped and
 // the wrapped candies: tapped, or swapped with a candy (a striped candy's line swept from it outwards, a
-// wrapped candy's blast ring by ring) or with another of their kind (a row and a column; one larger blast);
-// a special made in the turn is passed by a sweep until it has fallen. A turn that sets off any other
-// special (a colour bomb, a fly candy, a mixed pair, a special a sweep or a blast meets) or meets anything
-// else stops with `unplayed` naming it, and the caller plays that turn on the scene instead.
+// wrapped candy's blast ring by ring) or with another of their kind (a row and a column; one larger blast),
+// and a colour bomb swapped with a candy (every candy of its colour); a special made in the turn is passed by
+// a sweep until it has fallen. A turn that sets off any other special (a fly candy, a pair of bombs, a mixed
+// pair, a special a sweep or a blast meets) or meets anything else stops with `unplayed` naming it, and the
+// caller plays that turn on the scene instead.
 #pragma once
 
 #include <array>
@@ -163,6 +164,8 @@ private:
     void Sweep(int cell, bool row, int spent, TurnResult& turn);
     // A wrapped candy's blast on `cell` (`twice` the larger blast of a pair).
     void Blast(int cell, bool twice, TurnResult& turn);
+    // A colour bomb on `bomb` set off with a candy of `color`: every candy of the colour cleared.
+    void ClearColor(int bomb, std::int8_t color, TurnResult& turn);
     // One fall to rest; false when the rounds do not settle.
     bool Fall(TurnResult& turn);
     int MoveDownIndex(int x, int y) const;

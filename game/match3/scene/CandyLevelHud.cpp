@@ -43,6 +43,9 @@ namespace
 using engine::Vector2;
 using engine::ui::RectOf;
 
+// The rim of the bar's titles: a deep purple under the bar's own.
+const engine::Color RimColor = engine::Color::FromBytes(26, 12, 48, 235);
+
 engine::SpritePtr SpriteOf(const std::string& name)
 {
     CandySpriteLibrary* lib = CandySpriteLibrary::Current();
@@ -134,6 +137,10 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
                      engine::Color::FromBytes(255, 226, 150), engine::ui::TextAnchor::MiddleCenter);
     m_moves = &Label(Box("Moves", &movesBox->GetTransform(), {0, 0}, {1, 1}, {0, -8}, {0, -90}), "", 110,
                      true, engine::Color::white(), engine::ui::TextAnchor::MiddleCenter);
+    // The level's name and the moves left read as titles: the gradient and the rim, in the bar's own purple.
+    // The moves keep their colour under the gradient: they turn red when few are left.
+    Quindle::FormBuilder::TitleLook(*m_level, RimColor);
+    Quindle::FormBuilder::TitleLook(*m_moves, RimColor, true);
     m_movesLabel = &Label(Box("MovesLabel", &movesBox->GetTransform(), {0, 0}, {1, 0}, {0, 32}, {0, 50}),
                           Quindle::GameText::Get(Quindle::TextId{50100}), 34, false,
                           engine::Color::FromBytes(220, 205, 255), engine::ui::TextAnchor::MiddleCenter);

@@ -116,6 +116,43 @@ TEST_F(Engine_TextMeshDraw, ATitleRedrawsWhenAnotherTextGrowsTheirGlyphPage)
         EXPECT_EQ(Differing(before, Frame()), 0) << "frame " << frame;
 }
 
+// A small label on a canvas shrunk to a third, as on a phone's small screen: drawn as a mesh it looks as it
+// does drawn as a line, wherever it stands. (The renderer cuts corners down to whole pixels, and its
+// triangles take the far texels one in and spread the rest over the glyph, so that a glyph standing a hair
+// off its pixels, or drawn as triangles, lost its last row and doubled another.)
+TEST_F(Engine_TextMeshDraw, ASmallMeshLabelKeepsEveryRowOfItsGlyphs)
+{
+    title->GetTransform().GetParent()->SetLocalScale({1.0f / 3, 1.0f / 3, 1});
+    GameObject* box = CreateUIObject("box", &title->GetTransform());
+    title->text.clear();
+    GameObject* go = CreateUIObject("small", &box->GetTransform());
+    RectOf(go).SetSizeDelta({600, 60});
+    auto& small = go->AddComponent<Text>();
+    small.text = "Level 12 gy";
+    small.fontStyle = FontStyle::Bold;
+    small.fontSize = 40;
+    small.alignment = TextAnchor::MiddleCenter;
+    // A clear outline: drawn as a mesh, and nothing but the glyphs show.
+    auto& clear = go->AddComponent<Outline8>();
+    clear.SetEffectColor(Color(0, 0, 0, 0));
+    for (int step = 0; step < 12; ++step)
+    {
+        const float s = static_cast<float>(step);
+        RectOf(box).SetAnchoredPosition({s * 0.77f, 300.0f + s * 1.31f});
+        clear.SetEnabled(false);
+        ASSERT_FALSE(small.DrawsAsMesh());
+        Frame();
+        const render::Image line = Frame();
+        clear.SetEnabled(true);
+        ASSERT_TRUE(small.DrawsAsMesh());
+        Frame();
+        const render::Image mesh = Frame();
+        // A line's own spacing may set a glyph a pixel apart from the glyphs' advances.
+        EXPECT_EQ(Differing(mesh, line, 1), 0) << "step " << step;
+        EXPECT_LT(Differing(mesh, line), 40) << "step " << step;
+    }
+}
+
 // Thai vowels and tones sit on their consonant where the font puts them, in an outlined label as in a
 // plain one.
 TEST_F(Engine_TextMeshDraw, MarksSitOnTheirCharacterInAMeshAsOnALine)

@@ -169,7 +169,7 @@ protected:
     // Specials of one family (`family`) set off by a tap, by a swap with a candy and by a swap with another
     // of the family, played by both from the same board as the calibration plays them: the same boards,
     // random numbers and collected candies, and as many pieces cleared as the scene exploded.
-    void CompareSpecials(TileKind family)
+    void CompareSpecials(TileKind family, bool tapped = true, bool paired = true)
     {
         const auto isStriped = [family](const Tile* t) { return t && t->Kind() == family; };
         std::map<std::string, int> tried, played, unplayed;
@@ -191,15 +191,21 @@ protected:
                         (!striped || t->y > striped->y || (t->y == striped->y && t->x < striped->x)))
                         striped = t;
                 const auto swaps = scene->DetectPossibleSwaps();
-                // A swap that sets a striped candy off, two striped candies first.
+                // A swap that sets one of the family off with a plain candy, or two of them, the pair first.
+                const auto isCandy = [](const Tile* t) { return t && t->Kind() == TileKind::Candy; };
                 const CandyGameScene::Swap* withStriped = nullptr;
                 for (const auto& s : swaps)
-                    if ((isStriped(s.tileA.Get()) || isStriped(s.tileB.Get())) &&
-                        (!withStriped || (isStriped(s.tileA.Get()) && isStriped(s.tileB.Get()))))
+                {
+                    const Tile* a = s.tileA.Get();
+                    const Tile* b = s.tileB.Get();
+                    if (paired && isStriped(a) && isStriped(b))
                         withStriped = &s;
-                // Two striped candies side by side are rare: a candy next to a striped one is made one now
-                // and then, as a match would make it.
-                if (striped &&
+                    else if (!withStriped && ((isStriped(a) && isCandy(b)) || (isStriped(b) && isCandy(a))))
+                        withStriped = &s;
+                }
+                // Two of a family side by side are rare: a candy next to one is made one now and then, as a
+                // match would make it.
+                if (paired && striped &&
                     (!withStriped || !isStriped(withStriped->tileA.Get()) ||
                      !isStriped(withStriped->tileB.Get())) &&
                     pick() % 3 == 0)
@@ -221,7 +227,7 @@ protected:
                         continue;
                     }
                 }
-                const bool tap = striped && (!withStriped || pick() % 2 == 0);
+                const bool tap = tapped && striped && (!withStriped || pick() % 2 == 0);
                 if (!tap && !withStriped)
                 {
                     if (swaps.empty()) break;
@@ -289,13 +295,22 @@ protected:
             report += " " + what + " " + std::to_string(played[what]) + " of " + std::to_string(count) + ";";
         for (const auto& [why, count] : unplayed)
             reasons += " " + why + ": " + std::to_string(count) + ";";
-        std::printf("of the %s candies the model played%s left to the scene:%s\n",
-                    family == TileKind::WrappedCandy ? "wrapped" : "striped", report.c_str(),
-                    reasons.c_str());
+        std::printf("of the %s the model played%s left to the scene:%s\n",
+                    family == TileKind::WrappedCandy ? "wrapped candies"
+                    : family == TileKind::ColorBomb  ? "colour bombs"
+                                                     : "striped candies",
+                    report.c_str(), reasons.c_str());
         // The blasts often meet other specials, which the model leaves to the scene: each way of setting
         // the family off is proved where it was played.
-        for (const char* what : {"taps", "swaps of one with a candy", "swaps of two of them"})
-            EXPECT_GE(played[what], 5) << what << reasons;
+        EXPECT_GE(played["swaps of one with a candy"], 5) << reasons;
+        if (tapped)
+        {
+            EXPECT_GE(played["taps"], 5) << reasons;
+        }
+        if (paired)
+        {
+            EXPECT_GE(played["swaps of two of them"], 5) << reasons;
+        }
     }
 };
 
@@ -307,6 +322,12 @@ TEST_F(Game_Match3BoardModel, PlaysStripedCandiesAsTheSceneDoes)
 TEST_F(Game_Match3BoardModel, PlaysWrappedCandiesAsTheSceneDoes)
 {
     CompareSpecials(TileKind::WrappedCandy);
+}
+
+// A colour bomb is set off by a swap only; a pair of bombs is left to the scene.
+TEST_F(Game_Match3BoardModel, PlaysColourBombsWithACandyAsTheSceneDoes)
+{
+    CompareSpecials(TileKind::ColorBomb, false, false);
 }
 
 // The board as the level generator's calibration and the benchmarks play it: every animation completed as
@@ -381,19 +402,23 @@ TEST(Game_Match3BoardModelRules, RefusedSwapsChangeNothing)
     struct Case
     {
         const char* what;
-        PieceKind kindAt0;
+        PieceKind kindAt0, kindAt1;
         int from, to;
         bool unplayed;
     };
     const Case cases[] = {
-        {"no line either way", PieceKind::Candy, 0, 1, false},
-        {"a fly candy swapped", PieceKind::Fly, 0, 1, true},
-        {"a colour bomb swapped", PieceKind::ColorBomb, 0, 3, true},
+        {"no line either way", PieceKind::Candy, PieceKind::Candy, 0, 1, false},
+        {"a fly candy swapped", PieceKind::Fly, PieceKind::Candy, 0, 1, true},
+        {"two colour bombs swapped", PieceKind::ColorBomb, PieceKind::ColorBomb, 0, 1, true},
+        {"a colour bomb with a striped candy", PieceKind::ColorBomb, PieceKind::HorizontalStriped, 0, 1,
+         true},
+        {"a wrapped with a striped candy", PieceKind::Wrapped, PieceKind::VerticalStriped, 1, 0, true},
     };
     for (const Case& c : cases)
     {
         BoardModel board = model;
         board.pieces[0].kind = c.kindAt0;
+        board.pieces[1].kind = c.kindAt1;
         const BoardModel before = board;
         const auto turn = board.Swap(c.from, c.to);
         EXPECT_FALSE(turn.made && turn.unplayed == nullptr) << c.what;
