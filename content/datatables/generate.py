@@ -607,8 +607,9 @@ def homeland():
     rows = []
     kinds = {0: "house", 1: "human", 2: "car"}
     # Stars to the next level (the last level's -1 marks the top) and diamonds an hour: a whole home land at the
-    # top makes about 16 an hour, and each item holds at most 50 for the player to collect.
-    costs = [3, 5, 8, 12, 16, 20, -1]
+    # top makes about 16 an hour, and each item holds at most 50 for the player to collect. The first level costs
+    # the first floor's two stars, so that the star dialog's first payment buys something at once.
+    costs = [2, 5, 8, 12, 16, 20, -1]
     rates = {0: 0.5, 1: 0.75, 2: 1.0}
     for kind, name in kinds.items():
         for lv in range(1, 8):

@@ -50,8 +50,10 @@ class BuildingRenderBubble : public TUnit
 {
 public:
     engine::Ref<engine::Transform> stage;
-    // The stage's width in world units at the bubble's own scale.
+    // The stage's width in world units at the bubble's own scale, and the height its pieces may stand to
+    // above the stage's floor without leaving the bubble.
     float stageWidth = 2.6f;
+    float stageHeight = 2.2f;
 };
 
 } // namespace Quindle

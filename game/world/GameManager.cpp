@@ -17,7 +17,9 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene2d/BillboardRenderer.h"
 #include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
@@ -118,6 +120,28 @@ framework::SettingManager& Settings()
 {
     return ProxyManager::Settings();
 }
+// How high a staged piece's pictures reach above its ground, in its own units (the top of its highest
+// picture, a billboard or a character's part; its parts are only turned about the vertical, which leaves
+// heights as they are).
+float PictureTop(const engine::Transform& piece)
+{
+    float top = 0;
+    for (engine::Renderer2D* r : piece.GetGameObject().GetComponentsInChildren<engine::Renderer2D>())
+    {
+        const engine::SpritePtr* slot = r->SpriteSlot();
+        if (!slot || !*slot || !r->IsActiveAndEnabled()) continue;
+        const engine::Sprite& s = **slot;
+        const auto* billboard = dynamic_cast<const engine::BillboardRenderer*>(r);
+        const float h =
+            billboard && billboard->size.x > 0 && billboard->size.y > 0 ? billboard->size.y : s.WorldSize().y;
+        float y = h * (1 - s.pivot.y);
+        for (const engine::Transform* t = &r->GetTransform(); t && t != &piece; t = t->GetParent())
+            y = t->GetLocalPosition().y + t->GetLocalScale().y * y;
+        top = std::max(top, y);
+    }
+    return top;
+}
+
 } // namespace
 
 GameManager* GameManager::Instance()
@@ -776,9 +800,7 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
     if (BuildingRenderBubble* old = buildingRenderBubble.Get())
     {
         engine::Tweens::Kill(old->GetTransform());
-        for (const auto& ref : buildingsInRenderBubble)
-            if (Building* b = ref.Get(); b && pools) pools->Despawn(*b);
-        buildingsInRenderBubble.clear();
+        UnstageBubbleBuildings();
         old->DoRecycle();
     }
     auto* bubble = UnitCreator::Instance().CreateUnit<BuildingRenderBubble>(
@@ -796,8 +818,9 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
                             : (unlockBuildingRenderPoint.Get() ? unlockBuildingRenderPoint.Get() : &bt);
     engine::Vector3 reference;
     bool first = true;
-    // The footprint of what is staged, in the stage's ground plane.
+    // The footprint of what is staged, in the stage's ground plane, and how high it stands.
     engine::Vector2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    float height = 0;
     for (std::size_t i = 0; i < unlockItem.UnlockItems.size(); ++i)
     {
         const BuildingPoolTransform* config = GetBuildingPoolTransform(unlockItem.UnlockItems[i]);
@@ -817,6 +840,16 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
         pt.SetLocalScale(config->LocalScale);
         preview->StopWorking();
         buildingsInRenderBubble.emplace_back(preview);
+        // A piece with a sorting group of its own (a worker, a visitor) would sort as one in the world's
+        // layer, under the bubble's picture, with only what stands out over its edge to be seen: while it is
+        // staged, the stage's group sorts it over the bubble.
+        for (engine::SortingGroup* group :
+             preview->GetGameObject().GetComponentsInChildren<engine::SortingGroup>())
+        {
+            group->SetEnabled(false);
+            groupsOffInRenderBubble.emplace_back(group);
+        }
+        height = std::max(height, PictureTop(pt) * std::fabs(config->LocalScale.y));
         first = false;
         const engine::Vector2 half{std::max(std::fabs(config->LocalScale.x), 1.0f) * 0.5f,
                                    std::max(std::fabs(config->LocalScale.z), 1.0f) * 0.5f};
@@ -841,7 +874,9 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
                 b->GetTransform().SetLocalPosition(b->GetTransform().GetLocalPosition() -
                                                    engine::Vector3{centre.x, 0, centre.y});
         if (engine::Transform* root = buildingRoot.Get()) stage->SetRotation(root->GetRotation());
-        const float fit = bubble->stageWidth / extent;
+        // As wide as the stage, and no taller than the bubble: a worker alone is narrow but tall.
+        float fit = bubble->stageWidth / extent;
+        if (height > 0) fit = std::min(fit, bubble->stageHeight / height);
         stage->SetLocalScale({fit, fit, fit});
     }
 }
@@ -851,7 +886,6 @@ void GameManager::HideBuildingUnlockBubble()
     currentPriceFloor.Reset();
     GuideProgress::Instance().SetTimerTryPriceFloorGuide();
     ClosePlayerSkinRendererCamera();
-    PrefabPoolManager* pools = UnitCreator::Pools();
     if (BuildingRenderBubble* bubble = buildingRenderBubble.Get())
     {
         engine::Ref<BuildingRenderBubble> ref(bubble);
@@ -863,6 +897,16 @@ void GameManager::HideBuildingUnlockBubble()
                 });
     }
     buildingRenderBubble.Reset();
+    UnstageBubbleBuildings();
+}
+
+void GameManager::UnstageBubbleBuildings()
+{
+    // Back to the pool as the world has them, with their own sorting groups on again.
+    for (const auto& ref : groupsOffInRenderBubble)
+        if (engine::SortingGroup* group = ref.Get()) group->SetEnabled(true);
+    groupsOffInRenderBubble.clear();
+    PrefabPoolManager* pools = UnitCreator::Pools();
     for (const auto& ref : buildingsInRenderBubble)
         if (Building* b = ref.Get(); b && pools) pools->Despawn(*b);
     buildingsInRenderBubble.clear();

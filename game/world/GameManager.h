@@ -25,6 +25,7 @@
 namespace engine
 {
 class Camera;
+class SortingGroup;
 class Transform;
 } // namespace engine
 
@@ -188,6 +189,10 @@ private:
     std::vector<engine::Ref<PriceFloor>> m_pricesFloorList;
     engine::Ref<BuildingRenderBubble> buildingRenderBubble;
     std::vector<engine::Ref<Building>> buildingsInRenderBubble;
+    // Gives the bubble's pieces back to their pools as the world has them.
+    void UnstageBubbleBuildings();
+    // The staged pieces' own sorting groups (a worker's, a visitor's), off while they stand in the bubble.
+    std::vector<engine::Ref<engine::SortingGroup>> groupsOffInRenderBubble;
     engine::Ref<CarryProgressBar> m_carryProgressBar;
     UnitRegistry m_registry;
     const DRLevel* m_currentLevel = nullptr;

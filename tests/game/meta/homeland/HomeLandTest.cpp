@@ -216,7 +216,8 @@ TEST_F(Game_HomeLandDialog, AnUpgradeTakesItsStarsAndIsRefusedShortOfStarsOrAtTh
     auto rig = Playing(Saved(1, 0, 7, 0, 1, 0, std::to_string(T0)));
     ASSERT_NE(rig, nullptr);
     UserProxy& user = *ProxyManager::GetUserProxy();
-    user.SetStar(3);
+    // The first level costs the first floor's two stars.
+    user.SetStar(2);
     HomeLandDialog* form = Open(*rig, {});
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->cells[0]);
@@ -225,7 +226,7 @@ TEST_F(Game_HomeLandDialog, AnUpgradeTakesItsStarsAndIsRefusedShortOfStarsOrAtTh
     EXPECT_EQ(form->LastUpgrade(), "upgraded");
     EXPECT_EQ(user.Star(), 0) << "exactly the cost";
     EXPECT_EQ(Item(K::House).Level, 2);
-    EXPECT_EQ(HomeLandManager::Proxy()->Model().TotalSpendStarCount, 3);
+    EXPECT_EQ(HomeLandManager::Proxy()->Model().TotalSpendStarCount, 2);
     EXPECT_FALSE(form->cells[0]->Affordable()) << "the cells turn grey when the stars run short";
 
     form->ClickUpgradeCell(K::House);

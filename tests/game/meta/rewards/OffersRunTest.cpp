@@ -18,11 +18,13 @@
 #include "../../world/lines/LineBot.h"
 #include "engine/time/Calendar.h"
 #include "engine/ui/UIFactory.h"
+#include "game/datatables/DRHomelandItem.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/newuser/NewUserGuideUI.h"
 #include "game/meta/freecash/FreeCashGiftManager.h"
 #include "game/meta/freecash/FreeCashPriceFloorGift.h"
 #include "game/meta/homeland/HomeLandDialog.h"
+#include "game/meta/homeland/HomeLandManager.h"
 #include "game/meta/homeland/HomeLandSlot.h"
 #include "game/meta/rewards/InfiniteStack.h"
 #include "game/meta/rewards/StarDialog.h"
@@ -143,10 +145,10 @@ TEST(Game_OffersRun, WritesTheRunAsAnInputScriptWhenAsked)
     if (!path) GTEST_SKIP() << "QUINDLE_OFFERS_INPUT is not set";
     const BotScreen botScreen;
     // The player .ci/run seeds: just up on level 2 from the first floor, whose two stars the star dialog
-    // still has to pay, with one star kept from before; in the free cash gift's group.
+    // still has to pay; in the free cash gift's group.
     test::StartupSettings seeded = boosts_test::AtLevel(2);
     seeded.strings[0].second =
-        R"({"Level":2,"MaxLevel":2,"Star":1,"IsExchangeStar":true,"CurrentStar":2,"IsShowStarPop":false})";
+        R"({"Level":2,"MaxLevel":2,"Star":0,"IsExchangeStar":true,"CurrentStar":2,"IsShowStarPop":false})";
     seeded.ints.push_back({"GMData_IsHadGuidedToOverseer", 1});
     seeded.ints.push_back({"TEST_DIV_FREE_CASH_UNLOCK_PRICE_V350_0830", 1});
     // As --game-clock keeps it: the wall clock follows the frames from a whole second.
@@ -170,7 +172,7 @@ TEST(Game_OffersRun, WritesTheRunAsAnInputScriptWhenAsked)
     std::vector<std::string> lines = {
         "# The rewards and offers on world level 2, played by the line tests' bot "
         "(tests/game/meta/rewards/OffersRunTest.cpp):",
-        "# the star dialog's two stars, the home land's house raised for three, the first line bought, the",
+        "# the star dialog's two stars, the home land's house raised for both, the first line bought, the",
         "# infinite stack's offer taken at the full stack, then the free cash gift two minutes after the "
         "last "
         "pad."};
@@ -186,9 +188,13 @@ TEST(Game_OffersRun, WritesTheRunAsAnInputScriptWhenAsked)
     SkipStories(bot);
     ASSERT_TRUE(bot.StandUntil(Playing, 20));
     const UserProxy* user = ProxyManager::GetUserProxy();
-    ASSERT_EQ(user->Star(), 3);
+    ASSERT_EQ(user->Star(), 2);
+    // The house's first level costs just the first floor's stars.
+    const DRHomelandItem* house = HomeLandManager::Proxy()->GetHomeLandItem(HomeLandItemType::House)->Row();
+    ASSERT_NE(house, nullptr);
+    ASSERT_EQ(house->UpgradeCostStar(), 2);
 
-    // The home land from the "more" list: the house's next level for three stars.
+    // The home land from the "more" list: the house's next level for the two stars.
     bot.Stand(2);
     WorldMainForm& form = *World()->mainform;
     MainFormSlot* home = form.Slot(HomeLandSlot::SlotName);
@@ -203,7 +209,7 @@ TEST(Game_OffersRun, WritesTheRunAsAnInputScriptWhenAsked)
     ASSERT_TRUE(
         bot.StandUntil([] { return Open<HomeLandDialog>(UIFormType::HomeLandDialog) != nullptr; }, 5));
     // The home land's tutorial leads the first visit: a tap on to the house's diamonds, on to the house's
-    // cell (its next level for the three stars), on to the play button that leaves.
+    // cell (its next level for the two stars), on to the play button that leaves.
     for (int tap = 0; tap < 12 && Open<HomeLandDialog>(UIFormType::HomeLandDialog); ++tap)
     {
         bot.Stand(1.5);
@@ -217,14 +223,14 @@ TEST(Game_OffersRun, WritesTheRunAsAnInputScriptWhenAsked)
             bot.TapAt({270, 480});
         else if (!bar)
             bot.Tap(engine::ui::RectOf(land->rewards[0]->GetGameObject()));
-        else if (ProxyManager::GetUserProxy()->Star() >= 3)
+        else if (ProxyManager::GetUserProxy()->Star() >= house->UpgradeCostStar())
             bot.Tap(engine::ui::RectOf(land->cells[0]->GetGameObject()));
         else if (play)
             bot.Tap(engine::ui::RectOf(land->PlayBtn->GetGameObject()));
     }
     ASSERT_TRUE(
         bot.StandUntil([] { return !Open<HomeLandDialog>(UIFormType::HomeLandDialog) && Playing(); }, 10));
-    ASSERT_EQ(ProxyManager::GetUserProxy()->Star(), 0) << "three stars spent on the house";
+    ASSERT_EQ(ProxyManager::GetUserProxy()->Star(), 0) << "both stars spent on the house";
     SkipStories(bot);
     ASSERT_TRUE(bot.StandUntil(Playing, 10));
 
