@@ -15,6 +15,58 @@ namespace engine
 namespace
 {
 std::uint64_t g_hierarchyEpoch = 0;
+
+// The answers an InversePointMemo keeps: open addressing on the transform's address, as few transforms
+// take part in one raycast. A slot counts only in the scope that filled it, so a new scope clears nothing.
+struct InverseMemo
+{
+    struct Slot
+    {
+        const Transform* transform = nullptr;
+        std::uint32_t scope = 0;
+        Vector3 world, local;
+    };
+    static constexpr std::size_t Size = 256;
+    Slot slots[Size];
+    std::uint32_t scope = 0;
+    std::size_t used = 0;
+    bool on = false;
+
+    static std::size_t Home(const Transform* t) { return (reinterpret_cast<std::uintptr_t>(t) >> 4) % Size; }
+    const Vector3* Find(const Transform* t, Vector3 world) const
+    {
+        for (std::size_t i = Home(t);; i = (i + 1) % Size)
+        {
+            const Slot& s = slots[i];
+            if (s.scope != scope) return nullptr;
+            if (s.transform == t) return s.world == world ? &s.local : nullptr;
+        }
+    }
+    void Keep(const Transform* t, Vector3 world, Vector3 local)
+    {
+        if (used >= Size * 3 / 4) return; // full enough: the rest is worked out each time
+        std::size_t i = Home(t);
+        while (slots[i].scope == scope && slots[i].transform != t)
+            i = (i + 1) % Size;
+        if (slots[i].scope != scope) ++used;
+        slots[i] = {t, scope, world, local};
+    }
+};
+InverseMemo g_inverseMemo;
+} // namespace
+
+InversePointMemo::InversePointMemo()
+{
+    if (g_inverseMemo.on) return;
+    m_outermost = true;
+    g_inverseMemo.on = true;
+    ++g_inverseMemo.scope;
+    g_inverseMemo.used = 0;
+}
+
+InversePointMemo::~InversePointMemo()
+{
+    if (m_outermost) g_inverseMemo.on = false;
 }
 
 std::uint64_t HierarchyEpoch()
@@ -209,12 +261,16 @@ Vector3 Transform::TransformPoint(Vector3 local) const
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const
 {
+    if (g_inverseMemo.on)
+        if (const Vector3* kept = g_inverseMemo.Find(this, world)) return *kept;
     const Transform* p = GetParent();
     const Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
     const Vector3 unrotated = m_localRotation.Inverse() * (inParent - m_localPosition);
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
-    return {div(unrotated.x, m_localScale.x), div(unrotated.y, m_localScale.y),
-            div(unrotated.z, m_localScale.z)};
+    const Vector3 local{div(unrotated.x, m_localScale.x), div(unrotated.y, m_localScale.y),
+                        div(unrotated.z, m_localScale.z)};
+    if (g_inverseMemo.on) g_inverseMemo.Keep(this, world, local);
+    return local;
 }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 up)

@@ -91,4 +91,19 @@ private:
     std::uint32_t m_version = 0;
 };
 
+// While one lives, InverseTransformPoint keeps what it worked out for each transform and world point, so
+// that many questions about one point under shared parents (a raycast over every graphic of a screen)
+// work out each parent once. Nothing may move while it lives; a scope inside another shares the outer one.
+class InversePointMemo
+{
+public:
+    InversePointMemo();
+    ~InversePointMemo();
+    InversePointMemo(const InversePointMemo&) = delete;
+    InversePointMemo& operator=(const InversePointMemo&) = delete;
+
+private:
+    bool m_outermost = false;
+};
+
 } // namespace engine

@@ -64,6 +64,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const
 {
     std::vector<RaycastResult> hits;
     const auto& order = UISystem::HitOrder();
+    // Every graphic asks where the same point falls in its box, and most share their parents.
+    const InversePointMemo memo;
     for (auto it = order.rbegin(); it != order.rend(); ++it)
     {
         const UISystem::Entry& e = *it;

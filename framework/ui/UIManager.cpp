@@ -60,6 +60,7 @@ bool UIManager::AddUIGroup(const std::string& uiGroupName, int uiGroupDepth, Gro
     go->SetLayer(root->GetLayer());
     UIGroupHelperBase& h = helper ? helper(*go) : go->AddComponent<UIGroupHelperBase>();
     m_groups.emplace(uiGroupName, std::make_unique<UIGroup>(uiGroupName, uiGroupDepth, &h));
+    m_byDepth.clear();
     m_groupObjects[uiGroupName] = go;
     return true;
 }
@@ -72,12 +73,23 @@ UIGroup* UIManager::GetUIGroup(const std::string& uiGroupName) const
 
 std::vector<UIGroup*> UIManager::GetAllUIGroups() const
 {
-    std::vector<UIGroup*> out;
-    for (const auto& [name, group] : m_groups)
-        out.push_back(group.get());
-    std::stable_sort(out.begin(), out.end(),
-                     [](const UIGroup* a, const UIGroup* b) { return a->Depth() < b->Depth(); });
-    return out;
+    // Asked several times a frame, and groups are seldom added or moved: the order is sorted again only
+    // when a group came (or all went) or one's depth is no longer the one it was sorted by.
+    bool kept = m_byDepth.size() == m_groups.size();
+    for (std::size_t i = 0; kept && i < m_byDepth.size(); ++i)
+        kept = m_byDepth[i]->Depth() == m_sortedDepths[i];
+    if (!kept)
+    {
+        m_byDepth.clear();
+        for (const auto& [name, group] : m_groups)
+            m_byDepth.push_back(group.get());
+        std::stable_sort(m_byDepth.begin(), m_byDepth.end(),
+                         [](const UIGroup* a, const UIGroup* b) { return a->Depth() < b->Depth(); });
+        m_sortedDepths.clear();
+        for (const UIGroup* g : m_byDepth)
+            m_sortedDepths.push_back(g->Depth());
+    }
+    return m_byDepth;
 }
 
 engine::GameObject* UIManager::GroupObject(const UIGroup& group) const
@@ -405,6 +417,7 @@ void UIManager::Shutdown()
         m_pool = nullptr;
     }
     m_groups.clear();
+    m_byDepth.clear();
     for (auto& [name, go] : m_groupObjects)
         if (engine::GameObject* g = go.Get()) engine::Destroy(g);
     m_groupObjects.clear();

@@ -138,6 +138,9 @@ private:
     IResourceManager* m_resourceManager = nullptr;
     ObjectPool<UIFormInstanceObject>* m_pool = nullptr;
     std::map<std::string, std::unique_ptr<UIGroup>> m_groups;
+    // The groups by depth, and the depths they were sorted by (GetAllUIGroups).
+    mutable std::vector<UIGroup*> m_byDepth;
+    mutable std::vector<int> m_sortedDepths;
     std::map<std::string, engine::Ref<engine::GameObject>> m_groupObjects;
     std::map<int, std::string> m_loading; // serial id -> asset name
     std::set<int> m_releaseOnLoad;        // serial ids of loads whose form was closed meanwhile

@@ -362,3 +362,44 @@ TEST(Engine_CoreShutdown, TweensEndWhileTheObjectsTheirCallbacksReachStillExist)
         EXPECT_TRUE(reached) << (quitFirst ? "after Quit" : "at destruction");
     }
 }
+
+// A memo scope hands back exactly what the walk up the parents works out, for every transform and point,
+// siblings under shared parents included, and a scope inside it leaves it on.
+TEST(Engine_Transform, InversePointsAskedInAMemoScopeAreTheWalksOwn)
+{
+    Engine engine;
+    GameObject* root = GameObject::Create("root");
+    root->GetTransform().SetLocalPosition({3, -2, 1});
+    root->GetTransform().SetLocalRotation(Quaternion::Euler({0, 0, 30}));
+    GameObject* mid = GameObject::Create("mid", &root->GetTransform());
+    mid->GetTransform().SetLocalScale({0.5f, 2, 0});
+    mid->GetTransform().SetLocalPosition({7, 1, 0});
+    std::vector<Transform*> leaves;
+    for (int i = 0; i < 3; ++i)
+    {
+        GameObject* leaf = GameObject::Create("leaf", &mid->GetTransform());
+        leaf->GetTransform().SetLocalPosition({static_cast<float>(i), 4, 0});
+        leaf->GetTransform().SetLocalRotation(Quaternion::Euler({0, 0, -15.0f * static_cast<float>(i)}));
+        leaves.push_back(&leaf->GetTransform());
+    }
+    const std::vector<Vector3> points{{10, 20, 0}, {-4.5f, 0.25f, 3}, {10, 20, 0}};
+    std::vector<Vector3> walked;
+    for (const Vector3 p : points)
+        for (const Transform* t : leaves)
+            walked.push_back(t->InverseTransformPoint(p));
+    std::vector<Vector3> kept;
+    {
+        const InversePointMemo memo;
+        for (const Vector3 p : points)
+            for (const Transform* t : leaves)
+            {
+                const InversePointMemo inner;
+                kept.push_back(t->InverseTransformPoint(p));
+            }
+        for (const Transform* t : leaves)
+            kept.push_back(t->InverseTransformPoint(points[0]));
+    }
+    for (const Transform* t : leaves)
+        walked.push_back(t->InverseTransformPoint(points[0]));
+    EXPECT_EQ(kept, walked);
+}

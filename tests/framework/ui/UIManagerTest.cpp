@@ -266,6 +266,28 @@ TEST_F(Framework_UIManager, GroupDepthReachesTheFormsAndTheHelper)
     EXPECT_EQ(groups[2]->Name(), "Loading");
 }
 
+// The order by depth is kept between questions: a group added, a depth changed, and a tie, which keeps the
+// groups' name order as a fresh sort does.
+TEST_F(Framework_UIManager, TheGroupsOrderFollowsNewGroupsAndDepthChanges)
+{
+    const auto names = [&]
+    {
+        std::string out;
+        for (const UIGroup* g : ui.GetAllUIGroups())
+            out += g->Name() + " ";
+        return out;
+    };
+    EXPECT_EQ(names(), "Default Dialog ");
+    ASSERT_TRUE(ui.AddUIGroup("Top", 9));
+    EXPECT_EQ(names(), "Default Dialog Top ");
+    ui.GetUIGroup("Default")->SetDepth(10);
+    EXPECT_EQ(names(), "Dialog Top Default ");
+    ui.GetUIGroup("Top")->SetDepth(2);
+    EXPECT_EQ(names(), "Dialog Top Default ");
+    ui.GetUIGroup("Dialog")->SetDepth(11);
+    EXPECT_EQ(names(), "Top Default Dialog ");
+}
+
 TEST_F(Framework_UIManager, ClosingWhileLoadingOpensNothingAndGivesTheTemplateBack)
 {
     const int serial = ui.OpenUIForm(kShop, "Default");
