@@ -3,6 +3,7 @@
 
 #include "engine/core/Report.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -23,8 +24,11 @@ std::string ErrnoText(int err)
     return std::strerror(err);
 }
 
-bool ReadFd(const fs::path& path, std::string& out, std::string* error)
+// Reads the whole file straight into `out` (a string or a byte vector), sized by the file's length, so that
+// a large file is neither copied through a buffer nor grown step by step.
+template <typename Bytes> bool ReadFd(const fs::path& path, Bytes& out, std::string* error)
 {
+    out.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
     {
@@ -40,23 +44,45 @@ bool ReadFd(const fs::path& path, std::string& out, std::string* error)
         ReportError(error, path.string() + ": is a folder, not a file");
         return false;
     }
-    if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
+    const auto readSome = [fd](char* into, std::size_t room)
+    {
+        ssize_t n;
+        do
+            n = ::read(fd, into, room);
+        while (n < 0 && errno == EINTR);
+        return n;
+    };
+    out.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
+    std::size_t size = 0;
     for (;;)
     {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ssize_t n;
+        if (size < out.size())
+            n = readSome(reinterpret_cast<char*>(out.data()) + size, out.size() - size);
+        else
+        {
+            // Full (or of no told length): whether the file goes on is asked with a small read first.
+            char probe[65536];
+            n = readSome(probe, sizeof probe);
+            if (n > 0)
+            {
+                out.resize(std::max(out.size() * 2, size + static_cast<std::size_t>(n)));
+                std::memcpy(reinterpret_cast<char*>(out.data()) + size, probe, static_cast<std::size_t>(n));
+            }
+        }
         if (n < 0)
         {
-            if (errno == EINTR) continue;
             const int err = errno;
             ::close(fd);
-            ReportError(error, path.string() + ": read failed at byte " + std::to_string(out.size()) + ": " +
+            out.clear();
+            ReportError(error, path.string() + ": read failed at byte " + std::to_string(size) + ": " +
                                    ErrnoText(err));
             return false;
         }
         if (n == 0) break;
-        out.append(buffer, static_cast<std::size_t>(n));
+        size += static_cast<std::size_t>(n);
     }
+    out.resize(size);
     ::close(fd);
     return true;
 }
@@ -64,9 +90,9 @@ bool ReadFd(const fs::path& path, std::string& out, std::string* error)
 
 std::optional<std::vector<std::uint8_t>> FileUtil::ReadAllBytes(const fs::path& path, std::string* error)
 {
-    std::string text;
-    if (!ReadFd(path, text, error)) return std::nullopt;
-    return std::vector<std::uint8_t>(text.begin(), text.end());
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFd(path, bytes, error)) return std::nullopt;
+    return bytes;
 }
 
 std::optional<std::string> FileUtil::ReadAllText(const fs::path& path, std::string* error)

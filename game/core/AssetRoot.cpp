@@ -64,9 +64,19 @@ bool AssetRoot::IsSafeRelativePath(std::string_view path, std::string* reason)
 
 bool AssetRoot::IsInside(const std::filesystem::path& folder, const std::filesystem::path& file)
 {
+    // The folder is nearly always the asset root, asked about for every asset read: its real path is kept.
+    // Were the folder swapped for a link elsewhere meanwhile, its files would lie outside the kept path and
+    // be refused, never let through.
+    thread_local std::filesystem::path keptFolder, keptBase;
     std::error_code ec;
-    const auto base = std::filesystem::canonical(folder, ec);
-    if (ec) return false;
+    if (folder != keptFolder || keptBase.empty())
+    {
+        auto real = std::filesystem::canonical(folder, ec);
+        if (ec) return false;
+        keptFolder = folder;
+        keptBase = std::move(real);
+    }
+    const std::filesystem::path& base = keptBase;
     const auto real = std::filesystem::canonical(file, ec);
     if (ec) return false;
     auto b = base.begin();

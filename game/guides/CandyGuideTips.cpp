@@ -581,18 +581,22 @@ void CandyGuideTips::FitDialog()
     engine::Vector2 size = m_dialogSize.x > 0 ? m_dialogSize : dialogTrans->GetSizeDelta();
     m_dialogSize = size;
     engine::Vector2 at = dialogTrans->GetAnchoredPosition();
-    // A wide screen: the text box beside the board, where it covers nothing, when there is room for it.
+    // A wide screen: the text box beside the board, where it covers nothing, when there is room for it. The
+    // goals stand on the board's left there, so a step that points at goals puts its box on the right.
     const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance();
     const CandyLevel* level = scene ? scene->board.level.get() : nullptr;
     engine::Vector2 first, last;
     if (!stepData.resetDialogPos && W > H && level && TileLocal(0, first) &&
         TileLocal(level->width * level->height - 1, last))
     {
-        const float room = std::min(first.x, last.x) - CellSize() * 0.5f + W * 0.5f - 2 * margin;
+        const bool right = !StepGoals(stepData, *level).empty();
+        const float half = CellSize() * 0.5f;
+        const float room = right ? W * 0.5f - std::max(first.x, last.x) - half - 2 * margin
+                                 : std::min(first.x, last.x) - half + W * 0.5f - 2 * margin;
         if (room >= 480)
         {
             size = {std::min(size.x, room), std::max(size.y, 380.0f)};
-            at = {-W * 0.5f + margin + size.x * 0.5f, 0};
+            at = {(right ? 1 : -1) * (W * 0.5f - margin - size.x * 0.5f), 0};
         }
     }
     else if (!stepData.resetDialogPos && level && TileLocal(0, first) &&

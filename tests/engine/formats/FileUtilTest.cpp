@@ -44,4 +44,26 @@ TEST(Engine_FileUtil, FailuresNameThePathAndLeaveNothingBehind)
     EXPECT_NE(error.find("plain"), std::string::npos) << error;
 }
 
+// Files are read straight into their buffer by the length the file tells: every length around the read
+// sizes comes back whole, and so does a file whose told length is 0 though it has content (as /proc's do).
+TEST(Engine_FileUtil, ReadsGiveEveryByteWhateverTheLengthTheFileTells)
+{
+    test::ScratchDir dir;
+    for (const std::size_t size :
+         {std::size_t{1}, std::size_t{65535}, std::size_t{65536}, std::size_t{65537}, std::size_t{200003}})
+    {
+        std::vector<std::uint8_t> bytes(size);
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+        ASSERT_TRUE(engine::FileUtil::WriteAllBytes(dir / "f.bin", bytes));
+        EXPECT_EQ(engine::FileUtil::ReadAllBytes(dir / "f.bin"), bytes) << size;
+        EXPECT_EQ(engine::FileUtil::ReadAllText(dir / "f.bin"), std::string(bytes.begin(), bytes.end()))
+            << size;
+    }
+    const auto status = engine::FileUtil::ReadAllText("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->find("Name:"), std::string::npos);
+    EXPECT_NE(status->find("VmRSS:"), std::string::npos);
+}
+
 } // namespace

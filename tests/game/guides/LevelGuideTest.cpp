@@ -268,6 +268,54 @@ TEST_F(Game_LevelGuides, TheTipsTextBoxMakesWayForTheTilesItPointsAt)
         << "on the screen";
 }
 
+// On a wide screen the text box stands beside the board: on the left, but on the right for a step that
+// points at goals, as the goals stand on the board's left there.
+TEST_F(Game_LevelGuides, OnAWideScreenTheTipsTextBoxStandsBesideTheBoardAwayFromTheGoalsItPointsAt)
+{
+    engine::Screen::SetSize(960, 540);
+    struct Case
+    {
+        const char* what;
+        int level; // each case a level of its own: a guide is shown once a level
+        std::vector<ElementType> goals;
+        bool right;
+    };
+    for (const Case& c : {Case{"a step on the board", 1, {}, false},
+                          Case{"a step on the ice goal", 12, {ElementType::Ice}, true}})
+    {
+        SCOPED_TRACE(c.what);
+        GuideStepData step;
+        step.guideTemplate = CandyGuideTips::DefaultTemplate;
+        step.highlightTiles = {1};
+        step.elementTypes = c.goals;
+        step.showContinueBtn = true;
+        step.guideTips = "Ice breaks.";
+        GuideData guide;
+        guide.id = c.level;
+        guide.steps = {step};
+        manager->SetGuideTable({guide});
+        Open(c.level);
+        ASSERT_TRUE(StepShown());
+        const CandyGuideTips* tips = manager->currentTips.Get();
+        ASSERT_TRUE(tips && tips->dialogTrans);
+        const engine::ui::RectTransform& overlay = *tips->rectTransform;
+        const auto local = [&](int x, int y)
+        {
+            const engine::Vector3 p = camera->WorldToScreenPoint(
+                {scene->board.CellWorldPosition(x, y).x, scene->board.CellWorldPosition(x, y).y, 0});
+            return overlay.ScreenToLocal({p.x, p.y});
+        };
+        const float boardLeft = local(0, 0).x, boardRight = local(scene->board.level->width - 1, 0).x;
+        const engine::Vector2 at = tips->dialogTrans->GetAnchoredPosition();
+        const float half = tips->dialogTrans->GetSizeDelta().x * 0.5f;
+        if (c.right)
+            EXPECT_GT(at.x - half, boardRight);
+        else
+            EXPECT_LT(at.x + half, boardLeft);
+        manager->EndGuide(true);
+    }
+}
+
 TEST_F(Game_LevelGuides, AStripedCandyStepTakesOnlyATapOnIt)
 {
     Open(3);
