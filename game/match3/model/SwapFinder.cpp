@@ -22,9 +22,16 @@ void SwapFinder::Reset(int width, int height)
 std::vector<ModelSwap> SwapFinder::Find(std::vector<std::int16_t>* matched)
 {
     std::vector<ModelSwap> swaps;
+    Find(swaps, matched);
+    return swaps;
+}
+
+void SwapFinder::Find(std::vector<ModelSwap>& swaps, std::vector<std::int16_t>* matched)
+{
+    swaps.clear();
     if (matched) matched->clear();
     const int width = m_width, height = m_height;
-    if (width <= 0) return swaps;
+    if (width <= 0) return;
     swaps.reserve(32);
     std::int8_t* const color = colors.data();
     const std::uint8_t* const flag = flags.data();
@@ -39,8 +46,8 @@ std::vector<ModelSwap> SwapFinder::Find(std::vector<std::int16_t>* matched)
         const auto pick = [&](int i) { return color[i] == c ? &color[i] : nullptr; };
         const auto row = [&](int m, int k) { return pick(m + k * width); };
         const auto column = [&](int m, int k) { return pick(k + m * width); };
-        return line == Line::Row ? LineMatch(width, height, x, y, row, found, m_crossing, priority)
-                                 : LineMatch(height, width, y, x, column, found, m_crossing, priority);
+        return line == Line::Row ? LineMatch(width, height, x, y, row, found, priority)
+                                 : LineMatch(height, width, y, x, column, found, priority);
     };
     const auto tryPair = [&](int a, int x, int y, bool toTheRight)
     {
@@ -89,7 +96,6 @@ std::vector<ModelSwap> SwapFinder::Find(std::vector<std::int16_t>* matched)
     };
     // Cell by cell, the pair to the right before the pair below, as the scene's swap finder.
     candidates.ForEach(tryPair);
-    return swaps;
 }
 
 } // namespace Pombrel::Game::Model

@@ -41,6 +41,8 @@ public:
     // gives them; `matched`, when given, receives the cells each would match with (ModelSwap::matchedFirst),
     // each piece by the cell it stands on before the swap.
     std::vector<ModelSwap> Find(std::vector<std::int16_t>* matched);
+    // The same into `swaps` (cleared first), whose room is kept from call to call.
+    void Find(std::vector<ModelSwap>& swaps, std::vector<std::int16_t>* matched);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -48,7 +50,7 @@ public:
 private:
     int m_width = 0;
     int m_height = 0;
-    std::vector<const std::int8_t*> m_found, m_foundOther, m_crossing;
+    std::vector<const std::int8_t*> m_found, m_foundOther;
 };
 
 } // namespace Pombrel::Game::Model

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -77,71 +78,79 @@ bool HintFinder::TakeSwapModel()
         Top = 4,
         Bottom = 8
     };
-    const std::size_t held = board.tiles.size();
-    for (std::size_t i = 0; i < n; ++i)
-    {
-        Tile* tile = i < held ? board.tiles[i].Get() : nullptr;
-        m_tiles[i] = tile;
-        const CandyLevelTile* record = level.Cell(static_cast<int>(i));
-        // A cover that keeps its piece out of lines, or a curtain: what a piece would do there only the
-        // board can tell.
-        if (board.IsTileCoverCurtain(static_cast<int>(i)) ||
-            (record && record->coverType != CoverType::None && !board.CanMatchCell(record)))
-            return false;
-        if (!record && tile) return false;
-        m_borders[i] = !record ? 0
-                               : static_cast<std::uint8_t>(
-                                     (record->leftBorder ? Left : 0) | (record->rightBorder ? Right : 0) |
-                                     (record->topBorder ? Top : 0) | (record->bottomBorder ? Bottom : 0));
-        // The piece as the swap finder sees it: its line colour and its part in combos.
-        PieceKind kind = PieceKind::None;
-        std::int8_t color = NoLine;
-        if (tile) switch (tile->Kind())
-            {
-            case TileKind::Candy:
-            case TileKind::ChangeableCandy:
-                kind = PieceKind::Candy;
-                color = static_cast<std::int8_t>(static_cast<const Candy*>(tile)->color);
-                break;
-            case TileKind::Blank:
-                // Swapped with a colour bomb as a candy is, and in no line.
-                kind = PieceKind::Candy;
-                break;
-            case TileKind::StripedCandy:
-                kind = static_cast<const StripedCandy*>(tile)->direction == StripeDirection::Vertical
-                           ? PieceKind::VerticalStriped
-                           : PieceKind::HorizontalStriped;
-                break;
-            case TileKind::WrappedCandy:
-                kind = PieceKind::Wrapped;
-                break;
-            case TileKind::ColorBomb:
-                kind = PieceKind::ColorBomb;
-                break;
-            case TileKind::FlyCandy:
-                kind = PieceKind::Fly;
-                break;
-            case TileKind::Element:
-            case TileKind::Other:
-                if (tile->AsCandy()) return false;
-                kind = PieceKind::Blocker;
-                break;
-            }
-        finder.kinds[i] = kind;
-        finder.colors[i] = color;
-        finder.flags[i] = static_cast<std::uint8_t>(TakesLines | (tile ? HasPiece : 0) |
-                                                    (TakesPartInCombos(kind) ? Combines : 0));
-    }
-    const std::uint8_t* borders = m_borders.data();
+    // One pass over the board through plain pointers (a byte written would otherwise have every array
+    // looked up again): each cell's piece and borders, and the pairs with its left and upper neighbours.
+    const std::size_t held = std::min(board.tiles.size(), n);
+    const engine::Ref<Tile>* const boardTiles = board.tiles.data();
+    const std::size_t curtains = std::min(board.tileCurtainTag.size(), n);
+    const int* const curtain = board.tileCurtainTag.data();
+    const std::size_t records = std::min(level.tiles.size(), n);
+    const std::unique_ptr<CandyLevelTile>* const cells = level.tiles.data();
+    Tile** const tiles = m_tiles.data();
+    std::uint8_t* const borders = m_borders.data();
+    PieceKind* const kinds = finder.kinds.data();
+    std::int8_t* const colors = finder.colors.data();
+    std::uint8_t* const flags = finder.flags.data();
+    const auto w = static_cast<std::size_t>(width);
+    std::size_t i = 0;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < width; ++x, ++i)
         {
-            const auto i = static_cast<std::size_t>(x + y * width);
-            if (x + 1 < width && !(borders[i] & Right) && !(borders[i + 1] & Left))
-                finder.flags[i] |= OpenRight;
-            if (y + 1 < height && !(borders[i] & Bottom) &&
-                !(borders[i + static_cast<std::size_t>(width)] & Top))
-                finder.flags[i] |= OpenDown;
+            Tile* tile = i < held ? boardTiles[i].Get() : nullptr;
+            tiles[i] = tile;
+            const CandyLevelTile* record = i < records ? cells[i].get() : nullptr;
+            // A cover that keeps its piece out of lines, or a curtain: what a piece would do there only the
+            // board can tell.
+            if ((i < curtains && curtain[i] != 0) ||
+                (record && record->coverType != CoverType::None && !board.CanMatchCell(record)))
+                return false;
+            if (!record && tile) return false;
+            const std::uint8_t border =
+                !record ? 0
+                        : static_cast<std::uint8_t>(
+                              (record->leftBorder ? Left : 0) | (record->rightBorder ? Right : 0) |
+                              (record->topBorder ? Top : 0) | (record->bottomBorder ? Bottom : 0));
+            borders[i] = border;
+            // The piece as the swap finder sees it: its line colour and its part in combos.
+            PieceKind kind = PieceKind::None;
+            std::int8_t color = NoLine;
+            if (tile) switch (tile->Kind())
+                {
+                case TileKind::Candy:
+                case TileKind::ChangeableCandy:
+                    kind = PieceKind::Candy;
+                    color = static_cast<std::int8_t>(static_cast<const Candy*>(tile)->color);
+                    break;
+                case TileKind::Blank:
+                    // Swapped with a colour bomb as a candy is, and in no line.
+                    kind = PieceKind::Candy;
+                    break;
+                case TileKind::StripedCandy:
+                    kind = static_cast<const StripedCandy*>(tile)->direction == StripeDirection::Vertical
+                               ? PieceKind::VerticalStriped
+                               : PieceKind::HorizontalStriped;
+                    break;
+                case TileKind::WrappedCandy:
+                    kind = PieceKind::Wrapped;
+                    break;
+                case TileKind::ColorBomb:
+                    kind = PieceKind::ColorBomb;
+                    break;
+                case TileKind::FlyCandy:
+                    kind = PieceKind::Fly;
+                    break;
+                case TileKind::Element:
+                case TileKind::Other:
+                    if (tile->AsCandy()) return false;
+                    kind = PieceKind::Blocker;
+                    break;
+                }
+            kinds[i] = kind;
+            colors[i] = color;
+            flags[i] = static_cast<std::uint8_t>(TakesLines | (tile ? HasPiece : 0) |
+                                                 (TakesPartInCombos(kind) ? Combines : 0));
+            if (x > 0 && !(borders[i - 1] & Right) && !(border & Left)) flags[i - 1] |= OpenRight;
+            if (y > 0 && !(borders[i - w] & Bottom) && !(border & Top)) flags[i - w] |= OpenDown;
         }
     return true;
 }
@@ -150,19 +159,23 @@ std::vector<Swap> HintFinder::DetectPossibleSwaps()
 {
     m_foundOnModel = TakeSwapModel();
     if (!m_foundOnModel) return DetectPossibleSwapsOnScene();
-    const std::vector<ModelSwap> found = m_swapFinder.Find(&m_matched);
-    std::vector<Swap> swaps(found.size());
-    for (std::size_t k = 0; k < found.size(); ++k)
+    m_swapFinder.Find(m_modelSwaps, &m_matched);
+    Tile* const* const tiles = m_tiles.data();
+    const std::int16_t* const matched = m_matched.data();
+    // Each swap built in place: one allocation for its matched pieces, none for the rest.
+    std::vector<Swap> swaps;
+    swaps.reserve(m_modelSwaps.size());
+    for (const ModelSwap& s : m_modelSwaps)
     {
-        const ModelSwap& s = found[k];
-        Swap& swap = swaps[k];
-        swap.tileA = m_tiles[static_cast<std::size_t>(s.from)];
-        swap.tileB = m_tiles[static_cast<std::size_t>(s.to)];
+        Swap& swap = swaps.emplace_back();
+        swap.tileA = tiles[s.from];
+        swap.tileB = tiles[s.to];
         swap.priority = s.priority;
+        if (s.matchedCount == 0) continue;
         swap.matchTileList.reserve(static_cast<std::size_t>(s.matchedCount));
-        for (int m = s.matchedFirst; m < s.matchedFirst + s.matchedCount; ++m)
-            swap.matchTileList.emplace_back(
-                m_tiles[static_cast<std::size_t>(m_matched[static_cast<std::size_t>(m)])]);
+        for (const std::int16_t* m = matched + s.matchedFirst; m != matched + s.matchedFirst + s.matchedCount;
+             ++m)
+            swap.matchTileList.emplace_back(tiles[*m]);
     }
     return swaps;
 }
@@ -229,8 +242,8 @@ std::vector<Swap> HintFinder::DetectPossibleSwapsOnScene()
         const auto pick = [&](std::size_t i) { return m_colors[i] == color ? m_tiles[i] : nullptr; };
         const auto row = [&](int m, int k) { return pick(static_cast<std::size_t>(m + k * width)); };
         const auto column = [&](int m, int k) { return pick(static_cast<std::size_t>(k + m * width)); };
-        return line == Line::Row ? Model::LineMatch(width, height, x, y, row, found, m_crossing, priority)
-                                 : Model::LineMatch(height, width, y, x, column, found, m_crossing, priority);
+        return line == Line::Row ? Model::LineMatch(width, height, x, y, row, found, priority)
+                                 : Model::LineMatch(height, width, y, x, column, found, priority);
     };
     std::vector<engine::Ref<Tile>>& first = m_first;
     std::vector<engine::Ref<Tile>>& second = m_second;

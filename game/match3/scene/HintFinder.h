@@ -79,9 +79,9 @@ private:
     std::vector<Common::Tile*> m_tiles;
     std::vector<std::int8_t> m_colors;
     std::vector<std::uint8_t> m_flags;
-    std::vector<Common::Tile*> m_crossing;
     std::vector<engine::Ref<Common::Tile>> m_first, m_second;
     Model::SwapFinder m_swapFinder;
+    std::vector<Model::ModelSwap> m_modelSwaps;
     std::vector<std::uint8_t> m_borders;
     std::vector<std::int16_t> m_matched;
     bool m_foundOnModel = false;

@@ -77,7 +77,7 @@ bool MatchHandler::HasLineMatch(int x, int y, bool vertical, std::vector<engine:
     const auto same = [&](int m, int k) -> Tile*
     { return vertical ? board.GetSameColorCandy(k, m, color) : board.GetSameColorCandy(m, k, color); };
     return Model::LineMatch(lineLength, crossLength, vertical ? y : x, vertical ? x : y, same, found,
-                            m_crossing, priority);
+                            priority);
 }
 
 // --- Resolving the matches -----------------------------------------------------------------------

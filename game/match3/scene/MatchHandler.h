@@ -56,8 +56,6 @@ private:
     static void SetNewCandyProtected(Common::Tile* tile, bool value);
 
     CandyGameScene& m_scene;
-    // Scratch of HasLineMatch: the candies of a crossing line.
-    mutable std::vector<Common::Tile*> m_crossing;
 };
 
 } // namespace Pombrel::Game::Scenes
