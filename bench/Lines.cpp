@@ -48,6 +48,9 @@ public:
             Step(1);
         Place({9, 0, 25});
         Step(120);
+        // The new line's camera tour plays before the world takes the player again.
+        for (int i = 0; i < 1800 && !Playing(); ++i)
+            Step(1);
     }
     void Place(engine::Vector3 local)
     {
