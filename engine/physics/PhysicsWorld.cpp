@@ -282,6 +282,8 @@ void PhysicsWorld::SyncTransforms()
 {
     m_entries.clear();
     m_grid.clear();
+    int gx0 = std::numeric_limits<int>::max(), gz0 = gx0;
+    int gx1 = std::numeric_limits<int>::min(), gz1 = gx1;
     for (Collider* c : m_colliders)
     {
         const WorldShape shape = c->ComputeWorldShape();
@@ -309,11 +311,49 @@ void PhysicsWorld::SyncTransforms()
             x1 = std::min(x1, x0 + 63);
             z1 = std::min(z1, z0 + 63);
         }
+        gx0 = std::min(gx0, x0);
+        gz0 = std::min(gz0, z0);
+        gx1 = std::max(gx1, x1);
+        gz1 = std::max(gz1, z1);
         for (int x = x0; x <= x1; ++x)
             for (int z = z0; z <= z1; ++z)
                 m_grid.emplace_back(CellKey(x, z), index);
     }
-    std::sort(m_grid.begin(), m_grid.end());
+    // A dense table when the cells in use span a range not much bigger than the entries they hold; else
+    // the pairs sorted by key.
+    const std::int64_t cells = m_grid.empty() ? 0
+                                              : (static_cast<std::int64_t>(gx1) - gx0 + 1) *
+                                                    (static_cast<std::int64_t>(gz1) - gz0 + 1);
+    m_dense = cells <= std::max<std::int64_t>(16384, 4 * static_cast<std::int64_t>(m_grid.size()));
+    if (!m_dense)
+    {
+        std::sort(m_grid.begin(), m_grid.end());
+        return;
+    }
+    m_gridX0 = m_grid.empty() ? 0 : gx0;
+    m_gridZ0 = m_grid.empty() ? 0 : gz0;
+    m_gridW = m_grid.empty() ? 0 : gx1 - gx0 + 1;
+    m_gridH = m_grid.empty() ? 0 : gz1 - gz0 + 1;
+    m_cellStart.assign(static_cast<std::size_t>(cells) + 1, 0);
+    const auto cellOf = [this](std::int64_t key)
+    {
+        const int x = static_cast<int>(key >> 32);
+        const int z = static_cast<std::int32_t>(static_cast<std::uint32_t>(key));
+        return static_cast<std::size_t>(x - m_gridX0) * static_cast<std::size_t>(m_gridH) +
+               static_cast<std::size_t>(z - m_gridZ0);
+    };
+    // Counting sort: the pairs were made in ascending entry order, and placing them in that order keeps it.
+    for (const auto& [key, index] : m_grid)
+        ++m_cellStart[cellOf(key) + 1];
+    for (std::size_t i = 1; i < m_cellStart.size(); ++i)
+        m_cellStart[i] += m_cellStart[i - 1];
+    m_cellEntries.resize(m_grid.size());
+    for (const auto& [key, index] : m_grid)
+        m_cellEntries[static_cast<std::size_t>(m_cellStart[cellOf(key)]++)] = index;
+    // Each start moved to the next cell's: shift back.
+    for (std::size_t i = m_cellStart.size() - 1; i > 0; --i)
+        m_cellStart[i] = m_cellStart[i - 1];
+    m_cellStart[0] = 0;
 }
 
 template <typename F> void PhysicsWorld::ForEachCandidate(const Vector3& min, const Vector3& max, F&& f)
@@ -323,19 +363,42 @@ template <typename F> void PhysicsWorld::ForEachCandidate(const Vector3& min, co
     CellRange(min, max, x0, z0, x1, z1);
     x1 = std::min(x1, x0 + 255);
     z1 = std::min(z1, z0 + 255);
+    const auto visit = [&](int index)
+    {
+        Entry& e = m_entries[static_cast<std::size_t>(index)];
+        if (e.stamp == m_queryStamp) return;
+        e.stamp = m_queryStamp;
+        if (!e.collider) return;
+        f(e, index);
+    };
+    if (m_dense)
+    {
+        // Only the cells inside the table hold anything.
+        x0 = std::max(x0, m_gridX0);
+        z0 = std::max(z0, m_gridZ0);
+        x1 = std::min(x1, m_gridX0 + m_gridW - 1);
+        z1 = std::min(z1, m_gridZ0 + m_gridH - 1);
+        for (int x = x0; x <= x1; ++x)
+        {
+            const std::size_t row =
+                static_cast<std::size_t>(x - m_gridX0) * static_cast<std::size_t>(m_gridH);
+            for (int z = z0; z <= z1; ++z)
+            {
+                const std::size_t cell = row + static_cast<std::size_t>(z - m_gridZ0);
+                const int end = m_cellStart[cell + 1];
+                for (int k = m_cellStart[cell]; k < end; ++k)
+                    visit(m_cellEntries[static_cast<std::size_t>(k)]);
+            }
+        }
+        return;
+    }
     for (int x = x0; x <= x1; ++x)
         for (int z = z0; z <= z1; ++z)
         {
             const std::int64_t key = CellKey(x, z);
             auto it = std::lower_bound(m_grid.begin(), m_grid.end(), std::make_pair(key, -1));
             for (; it != m_grid.end() && it->first == key; ++it)
-            {
-                Entry& e = m_entries[static_cast<std::size_t>(it->second)];
-                if (e.stamp == m_queryStamp) continue;
-                e.stamp = m_queryStamp;
-                if (!e.collider) continue;
-                f(e, it->second);
-            }
+                visit(it->second);
         }
 }
 

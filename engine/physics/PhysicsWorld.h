@@ -120,8 +120,15 @@ private:
     int m_hook = 0;
     std::vector<Collider*> m_colliders;
     std::vector<Entry> m_entries;
-    std::vector<std::pair<std::int64_t, int>> m_grid; // cell key, entry index; sorted by key
-    std::vector<Contact> m_contacts;                  // sorted by key
+    // The broad phase: each entry's cells, as a dense table over the cells in use (m_cellStart holds each
+    // cell's first place in m_cellEntries, row by row along z) or, when that range is too wide, as
+    // (cell key, entry index) pairs sorted by key. Within a cell, entries run by ascending index.
+    std::vector<std::pair<std::int64_t, int>> m_grid;
+    std::vector<int> m_cellStart;
+    std::vector<int> m_cellEntries;
+    bool m_dense = false;
+    int m_gridX0 = 0, m_gridZ0 = 0, m_gridW = 0, m_gridH = 0;
+    std::vector<Contact> m_contacts; // sorted by key
     std::vector<Contact> m_found;
     std::vector<Event> m_events;
     std::vector<Collider::Listener> m_listeners;

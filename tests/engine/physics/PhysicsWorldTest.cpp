@@ -250,6 +250,43 @@ TEST_F(Engine_Physics, OverlapsFindWhatTouchesAndTheGridKeepsStepsCheap)
     EXPECT_FALSE(world.CheckSphere({1.65f, 5, 2}, 0.5f));
 }
 
+// The grid answers alike whether its cells fit one table or a far-away collider spreads them too wide for
+// one: the same contacts, and overlaps in the order the colliders came.
+TEST_F(Engine_Physics, NearAndFarGridsFindTheSameInTheSameOrder)
+{
+    PhysicsWorld& world = engine.Service<PhysicsWorld>();
+    for (int i = 0; i < 6; ++i)
+    {
+        GameObject* go = GameObject::Create("pad" + std::to_string(i));
+        go->GetTransform().SetPosition({static_cast<float>(5 - i) * 1.5f, 0, static_cast<float>(i % 2)});
+        auto& box = go->AddComponent<BoxCollider>();
+        box.size = {1, 0.2f, 1};
+        box.isTrigger = true;
+    }
+    GameObject& walker = Walker({3.75f, 0, 0.5f});
+    auto& heard = walker.AddComponent<Contacts>();
+    std::vector<std::vector<std::string>> answers;
+    for (const bool farAway : {false, true})
+    {
+        SCOPED_TRACE(farAway ? "far" : "near");
+        if (farAway) Pad({4.0e5f, 0, -4.0e5f}).SetTag("far");
+        heard.log.clear();
+        Step();
+        std::vector<std::string> seen = heard.log;
+        std::vector<Collider*> found;
+        world.OverlapBox({3.75f, 0, 0.5f}, {5, 1, 2}, Quaternion::identity(), found);
+        for (Collider* c : found)
+            seen.push_back(c->GetGameObject().GetName());
+        answers.push_back(seen);
+        found.clear();
+        EXPECT_EQ(world.OverlapSphere({4.0e5f, 0, -4.0e5f}, 0.5f, found), farAway ? 1 : 0);
+    }
+    EXPECT_EQ(answers[0], (std::vector<std::string>{"enter:pad2", "enter:pad3", "pad5", "pad4", "pad3",
+                                                    "boss", "pad0", "pad2", "pad1"}));
+    EXPECT_EQ(answers[1], (std::vector<std::string>{"stay:pad2", "stay:pad3", "pad5", "pad4", "pad3", "boss",
+                                                    "pad0", "pad2", "pad1"}));
+}
+
 // Who hears a contact follows the objects as they change during it: a listener added hears the next step, a
 // destroyed one no longer hears, and a trigger moved under a body's object is heard by that object too.
 TEST_F(Engine_Physics, ListenersThatComeAndGoDuringAContactHearFromTheNextStep)
