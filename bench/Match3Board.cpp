@@ -197,7 +197,7 @@ void BM_DetectPossibleSwaps(benchmark::State& state)
     std::size_t found = 0;
     for (auto _ : state)
     {
-        auto swaps = board.scene->DetectPossibleSwaps();
+        const auto& swaps = board.scene->DetectPossibleSwaps();
         found = swaps.size();
         benchmark::DoNotOptimize(swaps);
     }

@@ -284,7 +284,7 @@ public:
     }
     // Hints.
     void ClearSuggestedMatch() { hints.ClearSuggestedMatch(); }
-    std::vector<Swap> DetectPossibleSwaps() { return hints.DetectPossibleSwaps(); }
+    const std::vector<Swap>& DetectPossibleSwaps() { return hints.DetectPossibleSwaps(); }
 
     // --- The scene's own state -------------------------------------------------------------------
     bool isActiveScene = false;

@@ -155,29 +155,42 @@ bool HintFinder::TakeSwapModel()
     return true;
 }
 
-std::vector<Swap> HintFinder::DetectPossibleSwaps()
+namespace
+{
+// A hold on `tile`, taken again only when `ref` holds another piece (or one no longer alive).
+void Hold(engine::Ref<Tile>& ref, Tile* tile)
+{
+    if (ref.Get() != tile) ref = tile;
+}
+} // namespace
+
+const std::vector<Swap>& HintFinder::DetectPossibleSwaps()
 {
     m_foundOnModel = TakeSwapModel();
-    if (!m_foundOnModel) return DetectPossibleSwapsOnScene();
+    if (!m_foundOnModel)
+    {
+        m_swaps = DetectPossibleSwapsOnScene();
+        return m_swaps;
+    }
     m_swapFinder.Find(m_modelSwaps, &m_matched);
     Tile* const* const tiles = m_tiles.data();
     const std::int16_t* const matched = m_matched.data();
-    // Each swap built in place: one allocation for its matched pieces, none for the rest.
-    std::vector<Swap> swaps;
-    swaps.reserve(m_modelSwaps.size());
+    // Each swap written over the last call's: a steady board takes no allocation and no new hold.
+    m_swaps.resize(m_modelSwaps.size());
+    Swap* swap = m_swaps.data();
     for (const ModelSwap& s : m_modelSwaps)
     {
-        Swap& swap = swaps.emplace_back();
-        swap.tileA = tiles[s.from];
-        swap.tileB = tiles[s.to];
-        swap.priority = s.priority;
-        if (s.matchedCount == 0) continue;
-        swap.matchTileList.reserve(static_cast<std::size_t>(s.matchedCount));
-        for (const std::int16_t* m = matched + s.matchedFirst; m != matched + s.matchedFirst + s.matchedCount;
-             ++m)
-            swap.matchTileList.emplace_back(tiles[*m]);
+        Hold(swap->tileA, tiles[s.from]);
+        Hold(swap->tileB, tiles[s.to]);
+        swap->priority = s.priority;
+        std::vector<engine::Ref<Tile>>& list = swap->matchTileList;
+        list.resize(static_cast<std::size_t>(s.matchedCount));
+        const std::int16_t* m = matched + s.matchedFirst;
+        for (engine::Ref<Tile>& piece : list)
+            Hold(piece, tiles[*m++]);
+        ++swap;
     }
-    return swaps;
+    return m_swaps;
 }
 
 std::vector<Swap> HintFinder::DetectPossibleSwapsOnScene()
@@ -341,6 +354,7 @@ void HintFinder::HighlightRandomMatch(bool highlightMatch, bool mayRegenerateOrF
     if (m_scene.CurrentPopUpCount() > 0) return;
 
     ClearSuggestedMatch();
+    // A copy: the hint is drawn from the swaps a finger may take.
     std::vector<Swap> swaps = DetectPossibleSwaps();
     swaps.erase(std::remove_if(swaps.begin(), swaps.end(),
                                [&board](const Swap& s)

@@ -42,8 +42,9 @@ public:
 
     // Every swap that would match or set off a combo, cell by cell, the pair to the right before the pair
     // below. A board the model holds is found on the model (the same swaps in the same order, faster);
-    // any other on the scene's pieces.
-    std::vector<Swap> DetectPossibleSwaps();
+    // any other on the scene's pieces. The list is the finder's own, kept for the next call: it holds
+    // until then, and a caller that calls again while it walks the list takes a copy first.
+    const std::vector<Swap>& DetectPossibleSwaps();
     // The same found on the scene's pieces, whatever the board.
     std::vector<Swap> DetectPossibleSwapsOnScene();
     // Whether the last DetectPossibleSwaps was found on the model.
@@ -84,6 +85,9 @@ private:
     std::vector<Model::ModelSwap> m_modelSwaps;
     std::vector<std::uint8_t> m_borders;
     std::vector<std::int16_t> m_matched;
+    // The last call's swaps; their lists keep their room, and a piece already in its place is not taken
+    // again.
+    std::vector<Swap> m_swaps;
     bool m_foundOnModel = false;
 };
 
