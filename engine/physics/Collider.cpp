@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyEpoch.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -90,6 +92,35 @@ WorldShape Collider::ComputeWorldShape() const
     s.shape = Shape();
     FillShape(s, t.TransformPoint(center), Abs(t.GetLossyScale()));
     return s;
+}
+
+namespace
+{
+// Bit for bit, so that a value that is not a number counts as unchanged only when it is the same.
+bool SameBits(const Vector3& a, const Vector3& b)
+{
+    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+}
+} // namespace
+
+const WorldShape& Collider::CachedWorldShape()
+{
+    // While the hierarchy stands still the chain holds the same transforms, and each one's version only
+    // grows: the same sum means none of them changed.
+    std::uint64_t versions = 0;
+    for (const Transform* t = &GetTransform(); t; t = t->GetParent())
+        versions += t->Version();
+    const Vector3 sizes = ShapeSizes();
+    if (m_shapeHierarchy != HierarchyEpoch() || m_shapeVersions != versions ||
+        !SameBits(m_shapeCenter, center) || !SameBits(m_shapeSizes, sizes))
+    {
+        m_shape = ComputeWorldShape();
+        m_shapeHierarchy = HierarchyEpoch();
+        m_shapeVersions = versions;
+        m_shapeCenter = center;
+        m_shapeSizes = sizes;
+    }
+    return m_shape;
 }
 
 void BoxCollider::FillShape(WorldShape& out, Vector3 worldCenter, Vector3 lossyScale) const

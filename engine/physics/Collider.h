@@ -68,9 +68,18 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     virtual void FillShape(WorldShape& out, Vector3 worldCenter, Vector3 lossyScale) const = 0;
+    // The shape's own sizes (size, radius, height) as one vector, so that a change to any of them is seen.
+    virtual Vector3 ShapeSizes() const = 0;
 
 private:
     friend class PhysicsWorld;
+    // The volume as the world last worked it out; worked out again only when a transform up the parent
+    // chain, the hierarchy, the centre or the sizes changed since.
+    const WorldShape& CachedWorldShape();
+    WorldShape m_shape;
+    Vector3 m_shapeCenter, m_shapeSizes;
+    std::uint64_t m_shapeHierarchy = ~std::uint64_t{0};
+    std::uint64_t m_shapeVersions = 0;
     mutable Rigidbody* m_body = nullptr;
     mutable const void* m_bodyParent = nullptr;
     mutable std::uint32_t m_bodyEpoch = 0;
@@ -97,6 +106,7 @@ public:
 
 protected:
     void FillShape(WorldShape& out, Vector3 worldCenter, Vector3 lossyScale) const override;
+    Vector3 ShapeSizes() const override { return size; }
 };
 
 class SphereCollider : public Collider
@@ -107,6 +117,7 @@ public:
 
 protected:
     void FillShape(WorldShape& out, Vector3 worldCenter, Vector3 lossyScale) const override;
+    Vector3 ShapeSizes() const override { return {radius, 0, 0}; }
 };
 
 // Always upright: the height runs along the world's y axis.
@@ -119,6 +130,7 @@ public:
 
 protected:
     void FillShape(WorldShape& out, Vector3 worldCenter, Vector3 lossyScale) const override;
+    Vector3 ShapeSizes() const override { return {radius, height, 0}; }
 };
 
 // Marks an object as one that moves. Trigger contacts are found only where at least one side has a body;

@@ -286,7 +286,7 @@ void PhysicsWorld::SyncTransforms()
     int gx1 = std::numeric_limits<int>::min(), gz1 = gx1;
     for (Collider* c : m_colliders)
     {
-        const WorldShape shape = c->ComputeWorldShape();
+        const WorldShape& shape = c->CachedWorldShape();
         if (!std::isfinite(shape.min.x) || !std::isfinite(shape.max.x) || !std::isfinite(shape.min.z) ||
             !std::isfinite(shape.max.z) || !std::isfinite(shape.min.y) || !std::isfinite(shape.max.y))
         {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,75 @@ TEST_F(Engine_Physics, NearAndFarGridsFindTheSameInTheSameOrder)
                                                     "boss", "pad0", "pad2", "pad1"}));
     EXPECT_EQ(answers[1], (std::vector<std::string>{"stay:pad2", "stay:pad3", "pad5", "pad4", "pad3", "boss",
                                                     "pad0", "pad2", "pad1"}));
+}
+
+// The volume a step keeps follows every change that moves it: the collider's own fields set directly, its
+// object or a parent moved, turned or scaled, and a new parent.
+TEST_F(Engine_Physics, KeptVolumesFollowFieldsParentsAndNewParents)
+{
+    PhysicsWorld& world = engine.Service<PhysicsWorld>();
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* other = GameObject::Create("other");
+    other->GetTransform().SetPosition({20, 0, 0});
+    GameObject* go = GameObject::Create("box", &parent->GetTransform());
+    auto& box = go->AddComponent<BoxCollider>();
+    const auto hits = [&](Vector3 at)
+    {
+        std::vector<Collider*> found;
+        return world.OverlapSphere(at, 0.1f, found) == 1;
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        Vector3 now, before;
+    };
+    const Case cases[] = {
+        {"size",
+         [&] {
+             box.size = {4, 1, 1};
+         },
+         {1.8f, 0, 0},
+         {9, 9, 9}},
+        {"centre",
+         [&] {
+             box.center = {0, 0, 3};
+         },
+         {0, 0, 3},
+         {0, 0, 0}},
+        {"parent moved",
+         [&] {
+             parent->GetTransform().SetPosition({0, 0, -3});
+         },
+         {0, 0, 0},
+         {0, 0, 3}},
+        {"parent turned",
+         [&] {
+             parent->GetTransform().SetLocalEulerAngles({0, 90, 0});
+         },
+         {3, 0, -3},
+         {1.8f, 0, 0}},
+        {"parent scaled",
+         [&] {
+             parent->GetTransform().SetLocalScale({2, 2, 2});
+         },
+         {6, 0, -3},
+         {3, 0, -3}},
+        {"new parent",
+         [&] { go->GetTransform().SetParent(&other->GetTransform(), false); },
+         {20, 0, 3},
+         {6, 0, -3}},
+    };
+    Step();
+    EXPECT_TRUE(hits({0, 0, 0}));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Step();
+        EXPECT_TRUE(hits(c.now));
+        EXPECT_FALSE(hits(c.before));
+    }
 }
 
 // Who hears a contact follows the objects as they change during it: a listener added hears the next step, a
