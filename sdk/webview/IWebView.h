@@ -3,6 +3,7 @@
 // headless runs and tests get a stand-in that loads nothing and records what would be shown.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -32,6 +33,21 @@ struct WebViewMargins
     int bottom = 0;
 };
 
+// The pages that get the script bridge (`quindle.send`): files under `contentFolder` (an absolute path) and
+// https pages of `httpsHosts` (bare lowercase host names). Any other page, and every page of a view whose
+// scope is empty, has no bridge at all: no `quindle`, no message handler, and the game's replies do not run
+// in it.
+struct BridgeScope
+{
+    std::string contentFolder;
+    std::vector<std::string> httpsHosts;
+    // A longer message is cut to one byte over this before it leaves the page, so the game sees it is too
+    // long without the page pushing megabytes through.
+    std::size_t maxMessageBytes = 16 * 1024;
+
+    bool Empty() const { return contentFolder.empty() && httpsHosts.empty(); }
+};
+
 class IWebView
 {
 public:
@@ -42,18 +58,29 @@ public:
     std::function<void(const std::string& error)> onLoadError;
     // The view asks to be closed (its own close control, the window going away).
     std::function<void()> onCloseRequest;
+    // Asked before every navigation: the first load, a link, a script's move, a redirect, a frame, a new
+    // window. A navigation it refuses does not happen (the page stays as it is); while it is unset every
+    // navigation is refused.
+    std::function<bool(const std::string& url)> allowNavigation;
 
     virtual void SetFrame(const WebViewFrame& frame) = 0;
     virtual void SetMargins(const WebViewMargins& margins) = 0;
     virtual void SetToolbarHidden(bool hidden) = 0;
     virtual void SetSpinnerWhileLoading(bool on) = 0;
     virtual void SetWebContentDebugging(bool on) = 0;
+    // Set before the first Load; the view starts with an empty scope.
+    virtual void SetBridgeScope(const BridgeScope& scope) = 0;
+    // The name and version the view adds to its user agent ("Name/1.2.3"), so a page can tell the player
+    // which build it talks to.
+    virtual void SetApplication(const std::string& name, const std::string& version) = 0;
     virtual void Load(const std::string& url) = 0;
+    // The address of the page shown now (the last one the view committed to), empty before the first.
+    virtual std::string PageUrl() const = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual bool IsShown() const = 0;
-    // Runs a script in the page; `done` (may be empty) hears "0" and the result, or another code and
-    // the error.
+    // Runs a script in the page, only when the page shown has the bridge; `done` (may be empty) hears "0"
+    // and the result, or another code and the error.
     virtual void
     EvaluateScript(const std::string& script,
                    std::function<void(const std::string& code, const std::string& result)> done) = 0;

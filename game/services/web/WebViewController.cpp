@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/Time.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/core/AppInfo.h"
 #include "game/core/CUtilityTools.h"
@@ -83,11 +84,48 @@ std::string WebViewController::UserInfoJson(bool withIdentity)
     return info.dump();
 }
 
+bool WebViewController::Bucket::Take(double burst, double rate)
+{
+    const double now = engine::Time::UnscaledTime();
+    if (at < 0)
+        tokens = burst;
+    else
+        tokens = std::min(burst, tokens + std::max(0.0, now - at) * rate);
+    at = now;
+    if (tokens < 1) return false;
+    tokens -= 1;
+    return true;
+}
+
+void WebViewController::Refuse(int& counter, bool& inRun, const std::string& line)
+{
+    ++counter;
+    if (inRun) return;
+    inRun = true;
+    engine::Log::Warning(line);
+}
+
+bool WebViewController::AllowNavigation(const std::string& url)
+{
+    std::string why;
+    if (WebPages::MayShow(url, &why))
+    {
+        m_lastRefusedNavigation.clear();
+        return true;
+    }
+    ++m_refused.navigations;
+    // A page that tries the same address over and over is told once.
+    if (url != m_lastRefusedNavigation)
+        engine::Log::Warning("The page may not go to " + engine::Http::UrlForLog(url) + ": " + why);
+    m_lastRefusedNavigation = url;
+    return false;
+}
+
 void WebViewController::openWebView(const std::string& url, const std::string& sou)
 {
     std::string why;
     const WebAddressKind kind = url.empty() ? WebAddressKind::Remote : WebAddress::Classify(url, &why);
-    if (kind == WebAddressKind::Refused)
+    if (kind == WebAddressKind::Refused || (!url.empty() && !WebPages::MayShow(url, &why)))
     {
         engine::Log::Warning("A page was not opened: " + why + ": " + engine::Http::UrlForLog(url));
         return;
@@ -119,6 +157,18 @@ void WebViewController::openWebView(const std::string& url, const std::string& s
     {
         if (WebViewController* c = self.Get()) c->Close();
     };
+    m_view->allowNavigation = [self](const std::string& to)
+    {
+        WebViewController* c = self.Get();
+        return c && c->AllowNavigation(to);
+    };
+    m_view->SetBridgeScope(WebPages::BridgeScope());
+    m_view->SetApplication("Quindle",
+                           AppInfo::Version.empty() ? std::string(QUINDLE_VERSION) : AppInfo::Version);
+    m_messages = {};
+    m_records = {};
+    m_tooLongRun = m_tooFastRun = m_recordsRun = m_noBridgeRun = false;
+    m_lastRefusedNavigation.clear();
     m_view->SetFrame({0, 0, engine::Screen::Width(), engine::Screen::Height()});
     m_view->SetToolbarHidden(true);
     source = sou;
@@ -164,6 +214,7 @@ void WebViewController::Close()
     closing->onMessage = nullptr;
     closing->onLoadError = nullptr;
     closing->onCloseRequest = nullptr;
+    closing->allowNavigation = nullptr;
     m_retired.push_back(std::move(closing));
     m_url.clear();
 }
@@ -177,6 +228,25 @@ void WebViewController::OnLoadError(const std::string& error)
 
 void WebViewController::OnRawMessage(const sdk::webview::RawMessage& raw)
 {
+    if (!m_view) return;
+    // Who sent it is the page shown now, whatever was opened first: a page that moved on to another
+    // address is judged as that address.
+    const std::string page = m_view->PageUrl();
+    if (!WebPages::MayReadIdentity(page))
+        return Refuse(m_refused.noBridge, m_noBridgeRun,
+                      "A message from " + engine::Http::UrlForLog(page) +
+                          ", a page without the bridge, was refused (and any more from it)");
+    m_noBridgeRun = false;
+    if (raw.size() > MaxMessageBytes)
+        return Refuse(m_refused.tooLong, m_tooLongRun,
+                      "A page's message of " + std::to_string(raw.size()) + " bytes was refused: at most " +
+                          std::to_string(MaxMessageBytes) + " are read");
+    m_tooLongRun = false;
+    if (!m_messages.Take(MessageBurst, MessagesPerSecond))
+        return Refuse(m_refused.tooFast, m_tooFastRun,
+                      "A page sends more than " + std::to_string(static_cast<int>(MessagesPerSecond)) +
+                          " messages a second: they are refused until it slows down");
+    m_tooFastRun = false;
     std::string why;
     const std::optional<sdk::webview::WebViewMessage> message =
         sdk::webview::WebViewMessage::Decode(raw, &why);
@@ -231,6 +301,11 @@ void WebViewController::HandleMessage(const sdk::webview::WebViewMessage& messag
     {
         const std::string* path = need("path");
         if (!path) return;
+        if (!m_records.Take(RecordBurst, RecordsPerSecond))
+            return Refuse(m_refused.recordsTooFast, m_recordsRun,
+                          "A page records more than " + std::to_string(static_cast<int>(RecordsPerSecond)) +
+                              " events a second: they are refused until it slows down");
+        m_recordsRun = false;
         Ivrel::StringMap values;
         const std::string* dic = message.Arg("dic");
         if (dic && !dic->empty())
@@ -250,16 +325,16 @@ void WebViewController::HandleMessage(const sdk::webview::WebViewMessage& messag
         const std::string* callback = need("callbackId");
         if (!callback) return;
         if (!IsScriptIdentifier(*callback)) return refuse("its callback is not a plain script name");
-        const bool allowed = WebPages::MayReadIdentity(m_url);
-        if (!allowed)
+        const std::string page = m_view ? m_view->PageUrl() : std::string();
+        if (!WebPages::MayReadIdentity(page))
         {
             engine::Log::Warning("A page that is not the game's own asked for the player's identity: " +
-                                 engine::Http::UrlForLog(m_url));
+                                 engine::Http::UrlForLog(page));
             RunScript(*callback + "({});");
             return;
         }
         RunScript(*callback + "(" + UserInfoJson(true) + ");");
-        engine::Log::Info("The page " + engine::Http::UrlForLog(m_url) + " was given the player's details (" +
+        engine::Log::Info("The page " + engine::Http::UrlForLog(page) + " was given the player's details (" +
                           name + ")");
     }
     else if (name == "getABTest")

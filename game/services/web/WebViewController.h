@@ -1,8 +1,10 @@
 // The full-screen in-game page and its script bridge: a page sends named messages (close, loading, toast,
 // event_record, getUserInfo, getRedeemInfo, getABTest, showRewardAd) and the game answers by running
-// script calls in it. The player's identity goes only to the game's own pages.
+// script calls in it. Every navigation of the page goes through the address rules of WebPages; only the
+// game's own pages have the bridge, and that is decided again at each message from the page shown then.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,21 @@ class WebViewController : public MonoSingleton<WebViewController>
 {
 public:
     static constexpr const char* NoInternetText = "Oops! There is no Internet connection.";
+    // What a page may send: a message over MaxMessageBytes is refused unread; messages and records over
+    // their rates are refused (a burst of Burst, then PerSecond a second).
+    static constexpr std::size_t MaxMessageBytes = 16 * 1024;
+    static constexpr double MessageBurst = 100, MessagesPerSecond = 50;
+    static constexpr double RecordBurst = 20, RecordsPerSecond = 2;
+
+    // Messages a page sent that were refused, by why.
+    struct Refusals
+    {
+        int tooLong = 0;
+        int tooFast = 0;
+        int recordsTooFast = 0;
+        int noBridge = 0;
+        int navigations = 0;
+    };
 
     void openWebView(const std::string& url, const std::string& sou);
     void hideWebView() { Close(); }
@@ -29,6 +46,7 @@ public:
     sdk::webview::IWebView* View() const { return m_view.get(); }
     // Tests check the back key's subscription through this.
     bool HoldsBackKey() const { return m_backKeyHeld; }
+    const Refusals& Refused() const { return m_refused; }
 
     // A decoded message of the open page (the view's messages come here).
     void HandleMessage(const sdk::webview::WebViewMessage& message);
@@ -46,6 +64,9 @@ private:
     void OnLoadError(const std::string& error);
     void OnRawMessage(const sdk::webview::RawMessage& raw);
     void RunScript(const std::string& script);
+    bool AllowNavigation(const std::string& url);
+    // A refusal logs one line when a run of them starts; the rest of the run is only counted.
+    void Refuse(int& counter, bool& inRun, const std::string& line);
     void ReleaseBackKey();
     void ReleaseScreenshot();
 
@@ -56,6 +77,19 @@ private:
     bool m_backKeyHeld = false;
     Delegate<> m_backKey;
     int m_screenshotPainter = 0;
+
+    // A token bucket: `tokens` refilled at `rate` a second up to `burst`, by the game's unscaled clock.
+    struct Bucket
+    {
+        double tokens = 0;
+        double at = -1;
+        bool Take(double burst, double rate);
+    };
+    Bucket m_messages;
+    Bucket m_records;
+    Refusals m_refused;
+    bool m_tooLongRun = false, m_tooFastRun = false, m_recordsRun = false, m_noBridgeRun = false;
+    std::string m_lastRefusedNavigation;
 };
 
 } // namespace Quindle

@@ -12,6 +12,7 @@
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/web/WebAddress.h"
+#include "game/ui/web/WebPages.h"
 #include "game/ui/widgets/FormArt.h"
 #include "sdk/webview/WebViews.h"
 
@@ -71,7 +72,7 @@ bool PolicyWebView::IsOpen() const
 void PolicyWebView::OpenURL(const std::string& url)
 {
     std::string why;
-    if (WebAddress::Classify(url, &why) == WebAddressKind::Refused)
+    if (!WebPages::MayShow(url, &why))
     {
         engine::Log::Warning("A policy page was not opened: " + why + ": " + engine::Http::UrlForLog(url));
         return;
@@ -79,6 +80,15 @@ void PolicyWebView::OpenURL(const std::string& url)
     if (m_view) OnCloseBtnClick();
     if (engine::GameObject* panel = policyWebView.Get()) panel->SetActive(true);
     m_view = sdk::webview::WebViews::Create();
+    // A plain page: the view's scope stays empty, so no page of it has the bridge. Where it may go is the
+    // same rule as for the full-screen page.
+    m_view->allowNavigation = [](const std::string& to)
+    {
+        std::string refused;
+        if (WebPages::MayShow(to, &refused)) return true;
+        engine::Log::Warning("The policy page may not go to " + engine::Http::UrlForLog(to) + ": " + refused);
+        return false;
+    };
     m_view->Show();
     m_view->SetMargins({0, TopMargin(engine::Screen::Height()), 0, 0});
     m_view->Load(url);
@@ -111,6 +121,7 @@ void PolicyWebView::OnCloseBtnClick()
     m_screenshotPainter = 0;
     if (!m_view) return;
     m_view->Hide();
+    m_view->allowNavigation = nullptr;
     m_retired = std::move(m_view);
 }
 

@@ -1,9 +1,12 @@
 // The web view over the desktop window: WebKitGTK in an undecorated GTK window kept over the game's
-// window at the view's frame. Pages talk to the game through the user-content message handler "quindle"
-// (the injected `quindle.send(name, args)`); the game's replies run as page script.
+// window at the view's frame. Pages of the view's bridge scope talk to the game through `quindle.send(name,
+// args)` and a message handler of the bridge's own script world; the game's replies run as page script of
+// those pages only. Every navigation goes through the game's address rules (allowNavigation).
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -19,14 +22,84 @@ using sdk::webview::WebViewFrame;
 using sdk::webview::WebViewMargins;
 
 constexpr const char* HandlerName = "quindle";
-// Pages call quindle.send("toast", {text: "..."}); the raw handler stays there for pages that post JSON.
-constexpr const char* BridgeScript = R"JS(
-window.quindle = window.quindle || {
-  send: function (name, args) {
-    window.webkit.messageHandlers.quindle.postMessage({ name: String(name), args: args || {} });
-  }
-};
+// The bridge lives in a script world of its own: the message handler exists only there, so a page's own
+// script cannot reach it, and WebKit puts the world's script only into pages of the view's bridge scope.
+// The page's `quindle.send(name, args)` hands its message to that world as a DOM event, and the game's
+// replies come back the same way; a page without the bridge has neither end.
+constexpr const char* BridgeWorld = "quindle";
+constexpr const char* WorldScript = R"JS(
+(function () {
+  var handler = window.webkit.messageHandlers.quindle;
+  var limit = %LIMIT%;
+  window.__quindleBridge = {
+    run: function (script) {
+      document.dispatchEvent(new CustomEvent("quindle:run", { detail: script }));
+      return "";
+    }
+  };
+  document.addEventListener("quindle:send", function (event) {
+    var text = event.detail;
+    if (typeof text !== "string") return;
+    handler.postMessage(text.length > limit ? text.slice(0, limit + 1) : text);
+  });
+})();
 )JS";
+constexpr const char* PageScript = R"JS(
+(function () {
+  if (window.quindle) return;
+  var send = function (name, args) {
+    var text = JSON.stringify({ name: String(name), args: args || {} });
+    document.dispatchEvent(new CustomEvent("quindle:send", { detail: text }));
+  };
+  document.addEventListener("quindle:run", function (event) {
+    if (typeof event.detail === "string") (0, eval)(event.detail);
+  });
+  Object.defineProperty(window, "quindle", { value: Object.freeze({ send: send }) });
+})();
+)JS";
+
+// The script text as a JavaScript string literal.
+std::string Quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (const unsigned char c : text)
+    {
+        if (c == '"' || c == '\\')
+        {
+            out += '\\';
+            out += static_cast<char>(c);
+        }
+        else if (c < 0x20)
+        {
+            static constexpr char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+        else
+            out += static_cast<char>(c);
+    }
+    return out + "\"";
+}
+
+// A path as the file address WebKit shows it: the unreserved characters kept, the rest escaped.
+std::string FileAddress(const std::string& path)
+{
+    std::string out = "file://";
+    for (const unsigned char c : path)
+    {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+            out += static_cast<char>(c);
+        else
+        {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
 
 bool StartGtk()
 {
@@ -56,12 +129,9 @@ public:
     {
         m_frame = {0, 0, hostWidth, hostHeight};
         m_content = webkit_user_content_manager_new();
-        webkit_user_content_manager_add_script(
-            m_content, webkit_user_script_new(BridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
         g_signal_connect(m_content, "script-message-received::quindle", G_CALLBACK(OnScriptMessage), this);
-        webkit_user_content_manager_register_script_message_handler(m_content, HandlerName);
         m_view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_user_content_manager(m_content));
+        g_signal_connect(m_view, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
         WebKitSettings* settings = webkit_web_view_get_settings(m_view);
         webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
         webkit_settings_set_enable_developer_extras(settings, FALSE);
@@ -117,7 +187,45 @@ public:
     {
         webkit_settings_set_enable_developer_extras(webkit_web_view_get_settings(m_view), on);
     }
+    void SetBridgeScope(const sdk::webview::BridgeScope& scope) override
+    {
+        webkit_user_content_manager_remove_all_scripts(m_content);
+        if (m_handler)
+            webkit_user_content_manager_unregister_script_message_handler_in_world(m_content, HandlerName,
+                                                                                   BridgeWorld);
+        m_handler = false;
+        if (scope.Empty()) return;
+        // WebKit's own address patterns: it decides, page by page as each starts, which get the scripts.
+        std::vector<std::string> patterns;
+        if (!scope.contentFolder.empty()) patterns.push_back(FileAddress(scope.contentFolder) + "/*");
+        for (const std::string& host : scope.httpsHosts)
+            patterns.push_back("https://" + host + "/*");
+        std::vector<const gchar*> allow;
+        for (const std::string& pattern : patterns)
+            allow.push_back(pattern.c_str());
+        allow.push_back(nullptr);
+        std::string world = WorldScript;
+        world.replace(world.find("%LIMIT%"), 7, std::to_string(scope.maxMessageBytes));
+        WebKitUserScript* inWorld = webkit_user_script_new_for_world(
+            world.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START,
+            BridgeWorld, allow.data(), nullptr);
+        WebKitUserScript* inPage =
+            webkit_user_script_new(PageScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow.data(), nullptr);
+        webkit_user_content_manager_add_script(m_content, inWorld);
+        webkit_user_content_manager_add_script(m_content, inPage);
+        webkit_user_script_unref(inWorld);
+        webkit_user_script_unref(inPage);
+        m_handler = webkit_user_content_manager_register_script_message_handler_in_world(
+            m_content, HandlerName, BridgeWorld);
+    }
+    void SetApplication(const std::string& name, const std::string& version) override
+    {
+        webkit_settings_set_user_agent_with_application_details(webkit_web_view_get_settings(m_view),
+                                                                name.c_str(), version.c_str());
+    }
     void Load(const std::string& url) override { webkit_web_view_load_uri(m_view, url.c_str()); }
+    std::string PageUrl() const override { return m_page; }
     void Show() override
     {
         Place();
@@ -135,8 +243,14 @@ public:
                         std::function<void(const std::string&, const std::string&)> done) override
     {
         auto* pending = new std::function<void(const std::string&, const std::string&)>(std::move(done));
-        webkit_web_view_evaluate_javascript(m_view, script.c_str(), static_cast<gssize>(script.size()),
-                                            nullptr, nullptr, nullptr, OnScriptDone, pending);
+        // Through the bridge's world: in a page that has no bridge (it moved on meanwhile) the script finds
+        // no `__quindleBridge` and never runs.
+        const std::string relay =
+            "if (!window.__quindleBridge) throw new Error(\"the page shown has no bridge\");"
+            "window.__quindleBridge.run(" +
+            Quoted(script) + ");";
+        webkit_web_view_evaluate_javascript(m_view, relay.c_str(), static_cast<gssize>(relay.size()),
+                                            BridgeWorld, nullptr, nullptr, OnScriptDone, pending);
     }
 
     void Pump() override
@@ -219,20 +333,62 @@ private:
         g_free(text);
         if (view->onMessage) view->onMessage(raw);
     }
+    // Every navigation asks the game's address rules first; what they refuse never starts. A response the
+    // view cannot show (a download) is refused too: nothing is saved or handed to another program.
+    static gboolean OnDecidePolicy(WebKitWebView* web, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer self)
+    {
+        auto* view = static_cast<WebKitView*>(self);
+        if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE)
+        {
+            if (webkit_response_policy_decision_is_mime_type_supported(
+                    WEBKIT_RESPONSE_POLICY_DECISION(decision)))
+                webkit_policy_decision_use(decision);
+            else
+                webkit_policy_decision_ignore(decision);
+            return TRUE;
+        }
+        WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+            WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+        const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+        const std::string to = uri ? uri : "";
+        if (to.empty() || !view->allowNavigation || !view->allowNavigation(to))
+        {
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+        }
+        if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+        {
+            // The game shows one page at a time: an allowed page asked for in a new window opens here.
+            webkit_policy_decision_ignore(decision);
+            webkit_web_view_load_uri(web, to.c_str());
+            return TRUE;
+        }
+        webkit_policy_decision_use(decision);
+        return TRUE;
+    }
     static gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer self)
     {
         auto* view = static_cast<WebKitView*>(self);
         const std::string why = error && error->message ? error->message : "the page could not be loaded";
-        // A page that is left before it finished is no error of the page.
-        if (error && g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED))
+        // A page that is left before it finished is no error of the page, nor is a response refused above.
+        if (error && (g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
+                      g_error_matches(error, WEBKIT_POLICY_ERROR,
+                                      WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE)))
             return FALSE;
         (void)uri;
         if (view->onLoadError) view->onLoadError(why);
         return TRUE;
     }
-    static void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self)
+    static void OnLoadChanged(WebKitWebView* web, WebKitLoadEvent event, gpointer self)
     {
         auto* view = static_cast<WebKitView*>(self);
+        // The page shown is the one committed to: until then the page before it is still the one talking.
+        if (event == WEBKIT_LOAD_COMMITTED)
+        {
+            const gchar* uri = webkit_web_view_get_uri(web);
+            view->m_page = uri ? uri : "";
+        }
         if (!view->m_spinnerOn) return;
         if (event == WEBKIT_LOAD_STARTED)
         {
@@ -290,6 +446,8 @@ private:
     bool m_spinnerOn = false;
     bool m_shown = false;
     bool m_closing = false;
+    bool m_handler = false;
+    std::string m_page;
     WebKitUserContentManager* m_content = nullptr;
     WebKitWebView* m_view = nullptr;
     GtkWidget* m_window = nullptr;
