@@ -67,6 +67,42 @@ bool WebViewController::IsScriptIdentifier(const std::string& name)
     return true;
 }
 
+std::optional<sdk::webview::WebViewMessage> WebViewController::Read(const sdk::webview::RawMessage& raw,
+                                                                    std::string* why)
+{
+    if (raw.size() > MaxMessageBytes)
+    {
+        if (why)
+            *why = "a message of " + std::to_string(raw.size()) + " bytes: at most " +
+                   std::to_string(MaxMessageBytes) + " are read";
+        return std::nullopt;
+    }
+    return sdk::webview::WebViewMessage::Decode(raw, why);
+}
+
+std::optional<std::vector<std::pair<std::string, std::string>>>
+WebViewController::RecordValues(const std::string& dic, std::string* why)
+{
+    std::vector<std::pair<std::string, std::string>> values;
+    if (dic.empty()) return values;
+    const nlohmann::json json = nlohmann::json::parse(dic, nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+    {
+        if (why) *why = "its \"dic\" is not a JSON object";
+        return std::nullopt;
+    }
+    for (const auto& [key, value] : json.items())
+    {
+        if (!value.is_string())
+        {
+            if (why) *why = "its \"dic\" holds a value that is not a text: " + key;
+            return std::nullopt;
+        }
+        values.emplace_back(key, value.get<std::string>());
+    }
+    return values;
+}
+
 std::string WebViewController::UserInfoJson(bool withIdentity)
 {
     std::string language;
@@ -237,19 +273,19 @@ void WebViewController::OnRawMessage(const sdk::webview::RawMessage& raw)
                       "A message from " + engine::Http::UrlForLog(page) +
                           ", a page without the bridge, was refused (and any more from it)");
     m_noBridgeRun = false;
+    std::string why;
     if (raw.size() > MaxMessageBytes)
-        return Refuse(m_refused.tooLong, m_tooLongRun,
-                      "A page's message of " + std::to_string(raw.size()) + " bytes was refused: at most " +
-                          std::to_string(MaxMessageBytes) + " are read");
+    {
+        (void)Read(raw, &why);
+        return Refuse(m_refused.tooLong, m_tooLongRun, "A page's message was refused: " + why);
+    }
     m_tooLongRun = false;
     if (!m_messages.Take(MessageBurst, MessagesPerSecond))
         return Refuse(m_refused.tooFast, m_tooFastRun,
                       "A page sends more than " + std::to_string(static_cast<int>(MessagesPerSecond)) +
                           " messages a second: they are refused until it slows down");
     m_tooFastRun = false;
-    std::string why;
-    const std::optional<sdk::webview::WebViewMessage> message =
-        sdk::webview::WebViewMessage::Decode(raw, &why);
+    const std::optional<sdk::webview::WebViewMessage> message = Read(raw, &why);
     if (!message)
     {
         engine::Log::Warning("A page's message was refused: " + why);
@@ -306,19 +342,11 @@ void WebViewController::HandleMessage(const sdk::webview::WebViewMessage& messag
                           "A page records more than " + std::to_string(static_cast<int>(RecordsPerSecond)) +
                               " events a second: they are refused until it slows down");
         m_recordsRun = false;
-        Ivrel::StringMap values;
         const std::string* dic = message.Arg("dic");
-        if (dic && !dic->empty())
-        {
-            const nlohmann::json json = nlohmann::json::parse(*dic, nullptr, false);
-            if (json.is_discarded() || !json.is_object()) return refuse("its \"dic\" is not a JSON object");
-            for (const auto& [key, value] : json.items())
-            {
-                if (!value.is_string()) return refuse("its \"dic\" holds a value that is not a text: " + key);
-                values.emplace_back(key, value.get<std::string>());
-            }
-        }
-        Ivrel::Instance().GetUsage().record(*path, values);
+        std::string why;
+        const auto values = RecordValues(dic ? *dic : std::string(), &why);
+        if (!values) return refuse(why);
+        Ivrel::Instance().GetUsage().record(*path, *values);
     }
     else if (name == "getUserInfo" || name == "getRedeemInfo")
     {

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/Delegate.h"
@@ -55,6 +57,12 @@ public:
     static std::string UserInfoJson(bool withIdentity);
     // A callback name the game will call: a plain script identifier.
     static bool IsScriptIdentifier(const std::string& name);
+    // A page's message as text, read: refused (with `why`) when longer than MaxMessageBytes or malformed.
+    static std::optional<sdk::webview::WebViewMessage> Read(const sdk::webview::RawMessage& raw,
+                                                            std::string* why = nullptr);
+    // An "event_record"'s "dic": empty, or a JSON object of texts (by key).
+    static std::optional<std::vector<std::pair<std::string, std::string>>>
+    RecordValues(const std::string& dic, std::string* why = nullptr);
 
     void Update() override;
     void OnDestroy() override;

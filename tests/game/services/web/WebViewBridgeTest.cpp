@@ -290,7 +290,7 @@ TEST_F(Game_WebView, LongMessagesAndFloodsAreRefusedWithOneLineEach)
         return std::count_if(warnings.begin(), warnings.end(),
                              [&](const std::string& w) { return w.find(part) != std::string::npos; });
     };
-    EXPECT_EQ(lines("bytes was refused"), 1);
+    EXPECT_EQ(lines("bytes: at most"), 1);
     EXPECT_EQ(lines("events a second"), 1);
     EXPECT_EQ(lines("messages a second"), 1);
 
