@@ -25,6 +25,15 @@ WebViews::Factory& Override()
 }
 
 using CreateFn = IWebView* (*)(int x, int y, int width, int height);
+using SetLogFn = void (*)(void (*)(int level, const char* text));
+
+// The module's messages (WebKit's, GTK's) in the game's log at their level.
+void ModuleLog(int level, const char* text)
+{
+    const engine::LogLevel levels[] = {engine::LogLevel::Debug, engine::LogLevel::Info,
+                                       engine::LogLevel::Warning, engine::LogLevel::Error};
+    engine::Log::Write(levels[level < 0 ? 0 : level > 3 ? 3 : level], text ? text : "");
+}
 } // namespace
 
 std::string WebViews::ModulePath()
@@ -51,6 +60,8 @@ std::unique_ptr<IWebView> WebViews::CreateWebKit(std::string* error)
             const char* why = ::dlerror();
             loadError = why ? why : "cannot open " + ModulePath();
         }
+        else if (auto setLog = reinterpret_cast<SetLogFn>(::dlsym(module, "QuindleSetWebKitLog")))
+            setLog(ModuleLog);
     }
     if (!module)
     {

@@ -9,7 +9,11 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "sdk/webview/IWebView.h"
@@ -101,11 +105,65 @@ std::string FileAddress(const std::string& path)
     return out;
 }
 
+// WebKit's and GTK's messages in this process go to the game's log with their level, not to stderr. The
+// game hands its log over when it loads the module; a message from another thread waits for the next pump,
+// since the game's log is the main thread's.
+using LogFn = void (*)(int level, const char* text);
+LogFn g_gameLog = nullptr;
+std::thread::id g_mainThread;
+std::mutex g_pendingMutex;
+std::vector<std::pair<int, std::string>> g_pending;
+
+GLogWriterOutput WriteToGameLog(GLogLevelFlags flags, const GLogField* fields, gsize count, gpointer)
+{
+    if (!g_gameLog) return g_log_writer_default(flags, fields, count, nullptr);
+    const char* domain = nullptr;
+    const char* message = nullptr;
+    for (gsize i = 0; i < count; ++i)
+    {
+        if (std::strcmp(fields[i].key, "GLIB_DOMAIN") == 0)
+            domain = static_cast<const char*>(fields[i].value);
+        if (std::strcmp(fields[i].key, "MESSAGE") == 0) message = static_cast<const char*>(fields[i].value);
+    }
+    // Debug and info lines stay as quiet as GLib keeps them (G_MESSAGES_DEBUG names the domains to hear).
+    if (g_log_writer_default_would_drop(flags, domain)) return G_LOG_WRITER_HANDLED;
+    // The game's levels: 0 debug, 1 info, 2 warning, 3 error.
+    const int level = (flags & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL)) ? 3
+                      : (flags & G_LOG_LEVEL_WARNING)                      ? 2
+                      : (flags & (G_LOG_LEVEL_MESSAGE | G_LOG_LEVEL_INFO)) ? 1
+                                                                           : 0;
+    std::string text = "WebKit";
+    if (domain && *domain) text.append(" (").append(domain).append(")");
+    text.append(": ").append(message ? message : "");
+    if (std::this_thread::get_id() == g_mainThread)
+        g_gameLog(level, text.c_str());
+    else
+    {
+        std::lock_guard lock(g_pendingMutex);
+        if (g_pending.size() < 256) g_pending.emplace_back(level, std::move(text));
+    }
+    return G_LOG_WRITER_HANDLED;
+}
+
+void FlushLog()
+{
+    std::vector<std::pair<int, std::string>> lines;
+    {
+        std::lock_guard lock(g_pendingMutex);
+        lines.swap(g_pending);
+    }
+    if (g_gameLog)
+        for (const auto& [level, text] : lines)
+            g_gameLog(level, text.c_str());
+}
+
 bool StartGtk()
 {
     static int started = -1;
     if (started < 0)
     {
+        g_mainThread = std::this_thread::get_id();
+        g_log_set_writer_func(WriteToGameLog, nullptr, nullptr);
         // No GPU is assumed (CI draws under Xvfb): WebKit composites in software then.
         setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
         setenv("WEBKIT_DISABLE_DMABUF_RENDERER", "1", 0);
@@ -119,6 +177,7 @@ void PumpGtk()
     for (int i = 0; i < 200 && g_main_context_iteration(nullptr, FALSE); ++i)
     {
     }
+    FlushLog();
 }
 
 class WebKitView final : public IWebView
@@ -141,6 +200,7 @@ public:
         g_signal_connect(m_view, "load-failed", G_CALLBACK(OnLoadFailed), this);
         g_signal_connect(m_view, "load-changed", G_CALLBACK(OnLoadChanged), this);
         g_signal_connect(m_view, "close", G_CALLBACK(OnClose), this);
+        g_signal_connect(m_view, "web-process-terminated", G_CALLBACK(OnProcessGone), this);
 
         m_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         gtk_window_set_decorated(GTK_WINDOW(m_window), FALSE);
@@ -401,6 +461,17 @@ private:
             gtk_widget_hide(view->m_spinner);
         }
     }
+    // The page's process went away (it crashed, or ran out of memory): the page is gone, which the game
+    // treats as the page failing to load.
+    static void OnProcessGone(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self)
+    {
+        auto* view = static_cast<WebKitView*>(self);
+        const char* why = reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "the page used too much memory"
+                          : reason == WEBKIT_WEB_PROCESS_CRASHED             ? "the page's process crashed"
+                                                                             : "the page's process was ended";
+        if (g_gameLog) g_gameLog(3, (std::string("WebKit: ") + why).c_str());
+        if (!view->m_closing && view->onLoadError) view->onLoadError(why);
+    }
     static void OnClose(WebKitWebView*, gpointer self)
     {
         auto* view = static_cast<WebKitView*>(self);
@@ -456,6 +527,11 @@ private:
 };
 
 } // namespace
+
+extern "C" __attribute__((visibility("default"))) void QuindleSetWebKitLog(LogFn log)
+{
+    g_gameLog = log;
+}
 
 extern "C" __attribute__((visibility("default"))) IWebView* QuindleCreateWebKitView(int x, int y, int width,
                                                                                     int height)
