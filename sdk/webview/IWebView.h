@@ -73,6 +73,9 @@ public:
     // The name and version the view adds to its user agent ("Name/1.2.3"), so a page can tell the player
     // which build it talks to.
     virtual void SetApplication(const std::string& name, const std::string& version) = 0;
+    // The language pages are asked in (a tag such as "ru" or "pt-PT"): the navigator's language and what the
+    // view asks servers for.
+    virtual void SetLanguage(const std::string& tag) = 0;
     virtual void Load(const std::string& url) = 0;
     // The address of the page shown now (the last one the view committed to), empty before the first.
     virtual std::string PageUrl() const = 0;

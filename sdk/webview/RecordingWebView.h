@@ -26,6 +26,7 @@ public:
     {
         application = name + "/" + version;
     }
+    void SetLanguage(const std::string& tag) override { language = tag; }
     void Load(const std::string& url) override;
     std::string PageUrl() const override { return page; }
     void Show() override { shown = true; }
@@ -51,6 +52,7 @@ public:
     bool shown = false;
     BridgeScope bridge;
     std::string application;
+    std::string language;
     std::string page;
     std::vector<std::string> loaded;
     std::vector<std::string> refused;

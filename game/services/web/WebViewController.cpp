@@ -199,6 +199,7 @@ void WebViewController::openWebView(const std::string& url, const std::string& s
         return c && c->AllowNavigation(to);
     };
     m_view->SetBridgeScope(WebPages::BridgeScope());
+    m_view->SetLanguage(WebPages::LanguageTag());
     m_view->SetApplication("Quindle",
                            AppInfo::Version.empty() ? std::string(QUINDLE_VERSION) : AppInfo::Version);
     m_messages = {};

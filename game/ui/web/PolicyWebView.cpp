@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/AppInfo.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/web/WebAddress.h"
@@ -89,6 +90,8 @@ void PolicyWebView::OpenURL(const std::string& url)
         engine::Log::Warning("The policy page may not go to " + engine::Http::UrlForLog(to) + ": " + refused);
         return false;
     };
+    m_view->SetLanguage(WebPages::LanguageTag());
+    m_view->SetApplication("Quindle", AppInfo::Version);
     m_view->Show();
     m_view->SetMargins({0, TopMargin(engine::Screen::Height()), 0, 0});
     m_view->Load(url);

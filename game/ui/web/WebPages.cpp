@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/localization/LocalizationManager.h"
 #include "game/core/AssetRoot.h"
 #include "game/core/GameEntry.h"
 #include "game/ui/web/WebAddress.h"
@@ -57,6 +58,45 @@ void AddHosts(std::vector<std::string>& hosts, const char* key, const std::strin
     }
 }
 } // namespace
+
+std::string WebPages::LanguageTag()
+{
+    const framework::LocalizationManager* localization = GameEntry::Localization();
+    using framework::Language;
+    switch (localization ? localization->GetLanguage() : Language::English)
+    {
+    case Language::Arabic:
+        return "ar";
+    case Language::ChineseSimplified:
+        return "zh-CN";
+    case Language::ChineseTraditional:
+        return "zh-TW";
+    case Language::French:
+        return "fr";
+    case Language::German:
+        return "de";
+    case Language::Indonesian:
+        return "id";
+    case Language::Japanese:
+        return "ja";
+    case Language::Korean:
+        return "ko";
+    case Language::PortugueseBrazil:
+        return "pt-BR";
+    case Language::PortuguesePortugal:
+        return "pt-PT";
+    case Language::Russian:
+        return "ru";
+    case Language::Spanish:
+        return "es";
+    case Language::Thai:
+        return "th";
+    case Language::English:
+    case Language::Unspecified:
+        break;
+    }
+    return "en";
+}
 
 void WebPages::SetSettingsForTests(std::map<std::string, std::string> settings)
 {

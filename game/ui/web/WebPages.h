@@ -40,6 +40,9 @@ public:
     // The pages MayReadIdentity allows, in the view's terms.
     static sdk::webview::BridgeScope BridgeScope();
 
+    // The language the game plays in as a page's language tag ("en", "ru", "pt-PT"...).
+    static std::string LanguageTag();
+
     // Tests put settings here in place of the configuration's; an empty map goes back to it.
     static void SetSettingsForTests(std::map<std::string, std::string> settings);
 };

@@ -284,6 +284,11 @@ public:
         webkit_settings_set_user_agent_with_application_details(webkit_web_view_get_settings(m_view),
                                                                 name.c_str(), version.c_str());
     }
+    void SetLanguage(const std::string& tag) override
+    {
+        const gchar* languages[] = {tag.c_str(), nullptr};
+        webkit_web_context_set_preferred_languages(webkit_web_view_get_context(m_view), languages);
+    }
     void Load(const std::string& url) override { webkit_web_view_load_uri(m_view, url.c_str()); }
     std::string PageUrl() const override { return m_page; }
     void Show() override
