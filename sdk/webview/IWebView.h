@@ -1,6 +1,7 @@
-// The web-view component the game shows pages in: a page at a frame or inside margins, its messages to
-// the game, the script the game runs in it. On a desktop window it is WebKitGTK (loaded on first use);
-// headless runs and tests get a stand-in that loads nothing and records what would be shown.
+// The web-view component the game shows pages in: a page at a frame or inside margins (in the game's screen
+// pixels), its messages to the game, the script the game runs in it. On a desktop it is WebKitGTK (loaded on
+// first use), drawn offscreen into the game's own frame; headless runs and tests get a stand-in that loads
+// nothing and records what would be shown.
 #pragma once
 
 #include <cstddef>
@@ -76,6 +77,9 @@ public:
     // The language pages are asked in (a tag such as "ru" or "pt-PT"): the navigator's language and what the
     // view asks servers for.
     virtual void SetLanguage(const std::string& tag) = 0;
+    // How many window pixels a page's CSS pixel takes, so a page keeps its look on larger and smaller screens
+    // as the game's own screens do.
+    virtual void SetZoom(double zoom) = 0;
     virtual void Load(const std::string& url) = 0;
     // The address of the page shown now (the last one the view committed to), empty before the first.
     virtual std::string PageUrl() const = 0;
@@ -89,13 +93,38 @@ public:
                    std::function<void(const std::string& code, const std::string& result)> done) = 0;
     // Lets the view do its work (its toolkit's events); the game calls it once a frame.
     virtual void Pump() = 0;
-    // The page as shown (RGBA rows) and where it stands in window pixels, for the screenshot; false when
-    // the view draws nothing of its own.
-    virtual bool Snapshot(int& /*width*/, int& /*height*/, std::vector<std::uint8_t>& /*rgba*/,
-                          WebViewFrame& /*area*/)
+    // A view that draws into the game's frame: it hands over its picture and takes the player's input from
+    // the game. One that does not (the recording stand-in) shows nothing of its own.
+    virtual bool DrawsInGame() const { return false; }
+    // The page's picture when it changed since the last call: RGBA rows, `width`×`height` pixels (the size of
+    // the view's area).
+    virtual bool TakePicture(int& /*width*/, int& /*height*/, std::vector<std::uint8_t>& /*rgba*/)
     {
         return false;
     }
+    // The player's input, at pixels of the view's area from its top left: a click (press and release), a
+    // scroll by pixels (positive: the page moves up, as a finger dragging up moves it), a key, typed text.
+    enum class Key
+    {
+        Backspace,
+        Delete,
+        Enter,
+        Tab,
+        Left,
+        Right,
+        Up,
+        Down,
+        Home,
+        End,
+        PageUp,
+        PageDown,
+    };
+    virtual void SendClick(int /*x*/, int /*y*/) {}
+    virtual void SendScroll(int /*x*/, int /*y*/, double /*dx*/, double /*dy*/) {}
+    virtual void SendKey(Key /*key*/) {}
+    virtual void SendText(const std::string& /*utf8*/) {}
+    // The game's screen in pixels, which margins are inside (it changes with the window).
+    virtual void SetScreenSize(int /*width*/, int /*height*/) {}
     // The kind of view, for logs and the run report.
     virtual std::string Kind() const = 0;
 };

@@ -27,6 +27,7 @@ public:
         application = name + "/" + version;
     }
     void SetLanguage(const std::string& tag) override { language = tag; }
+    void SetZoom(double z) override { zoom = z; }
     void Load(const std::string& url) override;
     std::string PageUrl() const override { return page; }
     void Show() override { shown = true; }
@@ -53,6 +54,7 @@ public:
     BridgeScope bridge;
     std::string application;
     std::string language;
+    double zoom = 1;
     std::string page;
     std::vector<std::string> loaded;
     std::vector<std::string> refused;

@@ -7,6 +7,7 @@
 
 #include "engine/app/NativeWindow.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "sdk/webview/RecordingWebView.h"
 
 #ifndef QUINDLE_MODULE_DIR
@@ -24,7 +25,7 @@ WebViews::Factory& Override()
     return factory;
 }
 
-using CreateFn = IWebView* (*)(int x, int y, int width, int height);
+using CreateFn = IWebView* (*)(int screenWidth, int screenHeight);
 using SetLogFn = void (*)(void (*)(int level, const char* text));
 
 // The module's messages (WebKit's, GTK's) in the game's log at their level.
@@ -74,8 +75,7 @@ std::unique_ptr<IWebView> WebViews::CreateWebKit(std::string* error)
         if (error) *error = "the WebKitGTK module has no QuindleCreateWebKitView";
         return nullptr;
     }
-    const engine::NativeWindow::Geometry g = engine::NativeWindow::Get();
-    IWebView* view = create(g.x, g.y, g.width, g.height);
+    IWebView* view = create(engine::Screen::Width(), engine::Screen::Height());
     if (!view && error) *error = "WebKitGTK could not start (no display for GTK?)";
     return std::unique_ptr<IWebView>(view);
 }

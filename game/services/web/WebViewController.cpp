@@ -3,7 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/NativeWindow.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
@@ -17,6 +16,7 @@
 #include "game/services/sdk/Ivrel.h"
 #include "game/services/sdk/NativeBridge.h"
 #include "game/ui/web/WebAddress.h"
+#include "game/ui/web/WebPageSurface.h"
 #include "game/ui/web/WebPages.h"
 #include "sdk/webview/WebViews.h"
 
@@ -35,24 +35,6 @@ std::string WithoutDots(std::string text)
     return text;
 }
 
-// Paints the open page onto a screenshot where it stands over the window.
-void PaintPage(sdk::webview::IWebView& view, engine::render::Image& frame)
-{
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    sdk::webview::WebViewFrame area;
-    if (!view.IsShown() || !view.Snapshot(width, height, rgba, area)) return;
-    const float sx = area.width > 0 ? static_cast<float>(width) / static_cast<float>(area.width) : 1.0f;
-    const float sy = area.height > 0 ? static_cast<float>(height) / static_cast<float>(area.height) : 1.0f;
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x)
-        {
-            const int px = std::min(width - 1, static_cast<int>(static_cast<float>(x) * sx));
-            const int py = std::min(height - 1, static_cast<int>(static_cast<float>(y) * sy));
-            const std::uint8_t* p = &rgba[(static_cast<std::size_t>(py) * width + px) * 4];
-            frame.Set(area.x + x, area.y + y, {p[0], p[1], p[2], 255});
-        }
-}
 } // namespace
 
 bool WebViewController::IsScriptIdentifier(const std::string& name)
@@ -200,10 +182,12 @@ void WebViewController::openWebView(const std::string& url, const std::string& s
     };
     m_view->SetBridgeScope(WebPages::BridgeScope());
     m_view->SetLanguage(WebPages::LanguageTag());
+    m_view->SetZoom(WebPages::Zoom(engine::Screen::Width(), engine::Screen::Height()));
     m_view->SetApplication("Quindle",
                            AppInfo::Version.empty() ? std::string(QUINDLE_VERSION) : AppInfo::Version);
     m_messages = {};
     m_records = {};
+    m_refused = {};
     m_tooLongRun = m_tooFastRun = m_recordsRun = m_noBridgeRun = false;
     m_lastRefusedNavigation.clear();
     m_view->SetFrame({0, 0, engine::Screen::Width(), engine::Screen::Height()});
@@ -219,12 +203,9 @@ void WebViewController::openWebView(const std::string& url, const std::string& s
         input->escapeClick.Subscribe(m_backKey);
         m_backKeyHeld = true;
     }
-    if (engine::NativeWindow::Exists())
-        m_screenshotPainter = engine::NativeWindow::AddScreenshotPainter(
-            [self](engine::render::Image& frame)
-            {
-                if (WebViewController* c = self.Get(); c && c->m_view) PaintPage(*c->m_view, frame);
-            });
+    // Drawn in the game's frame over every form: the page's own close and the back key close it.
+    m_surface = WebPageSurface::Create(*m_view, PageSortingOrder, {});
+    m_screen = {engine::Screen::Width(), engine::Screen::Height()};
 }
 
 void WebViewController::ReleaseBackKey()
@@ -234,16 +215,20 @@ void WebViewController::ReleaseBackKey()
     m_backKeyHeld = false;
 }
 
-void WebViewController::ReleaseScreenshot()
+void WebViewController::ReleaseSurface()
 {
-    if (m_screenshotPainter) engine::NativeWindow::RemoveScreenshotPainter(m_screenshotPainter);
-    m_screenshotPainter = 0;
+    if (engine::GameObject* surface = m_surface.Get())
+    {
+        WebPageSurface::Release(surface);
+        engine::Destroy(surface);
+    }
+    m_surface = nullptr;
 }
 
 void WebViewController::Close()
 {
     ReleaseBackKey();
-    ReleaseScreenshot();
+    ReleaseSurface();
     if (!m_view) return;
     m_view->Hide();
     // The view may be closing from inside its own callback: it goes once this frame's work is done.
@@ -377,7 +362,14 @@ void WebViewController::HandleMessage(const sdk::webview::WebViewMessage& messag
 void WebViewController::Update()
 {
     m_retired.clear();
-    if (m_view) m_view->Pump();
+    if (!m_view) return;
+    // The page keeps the whole screen when the window changes size.
+    if (m_screen.first != engine::Screen::Width() || m_screen.second != engine::Screen::Height())
+    {
+        m_screen = {engine::Screen::Width(), engine::Screen::Height()};
+        m_view->SetFrame({0, 0, m_screen.first, m_screen.second});
+    }
+    m_view->Pump();
 }
 
 void WebViewController::OnDestroy()

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "game/core/Delegate.h"
 #include "game/core/MonoSingleton.h"
 #include "sdk/webview/IWebView.h"
@@ -28,8 +30,10 @@ public:
     static constexpr std::size_t MaxMessageBytes = 16 * 1024;
     static constexpr double MessageBurst = 100, MessagesPerSecond = 50;
     static constexpr double RecordBurst = 20, RecordsPerSecond = 2;
+    // The page is drawn over every form and under the policy panel (29000).
+    static constexpr int PageSortingOrder = 28500;
 
-    // Messages a page sent that were refused, by why.
+    // What the open page had refused, by why (counted from its opening).
     struct Refusals
     {
         int tooLong = 0;
@@ -46,6 +50,8 @@ public:
     const std::string& OpenUrl() const { return m_url; }
     const std::string& Source() const { return source; }
     sdk::webview::IWebView* View() const { return m_view.get(); }
+    // The page's picture in the game's frame, when the view draws one.
+    engine::GameObject* Surface() const { return m_surface.Get(); }
     // Tests check the back key's subscription through this.
     bool HoldsBackKey() const { return m_backKeyHeld; }
     const Refusals& Refused() const { return m_refused; }
@@ -76,7 +82,7 @@ private:
     // A refusal logs one line when a run of them starts; the rest of the run is only counted.
     void Refuse(int& counter, bool& inRun, const std::string& line);
     void ReleaseBackKey();
-    void ReleaseScreenshot();
+    void ReleaseSurface();
 
     std::unique_ptr<sdk::webview::IWebView> m_view;
     std::vector<std::unique_ptr<sdk::webview::IWebView>> m_retired;
@@ -84,7 +90,8 @@ private:
     std::string m_url;
     bool m_backKeyHeld = false;
     Delegate<> m_backKey;
-    int m_screenshotPainter = 0;
+    engine::Ref<engine::GameObject> m_surface;
+    std::pair<int, int> m_screen{0, 0};
 
     // A token bucket: `tokens` refilled at `rate` a second up to `burst`, by the game's unscaled clock.
     struct Bucket

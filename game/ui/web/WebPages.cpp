@@ -59,6 +59,12 @@ void AddHosts(std::vector<std::string>& hosts, const char* key, const std::strin
 }
 } // namespace
 
+double WebPages::Zoom(int width, int height)
+{
+    if (width <= 0 || height <= 0) return 1;
+    return std::clamp(std::min(width / 540.0, height / 960.0), 0.5, 4.0);
+}
+
 std::string WebPages::LanguageTag()
 {
     const framework::LocalizationManager* localization = GameEntry::Localization();

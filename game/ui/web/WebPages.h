@@ -40,6 +40,9 @@ public:
     // The pages MayReadIdentity allows, in the view's terms.
     static sdk::webview::BridgeScope BridgeScope();
 
+    // The zoom of a page shown over a screen `width`×`height` pixels: the game's pages are laid out for a
+    // 540×960 screen, and keep that look at any size as the game's screens do.
+    static double Zoom(int width, int height);
     // The language the game plays in as a page's language tag ("en", "ru", "pt-PT"...).
     static std::string LanguageTag();
 

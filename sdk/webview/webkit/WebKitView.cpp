@@ -1,7 +1,8 @@
-// The web view over the desktop window: WebKitGTK in an undecorated GTK window kept over the game's
-// window at the view's frame. Pages of the view's bridge scope talk to the game through `quindle.send(name,
-// args)` and a message handler of the bridge's own script world; the game's replies run as page script of
-// those pages only. Every navigation goes through the game's address rules (allowNavigation).
+// The web view of a desktop run: WebKitGTK in an offscreen GTK window, its picture handed to the game to
+// draw in its own frame and the player's input handed back to it. Pages of the view's bridge scope talk to
+// the game through `quindle.send(name, args)` and a message handler of the bridge's own script world; the
+// game's replies run as page script of those pages only. Every navigation goes through the game's address
+// rules (allowNavigation).
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -183,10 +184,9 @@ void PumpGtk()
 class WebKitView final : public IWebView
 {
 public:
-    WebKitView(int hostX, int hostY, int hostWidth, int hostHeight)
-        : m_hostX(hostX), m_hostY(hostY), m_hostWidth(hostWidth), m_hostHeight(hostHeight)
+    WebKitView(int screenWidth, int screenHeight) : m_screenWidth(screenWidth), m_screenHeight(screenHeight)
     {
-        m_frame = {0, 0, hostWidth, hostHeight};
+        m_frame = {0, 0, screenWidth, screenHeight};
         m_content = webkit_user_content_manager_new();
         g_signal_connect(m_content, "script-message-received::quindle", G_CALLBACK(OnScriptMessage), this);
         m_view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_user_content_manager(m_content));
@@ -202,12 +202,10 @@ public:
         g_signal_connect(m_view, "close", G_CALLBACK(OnClose), this);
         g_signal_connect(m_view, "web-process-terminated", G_CALLBACK(OnProcessGone), this);
 
-        m_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-        gtk_window_set_decorated(GTK_WINDOW(m_window), FALSE);
-        gtk_window_set_skip_taskbar_hint(GTK_WINDOW(m_window), TRUE);
-        gtk_window_set_keep_above(GTK_WINDOW(m_window), TRUE);
-        g_signal_connect(m_window, "delete-event", G_CALLBACK(OnDelete), this);
-        g_signal_connect(m_window, "key-press-event", G_CALLBACK(OnKey), this);
+        // Drawn offscreen: the game shows the picture inside its own frame, wherever its window is, at any
+        // size, on any display server, in its screenshots, and under its own toasts.
+        m_window = gtk_offscreen_window_new();
+        g_signal_connect(m_window, "damage-event", G_CALLBACK(OnDamage), this);
         m_overlay = gtk_overlay_new();
         gtk_container_add(GTK_CONTAINER(m_overlay), GTK_WIDGET(m_view));
         m_spinner = gtk_spinner_new();
@@ -225,6 +223,7 @@ public:
     {
         m_closing = true;
         if (m_window) gtk_widget_destroy(m_window);
+        if (m_picture) cairo_surface_destroy(m_picture);
         if (m_content) g_object_unref(m_content);
         PumpGtk();
     }
@@ -289,6 +288,7 @@ public:
         const gchar* languages[] = {tag.c_str(), nullptr};
         webkit_web_context_set_preferred_languages(webkit_web_view_get_context(m_view), languages);
     }
+    void SetZoom(double zoom) override { webkit_web_view_set_zoom_level(m_view, zoom); }
     void Load(const std::string& url) override { webkit_web_view_load_uri(m_view, url.c_str()); }
     std::string PageUrl() const override { return m_page; }
     void Show() override
@@ -296,6 +296,7 @@ public:
         Place();
         gtk_widget_show(m_window);
         m_shown = true;
+        m_damaged = true;
     }
     void Hide() override
     {
@@ -326,67 +327,190 @@ public:
 
     std::string Kind() const override { return "webkit"; }
 
-    // The page as shown; false when WebKit gives no picture in time.
-    bool Snapshot(int& width, int& height, std::vector<std::uint8_t>& rgba, WebViewFrame& area) override
+    bool DrawsInGame() const override { return true; }
+
+    // The offscreen window's picture (a surface of the display, read back), in the game's RGBA.
+    bool TakePicture(int& width, int& height, std::vector<std::uint8_t>& rgba) override
     {
-        area = Area();
-        struct Wait
+        if (!m_shown || !m_damaged) return false;
+        cairo_surface_t* shown = gtk_offscreen_window_get_surface(GTK_OFFSCREEN_WINDOW(m_window));
+        const WebViewFrame a = Area();
+        if (!shown || a.width <= 0 || a.height <= 0) return false;
+        m_damaged = false;
+        if (!m_picture || cairo_image_surface_get_width(m_picture) != a.width ||
+            cairo_image_surface_get_height(m_picture) != a.height)
         {
-            bool done = false;
-            cairo_surface_t* surface = nullptr;
-        } wait;
-        webkit_web_view_get_snapshot(
-            m_view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
-            [](GObject* source, GAsyncResult* result, gpointer data)
-            {
-                auto* w = static_cast<Wait*>(data);
-                w->surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(source), result, nullptr);
-                w->done = true;
-            },
-            &wait);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!wait.done && std::chrono::steady_clock::now() < end)
-            g_main_context_iteration(nullptr, FALSE);
-        if (!wait.surface) return false;
-        cairo_surface_flush(wait.surface);
-        width = cairo_image_surface_get_width(wait.surface);
-        height = cairo_image_surface_get_height(wait.surface);
-        const int stride = cairo_image_surface_get_stride(wait.surface);
-        const unsigned char* data = cairo_image_surface_get_data(wait.surface);
+            if (m_picture) cairo_surface_destroy(m_picture);
+            m_picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, a.width, a.height);
+        }
+        cairo_t* cr = cairo_create(m_picture);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, shown, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(m_picture);
+        width = a.width;
+        height = a.height;
+        const int stride = cairo_image_surface_get_stride(m_picture);
+        const unsigned char* data = cairo_image_surface_get_data(m_picture);
         rgba.resize(static_cast<std::size_t>(width) * height * 4);
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
+        {
+            const unsigned char* p = data + static_cast<std::size_t>(y) * stride;
+            std::uint8_t* q = &rgba[static_cast<std::size_t>(y) * width * 4];
+            for (int x = 0; x < width; ++x, p += 4, q += 4)
             {
-                // Cairo's ARGB32 is premultiplied, stored as B, G, R, A on this little-endian machine.
-                const unsigned char* p = data + y * stride + x * 4;
-                std::uint8_t* q = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-                const int a = p[3];
-                auto un = [a](int c)
-                { return a ? static_cast<std::uint8_t>(std::min(255, c * 255 / a)) : 0; };
-                q[0] = un(p[2]);
-                q[1] = un(p[1]);
-                q[2] = un(p[0]);
-                q[3] = static_cast<std::uint8_t>(a);
+                // Cairo's ARGB32 is premultiplied B, G, R, A on this little-endian machine; a page is opaque
+                // but for its edges.
+                const int alpha = p[3];
+                if (alpha == 255)
+                {
+                    q[0] = p[2];
+                    q[1] = p[1];
+                    q[2] = p[0];
+                }
+                else
+                {
+                    auto un = [alpha](int c)
+                    { return alpha ? static_cast<std::uint8_t>(std::min(255, c * 255 / alpha)) : 0; };
+                    q[0] = un(p[2]);
+                    q[1] = un(p[1]);
+                    q[2] = un(p[0]);
+                }
+                q[3] = static_cast<std::uint8_t>(alpha);
             }
-        cairo_surface_destroy(wait.surface);
+        }
         return true;
     }
 
-    // Where the view stands in window pixels.
+    void SendClick(int x, int y) override
+    {
+        for (const GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
+        {
+            GdkEvent* event = NewEvent(type, GdkPointer());
+            event->button.x = event->button.x_root = x;
+            event->button.y = event->button.y_root = y;
+            event->button.button = 1;
+            event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+            Deliver(event);
+        }
+    }
+    void SendScroll(int x, int y, double dx, double dy) override
+    {
+        GdkEvent* event = NewEvent(GDK_SCROLL, GdkPointer());
+        event->scroll.x = event->scroll.x_root = x;
+        event->scroll.y = event->scroll.y_root = y;
+        event->scroll.direction = GDK_SCROLL_SMOOTH;
+        // A smooth scroll's unit is a line of WebKit's, 40 pixels of the page.
+        event->scroll.delta_x = dx / 40.0;
+        event->scroll.delta_y = dy / 40.0;
+        Deliver(event);
+    }
+    void SendKey(Key key) override
+    {
+        static constexpr guint keyvals[] = {GDK_KEY_BackSpace, GDK_KEY_Delete,  GDK_KEY_Return,
+                                            GDK_KEY_Tab,       GDK_KEY_Left,    GDK_KEY_Right,
+                                            GDK_KEY_Up,        GDK_KEY_Down,    GDK_KEY_Home,
+                                            GDK_KEY_End,       GDK_KEY_Page_Up, GDK_KEY_Page_Down};
+        PressKey(keyvals[static_cast<int>(key)]);
+    }
+    void SendText(const std::string& utf8) override
+    {
+        const gchar* end = nullptr;
+        if (!g_utf8_validate(utf8.c_str(), static_cast<gssize>(utf8.size()), &end)) return;
+        for (const gchar* p = utf8.c_str(); *p; p = g_utf8_next_char(p))
+            PressKey(gdk_unicode_to_keyval(g_utf8_get_char(p)));
+    }
+    void SetScreenSize(int width, int height) override
+    {
+        if (width == m_screenWidth && height == m_screenHeight) return;
+        m_screenWidth = width;
+        m_screenHeight = height;
+        Place();
+    }
+
+    // Where the view stands in the game's screen pixels.
     WebViewFrame Area() const
     {
         if (!m_useMargins) return m_frame;
-        return {m_margins.left, m_margins.top, std::max(1, m_hostWidth - m_margins.left - m_margins.right),
-                std::max(1, m_hostHeight - m_margins.top - m_margins.bottom)};
+        return {m_margins.left, m_margins.top, std::max(1, m_screenWidth - m_margins.left - m_margins.right),
+                std::max(1, m_screenHeight - m_margins.top - m_margins.bottom)};
     }
 
 private:
     void Place()
     {
         const WebViewFrame a = Area();
-        gtk_window_move(GTK_WINDOW(m_window), m_hostX + a.x, m_hostY + a.y);
-        gtk_window_resize(GTK_WINDOW(m_window), std::max(1, a.width), std::max(1, a.height));
+        if (a.width == m_placed.width && a.height == m_placed.height) return;
+        m_placed = a;
         gtk_widget_set_size_request(GTK_WIDGET(m_view), std::max(1, a.width), std::max(1, a.height));
+        gtk_window_resize(GTK_WINDOW(m_window), std::max(1, a.width), std::max(1, a.height));
+        m_damaged = true;
+    }
+
+    GdkDevice* GdkPointer() const
+    {
+        return gdk_seat_get_pointer(gdk_display_get_default_seat(gtk_widget_get_display(m_window)));
+    }
+    GdkDevice* GdkKeyboard() const
+    {
+        return gdk_seat_get_keyboard(gdk_display_get_default_seat(gtk_widget_get_display(m_window)));
+    }
+    // An event of the page's own window, as a device of the display would have sent it.
+    GdkEvent* NewEvent(GdkEventType type, GdkDevice* device) const
+    {
+        GdkEvent* event = gdk_event_new(type);
+        event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(GTK_WIDGET(m_view))));
+        event->any.send_event = TRUE;
+        if (device) gdk_event_set_device(event, device);
+        return event;
+    }
+    void Deliver(GdkEvent* event)
+    {
+        // Event times must move on, or WebKit takes two clicks for a double click.
+        const guint32 now = static_cast<guint32>(g_get_monotonic_time() / 1000);
+        switch (event->type)
+        {
+        case GDK_BUTTON_PRESS:
+        case GDK_BUTTON_RELEASE:
+            event->button.time = now;
+            break;
+        case GDK_SCROLL:
+            event->scroll.time = now;
+            break;
+        case GDK_KEY_PRESS:
+        case GDK_KEY_RELEASE:
+            event->key.time = now;
+            break;
+        default:
+            break;
+        }
+        if (m_shown) gtk_widget_event(GTK_WIDGET(m_view), event);
+        gdk_event_free(event);
+    }
+    void PressKey(guint keyval)
+    {
+        if (!keyval) return;
+        guint16 code = 0;
+        GdkKeymapKey* keys = nullptr;
+        gint count = 0;
+        if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gtk_widget_get_display(m_window)),
+                                              keyval, &keys, &count) &&
+            count > 0)
+            code = static_cast<guint16>(keys[0].keycode);
+        g_free(keys);
+        for (const GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE})
+        {
+            GdkEvent* event = NewEvent(type, GdkKeyboard());
+            event->key.keyval = keyval;
+            event->key.hardware_keycode = code;
+            Deliver(event);
+        }
+    }
+    static gboolean OnDamage(GtkWidget*, GdkEvent*, gpointer self)
+    {
+        static_cast<WebKitView*>(self)->m_damaged = true;
+        return FALSE;
     }
 
     static void OnScriptMessage(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer self)
@@ -482,18 +606,6 @@ private:
         auto* view = static_cast<WebKitView*>(self);
         if (!view->m_closing && view->onCloseRequest) view->onCloseRequest();
     }
-    static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self)
-    {
-        OnClose(nullptr, self);
-        return TRUE;
-    }
-    // The back key reaches the page's window while it has the keyboard: it closes the page as in the game.
-    static gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer self)
-    {
-        if (event->keyval != GDK_KEY_Escape) return FALSE;
-        OnClose(nullptr, self);
-        return TRUE;
-    }
     static void OnScriptDone(GObject* source, GAsyncResult* result, gpointer data)
     {
         auto* done = static_cast<std::function<void(const std::string&, const std::string&)>*>(data);
@@ -515,8 +627,11 @@ private:
         delete done;
     }
 
-    int m_hostX, m_hostY, m_hostWidth, m_hostHeight;
+    int m_screenWidth, m_screenHeight;
     WebViewFrame m_frame;
+    WebViewFrame m_placed{0, 0, -1, -1};
+    bool m_damaged = true;
+    cairo_surface_t* m_picture = nullptr;
     WebViewMargins m_margins;
     bool m_useMargins = false;
     bool m_spinnerOn = false;
@@ -538,9 +653,9 @@ extern "C" __attribute__((visibility("default"))) void QuindleSetWebKitLog(LogFn
     g_gameLog = log;
 }
 
-extern "C" __attribute__((visibility("default"))) IWebView* QuindleCreateWebKitView(int x, int y, int width,
-                                                                                    int height)
+extern "C" __attribute__((visibility("default"))) IWebView* QuindleCreateWebKitView(int screenWidth,
+                                                                                    int screenHeight)
 {
     if (!StartGtk()) return nullptr;
-    return new WebKitView(x, y, width, height);
+    return new WebKitView(screenWidth, screenHeight);
 }

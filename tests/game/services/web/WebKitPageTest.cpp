@@ -10,12 +10,14 @@
 #include <thread>
 
 #include "engine/app/NativeWindow.h"
+#include "engine/input/Input.h"
 #include "game/core/AssetRoot.h"
 #include "game/core/CUtilityTools.h"
 #include "game/core/InputManager.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/web/WebViewController.h"
 #include "game/ui/web/WebAddress.h"
+#include "game/ui/web/WebPageSurface.h"
 #include "game/ui/web/WebPages.h"
 #include "sdk/bridge/LocalHostActivity.h"
 
@@ -167,4 +169,66 @@ setTimeout(function () { report("done"); }, 1500);
     rig.End();
     server.stop();
     thread.join();
+}
+
+TEST(Game_WebKitPage, APageDrawnInTheGamesFrameTakesThePlayersTapsAndTyping)
+{
+    if (!Wanted()) GTEST_SKIP() << "needs a display and QUINDLE_WEBKIT_TEST=1 (CI runs it under Xvfb)";
+    Rig rig;
+    rig.Begin();
+    engine::Screen::SetSize(540, 960);
+    // The game's own feedback page, from the build's assets.
+    AssetRoot::Set(QUINDLE_ASSET_ROOT);
+    WebViewController* web = WebViewController::Instance();
+    web->openWebView(WebPages::Feedback(), "");
+    ASSERT_TRUE(web->IsOpen());
+    engine::GameObject* surface = web->Surface();
+    ASSERT_NE(surface, nullptr) << "the page is drawn in the game's frame";
+    auto* page = surface->GetTransform().Find("Page")->GetGameObject().GetComponent<WebPageSurface>();
+    ASSERT_NE(page, nullptr);
+    const auto& calls = rig.services->Host().Calls();
+    rig.RunUntil(
+        [&]
+        {
+            ServiceHub::Pump(0);
+            return page->Pictures() > 0 && std::find(calls.begin(), calls.end(), "hideLoading") != calls.end();
+        });
+    ASSERT_GT(page->Pictures(), 0) << "the page's picture reached the game";
+    EXPECT_EQ(page->PageArea().width, 540);
+    EXPECT_EQ(page->PageArea().height, 960);
+
+    // A player taps the message box (the screen's y runs up from the bottom), types, takes a letter back
+    // and taps Send: the page records the length of what was typed and closes itself.
+    // Each step waits as a player would, so the page's process has taken the one before.
+    const auto wait = [&](int ms)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            rig.Frames(0.05, 0.05);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    const auto tap = [&](float x, float yFromTop)
+    {
+        const engine::Vector2 at{x, 960 - yFromTop};
+        engine::Input::Inject({engine::InputEvent::Kind::PointerDown, 0, at});
+        wait(100);
+        engine::Input::Inject({engine::InputEvent::Kind::PointerUp, 0, at});
+        wait(300);
+    };
+    tap(270, 400);
+    engine::Input::Inject({engine::InputEvent::Kind::Text, 0, {}, engine::KeyCode::None, "hello"});
+    wait(200);
+    engine::Input::Inject({engine::InputEvent::Kind::KeyDown, 0, {}, engine::KeyCode::Backspace});
+    wait(100);
+    engine::Input::Inject({engine::InputEvent::Kind::KeyUp, 0, {}, engine::KeyCode::Backspace});
+    wait(200);
+    tap(103, 611);
+    rig.RunUntil([&] { return !web->IsOpen(); });
+    EXPECT_FALSE(web->IsOpen());
+    const auto sent = rig.Events("feedback_send");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].dump().find("\"4\""), std::string::npos) << sent[0].dump();
+    rig.End();
 }
