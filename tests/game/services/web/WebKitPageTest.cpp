@@ -191,7 +191,8 @@ TEST(Game_WebKitPage, APageDrawnInTheGamesFrameTakesThePlayersTapsAndTyping)
         [&]
         {
             ServiceHub::Pump(0);
-            return page->Pictures() > 0 && std::find(calls.begin(), calls.end(), "hideLoading") != calls.end();
+            return page->Pictures() > 0 &&
+                   std::find(calls.begin(), calls.end(), "hideLoading") != calls.end();
         });
     ASSERT_GT(page->Pictures(), 0) << "the page's picture reached the game";
     EXPECT_EQ(page->PageArea().width, 540);
