@@ -30,8 +30,9 @@ public:
     static constexpr std::size_t MaxMessageBytes = 16 * 1024;
     static constexpr double MessageBurst = 100, MessagesPerSecond = 50;
     static constexpr double RecordBurst = 20, RecordsPerSecond = 2;
-    // The page is drawn over every form and under the policy panel (29000).
-    static constexpr int PageSortingOrder = 28500;
+    // A full-screen page covers everything the game draws, the vendors' stand-in screens (the banner among
+    // them, 32000) too, as a page over the window did; the policy panel (32600) stays over it.
+    static constexpr int PageSortingOrder = 32500;
 
     // What the open page had refused, by why (counted from its opening).
     struct Refusals

@@ -22,9 +22,9 @@ namespace Quindle
 
 namespace
 {
-// Over every form group (the loading group's forms start at 20000), under the start-up failure panel and
-// the flying effects: the panel is the top of the screen while it is open.
-constexpr int PanelSortingOrder = 29000;
+// Over every form group, the flying effects, the start-up failure panel, the vendors' stand-in screens (the
+// banner, 32000) and the full-screen page (32500): the panel is the top of the screen while it is open.
+constexpr int PanelSortingOrder = 32600;
 } // namespace
 
 int PolicyWebView::TopMargin(int screenHeight)
