@@ -12,7 +12,8 @@
 // screen round it), and "infinite-stack-notice" the infinite stack's information dialog, once the world
 // plays; "scratch-card" opens the scratch card once the world plays and rubs its upper half with one finger
 // in three fast passes, logging the share rubbed away, so that a screenshot after it shows the card half
-// scratched.
+// scratched; "props-draw" opens the props screen once the world plays over no exclusive dialog and taps its
+// Draw (taps then reveal the cards, and the last one sends them flying to the screen's tabs).
 #pragma once
 
 #include <string>
@@ -39,6 +40,7 @@ private:
     void WalkToLineManager();
     void SwapAColourBomb();
     void ScratchTheCard();
+    void DrawOnThePropsScreen();
 
     std::string m_hook;
     int m_waitedFrames = 0;
@@ -47,6 +49,7 @@ private:
         int x = -1, y = -1;
     } m_bombCell;
     bool m_cardOpened = false;
+    bool m_propsOpened = false;
     bool m_done = false;
 };
 

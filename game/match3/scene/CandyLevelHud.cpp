@@ -695,8 +695,10 @@ void CandyLevelHud::PlayBoostersReceived(const std::vector<Common::CandyBoosterT
         t.SetLocalScale(engine::Vector3::zero());
         engine::Ref<engine::GameObject> flyerRef(flyer);
         engine::Ref<engine::GameObject> buttonRef = cell.root;
-        sequence.Append(engine::DOScale(t, 1.3f, 0.3f).SetEase(engine::Ease::OutBack))
-            .AppendInterval(0.25f)
+        sequence
+            .Append(engine::DOScale(t, 1.3f, 0.3f).SetEase(engine::Ease::OutBack))
+            // It settles to the size it flies at before it sets off.
+            .Append(engine::DOScale(t, 0.8f, 0.25f).SetEase(engine::Ease::InOutQuad))
             .AppendCallback(
                 [flyerRef, buttonRef]
                 {

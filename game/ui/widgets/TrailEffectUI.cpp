@@ -225,12 +225,15 @@ void BuildTrail(GameObject& root, Color head, Color tail, const char* glint)
 
 void BuildStepTrail(GameObject& root)
 {
+    // A spent move leaves the counter as a golden comet and lands on the candy it turns special.
     engine::ui::RectOf(root).SetSizeDelta({60, 60});
-    const Color blue = Color::FromBytes(140, 220, 255), gold = Color::FromBytes(255, 226, 120);
-    Tail(root, "trail_glow", blue, gold.WithAlpha(0), 64, 90, 0.4f);
-    Tail(root, "spark", Color::white(), blue.WithAlpha(0), 30, 30, 0.5f);
-    Sprite(root, "Head", "trail_glow", {90, 90}, Color(1, 1, 1, 0.95f));
-    Sprite(root, "Spark", "spark", {56, 56});
+    const Color gold = Color::FromBytes(255, 200, 60), orange = Color::FromBytes(255, 120, 20);
+    Tail(root, "trail_glow", gold.WithAlpha(0.95f), orange.WithAlpha(0), 110, 150, 0.35f,
+         engine::render::BlendMode::Additive);
+    Tail(root, "spark", Color::white(), gold.WithAlpha(0), 40, 40, 0.45f,
+         engine::render::BlendMode::Additive);
+    Sprite(root, "Head", "trail_glow", {150, 150}, gold.WithAlpha(0.9f));
+    Sprite(root, "Spark", "spark", {80, 80});
 }
 
 const Color Gold = Color::FromBytes(255, 214, 90), GoldDeep = Color::FromBytes(255, 150, 30);
