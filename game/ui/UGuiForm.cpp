@@ -193,7 +193,8 @@ void UGuiForm::OnClose(bool isShutdown, const framework::UserData& userData)
                 if (!now || now->CacheUIInfo().Empty() || UIComponentExtend::HasMutexUI(*now)) return;
                 if (auto next = now->CacheUIInfo().TakeFront())
                     UIComponentExtend::OpenUIForm(*now, next->uiType, std::move(next->userData), false);
-            });
+            },
+            true);
     // The inner forms close with the form whichever way the queue went.
     for (auto& inner : m_InnerForm)
         if (inner) inner->OnClose(userData);

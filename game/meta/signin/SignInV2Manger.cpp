@@ -183,7 +183,7 @@ bool SignInV2Manger::CheckAutoShowSignDialog()
     // The icons of a reward just claimed land first: the day's sign-in never opens under them.
     if (!UIComponentExtend::IsBuilt(DialogForm)) return false;
     m_autoShow.AddTodayTimes();
-    RewardFlights::WhenLanded([open] { open(); });
+    RewardFlights::WhenLanded([open] { open(); }, true);
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "game/ui/UIEffectDepth.h"
 #include "game/ui/UIEffectLoader.h"
 #include "game/ui/UIFormsReport.h"
+#include "game/ui/effects/RewardFlights.h"
 #include "game/ui/widgets/TrailEffectUI.h"
 
 using namespace Quindle;
@@ -230,12 +231,14 @@ TEST_F(Game_UIForms, TheNextExclusiveFormWaitsForTheIconsOfARewardClaimedInTheOn
         &from->GetTransform(), &to->GetTransform(), false, [&] { ++landed; }, false);
     Close(UIFormType::SuccessDialog);
     EXPECT_FALSE(IsOpen(UIFormType::FailDialog)) << "not over the icons";
+    EXPECT_TRUE(RewardFlights::HoldingTaps()) << "nothing else opens before it under a tap";
     rig.Frames(60);
     EXPECT_FALSE(IsOpen(UIFormType::FailDialog));
     for (int i = 0; i < 180 && !IsOpen(UIFormType::FailDialog); ++i)
         rig.Frames(1);
     EXPECT_EQ(landed, 1);
     EXPECT_TRUE(IsOpen(UIFormType::FailDialog)) << "once they have landed";
+    EXPECT_FALSE(RewardFlights::HoldingTaps());
     EXPECT_TRUE(rig.ui.CacheUIInfo().Empty());
     Close(UIFormType::FailDialog);
     TrailEffectUI::DestoryInstance();
