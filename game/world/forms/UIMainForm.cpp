@@ -269,6 +269,9 @@ void UIMainForm::UpdateLevelProgress(int unlockedConveys, int totalConveys)
 
 void UIMainForm::ShowLevelProgress()
 {
+    // The floor's own slots come with it (the second floor's task panel starts showing its task).
+    for (const engine::Ref<MainFormSlot>& s : m_slots)
+        if (MainFormSlot* slot = s.Get()) slot->LevelEntered();
     if (CurrentLevel() != 2) return;
     if (CPAdManager* ads = CPAdManager::Instance()) ads->showBannerAD("success_banner");
 }

@@ -1,15 +1,22 @@
 // The second floor's task guide: its saved counts per level (migration of passed levels, the old versions'
 // clean-up, finishing and the copy a save writes), and the panel in the world: a task counted, its tick, its
-// claim paying the diamonds, the next task shown.
+// claim paying the diamonds, the next task shown; the panel coming down with its task on a ride to the second
+// floor, clear of the counters and with its claim whole, at the screens' shapes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "../startup/StartupRig.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "game/core/DataSavingHelper.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
@@ -21,6 +28,8 @@
 #include "game/localization/GameText.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/forms/UIMainForm.h"
+#include "game/world/lifts/UpDownLift.h"
 
 using namespace Quindle;
 
@@ -52,6 +61,55 @@ nlohmann::json Stored(int level)
     const std::string text = ProxyManager::Settings().GetString(TaskGuideProxy::Key(level), "");
     return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
 }
+
+// A rect's place on the screen (pixels, y up), from its corners.
+struct ScreenBox
+{
+    float left, bottom, right, top;
+    bool Overlaps(const ScreenBox& o) const
+    {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+    bool Inside(const ScreenBox& o) const
+    {
+        return left >= o.left - 0.5f && right <= o.right + 0.5f && bottom >= o.bottom - 0.5f &&
+               top <= o.top + 0.5f;
+    }
+};
+ScreenBox BoxOf(const engine::ui::RectTransform& rect)
+{
+    const auto c = rect.GetWorldCorners();
+    ScreenBox b{c[0].x, c[0].y, c[0].x, c[0].y};
+    for (const engine::Vector3& p : c)
+    {
+        b.left = std::min(b.left, p.x);
+        b.right = std::max(b.right, p.x);
+        b.bottom = std::min(b.bottom, p.y);
+        b.top = std::max(b.top, p.y);
+    }
+    return b;
+}
+std::string Describe(const ScreenBox& b)
+{
+    return "(" + std::to_string(b.left) + ", " + std::to_string(b.bottom) + ") to (" +
+           std::to_string(b.right) + ", " + std::to_string(b.top) + ")";
+}
+
+// The screen of the test, and the one it found back when it ends.
+class ScreenOfTest
+{
+public:
+    ScreenOfTest(int w, int h) : m_width(engine::Screen::Width()), m_height(engine::Screen::Height())
+    {
+        engine::Screen::SetSize(w, h);
+    }
+    ~ScreenOfTest() { engine::Screen::SetSize(m_width, m_height); }
+    ScreenOfTest(const ScreenOfTest&) = delete;
+    ScreenOfTest& operator=(const ScreenOfTest&) = delete;
+
+private:
+    int m_width, m_height;
+};
 
 int LevelTasks(int level)
 {
@@ -192,4 +250,56 @@ TEST(Guides_TaskGuidePanel, ACountedTaskShowsItsTickAndItsClaimPaysTheDiamondsTh
     rig.Frames(90);
     EXPECT_FALSE(TaskGuideHelper::Instance()->IsGuiding());
     EXPECT_EQ(GameManager::Instance()->gameState(), GameState::Playing);
+}
+
+TEST(Guides_TaskGuidePanel, RidingUpToTheSecondFloorBringsThePanelDownWithItsTaskClearOfTheCounters)
+{
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1920, 1080}, std::pair{360, 640}})
+    {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        ScreenOfTest screen(w, h);
+        // A player on the first floor who has been up already rides the lift to the second under the open
+        // main form.
+        test::StartupSettings settings = Player(1, 2);
+        settings.strings.push_back({"VipEntrenceMainFormShowTimeInterval", "4102444800"});
+        test::StartupRig rig(QUINDLE_ASSET_ROOT, settings);
+        ASSERT_TRUE(rig.RunUntil(
+            [] { return Started() && GameManager::Instance()->gameState() == GameState::Playing; }, 2400));
+        auto* form = dynamic_cast<UIMainForm*>(GameManager::Instance()->mainform);
+        ASSERT_NE(form, nullptr);
+        ASSERT_NE(GameManager::Instance()->upDownLift.Get(), nullptr);
+        GameManager::Instance()->upDownLift->GoToLevel(2);
+        ASSERT_TRUE(rig.RunUntil([] { return ProxyManager::GetUserProxy()->Level() == 2; }, 1200));
+        UITaskGuide* panel = TaskGuideHelper::Instance()->panel.Get();
+        ASSERT_NE(panel, nullptr);
+        const ScreenBox shown{0, 0, static_cast<float>(w), static_cast<float>(h)};
+        // Until it comes down it waits out of sight: never an empty panel over the counters.
+        rig.Frames(1);
+        if (!panel->Shown())
+        {
+            EXPECT_GE(BoxOf(*panel->PanelRectTransf).bottom, shown.top)
+                << "waiting at " << Describe(BoxOf(*panel->PanelRectTransf));
+        }
+        ASSERT_TRUE(rig.RunUntil([&] { return panel->Shown().has_value(); }, 120)) << "no task shown";
+        rig.Frames(30);
+        ASSERT_TRUE(panel->ShowTxt);
+        EXPECT_FALSE(panel->ShowTxt->text.empty());
+        const ScreenBox box = BoxOf(*panel->PanelRectTransf);
+        EXPECT_TRUE(box.Inside(shown)) << Describe(box);
+        engine::Transform* bar = form->GetTransform().Find("CoinGrid");
+        ASSERT_NE(bar, nullptr);
+        for (int i = 0; i < bar->GetChildCount(); ++i)
+        {
+            const ScreenBox counter = BoxOf(engine::ui::RectOf(bar->GetChild(i)->GetGameObject()));
+            EXPECT_FALSE(box.Overlaps(counter)) << bar->GetChild(i)->GetGameObject().GetName() << " at "
+                                                << Describe(counter) << ", the panel at " << Describe(box);
+        }
+        // A claim due is whole on the screen and on the panel.
+        GuideProgress::TryDoneTaskGuide(panel->Shown()->TaskType);
+        ASSERT_TRUE(rig.RunUntil([&] { return panel->ClaimShown(); }, 120));
+        rig.Frames(20);
+        const ScreenBox claim = BoxOf(engine::ui::RectOf(panel->BtnGet->GetGameObject()));
+        EXPECT_TRUE(claim.Inside(shown)) << Describe(claim);
+        EXPECT_TRUE(claim.Inside(BoxOf(*panel->PanelRectTransf))) << Describe(claim);
+    }
 }

@@ -1,7 +1,7 @@
 // The idle world run through the real start-up: the lift's arrival, the starting pile, a price floor paid
 // in instalments and what it unlocks, the saved progress on the next launch, the arrivals by helicopter and
-// by lift (onto no spot that opens a screen), a spot's screen held back behind another screen, and a damaged
-// save.
+// by lift (onto no spot that opens a screen), the up-down lift's rides to the floors chosen, a spot's screen
+// held back behind another screen, and a damaged save.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +28,7 @@
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/UserProxy.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/FactoryImprovement.h"
@@ -342,6 +343,30 @@ TEST_F(Game_WorldScenario, LevelsReachedByHelicopterAndFromBelowArriveAndPlay)
         ASSERT_NE(ui, nullptr);
         EXPECT_FALSE(UIComponentExtend::IsDialogShown(*ui)) << Dialogs();
         EXPECT_TRUE(Errors(rig).empty()) << Errors(rig).front();
+    }
+}
+
+TEST_F(Game_WorldScenario, TheUpDownLiftRidesToTheFloorChosen)
+{
+    struct Case
+    {
+        int from, highest, to;
+    };
+    // Down a floor, up to one reached, and the second floor's first ride from its welcome.
+    for (const Case c : {Case{3, 3, 2}, Case{2, 3, 3}, Case{1, 2, 2}})
+    {
+        SCOPED_TRACE("from floor " + std::to_string(c.from) + " to " + std::to_string(c.to));
+        test::StartupSettings s = QuietlyAt(c.from);
+        s.strings[0].second =
+            "{\"Level\":" + std::to_string(c.from) + ",\"MaxLevel\":" + std::to_string(c.highest) + "}";
+        test::StartupRig rig(QUINDLE_ASSET_ROOT, s);
+        ASSERT_TRUE(ReachPlaying(rig));
+        ASSERT_NE(World()->upDownLift.Get(), nullptr);
+        World()->upDownLift->GoToLevel(c.to);
+        ASSERT_TRUE(rig.RunUntil([] { return World()->gameState() == GameState::Prepare; }, 900));
+        EXPECT_EQ(ProxyManager::GetUserProxy()->Level(), c.to);
+        EXPECT_EQ(World()->Report()["level"], c.to);
+        EXPECT_EQ(ProxyManager::GetUserProxy()->MaxLevel(), c.highest) << "no floor above is reached";
     }
 }
 
