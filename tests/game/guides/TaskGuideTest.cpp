@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../startup/StartupRig.h"
+#include "../ui/ScreenBoxes.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/RectTransform.h"
@@ -61,55 +62,6 @@ nlohmann::json Stored(int level)
     const std::string text = ProxyManager::Settings().GetString(TaskGuideProxy::Key(level), "");
     return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
 }
-
-// A rect's place on the screen (pixels, y up), from its corners.
-struct ScreenBox
-{
-    float left, bottom, right, top;
-    bool Overlaps(const ScreenBox& o) const
-    {
-        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
-    }
-    bool Inside(const ScreenBox& o) const
-    {
-        return left >= o.left - 0.5f && right <= o.right + 0.5f && bottom >= o.bottom - 0.5f &&
-               top <= o.top + 0.5f;
-    }
-};
-ScreenBox BoxOf(const engine::ui::RectTransform& rect)
-{
-    const auto c = rect.GetWorldCorners();
-    ScreenBox b{c[0].x, c[0].y, c[0].x, c[0].y};
-    for (const engine::Vector3& p : c)
-    {
-        b.left = std::min(b.left, p.x);
-        b.right = std::max(b.right, p.x);
-        b.bottom = std::min(b.bottom, p.y);
-        b.top = std::max(b.top, p.y);
-    }
-    return b;
-}
-std::string Describe(const ScreenBox& b)
-{
-    return "(" + std::to_string(b.left) + ", " + std::to_string(b.bottom) + ") to (" +
-           std::to_string(b.right) + ", " + std::to_string(b.top) + ")";
-}
-
-// The screen of the test, and the one it found back when it ends.
-class ScreenOfTest
-{
-public:
-    ScreenOfTest(int w, int h) : m_width(engine::Screen::Width()), m_height(engine::Screen::Height())
-    {
-        engine::Screen::SetSize(w, h);
-    }
-    ~ScreenOfTest() { engine::Screen::SetSize(m_width, m_height); }
-    ScreenOfTest(const ScreenOfTest&) = delete;
-    ScreenOfTest& operator=(const ScreenOfTest&) = delete;
-
-private:
-    int m_width, m_height;
-};
 
 int LevelTasks(int level)
 {
@@ -257,7 +209,7 @@ TEST(Guides_TaskGuidePanel, RidingUpToTheSecondFloorBringsThePanelDownWithItsTas
     for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1920, 1080}, std::pair{360, 640}})
     {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        ScreenOfTest screen(w, h);
+        test::ScreenOfTest screen(w, h);
         // A player on the first floor who has been up already rides the lift to the second under the open
         // main form.
         test::StartupSettings settings = Player(1, 2);
@@ -272,34 +224,35 @@ TEST(Guides_TaskGuidePanel, RidingUpToTheSecondFloorBringsThePanelDownWithItsTas
         ASSERT_TRUE(rig.RunUntil([] { return ProxyManager::GetUserProxy()->Level() == 2; }, 1200));
         UITaskGuide* panel = TaskGuideHelper::Instance()->panel.Get();
         ASSERT_NE(panel, nullptr);
-        const ScreenBox shown{0, 0, static_cast<float>(w), static_cast<float>(h)};
+        const test::ScreenBox shown = test::WholeScreen();
         // Until it comes down it waits out of sight: never an empty panel over the counters.
         rig.Frames(1);
         if (!panel->Shown())
         {
-            EXPECT_GE(BoxOf(*panel->PanelRectTransf).bottom, shown.top)
-                << "waiting at " << Describe(BoxOf(*panel->PanelRectTransf));
+            EXPECT_GE(test::BoxOf(*panel->PanelRectTransf).bottom, shown.top)
+                << "waiting at " << test::BoxOf(*panel->PanelRectTransf).Describe();
         }
         ASSERT_TRUE(rig.RunUntil([&] { return panel->Shown().has_value(); }, 120)) << "no task shown";
         rig.Frames(30);
         ASSERT_TRUE(panel->ShowTxt);
         EXPECT_FALSE(panel->ShowTxt->text.empty());
-        const ScreenBox box = BoxOf(*panel->PanelRectTransf);
-        EXPECT_TRUE(box.Inside(shown)) << Describe(box);
+        const test::ScreenBox box = test::BoxOf(*panel->PanelRectTransf);
+        EXPECT_TRUE(box.Inside(shown)) << box.Describe();
         engine::Transform* bar = form->GetTransform().Find("CoinGrid");
         ASSERT_NE(bar, nullptr);
         for (int i = 0; i < bar->GetChildCount(); ++i)
         {
-            const ScreenBox counter = BoxOf(engine::ui::RectOf(bar->GetChild(i)->GetGameObject()));
+            const test::ScreenBox counter =
+                test::BoxOf(engine::ui::RectOf(bar->GetChild(i)->GetGameObject()));
             EXPECT_FALSE(box.Overlaps(counter)) << bar->GetChild(i)->GetGameObject().GetName() << " at "
-                                                << Describe(counter) << ", the panel at " << Describe(box);
+                                                << counter.Describe() << ", the panel at " << box.Describe();
         }
         // A claim due is whole on the screen and on the panel.
         GuideProgress::TryDoneTaskGuide(panel->Shown()->TaskType);
         ASSERT_TRUE(rig.RunUntil([&] { return panel->ClaimShown(); }, 120));
         rig.Frames(20);
-        const ScreenBox claim = BoxOf(engine::ui::RectOf(panel->BtnGet->GetGameObject()));
-        EXPECT_TRUE(claim.Inside(shown)) << Describe(claim);
-        EXPECT_TRUE(claim.Inside(BoxOf(*panel->PanelRectTransf))) << Describe(claim);
+        const test::ScreenBox claim = test::BoxOf(engine::ui::RectOf(panel->BtnGet->GetGameObject()));
+        EXPECT_TRUE(claim.Inside(shown)) << claim.Describe();
+        EXPECT_TRUE(claim.Inside(test::BoxOf(*panel->PanelRectTransf))) << claim.Describe();
     }
 }
