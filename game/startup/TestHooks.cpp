@@ -30,6 +30,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/PictureStory.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/lines/CBeltCManager.h"
 
 namespace Quindle
@@ -38,23 +39,13 @@ namespace Quindle
 void TestHooks::Awake()
 {
     if (const char* hook = std::getenv(EnvironmentVariable)) m_hook = hook;
-    static const char* const known[] = {"video-advert",
-                                        "infinite-stack-offer",
-                                        "infinite-stack-pickup",
-                                        "gift-balloon",
-                                        "conversation-story",
-                                        "line-manager",
-                                        "first-look",
-                                        "picture-story",
-                                        "colour-bomb",
-                                        "level-button-guide",
-                                        "infinite-stack-notice",
-                                        "scratch-card",
-                                        "privacy-page",
-                                        "licence-page",
-                                        "feedback-page",
-                                        "policy-panel",
-                                        "props-draw"};
+    static const char* const known[] = {
+        "video-advert",       "infinite-stack-offer",  "infinite-stack-pickup",
+        "gift-balloon",       "conversation-story",    "line-manager",
+        "first-look",         "picture-story",         "colour-bomb",
+        "level-button-guide", "infinite-stack-notice", "scratch-card",
+        "privacy-page",       "licence-page",          "feedback-page",
+        "policy-panel",       "auto-collect-offer",    "props-draw"};
     if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
@@ -141,6 +132,11 @@ void TestHooks::Update()
             engine::Log::Info("Test hook: the way up to the second floor is told in pictures");
             UIComponentExtend::OpenIfBuilt(UIStoryShow::FormId, framework::UserData(UIStoryShowData::Create(
                                                                     {}, PictureStory::SecondFloor())));
+        }
+        else if (m_hook == "auto-collect-offer")
+        {
+            engine::Log::Info("Test hook: the automatic collecting's offer drifts down the screen");
+            if (AutoCollectSlot* slot = AutoCollectSlot::Of(gm->mainform)) slot->ShowOffer();
         }
         else if (m_hook == "infinite-stack-notice")
         {
