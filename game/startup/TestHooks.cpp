@@ -28,6 +28,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/PictureStory.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/lines/CBeltCManager.h"
 
 namespace Quindle
@@ -42,7 +43,7 @@ void TestHooks::Awake()
         "first-look",         "picture-story",         "colour-bomb",
         "level-button-guide", "infinite-stack-notice", "scratch-card",
         "privacy-page",       "licence-page",          "feedback-page",
-        "policy-panel"};
+        "policy-panel",       "auto-collect-offer"};
     if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
@@ -124,6 +125,11 @@ void TestHooks::Update()
             engine::Log::Info("Test hook: the way up to the second floor is told in pictures");
             UIComponentExtend::OpenIfBuilt(UIStoryShow::FormId, framework::UserData(UIStoryShowData::Create(
                                                                     {}, PictureStory::SecondFloor())));
+        }
+        else if (m_hook == "auto-collect-offer")
+        {
+            engine::Log::Info("Test hook: the automatic collecting's offer drifts down the screen");
+            if (AutoCollectSlot* slot = AutoCollectSlot::Of(gm->mainform)) slot->ShowOffer();
         }
         else if (m_hook == "infinite-stack-notice")
         {
