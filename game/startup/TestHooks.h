@@ -15,7 +15,9 @@
 // scratched; "privacy-page", "licence-page" and "feedback-page" open that page in the full-screen web view as
 // the settings do, and "policy-panel" the privacy page in the policy panel as the launch page does, once the
 // world plays; "props-draw" opens the props screen once the world plays over no exclusive dialog and taps its
-// Draw (taps then reveal the cards, and the last one sends them flying to the screen's tabs).
+// Draw (taps then reveal the cards, and the last one sends them flying to the screen's tabs); "refill-lives"
+// opens the refill of lives over the world, and "more-moves" the offer of more moves over a level
+// (`--level N`) once its board takes moves, so that their diamond and life flights can be photographed.
 #pragma once
 
 #include <string>

@@ -126,7 +126,8 @@ void RefillLiveDialog::OnUpdate(float elapseSeconds, float realElapseSeconds)
     updateCDTime += elapseSeconds;
     if (updateCDTime >= CountdownRefreshSeconds)
     {
-        if (cdObj && cdObj->ActiveSelf() && cdText)
+        // Still while a flight shows a change: the countdown of lives just refilled would read "full".
+        if (cdObj && cdObj->ActiveSelf() && cdText && !ShowingAnimation)
             if (const LiveCDManager* lives = LiveCDManager::Instance()) cdText->SetText(lives->CountDown());
         updateCDTime = 0;
     }
@@ -176,6 +177,7 @@ void RefillLiveDialog::OnRefillClick()
     if (!payer || !player || payer->Diamond() < DiamondNeedAmount || ShowingAnimation) return;
     // Both together and saved before the diamonds fly: the flight only shows the purchase, so a game killed
     // during it has the lives it paid for.
+    ShowingAnimation = true;
     payer->AddDiamond(-DiamondNeedAmount);
     player->AddLive(ThreeMatchUserModel::MAX_LIVE_POINT - player->LiveCount());
     if (Quindle::DataSavingHelper::HasInstance()) Quindle::DataSavingHelper::Instance()->FlushAll();
@@ -194,6 +196,7 @@ void RefillLiveDialog::OnAdClick()
         "zest_refill_live_R", nullptr, nullptr, nullptr,
         [self](const std::string&, const sdk::ads::Reward&)
         {
+            if (RefillLiveDialog* d = self.Get()) d->ShowingAnimation = true;
             if (ThreeMatchUserProxy* player = ProxyManager::GetThreeMatchUserProxy()) player->AddLive(1);
             if (LiveCDManager* lives = LiveCDManager::Instance()) lives->ResetNoFullCountDown();
             if (Quindle::DataSavingHelper::HasInstance()) Quindle::DataSavingHelper::Instance()->FlushAll();
