@@ -12,7 +12,8 @@
 // screen round it), and "infinite-stack-notice" the infinite stack's information dialog, once the world
 // plays; "scratch-card" opens the scratch card once the world plays and rubs its upper half with one finger
 // in three fast passes, logging the share rubbed away, so that a screenshot after it shows the card half
-// scratched.
+// scratched; "unlock-pad:ID" pays the open pad ID of the floor a few seconds after the world plays (its
+// buildings, the pads it opens and the guides it starts), logging the frame.
 #pragma once
 
 #include <string>
@@ -39,6 +40,8 @@ private:
     void WalkToLineManager();
     void SwapAColourBomb();
     void ScratchTheCard();
+    void PayThePad();
+    static constexpr const char* UnlockPadPrefix = "unlock-pad:";
 
     std::string m_hook;
     int m_waitedFrames = 0;
@@ -47,6 +50,7 @@ private:
         int x = -1, y = -1;
     } m_bombCell;
     bool m_cardOpened = false;
+    int m_pad = 0;
     bool m_done = false;
 };
 

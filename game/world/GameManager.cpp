@@ -744,7 +744,8 @@ void GameManager::EnterNewLevel(bool addLevel)
     }
     else if (before == 2)
         GuideProgress::Instance().NextGuide(4);
-    else if (before == 4)
+    else if (before == (ABTestManager::IsV320Homeland() ? 3 : 4))
+        // The car steps end with the floor they belong to, whether or not the player did them.
         for (int step : {9, 10, 11})
             GuideProgress::Instance().NextGuide(step);
     if (addLevel && user && before < LevelCount())
