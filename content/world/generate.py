@@ -78,8 +78,9 @@ SERIAL_PADS = {3}
 SEAT_PADS = {2: [("first table's seat", (8.75, 3.3), 1.3, 250), ("second table", (12.35, 3.3), 1.3, 350),
                  ("second table's seat", (10.05, 3.3), 1.3, 450)]}
 
-# The tutorial's treasure box drops into the second floor's arrival section, beside its pile of notes.
-GUIDE_TREASURE_BOX, GUIDE_TREASURE_BOX_AT = 21240, {2: (14.2, 23.2)}
+# The tutorial's treasure box drops into the second floor's arrival section: in front of its pile of notes, off the
+# player's way to the first pad.
+GUIDE_TREASURE_BOX, GUIDE_TREASURE_BOX_AT = 21240, {2: (13.2, 22.0)}
 
 
 def side_strip(level):

@@ -47,6 +47,7 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
+#include "game/services/forms/ScoreGuideUI.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/CheckNetwalkDialog.h"
 #include "game/world/Building.h"
@@ -663,7 +664,9 @@ void GameManager::CreateUnlockBuilding(const UnlockBuildingData& given)
     EventManager::Instance().NotifyEvent(Constant::Event::OnUnlockAnItem, {EventArg(data.id)});
     RemovePriceFloor(data.id);
     proxy->SaveBoth();
-    if (level == 3) UIComponentExtend::OpenIfBuilt(UIFormType::ScoreGuideUI);
+    // The rating prompt is offered only when it is due (once after a rating, twice after "later", a day
+    // apart).
+    if (level == 3) ScoreGuideUI::Show();
     // The store's button waits for the second level.
     if (mainform) mainform->ShowSlot("Store", level != 1);
     if (level != 1) Settings().SetBool(Constant::Setting::HasUnlockedDoubleRevenue, true);

@@ -12,8 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/GameEntry.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
+#include "game/core/UIFormType.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/guides/newuser/GuideType.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
@@ -22,7 +24,9 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/LocalServices.h"
 #include "game/services/analytics/TLogHelper.h"
+#include "game/services/forms/ScoreGuideUI.h"
 #include "game/ui/MainFormSlots.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
 #include "game/world/PriceFloor.h"
@@ -298,6 +302,15 @@ TEST(Guides_UnlockGuides, TheThirdFloorsFirstLineShowsTheNextLineThenTheRankButt
     ASSERT_TRUE(rig.RunUntil(Playing, 2400));
     rig.Frames(60);
     Unlock(1200);
+    // The rating prompt, due on this floor, comes over the tour; offered once, it does not come with the next
+    // pad.
+    rig.Frames(2);
+    ASSERT_TRUE(UIComponentExtend::HasUIForm(*GameEntry::UI(), UIFormType::ScoreGuideUI));
+    UIComponentExtend::CloseIfOpen(static_cast<int>(UIFormType::ScoreGuideUI));
+    ProxyManager::Settings().SetInt(ScoreGuideUI::SubmitCountKey, 1);
+    Unlock(1201);
+    rig.Frames(2);
+    EXPECT_FALSE(UIComponentExtend::HasUIForm(*GameEntry::UI(), UIFormType::ScoreGuideUI));
     ASSERT_TRUE(rig.RunUntil([] { return Overlay()->CurrentKey() == Key(GuideType::Level_2_third_flowline); },
                              3 * 60));
     ExpectArrowAt(GuideType::Level_2_third_flowline, PadPlace(1202));
