@@ -86,6 +86,13 @@ void Calendar::SetClock(Clock clock)
     s.clock = std::move(clock);
 }
 
+bool Calendar::HasClock()
+{
+    ClockState& s = State();
+    std::lock_guard lock(s.mutex);
+    return static_cast<bool>(s.clock);
+}
+
 void Calendar::ResetClock()
 {
     ClockState& s = State();

@@ -51,6 +51,8 @@ public:
     static std::int64_t GetClockOffset();
     // Replaces the device clock (a test's fixed or stepped time); an empty function restores it.
     static void SetClock(Clock clock);
+    // Whether a clock was put in the device's place.
+    static bool HasClock();
     // Back to the device clock with no offset.
     static void ResetClock();
 

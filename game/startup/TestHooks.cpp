@@ -21,12 +21,16 @@
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/meta/stories/UIStoryShow.h"
 #include "game/services/ads/VideoAdverts.h"
+#include "game/services/web/WebViewController.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/web/PolicyWebView.h"
+#include "game/ui/web/WebPages.h"
 #include "game/world/GameManager.h"
 #include "game/world/PictureStory.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/lines/CBeltCManager.h"
 
 namespace Quindle
@@ -50,7 +54,9 @@ void TestHooks::Awake()
         "video-advert",       "infinite-stack-offer",  "infinite-stack-pickup",
         "gift-balloon",       "conversation-story",    "line-manager",
         "first-look",         "picture-story",         "colour-bomb",
-        "level-button-guide", "infinite-stack-notice", "scratch-card"};
+        "level-button-guide", "infinite-stack-notice", "scratch-card",
+        "privacy-page",       "licence-page",          "feedback-page",
+        "policy-panel",       "auto-collect-offer"};
     if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
@@ -102,7 +108,21 @@ void TestHooks::Update()
         if (!gm || !gm->boss() || gm->gameState() != GameState::Playing || !gm->mainform) return;
         m_done = true;
         const engine::Vector3 beside = gm->boss()->GetTransform().GetPosition() + engine::Vector3{3, 0, 0};
-        if (m_hook == "level-button-guide")
+        if (m_hook == "privacy-page" || m_hook == "licence-page" || m_hook == "feedback-page")
+        {
+            engine::Log::Info("Test hook: the " + m_hook + " opens as the settings open it");
+            const std::string url = m_hook == "privacy-page"   ? WebPages::PrivacyPolicy()
+                                    : m_hook == "licence-page" ? WebPages::UserAgreement()
+                                                               : WebPages::Feedback();
+            WebViewController::Instance()->openWebView(url, "");
+        }
+        else if (m_hook == "policy-panel")
+        {
+            engine::Log::Info(
+                "Test hook: the privacy page opens in the policy panel as the launch page opens it");
+            if (PolicyWebView* panel = PolicyWebView::Instance()) panel->OpenURL(WebPages::PrivacyPolicy());
+        }
+        else if (m_hook == "level-button-guide")
         {
             engine::Log::Info("Test hook: the level button's guide shows");
             if (NewUserGuideManager::Wired().showCandyGameGuide)
@@ -123,6 +143,11 @@ void TestHooks::Update()
             engine::Log::Info("Test hook: the way up to the second floor is told in pictures");
             UIComponentExtend::OpenIfBuilt(UIStoryShow::FormId, framework::UserData(UIStoryShowData::Create(
                                                                     {}, PictureStory::SecondFloor())));
+        }
+        else if (m_hook == "auto-collect-offer")
+        {
+            engine::Log::Info("Test hook: the automatic collecting's offer drifts down the screen");
+            if (AutoCollectSlot* slot = AutoCollectSlot::Of(gm->mainform)) slot->ShowOffer();
         }
         else if (m_hook == "infinite-stack-notice")
         {

@@ -2,12 +2,12 @@
 #include "game/match3/levels/PuzzleMatchManager.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/time/Calendar.h"
 #include "game/match3/levels/Match3Settings.h"
 
 namespace Pombrel::Game::Common
@@ -25,11 +25,10 @@ engine::Ref<PuzzleMatchManager>& Live()
 
 std::string Today()
 {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
+    // The game's clock, as every other date of the game reads it.
+    const engine::LocalDateTime local = engine::Calendar::ToLocal(engine::Calendar::NowUnixMilliseconds());
     char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", local.year, local.month, local.day);
     return text;
 }
 

@@ -11,8 +11,8 @@
 #include "engine/text/Decimal.h"
 #include "game/core/Constant.h"
 #include "game/core/DataSavingHelper.h"
+#include "game/core/GameClock.h"
 #include "game/core/ProxyManager.h"
-#include "game/core/TimeTool.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/meta/freecash/FreeCashGiftProxy.h"
@@ -44,11 +44,6 @@ FreeCashGiftProxy* FreeCashGiftManager::Proxy()
     return ProxyManager::HasInstance()
                ? ProxyManager::Instance().RetrieveProxy<FreeCashGiftProxy>(FreeCashGiftProxy::RegistryName)
                : nullptr;
-}
-
-std::int64_t FreeCashGiftManager::Seconds()
-{
-    return Now ? Now() : TimeTool::GetTimeStamp(true);
 }
 
 void FreeCashGiftManager::Awake()
@@ -100,7 +95,7 @@ void FreeCashGiftManager::StartCountDown()
     FreeCashGiftProxy* proxy = Proxy();
     if (!proxy) return;
     StopTimer();
-    proxy->SetLastUnlockPriceFloorTs(Seconds());
+    proxy->SetLastUnlockPriceFloorTs(GameClock::NowSeconds());
     engine::TimerService::Options options;
     options.looped = true;
     options.owner = this;
@@ -118,15 +113,13 @@ void FreeCashGiftManager::TryCreateFreeCash()
 {
     FreeCashGiftProxy* proxy = Proxy();
     if (!proxy) return;
-    const std::int64_t now = Seconds(), last = proxy->Model().LastUnlockTs();
-    // A clock set back before the last unlock starts the wait again from now, so that it is never longer
-    // than the two minutes.
-    if (now < last)
+    const std::int64_t last = proxy->Model().LastUnlockTs(), start = GameClock::WaitStart(last);
+    if (start != last)
     {
-        proxy->SetLastUnlockPriceFloorTs(now);
+        proxy->SetLastUnlockPriceFloorTs(start);
         return;
     }
-    if (now - last < SpawnDelay) return;
+    if (GameClock::OwedSince(start) < SpawnDelay) return;
     SpawnFreeCash();
     StopTimer();
 }

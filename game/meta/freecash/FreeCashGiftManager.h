@@ -27,9 +27,6 @@ public:
     static constexpr int MaxSpawnsPerLevel = 3;
     static constexpr float TickSeconds = 1;
 
-    // The clock in whole Unix seconds (the device's; tests set their own).
-    static inline std::function<std::int64_t()> Now;
-
     // The world has built its level: the saved gift comes back, or one is tried for at once.
     void Init();
     // A price floor was unlocked: the two minutes start again from now.
@@ -58,7 +55,6 @@ protected:
 
 private:
     static FreeCashGiftProxy* Proxy();
-    static std::int64_t Seconds();
     FreeCashPriceFloorGift* Place(engine::Vector3 position, std::int64_t cash, int priceFloorId);
     void OnWorldStarted(const EventArgList&);
     void OnUnlock(const EventArgList&);

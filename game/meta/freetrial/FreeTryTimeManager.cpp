@@ -2,7 +2,6 @@
 #include "game/meta/freetrial/FreeTryTimeManager.h"
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -11,8 +10,8 @@
 #include "engine/app/RunReport.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
-#include "engine/time/Calendar.h"
 #include "engine/time/Time.h"
+#include "game/core/GameClock.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/GameManager.h"
@@ -23,12 +22,6 @@ namespace Quindle
 
 namespace
 {
-double SteadySeconds()
-{
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
 Recruitment* Office()
 {
     GameManager* gm = GameManager::Instance();
@@ -43,13 +36,6 @@ const std::vector<int>& Listed(const std::optional<std::vector<int>>& list)
 } // namespace
 
 // ---- One countdown
-
-std::function<double()> FreeTryTimeCounter::MonotonicSeconds = SteadySeconds;
-
-std::int64_t FreeTryTimeCounter::UtcTicksNow()
-{
-    return engine::Calendar::ToUtcTicks(engine::Calendar::NowUnixMilliseconds());
-}
 
 FreeTryTimeCounter::FreeTryTimeCounter(std::string cdKey, std::string pauseTimeKey, float updateInterval)
     : m_cdKey(std::move(cdKey)), m_pauseTimeKey(std::move(pauseTimeKey)), m_saveInterval(updateInterval)
@@ -81,7 +67,7 @@ std::int64_t FreeTryTimeCounter::TakePauseTimeTicks()
 
 void FreeTryTimeCounter::StoreMoment()
 {
-    engine::Preferences::SetString(m_pauseTimeKey, std::to_string(UtcTicksNow()));
+    engine::Preferences::SetString(m_pauseTimeKey, std::to_string(GameClock::NowUtcTicks()));
 }
 
 void FreeTryTimeCounter::ApplyPausedTime()
@@ -89,9 +75,9 @@ void FreeTryTimeCounter::ApplyPausedTime()
     const std::int64_t stamp = TakePauseTimeTicks();
     double away = 0;
     if (m_pausedAt)
-        away = MonotonicSeconds() - *m_pausedAt; // paused within this run: the monotonic clock
+        away = GameClock::RunSeconds() - *m_pausedAt; // paused within this run: the clock that runs forward
     else if (stamp >= 1)
-        away = std::fabs(static_cast<double>(UtcTicksNow() - stamp)) / 1e7;
+        away = GameClock::RunDownSince(stamp);
     m_pausedAt.reset();
     if (away <= 0) return;
     m_remaining = static_cast<float>(std::max(0.0, static_cast<double>(m_remaining) - away));
@@ -107,7 +93,7 @@ void FreeTryTimeCounter::OnPause(bool pause)
     if (pause)
     {
         StoreMoment();
-        m_pausedAt = MonotonicSeconds();
+        m_pausedAt = GameClock::RunSeconds();
         return;
     }
     ApplyPausedTime();

@@ -41,10 +41,6 @@ public:
     const std::string& CdKey() const { return m_cdKey; }
     const std::string& PauseTimeKey() const { return m_pauseTimeKey; }
 
-    // The clocks (tests replace them): the monotonic one in seconds, and UTC now in ticks.
-    static std::function<double()> MonotonicSeconds;
-    static std::int64_t UtcTicksNow();
-
 private:
     void ApplyPausedTime();
     void StoreMoment();

@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/text/Decimal.h"
 #include "game/core/DataSavingHelper.h"
+#include "game/core/GameClock.h"
 #include "game/core/ProxyManager.h"
-#include "game/core/TimeTool.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
@@ -26,11 +26,6 @@ HomeLandProxy* HomeLandManager::Proxy()
                : nullptr;
 }
 
-std::int64_t HomeLandManager::Seconds()
-{
-    return Now ? Now() : TimeTool::GetTimeStamp(true);
-}
-
 void HomeLandManager::Init()
 {
     AddOfflineDiamonds();
@@ -41,7 +36,7 @@ void HomeLandManager::StartActivity()
 {
     HomeLandProxy* proxy = Proxy();
     if (!proxy || !proxy->Model().LastSpwanDiamondTs.empty()) return;
-    proxy->SetLastSpawnTs(Seconds());
+    proxy->SetLastSpawnTs(GameClock::NowSeconds());
     AddTimer();
 }
 
@@ -66,9 +61,10 @@ void HomeLandManager::AddOfflineDiamonds()
 {
     HomeLandProxy* proxy = Proxy();
     if (!proxy || proxy->Model().LastSpwanDiamondTs.empty()) return;
-    const std::int64_t now = Seconds(), stamp = proxy->Model().LastSpawnTs();
-    if (stamp < 1 || now - stamp < 1) return;
-    const double elapsed = static_cast<double>(now - stamp);
+    const std::int64_t stamp = proxy->Model().LastSpawnTs();
+    const std::int64_t away = GameClock::OwedSince(stamp);
+    if (stamp < 1 || away < 1) return;
+    const double elapsed = static_cast<double>(away);
     for (HomeLandItemType type : Kinds)
     {
         const HomeLandItemModel* item = proxy->GetHomeLandItem(type);
@@ -76,6 +72,10 @@ void HomeLandManager::AddOfflineDiamonds()
         const double gain = static_cast<double>(static_cast<std::int64_t>(item->Speed() * elapsed / 3600.0));
         proxy->AddHomelandDiamond(type, gain);
     }
+    // The time away is paid: the stamp moves past it in the same write as the diamonds (the proxy writes its
+    // model as it stands when the write runs). Left for the first step to renew, a start that ends within
+    // five seconds would leave it, and every such start would pay the same hours again.
+    proxy->SetLastSpawnTs(GameClock::Renewed(stamp, away));
 }
 
 void HomeLandManager::AddTimer()
@@ -103,7 +103,7 @@ void HomeLandManager::Step()
     // Each step makes exactly five seconds' worth, however long the frame that ran it.
     for (HomeLandItemType type : Kinds)
         proxy->AddHomelandDiamond(type, proxy->GetHomeLandItem(type)->Speed() * StepSeconds / 3600.0);
-    proxy->SetLastSpawnTs(Seconds());
+    proxy->SetLastSpawnTs(GameClock::Renewed(proxy->Model().LastSpawnTs(), StepSeconds));
 }
 
 int HomeLandManager::ClaimDiamond(HomeLandItemType type, engine::Transform* from)

@@ -1,6 +1,7 @@
 // The home land's production and claims. Each item makes diamonds at its row's rate an hour, up to its cap:
 // from the first opening of the home land on, a real-time step every five seconds adds five seconds' worth,
-// and each start adds what the time away made, in whole diamonds. A claim takes the item's whole diamonds
+// and each start adds what the time away made, in whole diamonds, and moves the stamp on past that time in
+// the same save, so that the next start pays only what came after. A claim takes the item's whole diamonds
 // and pays them to the player, credited and saved before the icons fly.
 #pragma once
 
@@ -24,9 +25,6 @@ class HomeLandManager : public MonoSingleton<HomeLandManager>
 public:
     static constexpr int StepSeconds = 5;
 
-    // The clock in whole Unix seconds (the device's; tests set their own).
-    static inline std::function<std::int64_t()> Now;
-
     static HomeLandProxy* Proxy();
 
     // At start: the time away's diamonds, then the production steps (both only once the home land runs).
@@ -45,7 +43,6 @@ public:
     bool Running() const { return static_cast<bool>(m_timer); }
 
 private:
-    static std::int64_t Seconds();
     void AddOfflineDiamonds();
     void AddTimer();
 

@@ -8,6 +8,7 @@
 #include "FreeCashRig.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameClock.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/ItemProxy.h"
 #include "game/meta/freecash/FreeCashGiftManager.h"
@@ -53,9 +54,9 @@ class Game_FreeCashGift : public ::testing::Test
 protected:
     void SetUp() override
     {
-        FreeCashGiftManager::Now = [this] { return now; };
+        GameClock::Set([this] { return now; });
     }
-    void TearDown() override { FreeCashGiftManager::Now = nullptr; }
+    void TearDown() override { GameClock::Set(nullptr); }
     // A player of the gift's group at world `level`, who bought no adverts, in `folder` when given.
     static std::unique_ptr<test::StartupRig> Start(int level, const std::filesystem::path& folder = {})
     {

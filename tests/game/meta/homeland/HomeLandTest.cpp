@@ -11,6 +11,7 @@
 #include "../../startup/StartupRig.h"
 #include "../../world/boosts/BoostsRig.h"
 #include "game/core/DataSavingHelper.h"
+#include "game/core/GameClock.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIFormType.h"
@@ -77,9 +78,9 @@ class Game_HomeLand : public ::testing::Test
 protected:
     void SetUp() override
     {
-        HomeLandManager::Now = [this] { return now; };
+        GameClock::Set([this] { return now; });
     }
-    void TearDown() override { HomeLandManager::Now = nullptr; }
+    void TearDown() override { GameClock::Set(nullptr); }
 
     // A returning player on world level 3 with a saved home land (none: a new one), run until the proxies
     // and the start-up's catch-up are done.
@@ -157,6 +158,40 @@ TEST_F(Game_HomeLand, AStartAddsTheWholeDiamondsOfTheTimeAwayItemByItemCappedAnd
     auto rig = Start(Saved(1, 0, 1, 0, 1, 0, "not a time"));
     ASSERT_NE(rig, nullptr);
     EXPECT_EQ(Item(K::House).DiamondCurrent, 0) << "a stamp that does not read gives no catch-up";
+}
+
+TEST_F(Game_HomeLand, ShortStartsAfterTwoHoursAwayPayOnceAndHoursPaidWhileTheClockWasBackAreNotPaidAgain)
+{
+    // The car at level 2 makes 2 an hour; nothing else makes a whole diamond in these spans.
+    test::ScratchDir store;
+    now = T0 + 7200;
+    for (int start = 1; start <= 3; ++start)
+    {
+        SCOPED_TRACE("start " + std::to_string(start));
+        auto rig = Start(start == 1 ? Saved(1, 0, 1, 0, 2, 0, std::to_string(T0)) : "", store.Path());
+        ASSERT_NE(rig, nullptr);
+        EXPECT_EQ(Item(K::Car).DiamondCurrent, 4) << "the two hours away are paid by the first start only";
+        EXPECT_EQ(HomeLandManager::Proxy()->Model().LastSpawnTs(), now)
+            << "the stamp moves past what was paid";
+        now += 2; // each start ends before the first five-second step
+    }
+
+    // The device's clock set back an hour: no catch-up, and five seconds of play still make five seconds'
+    // worth, but the stamp stays where the paid time ends.
+    const std::int64_t paidTo = now - 2;
+    now = T0 + 3600;
+    {
+        auto rig = Start("", store.Path());
+        ASSERT_NE(rig, nullptr);
+        EXPECT_EQ(Item(K::Car).DiamondCurrent, 4);
+        HomeLandManager::Instance()->Step();
+        EXPECT_EQ(HomeLandManager::Proxy()->Model().LastSpawnTs(), paidTo + 5) << "never moved back";
+    }
+    // Put right, one hour past the paid time: that hour is paid, and not the hour the clock was back.
+    now = paidTo + 5 + 3600;
+    auto rig = Start("", store.Path());
+    ASSERT_NE(rig, nullptr);
+    EXPECT_NEAR(Item(K::Car).DiamondCurrent, 4 + 2 * 5.0 / 3600 + 2, 1e-9);
 }
 
 TEST_F(Game_HomeLand, AClaimPaysTheWholeDiamondsOnDiskBeforeTheIconsLandAndOnlyOnce)

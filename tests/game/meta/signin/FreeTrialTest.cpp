@@ -27,14 +27,12 @@ protected:
         EconomyTest::SetUp();
         now = Calendar::FromLocal(2026, 3, 10, 9, 0);
         Calendar::SetClock([this] { return now; });
-        FreeTryTimeCounter::MonotonicSeconds = [this] { return monotonic; };
         Start();
     }
     void TearDown() override
     {
         FreeTryTimeManager::DestoryInstance();
         EconomyTest::TearDown();
-        FreeTryTimeCounter::MonotonicSeconds = [] { return 0.0; };
         Calendar::ResetClock();
         if (savedTz)
             setenv("TZ", savedTz->c_str(), 1);
@@ -47,13 +45,12 @@ protected:
         setenv("TZ", tz, 1);
         tzset();
     }
-    // Frames of play: the clocks move with them.
+    // Frames of play: the clock moves with them.
     void Play(float seconds, float frame = 0.1f)
     {
         for (float t = 0; t < seconds - 1e-4f; t += frame)
         {
             now += static_cast<std::int64_t>(frame * 1000);
-            monotonic += frame;
             Trials().Step(frame);
         }
     }
@@ -68,7 +65,6 @@ protected:
     static float Stored() { return engine::Preferences::GetFloat(FreeTryTimeManager::OverseerCdKey, -1); }
 
     std::int64_t now = 0;
-    double monotonic = 1000;
     std::optional<std::string> savedTz;
 };
 
@@ -116,14 +112,12 @@ TEST_F(Game_FreeTrial, TimeAwayIsTakenOffOverARestartAndAPauseWhateverTheZoneDoe
     now = Calendar::FromLocal(2026, 3, 29, 1, 59, 30);
     const float before = Left();
     engine.SetApplicationPaused(true);
-    monotonic += 60;
     now += 60'000;
     engine.SetApplicationPaused(false);
     EXPECT_NEAR(Left(), before - 60, 0.01);
 
     // A pause longer than the time left: over on the next frame, stored as 0.
     engine.SetApplicationPaused(true);
-    monotonic += 1000;
     now += 1000'000;
     engine.SetApplicationPaused(false);
     Play(0.1f);
