@@ -18,6 +18,8 @@
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/meta/homeland/UIConversationStoryChoice.h"
 #include "game/meta/minigames/ScratchCardUI.h"
+#include "game/meta/props/PropsDraw.h"
+#include "game/meta/props/forms/UIProps.h"
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/meta/stories/UIStoryShow.h"
 #include "game/services/ads/VideoAdverts.h"
@@ -56,7 +58,7 @@ void TestHooks::Awake()
         "first-look",         "picture-story",         "colour-bomb",
         "level-button-guide", "infinite-stack-notice", "scratch-card",
         "privacy-page",       "licence-page",          "feedback-page",
-        "policy-panel",       "auto-collect-offer"};
+        "policy-panel",       "auto-collect-offer",    "props-draw"};
     if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
@@ -99,6 +101,11 @@ void TestHooks::Update()
     if (m_hook == "scratch-card")
     {
         ScratchTheCard();
+        return;
+    }
+    if (m_hook == "props-draw")
+    {
+        DrawOnThePropsScreen();
         return;
     }
     if (m_hook != "video-advert")
@@ -170,6 +177,26 @@ void TestHooks::Update()
     engine::Log::Info("Test hook: the video advert opens");
     VideoAdverts::Open(1, [](const std::string& uid, int)
                        { engine::Log::Warning("The video advert " + uid + " failed"); });
+}
+
+void TestHooks::DrawOnThePropsScreen()
+{
+    // Over the world alone: the props screen opens, and its Draw is tapped once it is there.
+    framework::UIManager* ui = GameEntry::UI();
+    GameManager* gm = GameManager::Instance();
+    if (!ui || !gm || !gm->mainform || gm->gameState() != GameState::Playing) return;
+    if (auto* props = dynamic_cast<UIProps*>(UIComponentExtend::GetUIForm(*ui, UIFormType::UIProps)))
+    {
+        m_done = true;
+        engine::Log::Info("Test hook: a draw on the props screen");
+        props->ClickGacha1();
+        return;
+    }
+    if (!m_propsOpened && !UIComponentExtend::HasMutexUI(*ui))
+    {
+        m_propsOpened = true;
+        UIProps::Show();
+    }
 }
 
 void TestHooks::SwapAColourBomb()
