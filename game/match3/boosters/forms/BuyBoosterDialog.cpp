@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/match3/boosters/BoosterInventory.h"
@@ -125,18 +126,19 @@ void BuyBoosterDialog::HaveEnoughDiamondToBuy()
     isPlayingConsumeAnimation = true;
     const engine::Ref<BuyBoosterDialog> self(this);
     const int price = DiamondNeedAmount;
-    Quindle::TrailEffectUI::Instance()->ShowDiamond(diamondFrom.Get(), diamondIcon.Get(), 1,
-                                                    [self, price]
-                                                    {
-                                                        // The flight outlives a dialog closed under it: the
-                                                        // purchase is made whatever became of the dialog.
-                                                        if (Quindle::UserProxy* user =
-                                                                ProxyManager::GetUserProxy())
-                                                            user->AddDiamond(-price);
-                                                        if (!self) return;
-                                                        self->OnRewardBooster("diamond", price);
-                                                        self->isPlayingConsumeAnimation = false;
-                                                    });
+    Quindle::TrailEffectUI::Instance()->ShowDiamond(
+        diamondFrom.Get(), diamondIcon.Get(), 1,
+        [self, price]
+        {
+            // Both or neither: a dialog closed under the flight
+            // (which gives the booster) takes no diamonds either.
+            if (!self) return;
+            self->isPlayingConsumeAnimation = false;
+            if (!Quindle::Rewards::CanPay(Quindle::Currency::Diamonds, price)) return;
+            Quindle::Rewards::TrySpend(Quindle::Currency::Diamonds, price,
+                                       Quindle::DiamondTransferType::Undefine,
+                                       [self, price] { self->OnRewardBooster("diamond", price); });
+        });
 }
 
 void BuyBoosterDialog::OnAdButtonPressed()

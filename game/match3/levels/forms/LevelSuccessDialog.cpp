@@ -12,9 +12,9 @@
 #include "game/core/CoroutineHelper.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIServices.h"
-#include "game/economy/Grants.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
@@ -312,44 +312,41 @@ void LevelSuccessDialog::SwitchStatus(Status next, bool animate)
 
 void LevelSuccessDialog::FlyReward(std::function<void()> done)
 {
-    const engine::Ref<LevelSuccessDialog> self(this);
     const int diamonds = rewardDiamondNum;
     const int coins = data->RewardCoinCount;
     engine::Transform* diamondTarget = GetTransform().Find("Panel/LeftBar/DiamondCurrentCell/Diamond");
     engine::Transform* coinTarget = GetTransform().Find("Panel/LeftBar/CoinCurrentCell/Coin");
     engine::Transform* coinFrom =
         OnlyCoinContain && OnlyCoinContain->ActiveSelf() ? CoinBigImage.Get() : MidCoinImage.Get();
-    auto flyCoins = [self, coins, coinFrom = engine::Ref<engine::Transform>(coinFrom),
+    // What the dialog shows is what the player gets, credited and saved before anything flies: a game killed
+    // during the flights keeps the reward, and the flights only lead the dialog on.
+    if (!HasGotLevelReward)
+    {
+        if (diamonds > 0) Quindle::Rewards::Give("reward.level_win", diamonds);
+        if (coins > 0)
+            Quindle::Rewards::Give(Quindle::Rewards::CashRow, coins, Quindle::CoinTransferType::CandyGame);
+        HasGotLevelReward = true;
+    }
+    auto flyCoins = [coins, coinFrom = engine::Ref<engine::Transform>(coinFrom),
                      coinTarget = engine::Ref<engine::Transform>(coinTarget), done]
     {
         if (coins <= 0)
         {
-            if (self) self->HasGotLevelReward = true;
             if (done) done();
             return;
         }
-        Quindle::TrailEffectUI::Instance()->ShowCoin(
-            coinFrom.Get(), coinTarget.Get(), coins,
-            [self, coins, done]
-            {
-                // What the dialog shows is what the player gets.
-                if (Quindle::ItemProxy* items = ProxyManager::GetItemProxy())
-                    items->AddItem(1, 0, Quindle::CoinTransferType::CandyGame, engine::Decimal(coins));
-                if (self) self->HasGotLevelReward = true;
-                if (done) done();
-            });
+        Quindle::TrailEffectUI::Instance()->ShowCoin(coinFrom.Get(), coinTarget.Get(), coins,
+                                                     [done]
+                                                     {
+                                                         if (done) done();
+                                                     });
     };
     if (diamonds <= 0)
     {
         flyCoins();
         return;
     }
-    Quindle::TrailEffectUI::Instance()->ShowDiamond(MidDiamondImage.Get(), diamondTarget, diamonds,
-                                                    [diamonds, flyCoins]
-                                                    {
-                                                        Quindle::Grants::Apply("reward.level_win", diamonds);
-                                                        flyCoins();
-                                                    });
+    Quindle::TrailEffectUI::Instance()->ShowDiamond(MidDiamondImage.Get(), diamondTarget, diamonds, flyCoins);
 }
 
 void LevelSuccessDialog::OnClickNextBtn()

@@ -8,6 +8,7 @@
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIServices.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/match3/levels/ThreeMatchUserModel.h"
@@ -176,11 +177,11 @@ void RefillLiveDialog::OnRefillClick()
         {
             // Both or neither: the diamonds are taken only while they are still there, and the lives the
             // dialog offered are added with them.
-            Quindle::UserProxy* payer = ProxyManager::GetUserProxy();
             ThreeMatchUserProxy* player = ProxyManager::GetThreeMatchUserProxy();
-            if (!payer || !player || payer->Diamond() < price) return;
-            payer->AddDiamond(-price);
-            player->AddLive(ThreeMatchUserModel::MAX_LIVE_POINT - player->LiveCount());
+            if (!player || !Quindle::Rewards::CanPay(Quindle::Currency::Diamonds, price)) return;
+            Quindle::Rewards::TrySpend(
+                Quindle::Currency::Diamonds, price, Quindle::DiamondTransferType::Undefine,
+                [player] { player->AddLive(ThreeMatchUserModel::MAX_LIVE_POINT - player->LiveCount()); });
         });
 }
 

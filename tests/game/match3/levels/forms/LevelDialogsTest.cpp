@@ -65,9 +65,10 @@ TEST_F(Game_LevelDialogs, TheSuccessDialogCreditsTheDiamondsAndCoinsItShowsOnce)
     EXPECT_FALSE(dialog->Finger->ActiveSelf()) << "a win opened by the level never shows the finger";
     dialog->OnClickNextBtn();
     dialog->OnClickNextBtn();
-    EXPECT_EQ(User().Diamond(), 10) << "credited when the diamonds land, not before";
+    EXPECT_EQ(User().Diamond(), 14) << "credited before the diamonds fly, once for two taps";
+    EXPECT_DOUBLE_EQ(Cash(), cash + 150);
     Frames(3);
-    EXPECT_EQ(User().Diamond(), 14);
+    EXPECT_EQ(User().Diamond(), 14) << "the landing adds nothing";
     EXPECT_DOUBLE_EQ(Cash(), cash + 150);
     EXPECT_FALSE(IsOpen(UIFormType::LevelSuccessDialog));
     // Next leads to the goal dialog of the current level.
