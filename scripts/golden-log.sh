@@ -25,16 +25,8 @@ run() { # NAME DATA-DIR FLAGS...
 run level1 "$work/levels" --level 1 --autoplay --input tests/smoke/first-start.input
 run level2 "$work/levels" --level 2 --autoplay
 run level3 "$work/levels" --level 3 --autoplay
-# The lines' run is about the lines: its player has been told the floors' stories (tests/smoke/lines-play.input
-# plays on from the world's start, as the stories' end lets it).
-python3 - "$work/lines" <<'PY'
-import os, sqlite3, sys
-os.makedirs(sys.argv[1])
-db = sqlite3.connect(os.path.join(sys.argv[1], "preferences.db"))
-db.execute("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")
-db.executemany("INSERT INTO prefs VALUES(?, 0, 1)", [("GMDATA_isFirstEnter",), ("GMDATA_isLevelPass_1",)])
-db.commit()
-PY
+# The lines' run is a new player's, as the line tests' bot played it (tests/smoke/lines-play.input reads the first
+# start's story, then plays the first line).
 run lines "$work/lines" --frames 6900 --input tests/smoke/lines-play.input
 
 python3 - "$work" level1 level2 level3 lines >"$work/autoplay.log" <<'PY'

@@ -149,9 +149,10 @@ UI_FORMS = [
 ]
 # The templates' names; the launch page's template carries its own name.
 FORM_TEMPLATE = {10003: "UILaunchPage"}
-# The main screen and its floating layer live in the lowest group, loading covers in the highest.
+# The main screen and its floating layer live in the lowest group, the launch page and loading covers in the
+# highest; so does the toast, which is said over whatever screen is showing, the launch page included.
 DEFAULT_GROUP = {10000, 10997}
-LOADING_GROUP = {10003, 10014, 10049, 10200}
+LOADING_GROUP = {10003, 10004, 10014, 10049, 10200}
 # Forms that pop up by themselves wait their turn behind one another; screens opened by a tap, overlays, toasts
 # and guides do not.
 MUTEX_FORMS = {

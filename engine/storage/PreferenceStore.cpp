@@ -69,11 +69,13 @@ bool PreferenceStore::Exec(const char* sql, std::string& problem)
     return false;
 }
 
-PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem, bool readOnly)
+PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem, bool readOnly, bool immutable)
 {
+    m_openCode = SQLITE_OK;
     const auto fail = [&](int rc, std::string what)
     {
         problem = std::move(what);
+        m_openCode = rc;
         CloseDatabase();
         return IsCorruption(rc) ? OpenResult::Corrupt : OpenResult::Failed;
     };
@@ -81,8 +83,9 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem, bool 
     int rc = SQLITE_OK;
     if (readOnly)
     {
-        // A log left by a kill is read when the folder lets SQLite share it; without one the file is read as
-        // it stands ("immutable": no log, no locks, which a read-only folder could not hold anyway).
+        // "immutable" reads the file as it stands: no log, no locks and no shared memory, which a read-only
+        // folder or a full disk cannot hold anyway. Without it a log left by a kill is read too, when SQLite
+        // can share it.
         std::string uri = "file:";
         for (const char c : m_path.string())
         {
@@ -92,8 +95,7 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem, bool 
             else
                 uri += c;
         }
-        std::error_code ec;
-        uri += fs::exists(m_path.string() + "-wal", ec) ? "?mode=ro" : "?mode=ro&immutable=1";
+        uri += immutable ? "?mode=ro&immutable=1" : "?mode=ro";
         rc = sqlite3_open_v2(uri.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     }
     else
@@ -339,6 +341,8 @@ bool PreferenceStore::Open(const fs::path& file)
         Log::Error(m_problem + "; preferences stay in memory only");
         return false;
     }
+    std::error_code existsError;
+    const bool existed = fs::exists(file, existsError);
     OpenResult result = TryOpen(problem);
     if (result == OpenResult::Corrupt)
     {
@@ -363,17 +367,20 @@ bool PreferenceStore::Open(const fs::path& file)
             m_dirty.insert(key);
         if (result == OpenResult::Ok) Save();
     }
-    else if (result == OpenResult::Failed && fs::exists(file) &&
-             (::access(file.c_str(), W_OK) != 0 || ::access(file.parent_path().c_str(), W_OK) != 0))
+    else if (result == OpenResult::Failed && existed)
     {
-        // A folder that cannot be written (a read-only disk, a locked-down copy): the saved game is still the
+        // A folder that cannot be written (a read-only disk, a locked-down copy) or a disk with no room left
+        // (SQLite cannot even make the memory it shares beside the file): the saved game is still the
         // player's, so it is read and played on in memory rather than replaced by a first start.
-        const std::string writeProblem = problem;
-        m_values.clear();
-        if (TryOpen(problem, true) == OpenResult::Ok)
+        const bool unwritable =
+            ::access(file.c_str(), W_OK) != 0 || ::access(file.parent_path().c_str(), W_OK) != 0;
+        const int code = m_openCode & 0xFF;
+        const bool diskFault = code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN ||
+                               code == SQLITE_READONLY || code == SQLITE_PERM;
+        if ((unwritable || diskFault) && OpenReadOnly(problem))
         {
             m_readOnly = true;
-            m_problem = file.string() + ": read-only (" + writeProblem +
+            m_problem = file.string() + (unwritable ? ": read-only (" : ": cannot be written (") + problem +
                         "); the saved game is played from memory and this run's progress is not saved";
             Log::Error(m_problem);
             return false;
@@ -387,6 +394,35 @@ bool PreferenceStore::Open(const fs::path& file)
                    "; preferences stay in memory only");
         return false;
     }
+    return true;
+}
+
+bool PreferenceStore::OpenReadOnly(std::string& problem)
+{
+    const std::string writeProblem = problem;
+    std::error_code ec;
+    const auto logSize = fs::file_size(m_path.string() + "-wal", ec);
+    const bool log = !ec && logSize > 0;
+    // A log holds the last saves: read through it while SQLite can. A folder that lets nothing be made
+    // beside the file cannot, and the file alone is then the newest saved game there is.
+    std::string ignored;
+    m_values.clear();
+    if (log && TryOpen(ignored, true, false) == OpenResult::Ok)
+    {
+        problem = writeProblem;
+        return true;
+    }
+    m_values.clear();
+    if (TryOpen(ignored, true, true) != OpenResult::Ok)
+    {
+        m_values.clear();
+        problem = writeProblem;
+        return false;
+    }
+    if (log)
+        Log::Warning(m_path.string() + ": its log (" + std::to_string(logSize) +
+                     " bytes) cannot be read here; the saves before it are played");
+    problem = writeProblem;
     return true;
 }
 

@@ -44,6 +44,9 @@ public:
     // What the player should hear of the last Open although the store works: a damaged file was moved aside
     // and what could be read of it was kept. Empty when there is nothing to tell.
     const std::string& Notice() const { return m_notice; }
+    // Adds to the notice what a reader of the store found damaged in it and set aside (a record that is not
+    // what it should hold), so that a report of the run names it beside the store's own findings.
+    void AddNotice(const std::string& notice) { m_notice += (m_notice.empty() ? "" : "; ") + notice; }
     // True when the file could only be read (a read-only folder or disk): the saved game was loaded and the
     // run goes on from it in memory.
     bool ReadOnly() const { return m_readOnly; }
@@ -99,7 +102,9 @@ private:
         Failed,
     };
 
-    OpenResult TryOpen(std::string& problem, bool readOnly = false);
+    OpenResult TryOpen(std::string& problem, bool readOnly = false, bool immutable = false);
+    // Reads the file without writing anything beside it; `problem` keeps why it could not be written.
+    bool OpenReadOnly(std::string& problem);
     int LoadRows(sqlite3_stmt* select);
     bool Recover(const std::string& problem);
     bool MoveAside(std::string& movedTo);
@@ -120,6 +125,7 @@ private:
     bool m_warnedUnsaved = false;
     std::string m_problem;
     std::string m_notice;
+    int m_openCode = 0; // SQLite's code for the last failed open
     bool m_readOnly = false;
     bool m_recovering = false;
     int m_saveFailures = 0;

@@ -2,7 +2,9 @@
 #include "game/core/BaseProxy.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
 #include "game/core/DataSavingHelper.h"
+#include "game/core/PlayerNotices.h"
 #include "game/core/ProxyManager.h"
 
 namespace Quindle
@@ -54,6 +56,10 @@ void BaseProxy::SetAsideDamaged(const std::string& key, const std::string& text,
     settings.RemoveSetting(key);
     engine::Log::Error("Damaged save under '" + key + "' (" + problem + "); the text is kept under '" +
                        backup + "' and the default is used instead");
+    // The player's feature starts again from nothing: the report names the record, and the player hears it.
+    engine::Preferences::Current().AddNotice("record '" + key + "' damaged (" + problem + "); kept under '" +
+                                             backup + "', started again from its default");
+    PlayerNotices::Tell(DamagedRecordText);
 }
 
 void BaseProxy::WriteAndFlush(const std::string& key, const std::string& text)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/core/ModelJson.h"
+#include "game/core/TextId.h"
 
 namespace Quindle
 {
@@ -15,6 +16,8 @@ class BaseProxy
 {
 public:
     static constexpr const char* NAME = "Proxy";
+    // What the player is told, once, when a record of the saved game was set aside.
+    static constexpr TextId DamagedRecordText{51003};
 
     explicit BaseProxy(std::string proxyName = NAME);
     virtual ~BaseProxy() = default;
@@ -36,8 +39,9 @@ public:
     virtual void Save();
 
     // The model stored under `key`: nothing when the key is absent. A stored text that is not the model
-    // (a damaged or hand-edited save) is moved to a backup key, logged with the key and the fault, and
-    // also reads as nothing, so the proxy starts from its default and nothing else is lost.
+    // (a damaged or hand-edited save) is moved to a backup key, logged with the key and the fault, named in
+    // the store's notice and told to the player once; it also reads as nothing, so the proxy starts from its
+    // default and nothing else is lost.
     template <JsonModel T> static std::optional<T> ReadModel(const std::string& key)
     {
         const std::optional<std::string> text = StoredText(key);

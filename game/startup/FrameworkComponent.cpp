@@ -14,6 +14,7 @@
 #include "game/core/FileLogHelper.h"
 #include "game/core/GameEntry.h"
 #include "game/core/MainController.h"
+#include "game/core/PlayerNotices.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIServices.h"
 #include "game/datatables/DataTableRegistry.h"
@@ -69,6 +70,7 @@ void FrameworkComponent::Awake()
     MainController::Reset();
     GameEntry::ClearComponents();
     StartupFailures::Clear();
+    PlayerNotices::Reset();
     AssetTableXMLProvider::ReleaseInstance();
     if (!m_host.dataFolder.empty()) m_logHelper = std::make_unique<FileLogHelper>(m_host.dataFolder);
 

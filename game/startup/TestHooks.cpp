@@ -20,8 +20,11 @@
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/meta/stories/UIStoryShow.h"
 #include "game/services/ads/VideoAdverts.h"
+#include "game/services/web/WebViewController.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/web/PolicyWebView.h"
+#include "game/ui/web/WebPages.h"
 #include "game/world/GameManager.h"
 #include "game/world/PictureStory.h"
 #include "game/world/agents/boss/Boss.h"
@@ -37,7 +40,9 @@ void TestHooks::Awake()
         "video-advert",       "infinite-stack-offer",  "infinite-stack-pickup",
         "gift-balloon",       "conversation-story",    "line-manager",
         "first-look",         "picture-story",         "colour-bomb",
-        "level-button-guide", "infinite-stack-notice", "scratch-card"};
+        "level-button-guide", "infinite-stack-notice", "scratch-card",
+        "privacy-page",       "licence-page",          "feedback-page",
+        "policy-panel"};
     if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
@@ -84,7 +89,21 @@ void TestHooks::Update()
         if (!gm || !gm->boss() || gm->gameState() != GameState::Playing || !gm->mainform) return;
         m_done = true;
         const engine::Vector3 beside = gm->boss()->GetTransform().GetPosition() + engine::Vector3{3, 0, 0};
-        if (m_hook == "level-button-guide")
+        if (m_hook == "privacy-page" || m_hook == "licence-page" || m_hook == "feedback-page")
+        {
+            engine::Log::Info("Test hook: the " + m_hook + " opens as the settings open it");
+            const std::string url = m_hook == "privacy-page"   ? WebPages::PrivacyPolicy()
+                                    : m_hook == "licence-page" ? WebPages::UserAgreement()
+                                                               : WebPages::Feedback();
+            WebViewController::Instance()->openWebView(url, "");
+        }
+        else if (m_hook == "policy-panel")
+        {
+            engine::Log::Info(
+                "Test hook: the privacy page opens in the policy panel as the launch page opens it");
+            if (PolicyWebView* panel = PolicyWebView::Instance()) panel->OpenURL(WebPages::PrivacyPolicy());
+        }
+        else if (m_hook == "level-button-guide")
         {
             engine::Log::Info("Test hook: the level button's guide shows");
             if (NewUserGuideManager::Wired().showCandyGameGuide)

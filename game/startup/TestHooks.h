@@ -12,7 +12,9 @@
 // screen round it), and "infinite-stack-notice" the infinite stack's information dialog, once the world
 // plays; "scratch-card" opens the scratch card once the world plays and rubs its upper half with one finger
 // in three fast passes, logging the share rubbed away, so that a screenshot after it shows the card half
-// scratched.
+// scratched; "privacy-page", "licence-page" and "feedback-page" open that page in the full-screen web view as
+// the settings do, and "policy-panel" the privacy page in the policy panel as the launch page does, once the
+// world plays.
 #pragma once
 
 #include <string>

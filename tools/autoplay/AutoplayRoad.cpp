@@ -67,6 +67,15 @@ AutoplayRoad::Step AutoplayRoad::LaunchStep()
     return play && play->ActiveInHierarchy() ? Step{page, "PlayButton"} : Step{};
 }
 
+AutoplayRoad::Step AutoplayRoad::LevelRunStep()
+{
+    if (Step launch = LaunchStep(); launch.formId) return launch;
+    // A tap of the board bot may land on the level's gift balloon, whose rewarded advert then covers the
+    // board: once it has paid it is closed, as on the road, or the level would wait under it for ever.
+    if (AdvertClose()) return {AdvertScreen, "Close"};
+    return {};
+}
+
 engine::GameObject* AutoplayRoad::AdvertClose()
 {
     engine::Engine* e = engine::Engine::Current();
@@ -173,7 +182,7 @@ void AutoplayRoad::Update()
     const CandyGameScene* level = CandyGameScene::Instance();
     if (level) m_roadTaken = true;
 
-    const Step step = launchOnly ? LaunchStep() : NextStep(m_roadTaken);
+    const Step step = launchOnly ? LevelRunStep() : NextStep(m_roadTaken);
     engine::GameObject* button = step.formId ? TappableButton(step) : nullptr;
     if (!button)
     {

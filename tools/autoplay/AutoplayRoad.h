@@ -37,6 +37,9 @@ public:
     // The answer to the topmost dialog that has one, as a player who spends nothing gives it; none when no
     // dialog waits (the road's own dialogs are NextStep's).
     static Step DialogAnswer();
+    // What a run that opens a level straight away needs besides the board bot: the launch page's Play, then a
+    // finished advert's Close; none otherwise.
+    static Step LevelRunStep();
     // The advert a vendor's screen shows over the game: its Close once its countdown is over (an interstitial
     // may be closed then; a rewarded one has paid), else null.
     static constexpr int AdvertScreen = -1;
@@ -53,7 +56,8 @@ public:
     // Asks the engine to quit with a failure when this long (in real seconds) passes without a step of the
     // road while no level is being played; negative waits for ever.
     float giveUpAfterSeconds = -1;
-    // Only the launch page's licence: the run opens a level straight away and the board bot ends it there.
+    // Only the launch page's licence and a finished advert (LevelRunStep): the run opens a level straight
+    // away and the board bot ends it there.
     bool launchOnly = false;
 
     int tapsMade = 0;

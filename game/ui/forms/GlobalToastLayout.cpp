@@ -13,9 +13,9 @@ void GlobalToast::BuildLayout(GameObject& root)
 {
     root.SetName("GlobalToast");
     auto& toast = root.AddComponent<GlobalToast>();
-    // The toast lets taps through to what is under it.
+    // The toast lets taps through to what is under it. Its pill holds three lines of the longer languages.
     root.AddComponent<engine::ui::CanvasGroup>().blocksRaycasts = false;
-    engine::ui::Graphic& pill = B::Art(root, "Background", "toast_bg", B::Centre, {0, -260}, {920, 150},
+    engine::ui::Graphic& pill = B::Art(root, "Background", "toast_bg", B::Centre, {0, -260}, {920, 170},
                                        [](RoundedBox& box)
                                        {
                                            box.color = Color(0.08f, 0.06f, 0.05f, 0.82f);
@@ -25,7 +25,7 @@ void GlobalToast::BuildLayout(GameObject& root)
                                            box.borderColor = Color(1, 1, 1, 0.25f);
                                        });
     engine::ui::Text& text = B::Label(pill.GetGameObject(), "Text", LabelText::None(), 46, Color::white(),
-                                      TextAnchor::MiddleCenter, B::Centre, {0, 0}, {860, 130});
+                                      TextAnchor::MiddleCenter, B::Centre, {0, 0}, {860, 150});
     text.resizeTextForBestFit = true;
     text.resizeTextMinSize = 26;
     text.resizeTextMaxSize = 46;

@@ -11,10 +11,11 @@
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/core/LocalDateTime.h"
+#include "game/core/PlayerNotices.h"
 #include "game/core/UIServices.h"
 #include "game/core/VersionTool.h"
 #include "game/localization/GameText.h"
-#include "game/ui/MessageManager.h"
+#include "game/ui/NoticeBoard.h"
 #include "game/ui/web/PolicyWebView.h"
 #include "game/ui/web/WebPages.h"
 
@@ -46,24 +47,26 @@ void LaunchPage::OnOpen(const framework::UserData& userData)
     UGuiForm::OnOpen(userData);
     if (auto* const* host = framework::UserDataAs<ILaunchPageHost*>(userData)) m_PreLoadState = *host;
     m_finished = false;
-    // A store the game cannot write keeps this run in memory only; the player must know before playing.
+    // A store the game cannot write keeps this run in memory only; the player must know before playing. The
+    // message goes over this page once it stands (the notice board), not under the page's first frames.
     if (const std::string& problem = engine::Preferences::Problem(); !problem.empty())
     {
         engine::Log::Warning("The player is told that this run's progress is not saved: " + problem);
-        MessageManager::Instance().Toast(GameText::Get(UnsavedProgressText));
+        PlayerNotices::Tell(UnsavedProgressText);
     }
     else if (const std::string& notice = engine::Preferences::Current().Notice(); !notice.empty())
     {
         engine::Log::Warning("The player is told that the saved game was damaged and rebuilt: " + notice);
-        MessageManager::Instance().Toast(GameText::Get(DamagedSaveKeptText));
+        PlayerNotices::Tell(DamagedSaveKeptText);
     }
+    NoticeBoard::Instance()->Init();
     // A save that fails later (a full disk, an I/O error) is told once; the store keeps its changes and
     // every later save tries them again.
     engine::Preferences::Current().OnFirstSaveFailure(
         [](const std::string& problem)
         {
             engine::Log::Warning("The player is told that progress cannot be saved: " + problem);
-            MessageManager::Instance().Toast(GameText::Get(UnsavedProgressText));
+            PlayerNotices::Tell(UnsavedProgressText);
         });
     framework::SettingManager* settings = UIServices::Setting();
     if (settings && settings->GetBool(EulaSetting, false))

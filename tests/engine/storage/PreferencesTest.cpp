@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/formats/FileUtil.h"
 #include "engine/formats/ScratchDir.h"
+#include "engine/storage/FullDiskVfs.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -364,6 +365,45 @@ TEST(Engine_Preferences, AReadOnlyFolderIsReadAndPlayedInMemory)
     if (immutable) std::system(("chattr -i '" + folder.string() + "'").c_str());
     ::chmod(folder.c_str(), 0755);
     if (!readOnly) GTEST_SKIP() << "no folder here can be made read-only";
+    PreferenceStore after;
+    ASSERT_TRUE(after.Open(file));
+    EXPECT_EQ(after.GetInt("level"), 12);
+}
+
+// A disk with no room left at start: SQLite cannot even make the memory it shares beside the file, so the
+// store cannot be opened for writing; the saved game on it is read and played in memory, as on a read-only
+// folder, and the file is left as it was.
+TEST(Engine_Preferences, AFullDiskAtStartIsReadAndPlayedInMemory)
+{
+    test::ScratchDir dir;
+    const auto file = dir / "preferences.db";
+    {
+        PreferenceStore prefs;
+        ASSERT_TRUE(prefs.Open(file));
+        prefs.SetInt("level", 12);
+        prefs.SetString("name", "Sam");
+        ASSERT_TRUE(prefs.Save());
+    }
+    const auto before = engine::FileUtil::ReadAllBytes(file);
+    {
+        test::FullDisk full;
+        LogCapture log;
+        PreferenceStore prefs;
+        EXPECT_FALSE(prefs.Open(file));
+        EXPECT_TRUE(prefs.ReadOnly());
+        EXPECT_FALSE(prefs.IsOpen());
+        EXPECT_EQ(prefs.GetInt("level"), 12);
+        EXPECT_EQ(prefs.GetString("name"), "Sam");
+        EXPECT_NE(prefs.Problem().find("cannot be written"), std::string::npos) << prefs.Problem();
+        EXPECT_NE(prefs.Problem().find("not saved"), std::string::npos) << prefs.Problem();
+        prefs.SetInt("level", 13);
+        EXPECT_FALSE(prefs.Save());
+        // An empty store on a full disk has nothing to play: it stays a plain in-memory start.
+        PreferenceStore fresh;
+        EXPECT_FALSE(fresh.Open(dir / "new.db"));
+        EXPECT_FALSE(fresh.ReadOnly());
+    }
+    EXPECT_EQ(engine::FileUtil::ReadAllBytes(file), before);
     PreferenceStore after;
     ASSERT_TRUE(after.Open(file));
     EXPECT_EQ(after.GetInt("level"), 12);

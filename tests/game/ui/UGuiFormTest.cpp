@@ -402,7 +402,8 @@ TEST_F(Game_UIForms, TheRunReportListsTheOpenFormIds)
     Open(UIFormType::GlobalToast, "hi");
     const nlohmann::json report = engine::RunReport::Build();
     engine::RunReport::RemoveSection(section);
-    EXPECT_EQ(report["forms"], nlohmann::json::parse("[10000, 10004, 10003]"));
+    // By group from the lowest (the toast goes over the launch page), then in the order they opened.
+    EXPECT_EQ(report["forms"], nlohmann::json::parse("[10000, 10003, 10004]"));
 }
 
 TEST_F(Game_UIForms, LoadersBringInTheirTemplatesOnceAndStayEmptyWithoutOne)

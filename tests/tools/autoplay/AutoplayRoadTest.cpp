@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "game/core/UIFormType.h"
 #include "game/core/UIServices.h"
+#include "game/services/ads/CPAdManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 
@@ -84,6 +85,31 @@ TEST(Tools_AutoplayRoad, AnswersTheWorldsDialogsAsAPlayerWhoSpendsNothing)
         road.SetEnabled(true);
         EXPECT_TRUE(rig.RunUntil([&] { return !Open(c.form); }, 600)) << "the bot's tap closes it";
     }
+}
+
+// A run that opens a level straight away has only the licence on its road, and a rewarded advert its board
+// bot opened by a tap (the level's gift balloon): it waits out the countdown, then closes the advert, which
+// has paid.
+TEST(Tools_AutoplayRoad, ALevelsRunClosesARewardedAdvertOnceItHasPaid)
+{
+    engine::Input::Reset();
+    test::StartupRig rig;
+    ASSERT_TRUE(rig.RunUntil(InTheWorld, 3000));
+    Quindle::CPAdManager* ads = Quindle::CPAdManager::Instance();
+    ASSERT_TRUE(rig.RunUntil([ads] { return ads->IsRewardedAdReady(); }, 600));
+    auto& road = engine::GameObject::Create("Road")->AddComponent<AutoplayRoad>();
+    road.launchOnly = true;
+    int paid = 0, closed = 0;
+    ads->ShowRewardedAD(
+        "zest_level_tool_pop_R", {}, {}, [&closed](const std::string&) { ++closed; },
+        [&paid](const std::string&, const sdk::ads::Reward&) { ++paid; }, {});
+    rig.Frames(5);
+    ASSERT_TRUE(ads->isShowingAds);
+    EXPECT_EQ(AutoplayRoad::LevelRunStep().formId, 0) << "nothing to tap while the advert counts down";
+    EXPECT_TRUE(rig.RunUntil([&closed] { return closed > 0; }, 3600)) << "the bot closes the advert";
+    EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(ads->isShowingAds);
+    EXPECT_EQ(road.tapsMade, 1);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -330,7 +331,8 @@ std::string Figure(double v)
 // with the same frame time and services (QUINDLE_CLIMB_INPUT names the file):
 //   quindle --headless --dt 0.016666666666666666 --seed 1 --frames N --data-dir D
 //           --services tests/smoke/climb.services.json --input FILE
-// Its comments name the frame of each floor's start and of the ride up, where .ci/run looks at the world.
+// Its comments name the frame of each floor's start and of the ride up, where .ci/run looks at the world, and
+// end with the climb's figures ("# figures {...}"), which the replay's report must match.
 TEST(Tools_Climb, WritesTheClimbAsAnInputScriptWhenAsked)
 {
     const char* path = std::getenv("QUINDLE_CLIMB_INPUT");
@@ -411,22 +413,21 @@ TEST(Tools_Climb, WritesTheClimbAsAnInputScriptWhenAsked)
         climber.Earn();
     mark("end");
     bot.Stand(2);
+    // The climb's figures ride in the script, so that a replay of the checked-in file is checked against the
+    // climb that wrote it.
+    std::ostringstream figures;
+    figures << "# figures {\"floorSeconds\": [" << Figure(climb.floorSeconds[0]) << ", "
+            << Figure(climb.floorSeconds[1]) << ", " << Figure(climb.floorSeconds[2])
+            << "], \"floor\": " << WorldFloor() << ", \"padsPaid\": " << climb.padsPaid
+            << ", \"goodsShelved\": " << climb.shelved << ", \"shopCustomersServed\": " << climb.shopServed
+            << ", \"shopBillsPaid\": " << climb.shopBills << ", \"shopCash\": " << Figure(climb.shopCash)
+            << ", \"dialogsAnswered\": " << climb.dialogsAnswered << ", \"cash\": " << Figure(Cash())
+            << ", \"seconds\": " << Figure(bot.Seconds()) << "}";
+    lines.push_back(figures.str());
     lines.push_back("# " + std::to_string(static_cast<int>(bot.Seconds() * 60)) + " frames played");
     std::ofstream out(path);
     for (const std::string& line : lines)
         out << line << "\n";
-    // The figures of the climb, for .ci/run (QUINDLE_CLIMB_REPORT names the file).
-    if (const char* report = std::getenv("QUINDLE_CLIMB_REPORT"))
-    {
-        std::ofstream json(report);
-        json << "{\"floorSeconds\": [" << Figure(climb.floorSeconds[0]) << ", "
-             << Figure(climb.floorSeconds[1]) << ", " << Figure(climb.floorSeconds[2])
-             << "], \"floor\": " << WorldFloor() << ", \"padsPaid\": " << climb.padsPaid
-             << ", \"goodsShelved\": " << climb.shelved << ", \"shopCustomersServed\": " << climb.shopServed
-             << ", \"shopBillsPaid\": " << climb.shopBills << ", \"shopCash\": " << Figure(climb.shopCash)
-             << ", \"dialogsAnswered\": " << climb.dialogsAnswered << ", \"cash\": " << Figure(Cash())
-             << ", \"seconds\": " << Figure(bot.Seconds()) << "}\n";
-    }
 }
 
 namespace

@@ -11,8 +11,10 @@
 #include "engine/ui/UISystem.h"
 #include "framework/core/FrameworkRoot.h"
 #include "game/core/Constant.h"
+#include "game/core/PlayerNotices.h"
 #include "game/startup/UIFormTemplates.h"
 #include "game/ui/FormTestRig.h"
+#include "game/ui/NoticeBoard.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIForms.h"
 #include "game/ui/forms/GlobalToast.h"
@@ -112,46 +114,85 @@ TEST_F(Game_LaunchPage, ANewPlayerAcceptsFirstThenTheBarFillsInFourSecondsAndThe
     EXPECT_EQ(started, 1);
 }
 
-// A run whose store cannot be written keeps its progress in memory; the player is told on the first page.
-TEST_F(Game_LaunchPage, APlayerWhoseProgressCannotBeSavedIsTold)
+// A store the game cannot write (its run is kept in memory) and a damaged store moved aside are told on the
+// first page, once it stands, and over it: the toast's dark pill is drawn on top of the page.
+struct StoreAtStart
+{
+    const char* name;
+    // Makes the store in `dir` and opens it as the current one.
+    bool (*open)(const std::filesystem::path& dir);
+    TextId told;
+};
+
+class Game_LaunchPageNotice : public Game_LaunchPage, public ::testing::WithParamInterface<StoreAtStart>
+{
+};
+
+TEST_P(Game_LaunchPageNotice, IsToldOverThePageOnceItStands)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "quindle-launch-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const std::filesystem::path dir = pattern;
-    std::filesystem::create_directories(dir / "blocked" / engine::Preferences::kFileName);
-    ASSERT_FALSE(engine::Preferences::Open(dir / "blocked"));
-    ASSERT_FALSE(engine::Preferences::Problem().empty());
+    PlayerNotices::Reset();
+    GetParam().open(dir);
+    ASSERT_TRUE(!engine::Preferences::Problem().empty() || !engine::Preferences::Current().Notice().empty());
+    auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(540, 960);
+    ASSERT_NE(renderer, nullptr);
+    rig.settings.SetBool(LaunchPage::EulaSetting, true);
     ASSERT_NE(Open(), nullptr);
-    rig.Frames(2);
+    // Not under the page's first frames, which still load its pictures.
+    rig.Frames(NoticeBoard::SettleFrames - 2);
+    EXPECT_EQ(rig.Form<GlobalToast>(UIFormType::GlobalToast), nullptr);
+    rig.Frames(4);
     const auto* toast = rig.Form<GlobalToast>(UIFormType::GlobalToast);
     ASSERT_NE(toast, nullptr);
-    EXPECT_EQ(toast->textLab->text, rig.texts.manager.GetString(LaunchPage::UnsavedProgressText.Key()));
-    EXPECT_TRUE(rig.texts.manager.HasRawString(LaunchPage::UnsavedProgressText.Key()));
+    EXPECT_EQ(toast->textLab->text, rig.texts.manager.GetString(GetParam().told.Key()));
+    EXPECT_TRUE(rig.texts.manager.HasRawString(GetParam().told.Key()));
+    renderer->BeginFrame(engine::Color::black());
+    engine::ui::UISystem::Draw(*renderer);
+    renderer->EndFrame();
+    engine::render::Image frame;
+    ASSERT_TRUE(renderer->ReadLastFrame(frame));
+    // The pill stands 130 px below the middle, from x 40 to 500, its text from about x 55: dark left of the
+    // text where the page's sky is bright blue.
+    const engine::render::Color32 pill = frame.At(48, 480 + 130);
+    EXPECT_LT(pill.b, 90);
+    EXPECT_LT(pill.r, 60);
+    const engine::render::Color32 sky = frame.At(20, 480 + 130);
+    EXPECT_GT(sky.b, 200);
+    // Told once: the same message asked for again (a later save that fails) shows no second toast.
+    rig.Frames(120);
+    ASSERT_EQ(rig.Form<GlobalToast>(UIFormType::GlobalToast), nullptr);
+    PlayerNotices::Tell(GetParam().told);
+    rig.Frames(2);
+    EXPECT_EQ(rig.Form<GlobalToast>(UIFormType::GlobalToast), nullptr);
     // A usable store again for the tests that follow.
     EXPECT_TRUE(engine::Preferences::Open(dir / "fine"));
     engine::Preferences::Close();
     std::filesystem::remove_all(dir);
 }
 
-// A damaged store moved aside at start is told too: what could be read of it was kept.
-TEST_F(Game_LaunchPage, APlayerWhoseSavedGameWasDamagedIsTold)
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "quindle-launch-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path dir = pattern;
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / engine::Preferences::kFileName) << std::string(5000, 'z');
-    ASSERT_TRUE(engine::Preferences::Open(dir));
-    ASSERT_FALSE(engine::Preferences::Current().Notice().empty());
-    ASSERT_NE(Open(), nullptr);
-    rig.Frames(2);
-    const auto* toast = rig.Form<GlobalToast>(UIFormType::GlobalToast);
-    ASSERT_NE(toast, nullptr);
-    EXPECT_EQ(toast->textLab->text, rig.texts.manager.GetString(LaunchPage::DamagedSaveKeptText.Key()));
-    EXPECT_TRUE(rig.texts.manager.HasRawString(LaunchPage::DamagedSaveKeptText.Key()));
-    engine::Preferences::Close();
-    std::filesystem::remove_all(dir);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Stores, Game_LaunchPageNotice,
+    ::testing::Values(StoreAtStart{"InMemoryOnly",
+                                   [](const std::filesystem::path& dir)
+                                   {
+                                       std::filesystem::create_directories(dir / "blocked" /
+                                                                           engine::Preferences::kFileName);
+                                       return engine::Preferences::Open(dir / "blocked");
+                                   },
+                                   LaunchPage::UnsavedProgressText},
+                      StoreAtStart{"DamagedAndMovedAside",
+                                   [](const std::filesystem::path& dir)
+                                   {
+                                       std::filesystem::create_directories(dir);
+                                       std::ofstream(dir / engine::Preferences::kFileName)
+                                           << std::string(5000, 'z');
+                                       return engine::Preferences::Open(dir) &&
+                                              !engine::Preferences::Current().Notice().empty();
+                                   },
+                                   LaunchPage::DamagedSaveKeptText}),
+    [](const ::testing::TestParamInfo<StoreAtStart>& info) { return std::string(info.param.name); });
 
 TEST_F(Game_LaunchPage, AReturningPlayerNeverSeesTheConsent)
 {
