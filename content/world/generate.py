@@ -91,6 +91,10 @@ STACK_GOODS = {int(r[1]) for r in read_table("Item") if r[3] == "2"}
 
 # How each level is reached from the one below and how it is left.
 ARRIVAL = {4: ARRIVAL_HELI, 7: ARRIVAL_LIFT}
+# How far right of the section's middle the factory improvement spot stands on those floors: clear of the
+# arrival's walk-out point (0.4 right of the arrival, which stands 1 right of the middle) and left of the
+# advert floor.
+ARRIVAL_SPOT_SHIFT = 4.5
 DEPARTURE = {3: HELI_PAD}
 
 THEMES = {
@@ -347,8 +351,12 @@ def level_layout(level):
         buildings.append(placement(RECRUITMENT_ID, RECRUITMENT, (w + side_strip(level) / 2, 0, d - 1.7)))
         init_buildings.append(RECRUITMENT_ID)
     if level >= 2:
-        # The factory improvement spot stands in the arrival section, right of the first floor.
-        buildings.append(placement(FACTORY_SPOT_ID, FACTORY_IMPROVEMENT, (w / 2 + 1.0, 0, bands[0][0] + 1.8)))
+        # The factory improvement spot stands in the arrival section, right of the first floor. Where the player
+        # comes in by helicopter or lift in the middle of that section, it stands further right: the character
+        # walks out of the arrival onto its middle, and the spot under its feet would open the spot's screen by
+        # itself, over whatever the player is looking at.
+        spot_x = w / 2 + (ARRIVAL_SPOT_SHIFT if level in ARRIVAL else 1.0)
+        buildings.append(placement(FACTORY_SPOT_ID, FACTORY_IMPROVEMENT, (spot_x, 0, bands[0][0] + 1.8)))
         init_buildings.append(FACTORY_SPOT_ID)
     if ticket_place:
         init_buildings.append(ticket_place)

@@ -17,6 +17,8 @@
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/meta/homeland/UIConversationStoryChoice.h"
 #include "game/meta/minigames/ScratchCardUI.h"
+#include "game/meta/props/PropsDraw.h"
+#include "game/meta/props/forms/UIProps.h"
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/meta/stories/UIStoryShow.h"
 #include "game/services/ads/VideoAdverts.h"
@@ -28,6 +30,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/PictureStory.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/lines/CBeltCManager.h"
 
 namespace Quindle
@@ -42,7 +45,7 @@ void TestHooks::Awake()
         "first-look",         "picture-story",         "colour-bomb",
         "level-button-guide", "infinite-stack-notice", "scratch-card",
         "privacy-page",       "licence-page",          "feedback-page",
-        "policy-panel"};
+        "policy-panel",       "auto-collect-offer",    "props-draw"};
     if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
@@ -80,6 +83,11 @@ void TestHooks::Update()
     if (m_hook == "scratch-card")
     {
         ScratchTheCard();
+        return;
+    }
+    if (m_hook == "props-draw")
+    {
+        DrawOnThePropsScreen();
         return;
     }
     if (m_hook != "video-advert")
@@ -125,6 +133,11 @@ void TestHooks::Update()
             UIComponentExtend::OpenIfBuilt(UIStoryShow::FormId, framework::UserData(UIStoryShowData::Create(
                                                                     {}, PictureStory::SecondFloor())));
         }
+        else if (m_hook == "auto-collect-offer")
+        {
+            engine::Log::Info("Test hook: the automatic collecting's offer drifts down the screen");
+            if (AutoCollectSlot* slot = AutoCollectSlot::Of(gm->mainform)) slot->ShowOffer();
+        }
         else if (m_hook == "infinite-stack-notice")
         {
             engine::Log::Info("Test hook: the infinite stack's information dialog opens");
@@ -146,6 +159,26 @@ void TestHooks::Update()
     engine::Log::Info("Test hook: the video advert opens");
     VideoAdverts::Open(1, [](const std::string& uid, int)
                        { engine::Log::Warning("The video advert " + uid + " failed"); });
+}
+
+void TestHooks::DrawOnThePropsScreen()
+{
+    // Over the world alone: the props screen opens, and its Draw is tapped once it is there.
+    framework::UIManager* ui = GameEntry::UI();
+    GameManager* gm = GameManager::Instance();
+    if (!ui || !gm || !gm->mainform || gm->gameState() != GameState::Playing) return;
+    if (auto* props = dynamic_cast<UIProps*>(UIComponentExtend::GetUIForm(*ui, UIFormType::UIProps)))
+    {
+        m_done = true;
+        engine::Log::Info("Test hook: a draw on the props screen");
+        props->ClickGacha1();
+        return;
+    }
+    if (!m_propsOpened && !UIComponentExtend::HasMutexUI(*ui))
+    {
+        m_propsOpened = true;
+        UIProps::Show();
+    }
 }
 
 void TestHooks::SwapAColourBomb()

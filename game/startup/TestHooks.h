@@ -14,7 +14,8 @@
 // in three fast passes, logging the share rubbed away, so that a screenshot after it shows the card half
 // scratched; "privacy-page", "licence-page" and "feedback-page" open that page in the full-screen web view as
 // the settings do, and "policy-panel" the privacy page in the policy panel as the launch page does, once the
-// world plays.
+// world plays; "props-draw" opens the props screen once the world plays over no exclusive dialog and taps its
+// Draw (taps then reveal the cards, and the last one sends them flying to the screen's tabs).
 #pragma once
 
 #include <string>
@@ -41,6 +42,7 @@ private:
     void WalkToLineManager();
     void SwapAColourBomb();
     void ScratchTheCard();
+    void DrawOnThePropsScreen();
 
     std::string m_hook;
     int m_waitedFrames = 0;
@@ -49,6 +51,7 @@ private:
         int x = -1, y = -1;
     } m_bombCell;
     bool m_cardOpened = false;
+    bool m_propsOpened = false;
     bool m_done = false;
 };
 

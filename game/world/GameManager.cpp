@@ -50,6 +50,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/CheckNetwalkDialog.h"
 #include "game/world/Building.h"
+#include "game/world/CameraSight.h"
 #include "game/world/Floor.h"
 #include "game/world/Joystick.h"
 #include "game/world/LevelEnvironment.h"
@@ -485,7 +486,21 @@ void GameManager::FollowCamera()
     if (!target) return;
     engine::Transform& ct = camera->GetTransform();
     const float t = engine::Mathf::Clamp(engine::Time::FixedDeltaTime() * 4, 0.0f, 1.0f);
-    const engine::Vector3 goal = target->GetPosition() + setting->GameCamera.RelativePosition;
+    engine::Vector3 goal = target->GetPosition() + setting->GameCamera.RelativePosition;
+    // The camera leans so that what a guide points at is not under the main screen's columns, its counters
+    // or its foot, while what it follows (the character, or a tour's sight) stays in view too.
+    const auto pointed = CameraSight::Pointed();
+    if (pointed && mainform)
+        if (const auto clear = mainform->WorldInSight())
+        {
+            const CameraSight::View view{goal,
+                                         ct.Right(),
+                                         ct.Up(),
+                                         camera->UnitsPerPixel(),
+                                         static_cast<float>(engine::Screen::Width()),
+                                         static_cast<float>(engine::Screen::Height())};
+            goal += CameraSight::Lean(view, *pointed, target->GetPosition(), *clear);
+        }
     ct.SetPosition(ct.GetPosition() + (goal - ct.GetPosition()) * t);
 }
 

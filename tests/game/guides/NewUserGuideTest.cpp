@@ -1,13 +1,18 @@
 // The new-user guide in the real world: the overlay's pending points (slot order, closing, arrival), the
-// step walk with the world's triggers, resuming after a kill, and the unlocks' answers.
+// step walk with the world's triggers, resuming after a kill, and the unlocks' answers; the camera keeping a
+// point by the columns in sight, and the edge arrow inside the columns and under what covers the world.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "../startup/StartupRig.h"
+#include "../ui/ScreenBoxes.h"
 #include "engine/core/Transform.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/ui/UIFactory.h"
 #include "game/core/DataSavingHelper.h"
+#include "game/core/GameEntry.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
@@ -18,9 +23,11 @@
 #include "game/guides/newuser/NewUserGuideManager.h"
 #include "game/guides/newuser/UINormalGuide.h"
 #include "game/services/ABTestManager.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/forms/UIMainForm.h"
 #include "game/world/lifts/LiftBase.h"
 
 using namespace Quindle;
@@ -282,4 +289,64 @@ TEST_F(Guides_NewUserGuide, TheLiftArrowShowsWhenTheCashCoversWhatTheLiftStillCo
     EXPECT_TRUE(Overlay()->Points().Has(Key(GuideType::EnoughCoinToLift))) << "exactly enough";
     setCash(remaining - 1);
     EXPECT_FALSE(Overlay()->Points().Has(Key(GuideType::EnoughCoinToLift))) << "one short";
+}
+
+TEST_F(Guides_NewUserGuide,
+       APointByTheColumnsIsBroughtInSightAndTheEdgeArrowStandsInsideThemUnderWhatCoversIt)
+{
+    test::ScreenOfTest screen(540, 960);
+    test::StartupRig rig;
+    ASSERT_TRUE(rig.RunUntil(Playing, 2400));
+    rig.Frames(40);
+    PlaceBoss(FarCorner);
+    UINormalGuide* overlay = Overlay();
+    overlay->RemoveAllGuidePoint();
+    auto* form = dynamic_cast<UIMainForm*>(World()->mainform);
+    ASSERT_NE(form, nullptr);
+    engine::Camera* camera = World()->mainCamera.Get();
+    ASSERT_NE(camera, nullptr);
+    rig.Frames(120);
+    const auto clear = form->WorldInSight();
+    ASSERT_TRUE(clear.has_value());
+    const auto ground = [&](engine::Vector2 at)
+    {
+        engine::Vector3 p;
+        EXPECT_TRUE(camera->ScreenPointToGround(at, World()->buildingRoot->GetPosition().y, p));
+        return p;
+    };
+
+    // A point under the left column: the camera leans until it stands clear of the column.
+    const engine::Vector3 byTheColumn = ground({clear->xMin() * 0.4f, clear->center().y});
+    UINormalGuide::SetGuidePointS(Key(GuideType::TaskGuide), byTheColumn, false);
+    rig.Frames(180);
+    const engine::Vector3 seen = camera->WorldToScreenPoint(byTheColumn);
+    EXPECT_GT(seen.x, clear->xMin()) << "the point is still under the column";
+    const engine::Vector3 boss = camera->WorldToScreenPoint(World()->boss()->GetTransform().GetPosition());
+    EXPECT_TRUE(clear->Contains({boss.x, boss.y})) << "the character left the clear part";
+
+    // A point far off to the left: the edge arrow shows inside the column, over none of its buttons.
+    overlay->RemoveAllGuidePoint();
+    const engine::Vector3 far =
+        ground({-0.4f * static_cast<float>(engine::Screen::Width()), clear->center().y});
+    UINormalGuide::SetGuidePointS(Key(GuideType::TaskGuide), far, false);
+    rig.Frames(60);
+    ASSERT_TRUE(overlay->IsEdgeArrowShown());
+    const test::ScreenBox arrow = test::BoxOf(*overlay->ArrowRectT);
+    for (const engine::Ref<MainFormSlot>& s : form->Slots())
+        if (const MainFormSlot* slot = s.Get(); slot && slot->IsShown())
+        {
+            EXPECT_FALSE(arrow.Overlaps(test::BoxOf(slot->Rect())))
+                << "the edge arrow at " << arrow.Describe() << " over " << slot->Name();
+        }
+
+    // Under a screen, and under the open list's dim, it waits.
+    ASSERT_TRUE(UIComponentExtend::OpenIfBuilt(UIFormType::SettingUI));
+    rig.Frames(10);
+    EXPECT_FALSE(overlay->IsEdgeArrowShown()) << "over the settings";
+    UIComponentExtend::CloseUIForm(*GameEntry::UI(), UIFormType::SettingUI);
+    rig.Frames(10);
+    EXPECT_TRUE(overlay->IsEdgeArrowShown());
+    form->ClickAllBtn();
+    rig.Frames(10);
+    EXPECT_FALSE(overlay->IsEdgeArrowShown()) << "over the open list";
 }
