@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -29,6 +30,7 @@
 #include "game/ui/web/WebPages.h"
 #include "game/world/GameManager.h"
 #include "game/world/PictureStory.h"
+#include "game/world/PriceFloor.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/lines/CBeltCManager.h"
@@ -39,6 +41,17 @@ namespace Quindle
 void TestHooks::Awake()
 {
     if (const char* hook = std::getenv(EnvironmentVariable)) m_hook = hook;
+    if (m_hook.rfind(UnlockPadPrefix, 0) == 0)
+    {
+        const std::string id = m_hook.substr(std::string_view(UnlockPadPrefix).size());
+        char* end = nullptr;
+        const long pad = std::strtol(id.c_str(), &end, 10);
+        if (!id.empty() && end && *end == 0 && pad > 0 && pad < 100000)
+        {
+            m_pad = static_cast<int>(pad);
+            return;
+        }
+    }
     static const char* const known[] = {
         "video-advert",       "infinite-stack-offer",  "infinite-stack-pickup",
         "gift-balloon",       "conversation-story",    "line-manager",
@@ -78,6 +91,11 @@ void TestHooks::Update()
     if (m_hook == "line-manager")
     {
         WalkToLineManager();
+        return;
+    }
+    if (m_pad)
+    {
+        PayThePad();
         return;
     }
     if (m_hook == "scratch-card")
@@ -316,6 +334,25 @@ void TestHooks::ScratchTheCard()
                           std::to_string(static_cast<int>(card->Mask().Share() * 100)) + "% of its covering");
     }
     engine::Input::Inject(e);
+}
+
+void TestHooks::PayThePad()
+{
+    // The floor is given its start (the lift, the stories, the treasure box) before the pad is paid, as the
+    // player who walked onto it with the cash would: its buildings, the pads it opens and its guides.
+    GameManager* gm = GameManager::Instance();
+    if (!gm || gm->gameState() != GameState::Playing || !gm->boss()) return;
+    if (++m_waitedFrames < SettleFrames) return;
+    m_done = true;
+    PriceFloor* pad = gm->GetPriceFloorByID(m_pad);
+    if (!pad)
+    {
+        engine::Log::Warning("Test hook: pad " + std::to_string(m_pad) + " is not open on this floor");
+        return;
+    }
+    engine::Log::Info("Test hook: pad " + std::to_string(m_pad) + " is paid at frame " +
+                      std::to_string(engine::Time::FrameCount()));
+    pad->PriceEnoughAction();
 }
 
 void TestHooks::WalkToLineManager()
