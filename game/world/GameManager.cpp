@@ -47,6 +47,7 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
+#include "game/services/forms/ScoreGuideUI.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/CheckNetwalkDialog.h"
 #include "game/world/Building.h"
@@ -678,7 +679,9 @@ void GameManager::CreateUnlockBuilding(const UnlockBuildingData& given)
     EventManager::Instance().NotifyEvent(Constant::Event::OnUnlockAnItem, {EventArg(data.id)});
     RemovePriceFloor(data.id);
     proxy->SaveBoth();
-    if (level == 3) UIComponentExtend::OpenIfBuilt(UIFormType::ScoreGuideUI);
+    // The rating prompt is offered only when it is due (once after a rating, twice after "later", a day
+    // apart).
+    if (level == 3) ScoreGuideUI::Show();
     // The store's button waits for the second level.
     if (mainform) mainform->ShowSlot("Store", level != 1);
     if (level != 1) Settings().SetBool(Constant::Setting::HasUnlockedDoubleRevenue, true);
@@ -759,7 +762,8 @@ void GameManager::EnterNewLevel(bool addLevel)
     }
     else if (before == 2)
         GuideProgress::Instance().NextGuide(4);
-    else if (before == 4)
+    else if (before == (ABTestManager::IsV320Homeland() ? 3 : 4))
+        // The car steps end with the floor they belong to, whether or not the player did them.
         for (int step : {9, 10, 11})
             GuideProgress::Instance().NextGuide(step);
     if (addLevel && user && before < LevelCount())

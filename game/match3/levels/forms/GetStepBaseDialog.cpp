@@ -86,8 +86,10 @@ void GetStepBaseDialog::PayDiamondAnim(std::function<void()> completion)
 {
     if (hasBuy) return;
     hasBuy = true;
-    Quindle::TrailEffectUI::Instance()->ShowDiamond(diamondFrom.Get(), diamondTo.Get(), 3,
-                                                    std::move(completion));
+    // The diamonds leave the counter for the offer; the moves and the price change hands together when they
+    // arrive (a game killed in between has paid nothing and lost nothing).
+    Quindle::TrailEffectUI::Instance()->ShowDiamond(diamondFrom.Get(), diamondTo.Get(), true,
+                                                    std::move(completion), true);
 }
 
 void GetStepBaseDialog::OnRewardExtraStep(const std::string& source, bool closeSelf, int /*diamondCount*/)
