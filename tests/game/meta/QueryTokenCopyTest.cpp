@@ -210,4 +210,3 @@ TEST_F(Game_QueryTokenCopy, AFailedRequestOrAMissingClipboardCopiesNothingAndSay
     for (const std::string& line : logged)
         EXPECT_EQ(line.find("t0k3n"), std::string::npos) << "the token is in the log: " << line;
 }
-
