@@ -16,12 +16,12 @@
 #include "framework/localization/LocalizationManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/task/TaskGuideHelper.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIAtlasSprites.h"
-#include "game/ui/effects/CurrencyFlyEffect.h"
 
 namespace Quindle
 {
@@ -433,20 +433,17 @@ void UITaskGuide::OnCheckTaskDone()
         AnalyticsEvents::RecordDailyTaskGetPopShow(shown.TaskId, shown.RewardNum);
         const engine::Ref<UITaskGuide> self(this);
         const int reward = shown.RewardNum;
-        CurrencyFlyEffect::Instance()->FlyReward(
-            BtnGet ? &BtnGet->GetTransform() : &GetTransform(), FlyType::Daimond, engine::Decimal(reward),
-            [reward]
-            {
-                if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddDiamond(reward);
-                AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::Task, reward);
-            },
-            [self]
-            {
-                UITaskGuide* ui = self.Get();
-                if (!ui) return;
-                ui->currentTaskState = NowTaskState::Defalut;
-                ui->HideAndShowAnima(true);
-            });
+        // The claimed task and its diamonds reach the disk together, before the icons fly.
+        Rewards::Give(Rewards::DiamondRow, reward, DiamondTransferType::Task,
+                      Rewards::Icons(BtnGet ? &BtnGet->GetTransform() : &GetTransform(), FlyType::Daimond,
+                                     reward,
+                                     [self]
+                                     {
+                                         UITaskGuide* ui = self.Get();
+                                         if (!ui) return;
+                                         ui->currentTaskState = NowTaskState::Defalut;
+                                         ui->HideAndShowAnima(true);
+                                     }));
     }
     AnalyticsEvents::RecordDailyTaskCardClick(shown.TaskId, 1);
 }

@@ -9,6 +9,7 @@
 #include "game/core/DataSavingHelper.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIServices.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/match3/levels/ThreeMatchUserModel.h"
@@ -176,9 +177,10 @@ void RefillLiveDialog::OnRefillClick()
     if (!payer || !player || payer->Diamond() < DiamondNeedAmount || ShowingAnimation) return;
     // Both together and saved before the diamonds fly: the flight only shows the purchase, so a game killed
     // during it has the lives it paid for.
-    payer->AddDiamond(-DiamondNeedAmount);
-    player->AddLive(ThreeMatchUserModel::MAX_LIVE_POINT - player->LiveCount());
-    if (Quindle::DataSavingHelper::HasInstance()) Quindle::DataSavingHelper::Instance()->FlushAll();
+    if (!Quindle::Rewards::TrySpend(
+            Quindle::Currency::Diamonds, DiamondNeedAmount, Quindle::DiamondTransferType::Undefine,
+            [player] { player->AddLive(ThreeMatchUserModel::MAX_LIVE_POINT - player->LiveCount()); }))
+        return;
     const engine::Ref<RefillLiveDialog> self(this);
     showDiamondAnimation(
         [self]
