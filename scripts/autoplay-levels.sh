@@ -68,7 +68,7 @@ import json, sys
 try:
     level = json.load(open(sys.argv[1]))["level"]
 except (OSError, ValueError, KeyError):
-    print("none 0 -", "exit", sys.argv[2]); sys.exit()
+    print("none 0 - none exit", sys.argv[2]); sys.exit()  # killed, or ended before writing its report
 met = "goals-met" if level.get("goalsLeft") and all(g["left"] == 0 for g in level["goalsLeft"]) else "-"
 print(level["result"] if sys.argv[2] == "0" else "none", level["movesUsed"], met, level["result"], "exit", sys.argv[2])
 PY
