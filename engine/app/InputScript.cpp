@@ -30,6 +30,16 @@ KeyCode KeyByName(std::string name)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[0] - '0'));
     return KeyCode::None;
 }
+// A word of the file as an error quotes it: a line may be megabytes long, and the message is read by a
+// person.
+std::string Quote(const std::string& word)
+{
+    constexpr std::size_t kMost = 40;
+    std::string out(1, '\'');
+    out.append(word, 0, std::min(word.size(), kMost));
+    if (word.size() <= kMost) return out.append(1, '\'');
+    return out.append("...' (").append(std::to_string(word.size())).append(" characters)");
+}
 } // namespace
 
 bool InputScript::Parse(const std::string& text, int screenHeight, InputScript& out, std::string& error)
@@ -99,17 +109,17 @@ bool InputScript::Parse(const std::string& text, int screenHeight, InputScript& 
             std::string name;
             if (!(in >> name)) return bad("key needs a key name");
             const KeyCode k = KeyByName(name);
-            if (k == KeyCode::None) return bad("unknown key '" + name + "'");
+            if (k == KeyCode::None) return bad("unknown key " + Quote(name));
             out.m_events.push_back({t, {InputEvent::Kind::KeyDown, 0, {}, k}});
             out.m_events.push_back({t + 0.05, {InputEvent::Kind::KeyUp, 0, {}, k}});
         }
         else
-            return bad("unknown action '" + verb + "'");
+            return bad("unknown action " + Quote(verb));
         if (out.m_events.size() > MaxEvents)
             return bad("the script expands to more than " + std::to_string(MaxEvents) + " input events");
         // A word left over is a typo or a line written for another action; guessing would play the wrong
         // input.
-        if (std::string extra; in >> extra) return bad("unexpected '" + extra + "' after the " + verb);
+        if (std::string extra; in >> extra) return bad("unexpected " + Quote(extra) + " after the " + verb);
     }
     std::stable_sort(out.m_events.begin(), out.m_events.end(),
                      [](const Timed& a, const Timed& b) { return a.time < b.time; });

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/formats/TextPosition.h"
 
@@ -49,6 +52,37 @@ inline std::optional<std::size_t> FindTooDeep(std::string_view text, int maxDept
         }
         else if (c == ']' || c == '}')
             --depth;
+    }
+    return std::nullopt;
+}
+
+// The first key that an object of the (valid) text holds twice, with the byte where its second one starts.
+// Raw key texts are compared, which is what a person writing the file sees.
+inline std::optional<std::pair<std::size_t, std::string>> FindDuplicateKey(std::string_view text)
+{
+    std::vector<std::optional<std::set<std::string_view>>> open; // an object's keys, or nothing for a list
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c == '{')
+            open.emplace_back(std::set<std::string_view>{});
+        else if (c == '[')
+            open.emplace_back(std::nullopt);
+        else if ((c == '}' || c == ']') && !open.empty())
+            open.pop_back();
+        else if (c == '"')
+        {
+            const std::size_t start = i;
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            std::size_t next = i + 1;
+            while (next < text.size() &&
+                   (text[next] == ' ' || text[next] == '\t' || text[next] == '\n' || text[next] == '\r'))
+                ++next;
+            if (next >= text.size() || text[next] != ':' || open.empty() || !open.back()) continue;
+            const std::string_view key = text.substr(start + 1, i - start - 1);
+            if (!open.back()->insert(key).second) return std::pair{start, std::string(key)};
+        }
     }
     return std::nullopt;
 }
@@ -135,6 +169,24 @@ inline std::optional<nlohmann::json> ParseJson(std::string_view text, JsonFailur
     {
         return fail(0, e.what());
     }
+}
+
+// As ParseJson, and an object that holds one key twice is refused too: the library would keep the last one
+// and drop the first without a word, so a file that says two things is not guessed at.
+inline std::optional<nlohmann::json> ParseJsonUniqueKeys(std::string_view text, JsonFailure& failure,
+                                                         int maxDepth = 512)
+{
+    auto value = ParseJson(text, failure, maxDepth);
+    if (!value) return value;
+    if (const auto twice = json_detail::FindDuplicateKey(text))
+    {
+        failure.offset = twice->first;
+        failure.position = TextPosition::Of(text, failure.offset);
+        std::string key = twice->second.size() > 40 ? twice->second.substr(0, 40) + "..." : twice->second;
+        failure.reason = "the key \"" + key + "\" is given twice in one object";
+        return std::nullopt;
+    }
+    return value;
 }
 
 // "line L, column C: <reason>", the way file errors name a place.

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/storage/Preferences.h"
 #include "engine/time/Time.h"
 #include "game/core/ProxyManager.h"
 
@@ -74,6 +75,31 @@ void DataSavingHelper::FlushAll()
     }
     // Also writes the single keys changed since the last write.
     ProxyManager::Settings().Save();
+}
+
+void DataSavingHelper::LateUpdate()
+{
+    engine::PreferenceStore& store = engine::Preferences::Current();
+    // A store in memory only has nothing to write to.
+    if (!store.IsOpen() || !store.HasUnsavedChanges())
+    {
+        m_storeDirtyAt = m_storeDirtyAtReal = -1;
+        return;
+    }
+    const double now = engine::Time::TimeSinceStart();
+    const double real = engine::Time::RealtimeSinceStartup();
+    if (m_storeDirtyAt < 0)
+    {
+        m_storeDirtyAt = now;
+        m_storeDirtyAtReal = real;
+        return;
+    }
+    if (now < m_storeDirtyAt + SaveDelay && real < m_storeDirtyAtReal + MaxUnsavedTime) return;
+    // With the proxies' pending writes: whatever was changed together so far reaches the disk together.
+    FlushAll();
+    // A save that failed (a full disk) has told the player and is tried again, but not every frame.
+    m_storeDirtyAt = store.HasUnsavedChanges() ? now + FailedSaveRetry : -1;
+    m_storeDirtyAtReal = store.HasUnsavedChanges() ? real + FailedSaveRetry : -1;
 }
 
 void DataSavingHelper::OnApplicationPause(bool paused)

@@ -15,12 +15,16 @@ namespace Quindle
 // without a further save of that key. A key that keeps changing is still written once MaxUnsavedTime
 // seconds of real time have passed since its first unwritten change, and every pending write runs at once
 // when the game goes to the background, loses focus or quits (or the helper is destroyed): a killed
-// process loses at most the last MaxUnsavedTime seconds, also while the game speed is 0.
+// process loses at most the last MaxUnsavedTime seconds, also while the game speed is 0. A value written into
+// the store straight (a flag, a counter) is held to the same rule: once the store has had changes nobody
+// saved for SaveDelay seconds of game time, or MaxUnsavedTime of real time, every pending write runs.
 class DataSavingHelper : public MonoSingleton<DataSavingHelper>
 {
 public:
     static constexpr double SaveDelay = 0.5;
     static constexpr double MaxUnsavedTime = 2.0;
+    // After a save that failed, the store's own changes wait this long before the next try.
+    static constexpr double FailedSaveRetry = 10.0;
 
     // Schedules `operation` for `key`, dropping the one still pending for it. An empty operation waits
     // like any other and then does nothing.
@@ -40,6 +44,7 @@ protected:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
 private:
     struct PendingSave
@@ -53,6 +58,9 @@ private:
     void RunPending(const std::string& key);
 
     std::map<std::string, PendingSave> savingGroup;
+    // When the store was first seen with changes nobody has saved (game and real time); below 0 while none.
+    double m_storeDirtyAt = -1;
+    double m_storeDirtyAtReal = -1;
     static inline bool s_flushingAll = false;
 };
 

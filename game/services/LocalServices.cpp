@@ -2,6 +2,8 @@
 #include "game/services/LocalServices.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <optional>
 #include <vector>
 
@@ -9,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/formats/FileUtil.h"
+#include "engine/formats/Json.h"
 #include "engine/formats/JsonParse.h"
 #include "game/core/TimeTool.h"
 #include "game/services/ServiceHub.h"
@@ -118,6 +121,44 @@ struct Script
     std::optional<std::string> gameServer;
 };
 
+// Why `address` cannot be the game server's base address, or nothing: http or https, a host, an optional
+// port, and a path the calls' own paths are put after (so no query, fragment or user name).
+std::string ServerAddressProblem(const std::string& address)
+{
+    const std::size_t colon = address.find("://");
+    std::string scheme = colon == std::string::npos ? std::string() : address.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (scheme != "http" && scheme != "https") return "http:// or https:// is needed";
+    for (const char c : address)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
+            return "spaces and control characters are not";
+    const std::size_t hostStart = colon + 3;
+    const std::size_t hostEnd = std::min(address.find('/', hostStart), address.size());
+    const std::string authority = address.substr(hostStart, hostEnd - hostStart);
+    if (address.find_first_of("?#", hostStart) != std::string::npos ||
+        authority.find('@') != std::string::npos)
+        return "a query, a fragment or a user name is not";
+    std::string host = authority;
+    if (const std::size_t portAt = authority.rfind(':');
+        portAt != std::string::npos && authority.find(']', portAt) == std::string::npos)
+    {
+        const std::string port = authority.substr(portAt + 1);
+        host = authority.substr(0, portAt);
+        int number = 0;
+        const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), number);
+        if (port.empty() || ec != std::errc() || end != port.data() + port.size() || number < 1 ||
+            number > 65535)
+            return "the port must be from 1 to 65535";
+    }
+    if (host.empty()) return "a host is needed";
+    const bool bracketed = host.size() > 2 && host.front() == '[' && host.back() == ']';
+    for (const char c : bracketed ? host.substr(1, host.size() - 2) : host)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && !(bracketed && c == ':'))
+            return "the host may hold letters, digits, dots and dashes";
+    return {};
+}
+
 // Every problem of the script (wrong types, unknown keys or entries), each with its place, and the script
 // when there is none.
 std::optional<Script> ReadScript(const std::string& file, std::string& error)
@@ -140,7 +181,7 @@ std::optional<Script> ReadScript(const std::string& file, std::string& error)
         return std::nullopt;
     }
     engine::JsonFailure failure;
-    const auto parsed = engine::ParseJson(*text, failure, 16);
+    const auto parsed = engine::ParseJsonUniqueKeys(*text, failure, 16);
     if (!parsed)
     {
         error = file + ": " + engine::Describe(failure);
@@ -281,10 +322,16 @@ std::optional<Script> ReadScript(const std::string& file, std::string& error)
     // "gameServer": "https://host" talks to that server instead of the local one.
     if (const auto server = j.find("gameServer"); server != j.end())
     {
-        if (server->is_string() && !server->get<std::string>().empty())
+        const std::string why = server->is_string() ? ServerAddressProblem(server->get<std::string>())
+                                                    : std::string("an address text is needed");
+        if (why.empty())
             out.gameServer = server->get<std::string>();
         else
-            problem("gameServer", "not an address " + server->dump());
+        {
+            std::string shown = engine::Json::Dump(*server);
+            if (shown.size() > 80) shown = shown.substr(0, 80) + "...";
+            problem("gameServer", "not a server address " + shown + " (" + why + ")");
+        }
     }
     if (!finish()) return std::nullopt;
     return out;

@@ -12,6 +12,7 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/TLogHelper.h"
 #include "game/services/purchases/IAPManager.h"
+#include "game/services/sdk/RemoteConfigManager.h"
 #include "game/ui/BannerClearance.h"
 #include "sdk/ads/AdsSdk.h"
 #include "sdk/analytics/EventLog.h"
@@ -44,6 +45,9 @@ void ServicesComponent::Awake()
         m_services->Maker().SetParam("param_client_order_v310", "1");
     }
     ABTestManager::InitAB();
+    // The remote configuration fetches once a run, from its first frame: its values are what the run's
+    // report shows the game answering.
+    if (m_services) RemoteConfigManager::Instance()->Init();
     BannerClearance::SetSource(
         []
         {
@@ -62,8 +66,20 @@ void ServicesComponent::Awake()
             const IAPManager* iap = IAPManager::HasInstance() ? IAPManager::Instance() : nullptr;
             j["purchasesGranted"] = iap ? iap->Granted() : 0;
             j["purchasesPending"] = m_services ? m_services->Store().PendingTransactions() : 0;
+            j["purchasesSetAside"] =
+                (iap ? iap->SetAside() : 0) + (m_services ? m_services->Store().SetAsideTransactions() : 0);
             const TLogHelper* log = TLogHelper::HasInstance() ? TLogHelper::Instance() : nullptr;
             j["eventsRecorded"] = log ? log->Delivered() + log->Queued() : 0;
+            if (RemoteConfigManager::HasInstance())
+            {
+                const RemoteConfigManager* config = RemoteConfigManager::Instance();
+                nlohmann::json remote = {{"fetch", config->FetchOutcome()},
+                                         {"defaultPower", config->DefaultPower()},
+                                         {"interstitialAdsInterval", config->InterstitialAdsInterval()},
+                                         {"evaluationShouldShow", config->EvaluationShouldShow()}};
+                if (!config->FetchProblem().empty()) remote["problem"] = config->FetchProblem();
+                j["remoteConfig"] = std::move(remote);
+            }
             if (m_services)
             {
                 j["analyticsFile"] = m_services->Log().Path().string();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -17,14 +18,21 @@
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/meta/homeland/UIConversationStoryChoice.h"
 #include "game/meta/minigames/ScratchCardUI.h"
+#include "game/meta/props/PropsDraw.h"
+#include "game/meta/props/forms/UIProps.h"
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/meta/stories/UIStoryShow.h"
 #include "game/services/ads/VideoAdverts.h"
+#include "game/services/web/WebViewController.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/web/PolicyWebView.h"
+#include "game/ui/web/WebPages.h"
 #include "game/world/GameManager.h"
 #include "game/world/PictureStory.h"
+#include "game/world/PriceFloor.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/lines/CBeltCManager.h"
 
 namespace Quindle
@@ -33,11 +41,24 @@ namespace Quindle
 void TestHooks::Awake()
 {
     if (const char* hook = std::getenv(EnvironmentVariable)) m_hook = hook;
+    if (m_hook.rfind(UnlockPadPrefix, 0) == 0)
+    {
+        const std::string id = m_hook.substr(std::string_view(UnlockPadPrefix).size());
+        char* end = nullptr;
+        const long pad = std::strtol(id.c_str(), &end, 10);
+        if (!id.empty() && end && *end == 0 && pad > 0 && pad < 100000)
+        {
+            m_pad = static_cast<int>(pad);
+            return;
+        }
+    }
     static const char* const known[] = {
         "video-advert",       "infinite-stack-offer",  "infinite-stack-pickup",
         "gift-balloon",       "conversation-story",    "line-manager",
         "first-look",         "picture-story",         "colour-bomb",
-        "level-button-guide", "infinite-stack-notice", "scratch-card"};
+        "level-button-guide", "infinite-stack-notice", "scratch-card",
+        "privacy-page",       "licence-page",          "feedback-page",
+        "policy-panel",       "auto-collect-offer",    "props-draw"};
     if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
@@ -72,9 +93,19 @@ void TestHooks::Update()
         WalkToLineManager();
         return;
     }
+    if (m_pad)
+    {
+        PayThePad();
+        return;
+    }
     if (m_hook == "scratch-card")
     {
         ScratchTheCard();
+        return;
+    }
+    if (m_hook == "props-draw")
+    {
+        DrawOnThePropsScreen();
         return;
     }
     if (m_hook != "video-advert")
@@ -84,7 +115,21 @@ void TestHooks::Update()
         if (!gm || !gm->boss() || gm->gameState() != GameState::Playing || !gm->mainform) return;
         m_done = true;
         const engine::Vector3 beside = gm->boss()->GetTransform().GetPosition() + engine::Vector3{3, 0, 0};
-        if (m_hook == "level-button-guide")
+        if (m_hook == "privacy-page" || m_hook == "licence-page" || m_hook == "feedback-page")
+        {
+            engine::Log::Info("Test hook: the " + m_hook + " opens as the settings open it");
+            const std::string url = m_hook == "privacy-page"   ? WebPages::PrivacyPolicy()
+                                    : m_hook == "licence-page" ? WebPages::UserAgreement()
+                                                               : WebPages::Feedback();
+            WebViewController::Instance()->openWebView(url, "");
+        }
+        else if (m_hook == "policy-panel")
+        {
+            engine::Log::Info(
+                "Test hook: the privacy page opens in the policy panel as the launch page opens it");
+            if (PolicyWebView* panel = PolicyWebView::Instance()) panel->OpenURL(WebPages::PrivacyPolicy());
+        }
+        else if (m_hook == "level-button-guide")
         {
             engine::Log::Info("Test hook: the level button's guide shows");
             if (NewUserGuideManager::Wired().showCandyGameGuide)
@@ -105,6 +150,11 @@ void TestHooks::Update()
             engine::Log::Info("Test hook: the way up to the second floor is told in pictures");
             UIComponentExtend::OpenIfBuilt(UIStoryShow::FormId, framework::UserData(UIStoryShowData::Create(
                                                                     {}, PictureStory::SecondFloor())));
+        }
+        else if (m_hook == "auto-collect-offer")
+        {
+            engine::Log::Info("Test hook: the automatic collecting's offer drifts down the screen");
+            if (AutoCollectSlot* slot = AutoCollectSlot::Of(gm->mainform)) slot->ShowOffer();
         }
         else if (m_hook == "infinite-stack-notice")
         {
@@ -127,6 +177,26 @@ void TestHooks::Update()
     engine::Log::Info("Test hook: the video advert opens");
     VideoAdverts::Open(1, [](const std::string& uid, int)
                        { engine::Log::Warning("The video advert " + uid + " failed"); });
+}
+
+void TestHooks::DrawOnThePropsScreen()
+{
+    // Over the world alone: the props screen opens, and its Draw is tapped once it is there.
+    framework::UIManager* ui = GameEntry::UI();
+    GameManager* gm = GameManager::Instance();
+    if (!ui || !gm || !gm->mainform || gm->gameState() != GameState::Playing) return;
+    if (auto* props = dynamic_cast<UIProps*>(UIComponentExtend::GetUIForm(*ui, UIFormType::UIProps)))
+    {
+        m_done = true;
+        engine::Log::Info("Test hook: a draw on the props screen");
+        props->ClickGacha1();
+        return;
+    }
+    if (!m_propsOpened && !UIComponentExtend::HasMutexUI(*ui))
+    {
+        m_propsOpened = true;
+        UIProps::Show();
+    }
 }
 
 void TestHooks::SwapAColourBomb()
@@ -264,6 +334,25 @@ void TestHooks::ScratchTheCard()
                           std::to_string(static_cast<int>(card->Mask().Share() * 100)) + "% of its covering");
     }
     engine::Input::Inject(e);
+}
+
+void TestHooks::PayThePad()
+{
+    // The floor is given its start (the lift, the stories, the treasure box) before the pad is paid, as the
+    // player who walked onto it with the cash would: its buildings, the pads it opens and its guides.
+    GameManager* gm = GameManager::Instance();
+    if (!gm || gm->gameState() != GameState::Playing || !gm->boss()) return;
+    if (++m_waitedFrames < SettleFrames) return;
+    m_done = true;
+    PriceFloor* pad = gm->GetPriceFloorByID(m_pad);
+    if (!pad)
+    {
+        engine::Log::Warning("Test hook: pad " + std::to_string(m_pad) + " is not open on this floor");
+        return;
+    }
+    engine::Log::Info("Test hook: pad " + std::to_string(m_pad) + " is paid at frame " +
+                      std::to_string(engine::Time::FrameCount()));
+    pad->PriceEnoughAction();
 }
 
 void TestHooks::WalkToLineManager()

@@ -12,7 +12,12 @@
 // screen round it), and "infinite-stack-notice" the infinite stack's information dialog, once the world
 // plays; "scratch-card" opens the scratch card once the world plays and rubs its upper half with one finger
 // in three fast passes, logging the share rubbed away, so that a screenshot after it shows the card half
-// scratched.
+// scratched; "privacy-page", "licence-page" and "feedback-page" open that page in the full-screen web view as
+// the settings do, and "policy-panel" the privacy page in the policy panel as the launch page does, once the
+// world plays; "props-draw" opens the props screen once the world plays over no exclusive dialog and taps its
+// Draw (taps then reveal the cards, and the last one sends them flying to the screen's tabs); "unlock-pad:ID"
+// pays the open pad ID of the floor a few seconds after the world plays (its buildings, the pads it opens and
+// the guides it starts), logging the frame.
 #pragma once
 
 #include <string>
@@ -39,6 +44,9 @@ private:
     void WalkToLineManager();
     void SwapAColourBomb();
     void ScratchTheCard();
+    void PayThePad();
+    static constexpr const char* UnlockPadPrefix = "unlock-pad:";
+    void DrawOnThePropsScreen();
 
     std::string m_hook;
     int m_waitedFrames = 0;
@@ -47,6 +55,8 @@ private:
         int x = -1, y = -1;
     } m_bombCell;
     bool m_cardOpened = false;
+    int m_pad = 0;
+    bool m_propsOpened = false;
     bool m_done = false;
 };
 

@@ -236,4 +236,9 @@ void MainFormSlot::ListChanged(bool open)
     if (m_desc.onList) m_desc.onList(*this, open);
 }
 
+void MainFormSlot::LevelEntered()
+{
+    if (m_desc.onLevelEntered) m_desc.onLevelEntered(*this);
+}
+
 } // namespace Quindle

@@ -79,6 +79,8 @@ struct MainFormSlotDesc
     std::function<void(MainFormSlot&)> onOpen;
     std::function<void(MainFormSlot&)> onRefresh;
     std::function<void(MainFormSlot&, bool listOpen)> onList;
+    // The world entered another floor under the open form (a ride, a lift up) and shows its progress.
+    std::function<void(MainFormSlot&)> onLevelEntered;
     bool startsHidden = false;
 };
 
@@ -164,6 +166,7 @@ public:
     void Init();
     void Open();
     void ListChanged(bool open);
+    void LevelEntered();
 
 private:
     MainFormSlotDesc m_desc;

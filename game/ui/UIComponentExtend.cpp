@@ -1,6 +1,9 @@
 // Forms by id: the UI form rows, the shown list and the queue of exclusive forms.
 #include "game/ui/UIComponentExtend.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Template.h"
 #include "framework/datatable/DataTableManager.h"
 #include "framework/ui/UIManager.h"
@@ -9,6 +12,7 @@
 #include "game/resources/BuiltinResources.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIAssets.h"
+#include "game/ui/UIFormSetup.h"
 
 namespace Quindle
 {
@@ -113,6 +117,30 @@ UGuiForm* UIComponentExtend::GetUIForm(framework::UIManager& ui, int formId, con
 bool UIComponentExtend::HasUIForm(framework::UIManager& ui, int formId, const std::string& uiGroupName)
 {
     return GetUIForm(ui, formId, uiGroupName) != nullptr;
+}
+
+bool UIComponentExtend::IsDialogShown(framework::UIManager& ui)
+{
+    static constexpr UIFormType Overlays[] = {UIFormType::GlobalToast, UIFormType::UINormalGuide,
+                                              UIFormType::UIClientGuide, UIFormType::NewUserGuideUI};
+    framework::UIGroup* dialogs = ui.GetUIGroup(std::string(UIFormSetup::Groups[1].name));
+    if (!dialogs) return false;
+    for (framework::UIFormLogic* logic : dialogs->GetAllUIForms())
+    {
+        auto* form = dynamic_cast<UGuiForm*>(logic);
+        if (!form) continue;
+        const int id = form->UIType();
+        if (std::none_of(std::begin(Overlays), std::end(Overlays),
+                         [id](UIFormType o) { return ToInt(o) == id; }))
+            return true;
+    }
+    return false;
+}
+
+bool UIComponentExtend::IsDialogShown()
+{
+    framework::UIManager* ui = UIServices::UI();
+    return ui && IsDialogShown(*ui);
 }
 
 bool UIComponentExtend::HasMutexUI(framework::UIManager& ui)

@@ -68,6 +68,12 @@ public:
     }
     // Whether a shown form's row is mutually exclusive.
     static bool HasMutexUI(framework::UIManager& ui);
+    // Whether a form the player looks at is up in the dialog group: any form there but the overlays that stay
+    // over play (a toast, the guides' pointers and veils). The world's spots open their screens only while
+    // none is.
+    static bool IsDialogShown(framework::UIManager& ui);
+    // The same through the game's UI manager (false without one).
+    static bool IsDialogShown();
 
     // The row of a form id, or null.
     static const DRUIForm* GetFormRow(int formId);

@@ -25,6 +25,9 @@ void FactoryImprovement::OnSpawn(PrefabPoolManager& ppm)
 void FactoryImprovement::TriggerEnter(engine::Collider& other)
 {
     if (!other.GetGameObject().CompareTag("Player")) return;
+    // The character also walks without the player (out of an arrival, on a guide's way) while another screen
+    // is up: the spot's screen never opens over it.
+    if (UIComponentExtend::IsDialogShown()) return;
     engine::Ref<FactoryImprovement> self(this);
     UIComponentExtend::OpenIfBuilt(ScreenFormId,
                                    framework::UserData(std::function<void()>(

@@ -47,9 +47,11 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
+#include "game/services/forms/ScoreGuideUI.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/CheckNetwalkDialog.h"
 #include "game/world/Building.h"
+#include "game/world/CameraSight.h"
 #include "game/world/Floor.h"
 #include "game/world/Joystick.h"
 #include "game/world/LevelEnvironment.h"
@@ -485,7 +487,21 @@ void GameManager::FollowCamera()
     if (!target) return;
     engine::Transform& ct = camera->GetTransform();
     const float t = engine::Mathf::Clamp(engine::Time::FixedDeltaTime() * 4, 0.0f, 1.0f);
-    const engine::Vector3 goal = target->GetPosition() + setting->GameCamera.RelativePosition;
+    engine::Vector3 goal = target->GetPosition() + setting->GameCamera.RelativePosition;
+    // The camera leans so that what a guide points at is not under the main screen's columns, its counters
+    // or its foot, while what it follows (the character, or a tour's sight) stays in view too.
+    const auto pointed = CameraSight::Pointed();
+    if (pointed && mainform)
+        if (const auto clear = mainform->WorldInSight())
+        {
+            const CameraSight::View view{goal,
+                                         ct.Right(),
+                                         ct.Up(),
+                                         camera->UnitsPerPixel(),
+                                         static_cast<float>(engine::Screen::Width()),
+                                         static_cast<float>(engine::Screen::Height())};
+            goal += CameraSight::Lean(view, *pointed, target->GetPosition(), *clear);
+        }
     ct.SetPosition(ct.GetPosition() + (goal - ct.GetPosition()) * t);
 }
 
@@ -663,7 +679,9 @@ void GameManager::CreateUnlockBuilding(const UnlockBuildingData& given)
     EventManager::Instance().NotifyEvent(Constant::Event::OnUnlockAnItem, {EventArg(data.id)});
     RemovePriceFloor(data.id);
     proxy->SaveBoth();
-    if (level == 3) UIComponentExtend::OpenIfBuilt(UIFormType::ScoreGuideUI);
+    // The rating prompt is offered only when it is due (once after a rating, twice after "later", a day
+    // apart).
+    if (level == 3) ScoreGuideUI::Show();
     // The store's button waits for the second level.
     if (mainform) mainform->ShowSlot("Store", level != 1);
     if (level != 1) Settings().SetBool(Constant::Setting::HasUnlockedDoubleRevenue, true);
@@ -744,7 +762,8 @@ void GameManager::EnterNewLevel(bool addLevel)
     }
     else if (before == 2)
         GuideProgress::Instance().NextGuide(4);
-    else if (before == 4)
+    else if (before == (ABTestManager::IsV320Homeland() ? 3 : 4))
+        // The car steps end with the floor they belong to, whether or not the player did them.
         for (int step : {9, 10, 11})
             GuideProgress::Instance().NextGuide(step);
     if (addLevel && user && before < LevelCount())

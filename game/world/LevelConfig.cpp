@@ -168,6 +168,12 @@ std::shared_ptr<const LevelConfig> LevelConfig::FromJson(const std::string& text
                 c->allPoolConfig.push_back(p);
             }
         }
+        if (const auto it = root.find("GuideTreasureBox"); it != root.end())
+        {
+            PoolTransform box;
+            ReadPlacement(*it, "GuideTreasureBox", box);
+            c->GuideTreasureBox = box;
+        }
         std::set<int> buildingIds, floorIds;
         if (const auto it = root.find("allBuildingConfig"); it != root.end())
         {

@@ -3,6 +3,9 @@
 // (MainFormHost): the world reaches them by name, or a feature's part on its slot by type.
 #pragma once
 
+#include <optional>
+
+#include "engine/math/Color.h"
 #include "game/ui/MainFormSlots.h"
 
 namespace engine
@@ -35,6 +38,13 @@ public:
     }
     virtual void HideLeftandRight() {}
     virtual void ShowLeftandRight() {}
+    // The part of the screen the form leaves the world in sight (pixels, y up, from the bottom left):
+    // between its side columns, under its counters and the band under them, above its foot. None when the
+    // form covers nothing.
+    virtual std::optional<engine::Rect> WorldInSight() { return std::nullopt; }
+    // Whether something of the form lies over the world now (its folding list's dim, a tip's veil): the
+    // world's own pointers wait under it.
+    virtual bool CoversWorld() { return false; }
 };
 
 } // namespace Quindle

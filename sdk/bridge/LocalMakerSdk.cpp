@@ -78,10 +78,13 @@ LocalMakerSdk::LocalMakerSdk(analytics::EventLog* log, const std::filesystem::pa
     {
         for (const auto& [name, value] : ab->items())
         {
-            if (value.is_string())
-                m_params[name] = value.get<std::string>();
+            if (value.is_string()) m_params[name] = value.get<std::string>();
+            // As written: a number past the signed range read as a signed one would wrap
+            // (18446744073709551615 to -1) and answer a group nobody asked for.
+            else if (value.is_number_unsigned())
+                m_params[name] = std::to_string(value.get<std::uint64_t>());
             else if (value.is_number_integer())
-                m_params[name] = std::to_string(value.get<long long>());
+                m_params[name] = std::to_string(value.get<std::int64_t>());
             else
                 m_fileError = file.string() + ": \"ab\"." + name + " is neither text nor a whole number";
         }

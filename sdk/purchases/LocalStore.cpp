@@ -64,6 +64,12 @@ std::string TransactionKey(const std::string& id)
     return key;
 }
 
+// A product id from the journal as a log line quotes it: the journal is outside input.
+std::string Cut(const std::string& text)
+{
+    return text.size() > 64 ? text.substr(0, 64) + "..." : text;
+}
+
 std::string Price(double price, const std::string& currency)
 {
     char buf[32];
@@ -413,9 +419,23 @@ void LocalStore::Update(double realSeconds)
             {
                 m_initialized = true;
                 if (m_listener) m_listener->OnInitialized(*this);
-                // Transactions paid in an earlier run and never finished come again, oldest first.
+                // Transactions paid in an earlier run and never finished come again, oldest first. One of a
+                // product this game does not sell (a hand-edited journal, a product gone from the catalogue)
+                // can be granted by nothing: it stays in the journal, set aside, and is not delivered.
                 for (const std::string& id : m_order)
-                    if (!m_transactions[id].finished) m_due.push_back([this, id] { Deliver(id); });
+                {
+                    const Transaction& t = m_transactions[id];
+                    if (t.finished) continue;
+                    if (!WithID(t.productId))
+                    {
+                        ++m_setAside;
+                        engine::Log::Error(
+                            "the store's journal holds transaction " + id + " of '" + Cut(t.productId) +
+                            "', a product this game does not sell; it is set aside, not delivered");
+                        continue;
+                    }
+                    m_due.push_back([this, id] { Deliver(id); });
+                }
             }
         }
     }

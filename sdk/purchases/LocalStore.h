@@ -89,6 +89,8 @@ public:
     int PendingTransactions() const;
     int FinishedTransactions() const;
     int Deliveries() const { return m_deliveries; }
+    // Unfinished transactions of products the game does not sell, kept in the journal but not delivered.
+    int SetAsideTransactions() const { return m_setAside; }
 
     // IPurchasesSdk
     void Initialize(IStoreListener& listener, std::vector<ProductDefinition> products) override;
@@ -145,6 +147,7 @@ private:
     std::function<void(Stage, const std::string&)> m_hook;
     bool m_duplicateNext = false;
     int m_deliveries = 0;
+    int m_setAside = 0;
     std::uint64_t m_sequence = 0;
 };
 

@@ -1,13 +1,12 @@
 // The remote configuration of a desktop build.
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/formats/FileUtil.h"
 #include "engine/formats/Json.h"
+#include "engine/formats/JsonParse.h"
 
 namespace sdk::remoteconfig
 {
@@ -24,28 +23,55 @@ void LocalRemoteConfig::CheckAndFixDependencies(std::function<void(DependencySta
 void LocalRemoteConfig::ReadFile()
 {
     const std::filesystem::path file = m_dataDir / kFileName;
-    std::ifstream in(file);
-    if (!in)
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec))
     {
         m_info = {LastFetchStatus::Failure, FetchFailureReason::Error,
                   "no connection to the configuration server"};
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    const std::optional<nlohmann::json> parsed = engine::Json::Parse(text.str(), file.string(), &error);
-    if (!parsed || !parsed->is_object())
+    // A damaged file is refused whole, with where it is wrong: the values fetched before (or the defaults)
+    // hold, as they would after a server's bad answer.
+    const auto refuse = [&](const std::string& why)
     {
         m_info = {LastFetchStatus::Failure, FetchFailureReason::Invalid,
-                  parsed ? file.string() + ": not a JSON object" : error};
+                  file.string() + ": " + why + "; the remote configuration keeps the values it had"};
         engine::Log::Error(m_info.error);
+    };
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxFileBytes)
+    {
+        refuse(ec ? "cannot be read"
+                  : std::to_string(size) + " bytes, more than the " + std::to_string(kMaxFileBytes) +
+                        " it may have");
         return;
     }
-    m_fetched.clear();
-    // Text that is not UTF-8 is kept with replacement characters rather than refused by the writer.
+    std::string readError;
+    const std::optional<std::string> text = engine::FileUtil::ReadAllText(file, &readError);
+    if (!text)
+    {
+        refuse("cannot be read");
+        return;
+    }
+    engine::JsonFailure failure;
+    const std::optional<nlohmann::json> parsed = engine::ParseJsonUniqueKeys(*text, failure, 16);
+    if (!parsed || !parsed->is_object())
+    {
+        refuse(parsed ? "not a JSON object of keys and values" : engine::Describe(failure));
+        return;
+    }
+    std::map<std::string, std::string> fetched;
     for (const auto& [key, value] : parsed->items())
-        m_fetched[key] = value.is_string() ? value.get<std::string>() : engine::Json::Dump(value);
+    {
+        if (value.is_null())
+        {
+            refuse("\"" + key + "\" has no value");
+            return;
+        }
+        // Text that is not UTF-8 is kept with replacement characters rather than refused by the writer.
+        fetched[key] = value.is_string() ? value.get<std::string>() : engine::Json::Dump(value);
+    }
+    m_fetched = std::move(fetched);
     m_info = {LastFetchStatus::Success, FetchFailureReason::Invalid, {}};
 }
 

@@ -1,7 +1,9 @@
 // The remote configuration of a desktop build: a fetch reads the override file in the data folder, a
-// flat JSON object of key to value; without the file the fetch fails as it does without a network.
+// flat JSON object of key to value; without the file the fetch fails as it does without a network, and a
+// damaged one (not JSON, a number out of range, a key given twice, too big) fails it as a bad answer would.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -17,6 +19,7 @@ class LocalRemoteConfig final : public IRemoteConfig
 {
 public:
     static constexpr const char* kFileName = "remote_config.json";
+    static constexpr std::uintmax_t kMaxFileBytes = 64 * 1024;
 
     explicit LocalRemoteConfig(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)) {}
 

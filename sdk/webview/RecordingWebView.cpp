@@ -35,9 +35,21 @@ const std::vector<RecordingWebView*>& RecordingWebView::Alive()
 
 void RecordingWebView::Load(const std::string& url)
 {
-    loaded.push_back(url);
+    if (!Navigate(url)) return;
     engine::Log::Info("No window to show pages in: the page " + engine::Http::UrlForLog(url) +
                       " is recorded, not shown");
+}
+
+bool RecordingWebView::Navigate(const std::string& url)
+{
+    if (!allowNavigation || !allowNavigation(url))
+    {
+        refused.push_back(url);
+        return false;
+    }
+    loaded.push_back(url);
+    page = url;
+    return true;
 }
 
 void RecordingWebView::EvaluateScript(const std::string& script,

@@ -7,6 +7,7 @@
 
 #include "engine/app/NativeWindow.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "sdk/webview/RecordingWebView.h"
 
 #ifndef QUINDLE_MODULE_DIR
@@ -24,7 +25,16 @@ WebViews::Factory& Override()
     return factory;
 }
 
-using CreateFn = IWebView* (*)(int x, int y, int width, int height);
+using CreateFn = IWebView* (*)(int screenWidth, int screenHeight);
+using SetLogFn = void (*)(void (*)(int level, const char* text));
+
+// The module's messages (WebKit's, GTK's) in the game's log at their level.
+void ModuleLog(int level, const char* text)
+{
+    const engine::LogLevel levels[] = {engine::LogLevel::Debug, engine::LogLevel::Info,
+                                       engine::LogLevel::Warning, engine::LogLevel::Error};
+    engine::Log::Write(levels[level < 0 ? 0 : level > 3 ? 3 : level], text ? text : "");
+}
 } // namespace
 
 std::string WebViews::ModulePath()
@@ -51,6 +61,8 @@ std::unique_ptr<IWebView> WebViews::CreateWebKit(std::string* error)
             const char* why = ::dlerror();
             loadError = why ? why : "cannot open " + ModulePath();
         }
+        else if (auto setLog = reinterpret_cast<SetLogFn>(::dlsym(module, "QuindleSetWebKitLog")))
+            setLog(ModuleLog);
     }
     if (!module)
     {
@@ -63,8 +75,7 @@ std::unique_ptr<IWebView> WebViews::CreateWebKit(std::string* error)
         if (error) *error = "the WebKitGTK module has no QuindleCreateWebKitView";
         return nullptr;
     }
-    const engine::NativeWindow::Geometry g = engine::NativeWindow::Get();
-    IWebView* view = create(g.x, g.y, g.width, g.height);
+    IWebView* view = create(engine::Screen::Width(), engine::Screen::Height());
     if (!view && error) *error = "WebKitGTK could not start (no display for GTK?)";
     return std::unique_ptr<IWebView>(view);
 }

@@ -12,6 +12,8 @@
 
 #include "engine/storage/Preferences.h"
 
+#include <nlohmann/json.hpp>
+
 namespace
 {
 
@@ -106,6 +108,12 @@ TEST_F(App_Runner, BadFlagsAreRefusedWithWhatIsAllowed)
     const std::string typo = Write("typo.json", R"({"stroe": {"default": "confirm"}})").string();
     const std::string badShow = Write("show.json", R"({"ads": {"rewarded": {"shows": "watch"}}})").string();
     const std::string notJson = Write("broken.json", R"({"ads": )").string();
+    const std::string longWord = Write("long.input", "0.5 " + std::string(4 << 20, 'x') + "\n").string();
+    const std::string twice =
+        Write("twice.json", R"({"store": {"default": "confirm"}, "store": {}})").string();
+    const std::string ftp = Write("ftp.json", R"({"gameServer": "ftp://x"})").string();
+    const std::string noHost = Write("nohost.json", R"({"gameServer": "https://"})").string();
+    const std::string badPort = Write("port.json", R"({"gameServer": "http://host:99999/api"})").string();
     const struct
     {
         std::vector<std::string> args;
@@ -131,6 +139,12 @@ TEST_F(App_Runner, BadFlagsAreRefusedWithWhatIsAllowed)
         {{"--services", typo}, "stroe: is not a key the script knows"},
         {{"--services", badShow}, "ads.rewarded.shows: a list is needed"},
         {{"--services", notJson}, "line 1, column"},
+        {{"--input", longWord},
+         "unknown action 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' (4194304 characters)"},
+        {{"--services", twice}, "line 1, column 35: the key \"store\" is given twice"},
+        {{"--services", ftp}, "gameServer: not a server address \"ftp://x\" (http:// or https:// is needed)"},
+        {{"--services", noHost}, "(a host is needed)"},
+        {{"--services", badPort}, "(the port must be from 1 to 65535)"},
     };
     for (const auto& c : cases)
     {
@@ -139,7 +153,41 @@ TEST_F(App_Runner, BadFlagsAreRefusedWithWhatIsAllowed)
         const Outcome out = Run(args);
         EXPECT_EQ(out.status, 2) << c.args[0] << " " << c.args[1] << ": " << out.errors;
         EXPECT_NE(out.errors.find(c.says), std::string::npos)
-            << c.args[0] << " " << c.args[1] << ": " << out.errors;
+            << c.args[0] << " " << c.args[1] << ": " << out.errors.substr(0, 2000);
+        // Whatever a file holds, its mistake is told in a line a person reads.
+        EXPECT_LT(out.errors.size(), 8192u) << c.args[0] << " " << c.args[1];
+    }
+}
+
+// The remote configuration is fetched at start from the data folder's override file, and the report shows the
+// values the game answers; a damaged file is refused with where it is wrong.
+TEST_F(App_Runner, TheRemoteConfigurationIsReadAtStartAndADamagedOneRefused)
+{
+    const struct
+    {
+        const char* file;
+        const char* fetch;
+        int interval;
+        const char* problem;
+    } cases[] = {
+        {R"({"kInterstitialAdsInterval": "45"})", "success", 45, ""},
+        {R"({"kInterstitialAdsInterval": 1e400})", "failure", 60, "line 1, column 30: number overflow"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const fs::path data = m_dir / (std::string("data-") + c.fetch);
+        fs::create_directories(data);
+        std::ofstream(data / "remote_config.json") << c.file;
+        const fs::path report = m_dir / "report.json";
+        const Outcome out =
+            Run({"--headless", "--frames", "30", "--data-dir", data.string(), "--report", report.string()});
+        ASSERT_EQ(out.status, 0) << out.errors;
+        std::ifstream in(report);
+        const nlohmann::json remote = nlohmann::json::parse(in)["services"]["remoteConfig"];
+        EXPECT_EQ(remote["fetch"], c.fetch) << remote.dump();
+        EXPECT_EQ(remote["interstitialAdsInterval"], c.interval);
+        EXPECT_EQ(remote.value("problem", "").find(c.problem) != std::string::npos, true) << remote.dump();
     }
 }
 

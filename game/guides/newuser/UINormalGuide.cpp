@@ -1,6 +1,7 @@
 // The world's guide arrows and the line to the hand-in place.
 #include "game/guides/newuser/UINormalGuide.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -20,14 +21,17 @@
 #include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/TransformUtility.h"
+#include "game/core/UIFormType.h"
 #include "game/core/UIServices.h"
 #include "game/guides/newuser/GuideType.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/world/CameraSight.h"
 #include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/WorldLayers.h"
+#include "game/world/WorldMainForm.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/lines/SettlementClerk.h"
@@ -233,6 +237,8 @@ void UINormalGuide::GuidePoint(int key, bool autoClose)
     currentKey = key;
     guidePonit = point->position;
     isStop = false;
+    // The world's camera keeps it in sight of the player.
+    if (SharesAnchors()) CameraSight::Point(guidePonit);
     if (timerCloseGuide) timerCloseGuide->Cancel();
     timerCloseGuide.reset();
     if (autoClose)
@@ -260,6 +266,7 @@ void UINormalGuide::StopGuidePoint()
 {
     currentKey = -1;
     isStop = true;
+    if (SharesAnchors()) CameraSight::Point(std::nullopt);
     if (timerCloseGuide) timerCloseGuide->Cancel();
     timerCloseGuide.reset();
     HideSceneArrow();
@@ -347,19 +354,39 @@ void UINormalGuide::OnUpdate(float elapsed, float realElapsed)
     if (engine::ui::RectTransform* arrow = ArrowRectT.Get())
     {
         const float a = GetAngle(guidePonit, character);
-        const engine::ui::RectTransform* place = (a > -90 && a < 90) ? RightPoint.Get() : LeftPoint.Get();
+        const bool toTheRight = a > -90 && a < 90;
+        const engine::ui::RectTransform* place = toTheRight ? RightPoint.Get() : LeftPoint.Get();
         if (place)
         {
             arrow->SetAnchorMin(place->GetAnchorMin());
             arrow->SetAnchorMax(place->GetAnchorMax());
             arrow->SetAnchoredPosition(place->GetAnchoredPosition());
         }
+        // It stands inside the main screen's columns, where it hides none of their buttons.
+        if (WorldMainForm* form = gm->mainform)
+            if (const auto clear = form->WorldInSight(); clear && place)
+            {
+                // Screen pixels per canvas unit, from the place's own box.
+                const auto corners = place->GetWorldCorners();
+                const float scale = place->GetRect().width > 0
+                                        ? (corners[2].x - corners[0].x) / place->GetRect().width
+                                        : 1.0f;
+                const float inset = (arrow->GetRect().width * 0.5f + ArrowMargin) * scale;
+                const float x = toTheRight ? std::min(clear->xMax() - inset, arrow->GetPosition().x)
+                                           : std::max(clear->xMin() + inset, arrow->GetPosition().x);
+                arrow->SetPosition({x, clear->center().y, arrow->GetPosition().z});
+            }
         arrow->SetLocalEulerAngles({0, 0, a});
         const engine::Vector2 screen = TransformUtility::WorldToScreenPoint(guidePonit);
         const bool outside = screen.x < 0 || screen.y < 0 || screen.x > engine::Screen::Width() ||
                              screen.y > engine::Screen::Height();
-        // Held hidden while a story tells the floor's start (the world's opening turns it off and on).
-        arrow->GetGameObject().SetActive(outside && GuideProgress::UIArrowActive());
+        // Held hidden while a story tells the floor's start (the world's opening turns it off and on), and
+        // while a screen, a tutorial's veil or the main screen's open list lies over the world.
+        const bool covered =
+            UIComponentExtend::IsDialogShown() ||
+            UIComponentExtend::HasUIForm(*UIServices::Get().ui, UIFormType::NewUserGuideUI) ||
+            (gm->mainform && gm->mainform->CoversWorld());
+        arrow->GetGameObject().SetActive(outside && GuideProgress::UIArrowActive() && !covered);
     }
     if (currentKey == -1) return;
     const float d = (guidePonit - character).Magnitude();

@@ -41,6 +41,8 @@ public:
     static constexpr float ArriveDistance = 3.2f;
     static constexpr float SeatArriveDistance = 0.5f;
     static constexpr float ArrowLift = 3.5f;
+    // Canvas units between the edge arrow and the main screen's column it stands inside.
+    static constexpr float ArrowMargin = 20;
     static constexpr const char* FirstWorkerSleepKey = "GMData_FirstWokerSleepGuide";
 
     static void BuildLayout(engine::GameObject& root);

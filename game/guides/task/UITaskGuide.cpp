@@ -16,12 +16,12 @@
 #include "framework/localization/LocalizationManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/task/TaskGuideHelper.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIAtlasSprites.h"
-#include "game/ui/effects/CurrencyFlyEffect.h"
 
 namespace Quindle
 {
@@ -32,8 +32,19 @@ namespace
 {
 // Between the two columns of buttons, at every width of the screen.
 constexpr Vector2 PanelSize{640, 136};
-// Below its place, the panel slides down into it from above the band.
-constexpr float HiddenLift = 260;
+// Hidden, the panel's lower edge waits this far above the form's top edge, and the panel slides down from
+// there into its place: room for its shadow, the claim's bounce and a notch's strip of screen above the form.
+constexpr float HiddenMargin = 140;
+
+// How far up the panel goes to be out of sight: past its place's lower edge, measured from the top of the
+// form (the band the main form gives it hangs from the form's top edge).
+float HiddenLift(const engine::ui::RectTransform& band, Vector2 panelPosition)
+{
+    const float bandMiddle =
+        band.GetAnchoredPosition().y + (0.5f - band.GetPivot().y) * band.GetRect().height;
+    const float lowerEdge = bandMiddle + panelPosition.y - PanelSize.y / 2;
+    return -lowerEdge + HiddenMargin;
+}
 
 // The task's text by the table's key, in the current language (the table's own note when the key has none).
 std::string TaskText(const TaskGuideShowData& d)
@@ -115,18 +126,21 @@ MainFormSlotDesc UITaskGuide::Desc()
         claim.SetActive(false);
 
         ui.panelShowVect = rect.GetAnchoredPosition();
-        ui.panelHideVect = ui.panelShowVect + Vector2{0, HiddenLift};
+        ui.panelHideVect =
+            ui.panelShowVect + Vector2{0, HiddenLift(engine::ui::RectOf(parent), ui.panelShowVect)};
         rect.SetAnchoredPosition(ui.panelHideVect);
         return rect;
     };
     desc.shown = [] { return Level() == 2; };
-    // The panel slides in each time the main screen opens on the second floor.
+    // The panel slides in with its task each time the main screen opens on the second floor, and when the
+    // player comes to the second floor under the open screen.
     desc.onOpen = [](MainFormSlot& slot)
     {
         if (Level() != 2) return;
         slot.Show(true);
         TaskGuideHelper::Instance()->StartShowUITaskGuide();
     };
+    desc.onLevelEntered = desc.onOpen;
     return desc;
 }
 
@@ -419,20 +433,17 @@ void UITaskGuide::OnCheckTaskDone()
         AnalyticsEvents::RecordDailyTaskGetPopShow(shown.TaskId, shown.RewardNum);
         const engine::Ref<UITaskGuide> self(this);
         const int reward = shown.RewardNum;
-        CurrencyFlyEffect::Instance()->FlyReward(
-            BtnGet ? &BtnGet->GetTransform() : &GetTransform(), FlyType::Daimond, engine::Decimal(reward),
-            [reward]
-            {
-                if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddDiamond(reward);
-                AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::Task, reward);
-            },
-            [self]
-            {
-                UITaskGuide* ui = self.Get();
-                if (!ui) return;
-                ui->currentTaskState = NowTaskState::Defalut;
-                ui->HideAndShowAnima(true);
-            });
+        // The claimed task and its diamonds reach the disk together, before the icons fly.
+        Rewards::Give(Rewards::DiamondRow, reward, DiamondTransferType::Task,
+                      Rewards::Icons(BtnGet ? &BtnGet->GetTransform() : &GetTransform(), FlyType::Daimond,
+                                     reward,
+                                     [self]
+                                     {
+                                         UITaskGuide* ui = self.Get();
+                                         if (!ui) return;
+                                         ui->currentTaskState = NowTaskState::Defalut;
+                                         ui->HideAndShowAnima(true);
+                                     }));
     }
     AnalyticsEvents::RecordDailyTaskCardClick(shown.TaskId, 1);
 }

@@ -701,44 +701,64 @@ public:
             Fail(std::to_string(level.limit) + (level.limitType == LimitType::Time ? " seconds" : " moves") +
                  " leave nothing to play; at least 1 is needed");
         }
+        if (level.collectableChance < 0 || level.collectableChance > 100)
+        {
+            Scope s(*this, "collectableChance");
+            Fail(std::to_string(level.collectableChance) + " is not a percentage (0 to 100)");
+        }
+        CheckWeights("availableColorsWeighting", level.availableColorsWeighting, level.availableColors.size(),
+                     "colours");
+        {
+            Scope s(*this, "availableColors");
+            const std::vector<CandyColor> colours = DrawnColours(level);
+            // Refills fill a column from the top, where nothing rules a colour out yet: from two colours
+            // nearly every refill lines up three again, and the board never comes to rest.
+            if (colours.size() < CandyLevelReader::MinColours)
+                Fail(std::to_string(colours.size()) + " colour(s) that a refill can draw: with fewer than " +
+                     std::to_string(CandyLevelReader::MinColours) + " the board matches for ever");
+        }
         {
             Scope list(*this, "goals");
             if (level.goals.empty()) Fail("a level needs at least one goal, or it can never be won");
             for (std::size_t i = 0; i < level.goals.size(); ++i)
             {
                 int amount = 0;
-                if (!GoalAmount(level.goals[i].get(), amount) || amount >= 0) continue;
+                if (!GoalAmount(level.goals[i].get(), amount)) continue;
                 Scope item(*this, i);
-                Scope f(*this, "amount");
-                Fail(std::to_string(amount) + " is below 0");
+                if (amount < 0 || amount > CandyLevelReader::MaxGoalAmount)
+                {
+                    Scope f(*this, "amount");
+                    Fail(amount < 0 ? std::to_string(amount) + " is below 0"
+                                    : std::to_string(amount) + " is more than a level may ask for (at most " +
+                                          std::to_string(CandyLevelReader::MaxGoalAmount) + ")");
+                }
+                if (level.goals[i]->Class() == GoalClass::CollectCandy)
+                    CheckCandyGoal(level, *static_cast<const CollectCandyGoal*>(level.goals[i].get()));
             }
         }
-        {
-            Scope s(*this, "availableColors");
-            std::vector<CandyColor> colours = level.availableColors;
-            std::sort(colours.begin(), colours.end());
-            colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
-            if (colours.size() < 2)
-                Fail(std::to_string(colours.size()) +
-                     " colour(s): a refill of fewer than 2 colours matches for ever");
-        }
-        CheckWeights("availableColorsWeighting", level.availableColorsWeighting);
         Scope list(*this, "tiles");
         for (std::size_t i = 0; i < level.tiles.size(); ++i)
         {
             const CandyLevelTile* t = level.tiles[i].get();
             if (!t || !t->isGenerator) continue;
             Scope item(*this, i);
-            CheckWeights("availableGeneratorTypesWeighting", t->availableGeneratorTypesWeighting);
+            CheckWeights("availableGeneratorTypesWeighting", t->availableGeneratorTypesWeighting,
+                         t->availableGeneratorTypes.size(), "generator types");
         }
     }
 
 private:
-    // A weight list may be empty (even chances), but never all zero or hold a negative or unreadable weight.
-    void CheckWeights(const char* name, const std::vector<float>& weights)
+    // A weight list may be empty (even chances), but never all zero or hold a negative or unreadable weight,
+    // and it holds one weight for each of its `count` entries: a list of another length would be dropped
+    // for even chances, and the level would not play as it was written.
+    void CheckWeights(const char* name, const std::vector<float>& weights, std::size_t count,
+                      const char* what)
     {
         if (weights.empty()) return;
         Scope s(*this, name);
+        if (weights.size() != count)
+            Fail(std::to_string(weights.size()) + " weights for " + std::to_string(count) + " " + what +
+                 ": one weight each, in their order");
         bool any = false;
         for (std::size_t i = 0; i < weights.size(); ++i)
         {
@@ -750,6 +770,58 @@ private:
             any = any || weights[i] > 0;
         }
         if (!any) Fail("every weight is 0, so nothing can ever be drawn");
+    }
+
+    // The distinct colours a refill draws: the level's colours, those weighted 0 left out.
+    static std::vector<CandyColor> DrawnColours(const CandyLevel& level)
+    {
+        std::vector<CandyColor> colours;
+        const std::vector<float>& weights = level.availableColorsWeighting;
+        for (std::size_t i = 0; i < level.availableColors.size(); ++i)
+            if (weights.size() != level.availableColors.size() || weights[i] > 0)
+                colours.push_back(level.availableColors[i]);
+        std::sort(colours.begin(), colours.end());
+        colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+        return colours;
+    }
+
+    // A goal of candies of a colour that no refill and no generator makes can only be met by the candies of
+    // that colour the board starts with.
+    void CheckCandyGoal(const CandyLevel& level, const CollectCandyGoal& goal)
+    {
+        const std::vector<CandyColor> drawn = DrawnColours(level);
+        if (std::find(drawn.begin(), drawn.end(), goal.candyType) != drawn.end()) return;
+        const int colour = static_cast<int>(goal.candyType);
+        int onBoard = 0;
+        for (const auto& tile : level.tiles)
+        {
+            if (!tile) continue;
+            if (tile->isGenerator)
+                for (std::size_t k = 0; k < tile->availableGeneratorTypes.size(); ++k)
+                {
+                    // Plain, striped and wrapped candies of one colour, in blocks of six from Blue.
+                    const int type = static_cast<int>(tile->availableGeneratorTypes[k]);
+                    const int first = static_cast<int>(GeneratorType::Blue);
+                    const int last = static_cast<int>(GeneratorType::YellowWrapped);
+                    const auto& w = tile->availableGeneratorTypesWeighting;
+                    if (type >= first && type <= last && (type - first) % CandyColorCount == colour &&
+                        (w.size() != tile->availableGeneratorTypes.size() || w[k] > 0))
+                        return;
+                }
+            if (tile->Class() == LevelTileClass::Candy &&
+                static_cast<int>(static_cast<const CandyTile*>(tile.get())->type) == colour)
+                ++onBoard;
+            if (tile->Class() == LevelTileClass::SpecialCandy)
+            {
+                const int type = static_cast<int>(static_cast<const SpecialCandyTile*>(tile.get())->type);
+                if (type < 3 * CandyColorCount && type % CandyColorCount == colour) ++onBoard;
+            }
+        }
+        if (onBoard >= goal.amount) return;
+        Scope f(*this, "candyType");
+        Fail(std::string(EnumName(goal.candyType)) +
+             " is not a colour the refills or generators draw, and the board " + "starts with " +
+             std::to_string(onBoard) + " of the " + std::to_string(goal.amount) + " asked for");
     }
 
     // The target of a counted goal; false for the goals without one (clouds, coins).

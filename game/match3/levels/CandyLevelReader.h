@@ -1,6 +1,7 @@
 // Reads level files (JSON with "$type" tags and enumerations by name or number) into CandyLevel.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,9 +38,15 @@ public:
     static constexpr int MinBoardSide = 3;
     static constexpr int MaxBoardColumns = 9;
     static constexpr int MaxBoardRows = 12;
+    // The fewest colours a refill may draw from: with two the board keeps matching and never rests.
+    static constexpr std::size_t MinColours = 3;
+    // The most a counted goal may ask for.
+    static constexpr int MaxGoalAmount = 9999;
     // A level that can be played to an end: a board within the sizes above, a move or time limit of at least
-    // 1, at least one goal and none below 0, at least two colours, and weights that are not all zero and
-    // never negative. False, with the field named in `error`, otherwise.
+    // 1, at least one goal and none below 0 or above MaxGoalAmount, a candy goal of a colour that is drawn or
+    // that the board holds enough of, at least MinColours colours a refill draws, a collectable chance from 0
+    // to 100 per cent, and weight lists of one weight per entry, not all zero and never negative. False, with
+    // the field named in `error`, otherwise.
     static bool CheckPlayable(const CandyLevel& level, LevelReadError* error, std::string_view fileName = {});
 
     // The "$type" names of the record classes, as the writer puts them.

@@ -13,6 +13,7 @@
 #include "game/datatables/DRSignInV2Data.h"
 #include "game/economy/Grants.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/meta/freetrial/FreeTryTimeManager.h"
@@ -254,7 +255,7 @@ void SignInV2Dialog::OnClickTicketBtn()
         return;
     }
     UserProxy* user = ProxyManager::GetUserProxy();
-    if (user && user->UseTicket(1, VideoTicketTransferType::SignIn)) GetPrize(true);
+    if (user && Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::SignIn)) GetPrize(true);
     if (const SignInV2Data* now = Today())
         AnalyticsEvents::RecordCheckInPopButtonClick(now->Id, now->RecordType(), now->AdRewardCount(),
                                                      UserData.Source, false);

@@ -266,6 +266,16 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product)
         engine::Log::Error("ProcessPurchase: nothing can grant " + id + " yet; the store keeps it for later");
         return PurchaseProcessingResult::Pending;
     }
+    // A product outside the catalogue can be granted by nothing: it is not counted or marked granted, and the
+    // store keeps it (a later version that sells it may grant it).
+    if (!Find(id))
+    {
+        ++m_setAside;
+        engine::Log::Error("ProcessPurchase: '" + (id.size() > 64 ? id.substr(0, 64) + "..." : id) +
+                           "' is not a product of this game; the purchase is set aside with the store");
+        ServiceText::Toast(kPurchaseFailed);
+        return PurchaseProcessingResult::Pending;
+    }
     // A store may deliver one transaction twice, or again after a restart that came between the grant and
     // the store's finishing it: the id says it was granted already.
     if (!product.transactionId.empty() && GrantedTransactions().count(product.transactionId))

@@ -95,6 +95,8 @@ public:
     // For the run report.
     int Granted() const { return m_granted; }
     int DuplicatesRefused() const { return m_duplicates; }
+    // Purchases of products outside the catalogue, left with the store ungranted.
+    int SetAside() const { return m_setAside; }
 
 protected:
     void OnDestroy() override;
@@ -113,6 +115,7 @@ private:
     bool m_closeLoading = false;
     int m_granted = 0;
     int m_duplicates = 0;
+    int m_setAside = 0;
 };
 
 } // namespace Quindle

@@ -59,8 +59,27 @@ void RemoteConfigManager::FetchDataAsync()
                   });
 }
 
+std::string RemoteConfigManager::FetchOutcome() const
+{
+    if (dependencyStatus != sdk::remoteconfig::DependencyStatus::Available && !isInitialized)
+        return "unavailable";
+    if (!m_fetched) return "pending";
+    switch (m_lastFetch.status)
+    {
+    case sdk::remoteconfig::LastFetchStatus::Success:
+        return "success";
+    case sdk::remoteconfig::LastFetchStatus::Failure:
+        return "failure";
+    case sdk::remoteconfig::LastFetchStatus::Pending:
+        break;
+    }
+    return "pending";
+}
+
 void RemoteConfigManager::OnFetchComplete(const sdk::remoteconfig::FetchInfo& info)
 {
+    m_lastFetch = info;
+    m_fetched = info.status != sdk::remoteconfig::LastFetchStatus::Pending;
     sdk::remoteconfig::IRemoteConfig* config = ServiceHub::RemoteConfig();
     if (!config) return;
     switch (info.status)

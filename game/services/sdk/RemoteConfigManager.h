@@ -30,6 +30,10 @@ public:
     const std::string& EvaluationShouldShow() const { return evaluationShouldShow; }
     bool IsInitialized() const { return isInitialized; }
     void FetchDataAsync();
+    // How this run's fetch ended ("pending" until it has; "unavailable" when the service cannot run), and why
+    // it failed, for the run's report.
+    std::string FetchOutcome() const;
+    const std::string& FetchProblem() const { return m_lastFetch.error; }
 
 protected:
     void Start() override;
@@ -45,6 +49,8 @@ private:
     std::map<std::string, std::string> defaults;
     bool isInitialized = false;
     std::string evaluationShouldShow;
+    sdk::remoteconfig::FetchInfo m_lastFetch;
+    bool m_fetched = false;
 };
 
 } // namespace Quindle

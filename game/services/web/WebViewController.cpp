@@ -3,11 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/NativeWindow.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/Time.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/core/AppInfo.h"
 #include "game/core/CUtilityTools.h"
@@ -16,6 +16,7 @@
 #include "game/services/sdk/Ivrel.h"
 #include "game/services/sdk/NativeBridge.h"
 #include "game/ui/web/WebAddress.h"
+#include "game/ui/web/WebPageSurface.h"
 #include "game/ui/web/WebPages.h"
 #include "sdk/webview/WebViews.h"
 
@@ -34,24 +35,6 @@ std::string WithoutDots(std::string text)
     return text;
 }
 
-// Paints the open page onto a screenshot where it stands over the window.
-void PaintPage(sdk::webview::IWebView& view, engine::render::Image& frame)
-{
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    sdk::webview::WebViewFrame area;
-    if (!view.IsShown() || !view.Snapshot(width, height, rgba, area)) return;
-    const float sx = area.width > 0 ? static_cast<float>(width) / static_cast<float>(area.width) : 1.0f;
-    const float sy = area.height > 0 ? static_cast<float>(height) / static_cast<float>(area.height) : 1.0f;
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x)
-        {
-            const int px = std::min(width - 1, static_cast<int>(static_cast<float>(x) * sx));
-            const int py = std::min(height - 1, static_cast<int>(static_cast<float>(y) * sy));
-            const std::uint8_t* p = &rgba[(static_cast<std::size_t>(py) * width + px) * 4];
-            frame.Set(area.x + x, area.y + y, {p[0], p[1], p[2], 255});
-        }
-}
 } // namespace
 
 bool WebViewController::IsScriptIdentifier(const std::string& name)
@@ -64,6 +47,42 @@ bool WebViewController::IsScriptIdentifier(const std::string& name)
         if (!letter && (i == 0 || !std::isdigit(c))) return false;
     }
     return true;
+}
+
+std::optional<sdk::webview::WebViewMessage> WebViewController::Read(const sdk::webview::RawMessage& raw,
+                                                                    std::string* why)
+{
+    if (raw.size() > MaxMessageBytes)
+    {
+        if (why)
+            *why = "a message of " + std::to_string(raw.size()) + " bytes: at most " +
+                   std::to_string(MaxMessageBytes) + " are read";
+        return std::nullopt;
+    }
+    return sdk::webview::WebViewMessage::Decode(raw, why);
+}
+
+std::optional<std::vector<std::pair<std::string, std::string>>>
+WebViewController::RecordValues(const std::string& dic, std::string* why)
+{
+    std::vector<std::pair<std::string, std::string>> values;
+    if (dic.empty()) return values;
+    const nlohmann::json json = nlohmann::json::parse(dic, nullptr, false);
+    if (json.is_discarded() || !json.is_object())
+    {
+        if (why) *why = "its \"dic\" is not a JSON object";
+        return std::nullopt;
+    }
+    for (const auto& [key, value] : json.items())
+    {
+        if (!value.is_string())
+        {
+            if (why) *why = "its \"dic\" holds a value that is not a text: " + key;
+            return std::nullopt;
+        }
+        values.emplace_back(key, value.get<std::string>());
+    }
+    return values;
 }
 
 std::string WebViewController::UserInfoJson(bool withIdentity)
@@ -83,11 +102,48 @@ std::string WebViewController::UserInfoJson(bool withIdentity)
     return info.dump();
 }
 
+bool WebViewController::Bucket::Take(double burst, double rate)
+{
+    const double now = engine::Time::UnscaledTime();
+    if (at < 0)
+        tokens = burst;
+    else
+        tokens = std::min(burst, tokens + std::max(0.0, now - at) * rate);
+    at = now;
+    if (tokens < 1) return false;
+    tokens -= 1;
+    return true;
+}
+
+void WebViewController::Refuse(int& counter, bool& inRun, const std::string& line)
+{
+    ++counter;
+    if (inRun) return;
+    inRun = true;
+    engine::Log::Warning(line);
+}
+
+bool WebViewController::AllowNavigation(const std::string& url)
+{
+    std::string why;
+    if (WebPages::MayShow(url, &why))
+    {
+        m_lastRefusedNavigation.clear();
+        return true;
+    }
+    ++m_refused.navigations;
+    // A page that tries the same address over and over is told once.
+    if (url != m_lastRefusedNavigation)
+        engine::Log::Warning("The page may not go to " + engine::Http::UrlForLog(url) + ": " + why);
+    m_lastRefusedNavigation = url;
+    return false;
+}
+
 void WebViewController::openWebView(const std::string& url, const std::string& sou)
 {
     std::string why;
     const WebAddressKind kind = url.empty() ? WebAddressKind::Remote : WebAddress::Classify(url, &why);
-    if (kind == WebAddressKind::Refused)
+    if (kind == WebAddressKind::Refused || (!url.empty() && !WebPages::MayShow(url, &why)))
     {
         engine::Log::Warning("A page was not opened: " + why + ": " + engine::Http::UrlForLog(url));
         return;
@@ -119,6 +175,21 @@ void WebViewController::openWebView(const std::string& url, const std::string& s
     {
         if (WebViewController* c = self.Get()) c->Close();
     };
+    m_view->allowNavigation = [self](const std::string& to)
+    {
+        WebViewController* c = self.Get();
+        return c && c->AllowNavigation(to);
+    };
+    m_view->SetBridgeScope(WebPages::BridgeScope());
+    m_view->SetLanguage(WebPages::LanguageTag());
+    m_view->SetZoom(WebPages::Zoom(engine::Screen::Width(), engine::Screen::Height()));
+    m_view->SetApplication("Quindle",
+                           AppInfo::Version.empty() ? std::string(QUINDLE_VERSION) : AppInfo::Version);
+    m_messages = {};
+    m_records = {};
+    m_refused = {};
+    m_tooLongRun = m_tooFastRun = m_recordsRun = m_noBridgeRun = false;
+    m_lastRefusedNavigation.clear();
     m_view->SetFrame({0, 0, engine::Screen::Width(), engine::Screen::Height()});
     m_view->SetToolbarHidden(true);
     source = sou;
@@ -132,12 +203,9 @@ void WebViewController::openWebView(const std::string& url, const std::string& s
         input->escapeClick.Subscribe(m_backKey);
         m_backKeyHeld = true;
     }
-    if (engine::NativeWindow::Exists())
-        m_screenshotPainter = engine::NativeWindow::AddScreenshotPainter(
-            [self](engine::render::Image& frame)
-            {
-                if (WebViewController* c = self.Get(); c && c->m_view) PaintPage(*c->m_view, frame);
-            });
+    // Drawn in the game's frame over every form: the page's own close and the back key close it.
+    m_surface = WebPageSurface::Create(*m_view, PageSortingOrder, {});
+    m_screen = {engine::Screen::Width(), engine::Screen::Height()};
 }
 
 void WebViewController::ReleaseBackKey()
@@ -147,16 +215,20 @@ void WebViewController::ReleaseBackKey()
     m_backKeyHeld = false;
 }
 
-void WebViewController::ReleaseScreenshot()
+void WebViewController::ReleaseSurface()
 {
-    if (m_screenshotPainter) engine::NativeWindow::RemoveScreenshotPainter(m_screenshotPainter);
-    m_screenshotPainter = 0;
+    if (engine::GameObject* surface = m_surface.Get())
+    {
+        WebPageSurface::Release(surface);
+        engine::Destroy(surface);
+    }
+    m_surface = nullptr;
 }
 
 void WebViewController::Close()
 {
     ReleaseBackKey();
-    ReleaseScreenshot();
+    ReleaseSurface();
     if (!m_view) return;
     m_view->Hide();
     // The view may be closing from inside its own callback: it goes once this frame's work is done.
@@ -164,6 +236,7 @@ void WebViewController::Close()
     closing->onMessage = nullptr;
     closing->onLoadError = nullptr;
     closing->onCloseRequest = nullptr;
+    closing->allowNavigation = nullptr;
     m_retired.push_back(std::move(closing));
     m_url.clear();
 }
@@ -177,9 +250,28 @@ void WebViewController::OnLoadError(const std::string& error)
 
 void WebViewController::OnRawMessage(const sdk::webview::RawMessage& raw)
 {
+    if (!m_view) return;
+    // Who sent it is the page shown now, whatever was opened first: a page that moved on to another
+    // address is judged as that address.
+    const std::string page = m_view->PageUrl();
+    if (!WebPages::MayReadIdentity(page))
+        return Refuse(m_refused.noBridge, m_noBridgeRun,
+                      "A message from " + engine::Http::UrlForLog(page) +
+                          ", a page without the bridge, was refused (and any more from it)");
+    m_noBridgeRun = false;
     std::string why;
-    const std::optional<sdk::webview::WebViewMessage> message =
-        sdk::webview::WebViewMessage::Decode(raw, &why);
+    if (raw.size() > MaxMessageBytes)
+    {
+        (void)Read(raw, &why);
+        return Refuse(m_refused.tooLong, m_tooLongRun, "A page's message was refused: " + why);
+    }
+    m_tooLongRun = false;
+    if (!m_messages.Take(MessageBurst, MessagesPerSecond))
+        return Refuse(m_refused.tooFast, m_tooFastRun,
+                      "A page sends more than " + std::to_string(static_cast<int>(MessagesPerSecond)) +
+                          " messages a second: they are refused until it slows down");
+    m_tooFastRun = false;
+    const std::optional<sdk::webview::WebViewMessage> message = Read(raw, &why);
     if (!message)
     {
         engine::Log::Warning("A page's message was refused: " + why);
@@ -231,35 +323,32 @@ void WebViewController::HandleMessage(const sdk::webview::WebViewMessage& messag
     {
         const std::string* path = need("path");
         if (!path) return;
-        Ivrel::StringMap values;
+        if (!m_records.Take(RecordBurst, RecordsPerSecond))
+            return Refuse(m_refused.recordsTooFast, m_recordsRun,
+                          "A page records more than " + std::to_string(static_cast<int>(RecordsPerSecond)) +
+                              " events a second: they are refused until it slows down");
+        m_recordsRun = false;
         const std::string* dic = message.Arg("dic");
-        if (dic && !dic->empty())
-        {
-            const nlohmann::json json = nlohmann::json::parse(*dic, nullptr, false);
-            if (json.is_discarded() || !json.is_object()) return refuse("its \"dic\" is not a JSON object");
-            for (const auto& [key, value] : json.items())
-            {
-                if (!value.is_string()) return refuse("its \"dic\" holds a value that is not a text: " + key);
-                values.emplace_back(key, value.get<std::string>());
-            }
-        }
-        Ivrel::Instance().GetUsage().record(*path, values);
+        std::string why;
+        const auto values = RecordValues(dic ? *dic : std::string(), &why);
+        if (!values) return refuse(why);
+        Ivrel::Instance().GetUsage().record(*path, *values);
     }
     else if (name == "getUserInfo" || name == "getRedeemInfo")
     {
         const std::string* callback = need("callbackId");
         if (!callback) return;
         if (!IsScriptIdentifier(*callback)) return refuse("its callback is not a plain script name");
-        const bool allowed = WebPages::MayReadIdentity(m_url);
-        if (!allowed)
+        const std::string page = m_view ? m_view->PageUrl() : std::string();
+        if (!WebPages::MayReadIdentity(page))
         {
             engine::Log::Warning("A page that is not the game's own asked for the player's identity: " +
-                                 engine::Http::UrlForLog(m_url));
+                                 engine::Http::UrlForLog(page));
             RunScript(*callback + "({});");
             return;
         }
         RunScript(*callback + "(" + UserInfoJson(true) + ");");
-        engine::Log::Info("The page " + engine::Http::UrlForLog(m_url) + " was given the player's details (" +
+        engine::Log::Info("The page " + engine::Http::UrlForLog(page) + " was given the player's details (" +
                           name + ")");
     }
     else if (name == "getABTest")
@@ -273,7 +362,14 @@ void WebViewController::HandleMessage(const sdk::webview::WebViewMessage& messag
 void WebViewController::Update()
 {
     m_retired.clear();
-    if (m_view) m_view->Pump();
+    if (!m_view) return;
+    // The page keeps the whole screen when the window changes size.
+    if (m_screen.first != engine::Screen::Width() || m_screen.second != engine::Screen::Height())
+    {
+        m_screen = {engine::Screen::Width(), engine::Screen::Height()};
+        m_view->SetFrame({0, 0, m_screen.first, m_screen.second});
+    }
+    m_view->Pump();
 }
 
 void WebViewController::OnDestroy()

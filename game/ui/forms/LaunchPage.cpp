@@ -68,6 +68,13 @@ void LaunchPage::OnOpen(const framework::UserData& userData)
             engine::Log::Warning("The player is told that progress cannot be saved: " + problem);
             PlayerNotices::Tell(UnsavedProgressText);
         });
+    // A save may have failed already, before this page was there to hear it.
+    if (engine::Preferences::Current().SaveFailures() > 0)
+    {
+        engine::Log::Warning("The player is told that progress cannot be saved: " +
+                             engine::Preferences::Current().LastSaveProblem());
+        PlayerNotices::Tell(UnsavedProgressText);
+    }
     framework::SettingManager* settings = UIServices::Setting();
     if (settings && settings->GetBool(EulaSetting, false))
     {

@@ -1,7 +1,6 @@
 // The policy panel and its plain page.
 #include "game/ui/web/PolicyWebView.h"
 
-#include "engine/app/NativeWindow.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
@@ -9,9 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/AppInfo.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/web/WebAddress.h"
+#include "game/ui/web/WebPageSurface.h"
+#include "game/ui/web/WebPages.h"
 #include "game/ui/widgets/FormArt.h"
 #include "sdk/webview/WebViews.h"
 
@@ -20,9 +22,9 @@ namespace Quindle
 
 namespace
 {
-// Over every form group (the loading group's forms start at 20000), under the start-up failure panel and
-// the flying effects: the panel is the top of the screen while it is open.
-constexpr int PanelSortingOrder = 29000;
+// Over every form group, the flying effects, the start-up failure panel, the vendors' stand-in screens (the
+// banner, 32000) and the full-screen page (32500): the panel is the top of the screen while it is open.
+constexpr int PanelSortingOrder = 32600;
 } // namespace
 
 int PolicyWebView::TopMargin(int screenHeight)
@@ -71,7 +73,7 @@ bool PolicyWebView::IsOpen() const
 void PolicyWebView::OpenURL(const std::string& url)
 {
     std::string why;
-    if (WebAddress::Classify(url, &why) == WebAddressKind::Refused)
+    if (!WebPages::MayShow(url, &why))
     {
         engine::Log::Warning("A policy page was not opened: " + why + ": " + engine::Http::UrlForLog(url));
         return;
@@ -79,45 +81,58 @@ void PolicyWebView::OpenURL(const std::string& url)
     if (m_view) OnCloseBtnClick();
     if (engine::GameObject* panel = policyWebView.Get()) panel->SetActive(true);
     m_view = sdk::webview::WebViews::Create();
+    // A plain page: the view's scope stays empty, so no page of it has the bridge. Where it may go is the
+    // same rule as for the full-screen page.
+    m_view->allowNavigation = [](const std::string& to)
+    {
+        std::string refused;
+        if (WebPages::MayShow(to, &refused)) return true;
+        engine::Log::Warning("The policy page may not go to " + engine::Http::UrlForLog(to) + ": " + refused);
+        return false;
+    };
+    m_view->SetLanguage(WebPages::LanguageTag());
+    m_view->SetZoom(WebPages::Zoom(engine::Screen::Width(), engine::Screen::Height()));
+    m_view->SetApplication("Quindle", AppInfo::Version);
     m_view->Show();
     m_view->SetMargins({0, TopMargin(engine::Screen::Height()), 0, 0});
     m_view->Load(url);
-    if (engine::NativeWindow::Exists())
-    {
-        const engine::Ref<PolicyWebView> self(this);
-        m_screenshotPainter = engine::NativeWindow::AddScreenshotPainter(
-            [self](engine::render::Image& frame)
-            {
-                PolicyWebView* p = self.Get();
-                if (!p || !p->m_view) return;
-                int w = 0, h = 0;
-                std::vector<std::uint8_t> rgba;
-                sdk::webview::WebViewFrame area;
-                if (!p->m_view->Snapshot(w, h, rgba, area)) return;
-                for (int y = 0; y < std::min(h, area.height); ++y)
-                    for (int x = 0; x < std::min(w, area.width); ++x)
-                    {
-                        const std::uint8_t* px = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
-                        frame.Set(area.x + x, area.y + y, {px[0], px[1], px[2], 255});
-                    }
-            });
-    }
+    // Drawn in the game's frame just over the panel, below its band.
+    m_surface = WebPageSurface::Create(*m_view, PanelSortingOrder + 1,
+                                       []
+                                       {
+                                           const int top = TopMargin(engine::Screen::Height());
+                                           return sdk::webview::WebViewFrame{0, top, engine::Screen::Width(),
+                                                                             engine::Screen::Height() - top};
+                                       });
+    m_screenHeight = engine::Screen::Height();
 }
 
 void PolicyWebView::OnCloseBtnClick()
 {
     if (engine::GameObject* panel = policyWebView.Get()) panel->SetActive(false);
-    if (m_screenshotPainter) engine::NativeWindow::RemoveScreenshotPainter(m_screenshotPainter);
-    m_screenshotPainter = 0;
+    if (engine::GameObject* surface = m_surface.Get())
+    {
+        WebPageSurface::Release(surface);
+        engine::Destroy(surface);
+    }
+    m_surface = nullptr;
     if (!m_view) return;
     m_view->Hide();
+    m_view->allowNavigation = nullptr;
     m_retired = std::move(m_view);
 }
 
 void PolicyWebView::Update()
 {
     m_retired.reset();
-    if (m_view) m_view->Pump();
+    if (!m_view) return;
+    // The page keeps its inset when the window changes size.
+    if (m_screenHeight != engine::Screen::Height())
+    {
+        m_screenHeight = engine::Screen::Height();
+        m_view->SetMargins({0, TopMargin(m_screenHeight), 0, 0});
+    }
+    m_view->Pump();
 }
 
 void PolicyWebView::OnDestroy()

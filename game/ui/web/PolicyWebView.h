@@ -36,7 +36,8 @@ private:
     engine::Ref<engine::GameObject> policyWebView;
     std::unique_ptr<sdk::webview::IWebView> m_view;
     std::unique_ptr<sdk::webview::IWebView> m_retired;
-    int m_screenshotPainter = 0;
+    engine::Ref<engine::GameObject> m_surface;
+    int m_screenHeight = 0;
 };
 
 } // namespace Quindle

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -20,6 +21,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/effects/MaskView.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/forms/WorldTexts.h"
@@ -269,6 +271,9 @@ void UIMainForm::UpdateLevelProgress(int unlockedConveys, int totalConveys)
 
 void UIMainForm::ShowLevelProgress()
 {
+    // The floor's own slots come with it (the second floor's task panel starts showing its task).
+    for (const engine::Ref<MainFormSlot>& s : m_slots)
+        if (MainFormSlot* slot = s.Get()) slot->LevelEntered();
     if (CurrentLevel() != 2) return;
     if (CPAdManager* ads = CPAdManager::Instance()) ads->showBannerAD("success_banner");
 }
@@ -304,6 +309,59 @@ void UIMainForm::HideLeftandRight()
             std::max(160.0f, -t->GetAnchoredPosition().y + 2 * t->GetRect().height + SideColumnShadow);
         engine::DOLocalMoveY(*t, topBandPos.y + up, 1).SetTarget(*t);
     }
+}
+
+std::optional<engine::Rect> UIMainForm::WorldInSight()
+{
+    const auto corners = [](const engine::ui::RectTransform& r)
+    {
+        const auto c = r.GetWorldCorners();
+        engine::Rect box{c[0].x, c[0].y, 0, 0};
+        float right = c[0].x, top = c[0].y;
+        for (const engine::Vector3& p : c)
+        {
+            box.x = std::min(box.x, p.x);
+            box.y = std::min(box.y, p.y);
+            right = std::max(right, p.x);
+            top = std::max(top, p.y);
+        }
+        box.width = right - box.x;
+        box.height = top - box.y;
+        return box;
+    };
+    engine::ui::RectTransform* l = left.Get();
+    engine::ui::RectTransform* r = right.Get();
+    engine::ui::RectTransform* band = topBand.Get();
+    engine::ui::RectTransform* form = Rect();
+    if (!l || !r || !band || !form) return std::nullopt;
+    const float width = static_cast<float>(engine::Screen::Width());
+    const float height = static_cast<float>(engine::Screen::Height());
+    // A column slid out of the screen leaves its side free.
+    float x0 = std::clamp(corners(*l).xMax(), 0.0f, width);
+    float x1 = std::clamp(corners(*r).xMin(), 0.0f, width);
+    // Under the band and what the slots put there (the task panel hangs lower than the band), above the
+    // foot's buttons and the form's own bottom (the banner is under it).
+    float y1 = std::min(corners(*band).yMin(), height);
+    float y0 = std::max(corners(*form).yMin(), 0.0f);
+    for (const engine::Ref<MainFormSlot>& s : m_slots)
+    {
+        const MainFormSlot* slot = s.Get();
+        if (!slot || !slot->IsShown()) continue;
+        const engine::Rect at = corners(slot->Rect());
+        // (A slot waiting out of sight above or below the screen takes none of it.)
+        if (slot->Desc().place == MainFormPlace::Top && at.yMin() < height) y1 = std::min(y1, at.yMin());
+        if (slot->Desc().place == MainFormPlace::Foot && at.yMax() > 0) y0 = std::max(y0, at.yMax());
+    }
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool UIMainForm::CoversWorld()
+{
+    if (AllBackImg && AllBackImg->GetGameObject().ActiveInHierarchy()) return true;
+    for (const MaskView* veil : GetGameObject().GetComponentsInChildren<MaskView>())
+        if (veil->GetGameObject().ActiveInHierarchy()) return true;
+    return false;
 }
 
 void UIMainForm::ShowLeftandRight()

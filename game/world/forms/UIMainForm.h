@@ -84,6 +84,8 @@ public:
     engine::Transform* ShowGuidePanel(int assetId) override;
     void HideLeftandRight() override;
     void ShowLeftandRight() override;
+    std::optional<engine::Rect> WorldInSight() override;
+    bool CoversWorld() override;
 
     int OwnTimerCount() const { return static_cast<int>(m_timers); }
 

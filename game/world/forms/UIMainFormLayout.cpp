@@ -33,7 +33,12 @@ engine::ui::Button& SideButton(GameObject& column, const std::string& name, cons
     return MainFormSlot::RoundButton(column, name, icon, textId, y, top, bottom);
 }
 
-// A currency pill of the top bar: its icon over the left end, the amount, and an optional plus button.
+// A currency pill of the top bar: its icon over the left end, the amount between the icon and the end (or the
+// plus button), and an optional plus button. The icon hangs out past the pill's left end by IconOut and
+// reaches AmountFrom into it; a long amount shrinks to its room rather than run under the icon or the button.
+constexpr float IconOut = 30;
+constexpr float IconSize = 104;
+constexpr float AmountFrom = IconSize - IconOut + 4;
 RoundedBox& Pill(GameObject& bar, const std::string& name, const char* icon, Vector2 position, float width,
                  bool plus, engine::ui::Text** amount, engine::ui::Button** add)
 {
@@ -41,10 +46,12 @@ RoundedBox& Pill(GameObject& bar, const std::string& name, const char* icon, Vec
                               Color(0.1f, 0.06f, 0.12f, 0.72f), 43);
     pill.borderWidth = 4;
     pill.borderColor = Color(1, 1, 1, 0.75f);
-    B::Picture(pill.GetGameObject(), "Icon", icon, {0, 0.5f}, {-18, 2}, {104, 104});
+    B::Picture(pill.GetGameObject(), "Icon", icon, {0, 0.5f}, {-IconOut, 2}, {IconSize, IconSize});
+    const float end = plus ? 82.0f : 18.0f;
     engine::ui::Text& text = B::Title(pill.GetGameObject(), "Amount", LabelText::None(), 46, {0, 0.5f},
-                                      {plus ? 64.0f : 72.0f, 2}, {width - (plus ? 150.0f : 90.0f), 80});
+                                      {AmountFrom, 2}, {width - AmountFrom - end, 80});
     text.alignment = TextAnchor::MiddleCenter;
+    B::FitOneLine(text);
     *amount = &text;
     if (plus)
     {
@@ -104,7 +111,8 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     B::Place(bar, B::Top, {0, -40}, {1040, 110});
     engine::ui::Text* cashText = nullptr;
     engine::ui::Button* none = nullptr;
-    RoundedBox& cash = Pill(bar, "Cash", "coin", {40, 0}, 400, false, &cashText, &none);
+    // Each pill's icon stands in the gap before it.
+    RoundedBox& cash = Pill(bar, "Cash", "coin", {40, 0}, 360, false, &cashText, &none);
     auto& cashCell = cash.GetGameObject().AddComponent<CurrencyCell>();
     cashCell.m_currenty = cashText;
     form.CashIcon = &engine::ui::RectOf(cash.GetGameObject().GetTransform().Find("Icon")->GetGameObject());
@@ -112,7 +120,7 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     form.CashIcon->GetGameObject().AddComponent<FlyTarget>().type = FlyType::Cash;
     engine::ui::Text* diamondText = nullptr;
     engine::ui::Button* diamondAdd = nullptr;
-    RoundedBox& diamonds = Pill(bar, "Diamonds", "diamond", {500, 0}, 280, true, &diamondText, &diamondAdd);
+    RoundedBox& diamonds = Pill(bar, "Diamonds", "diamond", {450, 0}, 280, true, &diamondText, &diamondAdd);
     auto& diamondCell = diamonds.GetGameObject().AddComponent<DiamondCell>();
     diamondCell.m_currenty = diamondText;
     form.DiamondBg = &engine::ui::RectOf(diamonds.GetGameObject());
@@ -122,13 +130,13 @@ void UIMainForm::BuildLayout(GameObject& root, const MainFormSlots& slots)
     Bind<&UIMainForm::diamondBtnClick>(*diamondAdd, form);
     engine::ui::Text* ticketText = nullptr;
     engine::ui::Button* ticketAdd = nullptr;
-    RoundedBox& tickets = Pill(bar, "Tickets", "ticket", {820, 0}, 220, true, &ticketText, &ticketAdd);
+    RoundedBox& tickets = Pill(bar, "Tickets", "ticket", {780, 0}, 260, true, &ticketText, &ticketAdd);
     form.TicketBg = &engine::ui::RectOf(tickets.GetGameObject());
     auto& ticketCell = tickets.GetGameObject().AddComponent<TicketCell>();
     ticketCell.m_count = ticketText;
     // The burst of tickets a player is given: they rise from the counter's ticket and fade.
     GameObject& burst = B::Child(tickets.GetGameObject(), "TicketParticle");
-    B::Place(burst, {0, 0.5f}, {34, 0}, {10, 10});
+    B::Place(burst, {0, 0.5f}, {IconSize / 2 - IconOut, 0}, {10, 10});
     auto& particles = burst.AddComponent<engine::ParticleSystem>();
     particles.sprite = UIAtlasSprites::Get("ticket");
     particles.duration = 0.2f;

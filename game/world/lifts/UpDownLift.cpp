@@ -207,7 +207,9 @@ void UpDownLift::OnFinishGoUp()
     if (mTargetLevel < 0) return;
     if (UserProxy* user = ProxyManager::GetUserProxy()) user->SetLevel(mTargetLevel);
     mTargetLevel = 0;
-    if (GameManager* gm = GameManager::Instance()) gm->EnterNewLevel(true);
+    // The ride's floor is set already: entering it raises no level (which would land the player one or two
+    // floors above the one chosen, and count a floor played).
+    if (GameManager* gm = GameManager::Instance()) gm->EnterNewLevel(false);
 }
 
 void UpDownLift::PlayEnterLevel()

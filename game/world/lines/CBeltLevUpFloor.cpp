@@ -19,6 +19,7 @@
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/WorldArt.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
@@ -168,6 +169,8 @@ void CBeltLevUpFloor::TriggerComplete()
     SetAngle(360);
     m_CountTime = NotCounting;
     loadingTimer.reset();
+    // A screen that opened by itself while the pad filled stays in front: the upgrade waits for another step.
+    if (UIComponentExtend::IsDialogShown()) return;
     if (ConveyorBelt* belt = conveyorBeltOwner.Get())
         CBeltUpgradeHelper::Instance().OpenUpgradeDialog(belt->buildingId, ProductLineUpgradeFromType::touch,
                                                          CBeltUpgradeRedPointGuideType::Null);

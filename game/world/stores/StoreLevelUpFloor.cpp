@@ -119,6 +119,8 @@ void StoreLevelUpFloor::TriggerComplete()
     SetFillMat(m_OpenLevUpUiTime, m_OpenLevUpUiTime);
     m_CountTime = Idle;
     loadingTimer.reset();
+    // A screen that opened by itself while the pad filled stays in front: the upgrade waits for another step.
+    if (UIComponentExtend::IsDialogShown()) return;
     framework::SettingManager& settings = ProxyManager::Settings();
     if (settings.GetInt("first_store_upgrade", 0) == 0)
     {

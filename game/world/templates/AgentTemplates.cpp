@@ -36,10 +36,15 @@ using engine::GameObject;
 using engine::Vector3;
 namespace V = WorldVisuals;
 
-// A porter pad's name: on the line of its cash floor's price (whose pill is 1.9 wide at 1.25 high), centred
-// this far to the left of the pill's middle.
+// A porter pad's cash floor stands at the pad's own scale, so its price pill is sized for its amount: a
+// six-figure price ("100.0k", about 2.1 units at this height) fits between the cash icon and the pill's end.
+constexpr float PorterPriceHeight = 0.38f;
+constexpr float PorterPillWidth = 2.8f;
+// A porter pad's name: on the line of its cash floor's price, 1.25 high, its right end a little left of the
+// pill ("PORTER 1" is about 2.6 units at its height).
 constexpr float PorterNameHeight = 1.25f;
-constexpr float PorterNameGap = 2.1f;
+constexpr float PorterNameSize = 0.3f;
+constexpr float PorterNameGap = PorterPillWidth / 2 + 0.2f + 1.3f;
 
 const char* const HaulerLooks[] = {"Hauler1", "Hauler2", "Hauler3", "Hauler2", "Hauler3"};
 const char* const ForemanLooks[] = {"Foreman1", "Foreman2", "Foreman3", "Foreman2", "Foreman3"};
@@ -167,7 +172,7 @@ void BuildPorterPlatform(GameObject& root)
     for (int i = 0; i < 2; ++i)
     {
         auto& name = V::Label(nameTag, "Name" + std::to_string(i + 1),
-                              {-PorterNameGap, 0.01f * static_cast<float>(i), 0}, 0.34f,
+                              {-PorterNameGap, 0.01f * static_cast<float>(i), 0}, PorterNameSize,
                               engine::Color::white(), WorldLayers::Label, 3 + i);
         name.text = "PORTER";
         platform.TextMeshName.emplace_back(&name);
@@ -206,12 +211,13 @@ void BuildPorterPlatform(GameObject& root)
     label.AddComponent<engine::FaceCamera>();
     auto& count = label.AddComponent<ItemCountUI>();
     count.textBg =
-        &V::Billboard(label, "Bg", "label_pill", {}, {1.9f, 0.72f}, WorldLayers::Label, 0).GetTransform();
-    count.itemImage =
-        &V::Billboard(label, "Icon", "cash_icon", {-0.58f, 0, 0}, {0.5f, 0.5f}, WorldLayers::Label, 1)
+        &V::Billboard(label, "Bg", "label_pill", {}, {PorterPillWidth, 0.72f}, WorldLayers::Label, 0)
              .GetTransform();
-    count.textMeshPro =
-        &V::Label(label, "Amount", {0.2f, 0, 0}, 0.46f, engine::Color::white(), WorldLayers::Label, 2);
+    count.itemImage = &V::Billboard(label, "Icon", "cash_icon", {-PorterPillWidth / 2 + 0.35f, 0, 0},
+                                    {0.5f, 0.5f}, WorldLayers::Label, 1)
+                           .GetTransform();
+    count.textMeshPro = &V::Label(label, "Amount", {0.32f, 0, 0}, PorterPriceHeight, engine::Color::white(),
+                                  WorldLayers::Label, 2);
     floor.countUI = &count;
 }
 

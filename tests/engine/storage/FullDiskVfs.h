@@ -1,6 +1,6 @@
 // A disk with no room left, for the SQLite files of this process: while a FullDisk lives, every write and
 // every growth of the memory SQLite shares beside a file in WAL mode fails as it does on a full disk, and
-// reading still works. No mount and no root needed.
+// reading still works; once it is gone there is room again. No mount and no root needed.
 #pragma once
 
 #include <sqlite3.h>
@@ -13,20 +13,30 @@ namespace test
 class FullDisk
 {
 public:
-    FullDisk()
+    // `full`: whether the disk is full from the start; a disk with room yet lets a test open its files
+    // through this one and fill the disk later (SetFull).
+    explicit FullDisk(bool full = true)
     {
         sqlite3_initialize();
-        s_real = sqlite3_vfs_find(nullptr);
-        m_vfs = *s_real;
-        m_vfs.zName = "quindle-full-disk";
-        m_vfs.szOsFile = static_cast<int>(sizeof(File)) + s_real->szOsFile;
-        m_vfs.xOpen = &Open;
-        m_vfs.pNext = nullptr;
-        sqlite3_vfs_register(&m_vfs, 1);
+        // Made once and never taken away: a connection opened through it keeps it until it closes, which
+        // may be after this guard is gone (the disk then has room again).
+        static sqlite3_vfs* const vfs = []
+        {
+            s_real = sqlite3_vfs_find(nullptr);
+            static sqlite3_vfs wrapped = *s_real;
+            wrapped.zName = "quindle-full-disk";
+            wrapped.szOsFile = static_cast<int>(sizeof(File)) + s_real->szOsFile;
+            wrapped.xOpen = &Open;
+            wrapped.pNext = nullptr;
+            return &wrapped;
+        }();
+        sqlite3_vfs_register(vfs, 1);
+        s_full = full;
     }
+    void SetFull(bool full) { s_full = full; }
     ~FullDisk()
     {
-        sqlite3_vfs_unregister(&m_vfs);
+        s_full = false;
         sqlite3_vfs_register(s_real, 1);
     }
     FullDisk(const FullDisk&) = delete;
@@ -49,7 +59,10 @@ private:
     {
         return Real(f)->pMethods->xRead(Real(f), p, n, at);
     }
-    static int Write(sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_FULL; }
+    static int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at)
+    {
+        return s_full ? SQLITE_FULL : Real(f)->pMethods->xWrite(Real(f), p, n, at);
+    }
     static int Truncate(sqlite3_file* f, sqlite3_int64 size)
     {
         return Real(f)->pMethods->xTruncate(Real(f), size);
@@ -77,7 +90,7 @@ private:
     // A full tmpfs fails here: the shared memory is written page by page as it grows.
     static int ShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out)
     {
-        if (extend)
+        if (extend && s_full)
         {
             *out = nullptr;
             return SQLITE_IOERR_SHMSIZE;
@@ -132,7 +145,7 @@ private:
     }
 
     static inline sqlite3_vfs* s_real = nullptr;
-    sqlite3_vfs m_vfs{};
+    static inline bool s_full = false;
 };
 
 } // namespace test

@@ -1,13 +1,18 @@
 // The new-user guide in the real world: the overlay's pending points (slot order, closing, arrival), the
-// step walk with the world's triggers, resuming after a kill, and the unlocks' answers.
+// step walk with the world's triggers, resuming after a kill, and the unlocks' answers; the camera keeping a
+// point by the columns in sight, and the edge arrow inside the columns and under what covers the world.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "../startup/StartupRig.h"
+#include "../ui/ScreenBoxes.h"
 #include "engine/core/Transform.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/ui/UIFactory.h"
 #include "game/core/DataSavingHelper.h"
+#include "game/core/GameEntry.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
@@ -17,10 +22,11 @@
 #include "game/guides/newuser/GuideType.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
 #include "game/guides/newuser/UINormalGuide.h"
-#include "game/services/ABTestManager.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/forms/UIMainForm.h"
 #include "game/world/lifts/LiftBase.h"
 
 using namespace Quindle;
@@ -218,7 +224,7 @@ TEST_F(Guides_NewUserGuide, TheOverlayClosesArrowsByTimeByArrivalAndOnlyAsAsked)
     EXPECT_FALSE(UINormalGuide::HadGuide());
 }
 
-TEST_F(Guides_NewUserGuide, ARestartResumesAtTheSavedStepAndEveryGroupGoesOnFromTheCarStep)
+TEST_F(Guides_NewUserGuide, ARestartResumesAtTheSavedStepAndWaitsForItsPlace)
 {
     test::ScratchDir store;
     {
@@ -240,20 +246,9 @@ TEST_F(Guides_NewUserGuide, ARestartResumesAtTheSavedStepAndEveryGroupGoesOnFrom
     rig.Frames(2);
     EXPECT_EQ(Overlay()->CurrentKey(), Key(GuideType::CarMakingPartUnlock));
 
-    // In both groups the car unlock moves the guide past step 9: with the tour, at its end; without it, at
-    // once.
-    const NewUserGuideManager::UnlockRow car{0, 0, NewUserGuideManager::UnlockGuide::CarMakingTour};
-    ABTestManager::SetDebugABTEST("DIV_NEW_LEVEL_3_EXP_v330", 1);
     guide->NextGuide(8);
-    guide->Dispatch(car);
-    EXPECT_EQ(Index(), 10) << "no tour in this group, the step is done";
-    ABTestManager::SetDebugABTEST("DIV_NEW_LEVEL_3_EXP_v330", 0);
-    NewUserGuideManager::SetCurrentGuideIndex(9);
-    guide->Dispatch(car);
     EXPECT_EQ(Index(), 9);
-    ASSERT_TRUE(rig.RunUntil([] { return Index() == 10; }, 7 * 60)) << "the tour ends the step";
-    EXPECT_EQ(World()->gameState(), GameState::Playing);
-    ABTestManager::SetDebugABTEST("DIV_NEW_LEVEL_3_EXP_v330", -1);
+    EXPECT_FALSE(Overlay()->Points().Has(Key(GuideType::CarMakingPartUnlock))) << "step 9 shows no arrow";
 }
 
 TEST_F(Guides_NewUserGuide, TheLiftArrowShowsWhenTheCashCoversWhatTheLiftStillCosts)
@@ -282,4 +277,64 @@ TEST_F(Guides_NewUserGuide, TheLiftArrowShowsWhenTheCashCoversWhatTheLiftStillCo
     EXPECT_TRUE(Overlay()->Points().Has(Key(GuideType::EnoughCoinToLift))) << "exactly enough";
     setCash(remaining - 1);
     EXPECT_FALSE(Overlay()->Points().Has(Key(GuideType::EnoughCoinToLift))) << "one short";
+}
+
+TEST_F(Guides_NewUserGuide,
+       APointByTheColumnsIsBroughtInSightAndTheEdgeArrowStandsInsideThemUnderWhatCoversIt)
+{
+    test::ScreenOfTest screen(540, 960);
+    test::StartupRig rig;
+    ASSERT_TRUE(rig.RunUntil(Playing, 2400));
+    rig.Frames(40);
+    PlaceBoss(FarCorner);
+    UINormalGuide* overlay = Overlay();
+    overlay->RemoveAllGuidePoint();
+    auto* form = dynamic_cast<UIMainForm*>(World()->mainform);
+    ASSERT_NE(form, nullptr);
+    engine::Camera* camera = World()->mainCamera.Get();
+    ASSERT_NE(camera, nullptr);
+    rig.Frames(120);
+    const auto clear = form->WorldInSight();
+    ASSERT_TRUE(clear.has_value());
+    const auto ground = [&](engine::Vector2 at)
+    {
+        engine::Vector3 p;
+        EXPECT_TRUE(camera->ScreenPointToGround(at, World()->buildingRoot->GetPosition().y, p));
+        return p;
+    };
+
+    // A point under the left column: the camera leans until it stands clear of the column.
+    const engine::Vector3 byTheColumn = ground({clear->xMin() * 0.4f, clear->center().y});
+    UINormalGuide::SetGuidePointS(Key(GuideType::TaskGuide), byTheColumn, false);
+    rig.Frames(180);
+    const engine::Vector3 seen = camera->WorldToScreenPoint(byTheColumn);
+    EXPECT_GT(seen.x, clear->xMin()) << "the point is still under the column";
+    const engine::Vector3 boss = camera->WorldToScreenPoint(World()->boss()->GetTransform().GetPosition());
+    EXPECT_TRUE(clear->Contains({boss.x, boss.y})) << "the character left the clear part";
+
+    // A point far off to the left: the edge arrow shows inside the column, over none of its buttons.
+    overlay->RemoveAllGuidePoint();
+    const engine::Vector3 far =
+        ground({-0.4f * static_cast<float>(engine::Screen::Width()), clear->center().y});
+    UINormalGuide::SetGuidePointS(Key(GuideType::TaskGuide), far, false);
+    rig.Frames(60);
+    ASSERT_TRUE(overlay->IsEdgeArrowShown());
+    const test::ScreenBox arrow = test::BoxOf(*overlay->ArrowRectT);
+    for (const engine::Ref<MainFormSlot>& s : form->Slots())
+        if (const MainFormSlot* slot = s.Get(); slot && slot->IsShown())
+        {
+            EXPECT_FALSE(arrow.Overlaps(test::BoxOf(slot->Rect())))
+                << "the edge arrow at " << arrow.Describe() << " over " << slot->Name();
+        }
+
+    // Under a screen, and under the open list's dim, it waits.
+    ASSERT_TRUE(UIComponentExtend::OpenIfBuilt(UIFormType::SettingUI));
+    rig.Frames(10);
+    EXPECT_FALSE(overlay->IsEdgeArrowShown()) << "over the settings";
+    UIComponentExtend::CloseUIForm(*GameEntry::UI(), UIFormType::SettingUI);
+    rig.Frames(10);
+    EXPECT_TRUE(overlay->IsEdgeArrowShown());
+    form->ClickAllBtn();
+    rig.Frames(10);
+    EXPECT_FALSE(overlay->IsEdgeArrowShown()) << "over the open list";
 }

@@ -1,15 +1,23 @@
 // The second floor's task guide: its saved counts per level (migration of passed levels, the old versions'
 // clean-up, finishing and the copy a save writes), and the panel in the world: a task counted, its tick, its
-// claim paying the diamonds, the next task shown.
+// claim paying the diamonds, the next task shown; the panel coming down with its task on a ride to the second
+// floor, clear of the counters and with its claim whole, at the screens' shapes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "../startup/StartupRig.h"
+#include "../ui/ScreenBoxes.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "game/core/DataSavingHelper.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
@@ -21,6 +29,8 @@
 #include "game/localization/GameText.h"
 #include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/forms/UIMainForm.h"
+#include "game/world/lifts/UpDownLift.h"
 
 using namespace Quindle;
 
@@ -192,4 +202,57 @@ TEST(Guides_TaskGuidePanel, ACountedTaskShowsItsTickAndItsClaimPaysTheDiamondsTh
     rig.Frames(90);
     EXPECT_FALSE(TaskGuideHelper::Instance()->IsGuiding());
     EXPECT_EQ(GameManager::Instance()->gameState(), GameState::Playing);
+}
+
+TEST(Guides_TaskGuidePanel, RidingUpToTheSecondFloorBringsThePanelDownWithItsTaskClearOfTheCounters)
+{
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1920, 1080}, std::pair{360, 640}})
+    {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        test::ScreenOfTest screen(w, h);
+        // A player on the first floor who has been up already rides the lift to the second under the open
+        // main form.
+        test::StartupSettings settings = Player(1, 2);
+        settings.strings.push_back({"VipEntrenceMainFormShowTimeInterval", "4102444800"});
+        test::StartupRig rig(QUINDLE_ASSET_ROOT, settings);
+        ASSERT_TRUE(rig.RunUntil(
+            [] { return Started() && GameManager::Instance()->gameState() == GameState::Playing; }, 2400));
+        auto* form = dynamic_cast<UIMainForm*>(GameManager::Instance()->mainform);
+        ASSERT_NE(form, nullptr);
+        ASSERT_NE(GameManager::Instance()->upDownLift.Get(), nullptr);
+        GameManager::Instance()->upDownLift->GoToLevel(2);
+        ASSERT_TRUE(rig.RunUntil([] { return ProxyManager::GetUserProxy()->Level() == 2; }, 1200));
+        UITaskGuide* panel = TaskGuideHelper::Instance()->panel.Get();
+        ASSERT_NE(panel, nullptr);
+        const test::ScreenBox shown = test::WholeScreen();
+        // Until it comes down it waits out of sight: never an empty panel over the counters.
+        rig.Frames(1);
+        if (!panel->Shown())
+        {
+            EXPECT_GE(test::BoxOf(*panel->PanelRectTransf).bottom, shown.top)
+                << "waiting at " << test::BoxOf(*panel->PanelRectTransf).Describe();
+        }
+        ASSERT_TRUE(rig.RunUntil([&] { return panel->Shown().has_value(); }, 120)) << "no task shown";
+        rig.Frames(30);
+        ASSERT_TRUE(panel->ShowTxt);
+        EXPECT_FALSE(panel->ShowTxt->text.empty());
+        const test::ScreenBox box = test::BoxOf(*panel->PanelRectTransf);
+        EXPECT_TRUE(box.Inside(shown)) << box.Describe();
+        engine::Transform* bar = form->GetTransform().Find("CoinGrid");
+        ASSERT_NE(bar, nullptr);
+        for (int i = 0; i < bar->GetChildCount(); ++i)
+        {
+            const test::ScreenBox counter =
+                test::BoxOf(engine::ui::RectOf(bar->GetChild(i)->GetGameObject()));
+            EXPECT_FALSE(box.Overlaps(counter)) << bar->GetChild(i)->GetGameObject().GetName() << " at "
+                                                << counter.Describe() << ", the panel at " << box.Describe();
+        }
+        // A claim due is whole on the screen and on the panel.
+        GuideProgress::TryDoneTaskGuide(panel->Shown()->TaskType);
+        ASSERT_TRUE(rig.RunUntil([&] { return panel->ClaimShown(); }, 120));
+        rig.Frames(20);
+        const test::ScreenBox claim = test::BoxOf(engine::ui::RectOf(panel->BtnGet->GetGameObject()));
+        EXPECT_TRUE(claim.Inside(shown)) << claim.Describe();
+        EXPECT_TRUE(claim.Inside(test::BoxOf(*panel->PanelRectTransf))) << claim.Describe();
+    }
 }

@@ -9,6 +9,7 @@
 #include "game/services/ExperimentSwitches.h"
 #include "game/services/sdk/RemoteConfigManager.h"
 #include "game/ui/forms/LaunchPage.h"
+#include "sdk/bridge/LocalMakerSdk.h"
 #include "sdk/remoteconfig/LocalRemoteConfig.h"
 
 using namespace Quindle;
@@ -122,4 +123,51 @@ TEST_F(Game_ABTest, RemoteValuesOverrideTheDefaultsOnceFetched)
     EXPECT_EQ(config->DefaultPower(), 30);
     EXPECT_NE(config->EvaluationShouldShow().find("android"), std::string::npos);
     RemoteConfigManager::DestoryInstance();
+}
+
+// The maker's answers file keeps a group number as it is written, however large: read as a signed number
+// 18446744073709551615 would wrap to -1, a group of its own.
+TEST_F(Game_ABTest, TheMakersAnswersKeepTheirNumbersAsWritten)
+{
+    std::ofstream(dir.Path() / sdk::bridge::LocalMakerSdk::kFileName)
+        << R"({"ab": {"param_big": 18446744073709551615, "param_negative": -3, "param_text": "2"}})";
+    StartServices();
+    sdk::bridge::IABTestManager& ab = services->Maker().abtest();
+    EXPECT_EQ(ab.getParamStringValue("param_big", "0"), "18446744073709551615");
+    EXPECT_EQ(ab.getParamStringValue("param_negative", "0"), "-3");
+    EXPECT_EQ(ab.getParamStringValue("param_text", "0"), "2");
+    EXPECT_EQ(services->Maker().FileError(), "");
+}
+
+// A damaged override file is refused whole, with where it is wrong; the defaults stay in force.
+TEST_F(Game_ABTest, ADamagedRemoteConfigurationIsRefusedWithWhereItIsWrong)
+{
+    const struct
+    {
+        const char* text;
+        const char* said;
+    } files[] = {
+        {R"({"kInterstitialAdsInterval": 1e400})", "line 1, column 30: number overflow"},
+        {R"({"kInterstitialAdsInterval": NaN})", "line 1, column 30: syntax error"},
+        {R"({"kInterstitialAdsInterval": "45", "kDefault)", "line 1, column 45: syntax error"},
+        {R"({"kInterstitialAdsInterval": "45", "kInterstitialAdsInterval": "50"})",
+         "\"kInterstitialAdsInterval\" is given twice"},
+        {R"({"kInterstitialAdsInterval": null})", "has no value"},
+        {"[45]", "not a JSON object"},
+    };
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE(file.text);
+        std::ofstream(dir.Path() / sdk::remoteconfig::LocalRemoteConfig::kFileName) << file.text;
+        StartServices();
+        RemoteConfigManager* config = RemoteConfigManager::Instance();
+        Frames(1);
+        EXPECT_EQ(config->FetchOutcome(), "failure");
+        EXPECT_NE(config->FetchProblem().find(sdk::remoteconfig::LocalRemoteConfig::kFileName),
+                  std::string::npos);
+        EXPECT_NE(config->FetchProblem().find(file.said), std::string::npos) << config->FetchProblem();
+        EXPECT_EQ(config->InterstitialAdsInterval(), 60);
+        RemoteConfigManager::DestoryInstance();
+        engine.RunFrames(1, 0.01);
+    }
 }

@@ -2,7 +2,10 @@
 // end, its special rules, and the once-only milestones that go to the attribution service.
 #include "ServicesFixture.h"
 
+#include <sqlite3.h>
+
 #include "game/core/Constant.h"
+#include "game/core/DataSavingHelper.h"
 #include "game/core/TimeTool.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
@@ -16,6 +19,26 @@ namespace
 class Game_Analytics : public ServicesTest
 {
 protected:
+    // The int stored under `key` as a new start would read it from the file; -1 when the file lacks it.
+    std::int64_t OnDisk(const std::string& key) const
+    {
+        sqlite3* db = nullptr;
+        std::int64_t value = -1;
+        if (sqlite3_open_v2((dir.Path() / engine::Preferences::kFileName).c_str(), &db, SQLITE_OPEN_READONLY,
+                            nullptr) == SQLITE_OK)
+        {
+            sqlite3_stmt* row = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &row, nullptr) ==
+                SQLITE_OK)
+            {
+                sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(row) == SQLITE_ROW) value = sqlite3_column_int64(row, 0);
+            }
+            sqlite3_finalize(row);
+        }
+        sqlite3_close(db);
+        return value;
+    }
     static std::vector<std::string> Keys(const nlohmann::ordered_json& line)
     {
         std::vector<std::string> keys;
@@ -140,4 +163,26 @@ TEST_F(Game_Analytics, MilestonesGoToAttributionOncePerInstallation)
                                                "ms_active_72h_ltv_100"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(engine::Preferences::GetInt("ms_active_machine_unlock"), 11);
+}
+
+// A milestone's count and its sent mark are written into the store straight, not through a proxy: they reach
+// the disk within the two seconds a killed game may lose, also while an advert holds the game's time at 0.
+TEST_F(Game_Analytics, AMilestonesMarksReachTheDiskWithinTwoSeconds)
+{
+    StartServices();
+    DataSavingHelper::Instance()->FlushAll();
+    for (const double scale : {1.0, 0.0})
+    {
+        SCOPED_TRACE(scale);
+        engine::Time::SetTimeScale(static_cast<float>(scale));
+        const std::int64_t before = engine::Preferences::GetInt("ms_active_R_imp");
+        MilestoneEvents::RecordRewardedImpressionMilestone();
+        EXPECT_EQ(OnDisk("ms_active_R_imp"), before == 0 ? -1 : before);
+        Frames(scale > 0 ? 0.7 : 2.2);
+        EXPECT_EQ(OnDisk("ms_active_R_imp"), before + 1);
+        if (before == 0)
+        {
+            EXPECT_EQ(OnDisk("ms_active_0_R_imp_than_1_sent"), 1);
+        }
+    }
 }

@@ -195,6 +195,41 @@ TEST_F(Game_Purchases, ADamagedJournalSetsItsBadEntriesAsideAndDeliversTheRestOn
     EXPECT_EQ(services->Store().Deliveries(), 1);
 }
 
+// A paid transaction of a product the game does not sell (a hand-edited journal, a product gone from the
+// catalogue) credits nothing, so it is not counted as granted: the store keeps it aside in its journal, and a
+// store that delivers one anyway gets it back unfinished.
+TEST_F(Game_Purchases, APurchaseOfAnUnknownProductIsSetAsideNotCounted)
+{
+    {
+        engine::PreferenceStore journal;
+        ASSERT_TRUE(journal.Open(dir.Path() / LocalStore::kJournalFile));
+        journal.SetString("order", "[\"a\",\"b\"]");
+        journal.SetString(
+            "txn.a", "{\"product\":\"factory.not.sold\",\"time\":5,\"receipt\":\"r\",\"finished\":false}");
+        journal.SetString("txn.b", std::string("{\"product\":\"") + IAPManager::kProductIDDiamond100 +
+                                       "\",\"time\":6,\"receipt\":\"r\",\"finished\":false}");
+        ASSERT_TRUE(journal.Save());
+    }
+    StartServices();
+    const int diamonds = User().Diamond();
+    IAPManager::Instance()->Initilize();
+    Frames(2);
+    EXPECT_EQ(User().Diamond(), diamonds + 100);
+    EXPECT_EQ(IAPManager::Instance()->Granted(), 1);
+    EXPECT_EQ(services->Store().Deliveries(), 1);
+    EXPECT_EQ(services->Store().SetAsideTransactions(), 1);
+    EXPECT_EQ(services->Store().PendingTransactions(), 1) << "kept in the journal";
+
+    sdk::purchases::Product unknown;
+    unknown.definition.id = unknown.storeSpecificId = "factory.not.sold";
+    unknown.transactionId = "GPA.1";
+    EXPECT_EQ(IAPManager::Instance()->ProcessPurchase(unknown),
+              sdk::purchases::PurchaseProcessingResult::Pending);
+    EXPECT_EQ(IAPManager::Instance()->Granted(), 1);
+    EXPECT_EQ(IAPManager::Instance()->SetAside(), 1);
+    EXPECT_EQ(Events("iap_payment").size(), 1u) << "only the diamonds were paid for in the game's eyes";
+}
+
 // A reinstall wipes the game's data but the store still knows the player's non-consumables: restore grants
 // them again, once, and consumables stay spent.
 TEST_F(Game_Purchases, RestoreAfterAReinstallGrantsTheNonConsumablesOnce)

@@ -15,6 +15,7 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
+#include "game/services/analytics/TransferTypes.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/startup/StartupRig.h"
 #include "game/ui/UIComponentExtend.h"
@@ -130,4 +131,52 @@ TEST(Game_SavedGameAtStart, DamagedRecordsStartAgainAreNamedAndToldOnce)
     EXPECT_NE(notice.find("'ItemProxy'"), std::string::npos) << notice;
     EXPECT_NE(notice.find("'RankProxy'"), std::string::npos) << notice;
     EXPECT_EQ(Count(toasts, GameText::Get(BaseProxy::DamagedRecordText)), 1);
+}
+
+// A disk that fills while the world plays: the next save fails, and the player is told once, over the world.
+TEST(Game_SavedGameAtStart, ASaveThatFailsInTheWorldIsToldOverIt)
+{
+    test::FullDisk disk(false);
+    test::StartupRig rig;
+    std::vector<Toast> toasts;
+    ASSERT_TRUE(RunToWorld(rig, toasts));
+    rig.Frames(200);
+    ASSERT_TRUE(engine::Preferences::Current().IsOpen());
+    const std::string unsaved = GameText::Get(LaunchPage::UnsavedProgressText);
+    disk.SetFull(true);
+    ProxyManager::GetItemProxy()->AddItem(ItemProxy::CashId, 5, CoinTransferType::Undefine,
+                                          engine::Decimal(5));
+    const GlobalToast* shown = nullptr;
+    ASSERT_TRUE(rig.RunUntil(
+        [&]
+        {
+            framework::UIManager* ui = GameEntry::UI();
+            shown =
+                dynamic_cast<const GlobalToast*>(UIComponentExtend::GetUIForm(*ui, UIFormType::GlobalToast));
+            return shown && shown->textLab->text == unsaved;
+        },
+        600));
+    EXPECT_TRUE(UIComponentExtend::HasUIForm(*GameEntry::UI(), UIFormType::UIMainForm));
+    EXPECT_GE(engine::Preferences::Current().SaveFailures(), 1);
+    // Later saves keep failing and are not told again.
+    ProxyManager::GetItemProxy()->AddItem(ItemProxy::CashId, 5, CoinTransferType::Undefine,
+                                          engine::Decimal(5));
+    rig.Frames(300);
+    ProxyManager::GetItemProxy()->AddItem(ItemProxy::CashId, 5, CoinTransferType::Undefine,
+                                          engine::Decimal(5));
+    std::vector<Toast> later;
+    const GlobalToast* last = nullptr;
+    rig.RunUntil(
+        [&]
+        {
+            framework::UIManager* ui = GameEntry::UI();
+            const auto* toast =
+                dynamic_cast<const GlobalToast*>(UIComponentExtend::GetUIForm(*ui, UIFormType::GlobalToast));
+            if (toast && toast != last) later.push_back({toast->textLab->text, false});
+            last = toast;
+            return false;
+        },
+        900);
+    EXPECT_GE(engine::Preferences::Current().SaveFailures(), 2);
+    EXPECT_EQ(Count(later, unsaved), 0);
 }

@@ -1,6 +1,7 @@
 // The idle world run through the real start-up: the lift's arrival, the starting pile, a price floor paid
 // in instalments and what it unlocks, the saved progress on the next launch, the arrivals by helicopter and
-// by lift, and a damaged save.
+// by lift (onto no spot that opens a screen), the up-down lift's rides to the floors chosen, a spot's screen
+// held back behind another screen, and a damaged save.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UIManager.h"
 #include "game/core/DataSavingHelper.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
@@ -26,8 +28,10 @@
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/UserProxy.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/world/FactoryImprovement.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
 #include "game/world/PriceFloor.h"
@@ -117,6 +121,24 @@ protected:
         for (const std::string& e : rig.errors)
             if (e.find("DIV_INTERSTITTIAL_EXP_V512") == std::string::npos) out.push_back(e);
         return out;
+    }
+    // The forms of the dialog group, for what a failed check saw.
+    static std::string Dialogs()
+    {
+        std::string names;
+        framework::UIManager* ui = GameEntry::UI();
+        const framework::UIGroup* group = ui ? ui->GetUIGroup("Dialog-0") : nullptr;
+        if (group)
+            for (framework::UIFormLogic* form : group->GetAllUIForms())
+                names += (names.empty() ? "" : ", ") + form->UIFormAssetName();
+        return names;
+    }
+    // A player on a level who has seen today's VIP offer: nothing opens by itself on the way in.
+    static test::StartupSettings QuietlyAt(int level)
+    {
+        test::StartupSettings s = AtLevel(level);
+        s.strings.push_back({"VipEntrenceMainFormShowTimeInterval", "4102444800"});
+        return s;
     }
     static test::StartupSettings AtLevel(int level)
     {
@@ -302,7 +324,7 @@ TEST_F(Game_WorldScenario, LevelsReachedByHelicopterAndFromBelowArriveAndPlay)
     for (const int level : {4, 7})
     {
         SCOPED_TRACE("world level " + std::to_string(level));
-        test::StartupRig rig(QUINDLE_ASSET_ROOT, AtLevel(level));
+        test::StartupRig rig(QUINDLE_ASSET_ROOT, QuietlyAt(level));
         bool sawPrepare = false;
         ASSERT_TRUE(ReachPlaying(rig, &sawPrepare));
         EXPECT_TRUE(sawPrepare);
@@ -315,8 +337,66 @@ TEST_F(Game_WorldScenario, LevelsReachedByHelicopterAndFromBelowArriveAndPlay)
         EXPECT_GT(at.z, size.y * 0.5f) << "near the far end where the arrival stands";
         EXPECT_GE(at.x, 0);
         EXPECT_LE(at.x, size.x);
+        // Off every spot that opens a screen: the arrival opens none by itself.
+        rig.Frames(60);
+        framework::UIManager* ui = GameEntry::UI();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_FALSE(UIComponentExtend::IsDialogShown(*ui)) << Dialogs();
         EXPECT_TRUE(Errors(rig).empty()) << Errors(rig).front();
     }
+}
+
+TEST_F(Game_WorldScenario, TheUpDownLiftRidesToTheFloorChosen)
+{
+    struct Case
+    {
+        int from, highest, to;
+    };
+    // Down a floor, up to one reached, and the second floor's first ride from its welcome.
+    for (const Case c : {Case{3, 3, 2}, Case{2, 3, 3}, Case{1, 2, 2}})
+    {
+        SCOPED_TRACE("from floor " + std::to_string(c.from) + " to " + std::to_string(c.to));
+        test::StartupSettings s = QuietlyAt(c.from);
+        s.strings[0].second =
+            "{\"Level\":" + std::to_string(c.from) + ",\"MaxLevel\":" + std::to_string(c.highest) + "}";
+        test::StartupRig rig(QUINDLE_ASSET_ROOT, s);
+        ASSERT_TRUE(ReachPlaying(rig));
+        ASSERT_NE(World()->upDownLift.Get(), nullptr);
+        World()->upDownLift->GoToLevel(c.to);
+        ASSERT_TRUE(rig.RunUntil([] { return World()->gameState() == GameState::Prepare; }, 900));
+        EXPECT_EQ(ProxyManager::GetUserProxy()->Level(), c.to);
+        EXPECT_EQ(World()->Report()["level"], c.to);
+        EXPECT_EQ(ProxyManager::GetUserProxy()->MaxLevel(), c.highest) << "no floor above is reached";
+    }
+}
+
+TEST_F(Game_WorldScenario, ASpotsScreenNeverOpensOverAnotherScreen)
+{
+    constexpr int FactorySpot = 71;
+    test::StartupRig rig(QUINDLE_ASSET_ROOT, QuietlyAt(2));
+    ASSERT_TRUE(ReachPlaying(rig));
+    framework::UIManager* ui = GameEntry::UI();
+    ASSERT_NE(ui, nullptr);
+    const engine::Vector3 spot = BuildingPlace(FactorySpot);
+    const engine::Vector3 aside = spot + engine::Vector3{0, 0, 3};
+    // Over the rank list the spot keeps its screen; the guide's pointer alone is no screen in the way.
+    ASSERT_TRUE(UIComponentExtend::OpenIfBuilt(UIFormType::RankUI));
+    rig.Frames(10);
+    ASSERT_TRUE(UIComponentExtend::IsDialogShown(*ui));
+    PlaceBoss(spot);
+    rig.Frames(20);
+    EXPECT_FALSE(UIComponentExtend::HasUIForm(*ui, FactoryImprovement::ScreenFormId));
+    UIComponentExtend::CloseUIForm(*ui, UIFormType::RankUI);
+    PlaceBoss(aside);
+    rig.Frames(20);
+    ASSERT_FALSE(UIComponentExtend::IsDialogShown(*ui)) << Dialogs();
+    // With nothing in front, stepping on opens it, and stepping off closes it.
+    PlaceBoss(spot);
+    rig.Frames(20);
+    EXPECT_TRUE(UIComponentExtend::HasUIForm(*ui, FactoryImprovement::ScreenFormId));
+    PlaceBoss(aside);
+    rig.Frames(20);
+    EXPECT_FALSE(UIComponentExtend::HasUIForm(*ui, FactoryImprovement::ScreenFormId));
 }
 
 TEST_F(Game_WorldScenario, ASavedBuildingTheLayoutLacksIsDroppedAndTheLevelPlays)

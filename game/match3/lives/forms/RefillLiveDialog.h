@@ -28,6 +28,8 @@ public:
     using Data = RefillLiveDialogData;
     static constexpr int RefillPrice = 900;
     static constexpr float CountdownRefreshSeconds = 0.3f;
+    // The life an advert earns flies into the dialog's heart in this long.
+    static constexpr float LifeFlightSeconds = 0.7f;
 
     static void BuildLayout(engine::GameObject& root);
 

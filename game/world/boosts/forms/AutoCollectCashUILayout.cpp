@@ -16,9 +16,11 @@ void AutoCollectCashUI::BuildLayout(GameObject& root)
     B::Fill(root);
     auto& offer = root.AddComponent<AutoCollectCashUI>();
 
-    // The drifting badge: a round cash helper with its caption, from the upper right down the screen.
+    // The drifting badge: a round cash helper with its caption, from the upper right down the screen. It
+    // sways just inside the right column, from the right edge, at any width of the screen: over the column it
+    // would hide the buttons' names; it starts under the task panel and ends above the level button.
     GameObject& holder = B::Child(root, "Holder");
-    B::Place(holder, B::Centre, {380, 560}, {200, 230});
+    B::Place(holder, {1, 0.5f}, {-360, 340}, {200, 230}).SetPivot({0.5f, 0.5f});
     RoundedBox& badge = B::Box(holder, "Badge", B::Top, {0, 0}, {180, 180}, Color::FromBytes(150, 230, 120),
                                Color::FromBytes(60, 170, 70), 90);
     badge.borderWidth = 7;
@@ -33,7 +35,7 @@ void AutoCollectCashUI::BuildLayout(GameObject& root)
     engine::ui::Text& caption = B::Title(holder, "Name", TextId{56040}, 34, B::Bottom, {0, 0}, {220, 52});
     B::FitOneLine(caption);
     caption.raycastTarget = false;
-    offer.m_Paths = {{380, 560}, {300, 330}, {400, 100}, {300, -130}, {400, -360}, {330, -560}};
+    offer.m_Paths = {{-360, 340}, {-430, 170}, {-360, 0}, {-430, -170}, {-360, -330}, {-430, -470}};
 
     // The panel.
     GameObject& panelRoot = B::Child(root, "Panel");

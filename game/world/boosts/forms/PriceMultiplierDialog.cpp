@@ -13,6 +13,7 @@
 #include "game/datatables/DRCBeltLevelPriceConfig.h"
 #include "game/datatables/DRConveyoProduct.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/services/ads/CPAdManager.h"
@@ -225,7 +226,8 @@ void PriceMultiplierDialog::OnTicketClick()
 {
     if (m_ended) return;
     UserProxy* user = ProxyManager::GetUserProxy();
-    if (!user || !user->UseTicket(1, VideoTicketTransferType::PriceMultiplier)) return;
+    if (!user || !Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::PriceMultiplier))
+        return;
     TakeBonus();
 }
 

@@ -369,6 +369,12 @@ TEST(Game_Match3LevelFile, LevelsThatCouldNeverEndAreRefused)
     generator["tiles"][4]["availableGeneratorTypesWeighting"] = {0, 0};
     nlohmann::json negative = base;
     negative["goals"][0]["amount"] = -5;
+    nlohmann::json huge = base;
+    huge["goals"][0]["amount"] = 2000000000;
+    nlohmann::json undrawn = base;
+    undrawn["goals"][0]["candyType"] = "Yellow";
+    nlohmann::json generatorWeights = generator;
+    generatorWeights["tiles"][4]["availableGeneratorTypesWeighting"] = {1};
     const struct
     {
         const char* name;
@@ -386,6 +392,22 @@ TEST(Game_Match3LevelFile, LevelsThatCouldNeverEndAreRefused)
         {"negative goal", negative, "goals[0].amount", "-5 is below 0"},
         {"no colours", with("availableColors", nlohmann::json::array()), "availableColors", "0 colour(s)"},
         {"one colour", with("availableColors", {"Red", "Red"}), "availableColors", "1 colour(s)"},
+        // Two colours cascade for ever: a refill lines three up again nearly every time.
+        {"two colours", with("availableColors", {"Red", "Blue", "Red"}), "availableColors",
+         "2 colour(s) that a refill can draw: with fewer than 3"},
+        {"a colour weighted 0", with("availableColorsWeighting", {1, 0, 1}), "availableColors",
+         "2 colour(s)"},
+        {"fewer weights than colours", with("availableColorsWeighting", {1, 2}), "availableColorsWeighting",
+         "2 weights for 3 colours"},
+        {"generator weights of another length", generatorWeights, "tiles[4].availableGeneratorTypesWeighting",
+         "1 weights for 2 generator types"},
+        {"collectable chance below 0", with("collectableChance", -5), "collectableChance",
+         "not a percentage"},
+        {"collectable chance above 100", with("collectableChance", 1000), "collectableChance",
+         "1000 is not a percentage (0 to 100)"},
+        {"goal past what a level may ask", huge, "goals[0].amount", "at most 9999"},
+        {"goal of a colour never drawn", undrawn, "goals[0].candyType",
+         "Yellow is not a colour the refills or generators draw, and the board starts with 0 of the 3"},
         {"zero colour weights", with("availableColorsWeighting", {0, 0, 0}), "availableColorsWeighting",
          "every weight is 0"},
         {"negative colour weight", with("availableColorsWeighting", {1, -1, 1}),
@@ -393,6 +415,19 @@ TEST(Game_Match3LevelFile, LevelsThatCouldNeverEndAreRefused)
         {"zero generator weights", generator, "tiles[4].availableGeneratorTypesWeighting",
          "every weight is 0"},
     };
+    // A goal colour nothing draws is met by the board's own candies when it holds enough of them, or by a
+    // generator that makes that colour.
+    nlohmann::json enoughOnBoard = undrawn;
+    for (int i : {0, 4, 8})
+        enoughOnBoard["tiles"][i]["type"] = "Yellow";
+    nlohmann::json yellowGenerator = undrawn;
+    yellowGenerator["tiles"][1]["isGenerator"] = true;
+    yellowGenerator["tiles"][1]["availableGeneratorTypes"] = {"Random", "YellowWrapped"};
+    for (const nlohmann::json& playable : {enoughOnBoard, yellowGenerator, with("collectableChance", 100)})
+    {
+        LevelReadError e;
+        EXPECT_TRUE(check(playable, e)) << e.ToString();
+    }
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -52,7 +52,7 @@ protected:
     static std::string Level(int id)
     {
         return R"({"id":)" + std::to_string(id) +
-               R"(,"width":3,"height":3,"limit":10,"availableColors":["Red","Blue"],)"
+               R"(,"width":3,"height":3,"limit":10,"availableColors":["Red","Blue","Green"],)"
                R"("goals":[{"$type":"Pombrel.Game.Common.CollectCandyGoal","candyType":"Red","amount":1}],)"
                R"("tiles":[null,null,null,null,null,null,null,null,null]})";
     }

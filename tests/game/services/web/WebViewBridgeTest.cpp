@@ -6,15 +6,18 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/AppInfo.h"
+#include "game/core/AssetRoot.h"
 #include "game/core/CUtilityTools.h"
 #include "game/core/InputManager.h"
 #include "game/match3/scene/SceneWebLinks.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/web/WebViewController.h"
 #include "game/ui/web/PolicyWebView.h"
+#include "game/ui/web/WebPages.h"
 #include "sdk/bridge/LocalHostActivity.h"
 #include "sdk/webview/RecordingWebView.h"
 #include "sdk/webview/WebViewMessage.h"
@@ -31,6 +34,8 @@ protected:
     {
         ServicesTest::SetUp();
         StartServices();
+        assetRoot = AssetRoot::Get();
+        AssetRoot::Set(QUINDLE_ASSET_ROOT); // the game's own pages
         CUtility::Tools::SetNetworkForTests(true);
         controller = WebViewController::Instance();
         InputManager::Instance();
@@ -41,6 +46,8 @@ protected:
         PolicyWebView::DestoryInstance();
         InputManager::DestoryInstance();
         CUtility::Tools::SetNetworkForTests(std::nullopt);
+        WebPages::SetSettingsForTests({});
+        AssetRoot::Set(assetRoot);
         ServicesTest::TearDown();
     }
     // What the host activity was asked to do, once its UI thread has run.
@@ -65,6 +72,7 @@ protected:
     }
 
     WebViewController* controller = nullptr;
+    std::filesystem::path assetRoot;
 };
 } // namespace
 
@@ -155,28 +163,143 @@ TEST_F(Game_WebView, EveryMessageOfTheTableDoesItsPart)
     EXPECT_TRUE(controller->IsOpen());
 }
 
-TEST_F(Game_WebView, OnlyTheGamesOwnPagesReadThePlayersIdentity)
+TEST_F(Game_WebView, EveryAddressGoesThroughOneRuleForShowingAndOneForTheBridge)
 {
+    // A page host of the setting beside the identity host; an entry that is not a plain host name never
+    // widens into a pattern.
+    WebPages::SetSettingsForTests({{WebPages::PageHostsKey, "partner.example.invalid, *.bad.invalid"}});
+    const std::string own = WebPages::Feedback();
+    ASSERT_TRUE(own.starts_with("file://")) << own;
+    const std::string folder = own.substr(0, own.rfind('/'));
     struct Case
     {
-        const char* url;
-        bool identity;
+        std::string url;
+        bool shown;
+        bool bridge;
     };
     const Case cases[] = {
-        {"https://pages.quindle.example/common/feedback/index.html", true},
-        {"https://PAGES.quindle.example:443/x", true},
-        {"http://pages.quindle.example/x", false}, // anyone on the way could read a plain page
-        {"https://pages.quindle.example.evil.invalid/x", false},
-        {"https://other.example.invalid/x", false},
+        {own, true, true},
+        {"https://pages.quindle.example/common/feedback/index.html", true, true},
+        {"https://PAGES.quindle.example:443/x", true, true},
+        {"http://pages.quindle.example/x", true, false}, // anyone on the way could read a plain page
+        {"https://partner.example.invalid/offer", true, false},
+        {"https://pages.quindle.example.evil.invalid/x", false, false},
+        {"https://pages.quindle.example@evil.invalid/x", false, false},
+        {"https://other.example.invalid/x", false, false},
+        {"https://x.bad.invalid/x", false, false},
+        {"file:///etc/passwd", false, false},
+        {folder + "/../../../../../../etc/passwd", false, false},
+        {folder + "/%2e%2e/%2e%2e/%2e%2e/%2e%2e/%2e%2e/%2e%2e/etc/passwd", false, false},
+        {"javascript:alert(1)", false, false},
+        {"data:text/html,<p>hi</p>", false, false},
+        {"about:blank", false, false},
+        {"blob:https://pages.quindle.example/1", false, false},
+        {"mailto:a@pages.quindle.example", false, false},
+        {"ftp://pages.quindle.example/x", false, false},
     };
     for (const Case& c : cases)
     {
-        RecordingWebView* view = Open(c.url);
-        ASSERT_TRUE(view) << c.url;
-        view->Deliver(Message("getUserInfo", R"({"callbackId":"cb"})"));
-        ASSERT_FALSE(view->scripts.empty()) << c.url;
-        EXPECT_EQ(view->scripts.back() == "cb({});", !c.identity) << c.url << ": " << view->scripts.back();
+        EXPECT_EQ(WebPages::MayShow(c.url), c.shown) << c.url;
+        EXPECT_EQ(WebPages::MayReadIdentity(c.url), c.bridge) << c.url;
     }
+    // The view's scope names the same pages: the content folder and the https identity hosts only.
+    const sdk::webview::BridgeScope scope = WebPages::BridgeScope();
+    EXPECT_EQ(scope.httpsHosts, std::vector<std::string>{"pages.quindle.example"});
+    EXPECT_FALSE(scope.contentFolder.empty());
+    EXPECT_FALSE(scope.contentFolder.ends_with("/"));
+
+    // A page opens only where a move may go, and its view asks the same rule for every move after.
+    EXPECT_EQ(Open("https://other.example.invalid/x"), nullptr);
+    RecordingWebView* view = Open("https://partner.example.invalid/offer");
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->bridge.Empty()) << "the scope is set, the page simply lies outside it";
+    // The build's version, dots and all, reaches the page in the user agent.
+    EXPECT_TRUE(view->application.starts_with("Quindle/") && view->application.find('.') != std::string::npos)
+        << view->application;
+    WebPages::SetSettingsForTests({});
+}
+
+TEST_F(Game_WebView, APageThatMovesOnIsJudgedAsTheAddressItShowsAtEachMessage)
+{
+    WebPages::SetSettingsForTests({{WebPages::PageHostsKey, "partner.example.invalid"}});
+    RecordingWebView* view = Open(WebPages::Feedback());
+    ASSERT_TRUE(view);
+    view->Deliver(Message("getUserInfo", R"({"callbackId":"cb"})"));
+    ASSERT_EQ(view->scripts.size(), 1u);
+    EXPECT_TRUE(view->scripts.back().starts_with("cb({\"auth_token\":\"auth_token="));
+
+    // A link to a file outside the content folder, or to a host that is not the game's, goes nowhere.
+    const std::string own = view->PageUrl();
+    EXPECT_FALSE(view->Navigate("file:///etc/passwd"));
+    EXPECT_FALSE(view->Navigate("https://evil.invalid/steal"));
+    EXPECT_EQ(view->PageUrl(), own);
+    EXPECT_EQ(controller->Refused().navigations, 2);
+
+    // Moved on to a page the game may show but not trust: nothing it sends is read, identity least of all.
+    const std::size_t toasts = Host().Toasts().size();
+    ASSERT_TRUE(view->Navigate("https://partner.example.invalid/offer"));
+    view->Deliver(Message("getUserInfo", R"({"callbackId":"cb"})"));
+    view->Deliver(Message("getRedeemInfo", R"({"callbackId":"cb"})"));
+    view->Deliver(Message("toast", R"({"text":"hi"})"));
+    view->Deliver(Message("close"));
+    EXPECT_EQ(view->scripts.size(), 1u) << view->scripts.back();
+    EXPECT_EQ(Host().Toasts().size(), toasts);
+    EXPECT_TRUE(controller->IsOpen());
+    EXPECT_EQ(controller->Refused().noBridge, 4);
+    EXPECT_EQ(controller->OpenUrl(), WebPages::Feedback()) << "what was opened stays what was opened";
+
+    // Back on the game's own page, its messages are read again.
+    ASSERT_TRUE(view->Navigate(WebPages::Feedback()));
+    view->Deliver(Message("getUserInfo", R"({"callbackId":"cb"})"));
+    EXPECT_EQ(view->scripts.size(), 2u);
+    WebPages::SetSettingsForTests({});
+}
+
+TEST_F(Game_WebView, LongMessagesAndFloodsAreRefusedWithOneLineEach)
+{
+    std::vector<std::string> warnings;
+    const int hook = engine::Log::AddHook(
+        [&](engine::LogLevel level, std::string_view text, std::string_view)
+        {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+        });
+    RecordingWebView* view = Open(WebPages::Feedback());
+    ASSERT_TRUE(view);
+    const std::size_t toasts = Host().Toasts().size();
+    const std::string longText(WebViewController::MaxMessageBytes, 'x');
+    for (int i = 0; i < 3; ++i)
+        view->Deliver(Message("toast", R"({"text":")" + longText + "\"}"));
+    EXPECT_EQ(Host().Toasts().size(), toasts);
+    EXPECT_EQ(controller->Refused().tooLong, 3);
+    view->Deliver(Message("toast", R"({"text":"short"})"));
+    EXPECT_EQ(Host().Toasts().size(), toasts + 1);
+
+    // 2,000 records at once: the first burst is recorded, the rest refused; the page's other messages
+    // have their own, wider rate.
+    const std::size_t before = Events("flood").size();
+    for (int i = 0; i < 2000; ++i)
+        view->Deliver(Message("event_record", R"({"path":"flood","dic":""})"));
+    Frames(1);
+    EXPECT_EQ(Events("flood").size() - before, static_cast<std::size_t>(WebViewController::RecordBurst));
+    EXPECT_EQ(controller->Refused().recordsTooFast + controller->Refused().tooFast,
+              2000 - static_cast<int>(WebViewController::RecordBurst));
+    EXPECT_GT(controller->Refused().tooFast, 0);
+    // Each run of refusals was one line.
+    const auto lines = [&](const char* part)
+    {
+        return std::count_if(warnings.begin(), warnings.end(),
+                             [&](const std::string& w) { return w.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(lines("bytes: at most"), 1);
+    EXPECT_EQ(lines("events a second"), 1);
+    EXPECT_EQ(lines("messages a second"), 1);
+
+    // A page that slows down is heard again.
+    Frames(5);
+    view->Deliver(Message("event_record", R"({"path":"flood","dic":""})"));
+    Frames(1);
+    EXPECT_EQ(Events("flood").size() - before, static_cast<std::size_t>(WebViewController::RecordBurst) + 1);
+    engine::Log::RemoveHook(hook);
 }
 
 TEST_F(Game_WebView, MalformedMessagesAndCallbacksThatAreNotPlainNamesAreRefused)

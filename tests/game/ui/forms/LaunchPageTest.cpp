@@ -7,6 +7,7 @@
 
 #include "engine/app/RunReport.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
+#include "engine/storage/FullDiskVfs.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UISystem.h"
 #include "framework/core/FrameworkRoot.h"
@@ -50,7 +51,7 @@ protected:
                                       framework::UserData(static_cast<ILaunchPageHost*>(&preload)));
         return dynamic_cast<LaunchPage*>(UIComponentExtend::GetUIForm(rig.ui, UIFormType::LaunchUI));
     }
-    test::FormTestRig rig{540, 960};
+    Quindle::test::FormTestRig rig{540, 960};
     Preload preload;
     int started = 0;
 };
@@ -135,7 +136,8 @@ TEST_P(Game_LaunchPageNotice, IsToldOverThePageOnceItStands)
     const std::filesystem::path dir = pattern;
     PlayerNotices::Reset();
     GetParam().open(dir);
-    ASSERT_TRUE(!engine::Preferences::Problem().empty() || !engine::Preferences::Current().Notice().empty());
+    ASSERT_TRUE(!engine::Preferences::Problem().empty() || !engine::Preferences::Current().Notice().empty() ||
+                engine::Preferences::Current().SaveFailures() > 0);
     auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(540, 960);
     ASSERT_NE(renderer, nullptr);
     rig.settings.SetBool(LaunchPage::EulaSetting, true);
@@ -191,7 +193,18 @@ INSTANTIATE_TEST_SUITE_P(
                                        return engine::Preferences::Open(dir) &&
                                               !engine::Preferences::Current().Notice().empty();
                                    },
-                                   LaunchPage::DamagedSaveKeptText}),
+                                   LaunchPage::DamagedSaveKeptText},
+                      // A save that failed before the page was there to hear it.
+                      StoreAtStart{"ASaveFailedBefore",
+                                   [](const std::filesystem::path& dir)
+                                   {
+                                       ::test::FullDisk disk(false);
+                                       const bool opened = engine::Preferences::Open(dir);
+                                       engine::Preferences::SetInt("level", 3);
+                                       disk.SetFull(true);
+                                       return opened && !engine::Preferences::Save();
+                                   },
+                                   LaunchPage::UnsavedProgressText}),
     [](const ::testing::TestParamInfo<StoreAtStart>& info) { return std::string(info.param.name); });
 
 TEST_F(Game_LaunchPage, AReturningPlayerNeverSeesTheConsent)
@@ -210,7 +223,7 @@ TEST_F(Game_LaunchPage, AReturningPlayerNeverSeesTheConsent)
 // In a landscape window the screen is wide but the consent card is not: the line still breaks to fit it.
 TEST(Game_LaunchPageLandscape, TheConsentStaysInsideItsCard)
 {
-    test::FormTestRig rig(1920, 1080);
+    Quindle::test::FormTestRig rig(1920, 1080);
     rig.Frame();
     Preload preload;
     UIComponentExtend::OpenUIForm(rig.ui, UIFormType::LaunchUI,
@@ -230,7 +243,7 @@ TEST(Game_LaunchPageLandscape, TheConsentStaysInsideItsCard)
 // still run under the whole link as drawn, from its label's left edge to its right.
 TEST(Game_LaunchPageLandscape, LinksAreUnderlinedWhereTheyAreDrawn)
 {
-    test::FormTestRig rig(1280, 720);
+    Quindle::test::FormTestRig rig(1280, 720);
     rig.Frame();
     Preload preload;
     UIComponentExtend::OpenUIForm(rig.ui, UIFormType::LaunchUI,
@@ -285,7 +298,7 @@ TEST(Game_UIFormsFacade, TheStartUpChainOpensTheLaunchPageAndFollowsItsBarThroug
 {
     engine::Engine engine;
     // The loader outlives the root: the root's shutdown hands the form instances back to it.
-    test::TemplateResources resources;
+    Quindle::test::TemplateResources resources;
     framework::FrameworkRoot root(engine);
     root.SetResourceManager(&resources);
     DataTableRegistry::RegisterAll(root.DataTable());

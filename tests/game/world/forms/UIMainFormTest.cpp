@@ -1,10 +1,12 @@
 // The main form over the first world level: what it shows there, the side columns sliding out and back to
 // their places, the line's milestone tip closing on a tap, closing the form leaving others' timers be, and
-// "More" opening its list over a half-dimmed screen, offered only with buttons in it, stacked without gaps.
+// "More" opening its list over a half-dimmed screen, offered only with buttons in it, stacked without gaps;
+// the counters' amounts clear of their icons and buttons at the screens' shapes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "../../ui/ScreenBoxes.h"
 #include "../lines/LineBot.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -170,4 +172,47 @@ TEST_F(Game_UIMainForm, MoreIsOfferedOnlyWithButtonsInItsListAndStacksThemWithou
     EXPECT_FLOAT_EQ(engine::ui::RectOf(list.back()->GetGameObject()).GetAnchoredPosition().y,
                     MainFormSlot::ColumnRowY(1))
         << "no gap where the hidden buttons' rows are";
+}
+
+TEST(Game_UIMainFormCounters, EachAmountStandsClearOfItsIconItsPlusAndTheNextCounter)
+{
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1920, 1080}})
+    {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        test::ScreenOfTest screen(w, h);
+        test::StartupRig rig;
+        ASSERT_TRUE(rig.RunUntil([] { return World() && World()->mainform; }, 2400));
+        auto* form = dynamic_cast<UIMainForm*>(World()->mainform);
+        ASSERT_NE(form, nullptr);
+        engine::Transform* bar = form->GetTransform().Find("CoinGrid");
+        ASSERT_NE(bar, nullptr);
+        std::vector<engine::Transform*> pills;
+        for (int i = 0; i < bar->GetChildCount(); ++i)
+            pills.push_back(bar->GetChild(i));
+        pills.push_back(form->GetTransform().Find("Overseers"));
+        ASSERT_EQ(pills.size(), 4u);
+        const auto box = [](engine::Transform* t)
+        { return test::BoxOf(engine::ui::RectOf(t->GetGameObject())); };
+        for (std::size_t i = 0; i < pills.size(); ++i)
+        {
+            ASSERT_NE(pills[i], nullptr);
+            const std::string name = pills[i]->GetGameObject().GetName();
+            engine::Transform* amount = pills[i]->Find("Amount");
+            engine::Transform* icon = pills[i]->Find("Icon");
+            ASSERT_TRUE(amount && icon) << name;
+            EXPECT_FALSE(box(amount).Overlaps(box(icon)))
+                << name << ": the amount at " << box(amount).Describe() << ", the icon at "
+                << box(icon).Describe();
+            if (engine::Transform* plus = pills[i]->Find("Add"))
+            {
+                EXPECT_FALSE(box(amount).Overlaps(box(plus))) << name;
+            }
+            EXPECT_TRUE(box(pills[i]).Inside(test::WholeScreen())) << name;
+            // The icon hangs out into the gap before its pill, never over the counter before.
+            if (i > 0 && i < 3)
+            {
+                EXPECT_FALSE(box(icon).Overlaps(box(pills[i - 1]))) << name;
+            }
+        }
+    }
 }

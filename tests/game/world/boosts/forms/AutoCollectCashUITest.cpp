@@ -1,9 +1,16 @@
 // The automatic cash collecting offer on the main screen: it drifts in once a line works, starts auto collect
 // for free the first time, later only for an advert that completes, and a missed offer comes back; the
-// countdown's text.
+// countdown's text; the drifting offer clear of the main screen's buttons and counters at the screens'
+// shapes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../../../ui/ScreenBoxes.h"
 #include "../BoostsRig.h"
+#include "engine/ui/UIFactory.h"
 #include "game/core/GameEntry.h"
 #include "game/core/UIFormType.h"
 #include "game/services/ads/ButtonAd.h"
@@ -12,6 +19,7 @@
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/boosts/forms/AutoCollectCashUI.h"
 #include "game/world/boosts/forms/PriceMultiplierDialog.h"
+#include "game/world/forms/UIMainForm.h"
 
 using namespace Quindle;
 using sdk::ads::ShowAction;
@@ -103,4 +111,50 @@ TEST(Game_AutoCollectCashUI, FreeFirstThenOnlyACompletedAdvertStartsItAndAMissed
     boosts_test::Ads().SetDefaultShow(ShowScript{ShowAction::Watch});
     Offer()->m_UseBtn->OnClick();
     ASSERT_TRUE(rig.RunUntil([] { return Collecting(); }, 12 * 60));
+}
+
+TEST(Game_AutoCollectCashUI, TheDriftingOfferPassesClearOfTheScreensButtonsAndCounters)
+{
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1920, 1080}, std::pair{360, 640}})
+    {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        test::ScreenOfTest screen(w, h);
+        const auto started = boosts_test::StartAt(2);
+        ASSERT_NE(started, nullptr);
+        test::StartupRig& rig = *started;
+        auto* form = dynamic_cast<UIMainForm*>(GameManager::Instance()->mainform);
+        ASSERT_NE(form, nullptr);
+        ASSERT_NE(Slot(), nullptr);
+        Slot()->ShowOffer();
+        ASSERT_NE(Offer(), nullptr);
+        engine::Transform* holder = Offer()->GetTransform().Find("Holder");
+        ASSERT_NE(holder, nullptr);
+        // What the badge and its name must leave in sight, wherever they drift.
+        std::vector<std::pair<std::string, const engine::ui::RectTransform*>> kept;
+        for (const engine::Ref<MainFormSlot>& s : form->Slots())
+            if (MainFormSlot* slot = s.Get(); slot && slot->IsShown())
+                kept.emplace_back(slot->Name(), &slot->Rect());
+        engine::Transform* bar = form->GetTransform().Find("CoinGrid");
+        ASSERT_NE(bar, nullptr);
+        for (int i = 0; i < bar->GetChildCount(); ++i)
+            kept.emplace_back(bar->GetChild(i)->GetGameObject().GetName(),
+                              &engine::ui::RectOf(bar->GetChild(i)->GetGameObject()));
+        ASSERT_GT(kept.size(), 4u);
+        // The first place where it hid something, if any.
+        std::string covered;
+        int samples = 0;
+        while (Offer() && Offer()->Falling() && covered.empty())
+        {
+            const test::ScreenBox badge = test::BoxOf(engine::ui::RectOf(holder->GetGameObject()));
+            if (!badge.Inside(test::WholeScreen())) covered = "the screen's edge";
+            for (const auto& [name, rect] : kept)
+                if (rect->GetGameObject().ActiveInHierarchy() && badge.Overlaps(test::BoxOf(*rect)))
+                    covered = name + " at " + test::BoxOf(*rect).Describe();
+            if (!covered.empty()) covered = "at " + badge.Describe() + " over " + covered;
+            rig.Frames(15);
+            ++samples;
+        }
+        EXPECT_EQ(covered, "");
+        EXPECT_GT(samples, 70) << "it drifts for twenty seconds";
+    }
 }
