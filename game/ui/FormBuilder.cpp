@@ -254,13 +254,11 @@ engine::ui::Button& FormBuilder::Button(GameObject& parent, const std::string& n
 void FormBuilder::AnswerPress(engine::ui::Selectable& button)
 {
     engine::GameObject& go = button.GetGameObject();
-    if (!go.GetComponent<Common::ButtonScale>()) go.AddComponent<Common::ButtonScale>();
-    if (!go.GetComponent<UIGray>()) go.AddComponent<UIGray>();
+    go.GetOrAddComponent<Common::ButtonScale>();
+    go.GetOrAddComponent<UIGray>();
     // The group takes the caption's rim with it, so the button and its text grey together.
-    auto* group = go.GetComponent<UIGrayGroup>();
-    if (!group) group = &go.AddComponent<UIGrayGroup>();
-    group->Collect();
-    if (!go.GetComponent<GrayWhenDisabled>()) go.AddComponent<GrayWhenDisabled>();
+    go.GetOrAddComponent<UIGrayGroup>().Collect();
+    go.GetOrAddComponent<GrayWhenDisabled>();
 }
 
 void FormBuilder::FitOneLine(Text& caption)
