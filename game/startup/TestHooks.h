@@ -15,7 +15,11 @@
 // scratched; "privacy-page", "licence-page" and "feedback-page" open that page in the full-screen web view as
 // the settings do, and "policy-panel" the privacy page in the policy panel as the launch page does, once the
 // world plays; "props-draw" opens the props screen once the world plays over no exclusive dialog and taps its
-// Draw (taps then reveal the cards, and the last one sends them flying to the screen's tabs).
+// Draw (taps then reveal the cards, and the last one sends them flying to the screen's tabs); "unlock-pad:ID"
+// pays the open pad ID of the floor a few seconds after the world plays (its buildings, the pads it opens and
+// the guides it starts), logging the frame; "refill-lives" opens the refill of lives over the world, and
+// "more-moves" the offer of more moves over a level (`--level N`) once its board takes moves, so that their
+// diamond and life flights can be photographed.
 #pragma once
 
 #include <string>
@@ -42,6 +46,8 @@ private:
     void WalkToLineManager();
     void SwapAColourBomb();
     void ScratchTheCard();
+    void PayThePad();
+    static constexpr const char* UnlockPadPrefix = "unlock-pad:";
     void DrawOnThePropsScreen();
 
     std::string m_hook;
@@ -51,6 +57,7 @@ private:
         int x = -1, y = -1;
     } m_bombCell;
     bool m_cardOpened = false;
+    int m_pad = 0;
     bool m_propsOpened = false;
     bool m_done = false;
 };

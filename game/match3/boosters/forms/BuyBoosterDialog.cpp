@@ -5,6 +5,7 @@
 #include "engine/text/Format.h"
 #include "game/core/DataSavingHelper.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/match3/boosters/BoosterInventory.h"
@@ -123,14 +124,15 @@ void BuyBoosterDialog::OnBuyButtonPressed()
 void BuyBoosterDialog::HaveEnoughDiamondToBuy()
 {
     if (isPlayingConsumeAnimation) return;
-    Quindle::UserProxy* user = ProxyManager::GetUserProxy();
     const int price = DiamondNeedAmount;
-    if (!user || user->Diamond() < price) return;
-    isPlayingConsumeAnimation = true;
+    if (!Quindle::Rewards::CanPay(Quindle::Currency::Diamonds, price)) return;
     // Paid, given and saved before the diamonds fly: the flight shows the purchase, whatever becomes of the
     // dialog or the game during it.
-    user->AddDiamond(-price);
-    GiveBooster("diamond", price);
+    if (!Quindle::Rewards::TrySpend(Quindle::Currency::Diamonds, price,
+                                    Quindle::DiamondTransferType::Undefine,
+                                    [this, price] { GiveBooster("diamond", price); }))
+        return;
+    isPlayingConsumeAnimation = true;
     const engine::Ref<BuyBoosterDialog> self(this);
     Quindle::TrailEffectUI::Instance()->ShowDiamond(
         diamondFrom.Get(), diamondIcon.Get(), true,

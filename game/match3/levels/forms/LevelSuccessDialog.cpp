@@ -15,9 +15,9 @@
 #include "game/core/DataSavingHelper.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIServices.h"
-#include "game/economy/Grants.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
@@ -319,12 +319,10 @@ void LevelSuccessDialog::CreditReward()
     if (HasGotLevelReward) return;
     HasGotLevelReward = true;
     // Credited and saved before anything flies: a game killed during the flight keeps the reward.
-    if (rewardDiamondNum > 0) Quindle::Grants::Apply("reward.level_win", rewardDiamondNum);
+    if (rewardDiamondNum > 0) Quindle::Rewards::Give("reward.level_win", rewardDiamondNum);
     if (data->RewardCoinCount > 0)
-        if (Quindle::ItemProxy* items = ProxyManager::GetItemProxy())
-            items->AddItem(1, 0, Quindle::CoinTransferType::CandyGame,
-                           engine::Decimal(data->RewardCoinCount));
-    if (Quindle::DataSavingHelper::HasInstance()) Quindle::DataSavingHelper::Instance()->FlushAll();
+        Quindle::Rewards::Give(Quindle::Rewards::CashRow, data->RewardCoinCount,
+                               Quindle::CoinTransferType::CandyGame);
 }
 
 void LevelSuccessDialog::FlyReward(std::function<void()> done)
