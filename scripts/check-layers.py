@@ -6,7 +6,8 @@ engine knows nothing above it, framework knows only engine, sdk knows engine and
 no feature includes the start-up that wires them together. Inside game/ the feature folders stand in an
 order (FEATURE_ORDER): a folder includes only itself and the folders on the steps below it, never one on
 its own step or above. A feature that needs something of one above reaches it through core's ids, events
-and proxies, or start-up joins the two.
+and proxies, or start-up joins the two. Inside a feature with an order of its own (INNER_ORDER) its folders keep
+the same rule among themselves; the arrows it still has to cut while its code moves are named in INNER_PENDING.
 Every layer exports the repository root as its include path, so the compiler alone would not notice.
 
 The player's cash, diamonds and video tickets move only through the economy's one path (Rewards::Give and
@@ -30,6 +31,42 @@ FEATURE_ORDER = (
     ("startup",),
 )
 STEP = {folder: step for step, folders in enumerate(FEATURE_ORDER) for folder in folders}
+
+# Inside a feature folder its own folders stand in steps too, lowest first, by the same rule; the files that stand
+# directly in the feature folder are its folder "". A folder the order does not name is refused.
+INNER_ORDER = {
+    "world": (
+        # Units, buildings, their registry and creator, the world the units live in; the small widgets they show.
+        ("kernel", "widgets"),
+        # The player's character and what it carries, which the lines, stores and lifts hand their goods to.
+        ("player",),
+        ("lines", "lifts"),
+        ("stores",),
+        ("agents",),
+        ("boosts",),
+        # The level: its controller, environment and templates, and the forms that still wait for their part.
+        ("level", "templates", "forms", ""),
+    ),
+}
+INNER_STEP = {
+    feature: {folder: step for step, folders in enumerate(order) for folder in folders}
+    for feature, order in INNER_ORDER.items()
+}
+# The inner arrows that still run the wrong way while the code moves into its order, (from, to) by folder; an
+# entry goes when its last include does, and none is added.
+INNER_PENDING = {
+    "world": {
+        ("", "forms"), ("", "templates"),
+        ("agents", ""), ("agents", "boosts"),
+        ("boosts", ""), ("boosts", "forms"), ("boosts", "templates"),
+        ("forms", ""),
+        ("lifts", ""), ("lifts", "agents"), ("lifts", "forms"),
+        ("lines", ""), ("lines", "agents"), ("lines", "boosts"), ("lines", "forms"),
+        ("stores", ""), ("stores", "agents"), ("stores", "boosts"), ("stores", "forms"),
+        ("templates", ""), ("templates", "forms"),
+        ("widgets", ""), ("widgets", "agents"),
+    },
+}
 
 # (folder of the including files, forbidden include prefixes, prefixes allowed all the same, the rule in
 # words, subfolders the rule does not cover)
@@ -81,6 +118,44 @@ def feature_of(path):
     """The feature folder of a path under game/ ("game/world/lines/Belt.h" is in "world"), or None."""
     parts = path.split("/")
     return parts[1] if len(parts) > 2 and parts[0] == "game" and parts[1] in STEP else None
+
+
+def inner_of(path):
+    """(feature, its inner folder) of a path in a feature with an inner order ("game/world/lines/A.h" is
+    ("world", "lines"), "game/world/A.h" ("world", "")), or None."""
+    parts = path.split("/")
+    if len(parts) < 3 or parts[0] != "game" or parts[1] not in INNER_ORDER:
+        return None
+    return parts[1], parts[2] if len(parts) > 3 else ""
+
+
+def inner_name(feature, folder):
+    return f"{feature}/{folder}" if folder else f"{feature}'s own files"
+
+
+def inner_upward(root):
+    """Yields (file, line number, included path, words, pending) for each include inside a feature with an inner
+    order that does not run down it; a folder the order does not name is told once, at its first include."""
+    unknown = set()
+    for rel, number, target in includes(root, "game"):
+        source, included = inner_of(rel), inner_of(target)
+        if source is None:
+            continue
+        feature, folder = source
+        steps = INNER_STEP[feature]
+        if folder not in steps:
+            if (feature, folder) not in unknown:
+                unknown.add((feature, folder))
+                yield rel, number, target, f"game/{feature}/{folder}/ stands in no step of {feature}'s order", False
+            continue
+        if included is None or included[0] != feature or included[1] == folder or included[1] not in steps:
+            continue
+        pending = (folder, included[1]) in INNER_PENDING.get(feature, ())
+        here, there = inner_name(feature, folder), inner_name(feature, included[1])
+        if steps[included[1]] > steps[folder]:
+            yield rel, number, target, f"{here} is below {there}", pending
+        elif steps[included[1]] == steps[folder]:
+            yield rel, number, target, f"{here} and {there} stand side by side", pending
 
 
 def upward(root):
@@ -135,6 +210,18 @@ def main():
         up += 1
     wrong += up
     print(f"{up} upward include(s) between the feature folders of game/")
+    inner = pending = 0
+    for rel, number, target, words, waits in inner_upward(root):
+        feature = rel.split("/")[1]
+        order = " < ".join(", ".join(f or '""' for f in folders) for folders in INNER_ORDER[feature])
+        if waits:
+            pending += 1
+        else:
+            print(f"{rel}:{number}: includes {target} ({words}: {order})")
+            inner += 1
+    wrong += inner
+    print(f"{inner} upward include(s) inside the feature folders' own orders, and {pending} still moving "
+          "(INNER_PENDING)")
     around = 0
     for rel, number, call, whose in around_the_path(root):
         print(f"{rel}:{number}: calls {whose} {call} directly: credit through Rewards::Give and spend through "
