@@ -1,6 +1,6 @@
 // The run report's account of the road a run took: every form opened, in order ("formsOpened"), the
-// player's currencies once the save is in and at the end of the run ("currencies"), and the cash its transfers
-// leave out, being whole units ("money").
+// player's currencies once the save is in and at the end of the run ("currencies"), and the cash its
+// transfers leave out, being whole units ("money").
 #pragma once
 
 #include <nlohmann/json.hpp>
