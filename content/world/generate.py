@@ -80,7 +80,7 @@ SEAT_PADS = {2: [("first table's seat", (8.75, 3.3), 1.3, 250), ("second table",
 
 # The tutorial's treasure box drops into the second floor's arrival section: in front of its pile of notes, off the
 # player's way to the first pad.
-GUIDE_TREASURE_BOX, GUIDE_TREASURE_BOX_AT = 21240, {2: (13.2, 22.0)}
+GUIDE_TREASURE_BOX, GUIDE_TREASURE_BOX_AT = 21240, {2: (15.0, 20.4)}
 
 
 def side_strip(level):

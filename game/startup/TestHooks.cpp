@@ -15,6 +15,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/UIFormType.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
+#include "game/match3/lives/forms/RefillLiveDialog.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/meta/homeland/UIConversationStoryChoice.h"
 #include "game/meta/minigames/ScratchCardUI.h"
@@ -26,6 +27,7 @@
 #include "game/services/web/WebViewController.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/effects/RewardFlights.h"
 #include "game/ui/web/PolicyWebView.h"
 #include "game/ui/web/WebPages.h"
 #include "game/world/GameManager.h"
@@ -58,8 +60,11 @@ void TestHooks::Awake()
         "first-look",         "picture-story",         "colour-bomb",
         "level-button-guide", "infinite-stack-notice", "scratch-card",
         "privacy-page",       "licence-page",          "feedback-page",
-        "policy-panel",       "auto-collect-offer",    "props-draw"};
-    if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
+        "policy-panel",       "auto-collect-offer"};
+    // The reward flights' screens.
+    static const char* const flights[] = {"props-draw", "refill-lives", "more-moves"};
+    if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known) &&
+        std::find(std::begin(flights), std::end(flights), m_hook) == std::end(flights))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
         m_hook.clear();
@@ -86,6 +91,18 @@ void TestHooks::Update()
         SwapAColourBomb();
         return;
     }
+    if (m_hook == "more-moves")
+    {
+        // A level's screen, once its board takes moves: the offer of more moves, as when the moves ran out.
+        auto* scene = Pombrel::Game::Scenes::CandyGameScene::Instance();
+        if (!scene || !scene->board.level ||
+            !scene->CheckProcedure(Pombrel::Game::Scenes::CandyGameScene::GameProcedure::Playing))
+            return;
+        m_done = true;
+        engine::Log::Info("Test hook: the offer of more moves opens");
+        scene->OpenForm(UIFormType::ContinueStayDialog);
+        return;
+    }
     framework::ProcedureManager* procedures = GameEntry::Procedure();
     if (!procedures || !dynamic_cast<ProcedureSuccess*>(procedures->CurrentProcedure())) return;
     if (m_hook == "line-manager")
@@ -106,6 +123,21 @@ void TestHooks::Update()
     if (m_hook == "props-draw")
     {
         DrawOnThePropsScreen();
+        return;
+    }
+    if (m_hook == "refill-lives")
+    {
+        // Over the world alone, as the level button opens it with no life left.
+        framework::UIManager* ui = GameEntry::UI();
+        GameManager* gm = GameManager::Instance();
+        if (!ui || !gm || !gm->mainform || gm->gameState() != GameState::Playing ||
+            UIComponentExtend::HasMutexUI(*ui) || RewardFlights::InTheAir())
+            return;
+        m_done = true;
+        engine::Log::Info("Test hook: the refill of lives opens");
+        Pombrel::Game::Common::RefillLiveDialogData data;
+        data.playAfterWatchAd = false;
+        UIComponentExtend::OpenIfBuilt(UIFormType::RefillLiveDialog, framework::UserData(std::move(data)));
         return;
     }
     if (m_hook != "video-advert")

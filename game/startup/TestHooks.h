@@ -17,7 +17,9 @@
 // world plays; "props-draw" opens the props screen once the world plays over no exclusive dialog and taps its
 // Draw (taps then reveal the cards, and the last one sends them flying to the screen's tabs); "unlock-pad:ID"
 // pays the open pad ID of the floor a few seconds after the world plays (its buildings, the pads it opens and
-// the guides it starts), logging the frame.
+// the guides it starts), logging the frame; "refill-lives" opens the refill of lives over the world, and
+// "more-moves" the offer of more moves over a level (`--level N`) once its board takes moves, so that their
+// diamond and life flights can be photographed.
 #pragma once
 
 #include <string>

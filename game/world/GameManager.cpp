@@ -28,6 +28,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/GuideTargets.h"
+#include "game/core/ObjectExtensions.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/TransformUtility.h"
 #include "game/datatables/DRLevel.h"
@@ -416,8 +417,7 @@ void GameManager::ChangeTransportation()
     {
         engine::Transform& bt = b->GetTransform();
         bt.SetParent(nullptr, true);
-        const engine::Vector3 p = bt.GetLocalPosition();
-        bt.SetLocalPosition({p.x, 0, p.z});
+        ObjectExtensions::SetLocalPositionY(bt, 0);
         if (Transportation* old = b->curTransportation()) old->DoRecycle();
         b->SetCurTransportation(nullptr);
     }
@@ -824,7 +824,7 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
     }
     auto* bubble = UnitCreator::Instance().CreateUnit<BuildingRenderBubble>(
         BubbleAssetId, buildingRoot.Get(), unlockPlace.GetPosition() + engine::Vector3{0, 4, 0},
-        {38.8f, 0, 0}, {0.5f, 0.5f, 0.5f});
+        {LookAtCamera::Tilt, 0, 0}, {0.5f, 0.5f, 0.5f});
     if (!bubble) return;
     buildingRenderBubble = bubble;
     engine::Transform& bt = bubble->GetTransform();

@@ -30,6 +30,7 @@
 #include "game/guides/newuser/UINormalGuide.h"
 #include "game/guides/task/TaskGuideHelper.h"
 #include "game/guides/task/UITaskGuide.h"
+#include "game/guides/treasure/GuideTreasureBox.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/ads/CPAdManager.h"
@@ -493,9 +494,10 @@ const PriceFloor* PadAt(engine::Vector3 at)
 // (QUINDLE_GUIDE_ROAD_INPUT names the file), for a headless run from a new data folder as the climb's:
 // where an arrow of the new-user guide stands the player goes (the pile of notes, the pads it points at), and
 // between arrows earns and pays as the climb does; on the second floor the second line's tour ends with the
-// level button's hand; the player claims the floor's first task on the task panel, buys the restaurant, the
-// car-making part and the seats (each seat's pad points at the next, the last at the restaurant's upgrade
-// pad), then taps the button and Play, into the first level. Nothing is seeded.
+// level button's hand (before it the player opens the tutorial's treasure box the arrow points at, and wears
+// what its draw gave as the props screen guides); the player claims the floor's first task on the task panel,
+// buys the restaurant, the car-making part and the seats (each seat's pad points at the next, the last at the
+// restaurant's upgrade pad), then taps the button and Play, into the first level. Nothing is seeded.
 // Its comments name each guide step reached.
 TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
 {
@@ -513,9 +515,11 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
         "first",
         "# line's tour, the lift; on the second floor the second line's tour and the level button's hand, "
         "then",
-        "# the first task's claim, the restaurant, the car-making part and the seats' pads to the "
-        "restaurant's",
-        "# upgrade pad, the level button and Play into the first level. Nothing is seeded."};
+        "# the treasure box's draw and its props guide, the first task's claim, the restaurant, the "
+        "car-making",
+        "# part and the seats' pads to the restaurant's upgrade pad, the level button and Play into the "
+        "first",
+        "# level. Nothing is seeded."};
     Bot bot(rig);
     bot.record = &lines;
     bot.Script("0.5 tap 270 830");
@@ -576,6 +580,36 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
     ASSERT_EQ(WorldFloor(), 2) << "the first floor climbed within half an hour";
     mark("floor 2");
     climber.TakeTheStartingPile();
+    // The tutorial's treasure box, which the arrow points at once it has landed: the player walks into it and
+    // answers its draw and the props screen's guide to wear what it gave.
+    {
+        framework::UIManager& ui = *GameEntry::UI();
+        const auto drawn = [&] { return UIComponentExtend::HasUIForm(ui, UIFormType::Gacha); };
+        GuideTreasureBox* box = World()->Registry().Single<GuideTreasureBox>();
+        ASSERT_NE(box, nullptr) << "the second floor's treasure box";
+        ASSERT_TRUE(bot.StandUntil(
+            []
+            {
+                const UINormalGuide* overlay = UINormalGuide::Current();
+                return overlay && !overlay->IsStop() && overlay->CurrentKey() == Key(GuideType::TaskGuide);
+            },
+            10));
+        watch();
+        climber.Walk(box->GetTransform().GetPosition(), 0.2f);
+        ASSERT_TRUE(bot.StandUntil(drawn, 5)) << "the box opens into its draw";
+        mark("treasure box opened");
+        for (int i = 0; i < 12 && (drawn() || UIComponentExtend::HasUIForm(ui, UIFormType::UIProps) ||
+                                   UIComponentExtend::HasUIForm(ui, UIFormType::UIPropsDetail));
+             ++i)
+        {
+            if (drawn()) bot.TapAt({270, Bot::ScreenHeight / 2});
+            climber.AnswerDialogs();
+            bot.Stand(1.0);
+        }
+        ASSERT_FALSE(drawn() || UIComponentExtend::HasUIForm(ui, UIFormType::UIProps))
+            << "the draw's guides done";
+        watch();
+    }
     const auto handShown = []
     { return Pombrel::Core::Match3Settings::GetInt("DisplayThreeMatchEntrance", 0) > 0; };
     const double floor2 = bot.Seconds();

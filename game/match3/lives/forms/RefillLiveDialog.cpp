@@ -127,7 +127,8 @@ void RefillLiveDialog::OnUpdate(float elapseSeconds, float realElapseSeconds)
     updateCDTime += elapseSeconds;
     if (updateCDTime >= CountdownRefreshSeconds)
     {
-        if (cdObj && cdObj->ActiveSelf() && cdText)
+        // Still while a flight shows a change: the countdown of lives just refilled would read "full".
+        if (cdObj && cdObj->ActiveSelf() && cdText && !ShowingAnimation)
             if (const LiveCDManager* lives = LiveCDManager::Instance()) cdText->SetText(lives->CountDown());
         updateCDTime = 0;
     }
@@ -177,10 +178,15 @@ void RefillLiveDialog::OnRefillClick()
     if (!payer || !player || payer->Diamond() < DiamondNeedAmount || ShowingAnimation) return;
     // Both together and saved before the diamonds fly: the flight only shows the purchase, so a game killed
     // during it has the lives it paid for.
+    // The dialog keeps what the diamonds fly to until they land (the lives' event would redraw it at once).
+    ShowingAnimation = true;
     if (!Quindle::Rewards::TrySpend(
             Quindle::Currency::Diamonds, DiamondNeedAmount, Quindle::DiamondTransferType::Undefine,
             [player] { player->AddLive(ThreeMatchUserModel::MAX_LIVE_POINT - player->LiveCount()); }))
+    {
+        ShowingAnimation = false;
         return;
+    }
     const engine::Ref<RefillLiveDialog> self(this);
     showDiamondAnimation(
         [self]
@@ -196,6 +202,7 @@ void RefillLiveDialog::OnAdClick()
         "zest_refill_live_R", nullptr, nullptr, nullptr,
         [self](const std::string&, const sdk::ads::Reward&)
         {
+            if (RefillLiveDialog* d = self.Get()) d->ShowingAnimation = true;
             if (ThreeMatchUserProxy* player = ProxyManager::GetThreeMatchUserProxy()) player->AddLive(1);
             if (LiveCDManager* lives = LiveCDManager::Instance()) lives->ResetNoFullCountDown();
             if (Quindle::DataSavingHelper::HasInstance()) Quindle::DataSavingHelper::Instance()->FlushAll();

@@ -64,7 +64,11 @@ protected:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
-    void OnLivesChanged(const Quindle::EventArgList&) { UpdateContent(); }
+    // While a flight shows a change, the dialog keeps what it flies to and shows the change as it lands.
+    void OnLivesChanged(const Quindle::EventArgList&)
+    {
+        if (!ShowingAnimation) UpdateContent();
+    }
     void showDiamondAnimation(std::function<void()> completion);
 };
 

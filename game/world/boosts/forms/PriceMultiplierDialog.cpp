@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/CommonTool.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRCBeltLevelPriceConfig.h"
@@ -158,13 +159,13 @@ void PriceMultiplierDialog::StartSweep()
     engine::ui::RectTransform* line = lineRectT.Get();
     if (!sign || !line) return;
     const float w = line->GetSizeDelta().x;
-    sign->SetAnchoredPosition({-w / 2, sign->GetAnchoredPosition().y});
+    CommonTool::SetAnchoredX(*sign, -w / 2);
     const engine::Ref<PriceMultiplierDialog> self(this);
     const auto move = [self](float x)
     {
         PriceMultiplierDialog* d = self.Get();
         if (!d || !d->signRectT) return;
-        d->signRectT->SetAnchoredPosition({x, d->signRectT->GetAnchoredPosition().y});
+        CommonTool::SetAnchoredX(*d->signRectT, x);
         d->ShowPercent(d->GetMultiValue());
     };
     signTween = engine::Tweens::Sequence();
