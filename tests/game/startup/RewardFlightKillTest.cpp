@@ -1,7 +1,8 @@
 // A game killed at a random frame of a reward's flight: the next launch finds the reward paid once and not
-// to be claimed again. Each reward is claimed through its own form in the real start-up; the kill is the
-// store as it stands on the disk at that frame, copied aside before the game could write anything more, and
-// the next launch plays from the copy.
+// to be claimed again (the home land, the sign-in, the star dialog, the treasure box, the free cash, a task,
+// a won level, a booster bought, the second floor's box of diamonds, the first video tickets). Each reward is
+// claimed through its own form in the real start-up; the kill is the store as it stands on the disk at that
+// frame, copied aside before the game could write anything more, and the next launch plays from the copy.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "../world/boosts/BoostsRig.h"
 #include "StartupRig.h"
+#include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
@@ -31,10 +33,12 @@
 #include "game/meta/signin/SignInV2Dialog.h"
 #include "game/meta/signin/SignInV2Manger.h"
 #include "game/meta/signin/SignInV2Proxy.h"
+#include "game/meta/tickets/VideoTicketDialog.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/boosts/BoxOfDiamond.h"
 
 using namespace Quindle;
 using namespace Pombrel::Game::Common;
@@ -327,5 +331,48 @@ TEST_F(Game_RewardFlightKill, ABoosterBoughtForDiamonds)
          {
              EXPECT_EQ(BoosterInventory::GetBoosterCount(CandyBoosterType::Bomb), *stock + 1)
                  << "the booster the diamonds paid for";
+         }});
+}
+
+TEST_F(Game_RewardFlightKill, TheSecondFloorsBoxOfDiamonds)
+{
+    KillAtRandomFrames(
+        {"the box of diamonds", [] { return AtLevel(2); },
+         [](test::StartupRig& rig)
+         {
+             BoxOfDiamond* box = nullptr;
+             engine::Transform* root = GameManager::Instance()->buildingRoot.Get();
+             for (int i = 0; root && i < root->GetChildCount(); ++i)
+                 if (auto* b = root->GetChild(i)->GetGameObject().GetComponent<BoxOfDiamond>())
+                     if (b->PoolPrefabBase::AssetId == BoxOfDiamond::GivenAssetId && !b->IsLeaving()) box = b;
+             if (!box) return false;
+             const int diamonds = ProxyManager::GetUserProxy()->Diamond();
+             boosts_test::PlaceAt(box->GetTransform().GetPosition());
+             return rig.RunUntil([&] { return ProxyManager::GetUserProxy()->Diamond() > diamonds; }, 300);
+         },
+         []
+         {
+             EXPECT_TRUE(ProxyManager::Settings().GetBool(Constant::Setting::IsUsedTreasureBox))
+                 << "the box does not come back to pay again";
+         }});
+}
+
+TEST_F(Game_RewardFlightKill, TheFirstVideoTickets)
+{
+    KillAtRandomFrames(
+        {"the first video tickets", [] { return AtLevel(1); },
+         [](test::StartupRig& rig)
+         {
+             if (!UIComponentExtend::OpenIfBuilt(UIFormType::VideoTicketDialog)) return false;
+             if (!rig.RunUntil([] { return Form<VideoTicketDialog>(UIFormType::VideoTicketDialog); }, 120))
+                 return false;
+             rig.Frames(40);
+             Form<VideoTicketDialog>(UIFormType::VideoTicketDialog)->CollectBtnClick();
+             return true;
+         },
+         []
+         {
+             EXPECT_FALSE(ProxyManager::Settings().GetBool(Constant::Setting::IsFirstGuideTicket, true))
+                 << "the introduction does not come back to give them again";
          }});
 }
