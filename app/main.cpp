@@ -34,8 +34,9 @@ void StartAutoplay(const engine::RunOptions& options)
     {
         // A first start's licence is the player's to accept before the level opens.
         road.launchOnly = true;
-        // A moment on the result before the run ends, so that a last screenshot shows it.
-        bot.quitAfterEndSeconds = 1.5f;
+        // A moment on the result before the run ends, so that a last screenshot shows it; a run given its
+        // frames goes on to them (taps on the level's dialogs, screenshots of what follows).
+        if (options.frames < 0) bot.quitAfterEndSeconds = 1.5f;
         return;
     }
     // A moment in the world before the run ends, with the next level on the button.

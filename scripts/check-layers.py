@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails on an include that runs the wrong way between the layers: scripts/check-layers.py [ROOT]
+"""Fails on an include that runs the wrong way between the layers, and on money that goes around its path:
+scripts/check-layers.py [ROOT]
 
 engine knows nothing above it, framework knows only engine, sdk knows engine and framework;
 no feature includes the start-up that wires them together. Inside game/ the feature folders stand in an
@@ -7,6 +8,11 @@ order (FEATURE_ORDER): a folder includes only itself and the folders on the step
 its own step or above. A feature that needs something of one above reaches it through core's ids, events
 and proxies, or start-up joins the two.
 Every layer exports the repository root as its include path, so the compiler alone would not notice.
+
+The player's cash, diamonds and video tickets move only through the economy's one path (Rewards::Give and
+Rewards::TrySpend, game/economy/Rewards.h), which records and saves every credit and spend before anything is
+shown. Outside the path and the proxies that hold the currencies (MONEY_HOLDERS), a call that credits or spends
+them directly (AROUND_THE_PATH) is refused.
 """
 import os
 import re
@@ -37,6 +43,16 @@ RULES = [
      "game/datatables includes only engine, framework and itself", ()),
 ]
 SOURCES = (".h", ".hpp", ".cpp", ".inl")
+
+# The path and the proxies it moves the currencies in.
+MONEY_HOLDERS = ("game/economy/Rewards.", "game/economy/ItemProxy.", "game/economy/UserProxy.")
+# Calls that move a currency without the path: the currency proxies' own credits and spends, and cash (item 1)
+# added to or taken from the inventory.
+AROUND_THE_PATH = (
+    (re.compile(r"(?:->|\.)\s*(AddDiamond|UseDiamond|AddVideoTicket|UseTicket)\s*\("), "a currency proxy's"),
+    (re.compile(r"(?:->|\.)\s*(AddItem|UseItem)\s*\(\s*(?:1|(?:ItemProxy::)?CashId)\s*,"), "the cash item's"),
+)
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 
 
@@ -80,6 +96,25 @@ def upward(root):
             yield rel, number, target, f"{source} and {included} stand side by side"
 
 
+def around_the_path(root):
+    """Yields (file, line number, call, whose) for each credit or spend of a currency outside its path."""
+    for base, dirs, files in os.walk(os.path.join(root, "game")):
+        dirs.sort()
+        for name in sorted(files):
+            if not name.endswith(SOURCES):
+                continue
+            path = os.path.join(base, name)
+            rel = os.path.relpath(path, root).replace(os.sep, "/")
+            if rel.startswith(MONEY_HOLDERS):
+                continue
+            with open(path, encoding="utf-8", errors="replace") as f:
+                # Comments blanked, newlines kept, so that a call split over lines is still found where it starts.
+                text = COMMENT.sub(lambda m: "\n" * m.group(0).count("\n"), f.read())
+            for pattern, whose in AROUND_THE_PATH:
+                for m in pattern.finditer(text):
+                    yield rel, text.count("\n", 0, m.start()) + 1, m.group(1), whose
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     wrong = 0
@@ -100,9 +135,17 @@ def main():
         up += 1
     wrong += up
     print(f"{up} upward include(s) between the feature folders of game/")
-    if wrong:
-        print(f"{wrong} wrong-way include(s): move the code to the layer or folder it needs, "
+    around = 0
+    for rel, number, call, whose in around_the_path(root):
+        print(f"{rel}:{number}: calls {whose} {call} directly: credit through Rewards::Give and spend through "
+              "Rewards::TrySpend (game/economy/Rewards.h), which record and save it")
+        around += 1
+    wrong += around
+    print(f"{around} credit(s) or spend(s) around the money's path")
+    if wrong - around:
+        print(f"{wrong - around} wrong-way include(s): move the code to the layer or folder it needs, "
               "or reach the feature through core's ids, events and proxies.")
+    if wrong:
         return 1
     return 0
 

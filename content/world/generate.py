@@ -61,12 +61,26 @@ SIDE_STRIP = 7
 
 # The new-user guide's pads: (step, when) by floor and price floor. A step's arrow stands on its pad, and the
 # pad completes the step when paid on the first floor (1) or when its unlock bubble shows (2). Each pad opens
-# only once the one before it is paid, so the steps come in their order whatever the player does.
+# only once the one before it is paid, so the steps come in their order whatever the player does. The third
+# floor carries four of them (the last one's arrow leads to the pad before its way up), so there its first
+# line's third worker waits for the shop, and the last pad for that worker.
 GUIDE_PADS = {
     1: {1000: (1, 1), 1002: (2, 1), 1004: (3, 1)},
-    3: {1200: (5, 2), 1202: (6, 2), 1204: (7, 2)},
-    4: {1300: (8, 2)},
+    3: {1200: (5, 2), 1202: (6, 2), 1203: (7, 2), 1204: (8, 2)},
 }
+SERIAL_PADS = {3}
+
+# The second floor is where the tutorial shows the restaurant's seats as they are bought: the restaurant opens
+# with one seat, and each of the others has a pad of its own, small and standing where it comes, each opening
+# once the one before it is paid: the first table's other seat, then the second table with its far seat, then
+# its near seat, whose pad stands far enough from the restaurant's upgrade pad for the arrow that leads there
+# to be seen. (what it buys, (x, z), size, price before the level scale)
+SEAT_PADS = {2: [("first table's seat", (8.75, 3.3), 1.3, 250), ("second table", (12.35, 3.3), 1.3, 350),
+                 ("second table's seat", (10.05, 3.3), 1.3, 450)]}
+
+# The tutorial's treasure box drops into the second floor's arrival section: in front of its pile of notes, off the
+# player's way to the first pad.
+GUIDE_TREASURE_BOX, GUIDE_TREASURE_BOX_AT = 21240, {2: (15.0, 20.4)}
 
 
 def side_strip(level):
@@ -225,6 +239,8 @@ def level_layout(level):
     # The shop: in the front half of the last section, its shelves in a row (one for each kind its lines make for
     # sale) and its desk to their right with the door beyond; it opens with the section.
     store_items = []
+    # The restaurant's tables, each with its seats: (table, [seat, seat]).
+    tables = []
     sold = [p for p in (LINE_PRODUCTS.get(23000 + 100 * level + k) for k in range(1, placed + 1)) if p in STACK_GOODS]
     if sold and level % 2 == 0:
         near = bands[-1][0]
@@ -235,10 +251,12 @@ def level_layout(level):
             x = xb + 0.6 + 3.6 * t
             buildings.append(placement(index, TABLE, (x, 0, near + 3.3)))
             store_items.append(index)
+            tables.append((index, []))
             index += 1
             for dx in (-1.15, 1.15):
                 buildings.append(placement(index, SEAT, (x + dx, 0, near + 3.3), 90 if dx < 0 else -90))
                 store_items.append(index)
+                tables[-1][1].append(index)
                 index += 1
     elif sold:
         near = bands[-1][0]
@@ -334,6 +352,37 @@ def level_layout(level):
     # The first section's own extra floor is pending from the start with the first opener.
     init_unlock = list(chain[0])
 
+    def floor_of(index):
+        return next(f for f in floors if f["Index"] == index)
+
+    if level in SERIAL_PADS:
+        # One pad after another: the last section's opener, the extra pad beside it, then the last pad.
+        opener, extra = chain[-1]
+        before = chain[-2][0] if len(chain) > 1 else None
+        if before is not None:
+            floor_of(before)["UnlockDependence"] = [opener]
+        floor_of(opener)["UnlockDependence"] = [extra]
+        floor_of(extra)["UnlockDependence"] = [final]
+    seat_pads = SEAT_PADS.get(level)
+    if seat_pads:
+        store_pad = floor_of(chain[-1][0])
+        floor_id = final + 1
+        # The first table keeps its first seat on the store's pad; the second table comes with the first of its
+        # seats bought.
+        (first, first_seats), (second, second_seats) = tables
+        seats = {"first table's seat": [first_seats[1]], "second table": [second, second_seats[1]],
+                 "second table's seat": [second_seats[0]]}
+        after = store_pad
+        for what, at, size, price in seat_pads:
+            items = seats[what]
+            store_pad["UnlockItems"] = [i for i in store_pad["UnlockItems"] if i not in items]
+            floors.append({"Index": floor_id, "AssetId": PRICE_FLOOR, "LocalPos": [at[0], 0, at[1]],
+                           "LocalRotation": [0, 0, 0], "LocalScale": [size, 1, size], "Price": price * scale,
+                           "UnlockItems": items, "UnlockDependence": [], "ThreeMatchLevel": 0})
+            after["UnlockDependence"].append(floor_id)
+            after = floor_of(floor_id)
+            floor_id += 1
+
     # The shell's parts: the lift between floors at the far wall, the way up, the arrival.
     parts.append(placement(0, UP_DOWN_LIFT, (3.5, 0, d - 0.7)))
     parts.append(placement(0, DEPARTURE.get(level, GO_UP_LIFT), (w - 4.5, 0, d - 0.7)))
@@ -369,7 +418,7 @@ def level_layout(level):
         f["LocalPos"] = [round(v, 2) for v in f["LocalPos"]]
         if f["Index"] in GUIDE_PADS.get(level, {}):
             f["GuideIndex"], f["GuideKind"] = GUIDE_PADS[level][f["Index"]]
-    return {
+    layout = {
         "InitCoin": START_CASH * scale,
         "InitDiamond": 0,
         "SuccessItemCount": LIFT_PRICE * scale,
@@ -387,6 +436,10 @@ def level_layout(level):
         "allBuildingConfig": buildings,
         "allPriceConfig": floors,
     }
+    if level in GUIDE_TREASURE_BOX_AT:
+        x, z = GUIDE_TREASURE_BOX_AT[level]
+        layout["GuideTreasureBox"] = placement(0, GUIDE_TREASURE_BOX, (x, 0, z))
+    return layout
 
 
 def main():

@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/render/ImageDecodeQueue.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -43,6 +44,8 @@ Application::~Application()
     NativeWindow::Set(nullptr);
     m_renderer.reset();
     Http::Shutdown();
+    // A picture still being decoded is finished before the libraries it uses are torn down with the process.
+    render::ImageDecodeQueue::Shutdown();
     Preferences::Close();
 }
 

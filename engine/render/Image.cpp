@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -58,10 +59,104 @@ bool IsPng(std::span<const std::uint8_t> bytes)
     return bytes.size() >= 8 && std::memcmp(bytes.data(), signature, 8) == 0;
 }
 
+bool IsJpeg(std::span<const std::uint8_t> bytes)
+{
+    return bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff;
+}
+
+std::uint32_t ReadBe32(const std::uint8_t* p)
+{
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+std::uint32_t ReadLe32(const std::uint8_t* p)
+{
+    return std::uint32_t{p[3]} << 24 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[1]} << 8 | p[0];
+}
+
+int Side(std::uint32_t v)
+{
+    return v > static_cast<std::uint32_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(v);
+}
+
+// The first chunk of a PNG is its IHDR: width and height as big-endian numbers.
+bool PngHeader(std::span<const std::uint8_t> bytes, ImageHeader& out)
+{
+    if (bytes.size() < 24 || ReadBe32(bytes.data() + 8) < 8 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return false;
+    out.width = Side(ReadBe32(bytes.data() + 16));
+    out.height = Side(ReadBe32(bytes.data() + 20));
+    return true;
+}
+
+// Walks the JPEG's segments by their lengths to its frame header (SOF), which holds the size, and on over
+// the entropy-coded data to count the scans. Stricter than the decoder: bytes between segments that are not
+// a marker end the walk, so whatever passes here is read the same way by the decoder.
+bool JpegHeader(std::span<const std::uint8_t> bytes, ImageHeader& out, std::string& why)
+{
+    const std::size_t n = bytes.size();
+    std::size_t i = 2; // past SOI
+    bool sized = false;
+    while (i < n)
+    {
+        if (bytes[i] != 0xff)
+        {
+            why = "bytes that are not a marker at offset " + std::to_string(i);
+            return false;
+        }
+        while (i < n && bytes[i] == 0xff)
+            ++i;
+        if (i >= n) break;
+        const std::uint8_t marker = bytes[i++];
+        if (marker == 0xd9) break; // EOI
+        if (marker == 0xd8 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) continue;
+        if (i + 2 > n) break;
+        const std::size_t length = std::size_t{bytes[i]} << 8 | bytes[i + 1];
+        if (length < 2 || i + length > n)
+        {
+            why = "a segment longer than the file at offset " + std::to_string(i);
+            return false;
+        }
+        const bool frame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame)
+        {
+            if (sized)
+            {
+                why = "a second frame header at offset " + std::to_string(i);
+                return false;
+            }
+            if (length < 8)
+            {
+                why = "a frame header too short at offset " + std::to_string(i);
+                return false;
+            }
+            out.height = bytes[i + 3] << 8 | bytes[i + 4];
+            out.width = bytes[i + 5] << 8 | bytes[i + 6];
+            sized = true;
+        }
+        i += length;
+        if (marker != 0xda) continue;
+        if (!sized)
+        {
+            why = "a scan before the frame header";
+            return false;
+        }
+        if (++out.scans > Image::MaxJpegScans) return true; // the caller refuses it
+        // Entropy-coded data runs to the next marker that is neither a stuffed 0xff00 nor a restart.
+        while (i + 1 < n &&
+               !(bytes[i] == 0xff && bytes[i + 1] != 0x00 && (bytes[i + 1] < 0xd0 || bytes[i + 1] > 0xd7)))
+            ++i;
+        if (i + 1 >= n) break;
+    }
+    if (!sized) why = "the file ends before its frame header";
+    return sized;
+}
+
 // Eight-bit PNG as RGBA. False with `handled` unset for what is better left to SDL_image (sixteen-bit
 // files, whose conversion libpng would do in linear light).
-bool DecodePng(std::span<const std::uint8_t> bytes, const std::string& name, Image& out, std::string* error,
-               bool& handled)
+bool DecodePng(std::span<const std::uint8_t> bytes, const std::string& name, const ImageHeader& header,
+               Image& out, std::string* error, bool& handled)
 {
     handled = false;
     png_image png{};
@@ -70,6 +165,14 @@ bool DecodePng(std::span<const std::uint8_t> bytes, const std::string& name, Ima
     {
         handled = true;
         SetError(error, "cannot decode image '" + name + "': " + png.message);
+        return false;
+    }
+    if (png.width != static_cast<png_uint_32>(header.width) ||
+        png.height != static_cast<png_uint_32>(header.height))
+    {
+        handled = true;
+        SetError(error, "cannot decode image '" + name + "': its size is not the one its header gave");
+        png_image_free(&png);
         return false;
     }
     if (png.format & PNG_FORMAT_FLAG_LINEAR)
@@ -135,49 +238,140 @@ bool Image::Assign(int width, int height, std::vector<std::uint8_t> rgba, std::s
     return true;
 }
 
-bool Image::LoadFile(const std::string& path, Image& out, std::string* error)
+bool Image::ReadHeader(std::span<const std::uint8_t> bytes, const std::string& name, ImageHeader& out,
+                       std::string* error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (in)
+    out = {};
+    std::string why;
+    bool ok = false;
+    if (RawPixels::IsRaw(bytes))
     {
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                              std::istreambuf_iterator<char>()};
-        if (RawPixels::IsRaw(bytes))
+        out.format = ImageFormat::Raw;
+        ok = bytes.size() >= RawPixels::HeaderSize;
+        if (ok)
         {
-            RawPixels raw;
-            return raw.Assign(bytes, path, error) && raw.ToImage(out, error);
-        }
-        bool handled = false;
-        if (IsPng(bytes))
-        {
-            const bool ok = DecodePng(bytes, path, out, error, handled);
-            if (handled) return ok;
+            out.width = Side(ReadLe32(bytes.data() + 8));
+            out.height = Side(ReadLe32(bytes.data() + 12));
         }
     }
-    return FromSurface(IMG_Load(path.c_str()), path, out, error);
+    else if (IsPng(bytes))
+    {
+        out.format = ImageFormat::Png;
+        ok = PngHeader(bytes, out);
+    }
+    else if (IsJpeg(bytes))
+    {
+        out.format = ImageFormat::Jpeg;
+        ok = JpegHeader(bytes, out, why);
+    }
+    else
+    {
+        SetError(error, "cannot decode image '" + name + "': not a PNG, a JPEG or a raw picture");
+        return false;
+    }
+    if (!ok)
+        SetError(error,
+                 "cannot decode image '" + name + "': " + (why.empty() ? "its header is cut short" : why));
+    return ok;
+}
+
+bool Image::CheckLimits(const ImageHeader& header, const ImageLimits& limits, const std::string& name,
+                        std::string* error)
+{
+    const std::string size = std::to_string(header.width) + "x" + std::to_string(header.height);
+    if (header.width <= 0 || header.height <= 0)
+    {
+        SetError(error, "cannot decode image '" + name + "': it claims no size (" + size + ")");
+        return false;
+    }
+    if (header.width > limits.maxSide || header.height > limits.maxSide ||
+        static_cast<std::int64_t>(header.width) * header.height > limits.maxPixels)
+    {
+        SetError(error, "refused image '" + name + "': it claims " + size + " pixels, more than the " +
+                            std::to_string(limits.maxSide) + " a side and " +
+                            std::to_string(limits.maxPixels) + " in all that are allowed");
+        return false;
+    }
+    if (header.scans > MaxJpegScans)
+    {
+        SetError(error, "refused image '" + name + "': more than " + std::to_string(MaxJpegScans) + " scans");
+        return false;
+    }
+    return true;
+}
+
+bool Image::LoadFile(const std::string& path, Image& out, std::string* error, const ImageLimits& limits)
+{
+    // A picture's file is never much larger than its pixels; a larger one is not read into memory at all.
+    const std::uintmax_t most =
+        static_cast<std::uintmax_t>(limits.maxPixels) * 4 + RawPixels::HeaderSize + (1u << 20);
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec)
+    {
+        SetError(error, "cannot read image '" + path + "': " + ec.message());
+        return false;
+    }
+    if (size > most)
+    {
+        SetError(error, "refused image '" + path + "': a file of " + std::to_string(size) + " bytes");
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        SetError(error, "cannot read image '" + path + "'");
+        return false;
+    }
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    return Decode(bytes, path, out, error, limits);
 }
 
 bool Image::Decode(std::span<const std::uint8_t> bytes, const std::string& name, Image& out,
-                   std::string* error)
+                   std::string* error, const ImageLimits& limits)
 {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX))
     {
         SetError(error, "cannot decode image '" + name + "': " + (bytes.empty() ? "no bytes" : "too large"));
         return false;
     }
-    if (RawPixels::IsRaw(bytes))
+    ImageHeader header;
+    if (!ReadHeader(bytes, name, header, error) || !CheckLimits(header, limits, name, error)) return false;
+    SDL_Surface* surface = nullptr;
+    switch (header.format)
+    {
+    case ImageFormat::Raw:
     {
         RawPixels raw;
         return raw.Assign(bytes, name, error) && raw.ToImage(out, error);
     }
-    if (IsPng(bytes))
+    case ImageFormat::Png:
     {
         bool handled = false;
-        const bool ok = DecodePng(bytes, name, out, error, handled);
+        const bool ok = DecodePng(bytes, name, header, out, error, handled);
         if (handled) return ok;
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        surface = IMG_LoadPNG_RW(rw);
+        SDL_RWclose(rw);
+        break;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return FromSurface(IMG_Load_RW(rw, 1), name, out, error);
+    case ImageFormat::Jpeg:
+    {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        surface = IMG_LoadJPG_RW(rw);
+        SDL_RWclose(rw);
+        break;
+    }
+    }
+    // The codec read its own header: a picture that came out larger than the one checked is not kept.
+    if (surface && (surface->w != header.width || surface->h != header.height))
+    {
+        SDL_FreeSurface(surface);
+        SetError(error, "cannot decode image '" + name + "': its size is not the one its header gave");
+        return false;
+    }
+    return FromSurface(surface, name, out, error);
 }
 
 bool Image::SavePNG(const std::string& path, std::string* error) const

@@ -1,5 +1,5 @@
-// SDL_image and its codec libraries are opened with the first picture that is not a PNG, not at
-// start-up. These are the functions the engine calls, each handing on to the library's own; without
+// SDL_image and its codec libraries are opened with the first picture that is not an eight-bit PNG, not
+// at start-up. These are the functions the engine calls, each handing on to the library's own; without
 // the library they fail with SDL's error set to why.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -33,6 +33,18 @@ extern "C"
         if (f) return f(src, freesrc);
         if (freesrc && src) SDL_RWclose(src);
         return nullptr;
+    }
+
+    SDL_Surface* IMG_LoadPNG_RW(SDL_RWops* src)
+    {
+        static auto* f = Library().Function<decltype(IMG_LoadPNG_RW)>("IMG_LoadPNG_RW");
+        return f && src ? f(src) : nullptr;
+    }
+
+    SDL_Surface* IMG_LoadJPG_RW(SDL_RWops* src)
+    {
+        static auto* f = Library().Function<decltype(IMG_LoadJPG_RW)>("IMG_LoadJPG_RW");
+        return f && src ? f(src) : nullptr;
     }
 
 } // extern "C"

@@ -16,7 +16,7 @@ void UIParticles::Awake()
     if (ParticleSystem* p = m_particles.Get())
     {
         p->drawnByCameras = false;
-        p->simulateInWorldSpace = false;
+        p->simulateInWorldSpace = worldSpace;
     }
 }
 
@@ -26,6 +26,8 @@ void UIParticles::Draw(render::RenderBackend& backend, const DrawContext& contex
     if (!p || !p->sprite || !p->sprite->texture) return;
     const float scale = std::fabs(GetTransform().GetLossyScale().y);
     const Color tint = color * TintColor();
+    const bool world = p->simulateInWorldSpace;
+    const float height = static_cast<float>(context.screenHeight);
     p->ForEachParticle(
         [&](Vector3 at, float size, float rotation, Color c)
         {
@@ -33,9 +35,9 @@ void UIParticles::Draw(render::RenderBackend& backend, const DrawContext& contex
             if (px < 0.5f) return;
             Color drawn = c * tint;
             drawn.a *= context.alpha;
-            backend.DrawTexturedQuad(
-                *p->sprite->texture, p->sprite->rect,
-                render::Quad::Rotated(ToFrame({at.x, at.y}, context), {px, px}, rotation), drawn, p->blend);
+            const Vector2 centre = world ? Vector2{at.x, height - at.y} : ToFrame({at.x, at.y}, context);
+            backend.DrawTexturedQuad(*p->sprite->texture, p->sprite->rect,
+                                     render::Quad::Rotated(centre, {px, px}, rotation), drawn, p->blend);
         });
 }
 

@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace engine::video
 {
+
+// Where the module's library messages go, a line at a time, on the thread that called the decoder.
+using VideoLogSink = void (*)(LogLevel level, const char* text);
 
 class IVideoDecoder
 {
@@ -22,8 +27,9 @@ public:
     virtual double FrameRate() const = 0;
     // Seconds; 0 when the file does not say.
     virtual double Duration() const = 0;
-    // The next frame as width x height x 4 bytes (rows top to bottom) and its time in seconds. False at
-    // the end of the video, or on a decoding error (Error() is then set).
+    // The next frame as Width() x Height() x 4 bytes (rows top to bottom), whatever size the stream gives
+    // that frame, and its time in seconds. False at the end of the video, or on a decoding error (Error()
+    // is then set), a frame past the largest size the game shows among them.
     virtual bool Next(std::vector<std::uint8_t>& rgba, double& seconds) = 0;
     virtual const std::string& Error() const = 0;
 };

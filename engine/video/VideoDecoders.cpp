@@ -37,6 +37,10 @@ std::unique_ptr<IVideoDecoder> VideoDecoders::Create(std::string* error)
                        }
                        create = reinterpret_cast<CreateFn>(::dlsym(module, "QuindleCreateVideoDecoder"));
                        if (!create) loadError = "the video module has no QuindleCreateVideoDecoder";
+                       // FFmpeg's messages reach the game's log with their level instead of the console.
+                       using SetLogFn = void (*)(VideoLogSink);
+                       if (auto setLog = reinterpret_cast<SetLogFn>(::dlsym(module, "QuindleSetVideoLog")))
+                           setLog([](LogLevel level, const char* text) { Log::Write(level, text); });
                    });
     if (!create)
     {

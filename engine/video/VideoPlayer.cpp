@@ -24,8 +24,15 @@ void VideoPlayer::Fail(const std::string& why)
 
 bool VideoPlayer::Upload()
 {
-    if (!m_renderer) return true;
     const int w = m_decoder->Width(), h = m_decoder->Height();
+    // A decoder that hands back a frame of another size than it says is not drawn from.
+    if (w <= 0 || h <= 0 || m_pixels.size() != static_cast<std::size_t>(w) * h * 4)
+    {
+        m_error = url + ": a frame of " + std::to_string(m_pixels.size()) + " bytes for a " +
+                  std::to_string(w) + "x" + std::to_string(h) + " picture";
+        return false;
+    }
+    if (!m_renderer) return true;
     if (!m_texture || m_texture->Width() != w || m_texture->Height() != h)
     {
         engine::render::TextureOptions options;
@@ -64,7 +71,7 @@ bool VideoPlayer::Play()
     }
     if (!Upload())
     {
-        Fail(url + ": the frame could not be drawn into a texture");
+        Fail(m_error.empty() ? url + ": the frame could not be drawn into a texture" : m_error);
         return false;
     }
     m_framesShown = 1;
@@ -115,7 +122,7 @@ void VideoPlayer::Update(double seconds)
     }
     if (!shown) return;
     ++m_framesShown;
-    if (!Upload()) Fail(url + ": the frame could not be drawn into a texture");
+    if (!Upload()) Fail(m_error.empty() ? url + ": the frame could not be drawn into a texture" : m_error);
 }
 
 } // namespace engine::video

@@ -20,6 +20,7 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/NewRecruitmentProxy.h"
 #include "game/economy/RecruitmentProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
 
@@ -111,12 +112,13 @@ bool BuildingProxy::GrantInitialIncome(int stage)
 {
     const auto* incomes = ProxyManager::Table<DRLevelIncomeConfig>();
     const DRLevelIncomeConfig* row = incomes ? incomes->GetDataRow(stage) : nullptr;
-    ItemProxy* items = ProxyManager::GetItemProxy();
-    if (!row || !items) return false;
-    // The count is only a hint for cash; the decimal carries the amount, which can pass 32 bits.
-    const auto count = static_cast<int>(std::min<std::int64_t>(row->InitialIncome(), INT32_MAX));
-    return items->AddItem(ItemProxy::CashId, count, CoinTransferType::Undefine,
-                          engine::Decimal(row->InitialIncome()));
+    if (!row || !ProxyManager::GetItemProxy()) return false;
+    // The decimal carries the amount, which can pass 32 bits. A migration's own commit writes it with its
+    // marker (the debounced saves wait for it).
+    if (row->InitialIncome() <= 0) return true;
+    TransferSource source(CoinTransferType::Undefine);
+    source.stream = true;
+    return Rewards::Give(Rewards::CashRow, row->InitialIncome(), source);
 }
 
 void BuildingProxy::RemoveOldSave()

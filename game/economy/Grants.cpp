@@ -4,12 +4,6 @@
 #include <map>
 
 #include "engine/core/Log.h"
-#include "engine/storage/Preferences.h"
-#include "game/core/Constant.h"
-#include "game/core/ProxyManager.h"
-#include "game/economy/RecruitmentProxy.h"
-#include "game/services/ads/CPAdManager.h"
-#include "game/services/analytics/AnalyticsEvents.h"
 
 namespace Quindle
 {
@@ -125,9 +119,13 @@ std::deque<GrantRow>& MutableRows()
         {"reward.ad_break", {{K::Diamonds}}, D::AdBreak},
         {"reward.store_free_diamonds", {{K::Diamonds}}, D::StoreFree},
         {"reward.box_of_diamond", {{K::Diamonds}}, D::BoxOfDiamond},
-        {"reward.level_win", {{K::Diamonds}}, std::nullopt},
+        {"reward.level_win", {{K::Diamonds}}, D::CandyGame},
         {"reward.drop_diamonds", {{K::Diamonds}}, std::nullopt},
         {"reward.sign_in", {{K::Diamonds}}, D::SignIn},
+        // The plain currencies, recorded as the source of each credit names them.
+        {"reward.cash", {{K::Cash}}, std::nullopt},
+        {"reward.diamonds", {{K::Diamonds}}, std::nullopt},
+        {"reward.video_tickets", {{K::VideoTickets}}, std::nullopt, VideoTicketTransferType::Undefine},
     };
     return rows;
 }
@@ -146,67 +144,6 @@ int Grants::Diamonds(const GrantRow& row, int count)
     for (const GrantItem& item : row.items)
         if (item.kind == K::Diamonds) n += item.amount * count;
     return n;
-}
-
-bool Grants::Apply(std::string_view id, int count)
-{
-    const GrantRow* row = Find(id);
-    if (!row)
-    {
-        engine::Log::Error("no grant row for \"" + std::string(id) + "\": nothing was given");
-        return false;
-    }
-    return Apply(*row, count);
-}
-
-bool Grants::Apply(const GrantRow& row, int count)
-{
-    if (count < 1) return false;
-    for (const GrantItem& item : row.items)
-        if (item.kind == K::Registered && !GrantKinds::Accepts(item.key, item.id))
-        {
-            engine::Log::Error("the grant row \"" + row.id + "\" gives \"" + item.key + "\" " +
-                               std::to_string(item.id) +
-                               ", which no kind registered knows: nothing was given");
-            return false;
-        }
-    UserProxy* user = ProxyManager::GetUserProxy();
-    for (const GrantItem& item : row.items)
-    {
-        const int n = item.amount * count;
-        switch (item.kind)
-        {
-        case K::Diamonds:
-            if (user) user->AddDiamond(n);
-            break;
-        case K::VideoTickets:
-            if (user) user->AddVideoTicket(n, row.ticketType);
-            break;
-        case K::MegaOverseer:
-            if (RecruitmentProxy* recruitment = ProxyManager::GetRecruitmentProxy())
-                recruitment->SetIAPMegaOverseerNum(recruitment->IAPMegaOverseerNum() + n);
-            break;
-        case K::NoAds:
-            CPAdManager::SetIsNoAdVip(true);
-            break;
-        case K::FullVip:
-            CPAdManager::SetIsFullVip(true);
-            break;
-        case K::OverseerRepurchase:
-            engine::Preferences::SetInt(Constant::Setting::HasRepurchaseOverseer, 1);
-            break;
-        case K::OverseerAndNoAds:
-            ProxyManager::Settings().SetBool(Constant::Config::AD_BOUGHT_OVERSEER_AND_NO_AD, true);
-            break;
-        case K::Registered:
-            GrantKinds::Give(item.key, item.id, n);
-            break;
-        }
-    }
-    if (row.diamondRecord)
-        if (const int diamonds = Diamonds(row, count); diamonds > 0)
-            AnalyticsEvents::RecordDiamondTransfer(*row.diamondRecord, diamonds);
-    return true;
 }
 
 } // namespace Quindle

@@ -1,5 +1,5 @@
 // What a product, a reward or a prize gives: a row keyed by its id (the items and their amounts, and how the
-// diamonds among them are recorded), applied by one function that credits every item and records it once.
+// diamonds among them are recorded), which the money's one path (Rewards::Give) credits and records once.
 // A new product or reward is a new row, never a new branch in its caller.
 #pragma once
 
@@ -18,6 +18,7 @@ namespace Quindle
 
 enum class GrantKind
 {
+    Cash,
     Diamonds,
     VideoTickets,
     MegaOverseer,       // one more overseer of the paid kind
@@ -81,11 +82,6 @@ public:
     static const GrantRow* Find(std::string_view id);
     // Adds (or replaces) a row of a feature's own; rows found before stay where they are.
     static void AddRow(GrantRow row);
-    // Credits what the row gives, `count` times over, and records it once. False (and nothing credited) for
-    // an id without a row, a count below one, or a row naming a registered kind that is not there or does
-    // not know the item.
-    static bool Apply(std::string_view id, int count = 1);
-    static bool Apply(const GrantRow& row, int count = 1);
     // The diamonds a row gives, `count` times over.
     static int Diamonds(const GrantRow& row, int count = 1);
 };

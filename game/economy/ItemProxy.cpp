@@ -7,6 +7,7 @@
 #include "game/datatables/DRItem.h"
 #include "game/economy/EconomyMath.h"
 #include "game/economy/UserProxy.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 
 namespace Quindle
 {
@@ -84,7 +85,7 @@ bool ItemProxy::HasRow(int itemId) const
     return ItemTables && ItemTables->GetDataRow(itemId) != nullptr;
 }
 
-bool ItemProxy::AddItem(int itemId, int count, CoinTransferType /*coinTransferType*/,
+bool ItemProxy::AddItem(int itemId, int count, CoinTransferType coinTransferType,
                         const engine::Decimal& decimalCount)
 {
     if (!HasRow(itemId)) return false;
@@ -102,12 +103,13 @@ bool ItemProxy::AddItem(int itemId, int count, CoinTransferType /*coinTransferTy
         if (UserProxy* user = ProxyManager::GetUserProxy())
             user->AddEarnCoin(EconomyMath::WholePart64(decimalCount));
         EventManager::Instance().NotifyEvent(Constant::Event::CurrencyChange);
+        AnalyticsEvents::RecordCoinTransfer(coinTransferType, count);
     }
     Save();
     return true;
 }
 
-bool ItemProxy::UseItem(int itemId, int count, CoinTransferType /*coinTransferType*/,
+bool ItemProxy::UseItem(int itemId, int count, CoinTransferType coinTransferType,
                         const engine::Decimal& decimalCount)
 {
     if (!HasRow(itemId)) return false;
@@ -116,7 +118,11 @@ bool ItemProxy::UseItem(int itemId, int count, CoinTransferType /*coinTransferTy
     item->count = EconomyMath::AddClamped(item->count, -static_cast<std::int64_t>(count));
     item->decimalCount -= decimalCount;
     if (item->decimalCount < engine::Decimal(0)) item->decimalCount = engine::Decimal(0);
-    if (itemId == CashId) EventManager::Instance().NotifyEvent(Constant::Event::CurrencyChange);
+    if (itemId == CashId)
+    {
+        EventManager::Instance().NotifyEvent(Constant::Event::CurrencyChange);
+        AnalyticsEvents::RecordCoinTransfer(coinTransferType, -count);
+    }
     Save();
     return true;
 }

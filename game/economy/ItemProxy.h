@@ -65,11 +65,13 @@ public:
     engine::Decimal ItemDecimalCount(int itemId) const;
 
     // False, and no change, when the item table has no row for the id. Cash also counts towards the
-    // earned-cash totals and announces the currency change.
+    // earned-cash totals, announces the currency change and records the coin transfer (the source and the
+    // count). The money's path (Rewards) is the one caller for cash.
     bool AddItem(int itemId, int count, CoinTransferType coinTransferType,
                  const engine::Decimal& decimalCount);
-    // False when the table has no row or nothing is held. The amount stops at 0; the count does not.
-    // The balance is not checked: callers compare ItemDecimalCount with the price first.
+    // False when the table has no row or nothing is held. The amount stops at 0; the count does not. Cash
+    // records the coin transfer (the source and minus the count). The balance is not checked here: for cash
+    // Rewards::TrySpend refuses what the player cannot pay.
     bool UseItem(int itemId, int count, CoinTransferType coinTransferType,
                  const engine::Decimal& decimalCount);
 

@@ -318,6 +318,23 @@ void CandyGuideTips::OnClickBooster()
 
 void CandyGuideTips::Update()
 {
+    // The level's settings page opens over the tip's text: the text steps aside while the page is open and
+    // comes back when it closes.
+    if (m_revealed)
+        if (engine::ui::RectTransform* dialog = dialogTrans.Get())
+        {
+            const bool page = CandyGameTopCanvas::PageOpen();
+            if (page && !m_textAside && dialog->GetGameObject().ActiveSelf())
+            {
+                dialog->GetGameObject().SetActive(false);
+                m_textAside = true;
+            }
+            else if (!page && m_textAside)
+            {
+                dialog->GetGameObject().SetActive(true);
+                m_textAside = false;
+            }
+        }
     // A booster step follows its booster: armed (from the overlay or its own button), the overlay points at
     // the cell; put away again (pressed twice, or a tap it could not take), back at its button.
     if (m_booster == ItemGuideKind::NotGuide || !m_revealed) return;

@@ -130,6 +130,8 @@ private:
     engine::RoutineHandle m_reveal;
     bool m_revealed = false;
     bool m_aiming = false;
+    // The text is put aside while the level's settings page lies over it.
+    bool m_textAside = false;
     engine::Vector2 m_dialogSize{};
     std::string m_templateText;
 };

@@ -1,5 +1,6 @@
 // The settings dialog: the switches read the stored settings once per form and store every change at once.
 #include "game/meta/SettingDialog.h"
+#include "game/meta/QueryTokenCopy.h"
 
 #include "engine/core/GameObject.h"
 #include "framework/setting/SettingManager.h"
@@ -86,6 +87,12 @@ void SettingDialog::OnInit(const framework::UserData& userData)
             []
             {
                 if (IAPManager* iap = IAPManager::Instance()) iap->RestorePurchases();
+            });
+    if (engine::ui::Button* b = identifierButton.Get())
+        b->onClick.AddListener(
+            [self]
+            {
+                if (SettingDialog* d = self.Get()) QueryTokenCopy::Tap(d->identifierTapCount);
             });
 }
 

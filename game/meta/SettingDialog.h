@@ -1,5 +1,6 @@
-// The settings dialog (form 10001): sound effects, music and vibration switches, the version line, and the
-// privacy policy, user licence and feedback pages.
+// The settings dialog (form 10001): sound effects, music and vibration switches, the version line, the
+// privacy policy, user licence and feedback pages, and the hidden area whose tenth tap copies the player's
+// query token.
 #pragma once
 
 #include "engine/core/Object.h"
@@ -24,8 +25,11 @@ public:
 
     engine::Ref<engine::ui::Toggle> soundToggle, musicToggle, shakeToggle;
     engine::Ref<engine::ui::Button> ppButton, eulaButton, contactUsButton, debugButton, closeButton,
-        restoreButton;
+        restoreButton, identifierButton;
     engine::Ref<engine::ui::Text> versionText;
+    // Taps on the identifier area since the last token request; kept while the form instance lives, so taps
+    // of earlier openings count.
+    int identifierTapCount = 0;
 
     // Handlers of the testers' controls: they only store their value.
     void OnClickTestCameraButton(int value);

@@ -1,4 +1,5 @@
-// The settings dialog's layout: three switch rows, the web pages and the version line.
+// The settings dialog's layout: three switch rows, the web pages, the version line and the hidden identifier
+// area.
 #include "engine/ui/Toggle.h"
 #include "game/meta/SettingDialog.h"
 #include "game/meta/debug/TappetBackDoorUI.h"
@@ -116,6 +117,14 @@ void SettingDialog::BuildLayout(GameObject& root)
         &B::Button(panel, "Debug", LabelText::Mark(""), {0, 0}, {90, 70}, {150, 80}, FormStyle::Red);
     dialog.versionText = &B::Label(panel, "Version", LabelText::None(), 34, Color::FromBytes(150, 120, 96),
                                    TextAnchor::MiddleCenter, B::Bottom, {0, 46}, {700, 60});
+    // The identifier area: nothing to see, the panel's upper left corner beside the ribbon's end and above
+    // the first row.
+    RoundedBox& identifier =
+        B::Box(panel, "Identifier", {0, 1}, {0, 0}, {150, 140}, Color::clear(), Color::clear(), 0);
+    auto& identifierButton = identifier.GetGameObject().AddComponent<engine::ui::Button>();
+    identifierButton.targetGraphic = &identifier;
+    identifierButton.transition = engine::ui::Selectable::Transition::None;
+    dialog.identifierButton = &identifierButton;
     // The developer panel's back door: quick taps on the version line (nothing in a player's run).
     auto& backDoor = dialog.versionText->GetGameObject().AddComponent<engine::ui::Button>();
     backDoor.targetGraphic = dialog.versionText.Get();

@@ -16,6 +16,7 @@
 #include "game/core/TimeTool.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/purchases/IAPManager.h"
+#include "game/services/web/WebRequestManager.h"
 #include "sdk/ads/LocalAds.h"
 #include "sdk/analytics/EventLog.h"
 #include "sdk/attribution/AttributionSdk.h"
@@ -65,6 +66,7 @@ LocalServices::LocalServices(Options options)
     m_gameServer = std::make_unique<sdk::gameserver::LocalGameServer>();
     if (!options.scriptFile.empty()) ApplyScript(options.scriptFile);
     TimeTool::SetLocalServer(m_gameServer.get());
+    WebRequestManager::SetLocalServer(m_gameServer.get());
 
     ServiceHub::Services s;
     s.ads = m_ads.get();
@@ -85,6 +87,8 @@ LocalServices::~LocalServices()
         ServiceHub::Clear();
         TimeTool::SetLocalServer(nullptr);
         TimeTool::SetServerAddress({});
+        WebRequestManager::SetLocalServer(nullptr);
+        WebRequestManager::SetBaseAddress({});
         CurrentRef() = nullptr;
     }
     m_log->Flush();
@@ -364,6 +368,7 @@ void LocalServices::ApplyScript(const std::string& file)
     if (script->gameServer)
     {
         TimeTool::SetServerAddress(*script->gameServer);
+        WebRequestManager::SetBaseAddress(*script->gameServer);
         m_gameServer.reset();
     }
 }

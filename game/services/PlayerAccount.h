@@ -29,10 +29,13 @@ public:
     virtual int CashCount() const { return 0; }
     virtual bool HasCash(const engine::Decimal& amount) const { return (void)amount, false; }
 
-    // False (nothing spent) when the player has too few.
-    virtual bool UseDiamond(int n, StoreSourceType source) { return (void)n, (void)source, false; }
-    virtual bool UseTicket(int n, VideoTicketTransferType type) { return (void)n, (void)type, false; }
-    virtual bool UseCash(int count, CoinTransferType type, const engine::Decimal& amount)
+    // False (nothing spent) when the player has too few. Each spend is recorded as its type says and saved.
+    virtual bool SpendDiamonds(int n, DiamondTransferType record, StoreSourceType source)
+    {
+        return (void)n, (void)record, (void)source, false;
+    }
+    virtual bool SpendTickets(int n, VideoTicketTransferType type) { return (void)n, (void)type, false; }
+    virtual bool SpendCash(int count, CoinTransferType type, const engine::Decimal& amount)
     {
         return (void)count, (void)type, (void)amount, false;
     }

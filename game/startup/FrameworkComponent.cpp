@@ -21,6 +21,7 @@
 #include "game/guides/task/TaskGuideProxy.h"
 #include "game/localization/CsvLocalizationHelper.h"
 #include "game/localization/LanguageFonts.h"
+#include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/meta/debug/DebugHandler.h"
@@ -43,6 +44,7 @@
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/UIFormsReport.h"
 #include "game/ui/web/WebImageCacheHost.h"
+#include "game/ui/widgets/TrailEffectUI.h"
 
 namespace Quindle
 {
@@ -143,6 +145,7 @@ void FrameworkComponent::SetUpForms()
     if (m_host.renderer) UIAtlasSprites::LoadBuiltIn(*m_host.renderer);
     // The world's level dialogs show the candies and blockers a level asks for, before any level has run.
     if (m_host.renderer) Pombrel::Game::Scenes::CandySpriteLibrary::Install(*m_host.renderer);
+    WireRewardFlights();
     UIFormTemplates::RegisterAll();
     DebugHandler::SetRunFlag(m_host.debugPanel);
     DebugHandler::Instance().TaskGuideOldSave = []
@@ -160,6 +163,45 @@ void FrameworkComponent::SetUpForms()
         {
             framework::ProcedureManager* procedures = GameEntry::Procedure();
             return procedures ? dynamic_cast<ISceneProcedure*>(procedures->CurrentProcedure()) : nullptr;
+        });
+}
+
+void FrameworkComponent::WireRewardFlights()
+{
+    // The flights' arrivals ding with the board's sound, and the booster flights carry the boosters as the
+    // level screens draw them.
+    TrailEffectUI::SetSoundPlayer([](const std::string& name)
+                                  { Pombrel::Game::Scenes::ThreeMatchSoundManager::PlaySound(name); });
+    TrailEffectUI::SetPictureSource(
+        [](TrailPicture picture) -> engine::SpritePtr
+        {
+            using Pombrel::Game::Common::BuyBoosterDialog;
+            using Pombrel::Game::Common::CandyBoosterType;
+            CandyBoosterType type;
+            switch (picture)
+            {
+            case TrailPicture::Magic:
+                type = CandyBoosterType::MagicWand;
+                break;
+            case TrailPicture::RoundBooster:
+                type = CandyBoosterType::Bomb;
+                break;
+            case TrailPicture::HorizalBooster:
+                type = CandyBoosterType::Lollipop;
+                break;
+            case TrailPicture::VerticalBooster:
+                type = CandyBoosterType::Switch;
+                break;
+            case TrailPicture::ColorBomb:
+                type = CandyBoosterType::ColorBomb;
+                break;
+            default:
+                return nullptr;
+            }
+            Pombrel::Game::Scenes::CandySpriteLibrary* library =
+                Pombrel::Game::Scenes::CandySpriteLibrary::Current();
+            const char* name = BuyBoosterDialog::BoosterSpriteName(type);
+            return library && name ? library->Get(name) : nullptr;
         });
 }
 
@@ -210,6 +252,8 @@ void FrameworkComponent::Shutdown()
         UIAtlasSprites::Unload();
         Pombrel::Game::Scenes::CandySpriteLibrary::Uninstall();
         Pombrel::Game::Scenes::ThreeMatchSoundManager::SetBackend(nullptr);
+        TrailEffectUI::SetSoundPlayer({});
+        TrailEffectUI::SetPictureSource({});
         m_root.reset();
     }
     AssetTableXMLProvider::ReleaseInstance();

@@ -50,6 +50,8 @@ private:
     engine::Routine StartProcedures();
     void SetUpSound();
     void SetUpForms();
+    // The reward flights' sound and the boosters' pictures come from the level screens.
+    void WireRewardFlights();
     void Shutdown();
 
     GameHost m_host;

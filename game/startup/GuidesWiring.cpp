@@ -16,6 +16,8 @@
 #include "game/meta/levelbutton/CandyGameButton.h"
 #include "game/meta/props/forms/UIGacha.h"
 #include "game/meta/props/forms/UIProps.h"
+#include "game/meta/rank/RankSlot.h"
+#include "game/meta/signin/SignInV2Manger.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
@@ -72,6 +74,14 @@ void GuidesWiring::Join()
                                                     engine::ui::RectOf(button->GetGameObject()), "")
                 .Open();
     };
+    wiring.checkAutoShowSignDialog = [] { SignInV2Manger::Instance()->CheckAutoShowSignDialog(); };
+    wiring.guideToRankBtn = []
+    {
+        const GameManager* gm = GameManager::Instance();
+        WorldMainForm* form = gm ? gm->mainform : nullptr;
+        MainFormSlot* slot = form ? form->Slot(RankSlot::SlotName) : nullptr;
+        if (RankSlot* rank = slot ? slot->GetComponent<RankSlot>() : nullptr) rank->GuideTo();
+    };
     NewUserGuideManager::Wire(std::move(wiring));
     // The home land's tutorial: its steps lie over the home land's form, each ended by its own action there.
     HomeLandDialog::tutorial.ShowStep = [](int step)
@@ -98,6 +108,10 @@ void GuidesWiring::Join()
                 nlohmann::json out;
                 out["step"] = NewUserGuideManager::currentGuideIndex();
                 out["stepsReached"] = NewUserGuideManager::StepsReached();
+                nlohmann::json started = nlohmann::json::array();
+                for (const NewUserGuideManager::Started& g : NewUserGuideManager::GuidesStarted())
+                    started.push_back({{"pad", g.unlockId}, {"floor", g.level}, {"guide", g.guide}});
+                out["unlockGuides"] = started;
                 out["levelButtonHand"] =
                     Pombrel::Core::Match3Settings::GetInt("DisplayThreeMatchEntrance", 0) > 0;
                 if (TaskGuideHelper::HasInstance())

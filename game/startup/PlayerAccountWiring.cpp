@@ -2,10 +2,10 @@
 #include "game/startup/PlayerAccountWiring.h"
 
 #include "game/core/ProxyManager.h"
-#include "game/economy/Grants.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/RecruitmentProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/services/PlayerAccount.h"
@@ -53,22 +53,21 @@ public:
         return cash && cash->decimalCount >= amount;
     }
 
-    bool UseDiamond(int n, StoreSourceType source) override
+    bool SpendDiamonds(int n, DiamondTransferType record, StoreSourceType source) override
     {
-        UserProxy* user = ProxyManager::GetUserProxy();
-        return user && user->UseDiamond(n, source);
+        return Rewards::TrySpend(Currency::Diamonds, n, TransferSource(record, source));
     }
-    bool UseTicket(int n, VideoTicketTransferType type) override
+    bool SpendTickets(int n, VideoTicketTransferType type) override
     {
-        UserProxy* user = ProxyManager::GetUserProxy();
-        return user && user->UseTicket(n, type);
+        return Rewards::TrySpend(Currency::VideoTickets, n, type);
     }
-    bool UseCash(int count, CoinTransferType type, const engine::Decimal& amount) override
+    bool SpendCash(int count, CoinTransferType type, const engine::Decimal& amount) override
     {
-        ItemProxy* items = ProxyManager::GetItemProxy();
-        return items && items->UseItem(ItemProxy::CashId, count, type, amount);
+        // The services' prices are whole: the count and the amount are the same price.
+        (void)count;
+        return Rewards::TrySpend(Currency::Cash, amount, type);
     }
-    bool Grant(std::string_view rowId, int count) override { return Grants::Apply(rowId, count); }
+    bool Grant(std::string_view rowId, int count) override { return Rewards::Give(rowId, count); }
     bool IAPMegaOverseersFull() const override
     {
         const RecruitmentProxy* recruitment = ProxyManager::GetRecruitmentProxy();

@@ -2,6 +2,7 @@
 #include "game/startup/ProcedurePreload.h"
 
 #include "game/datatables/DRLevel.h"
+#include "game/economy/Rewards.h"
 #include "game/world/GameManager.h"
 
 #include <chrono>
@@ -46,7 +47,6 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormMonitor.h"
 #include "game/ui/UITextLocalization.h"
-#include "game/ui/effects/CurrencyFlyEffect.h"
 
 namespace Quindle
 {
@@ -55,19 +55,16 @@ namespace
 {
 struct StoreGrants : ProductGrants
 {
-    // A pack bought in the store is credited at once and its diamonds fly from the pack to the counter.
+    // A pack bought in the store is credited and saved at once, and then its diamonds fly from the pack to
+    // the counter. A row that cannot be given leaves the purchase with the store.
     bool Grant(const std::string& productId) override
     {
         const GrantRow* row = Grants::Find(productId);
         if (!row) return false;
         const int diamonds = Grants::Diamonds(*row);
         engine::Transform* from = diamonds > 0 ? IAPStoreUI::PackButton(productId) : nullptr;
-        CurrencyFlyEffect* fly = from ? CurrencyFlyEffect::Instance() : nullptr;
-        if (fly)
-            fly->FlyReward(from, FlyType::Daimond, engine::Decimal(diamonds), [row] { Grants::Apply(*row); });
-        else
-            Grants::Apply(*row);
-        return true;
+        return Rewards::Give(*row, 1, {},
+                             from ? Rewards::Icons(from, FlyType::Daimond, diamonds) : Rewards::Flight{});
     }
 };
 } // namespace

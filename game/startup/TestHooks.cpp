@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -14,19 +15,24 @@
 #include "game/core/GameEntry.h"
 #include "game/core/UIFormType.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
+#include "game/match3/lives/forms/RefillLiveDialog.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/meta/homeland/UIConversationStoryChoice.h"
 #include "game/meta/minigames/ScratchCardUI.h"
+#include "game/meta/props/PropsDraw.h"
+#include "game/meta/props/forms/UIProps.h"
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/meta/stories/UIStoryShow.h"
 #include "game/services/ads/VideoAdverts.h"
 #include "game/services/web/WebViewController.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/effects/RewardFlights.h"
 #include "game/ui/web/PolicyWebView.h"
 #include "game/ui/web/WebPages.h"
 #include "game/world/GameManager.h"
 #include "game/world/PictureStory.h"
+#include "game/world/PriceFloor.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/lines/CBeltCManager.h"
@@ -37,6 +43,17 @@ namespace Quindle
 void TestHooks::Awake()
 {
     if (const char* hook = std::getenv(EnvironmentVariable)) m_hook = hook;
+    if (m_hook.rfind(UnlockPadPrefix, 0) == 0)
+    {
+        const std::string id = m_hook.substr(std::string_view(UnlockPadPrefix).size());
+        char* end = nullptr;
+        const long pad = std::strtol(id.c_str(), &end, 10);
+        if (!id.empty() && end && *end == 0 && pad > 0 && pad < 100000)
+        {
+            m_pad = static_cast<int>(pad);
+            return;
+        }
+    }
     static const char* const known[] = {
         "video-advert",       "infinite-stack-offer",  "infinite-stack-pickup",
         "gift-balloon",       "conversation-story",    "line-manager",
@@ -44,7 +61,10 @@ void TestHooks::Awake()
         "level-button-guide", "infinite-stack-notice", "scratch-card",
         "privacy-page",       "licence-page",          "feedback-page",
         "policy-panel",       "auto-collect-offer"};
-    if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known))
+    // The reward flights' screens.
+    static const char* const flights[] = {"props-draw", "refill-lives", "more-moves"};
+    if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known) &&
+        std::find(std::begin(flights), std::end(flights), m_hook) == std::end(flights))
     {
         engine::Log::Warning(std::string("Unknown ") + EnvironmentVariable + ": " + m_hook);
         m_hook.clear();
@@ -71,6 +91,18 @@ void TestHooks::Update()
         SwapAColourBomb();
         return;
     }
+    if (m_hook == "more-moves")
+    {
+        // A level's screen, once its board takes moves: the offer of more moves, as when the moves ran out.
+        auto* scene = Pombrel::Game::Scenes::CandyGameScene::Instance();
+        if (!scene || !scene->board.level ||
+            !scene->CheckProcedure(Pombrel::Game::Scenes::CandyGameScene::GameProcedure::Playing))
+            return;
+        m_done = true;
+        engine::Log::Info("Test hook: the offer of more moves opens");
+        scene->OpenForm(UIFormType::ContinueStayDialog);
+        return;
+    }
     framework::ProcedureManager* procedures = GameEntry::Procedure();
     if (!procedures || !dynamic_cast<ProcedureSuccess*>(procedures->CurrentProcedure())) return;
     if (m_hook == "line-manager")
@@ -78,9 +110,34 @@ void TestHooks::Update()
         WalkToLineManager();
         return;
     }
+    if (m_pad)
+    {
+        PayThePad();
+        return;
+    }
     if (m_hook == "scratch-card")
     {
         ScratchTheCard();
+        return;
+    }
+    if (m_hook == "props-draw")
+    {
+        DrawOnThePropsScreen();
+        return;
+    }
+    if (m_hook == "refill-lives")
+    {
+        // Over the world alone, as the level button opens it with no life left.
+        framework::UIManager* ui = GameEntry::UI();
+        GameManager* gm = GameManager::Instance();
+        if (!ui || !gm || !gm->mainform || gm->gameState() != GameState::Playing ||
+            UIComponentExtend::HasMutexUI(*ui) || RewardFlights::InTheAir())
+            return;
+        m_done = true;
+        engine::Log::Info("Test hook: the refill of lives opens");
+        Pombrel::Game::Common::RefillLiveDialogData data;
+        data.playAfterWatchAd = false;
+        UIComponentExtend::OpenIfBuilt(UIFormType::RefillLiveDialog, framework::UserData(std::move(data)));
         return;
     }
     if (m_hook != "video-advert")
@@ -152,6 +209,26 @@ void TestHooks::Update()
     engine::Log::Info("Test hook: the video advert opens");
     VideoAdverts::Open(1, [](const std::string& uid, int)
                        { engine::Log::Warning("The video advert " + uid + " failed"); });
+}
+
+void TestHooks::DrawOnThePropsScreen()
+{
+    // Over the world alone: the props screen opens, and its Draw is tapped once it is there.
+    framework::UIManager* ui = GameEntry::UI();
+    GameManager* gm = GameManager::Instance();
+    if (!ui || !gm || !gm->mainform || gm->gameState() != GameState::Playing) return;
+    if (auto* props = dynamic_cast<UIProps*>(UIComponentExtend::GetUIForm(*ui, UIFormType::UIProps)))
+    {
+        m_done = true;
+        engine::Log::Info("Test hook: a draw on the props screen");
+        props->ClickGacha1();
+        return;
+    }
+    if (!m_propsOpened && !UIComponentExtend::HasMutexUI(*ui))
+    {
+        m_propsOpened = true;
+        UIProps::Show();
+    }
 }
 
 void TestHooks::SwapAColourBomb()
@@ -289,6 +366,25 @@ void TestHooks::ScratchTheCard()
                           std::to_string(static_cast<int>(card->Mask().Share() * 100)) + "% of its covering");
     }
     engine::Input::Inject(e);
+}
+
+void TestHooks::PayThePad()
+{
+    // The floor is given its start (the lift, the stories, the treasure box) before the pad is paid, as the
+    // player who walked onto it with the cash would: its buildings, the pads it opens and its guides.
+    GameManager* gm = GameManager::Instance();
+    if (!gm || gm->gameState() != GameState::Playing || !gm->boss()) return;
+    if (++m_waitedFrames < SettleFrames) return;
+    m_done = true;
+    PriceFloor* pad = gm->GetPriceFloorByID(m_pad);
+    if (!pad)
+    {
+        engine::Log::Warning("Test hook: pad " + std::to_string(m_pad) + " is not open on this floor");
+        return;
+    }
+    engine::Log::Info("Test hook: pad " + std::to_string(m_pad) + " is paid at frame " +
+                      std::to_string(engine::Time::FrameCount()));
+    pad->PriceEnoughAction();
 }
 
 void TestHooks::WalkToLineManager()

@@ -14,7 +14,12 @@
 // in three fast passes, logging the share rubbed away, so that a screenshot after it shows the card half
 // scratched; "privacy-page", "licence-page" and "feedback-page" open that page in the full-screen web view as
 // the settings do, and "policy-panel" the privacy page in the policy panel as the launch page does, once the
-// world plays.
+// world plays; "props-draw" opens the props screen once the world plays over no exclusive dialog and taps its
+// Draw (taps then reveal the cards, and the last one sends them flying to the screen's tabs); "unlock-pad:ID"
+// pays the open pad ID of the floor a few seconds after the world plays (its buildings, the pads it opens and
+// the guides it starts), logging the frame; "refill-lives" opens the refill of lives over the world, and
+// "more-moves" the offer of more moves over a level (`--level N`) once its board takes moves, so that their
+// diamond and life flights can be photographed.
 #pragma once
 
 #include <string>
@@ -41,6 +46,9 @@ private:
     void WalkToLineManager();
     void SwapAColourBomb();
     void ScratchTheCard();
+    void PayThePad();
+    static constexpr const char* UnlockPadPrefix = "unlock-pad:";
+    void DrawOnThePropsScreen();
 
     std::string m_hook;
     int m_waitedFrames = 0;
@@ -49,6 +57,8 @@ private:
         int x = -1, y = -1;
     } m_bombCell;
     bool m_cardOpened = false;
+    int m_pad = 0;
+    bool m_propsOpened = false;
     bool m_done = false;
 };
 

@@ -14,6 +14,7 @@
 #include "game/ui/UITextLocalization.h"
 #include "game/ui/effects/ButtonScale.h"
 #include "game/ui/effects/CustomProgress.h"
+#include "game/ui/effects/ImageWithMaterial.h"
 #include "game/ui/effects/UIGray.h"
 
 namespace Quindle
@@ -76,9 +77,7 @@ engine::ui::Graphic& FormBuilder::Art(GameObject& parent, const std::string& nam
         Place(go, anchor, position, size);
         auto& image = go.AddComponent<engine::ui::Image>();
         image.sprite = s;
-        const engine::Vector4 b = s->border;
-        image.type = (b.x > 0 || b.y > 0 || b.z > 0 || b.w > 0) ? engine::ui::Image::Type::Sliced
-                                                                : engine::ui::Image::Type::Simple;
+        ImageColorReseter::SetUp(image);
         return image;
     }
     RoundedBox& box = Box(parent, name, anchor, position, size, Color::white(), Color::white(), 24);
@@ -94,6 +93,9 @@ engine::ui::Image& FormBuilder::Picture(GameObject& parent, const std::string& n
     Place(go, anchor, position, size);
     auto& image = go.AddComponent<engine::ui::Image>();
     if (sprite) image.sprite = UIAtlasSprites::Get(sprite);
+    // A name the loaded atlas does not have leaves the picture empty: the marker says so in the log.
+    if (sprite && !image.sprite && UIAtlasSprites::IsLoaded())
+        go.AddComponent<ImageColorReseter>().targetImage = &image;
     image.preserveAspect = true;
     image.raycastTarget = false;
     return image;
@@ -253,13 +255,11 @@ engine::ui::Button& FormBuilder::Button(GameObject& parent, const std::string& n
 void FormBuilder::AnswerPress(engine::ui::Selectable& button)
 {
     engine::GameObject& go = button.GetGameObject();
-    if (!go.GetComponent<Common::ButtonScale>()) go.AddComponent<Common::ButtonScale>();
-    if (!go.GetComponent<UIGray>()) go.AddComponent<UIGray>();
+    go.GetOrAddComponent<Common::ButtonScale>();
+    go.GetOrAddComponent<UIGray>();
     // The group takes the caption's rim with it, so the button and its text grey together.
-    auto* group = go.GetComponent<UIGrayGroup>();
-    if (!group) group = &go.AddComponent<UIGrayGroup>();
-    group->Collect();
-    if (!go.GetComponent<GrayWhenDisabled>()) go.AddComponent<GrayWhenDisabled>();
+    go.GetOrAddComponent<UIGrayGroup>().Collect();
+    go.GetOrAddComponent<GrayWhenDisabled>();
 }
 
 void FormBuilder::FitOneLine(Text& caption)

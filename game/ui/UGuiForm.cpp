@@ -17,6 +17,7 @@
 #include "game/ui/UIDepth.h"
 #include "game/ui/UIEffectDepth.h"
 #include "game/ui/UIExtension.h"
+#include "game/ui/effects/RewardFlights.h"
 
 namespace Quindle
 {
@@ -181,12 +182,19 @@ void UGuiForm::OnClose(bool isShutdown, const framework::UserData& userData)
     framework::UIFormLogic::OnClose(isShutdown, userData);
     RemoveAllEventListeners();
     EventManager::Instance().NotifyEvent(Constant::Event::UGUIFormClose, {EventArg(UIType())});
-    // With no exclusive form left shown, the oldest waiting form opens. Nothing opens while the whole UI
-    // shuts down.
+    // With no exclusive form left shown, the oldest waiting form opens, once the icons of a reward claimed
+    // here have landed (they never fly over the next dialog). Nothing opens while the whole UI shuts down.
     framework::UIManager* ui = UIServices::UI();
     if (ui && !isShutdown && !ui->CacheUIInfo().Empty() && !UIComponentExtend::HasMutexUI(*ui))
-        if (auto next = ui->CacheUIInfo().TakeFront())
-            UIComponentExtend::OpenUIForm(*ui, next->uiType, std::move(next->userData), false);
+        RewardFlights::WhenLanded(
+            []
+            {
+                framework::UIManager* now = UIServices::UI();
+                if (!now || now->CacheUIInfo().Empty() || UIComponentExtend::HasMutexUI(*now)) return;
+                if (auto next = now->CacheUIInfo().TakeFront())
+                    UIComponentExtend::OpenUIForm(*now, next->uiType, std::move(next->userData), false);
+            },
+            true);
     // The inner forms close with the form whichever way the queue went.
     for (auto& inner : m_InnerForm)
         if (inner) inner->OnClose(userData);

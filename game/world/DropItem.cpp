@@ -6,8 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/core/ProxyManager.h"
-#include "game/economy/Grants.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/Building.h"
 #include "game/world/GameManager.h"
@@ -82,19 +82,15 @@ void DropItem::CreatAssetFlyToBoss(int assetId)
 
 void DropItem::OnRewarded(int flyAssetId, bool diamonds)
 {
+    // Credited and saved before the pickup flies to the character: a game killed meanwhile keeps it.
+    if (ItemValue > 0)
+    {
+        if (diamonds)
+            Rewards::Give("reward.drop_diamonds", ItemValue);
+        else
+            Rewards::Give(Rewards::CashRow, ItemValue, CoinTransferType::SlapDropItem);
+    }
     CreatAssetFlyToBoss(flyAssetId);
-    const int value = ItemValue;
-    // The credit outlives the drop, which goes back to its pool at once.
-    engine::Engine::Current()->Timers().Register(1,
-                                                 [value, diamonds]
-                                                 {
-                                                     if (diamonds)
-                                                         Grants::Apply("reward.drop_diamonds", value);
-                                                     else if (ItemProxy* items = ProxyManager::GetItemProxy())
-                                                         items->AddItem(ItemProxy::CashId, value,
-                                                                        CoinTransferType::SlapDropItem,
-                                                                        engine::Decimal(value));
-                                                 });
     DoRecycle();
 }
 

@@ -28,6 +28,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/GuideTargets.h"
+#include "game/core/ObjectExtensions.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/TransformUtility.h"
 #include "game/datatables/DRLevel.h"
@@ -47,6 +48,7 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
+#include "game/services/forms/ScoreGuideUI.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/CheckNetwalkDialog.h"
 #include "game/world/Building.h"
@@ -415,8 +417,7 @@ void GameManager::ChangeTransportation()
     {
         engine::Transform& bt = b->GetTransform();
         bt.SetParent(nullptr, true);
-        const engine::Vector3 p = bt.GetLocalPosition();
-        bt.SetLocalPosition({p.x, 0, p.z});
+        ObjectExtensions::SetLocalPositionY(bt, 0);
         if (Transportation* old = b->curTransportation()) old->DoRecycle();
         b->SetCurTransportation(nullptr);
     }
@@ -678,7 +679,9 @@ void GameManager::CreateUnlockBuilding(const UnlockBuildingData& given)
     EventManager::Instance().NotifyEvent(Constant::Event::OnUnlockAnItem, {EventArg(data.id)});
     RemovePriceFloor(data.id);
     proxy->SaveBoth();
-    if (level == 3) UIComponentExtend::OpenIfBuilt(UIFormType::ScoreGuideUI);
+    // The rating prompt is offered only when it is due (once after a rating, twice after "later", a day
+    // apart).
+    if (level == 3) ScoreGuideUI::Show();
     // The store's button waits for the second level.
     if (mainform) mainform->ShowSlot("Store", level != 1);
     if (level != 1) Settings().SetBool(Constant::Setting::HasUnlockedDoubleRevenue, true);
@@ -759,7 +762,8 @@ void GameManager::EnterNewLevel(bool addLevel)
     }
     else if (before == 2)
         GuideProgress::Instance().NextGuide(4);
-    else if (before == 4)
+    else if (before == (ABTestManager::IsV320Homeland() ? 3 : 4))
+        // The car steps end with the floor they belong to, whether or not the player did them.
         for (int step : {9, 10, 11})
             GuideProgress::Instance().NextGuide(step);
     if (addLevel && user && before < LevelCount())
@@ -820,7 +824,7 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
     }
     auto* bubble = UnitCreator::Instance().CreateUnit<BuildingRenderBubble>(
         BubbleAssetId, buildingRoot.Get(), unlockPlace.GetPosition() + engine::Vector3{0, 4, 0},
-        {38.8f, 0, 0}, {0.5f, 0.5f, 0.5f});
+        {LookAtCamera::Tilt, 0, 0}, {0.5f, 0.5f, 0.5f});
     if (!bubble) return;
     buildingRenderBubble = bubble;
     engine::Transform& bt = bubble->GetTransform();

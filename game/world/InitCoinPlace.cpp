@@ -12,6 +12,7 @@
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/resources/EffectBase.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -110,14 +111,14 @@ void InitCoinPlace::TriggerEnter(engine::Collider& other)
     WorldSound::Play(CollectSoundId);
     StartRoutine(Collect(coins));
     coins.clear();
-    if (ItemProxy* items = ProxyManager::GetItemProxy())
-        items->AddItem(ItemProxy::CashId, static_cast<int>(std::min<std::int64_t>(coinCount, INT32_MAX)),
-                       CoinTransferType::LevelInit, engine::Decimal(coinCount));
+    const std::int64_t cash = coinCount;
     coinCount = 0;
     ForgetGuideStep();
     BuildingData& record = buildingData();
     if (!record.resourceCount.empty()) record.resourceCount[0] = 0;
     if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveBuildingData();
+    // The emptied pile and the cash reach the disk together.
+    Rewards::Give(Rewards::CashRow, cash, CoinTransferType::LevelInit);
     const UserProxy* user = ProxyManager::GetUserProxy();
     if (user && user->Level() == 1)
     {

@@ -59,6 +59,8 @@ struct LevelConfig
     std::vector<int> InitUnlockFloors;
     std::vector<int> LiftUnlockCondition;
     std::vector<PoolTransform> allPoolConfig;
+    // Where the tutorial's treasure box drops in, on the floor that has one (its asset is the box's unit).
+    std::optional<PoolTransform> GuideTreasureBox;
     std::vector<BuildingPoolTransform> allBuildingConfig;
     std::vector<PriceFloorPoolTransform> allPriceConfig;
     int InitCoinPlaceId = 0;

@@ -21,6 +21,7 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
+#include "game/world/TUnit.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldLayers.h"
 #include "game/world/WorldSound.h"
@@ -290,6 +291,20 @@ void LevelEnvironment::NormalInit(bool isShowAdStory)
     {
         box->diamondCount = TreasureDiamonds;
         GuideTargets::PutPoint(TreasureGuidePointId, box->GetTransform().GetPosition());
+    }
+    // The tutorial's treasure box drops in where the layout puts it, on every start until a tutorial box is
+    // used, so that one the player left closed is not lost. It points the guide at itself as it lands.
+    const LevelConfig* config = gm ? gm->currentLevelConfig() : nullptr;
+    const TUnit* standing = guideTreasureBox.Get();
+    if (config && config->GuideTreasureBox && gm->buildingRoot && !(standing && !standing->recyled))
+    {
+        const PoolTransform& at = *config->GuideTreasureBox;
+        guideTreasureBox =
+            UnitCreator::Instance().CreateUnit(at.AssetId, gm->buildingRoot.Get(), at.LocalPos,
+                                               at.LocalRotation.EulerAngles(), at.LocalScale, true, false);
+        if (!guideTreasureBox)
+            engine::Log::Error("The tutorial's treasure box of asset " + std::to_string(at.AssetId) +
+                               " cannot be made");
     }
 }
 

@@ -15,6 +15,7 @@ namespace Quindle
 {
 
 class ComeFromBase;
+class TUnit;
 struct LevelConfig;
 class UpDownLift;
 
@@ -26,6 +27,8 @@ public:
 
     engine::Ref<UpDownLift> lift;
     engine::Ref<ComeFromBase> arrival;
+    // The tutorial's treasure box this floor dropped in, while it stands.
+    engine::Ref<TUnit> guideTreasureBox;
     bool Liftdown = false;
     // Where the player reappears when another screen put it back (set before the world is entered).
     static inline std::optional<engine::Vector3> initBossPos;

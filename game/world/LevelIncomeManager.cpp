@@ -44,18 +44,7 @@ void LevelIncomeManager::AddLevelCoin(const engine::Decimal& coin)
 {
     UserProxy* user = ProxyManager::GetUserProxy();
     if (!user) return;
-    const FactoryImprovementProxy* improvements = ProxyManager::GetFactoryImprovementProxy();
-    const float e =
-        improvements
-            ? improvements->GetCurrentUpgradeLevelEffectValue(user->Level(), FactoryUpgradeType::SaleBonus)
-            : 0.0f;
-    engine::Decimal c = engine::Decimal::Truncate(coin);
-    RewardedPropsManager* props =
-        RewardedPropsManager::HasInstance() ? RewardedPropsManager::Instance() : nullptr;
-    if (props && props->IsRewardedPropsEventActive(RewardedPropsEventType::DoubleRevenue))
-        c = c * engine::Decimal(2);
-    c = c * engine::Decimal(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::Cash)) *
-        engine::Decimal(e + 1);
+    const engine::Decimal c = PlayerBuffHelper::SaleValue(engine::Decimal::Truncate(coin));
     user->AddLevelIncome(user->Level(), engine::Decimal::Truncate(c).ToInt64());
 }
 

@@ -3,11 +3,13 @@
 
 #include "game/core/ProxyManager.h"
 #include "game/economy/FactoryImprovementProxy.h"
+#include "game/economy/SaleValue.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/boosts/RewardedPropsManager.h"
 
 namespace Quindle
 {
@@ -72,6 +74,14 @@ float PlayerBuffHelper::GetBuffValueType(PlayerBuffType type)
     default:
         return raw * 0.01f;
     }
+}
+
+engine::Decimal PlayerBuffHelper::SaleValue(const engine::Decimal& price)
+{
+    const RewardedPropsManager* props =
+        RewardedPropsManager::HasInstance() ? RewardedPropsManager::Instance() : nullptr;
+    const bool doubled = props && props->IsRewardedPropsEventActive(RewardedPropsEventType::DoubleRevenue);
+    return SaleValue::Of(price, doubled, GetBuffValueType(PlayerBuffType::Cash), SaleValue::Bonus());
 }
 
 void PlayerBuffHelper::Init()

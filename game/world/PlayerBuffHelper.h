@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "engine/text/Decimal.h"
 
 namespace Quindle
 {
@@ -43,6 +44,9 @@ public:
     static PropsBuffType ToPropsBuff(PlayerBuffType type);
     // Counts for the carry kinds, 1 + percent / 100 for cash, percent / 100 otherwise; 0 outside 0..8.
     static float GetBuffValueType(PlayerBuffType type);
+    // What a sale of `price` pays now: the economy's sale value with the double revenue that runs and the
+    // cash buff worn.
+    static engine::Decimal SaleValue(const engine::Decimal& price);
     static void FreshAllBuffEffect();
 
     void Init();

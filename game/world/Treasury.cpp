@@ -20,6 +20,7 @@
 #include "game/economy/FactoryImprovementProxy.h"
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/resources/EffectBase.h"
 #include "game/resources/PrefabPoolManager.h"
@@ -176,11 +177,6 @@ void Treasury::AddCoin(const engine::Decimal& coin)
     BuildingData* record = Record();
     if (!isBossInsideTreasury && !m_AutoCollectCash && record)
     {
-        const FactoryImprovementProxy* improvements = ProxyManager::GetFactoryImprovementProxy();
-        const float b =
-            improvements
-                ? improvements->GetCurrentUpgradeLevelEffectValue(UserLevel(), FactoryUpgradeType::SaleBonus)
-                : 0.0f;
         bool second = false;
         if (++AddCoinCounter >= SalesPerAnalyticsPair)
         {
@@ -189,9 +185,7 @@ void Treasury::AddCoin(const engine::Decimal& coin)
             second = true;
         }
         const bool doubled = DoubleRevenue();
-        amount = doubled ? coin * engine::Decimal(2) : coin;
-        amount = amount * engine::Decimal(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::Cash)) *
-                 engine::Decimal(b + 1);
+        amount = PlayerBuffHelper::SaleValue(coin);
         m_lastSale = {coin, amount, true};
         if (doubled) m_lastDoubledSale = m_lastSale;
         // The pile grows from what it holds now: a sale never loses one that came in the same save window.
@@ -307,9 +301,6 @@ void Treasury::collectCash()
     StartRoutine(CollectCoins(coins));
     coins.clear();
     const engine::Decimal amount = Amount();
-    if (ItemProxy* items = ProxyManager::GetItemProxy(); items && record)
-        // The count follows the amount's whole part, so that the inventory's count and amount agree.
-        items->AddItem(ItemProxy::CashId, EconomyMath::WholePart(amount), coinTransferType, amount);
     collectedTotal = collectedTotal + amount;
     const UserProxy* user = ProxyManager::GetUserProxy();
     AnalyticsEvents::RecordGetMoney(amount, LevelPassTimerHelper::GetPlayerLifeTime(),
@@ -319,6 +310,8 @@ void Treasury::collectCash()
     floatCoin = engine::Decimal(0);
     SaveBuildings();
     isBossInsideTreasury = true;
+    // The emptied pile and the cash in the wallet reach the disk together.
+    if (record && amount > engine::Decimal(0)) Rewards::Give(Rewards::CashRow, amount, coinTransferType);
 }
 
 void Treasury::OnTriggerEnter(engine::Collider& other)
@@ -348,11 +341,13 @@ void Treasury::AutoCollectCash()
         index < static_cast<int>(record->resourceCount.size()))
     {
         const engine::Decimal amount = record->resourceDecimalCount[static_cast<std::size_t>(index)];
-        if (ItemProxy* items = ProxyManager::GetItemProxy())
-            items->AddItem(ItemProxy::CashId, EconomyMath::WholePart(amount), coinTransferType, amount);
         collectedTotal = collectedTotal + amount;
         record->resourceCount[static_cast<std::size_t>(index)] = 0;
         record->resourceDecimalCount[static_cast<std::size_t>(index)] = engine::Decimal(0);
+        floatCoin = engine::Decimal(0);
+        SaveBuildings();
+        if (amount > engine::Decimal(0)) Rewards::Give(Rewards::CashRow, amount, coinTransferType);
+        return;
     }
     floatCoin = engine::Decimal(0);
     SaveBuildings();

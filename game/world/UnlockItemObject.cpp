@@ -11,11 +11,11 @@
 #include "engine/scene2d/FillRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/core/DataSavingHelper.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/VibrateManager.h"
 #include "game/datatables/DRItem.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/resources/EffectBase.h"
 #include "game/services/ABTestManager.h"
@@ -168,15 +168,16 @@ engine::Routine UnlockItemObject::Consume()
         const engine::Decimal cash = items ? items->ItemDecimalCount(ItemProxy::CashId) : engine::Decimal(0);
         const double cashValue = cash.ToDouble();
         const std::int64_t n = paid < price ? NextInstalment(price, paid, cashValue, remain) : 0;
-        if (n > 0 && items)
+        // The cash spent and the amount paid reach the disk in one write: a kill between two writes would
+        // lose the instalment (spent, not paid) or pay it for nothing. The pad records its whole price once,
+        // when it is paid.
+        if (n > 0 && Rewards::TrySpend(Currency::Cash, n, CoinTransferType::Undefine,
+                                       [this, n]
+                                       {
+                                           paid += n;
+                                           SaveData();
+                                       }))
         {
-            paid += n;
-            items->UseItem(ItemProxy::CashId, static_cast<int>(std::min<std::int64_t>(n, INT32_MAX)),
-                           CoinTransferType::Undefine, engine::Decimal(n));
-            SaveData();
-            // The cash spent and the amount paid reach the disk in one write: a kill between two writes would
-            // lose the instalment (spent, not paid) or pay it for nothing.
-            DataSavingHelper::Instance()->FlushAll();
             if (ItemCountUI* label = countUI.Get()) label->Set(price, paid, true);
             CheckEnough();
             co_await engine::WaitForSeconds(CDms / 1000.0);

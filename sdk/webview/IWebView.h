@@ -97,8 +97,10 @@ public:
     // the game. One that does not (the recording stand-in) shows nothing of its own.
     virtual bool DrawsInGame() const { return false; }
     // The page's picture when it changed since the last call: RGBA rows, `width`×`height` pixels (the size of
-    // the view's area).
-    virtual bool TakePicture(int& /*width*/, int& /*height*/, std::vector<std::uint8_t>& /*rgba*/)
+    // the view's area). `rgba` is the caller's, kept between calls: while its size still fits only the part
+    // that changed is written, and `changed` (when given) says which; otherwise the whole picture.
+    virtual bool TakePicture(int& /*width*/, int& /*height*/, std::vector<std::uint8_t>& /*rgba*/,
+                             WebViewFrame* /*changed*/ = nullptr)
     {
         return false;
     }

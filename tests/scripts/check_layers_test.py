@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The layer check on planted trees: each wrong-way include is caught, each allowed one passes."""
+"""The layer check on planted trees: each wrong-way include is caught, each allowed one passes; so is each credit
+or spend of the player's money around its path."""
 import os
 import subprocess
 import sys
@@ -50,6 +51,17 @@ CASES = [
     ("game/ui/A.cpp", '#include "game/datatables/DRItem.h"', False),
     ("game/world/lines/A.cpp", '#include "game/world/stores/StoreBlock.h"', False),
     ("game/A.cpp", '#include "game/world/GameManager.h"', False),
+    # The money's one path: the currency proxies' credits and spends, and cash in the inventory, only there.
+    ("game/world/A.cpp", "void F() { user->AddDiamond(5); }", True),
+    ("game/guides/A.cpp", "void F() { if (u && u->UseTicket(1, T)) Go(); }", True),
+    ("game/meta/A.cpp", "void F() { items->AddItem(ItemProxy::CashId, 5, T, 5); }", True),
+    ("game/match3/A.cpp", "void F() { items.UseItem( 1 , p, T, p); }", True),
+    ("game/economy/BuildingProxy.cpp", "void F() { items->AddItem(CashId, 1, T, 1); }", True),
+    ("game/economy/Rewards.cpp", "void F() { items->AddItem(ItemProxy::CashId, 1, T, 1); }", False),
+    ("game/economy/UserProxy.cpp", "void F() { AddDiamond(-n); }", False),
+    ("game/world/A.cpp", "void F() { carry->AddItem(item.itemId(), 1, T, 0); }", False),
+    ("game/world/A.cpp", "// user->AddDiamond(5); as it was", False),
+    ("game/world/A.cpp", "void F() { Rewards::Give(Rewards::DiamondRow, 5, T); }", False),
 ]
 
 

@@ -15,6 +15,7 @@
 #include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/BoardAnchors.h"
+#include "game/services/ads/CPAdManager.h"
 
 namespace Quindle::Tools
 {
@@ -94,6 +95,13 @@ void AutoplayBot::Update()
         }
     }
 
+    // A full-screen advert (the gift balloon's, which a press on the board may hit) takes every press meant
+    // for the board, and a press of the bot's between the road's press and release on its Close would make
+    // that tap no click: the board waits until the road has closed it.
+    if (m_step == Step::Idle && Quindle::CPAdManager::HasInstance() &&
+        Quindle::CPAdManager::Instance()->isShowingAds)
+        return;
+
     switch (m_step)
     {
     case Step::Pressed:
@@ -113,9 +121,12 @@ void AutoplayBot::Update()
 
     // A won level's move bonus is skipped with a press, as an impatient player does: the coins are
     // paid at once.
+    // The press is no move: a bonus that never ends still runs out the give-up time.
     if (skipMoveBonus && scene->GetFlag(Scene::Flag::AwardBooster) && !scene->GetFlag(Scene::Flag::QuitAward))
     {
+        const float sinceMove = m_sinceMove;
         Tap(ScreenOf(*scene, 0, 0));
+        m_sinceMove = sinceMove;
         return;
     }
     // A selection left from an earlier press does not hold the bot back: a finger's next press moves it or

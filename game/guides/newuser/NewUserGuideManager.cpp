@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/time/Time.h"
 #include "framework/event/EventManager.h"
 #include "framework/ui/UIFormEvents.h"
 #include "game/core/Constant.h"
@@ -31,6 +32,9 @@
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/stores/BaseStore.h"
+#include "game/world/stores/StoreGuide.h"
+#include "game/world/stores/StoreLevelUpFloor.h"
 
 namespace Quindle
 {
@@ -41,6 +45,12 @@ int PlayerLevel()
 {
     const UserProxy* user = ProxyManager::GetUserProxy();
     return user ? user->Level() : 1;
+}
+
+bool WorldPlaying()
+{
+    const GameManager* gm = GameManager::Instance();
+    return gm && gm->gameState() == GameState::Playing;
 }
 
 void SetState(GameState state)
@@ -398,62 +408,144 @@ engine::Routine NewUserGuideManager::IEAutoCollect(engine::Ref<engine::Transform
     LookAt(target.Get());
     co_await engine::WaitForSeconds(2);
     SetState(GameState::Playing);
-    --m_tours;
 }
 
 void NewUserGuideManager::StartTour(engine::Routine routine)
 {
+    StartRoutine(Counted(std::move(routine)));
+}
+
+engine::Routine NewUserGuideManager::Counted(engine::Routine routine)
+{
     ++m_tours;
-    StartRoutine(std::move(routine));
+    co_await std::move(routine);
+    --m_tours;
 }
 
 // ---- The unlocks' answers
 
 const std::vector<NewUserGuideManager::UnlockRow>& NewUserGuideManager::UnlockRows()
 {
-    // The price floors of the first floors' layouts that a guide answers, in the order they are looked up.
+    // The pads of the first floors' layouts that a guide answers. A pad may open what two guides answer: both
+    // rows run, one after the other, in this order.
+    using G = UnlockGuide;
     static const std::vector<UnlockRow> rows = {
         // The first floor: its line (the belt and the clerk's truck), the pad before the lift.
-        {1000, 1, UnlockGuide::SettlementTour},
-        {1004, 1, UnlockGuide::InfiniteStack},
-        // The second floor: the line with the client order, the counter, the second line and its kitchen (the
-        // pad of the next line is shown, then the level button), the porter's pad.
-        {1100, 2, UnlockGuide::ClientOrder},
-        {1101, 2, UnlockGuide::SignIn},
-        {1102, 2, UnlockGuide::SecondFlowLine, 1104, GuideType::Level_2_second_flowline},
-        {1103, 2, UnlockGuide::AiPorterArrow},
-        // The third floor's first line: the rank button.
-        {1200, 3, UnlockGuide::RankButton},
+        {1000, 1, G::SettlementTour},
+        {1004, 1, G::InfiniteStack},
+        // The second floor: its first line brings the client order and opens the second line's pad (shown,
+        // then the level button); the second line, the car line with its car-making part and the restaurant
+        // (the mark the sign-in reads, the car's tour); the first line's third worker (the porters' arrow),
+        // the
+        // pad before the lift (the sign-in), and the restaurant's seats, each leading to the next and the
+        // last
+        // to the restaurant's upgrade pad.
+        {1100, 2, G::ClientOrder},
+        {1100, 2, G::SecondFlowLine, 1102, GuideType::Level_2_second_flowline},
+        {1102, 2, G::Line2Marker},
+        {1102, 2, G::Level2CarTour},
+        {1103, 2, G::AiPorterArrow},
+        {1104, 2, G::SignIn},
+        {1105, 2, G::StoreSeat1, 1106, GuideType::StoreSeat1},
+        {1106, 2, G::StoreSeat2, 1107, GuideType::StoreSeat2},
+        {1107, 2, G::StoreUpgrade, 0, GuideType::StoreUpgrade},
+        // The next floors' first lines open their second line's pad: its tour; on the third floor the rank
+        // button after it, and its last pad ends the car step.
+        {1200, 3, G::ThirdFlowLine, 1202, GuideType::Level_2_third_flowline},
+        {1200, 3, G::RankButton},
+        {1204, 3, G::CarMakingTour},
+        {1300, 4, G::FourthFlowLine, 1302, GuideType::Level_2_forth_flowline},
+        {1400, 5, G::FifthFlowLine, 1402, GuideType::Level_2_five_flowline},
     };
     return rows;
 }
 
-const NewUserGuideManager::UnlockRow* NewUserGuideManager::FindUnlockRow(int unlockId, int level)
+std::vector<const NewUserGuideManager::UnlockRow*> NewUserGuideManager::FindUnlockRows(int unlockId,
+                                                                                       int level)
 {
+    std::vector<const UnlockRow*> found;
     for (const UnlockRow& row : UnlockRows())
-        if (row.unlockId == unlockId && row.level == level) return &row;
-    return nullptr;
+        if (row.unlockId == unlockId && row.level == level) found.push_back(&row);
+    return found;
+}
+
+const char* NewUserGuideManager::GuideName(UnlockGuide guide)
+{
+    switch (guide)
+    {
+    case UnlockGuide::SettlementTour:
+        return "settlement tour";
+    case UnlockGuide::InfiniteStack:
+        return "infinite stack";
+    case UnlockGuide::AiPorterArrow:
+        return "porter arrow";
+    case UnlockGuide::SignIn:
+        return "sign-in";
+    case UnlockGuide::SecondFlowLine:
+        return "second line tour";
+    case UnlockGuide::Line2Marker:
+        return "second line mark";
+    case UnlockGuide::ThirdFlowLine:
+        return "third line tour";
+    case UnlockGuide::ClientOrder:
+        return "client order";
+    case UnlockGuide::FourthFlowLine:
+        return "fourth line tour";
+    case UnlockGuide::Level2CarTour:
+        return "car tour";
+    case UnlockGuide::FifthFlowLine:
+        return "fifth line tour";
+    case UnlockGuide::RankButton:
+        return "rank button";
+    case UnlockGuide::CarMakingTour:
+        return "car-making tour";
+    case UnlockGuide::StoreSeat1:
+        return "first seat";
+    case UnlockGuide::StoreUpgrade:
+        return "restaurant upgrade";
+    case UnlockGuide::StoreSeat2:
+        return "second seat";
+    }
+    return "";
 }
 
 void NewUserGuideManager::OnUnlockAnItem(const EventArgList& args)
 {
     if (args.empty()) return;
-    if (const UnlockRow* row = FindUnlockRow(args[0].AsInt(), PlayerLevel())) Dispatch(*row);
+    const int unlockId = args[0].AsInt();
+    const int level = PlayerLevel();
+    std::vector<const UnlockRow*> rows = FindUnlockRows(unlockId, level);
+    if (rows.empty()) return;
+    for (const UnlockRow* row : rows)
+        StartedRef().push_back({unlockId, level, GuideName(row->guide)});
+    StartTour(AnswerInTurn(std::move(rows)));
 }
 
-void NewUserGuideManager::Dispatch(const UnlockRow& unlock)
+void NewUserGuideManager::Dispatch(const UnlockRow& row)
 {
-    const UnlockRow* row = &unlock;
+    StartTour(Answer(row));
+}
+
+engine::Routine NewUserGuideManager::AnswerInTurn(std::vector<const UnlockRow*> rows)
+{
+    // The rows are static: the pointers outlive the routine.
+    for (const UnlockRow* row : rows)
+        co_await Answer(*row);
+}
+
+engine::Routine NewUserGuideManager::Answer(const UnlockRow& unlock)
+{
+    const UnlockRow row = unlock;
     GameManager* gm = GameManager::Instance();
-    switch (row->guide)
+    switch (row.guide)
     {
     case UnlockGuide::SettlementTour:
         SetState(GameState::Guide);
-        StartTour(IESettlementTour());
         AnalyticsEvents::RecordNoviceLevel1(4);
+        co_await IESettlementTour();
         break;
     case UnlockGuide::InfiniteStack:
-        StartTour(IEInfiniteStackGuide());
+        co_await IEInfiniteStackGuide();
         break;
     case UnlockGuide::AiPorterArrow:
     {
@@ -475,37 +567,53 @@ void NewUserGuideManager::Dispatch(const UnlockRow& unlock)
     case UnlockGuide::ThirdFlowLine:
     case UnlockGuide::FourthFlowLine:
     case UnlockGuide::FifthFlowLine:
-        if (row->guide != UnlockGuide::SecondFlowLine) UINormalGuide::RemoveAllGuidePointS();
-        StartTour(IENorPosGuide(row->key, FloorPosition(row->floorId), true, true,
-                                row->guide == UnlockGuide::SecondFlowLine));
+        if (row.guide != UnlockGuide::SecondFlowLine) UINormalGuide::RemoveAllGuidePointS();
+        co_await IENorPosGuide(row.key, FloorPosition(row.floorId), true, true,
+                               row.guide == UnlockGuide::SecondFlowLine);
         break;
     case UnlockGuide::ClientOrder:
         if (IsGuideClientOrder()) break;
         SetIsGuideClientOrder(true);
         UINormalGuide::RemoveAllGuidePointS();
-        StartTour(IEClientOrderGuide());
+        co_await IEClientOrderGuide();
         break;
     case UnlockGuide::Level2CarTour:
+        // The pad that brings the car opens the restaurant too, whose own tours show it first: the car waits
+        // until the player is given back.
+        for (double waited = 0;
+             waited < OtherToursWaitSeconds && (m_tours > 1 || StoreGuide::Running() || !WorldPlaying());
+             waited += engine::Time::DeltaTime())
+            co_await engine::NextFrame{};
         UINormalGuide::RemoveAllGuidePointS();
-        StartTour(IECarTour(false));
+        co_await IECarTour(false);
         break;
     case UnlockGuide::RankButton:
         if (Wired().guideToRankBtn) Wired().guideToRankBtn();
         break;
     case UnlockGuide::CarMakingTour:
-        // Every group goes on from the car step: where the tour is not shown, the unlock alone completes it.
-        if (ABTestManager::IsV330NewLevel3())
-            NextGuide(9);
-        else
-            StartTour(IECarTour(true));
+        // The group without the car-making floor has no tour: the car step then waits for the floor's lift.
+        if (!ABTestManager::IsV330NewLevel3()) co_await IECarTour(true);
         break;
     case UnlockGuide::StoreSeat1:
     case UnlockGuide::StoreSeat2:
-        if (gm && gm->GetPriceFloorByID(row->floorId)) GuideToStore(row->key, FloorPosition(row->floorId));
+        if (gm && gm->GetPriceFloorByID(row.floorId))
+            co_await IStoreGuide(row.key, FloorPosition(row.floorId));
         break;
     case UnlockGuide::StoreUpgrade:
+        if (const StoreLevelUpFloor* pad = StoreUpgradePad())
+        {
+            const engine::Vector3 at = pad->GetTransform().GetPosition();
+            AnalyticsEvents::RecordRestaurantGuide(RestaurantUpgradeGuide);
+            co_await IStoreGuide(row.key, at);
+        }
         break;
     }
+}
+
+const StoreLevelUpFloor* NewUserGuideManager::StoreUpgradePad()
+{
+    const BaseStore* store = BaseStore::Current();
+    return store ? store->GetGameObject().GetComponentInChildren<StoreLevelUpFloor>() : nullptr;
 }
 
 engine::Routine NewUserGuideManager::IESettlementTour()
@@ -522,7 +630,6 @@ engine::Routine NewUserGuideManager::IESettlementTour()
         co_await engine::WaitForSeconds(3);
     }
     SetState(GameState::Playing);
-    --m_tours;
 }
 
 engine::Routine NewUserGuideManager::IEInfiniteStackGuide()
@@ -538,7 +645,6 @@ engine::Routine NewUserGuideManager::IEInfiniteStackGuide()
             WorldWiring::Get().OfferInfiniteStack(t.GetPosition() + t.Right() * 3, true);
         }
     }
-    --m_tours;
 }
 
 engine::Routine NewUserGuideManager::IENorPosGuide(GuideType guideType, engine::Vector3 pos,
@@ -560,7 +666,6 @@ engine::Routine NewUserGuideManager::IENorPosGuide(GuideType guideType, engine::
     if (isArrowGuide) UINormalGuide::SetGuidePointS(Key(guideType), pos, true);
     co_await engine::WaitForSeconds(0.5);
     SetState(GameState::Playing);
-    --m_tours;
     if (candyGuide && Wired().showCandyGameGuide) Wired().showCandyGameGuide();
 }
 
@@ -568,11 +673,7 @@ engine::Routine NewUserGuideManager::IEClientOrderGuide()
 {
     GameManager* gm = GameManager::Instance();
     ClientOrder* order = gm ? gm->Registry().Single<ClientOrder>() : nullptr;
-    if (!order || !ABTestManager::HasClientOrder())
-    {
-        --m_tours;
-        co_return;
-    }
+    if (!order || !ABTestManager::HasClientOrder()) co_return;
     const engine::Ref<ClientOrder> ref(order);
     SetState(GameState::Guide);
     co_await engine::WaitForSeconds(1);
@@ -584,36 +685,44 @@ engine::Routine NewUserGuideManager::IEClientOrderGuide()
     }
     co_await engine::WaitForSeconds(3);
     SetState(GameState::Playing);
-    --m_tours;
 }
 
 engine::Routine NewUserGuideManager::IECarTour(bool level3)
 {
     GameManager* gm = GameManager::Instance();
     CarMakingPart* part = gm ? gm->Registry().Single<CarMakingPart>() : nullptr;
-    const engine::Ref<CarMakingPart> ref(part);
-    SetState(GameState::Guide);
-    if (part) part->Hide();
-    co_await engine::WaitForSeconds(2);
-    if (CarMakingPart* p = ref.Get())
+    // A floor without a car-making part has nothing to show: the player is not held for it, and the car step
+    // ends all the same.
+    if (part)
     {
-        if (level3)
-            LookAt(&p->GetTransform());
-        else if (Treasury* t = p->CurTreasury())
-            LookAt(&t->GetTransform());
+        const engine::Ref<CarMakingPart> ref(part);
+        SetState(GameState::Guide);
+        part->Hide();
+        co_await engine::WaitForSeconds(2);
+        if (CarMakingPart* p = ref.Get())
+        {
+            if (level3)
+                LookAt(&p->GetTransform());
+            else if (Treasury* t = p->CurTreasury())
+                LookAt(&t->GetTransform());
+        }
+        co_await engine::WaitForSeconds(1);
+        if (CarMakingPart* p = ref.Get()) p->PlayUnlockEffect();
+        co_await engine::WaitForSeconds(3);
+        SetState(GameState::Playing);
     }
-    co_await engine::WaitForSeconds(1);
-    if (CarMakingPart* p = ref.Get()) p->PlayUnlockEffect();
-    co_await engine::WaitForSeconds(3);
-    SetState(GameState::Playing);
-    --m_tours;
     if (level3) NextGuide(9);
+}
+
+engine::Routine NewUserGuideManager::IStoreGuide(GuideType guideType, engine::Vector3 pos)
+{
+    UINormalGuide::RemoveAllGuidePointS();
+    co_await IENorPosGuide(guideType, pos, true, false, false);
 }
 
 void NewUserGuideManager::GuideToStore(GuideType guideType, engine::Vector3 pos)
 {
-    UINormalGuide::RemoveAllGuidePointS();
-    StartTour(IENorPosGuide(guideType, pos, true, false, false));
+    StartTour(IStoreGuide(guideType, pos));
 }
 
 } // namespace Quindle

@@ -39,6 +39,7 @@ namespace Quindle
 
 class ConveyorBelt;
 class SettlementClerk;
+class StoreLevelUpFloor;
 
 class NewUserGuideManager : public MonoSingleton<NewUserGuideManager>
 {
@@ -52,6 +53,8 @@ public:
     static constexpr int StepCount = 12;
     static constexpr float InitDelay = 0.5f;
     static constexpr float PriceFloorDelay = 60;
+    // The longest a guide waits for the tours its pad started elsewhere.
+    static constexpr double OtherToursWaitSeconds = 30;
 
     // What the guides ask of the features beside them (start-up fills it; an empty answer is skipped).
     struct Wiring
@@ -106,9 +109,23 @@ public:
         GuideType key = GuideType::Recruitment;
     };
     static const std::vector<UnlockRow>& UnlockRows();
-    static const UnlockRow* FindUnlockRow(int unlockId, int level);
+    // Every row that answers a pad paid on a floor, in order (one of this game's pads may open what two rows
+    // answer: the second runs when the first has ended).
+    static std::vector<const UnlockRow*> FindUnlockRows(int unlockId, int level);
+    static const char* GuideName(UnlockGuide guide);
     // Starts what a row answers.
     void Dispatch(const UnlockRow& row);
+    // The answers this run started, in order: the pad, the floor, the guide's name (the run report lists
+    // them).
+    struct Started
+    {
+        int unlockId;
+        int level;
+        std::string guide;
+    };
+    static const std::vector<Started>& GuidesStarted() { return StartedRef(); }
+    // The number the restaurant-guide record gives the restaurant's upgrade pad.
+    static constexpr int RestaurantUpgradeGuide = 4;
 
     // Installs the answers of the world's reports (GuideProgress) and of the levels; start-up calls it.
     static void Join();
@@ -162,6 +179,11 @@ private:
     void FirePriceFloorGuide();
     void OnOpenUIFormSuccess(const void* sender, const framework::GameEventArgs& e);
     void StartTour(engine::Routine routine);
+    engine::Routine Counted(engine::Routine routine);
+    engine::Routine AnswerInTurn(std::vector<const UnlockRow*> rows);
+    // What a row answers; it ends when its guide has ended (at once for one that only marks or points).
+    engine::Routine Answer(const UnlockRow& row);
+    static const StoreLevelUpFloor* StoreUpgradePad();
 
     engine::Routine IEAutoCollect(engine::Ref<engine::Transform> target);
     engine::Routine IESettlementTour();
@@ -172,12 +194,19 @@ private:
                                   bool candyGuide);
     engine::Routine IEClientOrderGuide();
     engine::Routine IECarTour(bool level3);
+    // The store's guide: every point taken away, then the position tour at the point as it is.
+    engine::Routine IStoreGuide(GuideType guideType, engine::Vector3 pos);
 
     static Wiring& WiredRef();
     static std::vector<int>& ReachedRef()
     {
         static std::vector<int> reached;
         return reached;
+    }
+    static std::vector<Started>& StartedRef()
+    {
+        static std::vector<Started> started;
+        return started;
     }
 
     engine::TimerHandle m_initTimer;

@@ -12,6 +12,7 @@
 #include "game/guides/newuser/GuideType.h"
 #include "game/guides/newuser/UINormalGuide.h"
 #include "game/guides/task/UITaskGuide.h"
+#include "game/guides/treasure/GuideTreasureBox.h"
 #include "game/world/GameManager.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/WorldMainForm.h"
@@ -260,7 +261,12 @@ void TaskGuideHelper::GuideTask(const TaskGuideShowData& shown)
                 }
         break;
     case T::Level2_Use_TreasureBox:
-        if (gm->buildingRoot)
+        // The tutorial's treasure box, which is what the task asks to open, while it stands; else the box of
+        // diamonds.
+        if (const GuideTreasureBox* chest = gm->Registry().Single<GuideTreasureBox>();
+            chest && !chest->recyled)
+            Point(chest->GetTransform().GetPosition(), false);
+        else if (gm->buildingRoot)
             if (const BoxOfDiamond* box =
                     gm->buildingRoot->GetGameObject().GetComponentInChildren<BoxOfDiamond>())
                 Point(box->GetTransform().GetPosition(), false);

@@ -14,14 +14,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/core/CommonTool.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/task/TaskGuideHelper.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIAtlasSprites.h"
-#include "game/ui/effects/CurrencyFlyEffect.h"
 
 namespace Quindle
 {
@@ -311,7 +312,7 @@ void UITaskGuide::SweepLight()
     {
         engine::ui::RectTransform* l = ref.Get();
         if (!l) return;
-        l->SetAnchoredPosition({-90, l->GetAnchoredPosition().y});
+        CommonTool::SetAnchoredX(*l, -90);
         m_light = engine::DOAnchorPosX(*l, -90 + 205, 0.7f);
     };
     sweep();
@@ -433,20 +434,17 @@ void UITaskGuide::OnCheckTaskDone()
         AnalyticsEvents::RecordDailyTaskGetPopShow(shown.TaskId, shown.RewardNum);
         const engine::Ref<UITaskGuide> self(this);
         const int reward = shown.RewardNum;
-        CurrencyFlyEffect::Instance()->FlyReward(
-            BtnGet ? &BtnGet->GetTransform() : &GetTransform(), FlyType::Daimond, engine::Decimal(reward),
-            [reward]
-            {
-                if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddDiamond(reward);
-                AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::Task, reward);
-            },
-            [self]
-            {
-                UITaskGuide* ui = self.Get();
-                if (!ui) return;
-                ui->currentTaskState = NowTaskState::Defalut;
-                ui->HideAndShowAnima(true);
-            });
+        // The claimed task and its diamonds reach the disk together, before the icons fly.
+        Rewards::Give(Rewards::DiamondRow, reward, DiamondTransferType::Task,
+                      Rewards::Icons(BtnGet ? &BtnGet->GetTransform() : &GetTransform(), FlyType::Daimond,
+                                     reward,
+                                     [self]
+                                     {
+                                         UITaskGuide* ui = self.Get();
+                                         if (!ui) return;
+                                         ui->currentTaskState = NowTaskState::Defalut;
+                                         ui->HideAndShowAnima(true);
+                                     }));
     }
     AnalyticsEvents::RecordDailyTaskCardClick(shown.TaskId, 1);
 }

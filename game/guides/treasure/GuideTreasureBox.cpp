@@ -12,6 +12,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/guides/newuser/GuideType.h"
 #include "game/guides/newuser/UINormalGuide.h"
+#include "game/world/UnitRegistry.h"
 #include "game/world/WorldLayers.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 #include "game/world/templates/WorldVisuals.h"
@@ -21,6 +22,8 @@ namespace Quindle
 
 void GuideTreasureBox::AddUnit(std::vector<WorldUnitEntry>& out)
 {
+    // The world keeps the box while it stands (the task guide points at it).
+    UnitKinds::Define<GuideTreasureBox>(true);
     out.push_back({AssetId, "GuideTreasureBox", 1, false,
                    [](engine::GameObject& root)
                    {

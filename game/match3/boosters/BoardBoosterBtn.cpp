@@ -190,6 +190,7 @@ void BoardBoosterBtn::ClickBtn()
         BuyBoosterDialogData data;
         data.boosterType = BoosterType;
         data.OpenFrom = OpenBuyBoosterDialogSource::LevelGoal;
+        data.flyTo = &GetTransform();
         engine::Ref<BoardBoosterBtn> self(this);
         data.successAction = [self]
         {

@@ -92,6 +92,17 @@ CandyGameTopCanvas& CandyGameTopCanvas::Create(engine::GameObject& parent, float
     return canvas;
 }
 
+void CandyGameTopCanvas::Awake()
+{
+    s_live = this;
+}
+
+bool CandyGameTopCanvas::PageOpen()
+{
+    const CandyGameTopCanvas* live = s_live.Get();
+    return live && live->settingPage && live->settingPage->ActiveInHierarchy();
+}
+
 void CandyGameTopCanvas::Start()
 {
     if (soundClose) soundClose->SetActive(Stored(Quindle::Constant::Setting::SoundMuted));

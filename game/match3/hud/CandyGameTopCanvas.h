@@ -36,11 +36,16 @@ public:
     engine::Ref<engine::GameObject> musicClose;
     engine::Ref<engine::GameObject> quitButton;
 
+    // Whether the level screen's settings page is open now (what lies under it, a tutorial's text, waits).
+    static bool PageOpen();
+
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
     static void Switch(engine::GameObject* mark, const char* key, const char* group);
+    static inline engine::Ref<CandyGameTopCanvas> s_live;
 };
 
 } // namespace Pombrel::Game::Common

@@ -8,12 +8,15 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/TextId.h"
 #include "game/localization/GameText.h"
 #include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/scene/BoardAnchors.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/UIAtlasSprites.h"
+#include "game/ui/widgets/TrailEffectUI.h"
 
 namespace Pombrel::Game::Common
 {
@@ -214,6 +217,14 @@ void GiftArea::StopAnimation()
 void GiftArea::OnBoxGift()
 {
     if (!m_flying) return;
+    // The booster comes out where the box was tapped.
+    engine::Vector3 tapped;
+    const bool placed = boxGift.Get() != nullptr;
+    if (engine::ui::RectTransform* r = boxGift.Get())
+    {
+        const auto c = r->GetWorldCorners();
+        tapped = {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f, 0};
+    }
     KillTweens();
     Rest(true);
     if (!Quindle::CPAdManager::HasInstance()) return;
@@ -221,13 +232,61 @@ void GiftArea::OnBoxGift()
     const CandyBoosterType booster = giftBooster;
     Quindle::CPAdManager::Instance()->ShowRewardedAD(
         AdPlacement, nullptr, nullptr, [](const std::string&) {},
-        [self, booster](const std::string&, const ::sdk::ads::Reward&)
+        [self, booster, tapped, placed](const std::string&, const ::sdk::ads::Reward&)
         {
+            // Credited first; the flight to the booster's button only shows it, then the booster is armed.
             BoosterInventory::AddBooster(booster, 1, Source, true, 0);
-            GiftArea* a = self.Get();
-            if (a && a->completionHandle) a->completionHandle(booster);
+            const auto arm = [self, booster]
+            {
+                GiftArea* a = self.Get();
+                if (a && a->completionHandle) a->completionHandle(booster);
+            };
+            const Quindle::GuideTargets::Anchor* button =
+                Quindle::GuideTargets::Find(Scenes::BoardAnchors::BoosterButton(booster));
+            Quindle::TrailEffectUI* trails = Quindle::TrailEffectUI::Instance();
+            engine::Transform* layer = trails->Layer();
+            if (!placed || !button || !button->node || !layer)
+            {
+                arm();
+                return;
+            }
+            engine::GameObject* from = engine::ui::CreateUIObject("TempFromObject", layer);
+            from->GetTransform().SetPosition(tapped);
+            const engine::Ref<engine::GameObject> fromRef(from);
+            FlyBooster(*trails, booster, &from->GetTransform(), button->node.Get(),
+                       [fromRef, arm]
+                       {
+                           if (fromRef) engine::Destroy(fromRef.Get());
+                           arm();
+                       });
         },
         [](const std::string&, int) {});
+}
+
+void GiftArea::FlyBooster(Quindle::TrailEffectUI& trails, CandyBoosterType booster, engine::Transform* from,
+                          engine::Transform* to, std::function<void()> done)
+{
+    switch (booster)
+    {
+    case CandyBoosterType::Lollipop:
+        trails.ShowHorizalBooster(from, to, FlightSeconds, std::move(done));
+        return;
+    case CandyBoosterType::Bomb:
+        trails.ShowRoundBombBooster(from, to, FlightSeconds, std::move(done));
+        return;
+    case CandyBoosterType::Switch:
+        trails.ShowVerticalBooster(from, to, FlightSeconds, std::move(done));
+        return;
+    case CandyBoosterType::ColorBomb:
+        trails.ShowColorBombBooster(from, to, FlightSeconds, std::move(done));
+        return;
+    case CandyBoosterType::MagicWand:
+        trails.ShowMagic(from, to, FlightSeconds, std::move(done));
+        return;
+    default:
+        if (done) done();
+        return;
+    }
 }
 
 } // namespace Pombrel::Game::Common

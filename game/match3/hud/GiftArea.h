@@ -13,6 +13,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/match3/boosters/CandyBoosterType.h"
 
+namespace Quindle
+{
+class TrailEffectUI;
+}
+
 namespace Pombrel::Game::Common
 {
 
@@ -25,6 +30,8 @@ public:
     // The flight's times from its start: the climb to the right, the drift up, the wait and the exit.
     static constexpr float RiseSeconds = 1.5f, DriftSeconds = 8.25f, WaitSeconds = 1.5f, ExitSeconds = 2.0f;
     static constexpr float SwaySeconds = 5.0f;
+    // The booster won flies from the box to its button in this long.
+    static constexpr float FlightSeconds = 0.8f;
     static constexpr std::array<CandyBoosterType, 4> GiftBoosters = {
         CandyBoosterType::Lollipop, CandyBoosterType::Bomb, CandyBoosterType::Switch,
         CandyBoosterType::ColorBomb};
@@ -60,6 +67,9 @@ private:
     void DoLanding();
     void Rest(bool local);
     void KillTweens();
+    // The booster's own star-trail flight.
+    static void FlyBooster(Quindle::TrailEffectUI& trails, CandyBoosterType booster, engine::Transform* from,
+                           engine::Transform* to, std::function<void()> done);
 
     std::function<void(CandyBoosterType)> completionHandle;
     bool m_flying = false;

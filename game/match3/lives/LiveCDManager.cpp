@@ -14,6 +14,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/RealTimeManager.h"
 #include "game/core/TextId.h"
+#include "game/localization/GameText.h"
 #include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/ThreeMatchUserModel.h"
@@ -102,7 +103,8 @@ std::string LiveCDManager::CountDown() const
     if (countDownType == CDTYPE_NONE)
     {
         const Quindle::TextId full{20055};
-        return g_localization ? g_localization->GetString(full.Key()) : "<NoKey>" + full.Key();
+        // The game's own text table unless a caller handed over another.
+        return g_localization ? g_localization->GetString(full.Key()) : Quindle::GameText::Get(full);
     }
     // Held below a day's worth of years so the whole seconds always fit.
     const double t = std::clamp(static_cast<double>(countDown), 0.0, 1e12);

@@ -18,6 +18,11 @@ inline std::string BoosterButton(Common::CandyBoosterType type)
 {
     return "booster button " + std::to_string(static_cast<int>(type));
 }
+// The moves (or time) counter of the level's bar.
+inline std::string MovesCounter()
+{
+    return "moves counter";
+}
 // The goal's place in the level's list of goals.
 inline std::string Goal(int goal)
 {

@@ -289,24 +289,6 @@ void CandyBoardEffects::Show(BoardEffect effect, engine::Vector3 at, engine::Vec
         Swell(Take(Glow, at, 0.2f, 28), 0.5f * cell, 2.5f * cell, 0.5f, 0.76f, engine::Color::white());
         break;
     }
-    case BoardEffect::MoveToCoin:
-    {
-        // A coin leaves the moves counter at the top left and drops onto the candy.
-        const engine::Camera* camera = engine::Camera::Main();
-        const float h = camera ? camera->orthographicSize : 11.0f;
-        const float w = h * static_cast<float>(std::max(1, engine::Screen::Width())) /
-                        static_cast<float>(std::max(1, engine::Screen::Height()));
-        engine::SpriteRenderer& coin = Take(Coin, {-w * 0.7f, h * 0.8f, 0}, 0.6f * cell, 32);
-        engine::Ref<engine::SpriteRenderer> ref(&coin);
-        engine::DOMove(coin.GetTransform(), {at.x, at.y, 0}, 0.3f)
-            .SetEase(engine::Ease::InQuad)
-            .OnComplete(
-                [ref]
-                {
-                    if (ref) ref->GetGameObject().SetActive(false);
-                });
-        break;
-    }
     case BoardEffect::NoteFlight:
     case BoardEffect::ShoeFlight:
     {

@@ -34,6 +34,7 @@
 #include "game/match3/scene/LevelScreenLayout.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/ui/BannerClearance.h"
+#include "game/ui/widgets/TrailEffectUI.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -141,6 +142,10 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     // The moves keep their colour under the gradient: they turn red when few are left.
     Quindle::FormBuilder::TitleLook(*m_level, RimColor);
     Quindle::FormBuilder::TitleLook(*m_moves, RimColor, true);
+    // The moves trail of a won level's show leaves from here.
+    Quindle::GuideTargets::Put(
+        BoardAnchors::MovesCounter(),
+        {Quindle::GuideTargets::Kind::Point, {}, false, &RectOf(m_moves->GetGameObject())});
     m_movesLabel = &Label(Box("MovesLabel", &movesBox->GetTransform(), {0, 0}, {1, 0}, {0, 32}, {0, 50}),
                           Quindle::GameText::Get(Quindle::TextId{50100}), 34, false,
                           engine::Color::FromBytes(220, 205, 255), engine::ui::TextAnchor::MiddleCenter);
@@ -478,6 +483,9 @@ void CandyLevelHud::OnMoveBonus(MoveBonusStage stage)
     case MoveBonusStage::SkipShown:
         if (m_skip) m_skip->SetText(Quindle::GameText::Get(Quindle::TextId{57000}));
         break;
+    case MoveBonusStage::CoinArrived:
+        BounceRewardCoin();
+        break;
     case MoveBonusStage::SkipHidden:
     case MoveBonusStage::Finished:
         if (m_skip) m_skip->SetText("");
@@ -499,6 +507,15 @@ void CandyLevelHud::ShowReward()
     coin.icon->sprite = SpriteOf("CandyGame/CoinNew");
     coin.icon->SetEnabled(coin.icon->sprite != nullptr);
     coin.tick->GetGameObject().SetActive(false);
+}
+
+void CandyLevelHud::BounceRewardCoin()
+{
+    if (!m_reward || m_goals.empty() || !m_goals.front().icon) return;
+    engine::Transform& icon = m_goals.front().icon->GetTransform();
+    engine::DOKill(icon);
+    icon.SetLocalScale(engine::Vector3::one());
+    engine::DOPunchScale(icon, {0.22f, 0.22f, 0}, 0.3f, 6, 0.5f);
 }
 
 void CandyLevelHud::BuildBoosterBar(engine::Transform* root)
@@ -678,26 +695,25 @@ void CandyLevelHud::PlayBoostersReceived(const std::vector<Common::CandyBoosterT
         t.SetLocalScale(engine::Vector3::zero());
         engine::Ref<engine::GameObject> flyerRef(flyer);
         engine::Ref<engine::GameObject> buttonRef = cell.root;
-        sequence.Append(engine::DOScale(t, 1.3f, 0.3f).SetEase(engine::Ease::OutBack))
-            .AppendInterval(0.25f)
+        sequence
+            .Append(engine::DOScale(t, 1.3f, 0.3f).SetEase(engine::Ease::OutBack))
+            // It settles to the size it flies at before it sets off.
+            .Append(engine::DOScale(t, 0.8f, 0.25f).SetEase(engine::Ease::InOutQuad))
             .AppendCallback(
                 [flyerRef, buttonRef]
                 {
-                    // The way to the button is only known once the bar has been laid out.
+                    // The way to the button is only known once the bar has been laid out; the bought
+                    // booster's own flight takes it there and punches the button.
                     if (!flyerRef || !buttonRef) return;
-                    engine::Transform& from = flyerRef->GetTransform();
-                    engine::DOMove(from, buttonRef->GetTransform().GetPosition(), 0.45f)
-                        .SetEase(engine::Ease::InQuad)
-                        .SetTarget(*flyerRef);
-                    engine::DOScale(from, 0.7f, 0.45f).SetTarget(*flyerRef);
+                    Quindle::TrailEffectUI::Instance()->ShowBooster4PurchaseSucceed(
+                        &flyerRef->GetTransform(), &buttonRef->GetTransform(), flyerRef.Get(),
+                        BoughtFlightSeconds, nullptr);
+                    engine::Destroy(flyerRef.Get());
                 })
-            .AppendInterval(0.45f)
+            .AppendInterval(BoughtFlightSeconds)
             .AppendCallback(
-                [self, flyerRef, buttonRef]
+                [self]
                 {
-                    if (flyerRef) engine::Destroy(flyerRef.Get());
-                    if (buttonRef)
-                        engine::DOPunchScale(buttonRef->GetTransform(), {0.2f, 0.2f, 0}, 0.3f, 6, 0.5f);
                     if (self) self->RefreshBoosters();
                 });
     }

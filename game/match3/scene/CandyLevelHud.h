@@ -43,6 +43,8 @@ public:
     // The booster buttons under the board, in the order of their types (row rocket, bomb, column
     // rocket, colour bomb, magic wand); each shows its stock.
     static constexpr int BoosterButtons = 5;
+    // A booster bought in the level flies from the middle of the screen onto its button in this long.
+    static constexpr float BoughtFlightSeconds = 0.45f;
     std::string BoosterCountText(int index) const;
 
     // What the moves counter and each goal's counter read now (for tests and reports).
@@ -82,6 +84,8 @@ private:
     void Fly(const GoalFlight& flight);
     // The goals give way to the reward's coin counter.
     void ShowReward();
+    // The reward's coin goal bounces as coins reach it.
+    void BounceRewardCoin();
     void OnMoveBonus(MoveBonusStage stage);
     void BuildBoosterBar(engine::Transform* root);
     void RefreshBoosters();

@@ -3,17 +3,25 @@
 #include "game/match3/scene/MoveBonus.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "engine/input/Input.h"
+#include "engine/scene2d/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ExplosionData.h"
 #include "game/match3/pieces/StripedCandy.h"
+#include "game/match3/scene/BoardAnchors.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/services/ExperimentSwitches.h"
+#include "game/ui/widgets/TrailEffectUI.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -137,7 +145,65 @@ void MoveBonus::OnSpecialExploded(const Tile& tile, int x, int y)
     const int key = x * 1000 + y * 10;
     if (std::find(paid.begin(), paid.end(), key) != paid.end()) return;
     paid.push_back(key);
+    // Counted at once, so the win's reward never waits on the flight; the flight shows where they came from.
     AddExtraCoin(GetExtraCoinCountForBooster(&tile));
+    ShowExtraDiamondAnimation(tile);
+}
+
+namespace
+{
+// Where a HUD anchor stands on the screen (its box's centre), or nothing when the HUD has none.
+std::optional<engine::Vector3> AnchorPoint(const std::string& name)
+{
+    const Quindle::GuideTargets::Anchor* anchor = Quindle::GuideTargets::Find(name);
+    if (!anchor) return std::nullopt;
+    if (const engine::ui::RectTransform* rect = anchor->Rect())
+    {
+        const auto c = rect->GetWorldCorners();
+        return engine::Vector3{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f, 0};
+    }
+    return anchor->Where();
+}
+} // namespace
+
+void MoveBonus::ShowExtraDiamondAnimation(const Common::Tile& fromTile)
+{
+    CandyGameScene& scene = m_scene;
+    const engine::Camera* camera = scene.mainCamera ? scene.mainCamera.Get() : engine::Camera::Main();
+    const std::optional<engine::Vector3> goal = AnchorPoint(BoardAnchors::Goal(0));
+    Quindle::TrailEffectUI* trails = Quindle::TrailEffectUI::Instance();
+    engine::Transform* layer = trails->Layer();
+    if (!camera || !goal || !layer) return;
+    const engine::Vector3 from = camera->WorldToScreenPoint(fromTile.GetTransform().GetPosition());
+    // Two points of the flights' own layer, gone with the flight.
+    engine::GameObject* fromObject = engine::ui::CreateUIObject("TempFromObject", layer);
+    engine::GameObject* toObject = engine::ui::CreateUIObject("TempToObject", layer);
+    fromObject->GetTransform().SetPosition({from.x, from.y, 0});
+    toObject->GetTransform().SetPosition(*goal);
+    const engine::Ref<engine::GameObject> fromRef(fromObject), toRef(toObject);
+    const engine::Ref<CandyGameScene> sceneRef(&scene);
+    trails->ShowExtraDiamondAni(
+        &fromObject->GetTransform(), &toObject->GetTransform(), true,
+        [fromRef, toRef]
+        {
+            if (fromRef) engine::Destroy(fromRef.Get());
+            if (toRef) engine::Destroy(toRef.Get());
+        },
+        true,
+        [sceneRef](int index)
+        {
+            if (index == 0 && sceneRef && sceneRef->listeners.onMoveBonus)
+                sceneRef->listeners.onMoveBonus(MoveBonusStage::CoinArrived);
+        });
+}
+
+void MoveBonus::ShowStepChangeCoinParticle(const Common::Tile& target, float duration)
+{
+    const engine::Camera* camera = m_scene.mainCamera ? m_scene.mainCamera.Get() : engine::Camera::Main();
+    const std::optional<engine::Vector3> moves = AnchorPoint(BoardAnchors::MovesCounter());
+    if (!camera || !moves) return;
+    const engine::Vector3 to = camera->WorldToScreenPoint(target.GetTransform().GetPosition());
+    Quindle::TrailEffectUI::Instance()->ShowStepTrail(*moves, {to.x, to.y, 0}, duration, nullptr);
 }
 
 void MoveBonus::Reset()
@@ -202,7 +268,7 @@ engine::Routine MoveBonus::AwardSpecialCandiesAsync()
         scene.UpdateLimitText();
         if (ordinary)
         {
-            scene.ShowEffect(BoardEffect::MoveToCoin, candy->GetTransform().GetPosition());
+            ShowStepChangeCoinParticle(*candy, 0.3f);
             co_await engine::WaitForSeconds(0.3);
         }
         scene.ReturnObject(candy);
@@ -236,7 +302,11 @@ engine::Routine MoveBonus::AwardSpecialCandiesAsync()
     }
 
     const bool skipped = scene.GetFlag(Flag::QuitAward);
-    if (ordinary && skipped) AddExtraCoin(CalculateBoardFinalExtraCoinTotal());
+    if (ordinary && skipped)
+    {
+        AddExtraCoin(CalculateBoardFinalExtraCoinTotal());
+        stage(MoveBonusStage::CoinArrived);
+    }
 
     for (int i = 0; i < static_cast<int>(board.tiles.size()) && !scene.GetFlag(Flag::QuitAward); ++i)
     {

@@ -35,8 +35,12 @@ public:
     // What the whole board and the skipped moves are worth.
     int CalculateBoardFinalExtraCoinTotal();
     void AddExtraCoin(int count);
-    // A special set off while the show runs pays its coins once per cell.
+    // A special set off while the show runs pays its coins once per cell; they fly from it to the goal.
     void OnSpecialExploded(const Common::Tile& tile, int x, int y);
+    // The coins of a special fly from its cell into the extra-coin goal, which bounces as the first lands.
+    void ShowExtraDiamondAnimation(const Common::Tile& fromTile);
+    // The moves trail from the moves counter to a candy a spent move turns special.
+    void ShowStepChangeCoinParticle(const Common::Tile& target, float duration);
 
     bool Running() const { return m_running; }
     // Back to a level that has not ended.

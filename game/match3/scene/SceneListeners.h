@@ -52,7 +52,6 @@ enum class BoardEffect : int
     RocketVertical,        // a column rocket
     MagicWand,             // the wand striking a cell
     BoardBooster,          // a special placed on the board by a booster or the move bonus
-    MoveToCoin,            // a move left turning into coins, from the moves counter to a candy
     NoteFlight,            // a musical note jumping from its phonograph to a candy (to: the candy)
     ShoeFlight,            // a shoe jumping from its box to a candy (to: the candy)
     Victory,               // the level won
@@ -62,10 +61,11 @@ enum class BoardEffect : int
 // The steps of a won level's move bonus that the level screen shows.
 enum class MoveBonusStage : int
 {
-    Victory,    // the goals are met
-    Reward,     // the goals give way to the coins of the reward
-    SkipShown,  // a press would skip the show
-    SkipHidden, // it no longer would
+    Victory,     // the goals are met
+    Reward,      // the goals give way to the coins of the reward
+    SkipShown,   // a press would skip the show
+    SkipHidden,  // it no longer would
+    CoinArrived, // coins of the reward reached the extra-coin goal (it bounces)
     Finished,
 };
 

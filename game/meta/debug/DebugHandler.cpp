@@ -13,6 +13,7 @@
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
@@ -38,6 +39,16 @@ std::optional<int> AsInt(std::string_view text)
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
+}
+
+// A tester's amount: credited when above 0, taken (as far as the player holds it) when below.
+void Move(Currency currency, std::string_view row, const engine::Decimal& amount,
+          const TransferSource& source)
+{
+    if (amount > engine::Decimal(0))
+        Rewards::Give(row, amount, source);
+    else if (amount < engine::Decimal(0))
+        Rewards::TrySpend(currency, -amount, source);
 }
 } // namespace
 
@@ -113,22 +124,18 @@ std::string DebugHandler::DoIntDebug(std::string_view cmd, int param, const engi
     }
     if (cmd == "AddCoin")
     {
-        ItemProxy* items = ProxyManager::GetItemProxy();
-        if (!items) return {};
-        if (param != 0)
-            items->AddItem(ItemProxy::CashId, param, CoinTransferType::Undefine, engine::Decimal(param));
-        else if (!decimalParam.IsZero())
-            items->AddItem(ItemProxy::CashId, 0, CoinTransferType::Undefine, decimalParam);
+        const engine::Decimal amount = param != 0 ? engine::Decimal(param) : decimalParam;
+        Move(Currency::Cash, Rewards::CashRow, amount, CoinTransferType::Undefine);
         return {};
     }
     if (cmd == "AddDiamond")
     {
-        if (user) user->AddDiamond(param);
+        Move(Currency::Diamonds, Rewards::DiamondRow, param, DiamondTransferType::Undefine);
         return {};
     }
     if (cmd == "AddTicket")
     {
-        if (user) user->AddVideoTicket(param, VideoTicketTransferType::Undefine);
+        Move(Currency::VideoTickets, Rewards::TicketRow, param, VideoTicketTransferType::Undefine);
         return {};
     }
     if (cmd == "ShowUI")

@@ -6,13 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Decimal.h"
-#include "game/core/DataSavingHelper.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/StringTool.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/meta/freecash/FreeCashSlot.h"
 #include "game/services/ads/ButtonAd.h"
-#include "game/ui/effects/CurrencyFlyEffect.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
 
@@ -47,20 +46,10 @@ void FreeCashDialog::Pay()
     const std::int64_t amount = userData.cashNum;
     if (amount <= 0) return;
     ++m_payments;
-    const auto grant = [amount]
-    {
-        ItemProxy* items = ProxyManager::GetItemProxy();
-        if (!items) return;
-        const int count = static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX));
-        items->AddItem(ItemProxy::CashId, count, CoinTransferType::FreeCashUI, engine::Decimal(amount));
-        // On disk before the first icon leaves: a kill during the flight neither loses it nor pays it again.
-        if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();
-    };
+    // On disk before the first icon leaves: a kill during the flight neither loses it nor pays it again.
     engine::Transform* from = cashText ? &cashText->GetTransform() : nullptr;
-    if (CurrencyFlyEffect* fly = CurrencyFlyEffect::Instance())
-        fly->FlyReward(from, FlyType::Cash, engine::Decimal(amount), grant);
-    else
-        grant();
+    Rewards::Give(Rewards::CashRow, amount, CoinTransferType::FreeCashUI,
+                  Rewards::Icons(from, FlyType::Cash, amount));
 }
 
 void FreeCashDialog::OnAdRewarded()

@@ -14,6 +14,7 @@
 #include "game/core/GameClock.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/meta/freecash/FreeCashGiftProxy.h"
 #include "game/meta/freecash/FreeCashPriceFloorGift.h"
@@ -206,14 +207,11 @@ void FreeCashGiftManager::PayGift(std::int64_t cash)
     const int spawned = proxy ? proxy->Model().CurrenLevelHasSpawnCount : 0;
     const int claimed = proxy ? proxy->Model().CurrentLevelClaimCount : 0;
     AnalyticsEvents::RecordCoinAddPopClickSuccess(FreeCashPriceFloorGift::Source, Clamped(cash));
-    if (ItemProxy* items = ProxyManager::GetItemProxy(); items && cash > 0)
-    {
-        items->AddItem(ItemProxy::CashId, Clamped(cash), CoinTransferType::BoxOfCash, engine::Decimal(cash));
-        m_paid += cash;
-    }
+    // The gift's record cleared and its claim counted before the cash is credited and saved, in one write.
     ClaimFreeCash();
-    AnalyticsEvents::RecordFreeCashGet(spawned, Clamped(cash), claimed);
     if (proxy) proxy->AddCurrentLevelClaimCount(1);
+    if (cash > 0 && Rewards::Give(Rewards::CashRow, cash, CoinTransferType::BoxOfCash)) m_paid += cash;
+    AnalyticsEvents::RecordFreeCashGet(spawned, Clamped(cash), claimed);
     if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();
 }
 

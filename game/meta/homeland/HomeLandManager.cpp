@@ -3,12 +3,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/text/Decimal.h"
-#include "game/core/DataSavingHelper.h"
 #include "game/core/GameClock.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/ui/effects/CurrencyFlyEffect.h"
 
 namespace Quindle
 {
@@ -119,16 +118,8 @@ int HomeLandManager::ClaimDiamond(HomeLandItemType type, engine::Transform* from
     // Taken from the item and given to the player, both on disk, before the first icon leaves: a kill in
     // the flight neither loses the diamonds nor pays them twice.
     proxy->AddHomelandDiamond(type, -n);
-    const auto grant = [n]
-    {
-        if (UserProxy* u = ProxyManager::GetUserProxy()) u->AddDiamond(n);
-        AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::HomeLand, n);
-        if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();
-    };
-    if (CurrencyFlyEffect* fly = CurrencyFlyEffect::Instance())
-        fly->FlyReward(from, FlyType::Daimond, engine::Decimal(n), grant);
-    else
-        grant();
+    Rewards::Give(Rewards::DiamondRow, n, DiamondTransferType::HomeLand,
+                  Rewards::Icons(from, FlyType::Daimond, n));
     return n;
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/UIFormType.h"
 #include "game/datatables/DRGacha.h"
 #include "game/datatables/DRProps.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/meta/props/PropsProxy.h"
@@ -155,14 +156,14 @@ bool PropsDraw::Buy(GachaType type, std::function<void()> closeAction, bool toas
         ServiceText::Toast(ServiceTextIds::NotEnoughDiamonds);
         return false;
     }
-    if (!user->UseDiamond(price, StoreSourceType::None)) return false;
-    AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::Gacha, -price);
-    std::optional<Draw> draw = Begin(type);
+    std::optional<Draw> draw;
+    if (!Rewards::TrySpend(Currency::Diamonds, price, DiamondTransferType::Gacha,
+                           [&draw, type] { draw = Begin(type); }))
+        return false;
     if (!draw)
     {
         // Nothing could be drawn after all: the diamonds come back.
-        user->AddDiamond(price);
-        AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::Gacha, price);
+        Rewards::Give(Rewards::DiamondRow, price, DiamondTransferType::Gacha);
         MessageManager::Instance().Toast(GameText::Get(PropsTexts::DrawNotReady));
         return false;
     }

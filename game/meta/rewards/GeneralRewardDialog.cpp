@@ -9,6 +9,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/StringTool.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 
 namespace Quindle
 {
@@ -54,11 +55,18 @@ void GeneralRewardDialog::OnClose(bool isShutdown, const framework::UserData& us
     if (!data) return;
     if (data->PutIn)
     {
-        if (ItemProxy* items = ProxyManager::GetItemProxy())
-            items->AddItem(data->ItemId, data->Count, CoinTransferType::Undefine,
-                           engine::Decimal(data->Count));
         // On disk before anything else runs: a kill now neither loses the item nor pays it twice.
-        if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();
+        if (data->ItemId == ItemProxy::CashId)
+        {
+            if (data->Count > 0) Rewards::Give(Rewards::CashRow, data->Count, CoinTransferType::Undefine);
+        }
+        else
+        {
+            if (ItemProxy* items = ProxyManager::GetItemProxy())
+                items->AddItem(data->ItemId, data->Count, CoinTransferType::Undefine,
+                               engine::Decimal(data->Count));
+            if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();
+        }
         EventManager::Instance().NotifyEvent(Constant::Event::GamePropChange);
     }
     if (data->CloseAction) data->CloseAction();

@@ -131,7 +131,7 @@ void InfiniteStackBtn::ClickAction()
             });
         return;
     }
-    if (PlayerAccount::Get().UseTicket(1, VideoTicketTransferType::InfiniteStackUI)) Success();
+    if (PlayerAccount::Get().SpendTickets(1, VideoTicketTransferType::InfiniteStackUI)) Success();
 }
 
 void InfiniteStackBtn::Success()

@@ -20,6 +20,7 @@
 #include "game/core/StringTool.h"
 #include "game/datatables/DRLevel.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -166,11 +167,7 @@ void StarDialog::ContinueBtnDidClick()
     {
         UserProxy* u = ProxyManager::GetUserProxy();
         if (!u) return;
-        if (diamonds > 0)
-        {
-            u->AddDiamond(diamonds);
-            AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::StarBonus, diamonds);
-        }
+        if (diamonds > 0) Rewards::Give(Rewards::DiamondRow, diamonds, DiamondTransferType::StarBonus);
         Record("Level_success_click", level, stars, diamonds);
         u->AddStar(stars);
         u->setCurrentEarnCoin(0);

@@ -6,15 +6,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Decimal.h"
-#include "game/core/DataSavingHelper.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/StringTool.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/ui/effects/CurrencyFlyEffect.h"
 
 namespace Quindle
 {
@@ -106,39 +105,16 @@ void UICongtatulations::GiveAward()
     const int kind = static_cast<int>(data.CongtatulationsType) - 1;
     if (kind >= 0 && kind < 2)
         if (engine::GameObject* icon = m_CongtatulationsSprites[kind].Get()) from = &icon->GetTransform();
-    std::function<void()> grant;
-    FlyType fly = FlyType::Cash;
-    if (data.CongtatulationsType == E_CongtatulationsType::Diamond)
+    // Credited and on disk before the first icon leaves: a kill during the flight loses nothing, and the
+    // icons' landing adds nothing more. The free award is recorded as the free box's.
+    if (count > 0)
     {
-        fly = FlyType::Daimond;
-        grant = [count]
-        {
-            if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddDiamond(ClampToInt(count));
-            AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::Undefine, ClampToInt(count));
-        };
-    }
-    else if (data.CongtatulationsType == E_CongtatulationsType::Coin)
-    {
-        grant = [count]
-        {
-            if (ItemProxy* items = ProxyManager::GetItemProxy())
-                items->AddItem(ItemProxy::CashId, ClampToInt(count), CoinTransferType::Undefine,
-                               engine::Decimal(count));
-        };
-    }
-    if (grant)
-    {
-        // Credited and on disk before the first icon leaves: a kill during the flight loses nothing, and the
-        // icons' landing adds nothing more.
-        const auto saved = [grant]
-        {
-            grant();
-            if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();
-        };
-        if (CurrencyFlyEffect* effect = CurrencyFlyEffect::Instance())
-            effect->FlyReward(from, fly, engine::Decimal(count), saved);
-        else
-            saved();
+        if (data.CongtatulationsType == E_CongtatulationsType::Diamond)
+            Rewards::Give(Rewards::DiamondRow, ClampToInt(count), DiamondTransferType::FreeBox,
+                          Rewards::Icons(from, FlyType::Daimond, ClampToInt(count)));
+        else if (data.CongtatulationsType == E_CongtatulationsType::Coin)
+            Rewards::Give(Rewards::CashRow, count, CoinTransferType::FreeBox,
+                          Rewards::Icons(from, FlyType::Cash, count));
     }
     if (data.CollectAction) data.CollectAction();
 }

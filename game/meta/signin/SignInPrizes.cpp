@@ -16,6 +16,7 @@
 #include "game/datatables/DRSignInV2Data.h"
 #include "game/economy/Grants.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/meta/props/forms/UIGacha.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
@@ -26,18 +27,6 @@ namespace Quindle
 namespace
 {
 using Gift = SignInGiftV2Type;
-
-void Fly(engine::Transform* from, FlyType type, int amount, const std::function<void()>& grant)
-{
-    if (CurrencyFlyEffect* fly = CurrencyFlyEffect::Instance())
-        fly->FlyReward(from, type, engine::Decimal(static_cast<std::int64_t>(amount)), grant);
-    else
-        grant();
-}
-} // namespace
-
-namespace
-{
 SignInPrizes::Kinds s_kinds;
 } // namespace
 
@@ -78,17 +67,12 @@ void SignInPrizes::Pay(const SignInV2Data& entry, bool isDouble, engine::Transfo
         {
         case Gift::Diamond:
             if (amount > 0)
-                Fly(from, FlyType::Daimond, amount, [amount] { Grants::Apply(DiamondRow, amount); });
+                Rewards::Give(DiamondRow, amount, {}, Rewards::Icons(from, FlyType::Daimond, amount));
             break;
         case Gift::Cash:
             if (amount > 0)
-                Fly(from, FlyType::Cash, amount,
-                    [amount]
-                    {
-                        if (ItemProxy* items = ProxyManager::GetItemProxy())
-                            items->AddItem(ItemProxy::CashId, amount, CoinTransferType::SignIn,
-                                           engine::Decimal(static_cast<std::int64_t>(amount)));
-                    });
+                Rewards::Give(Rewards::CashRow, amount, CoinTransferType::SignIn,
+                              Rewards::Icons(from, FlyType::Cash, amount));
             break;
         case Gift::Skin:
         case Gift::Transportation:

@@ -8,11 +8,13 @@
 #include "game/core/Constant.h"
 #include "game/core/DataSavingHelper.h"
 #include "game/core/EventManager.h"
+#include "game/core/ObjectExtensions.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRSignInRewardItem.h"
 #include "game/datatables/DRSignInV2Data.h"
 #include "game/economy/Grants.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/meta/freetrial/FreeTryTimeManager.h"
@@ -151,9 +153,7 @@ void SignInV2Dialog::RefreshArrow()
     if (!cell || !arrow->GetTransform().GetParent()) return;
     const engine::Vector3 world = cell->GetTransform().GetPosition();
     const engine::Vector3 local = arrow->GetTransform().GetParent()->InverseTransformPoint(world);
-    engine::Vector3 p = arrow->GetLocalPosition();
-    p.x = local.x;
-    arrow->SetLocalPosition(p);
+    ObjectExtensions::SetLocalPositionX(*arrow, local.x);
 }
 
 void SignInV2Dialog::RecordShow()
@@ -254,7 +254,7 @@ void SignInV2Dialog::OnClickTicketBtn()
         return;
     }
     UserProxy* user = ProxyManager::GetUserProxy();
-    if (user && user->UseTicket(1, VideoTicketTransferType::SignIn)) GetPrize(true);
+    if (user && Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::SignIn)) GetPrize(true);
     if (const SignInV2Data* now = Today())
         AnalyticsEvents::RecordCheckInPopButtonClick(now->Id, now->RecordType(), now->AdRewardCount(),
                                                      UserData.Source, false);

@@ -17,6 +17,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/meta/signin/SignInV2Dialog.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/effects/RewardFlights.h"
 #include "game/world/GameManager.h"
 
 namespace Quindle
@@ -167,10 +168,22 @@ bool SignInV2Manger::ShouldAutoShow()
 bool SignInV2Manger::CheckAutoShowSignDialog()
 {
     if (!ShouldAutoShow()) return false;
-    SignInV2Dialog::Data data;
-    data.Source = SignInV2Dialog::SourceAuto;
-    if (!UIComponentExtend::OpenIfBuilt(DialogForm, framework::UserData(data))) return false;
+    const auto open = []
+    {
+        SignInV2Dialog::Data data;
+        data.Source = SignInV2Dialog::SourceAuto;
+        return UIComponentExtend::OpenIfBuilt(DialogForm, framework::UserData(data));
+    };
+    if (!RewardFlights::InTheAir())
+    {
+        if (!open()) return false;
+        m_autoShow.AddTodayTimes();
+        return true;
+    }
+    // The icons of a reward just claimed land first: the day's sign-in never opens under them.
+    if (!UIComponentExtend::IsBuilt(DialogForm)) return false;
     m_autoShow.AddTodayTimes();
+    RewardFlights::WhenLanded([open] { open(); }, true);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
@@ -56,7 +57,7 @@ void VideoTicketDialog::Leave()
         if (GameManager* gm = GameManager::Instance())
             for (InitBoxOfFloor* spot : gm->Registry().Units<InitBoxOfFloor>())
                 spot->startIE();
-        user->AddVideoTicket(GiftTickets, VideoTicketTransferType::Level2Give);
+        Rewards::Give(Rewards::TicketRow, GiftTickets, VideoTicketTransferType::Level2Give);
     }
     AnalyticsEvents::RecordAdTicketGuidePopClick();
 }

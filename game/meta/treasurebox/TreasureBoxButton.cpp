@@ -5,8 +5,10 @@
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
+#include "game/localization/GameText.h"
 #include "game/meta/rewards/FreeAward.h"
 #include "game/services/analytics/AnalyticsEvents.h"
+#include "game/ui/MessageManager.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 
 namespace Quindle
@@ -59,20 +61,24 @@ void TreasureBoxButton::BeginCountDown()
     m_CanUseBox = false;
     SetCountingLook(true);
     const float full = props->GetTimeForType(RewardedPropsEventType::AwardBoxInterval);
+    m_secondsLeft = full;
     if (engine::ui::Text* t = m_CountText.Get()) t->SetText(CountDownText(full));
     const engine::Ref<TreasureBoxButton> self(this);
     props->RegistRewardedPropsEvent(
         RewardedPropsEventType::AwardBoxInterval,
         [self](float secondsLeft, float)
         {
-            if (TreasureBoxButton* b = self.Get())
-                if (engine::ui::Text* t = b->m_CountText.Get()) t->SetText(CountDownText(secondsLeft));
+            TreasureBoxButton* b = self.Get();
+            if (!b) return;
+            b->m_secondsLeft = secondsLeft;
+            if (engine::ui::Text* t = b->m_CountText.Get()) t->SetText(CountDownText(secondsLeft));
         },
         [self]
         {
             TreasureBoxButton* b = self.Get();
             if (!b) return;
             b->m_CanUseBox = true;
+            b->m_secondsLeft = 0;
             b->SetCountingLook(false);
         });
 }
@@ -80,7 +86,15 @@ void TreasureBoxButton::BeginCountDown()
 void TreasureBoxButton::OnClick()
 {
     AnalyticsEvents::RecordFreeBoxEnterClick(m_CanUseBox ? "false" : "true");
-    if (!m_CanUseBox) return;
+    if (!m_CanUseBox)
+    {
+        // Waiting: the player is told for how long (not while the last award's result is still showing).
+        const RewardedPropsManager* props =
+            RewardedPropsManager::HasInstance() ? RewardedPropsManager::Instance() : nullptr;
+        if (props && props->IsRewardedPropsEventActive(RewardedPropsEventType::AwardBoxInterval))
+            MessageManager::Instance().Toast(GameText::Format(WaitText, CountDownText(m_secondsLeft)));
+        return;
+    }
     // Spent: a second tap before the result dialog is done gives nothing more.
     m_CanUseBox = false;
     const engine::Ref<TreasureBoxButton> self(this);

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "game/core/TextId.h"
 #include "game/meta/treasurebox/TreasureBoxSlot.h"
 
 namespace Quindle
@@ -23,8 +24,12 @@ public:
     engine::Ref<engine::ui::Text> m_CountText;
 
     bool CanUseBox() const { return m_CanUseBox; }
-    // A tap: the award when ready; while counting down, nothing but the record of the tap.
+    // A tap: the award when ready; while counting down, a toast of how long it still waits.
     void OnClick();
+    // "The next gift is ready in {0}".
+    static constexpr TextId WaitText{58705};
+    // The time left of the countdown (0 while none runs).
+    float SecondsLeft() const { return m_secondsLeft; }
     // Starts a countdown unless one runs.
     void BeginCountDown();
     // The slot's rules were first applied: from now on each showing and hiding counts (the button is built
@@ -43,6 +48,7 @@ private:
 
     bool m_CanUseBox = false;
     bool m_armed = false;
+    float m_secondsLeft = 0;
 };
 
 } // namespace Quindle

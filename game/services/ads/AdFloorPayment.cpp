@@ -5,7 +5,6 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/PlayerAccount.h"
 #include "game/services/ads/CPAdManager.h"
-#include "game/services/analytics/AnalyticsEvents.h"
 
 namespace Quindle
 {
@@ -38,14 +37,13 @@ void AdFloorPayment::Pay(const Spot& spot, std::function<void()> onPaid, std::fu
     if (!account.HasPlayer()) return;
     if (HoldsTicket())
     {
-        if (account.UseTicket(1, spot.videoTicketTransferType) && onPaid) onPaid();
+        if (account.SpendTickets(1, spot.videoTicketTransferType) && onPaid) onPaid();
         return;
     }
     if (IsCostDiamond(spot))
     {
         // Too few diamonds: the store opens and the spot stays unpaid.
-        if (!account.UseDiamond(spot.price, StoreSourceType::None)) return;
-        AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::Robot, -spot.price);
+        if (!account.SpendDiamonds(spot.price, DiamondTransferType::Robot, StoreSourceType::None)) return;
         if (throwDiamonds) throwDiamonds();
         if (onPaid) onPaid();
         return;

@@ -7,7 +7,6 @@
 #include "game/services/ServiceText.h"
 #include "game/services/ServiceTextIds.h"
 #include "game/services/ads/CPAdManager.h"
-#include "game/services/analytics/AnalyticsEvents.h"
 
 namespace Quindle
 {
@@ -141,8 +140,8 @@ void ButtonAd::ClickAd()
 void ButtonAd::ClickDiamond()
 {
     // Too few diamonds: the proxy opens the store, and nothing else happens.
-    if (!PlayerAccount::Get().UseDiamond(m_DiamondCount, StoreSourceType::None)) return;
-    AnalyticsEvents::RecordDiamondTransfer(m_DiamondTransferType, -m_DiamondCount);
+    if (!PlayerAccount::Get().SpendDiamonds(m_DiamondCount, m_DiamondTransferType, StoreSourceType::None))
+        return;
     Run(m_SuccessAction);
 }
 
@@ -152,7 +151,7 @@ void ButtonAd::ClickCoin()
     const engine::Decimal price(m_CoinCount);
     if (account.HasCash(price))
     {
-        account.UseCash(m_CoinCount, m_CoinTransferType, price);
+        account.SpendCash(m_CoinCount, m_CoinTransferType, price);
         Run(m_SuccessAction);
         return;
     }
@@ -162,7 +161,7 @@ void ButtonAd::ClickCoin()
 
 void ButtonAd::ClickVideoTicket()
 {
-    if (PlayerAccount::Get().UseTicket(1, m_VideoTicketTransferType))
+    if (PlayerAccount::Get().SpendTickets(1, m_VideoTicketTransferType))
         Run(m_SuccessAction);
     else
         Run(m_FailAction);

@@ -87,6 +87,10 @@ void VideoPlayerUI::OnOpen(const framework::UserData& userData)
         ImageLoader::Instance()->GetImageOrLoad(WebAddress::FromSetting(config->Url())));
     // Not cached yet: this showing fails, and the download it started serves a later one.
     if (!video) return Fail();
+    // The end picture is asked for now, so that a downloaded one is decoded (off the main thread) while
+    // the video plays and is in the loader's memory when the video ends.
+    if (std::string_view(config->EndPic()).ends_with(".png"))
+        ImageLoader::Instance()->Preload(WebAddress::FromSetting(config->EndPic()));
     elapsesTime = CountdownSeconds;
     const engine::Ref<VideoPlayerUI> self(this);
     videoPlayer->errorReceived = [self](const std::string&)

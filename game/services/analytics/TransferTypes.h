@@ -36,6 +36,7 @@ enum class CoinTransferType
     StoreUpgrade = 23,
     CandyGame = 24,
     SignIn = 25,
+    FreeBox = 26, // the free award of the treasure box and the award box
     Undefine = 99,
 };
 
@@ -107,6 +108,8 @@ enum class DiamondTransferType
     AiPorter = 15,
     Gacha = 16,
     StarBonus = 17, // the star dialog's bonus for the cash of the floor left
+    FreeBox = 18,   // the free award of the treasure box and the award box
+    CandyGame = 19, // a won level's diamonds
     AdBreak = 80,
     Undefine = 99,
 };

@@ -234,7 +234,7 @@ void IAPDiamondAdButton::OnClick()
             nullptr);
         return;
     }
-    if (PlayerAccount::Get().UseTicket(1, VideoTicketTransferType::StoreFreeDiamond)) Claim();
+    if (PlayerAccount::Get().SpendTickets(1, VideoTicketTransferType::StoreFreeDiamond)) Claim();
 }
 
 void IAPDiamondAdButton::Claim()

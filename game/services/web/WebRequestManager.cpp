@@ -9,6 +9,7 @@
 #include "game/core/TimeTool.h"
 #include "game/services/sdk/Ivrel.h"
 #include "game/services/web/HttpResponseCache.h"
+#include "sdk/gameserver/GameServerSdk.h"
 
 namespace Quindle
 {
@@ -40,12 +41,18 @@ void WebRequestManager::Post(const std::string& webRequestUri,
 {
     ++m_running;
     engine::Ref<WebRequestManager> self = this;
-    engine::Http::Send(BuildRequest(webRequestUri),
-                       [self, onDone = std::move(onDone)](const engine::HttpResponse& response)
-                       {
-                           if (WebRequestManager* m = self.Get()) --m->m_running;
-                           if (onDone) onDone(response);
-                       });
+    auto done = [self, onDone = std::move(onDone)](const engine::HttpResponse& response)
+    {
+        if (WebRequestManager* m = self.Get()) --m->m_running;
+        if (onDone) onDone(response);
+    };
+    engine::HttpRequest request = BuildRequest(webRequestUri);
+    if (sdk::gameserver::IGameServer* local = LocalServer())
+    {
+        local->Post(webRequestUri, std::string(request.body.begin(), request.body.end()), std::move(done));
+        return;
+    }
+    engine::Http::Send(std::move(request), std::move(done));
 }
 
 void WebRequestManager::LogBad(const std::string& what)

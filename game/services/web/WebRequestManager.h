@@ -10,6 +10,11 @@
 #include "game/core/MonoSingleton.h"
 #include "game/services/web/ResponseData.h"
 
+namespace sdk::gameserver
+{
+class IGameServer;
+}
+
 namespace Quindle
 {
 
@@ -26,6 +31,9 @@ public:
     // The game server's base address (an origin; the path follows it directly).
     static void SetBaseAddress(std::string address) { BaseAddress() = std::move(address); }
     static const std::string& GetBaseAddress() { return BaseAddress(); }
+    // The desktop build's own game server: while one is set it answers every request in place of the base
+    // address (the services set it, and take it away when a script names a real server).
+    static void SetLocalServer(sdk::gameserver::IGameServer* server) { LocalServer() = server; }
 
     template <typename T>
     void AddWebPostRequest(const std::string& webRequestUri, std::function<void(const T&)> successAction,
@@ -88,6 +96,11 @@ private:
     {
         static std::string address;
         return address;
+    }
+    static sdk::gameserver::IGameServer*& LocalServer()
+    {
+        static sdk::gameserver::IGameServer* server = nullptr;
+        return server;
     }
     static float& Timeout()
     {

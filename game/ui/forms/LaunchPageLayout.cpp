@@ -10,6 +10,7 @@
 #include "game/ui/UITTFLocalization.h"
 #include "game/ui/UITextLocalization.h"
 #include "game/ui/effects/LocalizedObjects.h"
+#include "game/ui/effects/RebuildLayoutOnEnable.h"
 #include "game/ui/effects/SmallEffects.h"
 
 namespace Quindle
@@ -112,6 +113,8 @@ void LaunchPage::BuildLayout(GameObject& root)
     consent.borderColor = FormStyle::PanelEdge;
     consent.shadowOffset = {0, -16};
     page.firstLaunch = &consent.GetGameObject();
+    // The consent's lines are filled while it is hidden and measured for wrapping once it shows.
+    consent.GetGameObject().AddComponent<RebuildLayoutOnEnable>();
     B::FitOneLine(B::Label(consent.GetGameObject(), "Welcome", TextId{50003}, 62, FormStyle::Ink,
                            TextAnchor::MiddleCenter, B::Top, {0, -40}, {900, 90}, true));
     // Each line of the consent sets its texts side by side and is as wide as they are.

@@ -67,10 +67,28 @@ void FileResource::SetLocalPath(std::string path)
     isLocal = true;
 }
 
-TextureResource::TextureResource(engine::render::TexturePtr texture, engine::render::Image pixels)
-    : m_texture(std::move(texture)), m_pixels(std::move(pixels))
+TextureResource::TextureResource(engine::render::TexturePtr texture, std::vector<std::uint8_t> encoded,
+                                 int width, int height)
+    : m_texture(std::move(texture)), m_encoded(std::move(encoded)), m_width(width), m_height(height)
 {
 }
+
+std::uint64_t TextureResource::MemoryCost() const
+{
+    return static_cast<std::uint64_t>(m_width) * m_height * 4 + m_encoded.size();
+}
+
+namespace
+{
+std::uint64_t CostOf(const LoadedResourcePtr& resource)
+{
+    if (const auto* texture = dynamic_cast<const TextureResource*>(resource.get()))
+        return texture->MemoryCost();
+    if (const auto* file = dynamic_cast<const FileResource*>(resource.get()))
+        return file->GetFileBytes().size();
+    return 0;
+}
+} // namespace
 
 std::shared_ptr<const engine::Sprite> TextureResource::MakeSprite() const
 {
@@ -98,7 +116,8 @@ LoadedResourcePtr TextureFromBytes(const std::vector<std::uint8_t>& bytes, const
     engine::render::TexturePtr texture;
     if (engine::render::RenderBackend* renderer = WebImageManager::Renderer())
         texture = renderer->CreateTexture(image, {}, name);
-    return std::make_shared<TextureResource>(std::move(texture), std::move(image));
+    return std::make_shared<TextureResource>(std::move(texture), std::vector<std::uint8_t>{}, image.Width(),
+                                             image.Height());
 }
 } // namespace
 
@@ -111,42 +130,53 @@ LoadedResourcePtr TextureRequest::LoadFromCache(const std::string& cachePath, st
 
 void TextureRequest::Download(const std::string& url, Success successAction, Failure errorAction)
 {
-    Get(url, MaxBytes, TimeoutSeconds,
-        [url, successAction, errorAction](const engine::HttpResponse& response)
+    Fetch(url, true, std::move(successAction), std::move(errorAction));
+}
+
+void TextureRequest::Fetch(const std::string& url, bool allowNetwork, Success successAction,
+                           Failure errorAction)
+{
+    std::string why;
+    if (allowNetwork && WebAddress::Classify(url, &why) != WebAddressKind::Remote)
+        return errorAction("refused address: " + why);
+    WebImageManager::Fetch(
+        url, allowNetwork,
+        [successAction](CachedImage& record)
         {
-            if (!response.IsSuccess()) return errorAction(ErrorText(response));
-            std::string why;
-            LoadedResourcePtr resource = TextureFromBytes(response.body, url, &why);
-            // An answer that is not a picture frees the address like any other failure.
-            if (!resource) return errorAction(why);
-            successAction(std::move(resource));
+            const engine::render::TexturePtr& texture = record.Texture;
+            successAction(std::make_shared<TextureResource>(
+                texture, record.Bytes, texture ? texture->Width() : 0, texture ? texture->Height() : 0));
+        },
+        [errorAction, allowNetwork](CachedImage& record, DownloadStatus status)
+        {
+            errorAction(status == DownloadStatus::FormatNotSupported ? "not a picture the game shows"
+                        : allowNetwork ? "given up after " + std::to_string(record.Attempts) + " attempts"
+                                       : "its disk copy could not be read");
         });
 }
 
 bool TextureRequest::SaveToCache(const std::string& cachePath, ILoadedResource& resource, std::string* error)
 {
     auto* texture = dynamic_cast<TextureResource*>(&resource);
-    if (!texture || texture->Pixels().Empty())
+    if (!texture)
     {
         if (error) *error = cachePath + ": not a picture";
         return false;
     }
-    if (FileHelper::Exists(cachePath)) return true;
-    // Written beside its place and renamed, so a failed write leaves no half picture for the next run.
-    const std::string part = cachePath + ".part";
-    if (!texture->Pixels().SavePNG(part, error))
+    if (FileHelper::Exists(cachePath))
     {
-        FileHelper::Delete(part);
+        texture->ReleaseBytes();
+        return true;
+    }
+    if (texture->EncodedBytes().empty())
+    {
+        if (error) *error = cachePath + ": the picture's bytes are no longer held";
         return false;
     }
-    std::error_code ec;
-    std::filesystem::rename(part, cachePath, ec);
-    if (ec)
-    {
-        FileHelper::Delete(part);
-        if (error) *error = cachePath + ": " + ec.message();
-        return false;
-    }
+    // The bytes as they came: their header was checked and they were decoded once already. Written whole
+    // or not at all, so a failed write leaves no half picture for the next run.
+    if (!FileHelper::WriteAllBytes(cachePath, texture->EncodedBytes(), error)) return false;
+    texture->ReleaseBytes();
     return true;
 }
 
@@ -232,7 +262,9 @@ void ImageLoader::Initialise()
                   {
                       const std::string file = CachePathOf(url) + (IsVideoUrl(url) ? ".mp4" : "");
                       const auto written = FileHelper::GetLastWriteTime(file);
-                      if (!written || now - *written < std::chrono::hours(ExpiryHours)) return false;
+                      // A file the folder's bound deleted leaves the list, so the list stays as bounded.
+                      if (!written) return true;
+                      if (now - *written < std::chrono::hours(ExpiryHours)) return false;
                       FileHelper::Delete(file);
                       return true;
                   });
@@ -265,62 +297,68 @@ LoadedResourcePtr ImageLoader::GetImageAutoLoad(const std::string& url, bool aut
             engine::Log::Warning("A content file could not be read: " + error);
             return nullptr;
         }
-        memoryCache.Add(url, loaded);
+        memoryCache.Add(url, loaded, CostOf(loaded));
         return loaded;
     }
-    if (std::find(cachedUrls.begin(), cachedUrls.end(), url) != cachedUrls.end())
+    const bool onDisk = std::find(cachedUrls.begin(), cachedUrls.end(), url) != cachedUrls.end() &&
+                        FileHelper::Exists(CachePathOf(url) + (IsVideoUrl(url) ? ".mp4" : ""));
+    if (!IsVideoUrl(url))
     {
-        const std::string file = CachePathOf(url) + (IsVideoUrl(url) ? ".mp4" : "");
-        if (FileHelper::Exists(file))
-        {
-            std::string error;
-            loaded = request->LoadFromCache(IsVideoUrl(url) ? file : CachePathOf(url), &error);
-            if (loaded)
-                memoryCache.Add(url, loaded);
-            else
-                engine::Log::Warning("A cached picture could not be read again: " + error);
-        }
+        // A picture from outside is decoded off the main thread, from its disk copy or its download: it is
+        // announced when it is ready.
+        if (onDisk || autoLoadRemote) LoadImageFromRemote(url, *request, autoLoadRemote);
+        return nullptr;
+    }
+    if (onDisk)
+    {
+        std::string error;
+        loaded = request->LoadFromCache(CachePathOf(url) + ".mp4", &error);
+        if (loaded) memoryCache.Add(url, loaded, CostOf(loaded));
     }
     if (!loaded && autoLoadRemote) LoadImageFromRemote(url, *request);
     return loaded;
 }
 
-void ImageLoader::LoadImageFromRemote(const std::string& url, IResourceRequest& request)
+void ImageLoader::LoadImageFromRemote(const std::string& url, IResourceRequest& request, bool allowNetwork)
 {
     if (IsLoading(url)) return;
     loadingUrls.push_back(url);
     const engine::Ref<ImageLoader> self(this);
     IResourceRequest* req = &request;
-    request.Download(
-        url,
-        [self, url, req](LoadedResourcePtr resource)
+    auto success = [self, url, req](LoadedResourcePtr resource)
+    {
+        ImageLoader* loader = self.Get();
+        if (!loader) return;
+        std::erase(loader->loadingUrls, url);
+        if (!resource) return;
+        loader->memoryCache.Add(url, resource, CostOf(resource));
+        EventManager::Instance().NotifyEvent(Constant::Event::ImageLoaded,
+                                             {EventArg(url), EventArg(resource.get())});
+        std::string error;
+        if (!req->SaveToCache(loader->CachePathOf(url), *resource, &error))
         {
-            ImageLoader* loader = self.Get();
-            if (!loader) return;
-            std::erase(loader->loadingUrls, url);
-            if (!resource) return;
-            loader->memoryCache.Add(url, resource);
-            EventManager::Instance().NotifyEvent(Constant::Event::ImageLoaded,
-                                                 {EventArg(url), EventArg(resource.get())});
-            std::string error;
-            if (!req->SaveToCache(loader->CachePathOf(url), *resource, &error))
-            {
-                engine::Log::Warning("A downloaded file could not be kept on disk: " + error);
-                return;
-            }
-            if (std::find(loader->cachedUrls.begin(), loader->cachedUrls.end(), url) ==
-                loader->cachedUrls.end())
-            {
-                loader->cachedUrls.push_back(url);
-                loader->StoreCachedUrls();
-            }
-        },
-        [self, url](const std::string& error)
+            engine::Log::Warning("A downloaded file could not be kept on disk: " + error);
+            return;
+        }
+        // What is kept in memory no longer holds the bytes now on disk.
+        if (loader->memoryCache.Contains(url)) loader->memoryCache.Add(url, resource, CostOf(resource));
+        WebImageManager::TrimCacheFolder();
+        if (std::find(loader->cachedUrls.begin(), loader->cachedUrls.end(), url) == loader->cachedUrls.end())
         {
-            if (ImageLoader* loader = self.Get()) std::erase(loader->loadingUrls, url);
-            engine::Log::Info("A download failed and may be asked for again: " +
-                              engine::Http::UrlForLog(url) + ": " + error);
-        });
+            loader->cachedUrls.push_back(url);
+            loader->StoreCachedUrls();
+        }
+    };
+    auto failure = [self, url](const std::string& error)
+    {
+        if (ImageLoader* loader = self.Get()) std::erase(loader->loadingUrls, url);
+        engine::Log::Info("A download failed and may be asked for again: " + engine::Http::UrlForLog(url) +
+                          ": " + error);
+    };
+    if (auto* texture = dynamic_cast<TextureRequest*>(&request))
+        texture->Fetch(url, allowNetwork, std::move(success), std::move(failure));
+    else
+        request.Download(url, std::move(success), std::move(failure));
 }
 
 } // namespace Quindle

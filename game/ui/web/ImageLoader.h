@@ -1,5 +1,6 @@
-// Pictures and videos by address, with a memory cache of the 20 used last and a disk cache shared with the
-// web image cache. A caller that gets nothing back hears of the download on the event bus (ImageLoaded).
+// Pictures and videos by address, with a memory cache of the 20 used last (and 128 MB at most) and a disk
+// cache shared with the web image cache, through which the pictures are downloaded and decoded off the main
+// thread. A caller that gets nothing back hears of the picture on the event bus (ImageLoaded).
 #pragma once
 
 #include <cstdint>
@@ -45,16 +46,25 @@ private:
 class TextureResource : public ILoadedResource
 {
 public:
-    TextureResource(engine::render::TexturePtr texture, engine::render::Image pixels);
+    TextureResource(engine::render::TexturePtr texture, std::vector<std::uint8_t> encoded, int width,
+                    int height);
     const engine::render::TexturePtr& GetLoadedTexture() const { return m_texture; }
-    // The decoded picture, kept so the disk copy can be written as PNG.
-    const engine::render::Image& Pixels() const { return m_pixels; }
+    // The picture as it was downloaded (its header checked, its pixels decoded once), kept until its disk
+    // copy is written.
+    const std::vector<std::uint8_t>& EncodedBytes() const { return m_encoded; }
+    void ReleaseBytes() { m_encoded = {}; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // What holding it costs: its pixels and the bytes not yet written.
+    std::uint64_t MemoryCost() const;
     // A sprite of the whole texture, pivot in the middle.
     std::shared_ptr<const engine::Sprite> MakeSprite() const;
 
 private:
     engine::render::TexturePtr m_texture;
-    engine::render::Image m_pixels;
+    std::vector<std::uint8_t> m_encoded;
+    int m_width = 0;
+    int m_height = 0;
 };
 
 using LoadedResourcePtr = std::shared_ptr<ILoadedResource>;
@@ -67,7 +77,7 @@ public:
 
     virtual ~IResourceRequest() = default;
     virtual bool CanHandle(const std::string& url) const = 0;
-    // Null (and `error` set) when the file cannot be used.
+    // Null (and `error` set) when the file cannot be used. Read on the calling thread: the game's own files.
     virtual LoadedResourcePtr LoadFromCache(const std::string& cachePath, std::string* error) = 0;
     // Exactly one of the two is called, on the main thread.
     virtual void Download(const std::string& url, Success successAction, Failure errorAction) = 0;
@@ -84,6 +94,9 @@ public:
     bool CanHandle(const std::string& url) const override;
     LoadedResourcePtr LoadFromCache(const std::string& cachePath, std::string* error) override;
     void Download(const std::string& url, Success successAction, Failure errorAction) override;
+    // Through the web image cache, with its retries: from its disk copy, and from the network only when
+    // `allowNetwork`. The picture is decoded off the main thread; the callbacks come on it.
+    void Fetch(const std::string& url, bool allowNetwork, Success successAction, Failure errorAction);
     bool SaveToCache(const std::string& cachePath, ILoadedResource& resource, std::string* error) override;
 };
 
@@ -107,12 +120,14 @@ class ImageLoader : public MonoSingleton<ImageLoader>
 public:
     static constexpr const char* LocalCacheKey = "LOCAL_IMAGE_CACHE";
     static constexpr std::int32_t MemoryCount = 20;
+    static constexpr std::uint64_t MemoryBytes = 128u << 20;
     static constexpr int ExpiryHours = 168;
 
     ImageLoader();
 
-    // The resource when it is in memory or on disk; otherwise null, and with `autoLoadRemote` a download
-    // starts whose result is announced with Constant::Event::ImageLoaded (address, resource).
+    // The resource when it is in memory (or a video or one of the game's own files on disk); otherwise null,
+    // and a picture's disk copy is decoded (with `autoLoadRemote`, or else it is downloaded), the result
+    // announced with Constant::Event::ImageLoaded (address, resource).
     LoadedResourcePtr GetImageAutoLoad(const std::string& url, bool autoLoadRemote);
     LoadedResourcePtr GetImageOrLoad(const std::string& url) { return GetImageAutoLoad(url, true); }
     void Preload(const std::string& url) { GetImageAutoLoad(url, true); }
@@ -127,13 +142,13 @@ public:
 
 private:
     void Initialise();
-    void LoadImageFromRemote(const std::string& url, IResourceRequest& request);
+    void LoadImageFromRemote(const std::string& url, IResourceRequest& request, bool allowNetwork = true);
     void StoreCachedUrls();
 
     std::vector<std::unique_ptr<IResourceRequest>> requests;
     std::vector<std::string> loadingUrls;
     std::vector<std::string> cachedUrls;
-    LruCache<std::string, LoadedResourcePtr> memoryCache{MemoryCount};
+    LruCache<std::string, LoadedResourcePtr> memoryCache{MemoryCount, MemoryBytes};
     bool initialized = false;
     std::string m_cacheDirectory;
 };

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
@@ -42,14 +44,33 @@ CachedImage& NewRecord(const std::string& url, bool createTexture)
     return *S().records.back();
 }
 
-engine::render::TexturePtr MakeTexture(const std::vector<std::uint8_t>& bytes, const std::string& name)
+bool Queued(const CachedImage* record)
 {
-    engine::render::Image image;
-    std::string error;
-    if (!engine::render::Image::Decode(bytes, name, image, &error)) return nullptr;
-    engine::render::RenderBackend* renderer = S().renderer;
-    if (!renderer) return nullptr;
-    return renderer->CreateTexture(image, {}, name);
+    return std::find(S().loadingImages.begin(), S().loadingImages.end(), record) != S().loadingImages.end();
+}
+
+// Keeps at most MaxInMemory pictures and MaxMemoryBytes decoded: the ones that finished first go first,
+// never `keep`, the one that has just come.
+void TrimMemory(const CachedImage* keep)
+{
+    State& s = S();
+    std::size_t count = 0;
+    std::uint64_t bytes = 0;
+    for (const CachedImage* r : s.cachedImages)
+        if (r->Texture || !r->Bytes.empty())
+        {
+            ++count;
+            bytes += r->MemoryCost();
+        }
+    for (CachedImage* r : s.cachedImages)
+    {
+        if (count <= WebImageManager::MaxInMemory && bytes <= WebImageManager::MaxMemoryBytes) break;
+        if (r == keep || (!r->Texture && r->Bytes.empty())) continue;
+        const std::uint64_t cost = r->MemoryCost();
+        if (!r->Evict()) continue;
+        --count;
+        bytes -= cost;
+    }
 }
 } // namespace
 
@@ -86,9 +107,41 @@ void CachedImage::SetTextureToWebImageLoader(WebImageLoader& loader)
 
 bool CachedImage::LoadTextureFromBytes()
 {
-    if (m_www || Bytes.empty()) return false;
-    Texture = MakeTexture(Bytes, Url);
-    return Texture != nullptr;
+    if (m_www) return false;
+    if (m_decode) return true;
+    m_gaveUp = false;
+    if (!Bytes.empty())
+    {
+        m_decodingDiskCopy = false;
+        m_decode =
+            engine::render::ImageDecodeQueue::Decode(Bytes, Url, engine::render::ImageLimits::Remote());
+        return true;
+    }
+    if (!FileHelper::Exists(CacheFilePath) || HasExpired()) return false;
+    m_decodingDiskCopy = true;
+    m_decode = engine::render::ImageDecodeQueue::DecodeFile(CacheFilePath, MaxBytes,
+                                                            engine::render::ImageLimits::Remote());
+    return true;
+}
+
+std::uint64_t CachedImage::MemoryCost() const
+{
+    std::uint64_t cost = Bytes.size();
+    if (Texture) cost += static_cast<std::uint64_t>(Texture->Width()) * Texture->Height() * 4;
+    return cost;
+}
+
+bool CachedImage::Evict()
+{
+    if (m_www || m_decode) return false;
+    if (!FileHelper::Exists(CacheFilePath))
+    {
+        std::string error;
+        if (Bytes.empty() || !FileHelper::WriteAllBytes(CacheFilePath, Bytes, &error)) return false;
+    }
+    Texture.reset();
+    Bytes = {};
+    return true;
 }
 
 bool CachedImage::HasExpired() const
@@ -162,25 +215,42 @@ DownloadStatus CachedImage::Failed(DownloadStatus status)
     ++Attempts;
     // Each wait is twice the one before, so a dead address costs a few requests and then none.
     ErrorTimer = FailErrorTime * std::ldexp(1.0f, std::min(Attempts, MaxAttempts) - 1);
-    if (status == DownloadStatus::FormatNotSupported || Attempts >= MaxAttempts) m_gaveUp = true;
+    if (status == DownloadStatus::FormatNotSupported || Attempts >= MaxAttempts || !m_networkAllowed)
+        m_gaveUp = true;
     for (const ErrorHandler& handler : std::vector<ErrorHandler>(OnTextureErrorLoading))
         handler(*this, status);
+    if (m_gaveUp)
+        for (const ErrorHandler& handler : std::exchange(m_onceFailed, {}))
+            handler(*this, status);
     return status;
 }
 
-DownloadStatus CachedImage::IsTextureDownloaded()
+DownloadStatus CachedImage::Decoded()
 {
-    if (!m_www || !m_www->done) return DownloadStatus::NotDone;
-    const engine::HttpResponse response = std::move(m_www->response);
-    // Every failure drops its request, so that the next attempt asks the server again.
-    m_www.reset();
-    if (!response.IsSuccess()) return Failed(DownloadStatus::Error);
-    if (IsGif(response.body)) return Failed(DownloadStatus::FormatNotSupported);
-    if (!IsPicture(response.body)) return Failed(DownloadStatus::FormatNotSupported);
-    engine::render::TexturePtr texture = MakeTexture(response.body, Url);
-    if (!texture && S().renderer) return Failed(DownloadStatus::Error);
-    Texture = std::move(texture);
-    Bytes = response.body;
+    const engine::render::ImageDecodeJobPtr job = std::move(m_decode);
+    const bool diskCopy = m_decodingDiskCopy;
+    m_decodingDiskCopy = false;
+    if (!job->Succeeded())
+    {
+        engine::Log::Warning("A picture could not be decoded: " + engine::Http::UrlForLog(Url) + ": " +
+                             job->Error());
+        Bytes = {};
+        // A disk copy that cannot be read goes; the network may still have the picture.
+        if (diskCopy)
+        {
+            DeleteImage();
+            if (m_networkAllowed) return DownloadStatus::NotDone;
+        }
+        return Failed(DownloadStatus::Error);
+    }
+    engine::render::Image& image = job->Result();
+    if (engine::render::RenderBackend* renderer = S().renderer)
+    {
+        Texture = renderer->CreateTexture(image, {}, Url);
+        if (!Texture) return Failed(DownloadStatus::Error);
+    }
+    // A disk copy need not be held twice: it is read again when it is needed again.
+    if (!diskCopy) Bytes = std::move(job->Bytes());
     Attempts = 0;
     if (!OnTextureDownloaded.empty())
     {
@@ -193,7 +263,36 @@ DownloadStatus CachedImage::IsTextureDownloaded()
              std::vector<engine::Ref<WebImageLoader>>(WebImageLoaders))
             if (WebImageLoader* l = loader.Get(); l && Texture) l->SetTextureFromCachedImage(Texture);
     }
+    for (const DownloadedHandler& handler : std::exchange(m_onceDownloaded, {}))
+        handler(*this);
     return DownloadStatus::Done;
+}
+
+DownloadStatus CachedImage::IsTextureDownloaded()
+{
+    // The picture is decoded on the background thread; the frame only looks whether it is done.
+    if (m_decode) return m_decode->Done() ? Decoded() : DownloadStatus::NotDone;
+    if (!m_www || !m_www->done) return DownloadStatus::NotDone;
+    engine::HttpResponse response = std::move(m_www->response);
+    // Every failure drops its request, so that the next attempt asks the server again.
+    m_www.reset();
+    if (!response.IsSuccess()) return Failed(DownloadStatus::Error);
+    if (IsGif(response.body)) return Failed(DownloadStatus::FormatNotSupported);
+    if (!IsPicture(response.body)) return Failed(DownloadStatus::FormatNotSupported);
+    // A picture that claims more pixels than the game shows is refused on its header, and for good: asking
+    // again brings the same picture.
+    engine::render::ImageHeader header;
+    std::string why;
+    if (!engine::render::Image::ReadHeader(response.body, Url, header, &why) ||
+        !engine::render::Image::CheckLimits(header, engine::render::ImageLimits::Remote(), Url, &why))
+    {
+        engine::Log::Warning("A picture was refused: " + engine::Http::UrlForLog(Url) + ": " + why);
+        return Failed(DownloadStatus::FormatNotSupported);
+    }
+    m_decodingDiskCopy = false;
+    m_decode = engine::render::ImageDecodeQueue::Decode(std::move(response.body), Url,
+                                                        engine::render::ImageLimits::Remote());
+    return DownloadStatus::NotDone;
 }
 
 void WebImageManager::SetRenderer(engine::render::RenderBackend* renderer)
@@ -226,14 +325,13 @@ void WebImageManager::Init(int actionLimit)
     State& s = S();
     s.actionLimit = actionLimit;
     DirectoryHelper::Create(s.cachePath);
+    // Only the records are restored: each picture is read and decoded (off the main thread) when it is first
+    // asked for, so a start pays nothing for a full cache.
     for (const std::string& url : PrefsListHelper::Load(UrlsPref, {}))
     {
         if (url.empty() || s.urlCachedImages.contains(url)) continue;
         CachedImage& record = NewRecord(url, true);
-        std::optional<std::vector<std::uint8_t>> bytes = FileHelper::ReadAllBytes(record.CacheFilePath);
-        if (!bytes || !CachedImage::IsPicture(*bytes)) continue;
-        record.Bytes = std::move(*bytes);
-        record.LoadTextureFromBytes();
+        if (!FileHelper::Exists(record.CacheFilePath)) continue;
         s.urlCachedImages[url] = &record;
         s.cachedImages.push_back(&record);
     }
@@ -248,6 +346,99 @@ CachedImage* WebImageManager::Find(const std::string& url)
 std::size_t WebImageManager::QueueLength()
 {
     return S().loadingImages.size();
+}
+
+std::size_t WebImageManager::InMemory()
+{
+    return static_cast<std::size_t>(std::count_if(S().cachedImages.begin(), S().cachedImages.end(),
+                                                  [](const CachedImage* r)
+                                                  { return r->Texture || !r->Bytes.empty(); }));
+}
+
+std::uint64_t WebImageManager::MemoryBytes()
+{
+    std::uint64_t bytes = 0;
+    for (const CachedImage* r : S().cachedImages)
+        bytes += r->MemoryCost();
+    return bytes;
+}
+
+void WebImageManager::Fetch(const std::string& url, bool allowNetwork, CachedImage::DownloadedHandler done,
+                            CachedImage::ErrorHandler failed)
+{
+    CachedImage* record = Find(url);
+    if (record && record->Texture)
+    {
+        if (done) done(*record);
+        return;
+    }
+    if (!record)
+    {
+        record = &NewRecord(url, false);
+        S().urlCachedImages[url] = record;
+    }
+    if (!Queued(record))
+    {
+        if (record->LoadTextureFromBytes())
+            S().loadingImages.push_back(record);
+        else if (!allowNetwork)
+        {
+            if (failed) failed(*record, DownloadStatus::Error);
+            return;
+        }
+        else
+        {
+            // A record that gave up starts over, as a loader's reload does.
+            if (record->GaveUp())
+            {
+                S().urlCachedImages.erase(url);
+                record = &NewRecord(url, false);
+                S().urlCachedImages[url] = record;
+            }
+            record->m_networkAllowed = true;
+            S().loadingImages.push_back(record);
+        }
+    }
+    else if (allowNetwork)
+        record->m_networkAllowed = true;
+    if (done) record->m_onceDownloaded.push_back(std::move(done));
+    if (failed) record->m_onceFailed.push_back(std::move(failed));
+}
+
+void WebImageManager::TrimCacheFolder()
+{
+    namespace fs = std::filesystem;
+    struct Entry
+    {
+        fs::path path;
+        fs::file_time_type written;
+        std::uint64_t size;
+    };
+    std::vector<Entry> files;
+    std::uint64_t total = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(S().cachePath, ec), end; !ec && it != end; it.increment(ec))
+    {
+        std::error_code e;
+        if (!it->is_regular_file(e) || it->path().extension() == ".part") continue;
+        const std::uint64_t size = it->file_size(e);
+        const fs::file_time_type written = it->last_write_time(e);
+        if (e) continue;
+        files.push_back({it->path(), written, size});
+        total += size;
+    }
+    if (files.size() <= MaxFiles && total <= MaxFolderBytes) return;
+    std::sort(files.begin(), files.end(),
+              [](const Entry& a, const Entry& b) { return a.written < b.written; });
+    std::size_t count = files.size();
+    for (const Entry& f : files)
+    {
+        if (count <= MaxFiles && total <= MaxFolderBytes) break;
+        std::error_code e;
+        if (!fs::remove(f.path, e)) continue;
+        --count;
+        total -= f.size;
+    }
 }
 
 void WebImageManager::Preload(const std::string& url, CachedImage::DownloadedHandler onTextureDownloaded)
@@ -270,13 +461,16 @@ bool WebImageManager::Load(WebImageLoader& imageLoader, CachedImage::DownloadedH
     if (CachedImage* record = Find(url))
     {
         record->AddImageLoader(imageLoader);
-        if (record->Texture || record->LoadTextureFromBytes())
+        record->m_networkAllowed = true;
+        if (record->Texture)
         {
             record->SetTextureToWebImageLoader(imageLoader);
             return true;
         }
+        // Its bytes or its disk copy are decoded in the queue, and the loader served when that is done.
+        if (!Queued(record) && record->LoadTextureFromBytes()) S().loadingImages.push_back(record);
         // Still in the queue: wait for that one download.
-        if (std::find(S().loadingImages.begin(), S().loadingImages.end(), record) != S().loadingImages.end())
+        if (Queued(record))
         {
             if (onTextureDownloaded) record->OnTextureDownloaded.push_back(std::move(onTextureDownloaded));
             if (onTextureErrorLoading)
@@ -345,13 +539,15 @@ void WebImageManager::LateUpdate(float deltaSeconds)
             ++index;
             continue;
         }
-        if (!record->HasRequest()) record->InitWWW();
+        if (!record->HasRequest() && !record->IsDecoding()) record->InitWWW();
         switch (record->IsTextureDownloaded())
         {
         case DownloadStatus::Done:
-            if (std::find(s.cachedImages.begin(), s.cachedImages.end(), record) == s.cachedImages.end())
-                s.cachedImages.push_back(record);
+            // The newest picture goes to the back, so the ones let go first are those used longest ago.
+            std::erase(s.cachedImages, record);
+            s.cachedImages.push_back(record);
             s.loadingImages.erase(s.loadingImages.begin() + static_cast<std::ptrdiff_t>(index));
+            TrimMemory(record);
             --budget;
             break;
         case DownloadStatus::NotDone:
@@ -375,6 +571,7 @@ void WebImageManager::SaveCachedImages()
 {
     State& s = S();
     std::vector<std::string> urls;
+    std::vector<std::string> files;
     DirectoryHelper::Create(s.cachePath);
     for (CachedImage* record : s.cachedImages)
     {
@@ -387,9 +584,10 @@ void WebImageManager::SaveCachedImages()
             }
             continue;
         }
-        if ((!record->Texture && record->Bytes.empty()) || record->HasRequest()) continue;
+        const bool onDisk = FileHelper::Exists(record->CacheFilePath);
+        if ((!record->Texture && record->Bytes.empty() && !onDisk) || record->HasRequest()) continue;
         if (std::find(urls.begin(), urls.end(), record->Url) != urls.end()) continue;
-        if (!FileHelper::Exists(record->CacheFilePath))
+        if (!onDisk)
         {
             if (record->Bytes.empty()) continue;
             std::string error;
@@ -400,10 +598,16 @@ void WebImageManager::SaveCachedImages()
             }
         }
         urls.push_back(record->Url);
+        files.push_back(record->CacheFilePath);
     }
     // Expired records leave the list of pictures on disk.
     std::erase_if(s.cachedImages, [&](CachedImage* r) { return Find(r->Url) != r; });
-    PrefsListHelper::Save(UrlsPref, urls);
+    TrimCacheFolder();
+    // A file the folder's bound took away leaves the list too.
+    std::vector<std::string> kept;
+    for (std::size_t i = 0; i < urls.size(); ++i)
+        if (FileHelper::Exists(files[i])) kept.push_back(urls[i]);
+    PrefsListHelper::Save(UrlsPref, kept);
 }
 
 void WebImageManager::Reset()

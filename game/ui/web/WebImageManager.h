@@ -12,6 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/net/Http.h"
+#include "engine/render/ImageDecodeQueue.h"
 #include "engine/render/Texture.h"
 
 namespace engine::render
@@ -63,8 +64,16 @@ public:
     void RemoveImageLoader(WebImageLoader& loader);
     bool HasImageLoader(const WebImageLoader& loader) const;
     void SetTextureToWebImageLoader(WebImageLoader& loader);
-    // Decodes Bytes into Texture; false while a request runs or when there is nothing to decode.
+    // Starts decoding Bytes, or the disk copy when the bytes were let go, on the background thread; the
+    // texture comes with a later frame's queue step. False while a request runs or when there is nothing
+    // to decode.
     bool LoadTextureFromBytes();
+    bool IsDecoding() const { return m_decode != nullptr; }
+    // What the cache holds of this picture in memory, in bytes (pixels and encoded bytes).
+    std::uint64_t MemoryCost() const;
+    // Lets go of the texture and the bytes once the picture is on disk, from where it is decoded again
+    // when asked for. False (nothing let go) when it cannot be kept on disk.
+    bool Evict();
     bool HasExpired() const;
     void DeleteImage();
     void UnloadTexture();
@@ -85,10 +94,18 @@ private:
         engine::HttpResponse response;
     };
     DownloadStatus Failed(DownloadStatus status);
+    DownloadStatus Decoded();
     void DropRequest();
+    friend class WebImageManager;
 
     std::shared_ptr<Request> m_www;
+    engine::render::ImageDecodeJobPtr m_decode;
+    bool m_decodingDiskCopy = false;
+    bool m_networkAllowed = true;
     bool m_gaveUp = false;
+    // Callers without a loader component hear once of the picture, or of its giving up.
+    std::vector<DownloadedHandler> m_onceDownloaded;
+    std::vector<ErrorHandler> m_onceFailed;
 };
 
 class WebImageManager
@@ -96,6 +113,14 @@ class WebImageManager
 public:
     static constexpr const char* UrlsPref = "WebImageManagerUrls";
     static constexpr int DefaultActionLimit = 3;
+    // The most pictures the cache keeps decoded in memory, and their bytes; past either the oldest are let
+    // go (they stay on disk).
+    static constexpr std::size_t MaxInMemory = 20;
+    static constexpr std::uint64_t MaxMemoryBytes = 128u << 20;
+    // The most files and bytes the cache folder (shared with the picture and video loader) keeps; past
+    // either the oldest files are deleted.
+    static constexpr std::size_t MaxFiles = 200;
+    static constexpr std::uint64_t MaxFolderBytes = 256u << 20;
 
     // Where textures are made; without one pictures are kept as bytes only.
     static void SetRenderer(engine::render::RenderBackend* renderer);
@@ -112,12 +137,23 @@ public:
     static bool Load(WebImageLoader& imageLoader, CachedImage::DownloadedHandler onTextureDownloaded = {},
                      CachedImage::ErrorHandler onTextureErrorLoading = {});
     static void Preload(const std::string& url, CachedImage::DownloadedHandler onTextureDownloaded = {});
+    // For callers without a loader component (the picture and video loader): `done` is called once the
+    // picture's texture is made, from memory, its disk copy or the network (only when `allowNetwork`), and
+    // `failed` once it is given up. Each is called at most once for this call.
+    static void Fetch(const std::string& url, bool allowNetwork, CachedImage::DownloadedHandler done,
+                      CachedImage::ErrorHandler failed);
     static void Remove(WebImageLoader& imageLoader);
     static void Delete(const std::string& url);
     static void UnloadTextures();
 
+    // Deletes the oldest files of the cache folder while it holds more than MaxFiles or MaxFolderBytes.
+    static void TrimCacheFolder();
+
     // What tests and the report look at.
     static CachedImage* Find(const std::string& url);
+    // Pictures held decoded in memory, and their cost in bytes.
+    static std::size_t InMemory();
+    static std::uint64_t MemoryBytes();
     static std::size_t QueueLength();
     static int ActionLimit();
     // Forgets every record (not the files); the next Init starts over.

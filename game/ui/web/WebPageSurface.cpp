@@ -1,6 +1,8 @@
 // The page's picture in the game's frame and the player's input to it.
 #include "game/ui/web/WebPageSurface.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/ui/Canvas.h"
@@ -85,11 +87,25 @@ void WebPageSurface::Update()
     if (!m_view) return;
     Place();
     int width = 0, height = 0;
-    if (m_view->TakePicture(width, height, m_rgba) && width > 0 && height > 0)
+    sdk::webview::WebViewFrame changed;
+    if (m_view->TakePicture(width, height, m_rgba, &changed) && width > 0 && height > 0)
     {
         engine::render::RenderBackend* renderer = WebImageManager::Renderer();
         engine::render::TexturePtr& texture = m_image->texture;
-        if (renderer && texture && texture->Width() == width && texture->Height() == height)
+        const bool fits = renderer && texture && texture->Width() == width && texture->Height() == height;
+        const bool whole =
+            changed.x == 0 && changed.y == 0 && changed.width == width && changed.height == height;
+        if (fits && !whole)
+        {
+            // Only the part the page drew again goes up.
+            m_part.resize(static_cast<std::size_t>(changed.width) * changed.height * 4);
+            for (int y = 0; y < changed.height; ++y)
+                std::copy_n(&m_rgba[(static_cast<std::size_t>(changed.y + y) * width + changed.x) * 4],
+                            static_cast<std::size_t>(changed.width) * 4,
+                            &m_part[static_cast<std::size_t>(y) * changed.width * 4]);
+            renderer->UpdateTexture(*texture, {changed.x, changed.y, changed.width, changed.height}, m_part);
+        }
+        else if (fits)
             renderer->UpdateTexture(*texture, m_rgba);
         else if (renderer)
             texture = renderer->CreateTexture(width, height, m_rgba, {}, "WebPage");

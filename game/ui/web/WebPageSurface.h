@@ -60,6 +60,7 @@ private:
     sdk::webview::WebViewFrame m_placed{0, 0, -1, -1};
     int m_screenWidth = 0, m_screenHeight = 0;
     std::vector<std::uint8_t> m_rgba;
+    std::vector<std::uint8_t> m_part;
     int m_pictures = 0;
     bool m_dragging = false;
 };

@@ -12,6 +12,7 @@
 #include "game/core/DailyCounter.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/AdHooks.h"
@@ -20,7 +21,6 @@
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldWiring.h"
-#include "game/world/boosts/RewardFlight.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/forms/WorldTexts.h"
 
@@ -142,7 +142,7 @@ void BoxOfCash::Complete()
     UserProxy* user = ProxyManager::GetUserProxy();
     if (Tickets() >= 1)
     {
-        if (user && user->UseTicket(1, VideoTicketTransferType::GetBoxOfCash))
+        if (user && Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::GetBoxOfCash))
         {
             ABTestManager::SetRewardPropFirstFreeDone(RewardPropFirstFreeType::ToolGift);
             Claim();
@@ -219,9 +219,9 @@ void BoxOfCash::setBoxofCash(int amount, const std::string& from)
             {360 * r.x, 360 * r.y, 360 * r.z});
         if (c) c->FlyToPlayer();
     }
-    // The cash comes a second later, when the coins reach the player; the box is gone by then.
-    engine::Engine::Current()->Timers().Register(
-        1, [amount] { RewardFlight::AddCash(amount, CoinTransferType::BoxOfCash); });
+    // Credited and saved now, the coins flying to the player only show it: a game killed while they fly keeps
+    // the cash.
+    if (amount > 0) Rewards::Give(Rewards::CashRow, amount, CoinTransferType::BoxOfCash);
     DoRecycle();
 }
 

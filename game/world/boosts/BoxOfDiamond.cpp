@@ -12,7 +12,7 @@
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
-#include "game/economy/Grants.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -134,6 +134,8 @@ void BoxOfDiamond::OnRewarded(int diamond)
 {
     if (m_rewarded || m_closed) return;
     m_rewarded = true;
+    // Credited and saved before the diamonds fly to the character: a game killed meanwhile keeps them.
+    if (diamond > 0) Rewards::Give("reward.box_of_diamond", diamond);
     const engine::Vector3 at = GetTransform().GetPosition();
     for (int i = 0; i < DiamondBurst; ++i)
     {
@@ -144,8 +146,6 @@ void BoxOfDiamond::OnRewarded(int diamond)
             {360 * r.x, 360 * r.y, 360 * r.z});
         if (d) d->FlyToPlayer();
     }
-    engine::Engine::Current()->Timers().Register(1, [diamond]
-                                                 { Grants::Apply("reward.box_of_diamond", diamond); });
     OnClosed();
     AnalyticsEvents::RecordDiamondAddClick();
 }

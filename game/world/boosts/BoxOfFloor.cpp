@@ -8,6 +8,7 @@
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -188,7 +189,7 @@ void BoxOfFloor::Complete()
         return;
     }
     UserProxy* user = ProxyManager::GetUserProxy();
-    if (user && user->UseTicket(1, VideoTicketTransferType::GetBoxOfFloor)) Open();
+    if (user && Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::GetBoxOfFloor)) Open();
 }
 
 void BoxOfFloor::Open()

@@ -12,6 +12,7 @@
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
@@ -147,7 +148,7 @@ void DoubleRevenueButton::UseDoubleRevenue(const std::string& from, std::functio
     }
     const VideoTicketTransferType source = from == "icon" ? VideoTicketTransferType::DoubleRevenueUI
                                                           : VideoTicketTransferType::DoubleRevenueFloor;
-    if (!user->UseTicket(1, source)) return;
+    if (!Rewards::TrySpend(Currency::VideoTickets, 1, source)) return;
     Begin(std::move(action), "ad-ticket");
 }
 

@@ -33,8 +33,14 @@ MainFormSlotDesc DoubleRevenueSlot::Desc()
     {
         if (DoubleRevenueSlot* d = slot.GetComponent<DoubleRevenueSlot>()) d->HideAndReset();
     };
+    // Shown again where it stood: slid out (resting, or its offer gone by) it waits out of sight for its
+    // next offer, rather than show at the edge where the slide left it.
     desc.onOpen = [](MainFormSlot& slot)
-    { slot.Show(ProxyManager::Settings().GetBool(Constant::Setting::HasUnlockedDoubleRevenue)); };
+    {
+        const DoubleRevenueSlot* d = slot.GetComponent<DoubleRevenueSlot>();
+        slot.Show(ProxyManager::Settings().GetBool(Constant::Setting::HasUnlockedDoubleRevenue) && d &&
+                  d->IsSlidIn());
+    };
     // The offer's own widget takes the taps.
     desc.onClick = [](MainFormSlot& slot, int)
     {

@@ -6,6 +6,7 @@
 #include "game/core/GameEntry.h"
 #include "game/economy/GameOfflineManager.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/effects/RewardFlights.h"
 #include "game/world/GameManager.h"
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
 
@@ -38,7 +39,10 @@ void EarnOfflineNotice::Update()
     if (m_pending <= 0) return;
     GameManager* gm = GameManager::Instance();
     framework::UIManager* ui = GameEntry::UI();
-    if (!gm || gm->gameState() != GameState::Playing || !ui || UIComponentExtend::HasMutexUI(*ui)) return;
+    // It opens by itself: over no exclusive form, and not under the icons of a reward still in the air.
+    if (!gm || gm->gameState() != GameState::Playing || !ui || UIComponentExtend::HasMutexUI(*ui) ||
+        RewardFlights::InTheAir())
+        return;
     EarnOfflineDialog::OfflineSeconds = m_pending;
     m_pending = 0;
     if (UIComponentExtend::OpenIfBuilt(UIFormType::EarnOfflineDialog)) ++m_opened;

@@ -17,6 +17,7 @@
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
@@ -145,14 +146,13 @@ void MyFactoryItem::UnlockLevel()
         WorldTexts::Toast(NoCashKey);
         return;
     }
-    items->UseItem(ItemProxy::CashId, static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)),
-                   CoinTransferType::FactoryUnlock, engine::Decimal(price));
-    user->SetLevelSuccessPaid(Level, price);
+    if (!Rewards::TrySpend(Currency::Cash, price, CoinTransferType::FactoryUnlock,
+                           [user, price, level = Level] { user->SetLevelSuccessPaid(level, price); }))
+        return;
     const auto* incomes = ProxyManager::Table<DRLevelIncomeConfig>();
-    if (const DRLevelIncomeConfig* row = incomes ? incomes->GetDataRow(Level) : nullptr)
-        items->AddItem(ItemProxy::CashId,
-                       static_cast<int>(std::min<std::int64_t>(row->InitialIncome(), INT32_MAX)),
-                       CoinTransferType::Undefine, engine::Decimal(row->InitialIncome()));
+    if (const DRLevelIncomeConfig* row = incomes ? incomes->GetDataRow(Level) : nullptr;
+        row && row->InitialIncome() > 0)
+        Rewards::Give(Rewards::CashRow, row->InitialIncome(), CoinTransferType::Undefine);
     framework::SettingManager& settings = ProxyManager::Settings();
     if (Level == SecondFloor && !settings.GetBool(Constant::Config::StoryShow_IsStoryShowLevel2))
     {
@@ -198,7 +198,7 @@ void MyFactoryItem::CollectCoin()
         WorldTexts::Toast(NoVideoKey);
         return;
     }
-    if (user->UseTicket(1, static_cast<VideoTicketTransferType>(31))) Collect();
+    if (Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::FloorAutoCollect)) Collect();
 }
 
 void MyFactoryItem::Collect()
@@ -209,7 +209,8 @@ void MyFactoryItem::Collect()
     const int cash = buildings->GetTreasuryCash(Level);
     buildings->ClearTreasuryCash(Level);
     if (engine::ui::Text* t = CashText.Get()) t->text = "$0";
-    items->AddItem(ItemProxy::CashId, cash, CoinTransferType::FactoryCollect, engine::Decimal(cash));
+    // The emptied pile and the cash reach the disk together.
+    if (cash > 0) Rewards::Give(Rewards::CashRow, cash, CoinTransferType::FactoryCollect);
     const UserProxy* user = ProxyManager::GetUserProxy();
     AnalyticsEvents::RecordElevatorAutoCollectClick(user ? user->Level() : 1, Level);
 }

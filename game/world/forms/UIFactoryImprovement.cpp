@@ -13,6 +13,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/StringTool.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -156,10 +157,9 @@ void UIFactoryImprovementItem::OnClickCash()
     const FactoryImprovementProxy* proxy = ProxyManager::GetFactoryImprovementProxy();
     if (!proxy || proxy->GetCurrentUpgradeLevel(levelNum, _factoryUpgradeType) != 0) return;
     if (items->ItemDecimalCount(ItemProxy::CashId) < engine::Decimal(priceNum)) return;
-    const int price = priceNum;
+    // Bought, then paid: the price is taken and saved with the level it bought.
     screen->MakeDeal(_factoryUpgradeType, Cash);
-    items->UseItem(ItemProxy::CashId, price, CoinTransferType::UIFactoryImprovementItem,
-                   engine::Decimal(price));
+    Rewards::TrySpend(Currency::Cash, priceNum, CoinTransferType::UIFactoryImprovementItem);
     screen->FreshItems();
 }
 
@@ -169,9 +169,12 @@ void UIFactoryImprovementItem::OnClickDiamond()
     UserProxy* user = ProxyManager::GetUserProxy();
     if (!screen || !user || AtMax()) return;
     // Too few diamonds: the proxy opens the diamond store and refuses; no level is added.
-    if (!user->UseDiamond(diamondNum, StoreSourceType::BossUpgrade)) return;
-    AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::UIFactoryImprovementItem, -diamondNum);
-    screen->MakeDeal(_factoryUpgradeType, Diamond);
+    const FactoryUpgradeType type = _factoryUpgradeType;
+    if (!Rewards::TrySpend(
+            Currency::Diamonds, diamondNum,
+            TransferSource(DiamondTransferType::UIFactoryImprovementItem, StoreSourceType::BossUpgrade),
+            [screen, type] { screen->MakeDeal(type, Diamond); }))
+        return;
     screen->FreshItems();
 }
 

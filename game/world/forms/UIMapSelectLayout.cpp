@@ -7,6 +7,8 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "game/ui/effects/ImageWithMaterial.h"
+#include "game/ui/effects/UIGray.h"
 #include "game/ui/forms/LevelFormLayout.h"
 
 namespace Pombrel::Game::Common
@@ -23,17 +25,19 @@ float TrailX(int i)
     return xs[i % 7];
 }
 
-GameObject& Look(GameObject& item, const std::string& name, const char* sprite, Color flat)
+GameObject& Look(GameObject& item, const std::string& name, const char* sprite, Color flat,
+                 engine::MaterialPtr material = nullptr)
 {
     GameObject& look = B::Child(item, name);
     B::Fill(look);
-    B::Art(look, "Plaque", sprite, B::Centre, {0, 0}, {200, 200},
-           [flat](Quindle::RoundedBox& b)
-           {
-               b.color = b.bottomColor = flat;
-               b.radius = 100;
-           })
-        .raycastTarget = false;
+    engine::ui::Graphic& plaque = B::Art(look, "Plaque", sprite, B::Centre, {0, 0}, {200, 200},
+                                         [flat](Quindle::RoundedBox& b)
+                                         {
+                                             b.color = b.bottomColor = flat;
+                                             b.radius = 100;
+                                         });
+    plaque.raycastTarget = false;
+    if (material) plaque.GetGameObject().AddComponent<Quindle::ImageWithMaterial>(std::move(material));
     return look;
 }
 } // namespace
@@ -104,7 +108,9 @@ void UIMapSelect::EnsureItems(int count)
         B::Art(hand, "Finger", "hand", B::Centre, {0, 0}, {130, 130}, nullptr).raycastTarget = false;
         stage.guideHand = &hand;
         stage.NormalObj = &normal;
-        GameObject& lock = Look(item, "LockObj", "stage_node_lock", Color::FromBytes(170, 170, 170));
+        // A locked stage is the stage's own plaque drawn in grey.
+        GameObject& lock = Look(item, "LockObj", "stage_node", Color::FromBytes(170, 170, 170),
+                                Quindle::UIGray::GrayMaterial());
         B::Art(lock, "Lock", "lock", B::Centre, {0, 0}, {110, 110}, nullptr).raycastTarget = false;
         stage.LockObj = &lock;
         auto& press = item.AddComponent<engine::ui::Button>();

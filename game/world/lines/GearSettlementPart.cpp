@@ -20,11 +20,13 @@
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/resources/EffectBase.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/GameManager.h"
+#include "game/world/PlayerBuffHelper.h"
 #include "game/world/Treasury.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldSound.h"
@@ -250,14 +252,17 @@ void GearSettlementPart::Landed(ResourceItem& item, bool isAi)
 
 void GearSettlementPart::PayProduct(Treasury* pile, CoinTransferType source)
 {
-    ItemProxy* items = ProxyManager::GetItemProxy();
-    if (pile && pile->isBossInsideTreasury)
+    // Straight to the wallet, worth what the pile would have paid for the product.
+    const engine::Decimal paid = PlayerBuffHelper::SaleValue(engine::Decimal(price));
+    const auto pay = [&paid, source]
     {
-        if (items) items->AddItem(ItemProxy::CashId, price, source, engine::Decimal(price));
-    }
+        if (paid > engine::Decimal(0)) Rewards::Give(Rewards::CashRow, paid, TransferSource::Stream(source));
+    };
+    if (pile && pile->isBossInsideTreasury)
+        pay();
     else if (AutoCollecting())
     {
-        if (items) items->AddItem(ItemProxy::CashId, price, source, engine::Decimal(price));
+        pay();
         if (pile) pile->PlayLineAutoCollectEffect(price);
     }
     else if (pile)

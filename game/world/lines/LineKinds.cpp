@@ -71,8 +71,7 @@ void SlapOnContact(Boss& boss, engine::Collider& other)
 {
     auto* worker = other.GetGameObject().GetComponent<Worker>();
     if (!worker || worker->CurWorkerState() != WorkerState::Sleeping) return;
-    auto* slapper = boss.GetComponent<SlapHelper>();
-    if (!slapper) slapper = &boss.GetGameObject().AddComponent<SlapHelper>();
+    auto* slapper = &boss.GetGameObject().GetOrAddComponent<SlapHelper>();
     BossContorl* control = boss.bossContorl.Get();
     const bool left = !control || control->slapWorkerCount % 2 == 0;
     if (slapper->TrySlapFace(worker, left) && control) ++control->slapWorkerCount;

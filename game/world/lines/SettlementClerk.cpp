@@ -1,5 +1,6 @@
 // The settlement: unloading onto the truck, payment, the truck's trips, the boxes and the colours.
 #include "game/world/lines/SettlementClerk.h"
+#include "game/economy/Rewards.h"
 #include "game/world/boosts/BoxOfCash.h"
 
 #include <algorithm>
@@ -373,13 +374,11 @@ void SettlementClerk::Pay(ResourceItem& item, TruckPackageItem* parcel, bool isA
     Treasury* pile = treasury.Get();
     if ((pile && pile->isBossInsideTreasury) || PropActive(RewardedPropsEventType::AutoCollectMoney))
     {
-        // Straight to the wallet, as the pile would have paid it: the buff (and double revenue) in count and
-        // amount alike.
-        engine::Decimal paid = price * multiplier;
-        if (PropActive(RewardedPropsEventType::DoubleRevenue)) paid = paid * engine::Decimal(2);
-        if (ItemProxy* items = ProxyManager::GetItemProxy())
-            items->AddItem(ItemProxy::CashId, static_cast<int>(engine::Decimal::Truncate(paid).ToInt64()),
-                           CoinTransferType::SettlementClerk, paid);
+        // Straight to the wallet, worth what the pile would have paid for it: the double revenue, the buff
+        // and the sale bonus, in count and amount alike.
+        const engine::Decimal paid = PlayerBuffHelper::SaleValue(price);
+        if (paid > engine::Decimal(0))
+            Rewards::Give(Rewards::CashRow, paid, TransferSource::Stream(CoinTransferType::SettlementClerk));
     }
     if (pile) pile->AddCoin(price);
     const engine::Vector3 at = item.GetTransform().GetPosition();

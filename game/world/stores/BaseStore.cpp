@@ -12,6 +12,7 @@
 #include "game/economy/EconomyMath.h"
 #include "game/economy/FactoryImprovementProxy.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/Floor.h"
@@ -78,17 +79,9 @@ void BaseStore::Pay(const engine::Decimal& money)
     }
     else
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
-        const FactoryImprovementProxy* improvements = ProxyManager::GetFactoryImprovementProxy();
-        const float bonus = improvements ? improvements->GetCurrentUpgradeLevelEffectValue(
-                                               user ? user->Level() : 1, FactoryUpgradeType::SaleBonus)
-                                         : 0.0f;
-        engine::Decimal amount = money;
-        if (EventActive(RewardedPropsEventType::DoubleRevenue)) amount = amount * engine::Decimal(2);
-        amount = amount * engine::Decimal(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::Cash)) *
-                 engine::Decimal(bonus + 1.0f);
-        if (ItemProxy* items = ProxyManager::GetItemProxy())
-            items->AddItem(1, EconomyMath::WholePart(amount), CoinTransferType::Store, amount);
+        const engine::Decimal amount = PlayerBuffHelper::SaleValue(money);
+        if (amount > engine::Decimal(0))
+            Rewards::Give(Rewards::CashRow, amount, TransferSource::Stream(CoinTransferType::Store));
         StoreGoods::AddLevelIncome(money);
     }
     ++m_billsPaid;

@@ -296,7 +296,7 @@ public:
         Place();
         gtk_widget_show(m_window);
         m_shown = true;
-        m_damaged = true;
+        m_damaged = m_wholeDamaged = true;
     }
     void Hide() override
     {
@@ -329,21 +329,42 @@ public:
 
     bool DrawsInGame() const override { return true; }
 
-    // The offscreen window's picture (a surface of the display, read back), in the game's RGBA.
-    bool TakePicture(int& width, int& height, std::vector<std::uint8_t>& rgba) override
+    // The offscreen window's picture (a surface of the display, read back), in the game's RGBA: only what
+    // WebKit drew again since the last picture (a caret's blink, a spinner, a button) is read back and
+    // converted, the whole page only when it moved or changed size.
+    bool TakePicture(int& width, int& height, std::vector<std::uint8_t>& rgba, WebViewFrame* changed) override
     {
         if (!m_shown || !m_damaged) return false;
         cairo_surface_t* shown = gtk_offscreen_window_get_surface(GTK_OFFSCREEN_WINDOW(m_window));
         const WebViewFrame a = Area();
         if (!shown || a.width <= 0 || a.height <= 0) return false;
-        m_damaged = false;
+        const std::size_t bytes = static_cast<std::size_t>(a.width) * a.height * 4;
         if (!m_picture || cairo_image_surface_get_width(m_picture) != a.width ||
             cairo_image_surface_get_height(m_picture) != a.height)
         {
             if (m_picture) cairo_surface_destroy(m_picture);
             m_picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, a.width, a.height);
+            m_wholeDamaged = true;
         }
+        if (rgba.size() != bytes)
+        {
+            rgba.assign(bytes, 0);
+            m_wholeDamaged = true;
+        }
+        int x0 = 0, y0 = 0, x1 = a.width, y1 = a.height;
+        if (!m_wholeDamaged)
+        {
+            x0 = std::clamp(m_damage.x, 0, a.width);
+            y0 = std::clamp(m_damage.y, 0, a.height);
+            x1 = std::clamp(m_damage.x + m_damage.width, 0, a.width);
+            y1 = std::clamp(m_damage.y + m_damage.height, 0, a.height);
+        }
+        m_damaged = m_wholeDamaged = false;
+        m_damage = {0, 0, 0, 0};
+        if (x1 <= x0 || y1 <= y0) return false;
         cairo_t* cr = cairo_create(m_picture);
+        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+        cairo_clip(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_set_source_surface(cr, shown, 0, 0);
         cairo_paint(cr);
@@ -353,12 +374,12 @@ public:
         height = a.height;
         const int stride = cairo_image_surface_get_stride(m_picture);
         const unsigned char* data = cairo_image_surface_get_data(m_picture);
-        rgba.resize(static_cast<std::size_t>(width) * height * 4);
-        for (int y = 0; y < height; ++y)
+        for (int y = y0; y < y1; ++y)
         {
-            const unsigned char* p = data + static_cast<std::size_t>(y) * stride;
-            std::uint8_t* q = &rgba[static_cast<std::size_t>(y) * width * 4];
-            for (int x = 0; x < width; ++x, p += 4, q += 4)
+            const unsigned char* p =
+                data + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x0) * 4;
+            std::uint8_t* q = &rgba[(static_cast<std::size_t>(y) * width + x0) * 4];
+            for (int x = x0; x < x1; ++x, p += 4, q += 4)
             {
                 // Cairo's ARGB32 is premultiplied B, G, R, A on this little-endian machine; a page is opaque
                 // but for its edges.
@@ -380,6 +401,7 @@ public:
                 q[3] = static_cast<std::uint8_t>(alpha);
             }
         }
+        if (changed) *changed = {x0, y0, x1 - x0, y1 - y0};
         return true;
     }
 
@@ -445,7 +467,7 @@ private:
         m_placed = a;
         gtk_widget_set_size_request(GTK_WIDGET(m_view), std::max(1, a.width), std::max(1, a.height));
         gtk_window_resize(GTK_WINDOW(m_window), std::max(1, a.width), std::max(1, a.height));
-        m_damaged = true;
+        m_damaged = m_wholeDamaged = true;
     }
 
     GdkDevice* GdkPointer() const
@@ -507,9 +529,15 @@ private:
             Deliver(event);
         }
     }
-    static gboolean OnDamage(GtkWidget*, GdkEvent*, gpointer self)
+    static gboolean OnDamage(GtkWidget*, GdkEvent* event, gpointer self)
     {
-        static_cast<WebKitView*>(self)->m_damaged = true;
+        auto* view = static_cast<WebKitView*>(self);
+        const GdkRectangle area = event->expose.area;
+        if (!view->m_damaged || view->m_damage.width <= 0 || view->m_damage.height <= 0)
+            view->m_damage = area;
+        else
+            gdk_rectangle_union(&view->m_damage, &area, &view->m_damage);
+        view->m_damaged = true;
         return FALSE;
     }
 
@@ -631,6 +659,8 @@ private:
     WebViewFrame m_frame;
     WebViewFrame m_placed{0, 0, -1, -1};
     bool m_damaged = true;
+    bool m_wholeDamaged = true;
+    GdkRectangle m_damage{0, 0, 0, 0};
     cairo_surface_t* m_picture = nullptr;
     WebViewMargins m_margins;
     bool m_useMargins = false;

@@ -5,6 +5,7 @@
 
 #include "game/economy/Grants.h"
 #include "game/economy/RecruitmentProxy.h"
+#include "game/economy/Rewards.h"
 
 using namespace Quindle;
 using namespace services_test;
@@ -38,13 +39,13 @@ TEST_F(Game_Grants, EveryProductOfTheStoreHasItsRowAndNoRowSellsWhatTheStoreDoes
 TEST_F(Game_Grants, ARowCreditsEachItemAndRecordsItsDiamondsOnce)
 {
     const int diamonds = User().Diamond();
-    ASSERT_TRUE(Grants::Apply("factory.super.overeer.pack"));
+    ASSERT_TRUE(Rewards::Give("factory.super.overeer.pack"));
     EXPECT_EQ(User().Diamond(), diamonds + 1000);
     EXPECT_TRUE(IAPManager::HasRepurchaseOverseer());
     EXPECT_EQ(ProxyManager::GetRecruitmentProxy()->IAPMegaOverseerNum(), 1);
 
     // A reward's row is one diamond, given as many times as the reward's own table says.
-    ASSERT_TRUE(Grants::Apply("reward.box_of_diamond", 25));
+    ASSERT_TRUE(Rewards::Give("reward.box_of_diamond", 25));
     EXPECT_EQ(User().Diamond(), diamonds + 1025);
     const auto transfers = Events("diamond_transfer");
     ASSERT_EQ(transfers.size(), 2u) << "one record per grant";
@@ -54,7 +55,7 @@ TEST_F(Game_Grants, ARowCreditsEachItemAndRecordsItsDiamondsOnce)
               std::to_string(static_cast<int>(DiamondTransferType::BoxOfDiamond)));
 
     // A pack whose diamonds were never recorded as a store purchase still credits them.
-    ASSERT_TRUE(Grants::Apply("factory.no.ads.overseer"));
+    ASSERT_TRUE(Rewards::Give("factory.no.ads.overseer"));
     EXPECT_EQ(User().Diamond(), diamonds + 2025);
     EXPECT_EQ(Events("diamond_transfer").size(), 2u);
     EXPECT_TRUE(CPAdManager::isNoAdVip());
@@ -63,9 +64,9 @@ TEST_F(Game_Grants, ARowCreditsEachItemAndRecordsItsDiamondsOnce)
 TEST_F(Game_Grants, AnUnknownIdOrANonPositiveCountGivesNothing)
 {
     const int diamonds = User().Diamond();
-    EXPECT_FALSE(Grants::Apply("factory.not.sold"));
-    EXPECT_FALSE(Grants::Apply("reward.ad_break", 0));
-    EXPECT_FALSE(Grants::Apply("reward.ad_break", -5));
+    EXPECT_FALSE(Rewards::Give("factory.not.sold"));
+    EXPECT_FALSE(Rewards::Give("reward.ad_break", 0));
+    EXPECT_FALSE(Rewards::Give("reward.ad_break", -5));
     EXPECT_EQ(User().Diamond(), diamonds);
     EXPECT_TRUE(Events("diamond_transfer").empty());
 }

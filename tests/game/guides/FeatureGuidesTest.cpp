@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
+#include "game/core/DataSavingHelper.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
@@ -21,6 +22,8 @@
 #include "game/guides/newuser/NewUserGuideManager.h"
 #include "game/guides/newuser/UINormalGuide.h"
 #include "game/guides/newuser/UIOrderClientGuide.h"
+#include "game/guides/task/TaskGuideHelper.h"
+#include "game/guides/task/TaskGuideProxy.h"
 #include "game/guides/treasure/GuideTreasureBox.h"
 #include "game/guides/withdraw/GameWithdrawFingerAction.h"
 #include "game/ui/UIComponentExtend.h"
@@ -112,6 +115,45 @@ TEST(Guides_GuideTreasureBox, ItDropsInIsPointedAtAndOpensIntoAFreeDrawOnlyForTh
     EXPECT_TRUE(box->recyled) << "back to its pool";
     EXPECT_TRUE(ProxyManager::Settings().GetBool(Constant::Setting::IsUsedTreasureBox));
     engine::Destroy(other);
+}
+
+TEST(Guides_GuideTreasureBox, TheSecondFloorDropsOneInUntilATutorialBoxIsUsedAndTheTaskPointsAtIt)
+{
+    test::ScratchDir store;
+    {
+        test::StartupRig rig(QUINDLE_ASSET_ROOT, AtLevel(2), true, store.Path());
+        ASSERT_TRUE(rig.RunUntil(Playing, 2400));
+        rig.Frames(3 * 60);
+        GuideTreasureBox* box = World()->Registry().Single<GuideTreasureBox>();
+        ASSERT_NE(box, nullptr);
+        const PoolTransform& at = *World()->currentLevelConfig()->GuideTreasureBox;
+        const engine::Vector3 local =
+            World()->buildingRoot->InverseTransformPoint(box->GetTransform().GetPosition());
+        EXPECT_NEAR(local.x, at.LocalPos.x, 0.01);
+        EXPECT_NEAR(local.z, at.LocalPos.z, 0.01);
+        UINormalGuide* overlay = UINormalGuide::Current();
+        EXPECT_EQ(overlay->CurrentKey(), Key(GuideType::TaskGuide)) << "it points at itself as it lands";
+
+        // The task of opening a treasure box points at it.
+        overlay->RemoveAllGuidePoint();
+        TaskGuideShowData task;
+        task.TaskType = GuideTreasureBox::UseTreasureBoxTask;
+        TaskGuideHelper::Instance()->GuideTask(task);
+        ASSERT_EQ(overlay->CurrentKey(), Key(GuideType::TaskGuide));
+        EXPECT_NEAR(overlay->GuidePonit().x, box->GetTransform().GetPosition().x, 0.01);
+        EXPECT_NEAR(overlay->GuidePonit().z, box->GetTransform().GetPosition().z, 0.01);
+        rig.Frames(2 * 60);
+
+        box->TriggerEnter(*World()->boss()->GetComponent<engine::Collider>());
+        ASSERT_TRUE(rig.RunUntil([&] { return box->recyled; }, 60));
+        DataSavingHelper::Instance()->FlushAll();
+        ProxyManager::Settings().Save();
+    }
+    // Opened: the next start of the floor has none.
+    test::StartupRig rig(QUINDLE_ASSET_ROOT, AtLevel(2), true, store.Path());
+    ASSERT_TRUE(rig.RunUntil(Playing, 2400));
+    rig.Frames(3 * 60);
+    EXPECT_EQ(World()->Registry().Single<GuideTreasureBox>(), nullptr);
 }
 
 TEST(Guides_GuidePriceFloor, APaidFloorMovesTheGuideOnlyOnTheFirstLevelABubbleOnAny)

@@ -18,6 +18,7 @@
 #include "game/guides/CandyGuideTips.h"
 #include "game/match3/TurnFixture.h"
 #include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/hud/CandyGameTopCanvas.h"
 #include "game/match3/hud/GuideGoalExp.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/scene/BoardAnchors.h"
@@ -266,6 +267,23 @@ TEST_F(Game_LevelGuides, TheTipsTextBoxMakesWayForTheTilesItPointsAt)
     EXPECT_LT(at.y, bottomLocal.y) << "below the board, off the top row";
     EXPECT_GE(at.y - tips->dialogTrans->GetSizeDelta().y * 0.5f, -tips->overlayHeight * 0.5f)
         << "on the screen";
+}
+
+TEST_F(Game_LevelGuides, TheTipsTextStepsAsideWhileTheLevelsSettingsPageIsOpen)
+{
+    Open(1);
+    ASSERT_TRUE(StepShown());
+    const CandyGuideTips* tips = manager->currentTips.Get();
+    ASSERT_TRUE(tips && tips->dialogTrans);
+    auto* corner = hud->GetGameObject().GetComponentInChildren<Pombrel::Game::Common::CandyGameTopCanvas>();
+    ASSERT_NE(corner, nullptr);
+    ASSERT_TRUE(tips->dialogTrans->GetGameObject().ActiveInHierarchy());
+    corner->OnSettingClick();
+    Frames(1);
+    EXPECT_FALSE(tips->dialogTrans->GetGameObject().ActiveInHierarchy()) << "under the settings page";
+    corner->OnSettingClick();
+    Frames(1);
+    EXPECT_TRUE(tips->dialogTrans->GetGameObject().ActiveInHierarchy()) << "back once the page closes";
 }
 
 // On a wide screen the text box stands beside the board: on the left, but on the right for a step that

@@ -22,7 +22,6 @@
 #include "game/guides/newuser/GuideType.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
 #include "game/guides/newuser/UINormalGuide.h"
-#include "game/services/ABTestManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
@@ -225,7 +224,7 @@ TEST_F(Guides_NewUserGuide, TheOverlayClosesArrowsByTimeByArrivalAndOnlyAsAsked)
     EXPECT_FALSE(UINormalGuide::HadGuide());
 }
 
-TEST_F(Guides_NewUserGuide, ARestartResumesAtTheSavedStepAndEveryGroupGoesOnFromTheCarStep)
+TEST_F(Guides_NewUserGuide, ARestartResumesAtTheSavedStepAndWaitsForItsPlace)
 {
     test::ScratchDir store;
     {
@@ -247,20 +246,9 @@ TEST_F(Guides_NewUserGuide, ARestartResumesAtTheSavedStepAndEveryGroupGoesOnFrom
     rig.Frames(2);
     EXPECT_EQ(Overlay()->CurrentKey(), Key(GuideType::CarMakingPartUnlock));
 
-    // In both groups the car unlock moves the guide past step 9: with the tour, at its end; without it, at
-    // once.
-    const NewUserGuideManager::UnlockRow car{0, 0, NewUserGuideManager::UnlockGuide::CarMakingTour};
-    ABTestManager::SetDebugABTEST("DIV_NEW_LEVEL_3_EXP_v330", 1);
     guide->NextGuide(8);
-    guide->Dispatch(car);
-    EXPECT_EQ(Index(), 10) << "no tour in this group, the step is done";
-    ABTestManager::SetDebugABTEST("DIV_NEW_LEVEL_3_EXP_v330", 0);
-    NewUserGuideManager::SetCurrentGuideIndex(9);
-    guide->Dispatch(car);
     EXPECT_EQ(Index(), 9);
-    ASSERT_TRUE(rig.RunUntil([] { return Index() == 10; }, 7 * 60)) << "the tour ends the step";
-    EXPECT_EQ(World()->gameState(), GameState::Playing);
-    ABTestManager::SetDebugABTEST("DIV_NEW_LEVEL_3_EXP_v330", -1);
+    EXPECT_FALSE(Overlay()->Points().Has(Key(GuideType::CarMakingPartUnlock))) << "step 9 shows no arrow";
 }
 
 TEST_F(Guides_NewUserGuide, TheLiftArrowShowsWhenTheCashCoversWhatTheLiftStillCosts)

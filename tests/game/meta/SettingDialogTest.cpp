@@ -1,6 +1,5 @@
 // The settings dialog in the running game: its switches store what they change and show it the next time,
-// and nothing hidden in it opens a debug panel or reaches the player's identifiers; its buttons' words keep a
-// readable size in every language.
+// and nothing hidden in it opens a debug panel; its buttons' words keep a readable size in every language.
 #include <gtest/gtest.h>
 
 #include "../startup/StartupRig.h"

@@ -162,6 +162,11 @@ TEST_F(Game_ShippedAssetTable, StartUpLoadsAllSucceedAndEveryIdInUseHasItsEntry)
         for (const auto& floor : layout->allPriceConfig)
             EXPECT_NE(AssetTableRegistry::AssetInfoByAssetID(floor.AssetId), nullptr)
                 << "level " << level->Id();
+        if (layout->GuideTreasureBox)
+        {
+            EXPECT_TRUE(ids.count(layout->GuideTreasureBox->AssetId))
+                << "the treasure box of level " << level->Id() << " is a world unit";
+        }
     }
     for (const DRScene* scene : scenes->GetAllDataRows())
     {

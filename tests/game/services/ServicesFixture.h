@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "game/core/LocalDateTime.h"
 #include "game/economy/Grants.h"
+#include "game/economy/Rewards.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/LocalServices.h"
 #include "game/services/ServiceHub.h"
@@ -30,7 +31,7 @@ namespace services_test
 
 struct EconomyGrants : Quindle::ProductGrants
 {
-    bool Grant(const std::string& productId) override { return Quindle::Grants::Apply(productId); }
+    bool Grant(const std::string& productId) override { return Quindle::Rewards::Give(productId); }
 };
 
 class ServicesTest : public economy_test::EconomyTest

@@ -20,6 +20,8 @@
 #include "game/ui/UIEffectDepth.h"
 #include "game/ui/UIEffectLoader.h"
 #include "game/ui/UIFormsReport.h"
+#include "game/ui/effects/RewardFlights.h"
+#include "game/ui/widgets/TrailEffectUI.h"
 
 using namespace Quindle;
 using engine::GameObject;
@@ -213,6 +215,33 @@ TEST_F(Game_UIForms, ExclusiveFormsWaitInOrderAndASecondRequestIsDropped)
     EXPECT_TRUE(UIComponentExtend::HasMutexUI(rig.ui));
     Close(UIFormType::BoxOfCashUI);
     EXPECT_FALSE(UIComponentExtend::HasMutexUI(rig.ui));
+}
+
+TEST_F(Game_UIForms, TheNextExclusiveFormWaitsForTheIconsOfARewardClaimedInTheOneClosing)
+{
+    ASSERT_TRUE(Open(UIFormType::SuccessDialog, "claim").value_or(0) > 0);
+    EXPECT_EQ(Open(UIFormType::FailDialog, "next"), -1);
+    // The claim: its icons set off as its dialog closes.
+    engine::GameObject* canvas = engine::ui::CreateRootCanvas("Canvas");
+    engine::GameObject* from = engine::ui::CreateUIObject("Reward", &canvas->GetTransform());
+    engine::GameObject* to = engine::ui::CreateUIObject("Counter", &canvas->GetTransform());
+    engine::ui::RectOf(to).SetAnchoredPosition({200, 400});
+    int landed = 0;
+    TrailEffectUI::Instance()->ShowCoin(
+        &from->GetTransform(), &to->GetTransform(), false, [&] { ++landed; }, false);
+    Close(UIFormType::SuccessDialog);
+    EXPECT_FALSE(IsOpen(UIFormType::FailDialog)) << "not over the icons";
+    EXPECT_TRUE(RewardFlights::HoldingTaps()) << "nothing else opens before it under a tap";
+    rig.Frames(60);
+    EXPECT_FALSE(IsOpen(UIFormType::FailDialog));
+    for (int i = 0; i < 180 && !IsOpen(UIFormType::FailDialog); ++i)
+        rig.Frames(1);
+    EXPECT_EQ(landed, 1);
+    EXPECT_TRUE(IsOpen(UIFormType::FailDialog)) << "once they have landed";
+    EXPECT_FALSE(RewardFlights::HoldingTaps());
+    EXPECT_TRUE(rig.ui.CacheUIInfo().Empty());
+    Close(UIFormType::FailDialog);
+    TrailEffectUI::DestoryInstance();
 }
 
 TEST_F(Game_UIForms, InnerFormsCloseWithTheirFormEvenWhileTheQueueWaits)

@@ -21,6 +21,9 @@ TEST(Game_LevelConfig, NumbersOutOfRangeAndWrongTypesAreRefusedWithTheirPlace)
              Bad{R"({"InitCoin": 1.5})", "InitCoin: a whole number is needed"},
              Bad{R"({"InitDiamond": 99999999999})", "InitDiamond: the number does not fit 32 bits"},
              Bad{R"([1, 2])", "layout: an object is needed"},
+             Bad{R"({"GuideTreasureBox": [14, 0, 23]})", "GuideTreasureBox: an object is needed"},
+             Bad{R"({"GuideTreasureBox": {"Index": 0, "AssetId": 21240}})",
+                 "GuideTreasureBox.LocalPos: is missing"},
          })
     {
         std::string error;

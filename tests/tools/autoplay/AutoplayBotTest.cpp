@@ -17,6 +17,7 @@
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyLevelScene.h"
 #include "game/match3/scene/FileUtils.h"
+#include "game/services/ads/CPAdManager.h"
 
 namespace
 {
@@ -196,6 +197,33 @@ TEST_F(Tools_AutoplayBot, LevelWithTooFewMovesEndsInAFailure)
     EXPECT_EQ(scene->levelResult, CandyGameScene::LevelResult::OutOfMoves);
     EXPECT_EQ(scene->counters.movesUsed, 2);
     EXPECT_EQ(CandyLevelScene::Report(*scene)["result"], "failed");
+}
+
+// A full-screen advert over the level (the gift balloon's) takes the presses meant for the board, and one of
+// the bot's between the press and the release of the advert's Close would spoil that tap: the bot waits it
+// out.
+TEST_F(Tools_AutoplayBot, PressesNothingWhileAnAdvertCoversTheGame)
+{
+    CandyLevelScene::Options options;
+    options.level = 1;
+    options.seed = 7;
+    CandyLevelScene::OpenLevel(engine, options);
+    bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
+    Quindle::CPAdManager::Instance()->isShowingAds = true;
+    int pressed = 0;
+    for (int frame = 0; frame < 300; ++frame)
+    {
+        engine.Step(1.0 / 60.0);
+        pressed += engine::Input::GetMouseButton(0) ? 1 : 0;
+    }
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(bot->movesMade + bot->tapsMade, 0);
+    EXPECT_EQ(CandyGameScene::Instance()->counters.movesUsed, 0);
+    Quindle::CPAdManager::Instance()->isShowingAds = false;
+    for (int frame = 0; frame < 300 && bot->movesMade == 0; ++frame)
+        engine.Step(1.0 / 60.0);
+    EXPECT_GT(bot->movesMade, 0) << "the board is played again once the advert has gone";
+    Quindle::CPAdManager::DestoryInstance();
 }
 
 // A runner's bot that finds no level, or no move for too long, ends the run as a failure instead of

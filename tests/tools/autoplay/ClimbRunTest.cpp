@@ -7,6 +7,7 @@
 // .ci/run checks the replay's report and prints the time to each floor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,18 +19,22 @@
 #include <vector>
 
 #include "AutoplayRoad.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/TimeTool.h"
 #include "game/economy/UserProxy.h"
+#include "game/guides/newuser/GuideType.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
 #include "game/guides/newuser/NewUserGuideUI.h"
 #include "game/guides/newuser/UINormalGuide.h"
 #include "game/guides/task/TaskGuideHelper.h"
 #include "game/guides/task/UITaskGuide.h"
+#include "game/guides/treasure/GuideTreasureBox.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/ads/CPAdManager.h"
+#include "game/ui/UGuiForm.h"
 #include "game/ui/widgets/MultiRect.h"
 #include "game/world/Floor.h"
 #include "game/world/PriceFloor.h"
@@ -117,6 +122,16 @@ public:
                     const engine::Vector3 hole = guide->multiRect->Circles().front();
                     m_bot.TapAt({hole.x * 540, Bot::ScreenHeight * (1 - hole.y)});
                 }
+                m_bot.Stand(1.0);
+                any = true;
+                continue;
+            }
+            // A screen's guide hand (the props' after the first draw, and their detail's) points at the one
+            // thing to tap.
+            if (const engine::ui::RectTransform* target = GuidedButton())
+            {
+                m_bot.Stand(1.0);
+                m_bot.Tap(*target);
                 m_bot.Stand(1.0);
                 any = true;
                 continue;
@@ -257,6 +272,33 @@ public:
     }
 
 private:
+    // The button the guide hand of the form on top stands on, when it can be pressed.
+    static const engine::ui::RectTransform* GuidedButton()
+    {
+        const std::vector<framework::UIFormLogic*> forms = GameEntry::UI()->GetAllLoadedUIForms();
+        for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+        {
+            const auto* ui = dynamic_cast<UGuiForm*>(*it);
+            if (!ui || !ui->GetGameObject().ActiveInHierarchy()) continue;
+            for (const engine::Transform* t :
+                 ui->GetGameObject().GetComponentsInChildren<engine::Transform>())
+            {
+                if (t->GetGameObject().GetName() != "GuideHand" || !t->GetGameObject().ActiveInHierarchy())
+                    continue;
+                const engine::Vector3 at = t->GetPosition();
+                for (const engine::ui::Button* b :
+                     ui->GetGameObject().GetComponentsInChildren<engine::ui::Button>())
+                {
+                    const auto* rect = dynamic_cast<const engine::ui::RectTransform*>(&b->GetTransform());
+                    if (!rect || !b->IsInteractable() || !b->GetGameObject().ActiveInHierarchy()) continue;
+                    const auto c = rect->GetWorldCorners();
+                    if (at.x >= c[0].x && at.x <= c[2].x && at.y >= c[0].y && at.y <= c[2].y) return rect;
+                }
+            }
+        }
+        return nullptr;
+    }
+
     void Deliver()
     {
         if (Carried() == 0) return;
@@ -452,8 +494,10 @@ const PriceFloor* PadAt(engine::Vector3 at)
 // (QUINDLE_GUIDE_ROAD_INPUT names the file), for a headless run from a new data folder as the climb's:
 // where an arrow of the new-user guide stands the player goes (the pile of notes, the pads it points at), and
 // between arrows earns and pays as the climb does; on the second floor the second line's tour ends with the
-// level button's hand; the player claims the floor's first task on the task panel, then taps the button and
-// Play, into the first level. Nothing is seeded.
+// level button's hand (before it the player opens the tutorial's treasure box the arrow points at, and wears
+// what its draw gave as the props screen guides); the player claims the floor's first task on the task panel,
+// buys the restaurant, the car-making part and the seats (each seat's pad points at the next, the last at the
+// restaurant's upgrade pad), then taps the button and Play, into the first level. Nothing is seeded.
 // Its comments name each guide step reached.
 TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
 {
@@ -471,7 +515,11 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
         "first",
         "# line's tour, the lift; on the second floor the second line's tour and the level button's hand, "
         "then",
-        "# the first task's claim, the level button and Play into the first level. Nothing is seeded."};
+        "# the treasure box's draw and its props guide, the first task's claim, the restaurant, the "
+        "car-making",
+        "# part and the seats' pads to the restaurant's upgrade pad, the level button and Play into the "
+        "first",
+        "# level. Nothing is seeded."};
     Bot bot(rig);
     bot.record = &lines;
     bot.Script("0.5 tap 270 830");
@@ -532,6 +580,36 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
     ASSERT_EQ(WorldFloor(), 2) << "the first floor climbed within half an hour";
     mark("floor 2");
     climber.TakeTheStartingPile();
+    // The tutorial's treasure box, which the arrow points at once it has landed: the player walks into it and
+    // answers its draw and the props screen's guide to wear what it gave.
+    {
+        framework::UIManager& ui = *GameEntry::UI();
+        const auto drawn = [&] { return UIComponentExtend::HasUIForm(ui, UIFormType::Gacha); };
+        GuideTreasureBox* box = World()->Registry().Single<GuideTreasureBox>();
+        ASSERT_NE(box, nullptr) << "the second floor's treasure box";
+        ASSERT_TRUE(bot.StandUntil(
+            []
+            {
+                const UINormalGuide* overlay = UINormalGuide::Current();
+                return overlay && !overlay->IsStop() && overlay->CurrentKey() == Key(GuideType::TaskGuide);
+            },
+            10));
+        watch();
+        climber.Walk(box->GetTransform().GetPosition(), 0.2f);
+        ASSERT_TRUE(bot.StandUntil(drawn, 5)) << "the box opens into its draw";
+        mark("treasure box opened");
+        for (int i = 0; i < 12 && (drawn() || UIComponentExtend::HasUIForm(ui, UIFormType::UIProps) ||
+                                   UIComponentExtend::HasUIForm(ui, UIFormType::UIPropsDetail));
+             ++i)
+        {
+            if (drawn()) bot.TapAt({270, Bot::ScreenHeight / 2});
+            climber.AnswerDialogs();
+            bot.Stand(1.0);
+        }
+        ASSERT_FALSE(drawn() || UIComponentExtend::HasUIForm(ui, UIFormType::UIProps))
+            << "the draw's guides done";
+        watch();
+    }
     const auto handShown = []
     { return Pombrel::Core::Match3Settings::GetInt("DisplayThreeMatchEntrance", 0) > 0; };
     const double floor2 = bot.Seconds();
@@ -545,13 +623,70 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
     ASSERT_TRUE(bot.StandUntil(Playing, 10));
     mark("level button hand");
     climber.AnswerDialogs();
-    // The second floor's first task (its first line) is done by now: its claim on the task panel, once the
-    // level button's tip has lifted the veil it lays round the button for five seconds.
+    // On to the restaurant: its pad, the car-making part's, then each seat's pad the arrow of the one before
+    // points at, up to the restaurant's upgrade pad. The floor's tasks done on the way (the first line the
+    // first) are claimed on the task panel as they come, once the level button's tip has lifted the veil it
+    // lays round the button for five seconds.
     const AutoplayRoad::Step claim{ToInt(UIFormType::UIMainForm), "BtnGet"};
-    ASSERT_TRUE(bot.StandUntil([&] { return AutoplayRoad::TappableButton(claim) != nullptr; }, 8));
-    bot.Tap(engine::ui::RectOf(*AutoplayRoad::TappableButton(claim)));
-    bot.Stand(2.5);
-    mark("task claimed");
+    int claimed = 0;
+    const auto claimATask = [&]
+    {
+        engine::GameObject* get = AutoplayRoad::TappableButton(claim);
+        if (!get) return false;
+        bot.Tap(engine::ui::RectOf(*get));
+        bot.Stand(2.5);
+        mark("task claimed");
+        ++claimed;
+        return true;
+    };
+    std::size_t told = 0;
+    const auto tell = [&]
+    {
+        const auto& started = NewUserGuideManager::GuidesStarted();
+        for (; told < started.size(); ++told)
+            mark(started[told].guide + " on pad " + std::to_string(started[told].unlockId));
+        watch();
+    };
+    const auto upgradeShown = []
+    {
+        const auto& started = NewUserGuideManager::GuidesStarted();
+        return std::any_of(started.begin(), started.end(),
+                           [](const auto& g) { return g.guide == "restaurant upgrade"; });
+    };
+    tell();
+    const double restaurant = bot.Seconds();
+    while (!upgradeShown() && bot.Seconds() < restaurant + 1500)
+    {
+        const UINormalGuide* overlay = UINormalGuide::Current();
+        const int key = watch();
+        if (overlay && (key == Key(GuideType::StoreSeat1) || key == Key(GuideType::StoreSeat2)))
+            if (const PriceFloor* pad = PadAt(overlay->GuidePonit());
+                pad && Cash() >= static_cast<double>(pad->GetPrice()))
+            {
+                const int id = pad->unlockBuildingData.id;
+                climber.Walk(pad->GetTransform().GetPosition(), 0.3f);
+                bot.StandUntil([&] { return !World()->GetPriceFloorByID(id); }, 12);
+                bot.StandUntil(Playing, 10);
+                tell();
+                continue;
+            }
+        if (claimATask()) continue;
+        climber.Earn();
+        tell();
+        while (!upgradeShown() && climber.PayAPad())
+            tell();
+    }
+    ASSERT_TRUE(upgradeShown()) << "the restaurant's seats and upgrade pad shown within 25 minutes";
+    // The player watches the tour to the upgrade pad to its end.
+    ASSERT_TRUE(bot.StandUntil([] { return NewUserGuideManager::Instance()->RunningTours() == 0; }, 10));
+    ASSERT_TRUE(bot.StandUntil(Playing, 10));
+    tell();
+    climber.AnswerDialogs();
+    if (!claimed)
+    {
+        ASSERT_TRUE(bot.StandUntil([&] { return AutoplayRoad::TappableButton(claim) != nullptr; }, 8));
+        claimATask();
+    }
     // The level button, then Play on the level's goals.
     const AutoplayRoad::Step button{ToInt(UIFormType::UIMainForm), "CandyGameButton"};
     ASSERT_TRUE(bot.StandUntil([&] { return AutoplayRoad::TappableButton(button) != nullptr; }, 5));

@@ -3,7 +3,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
+#include "game/core/DataSavingHelper.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/match3/boosters/BoosterInventory.h"
@@ -122,21 +124,25 @@ void BuyBoosterDialog::OnBuyButtonPressed()
 void BuyBoosterDialog::HaveEnoughDiamondToBuy()
 {
     if (isPlayingConsumeAnimation) return;
+    const int price = DiamondNeedAmount;
+    if (!Quindle::Rewards::CanPay(Quindle::Currency::Diamonds, price)) return;
+    // Paid, given and saved before the diamonds fly: the flight shows the purchase, whatever becomes of the
+    // dialog or the game during it.
+    if (!Quindle::Rewards::TrySpend(Quindle::Currency::Diamonds, price,
+                                    Quindle::DiamondTransferType::Undefine,
+                                    [this, price] { GiveBooster("diamond", price); }))
+        return;
     isPlayingConsumeAnimation = true;
     const engine::Ref<BuyBoosterDialog> self(this);
-    const int price = DiamondNeedAmount;
-    Quindle::TrailEffectUI::Instance()->ShowDiamond(diamondFrom.Get(), diamondIcon.Get(), 1,
-                                                    [self, price]
-                                                    {
-                                                        // The flight outlives a dialog closed under it: the
-                                                        // purchase is made whatever became of the dialog.
-                                                        if (Quindle::UserProxy* user =
-                                                                ProxyManager::GetUserProxy())
-                                                            user->AddDiamond(-price);
-                                                        if (!self) return;
-                                                        self->OnRewardBooster("diamond", price);
-                                                        self->isPlayingConsumeAnimation = false;
-                                                    });
+    Quindle::TrailEffectUI::Instance()->ShowDiamond(
+        diamondFrom.Get(), diamondIcon.Get(), true,
+        [self]
+        {
+            if (!self) return;
+            self->isPlayingConsumeAnimation = false;
+            self->FinishReward();
+        },
+        true);
 }
 
 void BuyBoosterDialog::OnAdButtonPressed()
@@ -156,8 +162,24 @@ void BuyBoosterDialog::OnAdButtonPressed()
 
 void BuyBoosterDialog::OnRewardBooster(const std::string& source, int diamondCost)
 {
+    GiveBooster(source, diamondCost);
+    FinishReward();
+}
+
+void BuyBoosterDialog::GiveBooster(const std::string& source, int diamondCost)
+{
     const BuyBoosterDialogData data = boosterDialogData.value_or(BuyBoosterDialogData{});
     BoosterInventory::AddBooster(data.boosterType, data.BoosterCount, source, true, diamondCost);
+    if (Quindle::DataSavingHelper::HasInstance()) Quindle::DataSavingHelper::Instance()->FlushAll();
+}
+
+void BuyBoosterDialog::FinishReward()
+{
+    const BuyBoosterDialogData data = boosterDialogData.value_or(BuyBoosterDialogData{});
+    // The bought booster flies from the dialog onto the button that opened it.
+    if (engine::Transform* to = data.flyTo.Get(); to && boosterImage)
+        Quindle::TrailEffectUI::Instance()->ShowBooster4PurchaseSucceed(
+            &boosterImage->GetTransform(), to, &boosterImage->GetGameObject(), BoughtFlightSeconds, nullptr);
     if (data.successAction) data.successAction();
     Scenes::ThreeMatchSoundManager::PlaySound("BuyPopButton");
     Close();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/TextId.h"
@@ -29,6 +30,8 @@ struct BuyBoosterDialogData
     CandyBoosterType boosterType = CandyBoosterType::Lollipop;
     OpenBuyBoosterDialogSource OpenFrom = OpenBuyBoosterDialogSource::LevelGoal;
     int BoosterCount = 1;
+    // The opener's button, when the booster bought should fly onto it as the dialog closes.
+    engine::Ref<engine::Transform> flyTo;
 };
 
 // Form 10305, opened by an empty in-level booster button and by a pre-level board-booster button.
@@ -36,6 +39,7 @@ class BuyBoosterDialog : public Quindle::BaseDialog
 {
 public:
     static constexpr int DefaultDiamondNeedAmount = 100;
+    static constexpr float BoughtFlightSeconds = 0.6f;
 
     static void BuildLayout(engine::GameObject& root);
 
@@ -43,6 +47,8 @@ public:
     void OnBuyButtonPressed();
     void HaveEnoughDiamondToBuy();
     void OnAdButtonPressed();
+    // Gives the booster (credited and saved), then finishes: the booster flies to the opener's button, the
+    // opener hears of it, and the dialog closes.
     void OnRewardBooster(const std::string& source, int diamondCost);
     void OnGiveupBtnClick();
     // "2" when the player has fewer diamonds than the price, else "1".
@@ -58,6 +64,12 @@ public:
     int level = 0;
     std::string level_type = "normal_level";
     bool isPlayingConsumeAnimation = false;
+
+private:
+    void GiveBooster(const std::string& source, int diamondCost);
+    void FinishReward();
+
+public:
     std::optional<BuyBoosterDialogData> boosterDialogData;
     std::string adTuKey;
     CandyBoosterType type = CandyBoosterType::Lollipop;

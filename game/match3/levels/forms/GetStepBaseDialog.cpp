@@ -2,6 +2,7 @@
 #include "game/match3/levels/forms/GetStepBaseDialog.h"
 
 #include "game/core/ProxyManager.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/LevelSessionStats.h"
@@ -73,11 +74,14 @@ void GetStepBaseDialog::HandleBuyButtonPressLogic(PressFrom pressFrom, std::func
     PayDiamondAnim(
         [self, price, pressFrom, onSuccess]
         {
-            Quindle::UserProxy* payer = Quindle::ProxyManager::GetUserProxy();
             // The moves are given only for diamonds that are still there to take.
-            if (!self || !payer || payer->Diamond() < price) return;
-            payer->AddDiamond(-price);
-            self->OnRewardExtraStep("diamond", pressFrom == PressFrom::Self, price);
+            if (!self || !Quindle::Rewards::CanPay(Quindle::Currency::Diamonds, price)) return;
+            Quindle::Rewards::TrySpend(
+                Quindle::Currency::Diamonds, price, Quindle::DiamondTransferType::Undefine,
+                [self, price, pressFrom]
+                {
+                    if (self) self->OnRewardExtraStep("diamond", pressFrom == PressFrom::Self, price);
+                });
             if (onSuccess) onSuccess();
         });
 }
@@ -86,8 +90,10 @@ void GetStepBaseDialog::PayDiamondAnim(std::function<void()> completion)
 {
     if (hasBuy) return;
     hasBuy = true;
-    Quindle::TrailEffectUI::Instance()->ShowDiamond(diamondFrom.Get(), diamondTo.Get(), 3,
-                                                    std::move(completion));
+    // The diamonds leave the counter for the offer; the moves and the price change hands together when they
+    // arrive (a game killed in between has paid nothing and lost nothing).
+    Quindle::TrailEffectUI::Instance()->ShowDiamond(diamondFrom.Get(), diamondTo.Get(), true,
+                                                    std::move(completion), true);
 }
 
 void GetStepBaseDialog::OnRewardExtraStep(const std::string& source, bool closeSelf, int /*diamondCount*/)

@@ -2,7 +2,9 @@
 // credit it and the way on.
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Decimal.h"
@@ -10,11 +12,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/CoroutineHelper.h"
+#include "game/core/DataSavingHelper.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIServices.h"
-#include "game/economy/Grants.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
@@ -162,6 +165,7 @@ void LevelSuccessDialog::OnOpen(const framework::UserData& userData)
     const auto* d = framework::UserDataAs<LevelSuccessDialogData>(userData);
     data = d ? std::optional(*d) : std::optional(LevelSuccessDialogData{});
     HasGotLevelReward = false;
+    m_heldDiamonds = m_heldCoins = 0;
     isClosing = false;
     adGet = false;
     CheckActivityQueue().clear();
@@ -310,46 +314,66 @@ void LevelSuccessDialog::SwitchStatus(Status next, bool animate)
     }
 }
 
+void LevelSuccessDialog::CreditReward()
+{
+    if (HasGotLevelReward) return;
+    HasGotLevelReward = true;
+    // Credited and saved before anything flies: a game killed during the flight keeps the reward.
+    if (rewardDiamondNum > 0) Quindle::Rewards::Give("reward.level_win", rewardDiamondNum);
+    if (data->RewardCoinCount > 0)
+        Quindle::Rewards::Give(Quindle::Rewards::CashRow, data->RewardCoinCount,
+                               Quindle::CoinTransferType::CandyGame);
+}
+
 void LevelSuccessDialog::FlyReward(std::function<void()> done)
 {
-    const engine::Ref<LevelSuccessDialog> self(this);
     const int diamonds = rewardDiamondNum;
     const int coins = data->RewardCoinCount;
-    engine::Transform* diamondTarget = GetTransform().Find("Panel/LeftBar/DiamondCurrentCell/Diamond");
-    engine::Transform* coinTarget = GetTransform().Find("Panel/LeftBar/CoinCurrentCell/Coin");
+    CreditReward();
+    // The balances hold back what is in the air and count it up as the icons land.
+    m_heldDiamonds = std::max(0, diamonds);
+    m_heldCoins = std::max(0, coins);
+    const engine::Ref<LevelSuccessDialog> self(this);
+    auto left = std::make_shared<int>(2);
+    auto landed = [left, done]
+    {
+        if (--*left == 0 && done) done();
+    };
+    const int icons = Quindle::TrailEffectUI::KindOf(Quindle::TrailAnimationType::NotConsume).icons;
+    const auto countUp = [icons](int total, int arrived) { return total - total * (arrived + 1) / icons; };
+    Quindle::TrailEffectUI* trails = Quindle::TrailEffectUI::Instance();
+    if (diamonds > 0)
+        trails->ShowDiamond(
+            MidDiamondImage.Get(), GetTransform().Find("Panel/LeftBar/DiamondCurrentCell/Diamond"), false,
+            [self, landed]
+            {
+                if (self) self->m_heldDiamonds = 0;
+                landed();
+            },
+            false,
+            [self, diamonds, countUp](int arrived)
+            {
+                if (self) self->m_heldDiamonds = std::max(0, countUp(diamonds, arrived));
+            });
+    else
+        landed();
     engine::Transform* coinFrom =
         OnlyCoinContain && OnlyCoinContain->ActiveSelf() ? CoinBigImage.Get() : MidCoinImage.Get();
-    auto flyCoins = [self, coins, coinFrom = engine::Ref<engine::Transform>(coinFrom),
-                     coinTarget = engine::Ref<engine::Transform>(coinTarget), done]
-    {
-        if (coins <= 0)
-        {
-            if (self) self->HasGotLevelReward = true;
-            if (done) done();
-            return;
-        }
-        Quindle::TrailEffectUI::Instance()->ShowCoin(
-            coinFrom.Get(), coinTarget.Get(), coins,
-            [self, coins, done]
+    if (coins > 0)
+        trails->ShowCoin(
+            coinFrom, GetTransform().Find("Panel/LeftBar/CoinCurrentCell/Coin"), false,
+            [self, landed]
             {
-                // What the dialog shows is what the player gets.
-                if (Quindle::ItemProxy* items = ProxyManager::GetItemProxy())
-                    items->AddItem(1, 0, Quindle::CoinTransferType::CandyGame, engine::Decimal(coins));
-                if (self) self->HasGotLevelReward = true;
-                if (done) done();
+                if (self) self->m_heldCoins = 0;
+                landed();
+            },
+            true,
+            [self, coins, countUp](int arrived)
+            {
+                if (self) self->m_heldCoins = std::max(0, countUp(coins, arrived));
             });
-    };
-    if (diamonds <= 0)
-    {
-        flyCoins();
-        return;
-    }
-    Quindle::TrailEffectUI::Instance()->ShowDiamond(MidDiamondImage.Get(), diamondTarget, diamonds,
-                                                    [diamonds, flyCoins]
-                                                    {
-                                                        Quindle::Grants::Apply("reward.level_win", diamonds);
-                                                        flyCoins();
-                                                    });
+    else
+        landed();
 }
 
 void LevelSuccessDialog::OnClickNextBtn()
@@ -479,12 +503,16 @@ void LevelSuccessDialog::OnUpdate(float elapseSeconds, float realElapseSeconds)
 {
     BaseDialog::OnUpdate(elapseSeconds, realElapseSeconds);
     if (const Quindle::UserProxy* user = ProxyManager::GetUserProxy(); user && DiamondBalance)
-        if (std::string shown = std::to_string(user->Diamond()); DiamondBalance->text != shown)
+        if (std::string shown = std::to_string(std::max(0, user->Diamond() - m_heldDiamonds));
+            DiamondBalance->text != shown)
             DiamondBalance->SetText(std::move(shown));
     if (const Quindle::ItemProxy* items = ProxyManager::GetItemProxy(); items && CoinBalance)
-        if (std::string shown = Quindle::MathTool::TranslateDecimalNum(items->ItemDecimalCount(1));
-            CoinBalance->text != shown)
+    {
+        engine::Decimal cash = items->ItemDecimalCount(1) - engine::Decimal(m_heldCoins);
+        if (cash < engine::Decimal(0)) cash = engine::Decimal(0);
+        if (std::string shown = Quindle::MathTool::TranslateDecimalNum(cash); CoinBalance->text != shown)
             CoinBalance->SetText(std::move(shown));
+    }
 }
 
 } // namespace Pombrel::Game::Common

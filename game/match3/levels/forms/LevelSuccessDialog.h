@@ -115,7 +115,10 @@ private:
     engine::Routine CountUp(int extra);
     engine::Routine ShowFingerLater();
     void EndStep(bool animate);
+    // Credits and saves the reward shown (once), then flies it; `done` when the icons have landed.
     void FlyReward(std::function<void()> done);
+    void CreditReward();
+    int m_heldDiamonds = 0, m_heldCoins = 0;
     void ShowAmounts();
     void PlayStars();
 };

@@ -6,8 +6,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/Constant.h"
+#include "game/core/DataSavingHelper.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIServices.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/match3/levels/ThreeMatchUserModel.h"
@@ -125,7 +127,8 @@ void RefillLiveDialog::OnUpdate(float elapseSeconds, float realElapseSeconds)
     updateCDTime += elapseSeconds;
     if (updateCDTime >= CountdownRefreshSeconds)
     {
-        if (cdObj && cdObj->ActiveSelf() && cdText)
+        // Still while a flight shows a change: the countdown of lives just refilled would read "full".
+        if (cdObj && cdObj->ActiveSelf() && cdText && !ShowingAnimation)
             if (const LiveCDManager* lives = LiveCDManager::Instance()) cdText->SetText(lives->CountDown());
         updateCDTime = 0;
     }
@@ -158,29 +161,37 @@ void RefillLiveDialog::showDiamondAnimation(std::function<void()> completion)
             from = main->GetTransform().Find("ValueArea/DiamondCurrentCell/Diamond");
     if (!from && DiamondCurrentCell) from = DiamondCurrentCell->Find("Diamond");
     const engine::Ref<RefillLiveDialog> self(this);
-    Quindle::TrailEffectUI::Instance()->ShowDiamond(from, DiamondIcon.Get(), 1,
-                                                    [self, completion]
-                                                    {
-                                                        if (self) self->ShowingAnimation = false;
-                                                        if (completion) completion();
-                                                    });
+    Quindle::TrailEffectUI::Instance()->ShowDiamond(
+        from, DiamondIcon.Get(), true,
+        [self, completion]
+        {
+            if (self) self->ShowingAnimation = false;
+            if (completion) completion();
+        },
+        true);
 }
 
 void RefillLiveDialog::OnRefillClick()
 {
-    const Quindle::UserProxy* user = ProxyManager::GetUserProxy();
-    if (!user || user->Diamond() < DiamondNeedAmount || ShowingAnimation) return;
-    const int price = DiamondNeedAmount;
+    Quindle::UserProxy* payer = ProxyManager::GetUserProxy();
+    ThreeMatchUserProxy* player = ProxyManager::GetThreeMatchUserProxy();
+    if (!payer || !player || payer->Diamond() < DiamondNeedAmount || ShowingAnimation) return;
+    // Both together and saved before the diamonds fly: the flight only shows the purchase, so a game killed
+    // during it has the lives it paid for.
+    // The dialog keeps what the diamonds fly to until they land (the lives' event would redraw it at once).
+    ShowingAnimation = true;
+    if (!Quindle::Rewards::TrySpend(
+            Quindle::Currency::Diamonds, DiamondNeedAmount, Quindle::DiamondTransferType::Undefine,
+            [player] { player->AddLive(ThreeMatchUserModel::MAX_LIVE_POINT - player->LiveCount()); }))
+    {
+        ShowingAnimation = false;
+        return;
+    }
+    const engine::Ref<RefillLiveDialog> self(this);
     showDiamondAnimation(
-        [price]
+        [self]
         {
-            // Both or neither: the diamonds are taken only while they are still there, and the lives the
-            // dialog offered are added with them.
-            Quindle::UserProxy* payer = ProxyManager::GetUserProxy();
-            ThreeMatchUserProxy* player = ProxyManager::GetThreeMatchUserProxy();
-            if (!payer || !player || payer->Diamond() < price) return;
-            payer->AddDiamond(-price);
-            player->AddLive(ThreeMatchUserModel::MAX_LIVE_POINT - player->LiveCount());
+            if (self) self->UpdateContent();
         });
 }
 
@@ -191,9 +202,28 @@ void RefillLiveDialog::OnAdClick()
         "zest_refill_live_R", nullptr, nullptr, nullptr,
         [self](const std::string&, const sdk::ads::Reward&)
         {
+            if (RefillLiveDialog* d = self.Get()) d->ShowingAnimation = true;
             if (ThreeMatchUserProxy* player = ProxyManager::GetThreeMatchUserProxy()) player->AddLive(1);
             if (LiveCDManager* lives = LiveCDManager::Instance()) lives->ResetNoFullCountDown();
-            if (self && self->data && self->data->playAfterWatchAd) self->OnPlayClick();
+            if (Quindle::DataSavingHelper::HasInstance()) Quindle::DataSavingHelper::Instance()->FlushAll();
+            RefillLiveDialog* dialog = self.Get();
+            if (!dialog) return;
+            // The life earned flies from the advert's button into the dialog's heart; then the dialog goes
+            // on.
+            dialog->ShowingAnimation = true;
+            engine::Transform* from = dialog->adButton ? &dialog->adButton->GetTransform() : nullptr;
+            engine::Transform* to = dialog->liveImg ? &dialog->liveImg->GetTransform() : nullptr;
+            Quindle::TrailEffectUI::Instance()->ShowLife(from, to, LifeFlightSeconds,
+                                                         [self]
+                                                         {
+                                                             RefillLiveDialog* d = self.Get();
+                                                             if (!d) return;
+                                                             d->ShowingAnimation = false;
+                                                             if (d->data && d->data->playAfterWatchAd)
+                                                                 d->OnPlayClick();
+                                                             else
+                                                                 d->UpdateContent();
+                                                         });
         },
         nullptr);
 }

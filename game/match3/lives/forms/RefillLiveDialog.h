@@ -28,6 +28,8 @@ public:
     using Data = RefillLiveDialogData;
     static constexpr int RefillPrice = 900;
     static constexpr float CountdownRefreshSeconds = 0.3f;
+    // The life an advert earns flies into the dialog's heart in this long.
+    static constexpr float LifeFlightSeconds = 0.7f;
 
     static void BuildLayout(engine::GameObject& root);
 
@@ -62,7 +64,11 @@ protected:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
-    void OnLivesChanged(const Quindle::EventArgList&) { UpdateContent(); }
+    // While a flight shows a change, the dialog keeps what it flies to and shows the change as it lands.
+    void OnLivesChanged(const Quindle::EventArgList&)
+    {
+        if (!ShowingAnimation) UpdateContent();
+    }
     void showDiamondAnimation(std::function<void()> completion);
 };
 

@@ -130,6 +130,12 @@ void PropsCard::ReFresh(int propsId)
     if (engine::ui::Text* t = m_level.Get()) t->GetGameObject().SetActive(false);
 }
 
+engine::GameObject* PropsCard::Picture() const
+{
+    PropsIcon* icon = m_icon.Get();
+    return icon ? &icon->GetGameObject() : nullptr;
+}
+
 void PropsCard::ClickCard()
 {
     if (ClickAction) ClickAction();

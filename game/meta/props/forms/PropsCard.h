@@ -37,6 +37,8 @@ public:
     std::function<void()> ClickAction;
     engine::ui::Button* Button() const { return m_button.Get(); }
     int PropsId() const { return m_id; }
+    // The props' picture (a skin is drawn from several parts).
+    engine::GameObject* Picture() const;
 
 private:
     void ShowRow(const DRProps* row, bool held);

@@ -7,6 +7,7 @@
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIFormType.h"
+#include "game/datatables/DRProps.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/meta/props/PropsProxy.h"
@@ -15,6 +16,7 @@
 #include "game/meta/props/forms/UIProps.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/ui/widgets/TrailEffectUI.h"
 
 namespace Quindle
 {
@@ -221,6 +223,7 @@ void UIGacha::OnClickTreasure()
         if (GameObject* m = maskCloseObj.Get(); m && m->ActiveSelf() && !m_closing)
         {
             m_closing = true;
+            FlyCardsHome();
             Close();
         }
         return;
@@ -334,6 +337,32 @@ engine::Routine UIGacha::ShowCardItems()
     }
     if (GameObject* m = maskCloseObj.Get()) m->SetActive(true);
     m_state = GachaState::Finsh;
+}
+
+void UIGacha::FlyCardsHome()
+{
+    // The props drawn are the player's already; each card's picture flies onto the props screen's tab of
+    // its kind, when that screen is behind the draw.
+    framework::UIManager* ui = GameEntry::UI();
+    auto* props =
+        ui ? dynamic_cast<UIProps*>(UIComponentExtend::GetUIForm(*ui, UIFormType::UIProps)) : nullptr;
+    if (!props) return;
+    TrailEffectUI* trails = TrailEffectUI::Instance();
+    float seconds = CardFlightSeconds;
+    for (const engine::Ref<PropsCard>& ref : cardItems)
+    {
+        PropsCard* card = ref.Get();
+        if (!card || !card->GetGameObject().ActiveInHierarchy()) continue;
+        const DRProps* row = PropsProxy::GetPropsConfig(card->PropsId());
+        GameObject* picture = card->Picture();
+        if (!row || !picture) continue;
+        GameObject* tab = row->Slot() == static_cast<int>(PropsSlot::transpoter) ? props->tabTransport.Get()
+                                                                                 : props->tabSkin.Get();
+        if (!tab) continue;
+        trails->ShowSkinImage(&picture->GetTransform(), &tab->GetTransform(), picture, seconds, nullptr);
+        // One after another, the nearest first to land.
+        seconds += CardFlightStagger;
+    }
 }
 
 void UIGacha::RefreshCounter()

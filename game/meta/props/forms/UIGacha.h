@@ -34,6 +34,8 @@ public:
     };
     static constexpr float DropSeconds = 1.3f;
     static constexpr float CardStep = 0.25f;
+    // On closing, the cards fly to the props screen, the first in this long, each next a little later.
+    static constexpr float CardFlightSeconds = 0.6f, CardFlightStagger = 0.08f;
     static constexpr int ChestReadySound = 2038;
     static constexpr int CardSound = 2039;
     static constexpr int RewardSound = 2037;
@@ -76,6 +78,7 @@ protected:
     // Begins the list of cards of this opening; false when there is none.
     virtual bool BeginCards(const framework::UserData& userData);
     void StartReveal(std::vector<int> cards);
+    void FlyCardsHome();
 
     Data m_data;
 

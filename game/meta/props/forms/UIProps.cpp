@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
@@ -26,7 +27,6 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/forms/IAPStoreUI.h"
 #include "game/ui/FormBuilder.h"
-#include "game/ui/MainFormSlots.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
@@ -78,6 +78,30 @@ void Pulse(engine::ui::Text* text, Color rest, float grow)
         .SetLoops(2, engine::LoopType::Yoyo)
         .SetTarget(*text);
     engine::DOScale(t, grow, 0.5f).SetLoops(2, engine::LoopType::Yoyo).SetTarget(t);
+}
+
+// A guide hand over what it asks the player to tap: it rides on it (so that it stands there however the
+// screen pops in or lays its cards out) and bobs there until the guide moves on. (The main screen's hand
+// routine puts its hand at the corner of its own button and lets it go after a while, which would leave the
+// hand away from a card, and then no hand at all.)
+void StandHandOn(engine::ui::RectTransform& hand, engine::Transform& target)
+{
+    engine::Tweens::Kill(hand);
+    hand.GetTransform().SetParent(&target, false);
+    hand.GetGameObject().SetActive(true);
+    hand.SetAnchoredPosition({12, -24});
+    engine::DOAnchorPos(hand, {8.2f, -13.5f}, 0.6f)
+        .SetEase(engine::Ease::InSine)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetTarget(hand);
+}
+
+// The hand waits hidden at home (its form).
+void HideHand(engine::ui::RectTransform& hand, engine::Transform& home)
+{
+    engine::Tweens::Kill(hand);
+    hand.GetGameObject().SetActive(false);
+    if (hand.GetTransform().GetParent() != &home) hand.GetTransform().SetParent(&home, false);
 }
 
 engine::ui::RectTransform& Hand(GameObject& parent)
@@ -545,7 +569,7 @@ void UIProps::RefreshGrids()
 void UIProps::NextGuide()
 {
     engine::ui::RectTransform* hand = guideHand.Get();
-    if (hand) hand->GetGameObject().SetActive(false);
+    if (hand) HideHand(*hand, GetTransform());
     SetGuideMode(!m_guides.empty());
     if (m_guides.empty()) return;
     const PropsGuide& g = m_guides.front();
@@ -577,9 +601,7 @@ void UIProps::PointHand(engine::ui::RectTransform* target)
 {
     engine::ui::RectTransform* hand = guideHand.Get();
     if (!hand || !target) return;
-    hand->GetGameObject().SetActive(true);
-    hand->GetTransform().SetPosition(target->GetTransform().GetPosition());
-    MainFormHost::PointHand(*hand);
+    StandHandOn(*hand, target->GetTransform());
     // The one button that answers while the guide waits.
     if (auto* b = target->GetGameObject().GetComponent<engine::ui::Button>()) b->SetInteractable(true);
 }
@@ -672,14 +694,11 @@ void UIPropsDetail::OnOpen(const framework::UserData& userData)
         return;
     }
     RefreshLevel();
-    if (engine::ui::RectTransform* h = upgradeGuide.Get()) h->GetGameObject().SetActive(false);
-    if (engine::ui::RectTransform* h = equipGuide.Get()) h->GetGameObject().SetActive(false);
+    if (engine::ui::RectTransform* h = upgradeGuide.Get()) HideHand(*h, GetTransform());
+    if (engine::ui::RectTransform* h = equipGuide.Get()) HideHand(*h, GetTransform());
     const auto point = [](engine::ui::RectTransform* hand, engine::ui::Button* at)
     {
-        if (!hand || !at) return;
-        hand->GetGameObject().SetActive(true);
-        hand->GetTransform().SetPosition(at->GetTransform().GetPosition());
-        MainFormHost::PointHand(*hand);
+        if (hand && at) StandHandOn(*hand, at->GetTransform());
     };
     if (m_data.guideType == PropsGuideType::levelup) point(upgradeGuide.Get(), upgradeButton.Get());
     if (m_data.guideType == PropsGuideType::equip) point(equipGuide.Get(), wearButton.Get());
@@ -706,7 +725,7 @@ void UIPropsDetail::ClickUpgrade()
     if (m_data.guideType == PropsGuideType::levelup)
         AnalyticsEvents::RecordEquipGuide(info.Slot() == PropsSlot::transpoter ? 6 : 7);
     m_data.guideType = PropsGuideType::none;
-    if (engine::ui::RectTransform* h = upgradeGuide.Get()) h->GetGameObject().SetActive(false);
+    if (engine::ui::RectTransform* h = upgradeGuide.Get()) HideHand(*h, GetTransform());
     PropsProxy* props = PropsProxy::Get();
     const std::optional<UpgradedProps> merged = props ? props->MergeProps(info.props.PropsId) : std::nullopt;
     if (merged)

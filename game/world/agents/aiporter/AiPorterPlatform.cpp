@@ -17,6 +17,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/RecruitmentProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
@@ -259,9 +260,7 @@ void AiPorterPlatform::FillDone()
     const auto next = NextInfo(AiPorterPlatformId);
     if (isPayDiamondReplace)
     {
-        UserProxy* user = ProxyManager::GetUserProxy();
-        if (!user || !user->UseDiamond(payDiamondNum, StoreSourceType::None)) return;
-        AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::Daoju, -payDiamondNum);
+        if (!Rewards::TrySpend(Currency::Diamonds, payDiamondNum, DiamondTransferType::Daoju)) return;
         if (GameManager* gm = GameManager::Instance())
             if (Boss* boss = gm->boss()) boss->ThrowSomeDiamondsTo(GetTransform().GetPosition());
         if (engine::Engine* e = engine::Engine::Current())

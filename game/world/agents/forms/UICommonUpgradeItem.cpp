@@ -6,6 +6,7 @@
 #include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/WorldSound.h"
@@ -77,27 +78,26 @@ void UICommonUpgradeItem::AdRewarded()
 
 void UICommonUpgradeItem::BuyWithCash()
 {
+    // Bought, then paid: the price is taken and saved with what it bought.
+    if (!Rewards::CanPay(Currency::Cash, priceNum)) return;
     MakeDeal(upgradeType, 0);
-    if (ItemProxy* items = ProxyManager::GetItemProxy())
-        items->UseItem(1, priceNum,
-                       IsOverseerKind(upgradeType) ? CoinTransferType::UnLockOverseer
-                                                   : CoinTransferType::UnLockAiporter,
-                       engine::Decimal(priceNum));
+    Rewards::TrySpend(Currency::Cash, priceNum,
+                      IsOverseerKind(upgradeType) ? CoinTransferType::UnLockOverseer
+                                                  : CoinTransferType::UnLockAiporter);
     if (UICommonUpgradeView* view = uICommonUpgradeView.Get()) view->FreshItems();
 }
 
 void UICommonUpgradeItem::BuyWithDiamonds()
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
     const StoreSourceType source =
         IsOverseerKind(upgradeType) ? StoreSourceType::OverseerUpgrade : StoreSourceType::AiPorterUpgrade;
-    if (!user || !user->UseDiamond(diamondPrice, source))
+    if (!Rewards::TrySpend(Currency::Diamonds, diamondPrice,
+                           TransferSource(DiamondTransferType::Update, source),
+                           [this] { MakeDeal(upgradeType, 2); }))
     {
         LogPoint(upgradeType, false, 2);
         return;
     }
-    AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::Update, -diamondPrice);
-    MakeDeal(upgradeType, 2);
     if (UICommonUpgradeView* view = uICommonUpgradeView.Get()) view->FreshItems();
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/GuideProgress.h"
 #include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
@@ -231,9 +232,7 @@ void OverseerPlatform::Activate()
             });
         return;
     }
-    UserProxy* user = ProxyManager::GetUserProxy();
-    if (!user || !user->UseDiamond(DiamondPrice, StoreSourceType::None)) return;
-    AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::Overseer, -DiamondPrice);
+    if (!Rewards::TrySpend(Currency::Diamonds, DiamondPrice, DiamondTransferType::Overseer)) return;
     if (GameManager* gm = GameManager::Instance())
         if (Boss* boss = gm->boss()) boss->ThrowSomeDiamondsTo(GetTransform().GetPosition());
     engine::TimerService::Options options;

@@ -9,10 +9,10 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/boosts/RewardFlight.h"
 #include "game/world/forms/WorldTexts.h"
 
 namespace Quindle
@@ -74,8 +74,10 @@ void EarnOfflineDialog::Pay(int times, const char* btn)
     const UserProxy* user = ProxyManager::GetUserProxy();
     const int num = user ? user->OfflineTime() : 0;
     AnalyticsEvents::RecordOfflinePopClickResult(num, btn, coin * times, "success");
-    RewardFlight::Cash(CoinText ? &CoinText->GetTransform() : nullptr, coin * times,
-                       CoinTransferType::Undefine);
+    const engine::Decimal amount(static_cast<std::int64_t>(coin) * times);
+    if (amount > engine::Decimal(0))
+        Rewards::Give(Rewards::CashRow, amount, CoinTransferType::Undefine,
+                      Rewards::Icons(CoinText ? &CoinText->GetTransform() : nullptr, FlyType::Cash, amount));
     Close();
 }
 
@@ -133,7 +135,7 @@ void EarnOfflineDialog::DiamondToClick()
         WorldTexts::Toast(TextId{282});
         return;
     }
-    user->AddDiamond(-TripleDiamonds);
+    if (!Rewards::TrySpend(Currency::Diamonds, TripleDiamonds, DiamondTransferType::Undefine)) return;
     AnalyticsEvents::RecordOfflinePopClick(num, "triple", coin * 3);
     Pay(3, "triple");
 }

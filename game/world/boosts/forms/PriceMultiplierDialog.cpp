@@ -8,11 +8,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/CommonTool.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRCBeltLevelPriceConfig.h"
 #include "game/datatables/DRConveyoProduct.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/services/ads/CPAdManager.h"
@@ -157,13 +159,13 @@ void PriceMultiplierDialog::StartSweep()
     engine::ui::RectTransform* line = lineRectT.Get();
     if (!sign || !line) return;
     const float w = line->GetSizeDelta().x;
-    sign->SetAnchoredPosition({-w / 2, sign->GetAnchoredPosition().y});
+    CommonTool::SetAnchoredX(*sign, -w / 2);
     const engine::Ref<PriceMultiplierDialog> self(this);
     const auto move = [self](float x)
     {
         PriceMultiplierDialog* d = self.Get();
         if (!d || !d->signRectT) return;
-        d->signRectT->SetAnchoredPosition({x, d->signRectT->GetAnchoredPosition().y});
+        CommonTool::SetAnchoredX(*d->signRectT, x);
         d->ShowPercent(d->GetMultiValue());
     };
     signTween = engine::Tweens::Sequence();
@@ -225,7 +227,8 @@ void PriceMultiplierDialog::OnTicketClick()
 {
     if (m_ended) return;
     UserProxy* user = ProxyManager::GetUserProxy();
-    if (!user || !user->UseTicket(1, VideoTicketTransferType::PriceMultiplier)) return;
+    if (!user || !Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::PriceMultiplier))
+        return;
     TakeBonus();
 }
 

@@ -19,6 +19,7 @@
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/Rewards.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
@@ -375,12 +376,11 @@ void CBeltUpgradeCell::ClickBigCashBtn()
 {
     if (isMovingProgress || !m_belt) return;
     const engine::Decimal price = CurrentCashPrice();
-    if (Cash() >= price)
+    // Bought, then paid: the price is taken and saved with the level it bought.
+    if (Rewards::CanPay(Currency::Cash, price))
     {
         if (SuccessBlock) SuccessBlock();
-        if (ItemProxy* items = ProxyManager::GetItemProxy())
-            items->UseItem(ItemProxy::CashId, static_cast<int>(engine::Decimal::Truncate(price).ToInt64()),
-                           CoinTransferType::UIFactoryImprovementItem, price);
+        Rewards::TrySpend(Currency::Cash, price, CoinTransferType::UIFactoryImprovementItem);
         RecordSuccess("coin", engine::Decimal(0), "line");
     }
     RecordPopClick(price <= engine::Decimal(0) ? "free" : "coin", engine::Decimal(0), "line", false);
@@ -407,25 +407,25 @@ void CBeltUpgradeCell::ClickBigTicketBtn()
 {
     if (isMovingProgress) return;
     UserProxy* user = ProxyManager::GetUserProxy();
-    if (user && user->UseTicket(1, VideoTicketTransferType::CBeltUpgrade) && SuccessBlock) SuccessBlock();
+    if (user && Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::CBeltUpgrade) &&
+        SuccessBlock)
+        SuccessBlock();
 }
 
 void CBeltUpgradeCell::UpgradeAgentWithCash(const engine::Decimal& cost, int diamonds)
 {
     if (isMovingProgress) return;
-    UserProxy* user = ProxyManager::GetUserProxy();
-    ItemProxy* items = ProxyManager::GetItemProxy();
-    if (!items || Cash() < cost) return;
+    if (!Rewards::CanPay(Currency::Cash, cost)) return;
     // The diamonds first: a refused diamond payment (too few) leaves the cash untouched.
-    if (diamonds > 0 && (!user || !user->UseDiamond(diamonds, StoreSourceType::None))) return;
+    if (diamonds > 0 && !Rewards::TrySpend(Currency::Diamonds, diamonds, DiamondTransferType::Undefine))
+        return;
+    // One record of the spend, as the porter's or the overseer's upgrade.
     const CoinTransferType source = Type == UpgradeCellType::AIPorter ? CoinTransferType::PorterUpgrade
                                                                       : CoinTransferType::OverseerUpgrade;
     if (SuccessBlock) SuccessBlock();
-    AnalyticsEvents::RecordCoinTransfer(source, -static_cast<int>(engine::Decimal::Truncate(cost).ToInt64()));
     RecordSuccess("coin", cost, AgentKind());
     RecordPopClick("coin", cost, AgentKind(), true);
-    items->UseItem(ItemProxy::CashId, static_cast<int>(engine::Decimal::Truncate(cost).ToInt64()),
-                   CoinTransferType::UIFactoryImprovementItem, cost);
+    Rewards::TrySpend(Currency::Cash, cost, source);
 }
 
 void CBeltUpgradeCell::ClickInitBtn(const engine::Decimal& cashCostValue)
@@ -435,11 +435,11 @@ void CBeltUpgradeCell::ClickInitBtn(const engine::Decimal& cashCostValue)
                                     : Type == UpgradeCellType::AIPorter
                                         ? CoinTransferType::PorterUpgrade
                                         : CoinTransferType::UIFactoryImprovementItem;
-    if (ItemProxy* items = ProxyManager::GetItemProxy())
-        items->UseItem(ItemProxy::CashId,
-                       static_cast<int>(engine::Decimal::Truncate(cashCostValue).ToInt64()), source,
-                       cashCostValue);
-    if (SuccessBlock) SuccessBlock();
+    Rewards::TrySpend(Currency::Cash, cashCostValue, source,
+                      [this]
+                      {
+                          if (SuccessBlock) SuccessBlock();
+                      });
 }
 
 void CBeltUpgradeCell::ClickSmallAdBtn(const std::string& adsTuKey, VideoTicketTransferType transferType)
@@ -465,7 +465,7 @@ void CBeltUpgradeCell::ClickSmallTicketBtn(VideoTicketTransferType type)
 {
     if (isMovingProgress) return;
     UserProxy* user = ProxyManager::GetUserProxy();
-    if (user && user->UseTicket(1, type) && SuccessBlock) SuccessBlock();
+    if (user && Rewards::TrySpend(Currency::VideoTickets, 1, type) && SuccessBlock) SuccessBlock();
 }
 
 void CBeltUpgradeCell::MovingProgress(float fromValue, float targetValue, std::function<void()> finish)

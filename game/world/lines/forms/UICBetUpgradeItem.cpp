@@ -9,6 +9,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/TextId.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
@@ -122,19 +123,21 @@ void UICBetUpgradeItem::RefreshScreen()
 
 void UICBetUpgradeItem::BuyWithCash()
 {
+    // Bought, then paid: the price is taken and saved with the level it bought.
+    if (!Rewards::CanPay(Currency::Cash, priceNum)) return;
     MakeDeal(_CBCUpgradeType, 0);
-    if (ItemProxy* items = ProxyManager::GetItemProxy())
-        items->UseItem(1, priceNum, CoinTransferType::UIFactoryImprovementItem, engine::Decimal(priceNum));
+    Rewards::TrySpend(Currency::Cash, priceNum, CoinTransferType::UIFactoryImprovementItem);
     RefreshScreen();
 }
 
 void UICBetUpgradeItem::BuyWithDiamonds()
 {
     // Too few diamonds: the store opens by itself and nothing is bought.
-    UserProxy* user = ProxyManager::GetUserProxy();
-    if (!user || !user->UseDiamond(diamondPrice, StoreSourceType::CbcManager)) return;
-    AnalyticsEvents::RecordDiamondTransfer(DiamondTransferType::UIFactoryImprovementItem, -diamondPrice);
-    MakeDeal(_CBCUpgradeType, 2);
+    if (!Rewards::TrySpend(
+            Currency::Diamonds, diamondPrice,
+            TransferSource(DiamondTransferType::UIFactoryImprovementItem, StoreSourceType::CbcManager),
+            [this] { MakeDeal(_CBCUpgradeType, 2); }))
+        return;
     RefreshScreen();
 }
 

@@ -14,6 +14,7 @@
 #include "game/datatables/DRItem.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/services/ads/CPAdManager.h"
@@ -22,7 +23,6 @@
 #include "game/world/GameManager.h"
 #include "game/world/WorldArt.h"
 #include "game/world/WorldMainForm.h"
-#include "game/world/boosts/RewardFlight.h"
 #include "game/world/forms/WorldTexts.h"
 #include "game/world/lines/ClientOrder.h"
 
@@ -166,8 +166,11 @@ void UIClientOrder::Pay(int times, const std::string& btn)
     const int reward = data.orderRewards;
     AnalyticsEvents::RecordSuccessOrderPopClickResult(reward * times, btn, "success");
     engine::Transform* from = cashText ? &cashText->GetTransform() : nullptr;
-    RewardFlight::Cash(from, reward * times, CoinTransferType::ClientOrder);
     if (ClientOrder* order = data.clientOrder.Get()) order->OnRewardReceived();
+    const engine::Decimal amount(static_cast<std::int64_t>(reward) * times);
+    if (amount > engine::Decimal(0))
+        Rewards::Give(Rewards::CashRow, amount, CoinTransferType::ClientOrder,
+                      Rewards::Icons(from, FlyType::Cash, amount));
     Close();
 }
 
@@ -233,7 +236,8 @@ void UIClientOrder::OnClickTicketBtn()
     if (m_paid || m_adPending) return;
     AnalyticsEvents::RecordSuccessOrderPopClick(data.orderRewards, orderFinished, "Ticket");
     UserProxy* user = ProxyManager::GetUserProxy();
-    if (orderFinished && user && user->UseTicket(1, VideoTicketTransferType::ClientOrder))
+    if (orderFinished && user &&
+        Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::ClientOrder))
     {
         Pay(RewardTimes, "Ticket");
         return;

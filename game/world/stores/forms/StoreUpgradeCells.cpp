@@ -23,6 +23,7 @@
 #include "game/datatables/DRStorePorterConfig.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
@@ -60,13 +61,6 @@ int Tickets()
 {
     const UserProxy* user = ProxyManager::GetUserProxy();
     return user ? user->VideoTicket() : 0;
-}
-
-void Spend(const engine::Decimal& cost, CoinTransferType source)
-{
-    if (ItemProxy* items = ProxyManager::GetItemProxy())
-        items->UseItem(ItemProxy::CashId, static_cast<int>(engine::Decimal::Truncate(cost).ToInt64()), source,
-                       cost);
 }
 
 void Show(const engine::Ref<engine::GameObject>& go, bool on)
@@ -247,9 +241,8 @@ void StoreLevelUpgradeCell::ClickCashButton()
     const DRStoreLevelConfig* next = proxy ? StoreRows::Store(proxy->GetStoreLevel() + 1) : nullptr;
     if (!next) return;
     const engine::Decimal cost(next->CostValue());
-    if (cost > Cash()) return;
-    Spend(cost, CoinTransferType::StoreUpgrade);
-    AddLevel("coin", cost);
+    Rewards::TrySpend(Currency::Cash, cost, CoinTransferType::StoreUpgrade,
+                      [this, cost] { AddLevel("coin", cost); });
 }
 
 void StoreLevelUpgradeCell::ClickAdButton()
@@ -264,7 +257,8 @@ void StoreLevelUpgradeCell::ClickTicketButton()
     // A ticket buys a level only while there is one to buy.
     if (!proxy || !StoreRows::Store(proxy->GetStoreLevel() + 1)) return;
     UserProxy* user = ProxyManager::GetUserProxy();
-    if (user && user->VideoTicket() > 0 && user->UseTicket(1, VideoTicketTransferType::StoreUpgrade))
+    if (user && user->VideoTicket() > 0 &&
+        Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::StoreUpgrade))
         AddLevel("video", engine::Decimal(0));
 }
 
@@ -426,9 +420,8 @@ void StorePorterUpgradeCell::ClickCashButton()
     StoreProxy* proxy = ProxyManager::GetStoreProxy();
     if (!proxy || !HasNextLevel()) return;
     const engine::Decimal cost(proxy->GetNextPorterLevelUpCostNum(proxy->GetPorterLevel(porterId)));
-    if (cost > Cash()) return;
-    Spend(cost, CoinTransferType::WaitorUpgrade);
-    AddLevel("coin", cost);
+    Rewards::TrySpend(Currency::Cash, cost, CoinTransferType::WaitorUpgrade,
+                      [this, cost] { AddLevel("coin", cost); });
 }
 
 void StorePorterUpgradeCell::ClickAdButton()
@@ -444,7 +437,8 @@ void StorePorterUpgradeCell::ClickTicketButton()
     // The next row is checked before the ticket is spent.
     if (!HasNextLevel()) return;
     UserProxy* user = ProxyManager::GetUserProxy();
-    if (user && user->VideoTicket() > 0 && user->UseTicket(1, VideoTicketTransferType::StorePorter))
+    if (user && user->VideoTicket() > 0 &&
+        Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::StorePorter))
         AddLevel("video", engine::Decimal(0));
 }
 

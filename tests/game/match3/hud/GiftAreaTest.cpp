@@ -16,6 +16,7 @@
 #include "game/services/ServiceHub.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/UIAtlasSprites.h"
+#include "game/ui/widgets/TrailEffectUI.h"
 #include "sdk/ads/LocalAds.h"
 
 using namespace Match3Test;
@@ -59,6 +60,7 @@ protected:
     void TearDown() override
     {
         Quindle::CPAdManager::DestoryInstance();
+        Quindle::TrailEffectUI::DestoryInstance();
         Quindle::ServiceHub::Clear();
         Quindle::UIAtlasSprites::Unload();
         CandySpriteLibrary::Uninstall();
@@ -197,11 +199,15 @@ TEST_F(Game_GiftBalloon, ATapPlaysTheAdvertWhoseRewardStocksAndArmsTheBooster)
     EXPECT_FALSE(Balloon().Flying());
     EXPECT_EQ(At(), Rest()) << "the tap sends it back at once";
     Balloon().OnBoxGift();
-    Run(1.5);
+    Run(1.0);
     EXPECT_EQ(ads->Displays(sdk::ads::AdFormat::Rewarded), 1) << "a second tap plays nothing";
-    EXPECT_EQ(BoosterInventory::GetBoosterCount(booster), before + 1);
-    EXPECT_TRUE(scene->boosters.Armed());
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(booster), before + 1) << "stocked as the advert pays";
+    EXPECT_GT(Quindle::TrailEffectUI::Instance()->Flying(), 0) << "and flown to its button";
+    EXPECT_FALSE(scene->boosters.Armed());
+    Run(1.5);
+    EXPECT_TRUE(scene->boosters.Armed()) << "armed once it has landed";
     EXPECT_EQ(scene->boosters.currentBooster, booster);
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(booster), before + 1);
 }
 
 TEST_F(Game_GiftBalloon, AnAdvertClosedEarlyPaysNothing)

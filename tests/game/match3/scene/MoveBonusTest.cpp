@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/Time.h"
+#include "engine/ui/UIFactory.h"
+#include "game/core/GuideTargets.h"
 #include "game/match3/BoardFixture.h"
 #include "game/match3/TurnFixture.h"
+#include "game/match3/scene/BoardAnchors.h"
+#include "game/ui/widgets/TrailEffectUI.h"
 
 using namespace Match3Test;
 
@@ -69,6 +73,15 @@ TEST_F(Game_Match3MoveBonus, SpeedFollowsTheMovesLeft)
 // paid on top of the level's base, and the win dialog follows at normal speed.
 TEST_F(Game_Match3MoveBonus, MovesLeftBecomeSpecialsThatGoOff)
 {
+    // The HUD's moves counter and reward goal, where the moves trails leave from and the coins fly to.
+    engine::GameObject* hud = engine::ui::CreateRootCanvas("Hud");
+    for (const std::string& name :
+         {Pombrel::Game::Scenes::BoardAnchors::MovesCounter(), Pombrel::Game::Scenes::BoardAnchors::Goal(0)})
+        Quindle::GuideTargets::Put(
+            name, {Quindle::GuideTargets::Kind::Point,
+                   {},
+                   false,
+                   &engine::ui::RectOf(*engine::ui::CreateUIObject(name, &hud->GetTransform()))});
     StartWon(13);
     Seconds(3.6);
     ASSERT_TRUE(scene->GetFlag(CandyGameScene::Flag::AwardBooster));
@@ -90,6 +103,15 @@ TEST_F(Game_Match3MoveBonus, MovesLeftBecomeSpecialsThatGoOff)
     EXPECT_TRUE(Played("welldone"));
     EXPECT_NE(std::find(stages.begin(), stages.end(), Pombrel::Game::Scenes::MoveBonusStage::Reward),
               stages.end());
+    // Each spent move sent a trail from the counter (a few pooled trails served them all), and the specials'
+    // coins, counted as they went off, reached the reward goal.
+    const Quindle::TrailObjectPool& trails = *Quindle::TrailEffectUI::Instance()->StepTrailPool;
+    EXPECT_GT(trails.MadeCount(), 0);
+    EXPECT_LT(trails.MadeCount(), 12);
+    EXPECT_NE(std::find(stages.begin(), stages.end(), Pombrel::Game::Scenes::MoveBonusStage::CoinArrived),
+              stages.end());
+    Quindle::GuideTargets::Clear();
+    Quindle::TrailEffectUI::DestoryInstance();
 }
 
 TEST_F(Game_Match3MoveBonus, FewMovesLeftPlayAtNormalSpeed)

@@ -5,6 +5,7 @@
 
 #include "engine/storage/Preferences.h"
 #include "game/economy/Grants.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/meta/props/PropsProxy.h"
 #include "game/meta/props/forms/UIProps.h"
@@ -189,13 +190,13 @@ TEST_F(Game_PropsProxy, TheGrantRowsGiveSkinsAndVehiclesAndARowNamingAnUnknownOn
     const int diamonds = user.Diamond();
     Grants::AddRow(
         {"reward.test_pack", {{GrantKind::Diamonds, 40}, GrantItem::Of(PropsWiring::SkinKind, 3)}, {}});
-    ASSERT_TRUE(Grants::Apply("reward.test_pack", 2));
+    ASSERT_TRUE(Rewards::Give("reward.test_pack", 2));
     EXPECT_EQ(user.Diamond(), diamonds + 80);
     EXPECT_EQ(Props().GetProps(3)->Count, 2);
     // A row naming a props no kind knows gives nothing at all, its diamonds neither.
     Grants::AddRow(
         {"reward.test_pack", {{GrantKind::Diamonds, 40}, GrantItem::Of(PropsWiring::VehicleKind, 3)}, {}});
-    EXPECT_FALSE(Grants::Apply("reward.test_pack"));
+    EXPECT_FALSE(Rewards::Give("reward.test_pack"));
     EXPECT_EQ(user.Diamond(), diamonds + 80);
     EXPECT_EQ(Props().GetProps(3)->Count, 2);
 }

@@ -1,10 +1,12 @@
 // The props screen in the whole game: a guide waiting behind the main screen's props button points the hand
-// at it; opened, the screen shows the character in what it wears on the world's preview stage, lets only the
-// guided button answer while the guide waits, and reports the second floor's tasks when a treasure box is
-// opened and a skin upgraded; closed, the preview goes.
+// at it; opened, the screen shows the character in what it wears on the world's preview stage, stands its
+// hand on the guided button and lets only that button answer while the guide waits, and reports the second
+// floor's tasks when a treasure box is opened and a skin upgraded; closed, the preview goes.
 #include <gtest/gtest.h>
 
 #include "../../world/boosts/BoostsRig.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFactory.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
@@ -72,6 +74,19 @@ TEST(Game_PropsScreen, AGuideLetsOnlyItsButtonAnswerAndTheDrawAndTheUpgradeRepor
     EXPECT_FALSE(screen->closeButton->IsInteractable());
     EXPECT_FALSE(screen->rankButton->IsInteractable());
     EXPECT_FALSE(screen->scrollView->vertical);
+    // The hand stands on the button it guides to once the screen has popped in, and stays there while the
+    // guide waits.
+    const auto handOnTheDraw = [&]
+    {
+        const engine::ui::RectTransform* h = screen->guideHand.Get();
+        if (!h || !h->GetGameObject().ActiveInHierarchy()) return false;
+        const engine::Vector3 at = h->GetPosition();
+        const auto c = engine::ui::RectOf(screen->gachaButton1->GetGameObject()).GetWorldCorners();
+        return at.x >= c[0].x && at.x <= c[2].x && at.y >= c[0].y && at.y <= c[2].y;
+    };
+    EXPECT_TRUE(handOnTheDraw());
+    rig->Frames(15 * 60);
+    EXPECT_TRUE(handOnTheDraw()) << "still there after a while";
 
     // The guided draw: 50 diamonds, the task of a treasure box opened, and the screen free again.
     const int opened = GuideProgress::TaskGuideDoneCount(218);

@@ -15,6 +15,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
+#include "game/localization/GameText.h"
 #include "game/meta/rewards/FreeAward.h"
 #include "game/meta/rewards/GeneralRewardDialog.h"
 #include "game/meta/rewards/UIAwardBox.h"
@@ -22,6 +23,7 @@
 #include "game/meta/treasurebox/TreasureBoxButton.h"
 #include "game/ui/MessageManager.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
+#include "game/ui/forms/GlobalToast.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelIncomeManager.h"
 #include "game/world/WorldMainForm.h"
@@ -213,6 +215,12 @@ TEST(Game_FreeAward, TheAwardBoxAndTheTreasureBoxGiveCashThenDiamondsThenCashCre
     form->PressSlot(TreasureBoxSlot::SlotName);
     rig->Frames(10);
     EXPECT_EQ(Form<UICongtatulations>(UIFormType::UICongtatulations), nullptr) << "nothing while counting";
+    // But the player is told how long it still waits.
+    const GlobalToast* toast = Form<GlobalToast>(UIFormType::GlobalToast);
+    ASSERT_NE(toast, nullptr) << "a tap while it counts says nothing";
+    EXPECT_EQ(toast->textLab->text, GameText::Format(TreasureBoxButton::WaitText,
+                                                     TreasureBoxButton::CountDownText(box->SecondsLeft())));
+    EXPECT_NE(toast->textLab->text.find(box->m_CountText->text), std::string::npos) << toast->textLab->text;
     ASSERT_TRUE(boosts_test::RunUntilCoarse(
         *rig, [&] { return box->CanUseBox(); }, 125));
     EXPECT_FALSE(box->m_CountDownBar->ActiveSelf());

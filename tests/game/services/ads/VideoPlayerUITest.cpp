@@ -7,6 +7,9 @@
 
 #include <httplib.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "../../ui/ScreenBoxes.h"
 #include "engine/formats/ScratchDir.h"
 #include "engine/render/null/NullRenderBackend.h"
@@ -220,4 +223,116 @@ TEST_F(Game_VideoAdvert, TheCountdownAndTheCloseButtonKeepClearOfTheCandiesAtEve
     ASSERT_TRUE(form->InEndState());
     check("the close button", form->closeButton->GetGameObject());
     BannerClearance::SetSource({});
+}
+
+namespace
+{
+// Serves files of the test tree by their names, on loopback.
+class FileServer
+{
+public:
+    FileServer()
+    {
+        m_server.Get(R"(/(.+))",
+                     [](const httplib::Request& req, httplib::Response& res)
+                     {
+                         const std::string name = req.matches[1];
+                         std::string path =
+                             std::string(QUINDLE_SOURCE_DIR) + "/tests/engine/video/clips/" + name;
+                         if (name.ends_with(".png"))
+                             path =
+                                 std::string(QUINDLE_ASSET_ROOT) + "/GameMain/Resources/Video/promo_end.png";
+                         std::ifstream in(path, std::ios::binary);
+                         res.set_content(std::string(std::istreambuf_iterator<char>(in), {}),
+                                         name.ends_with(".png") ? "image/png" : "video/mp4");
+                     });
+        m_server.set_keep_alive_max_count(1);
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~FileServer()
+    {
+        m_server.stop();
+        m_thread.join();
+    }
+    std::string Url(const std::string& name) const
+    {
+        return "http://127.0.0.1:" + std::to_string(m_port) + "/" + name;
+    }
+
+private:
+    httplib::Server m_server;
+    std::thread m_thread;
+    int m_port = 0;
+};
+} // namespace
+
+TEST_F(Game_VideoAdvert, ADownloadedClipThatChangesSizePlaysAtItsFirstSizeOrFailsPastTheLargest)
+{
+    FileServer server;
+    const struct
+    {
+        const char* clip;
+        bool plays;
+    } cases[] = {{"grow.mp4", true}, {"shrink.mp4", true}, {"grow_past_cap.mp4", false}};
+    for (const auto& c : cases)
+    {
+        failed.clear();
+        const std::string url = server.Url(c.clip);
+        EXPECT_EQ(OpenWith(Promotion(url, "")), nullptr) << "not downloaded yet";
+        for (int i = 0; i < 300 && !ImageLoader::Instance()->HasFileInRAM(url); ++i)
+        {
+            engine::Http::Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(ImageLoader::Instance()->HasFileInRAM(url)) << c.clip;
+        failed.clear();
+        VideoPlayerUI* form = OpenWith(Promotion(url, ""));
+        ASSERT_TRUE(form) << c.clip;
+        const int width = form->Player()->Width();
+        Seconds(2.5);
+        EXPECT_EQ(Form() != nullptr, c.plays) << c.clip;
+        EXPECT_EQ(failed.empty(), c.plays) << c.clip;
+        if (!c.plays) continue;
+        EXPECT_FALSE(form->Player()->IsPlaying()) << c.clip << ": its two seconds are over";
+        EXPECT_EQ(form->Player()->Texture()->Width(), width) << c.clip;
+        form->OnClickClose();
+        Seconds(20);
+        form->OnClickClose();
+        rig.Frames(30);
+        EXPECT_EQ(Form(), nullptr);
+    }
+}
+
+TEST_F(Game_VideoAdvert, ADownloadedEndPictureIsDecodedWhileTheClipPlaysAndEndsIt)
+{
+    FileServer server;
+    const std::string picture = server.Url("end.png");
+    // An earlier run downloaded the picture; this one finds it on disk.
+    ImageLoader::Instance()->GetImageOrLoad(picture);
+    for (int i = 0; i < 600 && !ImageLoader::Instance()->HasFileInRAM(picture); ++i)
+    {
+        engine::Http::Pump();
+        WebImageManager::LateUpdate(0.016f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(ImageLoader::Instance()->HasFileInRAM(picture));
+    ImageLoader::DestoryInstance();
+    rig.Frame();
+    WebImageManager::Reset();
+
+    VideoPlayerUI* form = OpenWith(Promotion("content:Video/promo.mp4", picture));
+    ASSERT_TRUE(form);
+    // The cache's queue runs after each frame, as the game's framework object has it do.
+    for (int frame = 0; frame < 60 * 13 && !form->InEndState(); ++frame)
+    {
+        rig.Frame();
+        WebImageManager::LateUpdate(1.0f / 60);
+        if (frame < 60) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(form->InEndState());
+    EXPECT_EQ(form->ElapsesTime(), 0) << "ended early by its picture";
+    EXPECT_TRUE(form->endPic->GetGameObject().ActiveSelf());
 }

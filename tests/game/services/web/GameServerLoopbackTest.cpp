@@ -53,9 +53,9 @@ protected:
         // A stop that comes before the server listens is lost and its thread would never end: wait for it.
         while (!server.is_running())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        WebRequestManager::SetBaseAddress("http://127.0.0.1:" + std::to_string(port));
         std::ofstream(dir.Path() / sdk::bridge::LocalMakerSdk::kFileName) << R"({"token": "abc123"})";
-        StartServices();
+        // The services script points the game at this server, as a tester's run would.
+        StartServices(R"({"gameServer": "http://127.0.0.1:)" + std::to_string(port) + "\"}");
     }
     void TearDown() override
     {

@@ -99,3 +99,27 @@ TEST_F(Game_CurrencyFly, AFlightThatCannotRunOrIsCutShortLosesNothing)
     EXPECT_EQ(CurrencyFlyEffect::Pending(FlyType::Cash), engine::Decimal(0));
     fx = CurrencyFlyEffect::Instance();
 }
+
+TEST_F(Game_CurrencyFly, TheFinishComesOnTheTwentiethArrivalWithEveryIconBackInThePool)
+{
+    // Each arrival gives its icon back to the pool before it counts: the finish finds all twenty there.
+    int finishes = 0, pooledAtFinish = -1, flyingAtFinish = -1;
+    int mostPooledBefore = 0;
+    fx->CreatFlyAnimation(&from->GetTransform(), FlyType::Cash,
+                          [&]
+                          {
+                              ++finishes;
+                              pooledAtFinish = fx->Pooled();
+                              flyingAtFinish = fx->Flying();
+                          });
+    for (int frame = 0; frame < 120; ++frame)
+    {
+        if (finishes == 0) mostPooledBefore = std::max(mostPooledBefore, fx->Pooled());
+        engine.RunFrames(1, 1.0 / 60);
+    }
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(pooledAtFinish, CurrencyFlyEffect::IconsPerCall);
+    EXPECT_EQ(flyingAtFinish, 0);
+    EXPECT_GT(mostPooledBefore, 0) << "icons come back one by one, and nineteen never finish";
+    EXPECT_LT(mostPooledBefore, CurrencyFlyEffect::IconsPerCall);
+}

@@ -29,6 +29,7 @@ protected:
     // A new run of the loader: the next Instance() reads the store and the folder again.
     ImageLoader& Fresh()
     {
+        WebImageManager::Reset();
         ImageLoader::DestoryInstance();
         engine.Step(0.016);
         return *ImageLoader::Instance();
@@ -36,8 +37,7 @@ protected:
     LoadedResourcePtr Wait(const std::string& url)
     {
         LoadedResourcePtr got;
-        PumpUntil([&] { return (got = ImageLoader::Instance()->GetImageAutoLoad(url, false)) != nullptr; },
-                  false);
+        PumpUntil([&] { return (got = ImageLoader::Instance()->GetImageAutoLoad(url, false)) != nullptr; });
         return got;
     }
 };
@@ -53,6 +53,22 @@ TEST(Game_LruCache, TheOneUsedLeastRecentlyGoesFirst)
     EXPECT_FALSE(cache.Contains(2));
     EXPECT_TRUE(cache.Contains(1));
     EXPECT_EQ(cache.Order(), (std::list<int>{4, 1, 3}));
+}
+
+TEST(Game_LruCache, ABoundOfCostLetsTheOldestGoUntilTheNewOneFits)
+{
+    LruCache<int, int> cache(10, 100);
+    cache.Add(1, 1, 40);
+    cache.Add(2, 2, 40);
+    cache.Get(1);
+    cache.Add(3, 3, 30); // 110 > 100: 2, the one used least recently, goes
+    EXPECT_EQ(cache.Order(), (std::list<int>{3, 1}));
+    EXPECT_EQ(cache.Cost(), 70u);
+    cache.Add(1, 1, 10); // the same key again takes its new cost
+    EXPECT_EQ(cache.Cost(), 40u);
+    cache.Add(4, 4, 500); // larger than the whole bound: held alone
+    EXPECT_EQ(cache.Order(), (std::list<int>{4}));
+    EXPECT_EQ(cache.Cost(), 500u);
 }
 
 TEST_F(Game_ImageLoader, OnlyPicturesAndVideosByTheirEndingAreTaken)
@@ -84,9 +100,12 @@ TEST_F(Game_ImageLoader, ADownloadRunsOnceIsAnnouncedAndIsKeptInMemoryAndOnDisk)
     EXPECT_EQ(announced, std::vector<std::string>{url});
     EXPECT_TRUE(loader.HasFileInRAM(url));
 
-    // The next run reads it from disk; with the file gone it is downloaded again.
+    // The next run reads it from disk (off the main thread, so not at once); with the file gone it is
+    // downloaded again.
     ImageLoader& next = Fresh();
-    EXPECT_TRUE(std::dynamic_pointer_cast<TextureResource>(next.GetImageAutoLoad(url, false)));
+    EXPECT_EQ(next.GetImageAutoLoad(url, false), nullptr);
+    EXPECT_TRUE(std::dynamic_pointer_cast<TextureResource>(Wait(url)));
+    EXPECT_EQ(server.Hits("/pic.png"), 1);
     ImageLoader& third = Fresh();
     std::filesystem::remove(third.CachePathOf(url));
     EXPECT_EQ(third.GetImageOrLoad(url), nullptr);
@@ -109,7 +128,8 @@ TEST_F(Game_ImageLoader, TheMemoryHoldsTheTwentyUsedLast)
     EXPECT_TRUE(loader.MemoryCache().Contains(server.Url("/p0.png")));
     EXPECT_FALSE(loader.MemoryCache().Contains(server.Url("/p1.png")));
     // Forgotten in memory, still on disk.
-    EXPECT_TRUE(loader.GetImageAutoLoad(server.Url("/p1.png"), false));
+    EXPECT_TRUE(Wait(server.Url("/p1.png")));
+    EXPECT_EQ(server.Hits("/p1.png"), 1);
 }
 
 TEST_F(Game_ImageLoader, AFileOlderThanAWeekIsDeletedOnTheFirstUseOfARun)
@@ -153,10 +173,26 @@ TEST_F(Game_ImageLoader, FailuresAndWrongKindsFreeTheAddressForALaterTry)
     {
         const std::string url = server.Url(path);
         loader.GetImageOrLoad(url);
-        ASSERT_TRUE(PumpUntil([&] { return !loader.IsLoading(url); }, false)) << path;
+        ASSERT_TRUE(PumpUntil([&] { return !loader.IsLoading(url); })) << path;
         EXPECT_EQ(loader.GetImageAutoLoad(url, false), nullptr);
         EXPECT_FALSE(loader.HasFileInRAM(url)) << path;
     }
+}
+
+TEST_F(Game_ImageLoader, APictureClaimingTooManyPixelsIsRefusedAndNeverKept)
+{
+    std::string huge = web_test::PngBytes(4);
+    for (int i = 0; i < 4; ++i)
+        huge[16 + i] = huge[20 + i] = static_cast<char>(20000u >> (24 - 8 * i));
+    server.Serve("/huge.png", {200, huge});
+    ImageLoader& loader = *ImageLoader::Instance();
+    const std::string url = server.Url("/huge.png");
+    EXPECT_EQ(loader.GetImageOrLoad(url), nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return !loader.IsLoading(url); }));
+    EXPECT_EQ(loader.GetImageAutoLoad(url, false), nullptr);
+    EXPECT_FALSE(loader.HasFileInRAM(url));
+    EXPECT_EQ(loader.MemoryCache().Count(), 0u);
+    EXPECT_EQ(server.Hits("/huge.png"), 1) << "a refused picture is not asked for again";
 }
 
 TEST_F(Game_ImageLoader, AVideoThatCannotBeWrittenIsReportedAndLeavesNoFile)
@@ -167,7 +203,7 @@ TEST_F(Game_ImageLoader, AVideoThatCannotBeWrittenIsReportedAndLeavesNoFile)
     // A folder where the file should go makes the write fail.
     std::filesystem::create_directories(loader.CachePathOf(url) + ".mp4");
     loader.GetImageOrLoad(url);
-    ASSERT_TRUE(PumpUntil([&] { return !loader.IsLoading(url); }, false));
+    ASSERT_TRUE(PumpUntil([&] { return !loader.IsLoading(url); }));
     EXPECT_TRUE(PrefsListHelper::Load(ImageLoader::LocalCacheKey, {}).empty());
     // Nothing but the folder that was in the way.
     std::size_t entries = 0;

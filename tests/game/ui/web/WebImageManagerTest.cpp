@@ -157,12 +157,13 @@ TEST_F(Game_WebImageCache, PicturesComeBackFromDiskOnTheNextRunAndExpireAfterAWe
     ASSERT_TRUE(std::filesystem::exists(saved->CacheFilePath));
     const std::string file = saved->CacheFilePath;
 
-    // The next run: no download, the picture is there at once.
+    // The next run: no download, the picture comes from its disk copy (decoded off the main thread).
     WebImageManager::Reset();
     WebImageManager::Init(8);
     CountingLoader& next = NewLoader();
     next.Load(server.Url("/keep.png"));
-    EXPECT_EQ(next.textures, 1);
+    EXPECT_EQ(next.textures, 0);
+    ASSERT_TRUE(PumpUntil([&] { return next.textures == 1; }));
     EXPECT_EQ(next.last->Width(), 6);
     EXPECT_EQ(server.Hits("/keep.png"), 1);
 
@@ -185,4 +186,108 @@ TEST_F(Game_WebImageCache, AnAddressThatIsNotOnTheWebNeverReachesAFileOrTheNetwo
     ASSERT_TRUE(PumpUntil([&] { return !errors.empty(); }));
     EXPECT_EQ(errors.front(), DownloadStatus::Error);
     EXPECT_EQ(loader.textures, 0);
+}
+
+namespace
+{
+// A small PNG whose header claims another size.
+std::string PngClaiming(std::uint32_t w, std::uint32_t h)
+{
+    std::string png = web_test::PngBytes(4);
+    for (int i = 0; i < 4; ++i)
+    {
+        png[16 + i] = static_cast<char>(w >> (24 - 8 * i));
+        png[20 + i] = static_cast<char>(h >> (24 - 8 * i));
+    }
+    return png;
+}
+} // namespace
+
+TEST_F(Game_WebImageCache, APictureClaimingTooManyPixelsIsRefusedOnItsHeaderOnceAndForGood)
+{
+    server.Serve("/huge.png", {200, PngClaiming(20000, 20000)});
+    CountingLoader& loader = NewLoader();
+    std::vector<DownloadStatus> errors;
+    loader.Load(server.Url("/huge.png"), {}, [&](CachedImage&, DownloadStatus s) { errors.push_back(s); });
+    ASSERT_TRUE(PumpUntil([&] { return WebImageManager::QueueLength() == 0; }));
+    EXPECT_EQ(errors, std::vector<DownloadStatus>{DownloadStatus::FormatNotSupported});
+    EXPECT_FALSE(WebImageManager::Find(server.Url("/huge.png"))->IsDecoding())
+        << "never handed to the decoder";
+    EXPECT_EQ(server.Hits("/huge.png"), 1);
+    EXPECT_EQ(WebImageManager::InMemory(), 0u);
+    WebImageManager::SaveCachedImages();
+    EXPECT_FALSE(std::filesystem::exists(WebImageManager::Find(server.Url("/huge.png"))->CacheFilePath));
+}
+
+TEST_F(Game_WebImageCache, TheFrameAnAnswerArrivesInOnlyStartsItsDecoding)
+{
+    server.Serve("/a.png", {200, web_test::PngBytes(64)});
+    CountingLoader& loader = NewLoader();
+    loader.Load(server.Url("/a.png"));
+    CachedImage* record = WebImageManager::Find(server.Url("/a.png"));
+    // Frames until the answer is in: the one that sees it hands the bytes on and shows nothing yet.
+    ASSERT_TRUE(PumpUntil([&] { return record->IsDecoding(); }));
+    EXPECT_EQ(loader.textures, 0);
+    EXPECT_FALSE(record->Texture);
+    ASSERT_TRUE(PumpUntil([&] { return loader.textures == 1; }));
+    EXPECT_FALSE(record->IsDecoding());
+}
+
+TEST_F(Game_WebImageCache, MemoryHoldsAtMostTwentyPicturesAndTheOldestComeBackFromDisk)
+{
+    const int count = static_cast<int>(WebImageManager::MaxInMemory) + 5;
+    int done = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        const std::string path = "/m" + std::to_string(i) + ".png";
+        server.Serve(path, {200, web_test::PngBytes(16)});
+        WebImageManager::Fetch(server.Url(path), true, [&](CachedImage&) { ++done; }, {});
+        ASSERT_TRUE(PumpUntil([&] { return done == i + 1; })) << path;
+    }
+    EXPECT_EQ(WebImageManager::InMemory(), WebImageManager::MaxInMemory);
+    const CachedImage* oldest = WebImageManager::Find(server.Url("/m0.png"));
+    EXPECT_FALSE(oldest->Texture);
+    EXPECT_TRUE(std::filesystem::exists(oldest->CacheFilePath)) << "kept on disk when let go";
+    EXPECT_TRUE(WebImageManager::Find(server.Url("/m24.png"))->Texture);
+    CountingLoader& loader = NewLoader();
+    loader.Load(server.Url("/m0.png"));
+    ASSERT_TRUE(PumpUntil([&] { return loader.textures == 1; }));
+    EXPECT_EQ(server.Hits("/m0.png"), 1);
+    EXPECT_EQ(WebImageManager::InMemory(), WebImageManager::MaxInMemory);
+}
+
+TEST_F(Game_WebImageCache, TheCacheFolderKeepsItsNewestFilesWithinItsBounds)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = WebImageManager::CachePath();
+    fs::create_directories(folder);
+    const auto now = fs::file_time_type::clock::now();
+    // Files by count: the five oldest go. Then two files large enough to pass the byte bound: the older goes.
+    const std::size_t files = WebImageManager::MaxFiles + 5;
+    auto file = [&](std::size_t i) { return folder / std::to_string(1000 + i); };
+    for (std::size_t i = 0; i < files; ++i)
+    {
+        const fs::path f = file(i);
+        std::ofstream(f) << "x";
+        fs::last_write_time(f, now - std::chrono::hours(files - i));
+    }
+    std::ofstream(folder / "half.part") << "a write under way is not counted";
+    fs::last_write_time(folder / "half.part", now - std::chrono::hours(10000));
+    WebImageManager::TrimCacheFolder();
+    for (std::size_t i = 0; i < files; ++i)
+        EXPECT_EQ(fs::exists(file(i)), i >= 5) << i;
+    EXPECT_TRUE(fs::exists(folder / "half.part"));
+
+    for (const char* name : {"big_old", "big_new"})
+    {
+        std::ofstream(folder / name).close();
+        fs::resize_file(folder / name, WebImageManager::MaxFolderBytes / 2 + 1);
+    }
+    fs::last_write_time(folder / "big_old", now - std::chrono::hours(20000));
+    WebImageManager::TrimCacheFolder();
+    EXPECT_FALSE(fs::exists(folder / "big_old"));
+    EXPECT_TRUE(fs::exists(folder / "big_new"));
+    // With the two the folder held one file too many by count: the oldest small one went as well.
+    EXPECT_FALSE(fs::exists(file(5)));
+    EXPECT_TRUE(fs::exists(file(6)));
 }

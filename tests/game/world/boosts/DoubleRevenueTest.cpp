@@ -6,6 +6,7 @@
 
 #include "BoostsRig.h"
 #include "engine/core/Transform.h"
+#include "framework/ui/UIManager.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIFormType.h"
@@ -124,6 +125,22 @@ TEST(Game_DoubleRevenue, TheFloorBoxStartsItAfterAWatchedAdvertAndASaleOfTenPays
     const engine::Decimal after = pile->FloatCoin();
     pile->AddCoin(engine::Decimal(10));
     EXPECT_EQ(pile->FloatCoin() - after, engine::Decimal(10));
+
+    // Resting, the button is out of sight, and it stays so when the main screen opens again (back from a
+    // level) rather than stand half past the screen's edge with its countdown.
+    rig.Frames(60);
+    EXPECT_FALSE(slot->IsSlidIn());
+    ASSERT_NE(World()->mainform->Slot(DoubleRevenueSlot::SlotName), nullptr);
+    EXPECT_FALSE(World()->mainform->Slot(DoubleRevenueSlot::SlotName)->IsShown());
+    framework::UIManager& ui = *GameEntry::UI();
+    UIComponentExtend::CloseUIForm(ui, UIFormType::UIMainForm);
+    rig.Frames(30);
+    ASSERT_TRUE(UIComponentExtend::OpenUIForm(ui, UIFormType::UIMainForm).has_value());
+    ASSERT_TRUE(rig.RunUntil([] { return World()->mainform != nullptr; }, 120));
+    rig.Frames(30);
+    const MainFormSlot* place = World()->mainform->Slot(DoubleRevenueSlot::SlotName);
+    ASSERT_NE(place, nullptr);
+    EXPECT_FALSE(place->IsShown()) << "the resting button came back at the screen's edge";
 }
 
 // The price bonus dialog closed another way than its buttons (the back key, a close from elsewhere) still

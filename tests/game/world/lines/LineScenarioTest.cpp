@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CBeltCManagerProxy.h"
+#include "game/economy/FactoryImprovementProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/lines/ItemConverter.h"
@@ -166,6 +167,38 @@ TEST_F(Game_LineScenario, TheCashPilePaysWhatItHoldsEvenBelowOne)
         bot.Stand(0.3);
     }
     EXPECT_EQ(gm->Report()["lines"]["settlements"][0]["collected"], "25.4");
+}
+
+TEST_F(Game_LineScenario, AParcelPaidStraightToThePlayerInThePileIsWorthWhatThePileHoldsForItBonusIncluded)
+{
+    Tireless();
+    ProxyManager::GetFactoryImprovementProxy()->SetDataLevelUp(1, FactoryUpgradeType::SaleBonus);
+    Treasury& pile = *clerk->treasury;
+    // One parcel of the line's goods onto the truck, taken from the storage as a carrier takes it.
+    const auto load = [&]
+    {
+        if (!rig.RunUntil([&] { return storage->Count() > 0; }, 60 * 60)) return engine::Decimal(-1);
+        ResourceItem* goods = storage->resourceItems.back().Get();
+        const engine::Decimal price = goods->itemPrice();
+        goods->LeaveConveyorBelt();
+        goods->OnCollected();
+        clerk->FillingItem(*goods, true);
+        bot.Stand(0.5);
+        return price;
+    };
+    const engine::Decimal held = pile.Amount();
+    const engine::Decimal price = load();
+    ASSERT_GT(price, engine::Decimal(0));
+    const engine::Decimal onThePile = pile.Amount() - held;
+    EXPECT_EQ(onThePile, price * engine::Decimal(1.1f)) << "the pile holds the sale and its bonus";
+
+    // The player in the pile: the parcel goes straight to the wallet, worth the same.
+    pile.isBossInsideTreasury = true;
+    const auto wallet = [] { return ProxyManager::GetItemProxy()->ItemDecimalCount(ItemProxy::CashId); };
+    const engine::Decimal cash = wallet();
+    ASSERT_EQ(load(), price);
+    EXPECT_EQ(wallet() - cash, onThePile) << "paid straight, with the bonus too";
+    EXPECT_EQ(pile.Amount(), held + onThePile) << "nothing more on the pile";
 }
 
 TEST_F(Game_LineScenario, TheLineRowOffersWhatThePlayerCanPayAndChargesThePriceItShows)

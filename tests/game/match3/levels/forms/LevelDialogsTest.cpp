@@ -65,13 +65,38 @@ TEST_F(Game_LevelDialogs, TheSuccessDialogCreditsTheDiamondsAndCoinsItShowsOnce)
     EXPECT_FALSE(dialog->Finger->ActiveSelf()) << "a win opened by the level never shows the finger";
     dialog->OnClickNextBtn();
     dialog->OnClickNextBtn();
-    EXPECT_EQ(User().Diamond(), 10) << "credited when the diamonds land, not before";
+    EXPECT_EQ(User().Diamond(), 14) << "credited as the icons set off";
+    EXPECT_DOUBLE_EQ(Cash(), cash + 150);
+    Frames(0.5);
+    EXPECT_TRUE(IsOpen(UIFormType::LevelSuccessDialog)) << "the dialog waits for its icons";
+    EXPECT_EQ(dialog->DiamondBalance->text, "10") << "the balance counts them up as they land";
     Frames(3);
-    EXPECT_EQ(User().Diamond(), 14);
+    EXPECT_EQ(User().Diamond(), 14) << "once";
     EXPECT_DOUBLE_EQ(Cash(), cash + 150);
     EXPECT_FALSE(IsOpen(UIFormType::LevelSuccessDialog));
     // Next leads to the goal dialog of the current level.
     EXPECT_TRUE(IsOpen(UIFormType::LevelGoalDialog));
+}
+
+TEST_F(Game_LevelDialogs, AGameKilledWhileTheWinsIconsFlyKeepsTheReward)
+{
+    SetDiamonds(10);
+    const double cash = Cash();
+    LevelSuccessDialog::OpenLevelSuccessPopup(5, 0, 3, 150, 4, 0, true);
+    Frames(1);
+    auto* dialog = Form<LevelSuccessDialog>(UIFormType::LevelSuccessDialog);
+    ASSERT_NE(dialog, nullptr);
+    dialog->BackToDressUp();
+    Frames(0.3, 0.05); // every icon is in the air, well inside the saver's half-second wait
+    ASSERT_GT(Quindle::TrailEffectUI::Instance()->Flying(), 0);
+    // The game dies here: the flights go, and a new start reads the player from the save.
+    Quindle::TrailEffectUI::DestoryInstance();
+    ProxyManager::Instance().RemoveProxy(Quindle::UserProxy::RegistryName);
+    ProxyManager::Instance().RegisterProxy(std::make_unique<Quindle::UserProxy>());
+    ProxyManager::Instance().RemoveProxy(Quindle::ItemProxy::RegistryName);
+    ProxyManager::Instance().RegisterProxy(std::make_unique<Quindle::ItemProxy>());
+    EXPECT_EQ(User().Diamond(), 14);
+    EXPECT_DOUBLE_EQ(Cash(), cash + 150);
 }
 
 TEST_F(Game_LevelDialogs, AnAdvertRaisesTheRewardButNeverBelowWhatTheLevelGave)
