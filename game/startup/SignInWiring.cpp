@@ -29,7 +29,7 @@ void SignInWiring::RegisterGrantKinds()
 void SignInWiring::Wire()
 {
     UnitKinds::OnCreate<Recruitment>("sign-in overseer",
-                                     [](GameManager&, Recruitment& office)
+                                     [](World&, Recruitment& office)
                                      {
                                          if (!FreeTryTimeManager::HasInstance() ||
                                              FreeTryTimeManager::Instance()->OverseerSecondsLeft() <= 0)
