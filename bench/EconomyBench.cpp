@@ -20,6 +20,7 @@
 #include "game/datatables/DataTableRegistry.h"
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
+#include "game/startup/GameFeatures.h"
 
 namespace
 {
@@ -55,7 +56,7 @@ struct World
         tables.Update();
         Quindle::ProxyContext context;
         context.dataTables = &tables;
-        Quindle::ProxyManager::InitProxy(context);
+        Quindle::GameFeatures::InitProxies(context);
         engine.Step(0.6);
     }
     ~World()
@@ -75,7 +76,7 @@ void BM_CashSale(benchmark::State& state)
 {
     World world;
     if (!world.Ready()) state.SkipWithError("build the assets target first");
-    Quindle::ItemProxy& items = *Quindle::ProxyManager::GetItemProxy();
+    Quindle::ItemProxy& items = *Quindle::ProxyManager::Get<Quindle::ItemProxy>();
     const engine::Decimal price = engine::Decimal::Parse("12.5");
     for (auto _ : state)
     {
@@ -89,7 +90,7 @@ void BM_ItemModelWriteAndFlush(benchmark::State& state)
 {
     World world;
     if (!world.Ready()) state.SkipWithError("build the assets target first");
-    Quindle::ItemProxy& items = *Quindle::ProxyManager::GetItemProxy();
+    Quindle::ItemProxy& items = *Quindle::ProxyManager::Get<Quindle::ItemProxy>();
     int n = 0;
     for (auto _ : state)
     {
@@ -103,9 +104,9 @@ void BM_FrameWithEverySavePending(benchmark::State& state)
 {
     World world;
     if (!world.Ready()) state.SkipWithError("build the assets target first");
-    Quindle::ProxyManager::GetItemProxy()->AddItem(1, 1, Quindle::CoinTransferType::Store,
-                                                   engine::Decimal(1));
-    Quindle::ProxyManager::GetUserProxy()->AddDiamond(1);
+    Quindle::ProxyManager::Get<Quindle::ItemProxy>()->AddItem(1, 1, Quindle::CoinTransferType::Store,
+                                                              engine::Decimal(1));
+    Quindle::ProxyManager::Get<Quindle::UserProxy>()->AddDiamond(1);
     engine::Time::SetTimeScale(0); // the saves stay pending (until the 2 s of real time run out)
     for (auto _ : state)
     {

@@ -100,7 +100,7 @@ int CBeltCManagerProxy::TryGetLinkBulidingId(int buildingId) const
 
 const std::array<int, 8>* CBeltCManagerProxy::CurrentRow() const
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int level = user ? user->Level() : 1;
     if (level < 1 || level > static_cast<int>(CBeltBuildingIdArray.size())) return nullptr;
     return &CBeltBuildingIdArray[static_cast<std::size_t>(level - 1)];

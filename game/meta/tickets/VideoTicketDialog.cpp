@@ -50,7 +50,7 @@ void VideoTicketDialog::Leave()
     if (m_leaving) return;
     m_leaving = true;
     Close();
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->Level() == 1 &&
         !ProxyManager::Settings().GetBool(Constant::Setting::HasBoxOfFloorLevel2, false))
     {

@@ -117,7 +117,7 @@ void BoxOfDiamond::TriggerEnter(engine::Collider& other)
     OnRewarded(diamondCount);
     framework::SettingManager& settings = ProxyManager::Settings();
     settings.SetBool(Constant::Setting::HasBoxOfDiamondsInNewFloor, false);
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->Level() == 1 && settings.GetBool(Constant::Setting::IsFirstGuideTicket, true))
         UIComponentExtend::OpenIfBuilt(UIFormType::VideoTicketDialog);
     if (user && user->Level() == 2 && user->MaxLevel() == 2)

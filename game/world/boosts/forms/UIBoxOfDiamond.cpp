@@ -34,7 +34,7 @@ void UIBoxOfDiamond::ReFreshAdButton()
     {
         if (UIBoxOfDiamond* d = self.Get()) d->OnRewardClick();
     };
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->VideoTicket() >= 1)
         button->SetTicket(VideoTicketTransferType::GetBoxOfDiamond, claim, {}, 153);
     else if (ABTestManager::GetIsRewardPropFirstFree(RewardPropFirstFreeType::JewelsCase))
