@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/render/RenderBackend.h"
+#include "engine/text/Utf8.h"
 
 namespace engine::ui
 {
@@ -178,18 +179,14 @@ const GlyphAtlas::Glyph& GlyphAtlas::GetCluster(const std::string& cluster, cons
     int overhang = 0;
     for (std::size_t i = 0; i < cluster.size();)
     {
-        const auto b = static_cast<unsigned char>(cluster[i]);
-        const std::size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        char32_t cp = len == 1 ? b : b & (0x3F >> (len - 1));
-        for (std::size_t k = 1; k < len && i + k < cluster.size(); ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(cluster[i + k]) & 0x3F);
+        const std::size_t at = i;
+        const char32_t cp = engine::text::NextUtf8(cluster, i);
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
         if (TTF_GlyphMetrics32(native, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
         {
             g.advance += static_cast<float>(advance);
-            if (i == 0) overhang = -std::min(0, minx);
+            if (at == 0) overhang = -std::min(0, minx);
         }
-        i += len;
     }
     int above = 0;
     SDL_Surface* rendered = font.RenderWhite(cluster, &above);

@@ -93,8 +93,10 @@ void CBeltCManagerProxy::SetDataLevelUp(int cBeltBuildingId, CBCUpgradeType type
 
 int CBeltCManagerProxy::TryGetLinkBulidingId(int buildingId) const
 {
-    for (const auto& [line, partner] : CBeltBuildingIdLink)
-        if (line == buildingId) return partner;
+    const UserProxy* user = ProxyManager::GetUserProxy();
+    const int level = user ? user->Level() : 1;
+    for (const LinkRow& link : CBeltBuildingIdLink)
+        if (link.worldLevel == level && link.line == buildingId) return link.partner;
     return 0;
 }
 

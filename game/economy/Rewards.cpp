@@ -44,6 +44,20 @@ void Fly(const Rewards::Flight& flight)
 {
     if (flight) flight();
 }
+
+engine::Decimal& CashFraction()
+{
+    static engine::Decimal fraction;
+    return fraction;
+}
+
+// The fraction that a recorded cash move of `amount` leaves out of its whole-unit record.
+void CountFraction(const engine::Decimal& amount, CoinTransferType type, int sign)
+{
+    if (type == CoinTransferType::Undefine) return;
+    const engine::Decimal part = amount - engine::Decimal::Truncate(amount);
+    CashFraction() += sign > 0 ? part : -part;
+}
 } // namespace
 
 bool Rewards::Give(std::string_view row, const engine::Decimal& count, const TransferSource& source,
@@ -95,8 +109,9 @@ bool Rewards::Give(const GrantRow& row, const engine::Decimal& count, const Tran
                 // The count is the amount's whole part, so that count and amount agree and the record is the
                 // amount the player got.
                 const engine::Decimal amount = count * engine::Decimal(item.amount);
-                items->AddItem(ItemProxy::CashId, EconomyMath::WholePart(amount),
-                               source.cash.value_or(CoinTransferType::Undefine), amount);
+                const CoinTransferType type = source.cash.value_or(CoinTransferType::Undefine);
+                items->AddItem(ItemProxy::CashId, EconomyMath::WholePart(amount), type, amount);
+                CountFraction(amount, type, 1);
             }
             break;
         case K::Diamonds:
@@ -172,8 +187,10 @@ bool Take(Currency currency, const engine::Decimal& price, const TransferSource&
     {
         ItemProxy* items = ProxyManager::GetItemProxy();
         if (!items || !Rewards::CanPay(currency, price)) return false;
-        return items->UseItem(ItemProxy::CashId, EconomyMath::WholePart(price),
-                              source.cash.value_or(CoinTransferType::Undefine), price);
+        const CoinTransferType type = source.cash.value_or(CoinTransferType::Undefine);
+        if (!items->UseItem(ItemProxy::CashId, EconomyMath::WholePart(price), type, price)) return false;
+        CountFraction(price, type, -1);
+        return true;
     }
     case Currency::Diamonds:
     {
@@ -203,6 +220,11 @@ bool Rewards::TrySpend(Currency currency, const engine::Decimal& price, const Tr
     if (buy) buy();
     SaveNow(source);
     return true;
+}
+
+engine::Decimal Rewards::UnrecordedCashFraction()
+{
+    return CashFraction();
 }
 
 Rewards::Flight Rewards::Icons(engine::Transform* from, FlyType type, const engine::Decimal& amount,

@@ -44,6 +44,7 @@
 #include "game/startup/FrameworkComponent.h"
 #include "game/startup/SceneForms.h"
 #include "game/startup/StartupFailures.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormMonitor.h"
 #include "game/ui/UITextLocalization.h"
@@ -147,6 +148,8 @@ void ProcedurePreload::OnEnter(ProcedureOwner& procedureOwner)
     IAPManager::Instance()->SetGrants(&grants);
     IAPManager::Instance()->Initilize();
     UIFormMonitor::Instance().Init();
+    // Escape, or a phone's back button, closes what is on top from the launch page on.
+    BackKey::Instance()->Init();
 }
 
 void ProcedurePreload::PreloadResources()

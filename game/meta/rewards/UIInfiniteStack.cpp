@@ -14,6 +14,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/meta/rewards/InfiniteStack.h"
 #include "game/services/ABTestManager.h"
+#include "game/services/ServiceTextIds.h"
 #include "game/services/ads/ButtonAd.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -110,7 +111,8 @@ void UIInfiniteStack::OnOpen(const framework::UserData& data)
         if (user && user->VideoTicket() >= 1)
         {
             m_mode = "ticket";
-            button->SetTicket(VideoTicketTransferType::InfiniteStackPop, paid, {}, PayText);
+            // Beside the ticket it says that a ticket is spent: "Free" there would be untrue.
+            button->SetTicket(VideoTicketTransferType::InfiniteStackPop, paid, {}, ServiceTextIds::UseTicket);
         }
         else if (free)
         {

@@ -198,12 +198,13 @@ void BoxOfCash::SuccessAction()
     m_claimed = true;
     m_basis.paid = coin;
     Payouts.push_back(m_basis);
-    setBoxofCash(coin, _from);
+    // What the claim changes comes first, so that the credit's write carries it.
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
         props->shouldShowDoubleRevenueNextTime = true;
     if (UserProxy* user = ProxyManager::GetUserProxy()) user->setBoxOfCashCount(0);
     WorldWiring::Run(WorldWiring::Get().RemoveFirstCashierAutoCash);
     WorldWiring::Run(WorldWiring::Get().ResetFirstCashierAutoCash);
+    setBoxofCash(coin, _from);
 }
 
 void BoxOfCash::setBoxofCash(int amount, const std::string& from)

@@ -14,6 +14,7 @@
 #include "game/core/TextId.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
+#include "game/services/ServiceTextIds.h"
 #include "game/services/ads/ButtonAd.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -147,7 +148,8 @@ void AutoCollectCashUI::RefreshButtonAd()
     };
     const UserProxy* user = ProxyManager::GetUserProxy();
     if (user && user->VideoTicket() >= 1)
-        button->SetTicket(VideoTicketTransferType::AutoCollectCash, success, fail, 153, click);
+        button->SetTicket(VideoTicketTransferType::AutoCollectCash, success, fail, ServiceTextIds::UseTicket,
+                          click);
     else if (isFirstAutoCollectCash())
         button->SetFree(success, 153, click);
     else

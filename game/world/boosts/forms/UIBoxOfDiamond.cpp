@@ -6,6 +6,7 @@
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
+#include "game/services/ServiceTextIds.h"
 #include "game/services/ads/ButtonAd.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/boosts/RewardedPropsManager.h"
@@ -36,7 +37,7 @@ void UIBoxOfDiamond::ReFreshAdButton()
     };
     const UserProxy* user = ProxyManager::GetUserProxy();
     if (user && user->VideoTicket() >= 1)
-        button->SetTicket(VideoTicketTransferType::GetBoxOfDiamond, claim, {}, 153);
+        button->SetTicket(VideoTicketTransferType::GetBoxOfDiamond, claim, {}, ServiceTextIds::UseTicket);
     else if (ABTestManager::GetIsRewardPropFirstFree(RewardPropFirstFreeType::JewelsCase))
         button->SetFree(claim, 153);
     else

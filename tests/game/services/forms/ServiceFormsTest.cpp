@@ -545,3 +545,31 @@ TEST_F(Game_ServiceForms, EveryProductOnSaleHasATitleInThePlayersLanguage)
     EXPECT_EQ(IAPManager::ProductTitle(IAPManager::kProductIDNoADs), Text(ServiceTextIds::NoAds));
     EXPECT_EQ(IAPManager::ProductTitle("not.on.sale"), "not.on.sale");
 }
+
+// The VIP strip's crown, name, line and arrow stand side by side: the texts end short of the arrow.
+TEST_F(Game_ServiceForms, TheVipStripsTextsStopShortOfItsArrow)
+{
+    StartServices();
+    auto* store = Open<IAPStoreUI>(UIFormType::IAPStoreUI);
+    ASSERT_NE(store, nullptr);
+    engine::Transform* vip = store->GetTransform().Find("Panel/Viewport/Content/Vip");
+    ASSERT_NE(vip, nullptr);
+    const auto box = [vip](const char* name)
+    {
+        engine::Transform* part = vip->Find(name);
+        EXPECT_NE(part, nullptr) << name;
+        const auto c = part ? engine::ui::RectOf(part->GetGameObject()).GetWorldCorners()
+                            : std::array<engine::Vector3, 4>{};
+        return std::pair{c[0].x, c[2].x}; // left and right
+    };
+    const auto [arrowLeft, arrowRight] = box("Arrow");
+    const auto [crownLeft, crownRight] = box("Crown");
+    for (const char* text : {"Title", "About"})
+    {
+        const auto [left, right] = box(text);
+        EXPECT_LT(right, arrowLeft) << text;
+        EXPECT_GT(left, crownRight) << text;
+    }
+    EXPECT_LT(arrowRight, engine::ui::RectOf(vip->GetGameObject()).GetWorldCorners()[2].x);
+    EXPECT_GT(crownLeft, engine::ui::RectOf(vip->GetGameObject()).GetWorldCorners()[0].x);
+}

@@ -181,6 +181,25 @@ TEST_F(Game_LevelRoad, TheBackKeyAndTheCornersQuitAskFirstAndConfirmingLeavesThe
     rig.Frames(30);
     EXPECT_TRUE(CandyGameScene::Instance() &&
                 CandyGameScene::Instance()->CheckProcedure(CandyGameScene::GameProcedure::Playing));
+    // The back key again asks; once more it closes the question as its cross does, and play goes on.
+    auto backKey = [this]
+    {
+        engine::Input::Inject({engine::InputEvent::Kind::KeyDown, 0, {}, engine::KeyCode::Escape});
+        rig.Frames(1);
+        engine::Input::Inject({engine::InputEvent::Kind::KeyUp, 0, {}, engine::KeyCode::Escape});
+        rig.Frames(1);
+    };
+    backKey();
+    ASSERT_TRUE(rig.RunUntil(
+        [] { return Form<Quindle::QuitGameDialog>(UIFormType::QuitGameDialog) != nullptr; }, 30));
+    rig.Frames(40); // popped in
+    backKey();
+    ASSERT_TRUE(rig.RunUntil(
+        [] { return Form<Quindle::QuitGameDialog>(UIFormType::QuitGameDialog) == nullptr; }, 60));
+    rig.Frames(30);
+    EXPECT_EQ(Form<Quindle::QuitGameDialog>(UIFormType::QuitGameDialog), nullptr) << "not asked again";
+    EXPECT_TRUE(CandyGameScene::Instance() &&
+                CandyGameScene::Instance()->CheckProcedure(CandyGameScene::GameProcedure::Playing));
 
     // The corner's page holds the quit beside the sound and music switches.
     Pombrel::Game::Common::CandyGameTopCanvas* corner = nullptr;
