@@ -1,10 +1,12 @@
 // What the UI effects cost the software renderer: one drawn frame of a dialog (over its dim mask) with
 // outlined gradient titles and a grey group of buttons (bit 1), a guide's full-screen mask with two holes
 // (bit 2) and twenty currency icons in flight (bit 4), against the same dialog without any of them (0), at
-// 540x960 and 1080x1920, with the forms' own pictures (the UI atlas) as players see them.
+// 540x960 and 1080x1920, with the forms' own pictures (the UI atlas) as players see them; and the frames of
+// the reward flights over that dialog.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "game/ui/effects/RevertMask.h"
 #include "game/ui/effects/UIGray.h"
 #include "game/ui/widgets/MultiRect.h"
+#include "game/ui/widgets/TrailEffectUI.h"
 
 using namespace Quindle;
 using B = FormBuilder;
@@ -168,6 +171,93 @@ BENCHMARK(BM_EffectsFrame)
     ->Args({Mask, 1080})
     ->Args({Icons, 1080})
     ->Args({Rims | Mask | Icons, 1080})
+    ->Unit(benchmark::kMillisecond);
+
+// The reward flights' frames, as a player meets them over the same dialog: no flight (0), the win's diamonds
+// and coins (8 icons each, with their tails and bursts, 1), a price's diamonds (4 icons, 2), a picture in its
+// star trail (3), and the world's twenty currency icons for comparison (4), at 540x960 and 1080x1920. Each
+// frame is timed alone; the counters give its median and 99th percentile in milliseconds.
+void BM_RewardFlightFrame(benchmark::State& state)
+{
+    engine::Log::SetConsoleLevel(engine::LogLevel::Error);
+    AssetRoot::Set(QUINDLE_ASSET_ROOT);
+    const int flight = static_cast<int>(state.range(0));
+    const int width = static_cast<int>(state.range(1)), height = width * 16 / 9;
+    auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(width, height);
+    if (!renderer)
+    {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    UIAtlasSprites::Unload();
+    if (!UIAtlasSprites::LoadBuiltIn(*renderer))
+    {
+        state.SkipWithError("no UI atlas");
+        return;
+    }
+    engine::Screen::SetSize(width, height);
+    engine::Input::Reset();
+    auto engine = std::make_unique<engine::Engine>();
+    const Scene scene = BuildDialog(Rims);
+    engine::Transform* from = &scene.start->GetTransform();
+    engine::Transform* to = &scene.target->GetTransform();
+    TrailEffectUI* trails = TrailEffectUI::Instance();
+    CurrencyFlyEffect* fly = CurrencyFlyEffect::Instance();
+    fly->SetTarget(FlyType::Cash, to);
+    const auto launch = [&]
+    {
+        // A new flight as soon as the last has ended: one is in the air on every frame measured.
+        if (trails->Flying() > 0 || fly->Flying() > 0) return;
+        switch (flight)
+        {
+        case 1:
+            trails->ShowDiamond(from, to, false, {}, false);
+            trails->ShowCoin(from, to, false, {}, true);
+            break;
+        case 2:
+            trails->ShowDiamond(to, from, true, {}, true);
+            break;
+        case 3:
+            trails->ShowLife(from, to, 0.7f, {});
+            break;
+        case 4:
+            fly->CreatFlyAnimation(from, FlyType::Cash, {});
+            break;
+        default:
+            break;
+        }
+    };
+    std::vector<double> ms;
+    auto frame = [&]
+    {
+        launch();
+        engine->Step(1.0 / 60);
+        renderer->BeginFrame(engine::Color::black());
+        engine::ui::UISystem::Draw(*renderer);
+        renderer->EndFrame();
+    };
+    for (int i = 0; i < 30; ++i)
+        frame();
+    for (auto _ : state)
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        frame();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty())
+    {
+        state.counters["p50_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    }
+    engine.reset();
+    UIAtlasSprites::Unload();
+}
+BENCHMARK(BM_RewardFlightFrame)
+    ->ArgNames({"flight", "width"})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {540, 1080}})
+    ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
 
 // The level screen's moves left as they read when few are left: an outlined gradient number that beats, so

@@ -4,51 +4,10 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/text/Utf8.h"
+
 namespace engine
 {
-
-namespace
-{
-// The offset of the first byte that does not belong to well-formed UTF-8 (no overlong forms, surrogates or
-// values past U+10FFFF), or `size` when all of them do.
-std::size_t FirstNonUtf8(const std::uint8_t* p, std::size_t size)
-{
-    std::size_t i = 0;
-    while (i < size)
-    {
-        const std::uint8_t b = p[i];
-        if (b < 0x80)
-        {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        std::uint8_t low = 0x80, high = 0xBF; // the allowed range of the second byte
-        if (b >= 0xC2 && b <= 0xDF)
-            length = 2;
-        else if (b >= 0xE0 && b <= 0xEF)
-        {
-            length = 3;
-            if (b == 0xE0) low = 0xA0;
-            if (b == 0xED) high = 0x9F;
-        }
-        else if (b >= 0xF0 && b <= 0xF4)
-        {
-            length = 4;
-            if (b == 0xF0) low = 0x90;
-            if (b == 0xF4) high = 0x8F;
-        }
-        else
-            return i;
-        if (i + length > size) return i;
-        if (p[i + 1] < low || p[i + 1] > high) return i;
-        for (std::size_t k = 2; k < length; ++k)
-            if (p[i + k] < 0x80 || p[i + k] > 0xBF) return i;
-        i += length;
-    }
-    return size;
-}
-} // namespace
 
 BinaryReader::BinaryReader(std::span<const std::uint8_t> data, std::string source)
     : BinaryReader(data, 0, data.size(), std::move(source))
@@ -199,14 +158,14 @@ std::string BinaryReader::ReadString()
     const std::uint8_t* p = nullptr;
     const std::size_t bytesAt = m_position;
     if (!Take(static_cast<std::size_t>(length), "String", p)) return {};
-    const std::size_t bad = FirstNonUtf8(p, static_cast<std::size_t>(length));
-    if (bad < static_cast<std::size_t>(length))
+    const std::string_view bytes(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+    if (const std::optional<std::size_t> bad = engine::text::FirstInvalidUtf8(bytes))
     {
-        Fail({BinaryReadFailure::Kind::InvalidUtf8, bytesAt + bad, start},
+        Fail({BinaryReadFailure::Kind::InvalidUtf8, bytesAt + *bad, start},
              "the string's bytes are not UTF-8");
         return {};
     }
-    return std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+    return std::string(bytes);
 }
 
 std::vector<std::uint8_t> BinaryReader::ReadBytes(std::size_t count)

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/text/Utf8.h"
+
 namespace engine::render
 {
 
@@ -65,19 +67,9 @@ std::vector<CodePoint> Decode(std::string_view s)
     std::vector<CodePoint> out;
     for (std::size_t i = 0; i < s.size();)
     {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const std::size_t extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-        if (extra == 0 || i + extra >= s.size())
-        {
-            out.push_back({b, i, 1});
-            ++i;
-            continue;
-        }
-        char32_t c = b & (0x3F >> extra);
-        for (std::size_t k = 1; k <= extra; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back({c, i, extra + 1});
-        i += extra + 1;
+        const std::size_t at = i;
+        const char32_t c = engine::text::NextUtf8(s, i);
+        out.push_back({c, at, i - at});
     }
     return out;
 }
@@ -107,13 +99,6 @@ int TopInk(SDL_Surface* s)
     return s->h;
 }
 
-std::size_t CountCodePoints(std::string_view s)
-{
-    std::size_t n = 0;
-    for (const char c : s)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    return n;
-}
 } // namespace
 
 Font::Font(Private, std::string path, int pixelSize)
@@ -162,10 +147,10 @@ std::shared_ptr<Font> Font::Estimated(int pixelSize)
 float Font::MeasureWidth(std::string_view line) const
 {
     if (line.empty()) return 0;
-    if (!m_font) return static_cast<float>(CountCodePoints(line)) * m_pixelSize * 0.5f;
+    if (!m_font) return static_cast<float>(engine::text::CountUtf8(line)) * m_pixelSize * 0.5f;
     // SDL_ttf wants a terminated string; one buffer per thread avoids an allocation per call.
     thread_local std::string buffer;
-    buffer.assign(line);
+    buffer = engine::text::ValidUtf8(line);
     int w = 0;
     int h = 0;
     if (TTF_SizeUTF8(m_font, buffer.c_str(), &w, &h) != 0) return 0;
@@ -187,7 +172,8 @@ SDL_Surface* Font::RenderWhite(std::string_view line, int* rowsAbove) const
 {
     if (rowsAbove) *rowsAbove = 0;
     if (!m_font || line.empty()) return nullptr;
-    const std::string text(line);
+    // SDL_ttf reads bad bytes its own way: it is given the text as the game reads it.
+    const std::string text = engine::text::ValidUtf8(line);
     // The tone marks over an upper vowel (or before sara am, whose ring goes under them).
     const std::vector<CodePoint> cps = Decode(text);
     std::vector<std::size_t> stacked;

@@ -4,22 +4,16 @@
 #include <algorithm>
 
 #include "engine/render/Font.h"
+#include "engine/text/Utf8.h"
 
 namespace engine::render
 {
 
 namespace
 {
-bool IsContinuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 std::size_t NextCodePoint(std::string_view s, std::size_t i)
 {
-    ++i;
-    while (i < s.size() && IsContinuation(s[i]))
-        ++i;
+    engine::text::NextUtf8(s, i);
     return i;
 }
 } // namespace
@@ -31,6 +25,7 @@ void TextLayout::Build(const Font& font, std::string_view text, float wrapWidth,
     m_height = 0;
     m_lineAdvance = font.LineHeight() * lineSpacing;
     if (text.empty()) return;
+    engine::text::CheckUtf8(text, "drawn text");
 
     std::size_t start = 0;
     while (start <= text.size())

@@ -1,6 +1,8 @@
 // Composite formatting: parses the holes of a format and fills them with formatted arguments.
 #include "engine/text/Format.h"
 
+#include "engine/text/Utf8.h"
+
 namespace engine
 {
 
@@ -24,10 +26,7 @@ bool IsDigit(char c)
 // Width is counted in characters, not bytes, so that padded UTF-8 texts line up.
 std::size_t CountCharacters(std::string_view s, std::size_t from)
 {
-    std::size_t n = 0;
-    for (std::size_t i = from; i < s.size(); ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++n;
-    return n;
+    return engine::text::CountUtf8(s.substr(from));
 }
 
 } // namespace

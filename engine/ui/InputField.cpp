@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/text/Utf8.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -17,96 +18,6 @@ namespace engine::ui
 
 namespace
 {
-// The next code point of UTF-8 text; malformed bytes come back as 0xFFFFFFFF and are skipped one at a time.
-char32_t NextCodePoint(std::string_view s, std::size_t& i)
-{
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = b(i);
-    int extra = 0;
-    char32_t cp = 0;
-    if (c < 0x80)
-    {
-        ++i;
-        return c;
-    }
-    if ((c & 0xE0) == 0xC0)
-    {
-        extra = 1;
-        cp = c & 0x1F;
-    }
-    else if ((c & 0xF0) == 0xE0)
-    {
-        extra = 2;
-        cp = c & 0x0F;
-    }
-    else if ((c & 0xF8) == 0xF0)
-    {
-        extra = 3;
-        cp = c & 0x07;
-    }
-    else
-    {
-        ++i;
-        return 0xFFFFFFFF;
-    }
-    if (i + static_cast<std::size_t>(extra) >= s.size())
-    {
-        ++i;
-        return 0xFFFFFFFF;
-    }
-    for (int k = 1; k <= extra; ++k)
-    {
-        const unsigned char d = b(i + static_cast<std::size_t>(k));
-        if ((d & 0xC0) != 0x80)
-        {
-            ++i;
-            return 0xFFFFFFFF;
-        }
-        cp = (cp << 6) | (d & 0x3F);
-    }
-    // Overlong forms, surrogates and values past Unicode are not characters.
-    static constexpr char32_t minimum[4] = {0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-    {
-        ++i;
-        return 0xFFFFFFFF;
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
-}
-
-void Append(std::string& out, char32_t cp)
-{
-    if (cp < 0x80)
-        out += static_cast<char>(cp);
-    else if (cp < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else if (cp < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-int CodePoints(std::string_view s)
-{
-    int n = 0;
-    for (std::size_t i = 0; i < s.size();)
-        if (NextCodePoint(s, i) != 0xFFFFFFFF) ++n;
-    return n;
-}
-
 bool IsDigit(char32_t c)
 {
     return c >= '0' && c <= '9';
@@ -119,12 +30,13 @@ bool IsAsciiLetter(char32_t c)
 
 int InputField::Length() const
 {
-    return CodePoints(m_text);
+    return static_cast<int>(engine::text::CountUtf8(m_text));
 }
 
 bool InputField::Accepts(std::string_view text, char32_t ch) const
 {
-    if (ch < 0x20 || ch == 0x7F || ch == 0xFFFFFFFF) return false;
+    // A bad byte reads as U+FFFD, which was never typed: it is left out like a control character.
+    if (ch < 0x20 || ch == 0x7F || ch == engine::text::kReplacementCharacter) return false;
     switch (contentType)
     {
     case ContentType::Standard:
@@ -144,14 +56,15 @@ bool InputField::Accepts(std::string_view text, char32_t ch) const
 
 void InputField::Assign(std::string_view value, bool notify)
 {
+    engine::text::CheckUtf8(value, "input field");
     std::string kept;
     int count = 0;
     for (std::size_t i = 0; i < value.size();)
     {
-        const char32_t cp = NextCodePoint(value, i);
+        const char32_t cp = engine::text::NextUtf8(value, i);
         if (characterLimit > 0 && count >= characterLimit) break;
         if (!Accepts(kept, cp)) continue;
-        Append(kept, cp);
+        engine::text::AppendUtf8(kept, cp);
         ++count;
     }
     if (kept == m_text)
@@ -170,7 +83,7 @@ bool InputField::Type(std::string_view input, bool& submit)
     int count = Length();
     for (std::size_t i = 0; i < input.size();)
     {
-        const char32_t cp = NextCodePoint(input, i);
+        const char32_t cp = engine::text::NextUtf8(input, i);
         if (cp == '\b')
         {
             changed = Backspace() || changed;
@@ -185,7 +98,7 @@ bool InputField::Type(std::string_view input, bool& submit)
         }
         if (characterLimit > 0 && count >= characterLimit) continue;
         if (!Accepts(m_text, cp)) continue;
-        Append(m_text, cp);
+        engine::text::AppendUtf8(m_text, cp);
         ++count;
         changed = true;
     }
@@ -195,10 +108,7 @@ bool InputField::Type(std::string_view input, bool& submit)
 bool InputField::Backspace()
 {
     if (m_text.empty()) return false;
-    std::size_t end = m_text.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(m_text[end]) & 0xC0) == 0x80)
-        --end;
-    m_text.erase(end);
+    m_text.erase(engine::text::PreviousUtf8(m_text, m_text.size()));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/ComponentKinds.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/RectTransform.h"
@@ -119,21 +120,10 @@ std::vector<Piece> Pieces(const std::string& text, Color base, bool rich)
     return out;
 }
 
-// One code point from UTF-8 at `i`, which moves past it; a malformed byte stands for itself.
+// One character of UTF-8 at `i`, which moves past it; a bad byte sequence reads as U+FFFD.
 char32_t NextCodePoint(std::string_view text, std::size_t& i)
 {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const std::size_t extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-    if (extra == 0 || i + extra >= text.size())
-    {
-        ++i;
-        return b;
-    }
-    char32_t cp = b & (0x3F >> extra);
-    for (std::size_t k = 1; k <= extra; ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    i += extra + 1;
-    return cp;
+    return engine::text::NextUtf8(text, i);
 }
 
 constexpr char32_t ZeroWidthSpace = 0x200B;
@@ -475,6 +465,8 @@ void Text::Relayout() const
         m_layoutFont == font)
         return;
     m_layoutText = text;
+    if (engine::text::FirstInvalidUtf8(text))
+        engine::text::CheckUtf8(text, "label '" + GetGameObject().GetName() + "'");
     m_layoutFont = font;
     m_layoutWidth = r.width;
     m_layoutHeight = r.height;

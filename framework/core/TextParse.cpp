@@ -60,38 +60,4 @@ std::optional<float> ParseFloat(std::string_view text)
     return value;
 }
 
-std::optional<std::size_t> FirstInvalidUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size())
-    {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        std::uint32_t code = 0, least = 0;
-        if (c < 0x80)
-        {
-            ++i;
-            continue;
-        }
-        if ((c & 0xE0) == 0xC0)
-            length = 2, code = c & 0x1F, least = 0x80;
-        else if ((c & 0xF0) == 0xE0)
-            length = 3, code = c & 0x0F, least = 0x800;
-        else if ((c & 0xF8) == 0xF0)
-            length = 4, code = c & 0x07, least = 0x10000;
-        else
-            return i;
-        if (i + length > text.size()) return i;
-        for (std::size_t k = 1; k < length; ++k)
-        {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return i;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return i;
-        i += length;
-    }
-    return std::nullopt;
-}
-
 } // namespace framework

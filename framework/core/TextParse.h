@@ -9,9 +9,6 @@ namespace framework
 {
 
 std::string_view TrimSpace(std::string_view text);
-// The byte where `text` stops being UTF-8 (a stray continuation byte, a cut or overlong sequence, a surrogate
-// or a code point past U+10FFFF); nothing for valid text.
-std::optional<std::size_t> FirstInvalidUtf8(std::string_view text);
 // "true" or "false" in any letter case, with white space around.
 std::optional<bool> ParseBool(std::string_view text);
 // A 32-bit signed decimal, with an optional sign and white space around.

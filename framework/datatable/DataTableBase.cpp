@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "engine/text/Utf8.h"
 #include "framework/core/TextParse.h"
 #include "framework/datatable/DataTableBinary.h"
 
@@ -127,7 +128,7 @@ bool DataTableBase::ParseData(std::string_view text, const UserData& userData, D
         }
         ++lineNumber;
 
-        if (const auto bad = FirstInvalidUtf8(line))
+        if (const auto bad = engine::text::FirstInvalidUtf8(line))
         {
             Fail(error, {"not UTF-8", false, rowIndex, 0, lineNumber, *bad + 1});
             return false;

@@ -1,6 +1,7 @@
 // The text-table reader.
 #include "framework/localization/DefaultLocalizationHelper.h"
 
+#include "engine/text/Utf8.h"
 #include "framework/core/TextParse.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/resource/IResourceManager.h"
@@ -58,7 +59,7 @@ bool DefaultLocalizationHelper::ParseData(LocalizationManager& localizationManag
         else
             pos = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
         ++lineNumber;
-        if (const auto bad = FirstInvalidUtf8(line))
+        if (const auto bad = engine::text::FirstInvalidUtf8(line))
         {
             fault(lineNumber, "not UTF-8 at byte " + std::to_string(*bad + 1) + " of the line");
             continue;

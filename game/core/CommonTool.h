@@ -1,4 +1,6 @@
-// Small shared helpers: local days, float comparison, scaled big numbers, the version code, the debug record.
+// Small shared helpers: local days, float comparison, scaled big numbers, the version code, the debug record;
+// and small UI edits: alpha, one axis of an anchored position or rotation, text fitted with an ellipsis,
+// layouts rebuilt upwards and a child found by a path of active names.
 #pragma once
 
 #include <map>
@@ -8,6 +10,17 @@
 #include "framework/localization/Language.h"
 #include "game/core/BigInteger.h"
 #include "game/core/LocalDateTime.h"
+
+namespace engine
+{
+class Transform;
+namespace ui
+{
+class Graphic;
+class RectTransform;
+class Text;
+} // namespace ui
+} // namespace engine
 
 namespace Quindle
 {
@@ -33,6 +46,20 @@ public:
     // the data folder; a development aid. False when the file could not be written.
     static bool AppendDebugRecord(const std::string& path, const std::map<std::string, std::string>& dic);
     static std::string DebugRecordPath();
+
+    // The graphic's colour with another alpha.
+    static void SetAlpha(engine::ui::Graphic& img, float alpha);
+    static void SetAnchoredX(engine::ui::RectTransform& rt, float x);
+    // Replaces the z of the local rotation's quaternion (not an angle).
+    static void SetLocalRotationZ(engine::Transform& transform, float z);
+    // Shows the value cut to what the text box shows, its last three characters given to "…"; unchanged when
+    // it fits. The box must have room for three characters.
+    static void FitTextWithEllipsis(engine::ui::Text& textComponent, const std::string& value);
+    // Lays out at once each rectangle from this one up whose size fitter fits its height to what it holds.
+    static void RebuildLayoutUpward(engine::ui::RectTransform& rectTransform);
+    // The child along a "/"-separated path of names, each step the first active child of that name; null
+    // when a step finds none.
+    static engine::Transform* FindActiveChildByPath(engine::Transform& parent, const std::string& path);
 };
 
 } // namespace Quindle

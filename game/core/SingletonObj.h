@@ -31,8 +31,7 @@ public:
         const std::string name = "@" + Quindle::SimpleTypeName(typeid(TInstance));
         engine::GameObject* go = FindActiveObject(name);
         if (!go) go = engine::GameObject::Create(name);
-        TInstance* component = go->GetComponent<TInstance>();
-        if (!component) component = &go->AddComponent<TInstance>();
+        TInstance* component = &go->GetOrAddComponent<TInstance>();
         s_instance = component;
         return component;
     }

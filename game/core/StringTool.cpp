@@ -1,6 +1,8 @@
 // Splitting, unescaping, value=count pairs and invariant number text.
 #include "game/core/StringTool.h"
 
+#include "engine/text/Utf8.h"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -96,14 +98,6 @@ bool ParseInt(std::string_view text, int& out)
     if (ec != std::errc() || ptr != text.data() + text.size() || v < INT_MIN || v > INT_MAX) return false;
     out = static_cast<int>(v);
     return true;
-}
-
-std::size_t Utf8Length(unsigned char lead)
-{
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
 }
 } // namespace
 
@@ -217,13 +211,11 @@ std::string StringTool::StripEnds(std::string_view text)
 {
     std::size_t count = 0;
     std::size_t firstEnd = 0, lastStart = 0;
-    for (std::size_t i = 0; i < text.size();)
+    for (std::size_t i = 0; i < text.size(); ++count)
     {
-        const std::size_t len = Utf8Length(static_cast<unsigned char>(text[i]));
-        if (count == 0) firstEnd = std::min(text.size(), i + len);
         lastStart = i;
-        i += len;
-        ++count;
+        engine::text::NextUtf8(text, i);
+        if (count == 0) firstEnd = i;
     }
     if (count <= 2) return {};
     return std::string(text.substr(firstEnd, lastStart - firstEnd));

@@ -29,6 +29,30 @@ bool TransformUtility::ScreenPointToLocalPointInRectangle(const engine::ui::Rect
     return true;
 }
 
+bool TransformUtility::ScreenPointToLocalPointInRectangle(const engine::ui::RectTransform& rect,
+                                                          engine::Vector2 screenPoint, const engine::Camera*,
+                                                          engine::Vector2& localPoint)
+{
+    return ScreenPointToLocalPointInRectangle(rect, screenPoint, localPoint);
+}
+
+bool TransformUtility::ScreenPointToWorldPointInRectangle(const engine::ui::RectTransform& rect,
+                                                          engine::Vector2 screenPoint,
+                                                          engine::Vector3& worldPoint)
+{
+    engine::Vector2 local;
+    ScreenPointToLocalPointInRectangle(rect, screenPoint, local);
+    worldPoint = rect.TransformPoint({local.x, local.y, 0});
+    return true;
+}
+
+bool TransformUtility::ScreenPointToWorldPointInRectangle(const engine::ui::RectTransform& rect,
+                                                          engine::Vector2 screenPoint, const engine::Camera*,
+                                                          engine::Vector3& worldPoint)
+{
+    return ScreenPointToWorldPointInRectangle(rect, screenPoint, worldPoint);
+}
+
 engine::Vector3 TransformUtility::GetRotateVector3(engine::Vector3 source, float angle, engine::Vector3 axis)
 {
     return engine::Quaternion::AngleAxis(angle, axis) * source;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/text/Utf8.h"
+
 namespace Quindle
 {
 
@@ -103,63 +105,6 @@ char32_t LamAlef(char32_t alef)
         return 0xFEFB;
     default:
         return 0;
-    }
-}
-
-std::u32string Decode(std::string_view s)
-{
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();)
-    {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size())
-        {
-            out.push_back(0xFFFD); // a broken sequence stays visible as a replacement character
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k)
-        {
-            const unsigned char n = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((n & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (n & 0x3F);
-        }
-        if (!ok)
-        {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
-
-void Encode(char32_t c, std::string& out)
-{
-    if (c < 0x80)
-        out += static_cast<char>(c);
-    else if (c < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    else if (c < 0x10000)
-    {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
 
@@ -286,7 +231,8 @@ std::u32string Reorder(const std::u32string& line)
 
 std::string ArabicFixer::Fix(std::string_view text, bool showTashkeel, bool useHinduNumbers)
 {
-    const std::u32string all = Decode(text);
+    engine::text::CheckUtf8(text, "Arabic text");
+    const std::u32string all = engine::text::DecodeUtf8(text);
     std::string out;
     out.reserve(text.size());
     std::size_t start = 0;
@@ -298,7 +244,7 @@ std::string ArabicFixer::Fix(std::string_view text, bool showTashkeel, bool useH
         for (char32_t c : line)
         {
             if (useHinduNumbers && c >= '0' && c <= '9') c = 0x0660 + (c - '0');
-            Encode(c, out);
+            engine::text::AppendUtf8(out, c);
         }
         if (end == all.size()) break;
         out += '\n';

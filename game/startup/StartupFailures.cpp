@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,20 +29,18 @@ constexpr std::size_t PanelLineLength = 44;
 std::string BreakLongRuns(const std::string& text)
 {
     std::string out;
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
+    std::size_t run = 0; // characters since the last space or break
+    for (std::size_t i = 0; i < text.size();)
     {
-        const char c = text[i];
-        out += c;
+        const std::size_t at = i;
+        const char32_t c = engine::text::NextUtf8(text, i);
+        out.append(text, at, i - at);
         if (c == ' ' || c == '\n')
         {
             run = 0;
             continue;
         }
         ++run;
-        const bool lastOfCharacter =
-            i + 1 >= text.size() || (static_cast<unsigned char>(text[i + 1]) & 0xC0) != 0x80;
-        if (!lastOfCharacter) continue;
         if ((c == '/' && run >= PanelLineLength / 2) || run >= PanelLineLength)
         {
             out += '\n';

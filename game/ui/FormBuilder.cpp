@@ -8,6 +8,7 @@
 #include "engine/ui/TextGradientColor.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/BannerClearance.h"
+#include "game/ui/PanelFit.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UITTFLocalization.h"
 #include "game/ui/UITextLocalization.h"
@@ -254,13 +255,11 @@ engine::ui::Button& FormBuilder::Button(GameObject& parent, const std::string& n
 void FormBuilder::AnswerPress(engine::ui::Selectable& button)
 {
     engine::GameObject& go = button.GetGameObject();
-    if (!go.GetComponent<Common::ButtonScale>()) go.AddComponent<Common::ButtonScale>();
-    if (!go.GetComponent<UIGray>()) go.AddComponent<UIGray>();
+    go.GetOrAddComponent<Common::ButtonScale>();
+    go.GetOrAddComponent<UIGray>();
     // The group takes the caption's rim with it, so the button and its text grey together.
-    auto* group = go.GetComponent<UIGrayGroup>();
-    if (!group) group = &go.AddComponent<UIGrayGroup>();
-    group->Collect();
-    if (!go.GetComponent<GrayWhenDisabled>()) go.AddComponent<GrayWhenDisabled>();
+    go.GetOrAddComponent<UIGrayGroup>().Collect();
+    go.GetOrAddComponent<GrayWhenDisabled>();
 }
 
 void FormBuilder::FitOneLine(Text& caption)
@@ -323,6 +322,7 @@ GameObject& FormBuilder::DialogPanel(GameObject& root, Vector2 size, const Label
                                          box.shadowOffset = {0, -18};
                                          box.shadowColor = Color(0, 0, 0, 0.35f);
                                      });
+    panel.GetGameObject().AddComponent<PanelFit>();
     const Vector2 ribbon{std::min(size.x - 120, 720.0f), 150};
     engine::ui::Graphic& header = Art(panel.GetGameObject(), "Header", "ribbon", {0.5f, 1}, {0, 56}, ribbon,
                                       [](RoundedBox& box)

@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ObjectExtensions.h"
 #include "game/core/TypeName.h"
 
 namespace Common
@@ -15,14 +16,6 @@ namespace Common
 
 namespace
 {
-engine::Transform* FindNamed(engine::Transform& t, const std::string& name)
-{
-    if (t.GetGameObject().GetName() == name) return &t;
-    for (int i = 0; i < t.GetChildCount(); ++i)
-        if (engine::Transform* found = FindNamed(*t.GetChild(i), name)) return found;
-    return nullptr;
-}
-
 // The object of that name anywhere in the loaded scenes.
 engine::Transform* SceneObject(const std::string& name)
 {
@@ -30,7 +23,8 @@ engine::Transform* SceneObject(const std::string& name)
     if (!engine) return nullptr;
     for (engine::Scene* scene : engine->Scenes().AllScenes())
         for (engine::GameObject* root : scene->GetRootGameObjects())
-            if (engine::Transform* found = FindNamed(root->GetTransform(), name)) return found;
+            if (engine::GameObject* found = Quindle::ObjectExtensions::FindChildByName(root, name))
+                return &found->GetTransform();
     return nullptr;
 }
 

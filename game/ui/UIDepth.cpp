@@ -4,15 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/CUtilityMono.h"
 
 namespace Quindle
 {
 
 engine::ui::Canvas* UIDepth::NearestParentCanvas(const engine::Component& component)
 {
-    for (engine::Transform* t = component.GetTransform().GetParent(); t; t = t->GetParent())
-        if (auto* canvas = t->GetGameObject().GetComponent<engine::ui::Canvas>()) return canvas;
-    return nullptr;
+    return CUtility::Mono::GetParentFirstComponent<engine::ui::Canvas>(&component.GetGameObject());
 }
 
 void UIDepth::SetSortingOrderId(int value)

@@ -28,6 +28,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/GuideTargets.h"
+#include "game/core/ObjectExtensions.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/TransformUtility.h"
 #include "game/datatables/DRLevel.h"
@@ -87,12 +88,12 @@ constexpr int UnlockSoundId = 2009;
 
 UserProxy* User()
 {
-    return ProxyManager::GetUserProxy();
+    return ProxyManager::Get<UserProxy>();
 }
 
 BuildingProxy* Buildings()
 {
-    return ProxyManager::GetBuildingProxy();
+    return ProxyManager::Get<BuildingProxy>();
 }
 
 int CurrentLevelNumber()
@@ -416,8 +417,7 @@ void GameManager::ChangeTransportation()
     {
         engine::Transform& bt = b->GetTransform();
         bt.SetParent(nullptr, true);
-        const engine::Vector3 p = bt.GetLocalPosition();
-        bt.SetLocalPosition({p.x, 0, p.z});
+        ObjectExtensions::SetLocalPositionY(bt, 0);
         if (Transportation* old = b->curTransportation()) old->DoRecycle();
         b->SetCurTransportation(nullptr);
     }
@@ -824,7 +824,7 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
     }
     auto* bubble = UnitCreator::Instance().CreateUnit<BuildingRenderBubble>(
         BubbleAssetId, buildingRoot.Get(), unlockPlace.GetPosition() + engine::Vector3{0, 4, 0},
-        {38.8f, 0, 0}, {0.5f, 0.5f, 0.5f});
+        {LookAtCamera::Tilt, 0, 0}, {0.5f, 0.5f, 0.5f});
     if (!bubble) return;
     buildingRenderBubble = bubble;
     engine::Transform& bt = bubble->GetTransform();
@@ -1135,7 +1135,7 @@ nlohmann::json GameManager::Report() const
               std::round(local.z * 100) / 100}},
             {"moving", b->IsMoving()}};
     }
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     j["cash"] = items ? items->ItemDecimalCount(ItemProxy::CashId).ToString() : "0";
     nlohmann::json buildings = nlohmann::json::array();
     for (const auto& ref : m_buildings)
@@ -1143,7 +1143,7 @@ nlohmann::json GameManager::Report() const
             buildings.push_back({{"id", b->buildingId}, {"asset", b->buildingPoolTransform.AssetId}});
     j["buildings"] = buildings;
     nlohmann::json pending = nlohmann::json::array();
-    if (const BuildingProxy* proxy = ProxyManager::GetBuildingProxy())
+    if (const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>())
     {
         for (const UnlockBuildingData& d : proxy->UnlockBuildings)
         {

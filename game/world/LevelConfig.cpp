@@ -10,6 +10,7 @@
 
 #include "engine/formats/JsonParse.h"
 
+#include "game/core/ObjectExtensions.h"
 #include "game/resources/AssetTableRegistry.h"
 
 namespace Quindle
@@ -238,10 +239,7 @@ std::shared_ptr<const LevelConfig> LevelConfig::FromJson(const std::string& text
                 if (hex.size() != 7 || hex[0] != '#' ||
                     hex.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
                     Fail(where, "'" + hex + "' is not a #RRGGBB colour");
-                const unsigned long rgb = std::stoul(hex.substr(1), nullptr, 16);
-                c->Theme[part] = engine::Color::FromBytes(static_cast<int>((rgb >> 16) & 0xff),
-                                                          static_cast<int>((rgb >> 8) & 0xff),
-                                                          static_cast<int>(rgb & 0xff));
+                c->Theme[part] = ObjectExtensions::HexToColor(hex.substr(1));
             }
         }
         // The references between the parts must meet: a broken layout is refused here, not half-built later.

@@ -6,6 +6,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "game/core/CUtilityMono.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/resources/EffectBase.h"
@@ -113,9 +114,7 @@ EffectBase* UnitCreator::CreateEffect(int assetId, engine::Transform* parent)
     if (!fx) return nullptr;
     engine::Transform& t = fx->GetTransform();
     t.SetParent(parent, false);
-    t.SetLocalPosition({});
-    t.SetLocalScale({1, 1, 1});
-    t.SetLocalRotation(engine::Quaternion::identity());
+    CUtility::Mono::SetIdentity(t);
     fx->Play();
     return fx;
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/UIFactory.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/ui/UIManager.h"
+#include "game/core/CommonTool.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/core/ProxyManager.h"
@@ -40,26 +41,6 @@ constexpr float VeilAlpha = 0.7f;
 // The tip's text shrinks to fit its box down to this size; Japanese may go smaller.
 constexpr int TipMinFont = 24;
 constexpr int JapaneseTipMinFont = 13;
-
-// The first active child of each name along a "/"-separated path; none for an empty or unmatched path.
-engine::Transform* FindActiveChildByPath(engine::Transform& parent, const std::string& path)
-{
-    if (path.empty()) return nullptr;
-    engine::Transform* at = &parent;
-    std::stringstream parts(path);
-    std::string segment;
-    while (std::getline(parts, segment, '/'))
-    {
-        engine::Transform* next = nullptr;
-        for (int i = 0; i < at->GetChildCount() && !next; ++i)
-            if (engine::Transform* child = at->GetChild(i);
-                child->GetGameObject().GetName() == segment && child->GetGameObject().ActiveInHierarchy())
-                next = child;
-        if (!next) return nullptr;
-        at = next;
-    }
-    return at;
-}
 
 // The home land's step `step` (1 to 6): its element to cut out and point at, and whether a tap anywhere
 // closes it.
@@ -150,7 +131,7 @@ void NewUserGuideUI::ShowGuide(int status, int uiForm, const std::string& focusO
 
 bool NewUserGuideUI::CloseGuide(int status, int currentDimen, int nextDimen, bool closeByAnyWhere)
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!user || !user->CheckNewUserGuideStatus(status, currentDimen, nextDimen)) return false;
     user->CompleteNewUserGuide(status, currentDimen, nextDimen);
     UIComponentExtend::CloseIfOpen(FormId);
@@ -293,9 +274,9 @@ void NewUserGuideUI::InitGuide(const framework::UserData& userData)
     closeByClickAnyWhere = *Item<bool>(userData, 7);
     engine::Transform& formRoot = highlighted->GetGameObject().GetTransform();
     const auto* focusRect = dynamic_cast<engine::ui::RectTransform*>(
-        FindActiveChildByPath(formRoot, *Item<std::string>(userData, 2)));
+        CommonTool::FindActiveChildByPath(formRoot, *Item<std::string>(userData, 2)));
     const auto* aim = dynamic_cast<engine::ui::RectTransform*>(
-        FindActiveChildByPath(formRoot, *Item<std::string>(userData, 3)));
+        CommonTool::FindActiveChildByPath(formRoot, *Item<std::string>(userData, 3)));
     // A step that only its target closes cannot be left without it: the overlay would hold the screen with
     // neither hole nor close. It goes, and the step stays due for the next time it is shown.
     if (!closeByClickAnyWhere && !focusRect)

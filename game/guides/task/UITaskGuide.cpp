@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/localization/LocalizationManager.h"
+#include "game/core/CommonTool.h"
 #include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/Rewards.h"
@@ -56,7 +57,7 @@ std::string TaskText(const TaskGuideShowData& d)
 
 int Level()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 } // namespace
@@ -311,7 +312,7 @@ void UITaskGuide::SweepLight()
     {
         engine::ui::RectTransform* l = ref.Get();
         if (!l) return;
-        l->SetAnchoredPosition({-90, l->GetAnchoredPosition().y});
+        CommonTool::SetAnchoredX(*l, -90);
         m_light = engine::DOAnchorPosX(*l, -90 + 205, 0.7f);
     };
     sweep();

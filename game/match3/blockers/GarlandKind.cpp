@@ -8,6 +8,7 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/CUtilityMono.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 
@@ -70,12 +71,8 @@ void GarlandBigBlock::SetTieWidth(engine::SpriteRenderer& tie, float width) cons
 void GarlandBigBlock::InitUI()
 {
     garlandOrientation->SetLocalEulerAngles({0, 0, DirectionAngle(Direction())});
-    for (const auto& r : segmentObjects)
-        if (r) engine::Destroy(&r->GetGameObject());
-    for (const auto& r : tieObjects)
-        if (r) engine::Destroy(&r->GetGameObject());
-    segmentObjects.clear();
-    tieObjects.clear();
+    Quindle::CUtility::Mono::DestoryCollectionMono(segmentObjects);
+    Quindle::CUtility::Mono::DestoryCollectionMono(tieObjects);
     m_tieRunning = false;
     const int n = static_cast<int>(Tiles.size());
     Layers = n;

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/ObjectExtensions.h"
 #include "game/localization/GameText.h"
 #include "game/match3/hud/GoalIcon.h"
 #include "game/match3/hud/GoalUiElement.h"
@@ -157,9 +158,7 @@ void GuideGoalExp::Show(const GoalList& goals, int levelNumber)
     ReturnRow();
     GetGameObject().SetActive(true);
     engine::Transform* row = group.Get();
-    if (row)
-        while (row->GetChildCount() > 0)
-            engine::DestroyImmediate(&row->GetChild(0)->GetGameObject());
+    if (row) Quindle::ObjectExtensions::DestroyAllChildrenImmediate(*row);
     if (IsCoinOnly(goals))
     {
         showcaseMode = Mode::CoinOnly;

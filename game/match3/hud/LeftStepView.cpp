@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ObjectExtensions.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/hud/GoalIcon.h"
 #include "game/match3/levels/LevelText.h"
@@ -36,8 +37,7 @@ void LeftStepView::ShowRemainingGoals(Scenes::CandyGameScene& scene, int level)
 {
     engine::Transform* box = GoalContainer.Get();
     if (!box) return;
-    while (box->GetChildCount() > 0)
-        engine::DestroyImmediate(&box->GetChild(0)->GetGameObject());
+    Quindle::ObjectExtensions::DestroyAllChildrenImmediate(*box);
     int made = 0;
     if (scene.board.level)
         for (const auto& goal : scene.board.level->goals)

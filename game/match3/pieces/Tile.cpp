@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
+#include "game/core/CUtilityMono.h"
 #include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Common
@@ -54,9 +55,7 @@ void Tile::Init()
     {
         // A piece pooled while out of sight (a new piece before its fall) shows again.
         body->GetGameObject().SetActive(true);
-        body->SetLocalScale(engine::Vector3::one());
-        body->SetLocalRotation(engine::Quaternion::identity());
-        body->SetLocalPosition(engine::Vector3::zero());
+        Quindle::CUtility::Mono::SetIdentity(*body);
     }
     if (engine::SpriteRenderer* renderer = mainRenderer.Get()) renderer->color.a = 1;
     if (engine::SpriteRenderer* overlay = subSprite.Get()) overlay->color.a = 0;

@@ -8,6 +8,7 @@
 #include "game/core/Constant.h"
 #include "game/core/DataSavingHelper.h"
 #include "game/core/EventManager.h"
+#include "game/core/ObjectExtensions.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRSignInRewardItem.h"
 #include "game/datatables/DRSignInV2Data.h"
@@ -152,9 +153,7 @@ void SignInV2Dialog::RefreshArrow()
     if (!cell || !arrow->GetTransform().GetParent()) return;
     const engine::Vector3 world = cell->GetTransform().GetPosition();
     const engine::Vector3 local = arrow->GetTransform().GetParent()->InverseTransformPoint(world);
-    engine::Vector3 p = arrow->GetLocalPosition();
-    p.x = local.x;
-    arrow->SetLocalPosition(p);
+    ObjectExtensions::SetLocalPositionX(*arrow, local.x);
 }
 
 void SignInV2Dialog::RecordShow()
@@ -254,7 +253,7 @@ void SignInV2Dialog::OnClickTicketBtn()
         Toast(SignInTexts::PropComing);
         return;
     }
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::SignIn)) GetPrize(true);
     if (const SignInV2Data* now = Today())
         AnalyticsEvents::RecordCheckInPopButtonClick(now->Id, now->RecordType(), now->AdRewardCount(),

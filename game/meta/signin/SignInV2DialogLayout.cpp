@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Template.h"
+#include "game/core/CommonTool.h"
 #include "game/meta/props/forms/PropsIcon.h"
 #include "game/meta/signin/SignInTexts.h"
 #include "game/meta/signin/SignInV2Dialog.h"
@@ -63,7 +64,7 @@ void Captioned(engine::ui::Text& caption, Vector2 button)
         const float left = button.y * 1.0f, width = button.x - left - 20;
         rect->SetAnchorMin({0.5f, 0.5f});
         rect->SetAnchorMax({0.5f, 0.5f});
-        rect->SetAnchoredPosition({-button.x / 2 + left + width / 2, rect->GetAnchoredPosition().y});
+        CommonTool::SetAnchoredX(*rect, -button.x / 2 + left + width / 2);
         rect->SetSizeDelta({width, button.y});
     }
     caption.fontSize = static_cast<int>(button.y * 0.32f);
@@ -89,8 +90,9 @@ SingleV2Cell& Cell(GameObject& strip, int day, float x)
     icon.raycastTarget = true;
     tap.targetGraphic = &icon;
     Bind(tap, cell, &SingleV2Cell::ClickIcon);
-    engine::ui::Text& label = B::Title(go, "DayText", LabelText::None(), SingleV2Cell::OtherFont, B::Top,
-                                       {0, -4}, {SingleV2Cell::OtherSize.x, 36});
+    engine::ui::Text& label = B::Title(
+        go, "DayText", LabelText::None(), SingleV2Cell::OtherFont, B::Top, {0, SingleV2Cell::DayTextTop},
+        {SingleV2Cell::DayTextWidth, SingleV2Cell::OtherFont * SingleV2Cell::DayTextLineHeight});
     B::FitOneLine(label);
     cell.DayText = &label;
     engine::ui::Image& tick = Picture(go, "FinishIcon", "checkmark", {30, -38}, 56);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/Utf8.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -24,14 +25,6 @@ namespace
 {
 const engine::Color Grey{0.8f, 0.8f, 0.8f, 1};
 
-std::size_t Utf8Length(unsigned char lead)
-{
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1; // a stray byte counts as one character of its own
-}
 void SetSprite(const engine::Ref<engine::ui::Image>& image, const std::string& name)
 {
     if (engine::ui::Image* i = image.Get())
@@ -56,18 +49,12 @@ void ScaleTo(const engine::Ref<engine::ui::RectTransform>& rect, float scale, fl
 
 std::size_t UIConversationStory::CharacterEnd(std::string_view text, std::size_t characters)
 {
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < characters && at < text.size(); ++i)
-        at += Utf8Length(static_cast<unsigned char>(text[at]));
-    return std::min(at, text.size());
+    return engine::text::Utf8Prefix(text, characters);
 }
 
 std::size_t UIConversationStory::CharacterCount(std::string_view text)
 {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); ++count)
-        at += Utf8Length(static_cast<unsigned char>(text[at]));
-    return count;
+    return engine::text::CountUtf8(text);
 }
 
 std::string UIConversationStory::LineText(const DRConversationStoryConfig& row)
@@ -280,7 +267,7 @@ void UIConversationStory::GoNext()
     StopTyping();
     isCanClickNext = false;
     const std::function<void()> action = UserData.StartAction;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (action && user && user->Level() >= 2)
     {
         HomeLandDialog::Data data;

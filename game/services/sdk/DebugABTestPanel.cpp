@@ -8,6 +8,7 @@
 #include "engine/text/Format.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/CUtilityMono.h"
 #include "game/ui/FormBuilder.h"
 
 namespace Quindle
@@ -120,9 +121,7 @@ void DebugABTestPanel::RegisterTemplates()
 
 void DebugABTestPanel::Init()
 {
-    for (const auto& row : debugABTestGroups)
-        if (row) engine::Destroy(&row->GetGameObject());
-    debugABTestGroups.clear();
+    CUtility::Mono::DestoryCollectionMono(debugABTestGroups);
     for (const ABTestManager::ABData* data : ABTestManager::Tests())
     {
         engine::GameObject* go = engine::Instantiate(debugABTestGroupTemplate, contentRoot.Get());

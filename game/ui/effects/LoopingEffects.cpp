@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "game/core/ObjectExtensions.h"
 
 namespace Quindle
 {
@@ -336,8 +337,7 @@ void TicketParticle::Play(int num, int localY)
         p->bursts.push_back({0.12f + 0.15f * static_cast<float>(i), 1});
     p->duration = std::max(p->duration, 0.12f + 0.15f * static_cast<float>(std::max(0, num - 1)) + 0.01f);
     engine::Transform& t = GetTransform();
-    const engine::Vector3 at = t.GetLocalPosition();
-    t.SetLocalPosition({at.x, static_cast<float>(localY), at.z});
+    ObjectExtensions::SetLocalPositionY(t, static_cast<float>(localY));
     p->Play();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Utf8.h"
 
 namespace Quindle
 {
@@ -12,23 +13,6 @@ namespace
 {
 constexpr const char* HideOpen = "<color=#00000000>";
 constexpr const char* HideClose = "</color>";
-
-// Length of the UTF-8 sequence starting with byte b (a stray continuation byte counts alone).
-std::size_t SequenceLength(unsigned char b)
-{
-    if (b >= 0xF0 && b < 0xF8) return 4;
-    if (b >= 0xE0) return 3;
-    if (b >= 0xC0) return 2;
-    return 1;
-}
-
-// Whether the bytes at i are a UTF-8-encoded high surrogate (ED A0..AF xx), as text converted from UTF-16
-// one unit at a time carries.
-bool HighSurrogateAt(const std::string& s, std::size_t i)
-{
-    return i + 2 < s.size() && static_cast<unsigned char>(s[i]) == 0xED &&
-           (static_cast<unsigned char>(s[i + 1]) & 0xF0) == 0xA0;
-}
 } // namespace
 
 std::vector<std::size_t> Typewriter::Units(const std::string& text)
@@ -47,13 +31,8 @@ std::vector<std::size_t> Typewriter::Units(const std::string& text)
                 continue;
             }
         }
-        const bool high = HighSurrogateAt(text, i);
-        i += SequenceLength(static_cast<unsigned char>(text[i]));
-        // The low half of a split pair belongs to the same character.
-        if (high && i + 3 <= text.size() && static_cast<unsigned char>(text[i]) == 0xED &&
-            (static_cast<unsigned char>(text[i + 1]) & 0xF0) == 0xB0)
-            i += 3;
-        i = std::min(i, text.size());
+        // One step per character as the label draws it: a bad byte sequence is one U+FFFD.
+        engine::text::NextUtf8(text, i);
     }
     return starts;
 }

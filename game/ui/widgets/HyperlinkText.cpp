@@ -7,6 +7,7 @@
 #include "engine/app/Url.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "framework/resource/IResourceManager.h"
@@ -37,10 +38,7 @@ int Length(const std::string& text)
 // Characters as the label draws them: UTF-8 code points.
 int CodePoints(const std::string& text)
 {
-    int n = 0;
-    for (unsigned char c : text)
-        n += (c & 0xC0) != 0x80;
-    return n;
+    return static_cast<int>(engine::text::CountUtf8(text));
 }
 const std::string Nbsp = "\xC2\xA0";
 } // namespace

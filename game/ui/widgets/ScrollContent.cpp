@@ -7,14 +7,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/CUtilityMono.h"
 
 namespace Quindle
 {
 
 engine::ui::ScrollRect* ScrollContent::Scroller() const
 {
-    engine::Transform* parent = GetTransform().GetParent();
-    return parent ? parent->GetGameObject().GetComponentInParent<engine::ui::ScrollRect>() : nullptr;
+    return Quindle::CUtility::Mono::GetParentFirstComponent<engine::ui::ScrollRect>(&GetGameObject());
 }
 
 void ScrollContent::OnInitializePotentialDrag(engine::ui::PointerEventData& data)

@@ -209,8 +209,9 @@ void BuildFlyingIcon(GameObject& root, const char* sprite, Color head, Color tai
 {
     engine::ui::RectOf(root).SetSizeDelta({96, 96});
     root.GetTransform().SetLocalScale({0.6f, 0.6f, 1});
-    Tail(root, "trail_glow", head.WithAlpha(0.9f), tail, 100, 120, 0.35f);
-    Tail(root, "spark", Color::white(), head.WithAlpha(0), 26, 24, 0.4f, engine::render::BlendMode::Additive);
+    // Few and soft: sixteen icons of a win fly at once, each trailing some twenty glows.
+    Tail(root, "trail_glow", head.WithAlpha(0.9f), tail, 90, 64, 0.3f);
+    Tail(root, "spark", Color::white(), head.WithAlpha(0), 26, 16, 0.4f, engine::render::BlendMode::Additive);
     engine::ui::Image& icon = Sprite(root, meshChild ? "Mesh" : "Icon", sprite, {96, 96});
     (void)icon;
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/CommonTool.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
@@ -39,7 +40,7 @@ void UIMyFactory::OnOpen(const framework::UserData& userData)
             item->Init(lift.Get());
         }
     RefreshIncome();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int stage = user ? user->Level() : 1;
     if (engine::ui::RectTransform* content = ScrollContent.Get())
         content->SetAnchoredPosition({0, ScrollFor(stage)});
@@ -60,8 +61,8 @@ void UIMyFactory::OnOpen(const framework::UserData& userData)
     engine::ui::RectTransform* right = RightDoor.Get();
     if (left && right)
     {
-        left->SetAnchoredPosition({0, left->GetAnchoredPosition().y});
-        right->SetAnchoredPosition({0, right->GetAnchoredPosition().y});
+        CommonTool::SetAnchoredX(*left, 0);
+        CommonTool::SetAnchoredX(*right, 0);
         engine::Sequence doors = engine::Tweens::Sequence();
         doors.AppendInterval(1.2f);
         doors.AppendCallback([] { WorldSound::Play(2010); });
@@ -74,7 +75,7 @@ void UIMyFactory::OnOpen(const framework::UserData& userData)
 
 void UIMyFactory::RefreshIncome()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int maxLevel = user ? user->MaxLevel() : 1;
     long long total = 0;
     for (const auto& ref : MyFactoryItems)

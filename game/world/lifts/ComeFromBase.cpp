@@ -8,6 +8,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/core/GuideProgress.h"
+#include "game/core/ObjectExtensions.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
@@ -62,8 +63,7 @@ void ComeFromLift::Init(bool liftdown)
     if (!liftdown) return;
     if (engine::Transform* f = floor.Get())
     {
-        const engine::Vector3 p = f->GetLocalPosition();
-        f->SetLocalPosition({p.x, p.y, -10});
+        ObjectExtensions::SetLocalPositionZ(*f, -10);
     }
     if (engine::Transform* model = parent.Get()) model->SetLocalScale({1, 1, 1});
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/core/GuideProgress.h"
+#include "game/core/ObjectExtensions.h"
 #include "game/core/VibrateManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
@@ -31,8 +32,7 @@ void Lift::InitFloor()
 {
     if (engine::Transform* f = floor.Get())
     {
-        const engine::Vector3 p = f->GetLocalPosition();
-        f->SetLocalPosition({p.x, p.y, 0});
+        ObjectExtensions::SetLocalPositionZ(*f, 0);
     }
 }
 

@@ -40,7 +40,7 @@ void OnClerkCreated(GameManager& gm, SettlementClerk&)
     if (gm.mainform) gm.mainform->RefreshSlot("TreasureBox");
     // The floor's progress bar shows once the floor has its settlement.
     gm.CheckLevelProgress();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int level = user ? user->Level() : 1;
     const char* key = level == 2   ? Constant::Setting::HasBoxOfFloorLevel2
                       : level == 3 ? Constant::Setting::HasBoxOfFloorLevel3
@@ -71,8 +71,7 @@ void SlapOnContact(Boss& boss, engine::Collider& other)
 {
     auto* worker = other.GetGameObject().GetComponent<Worker>();
     if (!worker || worker->CurWorkerState() != WorkerState::Sleeping) return;
-    auto* slapper = boss.GetComponent<SlapHelper>();
-    if (!slapper) slapper = &boss.GetGameObject().AddComponent<SlapHelper>();
+    auto* slapper = &boss.GetGameObject().GetOrAddComponent<SlapHelper>();
     BossContorl* control = boss.bossContorl.Get();
     const bool left = !control || control->slapWorkerCount % 2 == 0;
     if (slapper->TrySlapFace(worker, left) && control) ++control->slapWorkerCount;

@@ -11,6 +11,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/CUtilityMono.h"
 #include "game/resources/EffectBase.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/world/ResourceItem.h"
@@ -228,12 +229,8 @@ void LampManager::OnDeSpawn(PrefabPoolManager& ppm)
 
 void LampAnimationEvent::ThrowPorps(const std::string& str)
 {
-    for (engine::Transform* t = GetTransform().GetParent(); t; t = t->GetParent())
-        if (auto* lamp = t->GetGameObject().GetComponent<LampManager>())
-        {
-            lamp->ThrowPorps(str);
-            return;
-        }
+    if (auto* lamp = CUtility::Mono::GetParentFirstComponent<LampManager>(&GetGameObject()))
+        lamp->ThrowPorps(str);
 }
 
 void LampAnimationEvent::OnAnimationEvent(const engine::AnimationEvent& event)

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ObjectExtensions.h"
 #include "game/core/UIServices.h"
 #include "game/localization/GameText.h"
 #include "game/match3/boosters/BoardBoosterBtn.h"
@@ -38,8 +39,7 @@ void LevelGoalDialog::OnOpen(const framework::UserData& userData)
     m_playing = false;
     // The icons of an earlier opening go at once, inactive ones too.
     if (engine::Transform* group = goalGroup.Get())
-        while (group->GetChildCount() > 0)
-            engine::DestroyImmediate(&group->GetChild(0)->GetGameObject());
+        Quindle::ObjectExtensions::DestroyAllChildrenImmediate(*group);
     LoadLevelData(data->levelNum);
     if (TargetContain)
     {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
+#include "game/core/ObjectExtensions.h"
 
 namespace Quindle
 {
@@ -35,8 +36,7 @@ void CharacterRig::LateUpdate()
     // Keep the last way when the character faces straight at or away from the camera.
     if (std::fabs(side) > 0.1f) m_left = side < 0;
     m_away = away > 0.5f;
-    const engine::Vector3 s = self.GetLocalScale();
-    self.SetLocalScale({std::fabs(s.x) * (m_left ? -1.0f : 1.0f), s.y, s.z});
+    ObjectExtensions::SetLocalScaleX(self, std::fabs(self.GetLocalScale().x) * (m_left ? -1.0f : 1.0f));
     for (const auto& ref : frontOnly)
         if (engine::Transform* t = ref.Get()) t->GetGameObject().SetActive(!m_away);
     for (const auto& ref : backOnly)

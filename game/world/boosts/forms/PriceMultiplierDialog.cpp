@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/CommonTool.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRCBeltLevelPriceConfig.h"
@@ -31,7 +32,7 @@ namespace
 {
 int Stage()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 int MachineId()
@@ -158,13 +159,13 @@ void PriceMultiplierDialog::StartSweep()
     engine::ui::RectTransform* line = lineRectT.Get();
     if (!sign || !line) return;
     const float w = line->GetSizeDelta().x;
-    sign->SetAnchoredPosition({-w / 2, sign->GetAnchoredPosition().y});
+    CommonTool::SetAnchoredX(*sign, -w / 2);
     const engine::Ref<PriceMultiplierDialog> self(this);
     const auto move = [self](float x)
     {
         PriceMultiplierDialog* d = self.Get();
         if (!d || !d->signRectT) return;
-        d->signRectT->SetAnchoredPosition({x, d->signRectT->GetAnchoredPosition().y});
+        CommonTool::SetAnchoredX(*d->signRectT, x);
         d->ShowPercent(d->GetMultiValue());
     };
     signTween = engine::Tweens::Sequence();
@@ -203,7 +204,7 @@ int PriceMultiplierDialog::GetMultiValue() const
 void PriceMultiplierDialog::FreshAdBtn(const EventArgList& args)
 {
     if (!args.empty() && args[0].AsInt() != 1) return;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const bool tickets = user && user->VideoTicket() >= 1;
     if (engine::ui::Button* b = btnTicket.Get()) b->GetGameObject().SetActive(tickets);
     if (engine::ui::Button* b = btnAd.Get()) b->GetGameObject().SetActive(!tickets);
@@ -225,7 +226,7 @@ void PriceMultiplierDialog::OnNorClick()
 void PriceMultiplierDialog::OnTicketClick()
 {
     if (m_ended) return;
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!user || !Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::PriceMultiplier))
         return;
     TakeBonus();

@@ -233,3 +233,37 @@ TEST(Game_WebKitPage, APageDrawnInTheGamesFrameTakesThePlayersTapsAndTyping)
     EXPECT_NE(sent[0].dump().find("\"4\""), std::string::npos) << sent[0].dump();
     rig.End();
 }
+
+TEST(Game_WebKitPage, ThePrivacyAndLicencePagesCloseByTheirCross)
+{
+    if (!Wanted()) GTEST_SKIP() << "needs a display and QUINDLE_WEBKIT_TEST=1 (CI runs it under Xvfb)";
+    Rig rig;
+    rig.Begin();
+    engine::Screen::SetSize(540, 960);
+    AssetRoot::Set(QUINDLE_ASSET_ROOT);
+    WebViewController* web = WebViewController::Instance();
+    for (const std::string& url : {WebPages::PrivacyPolicy(), WebPages::UserAgreement()})
+    {
+        web->openWebView(url, "");
+        ASSERT_TRUE(web->IsOpen()) << url;
+        auto* page =
+            web->Surface()->GetTransform().Find("Page")->GetGameObject().GetComponent<WebPageSurface>();
+        rig.RunUntil([&] { return page->Pictures() > 0; });
+        // Time for the page's script to wire its close control after its first picture.
+        const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        while (std::chrono::steady_clock::now() < settle)
+        {
+            rig.Frames(0.05, 0.05);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        // The cross at the top right, where the feedback page has it (the screen's y runs up).
+        const engine::Vector2 cross{491, 960 - 48};
+        engine::Input::Inject({engine::InputEvent::Kind::PointerDown, 0, cross});
+        rig.Frames(0.1, 0.05);
+        engine::Input::Inject({engine::InputEvent::Kind::PointerUp, 0, cross});
+        rig.RunUntil([&] { return !web->IsOpen(); });
+        EXPECT_FALSE(web->IsOpen()) << url << " has a close control that closes it";
+        web->hideWebView();
+    }
+    rig.End();
+}

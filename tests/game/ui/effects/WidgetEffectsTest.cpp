@@ -44,8 +44,10 @@ TEST_F(Game_WidgetEffects, TheTypewriterCountsCharactersAndTagsNeverBytes)
         {"\xE0\xB8\x81\xE0\xB8\xB2", 1, "\xE0\xB8\x81<color=#00000000>\xE0\xB8\xB2</color>"}, // Thai
         {"a<b>c", 2, "a<b><color=#00000000>c</color>"},                         // a tag is one step
         {"\xF0\x9F\x98\x80!", 1, "\xF0\x9F\x98\x80<color=#00000000>!</color>"}, // four-byte emoji
-        // An emoji carried over as two UTF-16 halves stays whole.
-        {"\xED\xA0\xBD\xED\xB8\x80!", 1, "\xED\xA0\xBD\xED\xB8\x80<color=#00000000>!</color>"},
+        // An emoji carried over as two UTF-16 halves is six bad bytes, each a U+FFFD of its own as the label
+        // draws it, and a step of its own.
+        {"\xED\xA0\xBD\xED\xB8\x80!", 1, "\xED<color=#00000000>\xA0\xBD\xED\xB8\x80!</color>"},
+        {"\xED\xA0\xBD\xED\xB8\x80!", 6, "\xED\xA0\xBD\xED\xB8\x80<color=#00000000>!</color>"},
         {"", 1, "<color=#00000000></color>"},
     };
     for (const auto& c : cases)
