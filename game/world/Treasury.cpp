@@ -54,13 +54,13 @@ bool DoubleRevenue()
 
 const DRItem* CashRow()
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     return items && items->ItemTables ? items->ItemTables->GetDataRow(ItemProxy::CashId) : nullptr;
 }
 
 int UserLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
@@ -73,7 +73,7 @@ Boss* WorldBoss(const Building* owner)
 
 void SaveBuildings()
 {
-    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveBuildingData();
+    if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->SaveBuildingData();
 }
 } // namespace
 
@@ -303,7 +303,7 @@ void Treasury::collectCash()
     coins.clear();
     const engine::Decimal amount = Amount();
     collectedTotal = collectedTotal + amount;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     AnalyticsEvents::RecordGetMoney(amount, LevelPassTimerHelper::GetPlayerLifeTime(),
                                     user ? user->userModel().UsingTransport : 0);
     if (record && index < static_cast<int>(record->resourceDecimalCount.size()))
