@@ -151,6 +151,9 @@ void BM_LevelsPlayedToTheEnd(benchmark::State& state)
     double largest = 0, last = 0;
     const double before = ResidentMegabytes();
     int ended = 0, frames = 0;
+    // The most the renderer held during a level (its textures, and of them the pictures of drawn meshes),
+    // and of pictures once a level was left.
+    std::size_t held = 0, pictures = 0, heldAfter = 0;
     for (auto _ : state)
     {
         for (int level = 1; level <= 100; ++level)
@@ -178,10 +181,14 @@ void BM_LevelsPlayedToTheEnd(benchmark::State& state)
                 if (frame % 4 == 0 || after >= 0) DrawFrame(*renderer);
                 ++frames;
             }
+            const auto inLevel = renderer->GetArtHeld();
             engine->Quit();
             engine.reset();
             last = ResidentMegabytes();
             largest = std::max(largest, last);
+            held = std::max(held, inLevel.textureBytes);
+            pictures = std::max(pictures, inLevel.pictureBytes);
+            heldAfter = std::max(heldAfter, renderer->GetArtHeld().pictureBytes);
         }
     }
     state.counters["start_MB"] = before;
@@ -189,6 +196,9 @@ void BM_LevelsPlayedToTheEnd(benchmark::State& state)
     state.counters["end_MB"] = last;
     state.counters["peak_MB"] = PeakResidentMegabytes();
     state.counters["ended"] = ended;
+    state.counters["textures_MB"] = static_cast<double>(held) / (1024.0 * 1024.0);
+    state.counters["pictures_MB"] = static_cast<double>(pictures) / (1024.0 * 1024.0);
+    state.counters["pictures_left_MB"] = static_cast<double>(heldAfter) / (1024.0 * 1024.0);
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_LevelsPlayedToTheEnd)->Iterations(1)->Unit(benchmark::kSecond);
