@@ -8,6 +8,7 @@ order (FEATURE_ORDER): a folder includes only itself and the folders on the step
 its own step or above. A feature that needs something of one above reaches it through core's ids, events
 and proxies, or start-up joins the two. Some feature folders keep an order of their own among their
 subfolders (INNER_ORDER), by the same rule; the files at such a folder's root stand above its subfolders.
+While a folder's code moves into its order, the arrows it still has to cut are named in INNER_PENDING.
 A folder that no order names is refused, and so is an include whose path the check cannot read (one
 written through a macro), since either would let an include pass unseen.
 Every layer exports the repository root as its include path, so the compiler alone would not notice.
@@ -46,12 +47,39 @@ INNER_ORDER = {
         ("vip",),
         ("debug",),
     ),
+    # The world: units, buildings, their registry and creator, and the small widgets they show; then the
+    # player's character and what it carries, which the lines, stores and lifts hand their goods to; the lines
+    # and lifts; the stores that sell the lines' goods; the agents that serve them; the boosts; and the level
+    # (its controller, environment, templates and the forms still waiting to stand beside their part).
+    "world": (
+        ("kernel", "widgets"),
+        ("player",),
+        ("lines", "lifts"),
+        ("stores",),
+        ("agents",),
+        ("boosts",),
+        ("level", "templates", "forms"),
+    ),
 }
 # A file at the root of an ordered folder (game/meta/SettingDialog.cpp) stands above all its subfolders.
 ROOT = "(its root)"
 INNER_STEP = {feature: {**{folder: step for step, folders in enumerate(steps) for folder in folders},
                         ROOT: len(steps)}
               for feature, steps in INNER_ORDER.items()}
+# The inner arrows that still run the wrong way while a folder's code moves into its order, (from, to) by
+# subfolder: an entry goes when its last include does, and none is added.
+INNER_PENDING = {
+    "world": {
+        ("agents", ROOT), ("agents", "boosts"),
+        ("boosts", ROOT), ("boosts", "forms"), ("boosts", "templates"),
+        ("forms", ROOT),
+        ("lifts", ROOT), ("lifts", "agents"), ("lifts", "forms"),
+        ("lines", ROOT), ("lines", "agents"), ("lines", "boosts"), ("lines", "forms"),
+        ("stores", ROOT), ("stores", "agents"), ("stores", "boosts"), ("stores", "forms"),
+        ("templates", ROOT), ("templates", "forms"),
+        ("widgets", ROOT), ("widgets", "agents"),
+    },
+}
 
 # (folder of the including files, forbidden include prefixes, prefixes allowed all the same, the rule in
 # words, subfolders the rule does not cover)
@@ -145,9 +173,10 @@ def judge(source, included, step, steps):
     return None
 
 
-def upward(root):
+def upward(root, pending=None):
     """Yields (file, line number, included path, words) for each include between feature folders, or between
-    the subfolders of an ordered one, that does not run down the order."""
+    the subfolders of an ordered one, that does not run down the order. One that INNER_PENDING still lets
+    pass goes to pending instead."""
     for rel, number, target in includes(root, "game"):
         source, included = feature_of(rel), feature_of(target)
         if source is None or included is None:
@@ -163,7 +192,10 @@ def upward(root):
         if inner not in step or inner_included not in step:
             continue
         words = judge(inner, inner_included, step, INNER_ORDER[source] + ((ROOT,),))
-        if words:
+        if words and (inner, inner_included) in INNER_PENDING.get(source, ()):
+            if pending is not None:
+                pending.append((rel, number, target))
+        elif words:
             yield rel, number, target, f"inside {source}: {words}"
 
 
@@ -235,7 +267,8 @@ def main():
         print(f"{folder}/: a folder that no order names: give it its step in scripts/check-layers.py ({words})")
         wrong += 1
     up = 0
-    for rel, number, target, words in upward(root):
+    pending = []
+    for rel, number, target, words in upward(root, pending):
         # The start-up rule above has said it already.
         if target.startswith("game/startup/"):
             continue
@@ -243,6 +276,8 @@ def main():
         up += 1
     wrong += up
     print(f"{up} upward include(s) between the feature folders of game/")
+    if pending:
+        print(f"{len(pending)} inner include(s) still running up while their folders move (INNER_PENDING)")
     around = 0
     for rel, number, call, whose in around_the_path(root):
         print(f"{rel}:{number}: calls {whose} {call} directly: credit through Rewards::Give and spend through "

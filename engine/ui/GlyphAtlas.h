@@ -49,9 +49,14 @@ public:
     const Glyph& GetCluster(const std::string& cluster, const render::Font* from = nullptr);
     // Pixels between two glyphs beyond their advances.
     float Kerning(char32_t left, char32_t right, const render::Font* from = nullptr) const;
-    // The page as a texture of this backend, uploaded again after new glyphs were added.
+    // The page as a texture of this backend: the rows that took new glyphs are written into it, and a page
+    // that grew is made anew.
     const render::Texture* Texture(render::RenderBackend& backend);
+    // Moves on whenever the glyphs' uvs move (the page grew), not when a glyph is added beside the others;
+    // no two pages, live or let go, have had the same version.
     std::uint32_t Version() const { return m_version; }
+    // The page's side now; it starts small, as most fonts draw a few labels of a few characters.
+    int PageSize() const { return m_page.Width(); }
 
 private:
     bool Place(int w, int h, int& x, int& y);
@@ -65,8 +70,9 @@ private:
     std::unordered_map<std::uint64_t, Glyph> m_glyphs; // by font id and code point
     std::unordered_map<std::string, Glyph> m_clusters; // by font id and text
     int m_penX = 1, m_penY = 1, m_rowHeight = 0;
-    std::uint32_t m_version = 1;
-    std::uint32_t m_uploadedVersion = 0;
+    std::uint32_t m_version;
+    // The rows written since the texture last took the page (none when m_dirtyTop >= m_dirtyBottom).
+    int m_dirtyTop = 0, m_dirtyBottom = 0;
     render::TexturePtr m_texture;
 };
 

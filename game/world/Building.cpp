@@ -12,7 +12,7 @@ namespace Quindle
 
 BuildingData& Building::buildingData()
 {
-    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy(); proxy && proxy->Buildings)
+    if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>(); proxy && proxy->Buildings)
         for (BuildingData& d : *proxy->Buildings)
             if (d.id == buildingId) return d;
     return m_ownData;

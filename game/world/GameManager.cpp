@@ -88,12 +88,12 @@ constexpr int UnlockSoundId = 2009;
 
 UserProxy* User()
 {
-    return ProxyManager::GetUserProxy();
+    return ProxyManager::Get<UserProxy>();
 }
 
 BuildingProxy* Buildings()
 {
-    return ProxyManager::GetBuildingProxy();
+    return ProxyManager::Get<BuildingProxy>();
 }
 
 int CurrentLevelNumber()
@@ -1135,7 +1135,7 @@ nlohmann::json GameManager::Report() const
               std::round(local.z * 100) / 100}},
             {"moving", b->IsMoving()}};
     }
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     j["cash"] = items ? items->ItemDecimalCount(ItemProxy::CashId).ToString() : "0";
     nlohmann::json buildings = nlohmann::json::array();
     for (const auto& ref : m_buildings)
@@ -1143,7 +1143,7 @@ nlohmann::json GameManager::Report() const
             buildings.push_back({{"id", b->buildingId}, {"asset", b->buildingPoolTransform.AssetId}});
     j["buildings"] = buildings;
     nlohmann::json pending = nlohmann::json::array();
-    if (const BuildingProxy* proxy = ProxyManager::GetBuildingProxy())
+    if (const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>())
     {
         for (const UnlockBuildingData& d : proxy->UnlockBuildings)
         {

@@ -41,7 +41,7 @@ engine::Vector3 InitCoinPlace::GetCoinPosition(int index) const
 
 void InitCoinPlace::MakeCoins(int itemId, int from, int count)
 {
-    ItemProxy* items = ProxyManager::GetItemProxy();
+    ItemProxy* items = ProxyManager::Get<ItemProxy>();
     const DRItem* row = items && items->ItemTables ? items->ItemTables->GetDataRow(itemId) : nullptr;
     if (!row) return;
     for (int i = from; i < from + count; ++i)
@@ -59,7 +59,7 @@ void InitCoinPlace::Init(const BuildingData& data, const BuildingPoolTransform& 
     Building::Init(data, placement);
     coins.clear();
     BuildingData& record = buildingData();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int level = user ? user->Level() : 1;
     coinCount = 0;
     if (!record.resourceCount.empty())
@@ -90,7 +90,7 @@ void InitCoinPlace::Init(const BuildingData& data, const BuildingPoolTransform& 
         if (record.resourceType.empty()) record.resourceType.push_back(ItemProxy::CashId);
         MakeCoins(ItemProxy::CashId, 0, TicketAmount);
         ticketGuide = true;
-        if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveBuildingData();
+        if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->SaveBuildingData();
     }
     // The first floor's pile of notes is where the new-user guide's first arrow stands.
     if (level == 1 && coinCount > 0 && config && buildingId == config->InitCoinPlaceId)
@@ -116,10 +116,10 @@ void InitCoinPlace::TriggerEnter(engine::Collider& other)
     ForgetGuideStep();
     BuildingData& record = buildingData();
     if (!record.resourceCount.empty()) record.resourceCount[0] = 0;
-    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveBuildingData();
+    if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->SaveBuildingData();
     // The emptied pile and the cash reach the disk together.
     Rewards::Give(Rewards::CashRow, cash, CoinTransferType::LevelInit);
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->Level() == 1)
     {
         GuideProgress::Instance().NextGuide(0);

@@ -44,7 +44,7 @@ std::string AssetName(int assetId)
 
 int WorldLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 } // namespace
@@ -234,7 +234,7 @@ void PriceFloor::CheckEnough()
 
 void PriceFloor::CheckCanCreateBuilding()
 {
-    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveUnlockData();
+    if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->SaveUnlockData();
     if (!isEnough || m_scheduled) return;
     m_scheduled = true;
     // A new line whose product is still to be settled offers its price bonus first.
@@ -272,7 +272,7 @@ void PriceFloor::PriceEnoughAction()
 void PriceFloor::SaveData()
 {
     unlockBuildingData.paid = paid;
-    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy())
+    if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>())
     {
         for (UnlockBuildingData& d : proxy->UnlockBuildings)
             if (d.id == unlockBuildingData.id) d = unlockBuildingData;

@@ -54,13 +54,13 @@ bool DoubleRevenue()
 
 const DRItem* CashRow()
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     return items && items->ItemTables ? items->ItemTables->GetDataRow(ItemProxy::CashId) : nullptr;
 }
 
 int UserLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
@@ -72,7 +72,7 @@ Boss* WorldBoss()
 
 void SaveBuildings()
 {
-    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveBuildingData();
+    if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->SaveBuildingData();
 }
 } // namespace
 
@@ -302,7 +302,7 @@ void Treasury::collectCash()
     coins.clear();
     const engine::Decimal amount = Amount();
     collectedTotal = collectedTotal + amount;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     AnalyticsEvents::RecordGetMoney(amount, LevelPassTimerHelper::GetPlayerLifeTime(),
                                     user ? user->userModel().UsingTransport : 0);
     if (record && index < static_cast<int>(record->resourceDecimalCount.size()))

@@ -118,7 +118,7 @@ void UnlockItemObject::TriggerStay(engine::Collider& other)
 void UnlockItemObject::ReduceResource(Boss& boss)
 {
     if (paid + paying >= price) return;
-    ItemProxy* items = ProxyManager::GetItemProxy();
+    ItemProxy* items = ProxyManager::Get<ItemProxy>();
     const DRItem* cashRow =
         items && items->ItemTables ? items->ItemTables->GetDataRow(ItemProxy::CashId) : nullptr;
     if (!cashRow) return;
@@ -164,7 +164,7 @@ engine::Routine UnlockItemObject::Consume()
         co_await engine::WaitForEndOfFrame{};
         if (isEnough || !canPlaceItem) co_return;
         if (CPAdManager::HasInstance() && CPAdManager::Instance()->isShowingAds) continue;
-        ItemProxy* items = ProxyManager::GetItemProxy();
+        ItemProxy* items = ProxyManager::Get<ItemProxy>();
         const engine::Decimal cash = items ? items->ItemDecimalCount(ItemProxy::CashId) : engine::Decimal(0);
         const double cashValue = cash.ToDouble();
         const std::int64_t n = paid < price ? NextInstalment(price, paid, cashValue, remain) : 0;
@@ -204,7 +204,7 @@ void UnlockItemObject::CheckEnough()
 
 void UnlockItemObject::CreateABoxOfCash()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!user || user->Level() < 2 || !showCash || !ABTestManager::IsPartOfRewardPropsCanShow()) return;
     RewardedPropsManager* props = RewardedPropsManager::Instance();
     if (!props || props->IsRewardedPropsEventActive(RewardedPropsEventType::BoxOfCashItemShow) ||

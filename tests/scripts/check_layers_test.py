@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The layer check on planted trees: each wrong-way include is caught, each allowed one passes; so is each credit
-or spend of the player's money around its path."""
+"""The layer check on planted trees: each wrong-way include is caught, between the layers, the feature folders and
+the folders inside a feature, and each allowed one passes; so is each credit or spend of the player's money around
+its path."""
 import os
 import subprocess
 import sys
@@ -50,7 +51,14 @@ CASES = [
     ("game/meta/A.cpp", '#include "game/economy/UserProxy.h"', False),
     ("game/world/A.cpp", '#include "game/services/ads/CPAdManager.h"', False),
     ("game/ui/A.cpp", '#include "game/datatables/DRItem.h"', False),
-    ("game/world/lines/A.cpp", '#include "game/world/stores/StoreBlock.h"', False),
+    # The world's own order: its folders include down their steps, never up or sideways, and a folder of it
+    # that the order does not name is refused.
+    ("game/world/lines/A.cpp", '#include "game/world/stores/StoreBlock.h"', True),
+    ("game/world/kernel/A.h", '#include "game/world/lines/ConveyorBelt.h"', True),
+    ("game/world/lines/A.cpp", '#include "game/world/lifts/Lift.h"', True),
+    ("game/world/yard/A.cpp", '#include "game/core/Constant.h"', True, "game/world/yard/: a folder that no order"),
+    ("game/world/stores/A.cpp", '#include "game/world/lines/ConveyorBelt.h"', False),
+    ("game/world/agents/boss/A.cpp", '#include "../../kernel/TUnit.h"', False),
     ("game/A.cpp", '#include "game/world/GameManager.h"', False),
     # The order among meta's features, and its root above them all.
     ("game/meta/props/forms/A.cpp", '#include "game/meta/rank/RankTexts.h"', False),

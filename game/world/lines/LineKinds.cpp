@@ -40,7 +40,7 @@ void OnClerkCreated(GameManager& gm, SettlementClerk&)
     if (gm.mainform) gm.mainform->RefreshSlot("TreasureBox");
     // The floor's progress bar shows once the floor has its settlement.
     gm.CheckLevelProgress();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int level = user ? user->Level() : 1;
     const char* key = level == 2   ? Constant::Setting::HasBoxOfFloorLevel2
                       : level == 3 ? Constant::Setting::HasBoxOfFloorLevel3

@@ -110,7 +110,7 @@ engine::Routine StoreBlock::RemoveBlock()
         m_shrink = engine::DOScale(*tip, 0.0f, ShrinkSeconds);
     }
     co_await engine::WaitForSeconds(AfterShrinkSeconds);
-    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->UnblockAreaBlock(buildingId);
+    if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->UnblockAreaBlock(buildingId);
     // People may walk through the opening from now on.
     if (GameManager* gm = GameManager::Instance())
         if (LevelEnvironment* env = gm->environment.Get())

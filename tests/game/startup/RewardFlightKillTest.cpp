@@ -66,8 +66,8 @@ struct Money
 
     static Money Now()
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
-        const ItemProxy* items = ProxyManager::GetItemProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
+        const ItemProxy* items = ProxyManager::Get<ItemProxy>();
         return {items ? items->ItemDecimalCount(ItemProxy::CashId) : engine::Decimal(0),
                 user ? user->Diamond() : 0, user ? user->VideoTicket() : 0, user ? user->Star() : 0};
     }
@@ -156,7 +156,7 @@ protected:
         auto rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, test::StartupSettings{}, true,
                                                       killed.Path());
         ASSERT_TRUE(
-            rig->RunUntil([] { return ProxyManager::GetUserProxy() && HomeLandManager::Proxy(); }, 600));
+            rig->RunUntil([] { return ProxyManager::Get<UserProxy>() && HomeLandManager::Proxy(); }, 600));
         rig->Frames(2);
         EXPECT_EQ(Money::Now() - before, paid) << "paid once after the kill: nothing lost, nothing twice";
         r.claimed();
@@ -186,7 +186,7 @@ protected:
         auto rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, test::StartupSettings{}, true,
                                                       killed.Path());
         ASSERT_TRUE(
-            rig->RunUntil([] { return ProxyManager::GetUserProxy() && HomeLandManager::Proxy(); }, 600));
+            rig->RunUntil([] { return ProxyManager::Get<UserProxy>() && HomeLandManager::Proxy(); }, 600));
         rig->Frames(2);
         if (p.hired())
             EXPECT_EQ(diamonds - Money::Now().diamonds, price) << "hired for its price";
@@ -298,7 +298,7 @@ TEST_F(Game_RewardFlightKill, TheStarDialogsStarsAndBonus)
                         },
                         []
                         {
-                            const UserProxy& u = *ProxyManager::GetUserProxy();
+                            const UserProxy& u = *ProxyManager::Get<UserProxy>();
                             EXPECT_TRUE(u.IsShowStarPop()) << "it does not come back to pay again";
                             EXPECT_EQ(u.CurrentStar(), 0);
                         },
@@ -413,9 +413,9 @@ TEST_F(Game_RewardFlightKill, TheSecondFloorsBoxOfDiamonds)
                  if (auto* b = root->GetChild(i)->GetGameObject().GetComponent<BoxOfDiamond>())
                      if (b->PoolPrefabBase::AssetId == BoxOfDiamond::GivenAssetId && !b->IsLeaving()) box = b;
              if (!box) return false;
-             const int diamonds = ProxyManager::GetUserProxy()->Diamond();
+             const int diamonds = ProxyManager::Get<UserProxy>()->Diamond();
              boosts_test::PlaceAt(box->GetTransform().GetPosition());
-             return rig.RunUntil([&] { return ProxyManager::GetUserProxy()->Diamond() > diamonds; }, 300);
+             return rig.RunUntil([&] { return ProxyManager::Get<UserProxy>()->Diamond() > diamonds; }, 300);
          },
          []
          {
@@ -462,7 +462,7 @@ TEST_F(Game_RewardFlightKill, APorterHiredForDiamonds)
              AiPorterPlatform* pad = pads.front();
              if (!rig.RunUntil([&] { return pad->AiPorter.Get() != nullptr; }, 120)) return nullptr;
              *porter = pad->AiPorterPlatformId;
-             if (!ProxyManager::GetRecruitmentProxy()->GetAiPorterData(*porter)->IsLock) return nullptr;
+             if (!ProxyManager::Get<RecruitmentProxy>()->GetAiPorterData(*porter)->IsLock) return nullptr;
              // A buyer pays in diamonds where the pad offers its ring, as it does for a step priced in them.
              ABTestManager::SetIsPurchaseAnyItem(true);
              pad->FreshDiamondCon();
@@ -471,7 +471,7 @@ TEST_F(Game_RewardFlightKill, APorterHiredForDiamonds)
              return pad->fillpercentageRender.Get();
          },
          [] { return GameManager::Instance()->Registry().Units<AiPorterPlatform>().front()->payDiamondNum; },
-         [porter] { return !ProxyManager::GetRecruitmentProxy()->GetAiPorterData(*porter)->IsLock; }});
+         [porter] { return !ProxyManager::Get<RecruitmentProxy>()->GetAiPorterData(*porter)->IsLock; }});
 }
 
 TEST_F(Game_RewardFlightKill, AnOverseersLaunchPaidInDiamonds)

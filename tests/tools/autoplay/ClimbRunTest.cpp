@@ -59,7 +59,7 @@ namespace
 
 int WorldFloor()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 0;
 }
 

@@ -51,7 +51,7 @@ void Register()
             UnitCreator::Instance().CreateUnit(StoreUnits::PorterLeader, gm.buildingRoot.Get(),
                                                front.TransformPoint({2.5f, 0, -2.0f}),
                                                front.GetEulerAngles());
-            RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
+            RecruitmentProxy* proxy = ProxyManager::Get<RecruitmentProxy>();
             if (!proxy) return;
             // The rows of every floor are in the table: only this floor's porters get a platform.
             const int stage = proxy->CurrentStage();

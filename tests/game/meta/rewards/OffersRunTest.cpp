@@ -187,7 +187,7 @@ TEST(Game_OffersRun, WritesTheRunAsAnInputScriptWhenAsked)
     ASSERT_TRUE(bot.StandUntil([] { return !Open<StarDialog>(UIFormType::StarDialog); }, 5));
     SkipStories(bot);
     ASSERT_TRUE(bot.StandUntil(Playing, 20));
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     ASSERT_EQ(user->Star(), 2);
     // The house's first level costs just the first floor's stars.
     const DRHomelandItem* house = HomeLandManager::Proxy()->GetHomeLandItem(HomeLandItemType::House)->Row();
@@ -223,14 +223,14 @@ TEST(Game_OffersRun, WritesTheRunAsAnInputScriptWhenAsked)
             bot.TapAt({270, 480});
         else if (!bar)
             bot.Tap(engine::ui::RectOf(land->rewards[0]->GetGameObject()));
-        else if (ProxyManager::GetUserProxy()->Star() >= house->UpgradeCostStar())
+        else if (ProxyManager::Get<UserProxy>()->Star() >= house->UpgradeCostStar())
             bot.Tap(engine::ui::RectOf(land->cells[0]->GetGameObject()));
         else if (play)
             bot.Tap(engine::ui::RectOf(land->PlayBtn->GetGameObject()));
     }
     ASSERT_TRUE(
         bot.StandUntil([] { return !Open<HomeLandDialog>(UIFormType::HomeLandDialog) && Playing(); }, 10));
-    ASSERT_EQ(ProxyManager::GetUserProxy()->Star(), 0) << "both stars spent on the house";
+    ASSERT_EQ(ProxyManager::Get<UserProxy>()->Star(), 0) << "both stars spent on the house";
     SkipStories(bot);
     ASSERT_TRUE(bot.StandUntil(Playing, 10));
 

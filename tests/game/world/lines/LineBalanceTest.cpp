@@ -45,7 +45,7 @@ FirstMinutes PlayFirstMinutes(Bot& bot, double seconds)
     GoodsStorage* storage = LineKinds::Storages(*gm)[0];
     SettlementClerk* clerk = LineKinds::Clerks(*gm)[0];
     CBeltUpgradeHelper& rules = CBeltUpgradeHelper::Instance();
-    auto& levels = *ProxyManager::GetCBeltLevelProxy();
+    auto& levels = *ProxyManager::Get<CBeltLevelProxy>();
     auto nextFloor = [&]() -> const PriceFloor*
     {
         const PriceFloor* best = nullptr;

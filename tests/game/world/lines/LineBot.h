@@ -71,7 +71,7 @@ inline engine::Transform* Named(engine::Transform& under, const std::string& nam
 }
 inline double Cash()
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     return items ? items->ItemDecimalCount(ItemProxy::CashId).ToDouble() : 0;
 }
 

@@ -31,7 +31,7 @@ TEST(Game_LinkedLines, TheFourthFloorsLinesLevelTogetherAndOneBehindFollowsWitho
         },
         600));
     ASSERT_EQ(second->buildingId, 201);
-    CBeltLevelProxy& levels = *ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy& levels = *ProxyManager::Get<CBeltLevelProxy>();
     // Bought as the line's screen buys it: the saved level, then the line's level-up.
     const auto buy = [&](ConveyorBelt& belt)
     {
