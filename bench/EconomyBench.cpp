@@ -24,6 +24,7 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
+#include "game/startup/GameFeatures.h"
 
 namespace
 {
@@ -59,7 +60,7 @@ struct World
         tables.Update();
         Quindle::ProxyContext context;
         context.dataTables = &tables;
-        Quindle::ProxyManager::InitProxy(context);
+        Quindle::GameFeatures::InitProxies(context);
         engine.Step(0.6);
     }
     ~World()
@@ -79,7 +80,7 @@ void BM_CashSale(benchmark::State& state)
 {
     World world;
     if (!world.Ready()) state.SkipWithError("build the assets target first");
-    Quindle::ItemProxy& items = *Quindle::ProxyManager::GetItemProxy();
+    Quindle::ItemProxy& items = *Quindle::ProxyManager::Get<Quindle::ItemProxy>();
     const engine::Decimal price = engine::Decimal::Parse("12.5");
     for (auto _ : state)
     {
@@ -93,7 +94,7 @@ void BM_ItemModelWriteAndFlush(benchmark::State& state)
 {
     World world;
     if (!world.Ready()) state.SkipWithError("build the assets target first");
-    Quindle::ItemProxy& items = *Quindle::ProxyManager::GetItemProxy();
+    Quindle::ItemProxy& items = *Quindle::ProxyManager::Get<Quindle::ItemProxy>();
     int n = 0;
     for (auto _ : state)
     {
@@ -107,9 +108,9 @@ void BM_FrameWithEverySavePending(benchmark::State& state)
 {
     World world;
     if (!world.Ready()) state.SkipWithError("build the assets target first");
-    Quindle::ProxyManager::GetItemProxy()->AddItem(1, 1, Quindle::CoinTransferType::Store,
-                                                   engine::Decimal(1));
-    Quindle::ProxyManager::GetUserProxy()->AddDiamond(1);
+    Quindle::ProxyManager::Get<Quindle::ItemProxy>()->AddItem(1, 1, Quindle::CoinTransferType::Store,
+                                                              engine::Decimal(1));
+    Quindle::ProxyManager::Get<Quindle::UserProxy>()->AddDiamond(1);
     engine::Time::SetTimeScale(0); // the saves stay pending (until the 2 s of real time run out)
     for (auto _ : state)
     {
@@ -128,7 +129,7 @@ void BM_PileCollectBeforeBesideThePath(benchmark::State& state)
 {
     World world;
     if (!world.Ready()) state.SkipWithError("build the assets target first");
-    Quindle::ItemProxy& items = *Quindle::ProxyManager::GetItemProxy();
+    Quindle::ItemProxy& items = *Quindle::ProxyManager::Get<Quindle::ItemProxy>();
     using Clock = std::chrono::steady_clock;
     std::vector<double> before, path, stream;
     const auto micros = [](Clock::time_point a, Clock::time_point b)

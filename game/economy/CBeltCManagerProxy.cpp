@@ -93,7 +93,7 @@ void CBeltCManagerProxy::SetDataLevelUp(int cBeltBuildingId, CBCUpgradeType type
 
 int CBeltCManagerProxy::TryGetLinkBulidingId(int buildingId) const
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int level = user ? user->Level() : 1;
     for (const LinkRow& link : CBeltBuildingIdLink)
         if (link.worldLevel == level && link.line == buildingId) return link.partner;
@@ -102,7 +102,7 @@ int CBeltCManagerProxy::TryGetLinkBulidingId(int buildingId) const
 
 const std::array<int, 8>* CBeltCManagerProxy::CurrentRow() const
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int level = user ? user->Level() : 1;
     if (level < 1 || level > static_cast<int>(CBeltBuildingIdArray.size())) return nullptr;
     return &CBeltBuildingIdArray[static_cast<std::size_t>(level - 1)];

@@ -95,7 +95,7 @@ bool Rewards::Give(const GrantRow& row, const engine::Decimal& count, const Tran
         return false;
     }
     const int times = IsWhole(count) ? EconomyMath::WholePart(count) : 0;
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     int diamonds = 0;
     for (const GrantItem& item : row.items)
     {
@@ -104,7 +104,7 @@ bool Rewards::Give(const GrantRow& row, const engine::Decimal& count, const Tran
         switch (item.kind)
         {
         case K::Cash:
-            if (ItemProxy* items = ProxyManager::GetItemProxy())
+            if (ItemProxy* items = ProxyManager::Get<ItemProxy>())
             {
                 // The count is the amount's whole part, so that count and amount agree and the record is the
                 // amount the player got.
@@ -122,7 +122,7 @@ bool Rewards::Give(const GrantRow& row, const engine::Decimal& count, const Tran
             if (user) user->AddVideoTicket(n, source.tickets.value_or(row.ticketType));
             break;
         case K::MegaOverseer:
-            if (RecruitmentProxy* recruitment = ProxyManager::GetRecruitmentProxy())
+            if (RecruitmentProxy* recruitment = ProxyManager::Get<RecruitmentProxy>())
                 recruitment->SetIAPMegaOverseerNum(recruitment->IAPMegaOverseerNum() + n);
             break;
         case K::NoAds:
@@ -159,17 +159,17 @@ bool Rewards::CanPay(Currency currency, const engine::Decimal& price)
     {
     case Currency::Cash:
     {
-        const ItemProxy* items = ProxyManager::GetItemProxy();
+        const ItemProxy* items = ProxyManager::Get<ItemProxy>();
         return items && items->ItemDecimalCount(ItemProxy::CashId) >= price;
     }
     case Currency::Diamonds:
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
         return user && engine::Decimal(user->Diamond()) >= price;
     }
     case Currency::VideoTickets:
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
         return user && engine::Decimal(user->VideoTicket()) >= price;
     }
     }
@@ -185,7 +185,7 @@ bool Take(Currency currency, const engine::Decimal& price, const TransferSource&
     {
     case Currency::Cash:
     {
-        ItemProxy* items = ProxyManager::GetItemProxy();
+        ItemProxy* items = ProxyManager::Get<ItemProxy>();
         if (!items || !Rewards::CanPay(currency, price)) return false;
         const CoinTransferType type = source.cash.value_or(CoinTransferType::Undefine);
         if (!items->UseItem(ItemProxy::CashId, EconomyMath::WholePart(price), type, price)) return false;
@@ -194,7 +194,7 @@ bool Take(Currency currency, const engine::Decimal& price, const TransferSource&
     }
     case Currency::Diamonds:
     {
-        UserProxy* user = ProxyManager::GetUserProxy();
+        UserProxy* user = ProxyManager::Get<UserProxy>();
         const int n = EconomyMath::WholePart(engine::Decimal::Ceiling(price));
         if (!user || !user->UseDiamond(n, source.store)) return false;
         if (source.diamonds) AnalyticsEvents::RecordDiamondTransfer(*source.diamonds, -n);
@@ -202,7 +202,7 @@ bool Take(Currency currency, const engine::Decimal& price, const TransferSource&
     }
     case Currency::VideoTickets:
     {
-        UserProxy* user = ProxyManager::GetUserProxy();
+        UserProxy* user = ProxyManager::Get<UserProxy>();
         const int n = EconomyMath::WholePart(engine::Decimal::Ceiling(price));
         return user && user->UseTicket(n, source.tickets.value_or(VideoTicketTransferType::Undefine));
     }

@@ -46,9 +46,9 @@ RoadReport::~RoadReport()
 
 nlohmann::json RoadReport::Currencies()
 {
-    const UserProxy* user = ProxyManager::HasInstance() ? ProxyManager::GetUserProxy() : nullptr;
-    const ItemProxy* items = user ? ProxyManager::GetItemProxy() : nullptr;
-    const auto* match3 = items ? ProxyManager::GetThreeMatchUserProxy() : nullptr;
+    const UserProxy* user = ProxyManager::HasInstance() ? ProxyManager::Get<UserProxy>() : nullptr;
+    const ItemProxy* items = user ? ProxyManager::Get<ItemProxy>() : nullptr;
+    const auto* match3 = items ? ProxyManager::Get<Pombrel::Game::Common::ThreeMatchUserProxy>() : nullptr;
     // The match-3 proxy comes last: with it the whole save is in.
     if (!match3) return nullptr;
     return {{"cash", items->ItemDecimalCount(ItemProxy::CashId).ToString()},

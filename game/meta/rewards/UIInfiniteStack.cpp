@@ -35,7 +35,7 @@ using T = RewardedPropsEventType;
 
 int Level()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 void Announce(bool show, engine::GameObject* pickup)
@@ -99,7 +99,7 @@ void UIInfiniteStack::OnOpen(const framework::UserData& data)
     m_done = false;
     m_data = {};
     if (const auto* d = framework::UserDataAs<Data>(data)) m_data = *d;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const bool free = ABTestManager::GetIsRewardPropFirstFree(RewardPropFirstFreeType::InfiniteStack);
     if (ButtonAd* button = m_ButtonAd.Get())
     {

@@ -343,7 +343,7 @@ void SignInClaimCard::RefreshUI(const SignInV2Data& data, CardType cardType)
     {
     case CardType::Ad:
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
         if (user && user->VideoTicket() > 0)
             SetActive(TicketBtn, true);
         else

@@ -53,7 +53,7 @@ void VideoTicketDialog::Leave()
     // after it does not open the introduction again to give two more.
     ProxyManager::Settings().SetBool(Constant::Setting::IsFirstGuideTicket, false);
     Close();
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->Level() == 1 &&
         !ProxyManager::Settings().GetBool(Constant::Setting::HasBoxOfFloorLevel2, false))
     {

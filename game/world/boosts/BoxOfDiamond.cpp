@@ -118,7 +118,7 @@ void BoxOfDiamond::TriggerEnter(engine::Collider& other)
     // game killed after it neither loses the diamonds nor finds the box to pay them again.
     framework::SettingManager& settings = ProxyManager::Settings();
     settings.SetBool(Constant::Setting::HasBoxOfDiamondsInNewFloor, false);
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const bool treasure = user && user->Level() == 2 && user->MaxLevel() == 2;
     if (treasure) settings.SetBool(Constant::Setting::IsUsedTreasureBox, true);
     OnRewarded(diamondCount);

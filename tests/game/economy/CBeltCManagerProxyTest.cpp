@@ -13,7 +13,7 @@ namespace
 class Game_CBeltCManagerProxy : public EconomyTest
 {
 protected:
-    CBeltCManagerProxy& Managers() { return *ProxyManager::GetCBeltCManagerProxy(); }
+    CBeltCManagerProxy& Managers() { return *ProxyManager::Get<CBeltCManagerProxy>(); }
 };
 
 } // namespace

@@ -54,8 +54,8 @@ struct Money
 
     static Money Now()
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
-        const ItemProxy* items = ProxyManager::GetItemProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
+        const ItemProxy* items = ProxyManager::Get<ItemProxy>();
         return {items ? items->ItemDecimalCount(ItemProxy::CashId) : engine::Decimal(0),
                 user ? user->Diamond() : 0, user ? user->VideoTicket() : 0, user ? user->Star() : 0};
     }
@@ -128,7 +128,7 @@ protected:
         auto rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, test::StartupSettings{}, true,
                                                       killed.Path());
         ASSERT_TRUE(
-            rig->RunUntil([] { return ProxyManager::GetUserProxy() && HomeLandManager::Proxy(); }, 600));
+            rig->RunUntil([] { return ProxyManager::Get<UserProxy>() && HomeLandManager::Proxy(); }, 600));
         rig->Frames(2);
         EXPECT_EQ(Money::Now() - before, paid) << "paid once after the kill: nothing lost, nothing twice";
         r.claimed();
@@ -231,7 +231,7 @@ TEST_F(Game_RewardFlightKill, TheStarDialogsStarsAndBonus)
                         },
                         []
                         {
-                            const UserProxy& u = *ProxyManager::GetUserProxy();
+                            const UserProxy& u = *ProxyManager::Get<UserProxy>();
                             EXPECT_TRUE(u.IsShowStarPop()) << "it does not come back to pay again";
                             EXPECT_EQ(u.CurrentStar(), 0);
                         },
@@ -346,9 +346,9 @@ TEST_F(Game_RewardFlightKill, TheSecondFloorsBoxOfDiamonds)
                  if (auto* b = root->GetChild(i)->GetGameObject().GetComponent<BoxOfDiamond>())
                      if (b->PoolPrefabBase::AssetId == BoxOfDiamond::GivenAssetId && !b->IsLeaving()) box = b;
              if (!box) return false;
-             const int diamonds = ProxyManager::GetUserProxy()->Diamond();
+             const int diamonds = ProxyManager::Get<UserProxy>()->Diamond();
              boosts_test::PlaceAt(box->GetTransform().GetPosition());
-             return rig.RunUntil([&] { return ProxyManager::GetUserProxy()->Diamond() > diamonds; }, 300);
+             return rig.RunUntil([&] { return ProxyManager::Get<UserProxy>()->Diamond() > diamonds; }, 300);
          },
          []
          {

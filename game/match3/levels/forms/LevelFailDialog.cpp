@@ -120,7 +120,8 @@ void LevelFailDialog::OnClickAgainBtn()
     LevelSessionStats::ReportLevelEnd(2, 0);
     Close(true);
     Scenes::CandyGameScene::needShowNewGoalPopup = true;
-    const ThreeMatchUserProxy* user = Quindle::ProxyManager::GetThreeMatchUserProxy();
+    const ThreeMatchUserProxy* user =
+        Quindle::ProxyManager::Get<Pombrel::Game::Common::ThreeMatchUserProxy>();
     const LiveCDManager* lives = LiveCDManager::Instance();
     if (user && user->LiveCount() < 1 && !(lives && lives->IsInNoConsumeStatus()))
     {

@@ -406,7 +406,7 @@ void UIProps::OpenStore(bool diamonds)
 
 void UIProps::RefreshCurrencies()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (engine::ui::Text* t = diamondText.Get()) t->SetText(std::to_string(user ? user->Diamond() : 0));
     if (engine::ui::Text* t = ticketText.Get()) t->SetText(std::to_string(user ? user->VideoTicket() : 0));
 }
@@ -750,7 +750,7 @@ void UIPropsDetail::ClickUpgrade()
         if (changed({T::PorterSpeed, T::PorterCapacity})) Pulse(buffs.porters.Get(), FormStyle::Ink, 1.2f);
         if (changed({T::WaitorSpeed, T::WaitorCapacity})) Pulse(buffs.waiters.Get(), FormStyle::Ink, 1.2f);
         if (m_data.refreshAction) m_data.refreshAction();
-        if (const UserProxy* user = ProxyManager::GetUserProxy(); user && user->Level() == 2)
+        if (const UserProxy* user = ProxyManager::Get<UserProxy>(); user && user->Level() == 2)
             GuideProgress::TryDoneTaskGuide(UpgradeSkinTask);
     }
     AnalyticsEvents::RecordEquipPopShowForItem(static_cast<int>(info.Slot()), info.props.PropsId, 2);

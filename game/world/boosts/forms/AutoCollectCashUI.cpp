@@ -146,7 +146,7 @@ void AutoCollectCashUI::RefreshButtonAd()
     {
         if (AutoCollectCashUI* ui = self.Get()) ui->AdFailAction();
     };
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->VideoTicket() >= 1)
         button->SetTicket(VideoTicketTransferType::AutoCollectCash, success, fail, ServiceTextIds::UseTicket,
                           click);

@@ -35,7 +35,7 @@ void UIBoxOfDiamond::ReFreshAdButton()
     {
         if (UIBoxOfDiamond* d = self.Get()) d->OnRewardClick();
     };
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->VideoTicket() >= 1)
         button->SetTicket(VideoTicketTransferType::GetBoxOfDiamond, claim, {}, ServiceTextIds::UseTicket);
     else if (ABTestManager::GetIsRewardPropFirstFree(RewardPropFirstFreeType::JewelsCase))

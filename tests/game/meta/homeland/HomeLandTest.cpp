@@ -201,7 +201,7 @@ TEST_F(Game_HomeLand, AClaimPaysTheWholeDiamondsOnDiskBeforeTheIconsLandAndOnlyO
     test::ScratchDir store;
     auto rig = Start(Saved(1, 2.7, 1, 0.9, 1, 0, std::to_string(T0)), store.Path());
     ASSERT_NE(rig, nullptr);
-    UserProxy& user = *ProxyManager::GetUserProxy();
+    UserProxy& user = *ProxyManager::Get<UserProxy>();
     const int before = user.Diamond();
     HomeLandManager& manager = *HomeLandManager::Instance();
 
@@ -252,7 +252,7 @@ TEST_F(Game_HomeLandDialog, AnUpgradeTakesItsStarsAndIsRefusedShortOfStarsOrAtTh
 {
     auto rig = Playing(Saved(1, 0, 7, 0, 1, 0, std::to_string(T0)));
     ASSERT_NE(rig, nullptr);
-    UserProxy& user = *ProxyManager::GetUserProxy();
+    UserProxy& user = *ProxyManager::Get<UserProxy>();
     // The first level costs the first floor's two stars.
     user.SetStar(2);
     HomeLandDialog* form = Open(*rig, {});
@@ -297,7 +297,7 @@ TEST_F(Game_HomeLandDialog, LeavingAPoppedUpHomeLandGoesOnThroughTheStageMapAndA
     map->OnSkip();
     map->OnSkip();
     EXPECT_EQ(went, 1) << "skipping the map plays on, once";
-    EXPECT_TRUE(ProxyManager::GetUserProxy()->IsShowHomeland());
+    EXPECT_TRUE(ProxyManager::Get<UserProxy>()->IsShowHomeland());
 
     rig->Frames(60);
     form = Open(*rig, {[&went] { ++went; }, HomeLandDialogEntranceType::UserClick});

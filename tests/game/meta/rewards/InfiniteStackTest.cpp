@@ -123,7 +123,7 @@ TEST(Game_InfiniteStack, TheOfferIsPaidByTicketFirstThenFreeOnFloorOneElseByAdve
         rig->Frames(90);
         EXPECT_EQ(Offer(), nullptr);
         EXPECT_TRUE(!ref || ref->IsLeaving()) << "the pickup pops";
-        EXPECT_EQ(ProxyManager::GetUserProxy()->VideoTicket(), 0) << "a ticket comes before the free offer";
+        EXPECT_EQ(ProxyManager::Get<UserProxy>()->VideoTicket(), 0) << "a ticket comes before the free offer";
     }
 }
 
@@ -204,7 +204,7 @@ TEST(Game_InfiniteStack, TheButtonShowsWithThePickupAndSellsTheModeLikeTheOffer)
         Button()->Press();
         EXPECT_TRUE(Character().IsEnterInfiniteStackMode());
         EXPECT_FALSE(Button()->IsShown());
-        EXPECT_EQ(ProxyManager::GetUserProxy()->VideoTicket(), std::max(0, c.tickets - 1));
+        EXPECT_EQ(ProxyManager::Get<UserProxy>()->VideoTicket(), std::max(0, c.tickets - 1));
         rig->Frames(40);
         EXPECT_TRUE(!ref || ref->IsLeaving()) << "the sold pickup goes";
         if (ref && !ref->IsLeaving()) boosts_test::PlaceAt(ref->GetTransform().GetPosition());

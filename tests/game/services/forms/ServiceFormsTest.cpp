@@ -115,7 +115,7 @@ TEST_F(Game_ServiceForms, TheRewardButtonPaysInItsModeAndCallsBack)
     }
 
     // Cash exactly enough pays; then too little fails with its message.
-    ItemProxy& items = *ProxyManager::GetItemProxy();
+    ItemProxy& items = *ProxyManager::Get<ItemProxy>();
     const engine::Decimal cash = items.GetItem(ItemProxy::CashId)->decimalCount;
     items.UseItem(ItemProxy::CashId, 0, CoinTransferType::Undefine, cash);
     items.AddItem(ItemProxy::CashId, 300, CoinTransferType::Undefine, engine::Decimal(300));

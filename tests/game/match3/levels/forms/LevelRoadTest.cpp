@@ -57,7 +57,7 @@ protected:
         framework::UIManager* ui = Quindle::UIServices::Get().ui;
         return ui ? dynamic_cast<T*>(Quindle::UIComponentExtend::GetUIForm(*ui, type)) : nullptr;
     }
-    static int Diamonds() { return Quindle::ProxyManager::GetUserProxy()->Diamond(); }
+    static int Diamonds() { return Quindle::ProxyManager::Get<Quindle::UserProxy>()->Diamond(); }
 
     // From the world's level button into a level that takes moves.
     CandyGameScene* EnterLevel()
