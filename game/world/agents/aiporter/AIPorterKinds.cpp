@@ -40,7 +40,7 @@ void Register()
     // The recruitment building brings the floor's porter platforms: one per porter of its recruitment rows.
     UnitKinds::OnCreate<Recruitment>(
         "porter platforms",
-        [](GameManager& gm, Recruitment& building)
+        [](World& gm, Recruitment& building)
         {
             for (AiPorterPlatform* old : gm.Registry().Units<AiPorterPlatform>())
                 old->DoRecycle();
