@@ -11,6 +11,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -316,6 +317,10 @@ struct Font::Shaper
     std::unordered_map<std::string, ShapedRun, TextHash, TextEqual> runs;
     std::unordered_map<std::uint32_t, GlyphBitmap> bitmaps;
     std::unordered_map<std::uint32_t, std::pair<bool, hb_glyph_extents_t>> extents;
+    // Whether the face has each character below U+3000 (the alphabets, Thai and punctuation): 0 not asked
+    // yet, 1 yes, 2 no.
+    static constexpr char32_t kKnownGlyphs = 0x3000;
+    std::array<std::atomic<std::uint8_t>, kKnownGlyphs> hasGlyph{};
 };
 
 Font::Font(Private, std::string path, int pixelSize)
@@ -445,8 +450,15 @@ void Font::ForgetShapedRuns() const
 bool Font::HasGlyph(char32_t codePoint) const
 {
     if (!m_shaper) return true;
+    // The alphabets' answers are kept: line breaking asks for every character of every candidate line.
+    std::atomic<std::uint8_t>* known =
+        codePoint < Shaper::kKnownGlyphs ? &m_shaper->hasGlyph[codePoint] : nullptr;
+    if (known)
+        if (const std::uint8_t k = known->load(std::memory_order_relaxed); k != 0) return k == 1;
     std::lock_guard lock(m_shaper->mutex);
-    return FT_Get_Char_Index(m_shaper->face, static_cast<FT_ULong>(codePoint)) != 0;
+    const bool has = FT_Get_Char_Index(m_shaper->face, static_cast<FT_ULong>(codePoint)) != 0;
+    if (known) known->store(has ? 1 : 2, std::memory_order_relaxed);
+    return has;
 }
 
 bool Font::RenderGlyph(std::uint32_t glyph, GlyphBitmap& out) const
